@@ -1,0 +1,37 @@
+# norvane_module(<name> [DEPS targets...] [TEST_DEPS targets...] [NO_TESTKIT])
+#
+# One folder is one static library, norvane_<name>, built from every *.cpp below the folder
+# except the tests. Every *Test.cpp below the folder goes into one test executable,
+# <name>_tests, whose test cases are registered with CTest one by one.
+function(norvane_module name)
+  cmake_parse_arguments(M "NO_TESTKIT" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(lib_sources ${all_sources})
+  set(test_sources ${all_sources})
+  list(FILTER lib_sources EXCLUDE REGEX "Test\\.cpp$")
+  list(FILTER test_sources INCLUDE REGEX "Test\\.cpp$")
+  foreach(pattern IN LISTS M_EXCLUDE)
+    list(FILTER lib_sources EXCLUDE REGEX "${pattern}")
+    list(FILTER test_sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+
+  set(lib norvane_${name})
+  if(lib_sources)
+    add_library(${lib} STATIC ${lib_sources})
+    target_link_libraries(${lib} PUBLIC ${M_DEPS})
+  else()
+    add_library(${lib} INTERFACE)
+    target_link_libraries(${lib} INTERFACE ${M_DEPS})
+  endif()
+
+  if(NORVANE_TESTS AND test_sources)
+    set(exe ${name}_tests)
+    add_executable(${exe} ${test_sources})
+    target_link_libraries(${exe} PRIVATE ${lib} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    if(NOT M_NO_TESTKIT AND TARGET norvane_testkit AND NOT name STREQUAL "testkit")
+      target_link_libraries(${exe} PRIVATE norvane_testkit)
+    endif()
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
+endfunction()

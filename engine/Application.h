@@ -1,0 +1,35 @@
+#pragma once
+// Settings of the runtime that the platform would give: the three folders (persistent data,
+// built-in content, hot update) and the device and build facts. The main program fills them from
+// its options and configuration; tests get fresh temporary folders from the test world.
+#include <string>
+
+namespace Engine {
+
+struct ApplicationSettings {
+    std::string persistentDataPath;   // saves, preferences, protected storage
+    std::string contentPath;          // built-in content (read only)
+    std::string hotUpdatePath;        // downloaded content (below the persistent data by default)
+    std::string platform = "Android";  // "Android", "IPhonePlayer", "LinuxPlayer", ...
+    std::string version = "1.0.0";
+    std::string deviceModel = "Headless";
+    std::string deviceUniqueIdentifier = "headless-device";
+    std::string operatingSystem = "Linux";
+    int systemMemorySize = 4096;
+    int graphicsMemorySize = 1024;
+    int processorCount = 8;
+};
+
+class Application {
+public:
+    static ApplicationSettings& Settings();
+    static const std::string& persistentDataPath() { return Settings().persistentDataPath; }
+    static const std::string& contentPath() { return Settings().contentPath; }
+    static const std::string& hotUpdatePath() { return Settings().hotUpdatePath; }
+    static const std::string& platform() { return Settings().platform; }
+    static const std::string& version() { return Settings().version; }
+    // Restores every setting to its default (the test world calls it).
+    static void Reset();
+};
+
+}  // namespace Engine
