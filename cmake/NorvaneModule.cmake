@@ -16,6 +16,7 @@ function(norvane_module name)
   endforeach()
 
   set(lib norvane_${name})
+  set_property(GLOBAL APPEND PROPERTY NORVANE_LIBRARIES ${lib})
   if(lib_sources)
     add_library(${lib} STATIC ${lib_sources})
     target_link_libraries(${lib} PUBLIC ${M_DEPS})
