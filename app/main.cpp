@@ -1,15 +1,19 @@
-#include "engine/Log.h"
+#include "app/AppOptions.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: norvane [--help]");
-            return 0;
-        }
+    std::vector<std::string> args(argv + 1, argv + argc);
+    norvane::ParsedOptions parsed = norvane::ParseAppOptions(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "norvane: %s\n%s", parsed.error.c_str(), norvane::AppUsage().c_str());
+        return 2;
     }
-    Engine::Log::Info("norvane starting");
-    return 0;
+    if (parsed.options.help) {
+        std::fputs(norvane::AppUsage().c_str(), stdout);
+        return 0;
+    }
+    return norvane::RunApp(parsed.options);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the main program and the headless run they start.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace norvane {
+
+struct AppOptions {
+    std::string contentDir;   // built-in content; "content" when not given
+    std::string dataDir;      // persistent data; a per-user folder when not given
+    std::int64_t frames = -1;  // stop after this many frames (-1: no limit)
+    double seconds = -1;      // stop after this many real seconds (-1: no limit)
+    bool help = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // empty when the arguments were understood
+    bool ok() const { return error.empty(); }
+};
+
+// Parses the arguments after the program name. Accepts "--name value" and "--name=value".
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();
+
+// Sets up the runtime from the options and runs frames on the system clock until a limit is
+// reached or the process is interrupted. Returns the process exit code.
+int RunApp(const AppOptions& options);
+
+}  // namespace norvane

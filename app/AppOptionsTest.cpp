@@ -1,0 +1,65 @@
+#include "app/AppOptions.h"
+
+#include "engine/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using norvane::ParseAppOptions;
+
+TEST(AppOptions, ParsesEachOptionInBothSpellings) {
+    auto r = ParseAppOptions({"--content", "c", "--data=d", "--frames", "12", "--seconds=0.5"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.contentDir, "c");
+    EXPECT_EQ(r.options.dataDir, "d");
+    EXPECT_EQ(r.options.frames, 12);
+    EXPECT_DOUBLE_EQ(r.options.seconds, 0.5);
+    EXPECT_FALSE(r.options.help);
+    EXPECT_TRUE(ParseAppOptions({"--help"}).options.help);
+    auto none = ParseAppOptions({});
+    EXPECT_TRUE(none.ok());
+    EXPECT_EQ(none.options.frames, -1);
+    EXPECT_EQ(none.options.seconds, -1);
+}
+
+TEST(AppOptions, RejectsBadArgumentsWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--frames"}, "needs a value"},
+        {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-3"}, "whole number"},
+        {{"--frames", "5x"}, "whole number"},
+        {{"--seconds", "abc"}, "number of seconds"},
+        {{"--seconds=-1"}, "number of seconds"},
+        {{"--seconds", "inf"}, "number of seconds"},
+        {{"--data="}, "needs a folder"},
+        {{"--server"}, "unknown option"},
+        {{"stray"}, "unknown option"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        auto r = ParseAppOptions(c.args);
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    }
+}
+
+TEST(AppOptions, RunStopsAtTheFrameLimitAndMakesTheDataFolder) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "norvane-app-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    norvane::AppOptions o;
+    o.dataDir = tmpl + "/data";
+    o.contentDir = tmpl;
+    o.frames = 2;
+    EXPECT_EQ(norvane::RunApp(o), 0);
+    EXPECT_TRUE(fs::is_directory(o.dataDir + "/hotupdate"));
+    EXPECT_EQ(Engine::Application::persistentDataPath(), o.dataDir);
+    Engine::Application::Reset();
+    fs::remove_all(tmpl);
+}

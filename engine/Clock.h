@@ -1,0 +1,73 @@
+#pragma once
+// Where the runtime's time comes from. A clock reads a monotonic real time; at the start of each
+// frame the runtime calls BeginFrame, which turns the real time elapsed since the previous frame
+// into the frame's unscaled delta and, multiplied by the time scale, its scaled delta.
+//
+//   ManualClock: real time moves only when a test says so (Advance / SetNow); SleepUntil moves
+//                it forward at once, so a frame loop on it runs at full speed and stays exact.
+//   SystemClock: std::chrono::steady_clock; SleepUntil really sleeps.
+#include <chrono>
+#include <cstdint>
+
+namespace Engine {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Real seconds since the clock was made (monotonic).
+    virtual double Now() const = 0;
+    // Blocks (or, for a manual clock, jumps) until Now() >= realSeconds.
+    virtual void SleepUntil(double realSeconds) = 0;
+
+    void BeginFrame();
+
+    double time() const { return time_; }                        // scaled, at frame start
+    float deltaTime() const { return deltaTime_; }                 // scaled
+    double unscaledTime() const { return unscaledTime_; }          // real, at frame start
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double realtimeSinceStartup() const { return Now(); }          // real, now
+    std::int64_t frameCount() const { return frameCount_; }
+    float timeScale() const { return timeScale_; }
+    // Negative or non-finite scales are refused (the scale stays as it was).
+    void SetTimeScale(float scale);
+
+private:
+    double lastReal_ = 0;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float timeScale_ = 1;
+    std::int64_t frameCount_ = 0;
+};
+
+class ManualClock final : public Clock {
+public:
+    double Now() const override { return now_; }
+    void SleepUntil(double realSeconds) override {
+        if (realSeconds > now_) now_ = realSeconds;
+    }
+    void Advance(double seconds) {
+        if (seconds > 0) now_ += seconds;
+    }
+    // Moves the real time to an absolute value; never backwards.
+    void SetNow(double seconds) {
+        if (seconds > now_) now_ = seconds;
+    }
+
+private:
+    double now_ = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    SystemClock() : start_(std::chrono::steady_clock::now()) {}
+    double Now() const override;
+    void SleepUntil(double realSeconds) override;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace Engine

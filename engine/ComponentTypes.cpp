@@ -1,0 +1,49 @@
+#include "engine/ComponentTypes.h"
+
+#include "engine/Component.h"
+
+#include <map>
+
+namespace Engine {
+
+// Defined in BuiltinComponents.cpp: registers every component type of the engine. Called once on
+// first use of the registry, so the types are known even when no code names them (a static
+// library would otherwise drop their registration lines).
+void RegisterBuiltinComponents();
+
+namespace {
+using TableType = std::map<std::string, ComponentTypes::Factory, std::less<>>;
+TableType& RawTable() {
+    static auto* table = new TableType();
+    return *table;
+}
+TableType& Table() {
+    static bool builtins = false;
+    if (!builtins) {
+        builtins = true;
+        RegisterBuiltinComponents();
+    }
+    return RawTable();
+}
+}  // namespace
+
+bool ComponentTypes::Register(std::string_view name, Factory factory) {
+    RawTable().emplace(std::string(name), factory);
+    return true;
+}
+
+std::unique_ptr<Component> ComponentTypes::Create(std::string_view name) {
+    auto it = Table().find(name);
+    if (it == Table().end()) return nullptr;
+    return it->second();
+}
+
+bool ComponentTypes::Has(std::string_view name) { return Table().find(name) != Table().end(); }
+
+std::vector<std::string> ComponentTypes::Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : Table()) out.push_back(name);
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,289 @@
+#include "engine/ProtectedStorage.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Singleton.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stored value: format byte, 12-byte nonce, cipher text, 16-byte tag. The key name is the
+// associated data.
+constexpr unsigned char kFormat = 1;
+constexpr int kNonceSize = 12;
+constexpr int kTagSize = 16;
+
+struct CipherContext {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+
+std::optional<std::string> Seal(std::string_view key, std::string_view name, std::string_view plain) {
+    std::string out(1 + kNonceSize + plain.size() + kTagSize, '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    o[0] = kFormat;
+    unsigned char* nonce = o + 1;
+    unsigned char* body = nonce + kNonceSize;
+    if (RAND_bytes(nonce, kNonceSize) != 1) return std::nullopt;
+    CipherContext c;
+    int len = 0;
+    if (!c.ctx || EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, Bytes(key), nonce) != 1 ||
+        EVP_EncryptUpdate(c.ctx, nullptr, &len, Bytes(name), static_cast<int>(name.size())) != 1)
+        return std::nullopt;
+    if (!plain.empty() && EVP_EncryptUpdate(c.ctx, body, &len, Bytes(plain), static_cast<int>(plain.size())) != 1)
+        return std::nullopt;
+    if (EVP_EncryptFinal_ex(c.ctx, body + plain.size(), &len) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, body + plain.size()) != 1)
+        return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> Unseal(std::string_view key, std::string_view name, std::string_view sealed) {
+    if (sealed.size() < 1 + kNonceSize + kTagSize || static_cast<unsigned char>(sealed[0]) != kFormat)
+        return std::nullopt;
+    const unsigned char* nonce = Bytes(sealed) + 1;
+    const unsigned char* body = nonce + kNonceSize;
+    const std::size_t size = sealed.size() - 1 - kNonceSize - kTagSize;
+    std::string plain(size, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(plain.data());
+    unsigned char tag[kTagSize];
+    std::memcpy(tag, body + size, kTagSize);
+    CipherContext c;
+    int len = 0;
+    if (!c.ctx || EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, Bytes(key), nonce) != 1 ||
+        EVP_DecryptUpdate(c.ctx, nullptr, &len, Bytes(name), static_cast<int>(name.size())) != 1)
+        return std::nullopt;
+    if (size > 0 && EVP_DecryptUpdate(c.ctx, p, &len, body, static_cast<int>(size)) != 1) return std::nullopt;
+    if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) != 1 ||
+        EVP_DecryptFinal_ex(c.ctx, p + size, &len) != 1) {
+        OPENSSL_cleanse(plain.data(), plain.size());
+        return std::nullopt;
+    }
+    return plain;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+    return text;
+}
+
+// Reads the whole key file; nullopt when it cannot be opened (errno kept).
+std::optional<std::string> ReadKeyFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string data;
+    char buffer[64];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        data.append(buffer, static_cast<std::size_t>(n));
+        if (data.size() > ProtectedStore::kKeySize) break;
+    }
+    OPENSSL_cleanse(buffer, sizeof buffer);
+    ::close(fd);
+    return data;
+}
+
+bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes a new random key to a private temporary file and links it into place, so that no
+// reader ever sees a partial key and a key made meanwhile by another process is kept.
+// 1: created, 0: the file exists already, -1: failed.
+int CreateKeyFile(const std::string& path) {
+    unsigned char key[ProtectedStore::kKeySize];
+    if (RAND_bytes(key, sizeof key) != 1) return -1;
+    std::error_code ec;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        OPENSSL_cleanse(key, sizeof key);
+        return -1;
+    }
+    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, key, sizeof key) && ::fsync(fd) == 0;
+    OPENSSL_cleanse(key, sizeof key);
+    ok = ::close(fd) == 0 && ok;
+    int result = -1;
+    if (ok) {
+        if (::link(temp.c_str(), path.c_str()) == 0)
+            result = 1;
+        else if (errno == EEXIST)
+            result = 0;
+    }
+    ::unlink(temp.c_str());
+    if (result == 1 && !folder.empty()) {
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+struct ProtectedStore::Impl {
+    PreferencesStore store;
+    std::string key;
+    bool keyValid;
+
+    Impl(std::string path, std::string_view k) : store(std::move(path)), key(k), keyValid(k.size() == kKeySize) {
+        if (!keyValid) Log::Error("ProtectedStorage: the device key is not {} bytes; nothing is stored", kKeySize);
+    }
+    ~Impl() { OPENSSL_cleanse(key.data(), key.size()); }
+};
+
+ProtectedStore::ProtectedStore(std::string path, std::string_view key)
+    : impl_(std::make_unique<Impl>(std::move(path), key)) {}
+
+ProtectedStore::~ProtectedStore() = default;
+
+bool ProtectedStore::SetString(std::string_view key, std::string_view value) {
+    if (!impl_->keyValid) return false;
+    std::optional<std::string> sealed = Seal(impl_->key, key, value);
+    if (!sealed) {
+        Log::Error("ProtectedStorage: could not encipher the value of \"{}\"", key);
+        return false;
+    }
+    return impl_->store.SetString(key, *sealed);
+}
+
+std::string ProtectedStore::GetString(std::string_view key, std::string_view defaultValue) {
+    if (!impl_->keyValid || !impl_->store.HasKey(key)) return std::string(defaultValue);
+    std::optional<std::string> plain = Unseal(impl_->key, key, impl_->store.GetString(key));
+    if (!plain) {
+        Log::Warn("ProtectedStorage: the value of \"{}\" does not decipher with this device key", key);
+        return std::string(defaultValue);
+    }
+    return std::move(*plain);
+}
+
+bool ProtectedStore::HasKey(std::string_view key) { return impl_->store.HasKey(key); }
+bool ProtectedStore::DeleteKey(std::string_view key) { return impl_->store.DeleteKey(key); }
+bool ProtectedStore::DeleteAll() { return impl_->store.DeleteAll(); }
+void ProtectedStore::Close() { impl_->store.Close(); }
+
+// ---------------------------------------------------------------------------------------------
+
+std::string ProtectedStorage::LoadOrCreateKeyFile(const std::string& path) {
+    if (path.empty()) {
+        Log::Error("ProtectedStorage: no device key file (no persistent data folder)");
+        return {};
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::optional<std::string> data = ReadKeyFile(path)) {
+            if (data->size() == ProtectedStore::kKeySize) return std::move(*data);
+            OPENSSL_cleanse(data->data(), data->size());
+            const std::string aside = path + ".bad-" + Timestamp();
+            std::error_code ec;
+            fs::rename(path, aside, ec);
+            if (ec) {
+                Log::Error("ProtectedStorage: the device key file {} is damaged and cannot be moved aside", path);
+                return {};
+            }
+            Log::Warn("ProtectedStorage: the device key file {} is damaged; moved to {}, a new key is made", path,
+                      aside);
+        } else if (errno != ENOENT) {
+            Log::Error("ProtectedStorage: cannot read the device key file {} ({})", path, std::strerror(errno));
+            return {};
+        }
+        const int created = CreateKeyFile(path);
+        if (created < 0) {
+            Log::Error("ProtectedStorage: cannot create the device key file {}", path);
+            return {};
+        }
+        // Created here or by someone else meanwhile: read it back.
+    }
+    Log::Error("ProtectedStorage: cannot settle the device key file {}", path);
+    return {};
+}
+
+namespace {
+
+std::string PersistentFile(const char* name) {
+    const std::string& folder = Application::persistentDataPath();
+    if (folder.empty()) return {};
+    return (fs::path(folder) / name).string();
+}
+
+class ProtectedService : public Singleton<ProtectedService> {
+public:
+    ProtectedStore store{PersistentFile(ProtectedStorage::kFileName), Key()};
+
+private:
+    static std::string Key() {
+        const ProtectedStorageSettings& settings = ProtectedStorage::Settings();
+        if (!settings.key.empty()) return settings.key;
+        return ProtectedStorage::LoadOrCreateKeyFile(
+            settings.keyFile.empty() ? PersistentFile(ProtectedStorage::kKeyFileName) : settings.keyFile);
+    }
+};
+
+ProtectedStore& Store() { return ProtectedService::Instance().store; }
+
+}  // namespace
+
+void ProtectedStorage::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+std::string ProtectedStorage::GetString(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+bool ProtectedStorage::HasKey(std::string_view key) { return Store().HasKey(key); }
+void ProtectedStorage::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void ProtectedStorage::DeleteAll() { Store().DeleteAll(); }
+
+ProtectedStorageSettings& ProtectedStorage::Settings() {
+    static ProtectedStorageSettings settings;
+    return settings;
+}
+
+void ProtectedStorage::Close() { ProtectedService::Dispose(); }
+
+void ProtectedStorage::Reset() {
+    ProtectedService::Dispose();
+    ProtectedStorageSettings& settings = Settings();
+    OPENSSL_cleanse(settings.key.data(), settings.key.size());
+    settings = ProtectedStorageSettings{};
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+// Storage for secrets (authorisation codes, passwords): text values under text keys, like the
+// preferences but in a database of their own, each value enciphered with AES-256-GCM under the
+// device key and bound to its key name (a value copied to another key does not decipher).
+//
+// The device key is a setting of the runtime: 32 raw bytes given in the settings, or else the
+// key file (by default "<persistent data>/device.key"), which is created with random bytes and
+// mode 0600 when it does not exist. Values are never written to the log.
+//
+//   Engine::ProtectedStorage::SetString("login record", code);
+//   std::string code = Engine::ProtectedStorage::GetString("login record");
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+struct ProtectedStorageSettings {
+    std::string key;      // 32 raw bytes; empty: read or create the key file
+    std::string keyFile;  // empty: "<persistent data>/device.key"
+};
+
+// One enciphered database with a given key.
+class ProtectedStore {
+public:
+    static constexpr std::size_t kKeySize = 32;
+
+    // `key` must hold kKeySize bytes; with any other key nothing is stored (logged).
+    ProtectedStore(std::string path, std::string_view key);
+    ~ProtectedStore();
+    ProtectedStore(const ProtectedStore&) = delete;
+    ProtectedStore& operator=(const ProtectedStore&) = delete;
+
+    bool SetString(std::string_view key, std::string_view value);
+    // The default also when the stored value does not decipher (another device key, tampering).
+    std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    bool HasKey(std::string_view key);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    void Close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+class ProtectedStorage {
+public:
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Read when the store is opened (on first use after Close).
+    static ProtectedStorageSettings& Settings();
+    // Closes the process-wide store; the next call opens it again.
+    static void Close();
+    // Closes it and restores the default settings.
+    static void Reset();
+
+    // The key in the file, or a new random one written there (mode 0600; an existing file of the
+    // wrong size is moved aside). Empty when the file can be neither read nor created (logged).
+    static std::string LoadOrCreateKeyFile(const std::string& path);
+
+    static constexpr const char* kFileName = "protected.db";
+    static constexpr const char* kKeyFileName = "device.key";
+};
+
+}  // namespace Engine

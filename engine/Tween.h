@@ -1,0 +1,116 @@
+#pragma once
+// Tweens: values that move from where they are to an end value over time, on the runtime's
+// clock, in the tween phase of the frame.
+//
+//   Tweens::To([&] { return alpha; }, [&](float v) { alpha = v; }, 0.0f, 0.15f)
+//       .SetEase(Ease::OutQuad).SetId(name).SetTarget(group).OnComplete([] { ... });
+//   Tweens::LocalMove(transform, {0, 10, 0}, 0.3f).SetLoops(2, LoopType::Yoyo);
+//   Sequence s = Tweens::NewSequence();
+//   s.Append(a).Join(b).AppendInterval(0.5f).AppendCallback(fn);
+//
+// Any value type the engine knows (float, Vector2, Vector3, Vector4, Color) can be tweened with
+// a getter and a setter; a shortcut for a component property is a getter, a setter and the
+// component as target. The start value is read when the tween starts (after its delay). A tween
+// ends exactly at its end value (the start value after an even number of yoyo loops). A tween
+// whose target is destroyed stops without calling anything. A completed tween calls OnComplete
+// once, then OnKill; a killed one calls only OnKill (a killed sequence calls nothing of its
+// content). Handles are weak: on a finished tween every call does nothing.
+#include "engine/Ease.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Transform;
+class TweenManager;
+
+enum class LoopType { Restart, Yoyo };
+
+class TweenRef {
+public:
+    TweenRef() = default;
+
+    // True until the tween completes or is killed.
+    bool IsActive() const;
+
+    TweenRef& SetEase(Ease ease);
+    // loops: number of plays (1 = once); -1 repeats without end.
+    TweenRef& SetLoops(int loops, LoopType type = LoopType::Restart);
+    TweenRef& SetDelay(float seconds);
+    // Unscaled: runs on real time, unaffected by the time scale.
+    TweenRef& SetUpdate(bool unscaled);
+    TweenRef& SetId(std::string id);
+    TweenRef& SetTarget(const Object* target);
+    TweenRef& OnComplete(std::function<void()> fn);
+    TweenRef& OnUpdate(std::function<void()> fn);
+    TweenRef& OnKill(std::function<void()> fn);
+
+    // Kill with complete = true jumps to the end first (OnComplete runs).
+    void Kill(bool complete = false);
+    void Complete();
+
+    // One play without delay (the whole sequence for a sequence).
+    float Duration() const;
+    float Elapsed() const;
+
+    bool operator==(const TweenRef&) const = default;
+
+protected:
+    friend class TweenManager;
+    friend class Tweens;
+    friend class Sequence;
+    std::uint32_t slot_ = 0;
+    std::uint64_t serial_ = 0;
+};
+
+class Sequence : public TweenRef {
+public:
+    Sequence() = default;
+    // Adds the tween at the end of the sequence.
+    Sequence& Append(TweenRef tween);
+    // Adds the tween at the start time of the last appended or inserted one.
+    Sequence& Join(TweenRef tween);
+    Sequence& Insert(float atSeconds, TweenRef tween);
+    Sequence& AppendInterval(float seconds);
+    Sequence& AppendCallback(std::function<void()> fn);
+    Sequence& InsertCallback(float atSeconds, std::function<void()> fn);
+
+private:
+    friend class TweenManager;
+    explicit Sequence(TweenRef r) : TweenRef(r) {}
+};
+
+// The tweens of the running runtime.
+class Tweens {
+public:
+    static TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    static TweenRef To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration);
+    static TweenRef To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
+    static TweenRef To(std::function<Vector4()> getter, std::function<void(Vector4)> setter, Vector4 end, float duration);
+    static TweenRef To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
+    static Sequence NewSequence();
+
+    // Shortcuts on a transform (the transform is the target).
+    static TweenRef LocalMove(Transform* t, Vector3 end, float duration);
+    static TweenRef Move(Transform* t, Vector3 worldEnd, float duration);
+    static TweenRef LocalScale(Transform* t, Vector3 end, float duration);
+    static TweenRef LocalScale(Transform* t, float end, float duration);
+    static TweenRef LocalRotate(Transform* t, Vector3 eulerEnd, float duration);
+
+    // Each returns how many tweens it killed or completed.
+    static int Kill(std::string_view id, bool complete = false);
+    static int KillTarget(const Object* target, bool complete = false);
+    static int KillAll(bool complete = false);
+    static int Complete(std::string_view id);
+    static int CompleteTarget(const Object* target);
+    static bool IsTweening(std::string_view id);
+    static bool IsTweeningTarget(const Object* target);
+    static int ActiveCount();
+};
+
+}  // namespace Engine

@@ -1,0 +1,261 @@
+#include "engine/Tween.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "testkit/WorldTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class TweenTest : public testkit::WorldTest {};
+
+struct Box {
+    float v = 0;
+    TweenRef To(float end, float duration) {
+        return Tweens::To([this] { return v; }, [this](float x) { v = x; }, end, duration);
+    }
+};
+
+}  // namespace
+
+TEST(EaseCurves, EveryCurveStartsAtZeroAndEndsAtOne) {
+    const Ease all[] = {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad,
+                        Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic,
+                        Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::OutBounce, Ease::Flash};
+    for (Ease e : all) {
+        SCOPED_TRACE(static_cast<int>(e));
+        EXPECT_EQ(EaseEvaluate(e, 0.0f), 0.0f);
+        EXPECT_EQ(EaseEvaluate(e, 1.0f), 1.0f);
+        EXPECT_EQ(EaseEvaluate(e, 2.0f), 1.0f);
+        EXPECT_EQ(EaseEvaluate(e, -1.0f), 0.0f);
+    }
+    EXPECT_GT(EaseEvaluate(Ease::OutBack, 0.7f), 1.0f);  // overshoots
+    EXPECT_LT(EaseEvaluate(Ease::InBack, 0.2f), 0.0f);
+    EXPECT_NEAR(EaseEvaluate(Ease::Flash, 2.0f / 3.0f), 0.0f, 1e-5f);
+    EXPECT_NEAR(EaseEvaluate(Ease::InOutQuad, 0.5f), 0.5f, 1e-6f);
+}
+
+TEST_F(TweenTest, OutBackOfHalfASecondEndsExactlyAtItsEndValue) {
+    Box box{0.1f};
+    bool overshot = false;
+    int completes = 0, kills = 0;
+    box.To(0.7f, 0.5f)
+        .SetEase(Ease::OutBack)
+        .OnUpdate([&] { overshot = overshot || box.v > 0.7f; })
+        .OnComplete([&] { ++completes; })
+        .OnKill([&] { ++kills; });
+    GameObject* go = GameObject::Create("t");
+    go->transform()->SetLocalPosition({0.3f, 0.1f, 0});
+    Tweens::LocalMove(go->transform(), {1.7f, -0.3f, 0.9f}, 0.5f).SetEase(Ease::OutBack);
+    world.Step(0.5);  // tweens made between frames start in the first frame
+    world.StepFrames(1);
+    EXPECT_TRUE(overshot);
+    EXPECT_EQ(box.v, 0.7f);
+    EXPECT_EQ(go->transform()->localPosition(), (Vector3{1.7f, -0.3f, 0.9f}));
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(kills, 1);
+    world.StepFrames(5);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, LoopsDelayAndWhereEachEnds) {
+    struct Case {
+        const char* name;
+        int loops;
+        LoopType type;
+        float delay;
+        double run;
+        float expected;
+        bool active;
+    } cases[] = {
+        {"restart x3 ends at end", 3, LoopType::Restart, 0, 3.1, 10, false},
+        {"yoyo x2 ends back at start", 2, LoopType::Yoyo, 0, 2.1, 2, false},
+        {"yoyo x3 ends at end", 3, LoopType::Yoyo, 0, 3.1, 10, false},
+        {"yoyo halfway through the way back", 2, LoopType::Yoyo, 0, 1.5, 6, true},
+        {"endless keeps going", -1, LoopType::Restart, 0, 50.5, 6, true},
+        {"delay holds the start", 1, LoopType::Restart, 1.0f, 1.5, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TestWorld local;
+        Box box{2};
+        TweenRef t = box.To(10, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).SetDelay(c.delay);
+        local.StepFrames(1, 0.0001);  // start it with a negligible step
+        local.Step(c.run - 0.0001, 0.1);
+        EXPECT_NEAR(box.v, c.expected, 0.01f);
+        if (!c.active) {
+            EXPECT_EQ(box.v, c.expected);
+        }
+        EXPECT_EQ(t.IsActive(), c.active);
+    }
+}
+
+TEST_F(TweenTest, KillAndCompleteByIdAndTarget) {
+    GameObject* panel = GameObject::Create("panel");
+    Box a{0}, b{0}, c{0};
+    int aDone = 0, aKilled = 0, bDone = 0, cDone = 0;
+    a.To(1, 1).SetId("fade").OnComplete([&] { ++aDone; }).OnKill([&] { ++aKilled; });
+    b.To(1, 1).SetTarget(panel).OnComplete([&] { ++bDone; });
+    c.To(1, 1).SetTarget(panel).SetId("other").OnComplete([&] { ++cDone; });
+    world.Step(0.2);
+    EXPECT_TRUE(Tweens::IsTweening("fade"));
+    EXPECT_EQ(Tweens::Kill("fade"), 1);  // without completing: stays where it was
+    EXPECT_EQ(aDone, 0);
+    EXPECT_EQ(aKilled, 1);
+    EXPECT_GT(a.v, 0.0f);
+    EXPECT_LT(a.v, 1.0f);
+    EXPECT_EQ(Tweens::KillTarget(panel, true), 2);  // completing: jump to the end
+    EXPECT_EQ(b.v, 1.0f);
+    EXPECT_EQ(c.v, 1.0f);
+    EXPECT_EQ(bDone, 1);
+    EXPECT_EQ(cDone, 1);
+    EXPECT_FALSE(Tweens::IsTweeningTarget(panel));
+    EXPECT_EQ(Tweens::Kill("fade"), 0);
+
+    Box d{0};
+    TweenRef endless = d.To(5, 1).SetLoops(-1);
+    world.Step(2.5);
+    endless.Complete();  // an endless tween completes its current loop
+    EXPECT_EQ(d.v, 5.0f);
+    EXPECT_FALSE(endless.IsActive());
+    endless.SetEase(Ease::InQuad).Kill();  // a dead handle does nothing
+}
+
+TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsSilently) {
+    GameObject* go = GameObject::Create("go");
+    int updates = 0, kills = 0, completes = 0;
+    Tweens::LocalScale(go->transform(), 3.0f, 1.0f)
+        .OnUpdate([&] { ++updates; })
+        .OnKill([&] { ++kills; })
+        .OnComplete([&] { ++completes; });
+    world.Step(0.1);
+    int before = updates;
+    Destroy(go);
+    world.Step(2);
+    EXPECT_EQ(updates, before);
+    EXPECT_EQ(kills, 0);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, SequencePlacesItsPartsOnOneTimeline) {
+    Box a{0}, b{0}, c{0};
+    std::vector<std::string> calls;
+    Sequence s = Tweens::NewSequence();
+    s.Append(a.To(1, 1).SetEase(Ease::Linear))
+        .Join(b.To(1, 2).SetEase(Ease::Linear))
+        .AppendCallback([&] { calls.push_back("at 2"); })
+        .AppendInterval(0.5f)
+        .Append(c.To(1, 1).SetEase(Ease::Linear))
+        .InsertCallback(0.5f, [&] { calls.push_back("at 0.5"); });
+    EXPECT_FLOAT_EQ(s.Duration(), 3.5f);
+    world.Step(1.0, 0.25);
+    EXPECT_EQ(a.v, 1.0f);
+    EXPECT_NEAR(b.v, 0.5f, 1e-5f);
+    EXPECT_EQ(c.v, 0.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"at 0.5"}));
+    world.Step(2.0, 0.25);
+    EXPECT_EQ(b.v, 1.0f);
+    EXPECT_NEAR(c.v, 0.5f, 1e-5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"at 0.5", "at 2"}));
+    world.Step(1.0, 0.25);
+    EXPECT_EQ(c.v, 1.0f);
+    EXPECT_FALSE(s.IsActive());
+}
+
+// The callbacks of a sequence and of its parts: each exactly once when it completes (by time or
+// by Complete), none at all once it is killed.
+TEST_F(TweenTest, CompletedSequenceCallsEachCallbackOnceAndAKilledOneNone) {
+    enum class End { Time, Complete, Kill };
+    for (End end : {End::Time, End::Complete, End::Kill}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        testkit::TestWorld local;
+        Box a{0}, b{0};
+        std::vector<std::string> calls;
+        Sequence s = Tweens::NewSequence();
+        s.Append(a.To(1, 0.5f).OnComplete([&] { calls.push_back("a"); }))
+            .AppendCallback([&] { calls.push_back("cb"); })
+            .Append(b.To(1, 0.5f).OnComplete([&] { calls.push_back("b"); }).OnUpdate([&] { calls.push_back("b+"); }));
+        s.OnComplete([&] { calls.push_back("seq"); });
+        local.Step(0.25);
+        ASSERT_TRUE(calls.empty());
+        if (end == End::Time) local.Step(2);
+        if (end == End::Complete) s.Complete();
+        if (end == End::Kill) s.Kill();
+        local.Step(2);
+        std::erase(calls, std::string("b+"));
+        if (end == End::Kill) {
+            EXPECT_TRUE(calls.empty());
+            EXPECT_LT(a.v, 1.0f);
+            EXPECT_EQ(b.v, 0.0f);
+        } else {
+            EXPECT_EQ(calls, (std::vector<std::string>{"a", "cb", "b", "seq"}));
+            EXPECT_EQ(a.v, 1.0f);
+            EXPECT_EQ(b.v, 1.0f);
+        }
+        EXPECT_FALSE(s.IsActive());
+    }
+}
+
+TEST_F(TweenTest, LoopingSequenceRestartsItsPartsAndCallsBackEveryLoop) {
+    Box a{0};
+    int callbacks = 0;
+    Sequence s = Tweens::NewSequence();
+    s.Append(a.To(4, 1).SetEase(Ease::Linear)).AppendCallback([&] { ++callbacks; });
+    s.SetLoops(3);
+    world.Step(1.5, 0.25);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_NEAR(a.v, 2.0f, 1e-5f);
+    world.Step(2.0, 0.25);
+    EXPECT_EQ(callbacks, 3);
+    EXPECT_EQ(a.v, 4.0f);
+    EXPECT_FALSE(s.IsActive());
+
+    // Yoyo: the second loop plays the content backwards, back to the start value.
+    Box y{1};
+    Sequence back = Tweens::NewSequence();
+    back.Append(y.To(3, 1).SetEase(Ease::Linear));
+    back.SetLoops(2, LoopType::Yoyo);
+    world.Step(1.5, 0.25);
+    EXPECT_NEAR(y.v, 2.0f, 1e-5f);
+    world.Step(1.0, 0.25);
+    EXPECT_EQ(y.v, 1.0f);
+}
+
+TEST_F(TweenTest, SequenceRefusesStartedOrNestedTweens) {
+    Box a{0}, b{0};
+    TweenRef started = a.To(1, 1);
+    world.Step(0.1);
+    Sequence s = Tweens::NewSequence();
+    s.Append(started);
+    EXPECT_FLOAT_EQ(s.Duration(), 0.0f);
+    TweenRef fresh = b.To(1, 1);
+    s.Append(fresh);
+    Sequence other = Tweens::NewSequence();
+    other.Append(fresh);  // already inside s
+    EXPECT_FLOAT_EQ(other.Duration(), 0.0f);
+    EXPECT_TRUE(world.LogContains("Sequence"));
+    world.Step(1.2);
+    EXPECT_EQ(b.v, 1.0f);
+}
+
+TEST_F(TweenTest, ValueTypesAndRotationShortcut) {
+    Color c{1, 0, 0, 1};
+    Vector2 v{0, 0};
+    Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color{0, 0, 1, 0.5f}, 0.3f);
+    Tweens::To([&] { return v; }, [&](Vector2 x) { v = x; }, Vector2{3, -4}, 0.3f);
+    GameObject* go = GameObject::Create("r");
+    Tweens::LocalRotate(go->transform(), {0, 0, 90}, 0.3f);
+    world.Step(0.4);
+    EXPECT_EQ(c, (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(v, (Vector2{3, -4}));
+    EXPECT_NEAR(go->transform()->localEulerAngles().z, 90.0f, 1e-3f);
+}

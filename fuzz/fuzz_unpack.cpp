@@ -1,0 +1,23 @@
+// Unpacks arbitrary bytes under a small bound; a successful unpack must pack back to bytes that
+// unpack to the same output.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "sproto/Packer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    sproto::Stream out;
+    sproto::Status st = sproto::unpack(data, size, out, 1 << 16);
+    if (!st.ok()) {
+        if (out.size() != 0) std::abort();
+        return 0;
+    }
+    if (out.size() % 8 != 0 || out.size() > (1u << 16)) std::abort();
+    sproto::Stream packed, again;
+    if (!sproto::pack(out.data(), out.size(), packed).ok()) std::abort();
+    if (!sproto::unpack(packed.data(), packed.size(), again, 1 << 16).ok()) std::abort();
+    if (again.size() != out.size() || std::memcmp(again.data(), out.data(), out.size()) != 0) std::abort();
+    return 0;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// Reads one record from a byte range. open() checks the header; next() walks the header words,
+// consuming the blob of every value word (also for tags the record does not know), and hands
+// the field to the generated switch, which calls the reader of the field's kind. Every read is
+// bounds-checked; the first failure sticks and ends the walk.
+
+#include <cstdint>
+#include <string>
+
+#include "sproto/Status.h"
+#include "sproto/Types.h"
+#include "sproto/Wire.h"
+
+namespace sproto {
+
+struct Field {
+    int64_t tag = -1;
+    uint16_t word = 0;               // the header word: 0 for a data-part value, else inline
+    const uint8_t* blob = nullptr;   // data-part payload, nullptr for an inline value
+    uint32_t len = 0;
+};
+
+class Decoder {
+public:
+    // Records nested deeper than this (through recursive schemas) are refused.
+    static constexpr int kMaxDepth = 64;
+
+    Decoder(const uint8_t* begin, const uint8_t* end, int depth = 0)
+        : begin_(begin), data_(begin), end_(end), depth_(depth) {}
+
+    bool open();
+    bool next(Field& f) {
+        while (idx_ < fn_) {
+            uint16_t w = wire::load16(words_ + 2 * idx_++);
+            ++tag_;
+            if (w & 1) {
+                tag_ += w / 2;
+                continue;
+            }
+            f.tag = tag_;
+            f.word = w;
+            if (w == 0) {
+                size_t left = static_cast<size_t>(end_ - data_);
+                if (left < 4) return fail(Error::Truncated);
+                uint32_t len = wire::load32(data_);
+                if (len > left - 4) return fail(Error::Truncated);
+                f.blob = data_ + 4;
+                f.len = len;
+                data_ += 4 + static_cast<size_t>(len);
+            } else {
+                f.blob = nullptr;
+                f.len = 0;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    bool ok() const { return err_ == Error::None; }
+    Error error() const { return err_; }
+    int64_t detail() const { return detail_; }
+    // One past the last byte of the record read so far (header and consumed blobs).
+    const uint8_t* position() const { return data_; }
+    bool fail(Error e, int64_t detail = 0) {
+        if (err_ == Error::None) {
+            err_ = e;
+            detail_ = detail;
+        }
+        return false;
+    }
+
+    bool int32(const Field& f, int64_t& slot);
+    bool int64(const Field& f, int64_t& slot);
+    bool boolean(const Field& f, bool& slot);
+    bool string(const Field& f, std::string& slot);
+    bool intList(const Field& f, List<int32_t>& slot);
+    bool int64List(const Field& f, List<int64_t>& slot);
+    bool boolList(const Field& f, List<bool>& slot);
+    bool stringList(const Field& f, List<std::string>& slot);
+
+    template <class T>
+    bool record(const Field& f, std::shared_ptr<T>& slot) {
+        if (!f.blob) return fail(Error::InlineValue, f.tag);
+        auto r = std::make_shared<T>();
+        if (!nested(*r, f.blob, f.blob + f.len)) return false;
+        slot = std::move(r);
+        return true;
+    }
+    template <class T>
+    bool recordList(const Field& f, RecordList<T>& slot) {
+        if (!f.blob) return fail(Error::ListInHeader, f.tag);
+        auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
+        const uint8_t* p = f.blob;
+        const uint8_t* end = f.blob + f.len;
+        while (p < end) {
+            const uint8_t* e;
+            if (!element(p, end, e)) return false;
+            auto r = std::make_shared<T>();
+            if (!nested(*r, p, e)) return false;
+            list->push_back(std::move(r));
+            p = e;
+        }
+        slot = std::move(list);
+        return true;
+    }
+    template <class T, class KeyFn>
+    bool recordMap(const Field& f, RecordMap<T>& slot, KeyFn key) {
+        if (!f.blob) return fail(Error::ListInHeader, f.tag);
+        auto map = std::make_shared<std::map<int64_t, std::shared_ptr<T>>>();
+        const uint8_t* p = f.blob;
+        const uint8_t* end = f.blob + f.len;
+        while (p < end) {
+            const uint8_t* e;
+            if (!element(p, end, e)) return false;
+            auto r = std::make_shared<T>();
+            if (!nested(*r, p, e)) return false;
+            int64_t k = key(*r);
+            if (!map->emplace(k, std::move(r)).second) return fail(Error::DuplicateKey, k);
+            p = e;
+        }
+        slot = std::move(map);
+        return true;
+    }
+
+private:
+    // Splits the next length-prefixed element off [p, end): on return p is its first byte and
+    // e one past its last.
+    bool element(const uint8_t*& p, const uint8_t* end, const uint8_t*& e) {
+        if (end - p < 4) return fail(Error::Truncated);
+        uint32_t len = wire::load32(p);
+        if (len > static_cast<size_t>(end - p) - 4) return fail(Error::Truncated);
+        p += 4;
+        e = p + len;
+        return true;
+    }
+    template <class T>
+    bool nested(T& r, const uint8_t* begin, const uint8_t* end) {
+        if (depth_ + 1 > kMaxDepth) return fail(Error::TooDeep, depth_ + 1);
+        Decoder sub(begin, end, depth_ + 1);
+        if (!r.decodeFields(sub)) return fail(sub.error(), sub.detail());
+        return true;
+    }
+
+    const uint8_t* begin_;
+    const uint8_t* words_ = nullptr;
+    const uint8_t* data_;
+    const uint8_t* end_;
+    int fn_ = 0;
+    int idx_ = 0;
+    int64_t tag_ = -1;
+    int depth_;
+    Error err_ = Error::None;
+    int64_t detail_ = 0;
+};
+
+} // namespace sproto

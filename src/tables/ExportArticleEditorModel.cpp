@@ -1,0 +1,7 @@
+#include "tables/ExportArticleEditorModel.h"
+
+namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(ExportArticleEditor, ExportArticleEditorTable, id, cardName)
+
+}  // namespace Norvane

@@ -1,0 +1,7 @@
+#include "tables/HeartTextModel.h"
+
+namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(HeartText, HeartTextTable, id, text)
+
+}  // namespace Norvane

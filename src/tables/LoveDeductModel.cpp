@@ -1,0 +1,7 @@
+#include "tables/LoveDeductModel.h"
+
+namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(LoveDeduct, LoveDeductTable, id, time, value)
+
+}  // namespace Norvane

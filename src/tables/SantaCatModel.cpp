@@ -1,0 +1,7 @@
+#include "tables/SantaCatModel.h"
+
+namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(SantaCat, SantaCatTable, id, type, content)
+
+}  // namespace Norvane

@@ -1,0 +1,7 @@
+#include "tables/SnowBallRewardModel.h"
+
+namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(SnowBallReward, SnowBallRewardTable, id, chr, randomReward)
+
+}  // namespace Norvane

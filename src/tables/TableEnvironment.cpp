@@ -1,0 +1,40 @@
+#include "tables/TableEnvironment.h"
+
+#include <ctime>
+
+namespace Norvane {
+namespace {
+
+struct Env {
+    TableEnvironment::HourFn hour;
+    TableEnvironment::LocalTimeFn now;
+    TableEnvironment::ItemBadgeFn badge;
+};
+
+Env& State() {
+    static Env env;
+    return env;
+}
+
+}  // namespace
+
+int TableEnvironment::CurrentHour() {
+    if (State().hour) return State().hour();
+    std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_hour;
+}
+
+std::chrono::system_clock::time_point TableEnvironment::LocalNow() {
+    return State().now ? State().now() : std::chrono::system_clock::now();
+}
+
+bool TableEnvironment::ItemBadge(std::int64_t itemUid) { return State().badge ? State().badge(itemUid) : false; }
+
+void TableEnvironment::SetCurrentHour(HourFn fn) { State().hour = std::move(fn); }
+void TableEnvironment::SetLocalNow(LocalTimeFn fn) { State().now = std::move(fn); }
+void TableEnvironment::SetItemBadge(ItemBadgeFn fn) { State().badge = std::move(fn); }
+void TableEnvironment::Reset() { State() = Env{}; }
+
+}  // namespace Norvane

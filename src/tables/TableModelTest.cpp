@@ -1,0 +1,167 @@
+#include "tables/ConstDataModel.h"
+#include "tables/TableModel.h"
+#include "tables/TablesTestFixture.h"
+
+#include "engine/NativeDecryption.h"
+
+namespace Norvane {
+
+// A row with one field of every kind.
+struct ProbeRow {
+    int id = 0;
+    float weight = 0;
+    bool visible = false;
+    std::string name;
+    std::vector<int> list;
+    int extra = -5;
+};
+using ProbeTable = TableOf<ProbeRow>;
+NORVANE_DECLARE_TABLE(ProbeRow);
+NORVANE_TABLE_SCHEMA(ProbeRow, ProbeTable, id, weight, visible, name, list, extra)
+
+class ProbeModel : public TableModel<ProbeModel, ProbeRow> {
+public:
+    const ProbeRow* GetProbeById(int id) const { return FindById(id); }
+};
+
+namespace {
+
+using TableModelTest = TablesTest;
+
+TEST_F(TableModelTest, MembersAreMatchedByNameWithDefaultsForAbsentOnes) {
+    WriteTable("ProbeTable",
+               R"({"id":1,"weight":1.5,"visible":true,"name":"红点 \"a\"","list":[3,-4],"extra":9},)"
+               R"({"name":"second","id":2,"unknown":{"deep":[1,2]},"weight":2},)"
+               R"({"id":3,"name":null,"extra":7.0})");
+    const ProbeModel& m = ProbeModel::Instance();
+    ASSERT_EQ(m.Rows().size(), 3u);
+    const ProbeRow* a = m.GetProbeById(1);
+    ASSERT_TRUE(a);
+    EXPECT_FLOAT_EQ(a->weight, 1.5f);
+    EXPECT_TRUE(a->visible);
+    EXPECT_EQ(a->name, "红点 \"a\"");
+    EXPECT_EQ(a->list, (std::vector<int>{3, -4}));
+    EXPECT_EQ(a->extra, 9);
+    const ProbeRow* b = m.GetProbeById(2);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->name, "second");
+    EXPECT_FLOAT_EQ(b->weight, 2.0f);
+    EXPECT_FALSE(b->visible);
+    EXPECT_TRUE(b->list.empty());
+    EXPECT_EQ(b->extra, -5);  // absent: the field's own default
+    EXPECT_EQ(m.GetProbeById(3)->extra, 7);
+    EXPECT_EQ(m.GetProbeById(3)->name, "");
+    EXPECT_FALSE(m.GetProbeById(4));
+    EXPECT_EQ(m.Status(), LoadStatus::Loaded);
+}
+
+TEST_F(TableModelTest, RepeatedIdGivesTheFirstRowAndTableOrderIsKept) {
+    WriteTable("ProbeTable", R"({"id":5,"name":"first"},{"id":4,"name":"other"},{"id":5,"name":"second"})");
+    const ProbeModel& m = ProbeModel::Instance();
+    EXPECT_EQ(m.GetProbeById(5)->name, "first");
+    ASSERT_EQ(m.Rows().size(), 3u);
+    EXPECT_EQ(m.Rows()[2].name, "second");
+}
+
+TEST_F(TableModelTest, AccessorIsCreatedOnceAndResetAllMakesANewOne) {
+    WriteTable("ProbeTable", R"({"id":1})");
+    ProbeModel& first = ProbeModel::Instance();
+    EXPECT_EQ(&first, &ProbeModel::Instance());
+    // A table changed on disk is not reread by the live accessor.
+    WriteTable("ProbeTable", R"({"id":1},{"id":2})");
+    EXPECT_FALSE(ProbeModel::Instance().GetProbeById(2));
+    TableRegistry::ResetAll();
+    EXPECT_TRUE(ProbeModel::Instance().GetProbeById(2));
+}
+
+TEST_F(TableModelTest, UnusableFilesLeaveAnEmptyAccessorAndAreLoggedOnce) {
+    struct Case {
+        const char* what;
+        const char* text;  // nullptr: no file
+        LoadStatus status;
+    } cases[] = {
+        {"missing file", nullptr, LoadStatus::NotFound},
+        {"empty file", "", LoadStatus::Empty},
+        {"empty table", R"({"TableData":[]})", LoadStatus::Loaded},
+        {"no TableData", R"({"Other":[{"id":1}]})", LoadStatus::Loaded},
+        {"text for an integer", R"({"TableData":[{"id":1},{"id":"2"}]})", LoadStatus::WrongType},
+        {"fraction for an integer", R"({"TableData":[{"id":1.5}]})", LoadStatus::WrongType},
+        {"integer beyond 32 bits", R"({"TableData":[{"id":3000000000}]})", LoadStatus::WrongType},
+        {"number for a text", R"({"TableData":[{"id":1,"name":5}]})", LoadStatus::WrongType},
+        {"number for a boolean", R"({"TableData":[{"id":1,"visible":1}]})", LoadStatus::WrongType},
+        {"text in an integer list", R"({"TableData":[{"id":1,"list":[1,"x"]}]})", LoadStatus::WrongType},
+        {"TableData not a list", R"({"TableData":{"id":1}})", LoadStatus::WrongType},
+        {"row not an object", R"({"TableData":[{"id":1},7]})", LoadStatus::WrongType},
+        {"top level not an object", R"([{"id":1}])", LoadStatus::WrongType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableRegistry::ResetAll();
+        std::filesystem::remove_all(root_ / "content");
+        if (c.text) WriteText("Data/Table/ProbeTable.json", c.text);
+        Engine::Log::ClearCaptured();
+        ProbeModel& m = ProbeModel::Instance();
+        EXPECT_TRUE(m.Rows().empty());
+        EXPECT_FALSE(m.GetProbeById(1));
+        EXPECT_EQ(m.Status(), c.status);
+        std::size_t expectedLines = c.status == LoadStatus::NotFound || c.status == LoadStatus::WrongType ? 1 : 0;
+        EXPECT_EQ(Engine::Log::Captured().size(), expectedLines);
+        EXPECT_EQ(CapturedCount("Data/Table/ProbeTable"), expectedLines);
+        // Stored: the file is not read again.
+        EXPECT_EQ(&m, &ProbeModel::Instance());
+        EXPECT_EQ(Engine::Log::Captured().size(), expectedLines);
+    }
+}
+
+TEST_F(TableModelTest, InvalidJsonStoresNoAccessorSoTheNextUseRetries) {
+    for (const char* broken : {R"({"TableData":[{"id":1},)", R"({"TableData":[{"id":1}]} trailing)", "garbage",
+                               R"({"TableData":[{"id":1,"name":"\q"}]})"}) {
+        SCOPED_TRACE(broken);
+        TableRegistry::ResetAll();
+        WriteText("Data/Table/ProbeTable.json", broken);
+        Engine::Log::ClearCaptured();
+        ProbeModel& failed = ProbeModel::Instance();
+        EXPECT_EQ(failed.Status(), LoadStatus::InvalidJson);
+        EXPECT_FALSE(failed.GetProbeById(1));
+        EXPECT_EQ(CapturedCount("Invalid JSON in file Data/Table/ProbeTable"), 1u);
+        EXPECT_EQ(Engine::Log::Captured().size(), 1u);
+
+        WriteTable("ProbeTable", R"({"id":1})");
+        ProbeModel& loaded = ProbeModel::Instance();
+        EXPECT_EQ(loaded.Status(), LoadStatus::Loaded);
+        EXPECT_TRUE(loaded.GetProbeById(1));
+        // The stand-in handed out before stays valid (and empty).
+        EXPECT_FALSE(failed.GetProbeById(1));
+    }
+}
+
+TEST_F(TableModelTest, EncipheredTablesAreReadThroughTheNativeRoutine) {
+    Engine::NativeDecryption::SetKey("test content key");
+    Engine::NativeDecryption::SetMode(Engine::NativeDecryption::Mode::Cipher);
+    WriteText("Data/Table/ProbeTable.json", *Engine::NativeDecryption::Encrypt(R"({"TableData":[{"id":8}]})"));
+    EXPECT_TRUE(ProbeModel::Instance().GetProbeById(8));
+
+    // Without the key the file cannot be deciphered: like invalid JSON, the next use retries.
+    TableRegistry::ResetAll();
+    Engine::NativeDecryption::SetKey("another key");
+    EXPECT_EQ(ProbeModel::Instance().Status(), LoadStatus::Undecipherable);
+    Engine::NativeDecryption::SetKey("test content key");
+    EXPECT_TRUE(ProbeModel::Instance().GetProbeById(8));
+}
+
+TEST_F(TableModelTest, SetTableRereadsTheConstantsAndEarlierReferencesKeepTheOldRows) {
+    WriteTable("ConstDataTable", R"({"id":1111,"valueInt":30})");
+    ConstDataModel& before = ConstDataModel::Instance();
+    EXPECT_EQ(before.GetIntById(1111), 30);
+    // The hot update brings a new constants file.
+    WriteTable("ConstDataTable", R"({"id":1111,"valueInt":45})");
+    ConstDataModel::Instance().SetTable();
+    ConstDataModel& after = ConstDataModel::Instance();
+    EXPECT_NE(&before, &after);
+    EXPECT_EQ(after.GetIntById(1111), 45);
+    EXPECT_EQ(before.GetIntById(1111), 30);
+    EXPECT_EQ(&after, &ConstDataModel::Instance());
+}
+
+}  // namespace
+}  // namespace Norvane

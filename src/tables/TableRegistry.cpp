@@ -1,0 +1,36 @@
+#include "tables/TableRegistry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+struct RegistryState {
+    std::vector<TableRegistry::ResetFn> resets;
+    std::vector<std::unique_ptr<TableModelBase>> retired;
+};
+
+RegistryState& State() {
+    static RegistryState state;
+    return state;
+}
+
+}  // namespace
+
+void TableRegistry::Add(ResetFn reset) {
+    auto& r = State().resets;
+    if (std::find(r.begin(), r.end(), reset) == r.end()) r.push_back(reset);
+}
+
+void TableRegistry::Retire(std::unique_ptr<TableModelBase> model) {
+    if (model) State().retired.push_back(std::move(model));
+}
+
+void TableRegistry::ResetAll() {
+    auto resets = State().resets;
+    for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
+    State().retired.clear();
+}
+
+}  // namespace Norvane

@@ -1,0 +1,24 @@
+#pragma once
+// Every table accessor type registers here when its first instance is made. Accessors live for
+// the whole process (a restart of the game keeps them); tests reset them all with ResetAll().
+// Accessors replaced while references to them may still be held (the constants after a hot
+// update) are retired here rather than destroyed.
+#include <memory>
+
+namespace Norvane {
+
+class TableModelBase {
+public:
+    virtual ~TableModelBase() = default;
+};
+
+class TableRegistry {
+public:
+    using ResetFn = void (*)();
+    static void Add(ResetFn reset);
+    static void Retire(std::unique_ptr<TableModelBase> model);
+    // Destroys every accessor (live, fallback and retired); the next Instance() loads afresh.
+    static void ResetAll();
+};
+
+}  // namespace Norvane

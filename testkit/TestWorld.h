@@ -1,0 +1,54 @@
+#pragma once
+// A fresh engine for one test: a Runtime on a manual clock, temporary persistent-data, content
+// and hot-update folders set into the application settings, and the log captured (console off).
+// Destroying the world tears the runtime down, disposes every singleton, resets the engine's
+// static state and removes the folders, so no state leaks from one test into the next.
+//
+//   testkit::TestWorld world;
+//   auto* go = Engine::GameObject::Create("panel");
+//   world.Step(0.5);            // 30 frames of 1/60 s
+//   EXPECT_TRUE(world.LogContains("opened"));
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testkit {
+
+class TestWorld {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    TestWorld();
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    Engine::Runtime& runtime() { return *runtime_; }
+    Engine::ManualClock& clock() { return *clock_; }
+
+    // Runs frames of frameDelta real seconds until `seconds` have passed (the last frame is
+    // shorter when seconds is not a multiple of frameDelta).
+    void Step(double seconds, double frameDelta = kFrame);
+    // Runs n frames of frameDelta each.
+    void StepFrames(int n, double frameDelta = kFrame);
+
+    const std::string& persistentPath() const { return persistent_; }
+    const std::string& contentPath() const { return content_; }
+    const std::string& hotUpdatePath() const { return hotUpdate_; }
+
+    std::vector<Engine::LogEntry> Logs() const;
+    bool LogContains(std::string_view text) const;
+    void ClearLogs();
+
+private:
+    std::string root_, persistent_, content_, hotUpdate_;
+    Engine::ManualClock* clock_ = nullptr;
+    std::unique_ptr<Engine::Runtime> runtime_;
+};
+
+}  // namespace testkit
