@@ -14,6 +14,9 @@
 #include <memory>
 #include <new>
 
+// The replaced operators pair malloc with free; GCC cannot see that through the inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<std::size_t> g_allocations{0};
 }  // namespace

@@ -8,6 +8,8 @@ find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The table loader parses with simdjson (DOM, dispatched at run time to the best CPU kernel).
+find_package(simdjson REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 # Standalone asio is header-only.

@@ -18,6 +18,25 @@ struct ApplicationSettings {
     int systemMemorySize = 4096;
     int graphicsMemorySize = 1024;
     int processorCount = 8;
+    // Further device facts (the device report and the platform services read them).
+    std::string buildGuid = "headless-build";
+    std::string deviceType = "Handheld";          // "Handheld", "Desktop", "Console", "Unknown"
+    std::string operatingSystemFamily = "Linux";  // "Windows", "MacOSX", "Linux", "Other"
+    std::string graphicsDeviceName = "Null Device";
+    std::string graphicsDeviceType = "Null";
+    std::string graphicsDeviceVendor = "None";
+    std::string graphicsDeviceVersion = "NULL 1.0";
+    std::string installerName;                    // the store that installed the build, if known
+    std::string installMode = "Store";
+    std::string systemLanguage = "ChineseSimplified";
+    std::string screenOrientation = "Portrait";
+    std::string engineVersion = "1.0";
+    bool isEditor = false;
+    bool isFullScreen = true;
+    int screenWidth = 1080;   // pixels
+    int screenHeight = 1920;  // pixels
+    int screenRefreshRate = 60;
+    float screenDpi = 440.0f;
 };
 
 class Application {

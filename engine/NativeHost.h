@@ -22,7 +22,8 @@ public:
 
     // The receiver of callbacks: (method name, text). One receiver per host.
     using Receiver = std::function<void(const std::string& method, const std::string& text)>;
-    void SetReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
+    // Main thread. Also makes sure the running runtime delivers this host's callbacks.
+    void SetReceiver(Receiver receiver);
 
     // Queues a callback from the host (any thread); Deliver() runs the queued ones (main thread).
     virtual void Post(std::string method, std::string text) = 0;
@@ -30,7 +31,13 @@ public:
 
     // The process-wide host (a headless one unless a test or the program installs another).
     static NativeHost& Current();
+    // Main thread. Null puts the headless host back. The host it replaces stays alive until a
+    // delivery that is running has finished.
     static void Install(std::unique_ptr<NativeHost> host);
+    // Main thread. Adds a frame service to the running runtime that delivers the current host's
+    // callbacks once per frame; does nothing when that runtime has one already or no runtime
+    // runs. Install and SetReceiver call it; the main program calls it after making its runtime.
+    static void AttachToRuntime();
 
 protected:
     Receiver receiver_;

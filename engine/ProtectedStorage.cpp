@@ -286,4 +286,9 @@ void ProtectedStorage::Reset() {
     settings = ProtectedStorageSettings{};
 }
 
+namespace {
+// The key settings outlive a restart; a fresh test world starts without them.
+const bool kProtectedStorageResetRegistered = StaticState::Register(&ProtectedStorage::Reset);
+}  // namespace
+
 }  // namespace Engine

@@ -63,4 +63,27 @@ bool SingletonRegistry::Contains(const char* name) {
     return false;
 }
 
+namespace {
+std::vector<StaticState::ResetFn>& Resets() {
+    static auto* resets = new std::vector<StaticState::ResetFn>();
+    return *resets;
+}
+}  // namespace
+
+bool StaticState::Register(ResetFn reset) {
+    std::lock_guard lock(Mutex());
+    auto& r = Resets();
+    if (std::find(r.begin(), r.end(), reset) == r.end()) r.push_back(reset);
+    return true;
+}
+
+void StaticState::ResetAll() {
+    std::vector<ResetFn> copy;
+    {
+        std::lock_guard lock(Mutex());
+        copy = Resets();
+    }
+    for (ResetFn fn : copy) fn();
+}
+
 }  // namespace Engine

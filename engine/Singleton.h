@@ -24,6 +24,17 @@ public:
     static bool Contains(const char* name);
 };
 
+// Process-lifetime state that a restart of the game keeps (table accessors, storage settings)
+// but a fresh test world must not inherit. Each owner registers its reset once; the test world
+// calls ResetAll between tests. The game itself never calls it.
+class StaticState {
+public:
+    using ResetFn = void (*)();
+    // Returns true so it can initialise a namespace-scope constant.
+    static bool Register(ResetFn reset);
+    static void ResetAll();
+};
+
 template <class T>
 class Singleton {
 public:

@@ -1,5 +1,5 @@
-# sproto_generate(<out_var> OUTPUT_DIR <dir> INCLUDE_PREFIX <prefix> SCHEMAS <files...>
-#                 [NAMESPACE <ns>] [PROTOCOL_CLASS <name>] [HOOKS <records...>])
+# sproto_generate(<out_var> TARGET <name> OUTPUT_DIR <dir> INCLUDE_PREFIX <prefix>
+#                 SCHEMAS <files...> [NAMESPACE <ns>] [PROTOCOL_CLASS <name>] [HOOKS <records...>])
 #
 # Runs tools/sproto_gen.py over the schema files at build time. The list of generated files is
 # taken from the generator at configure time (the schemas are configure dependencies, so adding
@@ -9,7 +9,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SPROTO_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/tools/sproto_gen.py CACHE INTERNAL "")
 
 function(sproto_generate out_var)
-  cmake_parse_arguments(G "" "OUTPUT_DIR;INCLUDE_PREFIX;NAMESPACE;PROTOCOL_CLASS" "SCHEMAS;HOOKS" ${ARGN})
+  cmake_parse_arguments(G "" "TARGET;OUTPUT_DIR;INCLUDE_PREFIX;NAMESPACE;PROTOCOL_CLASS" "SCHEMAS;HOOKS" ${ARGN})
   set(args --out ${G_OUTPUT_DIR} --include-prefix ${G_INCLUDE_PREFIX})
   if(G_NAMESPACE)
     list(APPEND args --namespace ${G_NAMESPACE})
@@ -40,5 +40,6 @@ function(sproto_generate out_var)
     DEPENDS ${G_SCHEMAS} ${SPROTO_GENERATOR}
     COMMENT "Generating C++ from ${G_INCLUDE_PREFIX} schema"
     VERBATIM)
-  set(${out_var} ${sources} ${stamp} PARENT_SCOPE)
+  add_custom_target(${G_TARGET} DEPENDS ${stamp})
+  set(${out_var} ${sources} PARENT_SCOPE)
 endfunction()

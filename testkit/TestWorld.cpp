@@ -43,6 +43,7 @@ TestWorld::TestWorld() {
 TestWorld::~TestWorld() {
     runtime_.reset();
     Engine::SingletonRegistry::DisposeAll();
+    Engine::StaticState::ResetAll();
     Engine::Time::Reset();
     Engine::Application::Reset();
     Engine::Log::StopCapture();

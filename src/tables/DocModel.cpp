@@ -20,15 +20,15 @@ bool IsInteger(std::string_view s) {
     return true;
 }
 
-// Applies a format spec that pads integers with zeros ("00", "000", "D2"); others leave the text.
-std::string ApplySpec(const std::string& value, std::string_view spec) {
+// Applies a format pattern that pads integers with zeros ("00", "000", "D2"); others leave the text.
+std::string ApplyPattern(const std::string& value, std::string_view pattern) {
     std::size_t digits = 0;
-    if (!spec.empty() && spec.find_first_not_of('0') == std::string_view::npos) {
-        digits = spec.size();
-    } else if (spec.size() >= 2 && (spec[0] == 'D' || spec[0] == 'd')) {
+    if (!pattern.empty() && pattern.find_first_not_of('0') == std::string_view::npos) {
+        digits = pattern.size();
+    } else if (pattern.size() >= 2 && (pattern[0] == 'D' || pattern[0] == 'd')) {
         int n = 0;
-        auto [p, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), n);
-        if (ec == std::errc() && p == spec.data() + spec.size() && n > 0 && n < 64) digits = static_cast<std::size_t>(n);
+        auto [p, ec] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), n);
+        if (ec == std::errc() && p == pattern.data() + pattern.size() && n > 0 && n < 64) digits = static_cast<std::size_t>(n);
     }
     if (digits == 0 || !IsInteger(value)) return value;
     bool negative = value.front() == '-';
@@ -64,9 +64,9 @@ std::optional<std::string> DocModel::Format(std::string_view text, std::span<con
         std::size_t close = text.find('}', i + 1);
         if (close == std::string_view::npos) return std::nullopt;
         std::string_view item = text.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view pattern;
         if (auto colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            pattern = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int width = 0;
@@ -82,7 +82,7 @@ std::optional<std::string> DocModel::Format(std::string_view text, std::span<con
         auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
         if (item.empty() || ec != std::errc() || p != item.data() + item.size() || index >= args.size())
             return std::nullopt;
-        std::string value = ApplySpec(args[index], spec);
+        std::string value = ApplyPattern(args[index], pattern);
         std::size_t w = static_cast<std::size_t>(width < 0 ? -width : width);
         if (value.size() < w) {
             if (width > 0) value.insert(0, w - value.size(), ' ');

@@ -23,7 +23,9 @@ TEST(IdIndex, AgreesWithAMapKeepingTheFirstPositionOfAKey) {
     EXPECT_EQ(index.size(), reference.size());
     for (const auto& [key, position] : reference) ASSERT_EQ(index.Find(key), position) << key;
     for (int key : {3001, -3001, 123456})
-        if (!reference.count(key)) EXPECT_EQ(index.Find(key), IdIndex::kNone);
+        if (!reference.count(key)) {
+            EXPECT_EQ(index.Find(key), IdIndex::kNone);
+        }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "tables/TableRegistry.h"
+#include "tables/TableEnvironment.h"
+#include "engine/Singleton.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +33,12 @@ void TableRegistry::ResetAll() {
     auto resets = State().resets;
     for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
     State().retired.clear();
+    TableEnvironment::Reset();
 }
+
+namespace {
+// Accessors live for the whole process (a restart keeps them); a fresh test world does not.
+const bool kTablesResetRegistered = Engine::StaticState::Register(&TableRegistry::ResetAll);
+}  // namespace
 
 }  // namespace Norvane

@@ -1,0 +1,487 @@
+#include "engine/HttpClient.h"
+
+#include "engine/Log.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::once_flag g_curlInit;
+
+// The address as it may appear in an error text: no user information, query or fragment (query
+// values can carry device identifiers or tokens).
+std::string SafeUrl(const std::string& url) {
+    std::string out = url.substr(0, url.find_first_of("?#"));
+    auto scheme = out.find("://");
+    if (scheme != std::string::npos) {
+        auto hostStart = scheme + 3;
+        auto pathStart = out.find('/', hostStart);
+        auto at = out.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
+        if (at != std::string::npos && at >= hostStart) out.erase(hostStart, at + 1 - hostStart);
+    }
+    return out;
+}
+
+bool HasLineBreak(const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
+
+long Millis(double seconds) {
+    if (seconds <= 0) return 0;
+    double ms = seconds * 1000.0;
+    if (ms < 1) return 1;
+    if (ms > 2147483647.0) return 2147483647L;
+    return static_cast<long>(ms);
+}
+
+}  // namespace
+
+struct Job {
+    HttpClient::RequestId id = 0;
+    HttpRequest request;
+    HttpClient::Shared* shared = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::FILE* file = nullptr;
+    std::string tempPath;
+    bool writeFailed = false;
+    std::int64_t received = 0;
+    std::int64_t lastDone = -1, lastTotal = -1;
+    HttpResponse response;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Job() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+        DropFile();
+    }
+    // Closes and removes the temporary file (a failed or cancelled download).
+    void DropFile() {
+        if (file) {
+            std::fclose(file);
+            file = nullptr;
+        }
+        if (!tempPath.empty()) {
+            std::error_code ec;
+            fs::remove(tempPath, ec);
+            tempPath.clear();
+        }
+    }
+};
+
+struct HttpClient::Shared {
+    Options options;
+    CURLM* multi = nullptr;
+    std::thread worker;
+
+    mutable std::mutex mutex;
+    // main -> worker
+    std::deque<std::unique_ptr<Job>> incoming;
+    std::vector<RequestId> cancels;
+    bool stop = false;
+    // worker -> main
+    std::deque<std::pair<RequestId, HttpResponse>> done;
+    std::unordered_map<RequestId, std::pair<std::int64_t, std::int64_t>> progress;
+
+    // Worker-only state.
+    std::deque<std::unique_ptr<Job>> waiting;
+    std::unordered_map<RequestId, std::unique_ptr<Job>> active;
+
+    void Wake() {
+        if (multi) curl_multi_wakeup(multi);
+    }
+
+    void Deliver(RequestId id, HttpResponse response) {
+        std::lock_guard lock(mutex);
+        done.emplace_back(id, std::move(response));
+    }
+
+    static std::string FailureText(const Job& job, const std::string& what) {
+        return job.request.method + " " + SafeUrl(job.request.url) + ": " + what;
+    }
+
+    void Fail(std::unique_ptr<Job> job, const std::string& what) {
+        HttpResponse r;
+        r.networkError = true;
+        r.error = FailureText(*job, what);
+        RequestId id = job->id;
+        job.reset();  // removes any temporary file before the callback can look
+        Deliver(id, std::move(r));
+    }
+
+    static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
+        auto* job = static_cast<Job*>(user);
+        size_t n = size * count;
+        if (job->file) {
+            if (std::fwrite(data, 1, n, job->file) != n) {
+                job->writeFailed = true;
+                return 0;  // aborts the transfer with a write error
+            }
+        } else {
+            job->response.body.append(data, n);
+        }
+        job->received += static_cast<std::int64_t>(n);
+        return n;
+    }
+
+    static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+        auto* job = static_cast<Job*>(user);
+        if (dlnow != job->lastDone || dltotal != job->lastTotal) {
+            job->lastDone = dlnow;
+            job->lastTotal = dltotal;
+            std::lock_guard lock(job->shared->mutex);
+            job->shared->progress[job->id] = {dlnow, dltotal};
+        }
+        return 0;
+    }
+
+    // Prepares the easy handle; on failure the job has been answered and false is returned.
+    bool Start(std::unique_ptr<Job>& job) {
+        HttpRequest& rq = job->request;
+        if (HasLineBreak(rq.contentType)) return Fail(std::move(job), "line break in a header"), false;
+        for (auto& [k, v] : rq.headers) {
+            if (HasLineBreak(k) || HasLineBreak(v) || k.empty() || k.find(':') != std::string::npos)
+                return Fail(std::move(job), "invalid header"), false;
+        }
+        job->easy = curl_easy_init();
+        if (!job->easy) return Fail(std::move(job), "cannot create a transfer"), false;
+
+        if (!rq.downloadPath.empty()) {
+            std::error_code ec;
+            fs::path target(rq.downloadPath);
+            if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+            if (ec) return Fail(std::move(job), "cannot create the folder of " + rq.downloadPath), false;
+            job->tempPath = rq.downloadPath + ".part" + std::to_string(job->id);
+            job->file = std::fopen(job->tempPath.c_str(), "wb");
+            if (!job->file) {
+                job->tempPath.clear();
+                return Fail(std::move(job), "cannot write " + rq.downloadPath), false;
+            }
+        }
+
+        CURL* e = job->easy;
+        curl_easy_setopt(e, CURLOPT_URL, rq.url.c_str());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, job.get());
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job->errorBuffer);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caBundlePath.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caBundlePath.c_str());
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(rq.connectTimeoutSeconds));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(rq.timeoutSeconds));
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Shared::OnWrite);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, job.get());
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Shared::OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, job.get());
+
+        if (rq.method == "GET") {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        } else if (rq.method == "POST") {
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, rq.body.data());
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(rq.body.size()));
+        } else {
+            if (HasLineBreak(rq.method) || rq.method.empty()) return Fail(std::move(job), "invalid method"), false;
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, rq.method.c_str());
+            if (!rq.body.empty()) {
+                curl_easy_setopt(e, CURLOPT_POSTFIELDS, rq.body.data());
+                curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(rq.body.size()));
+            }
+        }
+
+        curl_slist* list = nullptr;
+        auto add = [&](const std::string& line) {
+            if (curl_slist* next = curl_slist_append(list, line.c_str())) list = next;
+        };
+        if (!rq.contentType.empty()) add("Content-Type: " + rq.contentType);
+        add("Expect:");  // no 100-continue round trip for bodies
+        for (auto& [k, v] : rq.headers) add(k + ": " + v);
+        job->headers = list;
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+
+        if (curl_multi_add_handle(multi, e) != CURLM_OK) return Fail(std::move(job), "cannot start the transfer"), false;
+        return true;
+    }
+
+    void Finish(std::unique_ptr<Job> job, CURLcode code) {
+        curl_multi_remove_handle(multi, job->easy);
+        HttpResponse& r = job->response;
+        long status = 0;
+        curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &status);
+        r.status = status;
+        r.bytesReceived = job->received;
+        if (code != CURLE_OK) {
+            r.networkError = true;
+            std::string what = curl_easy_strerror(code);
+            if (job->writeFailed) what = "cannot write " + job->request.downloadPath;
+            else if (job->errorBuffer[0]) what += std::string(" (") + job->errorBuffer + ")";
+            r.error = FailureText(*job, what);
+        } else if (status >= 400) {
+            r.httpError = true;
+            r.error = FailureText(*job, "HTTP status " + std::to_string(status));
+        } else if (job->file) {
+            bool closed = std::fflush(job->file) == 0;
+            closed = (std::fclose(job->file) == 0) && closed;
+            job->file = nullptr;
+            std::error_code ec;
+            if (closed) fs::rename(job->tempPath, job->request.downloadPath, ec);
+            if (!closed || ec) {
+                r.error = FailureText(*job, "cannot write " + job->request.downloadPath);
+            } else {
+                job->tempPath.clear();  // now the final file
+                r.filePath = job->request.downloadPath;
+                r.ok = true;
+            }
+        } else {
+            r.ok = true;
+        }
+        RequestId id = job->id;
+        HttpResponse out = std::move(r);
+        std::int64_t total = job->lastTotal > 0 ? job->lastTotal : job->received;
+        job.reset();  // closes the handle and drops a leftover temporary file
+        std::lock_guard lock(mutex);
+        if (out.ok) progress[id] = {out.bytesReceived, std::max(total, out.bytesReceived)};
+        done.emplace_back(id, std::move(out));
+    }
+
+    void Run() {
+        for (;;) {
+            std::vector<RequestId> cancelNow;
+            {
+                std::lock_guard lock(mutex);
+                if (stop) break;
+                while (!incoming.empty()) {
+                    waiting.push_back(std::move(incoming.front()));
+                    incoming.pop_front();
+                }
+                cancelNow.swap(cancels);
+            }
+            for (RequestId id : cancelNow) {
+                auto it = active.find(id);
+                if (it != active.end()) {
+                    curl_multi_remove_handle(multi, it->second->easy);
+                    active.erase(it);
+                    continue;
+                }
+                waiting.erase(std::remove_if(waiting.begin(), waiting.end(),
+                                             [id](const std::unique_ptr<Job>& j) { return j->id == id; }),
+                              waiting.end());
+            }
+            std::size_t cap = static_cast<std::size_t>(std::max(1, options.maxInFlight));
+            while (active.size() < cap && !waiting.empty()) {
+                std::unique_ptr<Job> job = std::move(waiting.front());
+                waiting.pop_front();
+                if (Start(job)) {
+                    RequestId id = job->id;
+                    active.emplace(id, std::move(job));
+                }
+            }
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                Job* raw = nullptr;
+                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+                CURLcode code = msg->data.result;
+                if (!raw) continue;
+                auto it = active.find(raw->id);
+                if (it == active.end()) continue;
+                std::unique_ptr<Job> job = std::move(it->second);
+                active.erase(it);
+                Finish(std::move(job), code);
+            }
+            // Queued work that can start now must not wait for the poll.
+            bool canStart = false;
+            {
+                std::lock_guard lock(mutex);
+                canStart = !incoming.empty() || !cancels.empty() || stop;
+            }
+            if (!canStart && !(active.size() < cap && !waiting.empty()))
+                curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& [id, job] : active) curl_multi_remove_handle(multi, job->easy);
+        active.clear();
+        waiting.clear();
+        std::lock_guard lock(mutex);
+        incoming.clear();
+    }
+};
+
+HttpClient::HttpClient() : HttpClient(Options{}) {}
+
+HttpClient::HttpClient(Options options) : shared_(std::make_shared<Shared>()) {
+    std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    shared_->options = std::move(options);
+    shared_->multi = curl_multi_init();
+    if (!shared_->multi) {
+        Log::Error("[HttpClient] cannot create the transfer engine; every request will fail");
+        return;
+    }
+    Shared* s = shared_.get();
+    try {
+        shared_->worker = std::thread([s] { s->Run(); });
+    } catch (const std::exception& e) {
+        Log::Error("[HttpClient] cannot start the worker thread: {}", e.what());
+        curl_multi_cleanup(shared_->multi);
+        shared_->multi = nullptr;
+    }
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->stop = true;
+    }
+    shared_->Wake();
+    if (shared_->worker.joinable()) shared_->worker.join();
+    if (shared_->multi) curl_multi_cleanup(shared_->multi);
+    shared_->multi = nullptr;
+}
+
+HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done, Progress progress) {
+    RequestId id = nextId_++;
+    callbacks_[id] = Entry{std::move(done), std::move(progress)};
+    auto job = std::make_unique<Job>();
+    job->id = id;
+    job->request = std::move(request);
+    job->shared = shared_.get();
+    if (!shared_->multi) {
+        shared_->Fail(std::move(job), "the HTTP client is not running");
+        return id;
+    }
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->incoming.push_back(std::move(job));
+    }
+    shared_->Wake();
+    return id;
+}
+
+HttpClient::RequestId HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
+    HttpRequest rq;
+    rq.url = std::move(url);
+    rq.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(rq), std::move(done));
+}
+
+HttpClient::RequestId HttpClient::Post(std::string url, std::string body, std::string contentType,
+                                       Callback done, double timeoutSeconds) {
+    HttpRequest rq;
+    rq.method = "POST";
+    rq.url = std::move(url);
+    rq.body = std::move(body);
+    rq.contentType = std::move(contentType);
+    rq.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(rq), std::move(done));
+}
+
+HttpClient::RequestId HttpClient::Download(std::string url, std::string path, Callback done,
+                                           Progress progress, double timeoutSeconds) {
+    HttpRequest rq;
+    rq.url = std::move(url);
+    rq.downloadPath = std::move(path);
+    rq.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(rq), std::move(done), std::move(progress));
+}
+
+bool HttpClient::Cancel(RequestId id) {
+    auto it = callbacks_.find(id);
+    if (it == callbacks_.end()) return false;
+    callbacks_.erase(it);
+    {
+        std::lock_guard lock(shared_->mutex);
+        auto& done = shared_->done;
+        done.erase(std::remove_if(done.begin(), done.end(), [id](const auto& d) { return d.first == id; }),
+                   done.end());
+        shared_->progress.erase(id);
+        auto& in = shared_->incoming;
+        in.erase(std::remove_if(in.begin(), in.end(), [id](const std::unique_ptr<Job>& j) { return j->id == id; }),
+                 in.end());
+        shared_->cancels.push_back(id);
+    }
+    shared_->Wake();
+    return true;
+}
+
+std::size_t HttpClient::ReadyCount() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->done.size();
+}
+
+std::size_t HttpClient::Poll() {
+    std::deque<std::pair<RequestId, HttpResponse>> done;
+    std::unordered_map<RequestId, std::pair<std::int64_t, std::int64_t>> progress;
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->done.empty() && shared_->progress.empty()) return 0;
+        done.swap(shared_->done);
+        progress.swap(shared_->progress);
+    }
+    for (auto& [id, p] : progress) {
+        auto it = callbacks_.find(id);
+        if (it == callbacks_.end() || !it->second.progress) continue;
+        Progress cb = it->second.progress;  // a callback may cancel its own request
+        try {
+            cb(p.first, p.second);
+        } catch (const std::exception& e) {
+            Log::Error("[HttpClient] progress callback failed: {}", e.what());
+        } catch (...) {
+            Log::Error("[HttpClient] progress callback failed");
+        }
+    }
+    std::size_t ran = 0;
+    for (auto& [id, response] : done) {
+        auto it = callbacks_.find(id);
+        if (it == callbacks_.end()) continue;  // cancelled
+        Callback cb = std::move(it->second.done);
+        callbacks_.erase(it);
+        ++ran;
+        if (!cb) continue;
+        try {
+            cb(response);
+        } catch (const std::exception& e) {
+            Log::Error("[HttpClient] completion callback failed: {}", e.what());
+        } catch (...) {
+            Log::Error("[HttpClient] completion callback failed");
+        }
+    }
+    return ran;
+}
+
+std::string HttpClient::PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
+}  // namespace Engine

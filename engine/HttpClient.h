@@ -1,0 +1,117 @@
+#pragma once
+// The program's one HTTP client.
+//
+// How it runs
+//   Requests are handed to a worker thread that drives every transfer through one libcurl multi
+//   handle. At most `maxInFlight` transfers run at once; the rest wait in order. Finished
+//   results (and the latest progress of each download) go into a locked queue; Poll(), called
+//   once per frame on the main thread, takes them out and runs the callbacks there. No callback
+//   ever runs on the worker thread or inside Send/Cancel.
+//
+// Outcomes
+//   Every request that is not cancelled reaches its callback exactly once. It succeeded when the
+//   transfer completed with an HTTP status below 400; a DNS, connect, TLS or time-out error, a
+//   write error or a status of 400 and above is a failure with a readable `error` text.
+//   TLS peers are always verified; only http and https addresses are accepted.
+//
+// Downloads
+//   With `downloadPath` set, the body is written to a temporary file beside the target and moved
+//   to the target name only after a successful transfer, so a failed or cancelled download never
+//   leaves a partial file under the final name (an older file there stays as it was).
+//
+// Lifetime
+//   Destroying the client cancels what is still running (no callbacks), removes the temporary
+//   files and joins the worker thread.
+#include "engine/Singleton.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+struct HttpRequest {
+    std::string method = "GET";  // "GET" or "POST" (other verbs are sent as given)
+    std::string url;
+    std::string body;            // POST body
+    std::string contentType;     // sent as Content-Type when not empty
+    std::vector<std::pair<std::string, std::string>> headers;
+    double connectTimeoutSeconds = 10;  // 0: libcurl's default
+    double timeoutSeconds = 0;          // whole transfer; 0: none
+    std::string downloadPath;           // when set, the body goes to this file instead of memory
+};
+
+struct HttpResponse {
+    bool ok = false;
+    long status = 0;            // HTTP status; 0 when no response arrived
+    bool networkError = false;  // no usable response: DNS, connect, TLS, time-out, broken transfer
+    bool httpError = false;     // a response with status >= 400
+    std::string error;          // empty on success
+    std::string body;           // in-memory mode (also kept for an error status)
+    std::string filePath;       // download mode: the final file (only on success)
+    std::int64_t bytesReceived = 0;
+};
+
+class HttpClient : public Singleton<HttpClient> {
+public:
+    using RequestId = std::uint64_t;
+    using Callback = std::function<void(const HttpResponse&)>;
+    // Bytes received so far and the expected total (0 while unknown).
+    using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
+
+    struct Options {
+        int maxInFlight = 6;        // transfers running at once; further requests queue
+        std::string caBundlePath;   // extra CA bundle for verification; empty: the system's
+    };
+
+    HttpClient();
+    explicit HttpClient(Options options);
+    ~HttpClient() override;
+
+    // Queues a request; returns its id (never 0). A request with an unusable address still
+    // returns an id and fails through its callback at the next Poll.
+    RequestId Send(HttpRequest request, Callback done, Progress progress = {});
+
+    RequestId Get(std::string url, Callback done, double timeoutSeconds = 0);
+    RequestId Post(std::string url, std::string body, std::string contentType, Callback done,
+                   double timeoutSeconds = 0);
+    // Download to a file with progress; see the top of the file.
+    RequestId Download(std::string url, std::string path, Callback done, Progress progress = {},
+                       double timeoutSeconds = 0);
+
+    // Stops a request: its callbacks will not run, its transfer is aborted and its temporary file
+    // removed. Returns false when the id is unknown or already delivered.
+    bool Cancel(RequestId id);
+
+    // Main thread, once per frame: runs the progress and completion callbacks that are ready.
+    // Returns the number of completion callbacks run.
+    std::size_t Poll();
+
+    // Requests sent and not yet delivered by Poll (queued, running or finished and waiting).
+    std::size_t Pending() const { return callbacks_.size(); }
+    // Results finished by the worker and waiting for Poll.
+    std::size_t ReadyCount() const;
+
+    // RFC 3986 percent-encoding for a query value: unreserved characters stay, everything else
+    // (a space included) becomes %XX.
+    static std::string PercentEncode(std::string_view text);
+
+    struct Shared;
+
+private:
+    struct Entry {
+        Callback done;
+        Progress progress;
+    };
+    std::shared_ptr<Shared> shared_;
+    std::unordered_map<RequestId, Entry> callbacks_;  // main thread only
+    RequestId nextId_ = 1;
+};
+
+}  // namespace Engine

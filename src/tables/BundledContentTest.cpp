@@ -1,0 +1,187 @@
+#include "tables/ActivityLotteryModel.h"
+#include "tables/ActivityQuestModel.h"
+#include "tables/ArticleAttrModel.h"
+#include "tables/CardLotteryEventModel.h"
+#include "tables/CatTalkModel.h"
+#include "tables/ChannelLoginRewardModel.h"
+#include "tables/ChannelRegistLimitModel.h"
+#include "tables/CharacterModel.h"
+#include "tables/ConstDataModel.h"
+#include "tables/DSCorrectRewardModel.h"
+#include "tables/DailyDialogueModel.h"
+#include "tables/DailyTimeModel.h"
+#include "tables/DandelionModel.h"
+#include "tables/DateStartModel.h"
+#include "tables/DialogueModel.h"
+#include "tables/DocModel.h"
+#include "tables/ErrorCodeModel.h"
+#include "tables/ExportArticleEditorModel.h"
+#include "tables/ExtraRewardModel.h"
+#include "tables/GardenBGModel.h"
+#include "tables/GiftEffectModel.h"
+#include "tables/HeartTextModel.h"
+#include "tables/IconModel.h"
+#include "tables/IdFixFunctionModel.h"
+#include "tables/ItemModel.h"
+#include "tables/LoadingModel.h"
+#include "tables/LoginSceneModel.h"
+#include "tables/LotteryRewardModel.h"
+#include "tables/LoveDeductModel.h"
+#include "tables/MTScoreModel.h"
+#include "tables/MTScoreSPModel.h"
+#include "tables/NametoPicModel.h"
+#include "tables/PhotoModel.h"
+#include "tables/RPFundRechargeModel.h"
+#include "tables/RPLevelModel.h"
+#include "tables/RPdiagramModel.h"
+#include "tables/RarityModel.h"
+#include "tables/RewardModel.h"
+#include "tables/SPDialogueModel.h"
+#include "tables/SantaCatModel.h"
+#include "tables/SantaExpressModel.h"
+#include "tables/SecretAchievementsModel.h"
+#include "tables/ShareCodeRequestModel.h"
+#include "tables/SkeletonActionModel.h"
+#include "tables/SnowBallRewardModel.h"
+#include "tables/SnowManModel.h"
+#include "tables/SnowManResourceModel.h"
+#include "tables/TexIconModel.h"
+#include "tables/TheatreAttrModel.h"
+#include "tables/TimerConfigModel.h"
+#include "tables/TableText.h"
+#include "tables/TablesTestFixture.h"
+
+#include <set>
+
+namespace Norvane {
+namespace {
+
+struct TableCheck {
+    const char* name;
+    LoadStatus status;
+    std::size_t rows;
+};
+
+template <class Model>
+TableCheck Check(const char* name) {
+    const Model& m = Model::Instance();
+    return {name, m.Status(), m.Rows().size()};
+}
+
+// The sample content shipped for the main program.
+class BundledContentTest : public TablesTest {
+protected:
+    void SetUp() override {
+        TablesTest::SetUp();
+        Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR;
+    }
+};
+
+TEST_F(BundledContentTest, EveryTableLoadsWithRows) {
+    const TableCheck checks[] = {
+        Check<ConstDataModel>("ConstData"),
+        Check<DocModel>("Doc"),
+        Check<ErrorCodeModel>("ErrorCode"),
+        Check<IdFixFunctionModel>("IdFixFunction"),
+        Check<ItemModel>("Item"),
+        Check<RewardModel>("Reward"),
+        Check<TexIconModel>("TexIcon"),
+        Check<IconModel>("Icon"),
+        Check<NametoPicModel>("NametoPic"),
+        Check<CharacterModel>("Character"),
+        Check<DialogueModel>("Dialogue"),
+        Check<SPDialogueModel>("SPDialogue"),
+        Check<SkeletonActionModel>("SkeletonAction"),
+        Check<LoadingModel>("Loading"),
+        Check<ArticleAttrModel>("ArticleAttr"),
+        Check<RPdiagramModel>("RPdiagram"),
+        Check<DailyTimeModel>("DailyTime"),
+        Check<DandelionModel>("Dandelion"),
+        Check<GardenBGModel>("GardenBG"),
+        Check<ActivityLotteryModel>("ActivityLottery"),
+        Check<ActivityQuestModel>("ActivityQuest"),
+        Check<CardLotteryEventModel>("CardLotteryEvent"),
+        Check<CatTalkModel>("CatTalk"),
+        Check<ChannelLoginRewardModel>("ChannelLoginReward"),
+        Check<ChannelRegistLimitModel>("ChannelRegistLimit"),
+        Check<DSCorrectRewardModel>("DSCorrectReward"),
+        Check<DailyDialogueModel>("DailyDialogue"),
+        Check<DateStartModel>("DateStart"),
+        Check<ExportArticleEditorModel>("ExportArticleEditor"),
+        Check<ExtraRewardModel>("ExtraReward"),
+        Check<GiftEffectModel>("GiftEffect"),
+        Check<HeartTextModel>("HeartText"),
+        Check<LoginSceneModel>("LoginScene"),
+        Check<LotteryRewardModel>("LotteryReward"),
+        Check<LoveDeductModel>("LoveDeduct"),
+        Check<MTScoreModel>("MTScore"),
+        Check<MTScoreSPModel>("MTScoreSP"),
+        Check<PhotoModel>("Photo"),
+        Check<RPFundRechargeModel>("RPFundRecharge"),
+        Check<RPLevelModel>("RPLevel"),
+        Check<RarityModel>("Rarity"),
+        Check<SantaCatModel>("SantaCat"),
+        Check<SantaExpressModel>("SantaExpress"),
+        Check<SecretAchievementsModel>("SecretAchievements"),
+        Check<ShareCodeRequestModel>("ShareCodeRequest"),
+        Check<SnowBallRewardModel>("SnowBallReward"),
+        Check<SnowManModel>("SnowMan"),
+        Check<SnowManResourceModel>("SnowManResource"),
+        Check<TheatreAttrModel>("TheatreAttr"),
+        Check<TimerConfigModel>("TimerConfig")
+    };
+    for (const TableCheck& c : checks) {
+        EXPECT_EQ(c.status, LoadStatus::Loaded) << c.name;
+        EXPECT_GT(c.rows, 0u) << c.name;
+    }
+    EXPECT_TRUE(Engine::Log::Captured().empty());
+}
+
+TEST_F(BundledContentTest, TheStartUpFindsItsTextsConstantsAndCharacters) {
+    std::vector<int> main;
+    for (const Character* c : CharacterModel::Instance().GetMainCharacters()) {
+        main.push_back(c->id);
+        EXPECT_TRUE(CharacterModel::Instance().GetChrDefaultModelId(c->id)) << c->id;
+    }
+    EXPECT_EQ(main, (std::vector<int>{1, 2, 3, 4}));
+    for (int id : {152, 153, 276, 277, 278, 802}) {
+        EXPECT_TRUE(DocModel::Instance().GetDocById(id)) << id;
+    }
+    EXPECT_TRUE(ErrorCodeModel::Instance().GetErrorCodeById(30));
+    for (int id : {91, 92, 94, 95, 1001, 1002, 1003, 1004, 1005, 1010, 1050, 1051, 1052, 1070, 1071, 1072, 1073, 1111}) {
+        EXPECT_TRUE(ConstDataModel::Instance().GetConstDataById(id)) << id;
+    }
+    for (int system = 1; system <= 6; ++system) {
+        EXPECT_TRUE(LoadingModel::Instance().GetRandomLoading(system, 1, 1, 1, 1)) << system;
+    }
+}
+
+TEST_F(BundledContentTest, ReferencesBetweenTablesResolve) {
+    const TexIconModel& tex = TexIconModel::Instance();
+    for (const Icon& i : IconModel::Instance().GetIcons()) {
+        EXPECT_TRUE(tex.GetTexIconById(i.texlconId)) << i.id;
+    }
+    for (const Item& i : ItemModel::Instance().Rows()) {
+        if (i.chr) {
+            EXPECT_TRUE(CharacterModel::Instance().GetCharacterById(i.chr)) << i.id;
+        }
+    }
+    for (const Reward& r : RewardModel::Instance().Rows())
+        for (const ItemStack& s : RewardModel::ParseItemList(r.itemList)) {
+            EXPECT_TRUE(ItemModel::Instance().GetItemById(s.item_id)) << r.id;
+        }
+    const DailyTimeModel& frames = DailyTimeModel::Instance();
+    for (const GardenBG& g : GardenBGModel::Instance().GetGardenBGs())
+        for (int id : TableText::IdList(g.timeSection)) {
+            EXPECT_TRUE(frames.GetDailyTimeById(id)) << g.id;
+        }
+    // Every hour of the day has a garden background in both weathers.
+    for (int weather = 1; weather <= 2; ++weather)
+        for (int h = 0; h < 24; ++h) {
+            EXPECT_TRUE(GardenBGModel::Instance().GetGardenBGByHour(h, weather)) << h;
+        }
+    EXPECT_TRUE(Engine::Log::Captured().empty());
+}
+
+}  // namespace
+}  // namespace Norvane
