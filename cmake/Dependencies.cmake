@@ -18,11 +18,11 @@ add_library(norvane_asio INTERFACE)
 target_include_directories(norvane_asio INTERFACE ${ASIO_INCLUDE_DIR})
 target_compile_definitions(norvane_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(norvane_asio INTERFACE Threads::Threads)
-# cpp-httplib is header-only; used by the test services only.
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# cpp-httplib: Debian ships it compiled, with its feature macros in the pkg-config file (the
+# classes change layout with them). Used by the HTTP test services only.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(norvane_httplib INTERFACE)
-target_include_directories(norvane_httplib INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(norvane_httplib INTERFACE Threads::Threads OpenSSL::SSL OpenSSL::Crypto)
+target_link_libraries(norvane_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads OpenSSL::SSL OpenSSL::Crypto)
 if(NORVANE_TESTS)
   find_package(GTest REQUIRED)
 endif()

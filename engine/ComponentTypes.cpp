@@ -17,6 +17,10 @@ TableType& RawTable() {
     static auto* table = new TableType();
     return *table;
 }
+std::map<std::type_index, std::string>& TypeNames() {
+    static auto* names = new std::map<std::type_index, std::string>();
+    return *names;
+}
 TableType& Table() {
     static bool builtins = false;
     if (!builtins) {
@@ -27,9 +31,15 @@ TableType& Table() {
 }
 }  // namespace
 
-bool ComponentTypes::Register(std::string_view name, Factory factory) {
-    RawTable().emplace(std::string(name), factory);
+bool ComponentTypes::Register(std::string_view name, Factory factory, std::type_index type) {
+    if (RawTable().emplace(std::string(name), factory).second) TypeNames().emplace(type, std::string(name));
     return true;
+}
+
+std::string ComponentTypes::NameOf(const Component& component) {
+    Table();  // the engine's own types are registered on first use
+    auto it = TypeNames().find(std::type_index(typeid(component)));
+    return it == TypeNames().end() ? std::string() : it->second;
 }
 
 std::unique_ptr<Component> ComponentTypes::Create(std::string_view name) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -15,8 +17,15 @@ class Component;
 class ComponentTypes {
 public:
     using Factory = std::unique_ptr<Component> (*)();
-    // Returns true; registering a name twice keeps the first.
-    static bool Register(std::string_view name, Factory factory);
+    // Registers T under `name`; returns true. Registering a name twice keeps the first.
+    template <class T>
+    static bool Add(std::string_view name) {
+        return Register(name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                        std::type_index(typeid(T)));
+    }
+    static bool Register(std::string_view name, Factory factory, std::type_index type);
+    // The registered name of a live component's type; empty when its type is not registered.
+    static std::string NameOf(const Component& component);
     // A new component of the named type, or nullptr when the name is unknown.
     static std::unique_ptr<Component> Create(std::string_view name);
     static bool Has(std::string_view name);
@@ -25,9 +34,8 @@ public:
 
 }  // namespace Engine
 
-#define ENGINE_REGISTER_COMPONENT_AS(Type, Name)                                               \
-    namespace {                                                                                 \
-    const bool engine_component_registered_##Type = ::Engine::ComponentTypes::Register(        \
-        Name, []() -> std::unique_ptr<::Engine::Component> { return std::make_unique<Type>(); }); \
+#define ENGINE_REGISTER_COMPONENT_AS(Type, Name)                                          \
+    namespace {                                                                            \
+    const bool engine_component_registered_##Type = ::Engine::ComponentTypes::Add<Type>(Name); \
     }
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_AS(Type, #Type)

@@ -97,6 +97,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->RefreshState();
 }
 
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    Component* raw = component.get();
+    if (dynamic_cast<Transform*>(raw)) ReplaceTransform(std::move(component));
+    else Attach(std::move(component));
+    return raw;
+}
+
 void GameObject::ReplaceTransform(std::unique_ptr<Component> replacement) {
     auto* t = static_cast<Transform*>(replacement.get());
     t->gameObject_ = this;

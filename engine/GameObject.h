@@ -79,6 +79,10 @@ public:
         }
         return raw;
     }
+    // Adds a component made elsewhere (a template or a copy creating components by type name).
+    // A Transform subtype replaces the object's Transform as above. Returns the component, or
+    // nullptr for a null one.
+    Component* AddComponent(std::unique_ptr<Component> component);
     template <class T> T* GetOrAddComponent() {
         if (T* t = GetComponent<T>()) return t;
         return AddComponent<T>();

@@ -1,4 +1,5 @@
 #include "engine/HttpClient.h"
+#include "engine/Runtime.h"
 
 #include "engine/Log.h"
 
@@ -288,6 +289,11 @@ struct HttpClient::Shared {
             while (active.size() < cap && !waiting.empty()) {
                 std::unique_ptr<Job> job = std::move(waiting.front());
                 waiting.pop_front();
+                {
+                    // A cancel that arrived after this round's swap must still stop a waiting job.
+                    std::lock_guard lock(mutex);
+                    if (std::find(cancels.begin(), cancels.end(), job->id) != cancels.end()) continue;
+                }
                 if (Start(job)) {
                     RequestId id = job->id;
                     active.emplace(id, std::move(job));
@@ -326,6 +332,23 @@ struct HttpClient::Shared {
 };
 
 HttpClient::HttpClient() : HttpClient(Options{}) {}
+
+void HttpClient::AttachToRuntime() {
+    struct Attachment {
+        Runtime* runtime = nullptr;
+        std::weak_ptr<int> token;  // expires with the runtime's hook
+    };
+    static Attachment attachment;
+    Runtime* runtime = Runtime::Current();
+    if (!runtime) return;
+    if (attachment.runtime == runtime && !attachment.token.expired()) return;
+    auto token = std::make_shared<int>(0);
+    attachment.runtime = runtime;
+    attachment.token = token;
+    runtime->AddFrameService([token]() {
+        if (HttpClient* client = HttpClient::TryInstance()) client->Poll();
+    });
+}
 
 HttpClient::HttpClient(Options options) : shared_(std::make_shared<Shared>()) {
     std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });

@@ -19,6 +19,9 @@
 //   to the target name only after a successful transfer, so a failed or cancelled download never
 //   leaves a partial file under the final name (an older file there stays as it was).
 //
+// Threads
+//   Send, Cancel and Poll belong to the main thread (the one that runs the frames).
+//
 // Lifetime
 //   Destroying the client cancels what is still running (no callbacks), removes the temporary
 //   files and joins the worker thread.
@@ -42,7 +45,7 @@ struct HttpRequest {
     std::string body;            // POST body
     std::string contentType;     // sent as Content-Type when not empty
     std::vector<std::pair<std::string, std::string>> headers;
-    double connectTimeoutSeconds = 10;  // 0: libcurl's default
+    double connectTimeoutSeconds = 0;   // 0: libcurl's default (300 s)
     double timeoutSeconds = 0;          // whole transfer; 0: none
     std::string downloadPath;           // when set, the body goes to this file instead of memory
 };
@@ -92,6 +95,11 @@ public:
     // Main thread, once per frame: runs the progress and completion callbacks that are ready.
     // Returns the number of completion callbacks run.
     std::size_t Poll();
+
+    // Makes the running runtime poll the process-wide client once per frame (a frame service);
+    // calling it again for the same runtime does nothing. The program and the test world call it
+    // after creating their runtime.
+    static void AttachToRuntime();
 
     // Requests sent and not yet delivered by Poll (queued, running or finished and waiting).
     std::size_t Pending() const { return callbacks_.size(); }

@@ -1,4 +1,5 @@
 #include "engine/NativeHost.h"
+#include "engine/Singleton.h"
 
 #include "engine/Runtime.h"
 #include "engine/platform/HeadlessNativeHost.h"
@@ -65,5 +66,14 @@ void NativeHost::SetReceiver(Receiver receiver) {
     receiver_ = std::move(receiver);
     AttachToRuntime();
 }
+
+namespace {
+// A host or receiver installed by one test world must not answer in the next.
+void ResetNativeHost() {
+    NativeHost::Install(nullptr);
+    NativeHost::Current().SetReceiver(nullptr);
+}
+const bool kNativeHostResetRegistered = StaticState::Register(&ResetNativeHost);
+}  // namespace
 
 }  // namespace Engine

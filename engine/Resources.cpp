@@ -2,12 +2,100 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "engine/Template.h"
+#include "engine/media/AnimationClip.h"
+#include "engine/media/AudioClip.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string_view LastPiece(std::string_view path) {
+    auto slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// What Resources keeps between loads. A singleton, so a restart (or a test world) starts empty.
+class ResourceCache : public Singleton<ResourceCache> {
+public:
+    using Key = std::pair<int, std::string>;
+    std::map<Key, std::shared_ptr<const Template>> templates;
+    std::map<Key, std::shared_ptr<const Sprite>> sprites;
+    bool atlasListRead = false;
+    std::unordered_map<std::string, std::string> atlasOfSprite;  // lower-case sprite name -> atlas
+
+    const std::string& AtlasOf(std::string_view sprite) {
+        if (!atlasListRead) ReadAtlasList();
+        static const std::string none;
+        auto it = atlasOfSprite.find(Lower(sprite));
+        return it == atlasOfSprite.end() ? none : it->second;
+    }
+
+private:
+    void ReadAtlasList() {
+        atlasListRead = true;
+        auto text = Resources::LoadText(Resources::kAtlasListPath);
+        if (!text) return;
+        auto doc = nlohmann::json::parse(*text, nullptr, false);
+        auto list = doc.is_object() ? doc.find("lstAtlas") : doc.end();
+        if (doc.is_discarded() || !doc.is_object() || list == doc.end() || !list->is_array()) {
+            Log::Warn("Resources: the atlas list \"{}\" is not a list of atlases; no sprite has an atlas",
+                      Resources::kAtlasListPath);
+            return;
+        }
+        for (const auto& atlas : *list) {
+            auto name = atlas.is_object() ? atlas.find("altasName") : atlas.end();
+            auto sprites = atlas.is_object() ? atlas.find("sprites") : atlas.end();
+            if (!atlas.is_object() || name == atlas.end() || !name->is_string() || sprites == atlas.end() ||
+                !sprites->is_array())
+                continue;
+            for (const auto& sprite : *sprites) {
+                // The first atlas that lists a sprite keeps it.
+                if (sprite.is_string()) atlasOfSprite.emplace(Lower(sprite.get<std::string>()), name->get<std::string>());
+            }
+        }
+    }
+};
+
+// The folders to search, in order.
+std::vector<const std::string*> Roots(ContentRoots roots) {
+    std::vector<const std::string*> out;
+    if (roots != ContentRoots::BuiltIn) out.push_back(&Application::hotUpdatePath());
+    if (roots != ContentRoots::HotUpdate) out.push_back(&Application::contentPath());
+    return out;
+}
+
+// True when `file` (which exists) lies inside `root` once links are followed.
+bool Inside(const fs::path& root, const fs::path& file) {
+    std::error_code ec;
+    fs::path r = fs::canonical(root, ec);
+    if (ec) return false;
+    fs::path f = fs::canonical(file, ec);
+    if (ec) return false;
+    auto [ri, fi] = std::mismatch(r.begin(), r.end(), f.begin(), f.end());
+    return ri == r.end() && fi != f.end();
+}
+
+}  // namespace
 
 bool Resources::IsSafeRelativePath(std::string_view path) {
     if (path.empty()) return false;
@@ -45,20 +133,124 @@ std::optional<std::string> Resources::ReadFile(const std::string& fullPath) {
     return text;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+std::optional<std::string> Resources::Locate(std::string_view path, std::initializer_list<const char*> extensions,
+                                             ContentRoots roots) {
     if (!IsSafeRelativePath(path)) {
         Log::Error("Resources: refused the resource path \"{}\"", path);
         return std::nullopt;
     }
-    const std::string& root = Application::contentPath();
-    if (root.empty()) return std::nullopt;
-    std::string base = root;
-    if (base.back() != '/') base += '/';
-    base.append(path);
-    for (const char* ext : {".json", ".txt", ".bytes", ""}) {
-        if (auto text = ReadFile(base + ext)) return text;
+    for (const std::string* root : Roots(roots)) {
+        if (root->empty()) continue;
+        for (const char* ext : extensions) {
+            fs::path file = fs::path(*root) / (std::string(path) + ext);
+            std::error_code ec;
+            if (!fs::is_regular_file(file, ec)) continue;
+            if (!Inside(*root, file)) {
+                Log::Error("Resources: refused \"{}{}\", which leads outside its content folder", path, ext);
+                return std::nullopt;
+            }
+            return file.string();
+        }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) { return LoadText(path, ContentRoots::BuiltIn); }
+
+std::optional<std::string> Resources::LoadText(std::string_view path, ContentRoots roots) {
+    auto file = Locate(path, {".json", ".txt", ".bytes", ""}, roots);
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadBytes(std::string_view path, ContentRoots roots) {
+    auto file = Locate(path, {".bytes", ""}, roots);
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadJsonText(std::string_view path, ContentRoots roots) {
+    auto file = Locate(path, {".json"}, roots);
+    if (!file) return std::nullopt;
+    auto text = ReadFile(*file);
+    if (text && !nlohmann::json::accept(*text)) {
+        Log::Error("Resources: \"{}\" is not valid JSON", path);
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path, ContentRoots roots) {
+    auto& cache = ResourceCache::Instance();
+    ResourceCache::Key key{static_cast<int>(roots), std::string(path)};
+    if (auto it = cache.templates.find(key); it != cache.templates.end()) return it->second;
+    auto file = Locate(path, {".prefab.json", ".json"}, roots);
+    if (!file) return nullptr;
+    auto text = ReadFile(*file);
+    if (!text) {
+        Log::Error("Resources: cannot read the template \"{}\"", path);
+        return nullptr;
+    }
+    std::string why;
+    auto t = Template::Parse(*text, std::string(path), &why);
+    if (!t) {
+        Log::Error("Resources: \"{}\" is not a valid template: {}", path, why);
+        return nullptr;
+    }
+    cache.templates.emplace(std::move(key), t);
+    return t;
+}
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path, ContentRoots roots) {
+    auto& cache = ResourceCache::Instance();
+    ResourceCache::Key key{static_cast<int>(roots), std::string(path)};
+    if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
+    if (!IsSafeRelativePath(path)) {
+        Log::Error("Resources: refused the resource path \"{}\"", path);
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(LastPiece(path));
+    sprite->path = std::string(path);
+    sprite->atlas = cache.AtlasOf(sprite->name);
+    bool found = !sprite->atlas.empty() || Locate(path, {".png", ".jpg"}, roots).has_value();
+    if (auto meta = Locate(path, {".json"}, roots)) {
+        found = true;
+        auto text = ReadFile(*meta);
+        auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        auto number = [&doc](const char* k) {
+            auto it = doc.find(k);
+            return it != doc.end() && it->is_number() && it->get<double>() >= 0 ? it->get<float>() : 0.0f;
+        };
+        if (doc.is_object()) sprite->size = {number("width"), number("height")};
+        else Log::Warn("Resources: the sprite metadata \"{}\" is not a JSON object; ignored", path);
+    }
+    if (!found) return nullptr;
+    cache.sprites.emplace(std::move(key), sprite);
+    return sprite;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) { return AudioClip::Load(path); }
+
+std::shared_ptr<AnimationClip> Resources::LoadAnimationClip(std::string_view path) { return AnimationClip::Load(path); }
+
+void Resources::Unload(std::string_view path) {
+    auto* cache = ResourceCache::TryInstance();
+    if (!cache) return;
+    std::erase_if(cache->templates, [&](const auto& e) { return e.first.second == path; });
+    std::erase_if(cache->sprites, [&](const auto& e) { return e.first.second == path; });
+}
+
+void Resources::UnloadUnusedAssets() {
+    auto* cache = ResourceCache::TryInstance();
+    if (!cache) return;
+    std::erase_if(cache->templates, [](const auto& e) { return e.second.use_count() == 1; });
+    std::erase_if(cache->sprites, [](const auto& e) { return e.second.use_count() == 1; });
+}
+
+void Resources::UnloadAll() { ResourceCache::Dispose(); }
+
+std::size_t Resources::cachedCount() {
+    auto* cache = ResourceCache::TryInstance();
+    return cache ? cache->templates.size() + cache->sprites.size() : 0;
 }
 
 }  // namespace Engine

@@ -77,6 +77,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     Scene* scene = self->scene();
 
+    OnBeforeParentChange();
     std::unique_ptr<GameObject> owned = self->DetachFromOwner();
     if (!owned) return;
     if (target) {
@@ -92,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
         SetPosition(worldPos);
     }
+    OnAfterParentChange(worldPositionStays);
     self->PropagateActive(target ? target->activeInHierarchy() : true);
 }
 

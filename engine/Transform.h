@@ -49,6 +49,10 @@ public:
 
 protected:
     bool WantsFrameUpdates() const override { return false; }
+    // Called by SetParent just before and just after the parent changes (a UI rectangle keeps
+    // its anchored values across a move that keeps local values).
+    virtual void OnBeforeParentChange() {}
+    virtual void OnAfterParentChange(bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;

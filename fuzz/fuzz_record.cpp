@@ -1,37 +1,58 @@
-// Unpacks arbitrary bytes as a packet, decodes the incoming header and then the body record of
-// the header's tag from the real protocol table (request and response both). A record that
-// decodes must encode again.
+// Decodes arbitrary bytes as one record of the real schema: the first byte picks the record type
+// among the protocol table's request and response factories (and the two packet headers), the
+// rest is the record's plain (unpacked) bytes. A record that decodes must encode, and its
+// encoding must decode again and encode to the same bytes.
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "protocol/Protocol.h"
+#include "protocol/SprotoType/Package.h"
 #include "protocol/SprotoType/package.h"
-#include "sproto/Packer.h"
 
 namespace {
 
-void reencode(const std::shared_ptr<sproto::Record>& r) {
-    if (!r) return;
-    sproto::Stream s;
-    if (!r->encode(s).ok()) std::abort();
+std::shared_ptr<sproto::Record> makePackageOut() { return std::make_shared<SprotoType::Package>(); }
+std::shared_ptr<sproto::Record> makePackageIn() { return std::make_shared<SprotoType::package>(); }
+
+const std::vector<sproto::RecordFactory>& factories() {
+    static const std::vector<sproto::RecordFactory> all = [] {
+        std::vector<sproto::RecordFactory> v{&makePackageOut, &makePackageIn};
+        for (const auto& e : Protocol::Instance().entries()) {
+            if (e.request) v.push_back(e.request);
+            if (e.response) v.push_back(e.response);
+        }
+        return v;
+    }();
+    return all;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    sproto::Stream plain;
-    if (!sproto::unpack(data, size, plain, 1 << 16).ok()) return 0;
-    SprotoType::package header;
-    sproto::Status st = header.decodeAt(plain.data(), plain.size());
-    if (!st.ok()) return 0;
-    if (st.offset > plain.size()) std::abort();
-    const Protocol& table = Protocol::Instance();
-    // The fuzzer picks tags through the header; fall back to walking the table by the first byte
-    // so that every record type gets exercised.
-    int tag = header.type();
-    if (!table.find(tag) && !table.entries().empty()) tag = table.entries()[plain.data()[0] % table.size()].tag;
-    reencode(table.decodeRequest(tag, plain.data(), plain.size(), st.offset));
-    reencode(table.decodeResponse(tag, plain.data(), plain.size(), st.offset));
+    if (size < 2) return 0;
+    const auto& all = factories();
+    // Two bytes pick among the 552 record types.
+    const sproto::RecordFactory factory = all[(data[0] | (data[1] << 8)) % all.size()];
+    const uint8_t* body = data + 2;
+    const size_t bodySize = size - 2;
+
+    sproto::Status st;
+    std::shared_ptr<sproto::Record> rec = sproto::ProtocolRegistry::build(factory, body, bodySize, 0, &st);
+    if (!rec) return 0;
+    if (st.offset > bodySize) std::abort();
+
+    sproto::Status enc;
+    const std::vector<uint8_t> first = rec->encodeToBytes(&enc);
+    if (!enc.ok()) std::abort();
+    std::shared_ptr<sproto::Record> again = sproto::ProtocolRegistry::build(factory, first.data(), first.size(), 0, &st);
+    if (!again || st.offset != first.size()) std::abort();
+    const std::vector<uint8_t> second = again->encodeToBytes(&enc);
+    if (!enc.ok()) std::abort();
+    // Decoding normalises (32-bit integers, empty lists absent, booleans 0/1), so the first
+    // encoding is already a fixed point.
+    if (second != first) std::abort();
     return 0;
 }

@@ -3,8 +3,10 @@
 #
 # Runs tools/sproto_gen.py over the schema files at build time. The list of generated files is
 # taken from the generator at configure time (the schemas are configure dependencies, so adding
-# a record re-lists them); <out_var> receives the generated .cpp files. Generated code is never
-# written to the source tree.
+# a record re-lists them); <out_var> receives the generated .cpp files of the library and
+# <out_var>_TESTSUPPORT those of the test support (testsupport/RecordFill.h: fill every field of
+# a record), which only test executables compile. Generated code is never written to the source
+# tree.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(SPROTO_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/tools/sproto_gen.py CACHE INTERNAL "")
 
@@ -33,6 +35,9 @@ function(sproto_generate out_var)
   endif()
   set(sources ${outputs})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(testsupport ${sources})
+  list(FILTER sources EXCLUDE REGEX "/testsupport/")
+  list(FILTER testsupport INCLUDE REGEX "/testsupport/")
   add_custom_command(
     OUTPUT ${stamp}
     BYPRODUCTS ${outputs}
@@ -42,4 +47,5 @@ function(sproto_generate out_var)
     VERBATIM)
   add_custom_target(${G_TARGET} DEPENDS ${stamp})
   set(${out_var} ${sources} PARENT_SCOPE)
+  set(${out_var}_TESTSUPPORT ${testsupport} PARENT_SCOPE)
 endfunction()

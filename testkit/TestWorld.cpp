@@ -1,6 +1,15 @@
 #include "testkit/TestWorld.h"
 
 #include "engine/Application.h"
+#include "engine/HttpClient.h"
+#include "engine/NativeHost.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 
@@ -38,6 +47,10 @@ TestWorld::TestWorld() {
     auto clock = std::make_unique<Engine::ManualClock>();
     clock_ = clock.get();
     runtime_ = std::make_unique<Engine::Runtime>(std::move(clock));
+    Engine::HttpClient::AttachToRuntime();
+    Engine::NativeHost::AttachToRuntime();
+    Engine::Screen::Reset();
+    Engine::Input::Attach(*runtime_);
 }
 
 TestWorld::~TestWorld() {
@@ -45,6 +58,8 @@ TestWorld::~TestWorld() {
     Engine::SingletonRegistry::DisposeAll();
     Engine::StaticState::ResetAll();
     Engine::Time::Reset();
+    Engine::Screen::Reset();
+    Engine::Image::SetSpriteSizeLookup(nullptr);
     Engine::Application::Reset();
     Engine::Log::StopCapture();
     Engine::Log::ClearCaptured();
@@ -71,6 +86,74 @@ void TestWorld::StepFrames(int n, double frameDelta) {
         clock_->SetNow(start + static_cast<double>(k) * frameDelta);
         runtime_->RunFrame();
     }
+}
+
+Engine::GameObject* TestWorld::Find(std::string_view path) const {
+    std::size_t slash = path.find('/');
+    std::string rootName(path.substr(0, slash));
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto search = [&](Engine::Scene& scene) -> Engine::GameObject* {
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+            Engine::GameObject* root = scene.GetRoot(i);
+            if (root->name() != rootName) continue;
+            if (rest.empty()) return root;
+            if (Engine::Transform* t = root->transform()->Find(rest)) return t->gameObject();
+        }
+        return nullptr;
+    };
+    if (Engine::GameObject* go = search(runtime_->activeScene())) return go;
+    for (std::size_t s = 0; s < runtime_->sceneCount(); ++s) {
+        Engine::Scene* scene = runtime_->GetScene(s);
+        if (scene == &runtime_->activeScene()) continue;
+        if (Engine::GameObject* go = search(*scene)) return go;
+    }
+    return nullptr;
+}
+
+bool TestWorld::ScreenPointOf(std::string_view path, Engine::Vector2& point) const {
+    Engine::GameObject* go = Find(path);
+    if (!go) return false;
+    auto* rt = dynamic_cast<Engine::RectTransform*>(go->transform());
+    if (!rt) return false;
+    Engine::Canvas* canvas = Engine::Canvas::Of(go);
+    if (canvas) canvas->rootCanvas()->FitToScreen();
+    point = Engine::RectTransformUtility::CenterOnScreen(*rt, canvas ? canvas->eventCamera() : nullptr);
+    return true;
+}
+
+void TestWorld::RunInput() {
+    // Frames run until everything scripted has played (and a bit more would change nothing).
+    for (int guard = 0; guard < 100000 && !Engine::Input::idle(); ++guard) StepFrames(1);
+}
+
+void TestWorld::Tap(Engine::Vector2 point) {
+    Engine::Input::Tap(point);
+    RunInput();
+}
+
+bool TestWorld::Click(std::string_view path) {
+    Engine::Vector2 p;
+    if (!ScreenPointOf(path, p)) {
+        Engine::Log::Warn("TestWorld::Click: no object with a rectangle at '{}'", path);
+        return false;
+    }
+    Tap(p);
+    return true;
+}
+
+void TestWorld::Drag(Engine::Vector2 from, Engine::Vector2 to, int frames) {
+    Engine::Input::Drag(from, to, frames);
+    RunInput();
+}
+
+bool TestWorld::Drag(std::string_view fromPath, std::string_view toPath, int frames) {
+    Engine::Vector2 a, b;
+    if (!ScreenPointOf(fromPath, a) || !ScreenPointOf(toPath, b)) {
+        Engine::Log::Warn("TestWorld::Drag: no object with a rectangle at '{}' or '{}'", fromPath, toPath);
+        return false;
+    }
+    Drag(a, b, frames);
+    return true;
 }
 
 std::vector<Engine::LogEntry> TestWorld::Logs() const { return Engine::Log::Captured(); }

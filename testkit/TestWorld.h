@@ -8,14 +8,20 @@
 //   auto* go = Engine::GameObject::Create("panel");
 //   world.Step(0.5);            // 30 frames of 1/60 s
 //   EXPECT_TRUE(world.LogContains("opened"));
+//   world.Click("Canvas/Panel/OkButton");   // a real tap on the object's centre
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Runtime.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class GameObject;
+}
 
 namespace testkit {
 
@@ -40,6 +46,23 @@ public:
     const std::string& persistentPath() const { return persistent_; }
     const std::string& contentPath() const { return content_; }
     const std::string& hotUpdatePath() const { return hotUpdate_; }
+
+    // ---- finding and touching objects ----
+    // The object at a path of names: the first is a root of a scene (the active scene first),
+    // the rest are children below it ("Canvas/Panel/Ok"). Inactive objects are found too.
+    Engine::GameObject* Find(std::string_view path) const;
+    // The screen point of the centre of the object's rectangle; false when it has none.
+    bool ScreenPointOf(std::string_view path, Engine::Vector2& point) const;
+    // Taps the centre of the object as a finger would (whatever is on top there gets the tap)
+    // and runs the tap's frames. False (logged) when the object or its rectangle is missing.
+    bool Click(std::string_view path);
+    // Drags from the centre of one object to the centre of another over `frames` frames of
+    // movement, and runs them.
+    bool Drag(std::string_view fromPath, std::string_view toPath, int frames = 10);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
+    void Tap(Engine::Vector2 point);
+    // Runs frames until the scripted input has played out.
+    void RunInput();
 
     std::vector<Engine::LogEntry> Logs() const;
     bool LogContains(std::string_view text) const;

@@ -492,7 +492,7 @@ void Animator::EnsureStarted() {
 namespace {
 
 // Moves layer `l` to state `to`: at once (duration <= 0) or as a cross-fade.
-void Switch(Animator& a, Animator::Impl& impl, Layer& l, int layerIndex, int to, double startTime, double duration) {
+bool Switch(Animator& a, Animator::Impl& impl, Layer& l, int layerIndex, int to, double startTime, double duration) {
     ++l.epoch;
     std::uint64_t epoch = l.epoch;
     auto moved = [&] { return l.epoch != epoch || impl.retired; };
@@ -504,11 +504,11 @@ void Switch(Animator& a, Animator::Impl& impl, Layer& l, int layerIndex, int to,
         l.time = startTime;
         l.fromStart = true;
         if (oldNext >= 0) CallExit(a, l, oldNext, oldNextTime, layerIndex);
-        if (moved()) return;
+        if (moved()) return false;
         CallExit(a, l, old, oldTime, layerIndex);
-        if (moved()) return;
+        if (moved()) return false;
         CallEnter(a, l, to, startTime, layerIndex);
-        return;
+        return !moved();
     }
     if (l.next >= 0) {
         // A cross-fade that is cut short: its destination becomes the state faded from.
@@ -519,7 +519,7 @@ void Switch(Animator& a, Animator::Impl& impl, Layer& l, int layerIndex, int to,
         l.fromStart = l.nextFromStart;
         l.next = -1;
         CallExit(a, l, oldCurrent, oldTime, layerIndex);
-        if (moved()) return;
+        if (moved()) return false;
     }
     l.next = to;
     l.nextTime = startTime;
@@ -527,6 +527,7 @@ void Switch(Animator& a, Animator::Impl& impl, Layer& l, int layerIndex, int to,
     l.transElapsed = 0;
     l.transDuration = duration;
     CallEnter(a, l, to, startTime, layerIndex);
+    return !moved();
 }
 
 void FireEvents(Animator& a, const State& s, double before, double after, bool fromStart) {
@@ -673,8 +674,10 @@ void Animator::Advance(float seconds) {
                 for (const auto& c : taken->conditions)
                     if (Parameter* p = impl->Param(c.parameter); p && p->type == AnimatorParameterType::Trigger) p->b = false;
                 const State& dest = l.states[static_cast<std::size_t>(taken->to)];
-                Switch(*this, *impl, l, layerIndex, taken->to, static_cast<double>(taken->offset) * dest.length, taken->duration);
-                if (changed()) continue;
+                if (!Switch(*this, *impl, l, layerIndex, taken->to, static_cast<double>(taken->offset) * dest.length,
+                            taken->duration))
+                    continue;
+                epoch = l.epoch;
             }
         }
 

@@ -24,7 +24,7 @@ public:
     // A clip made by code (tests, generated sounds); a negative or non-finite length becomes 0.
     static std::shared_ptr<AudioClip> Create(std::string name, float length);
 
-    // The file name of the clip (the last piece of its path).
+    // The file name of the clip (the last segment of its path).
     const std::string& name() const { return name_; }
     // The path it was loaded from (empty for a clip made by code).
     const std::string& path() const { return path_; }

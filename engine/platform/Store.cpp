@@ -1,4 +1,5 @@
 #include "engine/platform/Store.h"
+#include "engine/Singleton.h"
 
 #include "engine/platform/HeadlessStore.h"
 
@@ -42,5 +43,10 @@ Store& Store::Current() {
 }
 
 void Store::Install(std::unique_ptr<Store> store) { Installed() = std::move(store); }
+
+namespace {
+void ResetStore() { Store::Install(nullptr); }
+const bool kStoreResetRegistered = StaticState::Register(&ResetStore);
+}  // namespace
 
 }  // namespace Engine

@@ -145,7 +145,7 @@ void Camera::VisitProperties(PropertyVisitor& v) {
     v.Field("cullingMask", cullingMask_);
     v.Field("backgroundColor", backgroundColor_);
     v.Field("rect", rect_);
-    if (v.reading()) SetFieldOfView(fieldOfView_);
+    if (v.reading()) SetFieldOfView(std::isfinite(fieldOfView_) ? fieldOfView_ : 60.0f);
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/Singleton.h"
 
 #include "engine/Properties.h"
 #include "engine/render/Material.h"
@@ -81,5 +82,9 @@ void Renderer::SortForDrawing(std::vector<Renderer*>& renderers) {
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const Renderer* a, const Renderer* b) { return DrawsBefore(*a, *b); });
 }
+
+namespace {
+const bool kSortingLayersResetRegistered = StaticState::Register(&SortingLayer::Reset);
+}  // namespace
 
 }  // namespace Engine

@@ -19,6 +19,8 @@ Output (DIR is included as "PREFIX/..."):
     messages_<k>.cpp       definitions of the message records and the record factories
     <ProtocolClass>.h/.cpp the protocol table
     ProtocolFactories.h    internal: the factory declarations the table uses
+    testsupport/RecordFill.h/.cpp   for tests only: fillAll(record) sets every field of any
+                           record of the schema to deterministic values; allPresent(record)
 
 C++ API of a generated record (class NS::Name, final, derived from sproto::Record):
     static constexpr int max_field_count      highest wire tag + 1 (0 for a record without fields)
@@ -58,6 +60,9 @@ Protocol table class <ProtocolClass> (global namespace), derived from sproto::Pr
     <ProtocolClass>::Instance()               the one table, built on first use
     <ProtocolClass>::PLogin::Tag / ::Name / ::Push    one marker struct per protocol
     find(tag), findByName(name), decodeRequest(tag, ...), decodeResponse(tag, ...)
+
+`#@unregistered` before a protocol's `request` or `response` keeps that record class in the
+message class but registers no factory for it in the protocol table.
 
 --hook RECORD declares `bool HandleData(sproto::Record*) override` in RECORD without defining
 it: the merge hook is then written by hand in another source file.
@@ -143,6 +148,13 @@ class Protocol:
         self.response = None
         self.request_ref = None     # (name, where) of `request Name`
         self.response_ref = None
+        self.unregistered = set()   # parts whose record class exists but is not in the table
+
+    def registered(self, part):
+        """The record of `part` that the protocol table registers, or None."""
+        if part in self.unregistered:
+            return None
+        return getattr(self, part + "_record")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -151,6 +163,7 @@ class Protocol:
 TOKEN_RE = re.compile(r"""
     (?P<ws>[ \t\r]+) |
     (?P<nl>\n) |
+    (?P<directive>\#@[A-Za-z_]+) |
     (?P<comment>\#[^\n]*) |
     (?P<name>[A-Za-z_][A-Za-z0-9_]*(?:\.[A-Za-z_][A-Za-z0-9_]*)*) |
     (?P<num>-?[0-9]+) |
@@ -170,7 +183,7 @@ def tokenize(text, path):
         value = m.group(kind)
         if kind == "nl":
             line += 1
-        elif kind in ("name", "num", "punct"):
+        elif kind in ("name", "num", "punct", "directive"):
             tokens.append((kind, value, "%s:%d" % (path, line)))
         pos = m.end()
     tokens.append(("eof", "", "%s:%d" % (path, line)))
@@ -283,6 +296,12 @@ class Parser:
             tok = self.take()
             if tok[0] == "punct" and tok[1] == "}":
                 return proto
+            unregistered = False
+            if tok[0] == "directive":
+                if tok[1] != "#@unregistered":
+                    raise SchemaError("%s: unknown directive %s" % (tok[2], tok[1]))
+                unregistered = True
+                tok = self.take()
             if tok[0] != "name" or tok[1] not in ("request", "response"):
                 raise SchemaError("%s: expected request, response or '}' in protocol %s, found %r"
                                   % (tok[2], name, tok[1]))
@@ -298,6 +317,8 @@ class Parser:
             else:
                 ref = self.expect("name", what="a record name or '{' after %s" % part)
                 setattr(proto, part + "_ref", (ref[1], ref[2]))
+            if unregistered:
+                proto.unregistered.add(part)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -726,7 +747,7 @@ class Gen:
                 '#include "sproto/Record.h"', "", "namespace %s::factory {" % self.ns]
         for p in with_records:
             for part in ("request", "response"):
-                if getattr(p, part + "_record") is not None:
+                if p.registered(part) is not None:
                     fact.append("std::shared_ptr<::sproto::Record> %s_%s();" % (p.name, part))
         fact.append("} // namespace %s::factory" % self.ns)
         self.files["ProtocolFactories.h"] = "\n".join(fact) + "\n"
@@ -748,12 +769,13 @@ class Gen:
             body.append("namespace %s::factory {" % self.ns)
             for p in group:
                 for part in ("request", "response"):
-                    if getattr(p, part + "_record") is not None:
+                    if p.registered(part) is not None:
                         body.append("std::shared_ptr<::sproto::Record> %s_%s() { return std::make_shared<::%s::%s::%s>(); }"
                                     % (p.name, part, self.ns, p.name, part))
             body.append("} // namespace %s::factory" % self.ns)
             self.files["messages_%d.cpp" % (k // chunk)] = self.source(sorted(incs), body)
         self.protocol_table()
+        self.test_support()
 
     def protocol_table(self):
         pc = self.pclass
@@ -780,8 +802,8 @@ class Gen:
             c.append("// Sorted by tag.")
             c.append("const ::sproto::ProtocolEntry kEntries[] = {")
             for p in protos:
-                req = "&::%s::factory::%s_request" % (self.ns, p.name) if p.request_record else "nullptr"
-                rsp = "&::%s::factory::%s_response" % (self.ns, p.name) if p.response_record else "nullptr"
+                req = "&::%s::factory::%s_request" % (self.ns, p.name) if p.registered("request") else "nullptr"
+                rsp = "&::%s::factory::%s_response" % (self.ns, p.name) if p.registered("response") else "nullptr"
                 c.append('    {%d, "%s", %s, %s, %s},' % (p.tag, p.name, req, rsp,
                                                          "true" if self.is_push(p) else "false"))
             c.append("};")
@@ -791,6 +813,149 @@ class Gen:
         c += ["", "const %s& %s::Instance() {" % (pc, pc), "    static const %s instance;" % pc,
               "    return instance;", "}"]
         self.files["%s.cpp" % pc] = "\n".join(c) + "\n"
+
+    # -- test support ---------------------------------------------------------------------------
+    def fill_value(self, f, depth_expr):
+        """C++ expression of a deterministic value for one field (not for records, lists, maps)."""
+        if f.kind == "integer":
+            return "intValue(%d, %s)" % (f.tag, depth_expr)
+        if f.kind == "integer64":
+            return "int64Value(%d, %s)" % (f.tag, depth_expr)
+        if f.kind == "boolean":
+            return "boolValue(%d, %s)" % (f.tag, depth_expr)
+        return "textValue(%d, %s)" % (f.tag, depth_expr)
+
+    def fill_body(self, rec):
+        q = self.qual(rec)
+        cname = rec.name
+        out = ["void fill(%s& r, int depth) {" % q]
+        if not rec.fields:
+            out.append("    (void)r;")
+            out.append("    (void)depth;")
+        for f in rec.fields:
+            nm = Names(f, cname)
+            if not f.is_list and f.kind != "record":
+                out.append("    r.%s(%s);" % (nm.set, self.fill_value(f, "depth")))
+            elif not f.is_list:
+                out.append("    r.%s(child<%s>(depth));" % (nm.set, self.qual(f.record)))
+            elif f.kind != "record":
+                elem = {"integer": "int32_t", "integer64": "int64_t", "boolean": "bool",
+                        "string": "std::string", "binary": "std::string"}[f.kind]
+                kind = {"integer": "intValue", "integer64": "int64Value", "boolean": "boolValue",
+                        "string": "textValue", "binary": "textValue"}[f.kind]
+                out.append("    r.%s(std::make_shared<std::vector<%s>>(std::vector<%s>{%s(%d, depth), %s(%d, depth + 1)}));"
+                           % (nm.set, elem, elem, kind, f.tag, kind, f.tag + 1))
+            elif f.key is None:
+                out.append("    r.%s(std::make_shared<std::vector<std::shared_ptr<%s>>>("
+                           "std::vector<std::shared_ptr<%s>>{child<%s>(depth), child<%s>(depth)}));"
+                           % (nm.set, self.qual(f.record), self.qual(f.record), self.qual(f.record), self.qual(f.record)))
+            else:
+                key_set = Names(f.key_field, f.record.name).set
+                out.append("    {")
+                out.append("        auto m = std::make_shared<std::map<int64_t, std::shared_ptr<%s>>>();" % self.qual(f.record))
+                out.append("        for (int k = 1; k <= 2; ++k) {")
+                out.append("            auto v = child<%s>(depth);" % self.qual(f.record))
+                out.append("            v->%s(k);" % key_set)
+                out.append("            (*m)[k] = v;")
+                out.append("        }")
+                out.append("        r.%s(m);" % nm.set)
+                out.append("    }")
+        out.append("}")
+        out.append("")
+        out.append("bool present(const %s& r) {" % q)
+        if not rec.fields:
+            out.append("    (void)r;")
+            out.append("    return true;")
+        else:
+            out.append("    return %s;" % " && ".join("r.%s()" % Names(f, cname).has for f in rec.fields))
+        out.append("}")
+        out.append("")
+        return out
+
+    def test_support(self):
+        ns = self.ns
+        h = ["// Generated by sproto_gen.py from the protocol schema. Do not edit.",
+             "// Test support: fills every field of a record with deterministic values (embedded records,",
+             "// lists and maps included, two elements per list, a few levels deep) and checks that every",
+             "// field of a record is present. Built into test executables only.",
+             "#pragma once", "", "#include <cstddef>", "", '#include "sproto/Record.h"', "",
+             "namespace %s::testsupport {" % ns, "",
+             "// Sets every field of `r` (found by its typeName()); false for a type of another schema.",
+             "bool fillAll(::sproto::Record& r);",
+             "// True when every field of `r` is present; false also for a type of another schema.",
+             "bool allPresent(const ::sproto::Record& r);",
+             "// Number of record types the two functions know.",
+             "size_t typeCount();", "",
+             "} // namespace %s::testsupport" % ns]
+        self.files["testsupport/RecordFill.h"] = "\n".join(h) + "\n"
+        incs = set()
+        for r in self.s.records:
+            incs.add(self.header_path(r.name))
+        for p in self.s.protocols:
+            if p.request_record or p.response_record:
+                incs.add(self.header_path(p.name))
+        recs = self.s.all_records()
+        c = ["// Generated by sproto_gen.py from the protocol schema. Do not edit."]
+        c.append('#include "%s/testsupport/RecordFill.h"' % self.prefix)
+        for inc in sorted(incs):
+            c.append('#include "%s"' % inc)
+        c += ["", "#include <algorithm>", "#include <cstring>", "#include <iterator>", "#include <map>",
+              "#include <vector>", "", "namespace %s::testsupport {" % ns, "namespace {", "",
+              "constexpr int kMaxDepth = 2;", "",
+              "// Values cover the inline form, 4-byte data, negatives and the 32-bit edges.",
+              "int32_t intValue(int tag, int depth) {",
+              "    switch ((tag + depth) % 4) {",
+              "    case 0: return tag + depth;",
+              "    case 1: return 40000 + tag;",
+              "    case 2: return -1 - tag;",
+              "    default: return 2147483647 - tag;",
+              "    }",
+              "}",
+              "int64_t int64Value(int tag, int depth) {",
+              "    return (tag + depth) % 2 ? (int64_t(1) << 40) + tag : -int64_t(tag) - 3;",
+              "}",
+              "bool boolValue(int tag, int depth) { return (tag + depth) % 2 == 0; }",
+              "std::string textValue(int tag, int depth) {",
+              "    return \"v\" + std::to_string(tag) + \"/\" + std::to_string(depth);",
+              "}", ""]
+        for r in recs:
+            c.append("void fill(%s& r, int depth);" % self.qual(r))
+            c.append("bool present(const %s& r);" % self.qual(r))
+        c += ["",
+              "template <class T>",
+              "std::shared_ptr<T> child(int depth) {",
+              "    auto v = std::make_shared<T>();",
+              "    if (depth < kMaxDepth) fill(*v, depth + 1);",
+              "    return v;",
+              "}", ""]
+        for r in recs:
+            c.extend(self.fill_body(r))
+        c += ["struct Entry {", "    const char* name;", "    void (*fill)(::sproto::Record&);",
+              "    bool (*present)(const ::sproto::Record&);", "};", "",
+              "// Sorted by name, byte by byte.", "const Entry kEntries[] = {"]
+        for r in sorted(recs, key=lambda r: r.display()):
+            q = self.qual(r)
+            c.append('    {"%s", [](::sproto::Record& r) { fill(static_cast<%s&>(r), 0); },' % (r.display(), q))
+            c.append('     [](const ::sproto::Record& r) { return present(static_cast<const %s&>(r)); }},' % q)
+        c += ["};", "",
+              "const Entry* lookup(const char* name) {",
+              "    auto it = std::lower_bound(std::begin(kEntries), std::end(kEntries), name,",
+              "                               [](const Entry& e, const char* n) { return std::strcmp(e.name, n) < 0; });",
+              "    return it != std::end(kEntries) && std::strcmp(it->name, name) == 0 ? it : nullptr;",
+              "}", "", "} // namespace", "",
+              "bool fillAll(::sproto::Record& r) {",
+              "    const Entry* e = lookup(r.typeName());",
+              "    if (!e) return false;",
+              "    e->fill(r);",
+              "    return true;",
+              "}", "",
+              "bool allPresent(const ::sproto::Record& r) {",
+              "    const Entry* e = lookup(r.typeName());",
+              "    return e && e->present(r);",
+              "}", "",
+              "size_t typeCount() { return std::size(kEntries); }", "",
+              "} // namespace %s::testsupport" % ns]
+        self.files["testsupport/RecordFill.cpp"] = "\n".join(c) + "\n"
 
     push_range = (20001, 20069)
 

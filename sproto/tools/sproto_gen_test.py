@@ -50,6 +50,9 @@ class Validation(unittest.TestCase):
         ("unterminated", ".A { x 0 : integer", "expected field name, found 'end of file'"),
         ("bad character", ".A { x 0 : integer; }", "unexpected character ';'"),
         ("unknown hook", ".A { }", "--hook: unknown record B"),
+        ("unknown directive", "P 1 {\n #@hidden request { x 0 : integer }\n}", "t.sproto:2: unknown directive #@hidden"),
+        ("directive outside a protocol", ".A {\n #@unregistered\n}", "t.sproto:2: expected field name, found '#@unregistered'"),
+        ("directive before nothing", "P 1 { #@unregistered }", "expected request, response or '}' in protocol P"),
     ]
 
     def test_bad_schemas_fail_with_a_message_naming_the_fault(self):
@@ -88,6 +91,10 @@ Get 10 {
 EmptyReq 11 { request {} }
 Bare 12 {}
 Push 20005 { request { x 0 : integer } }
+Hidden 30 {
+    #@unregistered request { uid 0 : integer }  # the class exists, the table holds no record
+    response { result 0 : integer }
+}
 """
 
 
@@ -125,10 +132,31 @@ class Output(unittest.TestCase):
         self.assertIn('static constexpr bool Push = true; };', h.split("struct Push")[1])
         cpp = self.files["Protocol.cpp"]
         lines = [l.strip() for l in cpp.splitlines() if l.strip().startswith("{")]
-        self.assertEqual([l.split(",")[0] for l in lines], ["{10", "{11", "{12", "{20005"])
+        self.assertEqual([l.split(",")[0] for l in lines], ["{10", "{11", "{12", "{30", "{20005"])
         self.assertIn('{11, "EmptyReq", &::SprotoType::factory::EmptyReq_request, nullptr, false}', cpp)
         self.assertIn('{12, "Bare", nullptr, nullptr, false}', cpp)
         self.assertIn("using request = ::SprotoType::Item;", self.files["SprotoType/Get.h"])
+
+    def test_unregistered_part_keeps_its_class_but_not_its_table_entry(self):
+        self.assertIn("class request final", self.files["SprotoType/Hidden.h"])
+        self.assertIn("uid() const", self.files["SprotoType/Hidden.h"])
+        cpp = self.files["Protocol.cpp"]
+        self.assertIn('{30, "Hidden", nullptr, &::SprotoType::factory::Hidden_response, false}', cpp)
+        factories = self.files["ProtocolFactories.h"]
+        self.assertNotIn("Hidden_request", factories)
+        self.assertIn("Hidden_response", factories)
+        self.assertNotIn("Hidden_request()", "".join(v for k, v in self.files.items() if k.startswith("messages_")))
+
+    def test_fill_support_covers_every_record_in_name_order(self):
+        cpp = self.files["testsupport/RecordFill.cpp"]
+        self.assertIn("bool fillAll(::sproto::Record& r);", self.files["testsupport/RecordFill.h"])
+        names = [l.split('"')[1] for l in cpp.splitlines() if l.strip().startswith('{"')]
+        self.assertEqual(names, sorted(names))
+        self.assertEqual(set(names), {"Item", "Holder", "Holder.Inner", "Get.response", "EmptyReq.request",
+                                      "Push.request", "Hidden.request", "Hidden.response"})
+        self.assertIn("r.set_n(int64Value(3, depth));", cpp)  # the wire tag seeds the value
+        self.assertIn("v->set_id(k);", cpp)                   # map elements get distinct keys
+        self.assertIn("return r.HasInner() && r.HasItems() && r.HasList() && r.HasDecode();", cpp)
 
     def test_list_mode_names_the_outputs_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as tmp:

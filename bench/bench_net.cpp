@@ -1,0 +1,98 @@
+// The connection layer: dispatching a frame's worth of queued pushes, and a request's round trip
+// over loopback against the local game server.
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Singleton.h"
+#include "net/NetCore.h"
+#include "net/NetReceiver.h"
+#include "net/NetSender.h"
+#include "net/NetworkManager.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/PKickBySys.h"
+#include "protocol/SprotoType/PReceivedAllLoginData.h"
+#include "protocol/SprotoType/package.h"
+#include "sproto/Packer.h"
+#include "testkit/FakeGameServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace Norvane;
+
+namespace {
+
+// A push of a typical size: header with a type plus a record with a result and a 40-byte text.
+std::vector<std::uint8_t> TypicalPush() {
+    SprotoType::package header;
+    header.set_type(Protocol::PKickBySys::Tag);
+    SprotoType::PKickBySys::request body;
+    body.set_result(3);
+    body.set_err_msg("a message of about forty bytes of text..");
+    sproto::Stream plain;
+    header.encode(plain);
+    body.encode(plain);
+    sproto::Stream packed;
+    sproto::pack(plain.data(), plain.size(), packed);
+    return {packed.data(), packed.data() + packed.size()};
+}
+
+void BM_Dispatch10kPushes(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    {
+        Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
+        NetworkManager::Init();
+        std::size_t handled = 0;
+        NetReceiver::AddHandler<Protocol::PKickBySys>([&](const RecordPtr&) -> RecordPtr {
+            ++handled;
+            return nullptr;
+        });
+        const auto push = TypicalPush();
+        for (auto _ : state) {
+            state.PauseTiming();
+            for (int i = 0; i < 10000; ++i) NetCore::EnqueueForTest(push);
+            state.ResumeTiming();
+            NetCore::Dispatch();
+        }
+        benchmark::DoNotOptimize(handled);
+        state.SetItemsProcessed(state.iterations() * 10000);
+        state.counters["push_bytes"] = static_cast<double>(push.size());
+        NetworkManager::UnInit();
+    }
+    Engine::SingletonRegistry::DisposeAll();
+    Engine::Log::SetLevel(Engine::LogLevel::Info);
+}
+BENCHMARK(BM_Dispatch10kPushes)->Unit(benchmark::kMillisecond);
+
+void BM_LoopbackRoundTrip(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    {
+        Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
+        testkit::FakeGameServer server;
+        server.Start();
+        NetworkManager::Init();
+        bool up = false;
+        NetworkManager::Instance().Connect("127.0.0.1", server.port(), [&] { up = true; });
+        for (int i = 0; i < 10000000 && !up; ++i) runtime.RunFrame();
+        for (auto _ : state) {
+            bool done = false;
+            NetSender::Send<Protocol::PReceivedAllLoginData>(std::make_shared<SprotoType::PReceivedAllLoginData::request>(),
+                                                            [&](const RecordPtr&) { done = true; }, true);
+            while (!done) runtime.RunFrame();
+        }
+        NetworkManager::UnInit();
+        server.Stop();
+    }
+    Engine::SingletonRegistry::DisposeAll();
+    Engine::Log::SetLevel(Engine::LogLevel::Info);
+}
+BENCHMARK(BM_LoopbackRoundTrip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/ComponentTypes.h"
+#include "engine/platform/ArSession.h"
+#include "engine/platform/WebView.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+std::unique_ptr<Component> Make() {
+    return std::make_unique<T>();
+}
+
+}  // namespace
+
+void RegisterRenderComponents() {
+    ComponentTypes::Add<Camera>("Camera");
+    ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+    ComponentTypes::Add<SpriteMask>("SpriteMask");
+    ComponentTypes::Add<WebView>("WebView");
+    ComponentTypes::Add<ArSession>("ArSession");
+}
+
+}  // namespace Engine

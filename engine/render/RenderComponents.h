@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+// Registers the component types of the render and platform folders by the names templates use:
+// "Camera", "SpriteRenderer", "SpriteMask", "WebView", "ArSession". Safe to call more than once.
+void RegisterRenderComponents();
+
+}  // namespace Engine

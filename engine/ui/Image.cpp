@@ -1,0 +1,65 @@
+#include "engine/ui/Image.h"
+
+#include "engine/Log.h"
+#include "engine/Properties.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+namespace {
+Image::SpriteSizeLookup& Lookup() {
+    static Image::SpriteSizeLookup lookup;
+    return lookup;
+}
+}  // namespace
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = std::move(lookup); }
+
+void Image::SetSprite(std::string name) {
+    sprite_ = std::move(name);
+    spriteSize_ = {};
+    Vector2 size;
+    if (!sprite_.empty() && Lookup() && Lookup()(sprite_, size)) spriteSize_ = size;
+}
+
+void Image::SetSprite(std::string name, Vector2 size) {
+    sprite_ = std::move(name);
+    spriteSize_ = sprite_.empty() ? Vector2{} : size;
+}
+
+void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+
+bool Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!rt || sprite_.empty() || spriteSize_ == Vector2{}) {
+        Log::Debug("Image '{}': no sprite size for SetNativeSize", name());
+        return false;
+    }
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(spriteSize_);
+    return true;
+}
+
+float Image::preferredWidth() const { return sprite_.empty() ? 0 : spriteSize_.x; }
+float Image::preferredHeight() const { return sprite_.empty() ? 0 : spriteSize_.y; }
+
+void Image::VisitProperties(PropertyVisitor& v) {
+    Graphic::VisitProperties(v);
+    v.Field("sprite", sprite_);
+    v.Field("spriteSize", spriteSize_);
+    v.Enum("type", type_);
+    v.Enum("fillMethod", fillMethod_);
+    v.Field("fillOrigin", fillOrigin_);
+    v.Field("fillClockwise", fillClockwise_);
+    v.Field("fillAmount", fillAmount_);
+    v.Field("preserveAspect", preserveAspect_);
+}
+
+void Image::OnPropertiesChanged() {
+    SetFillAmount(fillAmount_);
+    if (spriteSize_ == Vector2{} && !sprite_.empty()) {
+        Vector2 size;
+        if (Lookup() && Lookup()(sprite_, size)) spriteSize_ = size;
+    }
+}
+
+}  // namespace Engine

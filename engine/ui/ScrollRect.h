@@ -1,0 +1,99 @@
+#pragma once
+// A scroll view: dragging inside it moves its content under the viewport (horizontally and / or
+// vertically), held within the content's bounds unless Unrestricted; after a release the content
+// glides on with the release velocity (inertia) and slows down by decelerationRate per second.
+// The scroll wheel moves it by scrollSensitivity per unit. normalizedPosition is (0, 0) at the
+// bottom-left of the content and (1, 1) at its top-right; onValueChanged runs with it whenever
+// the content moves.
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UiEvent.h"
+
+namespace Engine {
+
+class RectTransform;
+
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
+public:
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    UiEvent<Vector2> onValueChanged;
+
+    RectTransform* content() const;
+    void SetContent(RectTransform* c) { content_ = c; }
+    // The viewport; its own rectangle when not set.
+    RectTransform* viewport() const;
+    void SetViewport(RectTransform* v) { viewport_ = v; }
+    bool horizontal() const { return horizontal_; }
+    void SetHorizontal(bool on) { horizontal_ = on; }
+    bool vertical() const { return vertical_; }
+    void SetVertical(bool on) { vertical_ = on; }
+    MovementType movementType() const { return movementType_; }
+    void SetMovementType(MovementType t) { movementType_ = t; }
+    bool inertia() const { return inertia_; }
+    void SetInertia(bool on) { inertia_ = on; }
+    float decelerationRate() const { return decelerationRate_; }
+    void SetDecelerationRate(float r) { decelerationRate_ = Mathf::Clamp01(r); }
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
+    Vector2 velocity() const { return velocity_; }
+    void SetVelocity(Vector2 v) { velocity_ = v; }
+    void StopMovement() { velocity_ = {}; }
+    bool dragging() const { return dragging_; }
+
+    Vector2 normalizedPosition() const;
+    void SetNormalizedPosition(Vector2 p);
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float v) { SetNormalizedAxis(0, v); }
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float v) { SetNormalizedAxis(1, v); }
+
+    void OnInitializePotentialDrag(PointerEventData& data) override;
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+    void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
+
+    void VisitProperties(PropertyVisitor& visitor) override;
+
+protected:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    struct Bounds {
+        Vector2 min, max;
+        Vector2 size() const { return max - min; }
+    };
+    Bounds ViewBounds() const;
+    Bounds ContentBounds() const;
+    // How far the content must move to be back inside the bounds after moving by delta.
+    Vector2 Offset(Vector2 delta) const;
+    void SetContentPosition(Vector2 anchored);
+    void SetNormalizedAxis(int axis, float value);
+    bool LocalPoint(const PointerEventData& data, Vector2& local) const;
+
+    Ref<RectTransform> content_;
+    Ref<RectTransform> viewport_;
+    bool horizontal_ = true;
+    bool vertical_ = true;
+    MovementType movementType_ = MovementType::Elastic;
+    bool inertia_ = true;
+    float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 1;
+    Vector2 velocity_;
+    bool dragging_ = false;
+    Vector2 pointerStart_;
+    Vector2 contentStart_;
+    Vector2 prevPosition_;
+    bool hasPrev_ = false;
+};
+
+}  // namespace Engine

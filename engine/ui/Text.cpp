@@ -1,0 +1,185 @@
+#include "engine/ui/Text.h"
+
+#include "engine/Properties.h"
+#include "engine/RichText.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+bool Text::IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) ||   // Hangul Jamo
+           (c >= 0x2E80 && c <= 0x303E) ||   // CJK radicals, punctuation
+           (c >= 0x3041 && c <= 0x33FF) ||   // kana, CJK symbols
+           (c >= 0x3400 && c <= 0x4DBF) ||   // CJK extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||   // CJK ideographs
+           (c >= 0xA000 && c <= 0xA4CF) ||   // Yi
+           (c >= 0xAC00 && c <= 0xD7A3) ||   // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||   // CJK compatibility
+           (c >= 0xFE30 && c <= 0xFE4F) ||   // CJK compatibility forms
+           (c >= 0xFF00 && c <= 0xFF60) ||   // full-width forms
+           (c >= 0xFFE0 && c <= 0xFFE6) ||
+           (c >= 0x1F300 && c <= 0x1F64F) ||  // pictographs, emoticons
+           (c >= 0x20000 && c <= 0x3FFFD);   // CJK extensions B and on
+}
+
+float Text::GlyphWidth(char32_t c, float fontSize) {
+    if (c == U'\n') return 0;
+    return IsWide(c) ? fontSize : fontSize * 0.5f;
+}
+
+std::u32string Text::Decode(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? b : b & (0x7F >> len);
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            auto cb = static_cast<unsigned char>(s[i + k]);
+            if ((cb & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cb & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+std::vector<Text::Line> Text::LayoutLines(std::u32string_view chars, float size, float maxWidth) {
+    std::vector<Line> lines;
+    if (chars.empty()) return lines;
+    const bool wrap = maxWidth > 0;
+    const float limit = maxWidth + 1e-3f;
+    const int n = static_cast<int>(chars.size());
+    Line cur;
+    auto isBreakable = [](char32_t c) { return c == U' ' || c == U'\n' || IsWide(c); };
+    int i = 0;
+    while (i < n) {
+        char32_t c = chars[static_cast<std::size_t>(i)];
+        if (c == U'\n') {
+            lines.push_back(cur);
+            cur = Line{i + 1, 0, 0};
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        if (!isBreakable(c))
+            while (end < n && !isBreakable(chars[static_cast<std::size_t>(end)])) ++end;
+        float w = 0;
+        for (int k = i; k < end; ++k) w += GlyphWidth(chars[static_cast<std::size_t>(k)], size);
+
+        if (wrap && cur.count > 0 && cur.width + w > limit) {
+            // Spaces at the end of a wrapped line are not shown.
+            while (cur.count > 0 && chars[static_cast<std::size_t>(cur.start + cur.count - 1)] == U' ') {
+                --cur.count;
+                cur.width -= GlyphWidth(U' ', size);
+            }
+            lines.push_back(cur);
+            if (c == U' ') {  // the space at the break is not shown
+                cur = Line{i + 1, 0, 0};
+                ++i;
+            } else {
+                cur = Line{i, 0, 0};
+            }
+            continue;
+        }
+        if (wrap && cur.count == 0 && w > limit && end - i > 1) {
+            // A word wider than the line breaks between its characters.
+            int k = i;
+            while (k < end) {
+                float gw = GlyphWidth(chars[static_cast<std::size_t>(k)], size);
+                if (cur.count > 0 && cur.width + gw > limit) {
+                    lines.push_back(cur);
+                    cur = Line{k, 0, 0};
+                }
+                cur.width += gw;
+                ++cur.count;
+                ++k;
+            }
+            i = end;
+            continue;
+        }
+        cur.width += w;
+        cur.count += end - i;
+        i = end;
+    }
+    lines.push_back(cur);
+    return lines;
+}
+
+std::string Text::visibleText() const {
+    if (!supportRichText_) return text_;
+    return RichText::Parse(text_, static_cast<float>(fontSize_)).VisibleText();
+}
+
+float Text::lineHeight() const { return 1.2f * static_cast<float>(fontSize_) * lineSpacing_; }
+
+float Text::WrapWidth() const {
+    if (horizontalOverflow_ != HorizontalWrap::Wrap) return 0;
+    RectTransform* rt = rectTransform();
+    return rt ? rt->rect().width : 0;
+}
+
+std::vector<Text::Line> Text::LinesInRect() const {
+    return LayoutLines(Decode(visibleText()), static_cast<float>(fontSize_), WrapWidth());
+}
+
+float Text::preferredWidth() const {
+    float w = 0;
+    for (const Line& l : LayoutLines(Decode(visibleText()), static_cast<float>(fontSize_), 0)) w = std::max(w, l.width);
+    return w;
+}
+
+float Text::preferredHeight() const { return static_cast<float>(LinesInRect().size()) * lineHeight(); }
+
+int Text::lineCount() const { return static_cast<int>(LinesInRect().size()); }
+
+int Text::characterCount() const { return static_cast<int>(Decode(visibleText()).size()); }
+
+int Text::visibleCharacterCount() const {
+    auto lines = LinesInRect();
+    std::size_t shown = lines.size();
+    RectTransform* rt = rectTransform();
+    if (verticalOverflow_ == VerticalWrap::Truncate && rt && lineHeight() > 0) {
+        float h = rt->rect().height;
+        auto fit = static_cast<std::size_t>(std::floor(h / lineHeight() + 1e-4f));
+        shown = std::min(shown, fit);
+    }
+    int count = 0;
+    for (std::size_t i = 0; i < shown; ++i) count += lines[i].count;
+    return count;
+}
+
+void Text::VisitProperties(PropertyVisitor& v) {
+    Graphic::VisitProperties(v);
+    v.Field("text", text_);
+    v.Field("font", font_);
+    v.Field("fontSize", fontSize_);
+    v.Enum("fontStyle", fontStyle_);
+    v.Enum("alignment", alignment_);
+    v.Field("lineSpacing", lineSpacing_);
+    v.Field("supportRichText", supportRichText_);
+    v.Enum("horizontalOverflow", horizontalOverflow_);
+    v.Enum("verticalOverflow", verticalOverflow_);
+    if (v.reading()) SetFontSize(fontSize_);
+}
+
+}  // namespace Engine

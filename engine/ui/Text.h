@@ -1,0 +1,86 @@
+#pragma once
+// A label. Nothing is drawn, but it is measured with declared glyph metrics so layouts and
+// screens get the sizes they would on a device: a wide (CJK, full-width) glyph is as wide as the
+// font size, any other glyph half of it, and a line is 1.2 x the font size high (times
+// lineSpacing). With horizontal wrapping the text breaks into lines at the rectangle's width:
+// between words, around wide glyphs, and inside a word only when the word alone is too wide.
+// With rich text the tags are not measured.
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class HorizontalWrap { Wrap, Overflow };
+    enum class VerticalWrap { Truncate, Overflow };
+    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    const std::string& font() const { return font_; }
+    void SetFont(std::string name) { font_ = std::move(name); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size > 0 ? size : 0; }
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle s) { fontStyle_ = s; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    bool supportRichText() const { return supportRichText_; }
+    void SetSupportRichText(bool on) { supportRichText_ = on; }
+    HorizontalWrap horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrap w) { horizontalOverflow_ = w; }
+    VerticalWrap verticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrap w) { verticalOverflow_ = w; }
+
+    // The width of the longest line without wrapping; the height of every line when wrapped in
+    // the rectangle's width.
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    float lineHeight() const;
+    // Lines as laid out in the rectangle (0 for an empty text).
+    int lineCount() const;
+    // Characters shown (tags excluded).
+    int characterCount() const;
+    // Characters that fit in the rectangle: with vertical truncation only the lines that fit
+    // whole count.
+    int visibleCharacterCount() const;
+    // The characters the player sees (without tags).
+    std::string visibleText() const;
+
+    struct Line {
+        int start = 0;  // first character
+        int count = 0;  // characters on the line
+        float width = 0;
+    };
+    // Lays out code points; maxWidth <= 0 wraps only at line breaks.
+    static std::vector<Line> LayoutLines(std::u32string_view chars, float fontSize, float maxWidth);
+    static float GlyphWidth(char32_t c, float fontSize);
+    static bool IsWide(char32_t c);
+    static std::u32string Decode(std::string_view utf8);
+
+    void VisitProperties(PropertyVisitor& visitor) override;
+
+private:
+    std::vector<Line> LinesInRect() const;
+    float WrapWidth() const;
+
+    std::string text_;
+    std::string font_;
+    int fontSize_ = 14;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1;
+    bool supportRichText_ = true;
+    HorizontalWrap horizontalOverflow_ = HorizontalWrap::Wrap;
+    VerticalWrap verticalOverflow_ = VerticalWrap::Truncate;
+};
+
+}  // namespace Engine

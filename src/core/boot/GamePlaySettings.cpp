@@ -1,0 +1,86 @@
+#include "core/boot/GamePlaySettings.h"
+
+#include "core/util/JsonHelper.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace Norvane {
+namespace {
+
+template <class T>
+void Read(const nlohmann::json& j, const char* key, T& field) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    try {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!it->is_boolean()) throw std::runtime_error("not a boolean");
+        } else if constexpr (std::is_same_v<T, int>) {
+            if (!it->is_number_integer()) throw std::runtime_error("not an integer");
+            auto v = it->get<long long>();
+            if (v < INT32_MIN || v > INT32_MAX) throw std::runtime_error("out of range");
+        } else {
+            if (!it->is_string()) throw std::runtime_error("not a text");
+        }
+        field = it->get<T>();
+    } catch (const std::exception& e) {
+        Engine::Log::Warn("GamePlaySettings: {} ignored: {}", key, e.what());
+    }
+}
+
+}  // namespace
+
+bool GamePlaySettings::Apply(std::string_view jsonText) {
+    nlohmann::json j;
+    if (!JsonHelper::Parse(jsonText, j) || !j.is_object()) {
+        Engine::Log::Warn("GamePlaySettings: {} is not a JSON object; defaults kept", FileName);
+        return false;
+    }
+    Read(j, "Host", Host);
+    Read(j, "Port", Port);
+    Read(j, "ServerId", ServerId);
+    Read(j, "NoticeUrl", NoticeUrl);
+    Read(j, "ServerUrl", ServerUrl);
+    Read(j, "InnerServerUrl", InnerServerUrl);
+    Read(j, "FeedbackRoute", FeedbackRoute);
+    Read(j, "NoticeRoute", NoticeRoute);
+    Read(j, "MakerDomain", MakerDomain);
+    Read(j, "IsLocalTest", IsLocalTest);
+    Read(j, "ShowGuideTest", ShowGuideTest);
+    Read(j, "UseLocalResource", UseLocalResource);
+    Read(j, "Decryption", Decryption);
+    Read(j, "NetEncryption", NetEncryption);
+    Read(j, "ShowAdvice", ShowAdvice);
+    Read(j, "ShowCG", ShowCG);
+    Read(j, "ShowAnnouncement", ShowAnnouncement);
+    Read(j, "AutoLogin", AutoLogin);
+    Read(j, "IsTestflight", IsTestflight);
+    Read(j, "InnerServer", InnerServer);
+    Read(j, "TargetFPS", TargetFPS);
+    Read(j, "ResVer", ResVer);
+    return true;
+}
+
+GamePlaySettings GamePlaySettings::Load() {
+    GamePlaySettings settings;
+    const std::string& data = Engine::Application::persistentDataPath();
+    std::optional<std::string> text;
+    if (!data.empty()) {
+        std::filesystem::path p = std::filesystem::path(data) / std::string(FileName);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) text = Engine::Resources::ReadFile(p.string());
+    }
+    if (!text && !Engine::Application::contentPath().empty()) {
+        std::filesystem::path p = std::filesystem::path(Engine::Application::contentPath()) / std::string(FileName);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) text = Engine::Resources::ReadFile(p.string());
+    }
+    if (text) settings.Apply(*text);
+    return settings;
+}
+
+}  // namespace Norvane

@@ -1,0 +1,119 @@
+#include "core/boot/ManagerRegistry.h"
+
+#include "core/services/ProxyManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/Log.h"
+
+#include <exception>
+
+namespace Norvane {
+
+const char* ManagerName(ManagerId id) {
+    switch (id) {
+        case ManagerId::AudioManager: return "AudioManager";
+        case ManagerId::AtlasManager: return "AtlasManager";
+        case ManagerId::TimeManager: return "TimeManager";
+        case ManagerId::DownloaderManager: return "DownloaderManager";
+        case ManagerId::HttpManager: return "HttpManager";
+        case ManagerId::NetworkManager: return "NetworkManager";
+        case ManagerId::ProxyManager: return "ProxyManager";
+        case ManagerId::SaveMissingWord: return "SaveMissingWord";
+        case ManagerId::RedPointSystem: return "RedPointSystem";
+        case ManagerId::PopWndManager: return "PopWndManager";
+        case ManagerId::ClockManager: return "ClockManager";
+        case ManagerId::IAPManager: return "IAPManager";
+        case ManagerId::FSMLogin: return "FSMLogin";
+    }
+    return "?";
+}
+
+const char* RestartStepName(RestartStep step) {
+    switch (step) {
+        case RestartStep::ResetCipher: return "ResetCipher";
+        case RestartStep::CloseNetLoadingPanel: return "CloseNetLoadingPanel";
+        case RestartStep::DisconnectNetwork: return "DisconnectNetwork";
+        case RestartStep::TearDownUI: return "TearDownUI";
+        case RestartStep::LoadStartScene: return "LoadStartScene";
+    }
+    return "?";
+}
+
+void ManagerRegistry::OnSingletonInit() {
+    managers_[ManagerId::TimeManager] = {
+        [] {
+            if (TimeManager* m = TimeManager::Instance()) m->Init();
+        },
+        [] {
+            if (TimeManager* m = TimeManager::Instance()) m->UnInit();
+        }};
+    managers_[ManagerId::ProxyManager] = {
+        [] {
+            if (ProxyManager* m = ProxyManager::Instance()) m->Init();
+        },
+        [] {
+            if (ProxyManager* m = ProxyManager::Instance()) m->UnInit();
+        }};
+}
+
+void ManagerRegistry::Register(ManagerId id, Call init, Call uninit) {
+    Instance().managers_[id] = {std::move(init), std::move(uninit)};
+}
+
+void ManagerRegistry::SetRestartStep(RestartStep step, Call call) { Instance().steps_[step] = std::move(call); }
+
+void ManagerRegistry::Unregister(ManagerId id) { Instance().managers_.erase(id); }
+
+bool ManagerRegistry::HasInit(ManagerId id) {
+    auto& m = Instance().managers_;
+    auto it = m.find(id);
+    return it != m.end() && it->second.init;
+}
+
+bool ManagerRegistry::HasUnInit(ManagerId id) {
+    auto& m = Instance().managers_;
+    auto it = m.find(id);
+    return it != m.end() && it->second.uninit;
+}
+
+bool ManagerRegistry::HasRestartStep(RestartStep step) {
+    auto& s = Instance().steps_;
+    auto it = s.find(step);
+    return it != s.end() && it->second;
+}
+
+void ManagerRegistry::Run(const Call& call, const char* what, const char* name) {
+    if (!call) return;
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("GamePlayManager: {} of {} failed: {}", what, name, e.what());
+    } catch (...) {
+        Engine::Log::Error("GamePlayManager: {} of {} failed", what, name);
+    }
+}
+
+void ManagerRegistry::RunInit(ManagerId id) {
+    auto& m = Instance().managers_;
+    auto it = m.find(id);
+    if (it == m.end()) return;
+    Call call = it->second.init;  // the call may re-register
+    Run(call, "Init", ManagerName(id));
+}
+
+void ManagerRegistry::RunUnInit(ManagerId id) {
+    auto& m = Instance().managers_;
+    auto it = m.find(id);
+    if (it == m.end()) return;
+    Call call = it->second.uninit;
+    Run(call, "UnInit", ManagerName(id));
+}
+
+void ManagerRegistry::RunRestartStep(RestartStep step) {
+    auto& s = Instance().steps_;
+    auto it = s.find(step);
+    if (it == s.end()) return;
+    Call call = it->second;
+    Run(call, "restart step", RestartStepName(step));
+}
+
+}  // namespace Norvane

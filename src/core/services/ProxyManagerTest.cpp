@@ -1,0 +1,267 @@
+#include "core/services/ProxyManager.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "core/services/CommonProxy.h"
+#include "core/services/PlaceholderProxies.h"
+#include "testkit/WorldTest.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+// What ItemProxy's registration could see.
+struct Sighting {
+    bool playerInfoByType = false;
+    bool playerInfoByName = false;
+    bool mailByName = true;
+    bool itself = false;
+};
+Sighting g_sighting;
+
+class ProbeItemProxy : public Proxy {
+public:
+    ProbeItemProxy() : Proxy("ItemProxy") {}
+    void OnRegister() override {
+        Proxy::OnRegister();
+        g_sighting.playerInfoByType = ProxyManager::GetProxy<placeholder::PlayerInfoProxy>() != nullptr;
+        g_sighting.playerInfoByName = ProxyManager::GetProxy("PlayerInfoProxy") != nullptr;
+        g_sighting.mailByName = ProxyManager::GetProxy("MailProxy") != nullptr;
+        g_sighting.itself = ProxyManager::GetProxy<ProbeItemProxy>() == this;
+    }
+};
+
+class ProxyManagerTest : public testkit::WorldTest {
+protected:
+    ProxyManager& Manager() { return *ProxyManager::Instance(); }
+};
+
+TEST_F(ProxyManagerTest, NothingIsFoundBeforeTheFirstInit) {
+    EXPECT_FALSE(ProxyManager::HasMap());
+    EXPECT_EQ(ProxyManager::GetProxy<placeholder::PlayerInfoProxy>(), nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>(), nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy("PlayerInfoProxy"), nullptr);
+}
+
+TEST_F(ProxyManagerTest, InitCreatesTheServicesInTheFixedOrder) {
+    Manager().Init();
+    const auto& services = Manager().RegisteredProxy();
+    ASSERT_EQ(services.size(), 26u);
+    EXPECT_EQ(ProxyManager::MapCount(), 26u);
+    for (std::size_t i = 0; i < services.size(); ++i) {
+        std::string_view name = ProxyManager::ServiceOrder[i];
+        EXPECT_EQ(ProxyManager::GetProxy(name), services[i].get()) << name;
+    }
+    EXPECT_EQ(ProxyManager::ServiceOrder.front(), "PlayerInfoProxy");
+    EXPECT_EQ(ProxyManager::ServiceOrder[23], "CommonProxy");
+    EXPECT_EQ(ProxyManager::ServiceOrder.back(), "CardGameProxy");
+
+    // Lookup by exact class and by name forms.
+    EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>(), services[23].get());
+    EXPECT_EQ(ProxyManager::GetProxy<placeholder::MailProxy>(), services[15].get());
+    EXPECT_EQ(ProxyManager::GetProxy("Norvane.MailProxy"), services[15].get());
+    EXPECT_EQ(ProxyManager::GetProxy("Norvane::MailProxy"), services[15].get());
+    EXPECT_EQ(ProxyManager::GetProxy<Proxy>(), nullptr);  // the base never matches
+    EXPECT_EQ(ProxyManager::GetProxy("Proxy"), nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy("mailproxy"), nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy(""), nullptr);
+
+    // Service names: the named ones carry their class name, the others the default.
+    struct Case {
+        std::size_t index;
+        const char* name;
+    } names[] = {{0, "PlayerInfoProxy"}, {1, "ItemProxy"}, {3, "Proxy"}, {10, "DreamDungonProxy"}, {15, "Proxy"},
+                 {23, "Proxy"}};
+    for (const Case& c : names) EXPECT_EQ(services[c.index]->ProxyName(), c.name) << c.index;
+}
+
+TEST_F(ProxyManagerTest, RegistrationSeesOnlyTheServicesBeforeIt) {
+    ASSERT_TRUE(ProxyManager::RegisterService<ProbeItemProxy>("ItemProxy"));
+    g_sighting = {};
+    Manager().Init();
+    EXPECT_TRUE(g_sighting.playerInfoByType);
+    EXPECT_TRUE(g_sighting.playerInfoByName);
+    EXPECT_FALSE(g_sighting.mailByName);
+    EXPECT_TRUE(g_sighting.itself);
+    // The feature's class took the slot; the placeholder is gone.
+    EXPECT_NE(ProxyManager::GetProxy<ProbeItemProxy>(), nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy<placeholder::ItemProxy>(), nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy("ItemProxy"), ProxyManager::GetProxy<ProbeItemProxy>());
+
+    EXPECT_FALSE(ProxyManager::RegisterService<ProbeItemProxy>("NoSuchProxy"));
+    ProxyManager::ResetServices();
+    Manager().Init();
+    EXPECT_NE(ProxyManager::GetProxy<placeholder::ItemProxy>(), nullptr);
+}
+
+TEST_F(ProxyManagerTest, ASecondInitLeavesOnlyNewServices) {
+    Manager().Init();
+    std::vector<std::weak_ptr<Proxy>> old;
+    for (const auto& p : Manager().RegisteredProxy()) old.push_back(p);
+    Manager().UnInit();
+    Manager().Init();
+    ASSERT_EQ(Manager().RegisteredProxy().size(), 26u);
+    EXPECT_EQ(ProxyManager::MapCount(), 26u);
+    for (const auto& w : old) EXPECT_TRUE(w.expired());
+    std::set<Proxy*> distinct;
+    for (const auto& p : Manager().RegisteredProxy()) distinct.insert(p.get());
+    EXPECT_EQ(distinct.size(), 26u);
+    EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>(), Manager().RegisteredProxy()[23].get());
+}
+
+// A stand-in for the network's push table until it exists: push name -> handler.
+class PushTableTest : public ProxyManagerTest {
+protected:
+    void SetUp() override {
+        auto& seams = CommonProxy::Seams::Instance();
+        seams.addHandler = [this](std::string_view push, CommonProxy& proxy) {
+            bound.push_back(std::string(push));
+            if (push == "PKickBySys")
+                table[std::string(push)] = [&proxy](int result, const std::string& msg) { proxy.OnKickBySys(result, msg); };
+            if (push == "PUpdateServerNoticeData")
+                table[std::string(push)] = [&proxy](int, const std::string& text) { proxy.OnUpdateServerNoticeData(text); };
+        };
+        seams.removeHandler = [this](std::string_view push, CommonProxy&) {
+            unbound.push_back(std::string(push));
+            table.erase(std::string(push));
+        };
+        seams.handleErrorCode = [this](int result, const std::string& msg) { errors.emplace_back(result, msg); };
+    }
+    void TearDown() override {
+        // The services unbind when the world goes; this fixture's tables are gone by then.
+        auto& seams = CommonProxy::Seams::Instance();
+        seams.addHandler = nullptr;
+        seams.removeHandler = nullptr;
+        seams.handleErrorCode = nullptr;
+        seams.isServerNoticePanelOpen = nullptr;
+        seams.openServerNoticePanel = nullptr;
+    }
+    // Delivers a push as the network would; false when nothing is bound to it.
+    bool Push(const std::string& name, int result, const std::string& text) {
+        auto it = table.find(name);
+        if (it == table.end()) return false;
+        it->second(result, text);
+        return true;
+    }
+    std::map<std::string, std::function<void(int, const std::string&)>> table;
+    std::vector<std::string> bound, unbound;
+    std::vector<std::pair<int, std::string>> errors;
+};
+
+TEST_F(PushTableTest, AfterUnInitAPushNoLongerReachesTheService) {
+    Manager().Init();
+    std::vector<std::string> order(CommonProxy::PushNames.begin(), CommonProxy::PushNames.end());
+    EXPECT_EQ(bound, order);
+    ASSERT_TRUE(Push("PKickBySys", 1205, "kicked"));
+    EXPECT_EQ(errors, (std::vector<std::pair<int, std::string>>{{1205, "kicked"}}));
+
+    Manager().UnInit();
+    EXPECT_EQ(unbound, order);
+    EXPECT_FALSE(Push("PKickBySys", 1205, "again"));
+    EXPECT_EQ(errors.size(), 1u);
+    // The listeners left too: a login no longer makes the old service ask for anything.
+    int asked = 0;
+    CommonProxy::Seams::Instance().loginRequests[CommonProxy::LoginRequest::RequestGetAllRedPoint] =
+        [&](CommonProxy&, int) { ++asked; };
+    QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(PushTableTest, DestroyingTheManagerUnbindsItsServices) {
+    Manager().Init();
+    ComponentSingletonProperty<ProxyManager>::Dispose();
+    world.StepFrames(1);
+    EXPECT_EQ(unbound.size(), CommonProxy::PushNames.size());
+    EXPECT_EQ(ProxyManager::MapCount(), 0u);
+    EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>(), nullptr);
+}
+
+TEST_F(PushTableTest, ServerNoticeOpensOnePanelAndPostsTheText) {
+    bool panelOpen = false;
+    int opened = 0;
+    auto& seams = CommonProxy::Seams::Instance();
+    seams.isServerNoticePanelOpen = [&] { return panelOpen; };
+    seams.openServerNoticePanel = [&] {
+        ++opened;
+        panelOpen = true;
+    };
+    std::vector<std::string> texts;
+    EventToken token = QEventSystem::Subscribe(GameSystemEvents::OnUpdateServerNoticeData, [&](int, const EventArgs& a) {
+        if (const auto* t = EventArg::Get<std::string>(a, 0)) texts.push_back(*t);
+    });
+    Manager().Init();
+    ASSERT_TRUE(Push("PUpdateServerNoticeData", 0, "维护通知"));
+    ASSERT_TRUE(Push("PUpdateServerNoticeData", 0, "second"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(texts, (std::vector<std::string>{"维护通知", "second"}));
+}
+
+TEST_F(ProxyManagerTest, CommonProxyFrame) {
+    std::vector<std::string> requests;
+    auto& seams = CommonProxy::Seams::Instance();
+    using R = CommonProxy::LoginRequest;
+    const std::pair<R, const char*> named[] = {
+        {R::RequestGetAllRedPoint, "RequestGetAllRedPoint"}, {R::RequestGetClockRings, "RequestGetClockRings"},
+        {R::CheckDelaySendRedPoint, "CheckDelaySendRedPoint"}, {R::RequestDandelionData, "RequestDandelionData"},
+        {R::RequestDreamData, "RequestDreamData"},           {R::RequestEncounterData, "RequestEncounterData"},
+        {R::RequestDetectiveData, "RequestDetectiveData"},   {R::RequestDateEvent, "RequestDateEvent"},
+        {R::RequestCafeData, "RequestCafeData"},             {R::RequestCardLotteryData, "RequestCardLotteryData"},
+    };
+    for (const auto& [request, name] : named) {
+        std::string label = name;
+        seams.loginRequests[request] = [&requests, label](CommonProxy& proxy, int arg) {
+            if (label == "RequestDateEvent") {
+                // The character's list was made empty before its request goes out.
+                EXPECT_TRUE(proxy.chrDateEvents.count(arg) == 1 && proxy.chrDateEvents[arg].empty());
+                requests.push_back(label + " " + std::to_string(arg));
+            } else {
+                requests.push_back(label);
+            }
+        };
+    }
+    seams.loginRequests[R::RequestDreamData] = [&](CommonProxy&, int) { throw std::runtime_error("dream"); };
+
+    Manager().Init();
+    CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->ProxyName(), "Proxy");
+    EXPECT_EQ(common->receiveRedPointDatas.size(), 28u);
+    EXPECT_EQ(common->clickRedPointDatas.size(), 28u);
+    EXPECT_EQ(common->receiveRedPointDatas.begin()->first, 1);
+    EXPECT_EQ(common->receiveRedPointDatas.rbegin()->first, 28);
+    EXPECT_FALSE(common->dreamCards.has_value());
+    EXPECT_FALSE(common->unlockRings.has_value());
+
+    QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
+    std::vector<std::string> expected{
+        "RequestGetAllRedPoint", "RequestGetClockRings", "CheckDelaySendRedPoint", "RequestDandelionData",
+        // the failing dream-data request is logged and the rest still go out
+        "RequestEncounterData", "RequestDetectiveData", "RequestDateEvent 1", "RequestDateEvent 2",
+        "RequestDateEvent 3", "RequestDateEvent 4", "RequestCafeData", "RequestCardLotteryData",
+    };
+    EXPECT_EQ(requests, expected);
+    EXPECT_EQ(common->chrDateEvents.size(), 4u);
+    EXPECT_TRUE(world.LogContains("dream"));
+}
+
+TEST(ProxyBase, NameAndData) {
+    Proxy unnamed;
+    EXPECT_EQ(unnamed.ProxyName(), "Proxy");
+    EXPECT_FALSE(unnamed.Data.has_value());
+    Proxy empty("");
+    EXPECT_EQ(empty.ProxyName(), "Proxy");
+    Proxy named("MailProxy", std::any(42));
+    EXPECT_EQ(named.ProxyName(), "MailProxy");
+    ASSERT_TRUE(named.Data.has_value());
+    EXPECT_EQ(std::any_cast<int>(named.Data), 42);
+    EXPECT_FALSE(named.GetRedPoint(1, {}));
+}
+
+}  // namespace
+}  // namespace Norvane

@@ -1,0 +1,171 @@
+#include "net/NetLoadingPanel.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "engine/DelayedCalls.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "net/NetCore.h"
+#include "net/NetHooks.h"
+#include "net/NetSender.h"
+#include "net/NetworkManager.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/PHeartbeatReq.h"
+
+#include <algorithm>
+
+namespace Norvane {
+
+namespace {
+constexpr const char* kHeartbeatTag = "PingServerHeartBeat";
+constexpr double kHeartbeatSeconds = 30;
+}  // namespace
+
+NetLoadingPanel::NetLoadingPanel() = default;
+
+NetLoadingPanel::~NetLoadingPanel() {
+    sendingCount_ = 0;
+    listeners_.clear();
+    if (runtime_ && Engine::Runtime::Current() == runtime_) {
+        Engine::KillDelayed(kHeartbeatTag);
+        if (hook_) runtime_->RemoveHook(hook_);
+    }
+}
+
+void NetLoadingPanel::OnSingletonInit() {
+    sendingCount_ = 0;
+    runtime_ = Engine::Runtime::Current();
+    if (runtime_) hook_ = runtime_->AddFrameService([this] { Step(); });
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete,
+                                                 [this](int, const EventArgs&) { SendHeartbeat(); }));
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnReceivedNetMsgBefore, [this](int, const EventArgs& a) {
+        if (const auto* s = EventArg::Get<std::int64_t>(a, 0)) OnReceivedNetMsgBefore(*s);
+    }));
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnReceivedServerRequest, [](int, const EventArgs& a) {
+        const auto* tag = EventArg::Get<std::int32_t>(a, 0);
+        if (tag && *tag == kServerClosedTag)
+            NetHooks::ShowMessageBox("", "服务器关闭，请重新登录尝试~", [] { NetHooks::Reload(); });
+    }));
+}
+
+void NetLoadingPanel::Open(const NetLoadingPanelData& data) { Instance().OnShow(data); }
+void NetLoadingPanel::Close() {
+    if (Exists()) {
+        NetHooks::SetMask(false);
+        NetHooks::SetBgMask(false);
+    }
+    Dispose();
+}
+int NetLoadingPanel::SendingCount() { return sendingCount_; }
+
+double NetLoadingPanel::Now() { return Engine::Time::realtimeSinceStartup(); }
+
+bool NetLoadingPanel::Waits(std::int64_t session) const { return retry_count_.count(session) > 0; }
+
+std::int64_t NetLoadingPanel::GetNeedRetrySession() const {
+    if (HasReconnectSession()) return NetSender::kReconnectSession;
+    return sessions_.empty() ? -1 : sessions_.front();
+}
+
+bool NetLoadingPanel::HasReconnectSession() const { return Waits(NetSender::kReconnectSession); }
+
+int NetLoadingPanel::RetryCount(std::int64_t session) const {
+    auto it = retry_count_.find(session);
+    return it == retry_count_.end() ? 0 : it->second;
+}
+
+void NetLoadingPanel::OnShow(const NetLoadingPanelData& data) {
+    mData_ = data;
+    const std::int64_t s = data._session;
+    if (Waits(s)) {
+        ++retry_count_[s];
+    } else {
+        if (data.InsertFirst)
+            sessions_.insert(sessions_.begin(), s);
+        else
+            sessions_.push_back(s);
+        retry_count_[s] = 0;
+        lastOpenTime_ = Now();
+    }
+    NetHooks::SetMask(true);
+    hasChanged_ = true;
+}
+
+void NetLoadingPanel::Step() {
+    sessionCount_ = sendingCount_ = static_cast<int>(sessions_.size());
+    hasNetLoading_ = sessionCount_ > 0;
+    if (!hasChanged_ || NetworkManager::socketState() == SocketConnectState::Connecting) return;
+    if (NetworkManager::Exists() && NetworkManager::Instance().WaitForReload) return;
+    if (sessions_.empty()) {
+        NetHooks::SetBgMask(false);
+        NetHooks::SetMask(false);
+        hasChanged_ = false;
+        return;
+    }
+    if (lastOpenTime_ < 0) {
+        NetHooks::SetMask(true);
+        NetHooks::SetBgMask(false);
+        return;
+    }
+    const double t = Now() - lastOpenTime_;
+    if (t > 4) {
+        hasChanged_ = false;
+        net_error_ = true;
+        const std::int64_t s = GetNeedRetrySession();
+        if (s == NetSender::kReconnectSession && RetryCount(s) > 9) {
+            NetHooks::ShowMessageBox("", "服务器连接失败, 请尝试重新登录...", [] { NetHooks::Reload(); });
+            return;
+        }
+        if (s != NetSender::kReconnectSession && RetryCount(s) >= 3) {
+            retry_count_[s] = 0;
+            NetCore::Disconnect();
+        }
+        if (!NetSender::TryReSendMessage(s)) {
+            // No copy to resend (its continuation is gone): stop waiting for it.
+            Engine::Log::Warn("NetLoadingPanel: session {} has nothing to resend", s);
+            sessions_.erase(std::remove(sessions_.begin(), sessions_.end(), s), sessions_.end());
+            retry_count_.erase(s);
+        }
+        lastOpenTime_ = Now() - 2;
+        hasChanged_ = true;
+        return;
+    }
+    if (t > 2) {
+        NetHooks::SetBgMask(true);
+        NetHooks::SetMask(true);
+        return;
+    }
+    NetHooks::SetMask(true);
+    NetHooks::SetBgMask(false);
+}
+
+void NetLoadingPanel::OnReceivedNetMsgBefore(std::int64_t s) {
+    if (Waits(s)) {
+        sessions_.erase(std::remove(sessions_.begin(), sessions_.end(), s), sessions_.end());
+        retry_count_.erase(s);
+    }
+    hasChanged_ = true;
+    if (net_error_) {
+        if (sessions_.empty()) {
+            net_error_ = false;
+        } else {
+            NetSender::TryReSendMessage(GetNeedRetrySession());
+            lastOpenTime_ = Now() - 2;
+            hasChanged_ = true;
+        }
+    }
+}
+
+void NetLoadingPanel::SendHeartbeat() {
+    auto req = std::make_shared<SprotoType::PHeartbeatReq::request>();
+    NetSender::Send<Protocol::PHeartbeatReq>(req, [](const RecordPtr& rsp) {
+        auto* reply = dynamic_cast<SprotoType::PHeartbeatReq::response*>(rsp.get());
+        if (!reply) return;
+        NetHooks::SetServerTime(static_cast<std::int64_t>(reply->time()), Now());
+        Engine::Delay(kHeartbeatSeconds, [] {
+            if (NetLoadingPanel::Exists()) NetLoadingPanel::Instance().SendHeartbeat();
+        }, Engine::DelayOptions().Unscaled().Tag(kHeartbeatTag));
+    });
+}
+
+}  // namespace Norvane

@@ -1,0 +1,75 @@
+#include "protocol/ShopRules.h"
+
+#include "protocol/ListRules.h"
+#include "protocol/SprotoType/GoodsData.h"
+#include "protocol/SprotoType/ShopData.h"
+#include "protocol/SprotoType/TimeLimitPackData.h"
+#include "protocol/SprotoType/TopUpActivityData.h"
+#include "protocol/SprotoType/TopUpDiamondShopData.h"
+#include "protocol/SprotoType/TopUpGiftBagData.h"
+#include "protocol/SprotoType/TopUpLimitBagData.h"
+
+namespace Norvane {
+
+using namespace SprotoType;
+
+int ShopRules::PushGoods(ShopData* shop, const sproto::RecordList<GoodsData>& goods,
+                         const std::function<int(int)>& typeMainOf) {
+    if (!shop || !goods || !typeMainOf) return 0;
+    using Getter = const sproto::RecordList<GoodsData>& (ShopData::*)() const;
+    using Setter = void (ShopData::*)(sproto::RecordList<GoodsData>);
+    struct Page {
+        Getter get;
+        Setter set;
+    };
+    static const Page pages[] = {
+        {&ShopData::recommend, &ShopData::set_recommend}, {&ShopData::fashion, &ShopData::set_fashion},
+        {&ShopData::catshop, &ShopData::set_catshop},     {&ShopData::random, &ShopData::set_random},
+        {&ShopData::dust, &ShopData::set_dust},
+    };
+    int placed = 0;
+    for (const auto& g : *goods) {
+        if (!g) continue;
+        const int type = typeMainOf(g->id());
+        if (type < 1 || type > 5) continue;
+        const Page& page = pages[type - 1];
+        sproto::RecordList<GoodsData> list = (shop->*page.get)();
+        ListRules::ReplaceOrAppendBy(list, g, [](const GoodsData& x) -> int64_t { return x.idx(); });
+        (shop->*page.set)(list);
+        ++placed;
+    }
+    return placed;
+}
+
+bool ShopRules::NoPackOffer(const TimeLimitPackData* pack) {
+    return !pack || pack->state() < 0 || !pack->pack_data() || pack->pack_data()->empty();
+}
+
+void ShopRules::PushGiftBag(const sproto::RecordList<TopUpGiftBagData>& list, const std::shared_ptr<TopUpGiftBagData>& pushed) {
+    if (!list || !pushed) return;
+    if (auto s = ListRules::FindBy(list, pushed->id(), [](const TopUpGiftBagData& b) -> int64_t { return b.id(); }))
+        s->set_left_times(pushed->left_times());
+    else
+        list->push_back(pushed);
+}
+
+void ShopRules::PushDiamondShop(const sproto::RecordList<TopUpDiamondShopData>& list,
+                                const std::shared_ptr<TopUpDiamondShopData>& pushed) {
+    if (!list || !pushed) return;
+    if (auto s = ListRules::FindBy(list, pushed->id(), [](const TopUpDiamondShopData& b) -> int64_t { return b.id(); }))
+        s->set_state(pushed->state());
+    else
+        list->push_back(pushed);
+}
+
+void ShopRules::PushLimitBag(const sproto::RecordList<TopUpLimitBagData>& list, const std::shared_ptr<TopUpLimitBagData>& pushed) {
+    if (!list || !pushed) return;
+    for (auto& e : *list)
+        if (e && e->id() == pushed->id()) e = pushed;
+}
+
+bool ShopRules::EventPackSoldOut(const TopUpActivityData& pack, int totalLimit, int extraData) {
+    return (totalLimit > 0 && pack.total_left_times() < 1) || (extraData > 0 && pack.left_times() < 1);
+}
+
+} // namespace Norvane

@@ -1,0 +1,104 @@
+#pragma once
+// A local game server: a real TCP server on 127.0.0.1 (a free port) that speaks the client's
+// framing, codec and message cipher (the server's side of it). It answers every request with a
+// default reply (result 0 and an empty response record) unless a handler is set for the tag,
+// pushes on command, and injects faults on command: close the connection, close in the middle of
+// a frame, split frames over several writes, hold replies back until released, drop replies,
+// send garbage bytes.
+//
+// The server runs on its own thread; handlers run there too. The main program starts one
+// in-process when no server is configured, so nothing here depends on a test framework.
+//
+//   testkit::FakeGameServer server;
+//   server.Start();
+//   server.SetHandler(Protocol::PLogin::Tag, [](const auto& req) { ...; return reply; });
+//   NetworkManager::Instance().Connect("127.0.0.1", server.port(), {});
+#include "sproto/Record.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+class FakeGameServer {
+public:
+    // One request as the server received it.
+    struct Request {
+        int tag = 0;  // 0: the client's reply to a server request; -1: a frame the server could not read
+        std::optional<std::int64_t> session;
+        bool enciphered = false;
+        bool headerOnly = false;          // nothing followed the header
+        std::uint16_t lengthField = 0;    // the frame's length bytes as received
+        std::size_t bodySize = 0;         // the frame body as received (enciphered size if so)
+        std::vector<std::uint8_t> plain;  // unpacked header + record
+        std::size_t recordOffset = 0;     // where the record starts in `plain`
+        // The request (or, for tag 0, nothing) decoded with the protocol table; null if it failed.
+        std::shared_ptr<sproto::Record> record;
+    };
+
+    // The reply a handler gives; record null sends the header alone.
+    struct Reply {
+        std::shared_ptr<sproto::Record> record;
+        int result = 0;
+        std::string err_msg;
+    };
+    // nullopt: send no reply.
+    using Handler = std::function<std::optional<Reply>(const Request&)>;
+
+    FakeGameServer();
+    ~FakeGameServer();
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
+
+    // Listens on 127.0.0.1 and a free port; false if that failed.
+    bool Start();
+    void Stop();
+    int port() const;
+    bool running() const;
+
+    void SetHandler(int tag, Handler handler);
+    void ClearHandler(int tag);
+    // The session cipher the server enciphers and deciphers with. The default handler of the
+    // cipher request hands out this one (a fresh random one when none is set).
+    void SetSessionCipher(std::vector<std::uint8_t> cipher);
+    std::vector<std::uint8_t> sessionCipher() const;
+
+    // Pushes a server request of `tag` to every connected client; with a session the client
+    // must answer. Enciphered when asked and a cipher is set.
+    void Push(int tag, std::shared_ptr<sproto::Record> record, std::optional<std::int32_t> session = std::nullopt,
+              bool encipher = false, int result = 0, std::string err_msg = {});
+    // Sends a reply (no type) under a session, as if answering it.
+    void SendReply(std::int32_t session, const Reply& reply, bool encipher = false);
+    // Sends raw bytes to every client.
+    void SendRaw(std::vector<std::uint8_t> bytes);
+    // Frames a body as it is ('0' or '1' flag) and sends it.
+    void SendFrame(std::uint8_t flag, std::vector<std::uint8_t> body);
+
+    // Faults.
+    void CloseConnections();                  // closes every client connection now
+    void CloseMidFrameOnNextReply();          // the next reply is cut after half its bytes, then closed
+    void SplitNextFrames(int frames, int pieces);  // the next frames go out in `pieces` writes each
+    void DropReplies(int tag, int count);     // the next `count` replies of tag are not sent (-1: all)
+    void HoldReplies(int tag);                // replies of tag wait until ReleaseHeld
+    void ReleaseHeld();
+    void SendGarbage(std::size_t bytes);
+
+    // What has been received, oldest first (thread-safe copies).
+    std::vector<Request> Received() const;
+    std::size_t ReceivedCount() const;
+    std::size_t CountOf(int tag) const;
+    void ClearReceived();
+    int connectionCount() const;
+    int acceptedCount() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace testkit
