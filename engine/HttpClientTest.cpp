@@ -292,8 +292,10 @@ TEST_F(HttpClientTest, CancelDropsTheCallbackAndTheTemporaryFile) {
     ASSERT_TRUE(server.WaitForRequests("/slow", 1));
     EXPECT_FALSE(FilesIn(dir).empty());  // the temporary file of the running download
 
-    EXPECT_TRUE(client.Cancel(running));
+    // The queued one first: once the running one is cancelled its slot is free, and a queued
+    // request still waiting may start at once.
     EXPECT_TRUE(client.Cancel(queued));
+    EXPECT_TRUE(client.Cancel(running));
     EXPECT_FALSE(client.Cancel(queued));
     EXPECT_FALSE(client.Cancel(12345));
     EXPECT_TRUE(WaitFor([&] { return FilesIn(dir).empty(); }));

@@ -6,6 +6,7 @@
 // Screen points are in pixels from the bottom-left corner of the screen (or target texture),
 // with z the distance in world units in front of the camera. Viewport points run 0..1 over the
 // camera's rectangle.
+#include "engine/ui/UiCamera.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -22,7 +23,7 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-class Camera : public Component {
+class Camera : public Component, public UiCamera {
 public:
     ~Camera() override;
 
@@ -63,8 +64,8 @@ public:
     int pixelHeight() const;
     float aspect() const;
 
-    Vector3 WorldToScreenPoint(Vector3 world) const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const override;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const override;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;

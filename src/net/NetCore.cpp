@@ -137,12 +137,12 @@ struct NetCore::Impl {
         asio::async_write(c->socket, asio::buffer(c->writes.front()),
                           [this, c](const asio::error_code& ec, std::size_t) {
                               c->writing = false;
-                              if (ec) {
-                                  if (!c->closed) Engine::Log::Warn("NetCore send failed: {}", ec.message());
+                              if (ec || c->closed) {
+                                  if (ec && !c->closed) Engine::Log::Warn("NetCore send failed: {}", ec.message());
                                   c->writes.clear();
                                   return;
                               }
-                              c->writes.pop_front();
+                              if (!c->writes.empty()) c->writes.pop_front();
                               StartWrite(c);
                           });
     }
@@ -153,7 +153,9 @@ struct NetCore::Impl {
         c->resolver.cancel();
         c->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         c->socket.close(ignored);
-        c->writes.clear();
+        // A write in flight still reads the front buffer: its handler (which the close aborts)
+        // clears the queue instead.
+        if (!c->writing) c->writes.clear();
     }
 };
 

@@ -16,10 +16,10 @@
 //   ReqPurchaseReceipt     nothing is reported.
 // Failures are logged with their reason (never with the request's address or body).
 //
-// Addresses and time-outs are settings (SetSettings, or a source read before every request,
-// which the start-up fills from its settings object); the device facts come from the
-// application settings; the logged-in player's ids from the player source. Every request has a
-// time-out. Main thread only.
+// Addresses, channel and login type come from the start-up object (GamePlayManager) unless fixed
+// settings are given; the device facts from the application settings; the logged-in player's ids
+// from the player source, which the player layer sets. Every request has a time-out. Main
+// thread only.
 #include "core/util/Singleton.h"
 #include "net/http/HttpProtoco.h"
 
@@ -36,10 +36,10 @@ class HttpManager : public Singleton<HttpManager> {
 
 public:
     struct Settings {
-        std::string serverUrl = "http://127.0.0.1:8080/paycenter/serverlist";  // path "/paycenter/serverlist"
-        std::string noticeUrl = "http://127.0.0.1/notice/history";             // path "/notice/history"
-        std::string purchaseQueryUrl = "https://127.0.0.1/paycenter/payquery";  // path "/paycenter/payquery"
-        std::string feedbackRoute = "http://127.0.0.1:5050/feedback";          // base, ends in "/feedback"
+        std::string serverUrl;         // path "/paycenter/serverlist"
+        std::string noticeUrl;         // path "/notice/history"
+        std::string purchaseQueryUrl = "https://127.0.0.1/paycenter/payquery";  // another host than the list's
+        std::string feedbackRoute;     // base address ending in "/feedback" (port 5050)
         int channelId = 0;   // the distribution channel (ChannelType)
         int loginType = -1;  // the LoginType of the current login
         double timeoutSeconds = 15;        // whole request; values <= 0 mean this default
@@ -62,11 +62,14 @@ public:
     // Sets nothing up (the HTTP client needs none); kept for the start-up's manager order.
     void Init() {}
 
-    // Fixed settings; replaces any source.
-    void SetSettings(Settings settings);
-    // Settings read before every request (the start-up's live values).
-    void SetSettingsSource(std::function<Settings()> source);
+    // Fixed settings in place of the start-up object's (nothing: back to those).
+    void SetSettings(std::optional<Settings> settings);
+    // What the next request uses: the fixed settings, or else FromStartup().
     Settings CurrentSettings() const;
+    // The start-up object's live values (its server-list address, notice and feedback routes,
+    // channel and login type), read before every request so later changes are seen; the
+    // defaults of its settings while it does not exist.
+    static Settings FromStartup();
     // The logged-in player's ids for the feedback requests; nothing while no one is logged in.
     void SetPlayerSource(std::function<std::optional<PlayerIdentity>()> source);
 
@@ -84,15 +87,14 @@ public:
     // The purchase-query signature: MD5 of tranId + tradeId + extInfo as lower-case hex.
     static std::string PurchaseSign(std::string_view tranId, std::string_view tradeId, std::string_view extInfo);
 
-    // Hooks this manager into the start-up's manager order and its settings object.
+    // Hooks Init into the start-up's manager order.
     static void RegisterWithCore();
 
 private:
     HttpManager() = default;
     ~HttpManager() override = default;
 
-    std::function<Settings()> settingsSource_;
-    Settings settings_;
+    std::optional<Settings> settings_;
     std::function<std::optional<PlayerIdentity>()> playerSource_;
 };
 
