@@ -1,8 +1,11 @@
 #include "app/AppOptions.h"
+#include "app/ClientBootstrap.h"
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
+#include <cstdio>
 
 #include <atomic>
 #include <charconv>
@@ -87,6 +90,25 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--seconds needs a number of seconds, not '" + value + "'";
                 return r;
             }
+        } else if (name == "--server") {
+            if (!takeValue()) return r;
+            const auto colon = value.rfind(':');
+            std::int64_t port = 0;
+            if (colon == std::string::npos || colon == 0 || !ParseInt(value.substr(colon + 1), port) || port <= 0 ||
+                port > 65535) {
+                r.error = "--server needs HOST:PORT, not '" + value + "'";
+                return r;
+            }
+            r.options.server = value;
+        } else if (name == "--server-list") {
+            if (!takeValue()) return r;
+            if (value.empty()) {
+                r.error = "--server-list needs an address";
+                return r;
+            }
+            r.options.serverList = value;
+        } else if (name == "--console") {
+            r.options.console = true;
         } else {
             r.error = "unknown option '" + args[i] + "'";
             return r;
@@ -120,8 +142,37 @@ int RunApp(const AppOptions& options) {
         if (g_interrupted) runtime.RequestQuit();
     });
     Engine::Log::Info("norvane running (content '{}', data '{}')", settings.contentPath, settings.persistentDataPath);
+    ServerChoice choice;
+    LocalWorld local;
+    const bool inProcess = options.server.empty() && options.serverList.empty();
+    if (!options.server.empty()) {
+        const auto colon = options.server.rfind(':');
+        choice.host = options.server.substr(0, colon);
+        choice.port = std::atoi(options.server.c_str() + colon + 1);
+    } else if (!options.serverList.empty()) {
+        choice.serverList = options.serverList;
+    } else {
+        if (!local.Start()) {
+            Engine::Log::Error("the in-process game server could not start");
+            return 1;
+        }
+        choice.serverList = local.serverListUrl();
+        std::printf("in-process game server on 127.0.0.1:%d\n", local.gamePort());
+    }
+    ClientBootstrap::Install(choice, [](const std::string& line) {
+        std::printf("[%.3f] %s\n", Engine::Time::realtimeSinceStartup(), line.c_str());
+        std::fflush(stdout);
+    });
+    ClientBootstrap::AutoPlay([&runtime, inProcess, &options] {
+        std::printf("in the game: main scene reached, PClientLoaded sent\n");
+        std::fflush(stdout);
+        if (inProcess && options.stopWhenInGame) runtime.RequestQuit();
+    });
+    int autoplay = runtime.AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
+    ClientBootstrap::Start();
     std::int64_t frames = runtime.Run({options.frames, options.seconds});
     runtime.RemoveHook(service);
+    runtime.RemoveHook(autoplay);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     Engine::Log::Info("norvane stopped after {} frames", frames);

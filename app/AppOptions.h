@@ -12,6 +12,11 @@ struct AppOptions {
     std::int64_t frames = -1;  // stop after this many frames (-1: no limit)
     double seconds = -1;      // stop after this many real seconds (-1: no limit)
     bool help = false;
+    std::string server;      // "HOST:PORT" of a game server; empty: none
+    std::string serverList;  // address of a server list; empty: none
+    bool console = false;    // the interactive front end on stdin
+    // Without a server: stop once the main scene is reached and PClientLoaded is out.
+    bool stopWhenInGame = true;
 };
 
 struct ParsedOptions {

@@ -1,6 +1,7 @@
 #include "tables/ArticleAttrModel.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "tables/TableText.h"
 
 #include <algorithm>
@@ -181,6 +182,36 @@ std::string ArticleAttrModel::GetArticleChapterName(int cpt) {
         numeral = "None";
     }
     return "第" + numeral + "章";
+}
+
+std::map<int, ArticleInfo> ArticleAttrModel::ConvertToInfo() const {
+    std::map<int, ArticleInfo> out;
+    for (const ArticleAttr& a : Rows()) {
+        if (a.id <= 0 || out.count(a.id)) continue;
+        ArticleInfo info;
+        info.id = a.id;
+        info.articleId = a.articleID;
+        info.exp = 2880;
+        info.star = Engine::Random::Range(1, 3);
+        info.unlock = Engine::Random::Range(0, 2) == 1;
+        info.endingStr = "测试";
+        info.newEnding = Engine::Random::Range(0, 2) == 1;
+        for (int dialogId : TableText::IdList(a.includeDS)) {
+            if (dialogId == 0) continue;
+            DialogueInfo d;
+            d.dialogId = dialogId;
+            d.state = Engine::Random::Range(0, 3);
+            info.dialoguesState.push_back(d);
+        }
+        // "achievement&reward" pairs: the achievement id is the first number of each pair.
+        for (std::string_view pair : TableText::Split(a.achieveReward, ';')) {
+            auto achievementId = TableText::ParseInt(pair.substr(0, pair.find('&')));
+            if (!achievementId || *achievementId == 0) continue;
+            info.achievementStates.push_back({*achievementId, Engine::Random::Range(0, 3)});
+        }
+        out.emplace(a.id, std::move(info));
+    }
+    return out;
 }
 
 }  // namespace Norvane

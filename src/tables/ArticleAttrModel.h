@@ -4,6 +4,7 @@
 #include "tables/TableModel.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -59,6 +60,19 @@ struct DialogueInfo {
     int state = 0;
 };
 
+// A player's progress record of one story card (the shape the article reader keeps).
+struct ArticleInfo {
+    int id = 0;
+    int articleId = 0;
+    int exp = 0;
+    int star = 0;
+    bool unlock = false;
+    std::string endingStr;
+    bool newEnding = false;
+    std::vector<DialogueInfo> dialoguesState;
+    std::vector<AchievementInfo> achievementStates;
+};
+
 // What the card lists read of the player's progress; installed by the article service.
 class ArticleProgress {
 public:
@@ -106,6 +120,12 @@ public:
     static std::string GetArticleChapterName(int cpt);
     std::vector<const ArticleAttr*> GetTimeTagList(int, int) const { return {}; }
     std::vector<const ArticleAttr*> GetArticleAttrsByTimeTag(int, int, int) const { return {}; }
+
+    // Sample progress records, keyed by card id, for every row with an id above 0 (the first row
+    // of a repeated id): experience 2880, one or two stars, random unlock and new-ending flags, the
+    // ending text "测试", a random state 0 to 2 for each non-zero dialogue id of `includeDS` and
+    // for each non-zero achievement id of `achieveReward`. Draws go through Engine::Random.
+    std::map<int, ArticleInfo> ConvertToInfo() const;
 
     static const char* const ChapterCH[11];
 

@@ -51,6 +51,7 @@
 #include "tables/TableText.h"
 #include "tables/TablesTestFixture.h"
 
+#include <filesystem>
 #include <set>
 
 namespace Norvane {
@@ -130,11 +131,17 @@ TEST_F(BundledContentTest, EveryTableLoadsWithRows) {
         Check<TheatreAttrModel>("TheatreAttr"),
         Check<TimerConfigModel>("TimerConfig")
     };
+    std::set<std::string> checked;
     for (const TableCheck& c : checks) {
         EXPECT_EQ(c.status, LoadStatus::Loaded) << c.name;
         EXPECT_GT(c.rows, 0u) << c.name;
+        checked.insert(std::string(c.name) + "Table.json");
     }
     EXPECT_TRUE(Engine::Log::Captured().empty());
+    // Every bundled table file is read by one of the accessors above.
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(NORVANE_CONTENT_DIR) + "/Data/Table")) {
+        EXPECT_TRUE(checked.count(entry.path().filename().string())) << entry.path().filename();
+    }
 }
 
 TEST_F(BundledContentTest, TheStartUpFindsItsTextsConstantsAndCharacters) {
@@ -144,12 +151,20 @@ TEST_F(BundledContentTest, TheStartUpFindsItsTextsConstantsAndCharacters) {
         EXPECT_TRUE(CharacterModel::Instance().GetChrDefaultModelId(c->id)) << c->id;
     }
     EXPECT_EQ(main, (std::vector<int>{1, 2, 3, 4}));
-    for (int id : {152, 153, 276, 277, 278, 802}) {
+    // The login texts, and the named texts the dialogs and the story screens fall back on.
+    for (int id : {122, 151, 152, 153, 163, 178, 179, 180, 183, 276, 277, 278, 332, 333, 334, 802}) {
         EXPECT_TRUE(DocModel::Instance().GetDocById(id)) << id;
     }
-    EXPECT_TRUE(ErrorCodeModel::Instance().GetErrorCodeById(30));
-    for (int id : {91, 92, 94, 95, 1001, 1002, 1003, 1004, 1005, 1010, 1050, 1051, 1052, 1070, 1071, 1072, 1073, 1111}) {
+    for (int id : {18, 30}) {
+        EXPECT_TRUE(ErrorCodeModel::Instance().GetErrorCodeById(id)) << id;
+    }
+    for (int id : {91, 92, 94, 95, 1001, 1002, 1003, 1004, 1005, 1010, 1050, 1051, 1052, 1070, 1071, 1072, 1073, 1082, 1083,
+                   1084, 1087, 1088, 1111, 8221, 8222, 8223, 8224}) {
         EXPECT_TRUE(ConstDataModel::Instance().GetConstDataById(id)) << id;
+    }
+    for (int chr = 1; chr <= 4; ++chr) {
+        EXPECT_TRUE(ConstDataModel::Instance().GetConstDataById(7007 + chr)) << chr;
+        EXPECT_FALSE(ConstDataModel::Instance().GetStringById(7100 + chr).empty()) << chr;
     }
     for (int system = 1; system <= 6; ++system) {
         EXPECT_TRUE(LoadingModel::Instance().GetRandomLoading(system, 1, 1, 1, 1)) << system;
@@ -161,10 +176,35 @@ TEST_F(BundledContentTest, ReferencesBetweenTablesResolve) {
     for (const Icon& i : IconModel::Instance().GetIcons()) {
         EXPECT_TRUE(tex.GetTexIconById(i.texlconId)) << i.id;
     }
+    const ArticleAttrModel& cards = ArticleAttrModel::Instance();
     for (const Item& i : ItemModel::Instance().Rows()) {
+        EXPECT_TRUE(tex.GetTexIconById(i.icon)) << i.id;
+        EXPECT_TRUE(tex.GetTexIconById(TexIconModel::GetItemBgIdByRare(i.rare))) << i.id;
         if (i.chr) {
             EXPECT_TRUE(CharacterModel::Instance().GetCharacterById(i.chr)) << i.id;
+            EXPECT_TRUE(tex.GetTexIconById(TexIconModel::GetItemChrByChrId(i.chr))) << i.id;
         }
+        if (i.type == 1 && i.subtype == 1) {
+            EXPECT_TRUE(cards.GetArticleAttrById(i.effect_1)) << i.id;
+        }
+        if (i.resultDecompose) {
+            EXPECT_TRUE(RewardModel::Instance().GetRewardById(i.resultDecompose)) << i.id;
+        }
+    }
+    for (const Character& c : CharacterModel::Instance().GetCharacters())
+        for (int pic : {c.resName, c.resIcon, c.resPic, c.resHead, c.resHeadInside}) {
+            EXPECT_TRUE(tex.GetTexIconById(pic)) << c.id << " " << pic;
+        }
+    const DialogueModel& dialogues = DialogueModel::Instance();
+    for (const ArticleAttr& a : cards.GetArticleAttrs()) {
+        EXPECT_TRUE(tex.GetTexIconById(a.cardPic)) << a.id;
+        EXPECT_TRUE(CharacterModel::Instance().GetCharacterById(a.chr)) << a.id;
+        for (int dlg : TableText::IdList(a.includeDS)) {
+            EXPECT_TRUE(dialogues.HasDialogue(dlg)) << a.id << " " << dlg;
+        }
+    }
+    for (const NametoPic& n : NametoPicModel::Instance().Rows()) {
+        EXPECT_TRUE(tex.GetTexIconById(n.icon)) << n.id;
     }
     for (const Reward& r : RewardModel::Instance().Rows())
         for (const ItemStack& s : RewardModel::ParseItemList(r.itemList)) {

@@ -1,6 +1,8 @@
 #include "tables/CharacterModel.h"
+#include "tables/ConstDataModel.h"
 #include "tables/DialogueModel.h"
 #include "tables/LoadingModel.h"
+#include "tables/PlayerInfo.h"
 #include "tables/SkeletonActionModel.h"
 #include "tables/TablesTestFixture.h"
 
@@ -112,6 +114,33 @@ TEST_F(CharactersAndDialoguesTest, RandomLoadingKeepsToTheMatchingRows) {
 TEST_F(CharactersAndDialoguesTest, RandomLoadingWithoutTheFallbackRowGivesNone) {
     WriteTable("LoadingTable", R"({"id":1,"system":1,"chr":0,"time":-1})");
     EXPECT_FALSE(LoadingModel::Instance().GetRandomLoading(5, 0, 1, -1, -1));
+}
+
+TEST_F(CharactersAndDialoguesTest, TheLocalDefaultProfileComesFromTheTables) {
+    WriteTable("CharacterTable", R"({"id":1,"initRP":7},{"id":2},{"id":3,"initWisdom":4})");
+    WriteTable("ConstDataTable", R"({"id":1010,"valueInt":120,"valueFloat":9.5})");
+    PlayerInfo p;
+    p.nextCovertyHP = 42;
+    p.LoadDefault();
+    EXPECT_EQ(p.UserId, 1000001);
+    EXPECT_EQ(p.Name, "默认玩家");
+    EXPECT_EQ(p.Diamond, 100);
+    EXPECT_EQ(p.Gold, 100);
+    EXPECT_EQ(p.Dust, 0);
+    EXPECT_EQ(p.CurCharacter, 1);
+    EXPECT_EQ(p.curHP, 120);
+    EXPECT_EQ(p.maxHP, 120);
+    EXPECT_EQ(p.nextCovertyHP, 42);  // not part of the defaults
+    ASSERT_EQ(p.Characters.size(), 3u);
+    EXPECT_EQ(p.Characters[0].RP, 7);
+    EXPECT_EQ(p.Characters[2].Wisdom, 4);
+    EXPECT_EQ(p.Characters[2].State, 1);
+
+    // A hot update of the constants shows in a later default profile.
+    WriteTable("ConstDataTable", R"({"id":1010,"valueInt":150})");
+    ConstDataModel::Instance().SetTable();
+    p.LoadDefault();
+    EXPECT_EQ(p.maxHP, 150);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tables/TablesTestFixture.h"
 
 #include <map>
+#include <set>
 
 namespace Norvane {
 namespace {
@@ -185,6 +186,43 @@ TEST_F(StoryCardListsTest, IndexesGroupsAndIncludedDialogues) {
     EXPECT_EQ(infos[0].state, 2);
     EXPECT_EQ(infos[1].uuid, 802);  // not held by the dialogue service: the id itself
     EXPECT_TRUE(m.GetArticleAttrsByArticleId(99).empty());
+}
+
+TEST_F(StoryCardsAndTimesTest, SampleProgressRecordsFollowTheCards) {
+    WriteTable("ArticleAttrTable",
+               R"({"id":31,"articleID":7,"includeDS":"801;0;x;802","achieveReward":"5&100;0&3;;6;x&1"},)"
+               R"({"id":0,"includeDS":"900"},)"
+               R"({"id":-2,"includeDS":"901"},)"
+               R"({"id":32,"articleID":8},)"
+               R"({"id":31,"articleID":99})");
+    std::set<int> stars, dialogueStates;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Engine::Random::Seed(seed);
+        std::map<int, ArticleInfo> infos = ArticleAttrModel::Instance().ConvertToInfo();
+        ASSERT_EQ(infos.size(), 2u);  // ids above 0 only, one record per card
+        const ArticleInfo& a = infos.at(31);
+        EXPECT_EQ(a.id, 31);
+        EXPECT_EQ(a.articleId, 7);  // the first row of the id
+        EXPECT_EQ(a.exp, 2880);
+        EXPECT_EQ(a.endingStr, "测试");
+        stars.insert(a.star);
+        std::vector<int> dialogues, achievements;
+        for (const DialogueInfo& d : a.dialoguesState) {
+            dialogues.push_back(d.dialogId);
+            dialogueStates.insert(d.state);
+        }
+        for (const AchievementInfo& x : a.achievementStates) {
+            achievements.push_back(x.achievementId);
+            EXPECT_GE(x.state, 0);
+            EXPECT_LE(x.state, 2);
+        }
+        EXPECT_EQ(dialogues, (std::vector<int>{801, 802}));
+        EXPECT_EQ(achievements, (std::vector<int>{5, 6}));
+        EXPECT_TRUE(infos.at(32).dialoguesState.empty());
+        EXPECT_TRUE(infos.at(32).achievementStates.empty());
+    }
+    EXPECT_EQ(stars, (std::set<int>{1, 2}));
+    EXPECT_EQ(dialogueStates, (std::set<int>{0, 1, 2}));
 }
 
 }  // namespace

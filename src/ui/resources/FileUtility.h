@@ -8,7 +8,12 @@
 //   3. the built-in text resource at the path (Engine::Resources::LoadText).
 // With UseLocalResource on, only the built-in resource is read. A caller that asks for it gets
 // the text deciphered by the native routine (when the Decryption switch is on), from whichever
-// place it came.
+// place it came. Both switches are the start-up object's (GamePlayManager::CurrentFileSwitches),
+// read at every load.
+//
+// The file operations of the client live here too: text files written through a temporary file
+// and a rename (a killed process leaves the old or the new file, never half of one), folder
+// helpers, MD5 of files, and bytes with a fall-back to the built-in resources.
 //
 // LoadJson<T> reads the text into T with the reader that T's own code declares beside T:
 //   bool ReadJson(const std::string& text, T& out, JsonReadError& error);
@@ -18,6 +23,8 @@
 #include <string_view>
 
 namespace Norvane {
+
+class VersionConfig;
 
 // The outcome of one load.
 enum class LoadStatus {
@@ -38,13 +45,18 @@ struct JsonReadError {
 
 class FileUtility {
 public:
-    // The switches of the start-up object (GamePlayManager sets them from its scene settings);
-    // read at every load.
+    // The native library of the data-file decryption.
+    static constexpr const char* dllName = "NativeCode";
+
     struct Settings {
         bool UseLocalResource = false;  // true: never read the hot-update folder
         bool Decryption = true;         // true: decipher the files whose caller asks for it
     };
-    static Settings& settings();
+    // A test's override of the start-up object's switches; empty (the default) reads
+    // GamePlayManager::CurrentFileSwitches() at each load.
+    static std::optional<Settings>& settings();
+    // The switches in force for the next load.
+    static Settings CurrentSwitches();
 
     // The text of a data file, or nothing (see LoadStatus). A missing file logs
     // "Can not find file {file} --- isEncryption {True|False}".
@@ -73,6 +85,30 @@ public:
         st = LoadStatus::Loaded;
         return out;
     }
+
+    // ---- file operations ----
+    // Writes the text (creating the file's folder), replacing the file through a temporary file
+    // and a rename. False (logged) when it could not be written; the old file is then intact.
+    static bool Save(const std::string& filepath, std::string_view contents);
+    // The file's text; empty for an empty path or a file that does not exist.
+    static std::string Load(const std::string& filepath);
+    // The folder part of a path (empty for an empty path or a bare name).
+    static std::string GetFilePath(const std::string& file);
+    static bool ExistsPath(const std::string& path);
+    static bool ExistsFile(const std::string& file);
+    // False for an empty path or an existing folder; otherwise creates it and answers true.
+    static bool CreateFolder(const std::string& path);
+    // Deletes everything inside the folder; true when it is then empty. False for an empty path,
+    // a missing folder or any failure.
+    static bool DelectDir(const std::string& srcPath);
+    // The MD5 of the file as 32 lower-case hex digits; nothing when it cannot be read.
+    static std::optional<std::string> FileMD5(const std::string& filePath);
+    // The MD5 of the downloaded file of that name, else the one the version record lists, else
+    // empty.
+    static std::string GetBundleMD5(const VersionConfig& localVersionConfig, const std::string& bundleName);
+    // The downloaded file of that name (unless the local-resource switch is set), else the
+    // built-in text resource; nothing when neither exists.
+    static std::optional<std::string> LoadFileBytes(const std::string& file);
 
 private:
     static void ReportReadError(std::string_view file, const JsonReadError& error);

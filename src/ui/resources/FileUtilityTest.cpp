@@ -78,7 +78,7 @@ TEST_F(FileUtilityTest, TakesTheFirstSourceInLookupOrder) {
         if (c.json) WriteHot(file + ".json", "hot json");
         if (c.bytes) WriteHot(file + ".bytes", "hot bytes");
         if (c.builtIn) WriteBuiltIn(file + ".json", "built-in");
-        FileUtility::settings().UseLocalResource = c.useLocal;
+        FileUtility::settings() = FileUtility::Settings{c.useLocal, true};
         Engine::Log::ClearCaptured();
         LoadStatus status = LoadStatus::Loaded;
         auto text = FileUtility::LoadText(file, true, &status);
@@ -115,7 +115,7 @@ TEST_F(FileUtilityTest, DeciphersEverySourceWhenAskedAndSwitchedOn) {
     // Not asked for, or switched off: the text is taken as it is.
     WriteBuiltIn("D.json", "{\"plain\":1}");
     EXPECT_EQ(FileUtility::LoadText("D", false), "{\"plain\":1}");
-    FileUtility::settings().Decryption = false;
+    FileUtility::settings() = FileUtility::Settings{false, false};
     EXPECT_EQ(FileUtility::LoadText("D", true), "{\"plain\":1}");
 }
 

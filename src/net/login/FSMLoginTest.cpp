@@ -1,0 +1,293 @@
+#include "net/login/FSMLogin.h"
+
+#include "core/boot/GamePlayManager.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/ProtectedStorage.h"
+#include "net/NetTestSupport.h"
+#include "net/http/HttpProtoco.h"
+#include "net/login/LoginHooks.h"
+#include "net/login/LoginRecord.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/LoginData.h"
+#include "protocol/SprotoType/PLogin.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+namespace Norvane {
+namespace {
+
+std::shared_ptr<SprotoType::PlayerData> Player(int characters, int idVerifyState = 0) {
+    auto p = std::make_shared<SprotoType::PlayerData>();
+    p->set_uid(77);
+    p->set_open_id("srv-open");
+    p->set_auth_code("srv-code");
+    p->set_nick_name("Ann");
+    p->set_id_verify_state(idVerifyState);
+    auto list = std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>();
+    for (int i = 0; i < characters; ++i) list->push_back(std::make_shared<SprotoType::CharacterData>());
+    p->set_characters(list);
+    return p;
+}
+
+class FSMLoginTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        loginStatus = 0;
+        auto* go = Engine::GameObject::Create("GamePlayManager");
+        gpm = go->AddComponent<GamePlayManager>();
+        gpm->Host = "127.0.0.1";
+        gpm->Port = server.port();
+        gpm->NetEncryption = false;
+        auto& h = LoginHooks::Instance();
+        h.messageBox = [this](const std::string& text, LoginHooks::Done done) { boxes.push_back({text, done}); };
+        h.errorBox = [this](int code, LoginHooks::Done done) { boxes.push_back({"error " + std::to_string(code), done}); };
+        h.showManualLogin = [this] { ++manualShown; };
+        h.showAutoLogin = [this](bool) { ++autoShown; };
+        h.openIdentification = [this] { ++identificationOpened; };
+        h.channelNeedRealName = [this](int) { return needRealName; };
+        h.reload = [this] { ++reloads; };
+        ReplyWith(Player(8));
+    }
+    void ReplyWith(std::shared_ptr<SprotoType::PlayerData> player, int result = 0) {
+        server.SetHandler(Protocol::PLogin::Tag, [player, result](const testkit::FakeGameServer::Request&) {
+            auto rsp = std::make_shared<SprotoType::PLogin::response>();
+            rsp->set_result(result);
+            if (player) rsp->set_data(player);
+            return testkit::FakeGameServer::Reply{rsp, 0, {}};
+        });
+    }
+    // One step of 0.1 s as the login panel does it, with the network drained first.
+    void Step() {
+        world.StepFrames(1, 0.0);
+        FSMLogin::Instance().OnUpdate(0.1f);
+    }
+    // Steps until the machine reaches the state (or stops), waiting for the server in between.
+    bool StepUntil(const std::function<bool()>& cond, int maxSteps = 200) {
+        for (int i = 0; i < maxSteps; ++i) {
+            if (cond()) return true;
+            PumpUntil([] { return false; }, 200);
+            Step();
+        }
+        return cond();
+    }
+    std::string Current() {
+        auto* s = FSMLogin::Instance().CurrentState();
+        return s ? s->name : "";
+    }
+    std::shared_ptr<SprotoType::LoginData> SentLoginData() {
+        for (const auto& r : server.Received())
+            if (r.tag == Protocol::PLogin::Tag)
+                if (auto req = std::dynamic_pointer_cast<SprotoType::PLogin::request>(r.record)) return req->login_data();
+        return nullptr;
+    }
+
+    struct Shown {
+        std::string text;
+        LoginHooks::Done done;
+    };
+    GamePlayManager* gpm = nullptr;
+    std::vector<Shown> boxes;
+    int manualShown = 0, autoShown = 0, identificationOpened = 0;
+    std::optional<int> needRealName;
+};
+
+TEST_F(FSMLoginTest, StoredAccountRecordLogsInWithoutChoiceAndSendsItsCodes) {
+    LoginRecord::Write({2, "acc-open", "acc-code"});
+    FSMLogin::Instance().Start();
+    ASSERT_TRUE(StepUntil([&] { return !FSMLogin::Instance().IsRunning(); }));
+    auto sent = SentLoginData();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->open_id(), "acc-open");
+    EXPECT_EQ(sent->auth_code(), "acc-code");
+    EXPECT_EQ(sent->login_type(), 2);
+    EXPECT_EQ(manualShown + autoShown, 0);
+    EXPECT_EQ(server.CountOf(Protocol::PReceivedAllLoginData::Tag), 1u);
+    // The record now holds what the server returned; the code stays out of the preferences.
+    auto stored = LoginRecord::Read();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->open_id, "srv-open");
+    EXPECT_EQ(stored->auth_code, "srv-code");
+    EXPECT_EQ(Engine::Preferences::GetString(LoginRecord::Key), R"({"login_type":2,"open_id":"srv-open"})");
+    EXPECT_EQ(Engine::Preferences::GetInt("lastlogintype", -1), 2);
+    EXPECT_EQ(Engine::Preferences::GetString("openid"), "srv-open");
+    EXPECT_EQ(gpm->loginType, LoginType::Account);
+    EXPECT_TRUE(StepUntil([&] { return gpm->LoginStatus == 2; }, 50));
+}
+
+TEST_F(FSMLoginTest, RecordOfOtherKindOrAutoLoginOffShowsTheManualChoice) {
+    LoginRecord::Write({6, "hw", "c"});  // a channel login, on a host without that channel
+    FSMLogin::Instance().Start();
+    ASSERT_TRUE(StepUntil([&] { return manualShown == 1; }));
+    EXPECT_TRUE(FSMLogin::Instance().loginInfo.has_value());
+
+    FSMLogin::UnInit();
+    LoginRecord::Write({2, "acc", "c"});
+    gpm->AutoLogin = false;
+    FSMLogin::Instance().Start();
+    ASSERT_TRUE(StepUntil([&] { return manualShown == 2; }));
+    EXPECT_FALSE(FSMLogin::Instance().loginInfo.has_value());
+    EXPECT_EQ(server.CountOf(Protocol::PLogin::Tag), 0u);
+}
+
+TEST_F(FSMLoginTest, LegacyRecordMovesTheCodeToProtectedStorage) {
+    Engine::Preferences::SetString(LoginRecord::Key, R"({"login_type":2,"open_id":"o","auth_code":"old-code"})");
+    auto info = LoginRecord::Read();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->auth_code, "old-code");
+    EXPECT_EQ(Engine::Preferences::GetString(LoginRecord::Key), R"({"login_type":2,"open_id":"o"})");
+    EXPECT_EQ(Engine::ProtectedStorage::GetString(LoginRecord::Key), "old-code");
+    LoginRecord::Clear();
+    EXPECT_FALSE(LoginRecord::Read());
+    EXPECT_EQ(Engine::ProtectedStorage::GetString(LoginRecord::Key), "");
+    Engine::Preferences::SetString(LoginRecord::Key, "not json");
+    EXPECT_FALSE(LoginRecord::Read());
+}
+
+TEST_F(FSMLoginTest, NoReplyTimesOutAtTheHundredthStepAndALateReplyIsIgnored) {
+    server.HoldReplies(Protocol::PLogin::Tag);
+    FSMLogin::Instance().Start();
+    ASSERT_TRUE(StepUntil([&] { return manualShown == 1; }));
+    FSMLogin::Instance().OnSDKLoginSuccess(R"({"logintype":2,"openid":"g","code":"g","channel_user_data":""})");
+    ASSERT_TRUE(StepUntil([&] { return Current() == FSMLogin::GameLogin; }));
+    ASSERT_TRUE(ServerGot(Protocol::PLogin::Tag, 1));
+    int steps = 0;
+    while (boxes.empty() && steps < 150) {
+        Step();
+        ++steps;
+    }
+    // The 100th step after entering times out and enters the error state, which shows the box.
+    EXPECT_EQ(steps, 100);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "login time out.");
+    boxes[0].done();
+    ASSERT_TRUE(StepUntil([&] { return manualShown == 2; }));
+
+    // The held reply arrives now: it must not move the new login choice on by itself.
+    server.ReleaseHeld();
+    PumpUntil([&] { return false; }, 20000);
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(Current(), FSMLogin::SDKManualLogin);
+    EXPECT_FALSE(FSMLogin::Instance().playerInfo);
+}
+
+TEST_F(FSMLoginTest, RefusedAndEmptyRepliesFailTheLogin) {
+    struct Case {
+        std::shared_ptr<SprotoType::PlayerData> player;
+        int result;
+        std::string box;
+    };
+    const Case cases[] = {{Player(8), 12, "error 12"}, {nullptr, 0, "login data is empty."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        FSMLogin::UnInit();
+        boxes.clear();
+        manualShown = 0;
+        ReplyWith(c.player, c.result);
+        FSMLogin::Instance().Start();
+        ASSERT_TRUE(StepUntil([&] { return manualShown == 1; }));
+        FSMLogin::Instance().OnSDKLoginSuccess(R"({"logintype":2,"openid":"g","code":"g","channel_user_data":""})");
+        ASSERT_TRUE(StepUntil([&] { return !boxes.empty(); }));
+        EXPECT_EQ(boxes[0].text, c.box);
+        boxes[0].done();
+        EXPECT_TRUE(StepUntil([&] { return manualShown == 2; }));
+        EXPECT_FALSE(FSMLogin::Instance().playerInfo);
+    }
+}
+
+TEST_F(FSMLoginTest, ReceivedAllLoginDataWaitsForPendingRequests) {
+    server.HoldReplies(Protocol::PHeartbeatReq::Tag);
+    FSMLogin::Instance().Start();
+    ASSERT_TRUE(StepUntil([&] { return manualShown == 1; }));
+    FSMLogin::Instance().OnSDKLoginSuccess(R"({"logintype":2,"openid":"g","code":"g","channel_user_data":""})");
+    ASSERT_TRUE(StepUntil([&] { return Current() == FSMLogin::LoginSuccess; }));
+    // The heartbeat sent on login completion is pending while its reply is held.
+    for (int i = 0; i < 10; ++i) {
+        PumpUntil([] { return false; }, 200);
+        Step();
+    }
+    EXPECT_EQ(server.CountOf(Protocol::PReceivedAllLoginData::Tag), 0u);
+    EXPECT_EQ(Current(), FSMLogin::LoginSuccess);
+    server.ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] { return !FSMLogin::Instance().IsRunning(); }));
+    PumpUntil([&] { return server.CountOf(Protocol::PReceivedAllLoginData::Tag) > 0; });
+    EXPECT_EQ(server.CountOf(Protocol::PReceivedAllLoginData::Tag), 1u);
+}
+
+TEST_F(FSMLoginTest, RealNameCheck) {
+    struct Case {
+        std::optional<int> need;
+        int state;
+        int opened;
+    };
+    for (const Case& c : {Case{1, -1, 1}, Case{1, 0, 0}, Case{0, -1, 0}, Case{std::nullopt, -1, 0}}) {
+        SCOPED_TRACE(c.state);
+        FSMLogin::UnInit();
+        LoginRecord::Write({2, "acc", "c"});
+        identificationOpened = 0;
+        needRealName = c.need;
+        ReplyWith(Player(8, c.state));
+        FSMLogin::Instance().Start();
+        ASSERT_TRUE(StepUntil([&] {
+            return Current() == FSMLogin::InnerIdentity || !FSMLogin::Instance().IsRunning();
+        }));
+        EXPECT_EQ(identificationOpened, c.opened);
+        if (c.opened) {
+            for (int i = 0; i < 3; ++i) Step();
+            EXPECT_TRUE(FSMLogin::Instance().IsRunning());
+            FSMLogin::Instance().OnIdentificationSuccess(true);
+            EXPECT_TRUE(StepUntil([&] { return !FSMLogin::Instance().IsRunning(); }, 5));
+        }
+    }
+}
+
+TEST_F(FSMLoginTest, AccountLoginOutcomeFields) {
+    HttpProtoco::server_data list;
+    list.settings.id_verify_real_type = "2";
+    struct Case {
+        std::string extra;
+        bool hasState;
+        int state;
+        bool hasAge;
+        int age;
+    };
+    const Case cases[] = {
+        {"", true, 1, true, 19},
+        {R"(,"id_verify_state":"x","age":"")", true, 1, true, 19},
+        {R"(,"id_verify_state":"1","age":"17")", true, 1, true, 17},
+        {R"(,"age":"20")", false, 0, true, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra);
+        gpm->ServerData = list;
+        auto& fsm = FSMLogin::Instance();
+        fsm.OnSDKLoginSuccess(R"({"logintype":2,"openid":"o","code":"k","channel_user_data":"u")" + c.extra + "}");
+        ASSERT_TRUE(fsm.loginData);
+        EXPECT_EQ(fsm.loginData->HasId_verify_state(), c.hasState);
+        if (c.hasState) EXPECT_EQ(fsm.loginData->id_verify_state(), c.state);
+        EXPECT_EQ(fsm.loginData->HasAge(), c.hasAge);
+        if (c.hasAge) EXPECT_EQ(fsm.loginData->age(), c.age);
+        EXPECT_EQ(fsm.loginData->open_id(), "o");
+        EXPECT_EQ(fsm.loginData->auth_code(), "k");
+        EXPECT_EQ(fsm.loginData->channel_user_data(), "u");
+    }
+    // Without the setting nothing is added; an unreadable answer fails the login.
+    gpm->ServerData = HttpProtoco::server_data{};
+    FSMLogin::Instance().OnSDKLoginSuccess(R"({"logintype":2,"openid":"o","code":"k","channel_user_data":""})");
+    EXPECT_FALSE(FSMLogin::Instance().loginData->HasAge());
+    FSMLogin::Instance().loginData.reset();
+    FSMLogin::Instance().OnSDKLoginSuccess("{broken");
+    EXPECT_FALSE(FSMLogin::Instance().loginData);
+}
+
+TEST(FSMLoginChannels, ChannelNamesMapToLoginTypes) {
+    EXPECT_EQ(FSMLogin::GetLoginType("huawei"), 6);
+    EXPECT_EQ(FSMLogin::GetLoginType("tencent"), 20);
+    EXPECT_EQ(FSMLogin::GetLoginType(""), -1);
+    EXPECT_TRUE(FSMLogin::IsAutoChannelLogin(6));
+    EXPECT_FALSE(FSMLogin::IsAutoChannelLogin(20));
+    EXPECT_FALSE(FSMLogin::IsAutoChannelLogin(-1));
+}
+
+}  // namespace
+}  // namespace Norvane

@@ -1,0 +1,47 @@
+#include "net/login/LoginHooks.h"
+
+#include "core/boot/GamePlayManager.h"
+#include "engine/Log.h"
+
+namespace Norvane {
+
+void LoginHooks::MessageBox(const std::string& text, Done onClose) {
+    auto& h = Instance();
+    if (h.messageBox) {
+        h.messageBox(text, std::move(onClose));
+    } else {
+        Engine::Log::Warn("login box: {}", text);
+    }
+}
+
+void LoginHooks::ErrorBox(int code, Done onClose) {
+    auto& h = Instance();
+    if (h.errorBox) {
+        h.errorBox(code, std::move(onClose));
+    } else {
+        Engine::Log::Warn("login error box: Error Code {}", code);
+    }
+}
+
+void LoginHooks::Toast(const std::string& text) {
+    auto& h = Instance();
+    if (h.toast) h.toast(text);
+}
+
+void LoginHooks::OpenLoadingMask() {
+    if (auto& f = Instance().openLoadingMask) f();
+}
+
+void LoginHooks::CloseLoadingMask() {
+    if (auto& f = Instance().closeLoadingMask) f();
+}
+
+void LoginHooks::Reload() {
+    if (auto& f = Instance().reload) {
+        f();
+        return;
+    }
+    if (auto* gpm = GamePlayManager::Instance()) gpm->Reload();
+}
+
+}  // namespace Norvane

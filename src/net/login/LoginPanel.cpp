@@ -1,0 +1,501 @@
+#include "net/login/LoginPanel.h"
+
+#include "core/boot/GamePlayManager.h"
+#include "core/events/GameSystemEvents.h"
+#include "core/platform/AndroidMgr.h"
+#include "engine/Analytics.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/ProtectedStorage.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "net/NetSender.h"
+#include "net/http/HttpManager.h"
+#include "net/login/FSMLogin.h"
+#include "net/login/LoginHooks.h"
+#include "net/login/LoginRecord.h"
+#include "net/login/StartupServices.h"
+#include "net/login/UserAgreementPanel.h"
+#include "protocol/Protocol.h"
+#include "ui/dialogs/LoadingPanel.h"
+#include "ui/panels/UIMgr.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Norvane {
+
+NORVANE_REGISTER_PANEL(LoginPanel)
+
+namespace {
+GamePlayManager* Gpm() { return GamePlayManager::Instance(); }
+
+const char* kButtons[] = {"enterButton", "weChatBtn", "qQBtn", "otherBtn", "appleBtn", "guestBtn", "accountBtn",
+                          "feedbackBtn", "settingBtn", "switchAccountBtn", "log_btn", "privacyBtn",
+                          "userAgreementBtn"};
+const char* kGroups[] = {"information", "selectlogin", "loginTitle", "loginBtns", "update", "log_bg",
+                         "redPoint", "loginTypeImage"};
+const char* kPasswordKey = "loginPassword";
+}  // namespace
+
+std::string LoginPanel::LoginJson(const std::string& openId, const std::string& code) {
+    nlohmann::ordered_json j;
+    j["logintype"] = 2;
+    j["openid"] = openId;
+    j["code"] = code;
+    j["channel_user_data"] = "";
+    return j.dump();
+}
+
+Engine::GameObject* LoginPanel::Widget(const std::string& name) const {
+    auto* t = gameObject()->transform()->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+void LoginPanel::InitUI(const UIDataPtr&) {
+    auto* root = gameObject();
+    auto make = [&](const std::string& name) {
+        if (auto* w = Widget(name)) return w;
+        auto* go = Engine::GameObject::Create(name, root);
+        go->AddComponent<Engine::RectTransform>();
+        return go;
+    };
+    auto text = [&](const std::string& name) { return make(name)->GetOrAddComponent<Engine::Text>(); };
+    tipsText_ = text("tipsText");
+    version_ = text("version");
+    info_ = text("info");
+    log_ = text("log");
+    updateTipsText_ = text("updateTipsText");
+    updateProgressText_ = text("updateProgressText");
+    for (const char* b : kButtons) make(b)->GetOrAddComponent<Engine::Button>();
+    for (const char* g : kGroups) make(g);
+    account_ = make("accountInputField")->GetOrAddComponent<Engine::InputField>();
+    password_ = make("passwordInputField")->GetOrAddComponent<Engine::InputField>();
+    agreemenToggle_ = make("agreemenToggle")->GetOrAddComponent<Engine::Toggle>();
+
+    for (const char* n : {"information", "enterButton", "selectlogin", "update", "log_bg"}) SetShown(n, false);
+    const bool huawei = AndroidMgr::GetChannel() == "huawei";
+    if (auto* b = Widget("switchAccountBtn")->GetComponent<Engine::Button>()) b->SetInteractable(!huawei);
+    for (const char* n : {"accountInputField", "passwordInputField", "accountBtn"}) SetShown(n, true);
+    agreemenToggle_->SetIsOnWithoutNotify(Engine::Preferences::GetInt("UserAgree", 0) == 1);
+}
+
+void LoginPanel::RegisterUIEvent() {
+    auto on = [&](const char* name, void (LoginPanel::*fn)()) {
+        if (auto* b = Widget(name)->GetComponent<Engine::Button>()) b->onClick.AddListener([this, fn] { (this->*fn)(); });
+    };
+    on("enterButton", &LoginPanel::OnenterButtonClick);
+    on("weChatBtn", &LoginPanel::OnWeChatBtnClick);
+    on("qQBtn", &LoginPanel::OnQQBtnClick);
+    on("otherBtn", &LoginPanel::OnOtherBtnClick);
+    on("appleBtn", &LoginPanel::OnAppleBtnClick);
+    on("guestBtn", &LoginPanel::OnGuestBtnClick);
+    on("accountBtn", &LoginPanel::OnAccountBtnClick);
+    on("switchAccountBtn", &LoginPanel::OnSwitchAccountBtnClick);
+    on("log_btn", &LoginPanel::OnLogBtnClick);
+    if (auto* b = Widget("settingBtn")->GetComponent<Engine::Button>())
+        b->onClick.AddListener([] { Engine::Log::Info("the settings screen is not available before login here"); });
+    if (auto* b = Widget("feedbackBtn")->GetComponent<Engine::Button>())
+        b->onClick.AddListener([] { if (Gpm()) Gpm()->OpenFeedback(); });
+    agreemenToggle_->onValueChanged.AddListener([this](bool on) { OnArgeenToggleChange(on); });
+
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingBegin, [this](int, const EventArgs&) {
+        updateTipsText_->SetText("正在检查更新信息...");
+    }));
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResDownloading, [this](int, const EventArgs& a) {
+        const auto* total = EventArg::Get<std::int64_t>(a, 0);
+        const auto* done = EventArg::Get<std::int64_t>(a, 1);
+        if (total && done) OnResDownloading(*total, *done);
+    }));
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingError, [this](int, const EventArgs&) {
+        checkState = kPaused;
+        nextCheckState = kResourceCheck;
+        tipsText_->SetText("获取更新文件失败，点击任意地方继续...");
+        Engine::Analytics::Current().UploadEvent("101", " ");
+        SetShown("update", false);
+    }));
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingFinish, [this](int, const EventArgs&) {
+        updateTipsText_->SetText("更新完成");
+        if (checkState != kPaused) checkState = kHotPatch;
+        Engine::Analytics::Current().UploadEvent("102", " ");
+    }));
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete, [this](int, const EventArgs&) {
+        ShowLog("login complete");
+    }));
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnChackFeedbackRedpoint, [this](int, const EventArgs& a) {
+        const bool* b = EventArg::Get<bool>(a, 0);
+        SetShown("redPoint", b && *b);
+    }));
+}
+
+void LoginPanel::ClearUIComponents() {
+    listeners_.clear();
+    tipsText_ = version_ = info_ = log_ = updateTipsText_ = updateProgressText_ = nullptr;
+    account_ = password_ = nullptr;
+    agreemenToggle_ = nullptr;
+}
+
+void LoginPanel::OnShow(const UIDataPtr& data) {
+    UIPanel::OnShow(data);
+    account_->SetTextWithoutNotify(Engine::Preferences::GetString("loginAccount"));
+    password_->SetTextWithoutNotify(Engine::ProtectedStorage::GetString(kPasswordKey));
+    checkState = kSystemStart;
+    StartCoroutine(CheckAllState());
+}
+
+void LoginPanel::SetShown(const std::string& name, bool shown) {
+    if (auto* w = Widget(name)) w->SetActive(shown);
+}
+
+Engine::Routine LoginPanel::CheckAllState() {
+    for (;;) {
+        const int state = checkState;
+        if (state != kIdle && state != kPaused && (stateTrace.empty() || stateTrace.back() != state))
+            stateTrace.push_back(state);
+        switch (state) {
+            case kSystemStart: co_await CheckSystenInit(); break;
+            case kResourceCheck: co_await CheckResources(); break;
+            case kHotPatch: co_await CheckNotice(); break;
+            case kAgreement: co_await CheckUserAgreenState(); break;
+            case kLogin: co_await Login(); break;
+            case kLoginDone: {
+                tipsText_->SetText("");
+                SetShown("selectlogin", false);
+                checkState = kIdle;
+                StartCoroutine(ShowEnterLater());
+                break;
+            }
+            case kEnterGame: co_return;
+            default: break;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine LoginPanel::CheckSystenInit() {
+    tipsText_->SetText("系统正在初始化...");
+    version_->SetText("AppV：" + Engine::Application::version());
+    if (auto* gpm = Gpm()) gpm->InitManager();
+    SetShown("feedbackBtn", true);
+    SetShown("settingBtn", true);
+    SetShown("switchAccountBtn", false);
+    SetShown("redPoint", Gpm() && Gpm()->GetFeedbackRedPoint());
+    RequestServerList();
+    while (checkState != kResourceCheck) co_await Engine::WaitSeconds(0.1);
+}
+
+void LoginPanel::RequestServerList() {
+    auto* gpm = Gpm();
+    if (!gpm || gpm->IsLocalTest) {
+        checkState = kResourceCheck;
+        return;
+    }
+    Engine::Ref<LoginPanel> self(this);
+    HttpManager::Instance().ReqServerList(
+        [self](const HttpProtoco::server_data& list) {
+            auto* p = self.Get();
+            auto* gpm = Gpm();
+            if (!p || !gpm) return;
+            gpm->ServerData = list;
+            auto again = [self] { if (auto* q = self.Get()) q->RequestServerList(); };
+            if (list.code != 0) {
+                LoginHooks::MessageBox(list.msg, again);
+                Engine::Analytics::Current().UploadEvent("106", list.msg);
+                return;
+            }
+            if (list.server_list.empty()) {
+                p->OnServerListGetFailed();
+                Engine::Analytics::Current().UploadEvent("107", list.msg);
+                return;
+            }
+            const auto& first = list.server_list.front();
+            gpm->ServerName = first.name;
+            gpm->Host = first.host;
+            gpm->Port = first.port;
+            gpm->NoticeUrl = list.notice_url;
+            gpm->ServerResVer = list.HotfixVersion();
+            gpm->NetEncryption = list.settings.use_proto_encrypt == "1";
+            gpm->UseLocalResource = list.settings.use_hotfit == "0";
+            if (first.state != 1) {
+                LoginHooks::MessageBox(first.state_desc, again);
+                return;
+            }
+            if (list.settings.valid != "0") {
+                p->checkState = kResourceCheck;
+                return;
+            }
+            const bool hasUrl = !list.update_info.update_url.empty();
+            auto doc = [](int id) {
+                auto& f = LoginHooks::Instance().docText;
+                return f ? f(id) : fmt::format("Error doc id {}", id);
+            };
+            LoginHooks::MessageBox(doc(276) + "\n" + doc(hasUrl ? 277 : 278), [] {});
+        },
+        [self] {
+            if (auto* p = self.Get()) p->OnServerListGetFailed();
+        });
+}
+
+void LoginPanel::OnServerListGetFailed() {
+    Engine::Ref<LoginPanel> self(this);
+    LoginHooks::ErrorBox(30, [self] {
+        if (auto* p = self.Get()) p->RequestServerList();
+    });
+}
+
+void LoginPanel::RefreshVersion() {
+    auto& f = StartupServices::Instance().localResVersion;
+    std::optional<int> v = f ? f() : std::nullopt;
+    if (Gpm()) Gpm()->ResVer = v.value_or(100);
+    auto* scene = Engine::SceneManager::GetActiveScene();
+    const std::string prefix = scene && scene->name() == "Login_01" ? "<color=black>" : "";
+    version_->SetText(fmt::format("{}AppV：{}\nResV：{}", prefix, Engine::Application::version(), v.value_or(100)));
+}
+
+Engine::Routine LoginPanel::CheckResources() {
+    if (Gpm()) info_->SetText(Gpm()->ServerName);
+    RefreshVersion();
+    if (!Gpm() || Gpm()->UseLocalResource) {
+        checkState = kHotPatch;
+        co_return;
+    }
+    tipsText_->SetText("检查资源更新...");
+    SetShown("switchAccountBtn", false);
+    co_await Engine::WaitSeconds(0.1);
+    ShowLog("Check start");
+    checkState = kIdle;
+    tipsText_->SetText("");
+    auto& s = StartupServices::Instance();
+    if (s.checkUnzip) co_await s.checkUnzip();
+    if (Gpm() && Gpm()->ResVer < Gpm()->ServerResVer && s.checkUpdate) co_await s.checkUpdate();
+    tipsText_->SetText("正在解压资源(此过程不消耗流量)...");
+    SetShown("update", false);
+    if (s.unzipRes) co_await s.unzipRes();
+    QEventSystem::SendEvent(GameSystemEvents::OnResLoadingFinish);
+    RefreshVersion();
+    ShowLog("Check over");
+}
+
+void LoginPanel::OnResDownloading(std::int64_t total, std::int64_t downloaded) {
+    SetShown("update", true);
+    const double ratio = total > 0 ? static_cast<double>(downloaded) / static_cast<double>(total) : 0.0;
+    updateSliderValue_ = static_cast<float>(ratio);
+    updateProgressText_->SetText(fmt::format("{:.2f}% {:.2f}m/{:.2f}m", ratio * 100.0,
+                                             static_cast<double>(downloaded) / 1024.0 / 1024.0,
+                                             static_cast<double>(total) / 1024.0 / 1024.0));
+    updateTipsText_->SetText("下载更新文件...");
+}
+
+Engine::Routine LoginPanel::CheckNotice() {
+    auto& s = StartupServices::Instance();
+    if (s.loadHotPatch) {
+        if (s.loadHotPatch()) ShowLog("hot patch loaded");
+        else ShowLog("no hot patch loaded");
+    }
+    SetShown("update", false);
+    SetShown("switchAccountBtn", false);
+    checkState = kAgreement;
+    if (!Gpm() || !Gpm()->ShowAnnouncement || Gpm()->NoticeUrl.empty()) co_return;
+    tipsText_->SetText("获取最新公告...");
+    co_await Engine::WaitSeconds(0.5);
+    // The announcement page needs a web view; headless, the notice address is only logged.
+    ShowLog("announcement: " + Gpm()->NoticeUrl);
+    checkState = kAgreement;
+}
+
+Engine::Routine LoginPanel::CheckUserAgreenState() {
+    tipsText_->SetText("");
+    co_await Engine::WaitSeconds(0.5);
+    checkState = kIdle;
+    if (Engine::Preferences::GetInt("UserAgree", 0) != 0) {
+        checkState = kLogin;
+        co_return;
+    }
+    Engine::Ref<LoginPanel> self(this);
+    auto data = std::make_shared<UserAgreementPanelData>();
+    data->callback = [self](bool agreed) {
+        Engine::Preferences::SetInt("UserAgree", agreed ? 1 : 0);
+        if (auto* p = self.Get()) {
+            p->agreemenToggle_->SetIsOnWithoutNotify(agreed);
+            p->checkState = kLogin;
+        }
+    };
+    UIMgr::OpenPanel<UserAgreementPanel>(UILevel::Level2, data);
+}
+
+Engine::Routine LoginPanel::Login() {
+    if (Engine::Preferences::GetInt("UserAgree", 0) == 0) Engine::Preferences::SetString(LoginRecord::Key, "");
+    auto& fsm = FSMLogin::Instance();
+    fsm.Start();
+    while (FSMLogin::Exists() && FSMLogin::Instance().IsRunning()) {
+        FSMLogin::Instance().OnUpdate(0.1f);
+        co_await Engine::WaitSeconds(0.1);
+    }
+    if (checkState == kLogin) checkState = kLoginDone;
+}
+
+Engine::Routine LoginPanel::ShowEnterLater() {
+    co_await Engine::WaitRealSeconds(0.5);
+    SetShown("enterButton", true);
+    SetShown("information", true);
+    SetShown("switchAccountBtn", true);
+    UpdateLoginTypeImg();
+    checkState = kIdle;
+}
+
+void LoginPanel::UpdateLoginTypeImg() {
+    const LoginType t = Gpm() ? Gpm()->loginType : LoginType::None;
+    const bool known = t == LoginType::WeChat || t == LoginType::QQ || t == LoginType::Account || t == LoginType::Apple;
+    SetShown("loginTypeImage", known);
+}
+
+void LoginPanel::ShowAutoLogin(bool autoLogin) {
+    if (autoLogin) {
+        OnOtherBtnClick();
+        return;
+    }
+    for (const char* n : {"information", "selectlogin", "loginBtns"}) SetShown(n, true);
+    for (const char* n : {"enterButton", "update", "appleBtn", "loginTitle", "accountInputField", "passwordInputField",
+                          "accountBtn", "weChatBtn", "qQBtn", "guestBtn"})
+        SetShown(n, false);
+    SetShown("otherBtn", true);
+    tipsText_->SetText("");
+}
+
+void LoginPanel::ShowManualLogin() {
+    for (const char* n : {"information", "selectlogin", "loginBtns", "loginTitle", "weChatBtn", "qQBtn"}) SetShown(n, true);
+    for (const char* n : {"enterButton", "update", "appleBtn", "otherBtn"}) SetShown(n, false);
+    std::string release;
+    if (auto* gpm = Gpm())
+        if (const auto* d = std::any_cast<HttpProtoco::server_data>(&gpm->ServerData)) release = d->settings.release;
+    const bool local = Gpm() && Gpm()->IsLocalTest;
+    for (const char* n : {"accountInputField", "passwordInputField", "accountBtn"}) SetShown(n, release == "0" || local);
+    // A local test run has no server settings; it counts as a test server.
+    SetShown("guestBtn", release == "0" || local);
+    tipsText_->SetText("");
+}
+
+void LoginPanel::AddLog(const std::string& str) { log_->SetText(log_->text() + str + "\n"); }
+
+bool LoginPanel::CheckUserAgreen() {
+    if (Engine::Preferences::GetInt("UserAgree", 0) != 0) return false;
+    Engine::Ref<LoginPanel> self(this);
+    auto data = std::make_shared<UserAgreementPanelData>();
+    data->callback = [self](bool agreed) {
+        Engine::Preferences::SetInt("UserAgree", agreed ? 1 : 0);
+        if (auto* p = self.Get()) p->agreemenToggle_->SetIsOnWithoutNotify(agreed);
+    };
+    UIMgr::OpenPanel<UserAgreementPanel>(UILevel::Level2, data);
+    return true;
+}
+
+void LoginPanel::OnWeChatBtnClick() {
+    if (!CheckUserAgreen()) AndroidMgr::Login();
+}
+void LoginPanel::OnOtherBtnClick() {
+    if (!CheckUserAgreen()) AndroidMgr::Login();
+}
+void LoginPanel::OnQQBtnClick() {
+    if (!CheckUserAgreen()) AndroidMgr::LoginOther();
+}
+void LoginPanel::OnAppleBtnClick() { CheckUserAgreen(); }
+void LoginPanel::OnGuestBtnClick() {
+    if (!CheckUserAgreen()) GuestLogin();
+}
+void LoginPanel::OnAccountBtnClick() {
+    if (!CheckUserAgreen()) AccountLogin();
+}
+
+void LoginPanel::GuestLogin() {
+    const std::string id = Gpm() ? Gpm()->IMEI() : std::string();
+    FSMLogin::Instance().OnSDKLoginSuccess(LoginJson(id, id));
+}
+
+void LoginPanel::AccountLogin() {
+    const std::string account = account_->text();
+    if (account.empty()) {
+        LoginHooks::Toast("账号不能为空");
+        return;
+    }
+    const std::string password = password_->text();
+    Engine::Preferences::SetString("loginAccount", account);
+    Engine::ProtectedStorage::SetString(kPasswordKey, password);
+    const std::string code = password.empty() ? (Gpm() ? Gpm()->IMEI() : std::string()) : password;
+    FSMLogin::Instance().OnSDKLoginSuccess(LoginJson(account, code));
+}
+
+void LoginPanel::OnArgeenToggleChange(bool on) {
+    Engine::Preferences::SetInt("UserAgree", on ? 1 : 0);
+    auto* sw = Widget("switchAccountBtn");
+    if (!on && sw && sw->activeSelf()) OnSwitchAccountBtnClick();
+}
+
+void LoginPanel::OnSwitchAccountBtnClick() {
+    FSMLogin::Instance().SwitchAccount();
+    SetShown("switchAccountBtn", false);
+    AndroidMgr::Logout();
+    LoginHooks::Reload();
+}
+
+void LoginPanel::OnLogBtnClick() {
+    auto* bg = Widget("log_bg");
+    if (bg && bg->activeSelf()) {
+        bg->SetActive(false);
+        return;
+    }
+    if (logClickCount >= 5) {
+        logClickCount = 0;
+        if (bg) bg->SetActive(true);
+        return;
+    }
+    ++logClickCount;
+}
+
+void LoginPanel::OnenterButtonClick() {
+    checkState = kEnterGame;
+    stateTrace.push_back(kEnterGame);
+    EnterGame();
+}
+
+void LoginPanel::EnterGame() {
+    auto& hooks = LoginHooks::Instance();
+    const bool opening = hooks.hasOpeningGuide && hooks.hasOpeningGuide();
+    if (opening && Gpm() && Gpm()->ShowCG) {
+        Engine::SceneManager::LoadSceneAsync("CG", Engine::LoadSceneMode::Single);
+        CloseSelf(false);
+    } else if (opening) {
+        Engine::Ref<LoginPanel> self(this);
+        if (hooks.finishOpeningGuide) {
+            hooks.finishOpeningGuide([self](bool ok) {
+                if (auto* p = self.Get(); p && ok) p->LoadMain(true);
+            });
+        }
+    } else {
+        LoadMain(false);
+    }
+    if (hooks.openMessageTopBar) hooks.openMessageTopBar();
+}
+
+void LoginPanel::LoadMain(bool afterGuide) {
+    auto data = std::make_shared<LoadingPanelData>();
+    data->SceneName = "Scenes/Main";
+    data->loadSceneMode = Engine::LoadSceneMode::Single;
+    if (auto& f = LoginHooks::Instance().loadingRow) data->loadingType = f();
+    data->callback = [afterGuide] {
+        NetSender::Send<Protocol::PClientLoaded>(nullptr);
+        QEventSystem::SendEvent(GameSystemEvents::OnClientLoaded);
+        Engine::Analytics::Current().UploadEvent("108", afterGuide ? "0" : "1");
+    };
+    UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
+    CloseSelf(false);
+}
+
+}  // namespace Norvane

@@ -1,0 +1,110 @@
+#pragma once
+// The login screen. It drives the whole start-up as one routine (CheckAllState): managers,
+// server list, hot update, hot patch, announcements, user agreement, the login state machine
+// (stepped every 0.1 s) and the enter button; and it offers the login choices that the state
+// machine asks for. Its widgets are children named after their fields; a template that lacks
+// one gets a plain one made by the panel.
+#include "core/events/QEventSystem.h"
+#include "engine/Ref.h"
+#include "ui/panels/UIPanel.h"
+#include "ui/panels/UIPanelData.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Button;
+class GameObject;
+class InputField;
+class Text;
+class Toggle;
+}  // namespace Engine
+
+namespace Norvane {
+
+class LoginPanelData : public UIPanelData {};
+
+class LoginPanel : public UIPanel {
+public:
+    static constexpr const char* NAME = "LoginPanel";
+
+    // Start-up states.
+    static constexpr int kSystemStart = 1, kResourceCheck = 2, kHotPatch = 3, kAgreement = 33, kLogin = 4,
+                         kLoginDone = 5, kEnterGame = 6, kIdle = 0, kPaused = -1;
+
+    int checkState = 0;
+    int nextCheckState = 0;
+    int logClickCount = 0;
+    // The states the routine passed, in order (repeats of one state are kept once).
+    std::vector<int> stateTrace;
+
+    // Called by the login state machine.
+    void ShowAutoLogin(bool autoLogin);
+    void ShowManualLogin();
+    void AddLog(const std::string& str);
+    bool CheckUserAgreen();
+    void UpdateLoginTypeImg();
+
+    // Button handlers (public so the console and tests can reach them like a tap).
+    void OnenterButtonClick();
+    void OnGuestBtnClick();
+    void OnAccountBtnClick();
+    void OnWeChatBtnClick();
+    void OnQQBtnClick();
+    void OnOtherBtnClick();
+    void OnAppleBtnClick();
+    void OnSwitchAccountBtnClick();
+    void OnLogBtnClick();
+    void OnArgeenToggleChange(bool on);
+
+    void RequestServerList();
+    void OnServerListGetFailed();
+    void OnResDownloading(std::int64_t total, std::int64_t downloaded);
+
+    Engine::Text* tipsText() const { return tipsText_; }
+    Engine::Text* updateProgressText() const { return updateProgressText_; }
+    Engine::InputField* accountInputField() const { return account_; }
+    Engine::InputField* passwordInputField() const { return password_; }
+    Engine::GameObject* Widget(const std::string& name) const;
+
+    void OnShow(const UIDataPtr& data) override;
+
+    // The hand-over text of the guest and account logins.
+    static std::string LoginJson(const std::string& openId, const std::string& code);
+
+protected:
+    void InitUI(const UIDataPtr& data) override;
+    void RegisterUIEvent() override;
+    void ClearUIComponents() override;
+
+private:
+    Engine::Routine CheckAllState();
+    Engine::Routine CheckSystenInit();
+    Engine::Routine CheckResources();
+    Engine::Routine CheckNotice();
+    Engine::Routine CheckUserAgreenState();
+    Engine::Routine Login();
+    Engine::Routine ShowEnterLater();
+    void RefreshVersion();
+    void SetShown(const std::string& name, bool shown);
+    void Gate(void (LoginPanel::*choice)());
+    void GuestLogin();
+    void AccountLogin();
+    void EnterGame();
+    void LoadMain(bool afterGuide);
+
+    Engine::Text* tipsText_ = nullptr;
+    Engine::Text* version_ = nullptr;
+    Engine::Text* info_ = nullptr;
+    Engine::Text* log_ = nullptr;
+    Engine::Text* updateTipsText_ = nullptr;
+    Engine::Text* updateProgressText_ = nullptr;
+    Engine::InputField* account_ = nullptr;
+    Engine::InputField* password_ = nullptr;
+    Engine::Toggle* agreemenToggle_ = nullptr;
+    float updateSliderValue_ = 0;
+    std::vector<EventToken> listeners_;
+};
+
+}  // namespace Norvane

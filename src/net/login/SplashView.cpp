@@ -1,0 +1,60 @@
+#include "net/login/SplashView.h"
+
+#include "core/boot/GamePlayManager.h"
+#include "engine/Analytics.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "net/login/LoginPanel.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Norvane {
+namespace {
+std::function<std::string()>& Source() {
+    static std::function<std::string()> s;
+    return s;
+}
+}  // namespace
+
+void SplashView::SetBackgroundSource(std::function<std::string()> source) { Source() = std::move(source); }
+
+void SplashView::Awake() { Engine::Analytics::Current().UploadEvent("100", " "); }
+
+void SplashView::Start() {
+    auto* gpm = GamePlayManager::Instance();
+    const bool advice = gpm ? gpm->ShowAdvice : true;
+    if (Engine::Preferences::GetInt(GamePlayManager::IsReloadKey, 0) != 0 || !advice) {
+        ShowLogin();
+        return;
+    }
+    StartCoroutine(ShowAdvice());
+}
+
+Engine::Routine SplashView::ShowAdvice() {
+    adviceShown = true;
+    // The fade is timed by frames of scaled time; the hold ignores the time scale.
+    for (double t = 0; t < 1.0; t += Engine::Time::deltaTime()) {
+        adviceAlpha = static_cast<float>(t);
+        co_await Engine::NextFrame{};
+    }
+    adviceAlpha = 1;
+    co_await Engine::WaitRealSeconds(2.0);
+    for (double t = 0; t < 1.0; t += Engine::Time::deltaTime()) {
+        adviceAlpha = static_cast<float>(1.0 - t);
+        co_await Engine::NextFrame{};
+    }
+    adviceAlpha = 0;
+    ShowLogin();
+}
+
+void SplashView::ShowLogin() {
+    Engine::Preferences::SetInt(GamePlayManager::IsReloadKey, 0);
+    if (Source()) {
+        const std::string pic = Source()();
+        if (!pic.empty()) background = "Textures/Texture/SpdsBG/" + pic;
+    }
+    if (background.empty()) Engine::Log::Warn("no login background to show");
+    UIMgr::OpenPanel<LoginPanel>(UILevel::Level1);
+}
+
+}  // namespace Norvane

@@ -1,0 +1,109 @@
+#include "ui/panels/QBehaviour.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Tween.h"
+#include "ui/panels/QMgrBehaviour.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Norvane {
+
+QBehaviour::~QBehaviour() = default;
+
+void QBehaviour::SetMgr(QMgrBehaviour* mgr) { mgr_ = mgr; }
+
+QMgrBehaviour* QBehaviour::mCurMgr() {
+    if (!mgr_.Get()) SetupMgr();
+    QMgrBehaviour* mgr = mgr_.Get();
+    if (!mgr) Engine::Log::Error("not set mgr yet");
+    return mgr;
+}
+
+void QBehaviour::ProcessMsg(int /*eventId*/, QMsg* /*msg*/) {}
+
+void QBehaviour::Show(const UIDataPtr& data) {
+    if (Engine::GameObject* go = gameObject()) {
+        go->SetActive(true);
+        Engine::Log::Warn("On Show {0}", go->name());
+    }
+    OnShow(data);
+}
+
+void QBehaviour::OnShow(const UIDataPtr& /*data*/) {
+    QEventSystem::SendEvent(GameSystemEvents::OnPanelShow, EventArgs{std::string(name())});
+}
+
+void QBehaviour::Hide() {
+    OnHide();
+    if (Engine::GameObject* go = gameObject()) go->SetActive(false);
+    Engine::Log::Warn("On Hide:{0}", name());
+    QEventSystem::SendEvent(GameSystemEvents::OnPanelHide, EventArgs{std::string(name())});
+}
+
+void QBehaviour::SendMsg(const QMsgPtr& msg) {
+    if (QMgrBehaviour* mgr = mCurMgr()) mgr->SendMsg(msg);
+}
+
+void QBehaviour::SendEvent(int key) {
+    if (QMgrBehaviour* mgr = mCurMgr()) mgr->SendEvent(key);
+}
+
+bool QBehaviour::RegisterEventKey(int key, const OnEvent& handler) {
+    if (!mCurMgr()) return false;
+    const auto id = static_cast<std::uint16_t>(key);
+    if (std::find(eventIds_.begin(), eventIds_.end(), id) == eventIds_.end()) eventIds_.push_back(id);
+    if (!QEventSystem::Instance().Register(key, handler)) return false;
+    innerEvents_[key].push_back(handler);
+    return true;
+}
+
+void QBehaviour::UnRegisterEventKey(int key) {
+    const auto id = static_cast<std::uint16_t>(key);
+    eventIds_.erase(std::remove(eventIds_.begin(), eventIds_.end(), id), eventIds_.end());
+    auto it = innerEvents_.find(key);
+    if (it == innerEvents_.end()) return;
+    if (QEventSystem::Exists())
+        for (const OnEvent& handler : it->second) QEventSystem::Instance().UnRegister(key, handler);
+    it->second.clear();
+}
+
+void QBehaviour::UnRegisterAllEvent() {
+    if (QEventSystem::Exists()) {
+        QEventSystem& bus = QEventSystem::Instance();
+        for (const auto& [key, handlers] : innerEvents_)
+            for (const OnEvent& handler : handlers) bus.UnRegister(key, handler);
+    }
+    innerEvents_.clear();
+    eventIds_.clear();
+}
+
+void QBehaviour::Process(int eventId, const EventArgs& param) {
+    if (mReceiveMsgOnlyObjActive && !(gameObject() && gameObject()->activeInHierarchy())) return;
+    const QMsgPtr* boxed = EventArg::Get<QMsgPtr>(param, 0);
+    QMsgPtr msg = boxed ? *boxed : nullptr;
+    ProcessMsg(eventId, msg.get());
+    if (!msg) return;
+    msg->Processed = true;
+    if (msg->ReuseAble) msg->Recycle2Cache();
+}
+
+void QBehaviour::OnDestroy() {
+    const std::string objectName = name();
+    if (Engine::Runtime::Current()) {
+        Engine::Tweens::Kill(objectName, true);
+        Engine::Tweens::KillTarget(gameObject(), true);
+        Engine::Tweens::KillTarget(this, true);
+    }
+    OnBeforeDestroy();
+    UnRegisterAllEvent();
+    mgr_.Reset();
+    if (QEventSystem::Exists()) QEventSystem::SendEvent(GameSystemEvents::OnPanelClose, EventArgs{objectName});
+    OnAfterDestroy();
+}
+
+}  // namespace Norvane

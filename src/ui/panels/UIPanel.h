@@ -1,0 +1,165 @@
+#pragma once
+// The screen base. Every screen X derives from UIPanel, has an XData derived from UIPanelData, is
+// registered once by class name (NORVANE_REGISTER_PANEL(X), see PanelRegistry.h) and is opened,
+// hidden, shown and closed through UIMgr.
+//
+// Life of a panel, as the manager drives it:
+//   created      from the template "Resources/Blueprints/UI/X" (or, without one, an empty object
+//                with the X component), placed on its layer (UILayerType, LayerSortIndex, parent)
+//   Init(data)   once: canvas with its own sorting order = LayerSortIndex, then InitUI(data), the
+//                inner listeners, RefreshInnerData(-1), RegisterUIEvent()
+//   Show(data)   on every open: activated, OnShow(data) (the base posts OnPanelShow)
+//   Hide()       OnHide, deactivated, OnPanelHide posted
+//   Close(true)  tweens on the transform completed, OnClose, object destroyed, loader released
+//   destruction  ClearUIComponents, every listener removed, OnPanelClose posted, blur released
+//
+// Screens override InitUI, RegisterUIEvent, OnShow (calling the base first), OnHide, OnClose and
+// ClearUIComponents. A sort index set in InitUI does not reach the canvas (Init set it before).
+#include "engine/Ref.h"
+#include "ui/panels/QBehaviour.h"
+#include "ui/panels/UILevel.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Camera;
+class Canvas;
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+class Texture;
+}  // namespace Engine
+
+namespace Norvane {
+
+class DefaultUIPanelLoader;
+class UIPanel;
+
+// Makes the component of one panel class (the registry's factories).
+using PanelFactory = std::unique_ptr<UIPanel> (*)();
+
+class UIPanel : public QBehaviour {
+public:
+    static constexpr int kNeverPlacedLayer = -10000;
+    static constexpr int kNeverPlacedIndex = -10;
+
+    UIPanel();
+    ~UIPanel() override;
+
+    // Loads the template `panelName` (through a panel loader; the bundle name is kept for the
+    // bundle form), builds it and returns its panel. Without a template (or when the template
+    // has no panel component) the panel is made by `factory` on an empty object; nullptr when
+    // neither gives a panel. The loader is stored in the panel.
+    static UIPanel* Load(const std::string& panelName, const std::string& assetBundleName = {},
+                         PanelFactory factory = nullptr);
+
+    // ---- driven by the manager ----
+    virtual void Init(const UIDataPtr& data);
+    void Show(const UIDataPtr& data) override;
+    void Hide() override;
+    virtual void Close(bool destroyed);
+    void OnClosed(std::function<void()> callback) { onPanelClosed_ = std::move(callback); }
+    void OnPanelHide(std::function<void()> callback) { onPanelHide_ = std::move(callback); }
+
+    // Closes / hides this panel through the manager by its object name.
+    void CloseSelf(bool fade = false);
+    void HideSelf();
+
+    // ---- guide hooks (screens point the guide at their widgets) ----
+    virtual bool HandleGuideStart(const std::any& action);
+    virtual bool HandleGuideStepOver(const std::any& action);
+    virtual bool HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback);
+    // GetListItemById of `uidata` when it reads as an integer, else none.
+    virtual Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata);
+    virtual Engine::RectTransform* GetListItemById(int id);
+    // The guide's default action handler (filled by the guide layer); the default does nothing.
+    using GuideActionHandler = std::function<void(const std::any& action, Engine::GameObject* target,
+                                                  std::function<void()> callback)>;
+    static void SetDefaultGuideActionHandler(GuideActionHandler handler);
+
+    // Whether the panel is the one the player is looking at: false while the loading screen is
+    // shown, for a Level2 panel while a Level3 panel is shown, for a Level1 panel while a Level2
+    // panel is shown, and while any other panel under the same layer root is active.
+    virtual bool IsTop();
+
+    // The blur snapshot shown behind the panel (may be none); a held one is released first.
+    virtual void InitBlurTexture(std::shared_ptr<Engine::Texture> texture);
+    const std::shared_ptr<Engine::Texture>& blurTexture() const { return blurTexture_; }
+
+    // ---- canvas, camera, rectangle, alpha group ----
+    Engine::Canvas* RootCanvas();
+    void SetRootCanvas(Engine::Canvas* canvas);
+    Engine::Camera* RootCamera();
+    void SetRootCamera(Engine::Camera* camera);
+    Engine::RectTransform* rectTransform() const;
+    // The panel's alpha group, added on first use.
+    Engine::CanvasGroup* canvasGroup();
+
+    // ---- placement ----
+    UILevel uiLevel() const { return uiLevel_; }
+    void SetUILevel(UILevel level) { uiLevel_ = level; }
+    int UILayerType() const { return uiLayerType_; }
+    void SetUILayerType(int level) { uiLayerType_ = level; }
+    int LayerSortIndex() const { return layerSortIndex_; }
+    void SetLayerSortIndex(int index) { layerSortIndex_ = index; }
+    void SetSiblingIndexAndNewLayerIndex(int siblingIndex, int layerIndex);
+
+    bool IsDestroyed() const { return isDestroyed_; }
+
+    // Place-scene panels: the map scene they show (-1 for every other panel) and the
+    // hide-and-seek items they carry. The items themselves belong to the activity layer, which
+    // fills the hook; state 1 shows the items, 0 hides them, any other value rebuilds them.
+    int mainmapSceneId = -1;
+    using HideAndSeekHandler = std::function<void(UIPanel& panel, int state)>;
+    static void SetHideAndSeekHandler(HideAndSeekHandler handler);
+    void RefreshInnerData(int state);
+
+    // Context the badge system passes to the badge checks of this panel.
+    std::any redPointData;
+
+    // Logs "[ ClassName:]" followed by the content.
+    void ShowLog(std::string_view content) const;
+    // The class name without namespaces ("MailPanel").
+    std::string ClassName() const;
+
+    // Framework messages are not used by screens.
+    void ProcessMsg(int eventId, QMsg* msg) override;
+
+protected:
+    // The screen's set-up, once per panel, before its first Show.
+    virtual void InitUI(const UIDataPtr& data) { (void)data; }
+    // Binds buttons and bus listeners, once, after InitUI.
+    virtual void RegisterUIEvent() {}
+    virtual void OnClose() {}
+    // Drops the widget references (before destruction).
+    virtual void ClearUIComponents() {}
+    void OnHide() override;
+
+    void SetupMgr() override;
+    void OnBeforeDestroy() override { ClearUIComponents(); }
+    void OnAfterDestroy() override;
+
+private:
+    void InnerInit(const UIDataPtr& data);
+    void OnHideAndSeekDataUpdate(int key, const EventArgs& args);
+    void OnPanelShowInnerListener(int key, const EventArgs& args);
+    void OnPanelCloseInnerListener(int key, const EventArgs& args);
+    void ReleaseBlurTexture();
+
+    Engine::Ref<Engine::Canvas> rootCanvas_;
+    Engine::Ref<Engine::Camera> rootCamera_;
+    int uiLayerType_ = kNeverPlacedLayer;
+    int layerSortIndex_ = kNeverPlacedIndex;
+    UILevel uiLevel_ = UILevel::Level1;
+    bool isDestroyed_ = false;
+    std::unique_ptr<DefaultUIPanelLoader> loader_;
+    std::shared_ptr<Engine::Texture> blurTexture_;
+    std::function<void()> onPanelClosed_;
+    std::function<void()> onPanelHide_;
+};
+
+}  // namespace Norvane

@@ -1,0 +1,33 @@
+#include "ui/panels/UIServices.h"
+
+#include "core/boot/BootHooks.h"
+#include "core/boot/ManagerRegistry.h"
+#include "engine/ComponentTypes.h"
+#include "ui/panels/QUIManager.h"
+#include "ui/resources/Localization.h"
+#include "ui/resources/SaveMissingWord.h"
+
+#include <string>
+
+namespace Norvane {
+
+void RegisterUiServices() {
+    ManagerRegistry::SetRestartStep(RestartStep::TearDownUI, [] { QUIManager::TearDown(); });
+    ManagerRegistry::Register(
+        ManagerId::SaveMissingWord, [] {
+            if (SaveMissingWord* words = SaveMissingWord::Instance()) words->Init();
+        },
+        [] {
+            if (SaveMissingWord* words = SaveMissingWord::Instance()) words->UnInit();
+        });
+    BootHooks::Instance().isPanelOnTop = [](std::string_view panelName) {
+        QUIManager* ui = QUIManager::TryInstance();
+        UIPanel* panel = ui ? ui->GetUI(std::string(panelName)) : nullptr;
+        return panel && panel->IsTop();
+    };
+    // Referenced here so a static link keeps them.
+    Engine::ComponentTypes::Add<Localization>("Norvane.Localization");
+    Engine::ComponentTypes::Add<LocalizationStatic>("Norvane.LocalizationStatic");
+}
+
+}  // namespace Norvane

@@ -1,0 +1,16 @@
+#pragma once
+// Makes the resource object for a name: "Resources/..." is a built-in resource. Names of the
+// asset-bundle and image kinds are not configured in this client and give null (logged).
+#include "ui/resources/AbstractRes.h"
+
+#include <string>
+
+namespace Norvane {
+
+class ResFactory {
+public:
+    static ResPtr Create(const std::string& name);
+    static ResPtr Create(ResType type, const std::string& name);
+};
+
+}  // namespace Norvane

@@ -1,0 +1,379 @@
+#include "ui/widgets/CommonInfoView.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/util/Singleton.h"
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/panels/UIPanel.h"
+#include "ui/widgets/ImageNumberView.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <cmath>
+
+namespace Norvane {
+
+namespace {
+
+class HookStore : public Singleton<HookStore> {
+    NORVANE_SINGLETON(HookStore);
+
+public:
+    CommonInfoView::Hooks hooks;
+
+private:
+    HookStore() = default;
+};
+
+const CommonInfoView::Hooks& H() { return HookStore::Instance().hooks; }
+
+// Runs a hook of a higher layer; an unset or throwing hook gives `fallback`.
+template <class R, class F, class... A>
+R Ask(const F& hook, R fallback, A&&... args) {
+    if (!hook) return fallback;
+    try {
+        return hook(std::forward<A>(args)...);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("CommonInfoView: a hook failed: {}", e.what());
+    } catch (...) {
+        Engine::Log::Error("CommonInfoView: a hook failed");
+    }
+    return fallback;
+}
+
+std::optional<CommonInfoView::PlayerState> Player() {
+    return Ask(H().player, std::optional<CommonInfoView::PlayerState>());
+}
+
+bool IsGuiding() { return Ask(H().isGuiding, false); }
+
+void SetActive(Engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void SetText(Engine::Text* text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+}  // namespace
+
+void CommonInfoView::SetHooks(Hooks hooks) { HookStore::Instance().hooks = std::move(hooks); }
+
+void CommonInfoView::RegisterType() {
+    if (!Engine::ComponentTypes::Has("CommonInfoView")) Engine::ComponentTypes::Add<CommonInfoView>("CommonInfoView");
+}
+
+CommonInfoView* CommonInfoView::CreateCommonInfo(CommonInfoConfig config, Engine::Transform* parent) {
+    RegisterType();
+    Engine::GameObject* go = nullptr;
+    if (auto tmpl = Engine::Resources::LoadTemplate(kTemplate)) {
+        const std::string name = kObjectName;
+        go = tmpl->Build(nullptr, &name);
+    }
+    if (!go) {
+        // No template: the bar is built from an empty object and its parts are made on demand.
+        go = Engine::GameObject::Create(kObjectName);
+        if (go) go->AddComponent<Engine::RectTransform>();
+    }
+    if (!go) return nullptr;
+    go->SetName(kObjectName);
+    UGUIHelper::SetParent(go->transform(), parent);
+    CommonInfoView* view = go->GetOrAddComponent<CommonInfoView>();
+    view->Init(std::move(config), parent);
+    return view;
+}
+
+// ---- parts ----
+
+void CommonInfoView::BindParts() {
+    Engine::GameObject* root = gameObject();
+    auto obj = [root](const char* path) { return Engine::Find<Engine::Transform>(root, path)->gameObject(); };
+    res_ = obj("res");
+    head_ = obj("head");
+    goal_ = obj("goal");
+    headRedPoint_ = obj("head/headRedPoint");
+    goalCompleted_ = obj("goal/goal_completed");
+    diamondIcon_ = obj("res/diamond/icon");
+    back_ = Engine::Find<Engine::Button>(root, "back");
+    main_ = Engine::Find<Engine::Button>(root, "main");
+    headButton_ = Engine::Find<Engine::Button>(root, "head/head_button");
+    headImage_ = Engine::Find<Engine::Image>(root, "head/head_button");
+    goalButton_ = Engine::Find<Engine::Button>(root, "goal/goal_button");
+    moneyRecover_ = Engine::Find<Engine::Button>(root, "res/money_recover");
+    diamondRecover_ = Engine::Find<Engine::Button>(root, "res/diamond_recover");
+    moneyNum_ = Engine::Find<Engine::Text>(root, "res/money/money_num");
+    diamondNum_ = Engine::Find<Engine::Text>(root, "res/diamond/diamond_num");
+    moneyAdd_ = Engine::Find<Engine::Image>(root, "res/money/money_add");
+    diamondAdd_ = Engine::Find<Engine::Image>(root, "res/diamond/diamond_add");
+    name_ = Engine::Find<Engine::Text>(root, "head/name");
+    goalDetail_ = Engine::Find<Engine::Text>(root, "goal/goal_detail");
+    goalLevel_ = Engine::Find<ImageNumberView>(root, "goal/goal_level");
+}
+
+Engine::GameObject* CommonInfoView::res() const { return res_.Get(); }
+Engine::GameObject* CommonInfoView::head() const { return head_.Get(); }
+Engine::GameObject* CommonInfoView::goal() const { return goal_.Get(); }
+Engine::Button* CommonInfoView::back() const { return back_.Get(); }
+Engine::Button* CommonInfoView::main() const { return main_.Get(); }
+Engine::Text* CommonInfoView::money_num() const { return moneyNum_.Get(); }
+Engine::Text* CommonInfoView::diamond_num() const { return diamondNum_.Get(); }
+Engine::Text* CommonInfoView::nameText() const { return name_.Get(); }
+Engine::Text* CommonInfoView::goal_detail() const { return goalDetail_.Get(); }
+Engine::Image* CommonInfoView::headImage() const { return headImage_.Get(); }
+Engine::GameObject* CommonInfoView::headRedPoint() const { return headRedPoint_.Get(); }
+Engine::GameObject* CommonInfoView::goal_completed() const { return goalCompleted_.Get(); }
+UIPanel* CommonInfoView::panel() const { return panel_.Get(); }
+
+// ---- life ----
+
+void CommonInfoView::Awake() { BindParts(); }
+
+void CommonInfoView::OnEnable() {
+    playerToken_ = QEventSystem::Subscribe(GameSystemEvents::OnPlayerDataUpdate,
+                                           [this](int k, const EventArgs& a) { OnPlayerDataUpdate(k, a); });
+    taskToken_ = QEventSystem::Subscribe(GameSystemEvents::OnTaskDataUpdate,
+                                         [this](int k, const EventArgs& a) { OnTaskDataUpdate(k, a); });
+    feedbackToken_ = QEventSystem::Subscribe(GameSystemEvents::OnChackFeedbackRedpoint,
+                                             [this](int k, const EventArgs& a) { OnFeedbackRedPoint(k, a); });
+    UGUIHelper::AddOnClickEvent(headButton_.Get(), this, [this] { OnheadClick(); }, true);
+    UGUIHelper::AddOnClickEvent(goalButton_.Get(), this, [this] { OngoalClick(); }, true);
+    UGUIHelper::AddOnClickEvent(diamondRecover_.Get(), this, [this] { OnDiamondRecoverClick(); }, true);
+    UGUIHelper::AddOnClickEvent(main_.Get(), this, [this] { OnMainClick(); }, true);
+    InitRes();
+    UpdateGoal();
+}
+
+void CommonInfoView::OnDisable() {
+    playerToken_.Reset();
+    taskToken_.Reset();
+    feedbackToken_.Reset();
+}
+
+void CommonInfoView::Init(CommonInfoConfig config, Engine::Transform* parent) {
+    panel_ = parent ? UGUIHelper::GetSelfUIPanel(parent) : nullptr;
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    hasPlayer_ = true;
+    InitRes();
+    UpdateGoal();
+    SetActive(res_.Get(), config.res());
+    SetActive(head_.Get(), config.head());
+    SetActive(goal_.Get(), config.goal());
+    if (Engine::Button* b = back_.Get()) b->gameObject()->SetActive(config.back());
+    if (config.backAction) UGUIHelper::AddOnClickEvent(back_.Get(), &back_, std::move(config.backAction));
+    tweens_.clear();
+    sequences_.clear();
+    mouseDown_ = false;
+    if (Engine::GameObject* icon = diamondIcon_.Get())
+        UGUIHelper::AddEffect("Effect_Menu_Money", icon->transform(), panel_.Get());
+    if (Engine::GameObject* done = goalCompleted_.Get())
+        UGUIHelper::AddEffect("Effect_TaskCard_Complete", done->transform(), panel_.Get());
+}
+
+// ---- counts ----
+
+void CommonInfoView::WriteCounts() {
+    SetText(moneyNum_.Get(), std::to_string(moneyNow_));
+    SetText(diamondNum_.Get(), std::to_string(diamondNow_));
+}
+
+void CommonInfoView::InitRes() {
+    if (!hasPlayer_) return;
+    std::optional<PlayerState> player = Player();
+    if (!player) return;
+    moneyNow_ = moneyReal_ = player->gold;
+    diamondNow_ = diamondReal_ = player->diamond;
+    moneyCarry_ = diamondCarry_ = 0;
+    WriteCounts();
+    UpdateRes();
+}
+
+void CommonInfoView::UpdateRes() {
+    if (!hasPlayer_) return;
+    std::optional<PlayerState> player = Player();
+    if (!player) return;
+    moneyReal_ = player->gold;
+    diamondReal_ = player->diamond;
+    // A zero or negative duration shows the new values at once.
+    const bool instant = !(time > 0);
+    moneySpeed_ = instant ? 0 : static_cast<float>(moneyReal_ - moneyNow_) / time;
+    diamondSpeed_ = instant ? 0 : static_cast<float>(diamondReal_ - diamondNow_) / time;
+    moneyCarry_ = diamondCarry_ = 0;
+    if (instant) {
+        moneyNow_ = moneyReal_;
+        diamondNow_ = diamondReal_;
+        WriteCounts();
+    }
+    if (auto picName = Ask(H().headPicName, std::optional<std::string>(), player->headId)) {
+        if (Engine::Image* image = headImage_.Get()) {
+            auto sprite = AtlasManager::Instance() ? AtlasManager::Instance()->GetIconByName(*picName) : nullptr;
+            if (sprite) image->SetSprite(sprite->name, sprite->size);
+            else image->SetSprite("");
+        }
+    }
+    SetText(name_.Get(), player->nickName);
+    SetActive(headRedPoint_.Get(), Ask(H().checkRedPoint, false, AvatarRedPointModule));
+}
+
+void CommonInfoView::StepCount(std::int64_t& now, std::int64_t real, float speed, double& carry, float delta) {
+    if (now == real) return;
+    const bool rising = now < real;
+    if (rising ? speed <= 0 : speed >= 0) {
+        now = real;  // no speed toward the target (a zero duration): jump there
+        return;
+    }
+    // The exact share of this frame; whole units are shown, the rest carried to the next frame,
+    // so a change takes `time` seconds whatever the frame rate.
+    carry += static_cast<double>(delta) * speed;
+    const double whole = std::trunc(carry);
+    carry -= whole;
+    const std::int64_t next = now + static_cast<std::int64_t>(whole);
+    now = rising ? std::min(next, real) : std::max(next, real);
+    if (now == real) carry = 0;
+}
+
+void CommonInfoView::Update() {
+    if (moneyNow_ != moneyReal_ || diamondNow_ != diamondReal_) {
+        const float delta = Engine::Time::deltaTime();
+        StepCount(moneyNow_, moneyReal_, moneySpeed_, moneyCarry_, delta);
+        StepCount(diamondNow_, diamondReal_, diamondSpeed_, diamondCarry_, delta);
+        WriteCounts();
+    }
+    HandleBackGestures();
+}
+
+// ---- goals ----
+
+void CommonInfoView::UpdateGoal() {
+    if (!hasPlayer_) return;
+    std::optional<PlayerState> player = Player();
+    if (!player || !Ask(H().hasTaskRecords, false)) return;
+    if (ImageNumberView* level = goalLevel_.Get()) level->SetNumber(player->level);
+    const std::vector<int> tasks = Ask(H().levelTasks, std::vector<int>(), player->level);
+    const bool allClear = Ask(H().isGoalAllClear, false);
+
+    const std::string key = std::string(FollowTaskKey) + player->openId;
+    followTaskId_ = Engine::Preferences::GetInt(key, tasks.empty() ? -1 : tasks.front());
+    if (followTaskId_ > 0) Engine::Preferences::SetInt(key, followTaskId_);
+    std::optional<int> state = Ask(H().taskState, std::optional<int>(), followTaskId_);
+    if (!state || *state != 0) {
+        for (int id : tasks) {
+            std::optional<int> s = Ask(H().taskState, std::optional<int>(), id);
+            if (s && *s == 0) {
+                followTaskId_ = id;
+                Engine::Preferences::SetInt(key, id);
+                break;
+            }
+        }
+    }
+    SetActive(goalCompleted_.Get(), allClear);
+    std::optional<bool> maxLevel = Ask(H().isMaxLevel, std::optional<bool>(), player->level);
+    if (maxLevel && *maxLevel) {
+        SetActive(goalCompleted_.Get(), false);
+        SetText(goalDetail_.Get(), Ask(H().docText, std::string(), GoalMaxLevelText));
+    } else if (allClear) {
+        SetText(goalDetail_.Get(), Ask(H().docText, std::string(), GoalAllClearText));
+    } else {
+        SetText(goalDetail_.Get(),
+                Ask(H().taskDescShort, std::optional<std::string>(), followTaskId_).value_or(std::string()));
+    }
+}
+
+// ---- tweens ----
+
+Engine::TweenRef CommonInfoView::AddAnim(Engine::TweenRef tween) {
+    tweens_.push_back(tween);
+    return tween;
+}
+
+Engine::Sequence CommonInfoView::AddAnim(Engine::Sequence sequence) {
+    sequences_.push_back(sequence);
+    return sequence;
+}
+
+void CommonInfoView::ClearAnims(bool complete) {
+    // Moved out first: a completion callback may register new tweens.
+    std::vector<Engine::TweenRef> tweens = std::move(tweens_);
+    std::vector<Engine::Sequence> sequences = std::move(sequences_);
+    tweens_.clear();
+    sequences_.clear();
+    for (Engine::TweenRef& t : tweens) t.Kill(complete);
+    for (Engine::Sequence& s : sequences) s.Kill(complete);
+}
+
+// ---- buttons ----
+
+void CommonInfoView::OnheadClick() { UIMgr::OpenPanel("SystemPanel", UILevel::Level1, {}, {}, true); }
+
+void CommonInfoView::OngoalClick() { UIMgr::OpenPanel("GoalCardPanel", UILevel::Level2, {}, {}, true); }
+
+void CommonInfoView::OnDiamondRecoverClick() {
+    UIPanel* recharge = UIMgr::GetPanel("RechargePanel");
+    if (recharge && recharge->gameObject()->activeInHierarchy()) return;
+    if (IsGuiding()) return;
+    if (!H().openCommonJump) return;
+    try {
+        H().openCommonJump(DiamondJumpId);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("CommonInfoView: opening the jump screen failed: {}", e.what());
+    }
+}
+
+void CommonInfoView::OnMainClick() { UIMgr::BackToMain(); }
+
+void CommonInfoView::Onpower_recoverClick() { UIMgr::OpenPanel("RecoverPowerPanel", UILevel::Level2); }
+
+// ---- events ----
+
+void CommonInfoView::OnPlayerDataUpdate(int, const EventArgs&) { UpdateRes(); }
+
+void CommonInfoView::OnTaskDataUpdate(int, const EventArgs&) { UpdateGoal(); }
+
+void CommonInfoView::OnFeedbackRedPoint(int, const EventArgs& args) {
+    const bool* unread = EventArg::Get<bool>(args, 0);
+    if (unread && *unread) SetActive(headRedPoint_.Get(), true);
+    else SetActive(headRedPoint_.Get(), Ask(H().checkRedPoint, false, AvatarRedPointModule));
+}
+
+// ---- back gestures ----
+
+void CommonInfoView::InvokeBack() {
+    if (Engine::Button* b = back_.Get()) b->onClick.Invoke();
+}
+
+void CommonInfoView::HandleBackGestures() {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (UIPanel* p = panel_.Get(); p && !p->IsTop()) return;
+    if (Engine::Input::touchCount() == 1) {
+        const Engine::Touch touch = Engine::Input::GetTouch(0);
+        if (touch.phase == Engine::TouchPhase::Began && touch.position.x < EdgeStartMax) mouseDown_ = true;
+        if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled) {
+            const bool swiped = mouseDown_ && touch.phase == Engine::TouchPhase::Ended &&
+                                touch.position.x > EdgeEndMin && !IsGuiding();
+            mouseDown_ = false;
+            if (swiped) InvokeBack();
+        }
+    } else {
+        mouseDown_ = false;
+    }
+    if (Engine::Application::platform() == "Android" && Engine::Input::GetKeyDown(Engine::KeyCode::Escape) &&
+        !IsGuiding())
+        InvokeBack();
+}
+
+}  // namespace Norvane

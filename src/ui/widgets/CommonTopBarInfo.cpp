@@ -1,0 +1,140 @@
+#include "ui/widgets/CommonTopBarInfo.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/util/Singleton.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Properties.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/panels/UIPanel.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <string>
+
+namespace Norvane {
+
+namespace {
+
+class TopBarHookStore : public Singleton<TopBarHookStore> {
+    NORVANE_SINGLETON(TopBarHookStore);
+
+public:
+    CommonTopBarInfo::Hooks hooks;
+
+private:
+    TopBarHookStore() = default;
+};
+
+bool Guiding() {
+    const auto& hook = TopBarHookStore::Instance().hooks.isGuiding;
+    if (!hook) return false;
+    try {
+        return hook();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void CommonTopBarInfo::SetHooks(Hooks hooks) { TopBarHookStore::Instance().hooks = std::move(hooks); }
+
+void CommonTopBarInfo::RegisterType() {
+    if (!Engine::ComponentTypes::Has(ComponentName)) Engine::ComponentTypes::Add<CommonTopBarInfo>(ComponentName);
+}
+
+void CommonTopBarInfo::VisitProperties(Engine::PropertyVisitor& visitor) {
+    visitor.Field("canClickMoney", canClickMoney);
+    visitor.Field("canClickDiamond", canClickDiamond);
+    visitor.Field("canClickPower", canClickPower);
+    visitor.Field("canSliderClose", canSliderClose);
+}
+
+void CommonTopBarInfo::Awake() {
+    Engine::GameObject* root = gameObject();
+    diamondBtn_ = Engine::Find<Engine::Button>(root, "diamondBtn");
+    moneyBtn_ = Engine::Find<Engine::Button>(root, "moneyBtn");
+    backBtn_ = Engine::Find<Engine::Button>(root, "backBtn");
+    homeBtn_ = Engine::Find<Engine::Button>(root, "homeBtn");
+    diamondNum_ = Engine::Find<Engine::Text>(root, "diamondNum");
+    moneyNum_ = Engine::Find<Engine::Text>(root, "moneyNum");
+    playerToken_ = QEventSystem::Subscribe(GameSystemEvents::OnPlayerDataUpdate,
+                                           [this](int, const EventArgs&) { RefreshData(); });
+    UGUIHelper::AddOnClickEvent(moneyBtn_.Get(), this, [this] { OnMoneyBtnClick(); });
+    UGUIHelper::AddOnClickEvent(diamondBtn_.Get(), this, [this] { OnDiamondBtnClick(); });
+    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnHomeBtnClick(); });
+    if (Engine::Button* diamond = diamondBtn_.Get())
+        if (Engine::GameObject* add = Engine::FindChild(diamond->gameObject(), "add")) add->SetActive(canClickDiamond);
+    RefreshData();
+}
+
+void CommonTopBarInfo::OnDestroy() { playerToken_.Reset(); }
+
+void CommonTopBarInfo::RefreshData() {
+    const auto& hook = TopBarHookStore::Instance().hooks.diamondAndGold;
+    if (!hook) return;
+    std::optional<std::pair<std::int64_t, std::int64_t>> values;
+    try {
+        values = hook();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("CommonTopBarInfo: reading the player failed: {}", e.what());
+    }
+    if (!values) return;
+    if (Engine::Text* t = diamondNum_.Get()) t->SetText(std::to_string(values->first));
+    if (Engine::Text* t = moneyNum_.Get()) t->SetText(std::to_string(values->second));
+}
+
+void CommonTopBarInfo::InitTopbar(UIPanel* panel, std::function<void()> closeAction, std::function<void()> backToMain) {
+    parentPanel_ = panel;
+    hasParentPanel_ = panel != nullptr;
+    _closeAction = std::move(closeAction);
+    _backToMain = std::move(backToMain);
+}
+
+void CommonTopBarInfo::OnHomeBtnClick() {
+    if (_backToMain) _backToMain();
+    else UIMgr::BackToMain();
+}
+
+void CommonTopBarInfo::OnDiamondBtnClick() {
+    if (canClickDiamond) UIMgr::OpenPanel("RechargePanel", UILevel::Level1, {}, {}, true);
+}
+
+void CommonTopBarInfo::Clear() {
+    diamondBtn_ = nullptr;
+    moneyBtn_ = nullptr;
+    backBtn_ = nullptr;
+    homeBtn_ = nullptr;
+    diamondNum_ = nullptr;
+    moneyNum_ = nullptr;
+}
+
+void CommonTopBarInfo::Update() {
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        UIPanel* panel = parentPanel_.Get();
+        // A screen that was set and is gone counts as not on top.
+        const bool notTop = hasParentPanel_ && (!panel || !panel->IsTop());
+        if (Guiding() || notTop || Engine::Input::touchCount() > 1) {
+            isSlideRight_ = false;
+            return;
+        }
+        mouseDownPos_ = Engine::Input::mousePosition();
+        isSlideRight_ = mouseDownPos_.x > 0 && mouseDownPos_.x < SwipeStartMax;
+    } else if (Engine::Input::GetMouseButton(0)) {
+        if (isSlideRight_ && Engine::Input::mousePosition().x < mouseDownPos_.x) isSlideRight_ = false;
+    }
+    if (Engine::Input::GetMouseButtonUp(0)) {
+        if (isSlideRight_ && Engine::Input::mousePosition().x - mouseDownPos_.x > SwipeMinDistance) {
+            Engine::Button* back = backBtn_.Get();
+            if (back && back->gameObject()->activeInHierarchy() && back->enabled() && _closeAction) _closeAction();
+        }
+        isSlideRight_ = false;
+    }
+}
+
+}  // namespace Norvane

@@ -1,0 +1,159 @@
+// The feature entries and reward display of UGUIHelper, built on FeatureEntry's services.
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+namespace {
+FeatureEntry::Services* g_services = nullptr;
+const bool g_reset = Engine::StaticState::Register([] { FeatureEntry::Reset(); });
+
+// Draws a loading row and opens the loading screen for the scene; `loaded` opens the screen.
+void LoadScene(const std::string& scene, const std::any& row, std::function<void()> loaded) {
+    auto& s = FeatureEntry::services();
+    if (!s.openLoading) {
+        Engine::Log::Warn("UGUIHelper: no loading screen for scene {}", scene);
+        return;
+    }
+    s.openLoading(scene, row, std::move(loaded));
+}
+
+std::any RandomLoading(int system) {
+    auto& s = FeatureEntry::services();
+    return s.randomLoading ? s.randomLoading(system) : std::any{};
+}
+}  // namespace
+
+FeatureEntry::Services& FeatureEntry::services() {
+    if (!g_services) g_services = new Services();
+    return *g_services;
+}
+
+void FeatureEntry::Reset() {
+    delete g_services;
+    g_services = nullptr;
+}
+
+bool FeatureEntry::Ask(const std::string& request, const EntryArgs& args, Done done) {
+    auto& r = services().requests;
+    auto it = r.find(request);
+    if (it == r.end() || !it->second) {
+        Engine::Log::Warn("UGUIHelper: no service for {}", request);
+        return false;
+    }
+    it->second(args, std::move(done));
+    return true;
+}
+
+bool FeatureEntry::Open(const std::string& screen, const EntryArgs& args) {
+    auto& o = services().openers;
+    auto it = o.find(screen);
+    if (it == o.end() || !it->second) {
+        Engine::Log::Warn("UGUIHelper: no screen {}", screen);
+        return false;
+    }
+    it->second(args);
+    return true;
+}
+
+void UGUIHelper::HandleEnterCommon(int mapId, int chrId, const std::string& name, int picId) {
+    EntryArgs ask;
+    ask.mapId = mapId;
+    ask.chrId = chrId;
+    FeatureEntry::Ask("RequestEnterMap", ask, [mapId, name, picId](const EntryArgs& reply) {
+        std::any entry = reply.data;
+        LoadScene("CommonScene", RandomLoading(6), [mapId, name, picId, entry] {
+            EntryArgs open;
+            open.mapId = mapId;
+            open.sceneName = "CommonScene";
+            open.tipsName = name;
+            open.picId = picId;
+            open.data = entry;
+            FeatureEntry::Open("CommonScenePanel", open);
+        });
+    });
+}
+
+void UGUIHelper::HandleEnterLottery() {
+    std::any row = RandomLoading(4);
+    FeatureEntry::Ask("RequestCardLotteryData", {}, [row](const EntryArgs&) {
+        LoadScene("Pumping card", row, [] { FeatureEntry::Open("LotteryUIPanel", {}); });
+    });
+}
+
+void UGUIHelper::HandleEnterModel(int mapSceneId) {
+    auto& s = FeatureEntry::services();
+    int state = s.garageKitState ? s.garageKitState() : -1;
+    if (state < 0) {
+        if (s.showTextToast) s.showTextToast(7525);
+        return;
+    }
+    LoadScene("Lead", RandomLoading(6), [mapSceneId] {
+        EntryArgs open;
+        open.mapId = mapSceneId;
+        FeatureEntry::Open("ModelsPanel", open);
+    });
+}
+
+void UGUIHelper::HandleEnterDreamland() {
+    EntryArgs open;
+    open.chrId = 1;
+    FeatureEntry::Open("DreamMainPanel", open);
+}
+
+void UGUIHelper::HandleEnterDeepHyponsis() {
+    FeatureEntry::Ask("RequestGetCardGameInfo", {}, [](const EntryArgs&) { FeatureEntry::Open("CardGameMainPanel", {}); });
+}
+
+void UGUIHelper::HandleEnterDeepDiving() { FeatureEntry::Open("DeepDivingSectionPanel", {}); }
+
+void UGUIHelper::ShowReward(const std::vector<RewardItem>& items) {
+    auto& s = FeatureEntry::services();
+    if (s.showRewardBox) s.showRewardBox(items);
+    else Engine::Log::Warn("UGUIHelper: no reward box");
+}
+
+void UGUIHelper::ShowRewardTips(const std::vector<RewardItem>& items) {
+    auto& s = FeatureEntry::services();
+    std::optional<RewardItemRow> firstCard;
+    for (const RewardItem& item : items) {
+        std::optional<RewardItemRow> row = s.itemRow ? s.itemRow(item.item_id) : std::nullopt;
+        // An item without a row is shown as a plain reward: nothing is lost from the player's view.
+        bool card = row && row->type == 1 && row->subtype == 1;
+        if (card) {
+            if (!firstCard) firstCard = row;
+        } else if (s.showRewardToast) {
+            s.showRewardToast(item);
+        }
+    }
+    if (firstCard) {
+        EntryArgs open;
+        open.id = firstCard->effect_1;
+        FeatureEntry::Open("NewCardUnlockPanel", open);
+    }
+}
+
+void UGUIHelper::FinishArticle(int articleId) {
+    auto& s = FeatureEntry::services();
+    if (!s.readArticle) {
+        Engine::Log::Warn("UGUIHelper: no article service");
+        return;
+    }
+    s.readArticle(articleId, [articleId](int result) {
+        if (result != 0) {
+            UIMgr::ClosePanel("DreamArticlePanel", false);
+            return;
+        }
+        auto& svc = FeatureEntry::services();
+        if (!svc.finishArticle) return;
+        svc.finishArticle(articleId, [](int finishResult) {
+            auto& after = FeatureEntry::services();
+            if (finishResult == 0 && after.requestGuideData) after.requestGuideData();
+        });
+    });
+}
+
+}  // namespace Norvane

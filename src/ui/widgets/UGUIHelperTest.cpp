@@ -1,0 +1,227 @@
+#include "core/time/TimeManager.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestFixture.h"
+#include "testkit/TestWorld.h"
+#include "ui/screen/UIEffect.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using namespace Norvane;
+using uitest::MakeCanvas;
+using uitest::MakeImage;
+
+namespace {
+
+std::vector<std::string> ChildNames(GameObject* parent, bool activeOnly) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        GameObject* c = parent->GetChild(i);
+        if (c->IsDestroying()) continue;
+        if (activeOnly && !c->activeSelf()) continue;
+        out.push_back(c->name());
+    }
+    return out;
+}
+
+struct RowsFixture {
+    GameObject* list;
+    Image* templ;
+};
+
+RowsFixture MakeRows() {
+    GameObject* canvas = MakeCanvas();
+    GameObject* list = MakeImage("List", canvas, 0, 0, 300, 600)->gameObject();
+    Image* templ = MakeImage("Row", list, 0, 0, 300, 50);
+    return {list, templ};
+}
+
+TEST(GroupView, FillReplacesEveryEarlierCloneAndHidesTheTemplate) {
+    testkit::TestWorld world;
+    RowsFixture f = MakeRows();
+    std::vector<int> indices;
+    UGUIHelper::FillGroupView<Image>(f.templ, 5, [](int, Image*) {});
+    world.StepFrames(1);
+    UGUIHelper::FillGroupView<Image>(f.templ, 3, [&](int i, Image* img) {
+        indices.push_back(i);
+        EXPECT_NE(img->gameObject(), f.templ->gameObject());
+    });
+    world.StepFrames(1);
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ChildNames(f.list, false), (std::vector<std::string>{"Row", "0", "1", "2"}));
+    EXPECT_FALSE(f.templ->gameObject()->activeSelf());
+    EXPECT_EQ(ChildNames(f.list, true), (std::vector<std::string>{"0", "1", "2"}));
+
+    UGUIHelper::FillGroupView<Image>(f.templ, 0, [](int, Image*) { ADD_FAILURE(); });
+    world.StepFrames(1);
+    EXPECT_EQ(ChildNames(f.list, false), (std::vector<std::string>{"Row"}));
+}
+
+TEST(GroupView, UpdateReusesRowsAndLeavesTheRestAsTheyWere) {
+    testkit::TestWorld world;
+    RowsFixture f = MakeRows();
+    UGUIHelper::FillGroupView<Image>(f.templ, 4, [](int i, Image* img) { img->SetSprite("row" + std::to_string(i)); });
+    world.StepFrames(1);
+    std::vector<GameObject*> before;
+    for (std::size_t i = 1; i < f.list->childCount(); ++i) before.push_back(f.list->GetChild(i));
+
+    std::vector<GameObject*> updated;
+    UGUIHelper::UpdateGroupView<Image>(f.templ, 2, [&](int i, Image* img) {
+        img->SetSprite("new" + std::to_string(i));
+        updated.push_back(img->gameObject());
+    });
+    world.StepFrames(1);
+    ASSERT_EQ(f.list->childCount(), 5u);  // no row made or destroyed
+    EXPECT_EQ(updated, (std::vector<GameObject*>{before[0], before[1]}));
+    EXPECT_EQ(before[2]->GetComponent<Image>()->sprite(), "row2");
+    EXPECT_EQ(before[3]->GetComponent<Image>()->sprite(), "row3");
+    EXPECT_TRUE(before[2]->activeSelf());
+    EXPECT_TRUE(before[3]->activeSelf());
+
+    // Growing makes the missing rows from the template.
+    int calls = 0;
+    UGUIHelper::UpdateGroupView<Image>(f.templ, 6, [&](int, Image*) { ++calls; });
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(f.list->childCount(), 7u);
+}
+
+TEST(Binding, BindingTwiceRunsTheActionOnce) {
+    testkit::TestWorld world;
+    GameObject* canvas = MakeCanvas();
+    auto* button = MakeImage("Ok", canvas, 300, 600, 150, 80)->gameObject()->AddComponent<Button>();
+    int byButton = 0, byListener = 0, other = 0;
+    int owner = 0;
+    for (int i = 0; i < 2; ++i) {
+        UGUIHelper::AddOnClickEvent(button, &owner, [&] { ++byButton; });
+        UGUIHelper::AddOnClickUIEvent(button, &owner, [&] { ++byListener; });
+    }
+    UGUIHelper::AddOnClickEvent(button, &other, [&] { ++other; });
+    UGUIHelper::AddOnClickEvent(static_cast<Button*>(nullptr), &owner, [] {});  // nothing happens
+    world.StepFrames(1);
+    world.Tap({375, 640});
+    EXPECT_EQ(byButton, 1);
+    EXPECT_EQ(byListener, 1);
+    EXPECT_EQ(other, 1);
+
+    // removeAll drops every earlier listener of the button.
+    int last = 0;
+    UGUIHelper::AddOnClickEvent(button, &owner, [&] { ++last; }, true);
+    world.Tap({375, 640});
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(last, 1);
+}
+
+TEST(TimeTexts, ActivityWindowIsHalfOpen) {
+    testkit::TestWorld world;
+    TimeManager::SetServerTime(1000, Time::realtimeSinceStartup());
+    struct Case {
+        std::int64_t start, end;
+        bool valid;
+    } cases[] = {{1000, 2000, true}, {900, 1000, false}, {1001, 2000, false}, {-1, 0, true}, {5000, -1, true}};
+    for (const Case& c : cases) EXPECT_EQ(UGUIHelper::ActivityTimeIsValid(c.start, c.end), c.valid) << c.start << ".." << c.end;
+}
+
+TEST(TimeTexts, DateRangePadsMonthAndDayOnly) {
+    testkit::TestWorld world;
+    // 2021-03-05 00:00 and 2021-11-20 00:00 in the server zone (UTC+8).
+    std::int64_t start = 1614873600, end = 1637337600;
+    EXPECT_EQ(UGUIHelper::ToTimeFormat(start, end), "2021/03/05-2021/11/20");
+}
+
+TEST(Texts, DigitTagsAndLayerMasks) {
+    EXPECT_EQ(UGUIHelper::Num2Str(0), "");
+    EXPECT_EQ(UGUIHelper::Num2Str(-5), "");
+    EXPECT_EQ(UGUIHelper::Num2Str(7), "<sprite=7>");
+    EXPECT_EQ(UGUIHelper::Num2Str(105), "<sprite=1><sprite=0><sprite=5>");
+    EXPECT_EQ(UGUIHelper::LayerMaskToLayer(0), -1);
+    EXPECT_EQ(UGUIHelper::LayerMaskToLayer(-8), -1);
+    EXPECT_EQ(UGUIHelper::LayerMaskToLayer((1 << 3) | (1 << 5)), 5);
+}
+
+void WriteEffect(const testkit::TestWorld& world, const std::string& name) {
+    auto dir = std::filesystem::path(world.contentPath()) / "Blueprints" / "Effects";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / (name + ".prefab.json"))
+        << R"({"name":")" << name
+        << R"(","components":[{"type":"RectTransform"},{"type":"Canvas","sortingOrder":25}]})";
+}
+
+TEST(Effects, RedPointKeepsItsFirstPlace) {
+    testkit::TestWorld world;
+    WriteEffect(world, "RedPoint2");
+    GameObject* parent = MakeImage("Btn", MakeCanvas(), 0, 0, 100, 100)->gameObject();
+    UGUIHelper::AddRedPoint("RedPoint2", parent->transform(), {-5, -6});
+    UGUIHelper::AddRedPoint("RedPoint2", parent->transform(), {30, 30});
+    ASSERT_EQ(parent->childCount(), 1u);
+    auto* rect = uitest::RectOf(parent->GetChild(0));
+    EXPECT_EQ(parent->GetChild(0)->name(), "RedPoint2");
+    EXPECT_EQ(rect->anchoredPosition(), (Vector2{-5, -6}));
+    EXPECT_EQ(rect->pivot(), (Vector2{1, 1}));
+
+    UGUIHelper::AddRedPoint("Missing", parent->transform(), {0, 0});
+    EXPECT_TRUE(world.LogContains("没有找到资源Blueprints/Effects/Missing, 请仔细检查"));
+    EXPECT_EQ(parent->childCount(), 1u);
+}
+
+TEST(Effects, ShowKeepsAHiddenEffectHiddenAndSetActiveShowsIt) {
+    testkit::TestWorld world;
+    WriteEffect(world, "Glow");
+    GameObject* parent = MakeImage("Btn", MakeCanvas(), 0, 0, 100, 100)->gameObject();
+    GameObject* fx = UGUIHelper::AddEffect("Glow", parent->transform(), 2010);
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->GetComponent<Canvas>()->sortingOrder(), 2015);  // 2010 + 25 % 20
+    UGUIHelper::HideEffect("Glow", parent->transform());
+    EXPECT_EQ(UGUIHelper::ShowEffect("Glow", parent->transform(), 2010), fx);
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(UGUIHelper::SetEffectActive("Glow", parent->transform(), 2010, true), fx);
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_EQ(parent->childCount(), 1u);
+    EXPECT_EQ(UGUIHelper::AddEffect("Nope", parent->transform(), 0), nullptr);
+    EXPECT_TRUE(world.LogContains("Cant find effect blueprint Nope"));
+}
+
+TEST(Effects, SortOrderStaysInsideTheTwentyAboveThePanel) {
+    EXPECT_EQ(UIEffect::CalcSortOrder(25, 2010), 2015);
+    EXPECT_EQ(UIEffect::CalcSortOrder(-3, 2010), 2007);
+    EXPECT_EQ(UIEffect::CalcSortOrder(UIEffect::CalcSortOrder(25, 2010), 2010), 2015);
+}
+
+TEST(Looks, FadeOutThenInEndsShown) {
+    testkit::TestWorld world;
+    GameObject* panel = MakeImage("Panel", MakeCanvas(), 0, 0, 100, 100)->gameObject();
+    UGUIHelper::PanelFadeOut(panel);
+    world.Step(0.05);
+    UGUIHelper::PanelFadeIn(panel);
+    world.Step(0.3);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->alpha(), 1.0f);
+    UGUIHelper::PanelFadeOut(panel);
+    world.Step(0.3);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST(Looks, ScaleTextureSamplesBilinearly) {
+    testkit::TestWorld world;
+    Texture2D src(2, 1, TextureFormat::RGBA32, false);
+    src.SetPixel(0, 0, Color{0, 0, 0, 1});
+    src.SetPixel(1, 0, Color{1, 1, 1, 1});
+    auto out = UGUIHelper::ScaleTexture(src, 4, 1);
+    ASSERT_EQ(out->width(), 4);
+    EXPECT_NEAR(out->GetPixel(0, 0).r, 0.0f, 0.01f);
+    EXPECT_NEAR(out->GetPixel(2, 0).r, 0.5f, 0.01f);
+    EXPECT_EQ(out->mipmapCount(), 1);
+    EXPECT_EQ(UGUIHelper::ScaleTexture(src, 0, 5)->width(), 0);
+}
+
+}  // namespace
