@@ -38,7 +38,10 @@ TEST(AppOptions, RejectsBadArgumentsWithAReason) {
         {{"--seconds=-1"}, "number of seconds"},
         {{"--seconds", "inf"}, "number of seconds"},
         {{"--data="}, "needs a folder"},
-        {{"--server"}, "unknown option"},
+        {{"--server"}, "needs a value"},
+        {{"--server", "localhost"}, "HOST:PORT"},
+        {{"--server", "h:0"}, "HOST:PORT"},
+        {{"--bogus"}, "unknown option"},
         {{"stray"}, "unknown option"},
     };
     for (const Case& c : cases) {

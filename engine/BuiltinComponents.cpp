@@ -1,6 +1,8 @@
 #include "engine/ComponentTypes.h"
 
 #include "engine/Component.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,6 +52,8 @@ void RegisterBuiltinComponents() {
     Add<LayoutElement>("LayoutElement");
     Add<ContentSizeFitter>("ContentSizeFitter");
     Add<AspectRatioFitter>("AspectRatioFitter");
+    Add<LoopListView>("LoopListView");
+    Add<LoopListViewItem>("LoopListViewItem");
 }
 
 }  // namespace Engine

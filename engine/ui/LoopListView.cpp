@@ -141,14 +141,10 @@ void LoopListView::InitListView(int itemCount, ItemBuilder builder) {
         updating_ = false;
     }
     builder_ = std::move(builder);
-    ScrollRect* s = scrollRect();
-    if (!s || !s->content())
-        Log::Error("LoopListView {}: no scroll view with a content to hold the rows", name());
-    if (s) {
-        s->SetVertical(vertical());
-        s->SetHorizontal(!vertical());
-        s->StopMovement();
-    }
+    ScrollRect* s = MakeScrollParts();
+    s->SetVertical(vertical());
+    s->SetHorizontal(!vertical());
+    s->StopMovement();
     Listen(s);
     initialized_ = true;
     PrepareContent();
@@ -160,23 +156,50 @@ void LoopListView::InitListView(int itemCount, ItemBuilder builder) {
     SetListItemCount(itemCount, true);
 }
 
-void LoopListView::ResolvePrefabs() {
+ScrollRect* LoopListView::MakeScrollParts() {
+    // A list whose template lacks its scroll view or content gets plain ones (as the finder
+    // makes missing parts), so a screen still runs and builds its rows.
+    ScrollRect* s = scrollRect();
+    if (!s) {
+        if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+        s = gameObject()->AddComponent<ScrollRect>();
+        LogDebugOnce("looplist:scroll:" + name(), fmt::format("LoopListView {} has no scroll view; a plain one was made", name()));
+    }
+    if (!s->content()) {
+        GameObject* go = FindOrCreateChild(s->gameObject(), "Content");
+        auto* c = dynamic_cast<RectTransform*>(go->transform());
+        if (!c) c = go->AddComponent<RectTransform>();
+        if (vertical()) c->SetAnchors({0, 1}, {1, 1});
+        else c->SetAnchors({0, 0}, {0, 1});
+        c->SetPivot({0, 1});
+        c->SetSizeDelta({0, 0});
+        c->SetAnchoredPosition({0, 0});
+        s->SetContent(c);
+    }
+    return s;
+}
+
+bool LoopListView::ResolveTemplate(const std::string& entry) {
     RectTransform* c = content();
+    GameObject* found = c ? FindChild(c->gameObject(), entry) : nullptr;
+    if (!found) found = FindChild(gameObject(), entry);
+    if (found) {
+        auto original = Template::FromObject(*found);
+        found->SetActive(false);  // the pattern itself is never a row
+        AddItemTemplate(found->name(), original);
+        if (found->name() != entry) AddItemTemplate(entry, original);
+        return true;
+    }
+    if (auto original = Resources::LoadTemplate(entry)) {
+        AddItemTemplate(entry, std::move(original));
+        return true;
+    }
+    return false;
+}
+
+void LoopListView::ResolvePrefabs() {
     for (const std::string& entry : itemPrefabs_) {
-        if (entry.empty() || HasItemTemplate(entry)) continue;
-        GameObject* found = c ? FindChild(c->gameObject(), entry) : nullptr;
-        if (!found) found = FindChild(gameObject(), entry);
-        if (found) {
-            auto original = Template::FromObject(*found);
-            found->SetActive(false);  // the pattern itself is never a row
-            AddItemTemplate(found->name(), original);
-            if (found->name() != entry) AddItemTemplate(entry, original);
-            continue;
-        }
-        if (auto original = Resources::LoadTemplate(entry)) {
-            AddItemTemplate(entry, std::move(original));
-            continue;
-        }
+        if (entry.empty() || HasItemTemplate(entry) || ResolveTemplate(entry)) continue;
         Log::Error("LoopListView {}: no item template \"{}\" (neither an object below the list nor a template)",
                    name(), entry);
     }
@@ -243,8 +266,18 @@ LoopListViewItem* LoopListView::NewListViewItem(std::string_view templateName) {
     }
     auto it = pools_.find(templateName);
     if (it == pools_.end() || !it->second.original) {
-        Log::Error("LoopListView {}: no item template \"{}\"", name(), templateName);
-        return nullptr;
+        std::string key(templateName);
+        if (key.empty() || !ResolveTemplate(key)) {
+            // Like a missing template part: a plain row stands in, so the screen still runs.
+            static const std::shared_ptr<const Template> plain =
+                Template::Parse(R"({"components": [{"type": "RectTransform"}]})", "plain list row");
+            LogDebugOnce("looplist:row:" + name() + "/" + key,
+                         fmt::format("LoopListView {}: no item template \"{}\"; plain rows stand in", name(), key));
+            if (key.empty()) key = "Row";
+            if (!HasItemTemplate(key)) AddItemTemplate(key, plain);
+        }
+        it = pools_.find(key);
+        if (it == pools_.end() || !it->second.original) return nullptr;
     }
     Pool& pool = it->second;
     LoopListViewItem* item = nullptr;
@@ -305,11 +338,11 @@ Ref<LoopListViewItem> LoopListView::BuildSlot(int index) {
 void LoopListView::Recycle(LoopListViewItem* item) {
     if (!item || item->state_ == LoopListViewItem::State::Pooled) return;
     item->state_ = LoopListViewItem::State::Pooled;
-    item->softPooled_ = true;  // told below, then hidden
+    item->softPooled_ = true;  // told, hidden, then pooled
+    FinishRecycle(item);
     auto it = pools_.find(item->templateName_);
     if (it != pools_.end()) it->second.items.emplace_back(item);
-    FinishRecycle(item);
-    if (it == pools_.end()) Destroy(item->gameObject());
+    else Destroy(item->gameObject());
 }
 
 void LoopListView::SoftPool(LoopListViewItem* item) {
@@ -325,8 +358,6 @@ void LoopListView::FinishRecycle(LoopListViewItem* item) {
     item->softPooled_ = false;
     if (ILoopListRowView* view = item->rowView()) view->OnRecycle();
     onItemRecycled.Invoke(item);
-    // A hook may have handed the row out again meanwhile; then it stays as it is.
-    if (item->state_ != LoopListViewItem::State::Pooled) return;
     item->itemIndex_ = -1;
     if (GameObject* go = item->gameObject(); go && go->activeSelf()) go->SetActive(false);
 }

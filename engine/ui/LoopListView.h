@@ -76,8 +76,9 @@ public:
 
     // ---- set-up ----
     // Takes the builder, the scroll view on this object (or the one set), registers the
-    // templates named by itemPrefabs, moves to the start and shows the first rows. Calling it
-    // again starts over (the rows shown are recycled; the pools stay).
+    // templates named by itemPrefabs, moves to the start and shows the first rows. A missing
+    // scroll view or content is made (plain, logged once). Calling it again starts over (the
+    // rows shown are recycled; the pools stay).
     void InitListView(int itemCount, ItemBuilder builder);
     bool initialized() const { return initialized_; }
 
@@ -109,8 +110,10 @@ public:
     const std::vector<std::string>& itemPrefabs() const { return itemPrefabs_; }
     void SetItemPrefabs(std::vector<std::string> names) { itemPrefabs_ = std::move(names); }
 
-    // A row of the named template for the index being built: from the pool, or made. Only from
-    // inside the builder; null (logged) for an unknown name or outside the builder.
+    // A row of the named template for the index being built: from the pool, or made. A name not
+    // registered is looked up then (an object below the list, a template path); when nothing has
+    // it, plain rows (an empty rectangle) stand in, logged once. Only from inside the builder:
+    // null (logged) outside it.
     LoopListViewItem* NewListViewItem(std::string_view templateName);
 
     // ---- the list ----
@@ -171,6 +174,8 @@ private:
 
     bool Refuse(const char* what) const;
     void MarkDirty() { dirty_ = true; }
+    ScrollRect* MakeScrollParts();
+    bool ResolveTemplate(const std::string& entry);
     void ResolvePrefabs();
     void PrepareContent();
     void Listen(ScrollRect* scroll);

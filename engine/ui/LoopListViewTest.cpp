@@ -224,12 +224,13 @@ TEST(LoopListView, CountChangesWithAndWithoutReset) {
 
     // Shrinking below the position holds it within the list: the last row ends at the bottom.
     LoopListViewItem* row45 = s.list->GetShownItemByItemIndex(45);
+    int recycled45 = Probe(row45)->recycles;
     s.list->SetListItemCount(42, false);
     EXPECT_FLOAT_EQ(s.list->scrollPosition(), 4200 - 500);
     EXPECT_EQ(s.list->GetShownItemAt(s.list->shownItemCount() - 1)->itemIndex(), 41);
     EXPECT_EQ(row45->itemIndex(), -1);
     EXPECT_FALSE(row45->gameObject()->activeSelf());
-    EXPECT_GE(Probe(row45)->recycles, 1);
+    EXPECT_EQ(Probe(row45)->recycles, recycled45 + 1);
     s.ExpectConsistent();
 
     // With reset: back at the start, every row in view built afresh.
@@ -559,7 +560,7 @@ TEST(LoopListView, BuilderMistakesAreContained) {
     bool grab = false;
     bool throwAt5 = false;
     s.list->InitListView(20, [&](LoopListView* v, int i) -> LoopListViewItem* {
-        if (i == 2) return v->NewListViewItem("NoSuchRow");           // unknown template: no row
+        if (i == 2) return nullptr;                                     // an empty entry: no row
         if (i == 5 && throwAt5) throw std::runtime_error("bad data");
         if (i == 4 && grab) return kept;                                // an object shown elsewhere
         if (i == 4) v->SetListItemCount(3);                             // refused while building
@@ -569,7 +570,6 @@ TEST(LoopListView, BuilderMistakesAreContained) {
         if (i == 1) kept = item;
         return item;
     });
-    EXPECT_TRUE(s.world.LogContains("no item template \"NoSuchRow\""));
     EXPECT_TRUE(s.world.LogContains("SetListItemCount while the list is laying out its rows is ignored"));
     EXPECT_EQ(s.list->itemCount(), 20);
     EXPECT_EQ(s.list->GetShownItemByItemIndex(2), nullptr);
@@ -601,21 +601,32 @@ TEST(LoopListView, BuilderMistakesAreContained) {
     s.ExpectConsistent();
 }
 
-TEST(LoopListView, WithoutAScrollViewNothingBreaks) {
+TEST(LoopListView, AListWithoutItsTemplatePartsStillBuildsItsRows) {
+    // As a screen finds it when its template lacks the list: a bare object.
     testkit::TestWorld world;
+    struct DebugLog {
+        LogLevel was = Log::Level();
+        DebugLog() { Log::SetLevel(LogLevel::Debug); }
+        ~DebugLog() { Log::SetLevel(was); }
+    } debugLog;
     GameObject* canvas = MakeCanvas();
-    auto* list = MakeRect("Bare", canvas, 0, 0, 100, 100)->AddComponent<LoopListView>();
-    int asked = 0;
-    list->InitListView(10, [&](LoopListView*, int) -> LoopListViewItem* {
-        ++asked;
-        return nullptr;
+    auto* list = GameObject::Create("mailLoopListView", canvas)->AddComponent<LoopListView>();
+    std::vector<int> asked;
+    list->InitListView(10, [&](LoopListView* v, int i) -> LoopListViewItem* {
+        asked.push_back(i);
+        return v->NewListViewItem("MailListItem");
     });
-    EXPECT_TRUE(world.LogContains("no scroll view"));
-    list->MovePanelToItemIndex(5);
-    list->RefreshAllShownItem();
-    world.StepFrames(2);
-    EXPECT_EQ(asked, 0);
-    EXPECT_EQ(list->shownItemCount(), 0);
+    ASSERT_NE(list->scrollRect(), nullptr);
+    ASSERT_NE(list->content(), nullptr);
+    EXPECT_TRUE(world.LogContains("no item template \"MailListItem\"; plain rows stand in"));
+    // A plain 100 x 100 view: rows 0 and 1 (within the margin).
+    EXPECT_EQ(asked, (std::vector<int>{0, 1}));
+    ASSERT_EQ(list->shownItemCount(), 2);
+    EXPECT_EQ(list->GetShownItemAt(1)->gameObject()->name(), "MailListItem");
+    EXPECT_FLOAT_EQ(list->GetShownItemAt(1)->rectTransform()->anchoredPosition().y, -100);
+    list->MovePanelToItemIndex(9);
+    EXPECT_NE(list->GetShownItemByItemIndex(9), nullptr);
+    EXPECT_LE(list->createdItemCount(), 3);
 }
 
 TEST(LoopListView, EndlessRecycleDistanceKeepsEveryRow) {

@@ -1,6 +1,7 @@
 #include "core/boot/ManagerRegistry.h"
 
 #include "core/services/ProxyManager.h"
+#include "core/hotupdate/DownloaderManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/Log.h"
 
@@ -45,6 +46,13 @@ void ManagerRegistry::OnSingletonInit() {
         },
         [] {
             if (TimeManager* m = TimeManager::Instance()) m->UnInit();
+        }};
+    managers_[ManagerId::DownloaderManager] = {
+        [] {
+            if (DownloaderManager* m = DownloaderManager::Instance()) m->Init();
+        },
+        [] {
+            if (DownloaderManager* m = DownloaderManager::Instance()) m->UnInit();
         }};
     managers_[ManagerId::ProxyManager] = {
         [] {

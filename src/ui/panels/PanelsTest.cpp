@@ -475,10 +475,10 @@ TEST_F(PanelsTest, OneTemplateIsLoadedOnceForTwoPanels) {
                  R"({"name": "Shared", "components": [{"type": "RectTransform"}],
                      "children": [{"name": "Title"}]})");
     const std::string name = "Resources/Blueprints/UI/Shared";
-    UIMgr::OpenPanel<SharedA>(UILevel::Level2, {}, {}, name);
-    UIMgr::OpenPanel<SharedB>(UILevel::Level2, {}, {}, name);
+    UIMgr::OpenPanel<SharedA>(UILevel::Level2, {}, "", name);
+    SharedB* b = UIMgr::OpenPanel<SharedB>(UILevel::Level2, {}, false, "", name);
     SharedA* a = UIMgr::GetPanel<SharedA>();
-    SharedB* b = UIMgr::GetPanel<SharedB>();
+    EXPECT_EQ(UIMgr::GetPanel<SharedB>(), b);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(Engine::FindChild(a->gameObject(), "Title"), nullptr);
@@ -501,19 +501,19 @@ TEST_F(PanelsTest, OneTemplateIsLoadedOnceForTwoPanels) {
 
 TEST_F(PanelsTest, BlurredOpensNeverWait) {
     // The screen capture answers at once with no picture: the typed open completes at once.
-    UIMgr::OpenPanel<PanelA>(UILevel::Level1, {}, {}, {}, false, true);
+    UIMgr::OpenPanel<PanelA>(UILevel::Level1, nullptr, std::string(), std::string(), false, true);
     ASSERT_NE(UIMgr::GetPanel<PanelA>(), nullptr);
     EXPECT_EQ(UIMgr::GetPanel<PanelA>()->blurTexture(), nullptr);
     QUIManager::Instance()->SwitchCamera(true, nullptr);
     EXPECT_EQ(QUIManager::Instance()->UICamera(), QUIManager::Instance()->mCamera3D());
-    UIMgr::OpenPanel<PanelB>(UILevel::Level1, {}, {}, {}, false, true);
+    UIMgr::OpenPanel<PanelB>(UILevel::Level1, nullptr, std::string(), std::string(), false, true);
     EXPECT_NE(UIMgr::GetPanel<PanelB>(), nullptr);
     QUIManager::Instance()->SwitchCamera(false, nullptr);
     EXPECT_EQ(QUIManager::Instance()->UICamera(), QUIManager::Instance()->mCamera2D());
 }
 
 TEST_F(PanelsTest, AFadeInStartsTransparent) {
-    UIMgr::OpenPanel<PanelA>(UILevel::Level1, {}, {}, {}, true);
+    UIMgr::OpenPanel<PanelA>(UILevel::Level1, nullptr, std::string(), std::string(), true);
     auto* group = UIMgr::GetPanel<PanelA>()->GetComponent<Engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->alpha(), 0.0f);
@@ -589,7 +589,9 @@ TEST_F(PanelsTest, FrameworkMessagesReachTheirManager) {
     for (const Step& s : steps) {
         send(s.msg);
         EXPECT_EQ(lock->LockedObj.Get(), s.holderAfter);
-        if (s.log) EXPECT_TRUE(world.LogContains(s.log)) << s.log;
+        if (s.log) {
+            EXPECT_TRUE(world.LogContains(s.log)) << s.log;
+        }
         EXPECT_TRUE(s.msg->Processed);
     }
     send(std::make_shared<UILockOnClickEventMsg>(0.5f));

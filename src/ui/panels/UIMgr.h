@@ -17,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Norvane {
@@ -32,9 +33,11 @@ public:
         OpenTyped(PanelName<T>(), &Make<T>, canvasLevel, std::move(uiData), std::move(assetBundleName),
                   std::move(templateName), fade, blur);
     }
-    // The same without blur; returns the panel (nullptr when it could not be made).
-    template <class T>
-    static T* OpenPanel(UILevel canvasLevel, UIDataPtr uiData, bool fade, std::string assetBundleName = {},
+    // The same without blur; returns the panel (nullptr when it could not be made). The fade flag
+    // must be a real bool, so a text passed as bundle name never lands here as "fade".
+    template <class T, class Fade>
+        requires std::is_same_v<Fade, bool>
+    static T* OpenPanel(UILevel canvasLevel, UIDataPtr uiData, Fade fade, std::string assetBundleName = {},
                         std::string templateName = {}) {
         return dynamic_cast<T*>(OpenTypedNow(PanelName<T>(), &Make<T>, canvasLevel, std::move(uiData),
                                              std::move(assetBundleName), std::move(templateName), fade));

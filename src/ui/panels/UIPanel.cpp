@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Singleton.h"
 #include "engine/Template.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
@@ -36,6 +37,11 @@ UIPanel::HideAndSeekHandler& HideAndSeek() {
     static UIPanel::HideAndSeekHandler handler;
     return handler;
 }
+
+[[maybe_unused]] const bool kHooksReset = Engine::StaticState::Register([] {
+    GuideHandler() = nullptr;
+    HideAndSeek() = nullptr;
+});
 
 void SetLayerRecursively(Engine::GameObject* go, int layer) {
     if (!go) return;

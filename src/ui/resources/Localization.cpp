@@ -3,6 +3,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
+#include "engine/Singleton.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,8 @@ Localization::DocLookup& Lookup() {
     static Localization::DocLookup lookup;
     return lookup;
 }
+
+[[maybe_unused]] const bool kLookupReset = Engine::StaticState::Register([] { Lookup() = nullptr; });
 
 }  // namespace
 

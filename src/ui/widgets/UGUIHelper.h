@@ -140,9 +140,11 @@ void UGUIHelper::FillGroupView(T* templ, int count, const std::function<void(int
     if (!templ) return;
     Engine::GameObject* parent = RowParent(templ->gameObject());
     if (!parent) return;
-    Engine::Transform* templTransform = templ->transform();
+    // The container itself is not a row, even when it carries a T.
+    std::vector<Engine::Ref<Engine::GameObject>> old;
     for (T* row : parent->template GetComponentsInChildren<T>(false))
-        if (row->transform() != templTransform) DestroyRow(row->gameObject());
+        if (row->gameObject() != templ->gameObject() && row->gameObject() != parent) old.emplace_back(row->gameObject());
+    for (auto& row : old) DestroyRow(row.Get());
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* clone = CloneRow(templ->gameObject(), parent, i);
         T* row = clone ? clone->template GetComponent<T>() : nullptr;
@@ -158,7 +160,7 @@ void UGUIHelper::UpdateGroupView(T* templ, int count, const std::function<void(i
     if (!parent) return;
     std::vector<Engine::Ref<T>> rows;
     for (T* row : parent->template GetComponentsInChildren<T>(false))
-        if (!row->IsDestroying()) rows.emplace_back(row);
+        if (!row->IsDestroying() && row->gameObject() != parent) rows.emplace_back(row);
     for (int i = 0; i < count; ++i) {
         T* row = i < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i)].Get() : nullptr;
         if (!row) {
