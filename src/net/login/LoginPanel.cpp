@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "net/NetSender.h"
@@ -80,6 +81,7 @@ void LoginPanel::InitUI(const UIDataPtr&) {
     account_ = make("accountInputField")->GetOrAddComponent<Engine::InputField>();
     password_ = make("passwordInputField")->GetOrAddComponent<Engine::InputField>();
     agreemenToggle_ = make("agreemenToggle")->GetOrAddComponent<Engine::Toggle>();
+    updateSlider_ = make("updateSlider")->GetOrAddComponent<Engine::Slider>();
 
     for (const char* n : {"information", "enterButton", "selectlogin", "update", "log_bg"}) SetShown(n, false);
     const bool huawei = AndroidMgr::GetChannel() == "huawei";
@@ -141,6 +143,8 @@ void LoginPanel::ClearUIComponents() {
     tipsText_ = version_ = info_ = log_ = updateTipsText_ = updateProgressText_ = nullptr;
     account_ = password_ = nullptr;
     agreemenToggle_ = nullptr;
+    downloadingTween_.Kill(false);
+    updateSlider_ = nullptr;
 }
 
 void LoginPanel::OnShow(const UIDataPtr& data) {
@@ -158,7 +162,7 @@ void LoginPanel::SetShown(const std::string& name, bool shown) {
 Engine::Routine LoginPanel::CheckAllState() {
     for (;;) {
         const int state = checkState;
-        if (state != kIdle && state != kPaused && (stateTrace.empty() || stateTrace.back() != state))
+        if (state != kPaused && (stateTrace.empty() || stateTrace.back() != state))
             stateTrace.push_back(state);
         switch (state) {
             case kSystemStart: co_await CheckSystenInit(); break;
@@ -287,7 +291,11 @@ Engine::Routine LoginPanel::CheckResources() {
 void LoginPanel::OnResDownloading(std::int64_t total, std::int64_t downloaded) {
     SetShown("update", true);
     const double ratio = total > 0 ? static_cast<double>(downloaded) / static_cast<double>(total) : 0.0;
-    updateSliderValue_ = static_cast<float>(ratio);
+    downloadingTween_.Kill(false);
+    Engine::Slider* slider = updateSlider_;
+    downloadingTween_ = Engine::Tweens::To([slider] { return slider->value(); },
+                                           [slider](float v) { slider->SetValue(v); }, static_cast<float>(ratio), 0.3f)
+                            .SetTarget(slider);
     updateProgressText_->SetText(fmt::format("{:.2f}% {:.2f}m/{:.2f}m", ratio * 100.0,
                                              static_cast<double>(downloaded) / 1024.0 / 1024.0,
                                              static_cast<double>(total) / 1024.0 / 1024.0));
@@ -382,6 +390,8 @@ void LoginPanel::ShowManualLogin() {
     SetShown("guestBtn", release == "0" || local);
     tipsText_->SetText("");
 }
+
+float LoginPanel::updateSliderValue() const { return updateSlider_ ? updateSlider_->value() : 0.0f; }
 
 void LoginPanel::AddLog(const std::string& str) { log_->SetText(log_->text() + str + "\n"); }
 

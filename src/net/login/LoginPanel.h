@@ -6,6 +6,7 @@
 // one gets a plain one made by the panel.
 #include "core/events/QEventSystem.h"
 #include "engine/Ref.h"
+#include "engine/Tween.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
@@ -17,6 +18,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class InputField;
+class Slider;
 class Text;
 class Toggle;
 }  // namespace Engine
@@ -36,7 +38,8 @@ public:
     int checkState = 0;
     int nextCheckState = 0;
     int logClickCount = 0;
-    // The states the routine passed, in order (repeats of one state are kept once).
+    // The states the routine passed, in order, idle included (repeats of one state are kept once;
+    // a pause after a failed version file is not recorded).
     std::vector<int> stateTrace;
 
     // Called by the login state machine.
@@ -64,6 +67,8 @@ public:
 
     Engine::Text* tipsText() const { return tipsText_; }
     Engine::Text* updateProgressText() const { return updateProgressText_; }
+    // The download bar's value (the bar moves to the progress over 0.3 s).
+    float updateSliderValue() const;
     Engine::InputField* accountInputField() const { return account_; }
     Engine::InputField* passwordInputField() const { return password_; }
     Engine::GameObject* Widget(const std::string& name) const;
@@ -103,7 +108,8 @@ private:
     Engine::InputField* account_ = nullptr;
     Engine::InputField* password_ = nullptr;
     Engine::Toggle* agreemenToggle_ = nullptr;
-    float updateSliderValue_ = 0;
+    Engine::Slider* updateSlider_ = nullptr;
+    Engine::TweenRef downloadingTween_;
     std::vector<EventToken> listeners_;
 };
 

@@ -289,7 +289,8 @@ TEST_F(DialogPanelsTest, CheckPointNodeViewFollowsItsType) {
     } cases[] = {
         {static_cast<int>(CheckPointNodeType::ACTIVEUNREADED), true, true},
         {static_cast<int>(CheckPointNodeType::ACTIVEREADED), true, false},
-        {3, true, true},  // unknown: unchanged
+        {3, true, false},  // unknown: unchanged
+        {static_cast<int>(CheckPointNodeType::ACTIVEUNREADED), true, true},
         {static_cast<int>(CheckPointNodeType::NOTACTIVE), false, true},
     };
     auto* node = UIMgr::OpenPanel<CheckPointNode>(UILevel::Level1, nullptr, false);

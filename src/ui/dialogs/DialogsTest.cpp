@@ -214,9 +214,9 @@ TEST_F(DialogsTest, LoadingHoldsTheMinimumTimeThenCallsBackASecondLater) {
     world.Step(0.4);  // about 3 s: activated
     EXPECT_TRUE(panel->IsLoading);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Lead");
-    world.Step(0.8);
+    world.Step(0.7);  // 3.9 s: activated from about 2.95 s, so the second still runs
     EXPECT_EQ(second, 0);
-    world.Step(0.4);
+    world.Step(0.5);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(panel->IsLoading);

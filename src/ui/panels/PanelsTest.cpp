@@ -16,7 +16,9 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/QUIPanelStack.h"
 #include "ui/panels/UIEventLockManager.h"
+#include "ui/panels/SceneUIPanel.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/panels/UIRoot.h"
 #include "ui/panels/UIServices.h"
 #include "ui/resources/ResMgr.h"
 
@@ -94,6 +96,14 @@ class MainPanel : public RecordingPanel {};
 class LoadingPanel : public RecordingPanel {};
 class SharedA : public RecordingPanel {};
 class SharedB : public RecordingPanel {};
+class LoginPanel : public RecordingPanel {};
+class ListPanel : public RecordingPanel {
+public:
+    Engine::RectTransform* GetListItemById(int id) override {
+        return id == 3 ? rectTransform() : nullptr;
+    }
+};
+class PlacePanel : public SceneUIPanel {};
 class MessageBoxLike : public RecordingPanel {
 public:
     MessageBoxLike() { initSortIndex = 21010; }
@@ -470,6 +480,53 @@ TEST_F(PanelsTest, ScenePanelsRegisterUnderTheirName) {
     EXPECT_TRUE(world.LogContains(" Panel(ScenePanel) not exist "));
 }
 
+TEST_F(PanelsTest, ScenePanelsRegisterThemselvesWhileTheyLive) {
+    Engine::GameObject* go = Engine::GameObject::Create("PlacePanel");
+    go->AddComponent<Engine::RectTransform>();
+    auto* panel = go->AddComponent<PlacePanel>();
+    EXPECT_EQ(UIMgr::GetPanel("PlacePanel"), panel);
+    EXPECT_EQ(panel->RootCanvas(), nullptr);  // the scene's canvas, none here
+    Engine::Destroy(go);
+    Frame();
+    EXPECT_EQ(UIMgr::GetPanel("PlacePanel"), nullptr);
+    EXPECT_FALSE(world.LogContains("not exist"));
+}
+
+TEST_F(PanelsTest, TheMainSceneHookSwapsLoginForMain) {
+    PanelRegistry::Add<MainPanel>();
+    auto data = std::make_shared<Data>(5);
+    UIRoot::SetMainPanelDataFactory([data] { return data; });
+    UIMgr::OpenPanel<LoginPanel>(UILevel::Level1);
+    ASSERT_TRUE(UIRoot::FirstStart());
+    Engine::GameObject::Create("SceneRoot")->AddComponent<UIRoot>();
+    EXPECT_EQ(UIMgr::GetPanel<LoginPanel>(), nullptr);
+    ASSERT_NE(UIMgr::GetPanel<MainPanel>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<MainPanel>()->lastShowData, data);
+    EXPECT_FALSE(UIRoot::FirstStart());
+}
+
+TEST_F(PanelsTest, GuideTargetsAreLookedUpByIntegerIds) {
+    UIMgr::OpenPanel<ListPanel>(UILevel::Level1);
+    ListPanel* list = UIMgr::GetPanel<ListPanel>();
+    struct Case {
+        const char* uidata;
+        bool found;
+    } cases[] = {{"3", true}, {"4", false}, {"3a", false}, {"", false}, {"99999999999", false}, {"-3", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(list->HandleGuideUIData({}, c.uidata) != nullptr, c.found) << c.uidata;
+    EXPECT_TRUE(list->HandleGuideStart({}));
+    EXPECT_TRUE(list->HandleGuideStepOver({}));
+    int handled = 0;
+    UIPanel::SetDefaultGuideActionHandler([&](const std::any&, Engine::GameObject*, std::function<void()> done) {
+        ++handled;
+        done();
+    });
+    int done = 0;
+    EXPECT_TRUE(list->HandleGuideAction({}, nullptr, [&] { ++done; }));
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(PanelsTest, OneTemplateIsLoadedOnceForTwoPanels) {
     WriteContent("Blueprints/UI/Shared.json",
                  R"({"name": "Shared", "components": [{"type": "RectTransform"}],
@@ -545,6 +602,10 @@ TEST_F(PanelsTest, WideScreensGetEqualSideMarginsOnEveryLayerRoot) {
             EXPECT_FLOAT_EQ(rect->offsetMax().x, -c.padding);
         }
         EXPECT_EQ(ui->PadPadding()->gameObject()->activeSelf(), c.padding > 0);
+        const Engine::Rect display = ui->GetDisplayRect();
+        EXPECT_FLOAT_EQ(display.x, c.padding);
+        EXPECT_FLOAT_EQ(display.width, c.padding > 0 ? 750 + 2 * c.padding : 750);
+        EXPECT_FLOAT_EQ(display.height, c.padding > 0 ? 1334 : 750.0f * c.height / c.width);
     }
 }
 

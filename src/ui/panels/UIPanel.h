@@ -91,9 +91,9 @@ public:
     const std::shared_ptr<Engine::Texture>& blurTexture() const { return blurTexture_; }
 
     // ---- canvas, camera, rectangle, alpha group ----
-    Engine::Canvas* RootCanvas();
+    virtual Engine::Canvas* RootCanvas();
     void SetRootCanvas(Engine::Canvas* canvas);
-    Engine::Camera* RootCamera();
+    virtual Engine::Camera* RootCamera();
     void SetRootCamera(Engine::Camera* camera);
     Engine::RectTransform* rectTransform() const;
     // The panel's alpha group, added on first use.

@@ -4,6 +4,7 @@
 #include "core/boot/ManagerRegistry.h"
 #include "engine/ComponentTypes.h"
 #include "ui/panels/QUIManager.h"
+#include "ui/panels/UIRoot.h"
 #include "ui/resources/Localization.h"
 #include "ui/resources/SaveMissingWord.h"
 
@@ -28,6 +29,7 @@ void RegisterUiServices() {
     // Referenced here so a static link keeps them.
     Engine::ComponentTypes::Add<Localization>("Norvane.Localization");
     Engine::ComponentTypes::Add<LocalizationStatic>("Norvane.LocalizationStatic");
+    Engine::ComponentTypes::Add<UIRoot>("Norvane.UIRoot");
 }
 
 }  // namespace Norvane

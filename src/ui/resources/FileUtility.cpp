@@ -124,8 +124,8 @@ bool FileUtility::Save(const std::string& filepath, std::string_view contents) {
     const fs::path target(filepath);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     // A unique temporary name beside the target, so the rename stays inside one file system.
-    std::string tmpl = filepath;
-    int fd = ::open(tmpl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string tmpl = filepath + ".tmp.XXXXXX";
+    int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         Engine::Log::Error("Cannot write {0}: {1}", filepath, std::strerror(errno));
         return false;

@@ -62,7 +62,9 @@ TEST_P(PointerTimeline, ClickLongPressAndRepeatedPress) {
     for (double t : n.pressTimes) EXPECT_GT(t - downAt, 0.3) << "a repeated press before the long-press time";
     for (std::size_t i = 1; i < n.pressTimes.size(); ++i)
         EXPECT_NEAR(n.pressTimes[i] - n.pressTimes[i - 1], testkit::TestWorld::kFrame, 1e-6) << "one press per frame";
-    if (c.presses) EXPECT_GE(n.pressTimes.size(), 40u);  // 1 s held, the last 0.7 s pressing
+    if (c.presses) {
+        EXPECT_GE(n.pressTimes.size(), 40u);  // 1 s held, the last 0.7 s pressing
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,12 +2,13 @@
 // The small UI functions nearly every screen calls: templates and children, click and gesture
 // binding, layers, effects and badges, fades, blurred backdrops, time texts and repeated rows.
 // The feature-entry and reward functions of this class are in UGUIHelper.Entries.cpp (see
-// FeatureEntry.h for how later subsystems plug in).
+// FeatureEntry.h for how later subsystems plug in); the panel-facing ones in UGUIHelper.Panels.cpp.
 //
 // Binding: an action is identified by a key, usually its owner (`this`). Binding with a key
 // first removes what that key held on the same event (or, with removeAll, every listener), so
 // a screen that binds again on refresh never runs a handler twice. An action bound without a
 // key (null) has no identity and is only added.
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 

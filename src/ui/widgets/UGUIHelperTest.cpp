@@ -226,3 +226,40 @@ TEST(Looks, ScaleTextureSamplesBilinearly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Blur, CaptureHidesForOneFrameThenRestoresAndTintsWhite) {
+    testkit::TestWorld world;
+    GameObject* canvas = MakeCanvas();
+    GameObject* popup = MakeImage("Popup", canvas, 0, 0, 750, 1334)->gameObject();
+    Image* backdrop = MakeImage("Backdrop", popup, 0, 0, 750, 1334);
+    backdrop->SetColor(Color{0.2f, 0.2f, 0.2f, 0.5f});
+    GameObject* shown = MakeImage("Content", popup, 0, 0, 10, 10)->gameObject();
+    GameObject* hidden = MakeImage("Closed", popup, 0, 0, 10, 10)->gameObject();
+    hidden->SetActive(false);
+    UGUIHelper::GenerateBlurBackground(backdrop, true);
+    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
+    EXPECT_FALSE(shown->activeSelf());
+    world.StepFrames(1);
+    EXPECT_TRUE(backdrop->gameObject()->activeSelf());
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_FALSE(hidden->activeSelf());
+    EXPECT_EQ(backdrop->color(), Color::white());
+    EXPECT_FALSE(backdrop->sprite().empty());
+    ASSERT_NE(UGUIHelper::captureTexture(), nullptr);
+    EXPECT_EQ(UGUIHelper::captureTexture()->width(), 750);
+}
+
+TEST(Blur, AnImageDestroyedDuringTheCaptureIsLeftAlone) {
+    testkit::TestWorld world;
+    GameObject* popup = MakeImage("Popup", MakeCanvas(), 0, 0, 750, 1334)->gameObject();
+    Image* backdrop = MakeImage("Backdrop", popup, 0, 0, 750, 1334);
+    GameObject* sibling = MakeImage("Content", popup, 0, 0, 10, 10)->gameObject();
+    UGUIHelper::GenerateBlurBackground(backdrop, true);
+    Destroy(popup);
+    world.StepFrames(2);
+    (void)sibling;  // nothing to restore, and no crash
+}
+
+}  // namespace

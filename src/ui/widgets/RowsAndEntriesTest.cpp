@@ -1,0 +1,272 @@
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestFixture.h"
+#include "testkit/TestWorld.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/ItemDataView.h"
+#include "ui/widgets/PointerEventListener.h"
+#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIButtonAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using namespace Norvane;
+using uitest::MakeCanvas;
+using uitest::MakeImage;
+
+namespace {
+
+class MailRow : public ItemDataView {
+public:
+    std::string ComponentName() const override { return "MailRow"; }
+    void SetItemData(const std::any& data, int index, int curIdx) override {
+        ItemDataView::SetItemData(data, index, curIdx);
+        ClickData = data;
+    }
+};
+
+TEST(ListRows, WiredTwiceReportsOnceAndAReusedRowReportsItsNewIndex) {
+    testkit::TestWorld world;
+    Image* img = MakeImage("Row", MakeCanvas(), 300, 600, 150, 80);
+    auto* row = img->gameObject()->AddComponent<MailRow>();
+    row->itemBtn = img->gameObject()->AddComponent<Button>();
+    std::vector<std::pair<int, std::string>> clicks;
+    int longPresses = 0;
+    row->InitItem();
+    row->InitItem();
+    row->onItemClick = [&](int i, const std::any& d) { clicks.emplace_back(i, std::any_cast<std::string>(d)); };
+    row->onItemLongPress = [&](int, const std::any&) { ++longPresses; };
+    auto* listener = img->gameObject()->GetComponent<PointerEventListener>();
+    EXPECT_EQ(listener->onClick.listenerCount(), 1u);
+    EXPECT_EQ(listener->onLongPressTrigger.listenerCount(), 1u);
+
+    row->SetItemData(std::string("first"), 3, -1);
+    world.StepFrames(1);
+    world.Tap({375, 640});
+    row->SetItemData(std::string("second"), 8, -1);  // recycled for another entry
+    world.Tap({375, 640});
+    Input::Hold({375, 640}, 40);
+    world.RunInput();
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, std::string>>{{3, "first"}, {8, "second"}}));
+    EXPECT_EQ(longPresses, 1);
+}
+
+TEST(ListRows, SpacerTakesItsEntrysHeightAndALineWiresItsViews) {
+    testkit::TestWorld world;
+    struct Gap : ICellHeight {
+        float h;
+        explicit Gap(float v) : h(v) {}
+        float ItemHeight() const override { return h; }
+        void SetItemHeight(float v) override { h = v; }
+    };
+    GameObject* canvas = MakeCanvas();
+    auto* spacer = uitest::MakeRect("Spacer", canvas, 0, 0, 300, 40)->AddComponent<EmptySpaceListItem>();
+    spacer->SetItemData(std::shared_ptr<ICellHeight>(std::make_shared<Gap>(120)), 2, -1);
+    EXPECT_EQ(uitest::RectOf(spacer->gameObject())->size(), (Vector2{300, 120}));
+    spacer->SetItemData(std::string("not a height"), 3, -1);  // ignored, logged
+    EXPECT_EQ(uitest::RectOf(spacer->gameObject())->size(), (Vector2{300, 120}));
+    EXPECT_EQ(spacer->itemIdx, 3);
+
+    GameObject* line = uitest::MakeRect("Line", canvas, 0, 200, 400, 80);
+    auto* multi = line->AddComponent<MultiDataItem>();
+    for (int i = 0; i < 4; ++i) {
+        Image* cell = MakeImage("Cell" + std::to_string(i), line, static_cast<float>(i * 100), 0, 90, 80);
+        cell->gameObject()->AddComponent<MailRow>()->itemBtn = cell->gameObject()->AddComponent<Button>();
+    }
+    multi->GetChild();
+    ASSERT_EQ(multi->items.size(), 4u);
+    multi->InitItem();
+    multi->InitItem();
+    for (auto& v : multi->items)
+        EXPECT_EQ(v->gameObject()->GetComponent<PointerEventListener>()->onClick.listenerCount(), 1u);
+}
+
+struct Relay : Component, IActionable {
+    int done = 0;
+    void Do(UIButtonAnimation*) override { ++done; }
+};
+
+TEST(ButtonFeedback, AClickQueuesItsActionForTheNextRelease) {
+    testkit::TestWorld world;
+    Image* img = MakeImage("Btn", MakeCanvas(), 300, 600, 150, 80);
+    auto* anim = img->gameObject()->AddComponent<UIButtonAnimation>();
+    anim->Transform = img->transform();
+    img->gameObject()->AddComponent<UIScale>();
+    auto* action = img->gameObject()->AddComponent<Relay>();
+    world.StepFrames(1);
+    world.Tap({375, 640});
+    EXPECT_EQ(action->done, 0);
+    EXPECT_EQ(anim->queuedActions(), 1u);
+    world.Tap({375, 640});
+    EXPECT_EQ(action->done, 1);
+    world.Step(1);
+    EXPECT_NEAR(img->transform()->localScale().x, 1.0f, 1e-4);  // the tap ended outside: back to 1
+}
+
+TEST(ButtonFeedback, HoverGrowsAndShrinksBackToItsOldPlace) {
+    testkit::TestWorld world;
+    GameObject* canvas = MakeCanvas();
+    Image* img = MakeImage("Btn", canvas, 300, 600, 150, 80);
+    MakeImage("Other", canvas, 0, 0, 10, 10);
+    auto* anim = img->gameObject()->AddComponent<UIButtonAnimation>();
+    anim->Transform = img->transform();
+    auto* scale = img->gameObject()->AddComponent<UIScale>();
+    world.StepFrames(1);
+    PointerEventData data;
+    anim->OnPointerEnter(data);
+    EXPECT_EQ(img->transform()->GetSiblingIndex(), 1u);
+    world.Step(0.3);
+    EXPECT_NEAR(img->transform()->localScale().x, 1.05f, 1e-4);
+    anim->OnPointerExit(data);
+    world.Step(0.1);
+    EXPECT_EQ(img->transform()->GetSiblingIndex(), 1u);  // not before the shrink completes
+    world.Step(0.2);
+    EXPECT_NEAR(img->transform()->localScale().x, 1.0f, 1e-4);
+    EXPECT_EQ(img->transform()->GetSiblingIndex(), 0u);
+    EXPECT_FALSE(scale->isOverButton());
+}
+
+struct EntryFakes {
+    std::vector<std::string> log;
+    FeatureEntry::Done pending;
+};
+
+void InstallFakes(EntryFakes& f, bool succeed) {
+    auto& s = FeatureEntry::services();
+    s.requests["RequestEnterMap"] = [&f, succeed](const EntryArgs& a, FeatureEntry::Done done) {
+        f.log.push_back("ask map " + std::to_string(a.mapId) + " chr " + std::to_string(a.chrId));
+        if (!succeed) return;
+        EntryArgs reply;
+        reply.data = std::string("entry-record");
+        done(reply);
+    };
+    s.randomLoading = [&f](int system) {
+        f.log.push_back("loading row " + std::to_string(system));
+        return std::any(system);
+    };
+    s.openLoading = [&f](const std::string& scene, const std::any&, std::function<void()> loaded) {
+        f.log.push_back("load " + scene);
+        loaded();
+    };
+    s.openers["CommonScenePanel"] = [&f](const EntryArgs& a) {
+        f.log.push_back("open CommonScenePanel " + a.sceneName + " " + a.tipsName + " " + std::to_string(a.picId) + " " +
+                        std::any_cast<std::string>(a.data));
+    };
+    s.openers["ModelsPanel"] = [&f](const EntryArgs& a) { f.log.push_back("open ModelsPanel " + std::to_string(a.mapId)); };
+    s.openers["NewCardUnlockPanel"] = [&f](const EntryArgs& a) { f.log.push_back("card panel " + std::to_string(a.id)); };
+    s.showTextToast = [&f](int id) { f.log.push_back("toast " + std::to_string(id)); };
+    s.showRewardToast = [&f](const RewardItem& i) { f.log.push_back("reward " + std::to_string(i.item_id)); };
+    s.itemRow = [](int id) -> std::optional<RewardItemRow> {
+        if (id >= 100 && id < 200) return RewardItemRow{1, 1, id * 10};  // cards
+        if (id == 999) return std::nullopt;
+        return RewardItemRow{2, 0, 0};
+    };
+}
+
+TEST(FeatureEntries, MapEntryAsksFirstAndOpensOnlyFromASuccessfulReply) {
+    testkit::TestWorld world;
+    EntryFakes ok;
+    InstallFakes(ok, true);
+    UGUIHelper::HandleEnterCommon(12, -1, "Park", 3);
+    EXPECT_EQ(ok.log, (std::vector<std::string>{"ask map 12 chr -1", "loading row 6", "load CommonScene",
+                                                "open CommonScenePanel CommonScene Park 3 entry-record"}));
+    FeatureEntry::Reset();
+    EntryFakes failed;
+    InstallFakes(failed, false);
+    UGUIHelper::HandleEnterCommon(12, -1, "Park", 3);
+    EXPECT_EQ(failed.log, (std::vector<std::string>{"ask map 12 chr -1"}));
+}
+
+TEST(FeatureEntries, FiguresAreGatedBelowZeroOnly) {
+    testkit::TestWorld world;
+    for (int state : {-1, 0}) {
+        FeatureEntry::Reset();
+        EntryFakes f;
+        InstallFakes(f, true);
+        FeatureEntry::services().garageKitState = [state] { return state; };
+        UGUIHelper::HandleEnterModel(44);
+        if (state < 0) EXPECT_EQ(f.log, (std::vector<std::string>{"toast 7525"}));
+        else EXPECT_EQ(f.log, (std::vector<std::string>{"loading row 6", "load Lead", "open ModelsPanel 44"}));
+    }
+}
+
+TEST(FeatureEntries, RewardTipsToastNonCardsAndOpenThePanelForTheFirstCardOnly) {
+    testkit::TestWorld world;
+    struct Case {
+        std::vector<int> ids;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{101, 102}, {"card panel 1010"}},
+        {{5, 101, 6, 999}, {"reward 5", "reward 6", "reward 999", "card panel 1010"}},
+        {{5}, {"reward 5"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        FeatureEntry::Reset();
+        EntryFakes f;
+        InstallFakes(f, true);
+        std::vector<RewardItem> items;
+        for (int id : c.ids) items.push_back(RewardItem{0, id, 1, 0, 0});
+        UGUIHelper::ShowRewardTips(items);
+        EXPECT_EQ(f.log, c.expected);
+    }
+}
+
+TEST(FeatureEntries, MissingServicesAreLoggedNotCrashed) {
+    testkit::TestWorld world;
+    UGUIHelper::HandleEnterLottery();
+    UGUIHelper::HandleEnterDeepHyponsis();
+    UGUIHelper::FinishArticle(3);
+    UGUIHelper::ShowReward({});
+    EXPECT_TRUE(world.LogContains("no service for RequestCardLotteryData"));
+}
+
+TEST(SceneBehaviour, ZeroSecondDelayCallsBackOnALaterFrame) {
+    testkit::TestWorld world;
+    GameObject* go = GameObject::Create("Host");
+    auto* host = go->AddComponent<UIAction>();
+    int calls = 0;
+    DelayHelp::WaitForSecondToExecute(host, 0, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    world.StepFrames(2);
+    EXPECT_EQ(calls, 1);
+    DelayHelp::WaitForSecondToExecute(host, 0.5f, [&] { ++calls; });
+    Destroy(go);
+    world.Step(1);
+    EXPECT_EQ(calls, 1);  // the wait died with its object
+}
+
+TEST(SceneBehaviour, JumpButtonWithoutRowKeepsItsLabelAndStillOpensTheHub) {
+    testkit::TestWorld world;
+    Image* img = MakeImage("Jump", MakeCanvas(), 300, 600, 150, 80);
+    std::vector<int> opened;
+    FeatureEntry::services().skipTipName = [](int id) -> std::optional<std::string> {
+        if (id == 5) return std::string("Go shop");
+        return std::nullopt;
+    };
+    FeatureEntry::services().openers["CommonJumpPanel"] = [&](const EntryArgs& a) { opened.push_back(a.id); };
+    auto* label = uitest::MakeRect("Label", img->gameObject(), 0, 0, 10, 10)->AddComponent<Text>();
+    label->SetText("old");
+    img->gameObject()->SetActive(false);
+    auto* jump = img->gameObject()->AddComponent<JumpHelp>();
+    jump->button = img->gameObject()->AddComponent<Button>();
+    jump->btnlbl = label;
+    img->gameObject()->SetActive(true);
+    int callbacks = 0;
+    jump->SetData(77, [&] { ++callbacks; });
+    EXPECT_EQ(label->text(), "old");
+    jump->SetData(5, nullptr);
+    EXPECT_EQ(label->text(), "Go shop");
+    world.StepFrames(1);
+    world.Tap({375, 640});
+    EXPECT_EQ(opened, (std::vector<int>{5}));
+    EXPECT_EQ(callbacks, 0);
+}
+
+}  // namespace
