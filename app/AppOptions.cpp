@@ -1,9 +1,12 @@
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
+#include "app/ConsoleFrontEnd.h"
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include <cstdio>
 
@@ -13,6 +16,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <memory>
+#include <signal.h>
 #include <system_error>
 
 namespace norvane {
@@ -21,6 +27,22 @@ namespace {
 std::atomic<bool> g_interrupted{false};
 
 void OnSignal(int) { g_interrupted = true; }
+
+// Without SA_RESTART, so a console waiting for a line stops waiting at Ctrl-C as well.
+void InstallSignalHandlers() {
+    g_interrupted = false;
+    struct sigaction action {};
+    action.sa_handler = &OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void RestoreSignalHandlers() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
 
 bool ParseInt(const std::string& s, std::int64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -48,7 +70,12 @@ std::string AppUsage() {
            "  --data DIR      persistent data folder (default: $XDG_DATA_HOME/norvane)\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds\n"
-           "  --help          show this text\n";
+           "  --server HOST:PORT   play against this game server\n"
+           "  --server-list URL    pick the game server from this server list\n"
+           "  --console       play on stdin, one command a line ('help' lists them)\n"
+           "  --help          show this text\n"
+           "Without a server the client plays against an in-process server and ends once it\n"
+           "reaches the main scene. --frames and --seconds do not apply to --console.\n";
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -122,6 +149,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
 }
 
 int RunApp(const AppOptions& options) {
+    return RunApp(options, std::cin, std::cout);
+}
+
+int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut) {
     namespace fs = std::filesystem;
     auto& settings = Engine::Application::Settings();
     settings.contentPath = options.contentDir.empty() ? "content" : options.contentDir;
@@ -134,49 +165,69 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
 
-    Engine::Runtime runtime(std::make_unique<Engine::SystemClock>());
-    g_interrupted = false;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    int service = runtime.AddFrameService([&runtime] {
-        if (g_interrupted) runtime.RequestQuit();
+    // The in-process server outlives the runtime and every service that talks to it.
+    LocalWorld local;
+    auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
+    Engine::Input::Attach(*runtime);
+    InstallSignalHandlers();
+    runtime->AddFrameService([rt = runtime.get()] {
+        if (g_interrupted) rt->RequestQuit();
     });
     Engine::Log::Info("norvane running (content '{}', data '{}')", settings.contentPath, settings.persistentDataPath);
+
+    int exitCode = 0;
     ServerChoice choice;
-    LocalWorld local;
     const bool inProcess = options.server.empty() && options.serverList.empty();
+    bool started = true;
     if (!options.server.empty()) {
         const auto colon = options.server.rfind(':');
         choice.host = options.server.substr(0, colon);
         choice.port = std::atoi(options.server.c_str() + colon + 1);
     } else if (!options.serverList.empty()) {
         choice.serverList = options.serverList;
-    } else {
-        if (!local.Start()) {
-            Engine::Log::Error("the in-process game server could not start");
-            return 1;
-        }
+    } else if (local.Start()) {
         choice.serverList = local.serverListUrl();
         std::printf("in-process game server on 127.0.0.1:%d\n", local.gamePort());
+    } else {
+        Engine::Log::Error("the in-process game server could not start");
+        started = false;
+        exitCode = 1;
     }
-    ClientBootstrap::Install(choice, [](const std::string& line) {
-        std::printf("[%.3f] %s\n", Engine::Time::realtimeSinceStartup(), line.c_str());
-        std::fflush(stdout);
-    });
-    ClientBootstrap::AutoPlay([&runtime, inProcess, &options] {
-        std::printf("in the game: main scene reached, PClientLoaded sent\n");
-        std::fflush(stdout);
-        if (inProcess && options.stopWhenInGame) runtime.RequestQuit();
-    });
-    int autoplay = runtime.AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
-    ClientBootstrap::Start();
-    std::int64_t frames = runtime.Run({options.frames, options.seconds});
-    runtime.RemoveHook(service);
-    runtime.RemoveHook(autoplay);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    Engine::Log::Info("norvane stopped after {} frames", frames);
-    return 0;
+
+    if (started) {
+        // In the console the steps go to the log, so they do not mix with the screens shown.
+        StepReporter reporter = [](const std::string& line) {
+            std::printf("[%.3f] %s\n", Engine::Time::realtimeSinceStartup(), line.c_str());
+            std::fflush(stdout);
+        };
+        if (options.console) reporter = [](const std::string& line) { Engine::Log::Info("step: {}", line); };
+        ClientBootstrap::Install(choice, std::move(reporter));
+        if (options.console) {
+            ClientBootstrap::Start();
+            ConsoleFrontEnd console(*runtime, consoleOut);
+            exitCode = console.Run(consoleIn);
+        } else {
+            Engine::Runtime* rt = runtime.get();
+            const bool stopInGame = inProcess && options.stopWhenInGame;
+            ClientBootstrap::AutoPlay([rt, stopInGame] {
+                std::printf("in the game: main scene reached, PClientLoaded sent\n");
+                std::fflush(stdout);
+                if (stopInGame) rt->RequestQuit();
+            });
+            runtime->AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
+            ClientBootstrap::Start();
+            std::int64_t frames = runtime->Run({options.frames, options.seconds});
+            Engine::Log::Info("norvane stopped after {} frames", frames);
+        }
+    }
+
+    // Shut down in the order a restart uses: the scenes with the runtime, then the services
+    // (connections, HTTP transfers, storage) newest first, then the in-process server. Services
+    // hook into the runtime they were made with, so none may outlive it.
+    runtime.reset();
+    Engine::SingletonRegistry::DisposeAll();
+    RestoreSignalHandlers();
+    return exitCode;
 }
 
 }  // namespace norvane

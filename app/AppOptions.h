@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the main program and the headless run they start.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
 std::string AppUsage();
 
 // Sets up the runtime from the options and runs frames on the system clock until a limit is
-// reached or the process is interrupted. Returns the process exit code.
+// reached, the main scene is reached against the in-process server, the console session ends or
+// the process is interrupted. Every service it made is gone when it returns. Returns the process
+// exit code.
 int RunApp(const AppOptions& options);
+// The same with the console's streams (standard input and output in the program).
+int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut);
 
 }  // namespace norvane

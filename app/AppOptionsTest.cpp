@@ -1,8 +1,6 @@
 #include "app/AppOptions.h"
 
 #include "engine/Application.h"
-#include "engine/Singleton.h"
-#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -65,9 +63,6 @@ TEST(AppOptions, RunStopsAtTheFrameLimitAndMakesTheDataFolder) {
     EXPECT_EQ(norvane::RunApp(o), 0);
     EXPECT_TRUE(fs::is_directory(o.dataDir + "/hotupdate"));
     EXPECT_EQ(Engine::Application::persistentDataPath(), o.dataDir);
-    std::printf("singletons left: %zu\n", Engine::SingletonRegistry::Count());
-    if (std::getenv("W_DISPOSE")) Engine::SingletonRegistry::DisposeAll();
-    if (std::getenv("W_RESET")) Engine::StaticState::ResetAll();
     Engine::Application::Reset();
     fs::remove_all(tmpl);
 }

@@ -14,6 +14,7 @@
 #include "engine/NativeHost.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "net/NetHooks.h"
 #include "net/NetworkManager.h"
@@ -52,6 +53,22 @@ ServerChoice g_servers;
 StepReporter g_report;
 std::vector<EventToken> g_tokens;
 int g_sceneHook = 0;
+std::function<void()> g_onInGame;
+bool g_guestTapped = false, g_enterTapped = false, g_inGame = false;
+EventToken g_loadedToken;
+
+// The wiring lives for the process (a restart keeps it); a test world starts without the last
+// run's server choice, reporter (which may point into a finished test) and auto player.
+void ResetBootstrapState() {
+    g_servers = {};
+    g_report = nullptr;
+    g_tokens.clear();
+    g_sceneHook = 0;
+    g_onInGame = nullptr;
+    g_guestTapped = g_enterTapped = g_inGame = false;
+    g_loadedToken.Reset();
+}
+[[maybe_unused]] const bool kBootstrapReset = Engine::StaticState::Register(&ResetBootstrapState);
 
 void Report(const std::string& line) {
     if (g_report) g_report(line);
@@ -145,12 +162,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
 }
 
 void ClientBootstrap::Start() { StartScene::Load(); }
-
-namespace {
-std::function<void()> g_onInGame;
-bool g_guestTapped = false, g_enterTapped = false, g_inGame = false;
-EventToken g_loadedToken;
-}  // namespace
 
 void ClientBootstrap::AutoPlay(std::function<void()> onInGame) {
     g_onInGame = std::move(onInGame);

@@ -34,7 +34,7 @@ public:
     static void Start();
     // Plays the login screens as a player would: accepts the agreement, logs in as a guest and
     // enters the game; calls onInGame once the client has told the server it is loaded.
-    // Returns a frame service id of the runtime.
+    // The caller runs AutoPlayStep once per frame (a frame service).
     static void AutoPlay(std::function<void()> onInGame);
     // One frame of the auto player (run from a frame service).
     static void AutoPlayStep();

@@ -38,8 +38,11 @@ TEST_F(ClientEndToEndTest, StartsLogsInAndReachesTheMainScene) {
     ASSERT_EQ(local.game().CountOf(Protocol::PLogin::Tag), 1u);
     EXPECT_EQ(local.game().CountOf(Protocol::PReceivedAllLoginData::Tag), 1u);
     EXPECT_EQ(local.game().CountOf(Protocol::PClientLoaded::Tag), 1u);
-    for (const auto& r : local.game().Received())
-        if (r.tag == Protocol::PClientLoaded::Tag) EXPECT_TRUE(r.headerOnly);
+    for (const auto& r : local.game().Received()) {
+        if (r.tag == Protocol::PClientLoaded::Tag) {
+            EXPECT_TRUE(r.headerOnly);
+        }
+    }
     auto* scene = Engine::SceneManager::GetActiveScene();
     ASSERT_TRUE(scene);
     EXPECT_NE(scene->name().find("Main"), std::string::npos);

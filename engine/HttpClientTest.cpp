@@ -1,6 +1,7 @@
 #include "engine/HttpClient.h"
 
 #include "testkit/HttpTestServer.h"
+#include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +43,8 @@ bool WaitFor(Pred pred, double maxSeconds = 20) {
     return true;
 }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testkit::ReadFile;
+using testkit::WriteFile;
 
 std::vector<std::string> FilesIn(const fs::path& dir) {
     std::vector<std::string> names;

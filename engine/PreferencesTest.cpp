@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -27,15 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testkit::ReadFile;
+using testkit::WriteFile;
 
 std::vector<fs::path> FilesStartingWith(const fs::path& folder, std::string_view prefix) {
     std::vector<fs::path> out;
@@ -47,9 +41,6 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, std::string_view
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/prefs-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         Application::Settings().persistentDataPath = dir_.string();
         Log::StartCapture();
         Log::ClearCaptured();
@@ -59,12 +50,11 @@ protected:
         Log::StopCapture();
         Log::ClearCaptured();
         Application::Reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     fs::path file() const { return dir_ / Preferences::kFileName; }
 
-    fs::path dir_;
+    testkit::TempDir tmp_{"prefs-test"};
+    const fs::path dir_ = tmp_.path();
 };
 
 TEST_F(PreferencesTest, ValuesWrittenByOneRuntimeAreReadByTheNext) {

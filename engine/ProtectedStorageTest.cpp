@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testkit::ReadFile;
 
 // Every byte the store left on disk: the database and its journal files.
 std::string DiskBytes(const fs::path& folder) {
@@ -40,9 +38,6 @@ bool LogMentions(std::string_view secret) {
 class ProtectedStorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/protected-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         Application::Settings().persistentDataPath = dir_.string();
         Log::StartCapture();
         Log::ClearCaptured();
@@ -53,13 +48,12 @@ protected:
         Log::StopCapture();
         Log::ClearCaptured();
         Application::Reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     fs::path keyFile() const { return dir_ / ProtectedStorage::kKeyFileName; }
     fs::path database() const { return dir_ / ProtectedStorage::kFileName; }
 
-    fs::path dir_;
+    testkit::TempDir tmp_{"protected-test"};
+    const fs::path dir_ = tmp_.path();
 };
 
 constexpr const char* kCode = "AUTHCODE-5f1c9e77b2d4";

@@ -23,9 +23,7 @@ namespace testkit {
 namespace fs = std::filesystem;
 
 TestWorld::TestWorld() {
-    std::string pattern = (fs::temp_directory_path() / "norvane-world-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("TestWorld: cannot make a temporary folder");
-    root_ = pattern;
+    root_ = tmp_.path().string();
     persistent_ = (fs::path(root_) / "persistent").string();
     content_ = (fs::path(root_) / "content").string();
     hotUpdate_ = (fs::path(root_) / "persistent" / "hotupdate").string();
@@ -64,8 +62,6 @@ TestWorld::~TestWorld() {
     Engine::Log::StopCapture();
     Engine::Log::ClearCaptured();
     Engine::Log::SetConsole(true);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
 }
 
 void TestWorld::Step(double seconds, double frameDelta) {

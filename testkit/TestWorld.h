@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Runtime.h"
+#include "testkit/TempDir.h"
 
 #include <memory>
 #include <string>
@@ -69,6 +70,7 @@ public:
     void ClearLogs();
 
 private:
+    TempDir tmp_{"norvane-world"};
     std::string root_, persistent_, content_, hotUpdate_;
     Engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine::Runtime> runtime_;

@@ -1,6 +1,7 @@
 #include "engine/media/AnimationClip.h"
 
 #include "engine/Resources.h"
+#include "engine/media/MediaJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,22 +9,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-double Number(const nlohmann::json& object, const char* key, double fallback) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number()) return fallback;
-    double v = it->get<double>();
-    return std::isfinite(v) ? v : fallback;
-}
-
-std::string Text(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-}  // namespace
-
 AnimationClip::AnimationClip(std::string name, float length, bool loop)
     : name_(std::move(name)), length_(std::isfinite(length) && length > 0 ? length : 0), loop_(loop) {}
 
@@ -37,25 +22,24 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string name, std::string_view json) {
     auto meta = nlohmann::json::parse(json, nullptr, false);
     if (meta.is_discarded() || !meta.is_object()) return nullptr;
-    double length = Number(meta, "length", kDefaultLength);
+    double length = JsonNumber(meta, "length", kDefaultLength);
     if (length < 0) length = kDefaultLength;
-    auto loopIt = meta.find("loop");
-    bool loop = loopIt != meta.end() && loopIt->is_boolean() && loopIt->get<bool>();
+    bool loop = JsonBool(meta, "loop", false);
     auto clip = std::make_shared<AnimationClip>(std::move(name), static_cast<float>(length), loop);
     auto events = meta.find("events");
     if (events != meta.end() && events->is_array()) {
         for (const auto& e : *events) {
             if (!e.is_object()) continue;
             AnimationEvent ev;
-            ev.functionName = Text(e, "function");
-            ev.stringParameter = Text(e, "string");
-            ev.floatParameter = static_cast<float>(Number(e, "float", 0));
-            double i = Number(e, "int", 0);
+            ev.functionName = JsonString(e, "function");
+            ev.stringParameter = JsonString(e, "string");
+            ev.floatParameter = static_cast<float>(JsonNumber(e, "float", 0));
+            double i = JsonNumber(e, "int", 0);
             ev.intParameter = i >= -2147483648.0 && i <= 2147483647.0 ? static_cast<int>(i) : 0;
             if (e.contains("normalizedTime"))
-                ev.time = static_cast<float>(Number(e, "normalizedTime", 0) * clip->length());
+                ev.time = static_cast<float>(JsonNumber(e, "normalizedTime", 0) * clip->length());
             else
-                ev.time = static_cast<float>(Number(e, "time", 0));
+                ev.time = static_cast<float>(JsonNumber(e, "time", 0));
             clip->AddEvent(std::move(ev));
         }
     }

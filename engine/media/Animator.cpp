@@ -140,20 +140,6 @@ double Normalized(const State& s, double time) {
     return time > 0 ? 1.0 : 0.0;
 }
 
-std::string Str(const json& o, const char* key, std::string fallback = {}) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-double Num(const json& o, const char* key, double fallback) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number()) return fallback;
-    double v = it->get<double>();
-    return std::isfinite(v) ? v : fallback;
-}
-bool Bool(const json& o, const char* key, bool fallback) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
 bool IEquals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -204,24 +190,24 @@ struct Animator::Impl {
         for (const auto& t : array) {
             if (!t.is_object()) continue;
             Transition tr;
-            std::string to = Str(t, "to");
+            std::string to = JsonString(t, "to");
             tr.to = FindState(layer, to);
             if (tr.to < 0) {
                 Log::Warn("Animator: transition of {} to unknown state \"{}\" skipped", where, to);
                 continue;
             }
-            tr.hasExitTime = Bool(t, "hasExitTime", false);
-            tr.exitTime = static_cast<float>(Num(t, "exitTime", 1));
-            tr.duration = std::max(0.0f, static_cast<float>(Num(t, "duration", 0)));
-            tr.offset = std::clamp(static_cast<float>(Num(t, "offset", 0)), 0.0f, 1.0f);
-            tr.canTransitionToSelf = Bool(t, "canTransitionToSelf", true);
+            tr.hasExitTime = JsonBool(t, "hasExitTime", false);
+            tr.exitTime = static_cast<float>(JsonNumber(t, "exitTime", 1));
+            tr.duration = std::max(0.0f, static_cast<float>(JsonNumber(t, "duration", 0)));
+            tr.offset = std::clamp(static_cast<float>(JsonNumber(t, "offset", 0)), 0.0f, 1.0f);
+            tr.canTransitionToSelf = JsonBool(t, "canTransitionToSelf", true);
             auto conds = t.find("conditions");
             if (conds != t.end() && conds->is_array()) {
                 for (const auto& c : *conds) {
                     if (!c.is_object()) continue;
                     Condition cond;
-                    cond.parameter = Str(c, "parameter");
-                    std::string mode = Str(c, "mode", "If");
+                    cond.parameter = JsonString(c, "parameter");
+                    std::string mode = JsonString(c, "mode", "If");
                     static const std::pair<const char*, CondMode> modes[] = {
                         {"If", CondMode::If},         {"IfNot", CondMode::IfNot},   {"Greater", CondMode::Greater},
                         {"Less", CondMode::Less},     {"Equals", CondMode::Equals}, {"NotEqual", CondMode::NotEqual}};
@@ -235,7 +221,7 @@ struct Animator::Impl {
                         Log::Warn("Animator: unknown condition mode \"{}\" in {}", mode, where);
                         continue;
                     }
-                    cond.threshold = static_cast<float>(Num(c, "threshold", 0));
+                    cond.threshold = static_cast<float>(JsonNumber(c, "threshold", 0));
                     tr.conditions.push_back(std::move(cond));
                 }
             }
@@ -254,9 +240,9 @@ struct Animator::Impl {
             for (const auto& p : *ps) {
                 if (!p.is_object()) continue;
                 Parameter par;
-                par.name = Str(p, "name");
+                par.name = JsonString(p, "name");
                 if (par.name.empty() || Param(par.name)) continue;
-                std::string type = Str(p, "type", "Float");
+                std::string type = JsonString(p, "type", "Float");
                 if (IEquals(type, "Int") || IEquals(type, "Integer")) par.type = AnimatorParameterType::Int;
                 else if (IEquals(type, "Bool")) par.type = AnimatorParameterType::Bool;
                 else if (IEquals(type, "Trigger")) par.type = AnimatorParameterType::Trigger;
@@ -281,30 +267,30 @@ struct Animator::Impl {
             for (const auto& lj : *ls) {
                 if (!lj.is_object()) continue;
                 Layer layer;
-                layer.name = Str(lj, "name", layers.empty() ? "Base Layer" : "Layer " + std::to_string(layers.size()));
-                layer.weight = std::clamp(static_cast<float>(Num(lj, "weight", 1)), 0.0f, 1.0f);
+                layer.name = JsonString(lj, "name", layers.empty() ? "Base Layer" : "Layer " + std::to_string(layers.size()));
+                layer.weight = std::clamp(static_cast<float>(JsonNumber(lj, "weight", 1)), 0.0f, 1.0f);
                 auto ss = lj.find("states");
                 if (ss != lj.end() && ss->is_array()) {
                     for (const auto& sj : *ss) {
                         if (!sj.is_object()) continue;
                         State st;
-                        st.name = Str(sj, "name");
+                        st.name = JsonString(sj, "name");
                         if (FindState(layer, st.name) >= 0) {
                             Log::Warn("Animator: {} has the state \"{}\" twice; the first is kept", path, st.name);
                             continue;
                         }
                         st.shortHash = StringToHash(st.name);
                         st.fullHash = StringToHash(layer.name + "." + st.name);
-                        st.tagHash = StringToHash(Str(sj, "tag"));
+                        st.tagHash = StringToHash(JsonString(sj, "tag"));
                         std::shared_ptr<AnimationClip> clip;
-                        if (std::string clipPath = Str(sj, "clip"); !clipPath.empty()) {
+                        if (std::string clipPath = JsonString(sj, "clip"); !clipPath.empty()) {
                             clip = AnimationClip::Load(clipPath);
                             if (!clip) Log::Warn("Animator: no clip \"{}\" for state \"{}\"", clipPath, st.name);
                         }
-                        double length = Num(sj, "length", clip ? clip->length() : kDefaultStateLength);
+                        double length = JsonNumber(sj, "length", clip ? clip->length() : kDefaultStateLength);
                         st.length = length > 0 ? static_cast<float>(length) : 0.0f;
-                        st.loop = Bool(sj, "loop", clip ? clip->loop() : false);
-                        st.speed = static_cast<float>(Num(sj, "speed", 1));
+                        st.loop = JsonBool(sj, "loop", clip ? clip->loop() : false);
+                        st.speed = static_cast<float>(JsonNumber(sj, "speed", 1));
                         if (clip)
                             for (AnimationEvent e : clip->events()) {
                                 e.time = clip->length() > 0 ? e.time / clip->length() : 0;
@@ -314,13 +300,13 @@ struct Animator::Impl {
                             for (const auto& ej : *es) {
                                 if (!ej.is_object()) continue;
                                 AnimationEvent e;
-                                e.functionName = Str(ej, "function");
-                                e.stringParameter = Str(ej, "string");
-                                e.floatParameter = static_cast<float>(Num(ej, "float", 0));
-                                double iv = Num(ej, "int", 0);
+                                e.functionName = JsonString(ej, "function");
+                                e.stringParameter = JsonString(ej, "string");
+                                e.floatParameter = static_cast<float>(JsonNumber(ej, "float", 0));
+                                double iv = JsonNumber(ej, "int", 0);
                                 e.intParameter = iv >= -2147483648.0 && iv <= 2147483647.0 ? static_cast<int>(iv) : 0;
-                                double t = ej.contains("normalizedTime") ? Num(ej, "normalizedTime", 0)
-                                           : st.length > 0             ? Num(ej, "time", 0) / st.length
+                                double t = ej.contains("normalizedTime") ? JsonNumber(ej, "normalizedTime", 0)
+                                           : st.length > 0             ? JsonNumber(ej, "time", 0) / st.length
                                                                        : 0;
                                 e.time = static_cast<float>(std::max(0.0, t));
                                 st.events.push_back(std::move(e));
@@ -330,7 +316,7 @@ struct Animator::Impl {
                                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
                         if (auto bs = sj.find("behaviours"); bs != sj.end() && bs->is_array()) {
                             for (const auto& bj : *bs) {
-                                std::string type = bj.is_string() ? bj.get<std::string>() : bj.is_object() ? Str(bj, "type") : "";
+                                std::string type = bj.is_string() ? bj.get<std::string>() : bj.is_object() ? JsonString(bj, "type") : "";
                                 auto b = StateMachineBehaviour::Create(type);
                                 if (!b) {
                                     Log::Warn("Animator: unknown state behaviour \"{}\" on state \"{}\"", type, st.name);
@@ -354,7 +340,7 @@ struct Animator::Impl {
                 if (ss != lj.end() && ss->is_array()) {
                     for (const auto& sj : *ss) {
                         if (!sj.is_object()) continue;
-                        int index = FindState(layer, Str(sj, "name"));
+                        int index = FindState(layer, JsonString(sj, "name"));
                         if (index < 0) continue;
                         auto ts = sj.find("transitions");
                         if (ts != sj.end() && layer.states[static_cast<std::size_t>(index)].transitions.empty())
@@ -364,7 +350,7 @@ struct Animator::Impl {
                 }
                 if (auto any = lj.find("anyStateTransitions"); any != lj.end())
                     ReadTransitions(*any, layer, layer.anyState, "any state");
-                std::string def = Str(lj, "defaultState");
+                std::string def = JsonString(lj, "defaultState");
                 int defIndex = def.empty() ? 0 : FindState(layer, def);
                 if (defIndex < 0) {
                     Log::Warn("Animator: {} names an unknown default state \"{}\"", path, def);
@@ -740,71 +726,61 @@ static bool PlayImpl(Animator& a, Animator::Impl& impl, int layer, int state, fl
     return true;
 }
 
-bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    EnsureStarted();
+namespace {
+// How a call starts its state: at once, or fading over a share of the current state's length or
+// over seconds.
+enum class Fade { None, Normalized, Fixed };
+
+std::string OwnerName(Animator& a) { return a.gameObject() ? a.gameObject()->name() : std::string(); }
+void WarnNoState(Animator& a, std::string_view name) { Log::Warn("Animator: {} has no state \"{}\"", OwnerName(a), name); }
+void WarnNoState(Animator& a, int hash) { Log::Warn("Animator: {} has no state of hash {}", OwnerName(a), hash); }
+
+// Starts the state `key` names (a name or a hash; looked for in every layer when layer < 0).
+// Fade::None: `time` is the normalized start time and `fade` is not used. Otherwise `fade` is the
+// length of the fade (normalized, or seconds) and `time` the offset into the new state.
+template <class Key>
+bool StartState(Animator& a, const std::shared_ptr<Animator::Impl>& impl, Key key, int layer, Fade mode, float fade,
+                float time) {
     int state = -1;
-    int li = ResolveLayer(*impl_, layer, [&](const Layer& l) { return Impl::FindState(l, stateName); }, state);
+    int li = ResolveLayer(*impl, layer, [&](const Layer& l) { return Animator::Impl::FindState(l, key); }, state);
     if (li < 0) {
-        Log::Warn("Animator: {} has no state \"{}\"", gameObject() ? gameObject()->name() : std::string(), stateName);
+        WarnNoState(a, key);
         return false;
     }
-    std::shared_ptr<Impl> keep = impl_;
-    return PlayImpl(*this, *keep, li, state, normalizedTime, -1, false, 0);
+    std::shared_ptr<Animator::Impl> keep = impl;
+    if (mode == Fade::None) return PlayImpl(a, *keep, li, state, time, -1, false, 0);
+    double d = std::isfinite(fade) ? std::max(0.0f, fade) : 0;
+    if (mode == Fade::Normalized) {
+        const Layer& l = keep->layers[static_cast<std::size_t>(li)];
+        d *= l.states[static_cast<std::size_t>(l.current)].length;
+    }
+    return PlayImpl(a, *keep, li, state, 0, d, mode == Fade::Fixed, time);
+}
+}  // namespace
+
+bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    EnsureStarted();
+    return StartState(*this, impl_, stateName, layer, Fade::None, 0, normalizedTime);
 }
 
 bool Animator::Play(int stateHash, int layer, float normalizedTime) {
     EnsureStarted();
-    int state = -1;
-    int li = ResolveLayer(*impl_, layer, [&](const Layer& l) { return Impl::FindState(l, stateHash); }, state);
-    if (li < 0) {
-        Log::Warn("Animator: {} has no state of hash {}", gameObject() ? gameObject()->name() : std::string(), stateHash);
-        return false;
-    }
-    std::shared_ptr<Impl> keep = impl_;
-    return PlayImpl(*this, *keep, li, state, normalizedTime, -1, false, 0);
+    return StartState(*this, impl_, stateHash, layer, Fade::None, 0, normalizedTime);
 }
 
 bool Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedTimeOffset) {
     EnsureStarted();
-    int state = -1;
-    int li = ResolveLayer(*impl_, layer, [&](const Layer& l) { return Impl::FindState(l, stateName); }, state);
-    if (li < 0) {
-        Log::Warn("Animator: {} has no state \"{}\"", gameObject() ? gameObject()->name() : std::string(), stateName);
-        return false;
-    }
-    const Layer& l = impl_->layers[static_cast<std::size_t>(li)];
-    double len = l.states[static_cast<std::size_t>(l.current)].length;
-    double d = std::isfinite(normalizedDuration) ? std::max(0.0f, normalizedDuration) * len : 0;
-    std::shared_ptr<Impl> keep = impl_;
-    return PlayImpl(*this, *keep, li, state, 0, d, false, normalizedTimeOffset);
+    return StartState(*this, impl_, stateName, layer, Fade::Normalized, normalizedDuration, normalizedTimeOffset);
 }
 
 bool Animator::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedTimeOffset) {
     EnsureStarted();
-    int state = -1;
-    int li = ResolveLayer(*impl_, layer, [&](const Layer& l) { return Impl::FindState(l, stateHash); }, state);
-    if (li < 0) {
-        Log::Warn("Animator: {} has no state of hash {}", gameObject() ? gameObject()->name() : std::string(), stateHash);
-        return false;
-    }
-    const Layer& l = impl_->layers[static_cast<std::size_t>(li)];
-    double len = l.states[static_cast<std::size_t>(l.current)].length;
-    double d = std::isfinite(normalizedDuration) ? std::max(0.0f, normalizedDuration) * len : 0;
-    std::shared_ptr<Impl> keep = impl_;
-    return PlayImpl(*this, *keep, li, state, 0, d, false, normalizedTimeOffset);
+    return StartState(*this, impl_, stateHash, layer, Fade::Normalized, normalizedDuration, normalizedTimeOffset);
 }
 
 bool Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float fixedTimeOffset) {
     EnsureStarted();
-    int state = -1;
-    int li = ResolveLayer(*impl_, layer, [&](const Layer& l) { return Impl::FindState(l, stateName); }, state);
-    if (li < 0) {
-        Log::Warn("Animator: {} has no state \"{}\"", gameObject() ? gameObject()->name() : std::string(), stateName);
-        return false;
-    }
-    double d = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0;
-    std::shared_ptr<Impl> keep = impl_;
-    return PlayImpl(*this, *keep, li, state, 0, d, true, fixedTimeOffset);
+    return StartState(*this, impl_, stateName, layer, Fade::Fixed, seconds, fixedTimeOffset);
 }
 
 // ---- parameters ----

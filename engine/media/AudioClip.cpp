@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "engine/media/MediaJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,11 +27,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         found = true;
         auto meta = nlohmann::json::parse(*text, nullptr, false);
         if (!meta.is_discarded() && meta.is_object()) {
-            auto it = meta.find("length");
-            if (it != meta.end() && it->is_number()) {
-                double v = it->get<double>();
-                if (std::isfinite(v) && v >= 0) length = static_cast<float>(v);
-            }
+            double v = JsonNumber(meta, "length", -1);
+            if (v >= 0) length = static_cast<float>(v);
         }
     } else if (Resources::IsSafeRelativePath(path) && !Application::contentPath().empty()) {
         std::filesystem::path base = std::filesystem::path(Application::contentPath()) / std::string(path);

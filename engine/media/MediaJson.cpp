@@ -134,6 +134,22 @@ private:
 
 }  // namespace
 
+double JsonNumber(const json& o, const char* key, double fallback) {
+    auto it = o.find(key);
+    double v = fallback;
+    return it != o.end() && ReadFloat(*it, v) ? v : fallback;
+}
+
+std::string JsonString(const json& o, const char* key, std::string fallback) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+bool JsonBool(const json& o, const char* key, bool fallback) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 bool ApplyJsonProperties(std::string_view objectText, const std::function<void(PropertyVisitor&)>& visit) {
     json object = json::parse(objectText, nullptr, false);
     if (object.is_discarded() || !object.is_object()) return false;

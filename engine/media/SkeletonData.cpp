@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/media/MediaJson.h"
 #include "engine/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -39,20 +40,7 @@ std::vector<SkinEntry> Skin::Entries() const {
 // ---- SkeletonData ----
 
 namespace {
-
 using nlohmann::json;
-
-double Num(const json& o, const char* key, double fallback) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number()) return fallback;
-    double v = it->get<double>();
-    return std::isfinite(v) ? v : fallback;
-}
-std::string Str(const json& o, const char* key) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 float SkeletonData::GetMix(std::string_view from, std::string_view to) const {
@@ -125,21 +113,21 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string name, std::stri
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return nullptr;
     auto data = std::make_shared<SkeletonData>(std::move(name));
-    data->SetDefaultMix(static_cast<float>(Num(root, "defaultMix", 0)));
+    data->SetDefaultMix(static_cast<float>(JsonNumber(root, "defaultMix", 0)));
     if (auto bs = root.find("bones"); bs != root.end() && bs->is_array()) {
         for (const auto& b : *bs) {
             if (!b.is_object()) continue;
-            std::string parent = Str(b, "parent");
-            data->AddBone(Str(b, "name"), parent.empty() ? -1 : data->FindBoneIndex(parent));
+            std::string parent = JsonString(b, "parent");
+            data->AddBone(JsonString(b, "name"), parent.empty() ? -1 : data->FindBoneIndex(parent));
         }
     }
     if (auto ss = root.find("slots"); ss != root.end() && ss->is_array()) {
         for (const auto& s : *ss) {
             if (!s.is_object()) continue;
             SlotData slot;
-            slot.name = Str(s, "name");
-            slot.bone = std::max(0, data->FindBoneIndex(Str(s, "bone")));
-            slot.attachment = Str(s, "attachment");
+            slot.name = JsonString(s, "name");
+            slot.bone = std::max(0, data->FindBoneIndex(JsonString(s, "bone")));
+            slot.attachment = JsonString(s, "attachment");
             if (auto c = s.find("color"); c != s.end() && c->is_array() && c->size() >= 3) {
                 float v[4] = {1, 1, 1, 1};
                 for (std::size_t i = 0; i < std::min<std::size_t>(4, c->size()); ++i)
@@ -152,7 +140,7 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string name, std::stri
     if (auto ks = root.find("skins"); ks != root.end() && ks->is_array()) {
         for (const auto& k : *ks) {
             if (!k.is_object()) continue;
-            Skin skin(Str(k, "name"));
+            Skin skin(JsonString(k, "name"));
             if (auto at = k.find("attachments"); at != k.end() && at->is_object()) {
                 for (auto it = at->begin(); it != at->end(); ++it) {
                     int slot = data->FindSlotIndex(it.key());
@@ -172,19 +160,19 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string name, std::stri
         for (const auto& a : *as) {
             if (!a.is_object()) continue;
             SkeletonClip clip;
-            clip.name = Str(a, "name");
-            double d = Num(a, "duration", kDefaultDuration);
+            clip.name = JsonString(a, "name");
+            double d = JsonNumber(a, "duration", kDefaultDuration);
             clip.duration = d >= 0 ? static_cast<float>(d) : kDefaultDuration;
             if (auto es = a.find("events"); es != a.end() && es->is_array()) {
                 for (const auto& e : *es) {
                     if (!e.is_object()) continue;
                     SkeletonEvent ev;
-                    ev.name = Str(e, "name");
-                    double iv = Num(e, "int", 0);
+                    ev.name = JsonString(e, "name");
+                    double iv = JsonNumber(e, "int", 0);
                     ev.intValue = iv >= -2147483648.0 && iv <= 2147483647.0 ? static_cast<int>(iv) : 0;
-                    ev.floatValue = static_cast<float>(Num(e, "float", 0));
-                    ev.stringValue = Str(e, "string");
-                    ev.time = static_cast<float>(std::clamp(Num(e, "time", 0), 0.0, static_cast<double>(clip.duration)));
+                    ev.floatValue = static_cast<float>(JsonNumber(e, "float", 0));
+                    ev.stringValue = JsonString(e, "string");
+                    ev.time = static_cast<float>(std::clamp(JsonNumber(e, "time", 0), 0.0, static_cast<double>(clip.duration)));
                     clip.events.push_back(std::move(ev));
                 }
             }
@@ -193,19 +181,19 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string name, std::stri
     }
     if (auto ms = root.find("mixes"); ms != root.end() && ms->is_array()) {
         for (const auto& m : *ms)
-            if (m.is_object()) data->SetMix(Str(m, "from"), Str(m, "to"), static_cast<float>(Num(m, "duration", 0)));
+            if (m.is_object()) data->SetMix(JsonString(m, "from"), JsonString(m, "to"), static_cast<float>(JsonNumber(m, "duration", 0)));
     }
     if (auto pages = root.find("atlases"); pages != root.end() && pages->is_array()) {
         for (const auto& p : *pages) {
             if (!p.is_object()) continue;
             AtlasData atlas;
-            atlas.name = Str(p, "name");
+            atlas.name = JsonString(p, "name");
             if (auto ms = p.find("materials"); ms != p.end() && ms->is_array())
                 for (const auto& m : *ms)
                     if (m.is_string()) atlas.materials.push_back(m.get<std::string>());
             if (auto tp = p.find("texturePaths"); tp != p.end() && tp->is_array())
                 for (const auto& t : *tp)
-                    if (t.is_object()) atlas.texturePaths.push_back({Str(t, "material"), Str(t, "path")});
+                    if (t.is_object()) atlas.texturePaths.push_back({JsonString(t, "material"), JsonString(t, "path")});
             data->atlases_.push_back(std::move(atlas));
         }
     }

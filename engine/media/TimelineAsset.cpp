@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/media/MediaJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,20 +11,7 @@
 
 namespace Engine {
 namespace {
-
 using nlohmann::json;
-
-double Num(const json& o, const char* key, double fallback) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number()) return fallback;
-    double v = it->get<double>();
-    return std::isfinite(v) ? v : fallback;
-}
-std::string Str(const json& o, const char* key) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 std::vector<PlayableBinding> TimelineAsset::outputs() const {
@@ -54,21 +42,20 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(std::string name, std::st
         for (const auto& tj : *ts) {
             if (!tj.is_object()) continue;
             TimelineTrack track;
-            track.name = Str(tj, "name");
-            track.kind = Str(tj, "type");
-            auto muted = tj.find("muted");
-            track.muted = muted != tj.end() && muted->is_boolean() && muted->get<bool>();
+            track.name = JsonString(tj, "name");
+            track.kind = JsonString(tj, "type");
+            track.muted = JsonBool(tj, "muted", false);
             if (auto cs = tj.find("clips"); cs != tj.end() && cs->is_array()) {
                 for (const auto& cj : *cs) {
                     if (!cj.is_object()) continue;
                     TimelineClip clip;
-                    clip.name = Str(cj, "name");
-                    clip.start = std::max(0.0, Num(cj, "start", 0));
-                    clip.duration = std::max(0.0, Num(cj, "duration", 0));
-                    clip.easeIn = std::clamp(Num(cj, "easeIn", 0), 0.0, clip.duration);
-                    clip.easeOut = std::clamp(Num(cj, "easeOut", 0), 0.0, clip.duration);
-                    clip.clipIn = std::max(0.0, Num(cj, "clipIn", 0));
-                    clip.behaviour = Str(cj, "behaviour");
+                    clip.name = JsonString(cj, "name");
+                    clip.start = std::max(0.0, JsonNumber(cj, "start", 0));
+                    clip.duration = std::max(0.0, JsonNumber(cj, "duration", 0));
+                    clip.easeIn = std::clamp(JsonNumber(cj, "easeIn", 0), 0.0, clip.duration);
+                    clip.easeOut = std::clamp(JsonNumber(cj, "easeOut", 0), 0.0, clip.duration);
+                    clip.clipIn = std::max(0.0, JsonNumber(cj, "clipIn", 0));
+                    clip.behaviour = JsonString(cj, "behaviour");
                     if (auto v = cj.find("values"); v != cj.end() && v->is_object()) clip.valuesJson = v->dump();
                     lastEnd = std::max(lastEnd, clip.end());
                     track.clips.push_back(std::move(clip));
@@ -79,7 +66,7 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(std::string name, std::st
             asset->AddTrack(std::move(track));
         }
     }
-    double duration = Num(root, "duration", -1);
+    double duration = JsonNumber(root, "duration", -1);
     asset->SetDuration(duration >= 0 ? duration : lastEnd);
     return asset;
 }

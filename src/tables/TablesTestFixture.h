@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "tables/TableEnvironment.h"
 #include "tables/TableRegistry.h"
+#include "testkit/TempDir.h"
 #include "ui/resources/FileUtility.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,6 @@ namespace Norvane {
 class TablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tables-XXXXXX";
-        root_ = mkdtemp(pattern);
         Engine::Application::Reset();
         Engine::Application::Settings().persistentDataPath = (root_ / "persistent").string();
         Engine::Application::Settings().contentPath = (root_ / "content").string();
@@ -42,7 +41,6 @@ protected:
         Engine::NativeDecryption::Reset();
         Engine::Random::ResetSource();
         Engine::Application::Reset();
-        std::filesystem::remove_all(root_);
     }
 
     // Writes the built-in table file of a container: {"TableData": [rows]}.
@@ -50,9 +48,7 @@ protected:
         WriteText("Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
     }
     void WriteText(const std::string& relative, const std::string& text) {
-        auto path = root_ / "content" / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        testkit::WriteFile(root_ / "content" / relative, text);
     }
     static std::size_t CapturedCount(std::string_view text) {
         std::size_t n = 0;
@@ -61,7 +57,8 @@ protected:
         return n;
     }
 
-    std::filesystem::path root_;
+    testkit::TempDir tmp_{"tables"};
+    const std::filesystem::path root_ = tmp_.path();
 };
 
 }  // namespace Norvane

@@ -9,11 +9,12 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "testkit/HttpTestServer.h"
+#include "testkit/TempDir.h"
+#include "testkit/ZipFixture.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <zip.h>
 
 #include <algorithm>
 #include <atomic>
@@ -34,15 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void Write(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testkit::ReadFile;
+using testkit::WriteFile;
 
 // Every regular file below dir, relative, sorted.
 std::vector<std::string> FilesIn(const fs::path& dir) {
@@ -59,21 +53,9 @@ std::string ZipBytes(const fs::path& scratch, const Entries& entries) {
     static int counter = 0;
     fs::create_directories(scratch);
     fs::path path = scratch / ("archive" + std::to_string(++counter) + ".zip");
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!z) {
-        ADD_FAILURE() << "cannot create " << path;
-        return {};
-    }
-    for (const auto& [name, data] : entries) {
-        zip_source_t* src = zip_source_buffer(z, data.data(), data.size(), 0);
-        if (zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(src);
-            ADD_FAILURE() << "cannot add " << name;
-        }
-    }
-    if (zip_close(z) != 0) ADD_FAILURE() << "cannot write " << path;
-    return Read(path);
+    std::vector<testkit::ZipEntry> list;
+    for (const auto& [name, data] : entries) list.push_back({name, data});
+    return testkit::MakeZip(path, list) ? ReadFile(path) : std::string();
 }
 
 struct File {
@@ -127,7 +109,7 @@ public:
         for (const File& f : files) server.Body("/res/" + f.name, f.bytes);
     }
     void InstallRecord(int version, const std::vector<File>& files) {
-        Write(folder / "VersionConfig.bytes", Record(version, files));
+        WriteFile(folder / "VersionConfig.bytes", Record(version, files));
     }
 
     // Pumps frames (the manual clock steps 1/60 s each) until the condition holds; bounded.
@@ -171,7 +153,7 @@ public:
         return static_cast<int>(std::count(keys.begin(), keys.end(), static_cast<int>(key)));
     }
     std::vector<std::string> WaitingOnDisk() const {
-        nlohmann::json j = nlohmann::json::parse(Read(folder / "unzip.json"), nullptr, false);
+        nlohmann::json j = nlohmann::json::parse(ReadFile(folder / "unzip.json"), nullptr, false);
         std::vector<std::string> names;
         if (j.is_array())
             for (const auto& n : j) names.push_back(n.get<std::string>());
@@ -189,7 +171,7 @@ public:
 
 TEST_F(DownloaderManagerTest, NoFileDiffersStillInstallsTheNewRecord) {
     const std::vector<File> files = {{"Data/Fix/Main.lua", "patch text"}, {"tables.zip", "unpacked long ago"}};
-    Write(folder / "Data/Fix/Main.lua", "patch text");  // on the device with the same bytes
+    WriteFile(folder / "Data/Fix/Main.lua", "patch text");  // on the device with the same bytes
     InstallRecord(3, files);                            // the archive is known through the record
     Publish(4, files);
 
@@ -200,7 +182,7 @@ TEST_F(DownloaderManagerTest, NoFileDiffersStillInstallsTheNewRecord) {
     EXPECT_EQ(m->Progress(), 0);
     EXPECT_EQ(server.RequestCount("/res/Version.zip"), 1u);
     EXPECT_EQ(server.Requests().size(), 1u);  // nothing else was fetched
-    EXPECT_EQ(Read(folder / "VersionConfig.bytes"), Record(4, files));
+    EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), Record(4, files));
     EXPECT_FALSE(fs::exists(folder / "Version.bytes"));
     EXPECT_TRUE(fs::exists(folder / "Version.zip"));
     EXPECT_EQ(Keys(), (std::vector<int>{18}));
@@ -237,7 +219,7 @@ TEST_F(DownloaderManagerTest, AFailedVersionStepPostsTheErrorAndKeepsTheInstalle
         SCOPED_TRACE(c.what);
         events.clear();
         InstallRecord(1, {});
-        const std::string before = Read(folder / "VersionConfig.bytes");
+        const std::string before = ReadFile(folder / "VersionConfig.bytes");
         server.Body("/res/a.txt", "new");
         c.serve(*this);
 
@@ -248,7 +230,7 @@ TEST_F(DownloaderManagerTest, AFailedVersionStepPostsTheErrorAndKeepsTheInstalle
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(static_cast<int>(*kind), 1);
         EXPECT_FALSE(DownloaderManager::Instance()->checkDownloadStart());
-        EXPECT_EQ(Read(folder / "VersionConfig.bytes"), before);
+        EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), before);
         EXPECT_FALSE(fs::exists(folder / "a.txt"));
         EXPECT_EQ(server.RequestCount("/res/a.txt"), 0u);
     }
@@ -281,16 +263,16 @@ TEST_F(DownloaderManagerTest, DownloadsChangedFilesWithSpacesEscapedAndReportsPr
                                      {"Data/Fix/Main.lua", "return 1"},
                                      {"same.txt", "unchanged"},
                                      {"stale.txt", "fresh bytes"}};
-    Write(folder / "same.txt", "unchanged");
-    Write(folder / "stale.txt", "old bytes");
-    Write(folder / "unlisted.txt", "stays");
+    WriteFile(folder / "same.txt", "unchanged");
+    WriteFile(folder / "stale.txt", "old bytes");
+    WriteFile(folder / "unlisted.txt", "stays");
     Publish(5, files);
 
     ASSERT_TRUE(RunStartup());
-    EXPECT_EQ(Read(folder / "Data/My File.txt"), "with a space");
-    EXPECT_EQ(Read(folder / "Data/Fix/Main.lua"), "return 1");  // fetched like any file, not run
-    EXPECT_EQ(Read(folder / "stale.txt"), "fresh bytes");
-    EXPECT_EQ(Read(folder / "unlisted.txt"), "stays");
+    EXPECT_EQ(ReadFile(folder / "Data/My File.txt"), "with a space");
+    EXPECT_EQ(ReadFile(folder / "Data/Fix/Main.lua"), "return 1");  // fetched like any file, not run
+    EXPECT_EQ(ReadFile(folder / "stale.txt"), "fresh bytes");
+    EXPECT_EQ(ReadFile(folder / "unlisted.txt"), "stays");
     EXPECT_EQ(server.RequestCount("/res/same.txt"), 0u);
     bool escaped = false;
     for (const auto& r : server.Requests()) {
@@ -316,7 +298,7 @@ TEST_F(DownloaderManagerTest, DownloadsChangedFilesWithSpacesEscapedAndReportsPr
         EXPECT_LT(done, total);
         last = done;
     }
-    EXPECT_EQ(Read(folder / "VersionConfig.bytes"), Record(5, files));
+    EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), Record(5, files));
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"Data/Fix/Main.lua", "Data/My File.txt", "Version.zip",
                                                          "VersionConfig.bytes", "same.txt", "stale.txt",
                                                          "unlisted.txt"}));
@@ -337,17 +319,17 @@ TEST_F(DownloaderManagerTest, AFileThatDoesNotMatchItsRecordIsNeverInstalled) {
         SCOPED_TRACE(c.what);
         events.clear();
         server.ClearRequests();
-        Write(folder / "a.txt", "old");
+        WriteFile(folder / "a.txt", "old");
         Publish(2, {{"a.txt", listed}, {"b.zip", ZipBytes(scratch, {{"b.txt", "b"}})}});
         server.Body("/res/a.txt", c.served);
         InstallRecord(1, {});
-        const std::string before = Read(folder / "VersionConfig.bytes");
+        const std::string before = ReadFile(folder / "VersionConfig.bytes");
 
         ASSERT_TRUE(RunStartup());
-        EXPECT_EQ(Read(folder / "a.txt"), "old");
+        EXPECT_EQ(ReadFile(folder / "a.txt"), "old");
         EXPECT_EQ(server.RequestCount("/res/a.txt"), 3u);  // retried, then given up
         EXPECT_EQ(Count(GameSystemEvents::OnResLoadingError), 1);
-        EXPECT_EQ(Read(folder / "VersionConfig.bytes"), before);
+        EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), before);
         EXPECT_TRUE(world.LogContains("Download failed a.txt"));
         for (const auto& name : FilesIn(folder)) EXPECT_EQ(name.find(".download"), std::string::npos) << name;
     }
@@ -356,10 +338,10 @@ TEST_F(DownloaderManagerTest, AFileThatDoesNotMatchItsRecordIsNeverInstalled) {
 TEST_F(DownloaderManagerTest, TheRecordWaitsForFilesInFlightEvenWhenTheyWeighNothing) {
     // Zero-byte files add nothing to the sizes, so only the files in flight tell the end.
     const std::vector<File> files = {{"empty.txt", ""}, {"also-empty.txt", ""}};
-    Write(folder / "empty.txt", "old bytes");
-    Write(folder / "also-empty.txt", "old bytes");
+    WriteFile(folder / "empty.txt", "old bytes");
+    WriteFile(folder / "also-empty.txt", "old bytes");
     InstallRecord(1, {});
-    const std::string oldRecord = Read(folder / "VersionConfig.bytes");
+    const std::string oldRecord = ReadFile(folder / "VersionConfig.bytes");
     Publish(2, files);
     server.Delay("/res/empty.txt");
 
@@ -369,13 +351,13 @@ TEST_F(DownloaderManagerTest, TheRecordWaitsForFilesInFlightEvenWhenTheyWeighNot
     ASSERT_TRUE(server.WaitForRequests("/res/empty.txt", 1));
     world.StepFrames(120);
     EXPECT_FALSE(*done);
-    EXPECT_EQ(Read(folder / "VersionConfig.bytes"), oldRecord);
+    EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), oldRecord);
 
     server.ClearFaults("/res/empty.txt");
     server.ReleaseDelayed();
     ASSERT_TRUE(Pump([&] { return *done; }));
-    EXPECT_EQ(Read(folder / "empty.txt"), "");
-    EXPECT_EQ(Read(folder / "VersionConfig.bytes"), Record(2, files));
+    EXPECT_EQ(ReadFile(folder / "empty.txt"), "");
+    EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), Record(2, files));
 }
 
 TEST_F(DownloaderManagerTest, AFailedDownloadIsRequestedAgain) {
@@ -387,7 +369,7 @@ TEST_F(DownloaderManagerTest, AFailedDownloadIsRequestedAgain) {
     });
     ASSERT_TRUE(RunStartup());
     EXPECT_EQ(server.RequestCount("/res/flaky.txt"), 2u);
-    EXPECT_EQ(Read(folder / "flaky.txt"), bytes);
+    EXPECT_EQ(ReadFile(folder / "flaky.txt"), bytes);
     EXPECT_EQ(Count(GameSystemEvents::OnResLoadingError), 0);
     EXPECT_TRUE(world.LogContains("Download failed flaky.txt"));
     EXPECT_TRUE(fs::exists(folder / "VersionConfig.bytes"));
@@ -401,7 +383,7 @@ TEST_F(DownloaderManagerTest, AnUpdateStoppedAfterTwoArchivesResumesAndUnpacksTh
     for (const char* name : {"Patch_HoTfIx.zip", "a.zip", "b.zip", "c.zip", "d.zip"})
         archives.push_back({name, ZipBytes(scratch, {{"order.txt", name}, {std::string(name) + ".txt", "x"}})});
     InstallRecord(1, {});
-    const std::string oldRecord = Read(folder / "VersionConfig.bytes");
+    const std::string oldRecord = ReadFile(folder / "VersionConfig.bytes");
     Publish(2, archives);
     for (std::size_t i = 2; i < archives.size(); ++i) server.Delay("/res/" + archives[i].name);
 
@@ -415,7 +397,7 @@ TEST_F(DownloaderManagerTest, AnUpdateStoppedAfterTwoArchivesResumesAndUnpacksTh
     std::vector<std::string> waiting = WaitingOnDisk();
     std::sort(waiting.begin(), waiting.end());
     EXPECT_EQ(waiting, (std::vector<std::string>{"Patch_HoTfIx.zip", "a.zip"}));
-    EXPECT_EQ(Read(folder / "VersionConfig.bytes"), oldRecord);
+    EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), oldRecord);
     EXPECT_FALSE(fs::exists(folder / "Data"));
 
     // Next start: only the other three are fetched, all five are unpacked, the hotfix last.
@@ -428,25 +410,25 @@ TEST_F(DownloaderManagerTest, AnUpdateStoppedAfterTwoArchivesResumesAndUnpacksTh
     EXPECT_EQ(server.RequestCount("/res/Patch_HoTfIx.zip"), 0u);
     EXPECT_EQ(server.RequestCount("/res/a.zip"), 0u);
     for (const char* name : {"/res/b.zip", "/res/c.zip", "/res/d.zip"}) EXPECT_EQ(server.RequestCount(name), 1u) << name;
-    EXPECT_EQ(Read(folder / "Data/order.txt"), "Patch_HoTfIx.zip");
+    EXPECT_EQ(ReadFile(folder / "Data/order.txt"), "Patch_HoTfIx.zip");
     for (const File& a : archives) {
         EXPECT_TRUE(fs::exists(folder / "Data" / (a.name + ".txt"))) << a.name;
         EXPECT_FALSE(fs::exists(folder / a.name)) << a.name;  // deleted once unpacked
     }
     EXPECT_TRUE(WaitingOnDisk().empty());
-    EXPECT_EQ(Read(folder / "VersionConfig.bytes"), Record(2, archives));
+    EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), Record(2, archives));
     EXPECT_TRUE(world.LogContains("unzip finish"));
 }
 
 TEST_F(DownloaderManagerTest, ArchivesLeftFromAnEarlierRunAreUnpackedWithoutAnUpdate) {
-    Write(folder / "one.zip", ZipBytes(scratch, {{"Sub\\deep.txt", "backslash"}, {"order.txt", "one"}}));
-    Write(folder / "two.zip", ZipBytes(scratch, {{"order.txt", "two"}}));
-    Write(folder / "unzip.json", R"(["two.zip", "gone.zip", "one.zip", "two.zip"])");
+    WriteFile(folder / "one.zip", ZipBytes(scratch, {{"Sub\\deep.txt", "backslash"}, {"order.txt", "one"}}));
+    WriteFile(folder / "two.zip", ZipBytes(scratch, {{"order.txt", "two"}}));
+    WriteFile(folder / "unzip.json", R"(["two.zip", "gone.zip", "one.zip", "two.zip"])");
 
     ASSERT_TRUE(RunStartup(/*update=*/false));
     EXPECT_EQ(server.Requests().size(), 0u);
-    EXPECT_EQ(Read(folder / "Data/Sub/deep.txt"), "backslash");  // where "Sub/deep.txt" would land
-    EXPECT_EQ(Read(folder / "Data/order.txt"), "one");           // list order: two, then one
+    EXPECT_EQ(ReadFile(folder / "Data/Sub/deep.txt"), "backslash");  // where "Sub/deep.txt" would land
+    EXPECT_EQ(ReadFile(folder / "Data/order.txt"), "one");           // list order: two, then one
     EXPECT_FALSE(fs::exists(folder / "one.zip"));
     EXPECT_FALSE(fs::exists(folder / "two.zip"));
     EXPECT_TRUE(WaitingOnDisk().empty());  // the missing archive was dropped quietly
@@ -462,17 +444,17 @@ TEST_F(DownloaderManagerTest, AnUnusableWaitingListIsReadAsEmpty) {
         SCOPED_TRACE(what);
         world.ClearLogs();
         fs::remove(folder / "unzip.json");
-        if (text == "-") Write(folder / "unzip.json", "");
-        else if (!text.empty()) Write(folder / "unzip.json", text);
-        Write(folder / "a.zip", ZipBytes(scratch, {{"a.txt", "a"}}));
+        if (text == "-") WriteFile(folder / "unzip.json", "");
+        else if (!text.empty()) WriteFile(folder / "unzip.json", text);
+        WriteFile(folder / "a.zip", ZipBytes(scratch, {{"a.txt", "a"}}));
         ASSERT_TRUE(RunStartup(false));
         EXPECT_TRUE(DownloaderManager::Instance()->waitUnzipBundles().empty());
         EXPECT_FALSE(world.LogContains("unzip start"));
         EXPECT_TRUE(fs::exists(folder / "a.zip"));
     }
     // Names that would leave the folder are dropped from a list that is otherwise fine.
-    Write(root / "outside.zip", ZipBytes(scratch, {{"x.txt", "x"}}));
-    Write(folder / "unzip.json", R"(["../../outside.zip", 7, "a.zip"])");
+    WriteFile(root / "outside.zip", ZipBytes(scratch, {{"x.txt", "x"}}));
+    WriteFile(folder / "unzip.json", R"(["../../outside.zip", 7, "a.zip"])");
     ASSERT_TRUE(RunStartup(false));
     EXPECT_TRUE(fs::exists(root / "outside.zip"));
     EXPECT_TRUE(fs::exists(folder / "Data/a.txt"));
@@ -508,7 +490,7 @@ TEST_F(DownloaderManagerTest, ADamagedArchiveIsDroppedAndFetchedAgainAtTheNextSt
         EXPECT_EQ(laterListed, fs::exists(folder / "later.zip"));
         EXPECT_NE(laterListed, fs::exists(folder / "Data/later.txt"));
         VersionConfig installed;
-        ASSERT_TRUE(VersionConfig::FromJsonText(Read(folder / "VersionConfig.bytes"), installed));
+        ASSERT_TRUE(VersionConfig::FromJsonText(ReadFile(folder / "VersionConfig.bytes"), installed));
         EXPECT_LT(installed.Version, 2);  // the next start checks again
         EXPECT_EQ(installed.Find("bad.zip")->MD5, "");
         EXPECT_EQ(installed.Find("later.zip")->MD5, StringHelper::GetMD5(v2[1].bytes));
@@ -530,10 +512,10 @@ TEST_F(DownloaderManagerTest, DestroyingTheManagerDuringUnpackingLeavesAConsiste
     std::vector<std::string> names;
     for (int i = 0; i < 6; ++i) {
         std::string name = "p" + std::to_string(i) + ".zip";
-        Write(folder / name, ZipBytes(scratch, {{name + ".txt", std::string(200000, 'x')}}));
+        WriteFile(folder / name, ZipBytes(scratch, {{name + ".txt", std::string(200000, 'x')}}));
         names.push_back(name);
     }
-    Write(folder / "unzip.json", nlohmann::json(names).dump());
+    WriteFile(folder / "unzip.json", nlohmann::json(names).dump());
     auto done = std::make_shared<bool>(false);
     driver->StartCoroutine(Steps(StartManager(), false, done));
     ComponentSingletonProperty<DownloaderManager>::Dispose();

@@ -1,7 +1,8 @@
 #include "core/hotupdate/ZipUtil.h"
+#include "testkit/TempDir.h"
+#include "testkit/ZipFixture.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,42 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using Norvane::ZipUtil;
 
-struct ZipEntry {
-    std::string name;
-    std::string data;
-    bool stored = false;  // no compression (lets a test damage the bytes in place)
-};
+using testkit::MakeZip;
 
-// Writes a real archive with libzip. Names are stored exactly as given.
-void MakeZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(z, nullptr);
-    for (const auto& e : entries) {
-        zip_int64_t idx;
-        if (!e.name.empty() && e.name.back() == '/') {
-            idx = zip_dir_add(z, e.name.c_str(), ZIP_FL_ENC_RAW);
-        } else {
-            zip_source_t* src = zip_source_buffer(z, e.data.data(), e.data.size(), 0);
-            ASSERT_NE(src, nullptr);
-            idx = zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
-            if (idx < 0) zip_source_free(src);
-        }
-        ASSERT_GE(idx, 0) << e.name << ": " << zip_strerror(z);
-        if (e.stored) zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void Write(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testkit::ReadFile;
+using testkit::WriteFile;
 
 std::vector<std::string> Tree(const fs::path& dir) {
     std::vector<std::string> names;
@@ -72,17 +41,10 @@ std::string Pattern(std::size_t n) {
 
 class ZipUtilTest : public ::testing::Test {
 protected:
-    ZipUtilTest() {
-        std::string pattern = (fs::temp_directory_path() / "zip-test-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        target = root / "download" / "Data";
-        outside = root / "download";
-    }
-    ~ZipUtilTest() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root, target, outside;
+    testkit::TempDir tmp{"zip-test"};
+    const fs::path root = tmp.path();
+    const fs::path target = root / "download" / "Data";
+    const fs::path outside = root / "download";
 };
 
 TEST_F(ZipUtilTest, UnpacksFilesAndFoldersWithProgress) {
@@ -94,7 +56,7 @@ TEST_F(ZipUtilTest, UnpacksFilesAndFoldersWithProgress) {
                   {"empty.txt", ""},
                   {"Empty/Nested/", ""},
                   {"./dot/x.txt", "x"}});
-    Write(target / "Tables" / "Doc.json", "old");
+    WriteFile(target / "Tables" / "Doc.json", "old");
 
     std::vector<std::pair<std::uint64_t, std::uint64_t>> steps;
     std::string error;
@@ -103,9 +65,9 @@ TEST_F(ZipUtilTest, UnpacksFilesAndFoldersWithProgress) {
         << error;
     EXPECT_EQ(Tree(target), (std::vector<std::string>{"Empty/", "Empty/Nested/", "Fix/", "Fix/patch.lua", "Tables/",
                                                       "Tables/Doc.json", "dot/", "dot/x.txt", "empty.txt"}));
-    EXPECT_EQ(Read(target / "Tables" / "Doc.json"), "{\"id\":1}");  // replaced
-    EXPECT_EQ(Read(target / "Fix" / "patch.lua"), big);
-    EXPECT_EQ(Read(target / "empty.txt"), "");
+    EXPECT_EQ(ReadFile(target / "Tables" / "Doc.json"), "{\"id\":1}");  // replaced
+    EXPECT_EQ(ReadFile(target / "Fix" / "patch.lua"), big);
+    EXPECT_EQ(ReadFile(target / "empty.txt"), "");
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back().first, steps.back().second);
     EXPECT_EQ(steps.back().second, big.size() + 8 + 1);
@@ -118,7 +80,7 @@ TEST_F(ZipUtilTest, BackslashNamesLandWhereSlashesWould) {
     ASSERT_TRUE(ZipUtil::UnZipFile(zip.string(), target.string(), "", &error)) << error;
     EXPECT_EQ(Tree(target), (std::vector<std::string>{"Data/", "Data/Fix/", "Data/Fix/main.lua", "Mixed/", "Mixed/Sub/",
                                                       "Mixed/Sub/c.txt", "Sound/", "Sound/Bgm/"}));
-    EXPECT_EQ(Read(target / "Data" / "Fix" / "main.lua"), "a");
+    EXPECT_EQ(ReadFile(target / "Data" / "Fix" / "main.lua"), "a");
 }
 
 TEST_F(ZipUtilTest, NamesLeavingTheFolderRejectTheWholeArchive) {
@@ -157,7 +119,7 @@ TEST_F(ZipUtilTest, DamagedArchivesFailCleanly) {
     const std::string data = Pattern(5000);
     fs::path good = root / "good.zip";
     MakeZip(good, {{"first.txt", "first"}, {"Data/blob.bin", data, true}});
-    const std::string bytes = Read(good);
+    const std::string bytes = ReadFile(good);
 
     std::string crc = bytes;  // one byte of the stored data changed: the checksum fails
     auto at = crc.find(data.substr(100, 32));
@@ -179,7 +141,7 @@ TEST_F(ZipUtilTest, DamagedArchivesFailCleanly) {
         fs::remove_all(target);
         fs::path zip = root / "damaged.zip";
         fs::remove(zip);
-        if (c.exists) Write(zip, c.contents);
+        if (c.exists) WriteFile(zip, c.contents);
         std::string error;
         EXPECT_FALSE(ZipUtil::UnZipFile(zip.string(), target.string(), "", &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;

@@ -80,6 +80,8 @@ void Guarded(const char* what, std::string_view service, const F& fn) {
 }  // namespace
 
 void ProxyManager::Init() {
+    // Services replaced without a restart first unbind, so none stays subscribed after it is freed.
+    if (!unbound_) UnInit();
     ServiceTable& table = ServiceTable::Instance();
     std::vector<std::shared_ptr<Proxy>> fresh;
     fresh.reserve(table.slots.size());
@@ -95,6 +97,7 @@ void ProxyManager::Init() {
         fresh.push_back(std::move(service));
     }
     registered_ = std::move(fresh);
+    unbound_ = false;
     table.map.emplace();
     for (const std::shared_ptr<Proxy>& service : registered_) {
         (*table.map)[std::type_index(typeid(*service))] = service;
@@ -104,6 +107,8 @@ void ProxyManager::Init() {
 
 void ProxyManager::UnInit() {
     // Copy: a service's OnRemove must not change the list under us.
+    if (unbound_) return;
+    unbound_ = true;
     std::vector<std::shared_ptr<Proxy>> services = registered_;
     for (const std::shared_ptr<Proxy>& service : services)
         Guarded("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });
@@ -113,12 +118,14 @@ void ProxyManager::OnDestroy() {
     if (!ServiceTable::Exists()) return;
     ServiceTable& table = ServiceTable::Instance();
     std::vector<std::shared_ptr<Proxy>> services = std::move(registered_);
+    const bool unbind = !unbound_;
+    unbound_ = true;
     for (const std::shared_ptr<Proxy>& service : services) {
         if (!table.map) break;
         auto it = table.map->find(std::type_index(typeid(*service)));
         if (it == table.map->end() || it->second != service) continue;
         table.map->erase(it);
-        Guarded("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });
+        if (unbind) Guarded("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });
     }
 }
 

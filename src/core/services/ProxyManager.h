@@ -80,6 +80,7 @@ private:
     static Proxy* Find(std::type_index type);
 
     std::vector<std::shared_ptr<Proxy>> registered_;
+    bool unbound_ = true;  // every registered service has had OnRemove since its OnRegister
 };
 
 }  // namespace Norvane

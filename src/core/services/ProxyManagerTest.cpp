@@ -173,6 +173,20 @@ TEST_F(PushTableTest, AfterUnInitAPushNoLongerReachesTheService) {
     EXPECT_EQ(asked, 0);
 }
 
+TEST_F(PushTableTest, AnInitWithoutUnInitUnbindsTheServicesItReplaces) {
+    Manager().Init();
+    Manager().Init();  // no restart in between: the first services must still let go of everything
+    EXPECT_EQ(unbound.size(), CommonProxy::PushNames.size());
+    int asked = 0;
+    CommonProxy::Seams::Instance().loginRequests[CommonProxy::LoginRequest::RequestGetAllRedPoint] =
+        [&](CommonProxy&, int) { ++asked; };
+    QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);  // the freed service must not hear it
+    EXPECT_EQ(asked, 1);
+    Manager().UnInit();
+    Manager().UnInit();  // a second un-init unbinds nothing twice
+    EXPECT_EQ(unbound.size(), 2 * CommonProxy::PushNames.size());
+}
+
 TEST_F(PushTableTest, DestroyingTheManagerUnbindsItsServices) {
     Manager().Init();
     ComponentSingletonProperty<ProxyManager>::Dispose();

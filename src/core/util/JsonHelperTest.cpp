@@ -1,6 +1,7 @@
 #include "core/util/JsonHelper.h"
 
 #include "engine/Log.h"
+#include "testkit/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,18 +34,12 @@ protected:
         Engine::Log::SetLevel(Engine::LogLevel::Info);
         Engine::Log::ClearCaptured();
         Engine::Log::StartCapture();
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("jsonhelper_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
     }
-    void TearDown() override {
-        Engine::Log::StopCapture();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { Engine::Log::StopCapture(); }
     std::string PathOf(const char* name) const { return (dir_ / name).string(); }
 
-    std::filesystem::path dir_;
+    testkit::TempDir tmp_{"jsonhelper"};
+    const std::filesystem::path dir_ = tmp_.path();
 };
 
 TEST_F(JsonHelperTest, ObjectsRoundTripThroughText) {

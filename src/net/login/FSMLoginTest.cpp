@@ -264,9 +264,13 @@ TEST_F(FSMLoginTest, AccountLoginOutcomeFields) {
         fsm.OnSDKLoginSuccess(R"({"logintype":2,"openid":"o","code":"k","channel_user_data":"u")" + c.extra + "}");
         ASSERT_TRUE(fsm.loginData);
         EXPECT_EQ(fsm.loginData->HasId_verify_state(), c.hasState);
-        if (c.hasState) EXPECT_EQ(fsm.loginData->id_verify_state(), c.state);
+        if (c.hasState) {
+            EXPECT_EQ(fsm.loginData->id_verify_state(), c.state);
+        }
         EXPECT_EQ(fsm.loginData->HasAge(), c.hasAge);
-        if (c.hasAge) EXPECT_EQ(fsm.loginData->age(), c.age);
+        if (c.hasAge) {
+            EXPECT_EQ(fsm.loginData->age(), c.age);
+        }
         EXPECT_EQ(fsm.loginData->open_id(), "o");
         EXPECT_EQ(fsm.loginData->auth_code(), "k");
         EXPECT_EQ(fsm.loginData->channel_user_data(), "u");

@@ -28,6 +28,7 @@
 #include "protocol/Protocol.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/resources/PathHelper.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -226,6 +227,7 @@ void LoginPanel::RequestServerList() {
             gpm->Port = first.port;
             gpm->NoticeUrl = list.notice_url;
             gpm->ServerResVer = list.HotfixVersion();
+            PathHelper::AppRemoteUrl() = list.hotfit;
             gpm->NetEncryption = list.settings.use_proto_encrypt == "1";
             gpm->UseLocalResource = list.settings.use_hotfit == "0";
             if (first.state != 1) {

@@ -19,6 +19,7 @@
 #include "net/login/LoginRecord.h"
 #include "net/login/LoginUiBinding.h"
 #include "net/login/SplashView.h"
+#include "net/login/StartupServices.h"
 #include "net/login/UserAgreementPanel.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/LoginData.h"
@@ -193,6 +194,8 @@ TEST_F(LoginPanelTest, ServerListSettingsReachTheSettingsObject) {
         {"0", "1", "abc", false, false, 0},
         {"", "", "120", false, false, 120},
     };
+    // The downloader itself is not under test here.
+    StartupServices::Instance().checkUpdate = nullptr;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encrypt + "/" + c.useHotfit + "/" + c.hotfixVersion);
         ListFields f;
@@ -387,11 +390,11 @@ TEST_F(LoginPanelTest, EnteringTheGameFollowsTheOpeningGuide) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(ConnectNow());
         gpm = GamePlayManager::Instance();
         ASSERT_TRUE(gpm);
         gpm->IsLocalTest = true;
         gpm->ShowCG = c.showCG;
+        Engine::Preferences::SetInt("UserAgree", 1);
         int finishAsked = 0, clientLoadedEvents = 0;
         auto token = QEventSystem::Subscribe(GameSystemEvents::OnClientLoaded,
                                              [&](int, const EventArgs&) { ++clientLoadedEvents; });
@@ -404,6 +407,9 @@ TEST_F(LoginPanelTest, EnteringTheGameFollowsTheOpeningGuide) {
         auto* panel = Open();
         ASSERT_TRUE(panel);
         Engine::Ref<LoginPanel> ref(panel);
+        // Connected once the start-up has initialised the managers.
+        ASSERT_TRUE(Run([&] { return HasState(panel, 4); }));
+        ASSERT_TRUE(ConnectNow());
         panel->OnenterButtonClick();
         ASSERT_TRUE(Run([&] {
             auto* s = Engine::SceneManager::GetActiveScene();

@@ -7,6 +7,7 @@
 #include "net/login/LoginHooks.h"
 #include "net/login/LoginLoadingPanel.h"
 #include "net/login/LoginPanel.h"
+#include "net/login/StartupServices.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
@@ -37,6 +38,7 @@ void LoginUiBinding::Install() {
     auto& b = BridgeHooks::Instance();
     b.onSDKLoginSuccess = [](const std::string& json) { FSMLogin::Instance().OnSDKLoginSuccess(json); };
     b.onSDKLoginFailure = [](const std::string& reason) { FSMLogin::Instance().OnSDKLoginFailure(reason); };
+    StartupServices::InstallDefaults();
     ManagerRegistry::Register(ManagerId::FSMLogin, {}, [] { FSMLogin::UnInit(); });
 }
 

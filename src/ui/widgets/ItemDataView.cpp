@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -45,6 +46,7 @@ void MultiDataItem::RefreshItemData(int curIdx, const std::any& data) {
 }
 
 void MultiDataItem::GetChild() {
+    if (auto* entry = GetOrAddComponent<Engine::LoopListViewItem>()) entry->SetRowView(this);
     for (std::size_t i = 0; i < gameObject()->childCount(); ++i)
         if (auto* view = gameObject()->GetChild(i)->GetComponent<ItemDataView>()) items.emplace_back(view);
 }

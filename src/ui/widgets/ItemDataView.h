@@ -4,8 +4,12 @@
 // (SetItemData(data, index, curIdx)); the row reports clicks and long presses of its itemBtn
 // with its index and its ClickData. A recycled row keeps its wiring and shows the next entry it
 // is given; RefreshItemData re-applies a new selection without new row data.
+//
+// A row is also the row view of a recycling list (LoopListView): the list calls RefreshItemData
+// when the owner refreshes the shown rows and OnRecycle before a row goes back into its pool.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/LoopListRowView.h"
 #include "ui/widgets/IUIMark.h"
 
 #include <any>
@@ -28,7 +32,7 @@ public:
     virtual void RefreshItemData(int curIdx, const std::any& data) = 0;
 };
 
-class ItemDataView : public Engine::Component, public ISetItemData {
+class ItemDataView : public Engine::Component, public ISetItemData, public Engine::ILoopListRowView {
 public:
     using OnItemClick = std::function<void(int index, const std::any& clickData)>;
     using OnItemLongPress = std::function<void(int index, const std::any& clickData)>;
@@ -47,7 +51,7 @@ public:
     virtual void SetPanel(UIPanel* uiPanel);
     void RefreshItemData(int curIdx, const std::any& data) override;
     void InitItem() override;
-    virtual void OnRecycle() {}
+    void OnRecycle() override {}
 
 protected:
     void OnClick();
@@ -72,7 +76,9 @@ public:
     std::string ComponentName() const override { return "MultiDataItem"; }
     void InitItem() override;
     void RefreshItemData(int curIdx, const std::any& data) override;
-    // Appends every direct child that carries a row view (the authoring step of a line template).
+    // The authoring step of a line template: makes this line the row view of the object's list
+    // entry (adding the entry when missing), then appends every direct child that carries a row
+    // view. Does not clear `items` first.
     void GetChild();
 };
 

@@ -114,8 +114,17 @@ void EventTriggerAnimColor::Awake() {
     _Image = GetComponent<Engine::Image>();
     if (Engine::Image* img = _Image.Get()) Normal = img->color();
     auto* l = EventListener::Get<PointerEventListener>(gameObject(), false);
+    if (!l) return;
+    _listener = l;
     l->onPointerDown.SetKeyedListener(this, [this](Engine::PointerEventData&) { Fade(OnPress); });
     l->onPointerUp.SetKeyedListener(this, [this](Engine::PointerEventData&) { Fade(Normal); });
+}
+
+void EventTriggerAnimColor::OnDestroy() {
+    if (PointerEventListener* l = _listener.Get()) {
+        l->onPointerDown.RemoveListeners(this);
+        l->onPointerUp.RemoveListeners(this);
+    }
 }
 
 void EventTriggerAnimColor::Fade(Engine::Color target) {

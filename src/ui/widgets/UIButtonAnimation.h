@@ -20,6 +20,7 @@ class Transform;
 
 namespace Norvane {
 
+class PointerEventListener;
 class UIButtonAnimation;
 
 class IActionable {
@@ -104,10 +105,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     bool WantsFrameUpdates() const override { return false; }
 
 private:
     void Fade(Engine::Color target);
+    // The listener the two handlers sit on; they are taken off again when this goes.
+    Engine::Ref<PointerEventListener> _listener;
 };
 
 }  // namespace Norvane

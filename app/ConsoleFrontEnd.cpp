@@ -1,0 +1,404 @@
+#include "app/ConsoleFrontEnd.h"
+
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Ref.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/panels/UIPanel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+// Longest stretch of game time one `step` may run, and most frames a gesture may take.
+constexpr double kMaxStepSeconds = 3600;
+constexpr int kMaxInputFrames = 600;
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the first word; the rest is trimmed.
+std::string_view NextWord(std::string_view& s) {
+    s = Trim(s);
+    std::size_t end = s.find_first_of(" \t");
+    std::string_view word = s.substr(0, end);
+    s = end == std::string_view::npos ? std::string_view{} : Trim(s.substr(end));
+    return word;
+}
+
+// The object at a path of names below `root` (root's own name excluded).
+Engine::GameObject* Below(Engine::GameObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    if (path.empty()) return root;
+    Engine::Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+bool UnderAny(const Engine::GameObject* go, const Engine::GameObject* stop, bool (*has)(const Engine::GameObject*)) {
+    for (Engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
+        if (t->gameObject() == stop) return false;
+        if (has(t->gameObject())) return true;
+    }
+    return false;
+}
+
+bool IsSelfOrBelow(const Engine::GameObject* go, const Engine::GameObject* ancestor) {
+    for (const Engine::GameObject* o = go; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+bool IsControl(const Engine::GameObject* go) {
+    return go->GetComponent<Engine::Button>() || go->GetComponent<Engine::InputField>();
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '"' || c == '\\') (out += '\\') += c;
+        else out += c;
+    }
+    return out + '"';
+}
+
+// What a text box shows: secrets as one mark per character.
+std::string ShownValue(const Engine::InputField& field) {
+    using CT = Engine::InputField::ContentType;
+    if (field.contentType() == CT::Password || field.contentType() == CT::Pin)
+        return std::string(Engine::Text::Decode(field.text()).size(), '*');
+    return field.text();
+}
+
+// The label of a button: the first shown text below it.
+std::string LabelOf(const Engine::GameObject* button) {
+    for (Engine::Text* t : button->GetComponentsInChildren<Engine::Text>(false))
+        if (t->enabled()) return t->visibleText();
+    return {};
+}
+
+const char* LevelName(Norvane::UILevel level) {
+    switch (level) {
+        case Norvane::UILevel::AlwayBottom: return "bottom";
+        case Norvane::UILevel::Bg: return "background";
+        case Norvane::UILevel::AnimationUnderPage: return "under-page";
+        case Norvane::UILevel::Level1: return "screen";
+        case Norvane::UILevel::Level2: return "pop-up";
+        case Norvane::UILevel::TopMenu: return "top menu";
+        case Norvane::UILevel::Level3: return "overlay";
+        case Norvane::UILevel::Guide: return "guide";
+        case Norvane::UILevel::Toast: return "toast";
+        case Norvane::UILevel::Forward: return "forward";
+        case Norvane::UILevel::AlwayTop: return "always on top";
+    }
+    return "?";
+}
+
+// Live panels of every scene in tree order (parents before children, siblings in order).
+std::vector<Norvane::UIPanel*> AllPanels() {
+    std::vector<Norvane::UIPanel*> out;
+    Engine::Runtime* rt = Engine::Runtime::Current();
+    if (!rt) return out;
+    for (std::size_t s = 0; s < rt->sceneCount(); ++s) {
+        Engine::Scene* scene = rt->GetScene(s);
+        if (!scene) continue;
+        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (!root || root->IsDestroying()) continue;
+            for (Norvane::UIPanel* p : root->GetComponentsInChildren<Norvane::UIPanel>(true))
+                if (!p->IsDestroying() && !p->gameObject()->IsDestroying()) out.push_back(p);
+        }
+    }
+    return out;
+}
+
+// Top first: the higher layer, then the later one in tree order (the newest of a layer).
+std::vector<Norvane::UIPanel*> PanelsTopFirst() {
+    std::vector<Norvane::UIPanel*> panels = AllPanels();
+    std::reverse(panels.begin(), panels.end());
+    std::stable_sort(panels.begin(), panels.end(), [](Norvane::UIPanel* a, Norvane::UIPanel* b) {
+        return static_cast<int>(a->uiLevel()) > static_cast<int>(b->uiLevel());
+    });
+    return panels;
+}
+
+}  // namespace
+
+ConsoleFrontEnd::ConsoleFrontEnd(Engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
+
+std::string ConsoleFrontEnd::Help() {
+    return "commands:\n"
+           "  click PATH        tap the object at PATH\n"
+           "  type PATH TEXT    type TEXT into the text box at PATH\n"
+           "  step SECONDS      run the game for SECONDS\n"
+           "  screens           list the open screens\n"
+           "  show              show the top screen\n"
+           "  help              this text\n"
+           "  quit              end the session\n"
+           "PATH starts at a scene root (as shown), or below the top screen.\n";
+}
+
+int ConsoleFrontEnd::Run(std::istream& in) {
+    out_ << "norvane console; 'help' lists the commands\n";
+    ShowTopScreen();
+    std::string line;
+    while (!QuitRequested()) {
+        out_ << "> " << std::flush;
+        if (!std::getline(in, line)) {
+            out_ << "\n";
+            break;
+        }
+        if (!Execute(line)) break;
+    }
+    out_ << "bye\n" << std::flush;
+    return 0;
+}
+
+bool ConsoleFrontEnd::Execute(std::string_view line) {
+    std::string_view rest = line;
+    std::string_view cmd = NextWord(rest);
+    if (cmd.empty() || cmd.front() == '#') return true;
+    if (cmd == "quit" || cmd == "exit") return false;
+    if (cmd == "help") {
+        out_ << Help();
+        return true;
+    }
+    if (cmd == "screens") {
+        ListScreens();
+        return true;
+    }
+    if (cmd == "show") {
+        ShowTopScreen();
+        return true;
+    }
+    if (cmd == "click") {
+        if (rest.empty()) {
+            out_ << "error: click needs a PATH\n";
+            return true;
+        }
+        Click(rest);
+    } else if (cmd == "type") {
+        std::string_view path = NextWord(rest);
+        if (path.empty()) {
+            out_ << "error: type needs a PATH and a TEXT\n";
+            return true;
+        }
+        Type(path, rest);
+    } else if (cmd == "step") {
+        std::string value(rest);
+        double seconds = 0;
+        const char* first = value.data();
+        const char* last = value.data() + value.size();
+        auto [end, ec] = std::from_chars(first, last, seconds);
+        if (value.empty() || ec != std::errc{} || end != last || !std::isfinite(seconds) || seconds < 0 ||
+            seconds > kMaxStepSeconds) {
+            out_ << "error: step needs a number of seconds from 0 to " << kMaxStepSeconds << ", not '" << value
+                 << "'\n";
+            return true;
+        }
+        Step(seconds);
+    } else {
+        out_ << "error: unknown command '" << cmd << "' ('help' lists the commands)\n";
+        return true;
+    }
+    ShowTopScreen();
+    return !QuitRequested();
+}
+
+bool ConsoleFrontEnd::QuitRequested() const { return runtime_.quitRequested(); }
+
+// ---- looking ----
+
+Norvane::UIPanel* ConsoleFrontEnd::TopScreen() {
+    for (Norvane::UIPanel* p : PanelsTopFirst())
+        if (p->gameObject()->activeInHierarchy()) return p;
+    return nullptr;
+}
+
+std::string ConsoleFrontEnd::PathOf(const Engine::GameObject* object) {
+    if (!object) return {};
+    std::vector<const std::string*> names;
+    for (const Engine::Transform* t = object->transform(); t; t = t->parent()) names.push_back(&t->gameObject()->name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += **it;
+    }
+    return path;
+}
+
+Engine::GameObject* ConsoleFrontEnd::Find(std::string_view path) const {
+    path = Trim(path);
+    if (path.empty()) return nullptr;
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view below = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto inScene = [&](Engine::Scene* scene) -> Engine::GameObject* {
+        if (!scene) return nullptr;
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            if (root && !root->IsDestroying() && root->name() == rootName)
+                if (Engine::GameObject* go = Below(root, below)) return go;
+        return nullptr;
+    };
+    if (Engine::GameObject* go = inScene(&runtime_.activeScene())) return go;
+    for (std::size_t s = 0; s < runtime_.sceneCount(); ++s) {
+        Engine::Scene* scene = runtime_.GetScene(s);
+        if (scene == &runtime_.activeScene()) continue;
+        if (Engine::GameObject* go = inScene(scene)) return go;
+    }
+    if (Norvane::UIPanel* top = TopScreen()) return Below(top->gameObject(), path);
+    return nullptr;
+}
+
+void ConsoleFrontEnd::ShowTopScreen() {
+    Norvane::UIPanel* top = TopScreen();
+    if (!top) {
+        out_ << "no screen is shown\n";
+        return;
+    }
+    Engine::GameObject* root = top->gameObject();
+    out_ << "screen " << top->ClassName() << " (" << PathOf(root) << ")\n";
+    for (Engine::Text* text : root->GetComponentsInChildren<Engine::Text>(false)) {
+        Engine::GameObject* go = text->gameObject();
+        if (!text->enabled() || IsControl(go) || UnderAny(go, root, &IsControl)) continue;
+        const std::string shown = text->visibleText();
+        if (shown.empty()) continue;
+        out_ << "  text   " << PathOf(go) << " " << Quoted(shown) << "\n";
+    }
+    for (Engine::InputField* field : root->GetComponentsInChildren<Engine::InputField>(false)) {
+        out_ << "  input  " << PathOf(field->gameObject()) << " " << Quoted(ShownValue(*field));
+        if (!field->IsInteractable()) out_ << " (disabled)";
+        out_ << "\n";
+    }
+    for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>(false)) {
+        out_ << "  button " << PathOf(button->gameObject());
+        if (std::string label = LabelOf(button->gameObject()); !label.empty()) out_ << " " << Quoted(label);
+        if (!button->IsInteractable()) out_ << " (disabled)";
+        out_ << "\n";
+    }
+}
+
+void ConsoleFrontEnd::ListScreens() {
+    std::vector<Norvane::UIPanel*> panels = PanelsTopFirst();
+    if (panels.empty()) {
+        out_ << "no screens are open\n";
+        return;
+    }
+    for (Norvane::UIPanel* p : panels) {
+        out_ << "  " << p->ClassName() << " (" << LevelName(p->uiLevel()) << ", "
+             << (p->gameObject()->activeInHierarchy() ? "shown" : "hidden") << ") " << PathOf(p->gameObject())
+             << "\n";
+    }
+}
+
+// ---- acting ----
+
+void ConsoleFrontEnd::Click(std::string_view path) {
+    Engine::GameObject* go = Find(path);
+    if (!go) {
+        out_ << "error: nothing at '" << path << "'\n";
+        return;
+    }
+    if (!go->activeInHierarchy()) {
+        out_ << "error: '" << path << "' is not shown\n";
+        return;
+    }
+    // A real tap when the tap at the object's centre lands on it (or on a part of it).
+    Engine::GameObject* onTop = nullptr;
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform())) {
+        Engine::Canvas* canvas = Engine::Canvas::Of(go);
+        if (canvas) canvas->rootCanvas()->FitToScreen();
+        const Engine::Vector2 point =
+            Engine::RectTransformUtility::CenterOnScreen(*rect, canvas ? canvas->eventCamera() : nullptr);
+        auto hits = Engine::EventSystem::RaycastAll(point);
+        onTop = hits.empty() ? nullptr : hits.front().gameObject.Get();
+        if (onTop && IsSelfOrBelow(onTop, go)) {
+            Engine::Input::Attach(runtime_);
+            Engine::Input::Tap(point);
+            RunInputFrames();
+            return;
+        }
+    }
+    // Screens built without a layout leave widgets without a graphic to hit, or stacked on one
+    // another; the click then goes to the object itself, as if it had been hit.
+    Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(go);
+    if (!handler) {
+        out_ << "error: '" << path << "' does not react to a click\n";
+        return;
+    }
+    if (onTop) out_ << "note: " << PathOf(onTop) << " covers it; clicked it directly\n";
+    Engine::PointerEventData data;
+    data.pointerPress = handler;
+    data.rawPointerPress = go;
+    data.eligibleForClick = true;
+    data.clickCount = 1;
+    Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
+    RunInputFrames();
+}
+
+void ConsoleFrontEnd::Type(std::string_view path, std::string_view text) {
+    Engine::GameObject* go = Find(path);
+    Engine::InputField* field = go ? go->GetComponent<Engine::InputField>() : nullptr;
+    if (!field) {
+        out_ << "error: no text box at '" << path << "'\n";
+        return;
+    }
+    if (!field->IsInteractable()) {
+        out_ << "error: the text box at '" << path << "' is disabled\n";
+        return;
+    }
+    Engine::Ref<Engine::InputField> ref = field;
+    field->ActivateInputField();
+    Engine::Input::Attach(runtime_);
+    Engine::Input::TypeText(text);
+    RunInputFrames();
+    if (Engine::InputField* still = ref.Get()) still->DeactivateInputField();
+}
+
+void ConsoleFrontEnd::Step(double seconds) {
+    Engine::Clock& clock = runtime_.clock();
+    const double frame = 1.0 / (runtime_.targetFrameRate() > 0 ? runtime_.targetFrameRate() : 60);
+    const double end = clock.Now() + seconds;
+    while (clock.Now() < end && !QuitRequested()) {
+        const double next = std::min(end, clock.Now() + frame);
+        runtime_.RunFrame();
+        clock.SleepUntil(next);
+    }
+}
+
+void ConsoleFrontEnd::RunInputFrames() {
+    const double frame = 1.0 / (runtime_.targetFrameRate() > 0 ? runtime_.targetFrameRate() : 60);
+    for (int i = 0; i < kMaxInputFrames && !Engine::Input::idle() && !QuitRequested(); ++i) {
+        const double next = runtime_.clock().Now() + frame;
+        runtime_.RunFrame();
+        runtime_.clock().SleepUntil(next);
+    }
+    // One more frame so what the gesture started (a screen opening, a request) gets its turn.
+    const double next = runtime_.clock().Now() + frame;
+    runtime_.RunFrame();
+    runtime_.clock().SleepUntil(next);
+}
+
+}  // namespace norvane

@@ -1,0 +1,73 @@
+#pragma once
+// The interactive front end of the headless client: one command per line, read from a stream,
+// answered on another. After every command it shows the screen on top (its texts, text boxes and
+// buttons, each with the path that names it), so a person or a script can play the client:
+//
+//   > step 2
+//   screen LoginPanel (UIRoot/Level1/LoginPanel)
+//     button UIRoot/Level1/LoginPanel/guestBtn "Guest"
+//   > click UIRoot/Level1/LoginPanel/guestBtn
+//
+// Commands:
+//   click PATH        taps the centre of the object as a finger would (whatever is on top there
+//                     gets the tap) and runs the frames of the tap
+//   type PATH TEXT    focuses the text box, types TEXT as keystrokes (appended, filtered by the
+//                     box's content type and limit) and ends the editing
+//   step SECONDS      runs frames for that many seconds of the runtime's clock
+//   screens           lists the open screens, top first, shown or hidden
+//   show              shows the top screen again
+//   help              lists the commands
+//   quit              ends the session (so does the end of the input)
+//
+// A PATH starts at a root of a scene ("UIRoot/Level1/LoginPanel/guestBtn"); a path that names
+// nothing there is looked up below the top screen ("guestBtn"). Game time only moves in `step`
+// and in the frames a click or a typed text needs.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+class Runtime;
+}  // namespace Engine
+
+namespace Norvane {
+class UIPanel;
+}
+
+namespace norvane {
+
+class ConsoleFrontEnd {
+public:
+    ConsoleFrontEnd(Engine::Runtime& runtime, std::ostream& out);
+
+    // Reads commands until "quit", the end of the input or a quit request of the runtime.
+    // Returns the process exit code (0).
+    int Run(std::istream& in);
+    // Runs one command line and shows the top screen; false when the session should end.
+    bool Execute(std::string_view line);
+
+    void ShowTopScreen();
+    void ListScreens();
+    static std::string Help();
+
+    // The shown screen that is on top (highest layer, newest), or nullptr.
+    static Norvane::UIPanel* TopScreen();
+    // "Root/child/.../name" from the object's scene root.
+    static std::string PathOf(const Engine::GameObject* object);
+    // The object at the path (from a scene root, else below the top screen), or nullptr.
+    Engine::GameObject* Find(std::string_view path) const;
+
+private:
+    void Click(std::string_view path);
+    void Type(std::string_view path, std::string_view text);
+    void Step(double seconds);
+    // Runs frames until the scripted input has played out (bounded).
+    void RunInputFrames();
+    bool QuitRequested() const;
+
+    Engine::Runtime& runtime_;
+    std::ostream& out_;
+};
+
+}  // namespace norvane

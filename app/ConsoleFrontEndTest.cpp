@@ -1,0 +1,203 @@
+#include "app/ConsoleFrontEnd.h"
+
+#include "app/AppOptions.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Singleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestFixture.h"
+#include "testkit/WorldTest.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace norvane {
+namespace {
+
+using Norvane::UILevel;
+using Norvane::UIMgr;
+
+int g_okClicks = 0;
+int g_laterClicks = 0;
+int g_hiddenClicks = 0;
+
+class ConsolePopupPanel : public Norvane::UIPanel {
+protected:
+    void InitUI(const Norvane::UIDataPtr&) override {
+        uitest::MakeRect("message", gameObject(), 0, 0, 300, 60)->AddComponent<Engine::Text>()->SetText("Welcome, Alice");
+    }
+};
+
+// A small sign-in form: a title, a name box, a pin box, a tappable OK (it has a graphic), a
+// "later" button without any graphic and a button stacked under the title.
+class ConsoleFormPanel : public Norvane::UIPanel {
+protected:
+    void InitUI(const Norvane::UIDataPtr&) override {
+        auto* root = gameObject();
+        auto* under = uitest::MakeRect("underTitle", root, 300, 1020, 100, 40)->AddComponent<Engine::Button>();
+        under->onClick.AddListener([] { ++g_hiddenClicks; });
+        // The title comes after the button, so it is drawn over it.
+        uitest::MakeRect("title", root, 0, 1000, 750, 100)->AddComponent<Engine::Text>()->SetText("Sign in");
+
+        auto* nameGo = uitest::MakeImage("name", root, 100, 800, 500, 80)->gameObject();
+        auto* name = nameGo->AddComponent<Engine::InputField>();
+        name->SetTextComponent(uitest::MakeRect("Text", nameGo, 0, 0, 500, 80)->AddComponent<Engine::Text>());
+        auto* pinGo = uitest::MakeImage("pin", root, 100, 700, 500, 80)->gameObject();
+        auto* pin = pinGo->AddComponent<Engine::InputField>();
+        pin->SetContentType(Engine::InputField::ContentType::Pin);
+        pin->SetText("4321");
+
+        auto* okGo = uitest::MakeImage("ok", root, 100, 400, 200, 80)->gameObject();
+        uitest::MakeRect("label", okGo, 0, 0, 200, 80)->AddComponent<Engine::Text>()->SetText("OK");
+        okGo->AddComponent<Engine::Button>()->onClick.AddListener([] {
+            ++g_okClicks;
+            UIMgr::OpenPanel<ConsolePopupPanel>(UILevel::Level2);
+        });
+        auto* later = uitest::MakeRect("later", root, 400, 400, 200, 80)->AddComponent<Engine::Button>();
+        later->onClick.AddListener([] { ++g_laterClicks; });
+        auto* off = uitest::MakeRect("off", root, 400, 300, 200, 80)->AddComponent<Engine::Button>();
+        off->SetInteractable(false);
+    }
+};
+
+class ConsoleFrontEndTest : public testkit::WorldTest {
+protected:
+    void SetUp() override {
+        g_okClicks = g_laterClicks = g_hiddenClicks = 0;
+        Engine::Screen::SetResolution(750, 1334);
+        UIMgr::OpenPanel<ConsoleFormPanel>(UILevel::Level1);
+        world.StepFrames(2);
+        auto* form = UIMgr::GetPanel<ConsoleFormPanel>();
+        ASSERT_TRUE(form);
+        formPath = ConsoleFrontEnd::PathOf(form->gameObject());
+    }
+    std::string Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        ConsoleFrontEnd console(world.runtime(), out);
+        EXPECT_EQ(console.Run(in), 0);
+        return out.str();
+    }
+    Engine::InputField* Field(const char* name) {
+        auto* form = UIMgr::GetPanel<ConsoleFormPanel>();
+        auto* t = form->gameObject()->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<Engine::InputField>() : nullptr;
+    }
+    std::string formPath;
+};
+
+bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+
+TEST_F(ConsoleFrontEndTest, ShowsTheTopScreenByPathAndPlaysItWithTypeAndClick) {
+    const std::string out = Run("type " + formPath + "/name Alice\n" + "click " + formPath + "/ok\nscreens\nquit\n" +
+                                "click " + formPath + "/later\n");
+    // The form as first shown: texts, boxes (the pin masked) and buttons by path.
+    EXPECT_TRUE(Has(out, "screen ConsoleFormPanel (" + formPath + ")")) << out;
+    EXPECT_TRUE(Has(out, "text   " + formPath + "/title \"Sign in\"")) << out;
+    EXPECT_TRUE(Has(out, "input  " + formPath + "/name \"\"")) << out;
+    EXPECT_TRUE(Has(out, "input  " + formPath + "/pin \"****\"")) << out;
+    EXPECT_FALSE(Has(out, "4321")) << out;
+    EXPECT_TRUE(Has(out, "button " + formPath + "/ok \"OK\"")) << out;
+    EXPECT_TRUE(Has(out, "button " + formPath + "/off (disabled)")) << out;
+    EXPECT_FALSE(Has(out, "text   " + formPath + "/ok/label")) << "a label belongs to its button\n" << out;
+    // Typing went into the box; the tap on OK opened the pop-up, which is now the top screen.
+    EXPECT_EQ(Field("name")->text(), "Alice");
+    EXPECT_TRUE(Has(out, "input  " + formPath + "/name \"Alice\"")) << out;
+    EXPECT_EQ(g_okClicks, 1);
+    EXPECT_FALSE(Has(out, "note:")) << "OK has a graphic and is tapped for real\n" << out;
+    EXPECT_TRUE(Has(out, "screen ConsolePopupPanel")) << out;
+    EXPECT_TRUE(Has(out, "\"Welcome, Alice\"")) << out;
+    const auto popup = out.find("  ConsolePopupPanel (pop-up, shown)");
+    const auto form = out.find("  ConsoleFormPanel (screen, shown)");
+    ASSERT_NE(popup, std::string::npos) << out;
+    EXPECT_LT(popup, form) << "screens are listed top first\n" << out;
+    // Nothing after quit runs.
+    EXPECT_EQ(g_laterClicks, 0);
+    EXPECT_TRUE(Has(out, "bye"));
+}
+
+TEST_F(ConsoleFrontEndTest, ClicksWhatATapCannotReachAndExplainsWhatItCannotDo) {
+    struct Case {
+        std::string command;
+        const char* expect;  // a part of the answer
+        int later, hidden;   // clicks afterwards
+    } cases[] = {
+        {"click " + formPath + "/later", "", 1, 0},                           // no graphic: clicked directly
+        {"click later", "", 2, 0},                                            // below the top screen
+        {"click " + formPath + "/underTitle", "covers it; clicked it directly", 2, 1},
+        {"click " + formPath + "/title", "", 2, 1},                           // a tap on a label: nothing
+        {"click " + formPath + "/nothing", "error: nothing at", 2, 1},
+        {"click", "click needs a PATH", 2, 1},
+        {"type " + formPath + "/title hello", "no text box at", 2, 1},
+        {"type", "type needs a PATH", 2, 1},
+        {"type " + formPath + "/off x", "no text box at", 2, 1},
+        {"dance", "unknown command 'dance'", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string out = Run(c.command + "\n");
+        if (*c.expect) EXPECT_TRUE(Has(out, c.expect)) << out;
+        else EXPECT_FALSE(Has(out, "error")) << out;
+        EXPECT_EQ(g_laterClicks, c.later);
+        EXPECT_EQ(g_hiddenClicks, c.hidden);
+    }
+    EXPECT_TRUE(Has(Run("help\n"), "step SECONDS"));
+}
+
+TEST_F(ConsoleFrontEndTest, StepRunsGameTimeAndRefusesBadAmounts) {
+    const double start = world.clock().Now();
+    const std::string out = Run("step 1.5\n");
+    EXPECT_NEAR(world.clock().Now() - start, 1.5, 1e-9);
+    EXPECT_FALSE(Has(out, "error")) << out;
+    for (const char* bad : {"step", "step abc", "step -1", "step inf", "step nan", "step 1e9", "step 2s"}) {
+        SCOPED_TRACE(bad);
+        const double before = world.clock().Now();
+        EXPECT_TRUE(Has(Run(std::string(bad) + "\n"), "error: step needs a number of seconds"));
+        EXPECT_EQ(world.clock().Now(), before);
+    }
+}
+
+TEST_F(ConsoleFrontEndTest, EndsCleanlyWhenTheInputEnds) {
+    for (const char* script : {"", "show", "show\n\n# a comment\n"}) {
+        SCOPED_TRACE(script);
+        const std::string out = Run(script);
+        EXPECT_TRUE(Has(out, "screen ConsoleFormPanel"));
+        EXPECT_TRUE(Has(out, "bye"));
+    }
+    UIMgr::ClosePanel<ConsoleFormPanel>();
+    world.StepFrames(2);
+    const std::string empty = Run("screens\n");
+    EXPECT_TRUE(Has(empty, "no screen is shown")) << empty;
+    EXPECT_TRUE(Has(empty, "no screens are open")) << empty;
+}
+
+// The program in console mode: the whole client is up behind the console, the session ends at
+// the end of the input, and nothing the run made is left behind.
+TEST(ConsoleProgram, RunsTheClientBehindTheConsoleAndEndsWithTheInput) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "norvane-console-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    AppOptions o;
+    o.dataDir = tmpl + "/data";
+    o.contentDir = tmpl;
+    o.console = true;
+    std::istringstream in("step 0.2\nscreens\n");
+    std::ostringstream out;
+    EXPECT_EQ(RunApp(o, in, out), 0);
+    EXPECT_TRUE(Has(out.str(), "norvane console")) << out.str();
+    EXPECT_TRUE(Has(out.str(), "bye")) << out.str();
+    EXPECT_EQ(Engine::SingletonRegistry::Count(), 0u);
+    Engine::StaticState::ResetAll();
+    Engine::Application::Reset();
+    fs::remove_all(tmpl);
+}
+
+}  // namespace
+}  // namespace norvane

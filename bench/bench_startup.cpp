@@ -1,0 +1,123 @@
+// Start-up: from nothing to the main scene against the in-process game server.
+//
+// BM_StartupToMainScene runs the client's whole start (splash, agreement, guest login, enter,
+// loading screen, main scene, PClientLoaded) in one process on a manual clock stepped 50 ms a
+// frame, so the game's own waits cost no wall time and what is measured is the work plus the
+// loopback round trips. Counters: frames run, game seconds the start needed, and the peak
+// resident memory of the process.
+//
+// BM_ProgramToMainScene starts the release program (build/release/app/norvane, or the path in
+// NORVANE_BIN) under /usr/bin/time and reports its wall time, which includes the game's own waits
+// on the real clock, and its peak resident memory. It is skipped when either is missing.
+#include "app/ClientBootstrap.h"
+#include "protocol/Protocol.h"
+#include "testkit/FakeGameServer.h"
+#include "testkit/TestWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+double PeakRssBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes on Linux
+}
+
+void BM_StartupToMainScene(benchmark::State& state) {
+    double frames = 0, gameSeconds = 0;
+    for (auto _ : state) {
+        testkit::TestWorld world;
+        norvane::LocalWorld local;
+        if (!local.Start()) {
+            state.SkipWithError("the in-process server did not start");
+            return;
+        }
+        norvane::ClientBootstrap::Install({{}, 0, local.serverListUrl()}, nullptr);
+        bool inGame = false;
+        norvane::ClientBootstrap::AutoPlay([&inGame] { inGame = true; });
+        const int service = world.runtime().AddFrameService([] { norvane::ClientBootstrap::AutoPlayStep(); });
+        const double start = world.clock().Now();
+        norvane::ClientBootstrap::Start();
+        int n = 0;
+        for (; n < 20000 && !(inGame && local.game().CountOf(Norvane::Protocol::PClientLoaded::Tag) > 0); ++n) {
+            world.Step(0.05, 0.05);
+            std::this_thread::yield();
+        }
+        world.runtime().RemoveHook(service);
+        if (!inGame) {
+            state.SkipWithError("the main scene was not reached");
+            return;
+        }
+        frames += n;
+        gameSeconds += world.clock().Now() - start;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames / iterations;
+    state.counters["game_s"] = gameSeconds / iterations;
+    state.counters["peak_rss_MB"] = PeakRssBytes() / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_StartupToMainScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ProgramToMainScene(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const char* env = std::getenv("NORVANE_BIN");
+    const std::string program = env && *env ? env : "build/release/app/norvane";
+    if (!fs::exists("/usr/bin/time") || !fs::exists(program)) {
+        state.SkipWithError(("needs /usr/bin/time and " + program).c_str());
+        return;
+    }
+    std::string data = (fs::temp_directory_path() / "norvane-bench-XXXXXX").string();
+    if (!mkdtemp(data.data())) {
+        state.SkipWithError("cannot make a data folder");
+        return;
+    }
+    double wall = 0, rssKb = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        // The program's own output goes away; /usr/bin/time writes "<exit code> <seconds> <kilobytes>" last.
+        const std::string command = "/usr/bin/time -f '%x %e %M' '" + program + "' --data '" + data +
+                                    "' --content content 2>&1 >/dev/null | tail -n 1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) {
+            failed = true;
+            break;
+        }
+        std::array<char, 256> line{};
+        const bool got = std::fgets(line.data(), line.size(), pipe) != nullptr;
+        const int status = pclose(pipe);
+        int code = -1;
+        double seconds = 0, kb = 0;
+        if (!got || status != 0 || std::sscanf(line.data(), "%d %lf %lf", &code, &seconds, &kb) != 3 || code != 0) {
+            failed = true;
+            break;
+        }
+        wall += seconds;
+        rssKb = std::max(rssKb, kb);
+        state.SetIterationTime(seconds);
+    }
+    fs::remove_all(data);
+    if (failed) {
+        state.SkipWithError("the program did not end with exit code 0 and a timing line");
+        return;
+    }
+    state.counters["wall_s"] = wall / static_cast<double>(state.iterations());
+    state.counters["peak_rss_MB"] = rssKb / 1024.0;
+}
+BENCHMARK(BM_ProgramToMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
