@@ -19,6 +19,7 @@
 #include <iostream>
 #include <memory>
 #include <signal.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace norvane {
@@ -205,6 +206,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         if (options.console) {
             ClientBootstrap::Start();
             ConsoleFrontEnd console(*runtime, consoleOut);
+            console.SetEcho(&consoleIn == &std::cin && !isatty(STDIN_FILENO));
             exitCode = console.Run(consoleIn);
         } else {
             Engine::Runtime* rt = runtime.get();
@@ -217,7 +219,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
             runtime->AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
             ClientBootstrap::Start();
             std::int64_t frames = runtime->Run({options.frames, options.seconds});
-            Engine::Log::Info("norvane stopped after {} frames", frames);
+            std::printf("norvane stopped after %lld frames\n", static_cast<long long>(frames));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "engine/Application.h"
+#include "engine/Singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,11 @@ TEST(AppOptions, ParsesEachOptionInBothSpellings) {
     EXPECT_DOUBLE_EQ(r.options.seconds, 0.5);
     EXPECT_FALSE(r.options.help);
     EXPECT_TRUE(ParseAppOptions({"--help"}).options.help);
+    auto servers = ParseAppOptions({"--server", "10.0.0.2:8301", "--server-list=http://list.example/servers", "--console"});
+    ASSERT_TRUE(servers.ok()) << servers.error;
+    EXPECT_EQ(servers.options.server, "10.0.0.2:8301");
+    EXPECT_EQ(servers.options.serverList, "http://list.example/servers");
+    EXPECT_TRUE(servers.options.console);
     auto none = ParseAppOptions({});
     EXPECT_TRUE(none.ok());
     EXPECT_EQ(none.options.frames, -1);
@@ -41,6 +47,9 @@ TEST(AppOptions, RejectsBadArgumentsWithAReason) {
         {{"--server"}, "needs a value"},
         {{"--server", "localhost"}, "HOST:PORT"},
         {{"--server", "h:0"}, "HOST:PORT"},
+        {{"--server", "h:65536"}, "HOST:PORT"},
+        {{"--server", ":80"}, "HOST:PORT"},
+        {{"--server-list="}, "needs an address"},
         {{"--bogus"}, "unknown option"},
         {{"stray"}, "unknown option"},
     };
@@ -63,6 +72,10 @@ TEST(AppOptions, RunStopsAtTheFrameLimitAndMakesTheDataFolder) {
     EXPECT_EQ(norvane::RunApp(o), 0);
     EXPECT_TRUE(fs::is_directory(o.dataDir + "/hotupdate"));
     EXPECT_EQ(Engine::Application::persistentDataPath(), o.dataDir);
+    // Every service of the run went with its runtime: one left over would keep hooks into the
+    // dead runtime and a later runtime in the process would never pump the connection.
+    EXPECT_EQ(Engine::SingletonRegistry::Count(), 0u);
+    Engine::StaticState::ResetAll();
     Engine::Application::Reset();
     fs::remove_all(tmpl);
 }

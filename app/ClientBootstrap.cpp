@@ -1,4 +1,5 @@
 #include "app/ClientBootstrap.h"
+#include "app/ClientWiring.h"
 
 #include "core/boot/CoreConstants.h"
 #include "core/boot/GamePlayManager.h"
@@ -157,6 +158,9 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
         Report("scene loaded: " + s.name());
     });
 
+    // Every hook of the lower layers that the ones above can answer; after the login binding, so
+    // a message box it installs is kept.
+    ClientWiring::InstallAll();
     Engine::HttpClient::AttachToRuntime();
     Engine::NativeHost::AttachToRuntime();
 }

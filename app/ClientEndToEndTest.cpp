@@ -1,5 +1,6 @@
 #include "app/ClientBootstrap.h"
 
+#include "engine/HttpClient.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -54,6 +55,9 @@ TEST_F(ClientEndToEndTest, StartsLogsInAndReachesTheMainScene) {
     EXPECT_EQ(at, expected.size());
     EXPECT_EQ(Engine::Preferences::GetInt("UserAgree", 0), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("lastlogintype", -1), 2);
+    // The client closes its kept-alive connections before the local server stops (which would
+    // otherwise wait for them to time out).
+    Engine::HttpClient::Dispose();
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ int ConsoleFrontEnd::Run(std::istream& in) {
             out_ << "\n";
             break;
         }
+        if (echo_) out_ << line << "\n";
         if (!Execute(line)) break;
     }
     out_ << "bye\n" << std::flush;
@@ -275,7 +276,7 @@ Engine::GameObject* ConsoleFrontEnd::Find(std::string_view path) const {
 void ConsoleFrontEnd::ShowTopScreen() {
     Norvane::UIPanel* top = TopScreen();
     if (!top) {
-        out_ << "no screen is shown\n";
+        out_ << "no screen is shown (scene " << runtime_.activeScene().name() << ")\n";
         return;
     }
     Engine::GameObject* root = top->gameObject();

@@ -47,6 +47,9 @@ public:
     // Runs one command line and shows the top screen; false when the session should end.
     bool Execute(std::string_view line);
 
+    // Repeats each command after the prompt (for input that is not typed on a terminal).
+    void SetEcho(bool on) { echo_ = on; }
+
     void ShowTopScreen();
     void ListScreens();
     static std::string Help();
@@ -68,6 +71,7 @@ private:
 
     Engine::Runtime& runtime_;
     std::ostream& out_;
+    bool echo_ = false;
 };
 
 }  // namespace norvane

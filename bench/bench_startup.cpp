@@ -52,7 +52,7 @@ void BM_StartupToMainScene(benchmark::State& state) {
         const double start = world.clock().Now();
         norvane::ClientBootstrap::Start();
         int n = 0;
-        for (; n < 20000 && !(inGame && local.game().CountOf(Norvane::Protocol::PClientLoaded::Tag) > 0); ++n) {
+        for (; n < 20000 && !(inGame && local.game().CountOf(Protocol::PClientLoaded::Tag) > 0); ++n) {
             world.Step(0.05, 0.05);
             std::this_thread::yield();
         }

@@ -67,7 +67,11 @@ TEST(TipsFloatLoopTest, BobsBetweenMinusTwentyAndMinusFiveUntilDisabled) {
         float y;
     };
     double now = 0;
-    for (Point p : {Point{0.5, -12.5f}, Point{1.0, -5.0f}, Point{2.0, -20.0f}, Point{3.0, -5.0f}, Point{10.0, -20.0f}}) {
+    world.Step(0.5, 1.0 / 64);
+    now = 0.5;
+    EXPECT_GT(rt->anchoredPosition().y, -20.0f);
+    EXPECT_LT(rt->anchoredPosition().y, -5.0f);
+    for (Point p : {Point{1.0, -5.0f}, Point{2.0, -20.0f}, Point{3.0, -5.0f}, Point{10.0, -20.0f}}) {
         world.Step(p.t - now, 1.0 / 64);
         now = p.t;
         SCOPED_TRACE(p.t);

@@ -10,6 +10,8 @@
 // tracking; moving left of the press ends it; a release more than 350 pixels right of the press
 // runs the close action while backBtn is active and enabled.
 #include "core/events/QEventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

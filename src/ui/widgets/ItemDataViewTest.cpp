@@ -120,7 +120,9 @@ TEST(ItemDataViewInList, LineAuthoringMakesTheLineItsEntrysRowView) {
         multi->GetChild();
         auto* entry = line->GetComponent<LoopListViewItem>();
         ASSERT_NE(entry, nullptr) << c.name;
-        if (existing) EXPECT_EQ(entry, existing) << c.name;
+        if (existing) {
+            EXPECT_EQ(entry, existing) << c.name;
+        }
         EXPECT_EQ(entry->rowView(), static_cast<ILoopListRowView*>(multi)) << c.name;
         ASSERT_EQ(multi->items.size(), 3u) << c.name;
 

@@ -1,0 +1,200 @@
+#include "app/ClientWiring.h"
+
+#include "core/boot/GamePlaySettings.h"
+#include "core/boot/ManagerRegistry.h"
+#include "core/hotupdate/DownloaderManager.h"
+#include "engine/Application.h"
+#include "engine/HotPatch.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "net/NetHooks.h"
+#include "tables/ConstDataModel.h"
+#include "tables/DocModel.h"
+#include "tables/IconModel.h"
+#include "tables/ItemModel.h"
+#include "tables/RPdiagramModel.h"
+#include "tables/RewardModel.h"
+#include "tables/TexIconModel.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/SoundComponents.h"
+#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/NetWaitMaskView.h"
+#include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/UIServices.h"
+#include "ui/resources/PathHelper.h"
+#include "ui/screen/PolygonImage.h"
+#include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+// The connection layer's wait masks, shown on the UI's mask panel.
+class WaitMaskForwarder final : public INetWaitMaskView {
+public:
+    void SetMask(bool shown) override { view_.SetMask(shown); }
+    void SetBgMask(bool shown) override { view_.SetBgMask(shown); }
+
+private:
+    NetWaitMaskView view_;
+};
+
+// The connection layer's boxes on the game's message box. The connection asks for a titled box
+// ("错误") for server errors and for a box without a title for the wait panel's failures; an
+// empty title is passed on as it is, which is the message box's own untitled box.
+class MessageBoxForwarder final : public INetMessageBox {
+public:
+    void Show(const std::string& title, const std::string& text, std::function<void()> onClose) override {
+        MessageBox::ShowNetError(title, text, std::move(onClose));
+    }
+};
+
+std::optional<std::string> PicNameOf(int texIconId) {
+    if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(texIconId)) return row->picName;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSettingsFile() {
+    const std::string_view name = GamePlaySettings::FileName;
+    for (const std::string* root : {&Engine::Application::persistentDataPath(), &Engine::Application::contentPath()}) {
+        if (root->empty()) continue;
+        const std::filesystem::path p = std::filesystem::path(*root) / std::string(name);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) return Engine::Resources::ReadFile(p.string());
+    }
+    return std::nullopt;
+}
+
+void InstallNetViews() {
+    auto& net = NetHooks::Instance();
+    net.waitMask = std::make_shared<WaitMaskForwarder>();
+    if (!net.messageBox) net.messageBox = std::make_shared<MessageBoxForwarder>();
+}
+
+void InstallManagers() {
+    AudioManager::RegisterManager();
+    AtlasManager::RegisterManager();
+    ManagerRegistry::Register(
+        ManagerId::PopWndManager,
+        [] {
+            if (PopWndManager* m = PopWndManager::Instance()) m->Init();
+        },
+        [] {
+            if (PopWndManager* m = PopWndManager::Instance()) m->UnInit();
+        });
+    // The missing-word recorder and the UI's answer to "is this panel on top".
+    RegisterUiServices();
+}
+
+void InstallDownloadAndPatch() {
+    auto& d = DownloaderManager::settings();
+    d.downloadPath = PathHelper::AppRemoteDocPath();
+    if (!PathHelper::AppRemoteUrl().empty()) d.remoteUrl = PathHelper::AppRemoteUrl();
+    Engine::HotPatch::settings().publicKey = ClientWiring::PatchPublicKeyFromSettings();
+    if (Engine::HotPatch::settings().publicKey.empty())
+        Engine::Log::Info("no patch signing key configured: hot patches will be refused");
+}
+
+void InstallDialogLookups() {
+    auto& dlg = DialogHooks::Instance();
+    dlg.itemRow = [](int itemId) -> std::optional<DialogItemRow> {
+        if (const Item* row = ItemModel::Instance().GetItemByIdFast(itemId)) return DialogItemRow{row->name, row->visible};
+        return std::nullopt;
+    };
+    dlg.rewardsVisible = [](const std::vector<DialogReward>& rewards) {
+        std::vector<Reward> rows;
+        rows.reserve(rewards.size());
+        for (const auto& r : rewards) rows.push_back(Reward{r.id, r.itemList});
+        return ItemModel::Instance().CheckHasVisible(rows);
+    };
+    dlg.roadNode = [](int id) -> std::optional<DialogRoadNode> {
+        if (const RPdiagram* row = RPdiagramModel::Instance().GetRPdiagramById(id)) return DialogRoadNode{row->Type, row->Icon};
+        return std::nullopt;
+    };
+    dlg.stopBgm = [](float fadeSeconds) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->Stop(AudioType::Bgm, fadeSeconds > 0, fadeSeconds);
+    };
+    dlg.hasIcon = [](const std::string& spriteName) {
+        AtlasManager* atlas = AtlasManager::Instance();
+        return atlas && atlas->GetIconByName(spriteName) != nullptr;
+    };
+}
+
+void InstallWidgetLookups() {
+    // No emoji table in this build: emoji short names find no row.
+    AtlasManager::SetIconLookups({[](int id) { return PicNameOf(id); }, {}});
+    PolygonImage::SetConstantLookup([](int id) { return ConstDataModel::Instance().GetIntById(id); });
+    // The engine's audio has no spectrum: every band reads zero.
+    AudioVisualizer::SetSpectrumReader(
+        [](Engine::AudioSource*, int, std::vector<float>& out) { std::fill(out.begin(), out.end(), 0.0f); });
+
+    CommonInfoView::Hooks info;
+    info.headPicName = [](int headId) -> std::optional<std::string> {
+        const Icon* icon = IconModel::Instance().GetIconById(headId);
+        return icon ? PicNameOf(icon->texlconId) : std::nullopt;
+    };
+    info.docText = [](int docId) { return DocModel::Instance().GetDocContentById(docId); };
+    CommonInfoView::SetHooks(std::move(info));
+    // Everything the light top bar asks (the player's currencies, the guide) belongs to the
+    // player and guide services.
+    CommonTopBarInfo::SetHooks({});
+}
+
+}  // namespace
+
+std::string ClientWiring::PatchPublicKeyFromSettings() {
+    const std::optional<std::string> text = ReadSettingsFile();
+    if (!text) return {};
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object()) return {};  // the settings loader reports a broken file
+    const auto it = doc.find(std::string(kPatchKeyMember));
+    if (it == doc.end()) return {};
+    if (!it->is_string()) {
+        Engine::Log::Warn("settings: {} is not a string; ignored", kPatchKeyMember);
+        return {};
+    }
+    return it->get<std::string>();
+}
+
+void ClientWiring::InstallAll() {
+    InstallNetViews();
+    InstallManagers();
+    InstallDownloadAndPatch();
+    InstallDialogLookups();
+    InstallWidgetLookups();
+}
+
+void ClientWiring::ResetAll() {
+    auto& net = NetHooks::Instance();
+    net.waitMask.reset();
+    if (std::dynamic_pointer_cast<MessageBoxForwarder>(net.messageBox)) net.messageBox.reset();
+    for (ManagerId id : {ManagerId::AudioManager, ManagerId::AtlasManager, ManagerId::PopWndManager,
+                         ManagerId::SaveMissingWord})
+        ManagerRegistry::Unregister(id);
+    Engine::HotPatch::settings().publicKey.clear();
+    auto& dlg = DialogHooks::Instance();
+    dlg.itemRow = nullptr;
+    dlg.rewardsVisible = nullptr;
+    dlg.roadNode = nullptr;
+    dlg.stopBgm = nullptr;
+    dlg.hasIcon = nullptr;
+    AtlasManager::SetIconLookups({});
+    PolygonImage::SetConstantLookup(nullptr);
+    AudioVisualizer::SetSpectrumReader(nullptr);
+    CommonInfoView::SetHooks({});
+    CommonTopBarInfo::SetHooks({});
+}
+
+}  // namespace Norvane

@@ -1,0 +1,131 @@
+#include "app/ClientWiring.h"
+
+#include "core/boot/ManagerRegistry.h"
+#include "core/hotupdate/DownloaderManager.h"
+#include "engine/HotPatch.h"
+#include "net/NetHooks.h"
+#include "testkit/TestWorld.h"
+#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/NetWaitMaskPanel.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/resources/PathHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+class ClientWiringTest : public ::testing::Test {
+protected:
+    void TearDown() override { ClientWiring::ResetAll(); }
+
+    void WriteSettings(const std::string& text) {
+        const auto dir = std::filesystem::path(world.persistentPath()) / "config";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "settings.json") << text;
+    }
+
+    testkit::TestWorld world;
+};
+
+TEST_F(ClientWiringTest, EveryHookIsSetAfterInstall) {
+    ClientWiring::InstallAll();
+
+    auto& net = NetHooks::Instance();
+    EXPECT_NE(net.waitMask, nullptr);
+    EXPECT_NE(net.messageBox, nullptr);
+    for (ManagerId id : {ManagerId::AudioManager, ManagerId::AtlasManager, ManagerId::PopWndManager,
+                         ManagerId::SaveMissingWord, ManagerId::DownloaderManager}) {
+        EXPECT_TRUE(ManagerRegistry::HasInit(id)) << ManagerName(id);
+        EXPECT_TRUE(ManagerRegistry::HasUnInit(id)) << ManagerName(id);
+    }
+    auto& dlg = DialogHooks::Instance();
+    EXPECT_TRUE(dlg.itemRow);
+    EXPECT_TRUE(dlg.rewardsVisible);
+    EXPECT_TRUE(dlg.roadNode);
+    EXPECT_TRUE(dlg.stopBgm);
+    EXPECT_TRUE(dlg.hasIcon);
+    EXPECT_FALSE(dlg.playerDiamond) << "the player service fills it";
+    EXPECT_EQ(DownloaderManager::settings().downloadPath, PathHelper::AppRemoteDocPath());
+    EXPECT_EQ(DownloaderManager::settings().remoteUrl, PathHelper::AppRemoteUrl());
+}
+
+TEST_F(ClientWiringTest, AWaitMaskShownThroughTheConnectionOpensTheMaskPanel) {
+    ClientWiring::InstallAll();
+    NetHooks::SetMask(false);
+    EXPECT_EQ(UIMgr::GetPanel<NetWaitMaskPanel>(), nullptr) << "hiding opens nothing";
+
+    NetHooks::SetMask(true);
+    auto* panel = UIMgr::GetPanel<NetWaitMaskPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->maskShown());
+    EXPECT_FALSE(panel->bgMaskShown());
+    NetHooks::SetBgMask(true);
+    EXPECT_TRUE(panel->bgMaskShown());
+    NetHooks::SetMask(false);
+    NetHooks::SetBgMask(false);
+    EXPECT_FALSE(panel->maskShown());
+    EXPECT_FALSE(panel->bgMaskShown());
+}
+
+TEST_F(ClientWiringTest, TheConnectionsBoxesReachTheMessageBoxAndAnEarlierBoxIsKept) {
+    ClientWiring::InstallAll();
+    struct Case {
+        std::string title, text;
+    } cases[] = {{"错误", "server error"}, {"", "服务器关闭，请重新登录尝试~"}};
+    for (const auto& c : cases) {
+        int closed = 0;
+        NetHooks::ShowMessageBox(c.title, c.text, [&closed] { ++closed; });
+        MessageBox* box = MessageBox::Current();
+        ASSERT_NE(box, nullptr) << c.text;
+        EXPECT_TRUE(box->IsShow()) << c.text;
+        EXPECT_EQ(box->current().mTitleTxt, c.title);
+        EXPECT_EQ(box->current().mContentTxt, c.text);
+        EXPECT_EQ(closed, 0);
+        box->OnOK();
+        EXPECT_EQ(closed, 1) << c.text;
+    }
+
+    // A box the login layer installed first stays.
+    struct Own : INetMessageBox {
+        void Show(const std::string&, const std::string&, std::function<void()>) override {}
+    };
+    ClientWiring::ResetAll();
+    auto own = std::make_shared<Own>();
+    NetHooks::Instance().messageBox = own;
+    ClientWiring::InstallAll();
+    EXPECT_EQ(NetHooks::Instance().messageBox, own);
+    ClientWiring::ResetAll();
+    EXPECT_EQ(NetHooks::Instance().messageBox, own) << "a reset leaves another layer's box alone";
+}
+
+TEST_F(ClientWiringTest, PatchKeyComesFromTheSettingsFileOrStaysEmpty) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::string key;
+    } cases[] = {
+        {"no file", std::nullopt, ""},
+        {"no member", R"({"Host": "10.0.0.5"})", ""},
+        {"not a string", R"({"HotPatchPublicKey": 12})", ""},
+        {"not JSON", "{", ""},
+        {"a key", R"({"HotPatchPublicKey": "ab01cd"})", "ab01cd"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(std::filesystem::path(world.persistentPath()) / "config");
+        if (c.file) WriteSettings(*c.file);
+        ClientWiring::InstallAll();
+        EXPECT_EQ(Engine::HotPatch::settings().publicKey, c.key) << c.name;
+        ClientWiring::ResetAll();
+    }
+}
+
+}  // namespace
+}  // namespace Norvane
