@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 #include <system_error>
@@ -27,11 +28,19 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-void OnSignal(int) { g_interrupted = true; }
+pthread_t g_mainThread;
+
+void OnSignal(int sig) {
+    g_interrupted = true;
+    // A signal taken by a worker thread (network, HTTP) is passed on to the main thread, so a
+    // console waiting for a line wakes up too.
+    if (!pthread_equal(pthread_self(), g_mainThread)) pthread_kill(g_mainThread, sig);
+}
 
 // Without SA_RESTART, so a console waiting for a line stops waiting at Ctrl-C as well.
 void InstallSignalHandlers() {
     g_interrupted = false;
+    g_mainThread = pthread_self();
     struct sigaction action {};
     action.sa_handler = &OnSignal;
     sigemptyset(&action.sa_mask);
@@ -67,14 +76,14 @@ std::string DefaultDataDir() {
 
 std::string AppUsage() {
     return "usage: norvane [options]\n"
-           "  --content DIR   built-in content folder (default: content)\n"
-           "  --data DIR      persistent data folder (default: $XDG_DATA_HOME/norvane)\n"
-           "  --frames N      stop after N frames\n"
-           "  --seconds S     stop after S seconds\n"
+           "  --content DIR        built-in content folder (default: content)\n"
+           "  --data DIR           persistent data folder (default: $XDG_DATA_HOME/norvane)\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds\n"
            "  --server HOST:PORT   play against this game server\n"
            "  --server-list URL    pick the game server from this server list\n"
-           "  --console       play on stdin, one command a line ('help' lists them)\n"
-           "  --help          show this text\n"
+           "  --console            play on stdin, one command a line ('help' lists them)\n"
+           "  --help               show this text\n"
            "Without a server the client plays against an in-process server and ends once it\n"
            "reaches the main scene. --frames and --seconds do not apply to --console.\n";
 }

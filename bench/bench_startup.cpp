@@ -2,14 +2,15 @@
 //
 // BM_StartupToMainScene runs the client's whole start (splash, agreement, guest login, enter,
 // loading screen, main scene, PClientLoaded) in one process on a manual clock stepped 50 ms a
-// frame, so the game's own waits cost no wall time and what is measured is the work plus the
-// loopback round trips. Counters: frames run, game seconds the start needed, and the peak
+// frame (one real millisecond apart), so the game's own waits cost little wall time and what is
+// measured is the work plus the loopback round trips. Counters: frames run, game seconds the start needed, and the peak
 // resident memory of the process.
 //
 // BM_ProgramToMainScene starts the release program (build/release/app/norvane, or the path in
 // NORVANE_BIN) under /usr/bin/time and reports its wall time, which includes the game's own waits
 // on the real clock, and its peak resident memory. It is skipped when either is missing.
 #include "app/ClientBootstrap.h"
+#include "engine/HttpClient.h"
 #include "protocol/Protocol.h"
 #include "testkit/FakeGameServer.h"
 #include "testkit/TestWorld.h"
@@ -39,6 +40,7 @@ double PeakRssBytes() {
 void BM_StartupToMainScene(benchmark::State& state) {
     double frames = 0, gameSeconds = 0;
     for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
         testkit::TestWorld world;
         norvane::LocalWorld local;
         if (!local.Start()) {
@@ -51,14 +53,23 @@ void BM_StartupToMainScene(benchmark::State& state) {
         const int service = world.runtime().AddFrameService([] { norvane::ClientBootstrap::AutoPlayStep(); });
         const double start = world.clock().Now();
         norvane::ClientBootstrap::Start();
+        // Game time runs 50 times faster than real time, so the loopback replies (real time) keep
+        // up with the game's own time-outs; ten real seconds at most.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         int n = 0;
-        for (; n < 20000 && !(inGame && local.game().CountOf(Protocol::PClientLoaded::Tag) > 0); ++n) {
+        while (!(inGame && local.game().CountOf(Protocol::PClientLoaded::Tag) > 0) &&
+               std::chrono::steady_clock::now() < deadline) {
             world.Step(0.05, 0.05);
-            std::this_thread::yield();
+            ++n;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        state.SetIterationTime(took.count());
         world.runtime().RemoveHook(service);
+        // The client's kept-alive connections close before the server stops (not measured).
+        Engine::HttpClient::Dispose();
         if (!inGame) {
-            state.SkipWithError("the main scene was not reached");
+            state.SkipWithError(("the main scene was not reached (run " + std::to_string(state.iterations()) + ", " + std::to_string(n) + " frames)").c_str());
             return;
         }
         frames += n;
@@ -69,7 +80,7 @@ void BM_StartupToMainScene(benchmark::State& state) {
     state.counters["game_s"] = gameSeconds / iterations;
     state.counters["peak_rss_MB"] = PeakRssBytes() / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_StartupToMainScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupToMainScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ProgramToMainScene(benchmark::State& state) {
     namespace fs = std::filesystem;
