@@ -17,6 +17,7 @@
 #include "tables/RPdiagramModel.h"
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
+#include "net/login/LoginHooks.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/SoundComponents.h"
@@ -168,12 +169,20 @@ std::string ClientWiring::PatchPublicKeyFromSettings() {
     return it->get<std::string>();
 }
 
+// The login screens' table answers: the background picture and the constants reload.
+static void InstallLoginLookups() {
+    auto& login = LoginHooks::Instance();
+    login.texIconPicName = &PicNameOf;
+    login.reloadConstants = [] { ConstDataModel::Instance().SetTable(); };
+}
+
 void ClientWiring::InstallAll() {
     InstallNetViews();
     InstallManagers();
     InstallDownloadAndPatch();
     InstallDialogLookups();
     InstallWidgetLookups();
+    InstallLoginLookups();
 }
 
 void ClientWiring::ResetAll() {
@@ -195,6 +204,9 @@ void ClientWiring::ResetAll() {
     AudioVisualizer::SetSpectrumReader(nullptr);
     CommonInfoView::SetHooks({});
     CommonTopBarInfo::SetHooks({});
+    auto& login = LoginHooks::Instance();
+    login.texIconPicName = nullptr;
+    login.reloadConstants = nullptr;
 }
 
 }  // namespace Norvane

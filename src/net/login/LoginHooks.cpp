@@ -2,6 +2,7 @@
 
 #include "core/boot/GamePlayManager.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 
 namespace Norvane {
 
@@ -42,6 +43,14 @@ void LoginHooks::Reload() {
         return;
     }
     if (auto* gpm = GamePlayManager::Instance()) gpm->Reload();
+}
+
+void LoginHooks::Quit() {
+    if (auto& f = Instance().quit) {
+        f();
+        return;
+    }
+    if (auto* runtime = Engine::Runtime::Current()) runtime->RequestQuit();
 }
 
 }  // namespace Norvane

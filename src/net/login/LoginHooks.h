@@ -54,6 +54,15 @@ public:
     std::function<std::string(int docId)> docText;
     // GamePlayManager.Reload.
     std::function<void()> reload;
+    // ConstDataModel.SetTable: the constants are read again from the table files.
+    std::function<void()> reloadConstants;
+    // The picName of a texture-icon row; nothing when the table has no such id.
+    std::function<std::optional<std::string>(int texIconId)> texIconPicName;
+    // The engine's graphics quality level (unset: level 0, and a change goes nowhere).
+    std::function<int()> qualityLevel;
+    std::function<void(int level)> setQualityLevel;
+    // Quits the application; unset, the running engine loop is asked to end.
+    std::function<void()> quit;
 
     static void MessageBox(const std::string& text, Done onClose);
     static void ErrorBox(int code, Done onClose);
@@ -61,6 +70,7 @@ public:
     static void OpenLoadingMask();
     static void CloseLoadingMask();
     static void Reload();
+    static void Quit();
 
 private:
     LoginHooks() = default;

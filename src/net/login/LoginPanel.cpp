@@ -11,8 +11,10 @@
 #include "engine/ProtectedStorage.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -21,11 +23,15 @@
 #include "net/NetSender.h"
 #include "net/http/HttpManager.h"
 #include "net/login/FSMLogin.h"
+#include "core/hotupdate/DownloaderManager.h"
+#include "net/login/LoginButton.h"
 #include "net/login/LoginHooks.h"
+#include "net/login/LoginSystemPanel.h"
 #include "net/login/LoginRecord.h"
 #include "net/login/StartupServices.h"
 #include "net/login/UserAgreementPanel.h"
 #include "protocol/Protocol.h"
+#include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/PathHelper.h"
@@ -83,6 +89,9 @@ void LoginPanel::InitUI(const UIDataPtr&) {
     password_ = make("passwordInputField")->GetOrAddComponent<Engine::InputField>();
     agreemenToggle_ = make("agreemenToggle")->GetOrAddComponent<Engine::Toggle>();
     updateSlider_ = make("updateSlider")->GetOrAddComponent<Engine::Slider>();
+    loginTypeImage_ = make("loginTypeImage")->GetOrAddComponent<Engine::Image>();
+    LoginButtons.clear();
+    for (LoginButton* b : root->GetComponentsInChildren<LoginButton>(true)) LoginButtons.emplace_back(b);
 
     for (const char* n : {"information", "enterButton", "selectlogin", "update", "log_bg"}) SetShown(n, false);
     const bool huawei = AndroidMgr::GetChannel() == "huawei";
@@ -104,8 +113,7 @@ void LoginPanel::RegisterUIEvent() {
     on("accountBtn", &LoginPanel::OnAccountBtnClick);
     on("switchAccountBtn", &LoginPanel::OnSwitchAccountBtnClick);
     on("log_btn", &LoginPanel::OnLogBtnClick);
-    if (auto* b = Widget("settingBtn")->GetComponent<Engine::Button>())
-        b->onClick.AddListener([] { Engine::Log::Info("the settings screen is not available before login here"); });
+    on("settingBtn", &LoginPanel::OnSettingBtnClick);
     if (auto* b = Widget("feedbackBtn")->GetComponent<Engine::Button>())
         b->onClick.AddListener([] { if (Gpm()) Gpm()->OpenFeedback(); });
     agreemenToggle_->onValueChanged.AddListener([this](bool on) { OnArgeenToggleChange(on); });
@@ -118,16 +126,24 @@ void LoginPanel::RegisterUIEvent() {
         const auto* done = EventArg::Get<std::int64_t>(a, 1);
         if (total && done) OnResDownloading(*total, *done);
     }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingError, [this](int, const EventArgs&) {
+    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingError, [this](int, const EventArgs& a) {
         checkState = kPaused;
         nextCheckState = kResourceCheck;
+        const auto* kind = EventArg::Get<DownLoadErrorDef>(a, 0);
+        if (!kind || *kind != DownLoadErrorDef::GetVersionFailed) return;
         tipsText_->SetText("获取更新文件失败，点击任意地方继续...");
         Engine::Analytics::Current().UploadEvent("101", " ");
         SetShown("update", false);
+        if (!tapWatch_) {
+            tapWatch_ = true;
+            StartCoroutine(WaitForTapToResume());
+        }
     }));
     listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingFinish, [this](int, const EventArgs&) {
         updateTipsText_->SetText("更新完成");
-        if (checkState != kPaused) checkState = kHotPatch;
+        // A pause waits for the player's tap, and a tap that already asked for the resource
+        // check again is not overtaken by the check that failed.
+        if (checkState != kPaused && checkState != kResourceCheck) checkState = kHotPatch;
         Engine::Analytics::Current().UploadEvent("102", " ");
     }));
     listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete, [this](int, const EventArgs&) {
@@ -141,6 +157,8 @@ void LoginPanel::RegisterUIEvent() {
 
 void LoginPanel::ClearUIComponents() {
     listeners_.clear();
+    LoginButtons.clear();
+    loginTypeImage_ = nullptr;
     tipsText_ = version_ = info_ = log_ = updateTipsText_ = updateProgressText_ = nullptr;
     account_ = password_ = nullptr;
     agreemenToggle_ = nullptr;
@@ -183,6 +201,19 @@ Engine::Routine LoginPanel::CheckAllState() {
         }
         co_await Engine::NextFrame{};
     }
+}
+
+// After a failed version file: the first tap anywhere resumes the state kept in nextCheckState.
+// The watch is a routine of the panel, so it ends with it.
+Engine::Routine LoginPanel::WaitForTapToResume() {
+    for (;;) {
+        co_await Engine::NextFrame{};
+        if (Engine::Input::GetMouseButtonDown(0)) break;
+    }
+    tapWatch_ = false;
+    checkState = nextCheckState;
+    tipsText_->SetText("");
+    nextCheckState = 0;
 }
 
 Engine::Routine LoginPanel::CheckSystenInit() {
@@ -282,7 +313,8 @@ Engine::Routine LoginPanel::CheckResources() {
     auto& s = StartupServices::Instance();
     if (s.checkUnzip) co_await s.checkUnzip();
     if (Gpm() && Gpm()->ResVer < Gpm()->ServerResVer && s.checkUpdate) co_await s.checkUpdate();
-    tipsText_->SetText("正在解压资源(此过程不消耗流量)...");
+    // After a failed version file the failure tip stays until the player's tap.
+    if (checkState != kPaused) tipsText_->SetText("正在解压资源(此过程不消耗流量)...");
     SetShown("update", false);
     if (s.unzipRes) co_await s.unzipRes();
     QEventSystem::SendEvent(GameSystemEvents::OnResLoadingFinish);
@@ -361,10 +393,40 @@ Engine::Routine LoginPanel::ShowEnterLater() {
     checkState = kIdle;
 }
 
+std::string LoginPanel::LoginTypeSprite(LoginType type) {
+    switch (type) {
+        case LoginType::WeChat: return "login-icon-weixin";
+        case LoginType::QQ: return "login-icon-qq";
+        case LoginType::Account: return "login-icon-Tourists";
+        case LoginType::Apple: return "login-icon-iPhone";
+        default: return {};
+    }
+}
+
 void LoginPanel::UpdateLoginTypeImg() {
-    const LoginType t = Gpm() ? Gpm()->loginType : LoginType::None;
-    const bool known = t == LoginType::WeChat || t == LoginType::QQ || t == LoginType::Account || t == LoginType::Apple;
-    SetShown("loginTypeImage", known);
+    const std::string sprite = LoginTypeSprite(Gpm() ? Gpm()->loginType : LoginType::None);
+    if (!sprite.empty()) {
+        auto* atlases = AtlasManager::Instance();
+        auto found = atlases ? atlases->GetIconByName(sprite) : nullptr;
+        if (loginTypeImage_) {
+            if (found) loginTypeImage_->SetSprite(found->name, found->size);
+            else loginTypeImage_->SetSprite(sprite);
+        }
+    }
+    SetShown("loginTypeImage", !sprite.empty());
+    if (auto& f = LoginHooks::Instance().reloadConstants) f();
+}
+
+void LoginPanel::UpdateLastLoginType() {
+    const auto last = static_cast<LoginType>(Engine::Preferences::GetInt("lastlogintype", -1));
+    for (auto& ref : LoginButtons)
+        if (auto* b = ref.Get()) b->UpdateTypeTips(last);
+}
+
+void LoginPanel::OnLoginFailure(const std::string&) { tipsText_->SetText(""); }
+
+void LoginPanel::OnSettingBtnClick() {
+    UIMgr::OpenPanel<LoginSystemPanel>(UILevel::Level2);
 }
 
 void LoginPanel::ShowAutoLogin(bool autoLogin) {

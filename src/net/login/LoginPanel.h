@@ -5,6 +5,7 @@
 // machine asks for. Its widgets are children named after their fields; a template that lacks
 // one gets a plain one made by the panel.
 #include "core/events/QEventSystem.h"
+#include "core/platform/LoginType.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
 #include "ui/panels/UIPanel.h"
@@ -17,6 +18,7 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
 class InputField;
 class Slider;
 class Text;
@@ -24,6 +26,8 @@ class Toggle;
 }  // namespace Engine
 
 namespace Norvane {
+
+class LoginButton;
 
 class LoginPanelData : public UIPanelData {};
 
@@ -41,6 +45,8 @@ public:
     // The states the routine passed, in order, idle included (repeats of one state are kept once;
     // a pause after a failed version file is not recorded).
     std::vector<int> stateTrace;
+    // The login-type buttons that mark the last login (every LoginButton below the panel).
+    std::vector<Engine::Ref<LoginButton>> LoginButtons;
 
     // Called by the login state machine.
     void ShowAutoLogin(bool autoLogin);
@@ -48,6 +54,10 @@ public:
     void AddLog(const std::string& str);
     bool CheckUserAgreen();
     void UpdateLoginTypeImg();
+    void UpdateLastLoginType();
+    void OnLoginFailure(const std::string& reason);
+    // The sprite of the login-type icon; empty for a type without one.
+    static std::string LoginTypeSprite(LoginType type);
 
     // Button handlers (public so the console and tests can reach them like a tap).
     void OnenterButtonClick();
@@ -59,6 +69,7 @@ public:
     void OnAppleBtnClick();
     void OnSwitchAccountBtnClick();
     void OnLogBtnClick();
+    void OnSettingBtnClick();
     void OnArgeenToggleChange(bool on);
 
     void RequestServerList();
@@ -91,6 +102,7 @@ private:
     Engine::Routine CheckUserAgreenState();
     Engine::Routine Login();
     Engine::Routine ShowEnterLater();
+    Engine::Routine WaitForTapToResume();
     void RefreshVersion();
     void SetShown(const std::string& name, bool shown);
     void Gate(void (LoginPanel::*choice)());
@@ -109,6 +121,8 @@ private:
     Engine::InputField* password_ = nullptr;
     Engine::Toggle* agreemenToggle_ = nullptr;
     Engine::Slider* updateSlider_ = nullptr;
+    Engine::Image* loginTypeImage_ = nullptr;
+    bool tapWatch_ = false;
     Engine::TweenRef downloadingTween_;
     std::vector<EventToken> listeners_;
 };

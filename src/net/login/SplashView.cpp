@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "net/login/LoginBGModel.h"
+#include "net/login/LoginHooks.h"
 #include "net/login/LoginPanel.h"
 #include "ui/panels/UIMgr.h"
 
@@ -13,6 +15,16 @@ namespace {
 std::function<std::string()>& Source() {
     static std::function<std::string()> s;
     return s;
+}
+
+// A random row of the login-background table, pictured by its texture-icon row.
+std::string PictureOfRandomRow() {
+    const LoginBG* row = LoginBGModel::Instance().GetBgByRandom();
+    if (!row) return {};
+    auto& lookup = LoginHooks::Instance().texIconPicName;
+    std::optional<std::string> pic = lookup ? lookup(row->texiconID) : std::nullopt;
+    if (!pic) Engine::Log::Warn("login background {}: no texture-icon row {}", row->id, row->texiconID);
+    return pic.value_or(std::string());
 }
 }  // namespace
 
@@ -49,10 +61,8 @@ Engine::Routine SplashView::ShowAdvice() {
 
 void SplashView::ShowLogin() {
     Engine::Preferences::SetInt(GamePlayManager::IsReloadKey, 0);
-    if (Source()) {
-        const std::string pic = Source()();
-        if (!pic.empty()) background = "Textures/Texture/SpdsBG/" + pic;
-    }
+    const std::string pic = Source() ? Source()() : PictureOfRandomRow();
+    if (!pic.empty()) background = "Textures/Texture/SpdsBG/" + pic;
     if (background.empty()) Engine::Log::Warn("no login background to show");
     UIMgr::OpenPanel<LoginPanel>(UILevel::Level1);
 }

@@ -13,7 +13,8 @@ namespace Norvane {
 class SplashView : public Engine::Component {
 public:
     // The picture of a random login-background row ("Textures/Texture/SpdsBG/<picName>"); empty
-    // when there is none. Filled by the table layer.
+    // when there is none. Unset, a random row of the login-background table is pictured through
+    // LoginHooks::texIconPicName.
     static void SetBackgroundSource(std::function<std::string()> source);
 
     bool adviceShown = false;   // the advice ran
