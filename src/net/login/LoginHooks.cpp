@@ -29,6 +29,16 @@ void LoginHooks::Toast(const std::string& text) {
     if (h.toast) h.toast(text);
 }
 
+void LoginHooks::OpenMakerPage(const std::string& title, const std::string& path) {
+    auto& h = Instance();
+    const std::string url = h.makerSite + path;
+    if (h.openWebPage) {
+        h.openWebPage(title, url);
+    } else {
+        Engine::Log::Warn("web page {}: {}", title, url);
+    }
+}
+
 void LoginHooks::OpenLoadingMask() {
     if (auto& f = Instance().openLoadingMask) f();
 }

@@ -41,6 +41,11 @@ public:
     std::function<void()> openLoadingMask;   // LoginLoadingPanel on AlwayTop
     std::function<void()> closeLoadingMask;
     std::function<void()> openIdentification;  // IdentificationPanel on Level2
+    // WebViewPanel on Level2 with its title and the page's full address.
+    std::function<void(const std::string& title, const std::string& url)> openWebPage;
+    // The address of the maker's web site that serves the agreement and privacy pages (a client
+    // setting, filled by the start-up wiring; no trailing slash).
+    std::string makerSite;
     // The login panel, when it exists.
     std::function<void(bool hasRecord)> showAutoLogin;
     std::function<void()> showManualLogin;
@@ -67,6 +72,8 @@ public:
     static void MessageBox(const std::string& text, Done onClose);
     static void ErrorBox(int code, Done onClose);
     static void Toast(const std::string& text);
+    // Opens the maker's page at `path` ("/user-policy") of `makerSite` in the web-view screen.
+    static void OpenMakerPage(const std::string& title, const std::string& path);
     static void OpenLoadingMask();
     static void CloseLoadingMask();
     static void Reload();

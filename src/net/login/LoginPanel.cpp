@@ -32,6 +32,7 @@
 #include "net/login/UserAgreementPanel.h"
 #include "protocol/Protocol.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/PathHelper.h"
@@ -114,6 +115,8 @@ void LoginPanel::RegisterUIEvent() {
     on("switchAccountBtn", &LoginPanel::OnSwitchAccountBtnClick);
     on("log_btn", &LoginPanel::OnLogBtnClick);
     on("settingBtn", &LoginPanel::OnSettingBtnClick);
+    on("privacyBtn", &LoginPanel::OnPrivacyBtnClick);
+    on("userAgreementBtn", &LoginPanel::OnUserAgreementBtnClick);
     if (auto* b = Widget("feedbackBtn")->GetComponent<Engine::Button>())
         b->onClick.AddListener([] { if (Gpm()) Gpm()->OpenFeedback(); });
     agreemenToggle_->onValueChanged.AddListener([this](bool on) { OnArgeenToggleChange(on); });
@@ -220,6 +223,7 @@ Engine::Routine LoginPanel::CheckSystenInit() {
     tipsText_->SetText("系统正在初始化...");
     version_->SetText("AppV：" + Engine::Application::version());
     if (auto* gpm = Gpm()) gpm->InitManager();
+    if (auto* audio = AudioManager::Instance()) audio->Play(kStartSound, false, false, 1.0f, true);
     SetShown("feedbackBtn", true);
     SetShown("settingBtn", true);
     SetShown("switchAccountBtn", false);
@@ -510,6 +514,12 @@ void LoginPanel::OnArgeenToggleChange(bool on) {
     Engine::Preferences::SetInt("UserAgree", on ? 1 : 0);
     auto* sw = Widget("switchAccountBtn");
     if (!on && sw && sw->activeSelf()) OnSwitchAccountBtnClick();
+}
+
+void LoginPanel::OnPrivacyBtnClick() { LoginHooks::OpenMakerPage("隐私政策", UserAgreementPanel::kPrivacyPath); }
+
+void LoginPanel::OnUserAgreementBtnClick() {
+    LoginHooks::OpenMakerPage("用户协议", UserAgreementPanel::kAgreementPath);
 }
 
 void LoginPanel::OnSwitchAccountBtnClick() {

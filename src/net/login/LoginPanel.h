@@ -35,6 +35,9 @@ class LoginPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "LoginPanel";
 
+    // The start-up sound, a row of the sound table.
+    static constexpr int kStartSound = 1006;
+
     // Start-up states.
     static constexpr int kSystemStart = 1, kResourceCheck = 2, kHotPatch = 3, kAgreement = 33, kLogin = 4,
                          kLoginDone = 5, kEnterGame = 6, kIdle = 0, kPaused = -1;
@@ -71,6 +74,8 @@ public:
     void OnLogBtnClick();
     void OnSettingBtnClick();
     void OnArgeenToggleChange(bool on);
+    void OnPrivacyBtnClick();
+    void OnUserAgreementBtnClick();
 
     void RequestServerList();
     void OnServerListGetFailed();

@@ -142,46 +142,47 @@ protected:
     std::vector<std::string> toasts;
 };
 
-TEST_F(LoginPanelTest, StartUpRunsItsStatesInOrderUpToEnteringTheGame) {
-    struct Case {
-        const char* name;
-        bool agreedBefore;
-        std::vector<int> trace;
-    };
-    const Case cases[] = {
-        {"agreement given earlier", true, {1, 2, 3, 33, 4, 5, 0, 6}},
-        {"agreement asked", false, {1, 2, 3, 33, 0, 4, 5, 0, 6}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Engine::Preferences::SetInt("UserAgree", c.agreedBefore ? 1 : 0);
-        LoginRecord::Clear();
-        auto* panel = Open();
-        ASSERT_TRUE(panel);
-        Engine::Ref<LoginPanel> ref(panel);
-        if (!c.agreedBefore) {
-            ASSERT_TRUE(Run([] { return Agreement() != nullptr; }));
-            world.Step(1.0);  // the start-up idles while the player reads
-            ASSERT_TRUE(Agreement());
-            Agreement()->OnAcceptBtnClick();
-        }
-        ASSERT_TRUE(Run([&] { return Shown(panel, "guestBtn") && Shown(panel, "selectlogin"); }));
-        EXPECT_TRUE(boxes.empty());
-        panel->OnGuestBtnClick();
-        ASSERT_TRUE(Run([&] { return Shown(panel, "enterButton"); }));
-        EXPECT_TRUE(Shown(panel, "switchAccountBtn"));
-        EXPECT_FALSE(Shown(panel, "selectlogin"));
-        panel->OnenterButtonClick();
-        EXPECT_EQ(panel->stateTrace, c.trace);
-        ASSERT_TRUE(Run([&] { return server.CountOf(Protocol::PClientLoaded::Tag) > 0; }));
-        EXPECT_FALSE(ref.Get());
-        // The next start of this loop begins with a fresh login.
-        NetworkManager::DisConnected();
-        EndRun();
-        Run([] { return false; }, 10);
-        server.ClearReceived();
+// One start from opening the login screen to entering the game; each case gets a fresh world.
+struct StartCase {
+    const char* name;
+    bool agreedBefore;
+    std::vector<int> trace;
+};
+
+class LoginPanelStartTest : public LoginPanelTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(LoginPanelStartTest, RunsItsStatesInOrderUpToEnteringTheGame) {
+    const StartCase& c = GetParam();
+    Engine::Preferences::SetInt("UserAgree", c.agreedBefore ? 1 : 0);
+    LoginRecord::Clear();
+    auto* panel = Open();
+    ASSERT_TRUE(panel);
+    Engine::Ref<LoginPanel> ref(panel);
+    if (!c.agreedBefore) {
+        ASSERT_TRUE(Run([] { return Agreement() != nullptr; }));
+        world.Step(1.0);  // the start-up idles while the player reads
+        ASSERT_TRUE(Agreement());
+        Agreement()->OnAcceptBtnClick();
     }
+    ASSERT_TRUE(Run([&] { return Shown(panel, "guestBtn") && Shown(panel, "selectlogin"); }));
+    EXPECT_TRUE(boxes.empty());
+    panel->OnGuestBtnClick();
+    ASSERT_TRUE(Run([&] { return Shown(panel, "enterButton"); }));
+    EXPECT_TRUE(Shown(panel, "switchAccountBtn"));
+    EXPECT_FALSE(Shown(panel, "selectlogin"));
+    panel->OnenterButtonClick();
+    EXPECT_EQ(panel->stateTrace, c.trace);
+    ASSERT_TRUE(Run([&] { return server.CountOf(Protocol::PClientLoaded::Tag) > 0; }));
+    EXPECT_FALSE(ref.Get());
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, LoginPanelStartTest,
+                         ::testing::Values(StartCase{"agreement given earlier", true, {1, 2, 3, 33, 4, 5, 0, 6}},
+                                           StartCase{"agreement asked", false, {1, 2, 3, 33, 0, 4, 5, 0, 6}}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                             return info.param.agreedBefore ? std::string("AgreementGivenEarlier")
+                                                            : std::string("AgreementAsked");
+                         });
 
 TEST_F(LoginPanelTest, ServerListSettingsReachTheSettingsObject) {
     struct Case {

@@ -2,6 +2,7 @@
 // screen and the splash view's background table, on the manual clock of the test world.
 #include "core/boot/CoreConstants.h"
 #include "core/boot/GamePlayManager.h"
+#include "core/boot/ManagerRegistry.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/hotupdate/DownloaderManager.h"
@@ -9,6 +10,8 @@
 #include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -20,8 +23,10 @@
 #include "net/login/LoginSystemPanel.h"
 #include "net/login/SplashView.h"
 #include "net/login/StartupServices.h"
+#include "net/login/UserAgreementPanel.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/WorldTest.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/PathHelper.h"
@@ -182,6 +187,63 @@ TEST_F(LoginScreensTest, TheSettingsButtonOpensTheSettingsScreen) {
     panel->OnSettingBtnClick();
     world.StepFrames(2);
     EXPECT_TRUE(UIMgr::GetPanel<LoginSystemPanel>());
+}
+
+TEST_F(LoginScreensTest, SystemStartPlaysTheStartUpMusicOnceTheManagersAreUp) {
+    fs::create_directories(fs::path(world.contentPath()) / "Data/Table");
+    fs::create_directories(fs::path(world.contentPath()) / "Sound/1");
+    std::ofstream(fs::path(world.contentPath()) / "Data/Table/SoundTable.json")
+        << R"({"TableData":[{"id":1001,"type":1,"resName":"other_bgm"},{"id":1006,"type":1,"resName":"login_bgm"}]})";
+    std::ofstream(fs::path(world.contentPath()) / "Sound/1/login_bgm.json") << R"({"length": 60})";
+    // The channels are made by the manager start-up that the system start runs.
+    AudioManager::RegisterManager();
+    struct Unregister {
+        ~Unregister() { ManagerRegistry::Unregister(ManagerId::AudioManager); }
+    } unregister;
+    ASSERT_EQ(AudioManager::Instance()->Source(AudioType::Bgm), nullptr);
+
+    auto* panel = OpenLogin();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(Until([&] { return Passed(panel, LoginPanel::kResourceCheck); }));
+    auto* audio = AudioManager::Instance();
+    EXPECT_EQ(audio->currentBgm(), 1006);
+    Engine::AudioSource* music = audio->Source(AudioType::Bgm);
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->clipName(), "login_bgm");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop());
+}
+
+TEST_F(LoginScreensTest, AgreementLineButtonsOpenTheirPagesOnTheMakersSite) {
+    std::vector<std::pair<std::string, std::string>> pages;
+    auto& h = LoginHooks::Instance();
+    h.makerSite = "https://maker.example";
+    h.openWebPage = [&](const std::string& title, const std::string& url) { pages.emplace_back(title, url); };
+    auto* panel = OpenLogin();
+    ASSERT_TRUE(panel);
+    struct Case {
+        const char* button;
+        std::string title, url;
+    };
+    const Case cases[] = {
+        {"privacyBtn", "隐私政策", "https://maker.example/privacy-policy/zh"},
+        {"userAgreementBtn", "用户协议", "https://maker.example/user-policy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        pages.clear();
+        auto* w = panel->Widget(c.button);
+        ASSERT_TRUE(w);
+        auto* button = w->GetComponent<Engine::Button>();
+        ASSERT_TRUE(button);
+        button->Press();
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].first, c.title);
+        EXPECT_EQ(pages[0].second, c.url);
+        // Reading a page asks nothing of the agreement and leaves the login screen as it was.
+        EXPECT_FALSE(UIMgr::GetPanel<UserAgreementPanel>());
+        EXPECT_EQ(UIMgr::GetPanel<LoginPanel>(), panel);
+    }
 }
 
 class LoginSystemPanelTest : public LoginScreensTest {
