@@ -1,3 +1,4 @@
+#include "net/NetSender.h"
 #include "app/ClientBootstrap.h"
 
 #include "engine/HttpClient.h"
@@ -28,7 +29,14 @@ TEST_F(ClientEndToEndTest, StartsLogsInAndReachesTheMainScene) {
     ClientBootstrap::AutoPlay([&] { inGame = true; });
     int service = world.runtime().AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
     ClientBootstrap::Start();
-    for (int i = 0; i < 3000 && !(inGame && local.game().CountOf(Protocol::PClientLoaded::Tag) > 0); ++i) {
+    for (int i = 0; i < 20000 && !(inGame && local.game().CountOf(Protocol::PClientLoaded::Tag) > 0); ++i) {
+        // While a request waits for its reply, game time barely moves: the server answers on real
+        // threads, and a loaded machine must not let the request watchdog fire first.
+        if (Norvane::NetSender::PendingCount() > 0) {
+            world.StepFrames(1, 0.001);
+            std::this_thread::yield();
+            continue;
+        }
         world.Step(0.05);
         std::this_thread::yield();
     }

@@ -24,6 +24,7 @@ constexpr double kHeartbeatSeconds = 30;
 NetLoadingPanel::NetLoadingPanel() = default;
 
 NetLoadingPanel::~NetLoadingPanel() {
+    *alive_ = false;
     sendingCount_ = 0;
     listeners_.clear();
     if (runtime_ && Engine::Runtime::Current() == runtime_) {
@@ -120,7 +121,10 @@ void NetLoadingPanel::Step() {
             retry_count_[s] = 0;
             NetCore::Disconnect();
         }
-        if (!NetSender::TryReSendMessage(s)) {
+        const std::shared_ptr<bool> alive = alive_;
+        const bool resent = NetSender::TryReSendMessage(s);
+        if (!*alive) return;  // the resend restarted the game and this panel is gone
+        if (!resent) {
             // No copy to resend (its continuation is gone): stop waiting for it.
             Engine::Log::Warn("NetLoadingPanel: session {} has nothing to resend", s);
             sessions_.erase(std::remove(sessions_.begin(), sessions_.end(), s), sessions_.end());

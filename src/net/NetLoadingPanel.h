@@ -12,6 +12,7 @@
 #include "core/events/QEventSystem.h"
 #include "core/util/Singleton.h"
 
+#include <memory>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -70,6 +71,9 @@ private:
     std::vector<EventToken> listeners_;
     Engine::Runtime* runtime_ = nullptr;
     int hook_ = 0;
+    // Cleared when this panel is destroyed: a resend can reconnect and a reconnect can restart the
+    // game, which closes this panel in the middle of its own Step.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     static inline int sendingCount_ = 0;
 };
 

@@ -158,6 +158,24 @@ TEST_F(NetWatchdogTest, SendBeforeLoginWithConnectionGoneRestarts) {
     EXPECT_FALSE(world.LogContains("reconnect"));
 }
 
+TEST_F(NetWatchdogTest, ResendThatRestartsTheGameClosesTheWatchdogSafely) {
+    ASSERT_TRUE(ConnectNow());
+    loginStatus = 1;  // before login a lost connection restarts instead of reconnecting
+    server.DropReplies(All::Tag, -1);
+    // The restart closes the wait panel, as the real restart step does, from inside its own step.
+    NetHooks::Instance().reload = [this] {
+        ++reloads;
+        NetLoadingPanel::Close();
+    };
+    const double t0 = Engine::Time::realtimeSinceStartup();
+    NetSender::Send<All>(EmptyAll(), [](const RecordPtr&) {});
+    NetworkManager::DisConnected();
+    StepTo(t0, 4.2);  // the 4 s resend finds no connection and restarts
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(NetLoadingPanel::Exists());
+    world.StepFrames(3);  // nothing of the closed panel runs any more
+}
+
 TEST_F(NetWatchdogTest, ConnectFailureShowsTheBoxAndPostsLoginFailed) {
     int failed = 0;
     auto token = QEventSystem::Subscribe(GameSystemEvents::OnLoginFailed, [&](int, const EventArgs&) { ++failed; });
