@@ -3,6 +3,8 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 
+#include "ui/resources/RowTableJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -19,47 +21,16 @@ std::unique_ptr<LoginBGModel>& Stored() {
 
 const bool kResetRegistered = Engine::StaticState::Register([] { Stored().reset(); });
 
-bool ReadInt(const nlohmann::json& row, const char* key, int& out, JsonReadError& error) {
-    auto it = row.find(key);
-    if (it == row.end() || it->is_null()) return true;
-    if (!it->is_number_integer() || it->get<long long>() < INT32_MIN || it->get<long long>() > INT32_MAX) {
-        error = {false, std::string("member \"") + key + "\" is not a 32-bit integer"};
-        return false;
-    }
-    out = it->get<int>();
-    return true;
-}
-
 }  // namespace
 
 bool ReadJson(const std::string& text, LoginBGTable& out, JsonReadError& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = {true, "not JSON"};
-        return false;
-    }
-    if (!doc.is_object()) {
-        error = {false, "the document is not an object"};
-        return false;
-    }
     out.TableData.clear();
-    auto list = doc.find("TableData");
-    if (list == doc.end() || list->is_null()) return true;
-    if (!list->is_array()) {
-        error = {false, "member \"TableData\" is not a list"};
-        return false;
-    }
-    out.TableData.reserve(list->size());
-    for (const auto& row : *list) {
-        if (!row.is_object()) {
-            error = {false, "a row of \"TableData\" is not an object"};
-            return false;
-        }
+    return ReadRowTable(text, error, [&out](const nlohmann::json& row, JsonReadError& e) {
         LoginBG bg;
-        if (!ReadInt(row, "id", bg.id, error) || !ReadInt(row, "texiconID", bg.texiconID, error)) return false;
+        if (!ReadRowMember(row, "id", bg.id, e) || !ReadRowMember(row, "texiconID", bg.texiconID, e)) return false;
         out.TableData.push_back(bg);
-    }
-    return true;
+        return true;
+    });
 }
 
 LoginBGModel& LoginBGModel::Instance() {

@@ -2,6 +2,7 @@
 
 #include "engine/Singleton.h"
 #include "ui/resources/FileUtility.h"
+#include "ui/resources/RowTableJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,58 +21,18 @@ std::unique_ptr<SoundModel>& Stored() {
 
 const bool kResetRegistered = Engine::StaticState::Register([] { Stored().reset(); });
 
-template <class T>
-bool ReadMember(const nlohmann::json& row, const char* key, T& out, JsonReadError& error) {
-    auto it = row.find(key);
-    if (it == row.end() || it->is_null()) return true;
-    if constexpr (std::is_same_v<T, int>) {
-        if (!it->is_number_integer() || it->get<long long>() < INT32_MIN || it->get<long long>() > INT32_MAX) {
-            error = {false, std::string("member \"") + key + "\" is not a 32-bit integer"};
-            return false;
-        }
-        out = it->get<int>();
-    } else {
-        if (!it->is_string()) {
-            error = {false, std::string("member \"") + key + "\" is not a string"};
-            return false;
-        }
-        out = it->get<std::string>();
-    }
-    return true;
-}
-
 }  // namespace
 
 bool ReadJson(const std::string& text, SoundTable& out, JsonReadError& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = {true, "not JSON"};
-        return false;
-    }
-    if (!doc.is_object()) {
-        error = {false, "the document is not an object"};
-        return false;
-    }
     out.TableData.clear();
-    auto list = doc.find("TableData");
-    if (list == doc.end() || list->is_null()) return true;
-    if (!list->is_array()) {
-        error = {false, "member \"TableData\" is not a list"};
-        return false;
-    }
-    out.TableData.reserve(list->size());
-    for (const auto& row : *list) {
-        if (!row.is_object()) {
-            error = {false, "a row of \"TableData\" is not an object"};
-            return false;
-        }
+    return ReadRowTable(text, error, [&out](const nlohmann::json& row, JsonReadError& e) {
         Sound sound;
-        if (!ReadMember(row, "id", sound.id, error) || !ReadMember(row, "type", sound.type, error) ||
-            !ReadMember(row, "resName", sound.resName, error))
+        if (!ReadRowMember(row, "id", sound.id, e) || !ReadRowMember(row, "type", sound.type, e) ||
+            !ReadRowMember(row, "resName", sound.resName, e))
             return false;
         out.TableData.push_back(std::move(sound));
-    }
-    return true;
+        return true;
+    });
 }
 
 SoundModel& SoundModel::Instance() {
