@@ -9,6 +9,7 @@
 #include "engine/media/AudioSource.h"
 #include "ui/audio/SoundModel.h"
 
+#include <optional>
 #include <charconv>
 #include <cmath>
 
@@ -229,6 +230,16 @@ void AudioManager::StartBgm(const std::string& bgmName, bool fadein, float durat
     music->Play();
 }
 
+namespace {
+// Stops what the channel plays and starts the clip (looping as asked, or as the channel was).
+void Restart(Engine::AudioSource& source, std::shared_ptr<Engine::AudioClip> clip, std::optional<bool> loop) {
+    if (source.isPlaying()) source.Stop();
+    if (loop) source.SetLoop(*loop);
+    source.SetClip(std::move(clip));
+    source.Play();
+}
+}  // namespace
+
 void AudioManager::PlayOnClickSfx(const std::string& sfxName) {
     Engine::AudioSource* source = Source(AudioType::Sfx);
     if (!source) return;
@@ -243,37 +254,26 @@ void AudioManager::PlayOnClickSfx(const std::string& sfxName) {
 void AudioManager::PlayInteractive(const std::string& bgmName) {
     Engine::AudioSource* source = Source(AudioType::Interactive);
     if (!source) return;
-    if (source->isPlaying()) source->Stop();
-    source->SetLoop(false);
-    source->SetClip(LoadClip(AudioType::Interactive, bgmName));
-    source->Play();
+    Restart(*source, LoadClip(AudioType::Interactive, bgmName), false);
 }
 
 void AudioManager::PlayOtherSfx(const std::string& sfxName, bool loop) {
     Engine::AudioSource* source = Source(AudioType::Othersfx);
     if (!source) return;
     CancelFade(AudioType::Othersfx);
-    if (source->isPlaying()) source->Stop();
-    source->SetLoop(loop);
-    source->SetClip(LoadClip(AudioType::Othersfx, sfxName));
-    source->Play();
+    Restart(*source, LoadClip(AudioType::Othersfx, sfxName), loop);
 }
 
 void AudioManager::PlayVoice(const std::string& voiceName) {
     Engine::AudioSource* source = Source(AudioType::Voice);
     if (!source) return;
-    if (source->isPlaying()) source->Stop();
-    source->SetClip(LoadClip(AudioType::Voice, voiceName));
-    source->Play();
+    Restart(*source, LoadClip(AudioType::Voice, voiceName), std::nullopt);
 }
 
 void AudioManager::PlayEnv(const std::string& envName) {
     Engine::AudioSource* source = Source(AudioType::Env);
     if (!source) return;
-    if (source->isPlaying()) source->Stop();
-    source->SetLoop(true);
-    source->SetClip(LoadClip(AudioType::Env, envName));
-    source->Play();
+    Restart(*source, LoadClip(AudioType::Env, envName), true);
 }
 
 // ---- stopping ----
