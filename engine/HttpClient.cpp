@@ -1,4 +1,5 @@
 #include "engine/HttpClient.h"
+#include "engine/AtomicFile.h"
 #include "engine/Runtime.h"
 
 #include "engine/Log.h"
@@ -6,18 +7,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 namespace Engine {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::once_flag g_curlInit;
 
@@ -55,8 +51,7 @@ struct Job {
     HttpClient::Shared* shared = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::FILE* file = nullptr;
-    std::string tempPath;
+    AtomicFile file;  // download mode: the body on its way to downloadPath
     bool writeFailed = false;
     std::int64_t received = 0;
     std::int64_t lastDone = -1, lastTotal = -1;
@@ -66,20 +61,7 @@ struct Job {
     ~Job() {
         if (easy) curl_easy_cleanup(easy);
         if (headers) curl_slist_free_all(headers);
-        DropFile();
-    }
-    // Closes and removes the temporary file (a failed or cancelled download).
-    void DropFile() {
-        if (file) {
-            std::fclose(file);
-            file = nullptr;
-        }
-        if (!tempPath.empty()) {
-            std::error_code ec;
-            fs::remove(tempPath, ec);
-            tempPath.clear();
-        }
-    }
+    }  // an uncommitted download file is removed with `file`
 };
 
 struct HttpClient::Shared {
@@ -125,8 +107,8 @@ struct HttpClient::Shared {
     static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
         auto* job = static_cast<Job*>(user);
         size_t n = size * count;
-        if (job->file) {
-            if (std::fwrite(data, 1, n, job->file) != n) {
+        if (job->file.isOpen()) {
+            if (!job->file.Write(data, n)) {
                 job->writeFailed = true;
                 return 0;  // aborts the transfer with a write error
             }
@@ -160,16 +142,8 @@ struct HttpClient::Shared {
         if (!job->easy) return Fail(std::move(job), "cannot create a transfer"), false;
 
         if (!rq.downloadPath.empty()) {
-            std::error_code ec;
-            fs::path target(rq.downloadPath);
-            if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-            if (ec) return Fail(std::move(job), "cannot create the folder of " + rq.downloadPath), false;
-            job->tempPath = rq.downloadPath + ".part" + std::to_string(job->id);
-            job->file = std::fopen(job->tempPath.c_str(), "wb");
-            if (!job->file) {
-                job->tempPath.clear();
-                return Fail(std::move(job), "cannot write " + rq.downloadPath), false;
-            }
+            std::string why;
+            if (!job->file.Open(rq.downloadPath, &why)) return Fail(std::move(job), why), false;
         }
 
         CURL* e = job->easy;
@@ -237,16 +211,11 @@ struct HttpClient::Shared {
         } else if (status >= 400) {
             r.httpError = true;
             r.error = FailureText(*job, "HTTP status " + std::to_string(status));
-        } else if (job->file) {
-            bool closed = std::fflush(job->file) == 0;
-            closed = (std::fclose(job->file) == 0) && closed;
-            job->file = nullptr;
-            std::error_code ec;
-            if (closed) fs::rename(job->tempPath, job->request.downloadPath, ec);
-            if (!closed || ec) {
-                r.error = FailureText(*job, "cannot write " + job->request.downloadPath);
+        } else if (job->file.isOpen()) {
+            std::string why;
+            if (!job->file.Commit(&why)) {
+                r.error = FailureText(*job, why);
             } else {
-                job->tempPath.clear();  // now the final file
                 r.filePath = job->request.downloadPath;
                 r.ok = true;
             }

@@ -15,9 +15,10 @@
 //   TLS peers are always verified; only http and https addresses are accepted.
 //
 // Downloads
-//   With `downloadPath` set, the body is written to a temporary file beside the target and moved
-//   to the target name only after a successful transfer, so a failed or cancelled download never
-//   leaves a partial file under the final name (an older file there stays as it was).
+//   With `downloadPath` set, the body streams through an Engine::AtomicFile: a temporary file
+//   beside the target, committed (synced and renamed over the target) only after a successful
+//   transfer, so a failed or cancelled download never leaves a partial file under the final name
+//   (an older file there stays as it was).
 //
 // Threads
 //   Send, Cancel and Poll belong to the main thread (the one that runs the frames).

@@ -1,6 +1,7 @@
 #include "engine/ProtectedStorage.h"
 
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Singleton.h"
@@ -9,7 +10,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,52 +111,20 @@ std::optional<std::string> ReadKeyFile(const std::string& path) {
     return data;
 }
 
-bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes a new random key to a private temporary file and links it into place, so that no
-// reader ever sees a partial key and a key made meanwhile by another process is kept.
-// 1: created, 0: the file exists already, -1: failed.
+// Writes a new random key to a private file through the one writer, which links it into place
+// only when no key file is there: no reader ever sees a partial key, and a key made meanwhile by
+// another process is kept. 1: created, 0: the file exists already, -1: failed.
 int CreateKeyFile(const std::string& path) {
     unsigned char key[ProtectedStore::kKeySize];
     if (RAND_bytes(key, sizeof key) != 1) return -1;
-    std::error_code ec;
-    const fs::path folder = fs::path(path).parent_path();
-    if (!folder.empty()) fs::create_directories(folder, ec);
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        OPENSSL_cleanse(key, sizeof key);
-        return -1;
-    }
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, key, sizeof key) && ::fsync(fd) == 0;
+    AtomicFile::Options options;
+    options.mode = 0600;
+    options.keepExisting = true;
+    AtomicFile file;
+    bool ok = file.Open(path, nullptr, options) && file.Write(key, sizeof key);
     OPENSSL_cleanse(key, sizeof key);
-    ok = ::close(fd) == 0 && ok;
-    int result = -1;
-    if (ok) {
-        if (::link(temp.c_str(), path.c_str()) == 0)
-            result = 1;
-        else if (errno == EEXIST)
-            result = 0;
-    }
-    ::unlink(temp.c_str());
-    if (result == 1 && !folder.empty()) {
-        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
-    return result;
+    if (ok && file.Commit()) return 1;
+    return file.targetExisted() ? 0 : -1;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/hotupdate/ZipUtil.h"
 #include "core/util/JsonHelper.h"
 #include "core/util/StringHelper.h"
+#include "engine/AtomicFile.h"
+#include "engine/Files.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -14,16 +16,12 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -72,73 +70,7 @@ bool IsSafeFileName(std::string_view name) {
     return path && !path->empty() && path->back() != '/';
 }
 
-// Writes the bytes beside the target under a temporary name and renames it over the target.
-bool WriteWhole(const std::string& path, std::string_view bytes, std::string* error) {
-    std::error_code ec;
-    fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    if (ec) {
-        if (error) *error = "cannot create the folder of " + path + ": " + ec.message();
-        return false;
-    }
-    fs::path temp = target;
-    temp += ".download";
-    bool ok = false;
-    if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
-        ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-    }
-    if (ok) fs::rename(temp, target, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
-        if (error) *error = "cannot write " + path;
-        return false;
-    }
-    return true;
-}
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
-// The MD5 of the file's bytes as 32 lower-case hex digits; "" when it cannot be read.
-std::string FileMD5(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return {};
-    char buffer[64 * 1024];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        std::streamsize n = in.gcount();
-        if (n > 0 && EVP_DigestUpdate(ctx.get(), buffer, static_cast<std::size_t>(n)) != 1) return {};
-    }
-    if (in.bad()) return {};
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return {};
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
-    return hex;
-}
-
-// The MD5 the device holds for a listed file: its bytes when it is in the download folder,
-// otherwise what the installed record lists, otherwise "".
-std::string GetBundleMD5(const std::string& folder, const VersionConfig& installed, const std::string& name) {
-    std::string path = folder + name;
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec)) return FileMD5(path);
-    if (const FileVersionInfo* info = installed.Find(name)) return info->MD5;
-    return {};
-}
-
-// Saves the waiting list as an indented JSON array (through a temporary file).
+// Saves the waiting list as an indented JSON array.
 void SaveWaitingList(const std::string& folder, const std::vector<std::string>& waiting) {
     if (folder.empty()) return;
     nlohmann::json list = nlohmann::json::array();
@@ -224,6 +156,14 @@ void UnZipRes(std::shared_ptr<DownloaderManager::UnzipShared> s) {
 
 // ---- settings and lifetime ---------------------------------------------------------------------
 
+std::string DownloaderManager::GetBundleMD5(const std::string& folder, const VersionConfig& installed,
+                                            const std::string& name) {
+    const std::string path = folder + name;
+    if (Engine::Files::IsFile(path)) return Engine::Files::MD5(path).value_or("");
+    if (const FileVersionInfo* info = installed.Find(name)) return info->MD5;
+    return {};
+}
+
 DownloaderManager::Settings& DownloaderManager::settings() { return StoredSettings(); }
 
 void DownloaderManager::RegisterWithManagerRegistry() {
@@ -304,7 +244,7 @@ void DownloaderManager::LoadUnzipRes() {
     std::vector<std::string> names;
     if (folder.empty()) {
         Engine::Log::Error("DownloaderManager: no download folder is set");
-    } else if (auto text = ReadWhole(folder + kWaitingList); text && !text->empty()) {
+    } else if (auto text = Engine::Resources::ReadFile(folder + kWaitingList); text && !text->empty()) {
         nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
         if (!list.is_array()) {
             Engine::Log::Warn("{} is damaged; no archive is waiting", kWaitingList);
@@ -336,7 +276,7 @@ bool DownloaderManager::LoadInstalledRecord(VersionConfig& out) const {
     const std::string installed = Folder() + kInstalledRecord;
     std::error_code ec;
     if (fs::exists(installed, ec)) {
-        auto text = ReadWhole(installed);
+        auto text = Engine::Resources::ReadFile(installed);
         if (text && VersionConfig::FromJsonText(*text, out, &error)) return true;
         Engine::Log::Warn("the installed version record is unreadable: {}", text ? error : "cannot read it");
         return false;
@@ -363,11 +303,10 @@ Engine::Routine DownloaderManager::CheckUpdateBody() {
         co_return;
     }
     const std::string folder = Folder();
-    std::error_code ec;
     // The rename replaces the installed record in one step: it is always a whole record.
-    fs::rename(folder + kNewRecord, folder + kInstalledRecord, ec);
-    if (ec) {
-        FailCheck(fmt::format("cannot install the new version record: {}", ec.message()));
+    std::string why;
+    if (!Engine::AtomicFile::Rename(folder + kNewRecord, folder + kInstalledRecord, &why)) {
+        FailCheck("cannot install the new version record: " + why);
         co_return;
     }
     Engine::Log::Info("3");
@@ -395,7 +334,7 @@ Engine::Routine DownloaderManager::StartAsync() {
     std::string why;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!WriteWhole(folder + kVersionArchive, r->body, &why)) {
+    if (!Engine::AtomicFile::WriteWhole(folder + kVersionArchive, r->body, &why)) {
         FailCheck("Check Resources url failed #" + why);
         co_return;
     }
@@ -405,7 +344,7 @@ Engine::Routine DownloaderManager::StartAsync() {
         FailCheck("the version archive cannot be unpacked: " + why);
         co_return;
     }
-    auto text = ReadWhole(folder + kNewRecord);
+    auto text = Engine::Resources::ReadFile(folder + kNewRecord);
     VersionConfig remote;
     if (!text) {
         FailCheck(fmt::format("the version archive holds no {}", kNewRecord));
@@ -484,7 +423,7 @@ Engine::Routine DownloaderManager::DownloadAsync(int threadId) {
                 else {
                     const std::string path = folder + name;
                     Engine::Log::Info("{}", path);
-                    installed = WriteWhole(path, r->body, &why);
+                    installed = Engine::AtomicFile::WriteWhole(path, r->body, &why);
                 }
             } else {
                 why = r ? r->error : "no answer";
@@ -567,7 +506,7 @@ void DownloaderManager::MarkForDownload(const std::vector<std::string>& names) {
     // lose their MD5 and its version drops below the server's, so the next start checks again
     // and fetches them.
     const std::string path = Folder() + kInstalledRecord;
-    auto text = ReadWhole(path);
+    auto text = Engine::Resources::ReadFile(path);
     if (!text) return;
     nlohmann::ordered_json record = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (!record.is_object()) return;
@@ -585,7 +524,7 @@ void DownloaderManager::MarkForDownload(const std::vector<std::string>& names) {
         if (v > std::numeric_limits<std::int32_t>::min()) *version = v - 1;
     }
     std::string why;
-    if (!WriteWhole(path, record.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace), &why))
+    if (!Engine::AtomicFile::WriteWhole(path, record.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace), &why))
         Engine::Log::Error("cannot mark the version record: {}", why);
 }
 

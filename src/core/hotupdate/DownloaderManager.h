@@ -13,7 +13,7 @@
 //   the download folder, compares every listed file with the device by MD5 (the file's bytes
 //   when it is on the device, otherwise the MD5 the installed record lists) and downloads those
 //   that differ, three at a time. Each download must match its record's size and MD5 before it
-//   is written (temporary file, then renamed) and, for archives (".zip"), appended to the
+//   is written (through Engine::AtomicFile) and, for archives (".zip"), appended to the
 //   waiting list "unzip.json". Once every file is in, "Version.bytes" replaces
 //   "VersionConfig.bytes". UnzipRes unpacks the waiting archives on a worker thread into
 //   "Data/" of the download folder, in the order they finished downloading except that the
@@ -74,6 +74,10 @@ public:
 
     // Registers Init and UnInit with the start-up object's manager list.
     static void RegisterWithManagerRegistry();
+
+    // The MD5 the device holds for a listed file: that of its bytes when it is in `folder` (""
+    // when it cannot be read), otherwise what the installed record lists, otherwise "".
+    static std::string GetBundleMD5(const std::string& folder, const VersionConfig& installed, const std::string& name);
 
     ~DownloaderManager() override;
 

@@ -1,9 +1,10 @@
 #include "core/hotupdate/ZipUtil.h"
 
+#include "engine/AtomicFile.h"
+
 #include <zip.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -15,16 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kBlock = 2048;
+constexpr std::size_t kBlock = 64 * 1024;
 
 struct ArchiveClose {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
 struct EntryClose {
     void operator()(zip_file_t* f) const { zip_fclose(f); }
-};
-struct FileClose {
-    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
 bool Fail(std::string* error, std::string text) {
@@ -130,39 +128,17 @@ bool ZipUtil::UnZipFile(const std::string& zipFilePath, const std::string& unZip
 
         std::unique_ptr<zip_file_t, EntryClose> in(zip_fopen_index(archive.get(), e.index, 0));
         if (!in) return Fail(error, "cannot read " + e.name + ": " + zip_strerror(archive.get()));
-        fs::path temp = target;
-        temp += ".unzip-part";
-        std::unique_ptr<std::FILE, FileClose> out(std::fopen(temp.c_str(), "wb"));
-        if (!out) return Fail(error, "cannot write " + target.string());
-        auto dropTemp = [&] {
-            out.reset();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-        };
+        // Each entry replaces its file whole: a stop part way leaves the old file or the new one.
+        Engine::AtomicFile out;
+        std::string why;
+        if (!out.Open(target.string(), &why)) return Fail(error, why);
         for (;;) {
             zip_int64_t n = zip_fread(in.get(), buffer.data(), buffer.size());
-            if (n < 0) {
-                std::string why = zip_file_strerror(in.get());
-                dropTemp();
-                return Fail(error, "damaged entry " + e.name + " in " + zipFilePath + ": " + why);
-            }
+            if (n < 0) return Fail(error, "damaged entry " + e.name + " in " + zipFilePath + ": " + zip_file_strerror(in.get()));
             if (n == 0) break;
-            if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), out.get()) != static_cast<std::size_t>(n)) {
-                dropTemp();
-                return Fail(error, "cannot write " + target.string());
-            }
+            if (!out.Write(buffer.data(), static_cast<std::size_t>(n))) break;  // Commit reports it
         }
-        bool ok = std::fflush(out.get()) == 0;
-        ok = std::fclose(out.release()) == 0 && ok;
-        if (!ok) {
-            dropTemp();
-            return Fail(error, "cannot write " + target.string());
-        }
-        fs::rename(temp, target, ec);
-        if (ec) {
-            dropTemp();
-            return Fail(error, "cannot write " + target.string() + ": " + ec.message());
-        }
+        if (!out.Commit(&why)) return Fail(error, why);
         done += e.size;
         if (progress) progress(done, total);
     }

@@ -3,9 +3,9 @@
 //
 // Every entry name is checked before anything is written: a backslash counts as a folder
 // separator, and a name that is absolute, starts with a drive ("C:") or has a ".." part is
-// refused, which rejects the whole archive. Files are written under a temporary name and renamed
-// when complete, so a failure never leaves a half-written file under an entry's name (entries
-// unpacked before a damaged one stay in place). Safe to call from a worker thread.
+// refused, which rejects the whole archive. Each file is written through Engine::AtomicFile, so a
+// failure or a stop never leaves a half-written file under an entry's name (entries unpacked
+// before a damaged one stay in place). Safe to call from a worker thread.
 #include <cstdint>
 #include <functional>
 #include <optional>

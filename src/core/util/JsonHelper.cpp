@@ -1,49 +1,23 @@
 #include "core/util/JsonHelper.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 #include <vector>
 
 namespace Norvane {
 namespace {
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so the
-// file is either the old one or the whole new one.
+// Replaces the file whole through the one writer (the old file or the whole new one).
 bool WriteWhole(const std::string& path, const char* data, std::size_t size) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Engine::Log::Error("Cannot write the file {}", path);
-            return false;
-        }
-        out.write(data, static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            Engine::Log::Error("Writing the file {} failed", path);
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        Engine::Log::Error("Cannot replace the file {}: {}", path, ec.message());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::string why;
+    if (Engine::AtomicFile::WriteWhole(path, std::string_view(data, size), &why)) return true;
+    Engine::Log::Error("{}", why);
+    return false;
 }
 
 }  // namespace

@@ -79,7 +79,10 @@ TEST_F(JsonHelperTest, FilesSaveWholeAndLoadBack) {
     Order loaded;
     ASSERT_TRUE(JsonHelper::LoadJson(path, loaded));
     EXPECT_EQ(loaded, (Order{"b", 1, {}}));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    // Nothing but the file is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()),
+                            std::filesystem::directory_iterator()),
+              1);
 
     EXPECT_FALSE(JsonHelper::LoadJson(PathOf("missing.json"), loaded));
     EXPECT_TRUE(Engine::Log::CapturedContains("Cannot read the JSON file"));

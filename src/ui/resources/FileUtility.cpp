@@ -1,54 +1,19 @@
 #include "ui/resources/FileUtility.h"
 
 #include "core/boot/GamePlayManager.h"
+#include "core/hotupdate/DownloaderManager.h"
 #include "core/hotupdate/VersionConfig.h"
 
+#include "engine/AtomicFile.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/NativeDecryption.h"
 #include "engine/Resources.h"
 #include "ui/resources/PathHelper.h"
 
-#include <openssl/evp.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <system_error>
-#include <unistd.h>
-#include <vector>
 
 namespace Norvane {
-namespace {
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-bool DirExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
-
-// Writes all of `data` to the descriptor; false on any error.
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<FileUtility::Settings>& FileUtility::settings() {
     static std::optional<Settings> s;
@@ -80,9 +45,9 @@ std::optional<std::string> FileUtility::LoadText(std::string_view file, bool isE
     const std::string bytesPath = base + ".bytes";
 
     std::optional<std::string> text;
-    if (!s.UseLocalResource && FileExists(jsonPath)) {
+    if (!s.UseLocalResource && Engine::Files::IsFile(jsonPath)) {
         text = Engine::Resources::ReadFile(jsonPath);
-    } else if (s.UseLocalResource || !FileExists(bytesPath)) {
+    } else if (s.UseLocalResource || !Engine::Files::IsFile(bytesPath)) {
         text = Engine::Resources::LoadText(file);
     } else {
         text = Engine::Resources::ReadFile(bytesPath);
@@ -115,42 +80,14 @@ void FileUtility::ReportReadError(std::string_view file, const JsonReadError& er
 }
 
 bool FileUtility::Save(const std::string& filepath, std::string_view contents) {
-    namespace fs = std::filesystem;
-    if (filepath.empty()) {
-        Engine::Log::Error("Cannot save a file without a path");
-        return false;
-    }
-    std::error_code ec;
-    const fs::path target(filepath);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    // A unique temporary name beside the target, so the rename stays inside one file system.
-    std::string tmpl = filepath + ".tmp.XXXXXX";
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
-        Engine::Log::Error("Cannot write {0}: {1}", filepath, std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ::chmod(tmpl.c_str(), 0644);
-    if (!ok || ::rename(tmpl.c_str(), filepath.c_str()) != 0) {
-        Engine::Log::Error("Cannot write {0}: {1}", filepath, std::strerror(ok ? errno : writeErrno));
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    std::string why;
+    if (Engine::AtomicFile::WriteWhole(filepath, contents, &why)) return true;
+    Engine::Log::Error("{}", why);
+    return false;
 }
 
 std::string FileUtility::Load(const std::string& filepath) {
-    if (filepath.empty() || !FileExists(filepath)) return {};
+    if (!Engine::Files::IsFile(filepath)) return {};
     std::optional<std::string> text = Engine::Resources::ReadFile(filepath);
     return text ? std::move(*text) : std::string();
 }
@@ -160,79 +97,38 @@ std::string FileUtility::GetFilePath(const std::string& file) {
     return std::filesystem::path(file).parent_path().string();
 }
 
-bool FileUtility::ExistsPath(const std::string& path) { return !path.empty() && DirExists(path); }
+bool FileUtility::ExistsPath(const std::string& path) { return Engine::Files::IsFolder(path); }
 
-bool FileUtility::ExistsFile(const std::string& file) { return !file.empty() && FileExists(file); }
+bool FileUtility::ExistsFile(const std::string& file) { return Engine::Files::IsFile(file); }
 
 bool FileUtility::CreateFolder(const std::string& path) {
-    if (path.empty() || DirExists(path)) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec) {
-        Engine::Log::Error("Cannot create the folder {0}: {1}", path, ec.message());
-        return false;
-    }
-    return true;
+    if (path.empty() || Engine::Files::IsFolder(path)) return false;
+    std::string why;
+    if (Engine::Files::CreateFolders(path, &why)) return true;
+    Engine::Log::Error("{}", why);
+    return false;
 }
 
 bool FileUtility::DelectDir(const std::string& srcPath) {
-    namespace fs = std::filesystem;
-    if (srcPath.empty()) return false;
-    std::error_code ec;
-    if (!fs::is_directory(srcPath, ec)) return false;
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(srcPath, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
-    if (ec) return false;
-    for (const fs::path& entry : entries) {
-        // Links are removed themselves, never followed.
-        if (fs::is_directory(fs::symlink_status(entry, ec)))
-            fs::remove_all(entry, ec);
-        else
-            fs::remove(entry, ec);
-        if (ec) {
-            Engine::Log::Error("Cannot delete {0}: {1}", entry.string(), ec.message());
-            return false;
-        }
-    }
-    return fs::is_empty(srcPath, ec) && !ec;
+    if (!Engine::Files::IsFolder(srcPath)) return false;
+    std::string why;
+    if (Engine::Files::DeleteContents(srcPath, &why)) return true;
+    if (!why.empty()) Engine::Log::Error("{}", why);
+    return false;
 }
 
 std::optional<std::string> FileUtility::FileMD5(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error("Cannot read {0} for its MD5", filePath);
-        return std::nullopt;
-    }
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return std::nullopt;
-    char buffer[64 * 1024];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        if (in.gcount() > 0 && EVP_DigestUpdate(ctx.get(), buffer, static_cast<std::size_t>(in.gcount())) != 1)
-            return std::nullopt;
-    }
-    if (in.bad()) return std::nullopt;
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return std::nullopt;
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(kHex[digest[i] >> 4]);
-        out.push_back(kHex[digest[i] & 0xF]);
-    }
-    return out;
+    std::optional<std::string> md5 = Engine::Files::MD5(filePath);
+    if (!md5) Engine::Log::Error("Cannot read {0} for its MD5", filePath);
+    return md5;
 }
 
 std::string FileUtility::GetBundleMD5(const VersionConfig& localVersionConfig, const std::string& bundleName) {
-    if (Engine::Resources::IsSafeRelativePath(bundleName)) {
-        const std::string path = PathHelper::AppRemoteDocPath() + bundleName;
-        if (FileExists(path))
-            if (auto md5 = FileMD5(path)) return *md5;
+    if (!Engine::Resources::IsSafeRelativePath(bundleName)) {
+        const FileVersionInfo* info = localVersionConfig.Find(bundleName);
+        return info ? info->MD5 : std::string();
     }
-    if (const FileVersionInfo* info = localVersionConfig.Find(bundleName)) return info->MD5;
-    return {};
+    return DownloaderManager::GetBundleMD5(PathHelper::AppRemoteDocPath(), localVersionConfig, bundleName);
 }
 
 std::optional<std::string> FileUtility::LoadFileBytes(const std::string& file) {
@@ -242,7 +138,7 @@ std::optional<std::string> FileUtility::LoadFileBytes(const std::string& file) {
     }
     if (!CurrentSwitches().UseLocalResource) {
         const std::string path = PathHelper::AppRemoteDocPath() + file;
-        if (FileExists(path))
+        if (Engine::Files::IsFile(path))
             if (auto bytes = Engine::Resources::ReadFile(path)) return bytes;
     }
     return Engine::Resources::LoadText(file);

@@ -11,9 +11,10 @@
 // place it came. Both switches are the start-up object's (GamePlayManager::CurrentFileSwitches),
 // read at every load.
 //
-// The file operations of the client live here too: text files written through a temporary file
-// and a rename (a killed process leaves the old or the new file, never half of one), folder
-// helpers, MD5 of files, and bytes with a fall-back to the built-in resources.
+// The file operations of the screens live here too, under the names they have always called:
+// Save writes through the engine's one writer (Engine::AtomicFile: a killed process leaves the old
+// or the new file, never half of one), the folder helpers and the MD5 of files are the engine's
+// (Engine::Files), and bytes come with a fall-back to the built-in resources.
 //
 // LoadJson<T> reads the text into T with the reader that T's own code declares beside T:
 //   bool ReadJson(const std::string& text, T& out, JsonReadError& error);
@@ -87,8 +88,8 @@ public:
     }
 
     // ---- file operations ----
-    // Writes the text (creating the file's folder), replacing the file through a temporary file
-    // and a rename. False (logged) when it could not be written; the old file is then intact.
+    // Writes the text (creating the file's folder), replacing the file whole through
+    // Engine::AtomicFile. False (logged) when it could not be written; the old file is then intact.
     static bool Save(const std::string& filepath, std::string_view contents);
     // The file's text; empty for an empty path or a file that does not exist.
     static std::string Load(const std::string& filepath);
@@ -103,8 +104,8 @@ public:
     static bool DelectDir(const std::string& srcPath);
     // The MD5 of the file as 32 lower-case hex digits; nothing when it cannot be read.
     static std::optional<std::string> FileMD5(const std::string& filePath);
-    // The MD5 of the downloaded file of that name, else the one the version record lists, else
-    // empty.
+    // The MD5 of the downloaded file of that name ("" when it cannot be read), else the one the
+    // version record lists, else empty (DownloaderManager::GetBundleMD5 on the download folder).
     static std::string GetBundleMD5(const VersionConfig& localVersionConfig, const std::string& bundleName);
     // The downloaded file of that name (unless the local-resource switch is set), else the
     // built-in text resource; nothing when neither exists.

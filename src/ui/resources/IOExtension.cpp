@@ -1,10 +1,9 @@
 #include "ui/resources/IOExtension.h"
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace Norvane {
 
@@ -15,11 +14,8 @@ std::string IOExtension::GetDirPath(std::string path) {
 }
 
 std::string IOExtension::CreateDirIfNotExists(const std::string& dir) {
-    std::error_code ec;
-    if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
-        std::filesystem::create_directories(dir, ec);
-        if (ec) Engine::Log::Error("Cannot create the folder {0}: {1}", dir, ec.message());
-    }
+    std::string why;
+    if (!dir.empty() && !Engine::Files::CreateFolders(dir, &why)) Engine::Log::Error("{}", why);
     return dir;
 }
 

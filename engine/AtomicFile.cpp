@@ -1,0 +1,156 @@
+#include "engine/AtomicFile.h"
+
+#include "engine/Files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Makes a rename or link inside the folder durable. A file system that cannot sync folders
+// (EINVAL) has nothing more to do; the rename has happened either way.
+void SyncFolder(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+bool Fail(std::string* error, const std::string& path, int code) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(code);
+    return false;
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Open(const std::string& target, std::string* error, Options options) {
+    Discard();
+    targetExisted_ = false;
+    writeErrno_ = 0;
+    options_ = options;
+    target_ = target;
+    if (target.empty()) {
+        if (error) *error = "cannot write a file without a path";
+        return false;
+    }
+    const std::filesystem::path parent = std::filesystem::path(target).parent_path();
+    std::string why;
+    if (!parent.empty() && !Files::CreateFolders(parent.string(), &why)) {
+        if (error) *error = "cannot write " + target + ": " + why;
+        return false;
+    }
+    std::string name = target + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return Fail(error, target, errno);
+    if (::fchmod(fd, static_cast<mode_t>(options.mode)) != 0) {
+        const int code = errno;
+        ::close(fd);
+        ::unlink(name.c_str());
+        return Fail(error, target, code);
+    }
+    fd_ = fd;
+    temp_ = std::move(name);
+    return true;
+}
+
+bool AtomicFile::Write(const void* data, std::size_t size) {
+    if (fd_ < 0) return false;
+    if (writeErrno_ != 0) return false;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            writeErrno_ = errno;
+            return false;
+        }
+        if (n == 0) {
+            writeErrno_ = EIO;
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool AtomicFile::Commit(std::string* error) {
+    if (fd_ < 0) {
+        if (error) *error = "cannot write " + (target_.empty() ? std::string("a file") : target_) + ": not open";
+        return false;
+    }
+    int code = writeErrno_;
+    if (code == 0 && ::fsync(fd_) != 0) code = errno;
+    if (::close(fd_) != 0 && code == 0) code = errno;
+    fd_ = -1;
+    if (code == 0) {
+        if (options_.keepExisting) {
+            // A link never replaces what is there: a file made meanwhile by someone else stays.
+            if (::link(temp_.c_str(), target_.c_str()) != 0) {
+                code = errno;
+                if (code == EEXIST) targetExisted_ = true;
+            }
+        } else if (::rename(temp_.c_str(), target_.c_str()) == 0) {
+            temp_.clear();  // it is the target now
+        } else {
+            code = errno;
+        }
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+    if (code != 0) {
+        if (targetExisted_) {
+            if (error) *error = "cannot write " + target_ + ": it exists already";
+            return false;
+        }
+        return Fail(error, target_, code);
+    }
+    SyncFolder(FolderOf(target_));
+    return true;
+}
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+}
+
+bool AtomicFile::WriteWhole(const std::string& path, std::string_view bytes, std::string* error, Options options) {
+    AtomicFile file;
+    if (!file.Open(path, error, options)) return false;
+    file.Write(bytes);
+    return file.Commit(error);
+}
+
+bool AtomicFile::Rename(const std::string& from, const std::string& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        if (error) *error = "cannot move " + from + " to " + to + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::string toFolder = FolderOf(to);
+    SyncFolder(toFolder);
+    if (const std::string fromFolder = FolderOf(from); fromFolder != toFolder) SyncFolder(fromFolder);
+    return true;
+}
+
+}  // namespace Engine

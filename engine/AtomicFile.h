@@ -1,0 +1,81 @@
+#pragma once
+// The one way the program writes a file.
+//
+// The bytes go to a new temporary file beside the target: a unique name in the same folder, so
+// two writers never share one and the rename stays inside one file system. Commit syncs the
+// temporary file to disk, renames it over the target and syncs the folder, so the target is at
+// every moment either the old file or the whole new one, also when the process is killed or the
+// machine stops part way. A file dropped without Commit (a failure, a cancel, the destructor)
+// removes its temporary file and leaves the target as it was.
+//
+//   std::string why;
+//   if (!Engine::AtomicFile::WriteWhole(path, text, &why)) Log::Error("{}", why);
+//
+//   Engine::AtomicFile out;                        // streaming, e.g. a download
+//   if (!out.Open(path, &why)) return ...;
+//   for (block : blocks) if (!out.Write(block)) break;
+//   if (!out.Commit(&why)) return ...;             // reports a failed Write too
+//
+// Two writers of one target at once each write their own temporary file; the target ends as one
+// of the two whole files (the later rename).
+//
+// The missing folders of the target are created. Nothing here logs: failures are answered with
+// false and a readable text for the caller's own report. One AtomicFile belongs to one thread at
+// a time; different ones may run on any threads.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+struct AtomicFileOptions {
+    unsigned mode = 0644;       // permissions of the new file
+    bool keepExisting = false;  // Commit never replaces a file already at the target: it answers
+                                // false and targetExisted() is true
+};
+
+class AtomicFile {
+public:
+    using Options = AtomicFileOptions;
+
+    AtomicFile() = default;
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile();  // Discard()
+
+    // Starts a new file for `target` (creating its folder); false with `error` set when the
+    // temporary file cannot be made. An open file is discarded first.
+    bool Open(const std::string& target, std::string* error = nullptr, Options options = {});
+    // Appends bytes. After the first failure every further write answers false and Commit
+    // reports that failure.
+    bool Write(const void* data, std::size_t size);
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    // Syncs, renames over the target, syncs the folder. False (the target untouched, the
+    // temporary file removed) on any failure. The file is closed afterwards either way.
+    bool Commit(std::string* error = nullptr);
+    // Closes and removes the temporary file; the target stays as it was.
+    void Discard();
+
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& target() const { return target_; }
+    // After a Commit with keepExisting: a file was already at the target (and was kept).
+    bool targetExisted() const { return targetExisted_; }
+
+    // Open, Write and Commit in one call.
+    static bool WriteWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                           Options options = {});
+    // Moves a whole file to a new name in one step (replacing what is there) and syncs the
+    // folder, so the rename itself survives a stop. For a file that was written through this
+    // writer under another name (it is on disk already).
+    static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+private:
+    int fd_ = -1;
+    int writeErrno_ = 0;  // the first failed write
+    bool targetExisted_ = false;
+    Options options_;
+    std::string target_;
+    std::string temp_;
+};
+
+}  // namespace Engine
