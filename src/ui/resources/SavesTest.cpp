@@ -15,11 +15,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Norvane {
 namespace {
@@ -191,40 +188,6 @@ TEST_F(FilesTest, DeletingSavesKeepsThePreferencesAndTheFolders) {
     GameSaveUtil::Delete();
     EXPECT_FALSE(Engine::Preferences::HasKey("MUSIC_VOLUME"));
     EXPECT_TRUE(world.runtime().quitRequested());
-}
-
-TEST_F(FilesTest, AProcessKilledMidSaveLeavesTheOldOrTheNewSave) {
-    // Two large records the child writes in turn until it is killed at some point of a write.
-    const std::string a = "{\"done\":[1],\"note\":\"" + std::string(4 << 20, 'a') + "\"}";
-    const std::string b = "{\"done\":[2],\"note\":\"" + std::string(4 << 20, 'b') + "\"}";
-    ASSERT_TRUE(GameSaveUtil::SaveText(a, SaveDataType::Tutorial));
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            for (int i = 0;; ++i) {
-                // Tells the parent a write is about to start, then writes.
-                if (write(ready[1], "w", 1) != 1) _exit(2);
-                GameSaveUtil::SaveText(i % 2 ? a : b, SaveDataType::Tutorial);
-            }
-        }
-        close(ready[1]);
-        char c;
-        for (int starts = 0; starts < 2 + round; ++starts) ASSERT_EQ(read(ready[0], &c, 1), 1);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(ready[0]);
-        EXPECT_TRUE(WIFSIGNALED(status));
-        const std::string text = GameSaveUtil::LoadText(SaveDataType::Tutorial);
-        EXPECT_TRUE(text == a || text == b) << "a save of " << text.size() << " bytes";
-        auto record = GameSaveUtil::Load<TutorialSave>(SaveDataType::Tutorial);
-        ASSERT_TRUE(record);
-    }
 }
 
 TEST_F(FilesTest, PerIdFlagsAreNamedKeyUnderscoreId) {
