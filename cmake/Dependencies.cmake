@@ -11,6 +11,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The table loader parses with simdjson (DOM, dispatched at run time to the best CPU kernel).
 find_package(simdjson REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# Every picture is read and written by libpng.
+find_package(PNG REQUIRED)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 # Standalone asio is header-only.
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)

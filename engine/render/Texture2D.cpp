@@ -2,10 +2,12 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/render/PngEncoder.h"
+#include "engine/Resources.h"
+#include "engine/render/Png.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -136,7 +138,47 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
             if (channels == 4) rows[o++] = row[x].a;
         }
     }
-    return PngEncoder::Encode(width_, height_, channels, rows.data());
+    std::string why;
+    std::vector<std::uint8_t> png = Png::Encode(width_, height_, channels, rows.data(), &why);
+    if (png.empty()) Log::Error("texture {}: {}", name(), why);
+    return png;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> png, std::string* error) { return LoadPng(png, {}, error); }
+
+bool Texture2D::LoadImage(std::string_view png, std::string* error) {
+    return LoadPng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), {}, error);
+}
+
+bool Texture2D::LoadImageFile(const std::string& path, std::string* error) {
+    std::optional<std::string> bytes = Resources::ReadFile(path);
+    if (!bytes) {
+        std::string why = "cannot read the PNG file " + path;
+        Log::Error("texture {}: {}", name(), why);
+        if (error) *error = std::move(why);
+        return false;
+    }
+    return LoadPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), path, error);
+}
+
+bool Texture2D::LoadPng(std::span<const std::uint8_t> png, const std::string& source, std::string* error) {
+    PngImage image;
+    std::string why;
+    if (!Png::Decode(png.data(), png.size(), kMaxSize, image, &why)) {
+        if (!source.empty()) why = source + ": " + why;
+        Log::Error("texture {}: {}", name(), why);
+        if (error) *error = std::move(why);
+        return false;
+    }
+    Reinitialize(image.width, image.height, image.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+                 mipmapCount_ > 1);
+    const std::size_t w = static_cast<std::size_t>(width_);
+    for (int y = 0; y < height_; ++y) {  // the PNG starts at the top row
+        const std::uint8_t* row = image.rgba.data() + static_cast<std::size_t>(height_ - 1 - y) * w * 4;
+        Color32* to = pixels_.data() + static_cast<std::size_t>(y) * w;
+        for (std::size_t x = 0; x < w; ++x) to[x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+    }
+    return true;
 }
 
 }  // namespace Engine

@@ -1,11 +1,15 @@
 #pragma once
 // A picture held in memory as 8-bit RGBA pixels, row 0 at the bottom. SetPixel / SetPixels
 // change the pixels, Apply marks them uploaded (nothing is drawn here), EncodeToPNG writes the
-// PNG file image.
+// PNG file image and LoadImage reads one (both through libpng, engine/render/Png.h).
 #include "engine/Math.h"
 #include "engine/render/Texture.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -65,7 +69,17 @@ public:
     // has no pixels.
     std::vector<std::uint8_t> EncodeToPNG() const;
 
+    // Replaces size, format and pixels with the PNG image: RGBA32 when the file keeps
+    // transparency, otherwise RGB24; the mip chain setting stays and the pixels are readable
+    // again. A truncated, corrupt or oversized (beyond kMaxSize per side) file is refused: false,
+    // logged with the reason (also in *error), and the texture stays as it was.
+    bool LoadImage(std::span<const std::uint8_t> png, std::string* error = nullptr);
+    bool LoadImage(std::string_view png, std::string* error = nullptr);
+    // The same from a file; a missing or unreadable file is refused the same way.
+    bool LoadImageFile(const std::string& path, std::string* error = nullptr);
+
 private:
+    bool LoadPng(std::span<const std::uint8_t> png, const std::string& source, std::string* error);
     static int MipCount(int width, int height, bool mipChain);
 
     TextureFormat format_;

@@ -331,7 +331,8 @@ TEST_F(DownloaderManagerTest, AFileThatDoesNotMatchItsRecordIsNeverInstalled) {
         EXPECT_EQ(Count(GameSystemEvents::OnResLoadingError), 1);
         EXPECT_EQ(ReadFile(folder / "VersionConfig.bytes"), before);
         EXPECT_TRUE(world.LogContains("Download failed a.txt"));
-        for (const auto& name : FilesIn(folder)) EXPECT_EQ(name.find(".download"), std::string::npos) << name;
+        // No temporary file of the writer is left.
+        for (const auto& name : FilesIn(folder)) EXPECT_EQ(name.find(".tmp."), std::string::npos) << name;
     }
 }
 
