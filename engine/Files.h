@@ -1,7 +1,7 @@
 #pragma once
-// The engine's file and folder helpers. Files are written only through Engine::AtomicFile and
-// read through Engine::Resources::ReadFile; these are the questions and folder operations around
-// them. Nothing here throws or logs: failures are answered with false (or nothing) and, where a
+// The engine's file and folder helpers. Files are written only through Engine::AtomicFile
+// (Engine::Resources::ReadFile reads a whole one); these are the questions and folder operations
+// around them. Nothing here throws or logs: failures are answered with false (or nothing) and, where a
 // caller may report it, a readable text.
 #include <optional>
 #include <string>
