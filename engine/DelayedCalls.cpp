@@ -9,8 +9,6 @@
 
 namespace Engine {
 namespace {
-constexpr double kTimeEpsilon = 1e-6;
-
 bool TargetGone(ObjectHandle h) {
     if (h.empty()) return false;
     Object* o = Object::Resolve(h);
@@ -98,7 +96,7 @@ void DelayedCalls::Run(double time, double unscaledTime) {
             continue;
         }
         double now = calls_[i].unscaled ? unscaledTime : time;
-        if (now + kTimeEpsilon < calls_[i].due) continue;
+        if (!Time::Reached(now, calls_[i].due)) continue;
         std::function<void()> fn = std::move(calls_[i].fn);
         calls_[i].fn = nullptr;
         calls_[i].dead = true;

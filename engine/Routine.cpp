@@ -10,11 +10,6 @@
 #include <exception>
 
 namespace Engine {
-namespace {
-// Frame times are sums of float deltas; a wait is over when it is reached within this margin.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 // ---- Routine ----------------------------------------------------------------------------------
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -215,9 +210,9 @@ void RoutineScheduler::RunPhase(bool endOfFrame) {
             case RoutineTask::Wait::None: break;
             case RoutineTask::Wait::EndOfFrame: ready = endOfFrame; break;
             case RoutineTask::Wait::NextFrame: ready = !endOfFrame; break;
-            case RoutineTask::Wait::ScaledTime: ready = !endOfFrame && Time::time() + kTimeEpsilon >= t->until; break;
+            case RoutineTask::Wait::ScaledTime: ready = !endOfFrame && Time::Reached(Time::time(), t->until); break;
             case RoutineTask::Wait::RealTime:
-                ready = !endOfFrame && Time::realtimeSinceStartup() + kTimeEpsilon >= t->until;
+                ready = !endOfFrame && Time::Reached(Time::realtimeSinceStartup(), t->until);
                 break;
             case RoutineTask::Wait::Until: ready = !endOfFrame && (!t->predicate || t->predicate()); break;
         }

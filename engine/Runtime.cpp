@@ -71,7 +71,7 @@ void Runtime::RunFrame() {
     routines_->RunPhase(false);
 
     phase_ = Phase::Tweens;
-    tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime(), clock_->frameCount());
+    tweens_->Update(clock_->time(), clock_->unscaledTime(), clock_->frameCount());
 
     phase_ = Phase::DelayedCalls;
     delayed_->Run(clock_->time(), clock_->unscaledTime());

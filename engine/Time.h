@@ -11,6 +11,12 @@ class Clock;
 
 class Time {
 public:
+    // The one end rule of waits, delayed calls and tweens: a wait of L seconds begun at t is over
+    // on the first frame whose clock reads at least t + L, within this margin (the clock is a sum
+    // of frame deltas, so a sum meant to land on t + L may fall short of it by rounding).
+    static constexpr double kEndTolerance = 1e-6;
+    static constexpr bool Reached(double now, double end) { return now + kEndTolerance >= end; }
+
     static double time();
     static float deltaTime();
     static double unscaledTime();

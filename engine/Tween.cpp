@@ -14,7 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr double kTimeEpsilon = 1e-6;
 std::uint64_t g_serial = 0;  // process-wide, so a handle never matches a later tween
 
 struct ValueBase {
@@ -68,6 +67,10 @@ struct TweenManager::Impl {
         std::string id;
         ObjectHandle target;
         std::function<void()> onComplete, onUpdate, onKill;
+        // The clock (scaled and real) when the tween was made: a tween is as far as the clock
+        // has moved since, so it ends on the same frame as a wait or a delayed call of its length.
+        double createdAt = 0;
+        double createdAtUnscaled = 0;
         // state
         double elapsed = 0;
         bool started = false;
@@ -108,6 +111,8 @@ struct TweenManager::Impl {
         d.serial = ++g_serial;
         d.alive = true;
         d.frameCreated = Time::frameCount();
+        d.createdAt = Time::time();
+        d.createdAtUnscaled = Time::unscaledTime();
         active.push_back(slot);
         return slot;
     }
@@ -205,7 +210,7 @@ struct TweenManager::Impl {
     // Moves a tween to `e` seconds after its creation (delay included), running callbacks.
     void Advance(Data& d, double e) {
         d.elapsed = e;
-        if (e + kTimeEpsilon < d.delay) {
+        if (!Time::Reached(e, d.delay)) {
             if (d.started && d.parent) {  // a sequence went back before this tween's start
                 ApplyAt(d, 0, 0);
                 d.loop = 0;
@@ -226,12 +231,13 @@ struct TweenManager::Impl {
             target = loops < 0 ? 0 : loops - 1;
             pos = 0;
             done = true;
-        } else if (loops >= 0 && local + kTimeEpsilon >= d.duration * loops) {
+        } else if (loops >= 0 && Time::Reached(e, d.delay + d.duration * loops)) {
             target = loops - 1;
             pos = d.duration;
             done = true;
         } else {
-            double q = std::floor(local / d.duration);
+            // A loop ends by the same rule as the whole tween.
+            double q = std::floor((local + Time::kEndTolerance) / d.duration);
             target = static_cast<int>(std::min(q, 1e9));
             pos = std::max(0.0, local - q * d.duration);
         }
@@ -290,7 +296,7 @@ struct TweenManager::Impl {
 TweenManager::TweenManager() : impl_(std::make_unique<Impl>()) {}
 TweenManager::~TweenManager() = default;
 
-void TweenManager::Update(double deltaTime, double unscaledDeltaTime, std::int64_t frame) {
+void TweenManager::Update(double time, double unscaledTime, std::int64_t frame) {
     Impl& m = *impl_;
     m.updating = true;
     std::size_t n = m.active.size();  // tweens made during this phase start next frame
@@ -302,9 +308,10 @@ void TweenManager::Update(double deltaTime, double unscaledDeltaTime, std::int64
             m.KillSlot(slot, false);
             continue;
         }
-        double step = d.unscaled ? unscaledDeltaTime : deltaTime;
-        if (step <= 0 && d.started) continue;
-        m.Advance(d, d.elapsed + std::max(0.0, step));
+        double e = d.unscaled ? unscaledTime - d.createdAtUnscaled : time - d.createdAt;
+        e = std::max(0.0, e);
+        if (d.started && e <= d.elapsed) continue;  // the clock has not moved for this tween
+        m.Advance(d, e);
         if (d.alive && d.completed) m.KillSlot(slot, true);
     }
     m.updating = false;

@@ -1,6 +1,8 @@
 #pragma once
 // Tweens: values that move from where they are to an end value over time, on the runtime's
-// clock, in the tween phase of the frame.
+// clock, in the tween phase of the frame. A tween is where the clock (scaled, or real time for an
+// unscaled one) has come since it was made, and it ends by the rule of Time::Reached, on the same
+// frame as a wait or a delayed call of the same length.
 //
 //   Tweens::To([&] { return alpha; }, [&](float v) { alpha = v; }, 0.0f, 0.15f)
 //       .SetEase(Ease::OutQuad).SetId(name).SetTarget(group).OnComplete([] { ... });

@@ -16,8 +16,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // Advances every playing tween; called once per frame by the runtime.
-    void Update(double deltaTime, double unscaledDeltaTime, std::int64_t frame);
+    // Moves every playing tween to where the clock (the frame's scaled and real time) has come
+    // since the tween was made; called once per frame by the runtime.
+    void Update(double time, double unscaledTime, std::int64_t frame);
     // Drops every tween without calling anything.
     void Clear();
     int ActiveCount() const;
