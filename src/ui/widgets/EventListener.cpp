@@ -1,6 +1,5 @@
 #include "ui/widgets/EventListener.h"
 
-#include "engine/Time.h"
 #include "engine/ui/Button.h"
 
 namespace Norvane {
@@ -8,10 +7,8 @@ namespace Norvane {
 using Engine::PointerEventData;
 
 void EventListener::OnPointerDown(PointerEventData& data) {
-    timePressStarted = static_cast<float>(Engine::Time::time());
+    BeginPress();
     invalidClick = true;
-    isPointerDown = true;
-    longPressTriggered = false;
     onPointerDown.Invoke(data);
     PassOn(data, &Engine::IPointerDownHandler::OnPointerDown);
 }
@@ -65,43 +62,16 @@ void EventListener::OnUpdateSelected(Engine::BaseEventData&) { onUpdateSelect.In
 void EventListener::OnMove(Engine::AxisEventData&) {}
 
 void EventListener::Update() {
-    float now = static_cast<float>(Engine::Time::time());
-    if (isPointerDown && !longPressTriggered && now - timePressStarted > durationThreshold) {
-        longPressTriggered = true;
-        onLongPressTrigger.Invoke();
-    }
-    if (isPointerDown && now - timePressStarted > durationThreshold) onPointPress.Invoke();
+    if (UpdateLongPress()) onPointPress.Invoke();
 }
 
 void EventListener::OnDestroy() {
-    onClick.RemoveAllListeners();
-    onSelect.RemoveAllListeners();
-    onUpdateSelect.RemoveAllListeners();
-    onPointerDown.RemoveAllListeners();
-    onPointerEnter.RemoveAllListeners();
-    onPointerExit.RemoveAllListeners();
-    onPointerUp.RemoveAllListeners();
-    onBeginDrag.RemoveAllListeners();
-    onEndDrag.RemoveAllListeners();
-    onDrag.RemoveAllListeners();
-    onValueChanged.RemoveAllListeners();
-}
-
-Engine::GameObject* EventListener::NextBelow(const PointerEventData& data) {
-    Engine::GameObject* current = data.pointerCurrentRaycast.gameObject.Get();
-    if (!current) return nullptr;
-    auto hits = Engine::EventSystem::RaycastAll(data.position);
-    bool found = false;
-    for (const auto& hit : hits) {
-        Engine::GameObject* go = hit.gameObject.Get();
-        if (!go) continue;
-        if (!found) {
-            found = go == current;
-            continue;
-        }
-        if (go != current) return go;
-    }
-    return nullptr;
+    EventListenerBase::OnDestroy();
+    onSwipeLeft.RemoveAllListeners();
+    onSwipeRight.RemoveAllListeners();
+    onSwipeUp.RemoveAllListeners();
+    onSwipeDown.RemoveAllListeners();
+    onPointPress.RemoveAllListeners();
 }
 
 }  // namespace Norvane

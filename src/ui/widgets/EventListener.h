@@ -12,15 +12,9 @@
 // (begin drag, drag, end drag).
 //
 // Callback lists are keyed (see UiEvent): binding an action with a key replaces what that key
-// held, so a screen that binds again on refresh never doubles a handler.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/UiEvent.h"
+// held, so a screen that binds again on refresh never doubles a handler. Destroying the listener
+// empties every list.
+#include "ui/widgets/EventListenerBase.h"
 
 namespace Engine {
 class Button;
@@ -28,45 +22,22 @@ class Button;
 
 namespace Norvane {
 
-class EventListener : public Engine::Component {
+class EventListener : public EventListenerBase {
 public:
-    static constexpr float durationThreshold = 0.3f;
-    static constexpr float pointerMoveDistance = 0.3f;
-
     Engine::Ref<Engine::Button> button;
-    Engine::UiEvent<> onClick;
-    Engine::UiEvent<> onLongPressTrigger;
     Engine::UiEvent<float> onSwipeLeft;
     Engine::UiEvent<float> onSwipeRight;
     Engine::UiEvent<float> onSwipeUp;
     Engine::UiEvent<float> onSwipeDown;
     Engine::UiEvent<> onPointPress;
-    Engine::UiEvent<Engine::GameObject*> onSelect;
-    Engine::UiEvent<Engine::GameObject*> onUpdateSelect;
-    Engine::UiEvent<Engine::PointerEventData&> onPointerDown;
-    Engine::UiEvent<Engine::PointerEventData&> onPointerEnter;
-    Engine::UiEvent<Engine::PointerEventData&> onPointerExit;
-    Engine::UiEvent<Engine::PointerEventData&> onPointerUp;
-    Engine::UiEvent<Engine::PointerEventData&> onBeginDrag;
-    Engine::UiEvent<Engine::PointerEventData&> onEndDrag;
-    Engine::UiEvent<Engine::PointerEventData&> onDrag;
-    Engine::UiEvent<bool> onValueChanged;
 
-    bool isPointerDown = false;
-    bool longPressTriggered = false;
-    float timePressStarted = 0;
-    bool penetrateOneLayer = false;
     bool invalidClick = false;
 
     // The T on the object, or a new one whose pass-on flag is `penetrateOneLayer` (the flag is
     // applied only to a new listener). Null for a null object.
     template <class T>
     static T* Get(Engine::GameObject* go, bool PenetrateOneLayer = false) {
-        if (!go) return nullptr;
-        if (T* existing = go->GetComponent<T>()) return existing;
-        T* made = go->AddComponent<T>();
-        made->penetrateOneLayer = PenetrateOneLayer;
-        return made;
+        return GetOrAdd<T>(go, PenetrateOneLayer);
     }
     template <class T>
     static T* CheckAndAddListener(Engine::GameObject* go, bool PenetrateOneLayer = false) {
@@ -91,30 +62,9 @@ public:
         PassOneLayer(data, fn);
     }
 
-    // The pass-on of one event to the next different object under the pointer. A pass made
-    // while another pass is being delivered does nothing, so stacked pass-through listeners
-    // reach one layer and cannot hand an event back and forth.
-    template <class H, class Arg>
-    static void PassOneLayer(Engine::PointerEventData& data, void (H::*fn)(Arg&)) {
-        if (passing_) return;
-        Engine::GameObject* target = NextBelow(data);
-        if (!target) return;
-        passing_ = true;
-        Engine::ExecuteEvents::Execute(target, data, fn);
-        passing_ = false;
-    }
-
 protected:
     void Update() override;
     void OnDestroy() override;
-
-private:
-    template <class H, class Arg>
-    void PassOn(Engine::PointerEventData& data, void (H::*fn)(Arg&)) {
-        if (penetrateOneLayer) PassEvent(data, fn);
-    }
-    static Engine::GameObject* NextBelow(const Engine::PointerEventData& data);
-    static inline bool passing_ = false;
 };
 
 }  // namespace Norvane

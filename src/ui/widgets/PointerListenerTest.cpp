@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTestFixture.h"
 #include "testkit/TestWorld.h"
+#include "ui/widgets/DragableEventListener.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/PassOnClickEvent.h"
 #include "ui/widgets/PointerEventListener.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 using namespace Engine;
@@ -148,6 +150,79 @@ TEST(PointerListener, ClearOnPointerDownLeavesUpCallbacks) {
     t->ClearOnPointerDown();
     EXPECT_EQ(t->onPointerDown.listenerCount(), 0u);
     EXPECT_EQ(t->onPointerUp.listenerCount(), 1u);
+}
+
+// Destroying a listener empties every callback list it has, before its object is freed: a probe
+// added after the listener reads the lists in its own OnDestroy, which runs after the listener's.
+struct DestroyProbe : Component {
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+};
+
+template <class L>
+std::size_t BindEveryList(L* l) {
+    std::size_t n = 0;
+    auto bind = [&n](auto& list) {
+        using List = std::remove_reference_t<decltype(list)>;
+        list.AddListener(typename List::Callback([](auto&&...) {}));
+        ++n;
+    };
+    bind(l->onClick);
+    bind(l->onLongPressTrigger);
+    bind(l->onSelect);
+    bind(l->onUpdateSelect);
+    bind(l->onPointerDown);
+    bind(l->onPointerEnter);
+    bind(l->onPointerExit);
+    bind(l->onPointerUp);
+    bind(l->onBeginDrag);
+    bind(l->onEndDrag);
+    bind(l->onDrag);
+    bind(l->onValueChanged);
+    if constexpr (std::is_base_of_v<EventListener, L>) {
+        bind(l->onSwipeLeft);
+        bind(l->onSwipeRight);
+        bind(l->onSwipeUp);
+        bind(l->onSwipeDown);
+        bind(l->onPointPress);
+    }
+    return n;
+}
+
+template <class L>
+std::size_t CountListeners(const L* l) {
+    std::size_t n = l->onClick.listenerCount() + l->onLongPressTrigger.listenerCount() + l->onSelect.listenerCount() +
+                    l->onUpdateSelect.listenerCount() + l->onPointerDown.listenerCount() +
+                    l->onPointerEnter.listenerCount() + l->onPointerExit.listenerCount() +
+                    l->onPointerUp.listenerCount() + l->onBeginDrag.listenerCount() + l->onEndDrag.listenerCount() +
+                    l->onDrag.listenerCount() + l->onValueChanged.listenerCount();
+    if constexpr (std::is_base_of_v<EventListener, L>) {
+        n += l->onSwipeLeft.listenerCount() + l->onSwipeRight.listenerCount() + l->onSwipeUp.listenerCount() +
+             l->onSwipeDown.listenerCount() + l->onPointPress.listenerCount();
+    }
+    return n;
+}
+
+TEST(PointerListener, DestroyEmptiesEveryCallbackListOfBothKinds) {
+    testkit::TestWorld world;
+    // Binds a handler to every list, destroys the object; answers how many handlers were left
+    // when the probe looked.
+    auto leftAfterDestroy = [&world](auto* l) {
+        const std::size_t bound = BindEveryList(l);
+        std::size_t left = bound;
+        auto* probe = l->gameObject()->template AddComponent<DestroyProbe>();
+        probe->onDestroy = [&left, l] { left = CountListeners(l); };
+        world.StepFrames(1);
+        EXPECT_EQ(CountListeners(l), bound);
+        Destroy(l->gameObject());
+        world.StepFrames(1);
+        return left;
+    };
+    EXPECT_EQ(leftAfterDestroy(EventListener::Get<PointerEventListener>(GameObject::Create("p"))), 0u);
+    EXPECT_EQ(leftAfterDestroy(EventListener::Get<DragableEventListener>(GameObject::Create("d"))), 0u);
+    EXPECT_EQ(leftAfterDestroy(QUIEventListener::Get(GameObject::Create("q"))), 0u);
 }
 
 }  // namespace

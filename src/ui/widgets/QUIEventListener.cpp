@@ -1,21 +1,9 @@
 #include "ui/widgets/QUIEventListener.h"
 
-#include "engine/Time.h"
-
 namespace Norvane {
 
-QUIEventListener* QUIEventListener::Get(Engine::GameObject* go, bool PenetrateOneLayer) {
-    if (!go) return nullptr;
-    if (auto* existing = go->GetComponent<QUIEventListener>()) return existing;
-    auto* made = go->AddComponent<QUIEventListener>();
-    made->penetrateOneLayer = PenetrateOneLayer;
-    return made;
-}
-
 void QUIEventListener::OnPointerDown(Engine::PointerEventData& data) {
-    timePressStarted = static_cast<float>(Engine::Time::time());
-    isPointerDown = true;
-    longPressTriggered = false;
+    BeginPress();
     onPointerDown.Invoke(data);
     PassOn(data, &Engine::IPointerDownHandler::OnPointerDown);
 }
@@ -45,26 +33,6 @@ void QUIEventListener::OnPointerClick(Engine::PointerEventData& data) {
 void QUIEventListener::OnSelect(Engine::BaseEventData&) { onSelect.Invoke(gameObject()); }
 void QUIEventListener::OnUpdateSelected(Engine::BaseEventData&) { onUpdateSelect.Invoke(gameObject()); }
 
-void QUIEventListener::Update() {
-    float now = static_cast<float>(Engine::Time::time());
-    if (isPointerDown && !longPressTriggered && now - timePressStarted > durationThreshold) {
-        longPressTriggered = true;
-        onLongPressTrigger.Invoke();
-    }
-}
-
-void QUIEventListener::OnDestroy() {
-    onClick.RemoveAllListeners();
-    onSelect.RemoveAllListeners();
-    onUpdateSelect.RemoveAllListeners();
-    onPointerDown.RemoveAllListeners();
-    onPointerEnter.RemoveAllListeners();
-    onPointerExit.RemoveAllListeners();
-    onPointerUp.RemoveAllListeners();
-    onBeginDrag.RemoveAllListeners();
-    onEndDrag.RemoveAllListeners();
-    onDrag.RemoveAllListeners();
-    onValueChanged.RemoveAllListeners();
-}
+void QUIEventListener::Update() { UpdateLongPress(); }
 
 }  // namespace Norvane
