@@ -203,8 +203,13 @@ void AudioManager::PlayBgm(const std::string& bgmName, bool fadein, float durati
     Engine::AudioSource* music = Source(AudioType::Bgm);
     if (!music) return;
     if (music->isPlaying()) {
-        StopBgm(fadein, [this, bgmName, fadein, duration, forceLoop] { StartBgm(bgmName, fadein, duration, forceLoop); },
-                1.0f);
+        Engine::Ref<AudioManager> self = this;
+        StopBgm(
+            fadein,
+            [self, bgmName, fadein, duration, forceLoop] {
+                if (AudioManager* m = self.Get()) m->StartBgm(bgmName, fadein, duration, forceLoop);
+            },
+            1.0f);
         return;
     }
     StartBgm(bgmName, fadein, duration, forceLoop);
@@ -321,17 +326,19 @@ void AudioManager::StopBgm(bool fadeout, Action fadeoutCb, float duration) {
         return;
     }
     Engine::Ref<Engine::AudioSource> ref = music;
+    Engine::Ref<AudioManager> self = this;
     channel.fade = Engine::Tweens::To([ref] { return ref ? ref->volume() : 0.0f; },
                                       [ref](float v) {
                                           if (ref) ref->SetVolume(v);
                                       },
                                       0.0f, duration)
                        .SetTarget(music)
-                       .OnComplete([this, ref, cb = std::move(fadeoutCb)] {
-                           if (!ref) return;
-                           ChannelOf(AudioType::Bgm)->fade = {};
+                       .OnComplete([self, ref, cb = std::move(fadeoutCb)] {
+                           AudioManager* m = self.Get();
+                           if (!m || !ref) return;
+                           m->ChannelOf(AudioType::Bgm)->fade = {};
                            ref->Stop();
-                           ref->SetVolume(StoredVolume(AudioType::Bgm));
+                           ref->SetVolume(m->StoredVolume(AudioType::Bgm));
                            if (cb) cb();
                        });
 }
@@ -361,17 +368,19 @@ void AudioManager::StopOtherSfx(const std::string& audioName, bool fadeout, floa
         return;
     }
     Engine::Ref<Engine::AudioSource> ref = source;
+    Engine::Ref<AudioManager> self = this;
     channel.fade = Engine::Tweens::To([ref] { return ref ? ref->volume() : 0.0f; },
                                       [ref](float v) {
                                           if (ref) ref->SetVolume(v);
                                       },
                                       0.0f, duration)
                        .SetTarget(source)
-                       .OnComplete([this, ref] {
-                           if (!ref) return;
-                           ChannelOf(AudioType::Othersfx)->fade = {};
+                       .OnComplete([self, ref] {
+                           AudioManager* m = self.Get();
+                           if (!m || !ref) return;
+                           m->ChannelOf(AudioType::Othersfx)->fade = {};
                            ref->Stop();
-                           ref->SetVolume(StoredVolume(AudioType::Othersfx));
+                           ref->SetVolume(m->StoredVolume(AudioType::Othersfx));
                        });
 }
 

@@ -4,6 +4,7 @@
 #include "core/boot/ManagerRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/Tween.h"
 #include "engine/media/AudioSource.h"
 #include "testkit/TestWorld.h"
 #include "ui/audio/SoundModel.h"
@@ -234,6 +235,35 @@ TEST_F(AudioManagerTest, StopBgmWithoutMusicDoesNotCallBack) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(audio.IsBgmAudioPlaying());
     EXPECT_FLOAT_EQ(audio.GetBgmAudioValue(), 0.1f);  // the cut fade-in left no silence behind
+}
+
+// A fade runs on a channel's source, which may outlive the manager component; at its end the
+// fade then does nothing (the waiting track does not start, nothing reaches the freed manager).
+TEST_F(AudioManagerTest, AFadeThatOutlivesTheManagerDoesNothingAtItsEnd) {
+    struct Case {
+        const char* what;
+        AudioType type;
+        void (*start)(AudioManager&);
+        const char* clipAfter;
+    } cases[] = {
+        {"music change", AudioType::Bgm, [](AudioManager& a) { a.Play(1002); }, "bgm_a"},
+        {"other effects fade-out", AudioType::Othersfx, [](AudioManager& a) { a.Stop(AudioType::Othersfx, true, 1.0f); },
+         "other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioManager& audio = Manager();
+        audio.Play(1001);
+        audio.Play(4001);
+        world.Step(1.1);
+        c.start(audio);
+        Engine::Ref<Engine::AudioSource> source = audio.Source(c.type);
+        Engine::Destroy(&audio);  // the component only: its channel objects stay
+        world.Step(2.0);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->clipName(), c.clipAfter);
+        EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
+    }
 }
 
 TEST_F(AudioManagerTest, StopsByNameOnlyTheClipThatPlays) {

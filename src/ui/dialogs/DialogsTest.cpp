@@ -11,6 +11,7 @@
 #include "ui/panels/UIMgr.h"
 
 #include "engine/Finder.h"
+#include "engine/Tween.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -192,6 +193,27 @@ TEST_F(DialogsTest, SameToastWithinItsTimeShowsOnceItemToastsAlways) {
     MessageTips::ShowReward({{0, 1, 2}, {0, 1, 2}, {0, 2, 1}});
     world.Step(0.2);
     EXPECT_EQ(tips->shown().size(), 3u) << "two visible item toasts, never suppressed; the hidden item shows none";
+}
+
+// A toast destroyed while it rises and fades takes its tweens with it; the toast beside it and
+// the panel go on as before.
+TEST_F(DialogsTest, AToastDestroyedWhileItShowsStopsItsTweensAndTheOtherGoesOn) {
+    MessageTips::Show("a");
+    world.Step(0.1);
+    MessageTips* tips = MessageTips::Current();
+    ASSERT_NE(tips, nullptr);
+    MessageTips::Show("b");
+    world.Step(0.3);  // the queue looks at its entries every 0.2 s
+    ASSERT_EQ(tips->shown().size(), 2u);
+    Engine::Ref<MessageTipsItem> gone = tips->shown()[0];
+    Engine::Ref<MessageTipsItem> kept = tips->shown()[1];
+    Engine::Destroy(gone->gameObject());
+    world.Step(2.0);
+    EXPECT_FALSE(gone);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(tips->shown().empty());
+    EXPECT_FALSE(kept->gameObject()->activeSelf()) << "the other toast ran to its end and went back to the pool";
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), 0);
 }
 
 TEST_F(DialogsTest, LoadingHoldsTheMinimumTimeThenCallsBackASecondLater) {

@@ -142,13 +142,18 @@ void MessageTips::ShowMessageBox(const std::string& messagetips, bool reward) {
     tips->transform()->SetParent(tipsContent->transform(), false);
     tips->transform()->SetLocalPosition({0, 0, 0});
 
-    // The toast's rectangle grows to the size of its background so the column makes room.
-    Engine::RectTransform* rect = tips->rectTransform;
+    // The toast's rectangle grows to the size of its background so the column makes room. Each
+    // tween holds its component weakly and has it as its target, so a toast destroyed while it
+    // shows stops its tweens.
+    Engine::Ref<Engine::RectTransform> rect = tips->rectTransform;
     const Engine::Vector2 full = tips->bg ? tips->bg->rect().size() : Engine::Vector2{0, 0};
-    Engine::Tweens::To([rect] { return rect->sizeDelta(); }, [rect](Engine::Vector2 v) { rect->SetSizeDelta(v); },
+    Engine::Tweens::To([rect] { return rect ? rect->sizeDelta() : Engine::Vector2{0, 0}; },
+                       [rect](Engine::Vector2 v) {
+                           if (rect) rect->SetSizeDelta(v);
+                       },
                        full, kRise)
         .SetEase(Engine::Ease::Linear)
-        .SetTarget(tips);
+        .SetTarget(rect.Get());
 
     for (auto& shown : shownTips)
         if (shown) shown->moveUp();
@@ -158,32 +163,41 @@ void MessageTips::ShowMessageBox(const std::string& messagetips, bool reward) {
     Engine::Ref<MessageTipsItem> item(tips);
     Engine::Sequence seq = Engine::Tweens::NewSequence();
     if (tips->bg) {
-        Engine::RectTransform* bg = tips->bg;
-        seq.Append(Engine::Tweens::To([bg] { return bg->localPosition().y; },
+        Engine::Ref<Engine::RectTransform> bg = tips->bg;
+        seq.Append(Engine::Tweens::To([bg] { return bg ? bg->localPosition().y : 0.0f; },
                                       [bg](float y) {
+                                          if (!bg) return;
                                           auto p = bg->localPosition();
                                           p.y = y;
                                           bg->SetLocalPosition(p);
                                       },
                                       0.0f, kRise)
                        .SetEase(Engine::Ease::Linear)
-                       .SetId("MessageTips_MoveY0"));
+                       .SetId("MessageTips_MoveY0")
+                       .SetTarget(bg.Get()));
     } else {
         seq.AppendInterval(kRise);
     }
-    Engine::CanvasGroup* group = tips->canvasGroup;
-    seq.Insert(0, Engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.0f,
-                                     kRise)
-                      .SetId("MessageTips_MoveY0"));
+    Engine::Ref<Engine::CanvasGroup> group = tips->canvasGroup;
+    auto fade = [group](float to, float seconds) {
+        return Engine::Tweens::To([group] { return group ? group->alpha() : 0.0f; },
+                                  [group](float a) {
+                                      if (group) group->SetAlpha(a);
+                                  },
+                                  to, seconds)
+            .SetTarget(group.Get());
+    };
+    seq.Insert(0, fade(1.0f, kRise).SetId("MessageTips_MoveY0"));
     seq.AppendInterval(kStay);
-    seq.Append(
-        Engine::Tweens::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f, kFade));
+    seq.Append(fade(0.0f, kFade));
     seq.AppendCallback([self, item] {
         MessageTips* panel = self.Get();
+        if (!panel) return;
         MessageTipsItem* t = item.Get();
-        if (!panel || !t) return;
+        // A toast destroyed on the way leaves the column too.
+        std::erase_if(panel->shownTips, [t](const Engine::Ref<MessageTipsItem>& r) { return !r || r.Get() == t; });
+        if (!t) return;
         t->transform()->SetParent(panel->transform(), false);
-        std::erase_if(panel->shownTips, [t](const Engine::Ref<MessageTipsItem>& r) { return r.Get() == t; });
         panel->Recycle(t);
     });
     seq.SetId("MessageTips_Sequece");
