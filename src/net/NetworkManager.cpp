@@ -28,6 +28,13 @@ public:
     std::function<void()> reConnectCallback;
     bool connected = false;
 
+    // The one-shot callbacks belong to the attempt that set them: a failed attempt, a cleared
+    // connection and a teardown drop them, so a later connect never runs an earlier caller's.
+    void DropCallbacks() {
+        connectCallback = nullptr;
+        reConnectCallback = nullptr;
+    }
+
 private:
     ConnectionState() = default;
 };
@@ -59,6 +66,7 @@ void NetworkManager::ClearNet() {
     NetSender::clearAll();
     NetReceiver::clearAll();
     ConnectionState::Instance().connected = false;
+    ConnectionState::Instance().DropCallbacks();
 }
 
 void NetworkManager::Init() {
@@ -79,6 +87,7 @@ void NetworkManager::UnInit() {
     NetSender::UnInit();
     NetReceiver::UnInit();
     ConnectionState::Instance().connected = false;
+    ConnectionState::Instance().DropCallbacks();
 }
 
 void NetworkManager::Connect(const std::string& host, int port, std::function<void()> callback) {
@@ -93,6 +102,7 @@ void NetworkManager::Connect(const std::string& host, int port, std::function<vo
 void NetworkManager::SocketConnected(bool result) {
     auto& s = ConnectionState::Instance();
     if (!result) {
+        s.DropCallbacks();
         Engine::Log::Warn("Connect Timeout");
         NetHooks::ShowMessageBox("", "连接服务器超时", [] { SetSocketState(SocketConnectState::Disconnect); });
         QEventSystem::SendEvent(GameSystemEvents::OnLoginFailed);

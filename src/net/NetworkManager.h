@@ -7,7 +7,8 @@
 //
 // The connection state, the two one-shot callbacks and the Connected flag outlive the manager
 // (a restart disposes the manager; the next Instance() makes a fresh one with an empty
-// LoginError and WaitForReload off).
+// LoginError and WaitForReload off). The callbacks are dropped when their attempt fails, when
+// the connection is cleared (Init) and on UnInit, so no later connect runs them.
 #include "core/util/Singleton.h"
 
 #include <functional>

@@ -90,6 +90,19 @@ public:
     LoginState(std::string name, FSMLogin* login) : FSMStateBase(std::move(name), login), login(login) {}
     FSMLogin* login;
     void Finish() { running = false; }
+
+protected:
+    // The continuation runs only while this state, and so its machine, still exists: a connect,
+    // a reply or a box may come back after a restart has freed both.
+    template <class F>
+    auto WhileAlive(F fn) {
+        return [alive = std::weak_ptr<const void>(alive_), fn = std::move(fn)](auto&&... args) {
+            if (!alive.expired()) fn(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+private:
+    std::shared_ptr<const void> alive_ = std::make_shared<char>();
 };
 
 class CheckLoginRecordState : public LoginState {
@@ -164,7 +177,7 @@ public:
         LoginHooks::OpenLoadingMask();
         std::string host = Gpm() ? Gpm()->Host : std::string();
         int port = Gpm() ? Gpm()->Port : 0;
-        NetworkManager::Instance().Connect(host, port, [this] { Finish(); });
+        NetworkManager::Instance().Connect(host, port, WhileAlive([this] { Finish(); }));
     }
     void OnExit() override { token_ = EventToken(); }
 
@@ -190,7 +203,7 @@ public:
         if (Gpm() && Gpm()->NetEncryption) {
             NetSender::Send<Protocol::PGetCipher>(
                 std::make_shared<SprotoType::PGetCipher::request>(),
-                [this, attempt](const RecordPtr& r) {
+                WhileAlive([this, attempt](const RecordPtr& r) {
                     if (attempt != attempt_ || !running) return;
                     auto rsp = std::dynamic_pointer_cast<SprotoType::PGetCipher::response>(r);
                     if (!rsp || rsp->result() != 0) {
@@ -204,7 +217,7 @@ public:
                     if (Gpm()) Gpm()->NetCipher = bytes;
                     EncryptionHelp::SetCipher(bytes);
                     SendLogin(attempt);
-                },
+                }),
                 false, std::nullopt, false);
         } else {
             SendLogin(attempt);
@@ -224,13 +237,13 @@ public:
 
 private:
     void SendLogin(int attempt) {
-        auto handler = [this, attempt](const RecordPtr& r) {
+        RpcRspHandler handler = WhileAlive([this, attempt](const RecordPtr& r) {
             if (attempt != attempt_ || !running) {
                 Engine::Log::Warn("a login reply came after its attempt ended; ignored");
                 return;
             }
             OnLoginReply(r);
-        };
+        });
         auto& hooks = LoginHooks::Instance();
         if (hooks.sendLogin) {
             hooks.sendLogin(login->loginData, handler);
@@ -352,12 +365,15 @@ public:
     void OnExit() override { Engine::Analytics::Current().UploadEvent("105", " "); }
 
 private:
+    // Closing the box ends the visit that showed it; the box may outlive the visit (a later one
+    // shows its own box) and the machine (a restart).
     std::function<void()> Done() {
-        return [this, login = login] {
-            // The box may outlive a restart of the machine.
-            if (FSMLogin::Exists() && &FSMLogin::Instance() == login) Finish();
-        };
+        const int visit = ++visits_;
+        return WhileAlive([this, visit] {
+            if (visit == visits_) Finish();
+        });
     }
+    int visits_ = 0;
 };
 
 class CheckIdentificationTypeState : public LoginState {

@@ -7,7 +7,9 @@
 //
 // A PLogin reply is tied to the attempt that sent it: a reply that comes after its attempt timed
 // out (or after a later attempt started) is ignored, so it cannot push a later login on with
-// stale data. A reply with result 0 but no player record is a refused login.
+// stale data. A reply with result 0 but no player record is a refused login. Every continuation
+// a state hands out (the connect, the replies, the error box) holds the state weakly: once a
+// restart has freed the machine, it does nothing.
 #include "net/fsm/FSMManager.h"
 #include "net/login/LoginRecord.h"
 

@@ -1,6 +1,7 @@
 #include "net/login/FSMLogin.h"
 
 #include "core/boot/GamePlayManager.h"
+#include "core/boot/ManagerRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/ProtectedStorage.h"
@@ -282,6 +283,122 @@ TEST_F(FSMLoginTest, AccountLoginOutcomeFields) {
     FSMLogin::Instance().loginData.reset();
     FSMLogin::Instance().OnSDKLoginSuccess("{broken");
     EXPECT_FALSE(FSMLogin::Instance().loginData);
+}
+
+// A restart while the login waits (for its connect, for the player service's reply, with its
+// error box open) leaves nothing of the old run behind: after the restart a reconnect succeeds,
+// the old run's continuations come back while the new run waits at the same point and do
+// nothing, and the new run logs in. A continuation that reached the freed machine fails this
+// test under the sanitizers.
+TEST_F(FSMLoginTest, RestartWhileTheLoginWaitsLeavesTheOldRunsContinuationsInert) {
+    NetworkManager::RegisterWithCore();
+    ManagerRegistry::Register(ManagerId::FSMLogin, {}, [] { FSMLogin::UnInit(); });
+    std::vector<RpcRspHandler> held;  // the player service's pending PLogin replies
+    auto holdReplies = [&] {
+        held.clear();
+        LoginHooks::Instance().sendLogin = [&](std::shared_ptr<SprotoType::LoginData>, RpcRspHandler h) {
+            held.push_back(std::move(h));
+        };
+    };
+    auto goodReply = [] {
+        auto rsp = std::make_shared<SprotoType::PLogin::response>();
+        rsp->set_result(0);
+        rsp->set_data(Player(8));
+        return rsp;
+    };
+    auto startWithRecord = [&](int result) {
+        ReplyWith(Player(8), result);
+        LoginRecord::Write({2, "acc", "c"});
+        FSMLogin::Instance().Start();
+    };
+    auto restart = [&] {
+        gpm->Reload();
+        world.StepFrames(1, 0.0);  // the start scene is built again, with a new start-up object
+        gpm = GamePlayManager::Instance();
+        ASSERT_NE(gpm, nullptr);
+        gpm->Host = "127.0.0.1";
+        gpm->Port = server.port();
+        gpm->NetEncryption = false;
+        gpm->InitManager();
+        ASSERT_FALSE(FSMLogin::Exists());
+    };
+    // A logged-in player's reconnect on the new run's connection manager.
+    auto reconnect = [&] {
+        auto& net = NetworkManager::Instance();
+        net.m_host = "127.0.0.1";
+        net.m_port = server.port();
+        const std::size_t before = server.CountOf(Protocol::PReconnect::Tag);
+        loginStatus = 2;
+        NetworkManager::ReConnect();
+        EXPECT_TRUE(PumpUntil([&] { return server.CountOf(Protocol::PReconnect::Tag) > before; }));
+        EXPECT_TRUE(PumpUntil([] { return NetLoadingPanel::SendingCount() == 0; })) << "the reply to PReconnect";
+        loginStatus = 0;
+        NetworkManager::DisConnected();
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> oldRunWaits;
+        std::function<void()> newRunLogsIn;  // meeting the old run's continuation on the way
+    };
+    const Case cases[] = {
+        {"pending connect",
+         [&] {
+             startWithRecord(0);
+             // The connect has started; its outcome is reported in a later frame.
+             ASSERT_TRUE(StepUntil([&] { return Current() == FSMLogin::GameConnect; }));
+         },
+         [&] {
+             startWithRecord(0);
+             EXPECT_TRUE(StepUntil([&] { return !FSMLogin::Instance().IsRunning(); }));
+         }},
+        {"pending reply of the player service",
+         [&] {
+             holdReplies();
+             startWithRecord(0);
+             ASSERT_TRUE(StepUntil([&] { return held.size() == 1; }));
+         },
+         [&] {
+             startWithRecord(0);
+             ASSERT_TRUE(StepUntil([&] { return held.size() == 2; }));
+             held[0](goodReply());
+             for (int i = 0; i < 3; ++i) Step();
+             EXPECT_EQ(Current(), FSMLogin::GameLogin) << "the old run's reply moved the new run on";
+             EXPECT_FALSE(FSMLogin::Instance().playerInfo);
+             held[1](goodReply());
+             EXPECT_TRUE(StepUntil([&] { return !FSMLogin::Instance().IsRunning(); }));
+             LoginHooks::Instance().sendLogin = nullptr;
+         }},
+        {"error box open",
+         [&] {
+             boxes.clear();
+             startWithRecord(12);
+             ASSERT_TRUE(StepUntil([&] { return boxes.size() == 1; }));
+         },
+         [&] {
+             startWithRecord(12);
+             ASSERT_TRUE(StepUntil([&] { return boxes.size() == 2; }));
+             boxes[0].done();
+             for (int i = 0; i < 3; ++i) Step();
+             EXPECT_EQ(Current(), FSMLogin::LoginError) << "the old run's box ended the new run's";
+             const int shown = manualShown;
+             boxes[1].done();
+             ASSERT_TRUE(StepUntil([&] { return manualShown == shown + 1; }));
+             ReplyWith(Player(8));
+             FSMLogin::Instance().OnSDKLoginSuccess(R"({"logintype":2,"openid":"g","code":"g","channel_user_data":""})");
+             EXPECT_TRUE(StepUntil([&] { return !FSMLogin::Instance().IsRunning(); }));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.oldRunWaits();
+        restart();
+        reconnect();
+        c.newRunLogsIn();
+        EXPECT_TRUE(FSMLogin::Instance().playerInfo);
+        EXPECT_TRUE(StepUntil([&] { return gpm->LoginStatus == 2; }, 50));
+        restart();  // the next case starts from a fresh run
+    }
 }
 
 TEST(FSMLoginChannels, ChannelNamesMapToLoginTypes) {
