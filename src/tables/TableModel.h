@@ -10,7 +10,7 @@
 // cannot be deciphered) stores no accessor: Instance() then answers an empty stand-in and the next
 // use tries the file again.
 #include "tables/IdIndex.h"
-#include "tables/TableReader.h"
+#include "ui/resources/TableReader.h"
 #include "tables/TableRegistry.h"
 #include "ui/resources/FileUtility.h"
 
@@ -28,7 +28,7 @@ struct TableOf {
 
 template <class Row>
 bool ReadJson(const std::string& text, TableOf<Row>& out, JsonReadError& error) {
-    return ReadTableRows(text, TableSchemaOf(static_cast<const Row*>(nullptr)), &out.TableData, error);
+    return ReadTableRows(text, out.TableData, error);
 }
 
 inline std::string TableFilePath(std::string_view container) {

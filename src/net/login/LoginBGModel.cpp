@@ -3,14 +3,13 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 
-#include "ui/resources/RowTableJson.h"
+#include "ui/resources/TableReader.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
 #include <memory>
 
 namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(LoginBG, LoginBGTable, id, texiconID)
 
 namespace {
 
@@ -24,13 +23,7 @@ const bool kResetRegistered = Engine::StaticState::Register([] { Stored().reset(
 }  // namespace
 
 bool ReadJson(const std::string& text, LoginBGTable& out, JsonReadError& error) {
-    out.TableData.clear();
-    return ReadRowTable(text, error, [&out](const nlohmann::json& row, JsonReadError& e) {
-        LoginBG bg;
-        if (!ReadRowMember(row, "id", bg.id, e) || !ReadRowMember(row, "texiconID", bg.texiconID, e)) return false;
-        out.TableData.push_back(bg);
-        return true;
-    });
+    return ReadTableRows(text, out.TableData, error);
 }
 
 LoginBGModel& LoginBGModel::Instance() {

@@ -394,5 +394,30 @@ TEST(SoundModelTest, ReadsTheFirstRowOfAnIdAndTreatsABadTableAsEmpty) {
     EXPECT_NE(SoundModel::Instance().GetSoundById(7), nullptr);
 }
 
+TEST(SoundModelTest, ConvertsMembersLikeEveryOtherTable) {
+    struct Case {
+        const char* what;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"whole number with a fraction part", R"({"TableData": [{"id": 7.0, "type": 2.0, "resName": "a"}]})", true},
+        {"fraction for an integer", R"({"TableData": [{"id": 7, "type": 2.5, "resName": "a"}]})", false},
+        {"integer beyond 32 bits", R"({"TableData": [{"id": 7, "type": 4294967298, "resName": "a"}]})", false},
+        {"null keeps the default", R"({"TableData": [{"id": 7, "type": null, "resName": "a"}]})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::TestWorld world;  // a fresh accessor for each case
+        fs::path path = fs::path(world.contentPath()) / "Data/Table/SoundTable.json";
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << c.text;
+        const Sound* row = SoundModel::Instance().GetSoundById(7);
+        ASSERT_EQ(row != nullptr, c.found);
+        if (row) {
+            EXPECT_EQ(row->resName, "a");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Norvane

@@ -2,15 +2,13 @@
 
 #include "engine/Singleton.h"
 #include "ui/resources/FileUtility.h"
-#include "ui/resources/RowTableJson.h"
-
-#include <nlohmann/json.hpp>
+#include "ui/resources/TableReader.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <type_traits>
 
 namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(Sound, SoundTable, id, type, resName)
 
 namespace {
 
@@ -24,15 +22,7 @@ const bool kResetRegistered = Engine::StaticState::Register([] { Stored().reset(
 }  // namespace
 
 bool ReadJson(const std::string& text, SoundTable& out, JsonReadError& error) {
-    out.TableData.clear();
-    return ReadRowTable(text, error, [&out](const nlohmann::json& row, JsonReadError& e) {
-        Sound sound;
-        if (!ReadRowMember(row, "id", sound.id, e) || !ReadRowMember(row, "type", sound.type, e) ||
-            !ReadRowMember(row, "resName", sound.resName, e))
-            return false;
-        out.TableData.push_back(std::move(sound));
-        return true;
-    });
+    return ReadTableRows(text, out.TableData, error);
 }
 
 SoundModel& SoundModel::Instance() {

@@ -3,8 +3,9 @@
 //
 //   if (const Sound* row = SoundModel::Instance().GetSoundById(2001)) ...
 //
-// The UI layer sits below the table layer, so the table is read here with its own small reader
-// through FileUtility::LoadJson (deciphered like every table). The accessor lives for the
+// The UI layer sits below the table layer, so the accessor is its own, but the file is read like
+// every table: FileUtility::LoadJson (deciphered) and the one row-table reader
+// (ui/resources/TableReader.h). The accessor lives for the
 // process once the file has been read; while the file is missing or unreadable every lookup
 // answers none and the next use tries again.
 #include <memory>
@@ -25,8 +26,7 @@ struct SoundTable {
     std::vector<Sound> TableData;
 };
 
-// {"TableData": [{"id": 1, "type": 1, "resName": "bgm_main"}, ...]}. Missing members keep their
-// defaults; a member of the wrong type fails the read.
+// {"TableData": [{"id": 1, "type": 1, "resName": "bgm_main"}, ...]}, read by the row-table reader.
 bool ReadJson(const std::string& text, SoundTable& out, JsonReadError& error);
 
 class SoundModel {

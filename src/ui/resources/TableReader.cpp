@@ -1,4 +1,4 @@
-#include "tables/TableReader.h"
+#include "ui/resources/TableReader.h"
 
 #include <simdjson.h>
 
@@ -105,6 +105,7 @@ bool ReadRow(dom::object obj, const TableSchema& schema, void* row, std::size_t 
 }  // namespace
 
 bool ReadTableRows(const std::string& text, const TableSchema& schema, void* rows, JsonReadError& error) {
+    schema.clear(rows);
     static dom::parser parser;  // tables load on the main thread only; the buffers are reused
     dom::element root;
     simdjson::error_code e;
@@ -126,14 +127,13 @@ bool ReadTableRows(const std::string& text, const TableSchema& schema, void* row
     }
     for (dom::key_value_pair member : top) {
         if (member.key != "TableData") continue;
+        schema.clear(rows);  // a repeated "TableData": the last one counts
         if (member.value.type() == dom::element_type::NULL_VALUE) continue;
         dom::array list;
         if (member.value.get_array().get(list)) {
             error.message = "TableData is not a list";
-            schema.clear(rows);
             return false;
         }
-        schema.clear(rows);
         schema.reserve(rows, list.size());
         std::size_t index = 0;
         for (dom::element element : list) {
