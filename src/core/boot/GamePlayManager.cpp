@@ -63,29 +63,13 @@ std::string FormatSpan(std::int64_t milliseconds) {
 
 }  // namespace
 
-GamePlayManager::GamePlayManager() : settings_(GamePlaySettings::Load()) {
-    const GamePlaySettings& s = settings_;
-    Host = s.Host;
-    Port = s.Port;
-    ServerId = s.ServerId;
-    NoticeUrl = s.NoticeUrl;
-    ServerUrl = s.ServerUrl;
-    IsLocalTest = s.IsLocalTest;
-    ShowGuideTest = s.ShowGuideTest;
-    UseLocalResource = s.UseLocalResource;
-    Decryption = s.Decryption;
-    NetEncryption = s.NetEncryption;
-    ShowAdvice = s.ShowAdvice;
-    ShowCG = s.ShowCG;
-    ShowAnnouncement = s.ShowAnnouncement;
-    AutoLogin = s.AutoLogin;
-    IsTestflight = s.IsTestflight;
-    InnerServer = s.InnerServer;
-    TargetFPS = s.TargetFPS;
-    ResVer = s.ResVer;
+GamePlayManager::GamePlayManager() : GamePlayManager(GamePlaySettings::Load()) {}
+
+GamePlayManager::GamePlayManager(GamePlaySettings settings)
+    : GamePlayObjectSettings(settings), settings_(std::move(settings)) {
     BootState& state = BootState::Instance();
-    state.feedbackRoute = s.FeedbackRoute;
-    state.noticeRoute = s.NoticeRoute;
+    state.feedbackRoute = settings_.FeedbackRoute;
+    state.noticeRoute = settings_.NoticeRoute;
 }
 
 GamePlayManager::~GamePlayManager() = default;
@@ -102,12 +86,10 @@ const std::string& GamePlayManager::FeedbackRoute() { return BootState::Instance
 const std::string& GamePlayManager::NoticeRoute() { return BootState::Instance().noticeRoute; }
 
 GamePlayManager::FileSwitches GamePlayManager::CurrentFileSwitches() {
-    FileSwitches switches;
-    if (GamePlayManager* gpm = Instance()) {
-        switches.UseLocalResource = gpm->UseLocalResource;
-        switches.Decryption = gpm->Decryption;
-    }
-    return switches;
+    static const GamePlayObjectSettings defaults;
+    const GamePlayManager* gpm = Instance();
+    const GamePlayObjectSettings& from = gpm ? static_cast<const GamePlayObjectSettings&>(*gpm) : defaults;
+    return {from.UseLocalResource, from.Decryption};
 }
 
 void GamePlayManager::Awake() {

@@ -33,7 +33,9 @@ namespace Norvane {
 
 enum class AddressFamily { IPv4, IPv6 };
 
-class GamePlayManager : public Engine::Component {
+// The settings fields (Host, Port, ServerUrl, the switches such as UseLocalResource, Decryption,
+// NetEncryption, AutoLogin, TargetFPS, ResVer) and their defaults come from GamePlayObjectSettings.
+class GamePlayManager : public Engine::Component, public GamePlayObjectSettings {
 public:
     // Preference keys of this object.
     static constexpr const char* IsReloadKey = "isReload";
@@ -50,33 +52,15 @@ public:
     // The one object; null from Reload until the new first scene makes the next one.
     static GamePlayManager* Instance();
 
-    // ---- settings and state (declaration order of the object) ----
+    // ---- state (the settings fields are the base's) ----
     std::any ServerData;  // the server-list reply record (set and read by the login screen)
     std::string ServerName;
-    std::string Host;
-    int Port = 8888;
-    int ServerId = 1;
-    std::string NoticeUrl;
-    std::string ServerUrl;
     ChannelType channelType = ChannelType::Norvane;
     LoginType loginType = LoginType::None;
     PayChannelType payChannelType = PayChannelType::None;
-    bool IsLocalTest = false;
     bool SwitchLogger = false;
-    bool ShowGuideTest = false;
-    bool UseLocalResource = false;
-    bool Decryption = true;
-    bool NetEncryption = true;
     std::optional<std::vector<std::uint8_t>> NetCipher;  // the session cipher; never logged
-    bool ShowAdvice = true;
-    bool ShowCG = true;
-    bool ShowAnnouncement = true;
-    bool AutoLogin = true;
-    bool IsTestflight = false;
-    bool InnerServer = false;
     int LoginStatus = 0;  // 0 not logged in, 1 login reply received, 2 all login data received
-    int TargetFPS = 60;
-    int ResVer = 100;
     int ServerResVer = 0;
     AddressFamily IpvType = AddressFamily::IPv4;
     int scaleWidth = 0;
@@ -92,8 +76,8 @@ public:
     // The content-file switches (UseLocalResource, Decryption) as the file loader reads them at
     // every load: those of the live object, or the defaults while there is none.
     struct FileSwitches {
-        bool UseLocalResource = false;
-        bool Decryption = true;
+        bool UseLocalResource;
+        bool Decryption;
     };
     static FileSwitches CurrentFileSwitches();
 
@@ -129,6 +113,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    explicit GamePlayManager(GamePlaySettings settings);
     struct Stopwatch {
         double startedAt = 0;
         double stoppedAt = 0;

@@ -14,18 +14,15 @@
 
 namespace Norvane {
 
-struct GamePlaySettings {
+// The settings the start-up object carries as its own fields (GamePlayManager derives from this
+// part, so each switch and its default is declared here only).
+struct GamePlayObjectSettings {
     // Addresses.
     std::string Host = "127.0.0.1";
     int Port = 8888;
     int ServerId = 1;
     std::string NoticeUrl = "http://127.0.0.1/notice/notice_cn.html";
     std::string ServerUrl = "http://127.0.0.1:8080/paycenter/serverlist";
-    std::string InnerServerUrl = "http://127.0.0.1:7000/paycenter/serverlist";
-    std::string FeedbackRoute = "http://127.0.0.1:5050/feedback";
-    std::string NoticeRoute = "http://127.0.0.1/notice/history";
-    // Cut out of the game-server host in the device report (nothing when empty).
-    std::string MakerDomain;
 
     // Switches.
     bool IsLocalTest = false;
@@ -41,6 +38,15 @@ struct GamePlaySettings {
     bool InnerServer = false;
     int TargetFPS = 60;
     int ResVer = 100;
+};
+
+// The whole settings file: the object's part and what the object only reads at start-up.
+struct GamePlaySettings : GamePlayObjectSettings {
+    std::string InnerServerUrl = "http://127.0.0.1:7000/paycenter/serverlist";  // ServerUrl when InnerServer
+    std::string FeedbackRoute = "http://127.0.0.1:5050/feedback";
+    std::string NoticeRoute = "http://127.0.0.1/notice/history";
+    // Cut out of the game-server host in the device report (nothing when empty).
+    std::string MakerDomain;
 
     static constexpr std::string_view FileName = "config/settings.json";
 
