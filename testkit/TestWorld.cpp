@@ -8,10 +8,14 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -135,6 +139,34 @@ bool TestWorld::Click(std::string_view path) {
     }
     Tap(p);
     return true;
+}
+
+bool TestWorld::Press(Engine::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) {
+        Engine::Log::Warn("TestWorld::Press: '{}' is {}", go ? go->name() : std::string(), go ? "hidden" : "missing");
+        return false;
+    }
+    Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(go);
+    if (!handler) {
+        Engine::Log::Warn("TestWorld::Press: '{}' does not react to a click", go->name());
+        return false;
+    }
+    Engine::PointerEventData data;
+    data.pointerPress = handler;
+    data.rawPointerPress = go;
+    data.eligibleForClick = true;
+    data.clickCount = 1;
+    Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
+    return true;
+}
+
+bool TestWorld::Press(Engine::GameObject* root, std::string_view path) {
+    Engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    if (!t) {
+        Engine::Log::Warn("TestWorld::Press: nothing at '{}'", path);
+        return false;
+    }
+    return Press(t->gameObject());
 }
 
 void TestWorld::Drag(Engine::Vector2 from, Engine::Vector2 to, int frames) {

@@ -9,6 +9,7 @@
 //   world.Step(0.5);            // 30 frames of 1/60 s
 //   EXPECT_TRUE(world.LogContains("opened"));
 //   world.Click("Canvas/Panel/OkButton");   // a real tap on the object's centre
+//   world.Press(panel->gameObject(), "guestBtn");  // a click delivered to the object itself
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -62,6 +63,13 @@ public:
     bool Drag(std::string_view fromPath, std::string_view toPath, int frames = 10);
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
     void Tap(Engine::Vector2 point);
+    // Clicks the object as if a tap had hit it, whatever covers it: the click goes to its click
+    // handler (the object or its nearest ancestor), so a button answers through its onClick, as
+    // the console does for a widget nothing can hit. No frames run. False (logged) when the
+    // object is missing or hidden or nothing on it handles a click.
+    bool Press(Engine::GameObject* go);
+    // The same for the object at a path below root ("a/b").
+    bool Press(Engine::GameObject* root, std::string_view path);
     // Runs frames until the scripted input has played out.
     void RunInput();
 

@@ -162,15 +162,15 @@ TEST_P(LoginPanelStartTest, RunsItsStatesInOrderUpToEnteringTheGame) {
         ASSERT_TRUE(Run([] { return Agreement() != nullptr; }));
         world.Step(1.0);  // the start-up idles while the player reads
         ASSERT_TRUE(Agreement());
-        Agreement()->OnAcceptBtnClick();
+        ASSERT_TRUE(world.Press(Agreement()->gameObject(), "acceptBtn"));
     }
     ASSERT_TRUE(Run([&] { return Shown(panel, "guestBtn") && Shown(panel, "selectlogin"); }));
     EXPECT_TRUE(boxes.empty());
-    panel->OnGuestBtnClick();
+    ASSERT_TRUE(world.Press(panel->gameObject(), "guestBtn"));
     ASSERT_TRUE(Run([&] { return Shown(panel, "enterButton"); }));
     EXPECT_TRUE(Shown(panel, "switchAccountBtn"));
     EXPECT_FALSE(Shown(panel, "selectlogin"));
-    panel->OnenterButtonClick();
+    ASSERT_TRUE(world.Press(panel->gameObject(), "enterButton"));
     EXPECT_EQ(panel->stateTrace, c.trace);
     ASSERT_TRUE(Run([&] { return server.CountOf(Protocol::PClientLoaded::Tag) > 0; }));
     EXPECT_FALSE(ref.Get());
@@ -319,11 +319,11 @@ TEST_F(LoginPanelTest, LoginChoicesHandOverTheirIds) {
         SCOPED_TRACE(c.name);
         fsm.loginData.reset();
         if (c.account == "guest") {
-            panel->OnGuestBtnClick();
+            ASSERT_TRUE(world.Press(panel->gameObject(), "guestBtn"));
         } else {
             panel->accountInputField()->SetTextWithoutNotify(c.account);
             panel->passwordInputField()->SetTextWithoutNotify(c.password);
-            panel->OnAccountBtnClick();
+            ASSERT_TRUE(world.Press(panel->gameObject(), "accountBtn"));
             EXPECT_EQ(Engine::Preferences::GetString("loginAccount"), c.account);
             EXPECT_EQ(Engine::ProtectedStorage::GetString("loginPassword"), c.password);
             EXPECT_EQ(Engine::Preferences::GetString("loginPassword"), "");
@@ -336,7 +336,7 @@ TEST_F(LoginPanelTest, LoginChoicesHandOverTheirIds) {
     EXPECT_TRUE(toasts.empty());
     fsm.loginData.reset();
     panel->accountInputField()->SetTextWithoutNotify("");
-    panel->OnAccountBtnClick();
+    ASSERT_TRUE(world.Press(panel->gameObject(), "accountBtn"));
     EXPECT_EQ(toasts, std::vector<std::string>{"账号不能为空"});
     EXPECT_FALSE(fsm.loginData);
     EXPECT_EQ(LoginPanel::LoginJson("a", "b"), R"({"logintype":2,"openid":"a","code":"b","channel_user_data":""})");
@@ -349,31 +349,25 @@ TEST_F(LoginPanelTest, AChoiceBeforeTheAgreementOnlyOpensTheAgreement) {
     ASSERT_TRUE(panel);
     Engine::Preferences::SetInt("UserAgree", 0);
     panel->accountInputField()->SetTextWithoutNotify("tester");
-    using Tap = void (LoginPanel::*)();
-    const std::pair<const char*, Tap> choices[] = {
-        {"guest", &LoginPanel::OnGuestBtnClick},   {"account", &LoginPanel::OnAccountBtnClick},
-        {"wechat", &LoginPanel::OnWeChatBtnClick}, {"qq", &LoginPanel::OnQQBtnClick},
-        {"other", &LoginPanel::OnOtherBtnClick},   {"apple", &LoginPanel::OnAppleBtnClick},
-    };
-    for (const auto& [name, tap] : choices) {
-        SCOPED_TRACE(name);
+    for (const char* button : {"guestBtn", "accountBtn", "weChatBtn", "qQBtn", "otherBtn", "appleBtn"}) {
+        SCOPED_TRACE(button);
         FSMLogin::Instance().loginData.reset();
-        (panel->*tap)();
+        ASSERT_TRUE(world.Press(panel->gameObject(), button));
         Run([] { return Agreement() != nullptr; }, 10);
         ASSERT_TRUE(Agreement());
         EXPECT_FALSE(FSMLogin::Instance().loginData);
         EXPECT_EQ(Engine::Preferences::GetString("loginAccount"), "");
-        Agreement()->OnRefuseBtnClick();
+        ASSERT_TRUE(world.Press(Agreement()->gameObject(), "refuseBtn"));
         Run([] { return Agreement() == nullptr; }, 10);
         EXPECT_EQ(Engine::Preferences::GetInt("UserAgree", -1), 0);
     }
     // Accepting stores the answer; the next tap goes through.
-    panel->OnGuestBtnClick();
+    ASSERT_TRUE(world.Press(panel->gameObject(), "guestBtn"));
     ASSERT_TRUE(Run([] { return Agreement() != nullptr; }, 10));
-    Agreement()->OnAcceptBtnClick();
+    ASSERT_TRUE(world.Press(Agreement()->gameObject(), "acceptBtn"));
     EXPECT_EQ(Engine::Preferences::GetInt("UserAgree", 0), 1);
     EXPECT_FALSE(FSMLogin::Instance().loginData);
-    panel->OnGuestBtnClick();
+    ASSERT_TRUE(world.Press(panel->gameObject(), "guestBtn"));
     EXPECT_TRUE(FSMLogin::Instance().loginData);
 }
 
@@ -393,9 +387,11 @@ TEST_F(LoginPanelTest, EnteringTheGameFollowsTheOpeningGuide) {
         SCOPED_TRACE(c.name);
         gpm = GamePlayManager::Instance();
         ASSERT_TRUE(gpm);
-        gpm->IsLocalTest = true;
+        gpm->IsLocalTest = true;  // no server list: the game server is the settings object's
+        gpm->Port = server.port();
         gpm->ShowCG = c.showCG;
         Engine::Preferences::SetInt("UserAgree", 1);
+        LoginRecord::Clear();  // the login of the case before would log in on its own
         int finishAsked = 0, clientLoadedEvents = 0;
         auto token = QEventSystem::Subscribe(GameSystemEvents::OnClientLoaded,
                                              [&](int, const EventArgs&) { ++clientLoadedEvents; });
@@ -408,10 +404,10 @@ TEST_F(LoginPanelTest, EnteringTheGameFollowsTheOpeningGuide) {
         auto* panel = Open();
         ASSERT_TRUE(panel);
         Engine::Ref<LoginPanel> ref(panel);
-        // Connected once the start-up has initialised the managers.
-        ASSERT_TRUE(Run([&] { return HasState(panel, 4); }));
-        ASSERT_TRUE(ConnectNow());
-        panel->OnenterButtonClick();
+        ASSERT_TRUE(Run([&] { return Shown(panel, "guestBtn") && Shown(panel, "selectlogin"); }));
+        ASSERT_TRUE(world.Press(panel->gameObject(), "guestBtn"));
+        ASSERT_TRUE(Run([&] { return Shown(panel, "enterButton"); }));
+        ASSERT_TRUE(world.Press(panel->gameObject(), "enterButton"));
         ASSERT_TRUE(Run([&] {
             auto* s = Engine::SceneManager::GetActiveScene();
             return s && s->name().find(c.scene) != std::string::npos;

@@ -184,7 +184,7 @@ TEST_F(LoginScreensTest, LoginTypeIconAndLastLoginMarks) {
 TEST_F(LoginScreensTest, TheSettingsButtonOpensTheSettingsScreen) {
     auto* panel = OpenLogin();
     ASSERT_TRUE(panel);
-    panel->OnSettingBtnClick();
+    ASSERT_TRUE(world.Press(panel->gameObject(), "settingBtn"));
     world.StepFrames(2);
     EXPECT_TRUE(UIMgr::GetPanel<LoginSystemPanel>());
 }
@@ -232,11 +232,7 @@ TEST_F(LoginScreensTest, AgreementLineButtonsOpenTheirPagesOnTheMakersSite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         pages.clear();
-        auto* w = panel->Widget(c.button);
-        ASSERT_TRUE(w);
-        auto* button = w->GetComponent<Engine::Button>();
-        ASSERT_TRUE(button);
-        button->Press();
+        ASSERT_TRUE(world.Press(panel->gameObject(), c.button));
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0].first, c.title);
         EXPECT_EQ(pages[0].second, c.url);
@@ -338,7 +334,7 @@ TEST_F(LoginSystemPanelTest, ClientRepairEmptiesTheHotUpdateFolderAndQuits) {
             std::ofstream(folder / "Data/Table/ItemTable.json") << "{}";
             std::ofstream(folder / "VersionConfig.json") << "{}";
         }
-        p->OndeleteHotfixClick();
+        ASSERT_TRUE(world.Press(p->gameObject(), "deleteHotfix"));
         world.StepFrames(2);
         auto* box = MessageBox::Current();
         ASSERT_TRUE(box && box->IsShow());
@@ -375,7 +371,7 @@ TEST_F(LoginSystemPanelTest, IdentificationLinesAndAccountCopy) {
     EXPECT_EQ(p->TextOf("loginType"), "登录方式：WeChat");
     EXPECT_EQ(p->TextOf("server"), "服务器：LocalIpv6");
     EXPECT_FALSE(p->Widget("channel")->activeSelf());
-    p->Onaccount_copyClick();  // no account before login: nothing to copy
+    ASSERT_TRUE(world.Press(p->gameObject(), "copyBtn"));  // no account before login: nothing to copy
     EXPECT_TRUE(toasts.empty());
 
     auto player = std::make_shared<SprotoType::PlayerData>();
@@ -383,9 +379,9 @@ TEST_F(LoginSystemPanelTest, IdentificationLinesAndAccountCopy) {
     FSMLogin::Instance().playerInfo = player;
     p->OnShow({});
     EXPECT_EQ(p->TextOf("uID"), "数字账号：10001");
-    p->Onaccount_copyClick();
+    ASSERT_TRUE(world.Press(p->gameObject(), "copyBtn"));
     EXPECT_EQ(toasts, std::vector<std::string>{"数字账号已复制到剪切板"});
-    p->OnbackBtnClick();
+    ASSERT_TRUE(world.Press(p->gameObject(), "backBtn"));
     world.Step(1.0);
     EXPECT_FALSE(UIMgr::GetPanel<LoginSystemPanel>() && UIMgr::GetPanel<LoginSystemPanel>()->gameObject()->activeSelf());
 }
