@@ -92,8 +92,11 @@ TEST_F(TimeManagerTest, PartsOfTheDayFromTheConstants) {
     EXPECT_EQ(TimeManager::GetCurTimePart(), 2);
     EXPECT_EQ(TimeManager::GetCurrentScene(3), "Indoor_03_dusk");
     EXPECT_EQ(TimeManager::GetCoffeeScene(), "Indoor_Cafe_dusk");
-    world.clock().Advance(1.0);  // 18:00:00, still dusk; 19:00 is night
-    world.clock().Advance(3600.0);
+    world.clock().Advance(1.0);  // 18:00:00
+    EXPECT_EQ(TimeManager::GetCurTimePart(), 2);
+    world.clock().Advance(3599.0);  // 18:59:59
+    EXPECT_EQ(TimeManager::GetCurTimePart(), 2);
+    world.clock().Advance(1.0);  // 19:00:00 is night
     EXPECT_EQ(TimeManager::GetCurTimePart(), 3);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestFixture.h"
 #include "testkit/TestWorld.h"
+#include "ui/panels/QUIManager.h"
+#include "ui/screen/RapidBlurEffect.h"
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -251,15 +253,30 @@ TEST(Blur, CaptureHidesForOneFrameThenRestoresAndTintsWhite) {
     EXPECT_EQ(UGUIHelper::captureTexture()->width(), 750);
 }
 
-TEST(Blur, AnImageDestroyedDuringTheCaptureIsLeftAlone) {
-    testkit::TestWorld world;
-    GameObject* popup = MakeImage("Popup", MakeCanvas(), 0, 0, 750, 1334)->gameObject();
-    Image* backdrop = MakeImage("Backdrop", popup, 0, 0, 750, 1334);
-    GameObject* sibling = MakeImage("Content", popup, 0, 0, 10, 10)->gameObject();
-    UGUIHelper::GenerateBlurBackground(backdrop, true);
-    Destroy(popup);
-    world.StepFrames(2);
-    (void)sibling;  // nothing to restore, and no crash
+TEST(Blur, AnImageOrPopupDestroyedDuringTheCaptureLeavesTheRestAsItWas) {
+    for (bool wholePopup : {false, true}) {
+        SCOPED_TRACE(wholePopup ? "popup destroyed" : "image destroyed");
+        testkit::TestWorld world;
+        auto* blur = GameObject::Create("Blur", QUIManager::Instance()->gameObject())->AddComponent<RapidBlurEffect>();
+        blur->SetEnabled(false);
+        GameObject* popup = MakeImage("Popup", MakeCanvas(), 0, 0, 750, 1334)->gameObject();
+        Image* backdrop = MakeImage("Backdrop", popup, 0, 0, 750, 1334);
+        GameObject* sibling = MakeImage("Content", popup, 0, 0, 10, 10)->gameObject();
+        Ref<GameObject> siblingRef(sibling);
+        UGUIHelper::GenerateBlurBackground(backdrop, true);
+        ASSERT_TRUE(blur->enabled());
+        ASSERT_FALSE(sibling->activeSelf());
+        Destroy(wholePopup ? popup : backdrop->gameObject());
+        world.StepFrames(2);
+        EXPECT_FALSE(blur->enabled());  // the blur is switched off again
+        if (wholePopup) {
+            EXPECT_FALSE(siblingRef.Get());
+        } else {
+            ASSERT_TRUE(siblingRef.Get());
+            EXPECT_TRUE(sibling->activeSelf());  // brought back though the image is gone
+            EXPECT_EQ(sibling->GetComponent<Image>()->sprite(), "");
+        }
+    }
 }
 
 }  // namespace
