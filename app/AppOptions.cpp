@@ -3,6 +3,7 @@
 #include "app/ConsoleFrontEnd.h"
 
 #include "engine/Application.h"
+#include "engine/Developer.h"
 #include "engine/Log.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
@@ -75,17 +76,21 @@ std::string DefaultDataDir() {
 }  // namespace
 
 std::string AppUsage() {
-    return "usage: norvane [options]\n"
-           "  --content DIR        built-in content folder (default: content)\n"
-           "  --data DIR           persistent data folder (default: $XDG_DATA_HOME/norvane)\n"
-           "  --frames N           stop after N frames\n"
-           "  --seconds S          stop after S seconds\n"
-           "  --server HOST:PORT   play against this game server\n"
-           "  --server-list URL    pick the game server from this server list\n"
-           "  --console            play on stdin, one command a line ('help' lists them)\n"
-           "  --help               show this text\n"
-           "Without a server the client plays against an in-process server and ends once it\n"
-           "reaches the main scene. --frames and --seconds do not apply to --console.\n";
+    std::string usage =
+        "usage: norvane [options]\n"
+        "  --content DIR        built-in content folder (default: content)\n"
+        "  --data DIR           persistent data folder (default: $XDG_DATA_HOME/norvane)\n"
+        "  --frames N           stop after N frames\n"
+        "  --seconds S          stop after S seconds\n"
+        "  --server HOST:PORT   play against this game server\n"
+        "  --server-list URL    pick the game server from this server list\n"
+        "  --console            play on stdin, one command a line ('help' lists them)\n";
+    if constexpr (Engine::kDeveloperBuild) usage += "  --developer          turn the developer tools on\n";
+    usage +=
+        "  --help               show this text\n"
+        "Without a server the client plays against an in-process server and ends once it\n"
+        "reaches the main scene. --frames and --seconds do not apply to --console.\n";
+    return usage;
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -146,6 +151,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             r.options.serverList = value;
         } else if (name == "--console") {
             r.options.console = true;
+        } else if (name == "--developer") {
+            if (!Engine::kDeveloperBuild) {
+                r.error = "--developer is only accepted in developer builds";
+                return r;
+            }
+            r.options.developer = true;
         } else {
             r.error = "unknown option '" + args[i] + "'";
             return r;

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string server;      // "HOST:PORT" of a game server; empty: none
     std::string serverList;  // address of a server list; empty: none
     bool console = false;    // the interactive front end on stdin
+    bool developer = false;  // the developer tools; accepted in developer builds only
     // Without a server: stop once the main scene is reached and PClientLoaded is out.
     bool stopWhenInGame = true;
 };

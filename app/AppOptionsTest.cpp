@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "engine/Application.h"
+#include "engine/Developer.h"
 #include "engine/Singleton.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,17 @@ TEST(AppOptions, ParsesEachOptionInBothSpellings) {
     EXPECT_TRUE(none.ok());
     EXPECT_EQ(none.options.frames, -1);
     EXPECT_EQ(none.options.seconds, -1);
+}
+
+TEST(AppOptions, TheDeveloperFlagExistsInDeveloperBuildsOnly) {
+    auto r = ParseAppOptions({"--developer"});
+    EXPECT_EQ(r.ok(), Engine::kDeveloperBuild) << r.error;
+    EXPECT_EQ(r.options.developer, Engine::kDeveloperBuild);
+    if (!Engine::kDeveloperBuild) {
+        EXPECT_NE(r.error.find("only accepted in developer builds"), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(norvane::AppUsage().find("--developer") != std::string::npos, Engine::kDeveloperBuild);
+    EXPECT_FALSE(ParseAppOptions({}).options.developer);
 }
 
 TEST(AppOptions, RejectsBadArgumentsWithAReason) {
