@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Norvane {
@@ -239,6 +241,50 @@ TEST_F(LoginScreensTest, AgreementLineButtonsOpenTheirPagesOnTheMakersSite) {
         // Reading a page asks nothing of the agreement and leaves the login screen as it was.
         EXPECT_FALSE(UIMgr::GetPanel<UserAgreementPanel>());
         EXPECT_EQ(UIMgr::GetPanel<LoginPanel>(), panel);
+    }
+}
+
+TEST_F(LoginScreensTest, TapsOnTheAgreementReachItsButtonsAndNeverTheLoginScreenBelow) {
+    auto* login = OpenLogin();
+    ASSERT_TRUE(login);
+    struct Case {
+        const char* button;
+        std::optional<bool> answer;  // none: the pop-up stays open
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"acceptBtn", true, nullptr},
+        {"refuseBtn", false, nullptr},
+        {"userAgreementBtn", std::nullopt, UserAgreementPanel::kAgreementPath},
+        {"privacyBtn1", std::nullopt, UserAgreementPanel::kPrivacyPath},
+        {"privacyBtn2", std::nullopt, UserAgreementPanel::kPrivacyPath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::optional<bool> answer;
+        auto data = std::make_shared<UserAgreementPanelData>();
+        data->callback = [&answer](bool accepted) { answer = accepted; };
+        UIMgr::OpenPanel<UserAgreementPanel>(UILevel::Level2, data);
+        world.StepFrames(2);
+        auto* agreement = UIMgr::GetPanel<UserAgreementPanel>();
+        ASSERT_TRUE(agreement);
+
+        // The login screen's widgets under the pop-up are covered by the pop-up's background.
+        Engine::Vector2 under;
+        ASSERT_TRUE(world.ScreenPointOf("UIRoot/Canvas/Level1/LoginPanel/loginTypeImage", under));
+        auto hits = Engine::EventSystem::RaycastAll(under);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject->name(), "emptyBg");
+
+        world.ClearLogs();
+        ASSERT_TRUE(world.Click(std::string("UIRoot/Canvas/Level2/UserAgreementPanel/") + c.button));
+        EXPECT_EQ(answer, c.answer);
+        if (c.logged) {
+            EXPECT_TRUE(world.LogContains(c.logged));
+        }
+        if (!c.answer) UIMgr::ClosePanel<UserAgreementPanel>();
+        world.StepFrames(2);
+        EXPECT_FALSE(UIMgr::GetPanel<UserAgreementPanel>());
     }
 }
 

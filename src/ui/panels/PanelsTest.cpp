@@ -9,6 +9,8 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "testkit/TestWorld.h"
 #include "ui/panels/PanelRegistry.h"
@@ -104,6 +106,22 @@ public:
     }
 };
 class PlacePanel : public SceneUIPanel {};
+// A panel with one button at its centre that counts its clicks.
+class ButtonPanel : public RecordingPanel {
+public:
+    int clicks = 0;
+
+protected:
+    void InitUI(const UIDataPtr& data) override {
+        RecordingPanel::InitUI(data);
+        auto* go = Engine::GameObject::Create("btn", gameObject());
+        go->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 80});
+        go->AddComponent<Engine::Image>();
+        go->AddComponent<Engine::Button>()->onClick.AddListener([this] { ++clicks; });
+    }
+};
+class LowButtonPanel : public ButtonPanel {};
+class HighButtonPanel : public ButtonPanel {};
 class MessageBoxLike : public RecordingPanel {
 public:
     MessageBoxLike() { initSortIndex = 21010; }
@@ -283,6 +301,32 @@ TEST_F(PanelsTest, HidingALevel2PanelMovesItToTheHiddenLayerAndBack) {
     EXPECT_EQ(ParentName(p), "Level2");
     EXPECT_EQ(p->LayerSortIndex(), 4030);
     EXPECT_TRUE(Active(p));
+}
+
+TEST_F(PanelsTest, ATapGoesToTheButtonOfThePanelOnTheHigherLevel) {
+    // The two buttons sit on the same spot of the screen; whichever panel opens first, the one on
+    // Level2 is drawn above the one on Level1 and takes the tap, until it is hidden.
+    for (bool highFirst : {false, true}) {
+        SCOPED_TRACE(highFirst ? "Level2 opened first" : "Level1 opened first");
+        if (highFirst) UIMgr::OpenPanel<HighButtonPanel>(UILevel::Level2);
+        UIMgr::OpenPanel<LowButtonPanel>(UILevel::Level1);
+        if (!highFirst) UIMgr::OpenPanel<HighButtonPanel>(UILevel::Level2);
+        auto* low = UIMgr::GetPanel<LowButtonPanel>();
+        auto* high = UIMgr::GetPanel<HighButtonPanel>();
+        ASSERT_TRUE(low && high);
+        Frame();
+        ASSERT_TRUE(world.Click("UIRoot/Canvas/Level2/HighButtonPanel/btn"));
+        EXPECT_EQ(high->clicks, 1);
+        EXPECT_EQ(low->clicks, 0);
+        UIMgr::HidePanel<HighButtonPanel>();
+        Frame();
+        ASSERT_TRUE(world.Click("UIRoot/Canvas/Level1/LowButtonPanel/btn"));
+        EXPECT_EQ(high->clicks, 1);
+        EXPECT_EQ(low->clicks, 1);
+        UIMgr::ClosePanel<HighButtonPanel>();
+        UIMgr::ClosePanel<LowButtonPanel>();
+        world.StepFrames(2);
+    }
 }
 
 TEST_F(PanelsTest, ClosingAPanelTakesItOutOfEveryList) {
