@@ -72,10 +72,13 @@ void StoryRules::ApplyReadingDesc(ArticleData& card, const ArticleDataDesc& desc
 }
 
 void StoryRules::SetRefreshedTags(CardLotteryData& lottery, const std::vector<int32_t>& tags) {
-    void (CardLotteryData::*setters[])(int32_t) = {&CardLotteryData::set_tag1, &CardLotteryData::set_tag2,
-                                                    &CardLotteryData::set_tag3, &CardLotteryData::set_tag4,
-                                                    &CardLotteryData::set_tag5, &CardLotteryData::set_tag6};
-    for (size_t i = 0; i < tags.size() && i < std::size(setters); ++i) (lottery.*setters[i])(tags[i]);
+    const std::size_t n = tags.size();
+    if (n > 0) lottery.set_tag1(tags[0]);
+    if (n > 1) lottery.set_tag2(tags[1]);
+    if (n > 2) lottery.set_tag3(tags[2]);
+    if (n > 3) lottery.set_tag4(tags[3]);
+    if (n > 4) lottery.set_tag5(tags[4]);
+    if (n > 5) lottery.set_tag6(tags[5]);  // tags beyond the sixth have no field
 }
 
 void StoryRules::PushDateEvents(std::map<int, sproto::RecordList<DateEventData>>& byChr,
