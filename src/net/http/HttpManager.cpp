@@ -242,7 +242,7 @@ HttpManager::Settings HttpManager::FromStartup() {
         s.channelId = static_cast<int>(gpm->channelType);
         s.loginType = static_cast<int>(gpm->loginType);
     } else {
-        s.serverUrl = GamePlaySettings{}.ServerUrl;
+        s.serverUrl = GamePlayObjectSettings().ServerUrl;
         s.channelId = static_cast<int>(ChannelType::Norvane);
         s.loginType = static_cast<int>(LoginType::None);
     }
