@@ -5,6 +5,7 @@
 #include "engine/media/MediaTestContent.h"
 #include "engine/media/Skeleton.h"
 #include "engine/media/SkeletonData.h"
+#include "engine/render/Material.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,8 @@ TEST_F(SkeletonTest, SkinsCombineAndAttachmentsResolveThroughTheSkins) {
     EXPECT_EQ(sk.data().bones()[1].parent, 0);
     ASSERT_EQ(sk.data().atlases().size(), 1u);
     EXPECT_EQ(sk.data().atlases()[0].texturePaths[0].path, "Assets/Resources/t.png");
+    ASSERT_EQ(sk.data().atlases()[0].materials.size(), 1u);
+    EXPECT_EQ(sk.data().atlases()[0].materials[0]->name(), "m1");
 }
 
 TEST_F(SkeletonTest, ComponentsShareDataTintSortAndReportMissingData) {
@@ -189,6 +192,8 @@ TEST_F(SkeletonTest, ComponentsShareDataTintSortAndReportMissingData) {
     g->SetSkeletonDataAsset("Skeleton/01T");
     ASSERT_TRUE(g->valid());
     EXPECT_EQ(&a->skeleton()->data(), &g->skeleton()->data());  // one copy while in use
+    // ... and so one set of atlas materials: a texture set through one figure shows on the other.
+    EXPECT_EQ(a->skeleton()->data().atlases()[0].materials[0], g->skeleton()->data().atlases()[0].materials[0]);
     EXPECT_EQ(g->skeleton()->skin()->name(), "skin_suit_01T_0");
 
     g->SetColor({1, 0.5f, 0.5f, 0.25f});

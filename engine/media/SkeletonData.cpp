@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/media/MediaJson.h"
 #include "engine/Resources.h"
+#include "engine/render/Material.h"
 
 #include <nlohmann/json.hpp>
 
@@ -190,7 +191,11 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(std::string name, std::stri
             atlas.name = JsonString(p, "name");
             if (auto ms = p.find("materials"); ms != p.end() && ms->is_array())
                 for (const auto& m : *ms)
-                    if (m.is_string()) atlas.materials.push_back(m.get<std::string>());
+                    if (m.is_string()) {
+                        auto material = std::make_shared<Material>();
+                        material->SetName(m.get<std::string>());
+                        atlas.materials.push_back(std::move(material));
+                    }
             if (auto tp = p.find("texturePaths"); tp != p.end() && tp->is_array())
                 for (const auto& t : *tp)
                     if (t.is_object()) atlas.texturePaths.push_back({JsonString(t, "material"), JsonString(t, "path")});

@@ -14,6 +14,9 @@
 //     "atlases": [ { "name": "page", "materials": [ "m" ],
 //                    "texturePaths": [ { "material": "m", "path": "Assets/Resources/t.png" } ] } ] }
 // An animation without a usable "duration" is kDefaultDuration long.
+//
+// Each atlas material is one shared Material, named as listed: every figure made from one copy of
+// the data draws with the same materials, so a texture set on a material shows on all of them.
 #include "engine/Math.h"
 
 #include <map>
@@ -24,6 +27,8 @@
 #include <vector>
 
 namespace Engine {
+
+class Material;
 
 struct SkeletonEvent {
     std::string name;
@@ -86,7 +91,8 @@ struct TexturePath {
 
 struct AtlasData {
     std::string name;
-    std::vector<std::string> materials;
+    // In the order of the content's list; never null.
+    std::vector<std::shared_ptr<Material>> materials;
     std::vector<TexturePath> texturePaths;
 };
 

@@ -154,9 +154,9 @@ int UGUIHelper::LayerMaskToLayer(int layerMask) {
 }
 
 int UGUIHelper::NameToLayer(std::string_view name) {
-    // The engine's built-in layers; content uses these names.
-    static constexpr std::array<std::pair<std::string_view, int>, 5> kLayers{
-        {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}}};
+    // The engine's built-in layers and the game's own (from 8 on); content uses these names.
+    static constexpr std::array<std::pair<std::string_view, int>, 6> kLayers{
+        {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Skeleton", 8}}};
     for (const auto& [n, v] : kLayers)
         if (n == name) return v;
     return -1;

@@ -149,6 +149,9 @@ TEST(Texts, DigitTagsAndLayerMasks) {
     EXPECT_EQ(UGUIHelper::LayerMaskToLayer(0), -1);
     EXPECT_EQ(UGUIHelper::LayerMaskToLayer(-8), -1);
     EXPECT_EQ(UGUIHelper::LayerMaskToLayer((1 << 3) | (1 << 5)), 5);
+    EXPECT_EQ(UGUIHelper::NameToLayer("UI"), 5);
+    EXPECT_EQ(UGUIHelper::NameToLayer("Skeleton"), 8);  // the figures' layer
+    EXPECT_EQ(UGUIHelper::NameToLayer("skeleton"), -1);
 }
 
 void WriteEffect(const testkit::TestWorld& world, const std::string& name) {
