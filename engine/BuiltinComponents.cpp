@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/media/MediaComponents.h"
+#include "engine/render/RenderComponents.h"
 
 #include <memory>
 
@@ -54,6 +56,8 @@ void RegisterBuiltinComponents() {
     Add<AspectRatioFitter>("AspectRatioFitter");
     Add<LoopListView>("LoopListView");
     Add<LoopListViewItem>("LoopListViewItem");
+    RegisterMediaComponents();
+    RegisterRenderComponents();
 }
 
 }  // namespace Engine

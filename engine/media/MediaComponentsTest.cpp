@@ -35,6 +35,12 @@ protected:
 
 }  // namespace
 
+// Templates name media and render components without anyone registering them first.
+TEST(MediaComponentTypes, AreKnownWithTheEngineTypes) {
+    for (const char* name : {"Animator", "SkeletonAnimation", "SkeletonGraphic", "AudioSource", "Camera", "SpriteRenderer"})
+        EXPECT_TRUE(ComponentTypes::Has(name)) << name;
+}
+
 TEST_F(MediaComponentsTest, TemplateValuesReachEveryMediaComponent) {
     RegisterMediaComponents();
     for (const char* name : {"AudioSource", "AudioListener", "Animator", "Animation", "PlayableDirector",
