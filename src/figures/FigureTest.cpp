@@ -1,5 +1,6 @@
 // The figure's own operations: initialisation, tint, fade, sorting, layers, animator triggers
 // and the animations it reports.
+#include "engine/Application.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/AnimationState.h"
@@ -11,6 +12,7 @@
 #include "figures/FigureTestContent.h"
 #include "figures/FiguresFeature.h"
 #include "figures/SkeletonAnimationHandle.h"
+#include "tables/CharacterModel.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,38 @@ TEST_F(FigureTest, PlacementSortingAndLayerCoverTheWholeFigure) {
     f->SetLayer("Skeleton");
     EXPECT_EQ(f->gameObject()->layer(), 8);
     EXPECT_EQ(f->skeleton->gameObject()->layer(), 8);
+}
+
+// The content that ships: each romanceable character's table row names a template that builds,
+// dresses its first suit with its textures and idles; speaking switches to the speaking idle.
+TEST(BundledFigures, BuildDressAndIdle) {
+    testkit::TestWorld world;
+    Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR;
+    FiguresFeature::Install();
+    for (int id = 1; id <= 4; ++id) {
+        const Character* row = CharacterModel::Instance().GetCharacterById(id);
+        ASSERT_TRUE(row) << id;
+        SCOPED_TRACE(row->skeleton);
+        CharacterSkeleton* f = CharacterSkeletonManager::Instance().Create(row->skeleton);
+        ASSERT_TRUE(f);
+        f->Init({});
+        ASSERT_TRUE(f->curSkins);
+        ASSERT_EQ(f->curSkins->size(), 1u);
+        const std::string suit = f->curSkins->front();
+        EXPECT_EQ(suit.substr(8, 3), row->skeleton);
+        EXPECT_EQ(figtest::TextureOf(*f, suit + "_Material"), suit);
+        EXPECT_EQ(figtest::TextureOf(*f, f->GetSuitSkins().back() + "_Material"), "place_holder");
+        world.StepFrames(1);
+        EXPECT_EQ(f->GetCurAnimations(), (std::vector<std::string>{"main_idle"}));
+        f->SetSpeak(true);
+        world.Step(0.5);
+        EXPECT_EQ(f->GetCurAnimations(), (std::vector<std::string>{"main_idle_speak"}));
+        f->SetSpeak(false);
+        f->TriggerAnimation("main_idle");
+        world.Step(0.5);
+        EXPECT_EQ(f->GetCurAnimations(), (std::vector<std::string>{"main_idle"}));
+    }
+    EXPECT_FALSE(world.LogContains("init failed"));
 }
 
 }  // namespace
