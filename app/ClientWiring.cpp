@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "figures/FiguresFeature.h"
 #include "net/NetHooks.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
@@ -183,6 +184,8 @@ void ClientWiring::InstallAll() {
     InstallDialogLookups();
     InstallWidgetLookups();
     InstallLoginLookups();
+    // The feature folders, in their layer order.
+    FiguresFeature::Install();
 }
 
 void ClientWiring::ResetAll() {
