@@ -21,6 +21,10 @@ Output (DIR is included as "PREFIX/..."):
     ProtocolFactories.h    internal: the factory declarations the table uses
     testsupport/RecordFill.h/.cpp   for tests only: fillAll(record) sets every field of any
                            record of the schema to deterministic values; allPresent(record)
+    reflect/RecordFields.h/.cpp, reflect/RecordFields_<k>.cpp
+                           field names of every record: NS::reflect::Find(typeName) gives the
+                           sproto::reflect::RecordInfo (sproto/Reflect.h) with one FieldInfo
+                           (name, tag, kind, accessors) per field
 
 C++ API of a generated record (class NS::Name, final, derived from sproto::Record):
     static constexpr int max_field_count      highest wire tag + 1 (0 for a record without fields)
@@ -776,6 +780,7 @@ class Gen:
             self.files["messages_%d.cpp" % (k // chunk)] = self.source(sorted(incs), body)
         self.protocol_table()
         self.test_support()
+        self.reflection()
 
     def protocol_table(self):
         pc = self.pclass
@@ -956,6 +961,162 @@ class Gen:
               "size_t typeCount() { return std::size(kEntries); }", "",
               "} // namespace %s::testsupport" % ns]
         self.files["testsupport/RecordFill.cpp"] = "\n".join(c) + "\n"
+
+    # -- field-name reflection ------------------------------------------------------------------
+    # A separate section: reflect/RecordFields.h declares the look-up, reflect/RecordFields.cpp
+    # holds the name-sorted index and reflect/RecordFields_<k>.cpp the field tables. It reads and
+    # writes records only through their public accessors.
+    def reflect_field(self, f, rec):
+        q = self.qual(rec)
+        nm = Names(f, rec.name)
+        kind = {"integer": "Integer", "integer64": "Integer64", "boolean": "Boolean", "string": "String",
+                "binary": "Binary", "record": "Record"}[f.kind]
+        cr = "static_cast<const %s&>(r)" % q
+        mr = "static_cast<%s&>(r)" % q
+        key = '"%s"' % f.key if f.key else "nullptr"
+        has = "[](const ::sproto::Record& r) { return %s.%s(); }" % (cr, nm.has)
+        start = get_int = add_int = get_str = add_str = get_rec = add_rec = make = "nullptr"
+        if f.kind == "record":
+            e = self.qual(f.record)
+            make = "[] { return std::shared_ptr<::sproto::Record>(std::make_shared<%s>()); }" % e
+        if not f.is_list:
+            count = "[](const ::sproto::Record& r) -> std::size_t { return %s.%s() ? 1 : 0; }" % (cr, nm.has)
+            if f.kind in ("integer", "integer64", "boolean"):
+                t = {"integer": "int32_t", "integer64": "int64_t", "boolean": "bool"}[f.kind]
+                get_int = "[](const ::sproto::Record& r, std::size_t) -> std::int64_t { return %s.%s(); }" % (cr, nm.get)
+                if f.kind == "boolean":
+                    add_int = "[](::sproto::Record& r, std::int64_t v) { %s.%s(v != 0); }" % (mr, nm.set)
+                else:
+                    add_int = "[](::sproto::Record& r, std::int64_t v) { %s.%s(static_cast<%s>(v)); }" % (mr, nm.set, t)
+            elif f.kind in ("string", "binary"):
+                get_str = "[](const ::sproto::Record& r, std::size_t) -> const std::string& { return %s.%s(); }" % (cr, nm.get)
+                add_str = "[](::sproto::Record& r, std::string v) { %s.%s(std::move(v)); }" % (mr, nm.set)
+            else:
+                get_rec = "[](const ::sproto::Record& r, std::size_t) -> const ::sproto::Record* { return %s.%s().get(); }" % (cr, nm.get)
+                add_rec = ("[](::sproto::Record& r, std::shared_ptr<::sproto::Record> v) { %s.%s(std::static_pointer_cast<%s>(std::move(v))); }"
+                           % (mr, nm.set, self.qual(f.record)))
+        else:
+            count = ("[](const ::sproto::Record& r) -> std::size_t { const auto& l = %s.%s(); return l ? l->size() : 0; }"
+                     % (cr, nm.get))
+            if f.kind == "record" and f.key:
+                e = self.qual(f.record)
+                container = "std::map<int64_t, std::shared_ptr<%s>>" % e
+            elif f.kind == "record":
+                e = self.qual(f.record)
+                container = "std::vector<std::shared_ptr<%s>>" % e
+            else:
+                e = {"integer": "int32_t", "integer64": "int64_t", "boolean": "bool", "string": "std::string",
+                     "binary": "std::string"}[f.kind]
+                container = "std::vector<%s>" % e
+            start = "[](::sproto::Record& r) { %s.%s(std::make_shared<%s>()); }" % (mr, nm.set, container)
+            # The list made present when it is absent, then appended to.
+            ensure = "auto& q = %s; if (!q.%s()) q.%s(std::make_shared<%s>());" % (mr, nm.get, nm.set, container)
+            if f.kind in ("integer", "integer64", "boolean"):
+                get_int = "[](const ::sproto::Record& r, std::size_t i) -> std::int64_t { return (*%s.%s())[i]; }" % (cr, nm.get)
+                conv = "v != 0" if f.kind == "boolean" else "static_cast<%s>(v)" % e
+                add_int = "[](::sproto::Record& r, std::int64_t v) { %s q.%s()->push_back(%s); }" % (ensure, nm.get, conv)
+            elif f.kind in ("string", "binary"):
+                get_str = "[](const ::sproto::Record& r, std::size_t i) -> const std::string& { return (*%s.%s())[i]; }" % (cr, nm.get)
+                add_str = "[](::sproto::Record& r, std::string v) { %s q.%s()->push_back(std::move(v)); }" % (ensure, nm.get)
+            elif f.key:
+                get_rec = ("[](const ::sproto::Record& r, std::size_t i) -> const ::sproto::Record* { "
+                           "auto it = %s.%s()->begin(); std::advance(it, static_cast<std::ptrdiff_t>(i)); return it->second.get(); }"
+                           % (cr, nm.get))
+                key_get = Names(f.key_field, f.record.name).get
+                add_rec = ("[](::sproto::Record& r, std::shared_ptr<::sproto::Record> v) { %s "
+                           "auto e = std::static_pointer_cast<%s>(std::move(v)); const int64_t k = e->%s(); (*q.%s())[k] = std::move(e); }"
+                           % (ensure, e, key_get, nm.get))
+            else:
+                get_rec = ("[](const ::sproto::Record& r, std::size_t i) -> const ::sproto::Record* { return (*%s.%s())[i].get(); }"
+                           % (cr, nm.get))
+                add_rec = ("[](::sproto::Record& r, std::shared_ptr<::sproto::Record> v) { %s "
+                           "q.%s()->push_back(std::static_pointer_cast<%s>(std::move(v))); }" % (ensure, nm.get, e))
+        return ['    {"%s", %d, ::sproto::reflect::Kind::%s, %s, %s,' % (f.name, f.tag, kind, "true" if f.is_list else "false", key),
+                "     %s," % has, "     %s," % count, "     %s," % start,
+                "     %s," % get_int, "     %s," % add_int, "     %s," % get_str, "     %s," % add_str,
+                "     %s," % get_rec, "     %s," % add_rec, "     %s}," % make]
+
+    def reflection(self):
+        ns = self.ns
+        recs = sorted(self.s.all_records(), key=lambda r: r.display())
+        h = ["// Generated by sproto_gen.py from the protocol schema. Do not edit.",
+             "// Field names of every record type (see sproto/Reflect.h).",
+             "#pragma once", "", "#include <cstddef>", "#include <span>", "#include <string_view>", "",
+             '#include "sproto/Reflect.h"', "",
+             "namespace %s::reflect {" % ns, "",
+             "// The field table of a record type by its schema name (\"PlayerData\", \"PLogin.request\"),",
+             "// or nullptr for a name the schema does not have.",
+             "const ::sproto::reflect::RecordInfo* Find(std::string_view typeName);",
+             "// The field table of a record's own type (by its typeName()), or nullptr.",
+             "const ::sproto::reflect::RecordInfo* Of(const ::sproto::Record& record);",
+             "// Every record type, sorted by name.",
+             "std::span<const ::sproto::reflect::RecordInfo* const> All();", "",
+             "} // namespace %s::reflect" % ns]
+        self.files["reflect/RecordFields.h"] = "\n".join(h) + "\n"
+        chunk = 48
+        for k in range(0, len(recs), chunk):
+            group = list(enumerate(recs))[k:k + chunk]
+            incs = set()
+            for _, r in group:
+                top = r.top()
+                if r.owner is not None:
+                    incs.add(self.header_path(r.owner.name))
+                elif top.owner is not None:
+                    incs.add(self.header_path(top.owner.name))
+                else:
+                    incs.add(self.header_path(top.name))
+                for f in r.fields:
+                    if f.record is not None:
+                        t = f.record.top()
+                        incs.add(self.header_path(t.owner.name if t.owner is not None else t.name))
+            body = ["namespace %s::reflect::detail {" % ns]
+            for i, r in group:
+                q = self.qual(r)
+                if r.fields:
+                    body.append("namespace {")
+                    body.append("const ::sproto::reflect::FieldInfo kFields%d[] = {" % i)
+                    for f in r.fields:
+                        body.extend(self.reflect_field(f, r))
+                    body.append("};")
+                    body.append("} // namespace")
+                    fields = "kFields%d, std::size(kFields%d)" % (i, i)
+                else:
+                    fields = "nullptr, 0"
+                body.append('extern const ::sproto::reflect::RecordInfo kInfo%d;' % i)
+                body.append('const ::sproto::reflect::RecordInfo kInfo%d = {"%s", %s,' % (i, r.display(), fields))
+                body.append("    [] { return std::shared_ptr<::sproto::Record>(std::make_shared<%s>()); }};" % q)
+                body.append("")
+            body.append("} // namespace %s::reflect::detail" % ns)
+            incs = sorted(incs) + ["%s/reflect/RecordFields.h" % self.prefix]
+            out = ["// Generated by sproto_gen.py from the protocol schema. Do not edit."]
+            out += ['#include "%s"' % inc for inc in incs]
+            out += ["", "#include <iterator>", "#include <map>", "#include <memory>", "#include <string>",
+                    "#include <vector>", ""]
+            self.files["reflect/RecordFields_%d.cpp" % (k // chunk)] = "\n".join(out + body) + "\n"
+        c = ["// Generated by sproto_gen.py from the protocol schema. Do not edit.",
+             '#include "%s/reflect/RecordFields.h"' % self.prefix, "",
+             "#include <algorithm>", "#include <iterator>", "", "namespace %s::reflect {" % ns, ""]
+        if recs:
+            c.append("namespace detail {")
+            for i in range(len(recs)):
+                c.append("extern const ::sproto::reflect::RecordInfo kInfo%d;" % i)
+            c += ["} // namespace detail", "", "namespace {", "", "// Sorted by name, byte by byte.",
+                  "const ::sproto::reflect::RecordInfo* const kAll[] = {"]
+            for i in range(len(recs)):
+                c.append("    &detail::kInfo%d," % i)
+            c += ["};", "", "} // namespace", "",
+                  "std::span<const ::sproto::reflect::RecordInfo* const> All() { return kAll; }", ""]
+        else:
+            c += ["std::span<const ::sproto::reflect::RecordInfo* const> All() { return {}; }", ""]
+        c += ["const ::sproto::reflect::RecordInfo* Find(std::string_view typeName) {",
+              "    const auto all = All();",
+              "    auto it = std::lower_bound(all.begin(), all.end(), typeName,",
+              "                               [](const ::sproto::reflect::RecordInfo* e, std::string_view n) { return std::string_view(e->name) < n; });",
+              "    return it != all.end() && std::string_view((*it)->name) == typeName ? *it : nullptr;",
+              "}", "",
+              "const ::sproto::reflect::RecordInfo* Of(const ::sproto::Record& record) { return Find(record.typeName()); }", "",
+              "} // namespace %s::reflect" % ns]
+        self.files["reflect/RecordFields.cpp"] = "\n".join(c) + "\n"
 
     push_range = (20001, 20069)
 

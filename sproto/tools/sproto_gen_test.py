@@ -158,6 +158,24 @@ class Output(unittest.TestCase):
         self.assertIn("v->set_id(k);", cpp)                   # map elements get distinct keys
         self.assertIn("return r.HasInner() && r.HasItems() && r.HasList() && r.HasDecode();", cpp)
 
+    def test_reflection_names_every_record_and_field_in_a_section_of_its_own(self):
+        self.assertIn("const ::sproto::reflect::RecordInfo* Find(std::string_view typeName);",
+                      self.files["reflect/RecordFields.h"])
+        tables = self.files["reflect/RecordFields_0.cpp"]
+        names = [l.split('"')[1] for l in tables.splitlines() if "const ::sproto::reflect::RecordInfo kInfo" in l
+                 and "=" in l]
+        self.assertEqual(names, sorted(names))
+        self.assertEqual(set(names), {"Item", "Holder", "Holder.Inner", "Get.response", "EmptyReq.request",
+                                      "Push.request", "Hidden.request", "Hidden.response"})
+        self.assertIn('{"decode", 3, ::sproto::reflect::Kind::String, false, nullptr,', tables)
+        self.assertIn('{"items", 1, ::sproto::reflect::Kind::Record, true, "id",', tables)
+        self.assertIn("decode_()", tables)             # the escaped read accessor
+        self.assertIn("const int64_t k = e->id();", tables)  # map elements go under their key
+        index = self.files["reflect/RecordFields.cpp"]
+        self.assertEqual(index.count("    &detail::kInfo"), 8)
+        # The section is additive: the record code does not refer to it.
+        self.assertNotIn("reflect", self.files["records_0.cpp"])
+
     def test_list_mode_names_the_outputs_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "t.sproto")
