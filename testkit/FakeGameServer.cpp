@@ -3,10 +3,8 @@
 #include "engine/Log.h"
 #include "engine/MessageCipher.h"
 #include "protocol/Protocol.h"
+#include "protocol/ServerFrames.h"
 #include "protocol/SprotoType/PGetCipher.h"
-#include "protocol/SprotoType/Package.h"
-#include "protocol/SprotoType/package.h"
-#include "sproto/Packer.h"
 
 #include <asio.hpp>
 
@@ -22,7 +20,7 @@ namespace testkit {
 
 namespace {
 constexpr std::size_t kMaxBody = 65534;
-constexpr int kCipherTag = 1005;
+constexpr int kCipherTag = Norvane::ServerFrames::kCipherTag;
 }  // namespace
 
 struct ClientConn : std::enable_shared_from_this<ClientConn> {
@@ -93,13 +91,6 @@ struct FakeGameServer::Impl {
         });
     }
 
-    // A frame the server could not read is kept with tag -1.
-    void Record(Request req) {
-        req.tag = -1;
-        std::lock_guard g(lock);
-        received.push_back(std::move(req));
-    }
-
     std::vector<std::uint8_t> Cipher() {
         std::lock_guard g(lock);
         if (cipher.empty()) cipher = Engine::MessageCipher::NewSessionCipher();
@@ -107,45 +98,15 @@ struct FakeGameServer::Impl {
     }
 
     void OnFrame(const std::shared_ptr<ClientConn>& c, std::uint16_t len) {
-        Request req;
-        req.lengthField = len;
-        const std::uint8_t flag = c->body[0];
-        std::span<const std::uint8_t> body(c->body.data() + 1, c->body.size() - 1);
-        req.bodySize = body.size();
-        std::vector<std::uint8_t> packed(body.begin(), body.end());
-        if (flag == '1') {
-            req.enciphered = true;
-            Engine::MessageCipher mc(Cipher());
-            auto plain = mc.DecryptFromClient(body);
-            if (!plain) {
-                Engine::Log::Warn("FakeGameServer: a frame does not decipher");
-                Record(std::move(req));
-                return;
-            }
-            packed = std::move(*plain);
-        }
-        sproto::Stream out;
-        if (!sproto::unpack(packed.data(), packed.size(), out).ok()) {
-            Engine::Log::Warn("FakeGameServer: a frame does not unpack");
-            Record(std::move(req));
+        std::string error;
+        const bool sealed = !c->body.empty() && c->body[0] == '1';
+        Request req = Norvane::ServerFrames::Read(c->body, len, sealed ? Cipher() : std::vector<std::uint8_t>{}, &error);
+        if (req.tag < 0) {
+            Engine::Log::Warn("FakeGameServer: {}", error);
+            std::lock_guard g(lock);
+            received.push_back(std::move(req));
             return;
         }
-        req.plain.assign(out.data(), out.data() + out.size());
-        SprotoType::Package header;
-        auto st = header.decodeAt(req.plain.data(), req.plain.size(), 0);
-        if (!st.ok()) {
-            Record(std::move(req));
-            return;
-        }
-        req.recordOffset = st.offset;
-        req.tag = static_cast<int>(header.type());
-        if (header.HasSession()) req.session = header.session();
-        // Zero-packing pads to 8 bytes: a header alone leaves only zero padding behind it.
-        bool onlyZeros = true;
-        for (std::size_t i = req.recordOffset; i < req.plain.size(); ++i) onlyZeros = onlyZeros && req.plain[i] == 0;
-        req.headerOnly = onlyZeros;
-        if (req.tag != 0)
-            req.record = Protocol::Instance().decodeRequest(req.tag, req.plain.data(), req.plain.size(), req.recordOffset);
 
         Handler handler;
         {
@@ -201,39 +162,21 @@ struct FakeGameServer::Impl {
 
     static std::vector<std::uint8_t> EncodePacket(std::optional<int> type, std::optional<std::int32_t> session,
                                                   const Reply& reply) {
-        SprotoType::package header;
-        if (type) header.set_type(*type);
-        if (session) header.set_session(*session);
-        if (reply.result != 0) header.set_result(reply.result);
-        if (!reply.err_msg.empty()) header.set_err_msg(reply.err_msg);
-        sproto::Stream s;
-        header.encode(s);
-        if (reply.record) reply.record->encode(s);
-        sproto::Stream packed;
-        sproto::pack(s.data(), s.size(), packed);
-        return std::vector<std::uint8_t>(packed.data(), packed.data() + packed.size());
+        return Norvane::ServerFrames::Packet(type, session, reply.record.get(), reply.result, reply.err_msg);
     }
 
+    // Enciphered when asked and the cipher allows it, plain otherwise (a fault test may ask for
+    // an enciphered frame before any cipher was handed out).
     std::vector<std::uint8_t> Frame(std::vector<std::uint8_t> body, bool encipher) {
-        std::uint8_t flag = '0';
         if (encipher) {
-            Engine::MessageCipher mc(Cipher());
-            if (auto e = mc.EncryptForClient(body)) {
-                body = std::move(*e);
-                flag = '1';
-            }
+            auto sealed = Norvane::ServerFrames::Frame(body, Cipher());
+            if (!sealed.empty()) return sealed;
         }
-        return RawFrame(flag, body);
+        return RawFrame('0', body);
     }
 
     static std::vector<std::uint8_t> RawFrame(std::uint8_t flag, const std::vector<std::uint8_t>& body) {
-        std::vector<std::uint8_t> f;
-        const std::size_t len = body.size() + 1;
-        f.push_back(static_cast<std::uint8_t>(len >> 8));
-        f.push_back(static_cast<std::uint8_t>(len & 0xFF));
-        f.push_back(flag);
-        f.insert(f.end(), body.begin(), body.end());
-        return f;
+        return Norvane::ServerFrames::RawFrame(flag, body);
     }
 
     // Queues a frame for one client, applying the split and mid-frame faults when asked.

@@ -13,6 +13,7 @@
 //   server.Start();
 //   server.SetHandler(Protocol::PLogin::Tag, [](const auto& req) { ...; return reply; });
 //   NetworkManager::Instance().Connect("127.0.0.1", server.port(), {});
+#include "protocol/ServerFrames.h"
 #include "sproto/Record.h"
 
 #include <cstdint>
@@ -27,18 +28,7 @@ namespace testkit {
 class FakeGameServer {
 public:
     // One request as the server received it.
-    struct Request {
-        int tag = 0;  // 0: the client's reply to a server request; -1: a frame the server could not read
-        std::optional<std::int64_t> session;
-        bool enciphered = false;
-        bool headerOnly = false;          // nothing followed the header
-        std::uint16_t lengthField = 0;    // the frame's length bytes as received
-        std::size_t bodySize = 0;         // the frame body as received (enciphered size if so)
-        std::vector<std::uint8_t> plain;  // unpacked header + record
-        std::size_t recordOffset = 0;     // where the record starts in `plain`
-        // The request (or, for tag 0, nothing) decoded with the protocol table; null if it failed.
-        std::shared_ptr<sproto::Record> record;
-    };
+    using Request = Norvane::ClientFrame;
 
     // The reply a handler gives; record null sends the header alone.
     struct Reply {
