@@ -1,10 +1,14 @@
-# norvane_module(<name> [DEPS targets...] [TEST_DEPS targets...] [NO_TESTKIT])
+# norvane_module(<name> [DEPS targets...] [TEST_DEPS targets...] [NO_TESTKIT] [WHOLE_ARCHIVE])
 #
 # One folder is one static library, norvane_<name>, built from every *.cpp below the folder
 # except the tests. Every *Test.cpp below the folder goes into one test executable,
 # <name>_tests, whose test cases are registered with CTest one by one.
+#
+# WHOLE_ARCHIVE: everything that links norvane_<name> gets every object of the library, also
+# those nothing refers to (files that register themselves from a static initialiser). The
+# archive itself is then norvane_<name>_archive, wrapped by the interface target norvane_<name>.
 function(norvane_module name)
-  cmake_parse_arguments(M "NO_TESTKIT" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "NO_TESTKIT;WHOLE_ARCHIVE" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources ${all_sources})
   set(test_sources ${all_sources})
@@ -17,7 +21,12 @@ function(norvane_module name)
 
   set(lib norvane_${name})
   set_property(GLOBAL APPEND PROPERTY NORVANE_LIBRARIES ${lib})
-  if(lib_sources)
+  if(lib_sources AND M_WHOLE_ARCHIVE)
+    add_library(${lib}_archive STATIC ${lib_sources})
+    target_link_libraries(${lib}_archive PUBLIC ${M_DEPS})
+    add_library(${lib} INTERFACE)
+    target_link_libraries(${lib} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}_archive>")
+  elseif(lib_sources)
     add_library(${lib} STATIC ${lib_sources})
     target_link_libraries(${lib} PUBLIC ${M_DEPS})
   else()

@@ -1,0 +1,597 @@
+#include "localserver/LocalGameServer.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/MessageCipher.h"
+#include "engine/Resources.h"
+#include "localserver/LocalServerState.h"
+#include "localserver/RecordJson.h"
+#include "protocol/Protocol.h"
+#include "protocol/ServerFrames.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PGetCipher.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+// The packaged cpp-httplib is a compiled library built with these features; its classes change
+// layout with them, so every user must see the same set.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_BROTLI_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#endif
+#include <httplib.h>
+
+#include <asio.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace Norvane {
+
+namespace {
+
+constexpr const char* kPlayerFile = "player.json";
+constexpr const char* kItemsFile = "items.json";
+
+std::string ProtocolLabel(int tag) {
+    const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
+    return entry ? std::string(entry->name) + " (" + std::to_string(tag) + ")" : "tag " + std::to_string(tag);
+}
+
+}  // namespace
+
+struct Connection : std::enable_shared_from_this<Connection> {
+    Connection(asio::io_context& io, int id) : socket(io), id(id) {}
+    asio::ip::tcp::socket socket;
+    int id;
+    std::uint8_t head[2] = {};
+    std::vector<std::uint8_t> body;
+    std::deque<std::vector<std::uint8_t>> writes;
+    bool writing = false;
+    std::vector<std::uint8_t> cipher;  // handed out by the cipher request of this connection
+    bool enciphered = false;           // the client has sent an enciphered frame
+};
+
+struct LocalGameServer::Impl {
+    struct HandlerEntry {
+        std::string module;
+        LocalServerHandler fn;
+    };
+
+    explicit Impl(LocalGameServer& owner) : owner(owner) {}
+
+    LocalGameServer& owner;
+
+    // The game protocol (server thread, except where noted).
+    asio::io_context io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    asio::ip::tcp::acceptor acceptor{io};
+    std::thread thread;
+    std::atomic<int> gamePort{0};
+    std::atomic<bool> running{false};
+    std::map<int, std::shared_ptr<Connection>> connections;
+    int nextConnection = 1;
+
+    // The web service.
+    std::unique_ptr<httplib::Server> http;
+    std::thread httpThread;
+    std::atomic<int> httpPort{0};
+
+    // Handlers and routes: set while the modules start; handlers may be replaced later (tests).
+    mutable std::mutex handlersLock;
+    std::map<int, HandlerEntry> handlers;
+    std::map<std::string, std::pair<std::string, LocalHttpHandler>> routes;
+    std::vector<ModuleInfo> modules;
+
+    // What arrived (any thread).
+    mutable std::mutex receivedLock;
+    std::deque<ClientFrame> received;
+    std::map<int, std::size_t> counts;
+    std::map<int, std::shared_ptr<const sproto::Record>> last;
+    std::map<std::string, std::size_t, std::less<>> httpCounts;
+
+    // ---- game protocol ----
+
+    void Accept() {
+        auto c = std::make_shared<Connection>(io, nextConnection++);
+        acceptor.async_accept(c->socket, [this, c](const asio::error_code& ec) {
+            if (ec) return;
+            asio::error_code ignored;
+            c->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            connections[c->id] = c;
+            ReadHead(c);
+            Accept();
+        });
+    }
+
+    void Drop(const std::shared_ptr<Connection>& c) {
+        asio::error_code ignored;
+        c->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        c->socket.close(ignored);
+        connections.erase(c->id);
+    }
+
+    void ReadHead(const std::shared_ptr<Connection>& c) {
+        asio::async_read(c->socket, asio::buffer(c->head, 2), [this, c](const asio::error_code& ec, std::size_t) {
+            if (ec) return Drop(c);
+            const std::size_t len = std::size_t(c->head[0]) << 8 | c->head[1];
+            if (len == 0) {
+                Engine::Log::Warn("local server: a frame of length 0; the connection is closed");
+                return Drop(c);
+            }
+            c->body.resize(len);
+            asio::async_read(c->socket, asio::buffer(c->body), [this, c, len](const asio::error_code& ec2, std::size_t) {
+                if (ec2) return Drop(c);
+                OnFrame(c, static_cast<std::uint16_t>(len));
+                ReadHead(c);
+            });
+        });
+    }
+
+    void Keep(const ClientFrame& frame) {
+        std::lock_guard g(receivedLock);
+        received.push_back(frame);
+        while (received.size() > kKeptRequests) received.pop_front();
+        if (frame.tag > 0) {
+            ++counts[frame.tag];
+            if (frame.record) last[frame.tag] = frame.record;
+        }
+    }
+
+    void OnFrame(const std::shared_ptr<Connection>& c, std::uint16_t len) {
+        std::string error;
+        const std::vector<std::uint8_t> cipher = c->cipher;  // the one that deciphers this frame
+        ClientFrame frame = ServerFrames::Read(c->body, len, cipher, &error);
+        Keep(frame);
+        if (frame.tag < 0) {
+            Engine::Log::Warn("local server: {} (connection {})", error, c->id);
+            return;
+        }
+        if (frame.enciphered) c->enciphered = true;
+        if (frame.tag == 0) return;  // the client's answer to a server request
+
+        std::shared_ptr<sproto::Record> response;
+        int result = 0;
+        std::string errMsg;
+        bool reply = true;
+        if (frame.tag == ServerFrames::kCipherTag) {
+            c->cipher = Engine::MessageCipher::NewSessionCipher();
+            auto rsp = std::make_shared<SprotoType::PGetCipher::response>();
+            rsp->set_result(0);
+            rsp->set_cipher(std::string(c->cipher.begin(), c->cipher.end()));
+            response = rsp;
+        } else {
+            Answer(c, frame, response, result, errMsg, reply);
+        }
+        if (!reply || !frame.session) return;
+        std::vector<std::uint8_t> packet;
+        {
+            // The response may share objects with the state.
+            std::lock_guard lock(owner.stateLock_);
+            packet = ServerFrames::Packet(std::nullopt, static_cast<std::int32_t>(*frame.session),
+                                          result != 0 ? nullptr : response.get(), result, errMsg);
+        }
+        auto out = ServerFrames::Frame(packet, frame.enciphered ? std::span<const std::uint8_t>(cipher)
+                                                                : std::span<const std::uint8_t>());
+        if (out.empty()) {
+            Engine::Log::Error("local server: the reply to {} does not fit in a frame ({} bytes)",
+                               ProtocolLabel(frame.tag), packet.size());
+            packet = ServerFrames::Packet(std::nullopt, static_cast<std::int32_t>(*frame.session), nullptr, -1,
+                                          "reply too long");
+            out = ServerFrames::Frame(packet, frame.enciphered ? std::span<const std::uint8_t>(cipher)
+                                                               : std::span<const std::uint8_t>());
+        }
+        Write(c, std::move(out));
+    }
+
+    void Answer(const std::shared_ptr<Connection>& c, const ClientFrame& frame, std::shared_ptr<sproto::Record>& response,
+                int& result, std::string& errMsg, bool& reply) {
+        const sproto::ProtocolEntry* entry = Protocol::Instance().find(frame.tag);
+        if (!entry) {
+            Engine::Log::Warn("local server: a request of unknown tag {}; the header alone is the reply", frame.tag);
+            return;
+        }
+        auto defaultReply = [&] {
+            if (entry->response) response = entry->response();
+        };
+        if (entry->request && !frame.record) {
+            Engine::Log::Warn("local server: the request {} does not decode; sent the default reply", ProtocolLabel(frame.tag));
+            return defaultReply();
+        }
+        LocalServerHandler handler;
+        {
+            std::lock_guard g(handlersLock);
+            if (auto it = handlers.find(frame.tag); it != handlers.end()) handler = it->second.fn;
+        }
+        if (!handler) {
+            Engine::Log::Warn("local server: no handler for {}; sent the default reply", ProtocolLabel(frame.tag));
+            return defaultReply();
+        }
+        LocalServerCall call(owner, *owner.state_, c->id, frame.tag);
+        try {
+            std::lock_guard lock(owner.stateLock_);
+            response = handler(frame.record.get(), call);
+        } catch (const std::exception& e) {
+            Engine::Log::Error("local server: the handler of {} failed: {}; sent the default reply",
+                               ProtocolLabel(frame.tag), e.what());
+            response.reset();
+            return defaultReply();
+        } catch (...) {
+            Engine::Log::Error("local server: the handler of {} failed; sent the default reply", ProtocolLabel(frame.tag));
+            response.reset();
+            return defaultReply();
+        }
+        reply = call.replies();
+        result = call.result();
+        errMsg = call.errMsg();
+    }
+
+    void Write(const std::shared_ptr<Connection>& c, std::vector<std::uint8_t> frame) {
+        c->writes.push_back(std::move(frame));
+        Pump(c);
+    }
+
+    void Pump(const std::shared_ptr<Connection>& c) {
+        if (c->writing || c->writes.empty()) return;
+        c->writing = true;
+        asio::async_write(c->socket, asio::buffer(c->writes.front()), [this, c](const asio::error_code& ec, std::size_t) {
+            c->writing = false;
+            if (ec) {
+                c->writes.clear();
+                return;
+            }
+            c->writes.pop_front();
+            Pump(c);
+        });
+    }
+
+    void Push(int connection, int tag, std::shared_ptr<sproto::Record> record) {
+        asio::post(io, [this, connection, tag, record = std::move(record)] {
+            std::vector<std::uint8_t> packet;
+            {
+                std::lock_guard lock(owner.stateLock_);
+                packet = ServerFrames::Packet(tag, std::nullopt, record.get());
+            }
+            for (auto& [id, c] : std::map<int, std::shared_ptr<Connection>>(connections)) {
+                if (connection >= 0 && id != connection) continue;
+                auto out = ServerFrames::Frame(packet, c->enciphered ? std::span<const std::uint8_t>(c->cipher)
+                                                                     : std::span<const std::uint8_t>());
+                if (out.empty()) {
+                    Engine::Log::Error("local server: the push {} does not fit in a frame", ProtocolLabel(tag));
+                    continue;
+                }
+                Write(c, std::move(out));
+            }
+        });
+    }
+
+    // ---- web service ----
+
+    void Serve(const httplib::Request& in, httplib::Response& out) {
+        {
+            std::lock_guard g(receivedLock);
+            ++httpCounts[in.path];
+        }
+        auto it = routes.find(in.path);  // fixed once the server listens
+        if (it == routes.end()) {
+            Engine::Log::Warn("local server: no HTTP route for {}", in.path);
+            out.status = 404;
+            out.set_content("not found", "text/plain");
+            return;
+        }
+        LocalHttpRequest req;
+        req.method = in.method;
+        req.path = in.path;
+        req.body = in.body;
+        req.params.insert(in.params.begin(), in.params.end());
+        LocalServerCall call(owner, *owner.state_, -1, 0);
+        LocalHttpReply reply;
+        try {
+            std::lock_guard lock(owner.stateLock_);
+            reply = it->second.second(req, call);
+        } catch (const std::exception& e) {
+            Engine::Log::Error("local server: the route {} failed: {}", in.path, e.what());
+            reply = LocalHttpReply{500, "handler failed", "text/plain"};
+        }
+        out.status = reply.status;
+        out.set_content(reply.body, reply.contentType);
+    }
+};
+
+// ---- the call ----
+
+LocalServerCall::LocalServerCall(LocalGameServer& server, LocalServerState& state, int connection, int tag)
+    : server_(server), state_(state), connection_(connection), tag_(tag) {}
+
+int LocalServerCall::gamePort() const { return server_.gamePort(); }
+
+void LocalServerCall::PushRecord(int tag, std::shared_ptr<sproto::Record> record) {
+    server_.PushTo(connection_, tag, std::move(record));
+}
+
+void LocalServerCall::Fail(int result, std::string errMsg) {
+    result_ = result;
+    errMsg_ = std::move(errMsg);
+}
+
+void LocalServerCall::NoReply() { reply_ = false; }
+
+std::string LocalHttpRequest::Param(const std::string& name) const {
+    auto it = params.find(name);
+    return it == params.end() ? std::string() : it->second;
+}
+
+// ---- the setup ----
+
+LocalServerSetup::LocalServerSetup(LocalGameServer& server, LocalServerState& state, std::string module)
+    : server_(server), state_(state), module_(std::move(module)) {}
+
+void LocalServerSetup::HandleTag(int tag, LocalServerHandler handler) {
+    auto& impl = *server_.impl_;
+    std::lock_guard g(impl.handlersLock);
+    if (auto it = impl.handlers.find(tag); it != impl.handlers.end()) {
+        server_.SetupFailed("the modules " + it->second.module + " and " + module_ + " both answer " + ProtocolLabel(tag));
+        return;
+    }
+    if (tag == ServerFrames::kCipherTag) {
+        server_.SetupFailed("the module " + module_ + " answers the cipher request, which the server answers itself");
+        return;
+    }
+    impl.handlers[tag] = {module_, std::move(handler)};
+    for (auto& m : impl.modules)
+        if (m.name == module_) m.tags.push_back(tag);
+}
+
+void LocalServerSetup::Http(std::string path, LocalHttpHandler handler) {
+    auto& impl = *server_.impl_;
+    std::lock_guard g(impl.handlersLock);
+    if (auto it = impl.routes.find(path); it != impl.routes.end()) {
+        server_.SetupFailed("the modules " + it->second.first + " and " + module_ + " both serve " + path);
+        return;
+    }
+    for (auto& m : impl.modules)
+        if (m.name == module_) m.routes.push_back(path);
+    impl.routes[std::move(path)] = {module_, std::move(handler)};
+}
+
+std::string LocalServerSetup::LoadText(std::string_view file) {
+    std::string text;
+    if (!server_.LoadFile(module_, file, text)) return {};
+    return text;
+}
+
+void LocalServerSetup::Fail(const std::string& reason) { server_.SetupFailed(module_ + ": " + reason); }
+
+bool LocalServerSetup::LoadRecordInto(std::string_view file, sproto::Record& out) {
+    std::string text, error;
+    if (!server_.LoadFile(module_, file, text)) return false;
+    if (RecordJson::Read(text, out, &error)) return true;
+    server_.SetupFailed("the sample data " + std::string(file) + " of " + module_ + ": " + error);
+    return false;
+}
+
+bool LocalServerSetup::LoadListInto(std::string_view file, std::shared_ptr<sproto::Record> (*make)(),
+                                    std::vector<std::shared_ptr<sproto::Record>>& out) {
+    std::string text, error;
+    if (!server_.LoadFile(module_, file, text)) return false;
+    if (RecordJson::ReadList(text, make, out, &error)) return true;
+    server_.SetupFailed("the sample data " + std::string(file) + " of " + module_ + ": " + error);
+    return false;
+}
+
+// ---- the server ----
+
+LocalGameServer::LocalGameServer() : LocalGameServer(Options{}) {}
+
+LocalGameServer::LocalGameServer(Options options)
+    : dataFolder_(std::move(options.dataFolder)),
+      state_(std::make_unique<LocalServerState>()),
+      impl_(std::make_unique<Impl>(*this)) {}
+
+LocalGameServer::~LocalGameServer() { Stop(); }
+
+void LocalGameServer::SetupFailed(const std::string& reason) {
+    Engine::Log::Error("local server: {}", reason);
+    if (failure_.empty()) failure_ = reason;
+}
+
+bool LocalGameServer::LoadFile(std::string_view module, std::string_view file, std::string& text) {
+    namespace fs = std::filesystem;
+    const std::string who = module.empty() ? std::string("the server") : std::string(module);
+    if (!Engine::Resources::IsSafeRelativePath(file)) {
+        SetupFailed("the sample data path \"" + std::string(file) + "\" of " + who + " is refused");
+        return false;
+    }
+    const fs::path path = fs::path(dataFolder_) / std::string(file);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SetupFailed("the sample data " + std::string(file) + " of " + who + " is missing (" + path.string() + ")");
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool LocalGameServer::Start() {
+    if (impl_->running) return true;
+    if (dataFolder_.empty())
+        dataFolder_ = (std::filesystem::path(Engine::Application::contentPath()) / "Server").string();
+    failure_.clear();
+    {
+        std::lock_guard lock(stateLock_);
+        state_ = std::make_unique<LocalServerState>();
+    }
+    {
+        std::lock_guard g(impl_->handlersLock);
+        impl_->handlers.clear();
+        impl_->routes.clear();
+        impl_->modules.clear();
+    }
+
+    // The player and the bag, then every module in name order.
+    std::string text, error;
+    if (LoadFile("", kPlayerFile, text) && !RecordJson::Read(text, *state_->player, &error))
+        SetupFailed(std::string("the sample data ") + kPlayerFile + ": " + error);
+    std::vector<std::shared_ptr<sproto::Record>> items;
+    if (LoadFile("", kItemsFile, text) &&
+        !RecordJson::ReadList(text, [] { return std::shared_ptr<sproto::Record>(std::make_shared<SprotoType::ItemData>()); },
+                              items, &error))
+        SetupFailed(std::string("the sample data ") + kItemsFile + ": " + error);
+    for (auto& item : items) state_->items->push_back(std::static_pointer_cast<SprotoType::ItemData>(item));
+
+    std::set<std::string> seen;
+    for (const ServerModules::Entry& module : ServerModules::All()) {
+        if (!seen.insert(module.name).second) {
+            SetupFailed("two modules are named " + module.name);
+            continue;
+        }
+        {
+            std::lock_guard g(impl_->handlersLock);
+            impl_->modules.push_back({module.name, {}, {}});
+        }
+        LocalServerSetup setup(*this, *state_, module.name);
+        try {
+            module.setup(setup);
+        } catch (const std::exception& e) {
+            SetupFailed("the module " + module.name + " failed to start: " + e.what());
+        }
+    }
+    if (!failure_.empty()) return false;
+
+    try {
+        asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
+        impl_->acceptor.open(ep.protocol());
+        impl_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+        impl_->acceptor.bind(ep);
+        impl_->acceptor.listen();
+        impl_->gamePort = impl_->acceptor.local_endpoint().port();
+    } catch (const std::exception& e) {
+        SetupFailed(std::string("cannot listen for the game protocol: ") + e.what());
+        asio::error_code ignored;
+        impl_->acceptor.close(ignored);
+        return false;
+    }
+    impl_->http = std::make_unique<httplib::Server>();
+    auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res); };
+    impl_->http->Get(".*", serve);
+    impl_->http->Post(".*", serve);
+    impl_->httpPort = impl_->http->bind_to_any_port("127.0.0.1");
+    if (impl_->httpPort <= 0) {
+        SetupFailed("cannot listen for the web service");
+        asio::error_code ignored;
+        impl_->acceptor.close(ignored);
+        impl_->http.reset();
+        return false;
+    }
+    impl_->httpThread = std::thread([impl = impl_.get()] { impl->http->listen_after_bind(); });
+    // Stop() must not race the start of the accept loop.
+    for (int i = 0; i < 5000 && !impl_->http->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    impl_->io.restart();
+    impl_->work.emplace(asio::make_work_guard(impl_->io));
+    impl_->Accept();
+    impl_->running = true;
+    impl_->thread = std::thread([impl = impl_.get()] {
+        try {
+            impl->io.run();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("local server: {}", e.what());
+        }
+    });
+    return true;
+}
+
+void LocalGameServer::Stop() {
+    if (!impl_->running) return;
+    impl_->running = false;
+    if (impl_->http) {
+        impl_->http->stop();
+        if (impl_->httpThread.joinable()) impl_->httpThread.join();
+        impl_->http.reset();
+    }
+    asio::post(impl_->io, [impl = impl_.get()] {
+        asio::error_code ignored;
+        impl->acceptor.close(ignored);
+        for (auto& [id, c] : std::map<int, std::shared_ptr<Connection>>(impl->connections)) impl->Drop(c);
+        impl->work.reset();
+    });
+    impl_->thread.join();
+}
+
+bool LocalGameServer::running() const { return impl_->running; }
+int LocalGameServer::gamePort() const { return impl_->gamePort; }
+int LocalGameServer::httpPort() const { return impl_->httpPort; }
+
+std::string LocalGameServer::HttpUrl(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(impl_->httpPort.load()) + std::string(path);
+}
+
+std::vector<LocalGameServer::ModuleInfo> LocalGameServer::Modules() const {
+    std::lock_guard g(impl_->handlersLock);
+    return impl_->modules;
+}
+
+void LocalGameServer::SetHandler(int tag, LocalServerHandler handler) {
+    std::lock_guard g(impl_->handlersLock);
+    impl_->handlers[tag] = {"(replaced)", std::move(handler)};
+}
+
+void LocalGameServer::PushTo(int connection, int tag, std::shared_ptr<sproto::Record> record) {
+    if (!impl_->running) return;
+    impl_->Push(connection, tag, std::move(record));
+}
+
+void LocalGameServer::CloseConnections() {
+    if (!impl_->running) return;
+    asio::post(impl_->io, [impl = impl_.get()] {
+        for (auto& [id, c] : std::map<int, std::shared_ptr<Connection>>(impl->connections)) impl->Drop(c);
+    });
+}
+
+std::vector<ClientFrame> LocalGameServer::Received() const {
+    std::lock_guard g(impl_->receivedLock);
+    return {impl_->received.begin(), impl_->received.end()};
+}
+
+std::size_t LocalGameServer::CountOf(int tag) const {
+    std::lock_guard g(impl_->receivedLock);
+    auto it = impl_->counts.find(tag);
+    return it == impl_->counts.end() ? 0 : it->second;
+}
+
+std::shared_ptr<const sproto::Record> LocalGameServer::LastRecord(int tag) const {
+    std::lock_guard g(impl_->receivedLock);
+    auto it = impl_->last.find(tag);
+    return it == impl_->last.end() ? nullptr : it->second;
+}
+
+std::size_t LocalGameServer::HttpCount(std::string_view path) const {
+    std::lock_guard g(impl_->receivedLock);
+    auto it = impl_->httpCounts.find(path);
+    return it == impl_->httpCounts.end() ? 0 : it->second;
+}
+
+int LocalGameServer::connectionCount() const {
+    if (!impl_->running) return 0;
+    std::promise<int> p;
+    auto f = p.get_future();
+    asio::post(impl_->io, [impl = impl_.get(), &p] { p.set_value(static_cast<int>(impl->connections.size())); });
+    return f.get();
+}
+
+}  // namespace Norvane

@@ -1,0 +1,127 @@
+#pragma once
+// The game server the program plays against when no server is configured, and the one the
+// end-to-end tests and benchmarks use: the game protocol over TCP on 127.0.0.1 (framing, codec
+// and the server's side of the message cipher) and an HTTP service for the server list and the
+// other web requests, both on free ports. It holds the player's state for the run
+// (LocalServerState) and answers with the handlers of its modules, one per feature
+// (localserver/<Feature>.cpp, see ServerModule.h), from sample data under the server's data
+// folder (content/Server/ by default).
+//
+//   LocalGameServer server;
+//   if (!server.Start()) return;                 // a module's data is broken, or no port
+//   client.serverList = server.HttpUrl(LocalGameServer::kServerListPath);
+//   ...
+//   server.CountOf<SprotoType::PLogin>();        // what arrived
+//   server.WithState([](LocalServerState& s) { s.player->set_gold(5); });
+//
+// The cipher request is answered here with a fresh session cipher per connection; every other
+// request goes to its module's handler. The server runs on threads of its own; its handlers run
+// one at a time.
+#include "localserver/ServerModule.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Norvane {
+
+struct ClientFrame;
+class LocalServerState;
+
+class LocalGameServer {
+public:
+    // Where the client asks for the server list.
+    static constexpr std::string_view kServerListPath = "/paycenter/serverlist";
+
+    struct Options {
+        // The sample data; empty: "Server" in the application's content folder.
+        std::string dataFolder;
+    };
+
+    LocalGameServer();
+    explicit LocalGameServer(Options options);
+    ~LocalGameServer();
+    LocalGameServer(const LocalGameServer&) = delete;
+    LocalGameServer& operator=(const LocalGameServer&) = delete;
+
+    // Loads the sample data, sets up every module and listens. False (the reason logged and in
+    // failure()) when the data is broken, two modules claim one protocol or no port is free.
+    bool Start();
+    void Stop();
+    bool running() const;
+    const std::string& failure() const { return failure_; }
+
+    int gamePort() const;
+    int httpPort() const;
+    // "http://127.0.0.1:<httpPort>" followed by the path.
+    std::string HttpUrl(std::string_view path) const;
+    const std::string& dataFolder() const { return dataFolder_; }
+
+    // The modules that were set up, by name, and the protocols each answers.
+    struct ModuleInfo {
+        std::string name;
+        std::vector<int> tags;
+        std::vector<std::string> routes;
+    };
+    std::vector<ModuleInfo> Modules() const;
+
+    // Replaces the handler of a protocol while the server runs (tests).
+    template <class P, class F>
+    void Handle(F fn) {
+        SetHandler(P::Tag, detail::TypedHandler<P>(std::move(fn)));
+    }
+    void SetHandler(int tag, LocalServerHandler handler);
+
+    // Runs f with the state locked (no handler runs meanwhile) and returns what it returns.
+    template <class F>
+    auto WithState(F&& f) {
+        std::lock_guard lock(stateLock_);
+        return f(*state_);
+    }
+
+    // Pushes a server request to one connection (-1: every connection).
+    void PushTo(int connection, int tag, std::shared_ptr<sproto::Record> record);
+    template <class P>
+    void Push(const typename P::request& record) {
+        PushTo(-1, P::Tag, std::make_shared<typename P::request>(record));
+    }
+    // Closes every client connection (tests of reconnects).
+    void CloseConnections();
+
+    // What has arrived: the last requests (at most kKeptRequests, oldest first) and the counts
+    // per protocol since the start.
+    static constexpr std::size_t kKeptRequests = 2000;
+    std::vector<ClientFrame> Received() const;
+    std::size_t CountOf(int tag) const;
+    template <class P>
+    std::size_t CountOf() const {
+        return CountOf(P::Tag);
+    }
+    // The request of the last call of P, or null.
+    template <class P>
+    std::shared_ptr<const typename P::request> LastRequest() const {
+        return std::static_pointer_cast<const typename P::request>(LastRecord(P::Tag));
+    }
+    std::size_t HttpCount(std::string_view path) const;
+    int connectionCount() const;
+
+    struct Impl;
+
+private:
+    friend class LocalServerSetup;
+    friend class LocalServerCall;
+    std::shared_ptr<const sproto::Record> LastRecord(int tag) const;
+    bool LoadFile(std::string_view module, std::string_view file, std::string& text);
+    void SetupFailed(const std::string& reason);
+
+    std::string dataFolder_;
+    std::string failure_;
+    mutable std::mutex stateLock_;
+    std::unique_ptr<LocalServerState> state_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Norvane

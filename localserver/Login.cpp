@@ -1,0 +1,98 @@
+// The local server's side of the login: the server list, the login itself (the player record of
+// the state), reconnects, the heartbeat and the two acknowledgements of the start. The session
+// cipher is handed out by the server itself.
+//
+// Data: Login/serverlist.json, the server list document; a server whose port is 0 is this
+// server's game port.
+#include "localserver/LocalGameServer.h"
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "engine/MessageCipher.h"
+#include "protocol/SprotoType/LoginData.h"
+#include "protocol/SprotoType/PClientLoaded.h"
+#include "protocol/SprotoType/PHeartbeatReq.h"
+#include "protocol/SprotoType/PLogin.h"
+#include "protocol/SprotoType/PReceivedAllLoginData.h"
+#include "protocol/SprotoType/PReconnect.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+
+// A fresh authorisation code for the client to keep; the local server serves one player and
+// does not check it on the next login.
+std::string NewAuthCode() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string code = "local-";
+    for (std::uint8_t b : Engine::MessageCipher::NewSessionCipher()) {
+        if (code.size() >= 6 + 32) break;
+        code += kHex[b >> 4];
+        code += kHex[b & 15];
+    }
+    return code;
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Login, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+
+    // The server list, with this server's port put in where the document leaves it 0.
+    nlohmann::json list = nlohmann::json::parse(setup.LoadText("Login/serverlist.json"), nullptr, false);
+    if (!list.is_object() || !list.contains("server_list") || !list["server_list"].is_array()) {
+        setup.Fail("Login/serverlist.json is not a server list (an object with a \"server_list\" array)");
+        list = nlohmann::json::object();
+    }
+    setup.Http(std::string(Norvane::LocalGameServer::kServerListPath),
+               [list](const Norvane::LocalHttpRequest&, LocalServerCall& call) {
+                   nlohmann::json doc = list;
+                   for (auto& server : doc["server_list"])
+                       if (server.is_object() && server.value("port", 0) == 0) server["port"] = call.gamePort();
+                   return Norvane::LocalHttpReply{200, doc.dump(), "application/json"};
+               });
+
+    setup.Handle<PLogin>([](const PLogin::request& req, LocalServerCall& call) {
+        auto& player = *call.state().player;
+        if (const auto& data = req.login_data()) {
+            player.set_open_id(data->open_id().empty() ? std::string("guest") : data->open_id());
+            player.set_login_type(data->login_type());
+        }
+        player.set_auth_code(Norvane::NewAuthCode());
+        PLogin::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().player);
+        rsp.set_is_new_player(0);
+        return rsp;
+    });
+    setup.Handle<PReconnect>([](const PReconnect::request&, LocalServerCall&) {
+        PReconnect::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PHeartbeatReq>([](const PHeartbeatReq::request&, LocalServerCall&) {
+        PHeartbeatReq::response rsp;
+        rsp.set_result(0);
+        rsp.set_time(static_cast<std::int32_t>(std::time(nullptr)));
+        return rsp;
+    });
+    setup.Handle<PReceivedAllLoginData>([](const PReceivedAllLoginData::request&, LocalServerCall&) {
+        PReceivedAllLoginData::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PClientLoaded>([](const PClientLoaded::request&, LocalServerCall&) {
+        PClientLoaded::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+}

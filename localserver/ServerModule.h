@@ -1,0 +1,210 @@
+#pragma once
+// How a feature plugs its requests into the local game server: one file localserver/<Feature>.cpp
+// that registers itself with NORVANE_SERVER_MODULE and, when the server starts, loads its sample
+// data and sets its handlers. Nothing else is edited: the library is linked whole, so every
+// module in it registers in every program and test that links the server.
+//
+//   // localserver/Items.cpp
+//   #include "localserver/ServerModule.h"
+//   #include "localserver/LocalServerState.h"
+//   #include "protocol/SprotoType/PGetPackage.h"
+//
+//   NORVANE_SERVER_MODULE(Items, setup) {
+//       setup.Handle<SprotoType::PGetPackage>([](const SprotoType::PGetPackage::request&, Norvane::LocalServerCall& call) {
+//           SprotoType::PGetPackage::response rsp;
+//           rsp.set_result(0);
+//           rsp.set_items(call.state().items);
+//           return rsp;
+//       });
+//   }
+//
+// A handler gets the decoded request and the call (the state, pushes, an error answer) and
+// returns the response record; the server sends it as the reply. A protocol without a response
+// record takes a handler that returns nothing (the reply is the header alone); one without a
+// request record takes a handler of the call alone. Handlers run on the server's thread, one at
+// a time. A request that no module handles gets the default reply (result 0 and an empty
+// response record) and one warning naming the protocol.
+#include "sproto/Record.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Norvane {
+
+class LocalGameServer;
+class LocalServerState;
+
+// One request being answered (or one HTTP request being served).
+class LocalServerCall {
+public:
+    LocalServerCall(LocalGameServer& server, LocalServerState& state, int connection, int tag);
+
+    LocalServerState& state() { return state_; }
+    // The tag of the request (0 for an HTTP request).
+    int tag() const { return tag_; }
+    // The port of the game protocol (for server lists).
+    int gamePort() const;
+
+    // Pushes a server request of protocol P (a push such as PUpdatePlayerData) to the client
+    // that made the call; from an HTTP request, to every client. It goes out after the reply.
+    template <class P>
+    void Push(const typename P::request& record) {
+        PushRecord(P::Tag, std::make_shared<typename P::request>(record));
+    }
+    void PushRecord(int tag, std::shared_ptr<sproto::Record> record);
+
+    // Answers with this error code (and text) in the packet header and no record; the handler's
+    // return value is then dropped.
+    void Fail(int result, std::string errMsg = {});
+    // Sends no reply at all (the client's watchdog then resends).
+    void NoReply();
+
+    bool replies() const { return reply_; }
+    int result() const { return result_; }
+    const std::string& errMsg() const { return errMsg_; }
+
+private:
+    LocalGameServer& server_;
+    LocalServerState& state_;
+    int connection_;
+    int tag_;
+    bool reply_ = true;
+    int result_ = 0;
+    std::string errMsg_;
+};
+
+// A handler as the server keeps it: the decoded request (null for a protocol without request
+// record) in, the response record out (null: the header alone).
+using LocalServerHandler = std::function<std::shared_ptr<sproto::Record>(const sproto::Record* request, LocalServerCall& call)>;
+
+struct LocalHttpRequest {
+    std::string method;
+    std::string path;  // no query
+    std::string body;
+    std::multimap<std::string, std::string> params;  // query and form values
+    // The first value of a parameter, or "".
+    std::string Param(const std::string& name) const;
+};
+
+struct LocalHttpReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+using LocalHttpHandler = std::function<LocalHttpReply(const LocalHttpRequest& request, LocalServerCall& call)>;
+
+namespace detail {
+
+template <class P>
+concept HasRequest = requires { typename P::request; };
+template <class P>
+concept HasResponse = requires { typename P::response; };
+
+// Wraps a typed handler into the server's form.
+template <class P, class F>
+LocalServerHandler TypedHandler(F fn) {
+    return [fn = std::move(fn)](const sproto::Record* request, LocalServerCall& call) -> std::shared_ptr<sproto::Record> {
+        auto run = [&]() -> decltype(auto) {
+            if constexpr (HasRequest<P>) {
+                // A protocol whose request the table does not register arrives without a record.
+                const typename P::request none;
+                return fn(request ? *static_cast<const typename P::request*>(request) : none, call);
+            } else {
+                return fn(call);
+            }
+        };
+        if constexpr (HasResponse<P>) {
+            auto response = std::make_shared<typename P::response>(run());
+            return response;
+        } else {
+            run();
+            return nullptr;
+        }
+    };
+}
+
+}  // namespace detail
+
+// What a module sees while the server starts: where to put its handlers and routes, the state,
+// and its sample data.
+class LocalServerSetup {
+public:
+    LocalServerSetup(LocalGameServer& server, LocalServerState& state, std::string module);
+
+    // The handler of protocol P (see the top of the file).
+    template <class P, class F>
+    void Handle(F fn) {
+        HandleTag(P::Tag, detail::TypedHandler<P>(std::move(fn)));
+    }
+    void HandleTag(int tag, LocalServerHandler handler);
+    // An HTTP route, by exact path, any method.
+    void Http(std::string path, LocalHttpHandler handler);
+
+    LocalServerState& state() { return state_; }
+    const std::string& module() const { return module_; }
+
+    // Sample data from the server's data folder (content/Server/...): a file holding one record
+    // as a JSON object, or a list of records as a JSON array of objects, named by the wire fields
+    // (localserver/RecordJson.h). A missing or wrong file is an error that names the file and the
+    // value, and the server does not start: sample data is checked by every test that starts it.
+    template <class R>
+    std::shared_ptr<R> LoadRecord(std::string_view file) {
+        auto record = std::make_shared<R>();
+        return LoadRecordInto(file, *record) ? record : std::make_shared<R>();
+    }
+    template <class R>
+    sproto::RecordList<R> LoadList(std::string_view file) {
+        auto list = std::make_shared<std::vector<std::shared_ptr<R>>>();
+        std::vector<std::shared_ptr<sproto::Record>> records;
+        if (LoadListInto(file, [] { return std::shared_ptr<sproto::Record>(std::make_shared<R>()); }, records))
+            for (auto& r : records) list->push_back(std::static_pointer_cast<R>(std::move(r)));
+        return list;
+    }
+    // The file's text (for data that is not a record, such as the server list); "" when missing
+    // (an error, as above).
+    std::string LoadText(std::string_view file);
+    // Marks the start as failed with a reason (for checks of the module's own).
+    void Fail(const std::string& reason);
+
+    bool LoadRecordInto(std::string_view file, sproto::Record& out);
+    bool LoadListInto(std::string_view file, std::shared_ptr<sproto::Record> (*make)(),
+                      std::vector<std::shared_ptr<sproto::Record>>& out);
+
+private:
+    LocalGameServer& server_;
+    LocalServerState& state_;
+    std::string module_;
+};
+
+// The modules linked into the program, by name.
+class ServerModules {
+public:
+    using SetupFunction = void (*)(LocalServerSetup&);
+    struct Entry {
+        std::string name;
+        SetupFunction setup;
+    };
+    // Called by NORVANE_SERVER_MODULE during static initialisation; returns true.
+    static bool Add(const char* name, SetupFunction setup);
+    // Sorted by name (so the start order does not depend on the link order).
+    static std::vector<Entry> All();
+};
+
+}  // namespace Norvane
+
+// Defines and registers a module: NORVANE_SERVER_MODULE(Items, setup) { ...setup.Handle... }
+#define NORVANE_SERVER_MODULE(Name, setupParam)                                                          \
+    static void NorvaneServerModule_##Name(::Norvane::LocalServerSetup& setupParam);                     \
+    namespace {                                                                                          \
+    [[maybe_unused]] const bool norvane_server_module_##Name =                                           \
+        ::Norvane::ServerModules::Add(#Name, &NorvaneServerModule_##Name);                               \
+    }                                                                                                    \
+    static void NorvaneServerModule_##Name(::Norvane::LocalServerSetup& setupParam)
