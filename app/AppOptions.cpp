@@ -1,12 +1,15 @@
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
 #include "app/ConsoleFrontEnd.h"
+#include "localserver/LocalGameServer.h"
+#include "ui/panels/UIPanel.h"
 
 #include "engine/Application.h"
 #include "engine/Developer.h"
 #include "engine/Log.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include <cstdio>
@@ -84,13 +87,22 @@ std::string AppUsage() {
         "  --seconds S          stop after S seconds\n"
         "  --server HOST:PORT   play against this game server\n"
         "  --server-list URL    pick the game server from this server list\n"
-        "  --console            play on stdin, one command a line ('help' lists them)\n";
+        "  --console            play on stdin, one command a line ('help' lists them)\n"
+        "  --log-level LEVEL    also write log lines from LEVEL up to standard error:\n"
+        "                       trace, debug, info or warn (default: warn; warnings and\n"
+        "                       errors are always written)\n";
     if constexpr (Engine::kDeveloperBuild) usage += "  --developer          turn the developer tools on\n";
     usage +=
         "  --help               show this text\n"
         "Without a server the client plays against an in-process server and ends once it\n"
-        "reaches the main scene. --frames and --seconds do not apply to --console.\n";
+        "reaches the main scene. --frames and --seconds do not apply to --console.\n"
+        "Exit status: 0 when the game was reached (or the console session ended), else 1\n"
+        "with the reason on standard error.\n";
     return usage;
+}
+
+std::string InProcessServerLine(int gamePort) {
+    return "in-process game server on 127.0.0.1:" + std::to_string(gamePort);
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -157,6 +169,21 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.developer = true;
+        } else if (name == "--log-level") {
+            if (!takeValue()) return r;
+            static constexpr std::pair<const char*, Engine::LogLevel> kLevels[] = {
+                {"trace", Engine::LogLevel::Trace}, {"debug", Engine::LogLevel::Debug},
+                {"info", Engine::LogLevel::Info}, {"warn", Engine::LogLevel::Warn}};
+            bool known = false;
+            for (const auto& [levelName, level] : kLevels)
+                if (value == levelName) {
+                    r.options.logLevel = level;
+                    known = true;
+                }
+            if (!known) {
+                r.error = "--log-level needs trace, debug, info or warn, not '" + value + "'";
+                return r;
+            }
         } else {
             r.error = "unknown option '" + args[i] + "'";
             return r;
@@ -170,24 +197,60 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
 }
 
 int RunApp(const AppOptions& options) {
-    return RunApp(options, std::cin, std::cout);
+    return RunApp(options, std::cin, std::cout, std::cerr);
 }
 
-int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut) {
+namespace {
+
+// Where the run stopped, for the reason line: the top screen and the scene.
+std::string WhereItStopped(Engine::Runtime& runtime) {
+    std::string where = "in scene " + runtime.activeScene().name();
+    if (Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen()) where = "on screen " + top->ClassName() + ", " + where;
+    return where;
+}
+
+// Restores the log level of the process when the run ends (tests run several in one process).
+struct LogLevelScope {
+    explicit LogLevelScope(Engine::LogLevel level) : saved(Engine::Log::Level()) { Engine::Log::SetLevel(level); }
+    ~LogLevelScope() { Engine::Log::SetLevel(saved); }
+    Engine::LogLevel saved;
+};
+
+}  // namespace
+
+int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut, std::ostream& errors) {
     namespace fs = std::filesystem;
+    LogLevelScope logLevel(options.logLevel);
+    auto fail = [&errors](const std::string& reason) {
+        errors << "norvane: " << reason << "\n" << std::flush;
+        return 1;
+    };
     auto& settings = Engine::Application::Settings();
     settings.contentPath = options.contentDir.empty() ? "content" : options.contentDir;
     settings.persistentDataPath = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     settings.hotUpdatePath = (fs::path(settings.persistentDataPath) / "hotupdate").string();
     std::error_code ec;
     fs::create_directories(settings.hotUpdatePath, ec);
-    if (ec) {
-        Engine::Log::Error("cannot create the data folder '{}': {}", settings.persistentDataPath, ec.message());
-        return 1;
-    }
+    if (ec) return fail("cannot create the data folder '" + settings.persistentDataPath + "': " + ec.message());
 
     // The in-process server outlives the runtime and every service that talks to it.
-    LocalWorld local;
+    Norvane::LocalGameServer local;
+    ServerChoice choice;
+    const bool inProcess = options.server.empty() && options.serverList.empty();
+    if (!options.server.empty()) {
+        const auto colon = options.server.rfind(':');
+        choice.host = options.server.substr(0, colon);
+        choice.port = std::atoi(options.server.c_str() + colon + 1);
+    } else if (!options.serverList.empty()) {
+        choice.serverList = options.serverList;
+    } else if (local.Start()) {
+        choice.serverList = local.HttpUrl(Norvane::LocalGameServer::kServerListPath);
+        std::printf("%s\n", InProcessServerLine(local.gamePort()).c_str());
+        std::fflush(stdout);
+    } else {
+        return fail("the in-process game server did not start: " + local.failure());
+    }
+
     auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
     Engine::Input::Attach(*runtime);
     InstallSignalHandlers();
@@ -196,50 +259,45 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     });
     Engine::Log::Info("norvane running (content '{}', data '{}')", settings.contentPath, settings.persistentDataPath);
 
-    int exitCode = 0;
-    ServerChoice choice;
-    const bool inProcess = options.server.empty() && options.serverList.empty();
-    bool started = true;
-    if (!options.server.empty()) {
-        const auto colon = options.server.rfind(':');
-        choice.host = options.server.substr(0, colon);
-        choice.port = std::atoi(options.server.c_str() + colon + 1);
-    } else if (!options.serverList.empty()) {
-        choice.serverList = options.serverList;
-    } else if (local.Start()) {
-        choice.serverList = local.serverListUrl();
-        std::printf("in-process game server on 127.0.0.1:%d\n", local.gamePort());
-    } else {
-        Engine::Log::Error("the in-process game server could not start");
-        started = false;
-        exitCode = 1;
-    }
+    // In the console the steps go to the log, so they do not mix with the screens shown.
+    StepReporter reporter = [](const std::string& line) {
+        std::printf("[%.3f] %s\n", Engine::Time::realtimeSinceStartup(), line.c_str());
+        std::fflush(stdout);
+    };
+    if (options.console) reporter = [](const std::string& line) { Engine::Log::Info("step: {}", line); };
+    ClientBootstrap::Install(choice, std::move(reporter));
 
-    if (started) {
-        // In the console the steps go to the log, so they do not mix with the screens shown.
-        StepReporter reporter = [](const std::string& line) {
-            std::printf("[%.3f] %s\n", Engine::Time::realtimeSinceStartup(), line.c_str());
+    std::string reason;  // empty: exit code 0
+    if (options.console) {
+        ClientBootstrap::Start();
+        ConsoleFrontEnd console(*runtime, consoleOut);
+        console.SetEcho(&consoleIn == &std::cin && !isatty(STDIN_FILENO));
+        console.Run(consoleIn);
+        // The input ended the session (quit or its end), unless a signal did first.
+        if (g_interrupted && !ClientBootstrap::ReachedGame())
+            reason = "the console session was interrupted " + WhereItStopped(*runtime);
+    } else {
+        Engine::Runtime* rt = runtime.get();
+        const bool stopInGame = inProcess && options.stopWhenInGame;
+        ClientBootstrap::AutoPlay([rt, stopInGame] {
+            std::printf("in the game: main scene reached, PClientLoaded sent\n");
             std::fflush(stdout);
-        };
-        if (options.console) reporter = [](const std::string& line) { Engine::Log::Info("step: {}", line); };
-        ClientBootstrap::Install(choice, std::move(reporter));
-        if (options.console) {
-            ClientBootstrap::Start();
-            ConsoleFrontEnd console(*runtime, consoleOut);
-            console.SetEcho(&consoleIn == &std::cin && !isatty(STDIN_FILENO));
-            exitCode = console.Run(consoleIn);
-        } else {
-            Engine::Runtime* rt = runtime.get();
-            const bool stopInGame = inProcess && options.stopWhenInGame;
-            ClientBootstrap::AutoPlay([rt, stopInGame] {
-                std::printf("in the game: main scene reached, PClientLoaded sent\n");
-                std::fflush(stdout);
-                if (stopInGame) rt->RequestQuit();
-            });
-            runtime->AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
-            ClientBootstrap::Start();
-            std::int64_t frames = runtime->Run({options.frames, options.seconds});
-            std::printf("norvane stopped after %lld frames\n", static_cast<long long>(frames));
+            if (stopInGame) rt->RequestQuit();
+        });
+        runtime->AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
+        ClientBootstrap::Start();
+        const double started = runtime->clock().Now();
+        const std::int64_t frames = runtime->Run({options.frames, options.seconds});
+        std::printf("norvane stopped after %lld frames\n", static_cast<long long>(frames));
+        std::fflush(stdout);
+        if (!ClientBootstrap::ReachedGame()) {
+            std::string why;
+            if (g_interrupted) why = "interrupted";
+            else if (options.frames >= 0 && frames >= options.frames) why = "stopped after " + std::to_string(frames) + " frames";
+            else if (options.seconds >= 0 && runtime->clock().Now() - started >= options.seconds)
+                why = fmt::format("stopped after {} seconds", options.seconds);
+            else why = "stopped";
+            reason = "the game was not reached: " + why + " " + WhereItStopped(*runtime);
         }
     }
 
@@ -249,7 +307,8 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     runtime.reset();
     Engine::SingletonRegistry::DisposeAll();
     RestoreSignalHandlers();
-    return exitCode;
+    local.Stop();
+    return reason.empty() ? 0 : fail(reason);
 }
 
 }  // namespace norvane

@@ -1,5 +1,7 @@
 #pragma once
 // Command-line options of the main program and the headless run they start.
+#include "engine/Log.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -17,6 +19,9 @@ struct AppOptions {
     std::string serverList;  // address of a server list; empty: none
     bool console = false;    // the interactive front end on stdin
     bool developer = false;  // the developer tools; accepted in developer builds only
+    // The lowest level of the log lines written to standard error; warnings and errors are
+    // always written.
+    Engine::LogLevel logLevel = Engine::LogLevel::Warn;
     // Without a server: stop once the main scene is reached and PClientLoaded is out.
     bool stopWhenInGame = true;
 };
@@ -30,13 +35,17 @@ struct ParsedOptions {
 // Parses the arguments after the program name. Accepts "--name value" and "--name=value".
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
 std::string AppUsage();
+// The first line of a run against the in-process server.
+std::string InProcessServerLine(int gamePort);
 
 // Sets up the runtime from the options and runs frames on the system clock until a limit is
 // reached, the main scene is reached against the in-process server, the console session ends or
 // the process is interrupted. Every service it made is gone when it returns. Returns the process
-// exit code.
+// exit code: 0 when the run reached the game (the client told the server it is loaded) or the
+// console session was ended by its input, otherwise 1 with the reason on one line of `errors`.
 int RunApp(const AppOptions& options);
-// The same with the console's streams (standard input and output in the program).
-int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut);
+// The same with the console's streams and the stream of the reason (standard input, output and
+// error in the program).
+int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut, std::ostream& errors);
 
 }  // namespace norvane

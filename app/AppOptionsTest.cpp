@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@ TEST(AppOptions, ParsesEachOptionInBothSpellings) {
     EXPECT_EQ(servers.options.server, "10.0.0.2:8301");
     EXPECT_EQ(servers.options.serverList, "http://list.example/servers");
     EXPECT_TRUE(servers.options.console);
+    EXPECT_EQ(ParseAppOptions({"--log-level=debug"}).options.logLevel, Engine::LogLevel::Debug);
     auto none = ParseAppOptions({});
+    EXPECT_EQ(none.options.logLevel, Engine::LogLevel::Warn);
     EXPECT_TRUE(none.ok());
     EXPECT_EQ(none.options.frames, -1);
     EXPECT_EQ(none.options.seconds, -1);
@@ -62,6 +66,8 @@ TEST(AppOptions, RejectsBadArgumentsWithAReason) {
         {{"--server", "h:65536"}, "HOST:PORT"},
         {{"--server", ":80"}, "HOST:PORT"},
         {{"--server-list="}, "needs an address"},
+        {{"--log-level", "error"}, "trace, debug, info or warn"},
+        {{"--log-level"}, "needs a value"},
         {{"--bogus"}, "unknown option"},
         {{"stray"}, "unknown option"},
     };
@@ -73,21 +79,37 @@ TEST(AppOptions, RejectsBadArgumentsWithAReason) {
     }
 }
 
-TEST(AppOptions, RunStopsAtTheFrameLimitAndMakesTheDataFolder) {
+TEST(AppOptions, RunStopsAtTheFrameLimitAndSaysWhyTheGameWasNotReached) {
     namespace fs = std::filesystem;
     std::string tmpl = (fs::temp_directory_path() / "norvane-app-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    norvane::AppOptions o;
-    o.dataDir = tmpl + "/data";
-    o.contentDir = tmpl;
-    o.frames = 2;
-    EXPECT_EQ(norvane::RunApp(o), 0);
-    EXPECT_TRUE(fs::is_directory(o.dataDir + "/hotupdate"));
-    EXPECT_EQ(Engine::Application::persistentDataPath(), o.dataDir);
-    // Every service of the run went with its runtime: one left over would keep hooks into the
-    // dead runtime and a later runtime in the process would never pump the connection.
-    EXPECT_EQ(Engine::SingletonRegistry::Count(), 0u);
-    Engine::StaticState::ResetAll();
-    Engine::Application::Reset();
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* reason;
+    } cases[] = {
+        {"frame limit", std::string(NORVANE_SOURCE_DIR) + "/content", "norvane: the game was not reached: stopped after 2 frames"},
+        {"no server data", tmpl, "norvane: the in-process game server did not start: the sample data player.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        norvane::AppOptions o;
+        o.dataDir = tmpl + "/data";
+        o.contentDir = c.content;
+        o.frames = 2;
+        std::istringstream in;
+        std::ostringstream out, errors;
+        EXPECT_EQ(norvane::RunApp(o, in, out, errors), 1);
+        const std::string said = errors.str();
+        EXPECT_EQ(said.rfind(c.reason, 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
+        EXPECT_TRUE(fs::is_directory(o.dataDir + "/hotupdate"));
+        EXPECT_EQ(Engine::Application::persistentDataPath(), o.dataDir);
+        // Every service of the run went with its runtime: one left over would keep hooks into the
+        // dead runtime and a later runtime in the process would never pump the connection.
+        EXPECT_EQ(Engine::SingletonRegistry::Count(), 0u);
+        Engine::StaticState::ResetAll();
+        Engine::Application::Reset();
+    }
     fs::remove_all(tmpl);
 }

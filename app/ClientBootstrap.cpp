@@ -27,24 +27,19 @@
 #include "net/login/LoginPanel.h"
 #include "net/login/UserAgreementPanel.h"
 #include "engine/Preferences.h"
-#include "engine/Transform.h"
-#include "protocol/Protocol.h"
-#include "protocol/SprotoType/CharacterData.h"
-#include "protocol/SprotoType/LoginData.h"
-#include "protocol/SprotoType/PHeartbeatReq.h"
-#include "protocol/SprotoType/PLogin.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
 #include "tables/ErrorCodeModel.h"
-#include "testkit/FakeGameServer.h"
-#include "testkit/HttpTestServer.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
-
-#include <ctime>
 
 namespace norvane {
 using namespace Norvane;
@@ -55,8 +50,11 @@ StepReporter g_report;
 std::vector<EventToken> g_tokens;
 int g_sceneHook = 0;
 std::function<void()> g_onInGame;
-bool g_guestTapped = false, g_enterTapped = false, g_inGame = false;
-EventToken g_loadedToken;
+bool g_inGame = false;
+// The screens the auto player has pressed through: a restart brings up new ones, which it plays
+// again.
+Engine::Ref<UserAgreementPanel> g_agreedOn;
+Engine::Ref<LoginPanel> g_guestOn, g_enteredOn;
 
 // The wiring lives for the process (a restart keeps it); a test world starts without the last
 // run's server choice, reporter (which may point into a finished test) and auto player.
@@ -66,8 +64,10 @@ void ResetBootstrapState() {
     g_tokens.clear();
     g_sceneHook = 0;
     g_onInGame = nullptr;
-    g_guestTapped = g_enterTapped = g_inGame = false;
-    g_loadedToken.Reset();
+    g_inGame = false;
+    g_agreedOn.Reset();
+    g_guestOn.Reset();
+    g_enteredOn.Reset();
 }
 [[maybe_unused]] const bool kBootstrapReset = Engine::StaticState::Register(&ResetBootstrapState);
 
@@ -151,7 +151,9 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete, [](int, const EventArgs&) {
         Report("login complete");
     }));
+    g_inGame = false;
     g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnClientLoaded, [](int, const EventArgs&) {
+        g_inGame = true;
         Report("PClientLoaded sent");
     }));
     g_sceneHook = Engine::SceneManager::AddSceneLoaded([](Engine::Scene& s, Engine::LoadSceneMode) {
@@ -169,29 +171,50 @@ void ClientBootstrap::Start() { StartScene::Load(); }
 
 void ClientBootstrap::AutoPlay(std::function<void()> onInGame) {
     g_onInGame = std::move(onInGame);
-    g_guestTapped = g_enterTapped = g_inGame = false;
-    g_loadedToken = QEventSystem::Subscribe(GameSystemEvents::OnClientLoaded, [](int, const EventArgs&) { g_inGame = true; });
+    g_agreedOn.Reset();
+    g_guestOn.Reset();
+    g_enteredOn.Reset();
+}
+
+bool ClientBootstrap::ReachedGame() { return g_inGame; }
+
+bool ClientBootstrap::Press(Engine::GameObject* button) {
+    if (!button || !button->activeInHierarchy()) return false;
+    Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(button);
+    if (!handler) return false;
+    Engine::PointerEventData data;
+    data.pointerPress = handler;
+    data.rawPointerPress = button;
+    data.eligibleForClick = true;
+    data.clickCount = 1;
+    Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
+    return true;
 }
 
 void ClientBootstrap::AutoPlayStep() {
-    if (auto* agree = UIMgr::GetPanel<UserAgreementPanel>(); agree && agree->gameObject()->activeSelf()) {
-        Report("user agreement accepted");
-        agree->OnAcceptBtnClick();
-        return;
+    if (auto* agree = UIMgr::GetPanel<UserAgreementPanel>();
+        agree && agree->gameObject()->activeInHierarchy() && g_agreedOn.Get() != agree) {
+        Engine::Transform* accept = agree->transform()->Find("acceptBtn");
+        if (accept && accept->gameObject()->activeInHierarchy()) {
+            g_agreedOn = agree;
+            Report("user agreement accepted");
+            Press(accept->gameObject());
+            return;
+        }
     }
-    if (auto* login = UIMgr::GetPanel<LoginPanel>()) {
+    if (auto* login = UIMgr::GetPanel<LoginPanel>(); login && login->gameObject()->activeInHierarchy()) {
         auto* guest = login->Widget("guestBtn");
         auto* select = login->Widget("selectlogin");
-        if (!g_guestTapped && guest && select && select->activeSelf() && guest->activeSelf()) {
-            g_guestTapped = true;
+        if (g_guestOn.Get() != login && guest && select && select->activeInHierarchy() && guest->activeInHierarchy()) {
+            g_guestOn = login;
             Report("guest login");
-            login->OnGuestBtnClick();
+            Press(guest);
         }
         auto* enter = login->Widget("enterButton");
-        if (!g_enterTapped && enter && enter->activeSelf()) {
-            g_enterTapped = true;
+        if (g_enteredOn.Get() != login && enter && enter->activeInHierarchy()) {
+            g_enteredOn = login;
             Report("enter the game");
-            login->OnenterButtonClick();
+            Press(enter);
         }
     }
     if (g_inGame && g_onInGame) {
@@ -200,54 +223,5 @@ void ClientBootstrap::AutoPlayStep() {
         done();
     }
 }
-
-// ---- the in-process world ----
-
-LocalWorld::LocalWorld() : game_(std::make_unique<testkit::FakeGameServer>()), http_(std::make_unique<testkit::HttpTestServer>()) {}
-LocalWorld::~LocalWorld() {
-    http_->Stop();
-    game_->Stop();
-}
-
-bool LocalWorld::Start() {
-    if (!game_->Start()) return false;
-    game_->SetHandler(Protocol::PLogin::Tag, [](const testkit::FakeGameServer::Request& r) {
-        auto rsp = std::make_shared<SprotoType::PLogin::response>();
-        auto req = std::dynamic_pointer_cast<SprotoType::PLogin::request>(r.record);
-        auto player = std::make_shared<SprotoType::PlayerData>();
-        player->set_uid(10001);
-        player->set_nick_name("Guest");
-        const std::string open = req && req->login_data() ? req->login_data()->open_id() : std::string("guest");
-        player->set_open_id(open);
-        player->set_auth_code("local-" + open);
-        player->set_id_verify_state(1);
-        auto chars = std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>();
-        for (int i = 1; i <= 8; ++i) {
-            auto c = std::make_shared<SprotoType::CharacterData>();
-            chars->push_back(c);
-        }
-        player->set_characters(chars);
-        rsp->set_result(0);
-        rsp->set_data(player);
-        rsp->set_is_new_player(0);
-        return testkit::FakeGameServer::Reply{rsp, 0, {}};
-    });
-    game_->SetHandler(Protocol::PHeartbeatReq::Tag, [](const testkit::FakeGameServer::Request&) {
-        auto rsp = std::make_shared<SprotoType::PHeartbeatReq::response>();
-        rsp->set_result(0);
-        rsp->set_time(static_cast<std::int32_t>(std::time(nullptr)));
-        return testkit::FakeGameServer::Reply{rsp, 0, {}};
-    });
-    const std::string list = std::string(R"({"code":0,"msg":"","notice_url":"","hotfit":"","hotfix_version":"",)") +
-                             R"("settings":{"valid":"1","release":"0","id_verify_real_type":"","use_hotfit":"0",)" +
-                             R"("use_proto_encrypt":"1"},"update_info":{"update_url":""},"server_list":[{"name":"Local",)" +
-                             R"("host":"127.0.0.1","port":)" + std::to_string(game_->port()) +
-                             R"(,"state":1,"state_desc":""}]})";
-    http_->Body("/paycenter/serverlist", list, "application/json");
-    return true;
-}
-
-int LocalWorld::gamePort() const { return game_->port(); }
-std::string LocalWorld::serverListUrl() const { return http_->Url("/paycenter/serverlist"); }
 
 }  // namespace norvane

@@ -4,17 +4,14 @@
 // not register themselves, attaches the HTTP client and the native host to the runtime, and
 // makes the first scene build the splash view.
 //
-// LocalWorld is the in-process game server and server list the program uses when no server is
-// configured: a guest login is answered with a player of 8 characters, heartbeats with the
-// server time, everything else with default replies.
+// Without a server of its own the program plays against the local game server
+// (localserver/LocalGameServer.h), whose server list it is given here.
 #include <functional>
-#include <memory>
 #include <string>
 
-namespace testkit {
-class FakeGameServer;
-class HttpTestServer;
-}  // namespace testkit
+namespace Engine {
+class GameObject;
+}
 
 namespace norvane {
 
@@ -32,26 +29,20 @@ public:
     static void Install(const ServerChoice& servers, StepReporter reporter);
     // Loads the first scene (splash view and login screen follow).
     static void Start();
-    // Plays the login screens as a player would: accepts the agreement, logs in as a guest and
-    // enters the game; calls onInGame once the client has told the server it is loaded.
+    // Plays the login screens as a player would, pressing their buttons: accepts the agreement,
+    // logs in as a guest and enters the game, and plays them again on every screen a restart
+    // brings up; calls onInGame once the client has told the server it is loaded.
     // The caller runs AutoPlayStep once per frame (a frame service).
     static void AutoPlay(std::function<void()> onInGame);
     // One frame of the auto player (run from a frame service).
     static void AutoPlayStep();
-};
+    // True once the client has told the server it is loaded (since Install).
+    static bool ReachedGame();
 
-class LocalWorld {
-public:
-    LocalWorld();
-    ~LocalWorld();
-    bool Start();
-    int gamePort() const;
-    std::string serverListUrl() const;
-    testkit::FakeGameServer& game() { return *game_; }
-
-private:
-    std::unique_ptr<testkit::FakeGameServer> game_;
-    std::unique_ptr<testkit::HttpTestServer> http_;
+    // Presses a button as a tap does: a click event to the object, which the button answers
+    // through its onClick when it is shown and interactable. False when nothing there takes a
+    // click.
+    static bool Press(Engine::GameObject* button);
 };
 
 }  // namespace norvane

@@ -1,4 +1,5 @@
 #include "app/ConsoleFrontEnd.h"
+#include "app/ClientBootstrap.h"
 
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +118,17 @@ const char* LevelName(Norvane::UILevel level) {
         case Norvane::UILevel::AlwayTop: return "always on top";
     }
     return "?";
+}
+
+// A screen shows something when a picture, a text or a control of it is shown. A panel whose
+// parts are all hidden (the network wait panel between waits, which stays open with its masks
+// hidden) covers nothing and is not the top screen.
+bool ShowsAnything(const Engine::GameObject* root) {
+    for (const Engine::Graphic* g : root->GetComponentsInChildren<Engine::Graphic>(false))
+        if (g->enabled()) return true;
+    for (const Engine::Selectable* s : root->GetComponentsInChildren<Engine::Selectable>(false))
+        if (s->enabled()) return true;
+    return false;
 }
 
 // Live panels of every scene in tree order (parents before children, siblings in order).
@@ -234,7 +248,7 @@ bool ConsoleFrontEnd::QuitRequested() const { return runtime_.quitRequested(); }
 
 Norvane::UIPanel* ConsoleFrontEnd::TopScreen() {
     for (Norvane::UIPanel* p : PanelsTopFirst())
-        if (p->gameObject()->activeInHierarchy()) return p;
+        if (p->gameObject()->activeInHierarchy() && ShowsAnything(p->gameObject())) return p;
     return nullptr;
 }
 
@@ -350,12 +364,7 @@ void ConsoleFrontEnd::Click(std::string_view path) {
         return;
     }
     if (onTop) out_ << "note: " << PathOf(onTop) << " covers it; clicked it directly\n";
-    Engine::PointerEventData data;
-    data.pointerPress = handler;
-    data.rawPointerPress = go;
-    data.eligibleForClick = true;
-    data.clickCount = 1;
-    Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
+    ClientBootstrap::Press(go);
     RunInputFrames();
 }
 
@@ -378,6 +387,11 @@ void ConsoleFrontEnd::Type(std::string_view path, std::string_view text) {
     if (Engine::InputField* still = ref.Get()) still->DeactivateInputField();
 }
 
+void ConsoleFrontEnd::WaitForFrame(double next) {
+    if (pacer_) pacer_(next);
+    else runtime_.clock().SleepUntil(next);
+}
+
 void ConsoleFrontEnd::Step(double seconds) {
     Engine::Clock& clock = runtime_.clock();
     const double frame = 1.0 / (runtime_.targetFrameRate() > 0 ? runtime_.targetFrameRate() : 60);
@@ -385,7 +399,7 @@ void ConsoleFrontEnd::Step(double seconds) {
     while (clock.Now() < end && !QuitRequested()) {
         const double next = std::min(end, clock.Now() + frame);
         runtime_.RunFrame();
-        clock.SleepUntil(next);
+        WaitForFrame(next);
     }
 }
 
@@ -394,12 +408,12 @@ void ConsoleFrontEnd::RunInputFrames() {
     for (int i = 0; i < kMaxInputFrames && !Engine::Input::idle() && !QuitRequested(); ++i) {
         const double next = runtime_.clock().Now() + frame;
         runtime_.RunFrame();
-        runtime_.clock().SleepUntil(next);
+        WaitForFrame(next);
     }
     // One more frame so what the gesture started (a screen opening, a request) gets its turn.
     const double next = runtime_.clock().Now() + frame;
     runtime_.RunFrame();
-    runtime_.clock().SleepUntil(next);
+    WaitForFrame(next);
 }
 
 }  // namespace norvane

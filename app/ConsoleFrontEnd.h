@@ -22,6 +22,7 @@
 // A PATH starts at a root of a scene ("UIRoot/Level1/LoginPanel/guestBtn"); a path that names
 // nothing there is looked up below the top screen ("guestBtn"). Game time only moves in `step`
 // and in the frames a click or a typed text needs.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
 
     // Repeats each command after the prompt (for input that is not typed on a terminal).
     void SetEcho(bool on) { echo_ = on; }
+    // How the console waits for the start of the next frame (a real time on the runtime's
+    // clock); by default the clock's SleepUntil. Tests on a manual clock pace it themselves.
+    using Pacer = std::function<void(double nextFrame)>;
+    void SetPacer(Pacer pacer) { pacer_ = std::move(pacer); }
 
     void ShowTopScreen();
     void ListScreens();
@@ -68,10 +73,12 @@ private:
     // Runs frames until the scripted input has played out (bounded).
     void RunInputFrames();
     bool QuitRequested() const;
+    void WaitForFrame(double next);
 
     Engine::Runtime& runtime_;
     std::ostream& out_;
     bool echo_ = false;
+    Pacer pacer_;
 };
 
 }  // namespace norvane

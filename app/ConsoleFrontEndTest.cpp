@@ -186,11 +186,12 @@ TEST(ConsoleProgram, RunsTheClientBehindTheConsoleAndEndsWithTheInput) {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     AppOptions o;
     o.dataDir = tmpl + "/data";
-    o.contentDir = tmpl;
+    o.contentDir = std::string(NORVANE_SOURCE_DIR) + "/content";
     o.console = true;
     std::istringstream in("step 0.2\nscreens\n");
-    std::ostringstream out;
-    EXPECT_EQ(RunApp(o, in, out), 0);
+    std::ostringstream out, errors;
+    EXPECT_EQ(RunApp(o, in, out, errors), 0) << "the end of the input ends the session";
+    EXPECT_EQ(errors.str(), "");
     EXPECT_TRUE(Has(out.str(), "norvane console")) << out.str();
     EXPECT_TRUE(Has(out.str(), "bye")) << out.str();
     EXPECT_EQ(Engine::SingletonRegistry::Count(), 0u);

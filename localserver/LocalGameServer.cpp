@@ -51,8 +51,7 @@ std::string ProtocolLabel(int tag) {
     return entry ? std::string(entry->name) + " (" + std::to_string(tag) + ")" : "tag " + std::to_string(tag);
 }
 
-}  // namespace
-
+// One client of the game protocol (server thread only).
 struct Connection : std::enable_shared_from_this<Connection> {
     Connection(asio::io_context& io, int id) : socket(io), id(id) {}
     asio::ip::tcp::socket socket;
@@ -64,6 +63,8 @@ struct Connection : std::enable_shared_from_this<Connection> {
     std::vector<std::uint8_t> cipher;  // handed out by the cipher request of this connection
     bool enciphered = false;           // the client has sent an enciphered frame
 };
+
+}  // namespace
 
 struct LocalGameServer::Impl {
     struct HandlerEntry {

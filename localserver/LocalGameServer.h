@@ -18,6 +18,7 @@
 // request goes to its module's handler. The server runs on threads of its own; its handlers run
 // one at a time.
 #include "localserver/ServerModule.h"
+#include "protocol/ServerFrames.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,6 @@
 
 namespace Norvane {
 
-struct ClientFrame;
 class LocalServerState;
 
 class LocalGameServer {

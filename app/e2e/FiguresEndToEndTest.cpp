@@ -2,11 +2,9 @@
 // main scene, the four romanceable characters are built from their table rows' skeleton codes
 // with the bundled content, dressed, placed on the dialogue stage and animated; a figure that
 // leaves releases its textures, and leaving the scene takes every figure with it.
-#include "app/ClientBootstrap.h"
+#include "app/testing/EndToEnd.h"
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/HttpClient.h"
 #include "engine/Instantiate.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -17,15 +15,10 @@
 #include "figures/CharacterSkeleton.h"
 #include "figures/CharacterSkeletonManager.h"
 #include "figures/SPDRoleContentView.h"
-#include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "tables/CharacterModel.h"
-#include "testkit/FakeGameServer.h"
-#include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace norvane {
 namespace {
@@ -33,28 +26,8 @@ namespace {
 using Norvane::CharacterSkeleton;
 using Norvane::CharacterSkeletonManager;
 
-class FiguresEndToEndTest : public testkit::WorldTest {
+class FiguresEndToEndTest : public ::testing::Test {
 protected:
-    // Logs in as a guest and enters the main scene, as the program does on its own.
-    bool ReachTheMainScene(LocalWorld& local) {
-        if (!local.Start()) return false;
-        ClientBootstrap::Install({{}, 0, local.serverListUrl()}, nullptr);
-        bool inGame = false;
-        ClientBootstrap::AutoPlay([&] { inGame = true; });
-        int service = world.runtime().AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
-        ClientBootstrap::Start();
-        for (int i = 0; i < 20000 && !(inGame && local.game().CountOf(Protocol::PClientLoaded::Tag) > 0); ++i) {
-            if (Norvane::NetSender::PendingCount() > 0) {
-                world.StepFrames(1, 0.001);
-                std::this_thread::yield();
-                continue;
-            }
-            world.Step(0.05);
-            std::this_thread::yield();
-        }
-        world.runtime().RemoveHook(service);
-        return inGame;
-    }
     static std::string TextureOf(const CharacterSkeleton& f, const std::string& material) {
         for (const auto& atlas : f.skeleton->skeleton()->data().atlases())
             for (const auto& m : atlas.materials)
@@ -64,9 +37,9 @@ protected:
 };
 
 TEST_F(FiguresEndToEndTest, TheFourCharactersStandDressedOnTheStageOfTheMainScene) {
-    Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR;
-    LocalWorld local;
-    ASSERT_TRUE(ReachTheMainScene(local));
+    EndToEnd e2e;  // the guest login and the main scene, as the program plays them
+    testkit::TestWorld& world = e2e.world();
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
     ASSERT_TRUE(scene);
     ASSERT_NE(scene->name().find("Main"), std::string::npos);
@@ -126,8 +99,7 @@ TEST_F(FiguresEndToEndTest, TheFourCharactersStandDressedOnTheStageOfTheMainScen
     Engine::SceneManager::LoadScene("Scenes/Main");
     world.StepFrames(2);
     for (const char* code : {"02Q", "03M", "04S"}) EXPECT_TRUE(CharacterSkeletonManager::Instance().GetSkins(code).empty()) << code;
-    EXPECT_EQ(local.game().CountOf(Protocol::PClientLoaded::Tag), 1u);
-    Engine::HttpClient::Dispose();
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PClientLoaded::Tag), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// The start, end to end: splash, start-up, agreement, guest login against the local server,
+// enter, the main scene behind the loading screen, PClientLoaded.
+#include "app/testing/EndToEnd.h"
+
+#include "core/boot/GamePlayManager.h"
+#include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/PLogin.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "localserver/LocalServerState.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "; ";
+    return out;
+}
+
+TEST(StartupEndToEndTest, ReachesTheMainSceneAgainstTheLocalServer) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << Joined(e2e.steps());
+    auto& server = e2e.server();
+    EXPECT_EQ(server.CountOf(Protocol::PGetCipher::Tag), 1u);
+    EXPECT_EQ(server.CountOf(Protocol::PLogin::Tag), 1u);
+    EXPECT_EQ(server.CountOf(Protocol::PReceivedAllLoginData::Tag), 1u);
+    ASSERT_EQ(server.CountOf(Protocol::PClientLoaded::Tag), 1u);
+    for (const auto& r : server.Received()) {
+        if (r.tag == Protocol::PClientLoaded::Tag) {
+            EXPECT_TRUE(r.headerOnly);
+        }
+        if (r.tag > 0 && r.tag != Protocol::PGetCipher::Tag) {
+            EXPECT_TRUE(r.enciphered) << r.tag;
+        }
+    }
+    EXPECT_EQ(server.LastRequest<SprotoType::PLogin>()->login_data()->login_type(), 2);
+    EXPECT_EQ(server.HttpCount(Norvane::LocalGameServer::kServerListPath), 1u);
+
+    const std::vector<std::string> expected{"splash", "user agreement accepted", "guest login", "login complete",
+                                            "enter the game", "scene loaded: Main", "PClientLoaded sent"};
+    EXPECT_EQ(e2e.steps(), expected);
+    EXPECT_EQ(Engine::Preferences::GetInt("UserAgree", 0), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt("lastlogintype", -1), 2);
+
+    // Every request of the road has its handler.
+    for (const auto& line : e2e.world().Logs())
+        EXPECT_EQ(line.text.find("no handler for"), std::string::npos) << line.text;
+}
+
+// A restart while the login waits for its reply brings up a new login screen; the unattended
+// run plays it again instead of waiting there.
+TEST(StartupEndToEndTest, PlaysTheLoginAgainAfterARestart) {
+    EndToEnd e2e;
+    e2e.server().Handle<SprotoType::PLogin>([](const SprotoType::PLogin::request&, Norvane::LocalServerCall& call) {
+        SprotoType::PLogin::response rsp;
+        if (call.state().Get<int>()++ == 0) {
+            call.NoReply();  // the first login is never answered
+            return rsp;
+        }
+        rsp.set_result(0);
+        rsp.set_data(call.state().player);
+        return rsp;
+    });
+    bool restarted = false;
+    const int service = e2e.world().runtime().AddFrameService([&] {
+        if (restarted || e2e.server().CountOf(Protocol::PLogin::Tag) == 0) return;
+        restarted = true;
+        Norvane::GamePlayManager::Instance()->Reload();
+    });
+    ASSERT_TRUE(e2e.ReachMainScene()) << Joined(e2e.steps());
+    e2e.world().runtime().RemoveHook(service);
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PLogin::Tag), 2u);
+    EXPECT_EQ(std::count(e2e.steps().begin(), e2e.steps().end(), "guest login"), 2) << Joined(e2e.steps());
+}
+
+}  // namespace
+}  // namespace norvane

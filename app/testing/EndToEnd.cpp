@@ -1,0 +1,143 @@
+#include "app/testing/EndToEnd.h"
+
+#include "app/AppOptions.h"
+#include "app/ClientBootstrap.h"
+#include "engine/Application.h"
+#include "engine/HttpClient.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "net/NetSender.h"
+#include "net/NetworkManager.h"
+#include "protocol/Protocol.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace norvane {
+
+namespace {
+
+std::string ContentOf(const EndToEnd::Options& options) {
+    return options.content.empty() ? std::string(NORVANE_CONTENT_DIR) : options.content;
+}
+
+double RealNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+EndToEnd::EndToEnd() : EndToEnd(Options{}) {}
+
+EndToEnd::EndToEnd(Options options)
+    : world_(std::make_unique<testkit::TestWorld>()),
+      server_(Norvane::LocalGameServer::Options{(std::filesystem::path(ContentOf(options)) / "Server").string()}) {
+    Engine::Application::Settings().contentPath = ContentOf(options);
+    console_ = std::make_unique<ConsoleFrontEnd>(world_->runtime(), out_);
+    console_->SetPacer([this](double next) { Pace(next); });
+    if (options.begin) Begin();
+}
+
+EndToEnd::~EndToEnd() {
+    ClientBootstrap::AutoPlay(nullptr);
+    console_.reset();
+    // The client goes first (its connections close), then the server.
+    world_.reset();
+    server_.Stop();
+}
+
+bool EndToEnd::Begin() {
+    if (begun_) return true;
+    if (!server_.Start()) return false;
+    ClientBootstrap::Install({{}, 0, server_.HttpUrl(Norvane::LocalGameServer::kServerListPath)},
+                             [this](const std::string& line) { steps_.push_back(line); });
+    ClientBootstrap::Start();
+    begun_ = true;
+    return true;
+}
+
+bool EndToEnd::PeerBusy() {
+    if (Norvane::NetSender::Exists() && Norvane::NetSender::PendingCount() > 0) return true;
+    if (Engine::HttpClient::Exists() && Engine::HttpClient::Instance().Pending() > 0) return true;
+    return Norvane::NetworkManager::socketState() == Norvane::SocketConnectState::Connecting;
+}
+
+void EndToEnd::Pace(double nextFrame) {
+    Engine::ManualClock& clock = world_->clock();
+    if (PeerBusy()) {
+        const double now = RealNow();
+        if (peerWaitStarted_ < 0) peerWaitStarted_ = now;
+        if (now - peerWaitStarted_ < kMaxPeerWait) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            clock.SetNow(std::min(nextFrame, clock.Now() + 0.001));
+            return;
+        }
+    } else {
+        peerWaitStarted_ = -1;
+    }
+    clock.SetNow(nextFrame);
+}
+
+bool EndToEnd::StepUntil(const std::function<bool()>& done, double maxGameSeconds) {
+    Engine::ManualClock& clock = world_->clock();
+    const double end = clock.Now() + maxGameSeconds;
+    while (!done()) {
+        if (clock.Now() >= end) return false;
+        const double next = std::min(end, clock.Now() + testkit::TestWorld::kFrame);
+        world_->runtime().RunFrame();
+        Pace(next);
+    }
+    return true;
+}
+
+void EndToEnd::Step(double seconds) {
+    StepUntil([] { return false; }, seconds);
+}
+
+std::string EndToEnd::Run(std::string_view commands) {
+    const std::size_t from = out_.str().size();
+    std::size_t at = 0;
+    while (at <= commands.size()) {
+        std::size_t end = commands.find('\n', at);
+        if (end == std::string_view::npos) end = commands.size();
+        const std::string_view line = commands.substr(at, end - at);
+        at = end + 1;
+        if (line.empty() && at > commands.size()) break;
+        out_ << "> " << line << "\n";
+        if (!console_->Execute(line)) break;
+    }
+    return out_.str().substr(from);
+}
+
+std::string EndToEnd::Session(std::string_view commands) {
+    std::istringstream in{std::string(commands)};
+    std::ostringstream out;
+    ConsoleFrontEnd session(world_->runtime(), out);
+    session.SetEcho(true);
+    session.SetPacer([this](double next) { Pace(next); });
+    session.Run(in);
+    out_ << out.str();
+    return out.str();
+}
+
+bool EndToEnd::ReachMainScene(double maxGameSeconds) {
+    if (!Begin()) return false;
+    bool inGame = false;
+    ClientBootstrap::AutoPlay([&inGame] { inGame = true; });
+    const int service = world_->runtime().AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
+    const bool reached = StepUntil(
+        [&] {
+            return inGame && world_->runtime().activeScene().name().find("Main") != std::string::npos &&
+                   server_.CountOf(Protocol::PClientLoaded::Tag) > 0;
+        },
+        maxGameSeconds);
+    world_->runtime().RemoveHook(service);
+    ClientBootstrap::AutoPlay(nullptr);
+    return reached;
+}
+
+Engine::GameObject* EndToEnd::Find(std::string_view path) const { return console_->Find(path); }
+
+}  // namespace norvane

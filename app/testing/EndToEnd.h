@@ -1,0 +1,90 @@
+#pragma once
+// End-to-end tests of the whole client: the program's own wiring (ClientBootstrap) in-process
+// against the local game server and the shipped content, driven through the console as a player
+// would, on a manual clock. Every feature has one such test (app/e2e/<Feature>EndToEndTest.cpp):
+//
+//   norvane::EndToEnd e2e;                                   // server, wiring, first scene
+//   ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();  // agreement, guest login, enter
+//   const std::string out = e2e.Run("click mailBtn\nstep 1\n");
+//   EXPECT_NE(out.find("screen MailPanel"), std::string::npos) << out;
+//   EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetMailList>(), 1u);
+//   EXPECT_TRUE(e2e.server().WithState([](Norvane::LocalServerState& s) { return ...; }));
+//
+// Game time runs at full speed, except while the client waits for one of the local peers (a
+// request without its reply, an HTTP transfer, a connection being made): then it moves 1 ms a
+// frame and real time is given to the peer's threads, so no watchdog fires because the machine
+// is busy. A wait that goes on for kMaxPeerWait real seconds lets game time run again (a test of
+// the watchdog holds replies on purpose). The logs are captured (world().Logs()).
+#include "app/ConsoleFrontEnd.h"
+#include "localserver/LocalGameServer.h"
+#include "testkit/TestWorld.h"
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvane {
+
+class EndToEnd {
+public:
+    static constexpr double kMaxPeerWait = 5.0;
+
+    struct Options {
+        // The built-in content; empty: the checkout's content/ folder.
+        std::string content;
+        // Install the wiring and load the first scene at once (off: call Begin()).
+        bool begin = true;
+    };
+
+    EndToEnd();
+    explicit EndToEnd(Options options);
+    ~EndToEnd();
+    EndToEnd(const EndToEnd&) = delete;
+    EndToEnd& operator=(const EndToEnd&) = delete;
+
+    // Installs the program's wiring against the local server and loads the first scene (once);
+    // false when the server did not start (server().failure() says why).
+    bool Begin();
+
+    // Runs console commands, one a line, each echoed after the prompt as the program does with
+    // piped input; returns what the console printed for them.
+    std::string Run(std::string_view commands);
+    // The whole console session of `commands` as the program prints it: the greeting, the
+    // first screen, each command with its answer, "bye".
+    std::string Session(std::string_view commands);
+
+    // Plays the start as the unattended program does (agreement, guest login, enter) until the
+    // client has told the server it is loaded with the main scene shown; false when that does
+    // not happen within maxGameSeconds (Transcript() and steps() tell how far it got).
+    bool ReachMainScene(double maxGameSeconds = 60);
+    // Runs frames until done() holds or maxGameSeconds of game time have passed.
+    bool StepUntil(const std::function<bool()>& done, double maxGameSeconds);
+    void Step(double seconds);
+
+    Norvane::LocalGameServer& server() { return server_; }
+    testkit::TestWorld& world() { return *world_; }
+    ConsoleFrontEnd& console() { return *console_; }
+    // The start-up steps reported so far ("splash", "guest login", ...).
+    const std::vector<std::string>& steps() const { return steps_; }
+    // Everything the console printed so far.
+    std::string Transcript() const { return out_.str(); }
+    // The object at a console path (from a scene root, else below the top screen), or nullptr.
+    Engine::GameObject* Find(std::string_view path) const;
+
+private:
+    void Pace(double nextFrame);
+    static bool PeerBusy();
+
+    std::unique_ptr<testkit::TestWorld> world_;
+    Norvane::LocalGameServer server_;
+    std::ostringstream out_;
+    std::unique_ptr<ConsoleFrontEnd> console_;
+    std::vector<std::string> steps_;
+    bool begun_ = false;
+    double peerWaitStarted_ = -1;  // real time the current wait began, -1: none
+};
+
+}  // namespace norvane
