@@ -3,10 +3,14 @@
 #include "engine/Application.h"
 #include "engine/Developer.h"
 #include "engine/Singleton.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -112,4 +116,25 @@ TEST(AppOptions, RunStopsAtTheFrameLimitAndSaysWhyTheGameWasNotReached) {
         Engine::Application::Reset();
     }
     fs::remove_all(tmpl);
+}
+
+// The program itself, as a user runs it: a server list that cannot be reached leaves its
+// warnings on standard error (the start-up does not silence the log), and the run ends with exit
+// status 1 and the reason as its last line.
+TEST(AppOptions, TheProgramReportsProblemsOnStandardErrorAndFailsWhenTheGameIsNotReached) {
+    testkit::TempDir data("norvane-program");
+    const std::string command = std::string("'") + NORVANE_PROGRAM + "' --server-list http://127.0.0.1:1/list --frames 30" +
+                                " --content '" + NORVANE_SOURCE_DIR + "/content' --data '" + data.path().string() +
+                                "' 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string errors;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) errors.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << errors;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
+    EXPECT_NE(errors.find(" W [HttpManager] server list failed: GET http://127.0.0.1:1/list"), std::string::npos) << errors;
+    const std::string last = errors.substr(errors.rfind('\n', errors.size() - 2) + 1);
+    EXPECT_EQ(last.rfind("norvane: the game was not reached: stopped after 30 frames on screen", 0), 0u) << errors;
 }

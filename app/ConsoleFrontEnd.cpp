@@ -322,9 +322,11 @@ void ConsoleFrontEnd::ListScreens() {
         return;
     }
     for (Norvane::UIPanel* p : panels) {
-        out_ << "  " << p->ClassName() << " (" << LevelName(p->uiLevel()) << ", "
-             << (p->gameObject()->activeInHierarchy() ? "shown" : "hidden") << ") " << PathOf(p->gameObject())
-             << "\n";
+        const char* state = !p->gameObject()->activeInHierarchy() ? "hidden"
+                            : ShowsAnything(p->gameObject()) ? "shown"
+                                                             : "nothing shown";
+        out_ << "  " << p->ClassName() << " (" << LevelName(p->uiLevel()) << ", " << state << ") "
+             << PathOf(p->gameObject()) << "\n";
     }
 }
 

@@ -96,9 +96,9 @@ void GamePlayManager::Awake() {
     BootState::Instance().instance = this;
     if (gameObject()) Engine::DontDestroyOnLoad(gameObject());
 
-    // The engine's console output follows the request-logger switch (off in a release start).
+    // The request-logger switch governs request logging only (off in a release start): the
+    // engine's console output stays as the program set it, so warnings and errors always show.
     SwitchLogger = false;
-    Engine::Log::SetConsole(SwitchLogger);
 
     SetFrameRate(TargetFPS);  // the headless engine has no screen to keep awake
     if (InnerServer) ServerUrl = settings_.InnerServerUrl;

@@ -88,6 +88,8 @@ void LoginPanel::InitUI(const UIDataPtr&) {
     for (const char* g : kGroups) make(g);
     account_ = make("accountInputField")->GetOrAddComponent<Engine::InputField>();
     password_ = make("passwordInputField")->GetOrAddComponent<Engine::InputField>();
+    // The test account's password is typed into a password box (shown as one mark a character).
+    password_->SetContentType(Engine::InputField::ContentType::Password);
     agreemenToggle_ = make("agreemenToggle")->GetOrAddComponent<Engine::Toggle>();
     updateSlider_ = make("updateSlider")->GetOrAddComponent<Engine::Slider>();
     loginTypeImage_ = make("loginTypeImage")->GetOrAddComponent<Engine::Image>();
