@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 namespace norvane {
 namespace {
 
@@ -46,9 +49,34 @@ TEST(StartupEndToEndTest, ReachesTheMainSceneAgainstTheLocalServer) {
     EXPECT_EQ(Engine::Preferences::GetInt("UserAgree", 0), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("lastlogintype", -1), 2);
 
-    // Every request of the road has its handler.
-    for (const auto& line : e2e.world().Logs())
-        EXPECT_EQ(line.text.find("no handler for"), std::string::npos) << line.text;
+    // Every request of the road has its handler, and every file the road reads is shipped (a
+    // hot patch is optional: its absence is not a warning).
+    static constexpr const char* kMissing[] = {"no handler for", "Can not find file", "is missing", "does not exist",
+                                               "has no scene", "No find ", "can't found res", "not found"};
+    for (const auto& line : e2e.world().Logs()) {
+        if (line.level < Engine::LogLevel::Warn) continue;
+        for (const char* missing : kMissing)
+            EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
+    }
+}
+
+// The README's unattended run shows the steps this run reports, in this order.
+TEST(StartupEndToEndTest, TheReadmeShowsTheStepsOfTheStart) {
+    std::ifstream readme(std::string(NORVANE_SOURCE_DIR) + "/README.md");
+    std::vector<std::string> shown;
+    bool inBlock = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line == "    $ scripts/run") {
+            inBlock = true;
+            continue;
+        }
+        if (!inBlock) continue;
+        if (line.rfind("    ", 0) != 0) break;
+        if (line.rfind("    [", 0) == 0 && line.find("] ") != std::string::npos) shown.push_back(line.substr(line.find("] ") + 2));
+    }
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << Joined(e2e.steps());
+    EXPECT_EQ(shown, e2e.steps());
 }
 
 // A restart while the login waits for its reply brings up a new login screen; the unattended
