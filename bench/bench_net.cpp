@@ -15,7 +15,7 @@
 #include "protocol/SprotoType/PReceivedAllLoginData.h"
 #include "protocol/SprotoType/package.h"
 #include "sproto/Packer.h"
-#include "testkit/FakeGameServer.h"
+#include "localserver/LocalGameServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,11 +73,14 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     Engine::Log::SetLevel(Engine::LogLevel::Error);
     {
         Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
-        testkit::FakeGameServer server;
-        server.Start();
+        LocalGameServer server(LocalGameServer::Options{std::string(NORVANE_CONTENT_DIR) + "/Server"});
+        if (!server.Start()) {
+            state.SkipWithError(("the local server did not start: " + server.failure()).c_str());
+            return;
+        }
         NetworkManager::Init();
         bool up = false;
-        NetworkManager::Instance().Connect("127.0.0.1", server.port(), [&] { up = true; });
+        NetworkManager::Instance().Connect("127.0.0.1", server.gamePort(), [&] { up = true; });
         for (int i = 0; i < 10000000 && !up; ++i) runtime.RunFrame();
         for (auto _ : state) {
             bool done = false;

@@ -1,19 +1,17 @@
-// Start-up: from nothing to the main scene against the in-process game server.
+// Start-up: from nothing to the main scene against the local game server.
 //
 // BM_StartupToMainScene runs the client's whole start (splash, agreement, guest login, enter,
-// loading screen, main scene, PClientLoaded) in one process on a manual clock stepped 50 ms a
-// frame (one real millisecond apart), so the game's own waits cost little wall time and what is
-// measured is the work plus the loopback round trips. Counters: frames run, game seconds the start needed, and the peak
+// loading screen, main scene, PClientLoaded) in one process through the end-to-end harness: the
+// program's own wiring on a manual clock that runs game time at full speed except while a reply
+// is awaited, so the game's own waits cost no wall time and what is measured is the work plus
+// the loopback round trips. Counters: frames run, game seconds the start needed, and the peak
 // resident memory of the process.
 //
 // BM_ProgramToMainScene starts the release program (build/release/app/norvane, or the path in
 // NORVANE_BIN) under /usr/bin/time and reports its wall time, which includes the game's own waits
 // on the real clock, and its peak resident memory. It is skipped when either is missing.
-#include "app/ClientBootstrap.h"
-#include "engine/HttpClient.h"
-#include "protocol/Protocol.h"
-#include "testkit/FakeGameServer.h"
-#include "testkit/TestWorld.h"
+#include "app/testing/EndToEnd.h"
+#include "engine/Runtime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -41,39 +38,18 @@ void BM_StartupToMainScene(benchmark::State& state) {
     double frames = 0, gameSeconds = 0;
     for (auto _ : state) {
         const auto began = std::chrono::steady_clock::now();
-        testkit::TestWorld world;
-        norvane::LocalWorld local;
-        if (!local.Start()) {
-            state.SkipWithError("the in-process server did not start");
-            return;
-        }
-        norvane::ClientBootstrap::Install({{}, 0, local.serverListUrl()}, nullptr);
-        bool inGame = false;
-        norvane::ClientBootstrap::AutoPlay([&inGame] { inGame = true; });
-        const int service = world.runtime().AddFrameService([] { norvane::ClientBootstrap::AutoPlayStep(); });
-        const double start = world.clock().Now();
-        norvane::ClientBootstrap::Start();
-        // Game time runs 50 times faster than real time, so the loopback replies (real time) keep
-        // up with the game's own time-outs; ten real seconds at most.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        int n = 0;
-        while (!(inGame && local.game().CountOf(Protocol::PClientLoaded::Tag) > 0) &&
-               std::chrono::steady_clock::now() < deadline) {
-            world.Step(0.05, 0.05);
-            ++n;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        norvane::EndToEnd e2e;
+        const std::int64_t firstFrame = e2e.world().runtime().clock().frameCount();
+        const double start = e2e.world().clock().Now();
+        const bool reached = e2e.ReachMainScene();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
         state.SetIterationTime(took.count());
-        world.runtime().RemoveHook(service);
-        // The client's kept-alive connections close before the server stops (not measured).
-        Engine::HttpClient::Dispose();
-        if (!inGame) {
-            state.SkipWithError(("the main scene was not reached (run " + std::to_string(state.iterations()) + ", " + std::to_string(n) + " frames)").c_str());
+        if (!reached) {
+            state.SkipWithError(("the main scene was not reached (run " + std::to_string(state.iterations()) + ")").c_str());
             return;
         }
-        frames += n;
-        gameSeconds += world.clock().Now() - start;
+        frames += static_cast<double>(e2e.world().runtime().clock().frameCount() - firstFrame);
+        gameSeconds += e2e.world().clock().Now() - start;
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["frames"] = frames / iterations;

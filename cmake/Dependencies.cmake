@@ -21,7 +21,7 @@ target_include_directories(norvane_asio INTERFACE ${ASIO_INCLUDE_DIR})
 target_compile_definitions(norvane_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(norvane_asio INTERFACE Threads::Threads)
 # cpp-httplib: Debian ships it compiled, with its feature macros in the pkg-config file (the
-# classes change layout with them). Used by the HTTP test services only.
+# classes change layout with them). Used by the local game server and the HTTP test services.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(norvane_httplib INTERFACE)
 target_link_libraries(norvane_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads OpenSSL::SSL OpenSSL::Crypto)

@@ -1,13 +1,14 @@
 #pragma once
-// A local game server: a real TCP server on 127.0.0.1 (a free port) that speaks the client's
+// A fake game server: a real TCP server on 127.0.0.1 (a free port) that speaks the client's
 // framing, codec and message cipher (the server's side of it). It answers every request with a
 // default reply (result 0 and an empty response record) unless a handler is set for the tag,
 // pushes on command, and injects faults on command: close the connection, close in the middle of
 // a frame, split frames over several writes, hold replies back until released, drop replies,
 // send garbage bytes.
 //
-// The server runs on its own thread; handlers run there too. The main program starts one
-// in-process when no server is configured, so nothing here depends on a test framework.
+// The fault-injecting double of the connection tests; the program, the end-to-end tests and the
+// benchmarks play against the local game server (localserver/LocalGameServer.h), which shares its
+// frame code (protocol/ServerFrames.h). The server runs on its own thread; handlers run there too.
 //
 //   testkit::FakeGameServer server;
 //   server.Start();

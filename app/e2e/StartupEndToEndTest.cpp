@@ -3,7 +3,9 @@
 #include "app/testing/EndToEnd.h"
 
 #include "core/boot/GamePlayManager.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/Runtime.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PLogin.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace norvane {
 namespace {
@@ -26,7 +29,23 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(StartupEndToEndTest, ReachesTheMainSceneAgainstTheLocalServer) {
     EndToEnd e2e;
+    // The unattended run presses the buttons: a listener of each button's onClick hears it.
+    std::map<std::string, int> pressed;
+    const int listen = e2e.world().runtime().AddFrameService([&] {
+        for (const char* path : {"UIRoot/Canvas/Level2/UserAgreementPanel/acceptBtn", "UIRoot/Canvas/Level1/LoginPanel/guestBtn",
+                                 "UIRoot/Canvas/Level1/LoginPanel/enterButton"}) {
+            Engine::GameObject* go = e2e.world().Find(path);
+            auto* button = go ? go->GetComponent<Engine::Button>() : nullptr;
+            if (!button || pressed.count(path)) continue;
+            pressed[path] = 0;
+            button->onClick.AddListener([&pressed, p = std::string(path)] { ++pressed[p]; });
+        }
+    });
     ASSERT_TRUE(e2e.ReachMainScene()) << Joined(e2e.steps());
+    e2e.world().runtime().RemoveHook(listen);
+    EXPECT_EQ(pressed, (std::map<std::string, int>{{"UIRoot/Canvas/Level1/LoginPanel/enterButton", 1},
+                                                   {"UIRoot/Canvas/Level1/LoginPanel/guestBtn", 1},
+                                                   {"UIRoot/Canvas/Level2/UserAgreementPanel/acceptBtn", 1}}));
     auto& server = e2e.server();
     EXPECT_EQ(server.CountOf(Protocol::PGetCipher::Tag), 1u);
     EXPECT_EQ(server.CountOf(Protocol::PLogin::Tag), 1u);
