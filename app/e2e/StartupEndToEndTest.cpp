@@ -3,6 +3,7 @@
 #include "app/testing/EndToEnd.h"
 
 #include "core/boot/GamePlayManager.h"
+#include "net/login/LoginBGModel.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Button.h"
@@ -65,6 +66,7 @@ TEST(StartupEndToEndTest, ReachesTheMainSceneAgainstTheLocalServer) {
     const std::vector<std::string> expected{"splash", "user agreement accepted", "guest login", "login complete",
                                             "enter the game", "scene loaded: Main", "PClientLoaded sent"};
     EXPECT_EQ(e2e.steps(), expected);
+    EXPECT_EQ(Norvane::LoginBGModel::Instance().SData.TableData.size(), 2u) << "the shipped login backgrounds";
     EXPECT_EQ(Engine::Preferences::GetInt("UserAgree", 0), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("lastlogintype", -1), 2);
 

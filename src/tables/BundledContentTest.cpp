@@ -50,6 +50,7 @@
 #include "tables/TimerConfigModel.h"
 #include "tables/TableText.h"
 #include "tables/TablesTestFixture.h"
+#include "ui/audio/SoundModel.h"
 
 #include <filesystem>
 #include <set>
@@ -137,6 +138,11 @@ TEST_F(BundledContentTest, EveryTableLoadsWithRows) {
         EXPECT_GT(c.rows, 0u) << c.name;
         checked.insert(std::string(c.name) + "Table.json");
     }
+    // Tables of the layers below: the sound table here, the login backgrounds (read by the
+    // login layer) by the start-up's end-to-end test.
+    EXPECT_NE(SoundModel::Instance().GetSoundById(1006), nullptr) << "the login screen's music";
+    checked.insert("SoundTable.json");
+    checked.insert("LoginBGTable.json");
     EXPECT_TRUE(Engine::Log::Captured().empty());
     // Every bundled table file is read by one of the accessors above.
     for (const auto& entry : std::filesystem::directory_iterator(std::string(NORVANE_CONTENT_DIR) + "/Data/Table")) {
