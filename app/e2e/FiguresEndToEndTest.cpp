@@ -91,8 +91,11 @@ TEST_F(FiguresEndToEndTest, TheFourCharactersStandDressedOnTheStageOfTheMainScen
     auto tavinData = tavinSkeleton->skeleton()->sharedData();
     Engine::Destroy(tavin->gameObject());
     world.StepFrames(1);
-    for (const auto& m : tavinData->atlases()[0].materials)
-        if (!m->name().starts_with("root")) EXPECT_EQ(m->mainTexture()->name(), "place_holder") << m->name();
+    for (const auto& m : tavinData->atlases()[0].materials) {
+        if (!m->name().starts_with("root")) {
+            EXPECT_EQ(m->mainTexture()->name(), "place_holder") << m->name();
+        }
+    }
     EXPECT_EQ(TextureOf(*figures[2], figures[2]->curSkins->front() + "_Material"), figures[2]->curSkins->front());
 
     // Leaving the scene takes every figure with it; the registry keeps nothing alive.
