@@ -59,7 +59,8 @@ public:
     void ListScreens();
     static std::string Help();
 
-    // The shown screen that is on top (highest layer, newest), or nullptr.
+    // The shown screen that is on top (highest layer, newest), or nullptr. A panel that shows
+    // nothing (every picture, text and control of it hidden) is not a screen here.
     static Norvane::UIPanel* TopScreen();
     // "Root/child/.../name" from the object's scene root.
     static std::string PathOf(const Engine::GameObject* object);

@@ -48,16 +48,22 @@ NORVANE_SERVER_MODULE(Login, setup) {
     using Norvane::LocalServerCall;
 
     // The server list, with this server's port put in where the document leaves it 0.
-    nlohmann::json list = nlohmann::json::parse(setup.LoadText("Login/serverlist.json"), nullptr, false);
-    if (!list.is_object() || !list.contains("server_list") || !list["server_list"].is_array()) {
+    const std::string text = setup.LoadText("Login/serverlist.json");  // a missing file is reported there
+    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!text.empty() && (!list.is_object() || !list.contains("server_list") || !list["server_list"].is_array())) {
         setup.Fail("Login/serverlist.json is not a server list (an object with a \"server_list\" array)");
-        list = nlohmann::json::object();
     }
+    if (!list.is_object() || !list.contains("server_list") || !list["server_list"].is_array())
+        list = nlohmann::json{{"server_list", nlohmann::json::array()}};
     setup.Http(std::string(Norvane::LocalGameServer::kServerListPath),
                [list](const Norvane::LocalHttpRequest&, LocalServerCall& call) {
                    nlohmann::json doc = list;
-                   for (auto& server : doc["server_list"])
-                       if (server.is_object() && server.value("port", 0) == 0) server["port"] = call.gamePort();
+                   for (auto& server : doc["server_list"]) {
+                       if (!server.is_object()) continue;
+                       auto port = server.find("port");
+                       if (port == server.end() || (port->is_number_integer() && port->get<int>() == 0))
+                           server["port"] = call.gamePort();
+                   }
                    return Norvane::LocalHttpReply{200, doc.dump(), "application/json"};
                });
 
