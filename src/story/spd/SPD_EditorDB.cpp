@@ -1,0 +1,552 @@
+#include "story/spd/SPD_EditorDB.h"
+
+#include "story/StoryJson.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Norvane::OBDS {
+
+using StoryJson::Get;
+
+// ---- records ----
+
+SPD_EditorDB::BlockNode::BlockNode() : rect(20, 200, 300, 100) {}
+
+SPD_EditorDB::BlockNode::BlockNode(const Engine::Rect& from, int id, int characterId)
+    : ID(id), Position(1), CharacterId(characterId), linkPort(1), rect(from.x, from.y + 200, 300, 100) {}
+
+SPD_EditorDB::BlockNode::BlockNode(Engine::Vector2 at, int id, int characterId)
+    : ID(id),
+      Position(1),
+      CharacterId(characterId),
+      Award(-1),
+      CGShow(-1),
+      Bgm(-1),
+      linkPort(1),
+      rect(at.x + 110, at.y - 10, 10, 10) {}
+
+SPD_EditorDB::BlockNode::BlockNode(Engine::Vector2 at, int linkCount, int id, int characterId, bool /*unused*/)
+    : ID(id),
+      Position(1),
+      CharacterId(characterId),
+      linkPort(static_cast<std::size_t>(std::max(0, linkCount))),
+      rect(at.x, at.y, 300, 100) {}
+
+std::optional<std::string> SPD_EditorDB::BlockNode::UpdateErr() const {
+    for (const LinkPort& l : linkPort)
+        if (l.outBlock == -1 && l.outExtraBlock == -1 && l.outEnding == -1) return std::string("未连接块或结局");
+    return std::nullopt;
+}
+
+SPD_EditorDB::ExtraBlockNode::ExtraBlockNode(Engine::Vector2 at, int id)
+    : ID(id),
+      ScreenWhite(-1),
+      SwitchBG(-1),
+      ChangeFashionCharacter(-1),
+      PerformPhoto(-1),
+      PerformCharacterBg(-1),
+      linkPort(1),
+      rect(at.x + 110, at.y - 10, 10, 10) {}
+
+SPD_EditorDB::EndingNode::EndingNode(Engine::Vector2 at, int id) : ID(id), rect(at.x, at.y, 300, 50) {}
+
+SPD_EditorDB::Dialogue::Dialogue(int id, std::string title, int type, int subType, int chara)
+    : Id(id), Type(type), SubType(subType), Chara(chara), DialogName(std::move(title)) {}
+
+const SPD_EditorDB::BlockNode* SPD_EditorDB::Dialogue::GetNodeById(int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= BlockNodes.size()) return nullptr;
+    return &BlockNodes[static_cast<std::size_t>(id)];
+}
+
+void SPD_EditorDB::Dialogue::UpdateDiagsInfo() {
+    BlockErrStrs.clear();
+    for (const BlockNode& n : BlockNodes)
+        if (auto err = n.UpdateErr(); err && !err->empty()) BlockErrStrs[n.ID] = *err;
+}
+
+int SPD_EditorDB::setUniqueDialogID() const {
+    for (;;) {
+        const int id = Engine::Random::Range(100000, 999999);
+        const bool taken = std::any_of(Dialogues.begin(), Dialogues.end(), [id](const Dialogue& d) { return d.Id == id; });
+        if (!taken) return id;
+    }
+}
+
+SPD_EditorDB::Dialogue* SPD_EditorDB::GetDialogueById(int id) {
+    for (Dialogue& d : Dialogues)
+        if (d.Id == id) return &d;
+    return nullptr;
+}
+
+void SPD_EditorDB::Save(const Dialogue& /*dialogue*/) const {}
+
+// ---- export records ----
+
+namespace {
+
+S_LinkPort ToExportLink(const SPD_EditorDB::LinkPort& l) {
+    S_LinkPort out;
+    out.outBlock = l.outBlock;
+    out.outExtraBlock = l.outExtraBlock;
+    out.outEnding = l.outEnding;
+    out.text = l.text;
+    out.visible = l.visible;
+    out.replaceTime = l.replaceTime;
+    out.replaceId = l.replaceId;
+    out.interactiveId = l.interactiveId;
+    return out;
+}
+
+std::vector<S_LinkPort> ToExportLinks(const std::vector<SPD_EditorDB::LinkPort>& links) {
+    std::vector<S_LinkPort> out;
+    out.reserve(links.size());
+    for (const auto& l : links) out.push_back(ToExportLink(l));
+    return out;
+}
+
+bool LinksToStart(const SPD_EditorDB::LinkPort& l) { return l.outBlock == 0 || l.outExtraBlock == 0 || l.outEnding == 0; }
+
+}  // namespace
+
+std::optional<S_Dialogue> SPD_EditorDB::ToExport(const Dialogue& d) {
+    S_Dialogue out;
+    out.Id = d.Id;
+    out.Type = d.Type;
+    out.Bg = d.Bg;
+    for (const BlockNode& n : d.BlockNodes) {
+        for (const LinkPort& l : n.linkPort)
+            if (LinksToStart(l)) return std::nullopt;
+        S_BlockNode b;
+        b.ID = n.ID;
+        b.CharacterType = n.CharacterType;
+        b.Position = n.Position;
+        b.CharacterId = n.CharacterId;
+        b.SelectNotReview = n.SelectNotReview;
+        b.Emoji = n.Emoji;
+        b.Action = n.Action;
+        b.SpecialAction = n.SpecialAction;
+        b.OtherName = n.OtherName;
+        b.OtherPic = n.OtherPic;
+        b.ShowSpeed = n.ShowSpeed;
+        b.Show = n.Show;
+        b.Sound = n.Sound;
+        b.BgEffect = n.BgEffect;
+        b.Bg = n.Bg;
+        b.Award = n.Award;
+        b.Item = n.Item;
+        b.CGShow = n.CGShow;
+        b.AdditionImage = n.AdditionImage;
+        b.KeyOption = n.KeyOption;
+        b.Bgm = n.Bgm;
+        b.NoSpeak = n.NoSpeak;
+        b.VoiceOver = n.VoiceOver;
+        b.extraData = n.extraData;
+        b.linkPort = ToExportLinks(n.linkPort);
+        out.BlockNodes.push_back(std::move(b));
+    }
+    for (const ExtraBlockNode& n : d.ExtraBlockNodes) {
+        if (n.ID == 0) return std::nullopt;
+        for (const LinkPort& l : n.linkPort)
+            if (LinksToStart(l)) return std::nullopt;
+        S_ExtraBlockNode e;
+        e.ID = n.ID;
+        e.BindNext = n.BindNext;
+        e.ScreenBlack = n.ScreenBlack;
+        e.ScreenShake = n.ScreenShake;
+        e.ScreenWhite = n.ScreenWhite;
+        e.ImageDisplay = n.ImageDisplay;
+        e.TimelineCG = n.TimelineCG;
+        e.SwitchBG = n.SwitchBG;
+        e.CharacterFadeOut = n.CharacterFadeOut;
+        e.CharacterFadeIn = n.CharacterFadeIn;
+        e.ChangeFashion = n.ChangeFashion;
+        e.ChangeFashionCharacter = n.ChangeFashionCharacter;
+        e.ChangeFashionIds = n.ChangeFashionIds;
+        e.PerformType = n.PerformType;
+        e.PerformState = n.PerformState;
+        e.PerformPhoto = n.PerformPhoto;
+        e.PerformCharacterName = n.PerformCharacterName;
+        e.PerformCharacterBg = n.PerformCharacterBg;
+        e.PerformMessageState = n.PerformMessageState;
+        e.PerformMessageTitle = n.PerformMessageTitle;
+        e.linkPort = ToExportLinks(n.linkPort);
+        out.ExtraBlockNodes.push_back(std::move(e));
+    }
+    for (const EndingNode& n : d.EndingNodes) out.EndingNodes.push_back(S_EndingNode{n.ID, n.index, 0});
+    return out;
+}
+
+S_DialogueConfig SPD_EditorDB::ToConfig(const Dialogue& d) {
+    S_DialogueConfig config;
+    config.id = d.Id;
+    for (const BlockNode& n : d.BlockNodes)
+        if (n.Award > 0) config.rewards.push_back({n.ID, n.Award});
+    return config;
+}
+
+// ---- reading the editor files ----
+
+namespace {
+
+// Every "*.json" below the folder (sub-folders too) in path order, read as dialogues; none (logged)
+// when one of them does not read. A missing folder has none.
+std::optional<std::vector<SPD_EditorDB::Dialogue>> ReadEditorFiles(const std::string& filePath) {
+    namespace fs = std::filesystem;
+    std::vector<SPD_EditorDB::Dialogue> out;
+    std::error_code ec;
+    if (filePath.empty() || !fs::is_directory(filePath, ec)) return out;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(filePath, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) {
+        Engine::Log::Error("SPD_EditorDB: cannot list {}: {}", filePath, ec.message());
+        return std::nullopt;
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        SPD_EditorDB::Dialogue d;
+        JsonReadError error;
+        if (!ReadJson(FileUtility::Load(file.string()), d, error)) {
+            Engine::Log::Error("SPD_EditorDB: {} is not a dialogue: {}", file.string(), error.message);
+            return std::nullopt;
+        }
+        if (d.Id > 0) out.push_back(std::move(d));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool SPD_EditorDB::Export(const std::string& filePath, const std::string& exportPath, const std::string& exportConfigPath,
+                          const std::function<void()>& cb) {
+    auto dialogues = ReadEditorFiles(filePath);
+    if (!dialogues) return false;
+    std::vector<S_Dialogue> records;
+    for (const Dialogue& d : *dialogues) {
+        auto record = ToExport(d);
+        if (!record) {
+            Engine::Log::Error("立绘对话中有功能节点为第一个节点的错误：{}", d.Id);
+            return false;
+        }
+        records.push_back(std::move(*record));
+    }
+    S_DialogueConfigs configs;
+    bool written = true;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        S_DialogueConfig config = ToConfig((*dialogues)[i]);
+        if (!config.rewards.empty()) configs.spd_configs.push_back(std::move(config));
+        written = FileUtility::Save(exportPath + std::to_string(records[i].Id) + ".json", WriteDocument(records[i])) &&
+                  written;
+    }
+    written = FileUtility::Save(exportConfigPath + "spds_config.json", WriteConfigs(configs)) && written;
+    if (!written) return false;
+    if (cb) cb();
+    return true;
+}
+
+bool SPD_EditorDB::ExportSPDInfo(const std::string& filePath, const std::string& exportConfigPath,
+                                 const std::function<void()>& cb) {
+    auto dialogues = ReadEditorFiles(filePath);
+    if (!dialogues) return false;
+    std::string report;
+    for (const Dialogue& d : *dialogues) {
+        for (const ExtraBlockNode& n : d.ExtraBlockNodes)
+            if (n.ID == 0) report += fmt::format("\n立绘{}: ExtraBlock", d.Id);
+        for (const BlockNode& n : d.BlockNodes)
+            for (const LinkPort& l : n.linkPort)
+                if (LinksToStart(l)) report += fmt::format("\n立绘{}: {} 错误链接初始节点", d.Id, n.ID);
+        for (const ExtraBlockNode& n : d.ExtraBlockNodes)
+            for (const LinkPort& l : n.linkPort)
+                if (LinksToStart(l)) report += fmt::format("\n立绘{}: {} 错误链接初始节点", d.Id, n.ID);
+    }
+    if (!FileUtility::Save(exportConfigPath + "spd_info_config.txt", report)) return false;
+    if (cb) cb();
+    return true;
+}
+
+int SPD_EditorDB::CountCharacters(std::string_view text) {
+    static const std::u32string kRemoved =
+        U" []^-_*×―()（）$%~!@#…&￥—+=<>《》！?？:：•·、。，；,.;‘’“”`\"";
+    int count = 0;
+    for (char32_t c : Engine::Text::Decode(text))
+        if (kRemoved.find(c) == std::u32string::npos) ++count;
+    return count;
+}
+
+bool SPD_EditorDB::ExportConfig(const std::string& filePath, const std::string& /*exportPath*/,
+                                const std::string& exportConfigPath, const std::function<void()>& cb) {
+    auto dialogues = ReadEditorFiles(filePath);
+    if (!dialogues) return false;
+    std::string report;
+    for (const Dialogue& d : *dialogues) {
+        if (d.Type != 5 && d.Type != 2) continue;
+        for (const BlockNode& n : d.BlockNodes) {
+            if (n.CharacterType != 0 && n.CharacterType != 1 && n.CharacterType != 3) continue;
+            // A character index outside the editor's list has no label.
+            std::string_view label;
+            if (n.CharacterType == 1) {
+                if (n.CharacterId >= 0 && static_cast<std::size_t>(n.CharacterId) < CharacterStrs.size())
+                    label = CharacterStrs[static_cast<std::size_t>(n.CharacterId)];
+            } else {
+                label = BlockCharaStrs[static_cast<std::size_t>(n.CharacterType)];
+            }
+            for (const LinkPort& l : n.linkPort)
+                report += fmt::format("{0},{1},{2},{3},{4},{5}\n", d.Id, d.DialogName, n.ID, label, l.text,
+                                      CountCharacters(l.text));
+        }
+    }
+    if (!FileUtility::Save(exportConfigPath + "SPDChatacterCount.txt", report)) return false;
+    if (cb) cb();
+    return true;
+}
+
+// ---- the editor file form ----
+
+namespace {
+
+using ojson = nlohmann::ordered_json;
+
+void ReadRect(const nlohmann::json& j, const char* key, Engine::Rect& r) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    if (it->is_array()) {
+        if (it->size() != 4) throw nlohmann::json::other_error::create(501, fmt::format("{} needs four numbers", key), nullptr);
+        r = Engine::Rect((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
+        return;
+    }
+    Get(*it, "x", r.x);
+    Get(*it, "y", r.y);
+    Get(*it, "width", r.width);
+    Get(*it, "height", r.height);
+}
+
+ojson RectJson(const Engine::Rect& r) { return ojson::array({r.x, r.y, r.width, r.height}); }
+
+}  // namespace
+
+void from_json(const nlohmann::json& j, SPD_EditorDB::LinkPort& l) {
+    Get(j, "outBlock", l.outBlock);
+    Get(j, "outExtraBlock", l.outExtraBlock);
+    Get(j, "outEnding", l.outEnding);
+    Get(j, "text", l.text);
+    Get(j, "visible", l.visible);
+    Get(j, "replaceTime", l.replaceTime);
+    Get(j, "replaceId", l.replaceId);
+    Get(j, "interactiveId", l.interactiveId);
+    ReadRect(j, "outRect", l.outRect);
+}
+
+void to_json(ojson& j, const SPD_EditorDB::LinkPort& l) {
+    j = ojson{{"outBlock", l.outBlock},   {"outExtraBlock", l.outExtraBlock}, {"outEnding", l.outEnding},
+              {"text", l.text},           {"visible", l.visible},             {"replaceTime", l.replaceTime},
+              {"replaceId", l.replaceId}, {"interactiveId", l.interactiveId}, {"outRect", RectJson(l.outRect)}};
+}
+
+void from_json(const nlohmann::json& j, SPD_EditorDB::BlockNode& n) {
+    n = SPD_EditorDB::BlockNode();
+    Get(j, "ID", n.ID);
+    Get(j, "CharacterType", n.CharacterType);
+    Get(j, "Position", n.Position);
+    Get(j, "CharacterId", n.CharacterId);
+    Get(j, "SelectNotReview", n.SelectNotReview);
+    Get(j, "Emoji", n.Emoji);
+    Get(j, "Action", n.Action);
+    Get(j, "SpecialAction", n.SpecialAction);
+    Get(j, "OtherName", n.OtherName);
+    Get(j, "OtherPic", n.OtherPic);
+    Get(j, "ShowSpeed", n.ShowSpeed);
+    Get(j, "Show", n.Show);
+    Get(j, "Sound", n.Sound);
+    Get(j, "BgEffect", n.BgEffect);
+    Get(j, "Bg", n.Bg);
+    Get(j, "Award", n.Award);
+    Get(j, "Item", n.Item);
+    Get(j, "CGShow", n.CGShow);
+    Get(j, "AdditionImage", n.AdditionImage);
+    Get(j, "KeyOption", n.KeyOption);
+    Get(j, "Bgm", n.Bgm);
+    Get(j, "NoSpeak", n.NoSpeak);
+    Get(j, "VoiceOver", n.VoiceOver);
+    Get(j, "extraData", n.extraData);
+    Get(j, "linkPort", n.linkPort);
+    ReadRect(j, "rect", n.rect);
+    ReadRect(j, "rectRaw", n.rectRaw);
+    Get(j, "errStr", n.errStr);
+}
+
+void to_json(ojson& j, const SPD_EditorDB::BlockNode& n) {
+    j = ojson::object();
+    j["ID"] = n.ID;
+    j["CharacterType"] = n.CharacterType;
+    j["Position"] = n.Position;
+    j["CharacterId"] = n.CharacterId;
+    j["SelectNotReview"] = n.SelectNotReview;
+    j["Emoji"] = n.Emoji;
+    j["Action"] = n.Action;
+    j["SpecialAction"] = n.SpecialAction;
+    j["OtherName"] = n.OtherName;
+    j["OtherPic"] = n.OtherPic;
+    j["ShowSpeed"] = n.ShowSpeed;
+    j["Show"] = n.Show;
+    j["Sound"] = n.Sound;
+    j["BgEffect"] = n.BgEffect;
+    j["Bg"] = n.Bg;
+    j["Award"] = n.Award;
+    j["Item"] = n.Item;
+    j["CGShow"] = n.CGShow;
+    j["AdditionImage"] = n.AdditionImage;
+    j["KeyOption"] = n.KeyOption;
+    j["Bgm"] = n.Bgm;
+    j["NoSpeak"] = n.NoSpeak;
+    j["VoiceOver"] = n.VoiceOver;
+    j["extraData"] = n.extraData;
+    j["linkPort"] = n.linkPort;
+    j["rect"] = RectJson(n.rect);
+    j["rectRaw"] = RectJson(n.rectRaw);
+    j["errStr"] = n.errStr;
+}
+
+void from_json(const nlohmann::json& j, SPD_EditorDB::ExtraBlockNode& n) {
+    n = SPD_EditorDB::ExtraBlockNode();
+    Get(j, "ID", n.ID);
+    Get(j, "BindNext", n.BindNext);
+    Get(j, "ScreenBlack", n.ScreenBlack);
+    Get(j, "ScreenShake", n.ScreenShake);
+    Get(j, "ScreenWhite", n.ScreenWhite);
+    Get(j, "ImageDisplay", n.ImageDisplay);
+    Get(j, "TimelineCG", n.TimelineCG);
+    Get(j, "SwitchBG", n.SwitchBG);
+    Get(j, "CharacterFadeOut", n.CharacterFadeOut);
+    Get(j, "CharacterFadeIn", n.CharacterFadeIn);
+    Get(j, "ChangeFashion", n.ChangeFashion);
+    Get(j, "ChangeFashionCharacter", n.ChangeFashionCharacter);
+    Get(j, "ChangeFashionIds", n.ChangeFashionIds);
+    Get(j, "PerformType", n.PerformType);
+    Get(j, "PerformState", n.PerformState);
+    Get(j, "PerformPhoto", n.PerformPhoto);
+    Get(j, "PerformCharacterName", n.PerformCharacterName);
+    Get(j, "PerformCharacterBg", n.PerformCharacterBg);
+    Get(j, "PerformMessageState", n.PerformMessageState);
+    Get(j, "PerformMessageTitle", n.PerformMessageTitle);
+    Get(j, "linkPort", n.linkPort);
+    ReadRect(j, "rect", n.rect);
+    ReadRect(j, "rectRaw", n.rectRaw);
+}
+
+void to_json(ojson& j, const SPD_EditorDB::ExtraBlockNode& n) {
+    j = ojson::object();
+    j["ID"] = n.ID;
+    j["BindNext"] = n.BindNext;
+    j["ScreenBlack"] = n.ScreenBlack;
+    j["ScreenShake"] = n.ScreenShake;
+    j["ScreenWhite"] = n.ScreenWhite;
+    j["ImageDisplay"] = n.ImageDisplay;
+    j["TimelineCG"] = n.TimelineCG;
+    j["SwitchBG"] = n.SwitchBG;
+    j["CharacterFadeOut"] = n.CharacterFadeOut;
+    j["CharacterFadeIn"] = n.CharacterFadeIn;
+    j["ChangeFashion"] = n.ChangeFashion;
+    j["ChangeFashionCharacter"] = n.ChangeFashionCharacter;
+    j["ChangeFashionIds"] = n.ChangeFashionIds;
+    j["PerformType"] = n.PerformType;
+    j["PerformState"] = n.PerformState;
+    j["PerformPhoto"] = n.PerformPhoto;
+    j["PerformCharacterName"] = n.PerformCharacterName;
+    j["PerformCharacterBg"] = n.PerformCharacterBg;
+    j["PerformMessageState"] = n.PerformMessageState;
+    j["PerformMessageTitle"] = n.PerformMessageTitle;
+    j["linkPort"] = n.linkPort;
+    j["rect"] = RectJson(n.rect);
+    j["rectRaw"] = RectJson(n.rectRaw);
+}
+
+void from_json(const nlohmann::json& j, SPD_EditorDB::EndingNode& n) {
+    n = SPD_EditorDB::EndingNode();
+    Get(j, "ID", n.ID);
+    Get(j, "index", n.index);
+    ReadRect(j, "rect", n.rect);
+    ReadRect(j, "rectRaw", n.rectRaw);
+}
+
+void to_json(ojson& j, const SPD_EditorDB::EndingNode& n) {
+    j = ojson{{"ID", n.ID}, {"index", n.index}, {"rect", RectJson(n.rect)}, {"rectRaw", RectJson(n.rectRaw)}};
+}
+
+template <class Node>
+void GetOptional(const nlohmann::json& j, const char* key, std::optional<Node>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    out.emplace();
+    from_json(*it, *out);
+}
+
+void from_json(const nlohmann::json& j, SPD_EditorDB::NodeSelection& s) {
+    GetOptional(j, "block", s.block);
+    GetOptional(j, "extra", s.extra);
+    GetOptional(j, "ending", s.ending);
+}
+
+void to_json(ojson& j, const SPD_EditorDB::NodeSelection& s) {
+    j = ojson::object();
+    j["block"] = s.block ? ojson(*s.block) : ojson(nullptr);
+    j["extra"] = s.extra ? ojson(*s.extra) : ojson(nullptr);
+    j["ending"] = s.ending ? ojson(*s.ending) : ojson(nullptr);
+}
+
+void from_json(const nlohmann::json& j, SPD_EditorDB::Dialogue& d) {
+    Get(j, "Id", d.Id);
+    Get(j, "Type", d.Type);
+    Get(j, "SubType", d.SubType);
+    Get(j, "Chara", d.Chara);
+    Get(j, "Bg", d.Bg);
+    Get(j, "DialogName", d.DialogName);
+    if (auto it = j.find("BlockErrStrs"); it != j.end() && !it->is_null()) {
+        for (const auto& [key, value] : it->items()) {
+            std::size_t used = 0;
+            int id = 0;
+            try {
+                id = std::stoi(key, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != key.size())
+                throw nlohmann::json::other_error::create(501, "BlockErrStrs key " + key + " is not a node id", nullptr);
+            d.BlockErrStrs[id] = value.get<std::string>();
+        }
+    }
+    Get(j, "BlockNodes", d.BlockNodes);
+    Get(j, "ExtraBlockNodes", d.ExtraBlockNodes);
+    Get(j, "EndingNodes", d.EndingNodes);
+    Get(j, "selectedNodes", d.selectedNodes);
+}
+
+bool ReadJson(const std::string& text, SPD_EditorDB::Dialogue& out, JsonReadError& error) {
+    return StoryJson::Read(text, out, error);
+}
+
+std::string WriteJson(const SPD_EditorDB::Dialogue& d) {
+    ojson j = ojson::object();
+    j["Id"] = d.Id;
+    j["Type"] = d.Type;
+    j["SubType"] = d.SubType;
+    j["Chara"] = d.Chara;
+    j["Bg"] = d.Bg;
+    j["DialogName"] = d.DialogName;
+    ojson errors = ojson::object();
+    for (const auto& [id, text] : d.BlockErrStrs) errors[std::to_string(id)] = text;
+    j["BlockErrStrs"] = errors;
+    j["BlockNodes"] = d.BlockNodes;
+    j["ExtraBlockNodes"] = d.ExtraBlockNodes;
+    j["EndingNodes"] = d.EndingNodes;
+    j["selectedNodes"] = d.selectedNodes;
+    return j.dump(-1, ' ', false, ojson::error_handler_t::replace);
+}
+
+}  // namespace Norvane::OBDS
