@@ -1,8 +1,8 @@
 #pragma once
-// Test support of the story tests: a test world whose content folder the test fills with
-// documents and tables.
-#include "engine/Log.h"
+// Test support of the story tests: content files and tables written into a test world's content
+// folder, and a fixture with the world.
 #include "testkit/TempDir.h"
+#include "testkit/TestWorld.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +13,25 @@
 
 namespace Norvane::storytest {
 
+// A built-in content file ("Data/SPDialog/5.json").
+inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, std::string_view text) {
+    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
+}
+// A built-in table: {"TableData": [rows]}.
+inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
+    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
+}
+inline int LogCount(const testkit::TestWorld& world, std::string_view text) {
+    int n = 0;
+    for (const auto& e : world.Logs()) n += e.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
 class StoryTest : public testkit::WorldTest {
 protected:
-    // A built-in content file ("Data/SPDialog/5.json").
-    void WriteContent(const std::string& relative, std::string_view text) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-    }
-    // A built-in table: {"TableData": [rows]}.
-    void WriteTable(const std::string& container, const std::string& rows) {
-        WriteContent("Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-    }
-    std::string PersistentFile(const std::string& relative) const {
-        return (std::filesystem::path(world.persistentPath()) / relative).string();
-    }
-    int LogCount(std::string_view text) const {
-        int n = 0;
-        for (const auto& e : world.Logs()) n += e.text.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    void WriteContent(const std::string& relative, std::string_view text) { storytest::WriteContent(world, relative, text); }
+    void WriteTable(const std::string& container, const std::string& rows) { storytest::WriteTable(world, container, rows); }
+    int LogCount(std::string_view text) const { return storytest::LogCount(world, text); }
 };
 
 }  // namespace Norvane::storytest
