@@ -3,6 +3,7 @@
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/hotupdate/DownloaderManager.h"
+#include "core/services/ProxyManager.h"
 #include "engine/Application.h"
 #include "engine/HotPatch.h"
 #include "engine/Log.h"
@@ -19,6 +20,7 @@
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
 #include "net/login/LoginHooks.h"
+#include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/SoundComponents.h"
@@ -186,6 +188,7 @@ void ClientWiring::InstallAll() {
     InstallLoginLookups();
     // The feature folders, in their layer order.
     FiguresFeature::Install();
+    StoryFeature::Install();
 }
 
 void ClientWiring::ResetAll() {
@@ -210,6 +213,7 @@ void ClientWiring::ResetAll() {
     auto& login = LoginHooks::Instance();
     login.texIconPicName = nullptr;
     login.reloadConstants = nullptr;
+    ProxyManager::ResetServices();  // the features' services give way to the placeholders
 }
 
 }  // namespace Norvane
