@@ -1,5 +1,6 @@
 #pragma once
-// The phone dialogues (their scripts are "Data/DS/" + dlgid).
+// The phone dialogues (their scripts are "Data/DS/" + dlgid, read by the story layer's
+// DialogueModelExtension, which knows the script type).
 #include "tables/TableModel.h"
 
 namespace Norvane {
