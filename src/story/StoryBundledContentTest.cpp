@@ -47,7 +47,7 @@ TEST_F(StoryBundledContentTest, TheSampleDialogueHasAChoiceARewardAndEndings) {
     EXPECT_TRUE(choice);
     EXPECT_TRUE(reward);
     EXPECT_FALSE(doc.EndingNodes.empty());
-    EXPECT_EQ(spd.cast, (std::vector<int>{1}));
+    EXPECT_EQ(spd.cast, (std::vector<CharEnum>{CharEnum::Tavin}));
 }
 
 TEST_F(StoryBundledContentTest, EveryDreamSceneRowHasAWalkableScript) {

@@ -231,7 +231,7 @@ TEST_F(SPD_EditorDBTest, ExportWritesTheDocumentsAndTheRewardConfigurationThatLo
     EXPECT_TRUE(loaded.GetExtraBlockNode(2)->ScreenShake);
     EXPECT_EQ(loaded.GetExtraBlockNode(2)->SwitchBG, -1);
     EXPECT_EQ(loaded.GetEndingNode(1)->index, 3);
-    EXPECT_EQ(spd.cast, (std::vector<int>{3}));
+    EXPECT_EQ(spd.cast, (std::vector<CharEnum>{CharEnum::Mirel}));
     EXPECT_EQ(OBDS::WriteDocument(loaded), doc);
 }
 

@@ -52,7 +52,7 @@ struct LinkPort {
 struct BlockNode {
     int ID = 0;
     int CharacterType = 0;  // SPDialogCharType
-    int Position = 0;       // SPDialogPosition
+    int Position = 0;       // SPDialogPosition (figures/SPDialogPosition.h)
     int CharacterId = 0;    // zero-based: the character is CharEnum CharacterId + 1
     bool SelectNotReview = false;
     std::string Emoji;          // SkeletonAction row id in decimal

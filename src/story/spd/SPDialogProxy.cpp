@@ -68,7 +68,7 @@ void SPDialogProxy::LoadData(int id) {
     cast.clear();
     for (const ArticleDialog::BlockNode& node : SData().BlockNodes) {
         if (node.CharType() != SPDialogCharType::ROLE) continue;
-        const int chr = node.CharacterId + 1;
+        const auto chr = static_cast<CharEnum>(node.CharacterId + 1);
         if (std::find(cast.begin(), cast.end(), chr) == cast.end()) cast.push_back(chr);
     }
 }

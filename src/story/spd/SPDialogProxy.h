@@ -15,6 +15,7 @@
 #include "core/services/Proxy.h"
 #include "story/spd/SPDialog.h"
 #include "story/spd/SPDialogMsgBody.h"
+#include "tables/CharEnum.h"
 
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ public:
     SPDialogMsgBody Msg;
     std::string selections;    // the choice indexes of the scene, one digit each, in order
     std::vector<int> rewards;  // the rewarding block nodes shown, in order, repeats kept
-    std::vector<int> cast;     // CharEnum of the ROLE speakers, by first appearance
+    std::vector<CharEnum> cast;  // the ROLE speakers, by first appearance
 
 private:
     ArticleDialog::SPDialog& Document();

@@ -46,7 +46,7 @@ TEST_F(SPDialogProxyTest, LoadsADocumentWithItsCastAndResetsTheSceneLists) {
     spd.LoadData(5);
     ASSERT_TRUE(spd.HasDocument());
     EXPECT_EQ(spd.SData().Id, 5);
-    EXPECT_EQ(spd.cast, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(spd.cast, (std::vector<CharEnum>{CharEnum::Mirel, CharEnum::Tavin, CharEnum::Quen}));
     ASSERT_NE(spd.GetNodeById(0), nullptr);
     EXPECT_EQ(spd.GetExtraNodeById(4)->linkPort[0].outBlock, 3);
     EXPECT_EQ(spd.GetEndingNodeById(2)->index, 2);
@@ -70,7 +70,7 @@ TEST_F(SPDialogProxyTest, LoadsADocumentWithItsCastAndResetsTheSceneLists) {
     EXPECT_EQ(spd.SData().Id, 6);
     EXPECT_EQ(spd.selections, "");
     EXPECT_TRUE(spd.rewards.empty());
-    EXPECT_EQ(spd.cast, (std::vector<int>{4}));
+    EXPECT_EQ(spd.cast, (std::vector<CharEnum>{CharEnum::Sorra}));
 }
 
 TEST_F(SPDialogProxyTest, ADocumentThatCannotBePlayedIsNotHeld) {
