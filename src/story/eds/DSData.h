@@ -8,6 +8,7 @@
 // goes on with next[i] for the option at position i; -1 in the entry taken ends the walk. The
 // answers of a walk are the chosen positions as decimal digits without separators
 // (StringHelper::Answers2String / String2Answers), so a node offers at most ten options.
+#include "engine/Math.h"
 #include "ui/resources/FileUtility.h"
 
 #include <string>
@@ -15,8 +16,14 @@
 
 namespace Norvane {
 
+struct DialogueNode;
+
 // One line or one option.
 struct Comment {
+    Comment() = default;
+    // The script editor's form; the node is not kept.
+    explicit Comment(const DialogueNode& /*node*/) {}
+
     std::string text;        // "%name" is the player's nickname
     int PointLocation = 0;   // dream scenes, first comment: camera point 1 to 10 (0 none)
     int PointState = 0;
@@ -47,6 +54,11 @@ enum class DialogueNodeType : int {
 };
 
 struct DialogueNode {
+    DialogueNode() = default;
+    // The script editor's forms: only the id is kept, not the editor position.
+    DialogueNode(const Engine::Rect& /*rect*/, int id) : ID(id) {}
+    DialogueNode(Engine::Vector2 /*point*/, int id) : ID(id) {}
+
     std::vector<Comment> comment;
     int ID = 0;     // the node's number; nothing looks a node up by it
     int uType = 0;  // DialogueNodeType
