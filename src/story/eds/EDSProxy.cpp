@@ -206,7 +206,9 @@ void EDSProxy::RequestSpdialog(int spdId, std::function<void(const SPRecord&)> c
     NetSender::Send<Protocol::PGetSPDialogData>(req, [alive, callback = std::move(callback)](const RecordPtr& r) {
         if (alive.expired()) return;
         auto rsp = As<SprotoType::PGetSPDialogData::response>(r);
-        if (!rsp || rsp->result() != 0) return;
+        // A reply without the record is no answer: an error the server sent in the header alone
+        // arrives as a bare record.
+        if (!rsp || rsp->result() != 0 || !rsp->data()) return;
         if (callback) callback(rsp->data());
     });
 }

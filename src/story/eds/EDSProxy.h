@@ -68,7 +68,8 @@ public:
     void RequestFinishDream(int edsId);
     // The callback (replacing one still waiting) runs after the reply, successful or not.
     void RequestGetAllSPDialog(std::function<void()> callback);
-    // The callback gets the reply's record on success (it is not stored); never on a failure.
+    // The callback gets the reply's record on success (it is not stored); never on a failure or a
+    // reply without the record.
     void RequestSpdialog(int spdId, std::function<void(const SPRecord&)> callback);
 
     // ---- replies (the response records of the protocols) ----

@@ -141,6 +141,7 @@ TEST_F(EDSProxyNetTest, ASingleDialogueRecordGoesToTheCallerOnlyOnSuccess) {
         auto req = std::dynamic_pointer_cast<SprotoType::PGetSPDialogData::request>(r.record);
         auto rsp = std::make_shared<SprotoType::PGetSPDialogData::response>();
         const int id = req ? req->id() : 0;
+        if (id == 4004) return FakeGameServer::Reply{nullptr, 9, "no such dialogue"};  // the header alone
         rsp->set_result(id == 4002 ? 0 : 9);
         rsp->set_data(Dialog(id, 2));
         return FakeGameServer::Reply{rsp, 0, {}};
@@ -149,7 +150,8 @@ TEST_F(EDSProxyNetTest, ASingleDialogueRecordGoesToTheCallerOnlyOnSuccess) {
     std::vector<int> got;
     eds->RequestSpdialog(4002, [&](const EDSProxy::SPRecord& r) { got.push_back(r ? r->id() : -1); });
     eds->RequestSpdialog(4003, [&](const EDSProxy::SPRecord& r) { got.push_back(r ? r->id() : -1); });
-    ASSERT_TRUE(PumpUntil([&] { return NetSender::PendingCount() == 0 && server.ReceivedCount() == 2; }));
+    eds->RequestSpdialog(4004, [&](const EDSProxy::SPRecord& r) { got.push_back(r ? r->id() : -1); });
+    ASSERT_TRUE(PumpUntil([&] { return NetSender::PendingCount() == 0 && server.ReceivedCount() == 3; }));
     EXPECT_EQ(got, (std::vector<int>{4002}));
     EXPECT_TRUE(eds->allSPDic.empty());  // not stored
 }

@@ -1,0 +1,122 @@
+// The local server's side of the story records: the dream scenes, the sweet dreams and the
+// standing-picture dialogue records the client fetches after login, the single dialogue record,
+// and the finish reports of dream scenes and sweet dreams, which mark the record played, push it
+// back and answer the sample rewards.
+//
+// Data: Story/eds.json (EDSData), Story/dreams.json (DreamData), Story/spdialogs.json
+// (SPDialogData), Story/rewards.json (the ItemData every finish answers).
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/DreamData.h"
+#include "protocol/SprotoType/EDSData.h"
+#include "protocol/SprotoType/EDSReqData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PFinishDream.h"
+#include "protocol/SprotoType/PFinishEDS.h"
+#include "protocol/SprotoType/PGetDreams.h"
+#include "protocol/SprotoType/PGetEDS.h"
+#include "protocol/SprotoType/PGetSPDialogData.h"
+#include "protocol/SprotoType/PGetSPDialogs.h"
+#include "protocol/SprotoType/PUpdateDreamData.h"
+#include "protocol/SprotoType/PUpdateEDSData.h"
+#include "protocol/SprotoType/SPDialogData.h"
+
+namespace {
+
+// The error answered for a record the player does not have (the error table's "unknown error").
+constexpr int kNoSuchRecord = 1;
+
+struct StoryState {
+    sproto::RecordList<SprotoType::EDSData> scenes;
+    sproto::RecordList<SprotoType::DreamData> dreams;
+    sproto::RecordList<SprotoType::SPDialogData> dialogues;
+    sproto::RecordList<SprotoType::ItemData> rewards;
+};
+
+template <class R>
+std::shared_ptr<R> FindById(const sproto::RecordList<R>& list, int id) {
+    if (!list) return nullptr;
+    for (const auto& r : *list)
+        if (r && r->id() == id) return r;
+    return nullptr;
+}
+
+template <class R>
+sproto::RecordList<R> One(std::shared_ptr<R> record) {
+    return std::make_shared<std::vector<std::shared_ptr<R>>>(1, std::move(record));
+}
+
+}  // namespace
+
+NORVANE_SERVER_MODULE(Story, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+
+    StoryState& story = setup.state().Get<StoryState>();
+    story.scenes = setup.LoadList<EDSData>("Story/eds.json");
+    story.dreams = setup.LoadList<DreamData>("Story/dreams.json");
+    story.dialogues = setup.LoadList<SPDialogData>("Story/spdialogs.json");
+    story.rewards = setup.LoadList<ItemData>("Story/rewards.json");
+
+    setup.Handle<PGetEDS>([](const PGetEDS::request&, LocalServerCall& call) {
+        PGetEDS::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<StoryState>().scenes);
+        return rsp;
+    });
+    setup.Handle<PGetDreams>([](const PGetDreams::request&, LocalServerCall& call) {
+        PGetDreams::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<StoryState>().dreams);
+        return rsp;
+    });
+    setup.Handle<PGetSPDialogs>([](const PGetSPDialogs::request&, LocalServerCall& call) {
+        PGetSPDialogs::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<StoryState>().dialogues);
+        return rsp;
+    });
+    setup.Handle<PGetSPDialogData>([](const PGetSPDialogData::request& req, LocalServerCall& call) {
+        PGetSPDialogData::response rsp;
+        auto record = FindById(call.state().Get<StoryState>().dialogues, req.id());
+        rsp.set_result(record ? 0 : kNoSuchRecord);
+        if (record) rsp.set_data(record);
+        return rsp;
+    });
+
+    // A finished dream scene: its record is played (state 1) with the answers, pushed back.
+    setup.Handle<PFinishEDS>([](const PFinishEDS::request& req, LocalServerCall& call) {
+        StoryState& state = call.state().Get<StoryState>();
+        PFinishEDS::response rsp;
+        auto scene = req.data() ? FindById(state.scenes, req.data()->id()) : nullptr;
+        if (!scene) {
+            rsp.set_result(kNoSuchRecord);
+            return rsp;
+        }
+        scene->set_state(1);
+        scene->set_data(req.data()->data());
+        PUpdateEDSData::request push;
+        push.set_data(One(scene));
+        call.Push<PUpdateEDSData>(push);
+        rsp.set_result(0);
+        rsp.set_items(state.rewards);
+        return rsp;
+    });
+    setup.Handle<PFinishDream>([](const PFinishDream::request& req, LocalServerCall& call) {
+        StoryState& state = call.state().Get<StoryState>();
+        PFinishDream::response rsp;
+        auto dream = FindById(state.dreams, req.id());
+        if (!dream) {
+            rsp.set_result(kNoSuchRecord);
+            return rsp;
+        }
+        dream->set_state(1);
+        PUpdateDreamData::request push;
+        push.set_data(One(dream));
+        call.Push<PUpdateDreamData>(push);
+        rsp.set_result(0);
+        rsp.set_items(state.rewards);
+        return rsp;
+    });
+}
