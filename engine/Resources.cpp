@@ -76,6 +76,14 @@ private:
     }
 };
 
+// Templates compiled into the program, by path; kept apart from the cache, which new content
+// empties.
+std::map<std::string, std::shared_ptr<const Template>, std::less<>>& RegisteredTemplates() {
+    static std::map<std::string, std::shared_ptr<const Template>, std::less<>> registered;
+    return registered;
+}
+[[maybe_unused]] const bool kRegisteredReset = StaticState::Register([] { RegisteredTemplates().clear(); });
+
 // The folders to search, in order.
 std::vector<const std::string*> Roots(ContentRoots roots) {
     std::vector<const std::string*> out;
@@ -183,7 +191,11 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path, C
     ResourceCache::Key key{static_cast<int>(roots), std::string(path)};
     if (auto it = cache.templates.find(key); it != cache.templates.end()) return it->second;
     auto file = Locate(path, {".prefab.json", ".json"}, roots);
-    if (!file) return nullptr;
+    if (!file) {
+        auto& registered = RegisteredTemplates();
+        auto it = registered.find(path);
+        return it == registered.end() ? nullptr : it->second;
+    }
     auto text = ReadFile(*file);
     if (!text) {
         Log::Error("Resources: cannot read the template \"{}\"", path);
@@ -197,6 +209,26 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path, C
     }
     cache.templates.emplace(std::move(key), t);
     return t;
+}
+
+bool Resources::RegisterTemplate(std::string_view path, std::string_view json) {
+    if (!IsSafeRelativePath(path)) {
+        Log::Error("Resources: refused the resource path \"{}\"", path);
+        return false;
+    }
+    std::string why;
+    auto t = Template::Parse(json, std::string(path), &why);
+    if (!t) {
+        Log::Error("Resources: the built-in template \"{}\" is not valid: {}", path, why);
+        return false;
+    }
+    RegisteredTemplates().insert_or_assign(std::string(path), std::move(t));
+    return true;
+}
+
+void Resources::UnregisterTemplate(std::string_view path) {
+    auto& registered = RegisteredTemplates();
+    if (auto it = registered.find(path); it != registered.end()) registered.erase(it);
 }
 
 std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path, ContentRoots roots) {

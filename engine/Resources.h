@@ -75,6 +75,14 @@ public:
     static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
     static std::shared_ptr<AnimationClip> LoadAnimationClip(std::string_view path);
 
+    // Templates compiled into the program rather than read from a folder (the developer tools'
+    // own screens, which exist only in developer builds): LoadTemplate answers such a path when no
+    // content root holds a template there, for every root choice. Registering a path again
+    // replaces it; a refused path or a text that is not a valid template is logged and gives
+    // false. Unload and UnloadAll leave them; a test world starts without any.
+    static bool RegisterTemplate(std::string_view path, std::string_view json);
+    static void UnregisterTemplate(std::string_view path);
+
     // Forgets the cached template and sprite of `path` (for every root choice); holders keep
     // theirs.
     static void Unload(std::string_view path);

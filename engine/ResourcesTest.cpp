@@ -127,6 +127,32 @@ TEST_F(ResourcesTest, TemplatesAreSharedUntilUnloaded) {
     EXPECT_EQ(Resources::LoadTemplate("Blueprints/B")->rootName(), "B");
 }
 
+TEST_F(ResourcesTest, RegisteredTemplatesAnswerWhereNoFileDoesAndOutliveTheCache) {
+    EXPECT_TRUE(Resources::RegisterTemplate("Dev/Menu", R"({"name": "Menu"})"));
+    auto menu = Resources::LoadTemplate("Dev/Menu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->rootName(), "Menu");
+    EXPECT_EQ(Resources::LoadTemplate("Dev/Menu", ContentRoots::HotUpdateFirst), menu);
+    Resources::UnloadAll();
+    Resources::Unload("Dev/Menu");
+    EXPECT_EQ(Resources::LoadTemplate("Dev/Menu"), menu);
+
+    // A content file of the same path comes first.
+    Content("Dev/Menu.json", R"({"name": "FromFile"})");
+    EXPECT_EQ(Resources::LoadTemplate("Dev/Menu")->rootName(), "FromFile");
+
+    // Replaced, removed; bad paths and bad texts are refused.
+    EXPECT_TRUE(Resources::RegisterTemplate("Dev/Other", R"({"name": "One"})"));
+    EXPECT_TRUE(Resources::RegisterTemplate("Dev/Other", R"({"name": "Two"})"));
+    EXPECT_EQ(Resources::LoadTemplate("Dev/Other")->rootName(), "Two");
+    Resources::UnregisterTemplate("Dev/Other");
+    EXPECT_FALSE(Resources::LoadTemplate("Dev/Other"));
+    EXPECT_FALSE(Resources::RegisterTemplate("../Outside", R"({"name": "X"})"));
+    EXPECT_FALSE(Resources::RegisterTemplate("Dev/Broken", R"({"children": 3})"));
+    EXPECT_TRUE(ErrorLogged("Dev/Broken"));
+    EXPECT_FALSE(Resources::LoadTemplate("Dev/Broken"));
+}
+
 TEST_F(ResourcesTest, SpritesCarryTheirSizeAndTheFirstAtlasThatListsThem) {
     Content("Data/AtlasConfig.json", R"({"lstAtlas": [
         {"altasName": "Common", "sprites": ["Icon_Gold", "btn_ok"]},

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Properties.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -14,7 +15,14 @@ Image::SpriteSizeLookup& Lookup() {
 
 void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = std::move(lookup); }
 
+void Image::DropTexture() {
+    spriteTexture_.reset();
+    spriteRect_ = {};
+    spritePivot_ = {0.5f, 0.5f};
+}
+
 void Image::SetSprite(std::string name) {
+    DropTexture();
     sprite_ = std::move(name);
     spriteSize_ = {};
     Vector2 size;
@@ -22,8 +30,21 @@ void Image::SetSprite(std::string name) {
 }
 
 void Image::SetSprite(std::string name, Vector2 size) {
+    DropTexture();
     sprite_ = std::move(name);
     spriteSize_ = sprite_.empty() ? Vector2{} : size;
+}
+
+void Image::SetSprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot) {
+    if (!texture) {
+        SetSprite(std::string());
+        return;
+    }
+    sprite_ = texture->name();
+    spriteSize_ = rect.size();
+    spriteTexture_ = std::move(texture);
+    spriteRect_ = rect;
+    spritePivot_ = pivot;
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }

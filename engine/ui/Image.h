@@ -6,9 +6,12 @@
 #include "engine/ui/LayoutElement.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
+
+class Texture;
 
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -19,6 +22,15 @@ public:
     // Sets the sprite; its size comes from the lookup when there is one (else it stays unknown).
     void SetSprite(std::string name);
     void SetSprite(std::string name, Vector2 size);
+    // A sprite cut from a picture in memory (a downloaded or decoded texture): named after the
+    // texture, sized to `rect` (pixels of the texture), with its pivot (0..1 of the rectangle).
+    // The image holds the texture while it shows it; any other SetSprite lets it go. A null
+    // texture clears the sprite.
+    void SetSprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot);
+    const std::shared_ptr<const Texture>& spriteTexture() const { return spriteTexture_; }
+    Rect spriteRect() const { return spriteRect_; }
+    // The pivot of the sprite; (0.5, 0.5) unless a texture sprite says otherwise.
+    Vector2 spritePivot() const { return spritePivot_; }
     // The sprite's size in pixels; (0, 0) when unknown or there is no sprite.
     Vector2 spriteSize() const { return spriteSize_; }
 
@@ -50,8 +62,13 @@ public:
     void OnPropertiesChanged() override;
 
 private:
+    void DropTexture();
+
     std::string sprite_;
     Vector2 spriteSize_;
+    std::shared_ptr<const Texture> spriteTexture_;
+    Rect spriteRect_;
+    Vector2 spritePivot_{0.5f, 0.5f};
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;

@@ -1,7 +1,9 @@
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,6 +49,30 @@ TEST(UiEventList, ChangesDuringInvokeTakeEffectSafely) {
     ev.Invoke(0);
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(ev.RemoveListeners(&owner), 1);
+}
+
+TEST(ImageSprites, ATextureSpriteHoldsItsPictureUntilAnotherSpriteReplacesIt) {
+    testkit::TestWorld world;
+    Image* image = MakeImage("Picture", MakeCanvas(), 0, 0, 10, 10);
+    auto texture = std::make_shared<Texture2D>(64, 32);
+    texture->SetName("photo");
+    std::weak_ptr<const Texture> weak = texture;
+    image->SetSprite(texture, Rect(0, 0, 64, 32), Vector2{0, 0});
+    texture.reset();
+    EXPECT_EQ(image->sprite(), "photo");
+    EXPECT_EQ(image->spriteSize(), (Vector2{64, 32}));
+    EXPECT_EQ(image->spritePivot(), (Vector2{0, 0}));
+    EXPECT_EQ(image->spriteRect(), Rect(0, 0, 64, 32));
+    EXPECT_FALSE(weak.expired());
+    ASSERT_TRUE(image->SetNativeSize());
+
+    image->SetSprite("icon", {8, 8});
+    EXPECT_TRUE(weak.expired());
+    EXPECT_FALSE(image->spriteTexture());
+    EXPECT_EQ(image->spritePivot(), (Vector2{0.5f, 0.5f}));
+    image->SetSprite(nullptr, Rect(0, 0, 1, 1), Vector2{});
+    EXPECT_EQ(image->sprite(), "");
+    EXPECT_EQ(image->spriteSize(), (Vector2{}));
 }
 
 TEST(ButtonClicks, OnlyInteractableButtonsClick) {
