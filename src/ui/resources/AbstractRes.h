@@ -63,6 +63,13 @@ public:
     void UnRegisteResListener(int id);
 
     virtual bool LoadSync() = 0;
+    // Starts the load without waiting for it; `done` runs on the main thread once the outcome is
+    // known (after the result listeners), also when the resource is ready already. Resources that
+    // load at once (the default) call LoadSync and then `done`.
+    virtual void LoadAsync(std::function<void()> done) {
+        if (mResState == ResState::Waiting) LoadSync();
+        if (done) done();
+    }
     // Names of the resources this one depends on (none for built-in resources).
     virtual std::vector<std::string> GetDependResList() const { return {}; }
     // Drops the asset unless the resource is loading; false while loading.

@@ -1,6 +1,7 @@
 #pragma once
-// Makes the resource object for a name: "Resources/..." is a built-in resource. Names of the
-// asset-bundle and image kinds are not configured in this client and give null (logged).
+// Makes the resource object for a name: "Resources/..." is a built-in resource, "NetImage:<url>"
+// a picture from the network, "LocalImage:<path>" a picture from a local file. Asset-bundle names
+// are not configured in this client and give null (logged).
 #include "ui/resources/AbstractRes.h"
 
 #include <string>

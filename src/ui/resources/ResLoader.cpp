@@ -92,19 +92,40 @@ std::shared_ptr<const void> ResLoader::LoadSync(const std::string& name) {
 
 void ResLoader::LoadAsync(std::function<void()> listener) {
     mListener = std::move(listener);
-    while (!mWaitLoadList.empty()) {
-        ResPtr res = mWaitLoadList.front();
-        mWaitLoadList.pop_front();
-        --mLoadingCount;
-        if (res->LoadSync() && mStrategy && mStrategy->onAsyncLoadFinish) mStrategy->onAsyncLoadFinish(res.get());
+    std::vector<ResPtr> starting(mWaitLoadList.begin(), mWaitLoadList.end());
+    mWaitLoadList.clear();
+    mLoadingCount = 0;
+    // The loads still running, plus one for this call; the listener runs when it reaches 0, as
+    // long as the loader lives (loaders are shared: Allocate) and this is still its batch.
+    auto batch = std::make_shared<int>(static_cast<int>(starting.size()) + 1);
+    asyncBatch_ = batch;
+    std::weak_ptr<ResLoader> weak = weak_from_this();
+    auto finishOne = [weak, batch] {
+        if (--*batch > 0) return;
+        std::shared_ptr<ResLoader> loader = weak.lock();
+        if (!loader || loader->asyncBatch_ != batch) return;
+        loader->asyncBatch_.reset();
+        std::function<void()> done = std::move(loader->mListener);
+        loader->mListener = nullptr;
+        if (done) done();
+    };
+    for (const ResPtr& res : starting) {
+        std::weak_ptr<AbstractRes> weakRes = res;
+        res->LoadAsync([weak, weakRes, batch, finishOne] {
+            std::shared_ptr<AbstractRes> r = weakRes.lock();
+            std::shared_ptr<ResLoader> loader = weak.lock();
+            if (r && loader && r->State() == ResState::Ready && loader->asyncBatch_ == batch && loader->mStrategy &&
+                loader->mStrategy->onAsyncLoadFinish)
+                loader->mStrategy->onAsyncLoadFinish(r.get());
+            finishOne();
+        });
     }
-    std::function<void()> done = std::move(mListener);
-    mListener = nullptr;
-    if (done) done();
+    finishOne();
 }
 
 void ResLoader::ReleaseAllRes() {
     mListener = nullptr;
+    asyncBatch_.reset();
     mLoadingCount = 0;
     mWaitLoadList.clear();
     if (!mResList.empty()) {

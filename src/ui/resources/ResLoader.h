@@ -42,8 +42,9 @@ public:
     void Add2Load(const std::string& name, ResListener listener = {}, bool lastOrder = true);
     // Loads every waiting resource, first to last.
     void LoadSync();
-    // Loads the waiting resources and calls `listener` at the end (no task queue here: the loads
-    // finish at once).
+    // Starts every waiting resource and calls `listener` once all have finished (at once when
+    // they all load at once, as built-in resources do; pictures from the network finish in a later
+    // frame). Recycling the loader first drops the listener and every result listener.
     void LoadAsync(std::function<void()> listener);
 
     void ReleaseAllRes();
@@ -68,6 +69,8 @@ private:
     std::list<ResPtr> mWaitLoadList;
     int mLoadingCount = 0;
     std::function<void()> mListener;
+    // The batch of the running LoadAsync; a newer batch or a release leaves the older one mute.
+    std::shared_ptr<int> asyncBatch_;
     std::vector<ListenerRecord> mCallbackRecardList;
     std::shared_ptr<const ResLoaderStrategy> mStrategy;
     bool recycled_ = false;
