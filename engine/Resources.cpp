@@ -226,6 +226,11 @@ bool Resources::RegisterTemplate(std::string_view path, std::string_view json) {
     return true;
 }
 
+bool Resources::HasTemplate(std::string_view path, ContentRoots roots) {
+    if (Locate(path, {".prefab.json", ".json"}, roots)) return true;
+    return RegisteredTemplates().find(path) != RegisteredTemplates().end();
+}
+
 void Resources::UnregisterTemplate(std::string_view path) {
     auto& registered = RegisteredTemplates();
     if (auto it = registered.find(path); it != registered.end()) registered.erase(it);

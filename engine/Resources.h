@@ -82,6 +82,9 @@ public:
     // false. Unload and UnloadAll leave them; a test world starts without any.
     static bool RegisterTemplate(std::string_view path, std::string_view json);
     static void UnregisterTemplate(std::string_view path);
+    // Whether LoadTemplate finds something at the path (a file under the roots or a registered
+    // template), without reading or parsing it.
+    static bool HasTemplate(std::string_view path, ContentRoots roots = ContentRoots::BuiltIn);
 
     // Forgets the cached template and sprite of `path` (for every root choice); holders keep
     // theirs.

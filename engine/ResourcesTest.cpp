@@ -128,7 +128,9 @@ TEST_F(ResourcesTest, TemplatesAreSharedUntilUnloaded) {
 }
 
 TEST_F(ResourcesTest, RegisteredTemplatesAnswerWhereNoFileDoesAndOutliveTheCache) {
+    EXPECT_FALSE(Resources::HasTemplate("Dev/Menu"));
     EXPECT_TRUE(Resources::RegisterTemplate("Dev/Menu", R"({"name": "Menu"})"));
+    EXPECT_TRUE(Resources::HasTemplate("Dev/Menu"));
     auto menu = Resources::LoadTemplate("Dev/Menu");
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->rootName(), "Menu");

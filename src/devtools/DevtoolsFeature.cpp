@@ -5,17 +5,34 @@
 #include "devtools/framework/testobjects/SimpleProjectileSphere.h"
 #include "devtools/framework/testobjects/TestParticleSystem.h"
 #include "devtools/framework/testobjects/TestRigidbody.h"
+#include "devtools/framework/uiexample/DemoContent.h"
+#include "devtools/framework/uiexample/Example.h"
+#include "devtools/framework/uiexample/ImageLoaderExample.h"
+#include "devtools/framework/uiexample/UIGamePanel.h"
+#include "devtools/framework/uiexample/UIMenuPanel.h"
+#include "devtools/framework/uiexample/UISectionPanel.h"
+#include "devtools/framework/uiexample/UISettingPanel.h"
 #include "engine/ComponentTypes.h"
+#include "ui/panels/PanelRegistry.h"
 
 namespace Norvane {
 
 void DevtoolsFeature::Install() {
+    // The UI walk-through and the image loader demo.
+    NORVANE_LINK_PANEL(UIMenuPanel);
+    NORVANE_LINK_PANEL(UISectionPanel);
+    NORVANE_LINK_PANEL(UIGamePanel);
+    NORVANE_LINK_PANEL(UISettingPanel);
+    Engine::ComponentTypes::Add<Example>("Example");
+    Engine::ComponentTypes::Add<ImageLoaderExample>("ImageLoaderExample");
     // The shooting test scene.
     Engine::ComponentTypes::Add<ShooterController>("ShooterController");
     Engine::ComponentTypes::Add<SimpleProjectileSphere>("SimpleProjectileSphere");
     Engine::ComponentTypes::Add<ControlParticlesSpawner>("ControlParticlesSpawner");
     Engine::ComponentTypes::Add<TestRigidbody>("TestRigidbody");
     Engine::ComponentTypes::Add<TestParticleSystem>("TestParticleSystem");
+    // The screens' templates (developer builds only).
+    DemoContent::Register();
 }
 
 }  // namespace Norvane

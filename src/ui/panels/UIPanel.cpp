@@ -67,8 +67,7 @@ UIPanel* UIPanel::Load(const std::string& panelName, const std::string& assetBun
     std::shared_ptr<const Engine::Template> tpl;
     const std::string_view prefix = "Resources/";
     const bool builtIn = panelName.compare(0, prefix.size(), prefix) == 0;
-    if (builtIn && factory &&
-        !Engine::Resources::Locate(panelName.substr(prefix.size()), {".prefab.json", ".json"})) {
+    if (builtIn && factory && !Engine::Resources::HasTemplate(panelName.substr(prefix.size()))) {
         // Screens run without hand-made templates: the panel is made on an empty object.
         Engine::LogDebugOnce("panel-template:" + panelName,
                              "No template " + panelName + "; the panel is built from an empty object");
