@@ -1,5 +1,7 @@
 #include "devtools/DevtoolsFeature.h"
 
+#include "devtools/framework/reactivetest/TestReactive.h"
+#include "devtools/framework/reactivetest/UITestReactive.h"
 #include "devtools/framework/testobjects/ControlParticlesSpawner.h"
 #include "devtools/framework/testobjects/ShooterController.h"
 #include "devtools/framework/testobjects/SimpleProjectileSphere.h"
@@ -25,6 +27,9 @@ void DevtoolsFeature::Install() {
     NORVANE_LINK_PANEL(UISettingPanel);
     Engine::ComponentTypes::Add<Example>("Example");
     Engine::ComponentTypes::Add<ImageLoaderExample>("ImageLoaderExample");
+    // The reactive test bench.
+    NORVANE_LINK_PANEL(UITestReactive);
+    Engine::ComponentTypes::Add<TestReactive>("TestReactive");
     // The shooting test scene.
     Engine::ComponentTypes::Add<ShooterController>("ShooterController");
     Engine::ComponentTypes::Add<SimpleProjectileSphere>("SimpleProjectileSphere");

@@ -8,10 +8,8 @@
 #include <utility>
 
 namespace Norvane {
-namespace {
 
-// "http://host/a/b.png?x=1" -> "b"
-std::string PictureName(const std::string& url) {
+std::string NetImageRes::PictureName(const std::string& url) {
     std::string path = url.substr(0, url.find_first_of("?#"));
     const auto slash = path.find_last_of('/');
     if (slash != std::string::npos) path.erase(0, slash + 1);
@@ -19,8 +17,6 @@ std::string PictureName(const std::string& url) {
     if (dot != std::string::npos && dot > 0) path.erase(dot);
     return path;
 }
-
-}  // namespace
 
 NetImageRes::~NetImageRes() { Cancel(); }
 

@@ -32,6 +32,9 @@ public:
 
     // The address: the name without "NetImage:".
     std::string Url() const;
+    // The name a picture from `url` gets: its file name without extension
+    // ("http://host/a/b.png?x=1" gives "b").
+    static std::string PictureName(const std::string& url);
     // Refused (logged, reported as a failure): a fetch never blocks the frame.
     bool LoadSync() override;
     void LoadAsync(std::function<void()> done) override;
