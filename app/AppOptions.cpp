@@ -272,6 +272,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         ClientBootstrap::Start();
         ConsoleFrontEnd console(*runtime, consoleOut);
         console.SetEcho(&consoleIn == &std::cin && !isatty(STDIN_FILENO));
+        console.SetDeveloper(options.developer);
         console.Run(consoleIn);
         // The input ended the session (quit or its end), unless a signal did first.
         if (g_interrupted && !ClientBootstrap::ReachedGame())

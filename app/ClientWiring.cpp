@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "devtools/DevtoolsFeature.h"
 #include "figures/FiguresFeature.h"
 #include "net/NetHooks.h"
 #include "tables/ConstDataModel.h"
@@ -189,6 +190,7 @@ void ClientWiring::InstallAll() {
     // The feature folders, in their layer order.
     FiguresFeature::Install();
     StoryFeature::Install();
+    DevtoolsFeature::Install();
 }
 
 void ClientWiring::ResetAll() {

@@ -1,5 +1,7 @@
 #include "app/ConsoleFrontEnd.h"
 #include "app/ClientBootstrap.h"
+#include "devtools/DevtoolsFeature.h"
+#include "engine/Developer.h"
 
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -162,16 +164,22 @@ std::vector<Norvane::UIPanel*> PanelsTopFirst() {
 
 ConsoleFrontEnd::ConsoleFrontEnd(Engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
 
-std::string ConsoleFrontEnd::Help() {
-    return "commands:\n"
-           "  click PATH        tap the object at PATH\n"
-           "  type PATH TEXT    type TEXT into the text box at PATH\n"
-           "  step SECONDS      run the game for SECONDS\n"
-           "  screens           list the open screens\n"
-           "  show              show the top screen\n"
-           "  help              this text\n"
-           "  quit              end the session\n"
-           "PATH starts at a scene root (as shown), or below the top screen.\n";
+void ConsoleFrontEnd::SetDeveloper(bool on) { developer_ = on && Engine::kDeveloperBuild; }
+
+std::string ConsoleFrontEnd::Help() const {
+    std::string help =
+        "commands:\n"
+        "  click PATH        tap the object at PATH\n"
+        "  type PATH TEXT    type TEXT into the text box at PATH\n"
+        "  step SECONDS      run the game for SECONDS\n"
+        "  screens           list the open screens\n"
+        "  show              show the top screen\n";
+    if (developer_) help += "  developer         the developer button: open the demonstration menu\n";
+    help +=
+        "  help              this text\n"
+        "  quit              end the session\n"
+        "PATH starts at a scene root (as shown), or below the top screen.\n";
+    return help;
 }
 
 int ConsoleFrontEnd::Run(std::istream& in) {
@@ -221,6 +229,9 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
             return true;
         }
         Type(path, rest);
+    } else if (cmd == "developer" && developer_) {
+        Norvane::DevtoolsFeature::OpenDemoMenu();
+        RunInputFrames();
     } else if (cmd == "step") {
         std::string value(rest);
         double seconds = 0;

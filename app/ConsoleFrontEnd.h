@@ -18,6 +18,8 @@
 //   show              shows the top screen again
 //   help              lists the commands
 //   quit              ends the session (so does the end of the input)
+//   developer         (developer builds run with --developer) the developer button: opens the
+//                     developer tools' demonstration menu
 //
 // A PATH starts at a root of a scene ("UIRoot/Level1/LoginPanel/guestBtn"); a path that names
 // nothing there is looked up below the top screen ("guestBtn"). Game time only moves in `step`
@@ -50,6 +52,9 @@ public:
 
     // Repeats each command after the prompt (for input that is not typed on a terminal).
     void SetEcho(bool on) { echo_ = on; }
+    // The developer commands (only in developer builds; the program's --developer).
+    void SetDeveloper(bool on);
+    bool developer() const { return developer_; }
     // How the console waits for the start of the next frame (a real time on the runtime's
     // clock); by default the clock's SleepUntil. Tests on a manual clock pace it themselves.
     using Pacer = std::function<void(double nextFrame)>;
@@ -57,7 +62,7 @@ public:
 
     void ShowTopScreen();
     void ListScreens();
-    static std::string Help();
+    std::string Help() const;
 
     // The shown screen that is on top (highest layer, newest), or nullptr. A panel that shows
     // nothing (every picture, text and control of it hidden) is not a screen here.
@@ -79,6 +84,7 @@ private:
     Engine::Runtime& runtime_;
     std::ostream& out_;
     bool echo_ = false;
+    bool developer_ = false;
     Pacer pacer_;
 };
 

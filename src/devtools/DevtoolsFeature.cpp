@@ -40,4 +40,6 @@ void DevtoolsFeature::Install() {
     DemoContent::Register();
 }
 
+void DevtoolsFeature::OpenDemoMenu() { Example::OpenMenu(); }
+
 }  // namespace Norvane
