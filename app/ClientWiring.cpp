@@ -21,6 +21,7 @@
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
 #include "net/login/LoginHooks.h"
+#include "player/PlayerFeature.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
@@ -187,7 +188,8 @@ void ClientWiring::InstallAll() {
     InstallDialogLookups();
     InstallWidgetLookups();
     InstallLoginLookups();
-    // The feature folders, in their layer order.
+    // The feature folders, in their layer order, after the lower layers' own answers.
+    PlayerFeature::Install();
     FiguresFeature::Install();
     StoryFeature::Install();
     DevtoolsFeature::Install();

@@ -6,9 +6,9 @@
 //
 //   ClientWiring::InstallAll();   // once, after the lower layers' own registrations
 //
-// Hooks that need the player service or the guide (the player's diamonds and gold, the red
-// points, the goal-board tasks, whether a guide runs) are left unset here: their owners fill
-// them when those services exist.
+// Then every feature's Install (PlayerFeature, ...) in layer order: the features put their
+// services in place and fill the hooks they answer (the player's currencies, the red points, the
+// goal-board tasks, ...); a hook whose feature is not built yet stays unset.
 #include <string>
 #include <string_view>
 
@@ -20,7 +20,8 @@ public:
     static constexpr std::string_view kPatchKeyMember = "HotPatchPublicKey";
 
     static void InstallAll();
-    // Clears every hook InstallAll set (the manager registrations are removed too).
+    // Clears every hook InstallAll set itself (the manager registrations are removed too); what
+    // the features installed lives in singletons that the end of a test world disposes.
     static void ResetAll();
 
     // The patch signing key of the settings file (persistent-data folder first, then the built-in

@@ -42,7 +42,7 @@ TEST_F(ClientWiringTest, EveryHookIsSetAfterInstall) {
     EXPECT_NE(net.waitMask, nullptr);
     EXPECT_NE(net.messageBox, nullptr);
     for (ManagerId id : {ManagerId::AudioManager, ManagerId::AtlasManager, ManagerId::PopWndManager,
-                         ManagerId::SaveMissingWord, ManagerId::DownloaderManager}) {
+                         ManagerId::SaveMissingWord, ManagerId::DownloaderManager, ManagerId::RedPointSystem}) {
         EXPECT_TRUE(ManagerRegistry::HasInit(id)) << ManagerName(id);
         EXPECT_TRUE(ManagerRegistry::HasUnInit(id)) << ManagerName(id);
     }
@@ -52,7 +52,7 @@ TEST_F(ClientWiringTest, EveryHookIsSetAfterInstall) {
     EXPECT_TRUE(dlg.roadNode);
     EXPECT_TRUE(dlg.stopBgm);
     EXPECT_TRUE(dlg.hasIcon);
-    EXPECT_FALSE(dlg.playerDiamond) << "the player service fills it";
+    EXPECT_TRUE(dlg.playerDiamond) << "the player feature fills it";
     EXPECT_EQ(DownloaderManager::settings().downloadPath, PathHelper::AppRemoteDocPath());
     EXPECT_EQ(DownloaderManager::settings().remoteUrl, PathHelper::AppRemoteUrl());
 }

@@ -30,9 +30,10 @@ CommonProxy::~CommonProxy() = default;
 void CommonProxy::OnRegister() {
     Proxy::OnRegister();
     Seams& seams = Seams::Instance();
+    redPoints = RedPointStore{};
     for (int module = FirstRedPointModule; module <= LastRedPointModule; ++module) {
-        receiveRedPointDatas[module] = seams.newRedPointData ? seams.newRedPointData() : nullptr;
-        clickRedPointDatas[module] = seams.newRedPointData ? seams.newRedPointData() : nullptr;
+        redPoints.modules[module] = std::make_shared<std::vector<std::int32_t>>();
+        redPoints.cleared[module] = {};
     }
     QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&CommonProxy::OnLoginComplete>(this));
     QEventSystem::RegisterEvent(GameSystemEvents::OnPlayerPropUpdate,
@@ -47,6 +48,40 @@ void CommonProxy::OnRemove() {
                                   OnEvent::Bind<&CommonProxy::OnPlayerPropUpdate>(this));
     Seams& seams = Seams::Instance();
     for (std::string_view push : PushNames) Guarded("unbinding a push", seams.removeHandler, push, *this);
+}
+
+bool CommonProxy::GetRedPoint(int id, const std::any& data) {
+    if (Proxy::GetRedPoint(id, data)) return true;
+    auto call = Seams::Instance().getRedPoint;
+    if (!call) return false;
+    try {
+        return call(*this, id, data);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("CommonProxy: badge {} failed: {}", id, e.what());
+    }
+    return false;
+}
+
+void CommonProxy::Seams::BindPush(std::string_view push, std::function<void(CommonProxy&)> add,
+                                  std::function<void(CommonProxy&)> remove) {
+    if (bound_.empty()) {
+        // From now on the table answers the pushes bound here and hands the others on.
+        addHandler = [this, before = std::move(addHandler)](std::string_view p, CommonProxy& proxy) {
+            if (auto it = bound_.find(p); it != bound_.end()) {
+                if (auto call = it->second.first) call(proxy);
+            } else if (before) {
+                before(p, proxy);
+            }
+        };
+        removeHandler = [this, before = std::move(removeHandler)](std::string_view p, CommonProxy& proxy) {
+            if (auto it = bound_.find(p); it != bound_.end()) {
+                if (auto call = it->second.second) call(proxy);
+            } else if (before) {
+                before(p, proxy);
+            }
+        };
+    }
+    bound_[std::string(push)] = {std::move(add), std::move(remove)};
 }
 
 void CommonProxy::RunLoginRequest(LoginRequest request, int arg) {

@@ -9,16 +9,20 @@
 //   removeHandler   order, when the service registers and when it is removed; the layer binds
 //                   the push's record to the handler (OnKickBySys, OnUpdateServerNoticeData, or
 //                   the feature's handler)
+//                   (BindPush adds one push's binding and keeps the others')
 //   handleErrorCode NetCore.HandleErrorCode (the error box, a restart for codes flagged for it)
+//   getRedPoint     the badge conditions the service answers (GetRedPoint)
 //   isServerNoticePanelOpen / openServerNoticePanel   the UI layer
-//   newRedPointData a new RedPointData record with an empty list, newCafeData a new empty
-//                   CafeData (the record layer)
+//   newCafeData     a new empty CafeData (the record layer)
 //
-// The wire records are declared here only; the lists hold shared records, made by the layers
-// that know them.
+// The server red points are one store (RedPointStore, the module lists and the ids the player
+// has clicked but not yet reported), made empty for modules 1 to 28 at registration. The other
+// wire records are declared here only; the lists hold shared records, made by the layers that
+// know them.
 #include "core/events/EventArgs.h"
 #include "core/services/Proxy.h"
 #include "core/util/Singleton.h"
+#include "protocol/InventoryRules.h"
 
 #include <array>
 #include <any>
@@ -31,8 +35,6 @@
 #include <vector>
 
 namespace SprotoType {
-struct RedPointData;
-struct PlayerPropChangeData;
 struct DreamCardData;
 struct EncounterData;
 struct DetectiveNoteData;
@@ -45,6 +47,8 @@ struct CafeData;
 }  // namespace SprotoType
 
 namespace Norvane {
+
+struct PlayerPropChangeData;
 
 template <class T>
 using Shared = std::shared_ptr<T>;
@@ -88,16 +92,24 @@ public:
         std::map<LoginRequest, std::function<void(CommonProxy&, int)>> loginRequests;
         std::function<void(std::string_view push, CommonProxy&)> addHandler;
         std::function<void(std::string_view push, CommonProxy&)> removeHandler;
+        // Binds `push` through addHandler / removeHandler: the given calls run for that push
+        // (a second binding of the same push replaces the first) and what was set before runs
+        // for the others.
+        void BindPush(std::string_view push, std::function<void(CommonProxy&)> add,
+                      std::function<void(CommonProxy&)> remove);
         std::function<void(int result, const std::string& errMsg)> handleErrorCode;
         // The property-tip family of the player layer (OnPlayerPropUpdate, 2003).
         std::function<void(CommonProxy&, const EventArgs&)> onPlayerPropUpdate;
         std::function<bool()> isServerNoticePanelOpen;
         std::function<void()> openServerNoticePanel;  // on layer AlwayTop, no panel data, no fade
-        std::function<Shared<SprotoType::RedPointData>()> newRedPointData;
+        // The answer of GetRedPoint beyond the base's (false when unset).
+        std::function<bool(CommonProxy&, int id, const std::any& data)> getRedPoint;
         std::function<Shared<SprotoType::CafeData>()> newCafeData;
 
     private:
         Seams() = default;
+        using Binder = std::function<void(CommonProxy&)>;
+        std::map<std::string, std::pair<Binder, Binder>, std::less<>> bound_;
     };
 
     CommonProxy();
@@ -105,6 +117,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
+    bool GetRedPoint(int id, const std::any& data) override;
 
     // Event listeners.
     void OnLoginComplete(int key, const EventArgs& args);
@@ -115,10 +128,9 @@ public:
     void OnUpdateServerNoticeData(const std::string& content);
 
     // ---- fields ----
-    std::map<int, Shared<SprotoType::RedPointData>> receiveRedPointDatas;
-    std::map<int, Shared<SprotoType::RedPointData>> clickRedPointDatas;
+    RedPointStore redPoints;
     std::vector<int> roadMap;
-    std::vector<Shared<SprotoType::PlayerPropChangeData>> stackPropChangedTips;
+    std::vector<Shared<PlayerPropChangeData>> stackPropChangedTips;
     std::optional<std::vector<int>> unlockRings;                               // none until received
     std::optional<std::vector<Shared<SprotoType::DreamCardData>>> dreamCards;  // none until received
     std::optional<std::vector<Shared<SprotoType::EncounterData>>> encounterDatas;  // none until received

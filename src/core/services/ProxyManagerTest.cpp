@@ -6,6 +6,7 @@
 #include "core/services/PlaceholderProxies.h"
 #include "testkit/WorldTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -196,6 +197,33 @@ TEST_F(PushTableTest, DestroyingTheManagerUnbindsItsServices) {
     EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>(), nullptr);
 }
 
+// A feature binds its own push on top of the table; the table keeps every other push, and the
+// service's badge answers come from the badge seam.
+TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheSeam) {
+    auto& seams = CommonProxy::Seams::Instance();
+    std::vector<std::string> feature;
+    seams.BindPush("PUpdateRoadMap", [&](CommonProxy&) { feature.push_back("replaced"); }, nullptr);
+    // Binding a push again replaces its binding (a feature installed twice binds once).
+    seams.BindPush("PUpdateRoadMap", [&](CommonProxy&) { feature.push_back("add road"); },
+                   [&](CommonProxy&) { feature.push_back("remove road"); });
+    seams.BindPush("PUpdateRedPointData", [&](CommonProxy&) { feature.push_back("add red"); }, nullptr);
+    seams.getRedPoint = [](CommonProxy&, int id, const std::any& data) {
+        return id == 10007 && std::any_cast<int>(&data) && std::any_cast<int>(data) == 3;
+    };
+    Manager().Init();
+    EXPECT_EQ(feature, (std::vector<std::string>{"add red", "add road"}));
+    EXPECT_EQ(std::count(bound.begin(), bound.end(), "PUpdateRoadMap"), 0);
+    EXPECT_EQ(bound.size(), CommonProxy::PushNames.size() - 2);
+    CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
+    ASSERT_NE(common, nullptr);
+    EXPECT_TRUE(common->GetRedPoint(10007, std::any(3)));
+    EXPECT_FALSE(common->GetRedPoint(10007, std::any()));
+    EXPECT_FALSE(common->GetRedPoint(10008, std::any(3)));
+    Manager().UnInit();
+    EXPECT_EQ(feature.back(), "remove road");
+    EXPECT_EQ(unbound.size(), CommonProxy::PushNames.size() - 2);
+}
+
 TEST_F(PushTableTest, ServerNoticeOpensOnePanelAndPostsTheText) {
     bool panelOpen = false;
     int opened = 0;
@@ -245,10 +273,11 @@ TEST_F(ProxyManagerTest, CommonProxyFrame) {
     CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(common->ProxyName(), "Proxy");
-    EXPECT_EQ(common->receiveRedPointDatas.size(), 28u);
-    EXPECT_EQ(common->clickRedPointDatas.size(), 28u);
-    EXPECT_EQ(common->receiveRedPointDatas.begin()->first, 1);
-    EXPECT_EQ(common->receiveRedPointDatas.rbegin()->first, 28);
+    ASSERT_EQ(common->redPoints.modules.size(), 28u);
+    EXPECT_EQ(common->redPoints.cleared.size(), 28u);
+    EXPECT_EQ(common->redPoints.modules.begin()->first, 1);
+    EXPECT_EQ(common->redPoints.modules.rbegin()->first, 28);
+    for (const auto& [module, list] : common->redPoints.modules) EXPECT_TRUE(list && list->empty()) << module;
     EXPECT_FALSE(common->dreamCards.has_value());
     EXPECT_FALSE(common->unlockRings.has_value());
 

@@ -71,6 +71,7 @@ void SetText(Engine::Text* text, std::string value) {
 }  // namespace
 
 void CommonInfoView::SetHooks(Hooks hooks) { HookStore::Instance().hooks = std::move(hooks); }
+CommonInfoView::Hooks CommonInfoView::GetHooks() { return HookStore::Instance().hooks; }
 
 void CommonInfoView::RegisterType() {
     if (!Engine::ComponentTypes::Has("CommonInfoView")) Engine::ComponentTypes::Add<CommonInfoView>("CommonInfoView");

@@ -103,6 +103,8 @@ public:
         std::function<void(int jumpId)> openCommonJump;
     };
     static void SetHooks(Hooks hooks);
+    // What is installed now (a layer adds its own hooks to those of the layers before it).
+    static Hooks GetHooks();
 
     static CommonInfoView* CreateCommonInfo(CommonInfoConfig config, Engine::Transform* parent);
     static void RegisterType();

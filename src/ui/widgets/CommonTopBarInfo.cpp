@@ -43,6 +43,7 @@ bool Guiding() {
 }  // namespace
 
 void CommonTopBarInfo::SetHooks(Hooks hooks) { TopBarHookStore::Instance().hooks = std::move(hooks); }
+CommonTopBarInfo::Hooks CommonTopBarInfo::GetHooks() { return TopBarHookStore::Instance().hooks; }
 
 void CommonTopBarInfo::RegisterType() {
     if (!Engine::ComponentTypes::Has(ComponentName)) Engine::ComponentTypes::Add<CommonTopBarInfo>(ComponentName);

@@ -42,6 +42,8 @@ public:
         std::function<bool()> isGuiding;
     };
     static void SetHooks(Hooks hooks);
+    // What is installed now (a layer adds its own hooks to those of the layers before it).
+    static Hooks GetHooks();
 
     bool canClickMoney = false;
     bool canClickDiamond = false;

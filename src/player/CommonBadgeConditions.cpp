@@ -1,0 +1,153 @@
+#include "player/CommonBadgeConditions.h"
+
+#include "core/services/CommonProxy.h"
+#include "core/services/ProxyManager.h"
+#include "player/MainRedPointData.h"
+#include "player/PlayerHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModel.h"
+#include "player/RedPointModuleType.h"
+#include "player/RedPointSystem.h"
+#include "player/ServerRedPoints.h"
+#include "protocol/SprotoType/CardLotteryData.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "tables/ItemModel.h"
+#include "tables/TableText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+using M = RedPointModuleType;
+
+// Some other character on that side of the main one whose own badges are lit.
+bool OtherCharacterLit(const MainRedPointData& context, bool below) {
+    const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    if (!player) return false;
+    const std::vector<int> rows(std::begin(CommonBadgeConditions::CharacterBadgeRows),
+                                std::end(CommonBadgeConditions::CharacterBadgeRows));
+    for (int i = 1; i <= 4; ++i) {
+        if (below ? i >= context.mainChrId : i <= context.mainChrId) continue;
+        if (player->GetCharacterInfoById(i)->state() < 1) continue;
+        MainRedPointData other;
+        other.mainChrId = i;
+        if (RedPointSystem::GetActive(RedPointModel::Instance().GetChild(rows), std::any(other))) return true;
+    }
+    return false;
+}
+
+bool LotteryBadge(const CommonProxy& proxy) {
+    const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    if (!player || !player->playerInfo || player->playerInfo->card_lottery_state() < 0) return false;
+    const auto& lottery = proxy._CardLotteryData;
+    if (lottery && lottery->state() == 0 && ServerRedPoints::CheckRedPoint(proxy, M::Lottery, 0)) return true;
+    if (ServerRedPoints::CheckRedPoint(proxy, M::Lottery, 1)) return true;
+    return lottery && lottery->state() == 3;
+}
+
+bool RingBadge(const CommonProxy& proxy, int chr, int type) {
+    if (!proxy.unlockRings) return false;
+    for (int ring : *proxy.unlockRings) {
+        auto row = PlayerHooks::ClockRingOf(ring);
+        if (row && row->chr == chr && row->type == type && ServerRedPoints::CheckRedPoint(proxy, M::Clock, ring))
+            return true;
+    }
+    return false;
+}
+
+bool CaseBadge(const CommonProxy& proxy, const std::vector<int>& subthemes, std::size_t at) {
+    if (at >= subthemes.size()) return false;
+    const int s = subthemes[at];
+    return ServerRedPoints::CheckRedPoint(proxy, M::Detective, s) || PlayerHooks::DetectiveThemeState(s) == 2;
+}
+
+bool ThemeBadge(std::size_t at) {
+    const std::vector<std::string> themes = PlayerHooks::DetectiveSubthemes(1);
+    if (at >= themes.size()) return false;
+    const std::vector<int> subthemes = TableText::IdList(themes[at], ';');
+    const std::vector<int> rows(std::begin(CommonBadgeConditions::CaseRows), std::end(CommonBadgeConditions::CaseRows));
+    if (RedPointSystem::GetActive(RedPointModel::Instance().GetChild(rows), std::any(subthemes))) return true;
+    return std::any_of(subthemes.begin(), subthemes.end(),
+                       [](int s) { return PlayerHooks::DetectiveThemeState(s) == 2; });
+}
+
+}  // namespace
+
+void CommonBadgeConditions::Install() {
+    CommonProxy::Seams::Instance().getRedPoint = [](CommonProxy& proxy, int id, const std::any& data) {
+        return GetRedPoint(proxy, id, data);
+    };
+}
+
+int CommonBadgeConditions::CharacterOf(const std::any& data) {
+    if (const auto* context = std::any_cast<MainRedPointData>(&data)) return context->mainChrId;
+    if (const auto* chr = std::any_cast<int>(&data)) return *chr;
+    return 0;
+}
+
+bool CommonBadgeConditions::GetRedPoint(CommonProxy& proxy, int id, const std::any& data) {
+    const auto* context = std::any_cast<MainRedPointData>(&data);
+    switch (id) {
+        case 10007: return ServerRedPoints::CheckRedPoint(proxy, M::Clock, 0);
+        case 10009: return context && OtherCharacterLit(*context, true);
+        case 10010: return context && OtherCharacterLit(*context, false);
+        case 10015: return context && context->page != 0;
+        case 10016: return context && context->page != 1;
+        case 10017: return context && context->page != 2;
+        case 10032: return LotteryBadge(proxy);
+        case 50007: return ServerRedPoints::CheckRedPoint(proxy, M::Garden, 0);
+        case 50012: return ServerRedPoints::CheckRedPoint(proxy, M::RoomItems, 802);
+        case 221001:
+        case 221002:
+        case 221003: return RingBadge(proxy, CharacterOf(data), id - 221000);
+        case 270002:
+        case 270003:
+        case 270004:
+        case 270005: return ThemeBadge(static_cast<std::size_t>(id - 270002));
+        case 290001:
+        case 290002:
+        case 290003:
+        case 290004: {
+            const auto* subthemes = std::any_cast<std::vector<int>>(&data);
+            return subthemes && CaseBadge(proxy, *subthemes, static_cast<std::size_t>(id - 290001));
+        }
+        case 330001:
+        case 330002:
+        case 330003:
+        case 330004: {
+            const int chr = CharacterOf(data);
+            return PlayerHooks::EncounterChapterState(chr, chr * 100 + (id - 330000)) == 1;
+        }
+        case 340001: return DreamFragmentsReady(CharacterOf(data));
+        default: return false;
+    }
+}
+
+bool CommonBadgeConditions::DreamFragmentsReady(int chr) {
+    const Item* fragment = ItemModel::Instance().GetFragmentItem(chr);
+    if (!fragment) return false;
+    const int held = PlayerHooks::ItemCount(fragment->id);
+    for (const PlayerHooks::DreamCard& card : PlayerHooks::DreamCards(chr)) {
+        const auto record = PlayerHooks::DreamCardRecordOf(card.id);
+        if (!record || record->stage == 0) {
+            if (card.cost <= held && card.acquireType == 1) return true;
+        } else if (record->stage == 1) {
+            std::vector<PlayerHooks::DreamChapter> chapters = PlayerHooks::DreamChapters(card.id);
+            std::stable_sort(chapters.begin(), chapters.end(),
+                             [](const auto& a, const auto& b) { return a.sort < b.sort; });
+            int need = 0;
+            for (const auto& chapter : chapters)
+                if (chapter.sort == record->schedule + 1) {
+                    need = chapter.cost;
+                    break;
+                }
+            if (need <= held) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Norvane

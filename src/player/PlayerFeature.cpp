@@ -1,0 +1,162 @@
+#include "player/PlayerFeature.h"
+
+#include "core/boot/BootHooks.h"
+#include "core/services/CommonProxy.h"
+#include "core/services/ProxyManager.h"
+#include "engine/Singleton.h"
+#include "net/http/HttpManager.h"
+#include "net/login/LoginHooks.h"
+#include "player/CommonBadgeConditions.h"
+#include "player/PlayerHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModuleType.h"
+#include "player/RedPointSystem.h"
+#include "player/ServerRedPoints.h"
+#include "player/TaskCardModel.h"
+#include "player/TaskLevelModel.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/TaskCardData.h"
+#include "tables/ArticleAttrModel.h"
+#include "tables/TableEnvironment.h"
+#include "ui/dialogs/DialogHooks.h"
+#include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+
+#include <limits>
+
+namespace Norvane {
+namespace {
+
+PlayerInfoProxy* Player() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
+
+// What the story-card lists read of the player: level and relationship points from the profile,
+// the article, detective and dialogue records from their features (through PlayerHooks).
+class PlayerArticleProgress final : public ArticleProgress {
+public:
+    std::optional<Record> GetArticleRecord(int articleId) const override {
+        auto record = PlayerHooks::ArticleRecordOf(articleId);
+        if (!record) return std::nullopt;
+        return Record{record->state, record->dt};
+    }
+    int GetLevel() const override { return Player() ? Player()->GetLevel() : 0; }
+    int GetRP(int chr) const override { return Player() ? Player()->GetRP(chr) : 0; }
+    bool IsDetectiveFinish(int theme) const override { return PlayerHooks::IsDetectiveFinish(theme); }
+    int GetLastReadingId(int chr) const override { return PlayerHooks::LastReadingId(chr); }
+    std::optional<std::pair<std::int64_t, int>> GetDialogueRecord(int dialogId) const override {
+        return PlayerHooks::DialogueRecord(dialogId);
+    }
+};
+
+// The progress lives in the catalogue for the process; a fresh test world starts without it.
+[[maybe_unused]] const bool kProgressReset = Engine::StaticState::Register([] { ArticleAttrModel::SetProgress(nullptr); });
+
+const SprotoType::TaskCardData* TaskRecord(int taskId) {
+    const PlayerInfoProxy* p = Player();
+    if (!p) return nullptr;
+    for (const auto& card : *p->taskCardDatas)
+        if (card && card->id() == taskId) return card.get();
+    return nullptr;
+}
+
+void InstallLogin() {
+    auto& login = LoginHooks::Instance();
+    login.sendLogin = [](std::shared_ptr<SprotoType::LoginData> data, RpcRspHandler handler) {
+        if (PlayerInfoProxy* p = Player()) {
+            p->Login(std::move(data), std::move(handler));
+            return;
+        }
+        // No service (a start without the data services): the request goes out all the same.
+        PlayerInfoProxy::SendLogin(std::move(data), std::move(handler));
+    };
+    login.setPlayerRecord = [](std::shared_ptr<SprotoType::PlayerData> record) {
+        if (PlayerInfoProxy* p = Player()) p->SetPlayerInfo(std::move(record));
+    };
+    HttpManager::Instance().SetPlayerSource([]() -> std::optional<HttpManager::PlayerIdentity> {
+        const PlayerInfoProxy* p = Player();
+        if (!p || !p->playerInfo) return std::nullopt;
+        return HttpManager::PlayerIdentity{p->playerInfo->uid(), p->playerInfo->open_id()};
+    });
+}
+
+void InstallTopBar() {
+    CommonInfoView::Hooks hooks = CommonInfoView::GetHooks();
+    hooks.player = []() -> std::optional<CommonInfoView::PlayerState> {
+        const PlayerInfoProxy* p = Player();
+        if (!p || !p->playerInfo) return std::nullopt;
+        const SprotoType::PlayerData& d = *p->playerInfo;
+        return CommonInfoView::PlayerState{d.gold(), d.diamond(), d.head_id(), d.nick_name(), d.level(), d.open_id()};
+    };
+    hooks.checkRedPoint = [](int module) { return ServerRedPoints::CheckRedPoint(static_cast<RedPointModuleType>(module)); };
+    hooks.hasTaskRecords = [] {
+        const PlayerInfoProxy* p = Player();
+        return p && !p->taskCardDatas->empty();
+    };
+    hooks.levelTasks = [](int level) {
+        const std::vector<int>* tasks = TaskLevelModel::Instance().GetLevelTasks(level);
+        return tasks ? *tasks : std::vector<int>();
+    };
+    // Every task of the level is done: a level without tasks is not, a task without a record is.
+    hooks.isGoalAllClear = [] {
+        const PlayerInfoProxy* p = Player();
+        if (!p) return false;
+        const std::vector<int>* tasks = TaskLevelModel::Instance().GetLevelTasks(p->GetLevel());
+        if (!tasks || tasks->empty()) return false;
+        for (int id : *tasks)
+            if (const auto* record = TaskRecord(id); record && record->state() == 0) return false;
+        return true;
+    };
+    hooks.taskState = [](int taskId) -> std::optional<int> {
+        if (const auto* record = TaskRecord(taskId)) return record->state();
+        return std::nullopt;
+    };
+    hooks.isMaxLevel = [](int level) -> std::optional<bool> {
+        const TaskLevel* row = TaskLevelModel::Instance().GetTaskLevelById(level);
+        if (!row) return std::nullopt;
+        return row->level == TaskLevelModel::Instance().GetMaxLevel();
+    };
+    hooks.taskDescShort = [](int taskId) -> std::optional<std::string> {
+        if (const TaskCard* row = TaskCardModel::Instance().GetTaskCardById(taskId)) return row->desc_short;
+        return std::nullopt;
+    };
+    CommonInfoView::SetHooks(std::move(hooks));
+
+    CommonTopBarInfo::Hooks light = CommonTopBarInfo::GetHooks();
+    light.diamondAndGold = []() -> std::optional<std::pair<std::int64_t, std::int64_t>> {
+        const PlayerInfoProxy* p = Player();
+        if (!p || !p->playerInfo) return std::nullopt;
+        return std::make_pair<std::int64_t, std::int64_t>(p->playerInfo->diamond(), p->playerInfo->gold());
+    };
+    CommonTopBarInfo::SetHooks(std::move(light));
+    DialogHooks::Instance().playerDiamond = []() -> std::int64_t {
+        const PlayerInfoProxy* p = Player();
+        return p && p->playerInfo ? p->playerInfo->diamond() : 0;
+    };
+    BootHooks::Instance().playerSummary = []() -> std::optional<PlayerSummary> {
+        const PlayerInfoProxy* p = Player();
+        if (!p || !p->playerInfo) return std::nullopt;
+        return PlayerSummary{p->playerInfo->uid(), p->playerInfo->nick_name()};
+    };
+}
+
+void InstallCatalogues() {
+    TableEnvironment::SetItemBadge([](std::int64_t itemUid) {
+        if (itemUid < std::numeric_limits<std::int32_t>::min() || itemUid > std::numeric_limits<std::int32_t>::max())
+            return false;
+        return ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, static_cast<int>(itemUid));
+    });
+    ArticleAttrModel::SetProgress(std::make_shared<PlayerArticleProgress>());
+}
+
+}  // namespace
+
+void PlayerFeature::Install() {
+    ProxyManager::RegisterService<PlayerInfoProxy>(PlayerInfoProxy::NAME);
+    RedPointSystem::RegisterManager();
+    ServerRedPoints::Install();
+    CommonBadgeConditions::Install();
+    InstallLogin();
+    InstallTopBar();
+    InstallCatalogues();
+}
+
+}  // namespace Norvane

@@ -1,0 +1,56 @@
+#pragma once
+// Shared pieces of the player folder's tests: content files written into the test world, a data
+// service whose badge answers a test sets, and the services started as the program starts them.
+#include "core/services/Proxy.h"
+#include "core/services/ProxyManager.h"
+#include "testkit/TempDir.h"
+#include "testkit/TestWorld.h"
+
+#include <any>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Norvane::playertest {
+
+// Answers GetRedPoint from `answers` and counts the questions; registered in a slot whose
+// class name the badge rows give ("MailProxy").
+class BadgeProxy : public Proxy {
+public:
+    BadgeProxy() : Proxy("MailProxy") {}
+    bool GetRedPoint(int id, const std::any& data) override {
+        ++asked[id];
+        lastData[id] = data;
+        auto it = answers.find(id);
+        return it != answers.end() && it->second;
+    }
+    std::map<int, bool> answers;
+    std::map<int, int> asked;
+    std::map<int, std::any> lastData;
+};
+
+inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, const std::string& text) {
+    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
+}
+
+// {"TableData": [rows]} as the table file of a container.
+inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
+    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
+}
+
+// A RedPoint row; children "-1" make a leaf.
+inline std::string BadgeRow(int id, const std::string& window, const std::string& path, const std::string& prefab,
+                            const std::string& proxy, const std::string& child = "-1", bool important = false) {
+    return "{\"id\":" + std::to_string(id) + ",\"window\":\"" + window + "\",\"path\":\"" + path +
+           "\",\"prefab\":\"" + prefab + "\",\"proxy\":\"" + proxy + "\",\"child\":\"" + child +
+           "\",\"important\":" + (important ? "true" : "false") + "}";
+}
+
+// The badge templates: a 30 x 30 rectangle and one without a rectangle.
+inline void WriteBadgeTemplates(const testkit::TestWorld& world) {
+    WriteContent(world, "Blueprints/Effects/RedPoint.json",
+                 R"({"name":"RedPoint","components":[{"type":"RectTransform","sizeDelta":[30,30]}]})");
+    WriteContent(world, "Blueprints/Effects/Dot.json", R"({"name":"Dot"})");
+}
+
+}  // namespace Norvane::playertest
