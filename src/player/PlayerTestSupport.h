@@ -8,6 +8,7 @@
 
 #include <any>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -21,9 +22,11 @@ public:
     bool GetRedPoint(int id, const std::any& data) override {
         ++asked[id];
         lastData[id] = data;
+        if (answer) return answer(id, data);
         auto it = answers.find(id);
         return it != answers.end() && it->second;
     }
+    std::function<bool(int id, const std::any& data)> answer;  // when set, in place of `answers`
     std::map<int, bool> answers;
     std::map<int, int> asked;
     std::map<int, std::any> lastData;
