@@ -40,10 +40,10 @@ enum class GameSystemEvents : int {
     OnClientLoaded = 1004,           // none (the first game scene has loaded)
 
     // Data updates and game signals.
-    OnPlayerDataUpdate = 2000,           // [the player record] or none
+    OnPlayerDataUpdate = 2000,           // [std::shared_ptr<SprotoType::PlayerData> the player record] or none
     OnPackageDataUpdate = 2001,          // none
     OnTaskDataUpdate = 2002,             // none
-    OnPlayerPropUpdate = 2003,           // [PlayerPropChangeData property change record]
+    OnPlayerPropUpdate = 2003,           // [std::shared_ptr<PlayerPropChangeData>: one character's rises]
     OnArticleDataUpdate = 2004,          // [the replaced story-card record list]
     OnUpdateSpDialogDate = 2005,         // none
     OnPlayerHeadPopClick = 2006,         // none
