@@ -144,10 +144,11 @@ bool RedPointSystem::GetActiveIncludeChild(int redPointId, const std::any& data)
 }
 
 void RedPointSystem::Check(const std::string& window) {
-    // Copied: a condition may open or close panels, and Init may replace the rows.
-    const std::vector<RedPoint> rows = rows_;
-    for (const RedPoint& row : rows) {
-        if (row.window != window) continue;
+    // By index, each selected row copied: a condition may open or close panels, and Init may
+    // replace the rows.
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].window != window) continue;
+        const RedPoint row = rows_[i];
         UIPanel* panel = UIMgr::GetPanel(row.window);
         if (!panel || panel->IsDestroyed()) continue;
         Engine::GameObject* holder = Engine::FindChild(panel->gameObject(), row.path);
