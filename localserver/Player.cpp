@@ -1,0 +1,173 @@
+// The local server's side of the player's profile: the chat skins, the goal board's task cards
+// and the server's new marks (red points), and the player-level requests (main character, chat
+// skin, couple break-up and nickname, real-name check). Changes come back as the pushes a real
+// server sends.
+//
+// Data: Player/message_skins.json (a list of MessageSkinData), Player/task_cards.json (a list of
+// TaskCardData), Player/red_points.json (a list of RedPointData, entry n for module n + 1).
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/MessageSkinData.h"
+#include "protocol/SprotoType/PChangeCpNickName.h"
+#include "protocol/SprotoType/PChangeMessageSkin.h"
+#include "protocol/SprotoType/PCleanRedPoints.h"
+#include "protocol/SprotoType/PCpPart.h"
+#include "protocol/SprotoType/PGetMessageSkins.h"
+#include "protocol/SprotoType/PGetRedPoints.h"
+#include "protocol/SprotoType/PGetTaskCardDatas.h"
+#include "protocol/SprotoType/PSetMainCharacter.h"
+#include "protocol/SprotoType/PUpdateMessageSkinData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PVerifyIdName.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/RedPointData.h"
+#include "protocol/SprotoType/TaskCardData.h"
+
+#include <algorithm>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+
+struct PlayerState {
+    sproto::RecordList<MessageSkinData> skins;
+    sproto::RecordList<TaskCardData> tasks;
+    sproto::RecordList<RedPointData> redPoints;  // entry n: module n + 1
+};
+
+constexpr int kNoSuchCharacter = 1;
+constexpr int kNoSuchSkin = 2;
+
+std::shared_ptr<CharacterData> CharacterOf(LocalServerState& state, int id) {
+    if (const auto& chars = state.player->characters())
+        for (const auto& c : *chars)
+            if (c && c->id() == id) return c;
+    return nullptr;
+}
+
+// A profile push carrying one changed character (only the fields given).
+void PushCharacter(LocalServerCall& call, std::shared_ptr<CharacterData> changed) {
+    auto data = std::make_shared<PlayerData>();
+    data->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, std::move(changed)));
+    PUpdatePlayerData::request push;
+    push.set_data(data);
+    call.Push<PUpdatePlayerData>(push);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Player, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+    using Norvane::PlayerState;
+
+    auto& state = setup.state().Get<PlayerState>();
+    state.skins = setup.LoadList<MessageSkinData>("Player/message_skins.json");
+    state.tasks = setup.LoadList<TaskCardData>("Player/task_cards.json");
+    state.redPoints = setup.LoadList<RedPointData>("Player/red_points.json");
+    if (state.redPoints->size() > 28) setup.Fail("Player/red_points.json lists more than the 28 modules");
+
+    setup.Handle<PGetMessageSkins>([](const PGetMessageSkins::request&, LocalServerCall& call) {
+        PGetMessageSkins::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<PlayerState>().skins);
+        return rsp;
+    });
+    setup.Handle<PGetTaskCardDatas>([](const PGetTaskCardDatas::request&, LocalServerCall& call) {
+        PGetTaskCardDatas::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<PlayerState>().tasks);
+        return rsp;
+    });
+    setup.Handle<PGetRedPoints>([](const PGetRedPoints::request&, LocalServerCall& call) {
+        PGetRedPoints::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<PlayerState>().redPoints);
+        return rsp;
+    });
+    // The marks the player has looked at are dropped.
+    setup.Handle<PCleanRedPoints>([](const PCleanRedPoints::request& req, LocalServerCall& call) {
+        auto& marks = *call.state().Get<PlayerState>().redPoints;
+        const int at = req.module() - 1;
+        if (at >= 0 && at < static_cast<int>(marks.size()) && marks[at] && marks[at]->list() && req.list()) {
+            auto& list = *marks[at]->list();
+            for (std::int32_t id : *req.list()) std::erase(list, id);
+        }
+        PCleanRedPoints::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+
+    setup.Handle<PSetMainCharacter>([](const PSetMainCharacter::request& req, LocalServerCall& call) {
+        PSetMainCharacter::response rsp;
+        if (!Norvane::CharacterOf(call.state(), req.chr())) {
+            call.Fail(Norvane::kNoSuchCharacter, "no such character");
+            return rsp;
+        }
+        call.state().player->set_main_chr(req.chr());
+        auto data = std::make_shared<PlayerData>();
+        data->set_main_chr(req.chr());
+        PUpdatePlayerData::request push;
+        push.set_data(data);
+        call.Push<PUpdatePlayerData>(push);
+        rsp.set_result(0);
+        return rsp;
+    });
+    // The skin put to use is the one in state 1; the others held go back to 0.
+    setup.Handle<PChangeMessageSkin>([](const PChangeMessageSkin::request& req, LocalServerCall& call) {
+        PChangeMessageSkin::response rsp;
+        auto& skins = *call.state().Get<PlayerState>().skins;
+        if (std::none_of(skins.begin(), skins.end(), [&](const auto& s) { return s && s->id() == req.id(); })) {
+            call.Fail(Norvane::kNoSuchSkin, "no such skin");
+            return rsp;
+        }
+        for (auto& s : skins)
+            if (s) s->set_state(s->id() == req.id() ? 1 : 0);
+        PUpdateMessageSkinData::request push;
+        push.set_data(call.state().Get<PlayerState>().skins);
+        call.Push<PUpdateMessageSkinData>(push);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PCpPart>([](const PCpPart::request& req, LocalServerCall& call) {
+        PCpPart::response rsp;
+        auto c = Norvane::CharacterOf(call.state(), req.chr());
+        if (!c) {
+            call.Fail(Norvane::kNoSuchCharacter, "no such character");
+            return rsp;
+        }
+        c->set_cp_state(0);
+        auto changed = std::make_shared<CharacterData>();
+        changed->set_id(c->id());
+        changed->set_cp_state(0);
+        Norvane::PushCharacter(call, changed);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PChangeCpNickName>([](const PChangeCpNickName::request& req, LocalServerCall& call) {
+        PChangeCpNickName::response rsp;
+        auto c = Norvane::CharacterOf(call.state(), req.chr());
+        if (!c) {
+            call.Fail(Norvane::kNoSuchCharacter, "no such character");
+            return rsp;
+        }
+        c->set_cp_nickname(req.nick_name());
+        auto changed = std::make_shared<CharacterData>();
+        changed->set_id(c->id());
+        changed->set_cp_nickname(req.nick_name());
+        Norvane::PushCharacter(call, changed);
+        rsp.set_result(0);
+        return rsp;
+    });
+    // The local server takes every real-name check as passed.
+    setup.Handle<PVerifyIdName>([](const PVerifyIdName::request&, LocalServerCall& call) {
+        call.state().player->set_id_verify_state(1);
+        PVerifyIdName::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+}
