@@ -1,9 +1,12 @@
-// Codec throughput: encode + pack and unpack + decode of a full player profile (8 characters)
-// and of a bag reply with 200 items, plus the packer alone. Bytes are counted on the unpacked
-// (plain record) side.
+// Codec throughput: encode + pack and unpack + decode of a full player profile (8 characters),
+// of one character record and of a bag reply with 200 items, plus the packer alone. Bytes are
+// counted on the unpacked (plain record) side. The decode figures carry the heap allocations
+// per decoded record (allocs_per_decode), counted by the replaced operator new below.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
 #include <random>
 
 #include "protocol/SprotoType/CharacterData.h"
@@ -15,6 +18,53 @@
 using namespace SprotoType;
 
 namespace {
+// Heap allocations made by this thread so far.
+thread_local size_t t_allocations = 0;
+} // namespace
+
+// Not inlined, so the compiler never pairs a caller's new with the free() below.
+[[gnu::noinline]] void* operator new(size_t n) {
+    ++t_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](size_t n) { return operator new(n); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+std::shared_ptr<CharacterData> makeCharacter(int i) {
+    auto c = std::make_shared<CharacterData>();
+    c->set_id(i);
+    c->set_rp(1000 * i + 77);
+    c->set_courage(300 + i);
+    c->set_wisdom(41000 + i);
+    c->set_tenacity(250);
+    c->set_kindness(99999);
+    c->set_temperance(12);
+    c->set_transcendence(0);
+    c->set_state(i <= 4 ? 1 : -1);
+    c->set_last_readed_arrt_id(100200 + i);
+    c->set_read_arrt_cd(0);
+    c->set_fashion_state(100);
+    c->set_fashion("1001,1002,1003");
+    c->set_type("main");
+    c->set_dream_state(1);
+    c->set_cp_state(i == 1);
+    c->set_cp_rp(64);
+    c->set_cp_nickname(i == 1 ? "Sweetie" : "");
+    c->set_date_cd(1700003600);
+    c->set_gift_cd(1700007200);
+    c->set_whisper_state(1);
+    c->set_camera_state(-1);
+    c->set_clock_rings_state(0);
+    c->set_branch_state(1);
+    c->set_today_gift_times(2);
+    return c;
+}
 
 std::shared_ptr<PlayerData> makePlayer() {
     auto p = std::make_shared<PlayerData>();
@@ -53,35 +103,7 @@ std::shared_ptr<PlayerData> makePlayer() {
     p->set_head_list(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 2, 3, 4, 101, 102, 40001}));
     p->set_deep_hypnosis_state(0);
     auto chars = std::make_shared<std::vector<std::shared_ptr<CharacterData>>>();
-    for (int i = 1; i <= 8; ++i) {
-        auto c = std::make_shared<CharacterData>();
-        c->set_id(i);
-        c->set_rp(1000 * i + 77);
-        c->set_courage(300 + i);
-        c->set_wisdom(41000 + i);
-        c->set_tenacity(250);
-        c->set_kindness(99999);
-        c->set_temperance(12);
-        c->set_transcendence(0);
-        c->set_state(i <= 4 ? 1 : -1);
-        c->set_last_readed_arrt_id(100200 + i);
-        c->set_read_arrt_cd(0);
-        c->set_fashion_state(100);
-        c->set_fashion("1001,1002,1003");
-        c->set_type("main");
-        c->set_dream_state(1);
-        c->set_cp_state(i == 1);
-        c->set_cp_rp(64);
-        c->set_cp_nickname(i == 1 ? "Sweetie" : "");
-        c->set_date_cd(1700003600);
-        c->set_gift_cd(1700007200);
-        c->set_whisper_state(1);
-        c->set_camera_state(-1);
-        c->set_clock_rings_state(0);
-        c->set_branch_state(1);
-        c->set_today_gift_times(2);
-        chars->push_back(c);
-    }
+    for (int i = 1; i <= 8; ++i) chars->push_back(makeCharacter(i));
     p->set_characters(chars);
     return p;
 }
@@ -126,6 +148,7 @@ void unpackDecode(benchmark::State& state, const sproto::Record& rec) {
     rec.encode(plain);
     sproto::pack(plain.data(), plain.size(), packed);
     size_t bytes = 0;
+    const size_t allocationsBefore = t_allocations;
     for (auto _ : state) {
         out.clear();
         sproto::unpack(packed.data(), packed.size(), out, 1 << 20);
@@ -136,10 +159,16 @@ void unpackDecode(benchmark::State& state, const sproto::Record& rec) {
         bytes += plain.size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["allocs_per_decode"] =
+        benchmark::Counter(static_cast<double>(t_allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
 
 void BM_PlayerData_EncodePack(benchmark::State& state) { encodePack(state, *makePlayer()); }
 void BM_PlayerData_UnpackDecode(benchmark::State& state) { unpackDecode<PlayerData>(state, *makePlayer()); }
+void BM_CharacterData_EncodePack(benchmark::State& state) { encodePack(state, *makeCharacter(1)); }
+void BM_CharacterData_UnpackDecode(benchmark::State& state) {
+    unpackDecode<CharacterData>(state, *makeCharacter(1));
+}
 void BM_ItemList200_EncodePack(benchmark::State& state) { encodePack(state, *makeBag()); }
 void BM_ItemList200_UnpackDecode(benchmark::State& state) { unpackDecode<PGetPackage::response>(state, *makeBag()); }
 
@@ -178,6 +207,8 @@ void BM_Unpack(benchmark::State& state) {
 
 BENCHMARK(BM_PlayerData_EncodePack);
 BENCHMARK(BM_PlayerData_UnpackDecode);
+BENCHMARK(BM_CharacterData_EncodePack);
+BENCHMARK(BM_CharacterData_UnpackDecode);
 BENCHMARK(BM_ItemList200_EncodePack);
 BENCHMARK(BM_ItemList200_UnpackDecode);
 // Share of zero bytes in the input: record-like (50%), dense (5%), sparse (90%).
