@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sproto::Stream packed, again;
     if (!sproto::pack(out.data(), out.size(), packed).ok()) std::abort();
     if (!sproto::unpack(packed.data(), packed.size(), again, 1 << 16).ok()) std::abort();
-    if (again.size() != out.size() || std::memcmp(again.data(), out.data(), out.size()) != 0) std::abort();
+    if (again.size() != out.size()) std::abort();
+    // An empty output has no buffer: memcmp needs valid pointers even for zero bytes.
+    if (out.size() != 0 && std::memcmp(again.data(), out.data(), out.size()) != 0) std::abort();
     return 0;
 }

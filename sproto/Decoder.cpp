@@ -16,38 +16,18 @@ bool Decoder::open() {
     return true;
 }
 
-bool Decoder::int64(const Field& f, int64_t& slot) {
-    if (!f.blob) {
-        slot = f.word / 2 - 1;
-        return true;
+bool Decoder::countElements(const Field& f, size_t& n) {
+    n = 0;
+    const uint8_t* p = f.blob;
+    const uint8_t* end = f.blob + f.len;
+    while (p < end) {
+        if (end - p < 4) return fail(Error::Truncated);
+        uint32_t len = load32(p);
+        // A record is at least its field count.
+        if (len < 2 || len > static_cast<size_t>(end - p) - 4) return fail(Error::Truncated);
+        p += 4 + static_cast<size_t>(len);
+        ++n;
     }
-    if (f.len == 4) {
-        slot = static_cast<int32_t>(load32(f.blob));
-        return true;
-    }
-    if (f.len == 8) {
-        slot = static_cast<int64_t>(load64(f.blob));
-        return true;
-    }
-    return fail(Error::BadIntegerLength, f.len);
-}
-
-bool Decoder::int32(const Field& f, int64_t& slot) {
-    int64_t v;
-    if (!int64(f, v)) return false;
-    slot = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-    return true;
-}
-
-bool Decoder::boolean(const Field& f, bool& slot) {
-    if (f.blob) return fail(Error::BoolInDataPart, f.tag);
-    slot = f.word != 2;
-    return true;
-}
-
-bool Decoder::string(const Field& f, std::string& slot) {
-    if (!f.blob) return fail(Error::InlineValue, f.tag);
-    slot.assign(reinterpret_cast<const char*>(f.blob), f.len);
     return true;
 }
 

@@ -2,7 +2,8 @@
 // Reads one record from a byte range. open() checks the header; next() walks the header words,
 // consuming the blob of every value word (also for tags the record does not know), and hands
 // the field to the generated switch, which calls the reader of the field's kind. Every read is
-// bounds-checked; the first failure sticks and ends the walk.
+// bounds-checked; the first failure sticks and ends the walk. The readers are inline: the
+// generated switch calls one per field.
 
 #include <cstdint>
 #include <string>
@@ -41,9 +42,11 @@ public:
             f.word = w;
             if (w == 0) {
                 size_t left = static_cast<size_t>(end_ - data_);
-                if (left < 4) return fail(Error::Truncated);
+                if (left < 4) [[unlikely]]
+                    return fail(Error::Truncated);
                 uint32_t len = wire::load32(data_);
-                if (len > left - 4) return fail(Error::Truncated);
+                if (len > left - 4) [[unlikely]]
+                    return fail(Error::Truncated);
                 f.blob = data_ + 4;
                 f.len = len;
                 data_ += 4 + static_cast<size_t>(len);
@@ -69,10 +72,43 @@ public:
         return false;
     }
 
-    bool int32(const Field& f, int64_t& slot);
-    bool int64(const Field& f, int64_t& slot);
-    bool boolean(const Field& f, bool& slot);
-    bool string(const Field& f, std::string& slot);
+    bool int64(const Field& f, int64_t& slot) {
+        if (!f.blob) {
+            slot = f.word / 2 - 1;
+            return true;
+        }
+        if (f.len == 4) {
+            slot = static_cast<int32_t>(wire::load32(f.blob));
+            return true;
+        }
+        if (f.len == 8) {
+            slot = static_cast<int64_t>(wire::load64(f.blob));
+            return true;
+        }
+        return fail(Error::BadIntegerLength, f.len);
+    }
+    // A 32-bit property: a received value keeps its low 32 bits.
+    bool int32(const Field& f, int64_t& slot) {
+        if (!f.blob) {
+            slot = f.word / 2 - 1;
+            return true;
+        }
+        if (f.len == 4 || f.len == 8) {
+            slot = static_cast<int32_t>(wire::load32(f.blob));
+            return true;
+        }
+        return fail(Error::BadIntegerLength, f.len);
+    }
+    bool boolean(const Field& f, bool& slot) {
+        if (f.blob) return fail(Error::BoolInDataPart, f.tag);
+        slot = f.word != 2;
+        return true;
+    }
+    bool string(const Field& f, std::string& slot) {
+        if (!f.blob) return fail(Error::InlineValue, f.tag);
+        slot.assign(reinterpret_cast<const char*>(f.blob), f.len);
+        return true;
+    }
     bool intList(const Field& f, List<int32_t>& slot);
     bool int64List(const Field& f, List<int64_t>& slot);
     bool boolList(const Field& f, List<bool>& slot);
@@ -86,43 +122,58 @@ public:
         slot = std::move(r);
         return true;
     }
+    // The elements of one list are made in one allocation (each element's pointer shares it),
+    // and the vector is sized before they are read.
     template <class T>
     bool recordList(const Field& f, RecordList<T>& slot) {
         if (!f.blob) return fail(Error::ListInHeader, f.tag);
+        size_t n;
+        if (!countElements(f, n)) return false;
         auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-        const uint8_t* p = f.blob;
-        const uint8_t* end = f.blob + f.len;
-        while (p < end) {
-            const uint8_t* e;
-            if (!element(p, end, e)) return false;
-            auto r = std::make_shared<T>();
-            if (!nested(*r, p, e)) return false;
-            list->push_back(std::move(r));
-            p = e;
+        if (n) {
+            list->reserve(n);
+            std::shared_ptr<T[]> block = std::make_shared<T[]>(n);
+            const uint8_t* p = f.blob;
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t len = wire::load32(p);
+                p += 4;
+                if (!nested(block[i], p, p + len)) return false;
+                list->emplace_back(block, &block[i]);
+                p += len;
+            }
         }
         slot = std::move(list);
         return true;
     }
-    template <class T, class KeyFn>
-    bool recordMap(const Field& f, RecordMap<T>& slot, KeyFn key) {
+    // A map *T(key): every element must carry its key field (Has, Get: the element's presence
+    // test and reader of that field); a repeated key is refused.
+    template <auto Has, auto Get, class T>
+    bool recordMap(const Field& f, RecordMap<T>& slot) {
         if (!f.blob) return fail(Error::ListInHeader, f.tag);
+        size_t n;
+        if (!countElements(f, n)) return false;
         auto map = std::make_shared<std::map<int64_t, std::shared_ptr<T>>>();
-        const uint8_t* p = f.blob;
-        const uint8_t* end = f.blob + f.len;
-        while (p < end) {
-            const uint8_t* e;
-            if (!element(p, end, e)) return false;
-            auto r = std::make_shared<T>();
-            if (!nested(*r, p, e)) return false;
-            int64_t k = key(*r);
-            if (!map->emplace(k, std::move(r)).second) return fail(Error::DuplicateKey, k);
-            p = e;
+        if (n) {
+            std::shared_ptr<T[]> block = std::make_shared<T[]>(n);
+            const uint8_t* p = f.blob;
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t len = wire::load32(p);
+                p += 4;
+                T& r = block[i];
+                if (!nested(r, p, p + len)) return false;
+                if (!(r.*Has)()) return fail(Error::MissingKey, f.tag);
+                const int64_t k = (r.*Get)();
+                if (!map->emplace(k, std::shared_ptr<T>(block, &r)).second) return fail(Error::DuplicateKey, k);
+                p += len;
+            }
         }
         slot = std::move(map);
         return true;
     }
 
 private:
+    // Checks that the blob of f is a whole sequence of length-prefixed elements and counts them.
+    bool countElements(const Field& f, size_t& n);
     // Splits the next length-prefixed element off [p, end): on return p is its first byte and
     // e one past its last.
     bool element(const uint8_t*& p, const uint8_t* end, const uint8_t*& e) {
@@ -133,11 +184,13 @@ private:
         e = p + len;
         return true;
     }
+    // Reads a nested record that must fill [begin, end) exactly.
     template <class T>
     bool nested(T& r, const uint8_t* begin, const uint8_t* end) {
         if (depth_ + 1 > kMaxDepth) return fail(Error::TooDeep, depth_ + 1);
         Decoder sub(begin, end, depth_ + 1);
         if (!r.decodeFields(sub)) return fail(sub.error(), sub.detail());
+        if (sub.position() != end) return fail(Error::TrailingBytes, end - sub.position());
         return true;
     }
 

@@ -42,13 +42,25 @@ public:
         }
         closeBlob(lenAt);
     }
-    template <class T>
+    // A map *T(key) is written as the list of its elements; each element is written with the
+    // key the map holds it under (Has, Get, Set: the element's presence test, reader and writer
+    // of its key field), so it reads back under the same key. An element that lacks its key or
+    // disagrees is written from a copy that carries the map's key; a key the field cannot hold
+    // is Error::BadMapKey.
+    template <auto Has, auto Get, auto Set, class T>
     void recordMap(int tag, const RecordMap<T>& v) {
         if (!v || v->empty() || !word(tag, 0)) return;
         size_t lenAt = openBlob();
-        for (const auto& kv : *v) {
-            if (kv.second) nested(*kv.second);
-            else emptyElement();
+        for (const auto& [key, e] : *v) {
+            if (e && ((*e).*Has)() && static_cast<int64_t>(((*e).*Get)()) == key) {
+                nested(*e);
+                continue;
+            }
+            T keyed = e ? T(*e) : T();
+            using KeyType = decltype((keyed.*Get)());
+            (keyed.*Set)(static_cast<KeyType>(key));
+            if (static_cast<int64_t>((keyed.*Get)()) != key) return fail(Error::BadMapKey, key);
+            nested(keyed);
         }
         closeBlob(lenAt);
     }

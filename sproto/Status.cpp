@@ -19,6 +19,9 @@ const char* errorName(Error e) {
     case Error::BadTag: return "tag out of order or beyond the record's field count";
     case Error::TooDeep: return "records nested too deeply";
     case Error::UnpackTooLarge: return "unpacked size exceeds the bound";
+    case Error::TrailingBytes: return "bytes after the last field of a nested record";
+    case Error::MissingKey: return "map element without its key field";
+    case Error::BadMapKey: return "map key out of the range of the key field";
     }
     return "unknown error";
 }
@@ -30,6 +33,9 @@ std::string Status::message() const {
     case Error::BadIntegerLength:
     case Error::BadListLength:
     case Error::DuplicateKey:
+    case Error::TrailingBytes:
+    case Error::MissingKey:
+    case Error::BadMapKey:
     case Error::TagGapTooWide:
     case Error::BadTag:
         return std::string(errorName(error)) + " (" + std::to_string(detail) + ")";

@@ -25,6 +25,9 @@ enum class Error : uint8_t {
     BadTag,             // a tag out of order or beyond the record's header room (encoder misuse)
     TooDeep,            // records nested deeper than the decoder allows
     UnpackTooLarge,     // unpacking would exceed the caller's bound on the unpacked size
+    TrailingBytes,      // a nested record whose blob holds bytes after its last field
+    MissingKey,         // an element of a map field without its key field
+    BadMapKey,          // a map key the element's key field cannot hold (encoder)
 };
 
 const char* errorName(Error e);

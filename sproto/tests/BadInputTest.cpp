@@ -46,6 +46,17 @@ TEST(BadInput, MalformedBodiesFailWithTheirCondition) {
          "02 00 15 00 00 00 10 00 00 00 04 00 00 00 01 00 04 00 04 00 00 00 01 00 04 00", Error::DuplicateKey},
         {"nested record truncated inside its blob", "02 00 11 00 00 00 04 00 00 00 02 00 00 00",
          Error::HeaderTooLong},
+        // A nested record fills its blob exactly (a top-level record may be followed by more).
+        {"embedded record with a byte after its last field", "02 00 11 00 00 00 03 00 00 00 00 00 FF",
+         Error::TrailingBytes},
+        {"record-list element with bytes after its last field",
+         "02 00 13 00 00 00 0B 00 00 00 07 00 00 00 01 00 04 00 00 00 00", Error::TrailingBytes},
+        {"map element with a byte after its last field",
+         "02 00 15 00 00 00 09 00 00 00 05 00 00 00 01 00 04 00 FF", Error::TrailingBytes},
+        {"map element without its key field",
+         "02 00 15 00 00 00 0F 00 00 00 0B 00 00 00 02 00 01 00 00 00 01 00 00 00 61", Error::MissingKey},
+        {"empty map element", "02 00 15 00 00 00 06 00 00 00 02 00 00 00 00 00", Error::MissingKey},
+        {"empty record-list element", "02 00 13 00 00 00 04 00 00 00 00 00 00 00", Error::Truncated},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "sproto/Record.h"
 #include "sproto/tests/TestBytes.h"
@@ -259,6 +260,22 @@ TEST(RecordCodec, EmptyRecordAndUnknownTags) {
     EXPECT_EQ(o.id(), 2);
     EXPECT_FALSE(o.HasChr());
     EXPECT_FALSE(o.HasLike_it());
+
+    // The same bytes as an embedded record and as a list element: the unknown blob belongs to
+    // the nested record, which still fills its blob exactly.
+    Bytes nested = hex("02 00 11 00 00 00 11 00 00 00");
+    nested.insert(nested.end(), body.begin(), body.end());
+    Kinds k;
+    st = k.decodeAt(nested);
+    ASSERT_TRUE(st.ok()) << st.message();
+    ASSERT_TRUE(k.inner());
+    EXPECT_EQ(k.inner()->id(), 2);
+    Bytes inList = hex("02 00 13 00 00 00 15 00 00 00 11 00 00 00");
+    inList.insert(inList.end(), body.begin(), body.end());
+    st = k.decodeAt(inList);
+    ASSERT_TRUE(st.ok()) << st.message();
+    ASSERT_EQ(k.outfits()->size(), 1u);
+    EXPECT_EQ((*k.outfits())[0]->id(), 2);
 }
 
 TEST(RecordCodec, DecodeAtAnOffsetReturnsTheEndOffset) {
@@ -385,6 +402,46 @@ TEST(RecordCodec, EveryKindRoundTrips) {
     Box boxBack;
     ASSERT_TRUE(boxBack.decodeAt(encoded(box)).ok());
     EXPECT_EQ(boxBack.item()->n(), 41);
+}
+
+TEST(RecordCodec, MapElementsAreWrittenUnderTheKeyTheMapHolds) {
+    auto entry = [](std::optional<int> id, const char* value) {
+        auto e = std::make_shared<Entry>();
+        if (id) e->set_id(*id);
+        e->set_value(value);
+        return e;
+    };
+    // An element without its key, one whose key disagrees, a null one and a matching one.
+    auto byId = std::make_shared<std::map<int64_t, std::shared_ptr<Entry>>>();
+    (*byId)[5] = entry(std::nullopt, "five");
+    (*byId)[6] = entry(7, "six");
+    (*byId)[8] = nullptr;
+    (*byId)[-2] = entry(-2, "minus two");
+    Kinds k;
+    k.set_by_id(byId);
+
+    Kinds back;
+    sproto::Status st = back.decodeAt(encoded(k));
+    ASSERT_TRUE(st.ok()) << st.message();
+    ASSERT_TRUE(back.by_id());
+    std::vector<int64_t> keys;
+    for (const auto& [key, e] : *back.by_id()) {
+        keys.push_back(key);
+        EXPECT_EQ(e->id(), key);
+    }
+    EXPECT_EQ(keys, (std::vector<int64_t>{-2, 5, 6, 8}));
+    EXPECT_EQ(back.by_id()->at(5)->value(), "five");
+    EXPECT_EQ(back.by_id()->at(6)->value(), "six");
+    EXPECT_FALSE(back.by_id()->at(8)->HasValue());
+    // The caller's elements are left as they were.
+    EXPECT_FALSE(byId->at(5)->HasId());
+    EXPECT_EQ(byId->at(6)->id(), 7);
+
+    // A key the 32-bit key field cannot hold is refused, and nothing is written.
+    (*byId)[int64_t(1) << 32] = entry(0, "too wide");
+    sproto::Stream s;
+    EXPECT_EQ(k.encode(s).error, Error::BadMapKey);
+    EXPECT_EQ(s.size(), 0u);
 }
 
 TEST(RecordCodec, EncodingStopsAtTheOutputCap) {

@@ -531,6 +531,15 @@ class Gen:
         return {"integer": "int32", "integer64": "int64", "boolean": "boolean", "string": "string",
                 "binary": "string", "record": "record"}[f.kind]
 
+    def map_key_args(self, f, writer):
+        """Template arguments naming a map's key field: presence test, reader (and writer)."""
+        if not (f.is_list and f.key):
+            return ""
+        q = self.qual(f.record)
+        kn = Names(f.key_field, f.record.name)
+        names = [kn.has, kn.get] + ([kn.set] if writer else [])
+        return "<%s>" % ", ".join("&%s::%s" % (q, n) for n in names)
+
     # -- header side --------------------------------------------------------------------------
     def class_decl(self, rec, indent):
         pad = " " * indent
@@ -654,7 +663,8 @@ class Gen:
             out.append("    (void)e;")
         for f in rec.fields:
             nm = Names(f, cname)
-            out.append("    if (has_.test(%d)) e.%s(%d, %s);" % (f.position, self.codec_method(f), f.tag, nm.member))
+            out.append("    if (has_.test(%d)) e.%s%s(%d, %s);" % (f.position, self.codec_method(f),
+                                                               self.map_key_args(f, True), f.tag, nm.member))
         out.append("}")
         out.append("")
         out.append("bool %s::decode(::sproto::Decoder& in) { return decodeFields(in); }" % q)
@@ -670,13 +680,7 @@ class Gen:
             out.append("        switch (f.tag) {")
             for f in rec.fields:
                 nm = Names(f, cname)
-                m = self.codec_method(f)
-                if m == "recordMap":
-                    key = Names(f.key_field, f.record.name).get
-                    call = "d.recordMap(f, %s, [](const %s& r) -> int64_t { return r.%s(); })" % (
-                        nm.member, self.qual(f.record), key)
-                else:
-                    call = "d.%s(f, %s)" % (m, nm.member)
+                call = "d.%s%s(f, %s)" % (self.codec_method(f), self.map_key_args(f, False), nm.member)
                 out.append("        case %d:" % f.tag)
                 out.append("            if (!%s) return false;" % call)
                 out.append("            has_.set(%d);" % f.position)

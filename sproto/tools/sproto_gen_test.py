@@ -124,7 +124,10 @@ class Output(unittest.TestCase):
         self.assertIn("void set_decode(std::string v)", holder)
         src = self.files["records_0.cpp"]
         self.assertIn("e.int64(3, m_n);", src)  # wire tag 3 at position 1
-        self.assertIn("return r.id();", src)     # map key function
+        # The map's key field: presence and reader when decoding, also the writer when encoding.
+        self.assertIn("d.recordMap<&::SprotoType::Item::HasId, &::SprotoType::Item::id>(f, m_items)", src)
+        self.assertIn("e.recordMap<&::SprotoType::Item::HasId, &::SprotoType::Item::id, "
+                      "&::SprotoType::Item::set_id>(1, m_items)", src)
 
     def test_protocol_table(self):
         h = self.files["Protocol.h"]
