@@ -13,7 +13,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PKickBySys.h"
 #include "protocol/SprotoType/PReceivedAllLoginData.h"
-#include "protocol/SprotoType/package.h"
+#include "protocol/SprotoType/package_2.h"
 #include "sproto/Packer.h"
 #include "localserver/LocalGameServer.h"
 

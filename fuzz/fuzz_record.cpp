@@ -10,7 +10,7 @@
 
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/Package.h"
-#include "protocol/SprotoType/package.h"
+#include "protocol/SprotoType/package_2.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "protocol/SprotoType/PTestServerNoticeData.h"
 #include "protocol/SprotoType/Package.h"
 #include "protocol/SprotoType/PlayerData.h"
-#include "protocol/SprotoType/package.h"
+#include "protocol/SprotoType/package_2.h"
 #include "sproto/Packer.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"

@@ -2,7 +2,7 @@
 
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/Package.h"
-#include "protocol/SprotoType/package.h"
+#include "protocol/SprotoType/package_2.h"
 #include "sproto/Packer.h"
 
 #include <asio.hpp>

@@ -179,6 +179,19 @@ class Output(unittest.TestCase):
         # The section is additive: the record code does not refer to it.
         self.assertNotIn("reflect", self.files["records_0.cpp"])
 
+    def test_names_that_differ_only_in_case_get_distinct_header_files(self):
+        rc, err, files = run(".Pack { a 0 : integer }\n.pack { b 0 : integer }\n"
+                             ".PACK_2 { c 0 : integer }\n.User { p 0 : pack  q 1 : Pack }\n"
+                             "pAck 5 { request { x 0 : integer } }")
+        self.assertEqual(rc, 0, err)
+        headers = sorted(k for k in files if k.startswith("SprotoType/"))
+        self.assertEqual(headers, ["SprotoType/PACK_2.h", "SprotoType/Pack.h", "SprotoType/User.h",
+                                   "SprotoType/pAck_4.h", "SprotoType/pack_3.h"])
+        self.assertEqual(len({h.lower() for h in headers}), len(headers))
+        self.assertIn("class pack final", files["SprotoType/pack_3.h"])  # the record keeps its name
+        self.assertIn('#include "gen/SprotoType/pack_3.h"', files["SprotoType/User.h"])
+        self.assertIn('#include "gen/SprotoType/Pack.h"', files["SprotoType/User.h"])
+
     def test_list_mode_names_the_outputs_and_writes_nothing(self):
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "t.sproto")

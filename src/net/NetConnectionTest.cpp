@@ -9,7 +9,7 @@
 #include "protocol/SprotoType/PLogin.h"
 #include "protocol/SprotoType/PReceivedAllLoginData.h"
 #include "protocol/SprotoType/PReconnect.h"
-#include "protocol/SprotoType/package.h"
+#include "protocol/SprotoType/package_2.h"
 #include "sproto/Packer.h"
 
 namespace Norvane::nettest {

@@ -14,7 +14,7 @@
 #include "net/SwitchLogger.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/Package.h"
-#include "protocol/SprotoType/package.h"
+#include "protocol/SprotoType/package_2.h"
 #include "sproto/Packer.h"
 
 #include <asio.hpp>

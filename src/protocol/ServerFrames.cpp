@@ -3,7 +3,7 @@
 #include "engine/MessageCipher.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/Package.h"
-#include "protocol/SprotoType/package.h"
+#include "protocol/SprotoType/package_2.h"
 #include "sproto/Packer.h"
 
 namespace Norvane {
