@@ -119,25 +119,34 @@ int Fail(const char* what, int result, std::uint32_t n) {
 
 }  // namespace
 
-extern "C" int encryptMsg(std::uint8_t* dest, const std::uint8_t* cipher,
-                          const std::uint8_t* plaintext, std::uint32_t n) {
+int encryptMsgWith(std::uint8_t* dest, const std::uint8_t* cipher, const std::uint8_t* plaintext,
+                   std::uint32_t n, std::uint64_t sequence, const std::uint8_t* nonce) {
     if (int bad = CheckEncrypt(dest, cipher, plaintext, n, kClientMessageOverhead))
         return Fail("encrypt", bad, n);
+    if (!nonce) return Fail("encrypt", kCipherBadArgument, n);
     DerivedKey key;
     if (!DeriveKey(cipher, Direction::ClientToServer, key)) return Fail("encrypt", kCipherInternal, n);
 
     std::uint8_t* header = dest;
-    std::uint8_t* nonce = dest + kHeaderSize;
-    std::uint8_t* body = nonce + kNonceSize;
+    std::uint8_t* body = dest + kHeaderSize + kNonceSize;
     std::memset(header, 0, kHeaderSize);
     header[0] = kVersion;
-    std::uint64_t sequence = g_sequence.fetch_add(1, std::memory_order_relaxed) + 1;
     for (int i = 0; i < 8; ++i)
         header[kSequenceOffset + i] = static_cast<std::uint8_t>(sequence >> (56 - 8 * i));
-    if (RAND_bytes(nonce, static_cast<int>(kNonceSize)) != 1 ||
-        !Seal(key, nonce, header, kHeaderSize, plaintext, n, body, body + n))
+    std::memmove(dest + kHeaderSize, nonce, kNonceSize);
+    if (!Seal(key, dest + kHeaderSize, header, kHeaderSize, plaintext, n, body, body + n))
         return Fail("encrypt", kCipherInternal, n);
     return static_cast<int>(n + kClientMessageOverhead);
+}
+
+extern "C" int encryptMsg(std::uint8_t* dest, const std::uint8_t* cipher,
+                          const std::uint8_t* plaintext, std::uint32_t n) {
+    if (int bad = CheckEncrypt(dest, cipher, plaintext, n, kClientMessageOverhead))
+        return Fail("encrypt", bad, n);
+    unsigned char nonce[kNonceSize];
+    if (RAND_bytes(nonce, static_cast<int>(kNonceSize)) != 1) return Fail("encrypt", kCipherInternal, n);
+    std::uint64_t sequence = g_sequence.fetch_add(1, std::memory_order_relaxed) + 1;
+    return encryptMsgWith(dest, cipher, plaintext, n, sequence, nonce);
 }
 
 extern "C" int peerDecryptMsg(std::uint8_t* dest, const std::uint8_t* cipher,
@@ -161,19 +170,28 @@ extern "C" int peerDecryptMsg(std::uint8_t* dest, const std::uint8_t* cipher,
     return static_cast<int>(plainSize);
 }
 
+int peerEncryptMsgWith(std::uint8_t* dest, const std::uint8_t* cipher, const std::uint8_t* plaintext,
+                       std::uint32_t n, const std::uint8_t* nonce) {
+    if (int bad = CheckEncrypt(dest, cipher, plaintext, n, kServerMessageOverhead))
+        return Fail("peer encrypt", bad, n);
+    if (!nonce) return Fail("peer encrypt", kCipherBadArgument, n);
+    DerivedKey key;
+    if (!DeriveKey(cipher, Direction::ServerToClient, key))
+        return Fail("peer encrypt", kCipherInternal, n);
+    std::uint8_t* body = dest + kNonceSize;
+    std::memmove(dest, nonce, kNonceSize);
+    if (!Seal(key, dest, nullptr, 0, plaintext, n, body, body + n))
+        return Fail("peer encrypt", kCipherInternal, n);
+    return static_cast<int>(n + kServerMessageOverhead);
+}
+
 extern "C" int peerEncryptMsg(std::uint8_t* dest, const std::uint8_t* cipher,
                               const std::uint8_t* plaintext, std::uint32_t n) {
     if (int bad = CheckEncrypt(dest, cipher, plaintext, n, kServerMessageOverhead))
         return Fail("peer encrypt", bad, n);
-    DerivedKey key;
-    if (!DeriveKey(cipher, Direction::ServerToClient, key))
-        return Fail("peer encrypt", kCipherInternal, n);
-    std::uint8_t* nonce = dest;
-    std::uint8_t* body = dest + kNonceSize;
-    if (RAND_bytes(nonce, static_cast<int>(kNonceSize)) != 1 ||
-        !Seal(key, nonce, nullptr, 0, plaintext, n, body, body + n))
-        return Fail("peer encrypt", kCipherInternal, n);
-    return static_cast<int>(n + kServerMessageOverhead);
+    unsigned char nonce[kNonceSize];
+    if (RAND_bytes(nonce, static_cast<int>(kNonceSize)) != 1) return Fail("peer encrypt", kCipherInternal, n);
+    return peerEncryptMsgWith(dest, cipher, plaintext, n, nonce);
 }
 
 extern "C" int decryptMsg(std::uint8_t* dest, const std::uint8_t* cipher,

@@ -18,7 +18,9 @@
 // left in dest then). `cipher` always points to 76 bytes.
 //
 // The algorithm is AES-256-GCM with a key per direction derived by HKDF-SHA256 from the session
-// cipher, and a fresh random 96-bit nonce per message. A client -> server message is
+// cipher (input key: the 76 bytes; salt "message-cipher/v1"; info "client->server" or
+// "server->client"; 32 bytes), and a fresh random 96-bit nonce per message. A client -> server
+// message is
 //   header (44 bytes: version 1, 3 zero bytes, sequence number u64 big-endian, 32 zero bytes)
 //   + nonce (12) + ciphertext (n) + tag (16)            = n + 72, the header authenticated;
 // a server -> client message is
@@ -56,6 +58,14 @@ int peerEncryptMsg(std::uint8_t* dest, const std::uint8_t* cipher, const std::ui
                    std::uint32_t n);
 int getVersion(void);
 }
+
+// encryptMsg and peerEncryptMsg with the sequence number and the 12-byte nonce given instead of
+// drawn: the known-answer form, for tests. A nonce must never repeat under one session cipher;
+// the program calls only the forms above.
+int encryptMsgWith(std::uint8_t* dest, const std::uint8_t* cipher, const std::uint8_t* plaintext,
+                   std::uint32_t n, std::uint64_t sequence, const std::uint8_t* nonce);
+int peerEncryptMsgWith(std::uint8_t* dest, const std::uint8_t* cipher, const std::uint8_t* plaintext,
+                       std::uint32_t n, const std::uint8_t* nonce);
 
 // Convenience over the C functions for code that holds the session cipher as bytes: checks its
 // length (anything but 76 bytes refuses every operation) and sizes the buffers. The key is wiped

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,6 +64,57 @@ TEST_F(MessageCipherTest, EachSideReadsWhatTheOtherEnciphersAtEverySize) {
         EXPECT_EQ(ClientOpen(down, got), static_cast<int>(n));
         EXPECT_EQ(got, plain);
     }
+}
+
+Bytes Hex(const char* text) {
+    Bytes out;
+    for (const char* p = text; p[0] && p[1];) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(p, 2), nullptr, 16)));
+        p += 2;
+    }
+    return out;
+}
+
+// Computed apart from this code (HKDF-SHA256 written out from its definition, AES-256-GCM from
+// another library) for the session cipher 00 01 .. 4b, the body "Norvane known answer", sequence
+// number 0102030405060708 and nonces a0 .. ab (up) and b0 .. bb (down).
+TEST(MessageCipherKnownAnswer, FixedInputsGiveFixedBytesInBothDirections) {
+    Bytes session(Engine::kSessionCipherSize);
+    for (std::size_t i = 0; i < session.size(); ++i) session[i] = static_cast<std::uint8_t>(i);
+    const std::string text = "Norvane known answer";
+    const Bytes plain(text.begin(), text.end());
+    const Bytes upNonce = Hex("a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 aa ab");
+    const Bytes downNonce = Hex("b0 b1 b2 b3 b4 b5 b6 b7 b8 b9 ba bb");
+    const Bytes up = Hex(
+        "01 00 00 00 01 02 03 04 05 06 07 08 00 00 00 00 00 00 00 00 00 00 00 00"
+        "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 a0 a1 a2 a3"
+        "a4 a5 a6 a7 a8 a9 aa ab 1d 21 19 09 41 d2 a4 96 b8 b7 f0 8e 88 25 78 ca"
+        "1d 1f 36 dd 00 1f f6 9f 91 ed 07 5b 67 7b fa 96 cf 86 22 20");
+    const Bytes down = Hex(
+        "b0 b1 b2 b3 b4 b5 b6 b7 b8 b9 ba bb 9d 27 a7 a3 c0 ff 37 59 55 34 28 95"
+        "e9 98 d3 b4 93 cc 1c 52 4f 76 c0 a1 3f c3 e0 b6 80 4d e3 39 bb 27 35 d4");
+    const auto n = static_cast<std::uint32_t>(plain.size());
+
+    Bytes sealed(up.size());
+    ASSERT_EQ(Engine::encryptMsgWith(sealed.data(), session.data(), plain.data(), n, 0x0102030405060708ULL,
+                                     upNonce.data()),
+              static_cast<int>(up.size()));
+    EXPECT_EQ(sealed, up);
+    sealed.assign(down.size(), 0);
+    ASSERT_EQ(Engine::peerEncryptMsgWith(sealed.data(), session.data(), plain.data(), n, downNonce.data()),
+              static_cast<int>(down.size()));
+    EXPECT_EQ(sealed, down);
+
+    // Each receiving side reads the other's fixed bytes.
+    Engine::MessageCipher cipher(session);
+    std::uint64_t sequence = 0;
+    EXPECT_EQ(cipher.DecryptFromClient(up, &sequence), plain);
+    EXPECT_EQ(sequence, 0x0102030405060708ULL);
+    EXPECT_EQ(cipher.DecryptFromServer(down), plain);
 }
 
 TEST_F(MessageCipherTest, AFlippedByteAnywhereIsRejectedAndNoPlaintextIsLeftBehind) {
