@@ -8,6 +8,7 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <future>
@@ -31,6 +32,8 @@ struct ClientConn : std::enable_shared_from_this<ClientConn> {
     std::deque<std::vector<std::uint8_t>> writes;
     bool writing = false;
     bool closeAfterWrites = false;
+    std::vector<std::uint8_t> floodFrame;  // the frame a flood repeats
+    std::size_t floodLeft = 0;             // copies of it still to send
 };
 
 struct FakeGameServer::Impl {
@@ -212,6 +215,15 @@ struct FakeGameServer::Impl {
 
     void Pump(const std::shared_ptr<ClientConn>& c) {
         if (c->writing) return;
+        if (c->writes.empty() && c->floodLeft > 0) {
+            // The flood goes out a batch at a time, so what waits to be written stays small.
+            const std::size_t n = std::min<std::size_t>(c->floodLeft, 256);
+            std::vector<std::uint8_t> batch;
+            batch.reserve(n * c->floodFrame.size());
+            for (std::size_t i = 0; i < n; ++i) batch.insert(batch.end(), c->floodFrame.begin(), c->floodFrame.end());
+            c->floodLeft -= n;
+            c->writes.push_back(std::move(batch));
+        }
         if (c->writes.empty()) {
             if (c->closeAfterWrites) Drop(c);
             return;
@@ -347,6 +359,18 @@ void FakeGameServer::SendGarbage(std::size_t bytes) {
     std::vector<std::uint8_t> junk(bytes);
     for (std::size_t i = 0; i < bytes; ++i) junk[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 37));
     SendRaw(std::move(junk));
+}
+
+void FakeGameServer::Flood(int tag, std::shared_ptr<sproto::Record> record, std::size_t count) {
+    Reply r{std::move(record), 0, {}};
+    auto frame = impl_->Frame(Impl::EncodePacket(tag, std::nullopt, r), false);
+    asio::post(impl_->io, [this, frame = std::move(frame), count] {
+        for (auto& c : std::vector<std::shared_ptr<ClientConn>>(impl_->clients.begin(), impl_->clients.end())) {
+            c->floodFrame = frame;
+            c->floodLeft = count;
+            impl_->Pump(c);
+        }
+    });
 }
 
 std::vector<FakeGameServer::Request> FakeGameServer::Received() const {

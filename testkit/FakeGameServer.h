@@ -4,7 +4,7 @@
 // default reply (result 0 and an empty response record) unless a handler is set for the tag,
 // pushes on command, and injects faults on command: close the connection, close in the middle of
 // a frame, split frames over several writes, hold replies back until released, drop replies,
-// send garbage bytes.
+// send garbage bytes, flood the client with pushes.
 //
 // The fault-injecting double of the connection tests; the program, the end-to-end tests and the
 // benchmarks play against the local game server (localserver/LocalGameServer.h), which shares its
@@ -77,6 +77,9 @@ public:
     void HoldReplies(int tag);                // replies of tag wait until ReleaseHeld
     void ReleaseHeld();
     void SendGarbage(std::size_t bytes);
+    // Pushes `count` copies of one server request of `tag` to every connected client as fast as
+    // each connection takes them (a push flood); replies still go out between the pushes.
+    void Flood(int tag, std::shared_ptr<sproto::Record> record, std::size_t count);
 
     // What has been received, oldest first (thread-safe copies).
     std::vector<Request> Received() const;

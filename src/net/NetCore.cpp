@@ -30,6 +30,13 @@ namespace Norvane {
 namespace {
 // A packed body of at most 65,534 bytes unpacks to at most eight times that.
 constexpr std::size_t kMaxUnpacked = FrameCutter::kBufferSize * 8;
+static_assert(NetCore::kMaxReadFootprint >=
+              FrameCutter::kBufferSize + FrameCutter::kBufferSize / 3 * NetCore::kQueuedPacketOverhead);
+
+// What one queued packet counts for flow control.
+std::size_t Footprint(const std::vector<std::uint8_t>& packet) {
+    return packet.size() + NetCore::kQueuedPacketOverhead;
+}
 }  // namespace
 
 // One connection attempt and, when it succeeds, the connection. Shared by the main thread (which
@@ -74,7 +81,20 @@ struct NetCore::Impl {
     };
     std::mutex lock;
     std::deque<std::vector<std::uint8_t>> recvQueue;
+    std::size_t queuedBytes = 0;              // Footprint of everything in recvQueue
+    std::shared_ptr<Connection> pausedRead;   // the connection whose reading waits for room
     std::vector<Report> reports;
+
+    // Under `lock`.
+    void Enqueue(std::vector<std::uint8_t> packet) {
+        queuedBytes += Footprint(packet);
+        recvQueue.push_back(std::move(packet));
+    }
+    void ClearQueue() {
+        recvQueue.clear();
+        queuedBytes = 0;
+        pausedRead.reset();
+    }
 
     void Post(std::uint64_t id, Report::Kind kind, std::string why = {}) {
         std::lock_guard g(lock);
@@ -121,14 +141,33 @@ struct NetCore::Impl {
             auto packet = NetCore::OpenFrameBody(flag, body);
             if (!packet) return;
             std::lock_guard g(lock);
-            recvQueue.push_back(std::move(*packet));
+            Enqueue(std::move(*packet));
         });
         if (result == FrameCutter::Result::BadLength) {
             c->open = false;
             Post(c->id, Report::Lost, "bad frame length " + std::to_string(c->cutter.badLength()));
             return;
         }
+        {
+            // A full queue: the next read waits until Dispatch has made room (ResumeRead).
+            std::lock_guard g(lock);
+            if (queuedBytes > kMaxQueuedBytes) {
+                if (!c->closed) pausedRead = c;
+                return;
+            }
+        }
         StartRead(c);
+    }
+
+    // Under `lock`, on the main thread: takes a paused read once the queue is back below the cap.
+    std::shared_ptr<Connection> TakePausedReadIfRoom() {
+        if (!pausedRead || queuedBytes > kMaxQueuedBytes) return nullptr;
+        return std::move(pausedRead);
+    }
+    void ResumeRead(std::shared_ptr<Connection> c) {
+        asio::post(io, [this, c = std::move(c)] {
+            if (!c->closed) StartRead(c);
+        });
     }
 
     void StartWrite(const std::shared_ptr<Connection>& c) {
@@ -189,7 +228,7 @@ void NetCore::UnInit() {
     auto& d = *Instance().impl_;
     {
         std::lock_guard g(d.lock);
-        d.recvQueue.clear();
+        d.ClearQueue();
         d.reports.clear();
     }
     d.sessionDict = {};
@@ -252,6 +291,10 @@ void NetCore::Disconnect() {
     d.current.reset();
     c->closed = true;
     c->open = false;
+    {
+        std::lock_guard g(d.lock);
+        if (d.pausedRead == c) d.pausedRead.reset();
+    }
     Impl* impl = &d;
     asio::post(d.io, [impl, c] { impl->Close(c); });
 }
@@ -384,10 +427,22 @@ std::size_t NetCore::QueuedCount() {
     return d.recvQueue.size();
 }
 
+std::size_t NetCore::QueuedBytes() {
+    auto& d = *Instance().impl_;
+    std::lock_guard g(d.lock);
+    return d.queuedBytes;
+}
+
+bool NetCore::ReadingPaused() {
+    auto& d = *Instance().impl_;
+    std::lock_guard g(d.lock);
+    return d.pausedRead != nullptr;
+}
+
 void NetCore::EnqueueForTest(std::vector<std::uint8_t> packedBody) {
     auto& d = *Instance().impl_;
     std::lock_guard g(d.lock);
-    d.recvQueue.push_back(std::move(packedBody));
+    d.Enqueue(std::move(packedBody));
 }
 
 namespace {
@@ -406,19 +461,26 @@ bool Guarded(const char* what, const std::function<void()>& fn) {
 
 void NetCore::Dispatch() {
     auto& d = *Instance().impl_;
+    // Only what is queued now: packets that arrive during this call wait for the next frame.
+    std::size_t budget;
     {
         std::lock_guard g(d.lock);
-        if (d.recvQueue.size() > 20) Engine::Log::Warn("recvQueue.Count: {}", d.recvQueue.size());
+        budget = d.recvQueue.size();
+        if (budget > 20) Engine::Log::Warn("recvQueue.Count: {}", budget);
     }
     const Protocol& protocol = Protocol::Instance();
-    for (;;) {
+    for (; budget > 0; --budget) {
         std::vector<std::uint8_t> packet;
+        std::shared_ptr<Connection> resume;
         {
             std::lock_guard g(d.lock);
             if (d.recvQueue.empty()) break;
             packet = std::move(d.recvQueue.front());
             d.recvQueue.pop_front();
+            d.queuedBytes -= Footprint(packet);
+            resume = d.TakePausedReadIfRoom();
         }
+        if (resume) d.ResumeRead(std::move(resume));
         d.recvStream.clear();
         auto st = sproto::unpack(packet.data(), packet.size(), d.recvStream, kMaxUnpacked);
         if (!st.ok()) {

@@ -13,10 +13,18 @@
 //   shared         the received-packet queue and the socket thread's reports, under one lock;
 //                  the cipher hand-off has its own lock.
 //
+// Flow control: the socket thread stops reading while the received queue holds more than
+// kMaxQueuedBytes (each packet counted as its bytes plus kQueuedPacketOverhead), and Dispatch
+// resumes it once it has taken the queue back below that; meanwhile the kernel's receive window
+// slows the server down. One read adds the frames of at most 65,536 bytes, so the queue never
+// holds more than kMaxQueuedBytes + kMaxReadFootprint. Sending goes on while reading waits.
+//
 // Frame: 2-byte big-endian length (flag + body), flag '0' plain / '1' enciphered, body = the
 // zero-packed header record followed by the message record. A body holds at most 65,534 bytes.
 //
-// Dispatch (once per frame, through the network manager) decodes each queued packet: every
+// Dispatch (once per frame, through the network manager) decodes each packet that was queued
+// when it began (packets arriving meanwhile wait for the next frame, so a flood of pushes cannot
+// hold the main thread): every
 // header's result passes HandleErrorCode first; a header with a type is a push (handler, reply
 // when it carries a session, event OnReceivedServerRequest); one without is a reply (its
 // continuation, between OnReceivedNetMsgBefore and OnReceivedNetMsg).
@@ -42,6 +50,11 @@ public:
     static constexpr std::size_t MAX_PACK_LEN = 65534;  // largest frame body
     static constexpr std::uint8_t kFlagPlain = '0';
     static constexpr std::uint8_t kFlagEnciphered = '1';
+    // Flow control of the received queue (see above).
+    static constexpr std::size_t kMaxQueuedBytes = 256 * 1024;
+    static constexpr std::size_t kQueuedPacketOverhead = 64;
+    // One read of 65,536 bytes holds at most 21,845 frames (3 bytes each at the least).
+    static constexpr std::size_t kMaxReadFootprint = 65536 + 65536 / 3 * kQueuedPacketOverhead;
 
     using SocketConnected = std::function<void(bool)>;
 
@@ -68,6 +81,10 @@ public:
     // Main thread: carries out what the socket thread reported (connect outcomes, disconnects).
     static void PumpEvents();
     static std::size_t QueuedCount();
+    // What the received queue holds, counted as flow control counts it.
+    static std::size_t QueuedBytes();
+    // True while the socket thread waits for the received queue to shrink.
+    static bool ReadingPaused();
     // Appends a packet to the received queue as the socket thread would (tests, benchmarks).
     static void EnqueueForTest(std::vector<std::uint8_t> packedBody);
 
