@@ -1,5 +1,5 @@
-// Unpacks arbitrary bytes under a small bound; a successful unpack must pack back to bytes that
-// unpack to the same output.
+// Unpacks arbitrary bytes under a small bound, with unpack and its portable form, which must
+// agree; a successful unpack must pack back to bytes that unpack to the same output.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sproto::Stream out;
     sproto::Status st = sproto::unpack(data, size, out, 1 << 16);
+    sproto::Stream portable;
+    sproto::Status pst = sproto::unpackPortable(data, size, portable, 1 << 16);
+    if (pst.error != st.error || portable.size() != out.size()) std::abort();
+    if (out.size() != 0 && std::memcmp(portable.data(), out.data(), out.size()) != 0) std::abort();
     if (!st.ok()) {
         if (out.size() != 0) std::abort();
         return 0;

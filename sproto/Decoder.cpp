@@ -4,18 +4,6 @@ namespace sproto {
 
 using namespace wire;
 
-bool Decoder::open() {
-    if (end_ - begin_ < 2) return fail(Error::Truncated);
-    fn_ = load16(begin_);
-    if (static_cast<size_t>(end_ - begin_) - 2 < 2 * static_cast<size_t>(fn_))
-        return fail(Error::HeaderTooLong, fn_);
-    words_ = begin_ + 2;
-    data_ = words_ + 2 * static_cast<size_t>(fn_);
-    idx_ = 0;
-    tag_ = -1;
-    return true;
-}
-
 bool Decoder::countElements(const Field& f, size_t& n) {
     n = 0;
     const uint8_t* p = f.blob;

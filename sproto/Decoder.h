@@ -1,9 +1,10 @@
 #pragma once
-// Reads one record from a byte range. open() checks the header; next() walks the header words,
-// consuming the blob of every value word (also for tags the record does not know), and hands
-// the field to the generated switch, which calls the reader of the field's kind. Every read is
-// bounds-checked; the first failure sticks and ends the walk. The readers are inline: the
-// generated switch calls one per field.
+// Reads one record from a byte range. A generated decodeFields walks the record's header words
+// with a Decoder::Fields (which consumes the blob of every value word, also for tags the record
+// does not know) and hands each field to its switch, which calls the reader of the field's kind.
+// Every read is bounds-checked; the first failure sticks and ends the walk. The readers are
+// inline, and the walk keeps its place in a local object, so the compiler holds it in registers
+// while the field values are stored.
 
 #include <cstdint>
 #include <string>
@@ -29,35 +30,68 @@ public:
     Decoder(const uint8_t* begin, const uint8_t* end, int depth = 0)
         : begin_(begin), data_(begin), end_(end), depth_(depth) {}
 
-    bool open();
-    bool next(Field& f) {
-        while (idx_ < fn_) {
-            uint16_t w = wire::load16(words_ + 2 * idx_++);
-            ++tag_;
-            if (w & 1) {
-                tag_ += w / 2;
-                continue;
+    // The walk over one record's fields: the constructor checks the header (a failure ends the
+    // walk at once), next() yields the fields in wire order, and the destructor leaves the
+    // decoder's position() after the last blob consumed.
+    class Fields {
+    public:
+        explicit Fields(Decoder& d) : d_(d), data_(d.begin_), end_(d.end_) {
+            const size_t size = static_cast<size_t>(end_ - data_);
+            if (size < 2) {
+                d.fail(Error::Truncated);
+                return;
             }
-            f.tag = tag_;
-            f.word = w;
-            if (w == 0) {
-                size_t left = static_cast<size_t>(end_ - data_);
-                if (left < 4) [[unlikely]]
-                    return fail(Error::Truncated);
-                uint32_t len = wire::load32(data_);
-                if (len > left - 4) [[unlikely]]
-                    return fail(Error::Truncated);
-                f.blob = data_ + 4;
-                f.len = len;
-                data_ += 4 + static_cast<size_t>(len);
-            } else {
-                f.blob = nullptr;
-                f.len = 0;
+            const size_t fn = wire::load16(data_);
+            if (size - 2 < 2 * fn) {
+                d.fail(Error::HeaderTooLong, static_cast<int64_t>(fn));
+                return;
             }
-            return true;
+            words_ = data_ + 2;
+            wordsEnd_ = words_ + 2 * fn;
+            data_ = wordsEnd_;
         }
-        return false;
-    }
+        ~Fields() { d_.data_ = data_; }
+        Fields(const Fields&) = delete;
+        Fields& operator=(const Fields&) = delete;
+
+        bool next(Field& f) {
+            while (words_ < wordsEnd_) {
+                const uint16_t w = wire::load16(words_);
+                words_ += 2;
+                ++tag_;
+                if (w & 1) {
+                    tag_ += w / 2;
+                    continue;
+                }
+                f.tag = tag_;
+                f.word = w;
+                if (w == 0) {
+                    const size_t left = static_cast<size_t>(end_ - data_);
+                    if (left < 4) [[unlikely]]
+                        return d_.fail(Error::Truncated);
+                    const uint32_t len = wire::load32(data_);
+                    if (len > left - 4) [[unlikely]]
+                        return d_.fail(Error::Truncated);
+                    f.blob = data_ + 4;
+                    f.len = len;
+                    data_ += 4 + static_cast<size_t>(len);
+                } else {
+                    f.blob = nullptr;
+                    f.len = 0;
+                }
+                return true;
+            }
+            return false;
+        }
+
+    private:
+        Decoder& d_;
+        const uint8_t* words_ = nullptr;
+        const uint8_t* wordsEnd_ = nullptr;
+        const uint8_t* data_;
+        const uint8_t* end_;
+        int64_t tag_ = -1;
+    };
 
     bool ok() const { return err_ == Error::None; }
     Error error() const { return err_; }
@@ -195,12 +229,8 @@ private:
     }
 
     const uint8_t* begin_;
-    const uint8_t* words_ = nullptr;
     const uint8_t* data_;
     const uint8_t* end_;
-    int fn_ = 0;
-    int idx_ = 0;
-    int64_t tag_ = -1;
     int depth_;
     Error err_ = Error::None;
     int64_t detail_ = 0;

@@ -4,6 +4,11 @@
 
 #include "sproto/Wire.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define SPROTO_UNPACK_SHUFFLE 1
+#endif
+
 namespace sproto {
 
 using namespace wire;
@@ -19,12 +24,14 @@ constexpr int kMaxRunGroups = 256;
 inline uint64_t nonZeroBytes(uint64_t x) { return (((x & kLow7) + kLow7) | x) & kHigh; }
 
 // Per mask byte: where the k-th set bit sits (packing), how many set bits lie below bit i
-// (unpacking), and the mask widened to one 0xFF byte per set bit.
+// (unpacking), the mask widened to one 0xFF byte per set bit, and the byte shuffle that spreads
+// the group's bytes to their places (0x80 puts a zero).
 struct MaskTables {
     uint8_t position[256][8];
     uint8_t below[256][8];
     uint64_t expand[256];
     uint8_t count[256];
+    alignas(16) uint8_t shuffle[256][16];
 };
 
 constexpr MaskTables makeTables() {
@@ -34,6 +41,8 @@ constexpr MaskTables makeTables() {
         uint64_t e = 0;
         for (int i = 0; i < 8; ++i) {
             t.below[m][i] = static_cast<uint8_t>((m >> i) & 1 ? k : 0);
+            t.shuffle[m][i] = static_cast<uint8_t>((m >> i) & 1 ? k : 0x80);
+            t.shuffle[m][i + 8] = 0x80;
             if ((m >> i) & 1) {
                 t.position[m][k++] = static_cast<uint8_t>(i);
                 e |= 0xFFULL << (8 * i);
@@ -46,6 +55,87 @@ constexpr MaskTables makeTables() {
 }
 
 constexpr MaskTables kTables = makeTables();
+
+#ifdef SPROTO_UNPACK_SHUFFLE
+// Unpacks mask groups with one byte shuffle each while a whole group (tag and 8 bytes) can be
+// read and written; stops at a raw run, near the end of the input or of the room, and leaves
+// the rest to the portable loop. The next group's place is one population count away (not a
+// table load), which is what bounds this loop.
+__attribute__((target("ssse3,popcnt"))) void unpackMaskGroups(const uint8_t*& src, const uint8_t* end, uint8_t*& o,
+                                                       const uint8_t* oEnd) {
+    const uint8_t* s = src;
+    uint8_t* d = o;
+    while (end - s >= 9 && oEnd - d >= 8) {
+        const uint8_t tag = *s;
+        if (tag == 0xFF) break;
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + 1));
+        const __m128i spread =
+            _mm_shuffle_epi8(bytes, _mm_load_si128(reinterpret_cast<const __m128i*>(kTables.shuffle[tag])));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), spread);
+        s += 1 + __builtin_popcount(tag);
+        d += 8;
+    }
+    src = s;
+    o = d;
+}
+
+bool hasShuffle() {
+    static const bool has = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+    return has;
+}
+#endif
+
+Status unpackWith(const uint8_t* src, size_t n, Stream& out, size_t maxOut, bool shuffle) {
+    size_t start = out.size();
+    // Every input byte yields at most 8 output bytes.
+    size_t room = n > maxOut / 8 ? maxOut : n * 8;
+    uint8_t* base = out.grow(room);
+    if (!base && room) return Status{Error::TooLarge, 0, 0};
+    uint8_t* o = base;
+    const uint8_t* const end = src + n;
+    auto failWith = [&](Error e) {
+        out.truncate(start);
+        return Status{e, 0, 0};
+    };
+    (void)shuffle;
+    while (src < end) {
+#ifdef SPROTO_UNPACK_SHUFFLE
+        if (shuffle) {
+            unpackMaskGroups(src, end, o, base + room);
+            if (src == end) break;
+        }
+#endif
+        const size_t produced = static_cast<size_t>(o - base);
+        uint8_t tag = *src++;
+        if (tag == 0xFF) {
+            if (src == end) return failWith(Error::Truncated);
+            size_t bytes = (static_cast<size_t>(*src++) + 1) * 8;
+            if (static_cast<size_t>(end - src) < bytes) return failWith(Error::Truncated);
+            if (bytes > maxOut - produced) return failWith(Error::UnpackTooLarge);
+            for (size_t k = 0; k < bytes; k += 8) store64(o + k, load64(src + k));
+            src += bytes;
+            o += bytes;
+            continue;
+        }
+        size_t count = kTables.count[tag];
+        if (static_cast<size_t>(end - src) < count) return failWith(Error::Truncated);
+        if (8 > maxOut - produced) return failWith(Error::UnpackTooLarge);
+        uint64_t v = 0;
+        if (src < end) {
+            // Every offset is below max(count, 1), so all eight loads stay inside the input;
+            // the expanded mask drops what was loaded for the zero bytes.
+            const uint8_t* below = kTables.below[tag];
+            for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(src[below[i]]) << (8 * i);
+            v &= kTables.expand[tag];
+            src += count;
+        }
+        store64(o, v);
+        o += 8;
+    }
+    const size_t produced = static_cast<size_t>(o - base);
+    out.truncate(start + produced);
+    return Status{Error::None, 0, produced};
+}
 
 } // namespace
 
@@ -103,49 +193,15 @@ Status pack(const uint8_t* src, size_t n, Stream& out) {
 }
 
 Status unpack(const uint8_t* src, size_t n, Stream& out, size_t maxOut) {
-    size_t start = out.size();
-    // Every input byte yields at most 8 output bytes.
-    size_t room = n > maxOut / 8 ? maxOut : n * 8;
-    uint8_t* base = out.grow(room);
-    if (!base && room) return Status{Error::TooLarge, 0, 0};
-    uint8_t* o = base;
-    size_t produced = 0;
-    const uint8_t* end = src + n;
-    auto failWith = [&](Error e) {
-        out.truncate(start);
-        return Status{e, 0, 0};
-    };
-    while (src < end) {
-        uint8_t tag = *src++;
-        if (tag == 0xFF) {
-            if (src == end) return failWith(Error::Truncated);
-            size_t bytes = (static_cast<size_t>(*src++) + 1) * 8;
-            if (static_cast<size_t>(end - src) < bytes) return failWith(Error::Truncated);
-            if (bytes > maxOut - produced) return failWith(Error::UnpackTooLarge);
-            std::memcpy(o, src, bytes);
-            src += bytes;
-            o += bytes;
-            produced += bytes;
-            continue;
-        }
-        size_t count = kTables.count[tag];
-        if (static_cast<size_t>(end - src) < count) return failWith(Error::Truncated);
-        if (8 > maxOut - produced) return failWith(Error::UnpackTooLarge);
-        uint64_t v = 0;
-        if (src < end) {
-            // Every offset is below max(count, 1), so all eight loads stay inside the input;
-            // the expanded mask drops what was loaded for the zero bytes.
-            const uint8_t* below = kTables.below[tag];
-            for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(src[below[i]]) << (8 * i);
-            v &= kTables.expand[tag];
-            src += count;
-        }
-        store64(o, v);
-        o += 8;
-        produced += 8;
-    }
-    out.truncate(start + produced);
-    return Status{Error::None, 0, produced};
+#ifdef SPROTO_UNPACK_SHUFFLE
+    return unpackWith(src, n, out, maxOut, hasShuffle());
+#else
+    return unpackWith(src, n, out, maxOut, false);
+#endif
+}
+
+Status unpackPortable(const uint8_t* src, size_t n, Stream& out, size_t maxOut) {
+    return unpackWith(src, n, out, maxOut, false);
 }
 
 } // namespace sproto

@@ -25,4 +25,8 @@ Status pack(const uint8_t* src, size_t n, Stream& out);
 // leaves `out` as it was. Status::offset is the unpacked size.
 Status unpack(const uint8_t* src, size_t n, Stream& out, size_t maxOut = kMaxUnpackedSize);
 
+// unpack without the processor's byte-shuffle instructions, as it runs where they are missing
+// (tests check both forms).
+Status unpackPortable(const uint8_t* src, size_t n, Stream& out, size_t maxOut = kMaxUnpackedSize);
+
 } // namespace sproto

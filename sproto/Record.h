@@ -41,7 +41,7 @@ public:
     // On failure nothing is left appended.
     virtual Status encode(Stream& out) const = 0;
 
-    // Reads the record's fields from an opened decoder state (see decodeAt).
+    // Reads the record's fields from the decoder's byte range (see decodeAt).
     virtual bool decode(Decoder& in) = 0;
 
     // Clears every presence mark (values stay), decodes the record that starts at `offset` of

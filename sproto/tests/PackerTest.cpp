@@ -23,11 +23,16 @@ Bytes packed(const Bytes& in) {
     return Bytes(s.data(), s.data() + s.size());
 }
 
+// Unpacks with unpack and with its portable form, which must agree.
 sproto::Status unpacked(const Bytes& in, Bytes& out, size_t maxOut = sproto::kMaxUnpackedSize) {
     auto exact = std::make_unique<uint8_t[]>(in.size() + 1);
     std::copy(in.begin(), in.end(), exact.get());
-    sproto::Stream s;
+    sproto::Stream s, portable;
     sproto::Status st = sproto::unpack(exact.get(), in.size(), s, maxOut);
+    sproto::Status pst = sproto::unpackPortable(exact.get(), in.size(), portable, maxOut);
+    EXPECT_EQ(pst.error, st.error);
+    EXPECT_EQ(pst.offset, st.offset);
+    EXPECT_EQ(Bytes(portable.data(), portable.data() + portable.size()), Bytes(s.data(), s.data() + s.size()));
     out.assign(s.data(), s.data() + s.size());
     return st;
 }

@@ -698,13 +698,13 @@ class Gen:
         out.append("bool %s::decode(::sproto::Decoder& in) { return decodeFields(in); }" % q)
         out.append("")
         out.append("bool %s::decodeFields(::sproto::Decoder& d) {" % q)
-        out.append("    if (!d.open()) return false;")
+        out.append("    ::sproto::Decoder::Fields fields(d);")
         out.append("    ::sproto::Field f;")
         if not rec.fields:
-            out.append("    while (d.next(f)) {")
+            out.append("    while (fields.next(f)) {")
             out.append("    }")
         else:
-            out.append("    while (d.next(f)) {")
+            out.append("    while (fields.next(f)) {")
             out.append("        switch (f.tag) {")
             for f in rec.fields:
                 nm = Names(f, cname)
