@@ -4,46 +4,48 @@ namespace sproto {
 
 using namespace wire;
 
-bool Decoder::countElements(const Field& f, size_t& n) {
+void Decoder::assign(std::string& slot, const uint8_t* bytes, uint32_t len) {
+    slot.assign(reinterpret_cast<const char*>(bytes), len);
+}
+
+bool Decoder::countElements(const uint8_t* blob, uint32_t len, size_t& n) {
     n = 0;
-    const uint8_t* p = f.blob;
-    const uint8_t* end = f.blob + f.len;
+    const uint8_t* p = blob;
+    const uint8_t* end = blob + len;
     while (p < end) {
         if (end - p < 4) return fail(Error::Truncated);
-        uint32_t len = load32(p);
+        uint32_t size = load32(p);
         // A record is at least its field count.
-        if (len < 2 || len > static_cast<size_t>(end - p) - 4) return fail(Error::Truncated);
-        p += 4 + static_cast<size_t>(len);
+        if (size < 2 || size > static_cast<size_t>(end - p) - 4) return fail(Error::Truncated);
+        p += 4 + static_cast<size_t>(size);
         ++n;
     }
     return true;
 }
 
-bool Decoder::intList(const Field& f, List<int32_t>& slot) {
-    if (!f.blob) return fail(Error::ListInHeader, f.tag);
+bool Decoder::readIntList(const uint8_t* blob, uint32_t len, List<int32_t>& slot) {
     auto list = std::make_shared<std::vector<int32_t>>();
-    if (f.len > 1) {
-        if (f.blob[0] != 4) return fail(Error::BadElementWidth, f.blob[0]);
-        if ((f.len - 1) % 4 != 0) return fail(Error::BadListLength, f.len);
-        size_t n = (f.len - 1) / 4;
+    if (len > 1) {
+        if (blob[0] != 4) return fail(Error::BadElementWidth, blob[0]);
+        if ((len - 1) % 4 != 0) return fail(Error::BadListLength, len);
+        size_t n = (len - 1) / 4;
         list->resize(n);
-        const uint8_t* p = f.blob + 1;
+        const uint8_t* p = blob + 1;
         for (size_t i = 0; i < n; ++i, p += 4) (*list)[i] = static_cast<int32_t>(load32(p));
     }
     slot = std::move(list);
     return true;
 }
 
-bool Decoder::int64List(const Field& f, List<int64_t>& slot) {
-    if (!f.blob) return fail(Error::ListInHeader, f.tag);
+bool Decoder::readInt64List(const uint8_t* blob, uint32_t len, List<int64_t>& slot) {
     auto list = std::make_shared<std::vector<int64_t>>();
-    if (f.len > 1) {
-        unsigned w = f.blob[0];
+    if (len > 1) {
+        unsigned w = blob[0];
         if (w != 4 && w != 8) return fail(Error::BadElementWidth, w);
-        if ((f.len - 1) % w != 0) return fail(Error::BadListLength, f.len);
-        size_t n = (f.len - 1) / w;
+        if ((len - 1) % w != 0) return fail(Error::BadListLength, len);
+        size_t n = (len - 1) / w;
         list->resize(n);
-        const uint8_t* p = f.blob + 1;
+        const uint8_t* p = blob + 1;
         for (size_t i = 0; i < n; ++i, p += w)
             (*list)[i] = w == 4 ? static_cast<int64_t>(static_cast<int32_t>(load32(p)))
                                 : static_cast<int64_t>(load64(p));
@@ -52,19 +54,17 @@ bool Decoder::int64List(const Field& f, List<int64_t>& slot) {
     return true;
 }
 
-bool Decoder::boolList(const Field& f, List<bool>& slot) {
-    if (!f.blob) return fail(Error::ListInHeader, f.tag);
-    auto list = std::make_shared<std::vector<bool>>(f.len);
-    for (uint32_t i = 0; i < f.len; ++i) (*list)[i] = f.blob[i] != 0;
+bool Decoder::readBoolList(const uint8_t* blob, uint32_t len, List<bool>& slot) {
+    auto list = std::make_shared<std::vector<bool>>(len);
+    for (uint32_t i = 0; i < len; ++i) (*list)[i] = blob[i] != 0;
     slot = std::move(list);
     return true;
 }
 
-bool Decoder::stringList(const Field& f, List<std::string>& slot) {
-    if (!f.blob) return fail(Error::ListInHeader, f.tag);
+bool Decoder::readStringList(const uint8_t* blob, uint32_t len, List<std::string>& slot) {
     auto list = std::make_shared<std::vector<std::string>>();
-    const uint8_t* p = f.blob;
-    const uint8_t* end = f.blob + f.len;
+    const uint8_t* p = blob;
+    const uint8_t* end = blob + len;
     while (p < end) {
         const uint8_t* e;
         if (!element(p, end, e)) return false;

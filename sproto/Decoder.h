@@ -140,74 +140,98 @@ public:
     }
     bool string(const Field& f, std::string& slot) {
         if (!f.blob) return fail(Error::InlineValue, f.tag);
-        slot.assign(reinterpret_cast<const char*>(f.blob), f.len);
+        assign(slot, f.blob, f.len);
         return true;
     }
-    bool intList(const Field& f, List<int32_t>& slot);
-    bool int64List(const Field& f, List<int64_t>& slot);
-    bool boolList(const Field& f, List<bool>& slot);
-    bool stringList(const Field& f, List<std::string>& slot);
-
+    // The readers of blobs that take more than a few instructions hand the blob on by value, so
+    // the field itself never needs a place in memory.
+    bool intList(const Field& f, List<int32_t>& slot) {
+        return f.blob ? readIntList(f.blob, f.len, slot) : fail(Error::ListInHeader, f.tag);
+    }
+    bool int64List(const Field& f, List<int64_t>& slot) {
+        return f.blob ? readInt64List(f.blob, f.len, slot) : fail(Error::ListInHeader, f.tag);
+    }
+    bool boolList(const Field& f, List<bool>& slot) {
+        return f.blob ? readBoolList(f.blob, f.len, slot) : fail(Error::ListInHeader, f.tag);
+    }
+    bool stringList(const Field& f, List<std::string>& slot) {
+        return f.blob ? readStringList(f.blob, f.len, slot) : fail(Error::ListInHeader, f.tag);
+    }
     template <class T>
     bool record(const Field& f, std::shared_ptr<T>& slot) {
-        if (!f.blob) return fail(Error::InlineValue, f.tag);
+        return f.blob ? readRecord(f.blob, f.len, slot) : fail(Error::InlineValue, f.tag);
+    }
+    template <class T>
+    bool recordList(const Field& f, RecordList<T>& slot) {
+        return f.blob ? readRecordList(f.blob, f.len, slot) : fail(Error::ListInHeader, f.tag);
+    }
+    // A map *T(key): every element must carry its key field (Has, Get: the element's presence
+    // test and reader of that field); a repeated key is refused.
+    template <auto Has, auto Get, class T>
+    bool recordMap(const Field& f, RecordMap<T>& slot) {
+        return f.blob ? readRecordMap<Has, Get>(f.blob, f.len, f.tag, slot) : fail(Error::ListInHeader, f.tag);
+    }
+
+private:
+    static void assign(std::string& slot, const uint8_t* bytes, uint32_t len);
+    bool readIntList(const uint8_t* blob, uint32_t len, List<int32_t>& slot);
+    bool readInt64List(const uint8_t* blob, uint32_t len, List<int64_t>& slot);
+    bool readBoolList(const uint8_t* blob, uint32_t len, List<bool>& slot);
+    bool readStringList(const uint8_t* blob, uint32_t len, List<std::string>& slot);
+
+    template <class T>
+    bool readRecord(const uint8_t* blob, uint32_t len, std::shared_ptr<T>& slot) {
         auto r = std::make_shared<T>();
-        if (!nested(*r, f.blob, f.blob + f.len)) return false;
+        if (!nested(*r, blob, blob + len)) return false;
         slot = std::move(r);
         return true;
     }
     // The elements of one list are made in one allocation (each element's pointer shares it),
     // and the vector is sized before they are read.
     template <class T>
-    bool recordList(const Field& f, RecordList<T>& slot) {
-        if (!f.blob) return fail(Error::ListInHeader, f.tag);
+    bool readRecordList(const uint8_t* blob, uint32_t len, RecordList<T>& slot) {
         size_t n;
-        if (!countElements(f, n)) return false;
+        if (!countElements(blob, len, n)) return false;
         auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
         if (n) {
             list->reserve(n);
             std::shared_ptr<T[]> block = std::make_shared<T[]>(n);
-            const uint8_t* p = f.blob;
+            const uint8_t* p = blob;
             for (size_t i = 0; i < n; ++i) {
-                const uint32_t len = wire::load32(p);
+                const uint32_t size = wire::load32(p);
                 p += 4;
-                if (!nested(block[i], p, p + len)) return false;
+                if (!nested(block[i], p, p + size)) return false;
                 list->emplace_back(block, &block[i]);
-                p += len;
+                p += size;
             }
         }
         slot = std::move(list);
         return true;
     }
-    // A map *T(key): every element must carry its key field (Has, Get: the element's presence
-    // test and reader of that field); a repeated key is refused.
     template <auto Has, auto Get, class T>
-    bool recordMap(const Field& f, RecordMap<T>& slot) {
-        if (!f.blob) return fail(Error::ListInHeader, f.tag);
+    bool readRecordMap(const uint8_t* blob, uint32_t len, int64_t tag, RecordMap<T>& slot) {
         size_t n;
-        if (!countElements(f, n)) return false;
+        if (!countElements(blob, len, n)) return false;
         auto map = std::make_shared<std::map<int64_t, std::shared_ptr<T>>>();
         if (n) {
             std::shared_ptr<T[]> block = std::make_shared<T[]>(n);
-            const uint8_t* p = f.blob;
+            const uint8_t* p = blob;
             for (size_t i = 0; i < n; ++i) {
-                const uint32_t len = wire::load32(p);
+                const uint32_t size = wire::load32(p);
                 p += 4;
                 T& r = block[i];
-                if (!nested(r, p, p + len)) return false;
-                if (!(r.*Has)()) return fail(Error::MissingKey, f.tag);
+                if (!nested(r, p, p + size)) return false;
+                if (!(r.*Has)()) return fail(Error::MissingKey, tag);
                 const int64_t k = (r.*Get)();
                 if (!map->emplace(k, std::shared_ptr<T>(block, &r)).second) return fail(Error::DuplicateKey, k);
-                p += len;
+                p += size;
             }
         }
         slot = std::move(map);
         return true;
     }
-
-private:
-    // Checks that the blob of f is a whole sequence of length-prefixed elements and counts them.
-    bool countElements(const Field& f, size_t& n);
+    // Checks that a blob is a whole sequence of length-prefixed records and counts them.
+    bool countElements(const uint8_t* blob, uint32_t len, size_t& n);
     // Splits the next length-prefixed element off [p, end): on return p is its first byte and
     // e one past its last.
     bool element(const uint8_t*& p, const uint8_t* end, const uint8_t*& e) {
