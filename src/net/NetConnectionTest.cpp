@@ -247,6 +247,45 @@ TEST_F(NetConnectionTest, ErrorCodesInReplyHeaders) {
     EXPECT_EQ(reloads, 1);
 }
 
+TEST_F(NetConnectionTest, AnErrorCodeInTheHeaderAloneReachesTheHandlerAsTheRecordsResult) {
+    ASSERT_TRUE(ConnectNow());
+    loginStatus = 2;
+    struct Case {
+        const char* what;
+        bool body;          // a response record follows the header
+        int bodyResult;     // -1: the record carries no result of its own
+        int headerCode;
+        int seen;           // the result the handler reads
+    };
+    const Case cases[] = {
+        {"header alone", false, -1, 12, 12},
+        {"record without result", true, -1, 12, 12},
+        {"record with its own result", true, 3, 12, 3},
+        {"success", true, 0, 0, 0},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        box->boxes.clear();
+        server.SetHandler(All::Tag, [&tc](const testkit::FakeGameServer::Request&) {
+            std::shared_ptr<SprotoType::PReceivedAllLoginData::response> rsp;
+            if (tc.body) {
+                rsp = std::make_shared<SprotoType::PReceivedAllLoginData::response>();
+                if (tc.bodyResult >= 0) rsp->set_result(tc.bodyResult);
+            }
+            return testkit::FakeGameServer::Reply{rsp, tc.headerCode, "refused"};
+        });
+        int seen = -1;
+        NetSender::Send<All>(EmptyAll(), [&](const RecordPtr& r) {
+            auto* rsp = dynamic_cast<SprotoType::PReceivedAllLoginData::response*>(r.get());
+            seen = rsp ? rsp->result() : -2;
+        });
+        ASSERT_TRUE(PumpUntil([&] { return seen != -1; }));
+        EXPECT_EQ(seen, tc.seen);
+        EXPECT_EQ(box->boxes.size(), tc.headerCode != 0 ? 1u : 0u);
+        if (!box->boxes.empty()) box->Close(0);
+    }
+}
+
 TEST_F(NetConnectionTest, BadLengthsAndClosedPeerDisconnect) {
     struct Case {
         const char* name;

@@ -1,5 +1,7 @@
 #include "net/NetCore.h"
 
+#include "protocol/reflect/RecordFields.h"
+
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Log.h"
@@ -457,6 +459,16 @@ bool Guarded(const char* what, const std::function<void()>& fn) {
     }
     return false;
 }
+// A reply whose error code travels in the packet header alone (no record, or a record without
+// its own `result`) must not read as a success to the handler, which tests the record's result:
+// the record takes the header's code.
+void CarryHeaderResult(sproto::Record& response, int result) {
+    const auto* info = SprotoType::reflect::Find(response.typeName());
+    const auto* field = info ? info->Field("result") : nullptr;
+    if (!field || !field->addInt || field->has(response)) return;
+    field->addInt(response, result);
+}
+
 }  // namespace
 
 void NetCore::Dispatch() {
@@ -544,6 +556,7 @@ void NetCore::Dispatch() {
                 Engine::Log::Error("NetCore Dispatch: reply to session {} does not decode: {}", s, rs.message());
                 continue;
             }
+            if (header.result() != 0) CarryHeaderResult(*response, header.result());
             if (NetHooks::SwitchLogger())
                 Engine::Log::Info("<color=green>ReceiveResponse {} </color> : {}", s, SwitchLogger::Describe(response.get()));
             Guarded("reply continuation", [&] { callback(response); });
