@@ -32,7 +32,76 @@ bool Fail(std::string* error, const std::string& path, int code) {
     return false;
 }
 
+bool MakeFolderOf(const std::string& path, std::string* error) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::string why;
+    if (!parent.empty() && !Files::CreateFolders(parent.string(), &why)) {
+        if (error) *error = "cannot write " + path + ": " + why;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool AtomicFile::OpenPartial(const std::string& target, const std::string& partial, std::uint64_t offset,
+                             std::string* error, Options options) {
+    Discard();
+    targetExisted_ = false;
+    writeErrno_ = 0;
+    position_ = 0;
+    options_ = options;
+    options_.keepExisting = false;
+    target_ = target;
+    if (target.empty() || partial.empty()) {
+        if (error) *error = "cannot write a file without a path";
+        return false;
+    }
+    if (partial == target) {
+        if (error) *error = "cannot write " + target + ": the partial file must have a name of its own";
+        return false;
+    }
+    if (!MakeFolderOf(target, error) || !MakeFolderOf(partial, error)) return false;
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, static_cast<mode_t>(options_.mode));
+    if (fd < 0) return Fail(error, partial, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = S_ISREG(st.st_mode) ? errno : EINVAL;
+        ::close(fd);
+        return Fail(error, partial, code);
+    }
+    if (static_cast<std::uint64_t>(st.st_size) < offset) {
+        ::close(fd);
+        if (error) *error = "cannot write " + partial + ": it holds " + std::to_string(st.st_size) +
+                            " bytes, fewer than the offset " + std::to_string(offset);
+        return false;
+    }
+    if (::ftruncate(fd, static_cast<off_t>(offset)) != 0 || ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        const int code = errno;
+        ::close(fd);
+        return Fail(error, partial, code);
+    }
+    fd_ = fd;
+    temp_ = partial;
+    partial_ = true;
+    position_ = offset;
+    return true;
+}
+
+bool AtomicFile::Rewind(std::uint64_t offset) {
+    if (fd_ < 0 || !partial_ || writeErrno_ != 0) return false;
+    if (offset > position_) {
+        writeErrno_ = EINVAL;
+        return false;
+    }
+    if (::ftruncate(fd_, static_cast<off_t>(offset)) != 0 ||
+        ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        writeErrno_ = errno;
+        return false;
+    }
+    position_ = offset;
+    return true;
+}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -40,18 +109,14 @@ bool AtomicFile::Open(const std::string& target, std::string* error, Options opt
     Discard();
     targetExisted_ = false;
     writeErrno_ = 0;
+    position_ = 0;
     options_ = options;
     target_ = target;
     if (target.empty()) {
         if (error) *error = "cannot write a file without a path";
         return false;
     }
-    const std::filesystem::path parent = std::filesystem::path(target).parent_path();
-    std::string why;
-    if (!parent.empty() && !Files::CreateFolders(parent.string(), &why)) {
-        if (error) *error = "cannot write " + target + ": " + why;
-        return false;
-    }
+    if (!MakeFolderOf(target, error)) return false;
     std::string name = target + ".tmp.XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return Fail(error, target, errno);
@@ -83,6 +148,7 @@ bool AtomicFile::Write(const void* data, std::size_t size) {
         }
         p += n;
         size -= static_cast<std::size_t>(n);
+        position_ += static_cast<std::uint64_t>(n);
     }
     return true;
 }
@@ -110,9 +176,10 @@ bool AtomicFile::Commit(std::string* error) {
         }
     }
     if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
+        if (!partial_) ::unlink(temp_.c_str());  // a partial file keeps its bytes for a retry
         temp_.clear();
     }
+    partial_ = false;
     if (code != 0) {
         if (targetExisted_) {
             if (error) *error = "cannot write " + target_ + ": it exists already";
@@ -130,9 +197,10 @@ void AtomicFile::Discard() {
         fd_ = -1;
     }
     if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
+        if (!partial_) ::unlink(temp_.c_str());
         temp_.clear();
     }
+    partial_ = false;
 }
 
 bool AtomicFile::WriteWhole(const std::string& path, std::string_view bytes, std::string* error, Options options) {

@@ -19,10 +19,21 @@
 // Two writers of one target at once each write their own temporary file; the target ends as one
 // of the two whole files (the later rename).
 //
+// Resumable writing (a download that may be cut and picked up again, even by a later run) keeps
+// its bytes in a partial file whose name the caller chooses, and writes from a given offset:
+//
+//   if (!out.OpenPartial(path, path + ".temp", offset, &why)) return ...;
+//   out.Write(block) ...; out.Rewind(0) ...;       // Rewind: start again at an earlier byte
+//   out.Commit(&why);                              // sync, one rename over the target
+//
+// Dropped without a commit, the partial file stays with every byte written so far, and the
+// target as it was.
+//
 // The missing folders of the target are created. Nothing here logs: failures are answered with
 // false and a readable text for the caller's own report. One AtomicFile belongs to one thread at
 // a time; different ones may run on any threads.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -46,6 +57,14 @@ public:
     // Starts a new file for `target` (creating its folder); false with `error` set when the
     // temporary file cannot be made. An open file is discarded first.
     bool Open(const std::string& target, std::string* error = nullptr, Options options = {});
+    // Starts or continues the partial file `partial` for `target` (creating the folders): the
+    // file is cut to `offset` bytes and written on from there. False with `error` set when it
+    // cannot be opened or holds fewer than `offset` bytes. keepExisting does not apply.
+    bool OpenPartial(const std::string& target, const std::string& partial, std::uint64_t offset,
+                     std::string* error = nullptr, Options options = {});
+    // Partial files only: cuts the file to `offset` bytes (at most what is written) and writes on
+    // from there. False when that fails (Commit then reports it too).
+    bool Rewind(std::uint64_t offset);
     // Appends bytes. After the first failure every further write answers false and Commit
     // reports that failure.
     bool Write(const void* data, std::size_t size);
@@ -57,6 +76,9 @@ public:
     void Discard();
 
     bool isOpen() const { return fd_ >= 0; }
+    bool isPartial() const { return partial_; }
+    // The offset of the next byte: the bytes of the file so far.
+    std::uint64_t position() const { return position_; }
     const std::string& target() const { return target_; }
     // After a Commit with keepExisting: a file was already at the target (and was kept).
     bool targetExisted() const { return targetExisted_; }
@@ -73,6 +95,8 @@ private:
     int fd_ = -1;
     int writeErrno_ = 0;  // the first failed write
     bool targetExisted_ = false;
+    bool partial_ = false;      // temp_ is the caller's partial file: kept when dropped
+    std::uint64_t position_ = 0;
     Options options_;
     std::string target_;
     std::string temp_;

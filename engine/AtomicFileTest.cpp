@@ -159,6 +159,76 @@ TEST_F(AtomicFileTest, RenameMovesAWholeFileOverTheTarget) {
     EXPECT_EQ(testkit::ReadFile(PathOf("installed.bytes")), "new record");
 }
 
+// The resumable form: a partial file of the caller's name that outlives a failure, written from
+// an offset, and one rename over the target at the end.
+TEST_F(AtomicFileTest, APartialFileKeepsItsBytesUntilTheCommitRenamesIt) {
+    const std::string target = PathOf("dl/file.bin");
+    const std::string partial = target + ".temp";
+    ASSERT_TRUE(AtomicFile::WriteWhole(target, "old file"));
+    {
+        AtomicFile file;
+        std::string why;
+        ASSERT_TRUE(file.OpenPartial(target, partial, 0, &why)) << why;
+        EXPECT_TRUE(file.isPartial());
+        EXPECT_TRUE(file.Write("0123456789"));
+        EXPECT_EQ(file.position(), 10u);
+    }  // dropped: the bytes stay for a resume, the target as it was
+    EXPECT_EQ(testkit::ReadFile(partial), "0123456789");
+    EXPECT_EQ(testkit::ReadFile(target), "old file");
+
+    // Resuming cuts what lies beyond the offset and writes on from there.
+    {
+        AtomicFile file;
+        ASSERT_TRUE(file.OpenPartial(target, partial, 9));
+        EXPECT_EQ(file.position(), 9u);
+        EXPECT_TRUE(file.Write("9AB"));
+        std::string why;
+        ASSERT_TRUE(file.Commit(&why)) << why;
+    }
+    EXPECT_EQ(testkit::ReadFile(target), "0123456789AB");
+    EXPECT_EQ(NamesIn(tmp.path() / "dl"), std::vector<std::string>{"file.bin"});
+
+    // Rewind starts again at an earlier byte (a server that sends the whole file after all).
+    {
+        AtomicFile file;
+        ASSERT_TRUE(file.OpenPartial(target, partial, 0));
+        EXPECT_TRUE(file.Write("stale part"));
+        EXPECT_TRUE(file.Rewind(0));
+        EXPECT_TRUE(file.Write("whole"));
+        EXPECT_FALSE(file.Rewind(6)) << "beyond what is written";
+        std::string why;
+        EXPECT_FALSE(file.Commit(&why));
+        EXPECT_FALSE(why.empty());
+    }
+    EXPECT_EQ(testkit::ReadFile(target), "0123456789AB") << "a failed commit leaves the target";
+    EXPECT_EQ(testkit::ReadFile(partial), "whole") << "and keeps the partial bytes";
+}
+
+TEST_F(AtomicFileTest, APartialFileIsRefusedWhenItCannotBeResumed) {
+    const std::string target = PathOf("file.bin");
+    const std::string partial = PathOf("file.bin.temp");
+    ASSERT_TRUE(AtomicFile::WriteWhole(partial, "12345"));
+    struct Case {
+        const char* name;
+        std::string target, partial;
+        std::uint64_t offset;
+    } cases[] = {
+        {"offset beyond the partial bytes", target, partial, 6},
+        {"partial named as the target", target, target, 0},
+        {"no partial name", target, "", 0},
+        {"partial is a folder", target, tmp.path().string(), 0},
+    };
+    for (const auto& c : cases) {
+        AtomicFile file;
+        std::string why;
+        EXPECT_FALSE(file.OpenPartial(c.target, c.partial, c.offset, &why)) << c.name;
+        EXPECT_FALSE(why.empty()) << c.name;
+        EXPECT_FALSE(file.isOpen()) << c.name;
+    }
+    EXPECT_EQ(testkit::ReadFile(partial), "12345");
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(AtomicFileTest, AProcessKilledDuringWritesLeavesTheOldOrTheNewFile) {
     // Two large files the child writes in turn, in blocks, until it is killed at some point of a
     // write: while writing, syncing, renaming or between two writes.

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -35,6 +36,35 @@ bool HasLineBreak(const std::string& s) {
     return s.find_first_of("\r\n") != std::string::npos;
 }
 
+// ASCII case-insensitive prefix test for header names.
+bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
+    if (line.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char a = line[i], b = prefix[i];
+        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+        if (a != b) return false;
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    return s;
+}
+
+// A whole non-negative decimal number, or -1.
+std::int64_t ParseCount(std::string_view s) {
+    s = Trim(s);
+    if (s.empty() || s.size() > 18) return -1;
+    std::int64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
 long Millis(double seconds) {
     if (seconds <= 0) return 0;
     double ms = seconds * 1000.0;
@@ -53,6 +83,17 @@ struct Job {
     curl_slist* headers = nullptr;
     AtomicFile file;  // download mode: the body on its way to downloadPath
     bool writeFailed = false;
+    // The response being read (a redirect or an interim response starts a new one).
+    struct Head {
+        HttpHead head;
+        bool hasLocation = false;
+        std::int64_t rangeStart = -1;  // of Content-Range, -1 when absent
+        bool final = false;            // its headers are complete and it is the final response
+    } head;
+    bool toFile = true;        // resumable mode: the body goes into the partial file
+    bool rangeMismatch = false;
+    bool tooLarge = false;
+    std::chrono::steady_clock::time_point lastLife;  // start, and every header line or body block
     std::int64_t received = 0;
     std::int64_t lastDone = -1, lastTotal = -1;
     HttpResponse response;
@@ -77,6 +118,7 @@ struct HttpClient::Shared {
     // worker -> main
     std::deque<std::pair<RequestId, HttpResponse>> done;
     std::unordered_map<RequestId, std::pair<std::int64_t, std::int64_t>> progress;
+    std::deque<std::pair<RequestId, HttpHead>> heads;
 
     // Worker-only state.
     std::deque<std::unique_ptr<Job>> waiting;
@@ -107,7 +149,8 @@ struct HttpClient::Shared {
     static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
         auto* job = static_cast<Job*>(user);
         size_t n = size * count;
-        if (job->file.isOpen()) {
+        job->lastLife = std::chrono::steady_clock::now();
+        if (job->file.isOpen() && job->toFile) {
             if (!job->file.Write(data, n)) {
                 job->writeFailed = true;
                 return 0;  // aborts the transfer with a write error
@@ -119,8 +162,88 @@ struct HttpClient::Shared {
         return n;
     }
 
+    static bool Resumable(const Job& job) { return !job.request.partialPath.empty(); }
+
+    // Reads the response heads line by line; at the end of the final one decides where the body
+    // goes and reports the head. Returning a short count aborts the transfer.
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+        auto* job = static_cast<Job*>(user);
+        const size_t n = size * count;
+        job->lastLife = std::chrono::steady_clock::now();
+        const std::string_view line = Trim(std::string_view(data, n));
+        Job::Head& h = job->head;
+        if (StartsWithNoCase(line, "http/")) {
+            h = Job::Head{};
+            const auto sp = line.find(' ');
+            if (sp != std::string_view::npos) {
+                std::string_view rest = line.substr(sp + 1);
+                const auto sp2 = rest.find(' ');
+                h.head.status = static_cast<long>(ParseCount(rest.substr(0, sp2)));
+                if (sp2 != std::string_view::npos) h.head.reason = std::string(Trim(rest.substr(sp2 + 1)));
+            }
+            return n;
+        }
+        if (!line.empty()) {
+            if (StartsWithNoCase(line, "content-length:")) {
+                h.head.contentLength = ParseCount(line.substr(15));
+            } else if (StartsWithNoCase(line, "location:")) {
+                h.hasLocation = true;
+            } else if (StartsWithNoCase(line, "content-range:")) {
+                // "bytes A-B/C"
+                std::string_view v = Trim(line.substr(14));
+                if (StartsWithNoCase(v, "bytes ")) {
+                    v.remove_prefix(6);
+                    h.rangeStart = ParseCount(v.substr(0, v.find('-')));
+                }
+            }
+            return n;
+        }
+        // The end of a head.
+        const long status = h.head.status;
+        if (status >= 100 && status < 200) return n;                 // an interim answer
+        if (status >= 300 && status < 400 && h.hasLocation) return n;  // followed
+        h.final = true;
+        const HttpRequest& rq = job->request;
+        if (Resumable(*job)) {
+            job->toFile = status >= 200 && status < 300;
+            if (job->toFile) {
+                if (status == 206 && rq.startOffset > 0) {
+                    if (h.rangeStart >= 0 && h.rangeStart != rq.startOffset) {
+                        job->rangeMismatch = true;
+                        return 0;
+                    }
+                    h.head.startOffset = rq.startOffset;
+                } else {
+                    // The whole file after all: start the partial file again.
+                    h.head.startOffset = 0;
+                    if (job->file.position() > 0 && !job->file.Rewind(0)) {
+                        job->writeFailed = true;
+                        return 0;
+                    }
+                }
+            }
+        }
+        job->response.status = status;
+        job->response.reason = h.head.reason;
+        job->response.startOffset = h.head.startOffset;
+        {
+            std::lock_guard lock(job->shared->mutex);
+            job->shared->heads.emplace_back(job->id, h.head);
+        }
+        if (rq.maxTotalBytes > 0 && h.head.contentLength >= 0 && status >= 200 && status < 300 &&
+            h.head.startOffset + h.head.contentLength > rq.maxTotalBytes) {
+            job->tooLarge = true;
+            return 0;
+        }
+        return n;
+    }
+
     static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
         auto* job = static_cast<Job*>(user);
+        // Progress is the final response's: none before its head, none for a transfer stopped
+        // at the head, none for an error page in place of a resumed file.
+        if (!job->head.final || job->tooLarge || job->rangeMismatch) return 0;
+        if (Resumable(*job) && !job->toFile) return 0;
         if (dlnow != job->lastDone || dltotal != job->lastTotal) {
             job->lastDone = dlnow;
             job->lastTotal = dltotal;
@@ -138,12 +261,20 @@ struct HttpClient::Shared {
             if (HasLineBreak(k) || HasLineBreak(v) || k.empty() || k.find(':') != std::string::npos)
                 return Fail(std::move(job), "invalid header"), false;
         }
+        if (!rq.partialPath.empty() && rq.downloadPath.empty())
+            return Fail(std::move(job), "a partial file needs a download path"), false;
+        if (rq.startOffset < 0 || (rq.startOffset > 0 && rq.partialPath.empty()))
+            return Fail(std::move(job), "a start offset needs a partial file"), false;
         job->easy = curl_easy_init();
         if (!job->easy) return Fail(std::move(job), "cannot create a transfer"), false;
 
         if (!rq.downloadPath.empty()) {
             std::string why;
-            if (!job->file.Open(rq.downloadPath, &why)) return Fail(std::move(job), why), false;
+            const bool opened = rq.partialPath.empty()
+                                    ? job->file.Open(rq.downloadPath, &why)
+                                    : job->file.OpenPartial(rq.downloadPath, rq.partialPath,
+                                                            static_cast<std::uint64_t>(rq.startOffset), &why);
+            if (!opened) return Fail(std::move(job), why), false;
         }
 
         CURL* e = job->easy;
@@ -160,8 +291,14 @@ struct HttpClient::Shared {
         if (!options.caBundlePath.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caBundlePath.c_str());
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(rq.connectTimeoutSeconds));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(rq.timeoutSeconds));
+        if (rq.startOffset > 0) {
+            const std::string range = std::to_string(rq.startOffset) + "-";
+            curl_easy_setopt(e, CURLOPT_RANGE, range.c_str());  // copied by libcurl
+        }
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Shared::OnWrite);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, job.get());
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Shared::OnHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, job.get());
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Shared::OnProgress);
         curl_easy_setopt(e, CURLOPT_XFERINFODATA, job.get());
@@ -192,7 +329,21 @@ struct HttpClient::Shared {
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
 
         if (curl_multi_add_handle(multi, e) != CURLM_OK) return Fail(std::move(job), "cannot start the transfer"), false;
+        job->lastLife = std::chrono::steady_clock::now();
         return true;
+    }
+
+    void FailSilent(std::unique_ptr<Job> job) {
+        HttpResponse r = std::move(job->response);
+        r.ok = false;
+        r.networkError = true;
+        r.timedOut = true;
+        r.bytesReceived = job->received;
+        r.body.clear();
+        r.error = FailureText(*job, "no data for " + fmt::format("{:g}", job->request.silenceTimeoutSeconds) + " s");
+        RequestId id = job->id;
+        job.reset();  // closes the partial file with what arrived
+        Deliver(id, std::move(r));
     }
 
     void Finish(std::unique_ptr<Job> job, CURLcode code) {
@@ -202,13 +353,24 @@ struct HttpClient::Shared {
         curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &status);
         r.status = status;
         r.bytesReceived = job->received;
+        const bool resumable = Resumable(*job);
         if (code != CURLE_OK) {
             r.networkError = true;
+            r.timedOut = code == CURLE_OPERATION_TIMEDOUT;
             std::string what = curl_easy_strerror(code);
-            if (job->writeFailed) what = "cannot write " + job->request.downloadPath;
-            else if (job->errorBuffer[0]) what += std::string(" (") + job->errorBuffer + ")";
+            if (job->tooLarge) {
+                r.networkError = false;
+                r.tooLarge = true;
+                what = "the file is larger than " + std::to_string(job->request.maxTotalBytes) + " bytes";
+            } else if (job->rangeMismatch) {
+                what = "the server sent another part of the file than asked for";
+            } else if (job->writeFailed) {
+                what = "cannot write " + (resumable ? job->request.partialPath : job->request.downloadPath);
+            } else if (job->errorBuffer[0]) {
+                what += std::string(" (") + job->errorBuffer + ")";
+            }
             r.error = FailureText(*job, what);
-        } else if (status >= 400) {
+        } else if (status >= 400 || (resumable && (status < 200 || status >= 300))) {
             r.httpError = true;
             r.error = FailureText(*job, "HTTP status " + std::to_string(status));
         } else if (job->file.isOpen()) {
@@ -283,6 +445,25 @@ struct HttpClient::Shared {
                 active.erase(it);
                 Finish(std::move(job), code);
             }
+            // Transfers that went silent for longer than they allow.
+            bool watchSilence = false;
+            const auto now = std::chrono::steady_clock::now();
+            for (auto it = active.begin(); it != active.end();) {
+                const double silence = it->second->request.silenceTimeoutSeconds;
+                if (silence <= 0) {
+                    ++it;
+                    continue;
+                }
+                if (now - it->second->lastLife <= std::chrono::duration<double>(silence)) {
+                    watchSilence = true;
+                    ++it;
+                    continue;
+                }
+                std::unique_ptr<Job> job = std::move(it->second);
+                it = active.erase(it);
+                curl_multi_remove_handle(multi, job->easy);
+                FailSilent(std::move(job));
+            }
             // Queued work that can start now must not wait for the poll.
             bool canStart = false;
             {
@@ -290,7 +471,7 @@ struct HttpClient::Shared {
                 canStart = !incoming.empty() || !cancels.empty() || stop;
             }
             if (!canStart && !(active.size() < cap && !waiting.empty()))
-                curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+                curl_multi_poll(multi, nullptr, 0, watchSilence ? 50 : 1000, nullptr);
         }
         for (auto& [id, job] : active) curl_multi_remove_handle(multi, job->easy);
         active.clear();
@@ -348,9 +529,9 @@ HttpClient::~HttpClient() {
     shared_->multi = nullptr;
 }
 
-HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done, Progress progress) {
+HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done, Progress progress, Started started) {
     RequestId id = nextId_++;
-    callbacks_[id] = Entry{std::move(done), std::move(progress)};
+    callbacks_[id] = Entry{std::move(done), std::move(progress), std::move(started)};
     auto job = std::make_unique<Job>();
     job->id = id;
     job->request = std::move(request);
@@ -404,6 +585,9 @@ bool HttpClient::Cancel(RequestId id) {
         done.erase(std::remove_if(done.begin(), done.end(), [id](const auto& d) { return d.first == id; }),
                    done.end());
         shared_->progress.erase(id);
+        auto& heads = shared_->heads;
+        heads.erase(std::remove_if(heads.begin(), heads.end(), [id](const auto& h) { return h.first == id; }),
+                    heads.end());
         auto& in = shared_->incoming;
         in.erase(std::remove_if(in.begin(), in.end(), [id](const std::unique_ptr<Job>& j) { return j->id == id; }),
                  in.end());
@@ -421,11 +605,25 @@ std::size_t HttpClient::ReadyCount() const {
 std::size_t HttpClient::Poll() {
     std::deque<std::pair<RequestId, HttpResponse>> done;
     std::unordered_map<RequestId, std::pair<std::int64_t, std::int64_t>> progress;
+    std::deque<std::pair<RequestId, HttpHead>> heads;
     {
         std::lock_guard lock(shared_->mutex);
-        if (shared_->done.empty() && shared_->progress.empty()) return 0;
+        if (shared_->done.empty() && shared_->progress.empty() && shared_->heads.empty()) return 0;
         done.swap(shared_->done);
         progress.swap(shared_->progress);
+        heads.swap(shared_->heads);
+    }
+    for (auto& [id, head] : heads) {
+        auto it = callbacks_.find(id);
+        if (it == callbacks_.end() || !it->second.started) continue;
+        Started cb = it->second.started;  // a callback may cancel its own request
+        try {
+            cb(head);
+        } catch (const std::exception& e) {
+            Log::Error("[HttpClient] response callback failed: {}", e.what());
+        } catch (...) {
+            Log::Error("[HttpClient] response callback failed");
+        }
     }
     for (auto& [id, p] : progress) {
         auto it = callbacks_.find(id);

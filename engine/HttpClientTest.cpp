@@ -350,4 +350,194 @@ TEST_F(HttpClientTest, ACallbackMaySendAndAThrowingOneIsContained) {
     EXPECT_TRUE(world.LogContains("caller bug"));
 }
 
+// ---- resumable downloads ----
+
+struct Resumed {
+    std::vector<Engine::HttpHead> heads;
+    std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+    std::vector<HttpResponse> done;
+    std::string order;  // 'h' head, 'p' progress, 'd' outcome
+};
+
+HttpClient::RequestId SendResumable(HttpClient& client, const std::string& url, const fs::path& target,
+                                    std::int64_t offset, Resumed& out, std::int64_t maxTotal = 0,
+                                    double silence = 0) {
+    HttpRequest rq;
+    rq.url = url;
+    rq.downloadPath = target.string();
+    rq.partialPath = target.string() + ".temp";
+    rq.startOffset = offset;
+    rq.maxTotalBytes = maxTotal;
+    rq.silenceTimeoutSeconds = silence;
+    return client.Send(
+        rq,
+        [&out](const HttpResponse& r) {
+            out.done.push_back(r);
+            out.order += 'd';
+        },
+        [&out](std::int64_t done, std::int64_t total) {
+            out.progress.emplace_back(done, total);
+            if (out.order.empty() || out.order.back() != 'p') out.order += 'p';
+        },
+        [&out](const Engine::HttpHead& h) {
+            out.heads.push_back(h);
+            out.order += 'h';
+        });
+}
+
+TEST_F(HttpClientTest, ResumableDownloadAsksForTheRestAndWritesItAtTheOffset) {
+    const std::string file = Pattern(150 * 1024);
+    server.Body("/ranged", file, "application/octet-stream");
+    server.Body("/whole", file, "application/octet-stream");
+    server.IgnoreRange("/whole");
+    const std::string stored(100, 'x');  // the bytes an earlier run kept
+    struct Case {
+        const char* name;
+        const char* path;
+        std::int64_t offset;
+        std::string range;         // the header the server must see
+        std::string expected;      // the finished file
+        std::int64_t startOffset;  // where the server's body went
+    } cases[] = {
+        {"range honoured", "/ranged", 99, "bytes=99-", stored.substr(0, 99) + file.substr(99), 99},
+        {"range ignored: the file starts again", "/whole", 99, "bytes=99-", file, 0},
+        {"nothing kept: no range", "/ranged", 0, "", file, 0},
+    };
+    HttpClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.ClearRequests();
+        const fs::path target = dir / "res" / "file.bin";
+        WriteFile(target, "old copy");
+        WriteFile(target.string() + ".temp", stored);
+        Resumed out;
+        SendResumable(client, server.Url(c.path), target, c.offset, out);
+        ASSERT_TRUE(PollUntil(client, [&] { return !out.done.empty(); }));
+        ASSERT_EQ(out.done.size(), 1u);
+        ASSERT_TRUE(out.done[0].ok) << out.done[0].error;
+        EXPECT_EQ(out.done[0].filePath, target.string());
+        EXPECT_EQ(out.done[0].startOffset, c.startOffset);
+        EXPECT_TRUE(ReadFile(target) == c.expected) << "a file of " << ReadFile(target).size() << " bytes";
+        EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"res/file.bin"}) << "the partial file became the target";
+        ASSERT_EQ(server.Requests().size(), 1u);
+        EXPECT_EQ(server.Requests()[0].Header("Range"), c.range);
+        ASSERT_EQ(out.heads.size(), 1u);
+        EXPECT_EQ(out.heads[0].startOffset, c.startOffset);
+        EXPECT_EQ(out.heads[0].contentLength, static_cast<std::int64_t>(file.size()) - c.startOffset);
+        EXPECT_EQ(out.order.front(), 'h') << out.order;
+        EXPECT_EQ(out.order.back(), 'd') << out.order;
+    }
+}
+
+TEST_F(HttpClientTest, ResumableDownloadKeepsWhatArrivedWhenItFails) {
+    const std::string file = Pattern(200 * 1024);
+    server.Body("/cut", file);
+    server.CloseAfter("/cut", 64 * 1024);
+    server.Body("/missing", "no such file", "text/plain", 404);
+    const fs::path target = dir / "file.bin";
+    const std::string partial = target.string() + ".temp";
+    HttpClient client;
+
+    // A body that ends short of its stated length fails and keeps its bytes; the target stays.
+    WriteFile(target, "old copy");
+    Resumed cut;
+    SendResumable(client, server.Url("/cut"), target, 0, cut);
+    ASSERT_TRUE(PollUntil(client, [&] { return !cut.done.empty(); }));
+    EXPECT_FALSE(cut.done[0].ok);
+    EXPECT_TRUE(cut.done[0].networkError);
+    EXPECT_EQ(ReadFile(target), "old copy");
+    const std::string kept = ReadFile(partial);
+    EXPECT_EQ(kept, file.substr(0, 64 * 1024));
+
+    // An error answer writes nothing into the partial file and carries its reason.
+    Resumed missing;
+    SendResumable(client, server.Url("/missing"), target, static_cast<std::int64_t>(kept.size()) - 1, missing);
+    ASSERT_TRUE(PollUntil(client, [&] { return !missing.done.empty(); }));
+    EXPECT_FALSE(missing.done[0].ok);
+    EXPECT_TRUE(missing.done[0].httpError);
+    EXPECT_EQ(missing.done[0].status, 404);
+    EXPECT_EQ(missing.done[0].reason, "Not Found");
+    ASSERT_EQ(missing.heads.size(), 1u);
+    EXPECT_EQ(missing.heads[0].reason, "Not Found");
+    EXPECT_EQ(ReadFile(partial), kept.substr(0, kept.size() - 1)) << "cut to the offset, nothing added";
+
+    // The next try picks up from the kept bytes and completes the file.
+    server.ClearFaults("/cut");
+    server.ClearRequests();
+    Resumed resumed;
+    const auto offset = static_cast<std::int64_t>(kept.size()) - 2;
+    SendResumable(client, server.Url("/cut"), target, offset, resumed);
+    ASSERT_TRUE(PollUntil(client, [&] { return !resumed.done.empty(); }));
+    ASSERT_TRUE(resumed.done[0].ok) << resumed.done[0].error;
+    EXPECT_TRUE(ReadFile(target) == file);
+    EXPECT_EQ(server.Requests().at(0).Header("Range"), "bytes=" + std::to_string(offset) + "-");
+    EXPECT_EQ(resumed.done[0].bytesReceived, static_cast<std::int64_t>(file.size()) - offset);
+    EXPECT_FALSE(fs::exists(partial));
+}
+
+TEST_F(HttpClientTest, ResumableDownloadStopsAtTheHeadWhenTheFileIsTooLarge) {
+    const std::string file = Pattern(4096);
+    server.Body("/big", file);
+    HttpClient client;
+    const fs::path target = dir / "big.bin";
+    Resumed out;
+    SendResumable(client, server.Url("/big"), target, 0, out, 4095);
+    ASSERT_TRUE(PollUntil(client, [&] { return !out.done.empty(); }));
+    EXPECT_FALSE(out.done[0].ok);
+    EXPECT_TRUE(out.done[0].tooLarge);
+    EXPECT_FALSE(out.done[0].networkError);
+    ASSERT_EQ(out.heads.size(), 1u);
+    EXPECT_EQ(out.heads[0].contentLength, 4096);
+    EXPECT_EQ(out.order, "hd");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(ReadFile(target.string() + ".temp"), "") << "no byte of the body is written";
+
+    // A limit the file meets is no limit.
+    Resumed fits;
+    SendResumable(client, server.Url("/big"), target, 0, fits, 4096);
+    ASSERT_TRUE(PollUntil(client, [&] { return !fits.done.empty(); }));
+    EXPECT_TRUE(fits.done[0].ok) << fits.done[0].error;
+    EXPECT_TRUE(ReadFile(target) == file);
+}
+
+TEST_F(HttpClientTest, ResumableDownloadCancelledOrSilentKeepsThePartialBytes) {
+    const std::string file = Pattern(50 * 1024);
+    server.Body("/held", file);
+    server.HoldAfter("/held", 1000);
+    HttpClient client;
+    const fs::path target = dir / "held.bin";
+    const std::string partial = target.string() + ".temp";
+
+    // Cancelled half-way: no callback, the bytes that arrived stay.
+    Resumed cancelled;
+    auto id = SendResumable(client, server.Url("/held"), target, 0, cancelled);
+    ASSERT_TRUE(PollUntil(client, [&] { return !cancelled.progress.empty() && cancelled.progress.back().first == 1000; }));
+    EXPECT_TRUE(client.Cancel(id));
+    EXPECT_TRUE(WaitFor([&] { return server.MaxConcurrent("/held") >= 1; }));
+    client.Poll();
+    EXPECT_TRUE(cancelled.done.empty());
+    EXPECT_EQ(ReadFile(partial), file.substr(0, 1000));
+    EXPECT_FALSE(fs::exists(target));
+
+    // Silence on the wire: the transfer gives up with a time-out and keeps the bytes as well.
+    Resumed silent;
+    SendResumable(client, server.Url("/held"), target, 999, silent, 0, 1);
+    ASSERT_TRUE(PollUntil(client, [&] { return !silent.done.empty(); }));
+    EXPECT_FALSE(silent.done[0].ok);
+    EXPECT_TRUE(silent.done[0].timedOut) << silent.done[0].error;
+    EXPECT_EQ(ReadFile(partial), file.substr(0, 999) + file.substr(999, 1000));
+    EXPECT_FALSE(fs::exists(target));
+
+    // An unusable request fails through its callback.
+    HttpRequest bad;
+    bad.url = server.Url("/held");
+    bad.downloadPath = target.string();
+    bad.startOffset = 5;  // without a partial file
+    std::vector<HttpResponse> got;
+    client.Send(bad, [&](const HttpResponse& r) { got.push_back(r); });
+    ASSERT_TRUE(PollUntil(client, [&] { return !got.empty(); }));
+    EXPECT_FALSE(got[0].ok);
+    EXPECT_NE(got[0].error.find("partial"), std::string::npos) << got[0].error;
+}
+
 }  // namespace

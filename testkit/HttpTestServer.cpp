@@ -28,6 +28,25 @@ namespace testkit {
 
 namespace {
 
+// "bytes=N-" or "bytes=N-M" (one range); false for anything else.
+bool ParseRange(const std::string& header, std::size_t& first, std::size_t& last, bool& open) {
+    const std::string prefix = "bytes=";
+    if (header.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string spec = header.substr(prefix.size());
+    const auto dash = spec.find('-');
+    if (dash == std::string::npos || dash == 0 || spec.find(',') != std::string::npos) return false;
+    auto number = [](const std::string& s, std::size_t& out) {
+        if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = static_cast<std::size_t>(std::stoull(s));
+        return true;
+    };
+    if (!number(spec.substr(0, dash), first)) return false;
+    const std::string rest = spec.substr(dash + 1);
+    open = rest.empty();
+    if (open) return true;
+    return number(rest, last) && last >= first;
+}
+
 bool SameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -54,6 +73,9 @@ struct HttpTestServer::Impl {
         double delaySeconds = -1;
         bool close = false;
         std::size_t closeAfter = 0;
+        bool hold = false;
+        std::size_t holdAfter = 0;
+        bool ignoreRange = false;
     };
     struct Concurrency {
         std::size_t now = 0, max = 0;
@@ -120,9 +142,51 @@ struct HttpTestServer::Impl {
             --concurrency[in.path].now;
         }
 
+        // Ranges are answered here; the HTTP library's own handling would cut the body of a reply
+        // and keep its status.
+        const_cast<httplib::Request&>(in).ranges.clear();
+        std::size_t first = 0, last = 0;
+        bool open = false;
+        if (reply.status == 200 && !(found && route.ignoreRange) && ParseRange(rec.Header("Range"), first, last, open)) {
+            const std::size_t size = reply.body.size();
+            if (first >= size) {
+                reply.status = 416;
+                reply.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+                reply.body.clear();
+            } else {
+                if (open || last >= size) last = size - 1;
+                reply.status = 206;
+                reply.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" +
+                                                                std::to_string(last) + "/" + std::to_string(size));
+                reply.body = reply.body.substr(first, last - first + 1);
+            }
+        }
+
         out.status = reply.status;
         for (auto& [k, v] : reply.headers) out.set_header(k, v);
-        if (found && route.close) {
+        if (found && route.hold) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            const std::size_t limit = std::min(route.holdAfter, body->size());
+            std::uint64_t seen = 0;
+            {
+                std::lock_guard lock(mutex);
+                seen = releases;
+            }
+            auto held = std::make_shared<bool>(true);
+            out.set_content_provider(
+                body->size(), reply.contentType,
+                [this, body, limit, seen, held](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    if (*held && offset >= limit) {
+                        std::unique_lock lock(mutex);
+                        changed.wait(lock, [&] { return stopping || releases != seen; });
+                        if (stopping) return false;  // cut the connection
+                        *held = false;
+                    }
+                    const std::size_t end = *held ? limit : body->size();
+                    sink.write(body->data() + offset, std::min(length, end - offset));
+                    return true;
+                });
+        } else if (found && route.close) {
             auto body = std::make_shared<std::string>(std::move(reply.body));
             std::size_t limit = std::min(route.closeAfter, body->size());
             out.set_content_provider(body->size(), reply.contentType,
@@ -202,7 +266,7 @@ void HttpTestServer::Delay(const std::string& path, double seconds) {
 
 void HttpTestServer::ReleaseDelayed() {
     std::lock_guard lock(impl_->mutex);
-    for (auto& [path, r] : impl_->routes) r.delayed = false;
+    for (auto& [path, r] : impl_->routes) r.delayed = r.hold = false;
     ++impl_->releases;
     impl_->changed.notify_all();
 }
@@ -214,12 +278,26 @@ void HttpTestServer::CloseAfter(const std::string& path, std::size_t bytes) {
     r.closeAfter = bytes;
 }
 
+void HttpTestServer::HoldAfter(const std::string& path, std::size_t bytes) {
+    std::lock_guard lock(impl_->mutex);
+    auto& r = impl_->routes[path];
+    r.hold = true;
+    r.holdAfter = bytes;
+}
+
+void HttpTestServer::IgnoreRange(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes[path].ignoreRange = true;
+}
+
 void HttpTestServer::ClearFaults(const std::string& path) {
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->routes.find(path);
     if (it == impl_->routes.end()) return;
     it->second.delayed = false;
     it->second.close = false;
+    it->second.hold = false;
+    it->second.ignoreRange = false;
     ++impl_->releases;
     impl_->changed.notify_all();
 }

@@ -9,10 +9,14 @@
 //   });
 //   server.Delay("/slow");                // holds the reply until the server stops
 //   server.CloseAfter("/big", 100);       // announces the whole body, sends 100 bytes, closes
+//   server.HoldAfter("/big", 100);        // sends 100 bytes, holds the rest until released
+//   server.IgnoreRange("/big");           // answers a range request with the whole body (200)
 //   client.Get(server.Url("/notice/history?x=1"), ...);
 //   server.Requests();                    // what arrived, in order
 //
-// A path that has no route answers 404. Handlers run on the server's threads.
+// A path that has no route answers 404. A 200 reply to a request with "Range: bytes=N-" or
+// "bytes=N-M" is cut to that range and sent as 206 with its Content-Range (416 when N lies at or
+// beyond the end), as a file server does. Handlers run on the server's threads.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -63,12 +67,20 @@ public:
     void File(const std::string& path, std::string filePath);
 
     // Faults. Delay holds every reply on the path for `seconds` of real time, or until
-    // ReleaseDelayed() or the server stops (the default holds until then).
+    // ReleaseDelayed() or the server stops (the default holds until then). ReleaseDelayed ends
+    // the Delay and HoldAfter faults of every path and lets the held replies go on.
     void Delay(const std::string& path, double seconds = -1);
     void ReleaseDelayed();
     // Sends the status line and headers with the full Content-Length, then only the first
     // `bytes` bytes of the body, then closes the connection.
     void CloseAfter(const std::string& path, std::size_t bytes);
+    // Sends the status line and headers and the first `bytes` bytes of the body, then holds the
+    // rest until ReleaseDelayed() or ClearFaults (then sends it) or the server stops (then
+    // closes the connection).
+    void HoldAfter(const std::string& path, std::size_t bytes);
+    // Answers range requests with the whole body and status 200, as a server without range
+    // support does.
+    void IgnoreRange(const std::string& path);
     void ClearFaults(const std::string& path);
 
     std::vector<Request> Requests() const;
