@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+// How the device reaches the internet.
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
 struct ApplicationSettings {
     std::string persistentDataPath;   // saves, preferences, protected storage
     std::string contentPath;          // built-in content (read only)
@@ -37,6 +40,8 @@ struct ApplicationSettings {
     int screenHeight = 1920;  // pixels
     int screenRefreshRate = 60;
     float screenDpi = 440.0f;
+    // A headless machine has no radio to ask: the network counts as a local one unless set.
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 class Application {
@@ -47,6 +52,7 @@ public:
     static const std::string& hotUpdatePath() { return Settings().hotUpdatePath; }
     static const std::string& platform() { return Settings().platform; }
     static const std::string& version() { return Settings().version; }
+    static NetworkReachability internetReachability() { return Settings().internetReachability; }
     // Restores every setting to its default (the test world calls it).
     static void Reset();
 };

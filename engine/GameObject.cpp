@@ -24,6 +24,33 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    Runtime* runtime = Runtime::Current();
+    if (!runtime) return out;
+    std::vector<GameObject*> stack;
+    for (std::size_t s = 0; s < runtime->sceneCount(); ++s) {
+        Scene* scene = runtime->GetScene(s);
+        if (!scene) continue;
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            stack.assign(1, root);
+            while (!stack.empty()) {
+                GameObject* go = stack.back();
+                stack.pop_back();
+                if (!go || !go->activeInHierarchy_ || go->IsDestroying()) continue;
+                if (go->CompareTag(tag)) out.push_back(go);
+                for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
+            }
+        }
+    }
+    return out;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
 GameObject* GameObject::Make(std::string name, GameObject* parent, Scene* scene) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* go = owned.get();

@@ -29,6 +29,11 @@ public:
     static GameObject* CreateIn(Scene& scene, std::string name = "GameObject");
     ~GameObject() override;
 
+    // The active objects of the loaded scenes with this tag (scene by scene, depth first), and
+    // the first of them (or null). Objects on their way out are left out.
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static GameObject* FindWithTag(std::string_view tag);
+
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }

@@ -339,3 +339,19 @@ TEST_F(GameObjectTest, SurvivorsOutliveTheirSceneAndPauseReachesActiveComponents
     world.runtime().SetApplicationPaused(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"keeper.Pause", "keeper.Resume"}));
 }
+
+TEST_F(GameObjectTest, FindByTagTakesActiveObjectsOfEveryLoadedScene) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* hidden = GameObject::Create("hidden");
+    GameObject* gone = GameObject::Create("gone");
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::Create("other")->SetTag("Start");
+    for (GameObject* go : {a, b, hidden, gone, keeper}) go->SetTag("Obstacle");
+    DontDestroyOnLoad(keeper);
+    hidden->SetActive(false);
+    Destroy(gone);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Obstacle"), (std::vector<GameObject*>{a, b, keeper}));
+    EXPECT_EQ(GameObject::FindWithTag("Obstacle"), a);
+    EXPECT_EQ(GameObject::FindWithTag("End"), nullptr);
+}
