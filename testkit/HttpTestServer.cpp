@@ -76,6 +76,7 @@ struct HttpTestServer::Impl {
         bool hold = false;
         std::size_t holdAfter = 0;
         bool ignoreRange = false;
+        bool chunked = false;
     };
     struct Concurrency {
         std::size_t now = 0, max = 0;
@@ -186,6 +187,16 @@ struct HttpTestServer::Impl {
                     sink.write(body->data() + offset, std::min(length, end - offset));
                     return true;
                 });
+        } else if (found && route.chunked) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            out.set_chunked_content_provider(reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                sink.write(body->data() + offset, std::min<std::size_t>(4096, body->size() - offset));
+                return true;
+            });
         } else if (found && route.close) {
             auto body = std::make_shared<std::string>(std::move(reply.body));
             std::size_t limit = std::min(route.closeAfter, body->size());
@@ -290,6 +301,11 @@ void HttpTestServer::IgnoreRange(const std::string& path) {
     impl_->routes[path].ignoreRange = true;
 }
 
+void HttpTestServer::Chunked(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes[path].chunked = true;
+}
+
 void HttpTestServer::ClearFaults(const std::string& path) {
     std::lock_guard lock(impl_->mutex);
     auto it = impl_->routes.find(path);
@@ -298,6 +314,7 @@ void HttpTestServer::ClearFaults(const std::string& path) {
     it->second.close = false;
     it->second.hold = false;
     it->second.ignoreRange = false;
+    it->second.chunked = false;
     ++impl_->releases;
     impl_->changed.notify_all();
 }

@@ -11,6 +11,7 @@
 //   server.CloseAfter("/big", 100);       // announces the whole body, sends 100 bytes, closes
 //   server.HoldAfter("/big", 100);        // sends 100 bytes, holds the rest until released
 //   server.IgnoreRange("/big");           // answers a range request with the whole body (200)
+//   server.Chunked("/big");               // sends the body without a Content-Length
 //   client.Get(server.Url("/notice/history?x=1"), ...);
 //   server.Requests();                    // what arrived, in order
 //
@@ -81,6 +82,8 @@ public:
     // Answers range requests with the whole body and status 200, as a server without range
     // support does.
     void IgnoreRange(const std::string& path);
+    // Sends the body in chunks, without stating its length.
+    void Chunked(const std::string& path);
     void ClearFaults(const std::string& path);
 
     std::vector<Request> Requests() const;

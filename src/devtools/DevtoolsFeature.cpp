@@ -15,7 +15,15 @@
 #include "devtools/framework/uiexample/UISectionPanel.h"
 #include "devtools/framework/uiexample/UISettingPanel.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Developer.h"
 #include "ui/panels/PanelRegistry.h"
+
+#if NORVANE_DEVELOPER
+#include "devtools/framework/GridManager.h"
+#include "devtools/framework/HttpDownloaderMgr.h"
+#include "devtools/framework/Ipv6Helper.h"
+#include "devtools/framework/TestAStar.h"
+#endif
 
 namespace Norvane {
 
@@ -38,6 +46,13 @@ void DevtoolsFeature::Install() {
     Engine::ComponentTypes::Add<TestParticleSystem>("TestParticleSystem");
     // The screens' templates (developer builds only).
     DemoContent::Register();
+#if NORVANE_DEVELOPER
+    // The downloader, the path search and the address helper, for developer scenes.
+    HttpDownloaderMgr::RegisterType();
+    GridManager::RegisterType();
+    TestAStar::RegisterType();
+    Ipv6Helper::RegisterType();
+#endif
 }
 
 void DevtoolsFeature::OpenDemoMenu() { Example::OpenMenu(); }
