@@ -213,6 +213,11 @@ struct HttpClient::Shared {
                         return 0;
                     }
                     h.head.startOffset = rq.startOffset;
+                } else if (rq.startOffset > 0 && h.rangeStart >= 0) {
+                    // A part of the file presented as the whole (some servers cut the body to
+                    // the range and keep 200): neither is safe to write.
+                    job->rangeMismatch = true;
+                    return 0;
                 } else {
                     // The whole file after all: start the partial file again.
                     h.head.startOffset = 0;

@@ -461,6 +461,22 @@ TEST_F(HttpClientTest, ResumableDownloadKeepsWhatArrivedWhenItFails) {
     EXPECT_EQ(missing.heads[0].reason, "Not Found");
     EXPECT_EQ(ReadFile(partial), kept.substr(0, kept.size() - 1)) << "cut to the offset, nothing added";
 
+    // A part of the file answered as the whole (200 with a Content-Range) is refused.
+    server.Route("/posing", [&](const HttpTestServer::Request&) {
+        return HttpTestServer::Reply{200, file.substr(100), "application/octet-stream",
+                                     {{"Content-Range", "bytes 100-" + std::to_string(file.size() - 1) + "/" +
+                                                            std::to_string(file.size())}}};
+    });
+    server.IgnoreRange("/posing");
+    Resumed posing;
+    SendResumable(client, server.Url("/posing"), target, 100, posing);
+    ASSERT_TRUE(PollUntil(client, [&] { return !posing.done.empty(); }));
+    EXPECT_FALSE(posing.done[0].ok);
+    EXPECT_NE(posing.done[0].error.find("another part"), std::string::npos) << posing.done[0].error;
+    EXPECT_EQ(ReadFile(partial), kept.substr(0, 100));
+    EXPECT_EQ(ReadFile(target), "old copy");
+    WriteFile(partial, kept.substr(0, kept.size() - 1));
+
     // The next try picks up from the kept bytes and completes the file.
     server.ClearFaults("/cut");
     server.ClearRequests();

@@ -1,12 +1,28 @@
 // The developer tools in the running program: after a guest login against the local server and
 // the main scene, the console of a developer build run with --developer presses the developer
 // button, walks the UI demonstration (menu, sections, the third section's game screen) and goes
-// back to the sections.
+// back to the sections. And a download queued through the task queue, in the program's own
+// wiring, frame services and HTTP client, stops half-way when the program stops; after a restart
+// the same task picks up from the bytes kept and the file completes.
 #include "app/testing/EndToEnd.h"
 
 #include "engine/Developer.h"
 
+#if NORVANE_DEVELOPER
+#include "devtools/framework/HttpDownloaderMgr.h"
+#include "devtools/framework/IDownloadTask.h"
+#include "devtools/framework/ResDownloader.h"
+#include "engine/ComponentTypes.h"
+#include "testkit/HttpTestServer.h"
+#include "testkit/TempDir.h"
+#endif
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace norvane {
 namespace {
@@ -40,6 +56,80 @@ TEST(DevtoolsEndToEndTest, TheDeveloperButtonLeadsThroughTheDemoMenuToASectionAn
     EXPECT_NE(back.find("Sections/Section4"), std::string::npos) << back;
     EXPECT_EQ(back.find("Section5"), std::string::npos) << back;
 }
+
+#if NORVANE_DEVELOPER
+
+namespace fs = std::filesystem;
+using Norvane::HttpDownloaderMgr;
+using Norvane::ResDownloader;
+
+class PackTask : public Norvane::IDownloadTask {
+public:
+    PackTask(std::string url, std::string path) : url_(std::move(url)), path_(std::move(path)) {}
+    std::string LocalResPath() const override { return path_; }
+    bool NeedDownload() const override { return true; }
+    std::string Url() const override { return url_; }
+    void DeleteOldResFile() override {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    void OnDownLoadResult(bool ok) override { result = ok; }
+    std::optional<bool> result;
+
+private:
+    std::string url_, path_;
+};
+
+std::string Pattern(std::size_t n) {
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 7 + i / 509) & 0xff);
+    return s;
+}
+
+TEST(DevtoolsEndToEndTest, AQueuedDownloadStoppedHalfWayCompletesAfterARestart) {
+    constexpr std::size_t kHalf = 1024 * 1024;
+    const std::string pack = Pattern(2 * kHalf + 17);
+    testkit::HttpTestServer files;  // the resource host, holding the second half back
+    files.Body("/res/pack.bin", pack, "application/octet-stream");
+    files.HoldAfter("/res/pack.bin", kHalf);
+    testkit::TempDir keep{"devtools-e2e"};  // the player's files, kept across the restart
+    const std::string target = (keep.path() / "res" / "pack.bin").string();
+    const std::string url = files.Url("/res/pack.bin");
+
+    {
+        EndToEnd e2e;
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        EXPECT_TRUE(Engine::ComponentTypes::Has(HttpDownloaderMgr::kTypeName)) << "the wiring installs the tools";
+        auto task = std::make_shared<PackTask>(url, target);
+        ResDownloader::Instance().AddDownloadTask(task);
+        ASSERT_TRUE(e2e.StepUntil(
+            [] {
+                auto* d = HttpDownloaderMgr::Instance();
+                return d && d->currentDownloadByte() == static_cast<std::int64_t>(kHalf);
+            },
+            30));
+        EXPECT_FALSE(task->result);
+        EXPECT_EQ(HttpDownloaderMgr::Instance()->fileLength(), static_cast<std::int64_t>(pack.size()));
+    }  // the program stops in the middle of the transfer
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(fs::file_size(target + ".temp"), kHalf);
+
+    files.ClearFaults("/res/pack.bin");
+    files.ClearRequests();
+    {
+        EndToEnd e2e;  // the program starts again
+        auto task = std::make_shared<PackTask>(url, target);
+        ResDownloader::Instance().AddDownloadTask(task);
+        ASSERT_TRUE(e2e.StepUntil([&] { return task->result.has_value(); }, 30));
+        EXPECT_TRUE(*task->result);
+    }
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_EQ(files.Requests()[0].Header("Range"), "bytes=" + std::to_string(kHalf - 1) + "-");
+    EXPECT_TRUE(testkit::ReadFile(target) == pack) << "a file of " << fs::file_size(target) << " bytes";
+    EXPECT_FALSE(fs::exists(target + ".temp"));
+}
+
+#endif  // NORVANE_DEVELOPER
 
 }  // namespace
 }  // namespace norvane
