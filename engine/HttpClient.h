@@ -25,7 +25,9 @@
 //   the target followed by ".temp") from byte `startOffset` on, through the same writer: the file
 //   is cut to the offset, "Range: bytes=N-" is asked for when the offset is above 0, and the body
 //   of a 206 answer is written from there. A 200 answer (a server that ignores the range) starts
-//   the file again at byte 0, and an answer outside 200-299 writes nothing to it. Whatever ends
+//   the file again at byte 0; a 200 that carries a Content-Range, or a 206 for another offset, is
+//   refused (it is a part of the file); an answer outside 200-299 writes nothing to it and is a
+//   failure. Progress counts the body's bytes (add HttpHead::startOffset for the file's). Whatever ends
 //   the transfer early (a cut or short body, a time-out, a cancel, the client's destruction)
 //   leaves the partial file with the bytes received, for a later resume; only a whole body is
 //   renamed over the target, in one step.
@@ -41,7 +43,7 @@
 //
 // Lifetime
 //   Destroying the client cancels what is still running (no callbacks), removes the temporary
-//   files and joins the worker thread.
+//   files (partial files stay) and joins the worker thread.
 #include "engine/Singleton.h"
 
 #include <cstddef>
@@ -116,8 +118,7 @@ public:
     ~HttpClient() override;
 
     // Queues a request; returns its id (never 0). A request with an unusable address still
-    // returns an id and fails through its callback at the next Poll. For a resumable download
-    // the progress counts the body's bytes (add HttpHead::startOffset for the file's).
+    // returns an id and fails through its callback at the next Poll.
     RequestId Send(HttpRequest request, Callback done, Progress progress = {}, Started started = {});
 
     RequestId Get(std::string url, Callback done, double timeoutSeconds = 0);
