@@ -32,16 +32,16 @@ namespace {
 bool ParseRange(const std::string& header, std::size_t& first, std::size_t& last, bool& open) {
     const std::string prefix = "bytes=";
     if (header.compare(0, prefix.size(), prefix) != 0) return false;
-    const std::string spec = header.substr(prefix.size());
-    const auto dash = spec.find('-');
-    if (dash == std::string::npos || dash == 0 || spec.find(',') != std::string::npos) return false;
+    const std::string value = header.substr(prefix.size());
+    const auto dash = value.find('-');
+    if (dash == std::string::npos || dash == 0 || value.find(',') != std::string::npos) return false;
     auto number = [](const std::string& s, std::size_t& out) {
         if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos) return false;
         out = static_cast<std::size_t>(std::stoull(s));
         return true;
     };
-    if (!number(spec.substr(0, dash), first)) return false;
-    const std::string rest = spec.substr(dash + 1);
+    if (!number(value.substr(0, dash), first)) return false;
+    const std::string rest = value.substr(dash + 1);
     open = rest.empty();
     if (open) return true;
     return number(rest, last) && last >= first;
