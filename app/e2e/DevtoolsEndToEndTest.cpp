@@ -9,9 +9,9 @@
 #include "engine/Developer.h"
 
 #if NORVANE_DEVELOPER
-#include "devtools/framework/HttpDownloaderMgr.h"
-#include "devtools/framework/IDownloadTask.h"
-#include "devtools/framework/ResDownloader.h"
+#include "devtools/framework/download/HttpDownloaderMgr.h"
+#include "devtools/framework/download/IDownloadTask.h"
+#include "devtools/framework/download/ResDownloader.h"
 #include "engine/ComponentTypes.h"
 #include "testkit/HttpTestServer.h"
 #include "testkit/TempDir.h"

@@ -19,10 +19,10 @@
 #include "ui/panels/PanelRegistry.h"
 
 #if NORVANE_DEVELOPER
-#include "devtools/framework/GridManager.h"
-#include "devtools/framework/HttpDownloaderMgr.h"
-#include "devtools/framework/Ipv6Helper.h"
-#include "devtools/framework/TestAStar.h"
+#include "devtools/framework/download/HttpDownloaderMgr.h"
+#include "devtools/framework/pathfinding/GridManager.h"
+#include "devtools/framework/pathfinding/TestAStar.h"
+#include "devtools/framework/utils/Ipv6Helper.h"
 #endif
 
 namespace Norvane {

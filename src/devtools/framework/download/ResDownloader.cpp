@@ -1,7 +1,7 @@
-#include "devtools/framework/ResDownloader.h"
+#include "devtools/framework/download/ResDownloader.h"
 
-#include "devtools/framework/HttpDownloaderMgr.h"
-#include "devtools/framework/IDownloadTask.h"
+#include "devtools/framework/download/HttpDownloaderMgr.h"
+#include "devtools/framework/download/IDownloadTask.h"
 #include "engine/Log.h"
 
 #include <algorithm>

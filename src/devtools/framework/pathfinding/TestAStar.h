@@ -3,7 +3,7 @@
 // tagged "Start" and "End" (found when it starts) over GridManager's grid, from the centre of
 // the start marker's cell to the centre of the end marker's cell, and draws the path in the
 // editor. A marker outside the grid gives no path. Built in developer builds only.
-#include "devtools/framework/AStarNode.h"
+#include "devtools/framework/pathfinding/AStarNode.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "devtools/framework/Matrix.h"
+#include "devtools/framework/pathfinding/Matrix.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
-#include "devtools/framework/AStar.h"
+#include "devtools/framework/pathfinding/AStar.h"
 
-#include "devtools/framework/AStarNode.h"
-#include "devtools/framework/GridManager.h"
-#include "devtools/framework/TestAStar.h"
+#include "devtools/framework/pathfinding/AStarNode.h"
+#include "devtools/framework/pathfinding/GridManager.h"
+#include "devtools/framework/pathfinding/TestAStar.h"
 #include "engine/GameObject.h"
 #include "engine/Gizmos.h"
 #include "engine/Transform.h"

@@ -1,7 +1,7 @@
-#include "devtools/framework/TestAStar.h"
+#include "devtools/framework/pathfinding/TestAStar.h"
 
-#include "devtools/framework/AStar.h"
-#include "devtools/framework/GridManager.h"
+#include "devtools/framework/pathfinding/AStar.h"
+#include "devtools/framework/pathfinding/GridManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Gizmos.h"

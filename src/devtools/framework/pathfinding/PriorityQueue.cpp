@@ -1,6 +1,6 @@
-#include "devtools/framework/PriorityQueue.h"
+#include "devtools/framework/pathfinding/PriorityQueue.h"
 
-#include "devtools/framework/AStarNode.h"
+#include "devtools/framework/pathfinding/AStarNode.h"
 
 #include <algorithm>
 

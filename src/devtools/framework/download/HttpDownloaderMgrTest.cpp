@@ -1,4 +1,4 @@
-#include "devtools/framework/HttpDownloaderMgr.h"
+#include "devtools/framework/download/HttpDownloaderMgr.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "devtools/framework/GridManager.h"
+#include "devtools/framework/pathfinding/GridManager.h"
 
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"

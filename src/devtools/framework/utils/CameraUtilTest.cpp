@@ -1,4 +1,4 @@
-#include "devtools/framework/CameraUtil.h"
+#include "devtools/framework/utils/CameraUtil.h"
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"

@@ -13,7 +13,7 @@
 // single instance is found there or made empty. Built in developer builds only.
 #include "core/util/ComponentSingletonProperty.h"
 #include "core/util/ISingleton.h"
-#include "devtools/framework/AStarNode.h"
+#include "devtools/framework/pathfinding/AStarNode.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

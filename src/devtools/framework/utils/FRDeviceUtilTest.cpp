@@ -1,4 +1,4 @@
-#include "devtools/framework/FRDeviceUtil.h"
+#include "devtools/framework/utils/FRDeviceUtil.h"
 
 #include "engine/Application.h"
 #include "engine/Screen.h"

@@ -1,4 +1,4 @@
-#include "devtools/framework/EditorFileUtils.h"
+#include "devtools/framework/utils/EditorFileUtils.h"
 
 #include "testkit/TempDir.h"
 #include "testkit/WorldTest.h"

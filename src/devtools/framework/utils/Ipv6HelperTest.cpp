@@ -1,4 +1,4 @@
-#include "devtools/framework/Ipv6Helper.h"
+#include "devtools/framework/utils/Ipv6Helper.h"
 
 #include "testkit/WorldTest.h"
 
