@@ -1,5 +1,7 @@
 #include "engine/RichText.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,6 +14,8 @@ constexpr std::size_t kMaxTagLength = 256;  // a longer "tag" is text; keeps sca
 constexpr std::uint32_t kReplacement = 0xFFFD;
 constexpr std::uint32_t kObject = 0xFFFC;  // stands for a sprite in the visible text
 constexpr std::string_view kNoparseClose = "</noparse>";
+constexpr std::string_view kStoryOpen = "<OB ";
+constexpr std::string_view kStoryClose = "</OB>";
 
 // One code point from s at i: its value and byte length; an invalid sequence is one byte, U+FFFD.
 std::uint32_t DecodeUtf8(std::string_view s, std::size_t i, std::size_t& length) {
@@ -206,11 +210,33 @@ bool ParseIndex(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
 }
 
+// A story tag's value as a decimal number truncated to an integer; kStoryNoId when it is not one.
+int StoryId(std::string_view value) {
+    double d = 0;
+    auto r = std::from_chars(value.data(), value.data() + value.size(), d);
+    if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size() || !std::isfinite(d)) return kStoryNoId;
+    d = std::trunc(d);
+    if (d < -2147483648.0 || d > 2147483647.0) return kStoryNoId;
+    return static_cast<int>(d);
+}
+
+bool IsKindChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
 }  // namespace
+
+BlockTagType RichText::StoryTagType(std::string_view kind) {
+    static constexpr struct { std::string_view kind; BlockTagType type; } kKinds[] = {
+        {"TI", BlockTagType::ITEM}, {"TP", BlockTagType::TIPS},  {"TBG", BlockTagType::BG},  {"TFX", BlockTagType::TFX},
+        {"SFX", BlockTagType::SFX}, {"NT", BlockTagType::TOPIC}, {"TK", BlockTagType::NOTE},
+    };
+    for (const auto& k : kKinds)
+        if (k.kind == kind) return k.type;
+    return BlockTagType::NONE;
+}
 
 class RichText::Parser {
 public:
-    Parser(RichText& out, float baseSize) : out_(out), base_(baseSize) {}
+    Parser(RichText& out, float baseSize, bool showTipsStyle) : out_(out), base_(baseSize), tipsStyle_(showTipsStyle) {}
 
     void Run(std::string_view s) {
         std::size_t i = 0;
@@ -225,6 +251,10 @@ public:
                 continue;
             }
             if (s[i] == '<') {
+                if (std::size_t end = Story(s, i)) {
+                    i = end;
+                    continue;
+                }
                 if (auto tag = LexTag(s, i); tag && Apply(*tag)) {
                     i = tag->end;
                     continue;
@@ -239,6 +269,54 @@ public:
     }
 
 private:
+    // A story tag at s[at]: applies it and returns the byte after it; 0 when there is none.
+    std::size_t Story(std::string_view s, std::size_t at) {
+        std::string_view rest = s.substr(at);
+        if (rest.starts_with(kStoryClose)) {
+            if (story_) {
+                StoryStyle(-1);
+                story_->length = Count() - story_->start;
+                out_.stories_.push_back(std::move(*story_));
+                story_.reset();
+            }
+            return at + kStoryClose.size();  // with nothing open it is dropped
+        }
+        if (!rest.starts_with(kStoryOpen)) return 0;
+        std::size_t limit = std::min(s.size(), at + kMaxTagLength);
+        std::size_t i = at + kStoryOpen.size();
+        std::size_t kindStart = i;
+        while (i < limit && IsKindChar(s[i])) ++i;
+        if (i == kindStart || i >= limit || s[i] != '=') return 0;
+        std::string_view kind = s.substr(kindStart, i - kindStart);
+        std::size_t valueStart = ++i;
+        while (i < limit && s[i] != '>' && s[i] != '<') ++i;
+        if (i >= limit || s[i] != '>') return 0;
+        if (story_) StoryStyle(-1);  // not nested: the new tag replaces the open one
+        RichStory story;
+        story.start = Count();
+        story.type = StoryTagType(kind);
+        story.value.assign(s.substr(valueStart, i - valueStart));
+        story.id = StoryId(story.value);
+        if (story.type == BlockTagType::NONE) Log::Warn("[STORY] Wrong Tag Type!");
+        story_ = std::move(story);
+        StoryStyle(+1);
+        return i + 1;
+    }
+
+    // The tips style of the open story run: +1 when it opens, -1 when it closes.
+    void StoryStyle(int delta) {
+        if (!tipsStyle_ || !story_ || story_->type != BlockTagType::TIPS) return;
+        int* counter = nullptr;
+        switch (story_->id) {
+            case 1: counter = &bold_; break;
+            case 2: counter = &italic_; break;
+            case 3: counter = &underline_; break;
+            case 4: counter = &strike_; break;
+            default: return;
+        }
+        *counter = std::max(0, *counter + delta);
+    }
+
     RichStyle Current() const {
         RichStyle st;
         st.bold = bold_ > 0;
@@ -405,6 +483,8 @@ private:
 
     RichText& out_;
     float base_;
+    bool tipsStyle_ = false;
+    std::optional<RichStory> story_;  // the story tag open now
     bool noparse_ = false;
     int bold_ = 0, italic_ = 0, underline_ = 0, strike_ = 0;
     std::vector<RichColor> colors_;
@@ -414,10 +494,10 @@ private:
     std::vector<int> links_;  // open links, innermost last
 };
 
-RichText RichText::Parse(std::string_view markup, float baseSize) {
+RichText RichText::Parse(std::string_view markup, float baseSize, bool showTipsStyle) {
     RichText text;
     text.baseSize_ = baseSize;
-    Parser(text, baseSize).Run(markup);
+    Parser(text, baseSize, showTipsStyle).Run(markup);
     return text;
 }
 

@@ -18,6 +18,15 @@
 // Characters are Unicode code points (invalid UTF-8 bytes show as U+FFFD, one character each). A
 // sprite is one character, U+FFFC in the visible text; a line break is one character, '\n'.
 //
+// Story tags mark runs of shown text for the story reader:
+//   <OB kind=value>shown text</OB>
+// "OB" and the kind are case-sensitive, one blank follows "OB", the value runs up to '>'; story
+// tags do not nest (a second opening replaces the one still open). Each closed tag gives one
+// RichStory, in order of appearance; its kind decides the BlockTagType (TI item, TP tips, TBG
+// keyword background, TFX text effect, SFX sound, NT topic, TK note; any other kind is NONE and
+// logs "[STORY] Wrong Tag Type!"). With the tips style on, a TP run of value 1 to 4 is bold,
+// italic, underlined or struck through. "<OB_TI=1>" (the editor's form) is text.
+//
 // Player-supplied text goes into markup through Escape(), after which it shows literally.
 #include <cstdint>
 #include <optional>
@@ -73,6 +82,21 @@ struct RichSprite {
     int index = -1;      // -1 when given by name
 };
 
+// What a story tag marks.
+enum class BlockTagType { NONE = 0, ITEM = 1, TIPS = 2, BG = 3, TFX = 4, SFX = 5, TOPIC = 6, NOTE = 7 };
+
+// The value of a story tag that is not a number.
+inline constexpr int kStoryNoId = -9999;
+
+// One story tag: characters [start, start + length) of the visible text.
+struct RichStory {
+    int start = 0;
+    int length = 0;
+    BlockTagType type = BlockTagType::NONE;
+    int id = kStoryNoId;  // the value as a decimal number, truncated
+    std::string value;    // the value as written
+};
+
 // Horizontal space inserted before the character at `position`.
 struct RichSpace {
     int position = 0;
@@ -82,7 +106,8 @@ struct RichSpace {
 class RichText {
 public:
     // Parses markup; sizes in percent or em are taken relative to baseSize.
-    static RichText Parse(std::string_view markup, float baseSize = 36.0f);
+    // With showTipsStyle, TP story runs take their style (see above).
+    static RichText Parse(std::string_view markup, float baseSize = 36.0f, bool showTipsStyle = false);
 
     // Markup that shows `plain` literally, whatever tags it contains.
     static std::string Escape(std::string_view plain);
@@ -105,6 +130,9 @@ public:
 
     const std::vector<RichSprite>& Sprites() const { return sprites_; }
     const std::vector<RichSpace>& Spaces() const { return spaces_; }
+    const std::vector<RichStory>& Stories() const { return stories_; }
+    // The kind of a story tag ("TI", ...) as its type; NONE for any other kind.
+    static BlockTagType StoryTagType(std::string_view kind);
 
 private:
     class Parser;
@@ -114,6 +142,7 @@ private:
     std::vector<RichLink> links_;
     std::vector<RichSprite> sprites_;
     std::vector<RichSpace> spaces_;
+    std::vector<RichStory> stories_;
     float baseSize_ = 36.0f;
 };
 

@@ -1,11 +1,14 @@
 #include "engine/RichText.h"
 
+#include "engine/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
+using Engine::BlockTagType;
 using Engine::RichColor;
 using Engine::RichText;
 using Engine::TextAlign;
@@ -192,6 +195,106 @@ TEST(RichText, ManyUnclosedAngleBracketsStayText) {
     markup += "<b";
     RichText t = RichText::Parse(markup);
     EXPECT_EQ(t.VisibleText(), markup);
+}
+
+// Story tags: one entry per closed tag, in order, with its run of shown characters, its kind and
+// its value as number and as written.
+TEST(RichText, StoryTagsReportTheirRunKindAndValue) {
+    struct Case {
+        std::string markup, visible;
+        int start, length;
+        BlockTagType type;
+        int id;
+        std::string value;
+    } cases[] = {
+        {"<OB TI=12>word</OB>", "word", 0, 4, BlockTagType::ITEM, 12, "12"},
+        {"前文<OB NT=7>话题</OB>后", "前文话题后", 2, 2, BlockTagType::TOPIC, 7, "7"},
+        {"<OB TK=3.9>n</OB>", "n", 0, 1, BlockTagType::NOTE, 3, "3.9"},  // truncated
+        {"<OB TK=-2>n</OB>", "n", 0, 1, BlockTagType::NOTE, -2, "-2"},
+        {"<OB SFX=bgm_rain>rain</OB>", "rain", 0, 4, BlockTagType::SFX, Engine::kStoryNoId, "bgm_rain"},
+        {"<OB TBG=1>bg</OB>", "bg", 0, 2, BlockTagType::BG, 1, "1"},
+        {"<OB TFX=2><b>fx</b></OB>", "fx", 0, 2, BlockTagType::TFX, 2, "2"},  // other tags inside are not counted
+        {"<OB TP=1>tip</OB>", "tip", 0, 3, BlockTagType::TIPS, 1, "1"},
+        {"<OB TI=99999999999>x</OB>", "x", 0, 1, BlockTagType::ITEM, Engine::kStoryNoId, "99999999999"},
+        {"<OB TI=>x</OB>", "x", 0, 1, BlockTagType::ITEM, Engine::kStoryNoId, ""},
+        {"a<br><OB TI=5>b</OB>", "a\nb", 2, 1, BlockTagType::ITEM, 5, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        RichText t = RichText::Parse(c.markup);
+        EXPECT_EQ(t.VisibleText(), c.visible);
+        ASSERT_EQ(t.Stories().size(), 1u);
+        const auto& s = t.Stories()[0];
+        EXPECT_EQ(s.start, c.start);
+        EXPECT_EQ(s.length, c.length);
+        EXPECT_EQ(s.type, c.type);
+        EXPECT_EQ(s.id, c.id);
+        EXPECT_EQ(s.value, c.value);
+    }
+}
+
+TEST(RichText, WhatIsNotAStoryTag) {
+    Engine::Log::StartCapture();
+    // The editor's form, the wrong case, no blank, no value, an unclosed tag, and a closing tag
+    // with nothing open (dropped like the other closing tags).
+    struct Case { std::string markup, visible; } cases[] = {
+        {"<OB_TI=12>word</OB>", "<OB_TI=12>word"},
+        {"<ob TI=12>w</ob>", "<ob TI=12>w</ob>"},
+        {"<OB ti=1>w</OB>", "w"},  // a kind of the wrong case is a tag of no known kind
+        {"<OB TI>w", "<OB TI>w"},
+        {"<OB TI=1 w", "<OB TI=1 w"},
+        {"<OB TI=1>open", "open"},
+        {"x</OB>", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        RichText t = RichText::Parse(c.markup);
+        EXPECT_EQ(t.VisibleText(), c.visible);
+        if (c.markup.starts_with("<OB ti")) {
+            ASSERT_EQ(t.Stories().size(), 1u);
+            EXPECT_EQ(t.Stories()[0].type, BlockTagType::NONE);
+        } else {
+            EXPECT_TRUE(t.Stories().empty());
+        }
+    }
+    // A player's text cannot make one.
+    EXPECT_TRUE(RichText::Parse(RichText::Escape("<OB TI=1>x</OB>")).Stories().empty());
+    Engine::Log::ClearCaptured();
+    RichText wrong = RichText::Parse("<OB XX=3>w</OB>");
+    ASSERT_EQ(wrong.Stories().size(), 1u);
+    EXPECT_EQ(wrong.Stories()[0].type, BlockTagType::NONE);
+    EXPECT_EQ(wrong.Stories()[0].id, 3);
+    EXPECT_TRUE(Engine::Log::CapturedContains("[STORY] Wrong Tag Type!"));
+    Engine::Log::StopCapture();
+}
+
+TEST(RichText, StoryTagsInOrderAndNotNested) {
+    RichText t = RichText::Parse("<OB TI=1>a</OB>b<OB TI=1>cd</OB><OB NT=2>e<OB TK=3>fg</OB>");
+    ASSERT_EQ(t.Stories().size(), 3u);
+    EXPECT_EQ(t.Stories()[0].start, 0);
+    EXPECT_EQ(t.Stories()[1].start, 2);  // the same event twice: two entries
+    EXPECT_EQ(t.Stories()[1].length, 2);
+    // A tag opened inside another replaces it: only the inner one is closed.
+    EXPECT_EQ(t.Stories()[2].type, BlockTagType::NOTE);
+    EXPECT_EQ(t.Stories()[2].start, 5);
+    EXPECT_EQ(t.Stories()[2].length, 2);
+}
+
+TEST(RichText, TipsRunsTakeTheirStyleOnlyWithTheTipsStyleOn) {
+    for (int value = 1; value <= 5; ++value) {
+        SCOPED_TRACE(value);
+        std::string markup = "a<OB TP=" + std::to_string(value) + ">b</OB>c";
+        RichText on = RichText::Parse(markup, 36, true);
+        Engine::RichStyle b = on.StyleAt(1);
+        EXPECT_EQ(b.bold, value == 1);
+        EXPECT_EQ(b.italic, value == 2);
+        EXPECT_EQ(b.underline, value == 3);
+        EXPECT_EQ(b.strikethrough, value == 4);
+        EXPECT_EQ(on.StyleAt(2), on.StyleAt(0));  // removed again at the closing tag
+        EXPECT_EQ(RichText::Parse(markup).StyleAt(1), RichText::Parse(markup).StyleAt(0));
+    }
+    // Only the tips kind is styled.
+    EXPECT_FALSE(RichText::Parse("<OB TI=1>b</OB>", 36, true).StyleAt(0).bold);
 }
 
 }  // namespace

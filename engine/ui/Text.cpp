@@ -9,6 +9,52 @@
 
 namespace Engine {
 
+// The parsed text and the layout, each kept with what it was built from.
+struct Text::Cache {
+    // Parse inputs.
+    bool parsed = false;
+    std::string text;
+    int fontSize = 0;
+    bool rich = false;
+    bool tips = false;
+    std::string visible;
+    std::vector<RichStory> stories;
+    std::u32string chars;
+    // Layout inputs beyond the parse.
+    bool laidOut = false;
+    float lineSpacing = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrap horizontal = HorizontalWrap::Wrap;
+    VerticalWrap vertical = VerticalWrap::Truncate;
+    Rect rect;
+    TextInfo info;
+};
+
+Text::Text() : cache_(std::make_unique<Cache>()) {}
+Text::~Text() = default;
+
+const Text::Cache& Text::Cached() const {
+    Cache& c = *cache_;
+    if (!c.parsed || c.text != text_ || c.fontSize != fontSize_ || c.rich != supportRichText_ || c.tips != showTipsStyle_) {
+        c.parsed = true;
+        c.laidOut = false;
+        c.text = text_;
+        c.fontSize = fontSize_;
+        c.rich = supportRichText_;
+        c.tips = showTipsStyle_;
+        c.stories.clear();
+        if (supportRichText_) {
+            RichText parsed = RichText::Parse(text_, static_cast<float>(fontSize_), showTipsStyle_);
+            c.visible = parsed.VisibleText();
+            c.stories = parsed.Stories();
+        } else {
+            c.visible = text_;
+        }
+        c.chars = Decode(c.visible);
+    }
+    return c;
+}
+
 bool Text::IsWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) ||   // Hangul Jamo
            (c >= 0x2E80 && c <= 0x303E) ||   // CJK radicals, punctuation
@@ -125,10 +171,7 @@ std::vector<Text::Line> Text::LayoutLines(std::u32string_view chars, float size,
     return lines;
 }
 
-std::string Text::visibleText() const {
-    if (!supportRichText_) return text_;
-    return RichText::Parse(text_, static_cast<float>(fontSize_)).VisibleText();
-}
+std::string Text::visibleText() const { return Cached().visible; }
 
 float Text::lineHeight() const { return 1.2f * static_cast<float>(fontSize_) * lineSpacing_; }
 
@@ -139,12 +182,12 @@ float Text::WrapWidth() const {
 }
 
 std::vector<Text::Line> Text::LinesInRect() const {
-    return LayoutLines(Decode(visibleText()), static_cast<float>(fontSize_), WrapWidth());
+    return LayoutLines(Cached().chars, static_cast<float>(fontSize_), WrapWidth());
 }
 
 float Text::preferredWidth() const {
     float w = 0;
-    for (const Line& l : LayoutLines(Decode(visibleText()), static_cast<float>(fontSize_), 0)) w = std::max(w, l.width);
+    for (const Line& l : LayoutLines(Cached().chars, static_cast<float>(fontSize_), 0)) w = std::max(w, l.width);
     return w;
 }
 
@@ -152,7 +195,7 @@ float Text::preferredHeight() const { return static_cast<float>(LinesInRect().si
 
 int Text::lineCount() const { return static_cast<int>(LinesInRect().size()); }
 
-int Text::characterCount() const { return static_cast<int>(Decode(visibleText()).size()); }
+int Text::characterCount() const { return static_cast<int>(Cached().chars.size()); }
 
 int Text::visibleCharacterCount() const {
     auto lines = LinesInRect();
@@ -168,6 +211,80 @@ int Text::visibleCharacterCount() const {
     return count;
 }
 
+const Text::TextInfo& Text::textInfo() const {
+    const Cache& parsed = Cached();
+    Cache& c = *cache_;
+    RectTransform* rt = rectTransform();
+    Rect rect = rt ? rt->rect() : Rect{};
+    if (c.laidOut && c.lineSpacing == lineSpacing_ && c.alignment == alignment_ && c.horizontal == horizontalOverflow_ &&
+        c.vertical == verticalOverflow_ && c.rect == rect)
+        return c.info;
+    c.laidOut = true;
+    c.lineSpacing = lineSpacing_;
+    c.alignment = alignment_;
+    c.horizontal = horizontalOverflow_;
+    c.vertical = verticalOverflow_;
+    c.rect = rect;
+
+    TextInfo& info = c.info;
+    info = TextInfo{};
+    const std::u32string& chars = parsed.chars;
+    const float size = static_cast<float>(fontSize_);
+    const std::vector<Line> lines = LayoutLines(chars, size, WrapWidth());
+    const float lh = lineHeight();
+    std::size_t shown = lines.size();
+    if (verticalOverflow_ == VerticalWrap::Truncate && rt && lh > 0)
+        shown = std::min(shown, static_cast<std::size_t>(std::floor(rect.height / lh + 1e-4f)));
+    const float blockHeight = static_cast<float>(lines.size()) * lh;
+    const float top = rect.yMax() - (rect.height - blockHeight) * AnchorFractionY(alignment_);
+
+    info.characterInfo.resize(chars.size());
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        const float lineTop = top - static_cast<float>(li) * lh;
+        const float lineBottom = lineTop - lh;
+        float x = rect.xMin() + (rect.width - line.width) * AnchorFractionX(alignment_);
+        // The line's own characters, then those up to the next line that show nothing.
+        const int end = li + 1 < lines.size() ? lines[li + 1].start : static_cast<int>(chars.size());
+        for (int k = line.start; k < end && k < static_cast<int>(chars.size()); ++k) {
+            const char32_t ch = chars[static_cast<std::size_t>(k)];
+            const bool onLine = k < line.start + line.count;
+            const float w = onLine ? GlyphWidth(ch, size) : 0;
+            CharacterInfo& ci = info.characterInfo[static_cast<std::size_t>(k)];
+            ci.character = ch;
+            ci.index = k;
+            ci.lineNumber = static_cast<int>(li);
+            ci.ascender = lineTop;
+            ci.descender = lineBottom;
+            ci.topLeft = {x, lineTop, 0};
+            ci.bottomLeft = {x, lineBottom, 0};
+            ci.topRight = {x + w, lineTop, 0};
+            ci.bottomRight = {x + w, lineBottom, 0};
+            ci.isVisible = onLine && li < shown && ch != U' ' && ch != U'\n' && ch != U'\t' && w > 0;
+            x += w;
+        }
+    }
+    info.characterCount = static_cast<int>(chars.size());
+    info.lineCount = static_cast<int>(lines.size());
+    for (const RichStory& story : parsed.stories) {
+        StoryInfo si;
+        si.textComponent = const_cast<Text*>(this);
+        si.linkTextfirstCharacterIndex = story.start;
+        si.linkTextLength = story.length;
+        si.TagType = story.type;
+        si.Id = story.id;
+        si.str = story.value;
+        info.storyInfo.push_back(std::move(si));
+    }
+    info.storyInfoCount = static_cast<int>(info.storyInfo.size());
+    return info;
+}
+
+void Text::ForceMeshUpdate() {
+    cache_->laidOut = false;
+    textInfo();
+}
+
 void Text::VisitProperties(PropertyVisitor& v) {
     Graphic::VisitProperties(v);
     v.Field("text", text_);
@@ -179,6 +296,7 @@ void Text::VisitProperties(PropertyVisitor& v) {
     v.Field("supportRichText", supportRichText_);
     v.Enum("horizontalOverflow", horizontalOverflow_);
     v.Enum("verticalOverflow", verticalOverflow_);
+    v.Field("bShowTipsStyle", showTipsStyle_);
     if (v.reading()) SetFontSize(fontSize_);
 }
 

@@ -5,10 +5,22 @@
 // lineSpacing). With horizontal wrapping the text breaks into lines at the rectangle's width:
 // between words, around wide glyphs, and inside a word only when the word alone is too wide.
 // With rich text the tags are not measured.
+//
+// textInfo() is the layout of every shown character in the label's local space: lines run down
+// from the top of the rectangle (or are centred or lowered in it, by the alignment), each line
+// box is one line height high (its ascender is the line's top, its descender the top minus the
+// line height) and every glyph box spans the line box; a line is placed left, centred or right
+// in the rectangle's width by the alignment. A character that shows nothing (a line break, a
+// space dropped at a wrap) is a zero-width box at the end of its line. With vertical truncation
+// the characters of lines that do not fit whole are not visible; blanks never are. The layout
+// also holds the label's story tags (StoryInfo). It is rebuilt when the text, the font size,
+// the line spacing, the alignment, the wrapping, the tips style or the rectangle changes.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/StoryInfo.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +32,9 @@ public:
     enum class HorizontalWrap { Wrap, Overflow };
     enum class VerticalWrap { Truncate, Overflow };
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+    Text();
+    ~Text() override;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -60,6 +75,32 @@ public:
         int count = 0;  // characters on the line
         float width = 0;
     };
+
+    struct CharacterInfo {
+        char32_t character = 0;
+        int index = 0;
+        int lineNumber = 0;
+        int pageNumber = 0;  // one page: always 0
+        Vector3 topLeft, bottomLeft, topRight, bottomRight;
+        float ascender = 0;
+        float descender = 0;
+        bool isVisible = false;
+    };
+    struct TextInfo {
+        std::vector<CharacterInfo> characterInfo;
+        int characterCount = 0;
+        int lineCount = 0;
+        std::vector<StoryInfo> storyInfo;  // in order of appearance
+        int storyInfoCount = 0;
+    };
+    // The current layout (built when something it depends on has changed).
+    const TextInfo& textInfo() const;
+    // Builds the layout now.
+    void ForceMeshUpdate();
+
+    // TP story runs take their bold, italic, underline or strike-through style (RichText).
+    bool showTipsStyle() const { return showTipsStyle_; }
+    void SetShowTipsStyle(bool on) { showTipsStyle_ = on; }
     // Lays out code points; maxWidth <= 0 wraps only at line breaks.
     static std::vector<Line> LayoutLines(std::u32string_view chars, float fontSize, float maxWidth);
     static float GlyphWidth(char32_t c, float fontSize);
@@ -69,6 +110,8 @@ public:
     void VisitProperties(PropertyVisitor& visitor) override;
 
 private:
+    struct Cache;
+    const Cache& Cached() const;
     std::vector<Line> LinesInRect() const;
     float WrapWidth() const;
 
@@ -81,6 +124,8 @@ private:
     bool supportRichText_ = true;
     HorizontalWrap horizontalOverflow_ = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow_ = VerticalWrap::Truncate;
+    bool showTipsStyle_ = false;
+    std::unique_ptr<Cache> cache_;  // mutable state of the const queries
 };
 
 }  // namespace Engine
