@@ -1,5 +1,6 @@
 #include "app/ClientWiring.h"
 
+#include "articles/ArticlesFeature.h"
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/hotupdate/DownloaderManager.h"
@@ -192,6 +193,7 @@ void ClientWiring::InstallAll() {
     PlayerFeature::Install();
     FiguresFeature::Install();
     StoryFeature::Install();
+    ArticlesFeature::Install();
     DevtoolsFeature::Install();
 }
 

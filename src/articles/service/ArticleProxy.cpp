@@ -1,0 +1,375 @@
+#include "articles/service/ArticleProxy.h"
+
+#include "articles/ArticleHooks.h"
+#include "articles/tables/AncestorsModel.h"
+#include "articles/tables/DeepDivingConsumeModel.h"
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "engine/Log.h"
+#include "net/NetReceiver.h"
+#include "net/NetSender.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/ArticleData.h"
+#include "protocol/SprotoType/ArticleDataDesc.h"
+#include "protocol/SprotoType/ArticleDataReq.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PFinishArticle.h"
+#include "protocol/SprotoType/PGetArticles.h"
+#include "protocol/SprotoType/PReadArticle.h"
+#include "protocol/SprotoType/PUpdateArticlesData.h"
+#include "tables/CharEnum.h"
+#include "tables/ConstDataModel.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/resources/FileUtility.h"
+#include "ui/widgets/FeatureEntry.h"
+
+#include <algorithm>
+
+namespace Norvane {
+namespace {
+
+template <class Rsp>
+std::shared_ptr<Rsp> As(const RecordPtr& r) {
+    return std::dynamic_pointer_cast<Rsp>(r);
+}
+
+// A reward flag waits to be taken (1).
+bool HasWaitingReward(const SprotoType::ArticleData& r) {
+    return r.all_dlg() == 1 || r.star_1() == 1 || r.star_2() == 1 || r.star_3() == 1 || r.max_lv() == 1;
+}
+
+std::vector<int> ToVector(const sproto::List<std::int32_t>& list) {
+    return list ? std::vector<int>(list->begin(), list->end()) : std::vector<int>{};
+}
+
+sproto::List<std::int32_t> ToList(const std::vector<int>& ids) {
+    return std::make_shared<std::vector<std::int32_t>>(ids.begin(), ids.end());
+}
+
+const ArticleAttr* RowOf(const SprotoType::ArticleData& r) { return ArticleAttrModel::Instance().GetArticleAttrById(r.id()); }
+
+bool IsType(const ArticleAttr* row, ArticleType type) { return row && row->type == static_cast<int>(type); }
+
+// The character's record is there and available (state 0 or more).
+bool Available(int chr) {
+    auto record = ArticleHooks::CharacterRecordOf(chr);
+    return record && record->state >= 0;
+}
+
+int BoxedInt(const std::any& data) {
+    const int* value = std::any_cast<int>(&data);
+    return value ? *value : 0;
+}
+
+}  // namespace
+
+ArticleProxy::ArticleProxy() : Proxy(NAME), sdata_(std::make_shared<Article>()) { Data = sdata_; }
+
+ArticleProxy::~ArticleProxy() = default;
+
+void ArticleProxy::SetSData(std::shared_ptr<Article> article) {
+    sdata_ = std::move(article);
+    Data = sdata_;
+}
+
+RpcRspHandler ArticleProxy::Continue(std::function<void(ArticleProxy&, const RecordPtr&)> then) {
+    std::weak_ptr<int> alive = lifetime_;
+    return [this, alive, then = std::move(then)](const RecordPtr& rsp) {
+        if (alive.expired()) return;
+        then(*this, rsp);
+    };
+}
+
+// ---- registration ----
+
+void ArticleProxy::OnRegister() {
+    Proxy::OnRegister();
+    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ArticleProxy::OnEventsReceived>(this));
+    std::weak_ptr<int> alive = lifetime_;
+    NetReceiver::AddHandler<Protocol::PUpdateArticlesData>([this, alive](const RecordPtr& push) -> RecordPtr {
+        if (alive.expired()) return nullptr;
+        return UpdateArticlesData(push);
+    });
+}
+
+void ArticleProxy::OnRemove() {
+    Proxy::OnRemove();
+    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ArticleProxy::OnEventsReceived>(this));
+    NetReceiver::RemoveHandler<Protocol::PUpdateArticlesData>();
+}
+
+void ArticleProxy::OnEventsReceived(int key, const EventArgs& /*args*/) {
+    if (key == static_cast<int>(GameSystemEvents::OnLoginComplete)) GetArticlesFromServer();
+}
+
+// ---- server records ----
+
+void ArticleProxy::GetArticlesFromServer() {
+    NetSender::Send<Protocol::PGetArticles>(std::make_shared<SprotoType::PGetArticles::request>(),
+                                            Continue([](ArticleProxy& self, const RecordPtr& r) { self.OnReceiveArticles(r); }));
+}
+
+void ArticleProxy::OnReceiveArticles(const RecordPtr& reply) {
+    auto rsp = As<SprotoType::PGetArticles::response>(reply);
+    if (!rsp || rsp->result() != 0) return;
+    ArticleData.clear();
+    if (const auto& data = rsp->data())
+        for (const auto& record : *data)
+            if (record) ArticleData.push_back(record);
+}
+
+RecordPtr ArticleProxy::UpdateArticlesData(const RecordPtr& push) {
+    auto req = As<SprotoType::PUpdateArticlesData::request>(push);
+    if (req && req->data()) {
+        for (const auto& record : *req->data()) {
+            if (!record) continue;
+            auto it = std::find_if(ArticleData.begin(), ArticleData.end(),
+                                   [&](const Record& stored) { return stored && stored->id() == record->id(); });
+            if (it != ArticleData.end())
+                *it = record;
+            else
+                ArticleData.push_back(record);
+        }
+    }
+    QEventSystem::SendEvent(GameSystemEvents::OnArticleDataUpdate, EventArgs{ArticleData});
+    return nullptr;
+}
+
+// ---- queries ----
+
+ArticleProxy::Record ArticleProxy::GetArticleById(int id) const {
+    for (const Record& r : ArticleData)
+        if (r && r->id() == id) return r;
+    return nullptr;
+}
+
+bool ArticleProxy::ArticleIsComplete(int id) const {
+    Record r = GetArticleById(id);
+    return r && r->state() > 0;
+}
+
+bool ArticleProxy::HasAllGetReward(int articleId) const {
+    Record r = GetArticleById(articleId);
+    return r && r->all_dlg() == 1;
+}
+
+bool ArticleProxy::HasLevelReward(int articleId) const {
+    Record r = GetArticleById(articleId);
+    return r && (r->star_1() == 1 || r->star_2() == 1 || r->star_3() == 1 || r->max_lv() == 1);
+}
+
+bool ArticleProxy::HasRedPoint(int articleId) const {
+    Record r = GetArticleById(articleId);
+    return r && HasWaitingReward(*r);
+}
+
+bool ArticleProxy::HasGetAllCard() const {
+    for (int cardId : ArticleHooks::LotteryCardIds())
+        if (!GetArticleById(cardId)) return false;
+    return true;
+}
+
+bool ArticleProxy::isArticleTypeLock(CharEnum charEnum, ArticleType articleType) const {
+    for (const Record& r : ArticleData) {
+        if (!r || r->state() == -1) continue;
+        const ArticleAttr* row = RowOf(*r);
+        if (row && row->chr == static_cast<int>(charEnum) && row->type == static_cast<int>(articleType)) return false;
+    }
+    return true;
+}
+
+// ---- badges ----
+
+bool ArticleProxy::GetRedPoint(int id, const std::any& data) {
+    if (Proxy::GetRedPoint(id, data)) return true;
+    const ArticleAttrModel& cards = ArticleAttrModel::Instance();
+    // The last card of a kind the player can read now exists and is not yet completed.
+    auto lastOpen = [&](int chr, ArticleType type) {
+        const ArticleAttr* last = cards.GetLastArticleAttrByCharAndType(chr, type);
+        if (!last) return false;
+        Record r = GetArticleById(last->id);
+        return r && r->state() == 0;
+    };
+    // Some record of the character whose card is of that kind satisfies the condition.
+    auto anyRecord = [&](int chr, auto&& condition) {
+        for (const Record& r : ArticleData)
+            if (r && r->chr_id() == chr && condition(*r, RowOf(*r))) return true;
+        return false;
+    };
+    auto ancestorBadge = [&](int chr) {
+        for (const Ancestors* a : AncestorsModel::Instance().GetAncestorsByCharacterId(chr))
+            if (ArticleHooks::CheckRedPoint(AncestorsModule, a->id)) return true;
+        return false;
+    };
+    auto kindBadge = [&](int chr, ArticleType type) {
+        return anyRecord(chr, [&](const SprotoType::ArticleData& r, const ArticleAttr* row) {
+            return IsType(row, type) && (ArticleHooks::CheckRedPoint(ArticleModule, r.id()) || HasWaitingReward(r));
+        });
+    };
+
+    if (id >= 60001 && id <= 60004) {
+        int chr = id - 60000;
+        return Available(chr) && ArticleHooks::BadgesActive({60005, 60006, 60007}, chr);
+    }
+    if (id >= 170001 && id <= 170004) {
+        int chr = id - 170000;
+        return Available(chr) && anyRecord(chr, [](const SprotoType::ArticleData& r, const ArticleAttr* row) {
+                   return HasWaitingReward(r) ||
+                          (IsType(row, ArticleType::PEOPLE) && ArticleHooks::CheckRedPoint(ArticleModule, r.id()));
+               });
+    }
+    switch (id) {
+        case 60005: {
+            int chr = ArticleHooks::DivingChrId(data);
+            return chr >= 1 && Available(chr) && lastOpen(chr, ArticleType::NOW);
+        }
+        case 60006: {
+            int chr = ArticleHooks::DivingChrId(data);
+            if (ArticleHooks::PlayerLevel() < ConstDataModel::Instance().GetIntById(AncientLevelConst)) return false;
+            return chr < 1 || (Available(chr) && lastOpen(chr, ArticleType::ANCIENT));
+        }
+        case 60007: {
+            int chr = ArticleHooks::DivingChrId(data);
+            auto record = ArticleHooks::CharacterRecordOf(chr);
+            if (!record || record->state < 0 || record->branch_state < 1) return false;
+            return anyRecord(chr, [](const SprotoType::ArticleData& r, const ArticleAttr* row) {
+                return IsType(row, ArticleType::PEOPLE) && r.state() == 0;
+            });
+        }
+        case 180001: return kindBadge(BoxedInt(data), ArticleType::NOW);
+        case 180002: return kindBadge(BoxedInt(data), ArticleType::ANCIENT);
+        case 180003: {
+            int chr = BoxedInt(data);
+            return kindBadge(chr, ArticleType::PEOPLE) || ancestorBadge(chr);
+        }
+        case 180004: return ancestorBadge(BoxedInt(data));
+        case 190001:
+        case 190003: return HasAllGetReward(BoxedInt(data));
+        case 190002: return HasLevelReward(BoxedInt(data));
+        default: return false;
+    }
+}
+
+// ---- the reading ----
+
+void ArticleProxy::LoadData(int articleAttrId, bool useScanBuff, bool /*loadCur*/) {
+    if (articleAttrId < 1) return;
+    const ArticleAttr* row = ArticleAttrModel::Instance().GetArticleAttrById(articleAttrId);
+    if (row) {
+        CurArticleAttr = *row;
+    } else {
+        // A card the table does not know has no file; the server is still asked to open it.
+        Engine::Log::Error("ArticleProxy: no story card {}", articleAttrId);
+        CurArticleAttr.reset();
+    }
+    std::shared_ptr<Article> article;
+    if (row)
+        if (auto loaded = FileUtility::LoadJson<Article>(Article::FilePath(row->chr, row->articleID), true))
+            article = std::make_shared<Article>(std::move(*loaded));
+    SetSData(article);
+    blocks.clear();
+    events.clear();
+    ending_id = 0;
+    ending_doc_id = 0;
+    if (article) {
+        const BlockNode* start = article->GetNodeById(0);
+        CurNode = start ? std::optional<BlockNode>(*start) : std::nullopt;
+        auto record = ArticleHooks::CharacterRecordOf(row->chr);
+        int points = DeepDivingConsumeModel::Instance().GetConsumeByRp(record ? record->rp : 0);
+        MaxActionPoint = points;
+        CurActionPoint = points;
+    }
+    ReadArticle(CurArticleAttr ? CurArticleAttr->id : articleAttrId, useScanBuff);
+}
+
+void ArticleProxy::ReadArticle(int arrtId, bool useScanBuff) {
+    Record record = GetArticleById(CurArticleAttr ? CurArticleAttr->id : arrtId);
+    auto req = std::make_shared<SprotoType::PReadArticle::request>();
+    req->set_id(arrtId);
+    req->set_use_scan_buff(useScanBuff ? 1 : 0);
+    NetSender::Send<Protocol::PReadArticle>(req, Continue([record](ArticleProxy& self, const RecordPtr& r) {
+        auto rsp = As<SprotoType::PReadArticle::response>(r);
+        if (!rsp || rsp->result() != 0) {
+            UIMgr::ClosePanel(ReaderPanel, false);
+            return;
+        }
+        // A success without the reading's record is read as a reading with nothing recorded.
+        const auto& desc = rsp->data();
+        self.events = desc ? ToVector(desc->events()) : std::vector<int>{};
+        if (record && desc) {
+            record->set_reading_blocks(desc->reading_blocks() ? desc->reading_blocks()
+                                                              : std::make_shared<std::vector<std::int32_t>>());
+            record->set_reading_events(desc->reading_events() ? desc->reading_events()
+                                                              : std::make_shared<std::vector<std::int32_t>>());
+            record->set_reading_scan_count(desc->reading_scan_count());
+            record->set_using_scan_buff(desc->using_scan_buff());
+        }
+        if (record) {
+            for (int id : ToVector(record->reading_events())) self.SetEventState(id, 2);
+            // The scans already made in this reading cost their points again.
+            for (int i = 0; i < record->reading_scan_count(); ++i) self.ChangeActionPoint();
+        }
+        self.UpdateReaderSlider();
+    }));
+}
+
+const ArticleEvent* ArticleProxy::GetEventData(int id) const {
+    if (id < 1 || !sdata_) return nullptr;
+    return sdata_->GetEventById(id);
+}
+
+int ArticleProxy::GetEventState(int eventId) const {
+    return std::find(events.begin(), events.end(), eventId) != events.end() ? 1 : 0;
+}
+
+void ArticleProxy::SetEventState(int eventId, int /*state*/) {
+    if (!GetEventState(eventId)) events.push_back(eventId);
+}
+
+bool ArticleProxy::ChangeActionPoint() {
+    int cost = CurArticleAttr ? CurArticleAttr->comsume : 0;
+    if (CurActionPoint < cost) {
+        MessageTips::Show(std::string(NoActionPointText));
+        return false;
+    }
+    CurActionPoint -= cost;
+    return true;
+}
+
+void ArticleProxy::ResetActionPoint() {
+    CurActionPoint = MaxActionPoint;
+    UpdateReaderSlider();
+}
+
+void ArticleProxy::UpdateReaderSlider() const {
+    if (UIMgr::GetPanel(ReaderPanel)) ArticleHooks::UpdateActionSlider(CurActionPoint, MaxActionPoint);
+}
+
+void ArticleProxy::AddEnding() {
+    if (!CurNode || CurNode->linkPort.empty() || !sdata_) return;
+    const EndingNode* ending = sdata_->GetEndingNodeById(CurNode->linkPort.front().outEnding);
+    if (!ending) return;
+    ending_id = ending->ID;
+    ending_doc_id = ending->docId;
+}
+
+void ArticleProxy::FinishArticle(FinishAction action) {
+    auto data = std::make_shared<SprotoType::ArticleDataReq>();
+    data->set_id(CurArticleAttr ? CurArticleAttr->id : 0);
+    data->set_events(ToList(events));
+    data->set_blocks(ToList(blocks));
+    data->set_ending_id(ending_id);
+    data->set_ending_doc_id(ending_doc_id);
+    auto req = std::make_shared<SprotoType::PFinishArticle::request>();
+    req->set_data(data);
+    NetSender::Send<Protocol::PFinishArticle>(req, Continue([action = std::move(action)](ArticleProxy&, const RecordPtr& r) {
+        auto rsp = As<SprotoType::PFinishArticle::response>(r);
+        if (!rsp || rsp->result() != 0) return;
+        Items items = rsp->data() ? rsp->data() : std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+        if (action) action(items, rsp->sp_id());
+        if (const auto& guide = FeatureEntry::services().requestGuideData) guide();
+    }));
+}
+
+}  // namespace Norvane
