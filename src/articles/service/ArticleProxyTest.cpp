@@ -1,0 +1,238 @@
+// The article service's questions, badges and reading state, on records put in place directly
+// (the wire road is ArticleProxyNetTest's).
+#include "articles/service/ArticleProxy.h"
+
+#include "articles/ArticleHooks.h"
+#include "articles/ArticleTestSupport.h"
+#include "articles/ArticlesFeature.h"
+#include "articles/service/ArticleCardProxy.h"
+#include "core/services/ProxyManager.h"
+#include "protocol/SprotoType/ArticleData.h"
+#include "tables/CharEnum.h"
+#include "testkit/WorldTest.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Norvane {
+namespace {
+
+std::shared_ptr<SprotoType::ArticleData> Rec(int id, int chr, int state) {
+    auto r = std::make_shared<SprotoType::ArticleData>();
+    r->set_id(id);
+    r->set_chr_id(chr);
+    r->set_state(state);
+    return r;
+}
+
+class ArticleProxyTest : public testkit::WorldTest {
+protected:
+    void SetUp() override {
+        // Cards of character 1: now 3101, ancient 3103, people 3104; character 2: now 3201.
+        articletest::WriteTable(world, "ArticleAttrTable", R"(
+            {"id":3101,"chr":1,"type":1,"articleID":3101,"chp":1,"comsume":2,"isNowVersion":true},
+            {"id":3103,"chr":1,"type":2,"articleID":3103,"chp":1,"isNowVersion":true},
+            {"id":3104,"chr":1,"type":3,"articleID":3104,"isNowVersion":true,"includeDS":"11;x;12"},
+            {"id":3201,"chr":2,"type":1,"articleID":3201,"chp":1,"isNowVersion":true})");
+        articletest::WriteTable(world, "ConstDataTable", R"({"id":1022,"valueInt":3})");
+        articletest::WriteTable(world, "AncestorsTable", R"({"id":50,"chr":1,"type":3},{"id":51,"chr":2,"type":3})");
+        ArticlesFeature::Install();
+        ProxyManager::Instance()->Init();
+        proxy = ProxyManager::GetProxy<ArticleProxy>();
+        ASSERT_NE(proxy, nullptr);
+        auto& hooks = ArticleHooks::Instance();
+        hooks.divingChrId = [](const std::any& d) {
+            const int* chr = std::any_cast<int>(&d);
+            return chr ? *chr : 0;
+        };
+        hooks.playerLevel = [this] { return level; };
+        hooks.checkRedPoint = [this](int module, int id) { return redPoints.count({module, id}) > 0; };
+        hooks.badgesActive = [this](const std::vector<int>& badges, int chr) {
+            asked = badges;
+            return chr == activeChr;
+        };
+        articletest::SetCharacters({{1, {0, 0, 1}}, {2, {-1, 0, 0}}});
+    }
+
+    ArticleProxy* proxy = nullptr;
+    int level = 5;
+    int activeChr = 1;
+    std::vector<int> asked;
+    std::set<std::pair<int, int>> redPoints;
+};
+
+TEST_F(ArticleProxyTest, TheServicesTakeTheirSlots) {
+    EXPECT_EQ(ProxyManager::GetProxy("ArticleProxy"), proxy);
+    EXPECT_EQ(proxy->ProxyName(), "ArticleProxy");
+    auto* card = ProxyManager::GetProxy<ArticleCardProxy>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy("ArticleCardProxy"), card);
+    // Until a reading, the article is an empty one, kept as the service's Data.
+    ASSERT_NE(proxy->SData(), nullptr);
+    EXPECT_TRUE(proxy->SData()->BlockNodes.empty());
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Article>>(proxy->Data), proxy->SData());
+}
+
+TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
+    auto done = Rec(3101, 1, 2);
+    auto waiting = Rec(3103, 1, 0);
+    waiting->set_max_lv(1);
+    auto all = Rec(3201, 2, -1);
+    all->set_all_dlg(1);
+    proxy->ArticleData = {done, waiting, all, Rec(3101, 1, 0)};
+    EXPECT_EQ(proxy->GetArticleById(3101), done) << "the first record of an id";
+    EXPECT_EQ(proxy->GetArticleById(1), nullptr);
+    EXPECT_TRUE(proxy->ArticleIsComplete(3101));
+    EXPECT_FALSE(proxy->ArticleIsComplete(3103));
+    EXPECT_TRUE(proxy->HasLevelReward(3103));
+    EXPECT_FALSE(proxy->HasLevelReward(3201)) << "all_dlg is not a level reward";
+    EXPECT_TRUE(proxy->HasAllGetReward(3201));
+    EXPECT_TRUE(proxy->HasRedPoint(3201));
+    EXPECT_TRUE(proxy->HasRedPoint(3103));
+    EXPECT_FALSE(proxy->HasRedPoint(3101));
+    EXPECT_FALSE(proxy->isArticleTypeLock(CharEnum::Tavin, ArticleType::NOW));
+    EXPECT_TRUE(proxy->isArticleTypeLock(CharEnum::Quen, ArticleType::NOW)) << "its only card is locked (-1)";
+    EXPECT_TRUE(proxy->isArticleTypeLock(CharEnum::Tavin, ArticleType::PEOPLE));
+
+    // Every lottery card held; no lottery rewards at all counts as all held.
+    EXPECT_TRUE(proxy->HasGetAllCard());
+    ArticleHooks::Instance().lotteryCardIds = [] { return std::vector<int>{3101, 3201}; };
+    EXPECT_TRUE(proxy->HasGetAllCard());
+    ArticleHooks::Instance().lotteryCardIds = [] { return std::vector<int>{3101, 3104}; };
+    EXPECT_FALSE(proxy->HasGetAllCard());
+}
+
+TEST_F(ArticleProxyTest, BadgesOfTheDeepDivingPages) {
+    proxy->ArticleData = {Rec(3101, 1, 0), Rec(3103, 1, 1), Rec(3104, 1, 0), Rec(3201, 2, 0)};
+    struct Case { int id; std::any data; bool expected; } cases[] = {
+        {60005, 1, true},       // the last readable now card is open
+        {60005, 2, false},      // character 2 is not available
+        {60005, 0, false},
+        {60005, std::any(), false},
+        {60006, 1, false},      // the last ancient card is completed
+        {60006, 0, true},       // no character: the level alone
+        {60007, 1, true},       // branch open and an open people card
+        {60007, 2, false},
+        {60001, std::any(), true},
+        {60002, std::any(), false},  // not available
+        {60003, std::any(), false},  // available (the empty record), but its badges are not active
+        {59999, std::any(), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(proxy->GetRedPoint(c.id, c.data), c.expected) << c.id;
+    EXPECT_EQ(asked, (std::vector<int>{60005, 60006, 60007}));
+    level = 2;
+    EXPECT_FALSE(proxy->GetRedPoint(60006, std::any(0))) << "below the level of constant 1022";
+    proxy->ArticleData[0]->set_state(1);
+    EXPECT_FALSE(proxy->GetRedPoint(60005, std::any(1)));
+}
+
+TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
+    auto now = Rec(3101, 1, 0);
+    auto people = Rec(3104, 1, 0);
+    proxy->ArticleData = {now, people, Rec(3201, 2, 0)};
+    // Nothing waits yet.
+    for (int id : {170001, 180001, 180002, 180003, 180004, 190001, 190002, 190003})
+        EXPECT_FALSE(proxy->GetRedPoint(id, std::any(1))) << id;
+    // A server red point of a now card: the now page; of a people card: the people page and the card list.
+    redPoints = {{ArticleProxy::ArticleModule, 3101}};
+    EXPECT_TRUE(proxy->GetRedPoint(180001, std::any(1)));
+    EXPECT_FALSE(proxy->GetRedPoint(170001, std::any())) << "a now card's red point is not the list's";
+    redPoints = {{ArticleProxy::ArticleModule, 3104}};
+    EXPECT_TRUE(proxy->GetRedPoint(180003, std::any(1)));
+    EXPECT_TRUE(proxy->GetRedPoint(170001, std::any()));
+    EXPECT_FALSE(proxy->GetRedPoint(180003, std::any(2)));
+    // A family-tree entry's red point.
+    redPoints = {{ArticleProxy::AncestorsModule, 50}};
+    EXPECT_TRUE(proxy->GetRedPoint(180004, std::any(1)));
+    EXPECT_TRUE(proxy->GetRedPoint(180003, std::any(1)));
+    EXPECT_FALSE(proxy->GetRedPoint(180004, std::any(2)));
+    // Reward flags.
+    redPoints.clear();
+    now->set_star_3(1);
+    EXPECT_TRUE(proxy->GetRedPoint(180001, std::any(1)));
+    EXPECT_TRUE(proxy->GetRedPoint(170001, std::any()));
+    EXPECT_FALSE(proxy->GetRedPoint(170002, std::any())) << "character 2 is not available";
+    EXPECT_TRUE(proxy->GetRedPoint(190002, std::any(3101)));
+    EXPECT_FALSE(proxy->GetRedPoint(190001, std::any(3101)));
+    people->set_all_dlg(1);
+    EXPECT_TRUE(proxy->GetRedPoint(190001, std::any(3104)));
+    EXPECT_TRUE(proxy->GetRedPoint(190003, std::any(3104)));
+    // A card badge asked with something other than a number asks about card 0.
+    EXPECT_FALSE(proxy->GetRedPoint(190002, std::any(std::string("x"))));
+    proxy->ArticleData.push_back(Rec(0, 1, 0));
+    proxy->ArticleData.back()->set_star_1(1);
+    EXPECT_TRUE(proxy->GetRedPoint(190002, std::any(std::string("x"))));
+}
+
+TEST_F(ArticleProxyTest, EventsPointsAndTheEnding) {
+    // Events: a state given is not kept, an event is noted once.
+    proxy->SetEventState(101, 0);
+    proxy->SetEventState(101, 2);
+    EXPECT_EQ(proxy->GetEventState(101), 1);
+    EXPECT_EQ(proxy->GetEventState(102), 0);
+    EXPECT_EQ(proxy->GetEventIds(), (std::vector<int>{101}));
+
+    // Points: the card's scan cost each time, a toast when short.
+    PopWndManager::Instance()->PausePop(true);
+    proxy->CurArticleAttr = *ArticleAttrModel::Instance().GetArticleAttrById(3101);  // cost 2
+    proxy->MaxActionPoint = 5;
+    proxy->CurActionPoint = 3;
+    EXPECT_TRUE(proxy->ChangeActionPoint());
+    EXPECT_EQ(proxy->CurActionPoint, 1);
+    EXPECT_FALSE(proxy->ChangeActionPoint());
+    EXPECT_EQ(proxy->CurActionPoint, 1);
+    EXPECT_EQ(articletest::ToastsWaiting("集中力不足"), 1);
+    proxy->ResetActionPoint();
+    EXPECT_EQ(proxy->CurActionPoint, 5);
+
+    // The ending the current block leads to; none found, nothing changes.
+    auto article = std::make_shared<Article>();
+    article->EndingNodes = {{1, 900, 0}, {2, 901, 0}};
+    proxy->SetSData(article);
+    BlockNode end;
+    end.linkPort = {{-1, 2}};
+    proxy->CurNode = end;
+    proxy->AddEnding();
+    EXPECT_EQ(proxy->ending_id, 2);
+    EXPECT_EQ(proxy->ending_doc_id, 901);
+    proxy->CurNode->linkPort[0].outEnding = 7;
+    proxy->AddEnding();
+    EXPECT_EQ(proxy->ending_id, 2);
+    proxy->CurNode->linkPort.clear();
+    proxy->AddEnding();
+    EXPECT_EQ(proxy->ending_doc_id, 901);
+
+    // Events of the article; none below 1 and none without an article.
+    article->Events.push_back(ArticleEvent{});
+    article->Events.back().ID = 101;
+    EXPECT_NE(proxy->GetEventData(101), nullptr);
+    EXPECT_EQ(proxy->GetEventData(0), nullptr);
+    proxy->SetSData(nullptr);
+    EXPECT_EQ(proxy->GetEventData(101), nullptr);
+    proxy->AddEnding();  // no article: nothing
+}
+
+TEST_F(ArticleProxyTest, TheCardListsSeeTheRecords) {
+    const ArticleAttrModel& cards = ArticleAttrModel::Instance();
+    EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW), nullptr) << "no records yet";
+    proxy->ArticleData = {Rec(3101, 1, 0), Rec(3201, 2, -1)};
+    ASSERT_NE(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW), nullptr);
+    EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW)->id, 3101);
+    EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(2, ArticleType::NOW), nullptr) << "a locked card is not held";
+}
+
+TEST_F(ArticleProxyTest, TopicsOfACardAreItsDialoguesStillInStateZero) {
+    auto* card = ProxyManager::GetProxy<ArticleCardProxy>();
+    ASSERT_NE(card, nullptr);
+    std::vector<int> ids;
+    for (const DialogueInfo& d : card->GetTheTopicOfTheLastStory(3104)) ids.push_back(d.dialogId);
+    EXPECT_EQ(ids, (std::vector<int>{11, 12})) << "a part that is not a number is skipped";
+    EXPECT_TRUE(card->GetTheTopicOfTheLastStory(3101).empty()) << "no dialogues listed";
+    EXPECT_TRUE(card->GetTheTopicOfTheLastStory(1).empty()) << "not in the table";
+    EXPECT_FALSE(card->UnlcokDialogue(11));
+    EXPECT_FALSE(card->MarkDialogueReaded(11));
+}
+
+}  // namespace
+}  // namespace Norvane
