@@ -312,10 +312,9 @@ TEST_F(ArticleProxyNetTest, TheFrameworkFinishesACardWithoutTheReader) {
     auto finish = RequestOf<SprotoType::PFinishArticle::request>(server.Received().back());
     ASSERT_TRUE(finish && finish->data());
     EXPECT_EQ(finish->data()->id(), 3102);
-    ASSERT_TRUE(finish->data()->events());
-    EXPECT_TRUE(finish->data()->events()->empty());
-    ASSERT_TRUE(finish->data()->blocks());
-    EXPECT_TRUE(finish->data()->blocks()->empty());
+    // The lists are set empty; the codec leaves an empty list off the wire.
+    EXPECT_TRUE(!finish->data()->events() || finish->data()->events()->empty());
+    EXPECT_TRUE(!finish->data()->blocks() || finish->data()->blocks()->empty());
     EXPECT_EQ(finish->data()->ending_id(), 0);
 }
 
