@@ -2,7 +2,8 @@
 // What the story cards read of other features: the player's profile and character records, the
 // server's red points and the badge system (the player feature), the card-lottery rewards (the
 // card collection), the reader screen's action bar and event types, and the reader's event
-// markers. The features fill their entries when they install; an unset entry gives the "none"
+// markers. ArticlesFeature::Install fills the player's entries from the player feature; the card
+// collection and the reader fill theirs when they install. An unset entry gives the "none"
 // answer: no record, level 0, no red point, no badge, no lottery card, nothing shown.
 // Kept in a singleton, so every test world starts without them. Main thread only.
 #include "core/util/Singleton.h"

@@ -9,14 +9,20 @@
 #include "articles/views/FunctionBlockItemView.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Preferences.h"
-#include "engine/Singleton.h"
 #include "net/NetSender.h"
+#include "player/MainRedPointData.h"
+#include "player/PlayerHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModel.h"
+#include "player/RedPointModuleType.h"
+#include "player/RedPointSystem.h"
+#include "player/ServerRedPoints.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
-#include "tables/ArticleAttrModel.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/widgets/FeatureEntry.h"
 
@@ -26,34 +32,50 @@
 namespace Norvane {
 namespace {
 
-// What the card lists read of the player's progress: the card records of the article service,
-// level and resonance from the player's records, the last card read from the preferences.
-class CardProgress final : public ArticleProgress {
-public:
-    std::optional<Record> GetArticleRecord(int articleId) const override {
+// The card records the player layer's card lists read, and the card last read of a character
+// (the reader keeps it in the preferences).
+void InstallCardProgress() {
+    auto& player = PlayerHooks::Instance();
+    player.articleRecord = [](int articleId) -> std::optional<PlayerHooks::ArticleRecord> {
         const ArticleProxy* proxy = ProxyManager::GetProxy<ArticleProxy>();
         if (!proxy) return std::nullopt;
         ArticleProxy::Record r = proxy->GetArticleById(articleId);
         if (!r) return std::nullopt;
-        return Record{r->state(), r->dt()};
-    }
-    int GetLevel() const override { return ArticleHooks::PlayerLevel(); }
-    int GetRP(int chr) const override {
-        auto record = ArticleHooks::CharacterRecordOf(chr);
-        return record ? record->rp : 0;
-    }
-    // The detective cases and the chat dialogues are not built: no case is finished, no dialogue held.
-    bool IsDetectiveFinish(int /*theme*/) const override { return false; }
-    int GetLastReadingId(int chr) const override {
+        return PlayerHooks::ArticleRecord{r->state(), r->dt()};
+    };
+    player.lastReadingId = [](int chr) {
         return Engine::Preferences::GetInt(std::string(LocalSaveTag::LAST_READING_ID_PREFIX) + std::to_string(chr), -1);
-    }
-    std::optional<std::pair<std::int64_t, int>> GetDialogueRecord(int /*dialogId*/) const override {
-        return std::nullopt;
-    }
-};
+    };
+}
 
-// The progress lives in the catalogue for the process; a fresh test world starts without it.
-[[maybe_unused]] const bool kProgressReset = Engine::StaticState::Register([] { ArticleAttrModel::SetProgress(nullptr); });
+// What the cards read of the player: the character records and level, the server's red points
+// and the badge system.
+void InstallPlayerAnswers() {
+    auto& hooks = ArticleHooks::Instance();
+    hooks.characterRecord = [](int chr) -> std::optional<ArticleHooks::CharacterRecord> {
+        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        if (!player) return std::nullopt;
+        PlayerInfoProxy::Character c = player->GetCharacterInfoById(chr);
+        if (!c) return std::nullopt;
+        return ArticleHooks::CharacterRecord{c->state(), c->rp(), c->branch_state()};
+    };
+    hooks.playerLevel = [] {
+        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        return player ? player->GetLevel() : 0;
+    };
+    hooks.checkRedPoint = [](int module, int id) {
+        return ServerRedPoints::CheckRedPoint(static_cast<RedPointModuleType>(module), id);
+    };
+    hooks.badgesActive = [](const std::vector<int>& badges, int chr) {
+        MainRedPointData data;
+        data.DivingChrId = chr;
+        return RedPointSystem::GetActive(RedPointModel::Instance().GetChild(badges), std::any(data));
+    };
+    hooks.divingChrId = [](const std::any& data) {
+        const auto* context = std::any_cast<MainRedPointData>(&data);
+        return context ? context->DivingChrId : 0;
+    };
+}
 
 template <class Rsp>
 int ResultOf(const RecordPtr& r) {
@@ -93,7 +115,8 @@ void InstallEntries() {
 void ArticlesFeature::Install() {
     ProxyManager::RegisterService<ArticleCardProxy>(ArticleCardProxy::NAME);
     ProxyManager::RegisterService<ArticleProxy>(ArticleProxy::NAME);
-    ArticleAttrModel::SetProgress(std::make_shared<CardProgress>());
+    InstallCardProgress();
+    InstallPlayerAnswers();
     InstallEntries();
     BlockItemView::RegisterType();
     BlockItemFXView::RegisterType();

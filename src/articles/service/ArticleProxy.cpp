@@ -8,7 +8,9 @@
 #include "engine/Log.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
+#include "protocol/ListRules.h"
 #include "protocol/Protocol.h"
+#include "protocol/StoryRules.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataDesc.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
@@ -47,6 +49,8 @@ sproto::List<std::int32_t> ToList(const std::vector<int>& ids) {
     return std::make_shared<std::vector<std::int32_t>>(ids.begin(), ids.end());
 }
 
+std::int64_t IdOf(const SprotoType::ArticleData& r) { return r.id(); }
+
 const ArticleAttr* RowOf(const SprotoType::ArticleData& r) { return ArticleAttrModel::Instance().GetArticleAttrById(r.id()); }
 
 bool IsType(const ArticleAttr* row, ArticleType type) { return row && row->type == static_cast<int>(type); }
@@ -64,7 +68,10 @@ int BoxedInt(const std::any& data) {
 
 }  // namespace
 
-ArticleProxy::ArticleProxy() : Proxy(NAME), sdata_(std::make_shared<Article>()) { Data = sdata_; }
+ArticleProxy::ArticleProxy()
+    : Proxy(NAME), ArticleData(std::make_shared<std::vector<Record>>()), sdata_(std::make_shared<Article>()) {
+    Data = sdata_;
+}
 
 ArticleProxy::~ArticleProxy() = default;
 
@@ -113,36 +120,22 @@ void ArticleProxy::GetArticlesFromServer() {
 void ArticleProxy::OnReceiveArticles(const RecordPtr& reply) {
     auto rsp = As<SprotoType::PGetArticles::response>(reply);
     if (!rsp || rsp->result() != 0) return;
-    ArticleData.clear();
+    ArticleData = std::make_shared<std::vector<Record>>();
     if (const auto& data = rsp->data())
         for (const auto& record : *data)
-            if (record) ArticleData.push_back(record);
+            if (record) ArticleData->push_back(record);
 }
 
 RecordPtr ArticleProxy::UpdateArticlesData(const RecordPtr& push) {
-    auto req = As<SprotoType::PUpdateArticlesData::request>(push);
-    if (req && req->data()) {
-        for (const auto& record : *req->data()) {
-            if (!record) continue;
-            auto it = std::find_if(ArticleData.begin(), ArticleData.end(),
-                                   [&](const Record& stored) { return stored && stored->id() == record->id(); });
-            if (it != ArticleData.end())
-                *it = record;
-            else
-                ArticleData.push_back(record);
-        }
-    }
+    if (auto req = As<SprotoType::PUpdateArticlesData::request>(push))
+        ListRules::ReplaceOrAppendAll(ArticleData, req->data(), IdOf);
     QEventSystem::SendEvent(GameSystemEvents::OnArticleDataUpdate, EventArgs{ArticleData});
     return nullptr;
 }
 
 // ---- queries ----
 
-ArticleProxy::Record ArticleProxy::GetArticleById(int id) const {
-    for (const Record& r : ArticleData)
-        if (r && r->id() == id) return r;
-    return nullptr;
-}
+ArticleProxy::Record ArticleProxy::GetArticleById(int id) const { return ListRules::FindBy(ArticleData, id, IdOf); }
 
 bool ArticleProxy::ArticleIsComplete(int id) const {
     Record r = GetArticleById(id);
@@ -171,7 +164,7 @@ bool ArticleProxy::HasGetAllCard() const {
 }
 
 bool ArticleProxy::isArticleTypeLock(CharEnum charEnum, ArticleType articleType) const {
-    for (const Record& r : ArticleData) {
+    for (const Record& r : *ArticleData) {
         if (!r || r->state() == -1) continue;
         const ArticleAttr* row = RowOf(*r);
         if (row && row->chr == static_cast<int>(charEnum) && row->type == static_cast<int>(articleType)) return false;
@@ -193,7 +186,7 @@ bool ArticleProxy::GetRedPoint(int id, const std::any& data) {
     };
     // Some record of the character whose card is of that kind satisfies the condition.
     auto anyRecord = [&](int chr, auto&& condition) {
-        for (const Record& r : ArticleData)
+        for (const Record& r : *ArticleData)
             if (r && r->chr_id() == chr && condition(*r, RowOf(*r))) return true;
         return false;
     };
@@ -297,14 +290,7 @@ void ArticleProxy::ReadArticle(int arrtId, bool useScanBuff) {
         // A success without the reading's record is read as a reading with nothing recorded.
         const auto& desc = rsp->data();
         self.events = desc ? ToVector(desc->events()) : std::vector<int>{};
-        if (record && desc) {
-            record->set_reading_blocks(desc->reading_blocks() ? desc->reading_blocks()
-                                                              : std::make_shared<std::vector<std::int32_t>>());
-            record->set_reading_events(desc->reading_events() ? desc->reading_events()
-                                                              : std::make_shared<std::vector<std::int32_t>>());
-            record->set_reading_scan_count(desc->reading_scan_count());
-            record->set_using_scan_buff(desc->using_scan_buff());
-        }
+        if (record && desc) StoryRules::ApplyReadingDesc(*record, *desc);
         if (record) {
             for (int id : ToVector(record->reading_events())) self.SetEventState(id, 2);
             // The scans already made in this reading cost their points again.

@@ -99,7 +99,8 @@ public:
     void SetSData(std::shared_ptr<Article> article);
 
     // ---- state ----
-    std::vector<Record> ArticleData;  // the server's records, in server order
+    // The server's records, in server order; never null.
+    sproto::RecordList<SprotoType::ArticleData> ArticleData;
     std::optional<ArticleAttr> CurArticleAttr;
     std::optional<BlockNode> CurNode;
     int MaxActionPoint = 0;

@@ -3,6 +3,7 @@
 
 #include "articles/ArticleTestSupport.h"
 #include "articles/ArticlesFeature.h"
+#include "player/PlayerFeature.h"
 #include "articles/service/CommonArticleReading.h"
 #include "core/services/ProxyManager.h"
 #include "net/NetReceiver.h"
@@ -67,6 +68,7 @@ protected:
         articletest::SetCharacters({{1, {0, 40, 0}}});
         PopWndManager::Instance()->PausePop(true);
         ASSERT_TRUE(ConnectNow());
+        PlayerFeature::Install();
         ArticlesFeature::Install();
         ProxyManager::Instance()->Init();
         proxy = ProxyManager::GetProxy<ArticleProxy>();
@@ -97,20 +99,20 @@ TEST_F(ArticleProxyNetTest, LoginFetchesTheRecordsAndAPushReplacesInPlaceOrAppen
     ServeArticles({Rec(3101, 1, 0), second});
     QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
     ASSERT_TRUE(Settled(Protocol::PGetArticles::Tag, 1));
-    EXPECT_EQ(Ids(proxy->ArticleData), (std::vector<int>{3101, 3102}));
+    EXPECT_EQ(Ids(*proxy->ArticleData), (std::vector<int>{3101, 3102}));
     EXPECT_TRUE(proxy->HasLevelReward(3102));
 
     std::vector<std::size_t> posted;
     EventToken token = QEventSystem::Subscribe(GameSystemEvents::OnArticleDataUpdate, [&](int, const EventArgs& args) {
-        const auto* list = EventArg::Get<Records>(args, 0);
-        posted.push_back(list ? list->size() : 0);
+        const auto* list = EventArg::Get<sproto::RecordList<SprotoType::ArticleData>>(args, 0);
+        posted.push_back(list && *list ? (*list)->size() : 0);
     });
     auto push = std::make_shared<SprotoType::PUpdateArticlesData::request>();
     push->set_data(std::make_shared<Records>(Records{Rec(3102, 1, 3), Rec(3201, 2, 0)}));
     server.Push(Protocol::PUpdateArticlesData::Tag, push);
     ASSERT_TRUE(PumpUntil([&] { return !posted.empty(); }));
     EXPECT_EQ(posted, (std::vector<std::size_t>{3})) << "posted once, with the whole list";
-    EXPECT_EQ(Ids(proxy->ArticleData), (std::vector<int>{3101, 3102, 3201}));
+    EXPECT_EQ(Ids(*proxy->ArticleData), (std::vector<int>{3101, 3102, 3201}));
     EXPECT_TRUE(proxy->ArticleIsComplete(3102));
     EXPECT_FALSE(proxy->HasLevelReward(3102)) << "the whole record is replaced, not merged";
 
@@ -125,7 +127,7 @@ TEST_F(ArticleProxyNetTest, AFailedFetchKeepsTheList) {
     ServeArticles({}, 7);
     proxy->GetArticlesFromServer();
     ASSERT_TRUE(Settled(Protocol::PGetArticles::Tag, 2));
-    EXPECT_EQ(Ids(proxy->ArticleData), (std::vector<int>{3101}));
+    EXPECT_EQ(Ids(*proxy->ArticleData), (std::vector<int>{3101}));
     // A success without a list empties it.
     server.SetHandler(Protocol::PGetArticles::Tag, [](const FakeGameServer::Request&) {
         return std::optional<FakeGameServer::Reply>(
@@ -133,7 +135,7 @@ TEST_F(ArticleProxyNetTest, AFailedFetchKeepsTheList) {
     });
     proxy->GetArticlesFromServer();
     ASSERT_TRUE(Settled(Protocol::PGetArticles::Tag, 3));
-    EXPECT_TRUE(proxy->ArticleData.empty());
+    EXPECT_TRUE(proxy->ArticleData->empty());
 }
 
 // A card without its file: no article is kept, the reading is asked all the same; the points
@@ -177,7 +179,7 @@ TEST_F(ArticleProxyNetTest, AResumedReadingPaysItsScansAgain) {
         return std::optional<FakeGameServer::Reply>(FakeGameServer::Reply{rsp, 0, {}});
     });
     auto record = Rec(3101, 1, 0);
-    proxy->ArticleData = {record};
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{record});
     proxy->LoadData(3101, false);
     ASSERT_NE(proxy->SData(), nullptr);
     ASSERT_TRUE(proxy->CurNode.has_value());
@@ -271,7 +273,7 @@ TEST_F(ArticleProxyNetTest, ARestartDropsTheRepliesStillOnTheWay) {
     ArticleProxy* fresh = ProxyManager::GetProxy<ArticleProxy>();
     server.ReleaseHeld();
     ASSERT_TRUE(PumpUntil([&] { return NetSender::PendingCount() == 0; }));
-    EXPECT_TRUE(fresh->ArticleData.empty());
+    EXPECT_TRUE(fresh->ArticleData->empty());
 }
 
 TEST_F(ArticleProxyNetTest, TheReadingRequestsOfTheCommonService) {

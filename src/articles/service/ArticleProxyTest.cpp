@@ -5,6 +5,7 @@
 #include "articles/ArticleHooks.h"
 #include "articles/ArticleTestSupport.h"
 #include "articles/ArticlesFeature.h"
+#include "player/PlayerFeature.h"
 #include "articles/service/ArticleCardProxy.h"
 #include "core/services/ProxyManager.h"
 #include "protocol/SprotoType/ArticleData.h"
@@ -37,6 +38,7 @@ protected:
             {"id":3201,"chr":2,"type":1,"articleID":3201,"chp":1,"isNowVersion":true})");
         articletest::WriteTable(world, "ConstDataTable", R"({"id":1022,"valueInt":3})");
         articletest::WriteTable(world, "AncestorsTable", R"({"id":50,"chr":1,"type":3},{"id":51,"chr":2,"type":3})");
+        PlayerFeature::Install();
         ArticlesFeature::Install();
         ProxyManager::Instance()->Init();
         proxy = ProxyManager::GetProxy<ArticleProxy>();
@@ -80,7 +82,7 @@ TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
     waiting->set_max_lv(1);
     auto all = Rec(3201, 2, -1);
     all->set_all_dlg(1);
-    proxy->ArticleData = {done, waiting, all, Rec(3101, 1, 0)};
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{done, waiting, all, Rec(3101, 1, 0)});
     EXPECT_EQ(proxy->GetArticleById(3101), done) << "the first record of an id";
     EXPECT_EQ(proxy->GetArticleById(1), nullptr);
     EXPECT_TRUE(proxy->ArticleIsComplete(3101));
@@ -104,7 +106,7 @@ TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
 }
 
 TEST_F(ArticleProxyTest, BadgesOfTheDeepDivingPages) {
-    proxy->ArticleData = {Rec(3101, 1, 0), Rec(3103, 1, 1), Rec(3104, 1, 0), Rec(3201, 2, 0)};
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{Rec(3101, 1, 0), Rec(3103, 1, 1), Rec(3104, 1, 0), Rec(3201, 2, 0)});
     struct Case { int id; std::any data; bool expected; } cases[] = {
         {60005, 1, true},       // the last readable now card is open
         {60005, 2, false},      // character 2 is not available
@@ -123,14 +125,14 @@ TEST_F(ArticleProxyTest, BadgesOfTheDeepDivingPages) {
     EXPECT_EQ(asked, (std::vector<int>{60005, 60006, 60007}));
     level = 2;
     EXPECT_FALSE(proxy->GetRedPoint(60006, std::any(0))) << "below the level of constant 1022";
-    proxy->ArticleData[0]->set_state(1);
+    (*proxy->ArticleData)[0]->set_state(1);
     EXPECT_FALSE(proxy->GetRedPoint(60005, std::any(1)));
 }
 
 TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
     auto now = Rec(3101, 1, 0);
     auto people = Rec(3104, 1, 0);
-    proxy->ArticleData = {now, people, Rec(3201, 2, 0)};
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{now, people, Rec(3201, 2, 0)});
     // Nothing waits yet.
     for (int id : {170001, 180001, 180002, 180003, 180004, 190001, 190002, 190003})
         EXPECT_FALSE(proxy->GetRedPoint(id, std::any(1))) << id;
@@ -160,8 +162,8 @@ TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
     EXPECT_TRUE(proxy->GetRedPoint(190003, std::any(3104)));
     // A card badge asked with something other than a number asks about card 0.
     EXPECT_FALSE(proxy->GetRedPoint(190002, std::any(std::string("x"))));
-    proxy->ArticleData.push_back(Rec(0, 1, 0));
-    proxy->ArticleData.back()->set_star_1(1);
+    proxy->ArticleData->push_back(Rec(0, 1, 0));
+    proxy->ArticleData->back()->set_star_1(1);
     EXPECT_TRUE(proxy->GetRedPoint(190002, std::any(std::string("x"))));
 }
 
@@ -216,7 +218,7 @@ TEST_F(ArticleProxyTest, EventsPointsAndTheEnding) {
 TEST_F(ArticleProxyTest, TheCardListsSeeTheRecords) {
     const ArticleAttrModel& cards = ArticleAttrModel::Instance();
     EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW), nullptr) << "no records yet";
-    proxy->ArticleData = {Rec(3101, 1, 0), Rec(3201, 2, -1)};
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{Rec(3101, 1, 0), Rec(3201, 2, -1)});
     ASSERT_NE(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW), nullptr);
     EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW)->id, 3101);
     EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(2, ArticleType::NOW), nullptr) << "a locked card is not held";

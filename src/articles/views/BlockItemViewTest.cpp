@@ -3,6 +3,7 @@
 #include "articles/ArticleHooks.h"
 #include "articles/ArticleTestSupport.h"
 #include "articles/ArticlesFeature.h"
+#include "player/PlayerFeature.h"
 #include "articles/service/ArticleProxy.h"
 #include "articles/views/BlockItemFXView.h"
 #include "articles/views/FunctionBlockItemView.h"
@@ -39,13 +40,14 @@ protected:
         articletest::WriteContent(world, "Prefabs/Effects/Article/TextEffect/default.json",
                                   std::string(R"({"name":"Effect","components":[)") + kRect +
                                       R"(],"children":[{"name":"Label","components":[{"type":"RectTransform"},{"type":"Text"}]}]})");
+        PlayerFeature::Install();
         ArticlesFeature::Install();
         ProxyManager::Instance()->Init();
         proxy = ProxyManager::GetProxy<ArticleProxy>();
         proxy->CurArticleAttr = *ArticleAttrModel::Instance().GetArticleAttrById(3101);
         record = std::make_shared<SprotoType::ArticleData>();
         record->set_id(3101);
-        proxy->ArticleData = {record};
+        proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{record});
         auto article = std::make_shared<Article>();
         for (auto [id, type] : {std::pair{101, 0}, {102, 2}, {103, 1}}) {
             ArticleEvent e;

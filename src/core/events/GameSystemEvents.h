@@ -44,7 +44,7 @@ enum class GameSystemEvents : int {
     OnPackageDataUpdate = 2001,          // none
     OnTaskDataUpdate = 2002,             // none
     OnPlayerPropUpdate = 2003,           // [std::shared_ptr<PlayerPropChangeData>: one character's rises]
-    OnArticleDataUpdate = 2004,          // [the replaced story-card record list]
+    OnArticleDataUpdate = 2004,          // [sproto::RecordList<SprotoType::ArticleData> the whole card record list]
     OnUpdateSpDialogDate = 2005,         // none
     OnPlayerHeadPopClick = 2006,         // none
     OnRoomItemDataUpdate = 2007,         // none
