@@ -184,9 +184,10 @@ void BlockItemView::UpdateKeyWordShow() {
     Engine::GameObject* line = mLine.Get();
     if (!line || !m_text) return;
     const float judgeY = line->transform()->position().y;
-    // Turning a run red sets the text again; the entries keep their first characters.
-    const std::vector<StoryInfo> stories = Stories();
-    for (const StoryInfo& info : stories) {
+    // By index: turning a run red sets the text again, which rebuilds the entries (in the same
+    // order, with the same first characters).
+    for (std::size_t i = 0; i < Stories().size(); ++i) {
+        const StoryInfo& info = Stories()[i];
         const int first = info.linkTextfirstCharacterIndex;
         if (std::find(DoneEffectId.begin(), DoneEffectId.end(), first) != DoneEffectId.end()) continue;
         if (info.Id <= 0 && info.str.empty()) continue;
@@ -195,8 +196,9 @@ void BlockItemView::UpdateKeyWordShow() {
         switch (info.TagType) {
             case BlockTagType::TIPS:
                 if (info.Id == 1) {
-                    SetTextBlod(info);
-                    SetTextEffect(info, 0);
+                    const StoryInfo run = info;
+                    SetTextBlod(run);
+                    SetTextEffect(run, 0);
                 }
                 break;
             case BlockTagType::BG: SetKeywordBg(info, kKeywordBgPath, {}, false); break;
