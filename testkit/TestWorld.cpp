@@ -17,11 +17,14 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace testkit {
 namespace fs = std::filesystem;
@@ -75,16 +78,48 @@ void TestWorld::Step(double seconds, double frameDelta) {
     auto frames = static_cast<long long>(std::ceil(seconds / frameDelta - 1e-9));
     for (long long k = 1; k <= frames; ++k) {
         double t = k == frames ? end : start + static_cast<double>(k) * frameDelta;
-        clock_->SetNow(t);
-        runtime_->RunFrame();
+        FrameTo(std::max(t, clock_->Now()));
     }
 }
 
 void TestWorld::StepFrames(int n, double frameDelta) {
     double start = clock_->Now();
-    for (int k = 1; k <= n; ++k) {
-        clock_->SetNow(start + static_cast<double>(k) * frameDelta);
+    for (int k = 1; k <= n; ++k) FrameTo(std::max(start + static_cast<double>(k) * frameDelta, clock_->Now()));
+}
+
+bool TestWorld::StepUntil(const std::function<bool()>& done, double maxGameSeconds, double frameDelta) {
+    const double end = clock_->Now() + maxGameSeconds;
+    while (!done()) {
+        if (clock_->Now() >= end) return false;
+        PaceTo(std::min(end, clock_->Now() + frameDelta));
         runtime_->RunFrame();
+    }
+    return true;
+}
+
+double TestWorld::PaceTo(double t) {
+    if (peerBusy_ && peerBusy_()) {
+        using namespace std::chrono;
+        const double now = duration<double>(steady_clock::now().time_since_epoch()).count();
+        if (peerWaitStarted_ < 0) peerWaitStarted_ = now;
+        if (now - peerWaitStarted_ < kMaxPeerWait) {
+            std::this_thread::sleep_for(microseconds(200));
+            const double set = std::min(t, clock_->Now() + 0.001);
+            clock_->SetNow(set);
+            return set;
+        }
+    } else {
+        peerWaitStarted_ = -1;
+    }
+    clock_->SetNow(t);
+    return t;
+}
+
+void TestWorld::FrameTo(double t) {
+    for (;;) {
+        const double set = PaceTo(t);
+        runtime_->RunFrame();
+        if (set >= t) return;
     }
 }
 

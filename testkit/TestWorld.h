@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "testkit/TempDir.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,23 @@ public:
     void Step(double seconds, double frameDelta = kFrame);
     // Runs n frames of frameDelta each.
     void StepFrames(int n, double frameDelta = kFrame);
+    // Runs frames of frameDelta until done() answers true (false once maxGameSeconds of game
+    // time have passed without it).
+    bool StepUntil(const std::function<bool()>& done, double maxGameSeconds, double frameDelta = kFrame);
+
+    // ---- loopback peers ----
+    // A test that talks to a real peer over loopback (the local or fake game server, the HTTP
+    // test service) gives the world a probe that tells when the client waits for one (a request
+    // without its reply, a transfer, a connection being made; net/NetActivity.h has the client's
+    // own). While it answers true, a frame moves game time by 1 ms at most and gives real time to
+    // the peer's threads, so a loaded machine never makes a watchdog take a slow reply for a lost
+    // one. After kMaxPeerWait real seconds of one wait, game time runs on as usual, so a test of a
+    // lost reply still sees its time-outs. Step, StepFrames and StepUntil all pace this way.
+    static constexpr double kMaxPeerWait = 5.0;
+    void SetPeerBusy(std::function<bool()> probe) { peerBusy_ = std::move(probe); }
+    // Sets the clock for the next frame towards t: all the way, or 1 ms at most while a peer is
+    // busy. Returns the time set.
+    double PaceTo(double t);
 
     const std::string& persistentPath() const { return persistent_; }
     const std::string& contentPath() const { return content_; }
@@ -78,6 +96,11 @@ public:
     void ClearLogs();
 
 private:
+    // Runs one frame towards t (paced) until the clock has reached it.
+    void FrameTo(double t);
+
+    std::function<bool()> peerBusy_;
+    double peerWaitStarted_ = -1;  // real time the current wait began, -1: none
     TempDir tmp_{"norvane-world"};
     std::string root_, persistent_, content_, hotUpdate_;
     Engine::ManualClock* clock_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/testing/EndToEnd.h"
 
+#include "net/NetActivity.h"
+
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
 #include "engine/Application.h"
@@ -22,10 +24,6 @@ std::string ContentOf(const EndToEnd::Options& options) {
     return options.content.empty() ? std::string(NORVANE_CONTENT_DIR) : options.content;
 }
 
-double RealNow() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -35,6 +33,7 @@ EndToEnd::EndToEnd(Options options)
     : world_(std::make_unique<testkit::TestWorld>()),
       server_(Norvane::LocalGameServer::Options{(std::filesystem::path(ContentOf(options)) / "Server").string()}) {
     Engine::Application::Settings().contentPath = ContentOf(options);
+    world_->SetPeerBusy(&Norvane::ClientWaitsForPeer);
     console_ = std::make_unique<ConsoleFrontEnd>(world_->runtime(), out_);
     console_->SetPacer([this](double next) { Pace(next); });
     if (options.begin) Begin();
@@ -58,38 +57,10 @@ bool EndToEnd::Begin() {
     return true;
 }
 
-bool EndToEnd::PeerBusy() {
-    if (Norvane::NetSender::Exists() && Norvane::NetSender::PendingCount() > 0) return true;
-    if (Engine::HttpClient::Exists() && Engine::HttpClient::Instance().Pending() > 0) return true;
-    return Norvane::NetworkManager::socketState() == Norvane::SocketConnectState::Connecting;
-}
-
-void EndToEnd::Pace(double nextFrame) {
-    Engine::ManualClock& clock = world_->clock();
-    if (PeerBusy()) {
-        const double now = RealNow();
-        if (peerWaitStarted_ < 0) peerWaitStarted_ = now;
-        if (now - peerWaitStarted_ < kMaxPeerWait) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            clock.SetNow(std::min(nextFrame, clock.Now() + 0.001));
-            return;
-        }
-    } else {
-        peerWaitStarted_ = -1;
-    }
-    clock.SetNow(nextFrame);
-}
+void EndToEnd::Pace(double nextFrame) { world_->PaceTo(nextFrame); }
 
 bool EndToEnd::StepUntil(const std::function<bool()>& done, double maxGameSeconds) {
-    Engine::ManualClock& clock = world_->clock();
-    const double end = clock.Now() + maxGameSeconds;
-    while (!done()) {
-        if (clock.Now() >= end) return false;
-        const double next = std::min(end, clock.Now() + testkit::TestWorld::kFrame);
-        world_->runtime().RunFrame();
-        Pace(next);
-    }
-    return true;
+    return world_->StepUntil(done, maxGameSeconds);
 }
 
 void EndToEnd::Step(double seconds) {

@@ -30,7 +30,7 @@ namespace norvane {
 
 class EndToEnd {
 public:
-    static constexpr double kMaxPeerWait = 5.0;
+    static constexpr double kMaxPeerWait = testkit::TestWorld::kMaxPeerWait;
 
     struct Options {
         // The built-in content; empty: the checkout's content/ folder.
@@ -76,7 +76,6 @@ public:
 
 private:
     void Pace(double nextFrame);
-    static bool PeerBusy();
 
     std::unique_ptr<testkit::TestWorld> world_;
     Norvane::LocalGameServer server_;
@@ -84,7 +83,6 @@ private:
     std::unique_ptr<ConsoleFrontEnd> console_;
     std::vector<std::string> steps_;
     bool begun_ = false;
-    double peerWaitStarted_ = -1;  // real time the current wait began, -1: none
 };
 
 }  // namespace norvane

@@ -2,6 +2,8 @@
 // server in process, the manual clock of the test world.
 #include "net/login/LoginPanel.h"
 
+#include "net/NetActivity.h"
+
 #include "core/boot/GamePlayManager.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/events/GameSystemEvents.h"
@@ -110,13 +112,11 @@ protected:
     }
     // Runs frames of the manual clock until cond holds (the HTTP service and the game server
     // answer on their own threads in between); false when it never does.
+    // Runs frames of 1/60 s until cond holds; while a request waits for the test server, game
+    // time holds back (the world's pacing), so a slow machine never passes for a lost reply.
     bool Run(const std::function<bool()>& cond, int maxFrames = 20000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (cond()) return true;
-            world.StepFrames(1, 1.0 / 60.0);
-            std::this_thread::yield();
-        }
-        return cond();
+        world.SetPeerBusy(&ClientWaitsForPeer);
+        return world.StepUntil(cond, maxFrames / 60.0);
     }
     static bool Shown(LoginPanel* p, const char* name) {
         auto* w = p->Widget(name);
