@@ -147,7 +147,8 @@ TEST_F(BundledContentTest, EveryTableLoadsWithRows) {
     // Every bundled table file is read by one of the accessors above, or by the bundled-content
     // test of the feature folder that keeps the table.
     for (const char* featureTable : {"TaskCardTable.json", "TaskLevelTable.json", "RedPointTable.json", "EdsTable.json",
-                                     "OneWordInfoTable.json", "DeepDivingConsumeTable.json", "AncestorsTable.json"})
+                                     "OneWordInfoTable.json", "DeepDivingConsumeTable.json", "AncestorsTable.json",
+                                     "FashionTable.json", "FashionResTable.json"})
         checked.insert(featureTable);
     for (const auto& entry : std::filesystem::directory_iterator(std::string(NORVANE_CONTENT_DIR) + "/Data/Table")) {
         EXPECT_TRUE(checked.count(entry.path().filename().string())) << entry.path().filename();
