@@ -517,6 +517,8 @@ Engine::LoopListViewItem* FashionPanel::OnGetChooseItemByIndex(Engine::LoopListV
             OnFashionChoosedLongPress(i, t ? *t : nullptr);
         };
     }
+    // Rows are named by position, so each can be found by its path ("FashionSetItem1").
+    item->gameObject()->SetName(item->templateName() + std::to_string(index));
     cell->SetItemData(CurrentChoosedFashions[static_cast<std::size_t>(index)], index, _CurrentChoosed);
     return item;
 }
@@ -694,6 +696,7 @@ Engine::LoopListViewItem* FashionPanel::OnGetItemByIndex(Engine::LoopListView* v
             cell->onItemClick = [this](int i, const std::any&) { OnFashionItemClick(i); };
         }
     }
+    item->gameObject()->SetName(item->templateName() + std::to_string(row));
     // A click that binding the selected cell makes fills the detail pane only.
     bindingGrid_ = true;
     for (int i = 0; i < static_cast<int>(line->items.size()); ++i) {
