@@ -139,6 +139,7 @@ void FashionPanel::FindParts() {
     topRoot_ = Engine::Find<CommonTopBarInfo>(root, "topRoot");
     tableGroup_ = Engine::Find<TableGroup>(root, "tableGroup");
     localizetionTxt_ = Engine::Find<Engine::GameObject>(root, "localizetionTxt");
+    confirmBtn_ = Engine::Find<Engine::Button>(root, "confirmBtn");
     auto* dressView = Engine::Find<TableView>(root, "dressView");
     auto* wardrobeView = Engine::Find<TableView>(root, "wardrobeView");
     EnsureTabs(tableGroup_.Get(), 2, {dressView, wardrobeView});
@@ -155,7 +156,6 @@ void FashionPanel::FindParts() {
     EnsureTabs(fashionChooseTableGroup_.Get(), kFashionSlotCount);
     fashionChooseList_ = Engine::Find<Engine::LoopListView>(list, "fashionChooseList");
     chooseListMask_ = Engine::Find<Engine::GameObject>(list, "chooseListMask");
-    confirmBtn_ = Engine::Find<Engine::Button>(list, "confirmBtn");
     hairToggle_ = Engine::Find<Engine::Toggle>(list, "UseSuitDefaultHairToggle");
     hairTips_ = Engine::Find<Engine::Text>(list, "DefaultHairTips");
     hairMask_ = Engine::Find<Engine::GameObject>(list, "DefaultHairMask");
@@ -314,6 +314,8 @@ void FashionPanel::OnTableGroupClick(int index) {
             if (FashionPanel* p = self.Get()) {
                 p->tableGroup_->SetTable(1);
                 p->_CurrentTopTable = 1;
+                // The confirm button stands beside the dressing view's list, not in the wardrobe.
+                SetActive(p->confirmBtn_.Get(), false);
             }
         });
         return;

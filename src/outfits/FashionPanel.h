@@ -19,10 +19,11 @@
 // is live and data refreshes do not re-dress the figure.
 //
 // Parts by path: topRoot, tableGroup (tab0, tab1; views dressView, wardrobeView),
-// localizetionTxt, dressView/{modelShow, longPressTips/...}, dressView/showList/{switchTableGroup,
-// introDesc, chooseDesc, fashionChooseTableGroup, fashionChooseList, chooseListMask, confirmBtn,
-// UseSuitDefaultHairToggle, DefaultHairTips, DefaultHairMask}, wardrobeView/{bottomTableGroup,
-// setTips, fashionListView, clothes, itemType, itemName, itemRare, itemDesc, acquireWay/Acquire1,
+// localizetionTxt, confirmBtn (shown with the dressing view only), dressView/{modelShow,
+// longPressTips/...}, dressView/showList/{switchTableGroup, introDesc, chooseDesc,
+// fashionChooseTableGroup, fashionChooseList, chooseListMask, UseSuitDefaultHairToggle,
+// DefaultHairTips, DefaultHairMask}, wardrobeView/{bottomTableGroup, setTips, fashionListView,
+// clothes, itemType, itemName, itemRare, itemDesc, acquireWay/Acquire1,
 // acquireWay/Acquire2, itemFav}. Missing parts are made empty.
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"

@@ -1,0 +1,93 @@
+// The outfits in the running program: after a guest login against the local server the outfit
+// store holds the sample outfits of character 1; the outfit screen, opened by name as the main
+// screen opens it, shows character 1 dressed in its worn suit in the recommend mode; a tap on
+// another owned suit through the console makes a choice, and the confirm button sends it to the
+// server, which takes it as the character's new outfit.
+#include "app/testing/EndToEnd.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "figures/CharacterSkeleton.h"
+#include "localserver/LocalServerState.h"
+#include "outfits/AvatarSystem.h"
+#include "outfits/FashionPanel.h"
+#include "outfits/FashionPanelData.h"
+#include "outfits/FashionProxy.h"
+#include "outfits/OutfitsHooks.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/FashionData.h"
+#include "protocol/SprotoType/PSpecifyFashion.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using Norvane::FashionPanel;
+
+// The texts of the toasts on screen.
+std::string Toasts() {
+    std::string out;
+    if (Norvane::MessageTips* tips = Norvane::MessageTips::Current())
+        for (const auto& t : tips->shown())
+            if (t && t->content) out += t->content->text() + "\n";
+    return out;
+}
+
+std::string WornOfCharacter1(Norvane::LocalServerState& s) {
+    for (const auto& c : *s.player->characters())
+        if (c->id() == 1) return c->fashion();
+    return {};
+}
+
+TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PGetFashion::Tag), 1u);
+    auto* store = Norvane::ProxyManager::GetProxy<Norvane::FashionProxy>();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return !store->fashions.empty(); }, 5));
+    EXPECT_EQ(store->IsLikeIt(10001), 1);
+    EXPECT_EQ(store->GetOwnedFashions(1).size(), 8u);
+
+    // The main screen's outfit entry: the screen by name, on Level1 with fade.
+    auto data = std::make_shared<Norvane::FashionPanelData>();
+    data->characterInfo = Norvane::OutfitsHooks::CharacterInfo(1);
+    ASSERT_EQ(data->characterInfo->fashion_state(), 111);
+    ASSERT_NE(Norvane::UIMgr::OpenPanel("FashionPanel", Norvane::UILevel::Level1, data, {}, true), nullptr);
+    std::string out = e2e.Run("step 1\nscreens");
+    EXPECT_NE(out.find("FashionPanel"), std::string::npos) << out;
+    auto* panel = Norvane::UIMgr::GetPanel<FashionPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_CurrentSwitchTable, 1);  // the recommend mode
+    ASSERT_NE(panel->avatarSystem.Get(), nullptr);
+    EXPECT_EQ(*panel->avatarSystem->characterSkeleton()->curSkins,
+              (std::vector<std::string>{"skin_chr01T_0suit1", "skin_chr01T_1hair1"}));
+    EXPECT_FALSE(panel->confirmBtn()->interactable());
+
+    // The second owned suit: a toast that it replaces parts, and the confirm button is live.
+    const std::string list = "UIRoot/Canvas/Level1/FashionPanel/dressView/showList/fashionChooseList/Content/";
+    out = e2e.Run("click " + list + "FashionSetItem1\nstep 0.5");
+    EXPECT_EQ(panel->_ChoosedFashion, (FashionPanel::Slots{{0, 10002}, {1, 11001}})) << out;
+    EXPECT_TRUE(panel->confirmBtn()->interactable());
+    EXPECT_EQ(*panel->avatarSystem->characterSkeleton()->curSkins,
+              (std::vector<std::string>{"skin_chr01T_0suit2", "skin_chr01T_1hair1"}));
+    EXPECT_NE(Toasts().find("选择套装后，会替换当前的散件搭配"), std::string::npos) << Toasts();
+
+    // Once the toast is gone the outfit screen is on top again.
+    out = e2e.Run("step 2\nclick confirmBtn\nstep 0.3");
+    ASSERT_EQ(e2e.server().CountOf(Protocol::PSpecifyFashion::Tag), 1u) << out;
+    EXPECT_EQ(e2e.server().WithState(WornOfCharacter1), "10002,11001");
+    EXPECT_NE(Toasts().find("已经给沈川推荐这一套搭配！"), std::string::npos) << Toasts();
+    EXPECT_FALSE(panel->confirmBtn()->interactable());
+    EXPECT_TRUE(panel->_ChoosedFashion.empty());
+}
+
+}  // namespace
+}  // namespace norvane
