@@ -1,8 +1,9 @@
 // The outfits in the running program: after a guest login against the local server the outfit
 // store holds the sample outfits of character 1; the outfit screen, opened by name as the main
-// screen opens it, shows character 1 dressed in its worn suit in the recommend mode; a tap on
-// another owned suit through the console makes a choice, and the confirm button sends it to the
-// server, which takes it as the character's new outfit.
+// screen opens it, shows character 1 dressed in its worn suit in the recommend mode; through the
+// console a tap on another owned suit makes a choice and the confirm button sends it to the
+// server, which takes it as the character's new outfit; the wardrobe's like button takes the
+// like back, and the mode switch, confirmed in its box, hands the choice back to the character.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -19,6 +20,8 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/FashionData.h"
+#include "protocol/SprotoType/PChangeToRandomMode.h"
+#include "protocol/SprotoType/PLikeIt.h"
 #include "protocol/SprotoType/PSpecifyFashion.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "ui/dialogs/MessageTips.h"
@@ -87,6 +90,25 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     EXPECT_NE(Toasts().find("已经给沈川推荐这一套搭配！"), std::string::npos) << Toasts();
     EXPECT_FALSE(panel->confirmBtn()->interactable());
     EXPECT_TRUE(panel->_ChoosedFashion.empty());
+
+    // The wardrobe: the liked suit comes first; its like is taken back on the server.
+    out = e2e.Run("step 2\nclick tableGroup/tab1\nstep 0.5\nclick wardrobeView/itemFav\nstep 0.5");
+    EXPECT_EQ(panel->_CurrentTopTable, 1) << out;
+    ASSERT_EQ(e2e.server().CountOf(Protocol::PLikeIt::Tag), 1u) << out;
+    EXPECT_EQ(store->IsLikeIt(10001), 0);
+
+    // Back in the dressing view, the character chooses its clothes again once the box is confirmed.
+    out = e2e.Run("click tableGroup/tab0\nstep 0.5\nclick dressView/showList/switchTableGroup/tab0\nstep 0.5");
+    EXPECT_NE(out.find("沈川会按自己的心情挑选今天的衣服"), std::string::npos) << out;
+    out = e2e.Run("click Views/MessageBoxNormal/OKBtn\nstep 0.5");
+    ASSERT_EQ(e2e.server().CountOf(Protocol::PChangeToRandomMode::Tag), 1u) << out;
+    EXPECT_EQ(e2e.server().WithState([](Norvane::LocalServerState& s) {
+        for (const auto& c : *s.player->characters())
+            if (c->id() == 1) return c->fashion_state();
+        return -1;
+    }), 110);
+    EXPECT_EQ(panel->_CurrentSwitchTable, 0);
+    EXPECT_NE(out.find("今天沈川自己选的搭配"), std::string::npos) << out;
 }
 
 }  // namespace
