@@ -10,6 +10,7 @@
 #include "outfits/FashionModel.h"
 #include "outfits/FashionType.h"
 #include "outfits/OutfitsHooks.h"
+#include "player/MainRedPointData.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/FashionData.h"
@@ -85,7 +86,8 @@ bool FashionProxy::HasWearing(int chrId, int id) {
 
 bool FashionProxy::GetRedPoint(int id, const std::any& data) {
     int chrId = 0;
-    if (const int* boxed = std::any_cast<int>(&data)) chrId = *boxed;
+    if (const auto* main = std::any_cast<MainRedPointData>(&data)) chrId = main->mainChrId;
+    else if (const int* boxed = std::any_cast<int>(&data)) chrId = *boxed;
     if (!OutfitsHooks::HasCharacterInfo(chrId)) return false;
     if (OutfitsHooks::CharacterInfo(chrId)->fashion_state() < kOpenState) return false;
     if (id < kFirstBadge || id > kLastBadge) return false;

@@ -43,7 +43,8 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    // Badges 30001 to 30005 of the character the context names (a boxed character id).
+    // Badges 30001 to 30005 of the character the context names (the main screen's MainRedPointData,
+    // or a boxed character id as the outfit screen gives).
     bool GetRedPoint(int id, const std::any& data) override;
 
     // ---- queries ----

@@ -7,6 +7,7 @@
 #include "net/NetTestSupport.h"
 #include "outfits/FashionProxy.h"
 #include "outfits/OutfitsTestSupport.h"
+#include "player/MainRedPointData.h"
 #include "protocol/SprotoType/FashionData.h"
 #include "protocol/SprotoType/PChangeToRandomMode.h"
 #include "protocol/SprotoType/PFinsihFashionRoomDS.h"
@@ -244,6 +245,7 @@ TEST_F(FashionStoreTest, BadgesCountOnlyOnceOutfitsAreOpen) {
     EXPECT_EQ(badges(1), none);
     player.Character(1, "", 100);
     EXPECT_EQ(badges(1), (std::vector<bool>{false, false, true, false, false, false, false}));  // 30002: hair
+    EXPECT_EQ(badges(MainRedPointData{1, 0, 0}), badges(1));  // the main screen's context
     EXPECT_EQ(badges(std::string("1")), none);  // a context that names no character
     player.Character(2, "", 100);
     EXPECT_EQ(badges(2), (std::vector<bool>{false, false, true, false, false, false, false}));

@@ -1,8 +1,6 @@
 #include "outfits/OutfitsFeature.h"
 
 #include "core/services/ProxyManager.h"
-#include "net/login/FSMLogin.h"
-#include "ui/panels/PanelRegistry.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/CharacterCosplay.h"
 #include "outfits/FashionChooseListItem.h"
@@ -11,17 +9,18 @@
 #include "outfits/FashionSetItem.h"
 #include "outfits/FashionSingleItem.h"
 #include "outfits/OutfitsHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 
 namespace Norvane {
 namespace {
 
-// The player record of the last login reply, which the login flow keeps.
-std::shared_ptr<SprotoType::PlayerData> LoginPlayerRecord() {
-    return FSMLogin::Exists() ? FSMLogin::Instance().playerInfo : nullptr;
-}
+RedPointModuleType Module(int module) { return static_cast<RedPointModuleType>(module); }
 
 }  // namespace
 
@@ -35,20 +34,22 @@ void OutfitsFeature::Install() {
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(FashionPanel);
 
-    // The character records and the current character come from the player record of the login
-    // reply; the server's badges are not read yet.
+    // The player layer: the profile service's character records and the server's badges.
     auto& hooks = OutfitsHooks::Instance();
     hooks.characterInfo = [](int chrId) -> std::shared_ptr<SprotoType::CharacterData> {
-        auto player = LoginPlayerRecord();
-        if (!player || !player->characters()) return nullptr;
-        for (const auto& c : *player->characters())
+        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        if (!player || !player->playerInfo || !player->playerInfo->characters()) return nullptr;
+        for (const auto& c : *player->playerInfo->characters())
             if (c && c->id() == chrId) return c;
         return nullptr;
     };
     hooks.curCharacter = [] {
-        auto player = LoginPlayerRecord();
-        return player ? player->cur_character() : 0;
+        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        return player ? player->CurCharacter() : 0;
     };
+    hooks.checkRedPoint = [](int module, int id) { return ServerRedPoints::CheckRedPoint(Module(module), id); };
+    hooks.clickRedPoint = [](int module, int id) { ServerRedPoints::ClickRedPoint(Module(module), id); };
+    hooks.delayClickRedPoint = [](int module, int id) { ServerRedPoints::DelayClickRedPoint(Module(module), id); };
 }
 
 }  // namespace Norvane

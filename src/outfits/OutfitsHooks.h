@@ -1,9 +1,10 @@
 #pragma once
 // What the outfits read of the player layer: the player's record of a character, the current
-// character and the server's badges (modules Fashion and Fashion_Specific). The player feature's
-// services answer them; OutfitsFeature::Install fills the entries. An unset entry answers as a
-// player without records would: an empty character record, character 0, no badge, and clicks
-// that do nothing. Kept in a singleton, so every test world starts without them.
+// character and the server's badges (modules Fashion and Fashion_Specific). OutfitsFeature::Install
+// fills the entries from the profile service and the server red points; tests set their own. An
+// unset entry answers as a player without records would: an empty character record, character 0,
+// no badge, and clicks that do nothing. Kept in a singleton, so every test world starts without
+// them.
 #include "core/util/Singleton.h"
 
 #include <functional>
