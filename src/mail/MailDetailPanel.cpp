@@ -172,6 +172,17 @@ Engine::GameObject* MailDetailPanel::maskImage(int i) const {
     return i >= 0 && i < kCells ? maskImages[static_cast<std::size_t>(i)].Get() : nullptr;
 }
 
+Engine::Button* MailDetailPanel::backBtn() const { return backBtn_.Get(); }
+Engine::Button* MailDetailPanel::getItemBtn() const { return getItemBtn_.Get(); }
+Engine::Text* MailDetailPanel::titleText() const { return titleText_.Get(); }
+Engine::Text* MailDetailPanel::sender() const { return sender_.Get(); }
+Engine::Text* MailDetailPanel::validTime() const { return validTime_.Get(); }
+Engine::Text* MailDetailPanel::content() const { return content_.Get(); }
+Engine::RectTransform* MailDetailPanel::mailContent() const { return mailContent_.Get(); }
+Engine::RectTransform* MailDetailPanel::bgImg() const { return bgImg_.Get(); }
+Engine::GameObject* MailDetailPanel::mailItem() const { return mailItem_.Get(); }
+Engine::GameObject* MailDetailPanel::received() const { return received_.Get(); }
+
 NORVANE_REGISTER_PANEL(MailDetailPanel)
 
 }  // namespace Norvane

@@ -8,7 +8,6 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
-#include "engine/ui/RectTransform.h"
 #include "sproto/Types.h"
 
 #include <array>
@@ -19,6 +18,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace SprotoType {
@@ -54,16 +54,16 @@ public:
     std::string nick_name;
 
     // ---- parts ----
-    Engine::Button* backBtn() const { return backBtn_.Get(); }
-    Engine::Button* getItemBtn() const { return getItemBtn_.Get(); }
-    Engine::Text* titleText() const { return titleText_.Get(); }
-    Engine::Text* sender() const { return sender_.Get(); }
-    Engine::Text* validTime() const { return validTime_.Get(); }
-    Engine::Text* content() const { return content_.Get(); }
-    Engine::RectTransform* mailContent() const { return mailContent_.Get(); }
-    Engine::RectTransform* bgImg() const { return bgImg_.Get(); }
-    Engine::GameObject* mailItem() const { return mailItem_.Get(); }
-    Engine::GameObject* received() const { return received_.Get(); }
+    Engine::Button* backBtn() const;
+    Engine::Button* getItemBtn() const;
+    Engine::Text* titleText() const;
+    Engine::Text* sender() const;
+    Engine::Text* validTime() const;
+    Engine::Text* content() const;
+    Engine::RectTransform* mailContent() const;
+    Engine::RectTransform* bgImg() const;
+    Engine::GameObject* mailItem() const;
+    Engine::GameObject* received() const;
     Engine::GameObject* rewardItem(int i) const;
     Engine::GameObject* maskImage(int i) const;
 

@@ -143,6 +143,13 @@ Engine::GameObject* PlayerPropTipsPanel::PropItem(int i) const {
     return i >= 0 && i < kRows ? PropItems[static_cast<std::size_t>(i)].Get() : nullptr;
 }
 
+Engine::CanvasGroup* PlayerPropTipsPanel::group() const { return canvasGroup_.Get(); }
+Engine::Text* PlayerPropTipsPanel::nameText() const { return nameText_.Get(); }
+Engine::Text* PlayerPropTipsPanel::rpup() const { return rpup_.Get(); }
+Engine::Text* PlayerPropTipsPanel::rpupadd() const { return rpupadd_.Get(); }
+Engine::GameObject* PlayerPropTipsPanel::lovevalueup() const { return lovevalueup_.Get(); }
+Engine::GameObject* PlayerPropTipsPanel::subContent() const { return subContent_.Get(); }
+
 NORVANE_REGISTER_PANEL(PlayerPropTipsPanel)
 
 }  // namespace Norvane

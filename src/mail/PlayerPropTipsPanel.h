@@ -49,12 +49,12 @@ public:
     const std::shared_ptr<PlayerPropTipsPanelData>& data() const { return mData; }
 
     // ---- parts ----
-    Engine::CanvasGroup* group() const { return canvasGroup_.Get(); }
-    Engine::Text* nameText() const { return nameText_.Get(); }
-    Engine::Text* rpup() const { return rpup_.Get(); }
-    Engine::Text* rpupadd() const { return rpupadd_.Get(); }
-    Engine::GameObject* lovevalueup() const { return lovevalueup_.Get(); }
-    Engine::GameObject* subContent() const { return subContent_.Get(); }
+    Engine::CanvasGroup* group() const;
+    Engine::Text* nameText() const;
+    Engine::Text* rpup() const;
+    Engine::Text* rpupadd() const;
+    Engine::GameObject* lovevalueup() const;
+    Engine::GameObject* subContent() const;
     Engine::GameObject* PropItem(int i) const;
 
 protected:

@@ -1,0 +1,37 @@
+#include "mail/MailFeature.h"
+
+#include "core/services/ProxyManager.h"
+#include "mail/MailDetailPanel.h"
+#include "mail/MailListItem.h"
+#include "mail/MailPanel.h"
+#include "mail/MailProxy.h"
+#include "mail/NoteProxy.h"
+#include "mail/NotebookItemView.h"
+#include "mail/NotebookPanel.h"
+#include "mail/NotebookTabView.h"
+#include "mail/PlayerPropTipsPanel.h"
+#include "mail/RecoverPowerPanel.h"
+#include "mail/UpLevelPanel.h"
+#include "ui/panels/PanelRegistry.h"
+
+#include "engine/ComponentTypes.h"
+
+namespace Norvane {
+
+void MailFeature::Install() {
+    ProxyManager::RegisterService<MailProxy>("MailProxy");
+    ProxyManager::RegisterService<NoteProxy>("NoteProxy");
+
+    NORVANE_LINK_PANEL(MailPanel);
+    NORVANE_LINK_PANEL(MailDetailPanel);
+    NORVANE_LINK_PANEL(NotebookPanel);
+    NORVANE_LINK_PANEL(PlayerPropTipsPanel);
+    NORVANE_LINK_PANEL(UpLevelPanel);
+    NORVANE_LINK_PANEL(RecoverPowerPanel);
+
+    if (!Engine::ComponentTypes::Has(MailListItem::kName)) Engine::ComponentTypes::Add<MailListItem>(MailListItem::kName);
+    NotebookTabView::RegisterType();
+    NotebookItemView::RegisterType();
+}
+
+}  // namespace Norvane
