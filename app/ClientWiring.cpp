@@ -23,6 +23,7 @@
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
 #include "net/login/LoginHooks.h"
+#include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
@@ -192,6 +193,7 @@ void ClientWiring::InstallAll() {
     InstallLoginLookups();
     // The feature folders, in their layer order, after the lower layers' own answers.
     PlayerFeature::Install();
+    MailFeature::Install();
     FiguresFeature::Install();
     OutfitsFeature::Install();
     StoryFeature::Install();

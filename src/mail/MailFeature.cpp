@@ -9,6 +9,7 @@
 #include "mail/NotebookItemView.h"
 #include "mail/NotebookPanel.h"
 #include "mail/NotebookTabView.h"
+#include "mail/PlayerPropTips.h"
 #include "mail/PlayerPropTipsPanel.h"
 #include "mail/RecoverPowerPanel.h"
 #include "mail/UpLevelPanel.h"
@@ -32,6 +33,8 @@ void MailFeature::Install() {
     if (!Engine::ComponentTypes::Has(MailListItem::kName)) Engine::ComponentTypes::Add<MailListItem>(MailListItem::kName);
     NotebookTabView::RegisterType();
     NotebookItemView::RegisterType();
+
+    PlayerPropTips::Install();
 }
 
 }  // namespace Norvane

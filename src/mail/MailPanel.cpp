@@ -98,7 +98,7 @@ void MailPanel::GetMailList(bool refreshData) {
     const bool anyUnread = std::any_of(mailsData_->begin(), mailsData_->end(), [](const MailProxy::MailPtr& m) {
         return m && MailProxy::IsUnread(m->mail_state());
     });
-    if (!anyUnread) MailPlayer::ClickRedPoint(MailProxy::kRedPointModule, 0);
+    if (!anyUnread) MailPlayer::ClearMailMark();
 }
 
 void MailPanel::OnReceiveGetMail(const MailProxy::MailList& mails, bool sortData) {

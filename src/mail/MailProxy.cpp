@@ -73,7 +73,7 @@ void MailProxy::OnLoginComplete(int, const EventArgs&) {}
 
 bool MailProxy::GetRedPoint(int id, const std::any& data) {
     if (Proxy::GetRedPoint(id, data)) return true;
-    if (MailPlayer::CheckRedPoint(kRedPointModule, 0)) return true;
+    if (MailPlayer::MailMarked()) return true;
     for (const MailPtr& mail : *MailDatas)
         if (mail && NeedsAttention(mail->mail_state())) return true;
     return false;

@@ -42,8 +42,6 @@ public:
 
     // The screen told after every push (OnPanelUpdate).
     static constexpr const char* kPanelName = "MailPanel";
-    // The server red point of the mail (module Mail, id 0).
-    static constexpr int kRedPointModule = 7;
 
     // ---- the mail-state tests ----
     static bool IsUnread(int state) { return state > 99; }

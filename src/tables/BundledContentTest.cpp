@@ -148,7 +148,9 @@ TEST_F(BundledContentTest, EveryTableLoadsWithRows) {
     // test of the feature folder that keeps the table.
     for (const char* featureTable : {"TaskCardTable.json", "TaskLevelTable.json", "RedPointTable.json", "EdsTable.json",
                                      "OneWordInfoTable.json", "DeepDivingConsumeTable.json", "AncestorsTable.json",
-                                     "FashionTable.json", "FashionResTable.json"})
+                                     "FashionTable.json", "FashionResTable.json",
+                                     "MailSystemTable.json", "NoteTipTable.json", "NoteDocumentTable.json",
+                                     "EnergyRecoverTable.json"})
         checked.insert(featureTable);
     for (const auto& entry : std::filesystem::directory_iterator(std::string(NORVANE_CONTENT_DIR) + "/Data/Table")) {
         EXPECT_TRUE(checked.count(entry.path().filename().string())) << entry.path().filename();
