@@ -18,6 +18,8 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/dialogs/PopWndManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -112,6 +114,7 @@ protected:
         TimeManager::SetServerTime(kNow, Engine::Time::realtimeSinceStartup());
         // Every item counts as visible for the reward box.
         DialogHooks::Instance().itemRow = [](int) { return std::optional<DialogItemRow>(DialogItemRow{"item", true}); };
+        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
         ASSERT_TRUE(ConnectNow());
     }
 
@@ -124,6 +127,15 @@ protected:
             if (r.tag == P::Tag) last = std::dynamic_pointer_cast<typename P::request>(r.record);
         return last;
     }
+    // The toasts waiting in the pop-up queue (pause it first), oldest first.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> out;
+        if (PopWndManager* queue = PopWndManager::Instance())
+            for (const PopWndParam& p : queue->waiting())
+                if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
+        return out;
+    }
+    static void PauseQueue() { PopWndManager::Instance()->PausePop(true); }
     void MarkMail(bool on) {
         auto& list = common->redPoints.modules[7];
         if (on) list->assign(1, 0);
