@@ -11,6 +11,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PGetCipher.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "protocol/reflect/RecordFields.h"
 
 // The packaged cpp-httplib is a compiled library built with these features; its classes change
 // layout with them, so every user must see the same set.
@@ -45,6 +46,19 @@ namespace {
 
 constexpr const char* kPlayerFile = "player.json";
 constexpr const char* kItemsFile = "items.json";
+
+// A new response record of the protocol with only its result set; null for a protocol without
+// a response record or one whose record has no integer result.
+std::shared_ptr<sproto::Record> FailedResponse(int tag, int result) {
+    const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
+    if (!entry || !entry->response) return nullptr;
+    std::shared_ptr<sproto::Record> response = entry->response();
+    const sproto::reflect::RecordInfo* info = response ? SprotoType::reflect::Find(response->typeName()) : nullptr;
+    const sproto::reflect::FieldInfo* field = info ? info->Field("result") : nullptr;
+    if (!field || field->list || field->kind != sproto::reflect::Kind::Integer) return nullptr;
+    field->addInt(*response, result);
+    return response;
+}
 
 std::string ProtocolLabel(int tag) {
     const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
@@ -182,8 +196,11 @@ struct LocalGameServer::Impl {
         {
             // The response may share objects with the state.
             std::lock_guard lock(owner.stateLock_);
-            packet = ServerFrames::Packet(std::nullopt, static_cast<std::int32_t>(*frame.session),
-                                          result != 0 ? nullptr : response.get(), result, errMsg);
+            // A refusal carries its code in the header and, as a real server's reply does, in
+            // the response record's result (so no handler reads it as a success).
+            if (result != 0) response = FailedResponse(frame.tag, result);
+            packet = ServerFrames::Packet(std::nullopt, static_cast<std::int32_t>(*frame.session), response.get(),
+                                          result, errMsg);
         }
         auto out = ServerFrames::Frame(packet, frame.enciphered ? std::span<const std::uint8_t>(cipher)
                                                                 : std::span<const std::uint8_t>());

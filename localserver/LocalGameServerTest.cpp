@@ -191,12 +191,15 @@ TEST_F(LocalGameServerTest, AModuleAddedInATestRegistersItsProtocolAndAnswersFro
     EXPECT_EQ(pushed->header.type(), Protocol::PKickBySys::Tag);
     EXPECT_EQ(static_cast<const SprotoType::PKickBySys::request&>(*pushed->record).result(), 2);
 
-    // An error answer carries the code in the header; a silent call sends nothing at all.
+    // An error answer carries the code in the header and in the response's result (whatever
+    // the handler returned); a silent call sends nothing at all.
     client.Send(Protocol::PTestServerNoticeData::Tag, 3, &fail);
     auto failed = client.Read();
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->header.result(), 7);
     EXPECT_EQ(failed->header.err_msg(), "no");
+    ASSERT_TRUE(failed->record) << "a refusal is not read as an empty success";
+    EXPECT_EQ(ResultOf(*failed), 7);
     client.Send(Protocol::PTestServerNoticeData::Tag, 4, &silent);
     client.Send(Protocol::PTestServerNoticeData::Tag, 5, &a);
     auto next = client.Read();

@@ -22,6 +22,7 @@
 #include "ui/widgets/UGUIHelper.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Norvane {
 namespace {
@@ -134,6 +135,8 @@ Engine::LoopListViewItem* MailPanel::OnGetMailItemByIndex(Engine::LoopListView* 
     if (!mail) return nullptr;
     Engine::LoopListViewItem* item = view->NewListViewItem(MailListItem::kName);
     if (!item) return nullptr;
+    // Each shown row named by its place (MailListItem1 at the top), so a path names one row.
+    item->gameObject()->SetName(fmt::format("{}{}", MailListItem::kName, index + 1));
     auto* row = item->GetOrAddComponent<MailListItem>();
     if (!item->isInitHandlerCalled()) {
         item->SetInitHandlerCalled(true);
