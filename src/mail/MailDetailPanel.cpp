@@ -38,7 +38,7 @@ void MailDetailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MailDetailPanelData>(data);
     Engine::GameObject* root = gameObject();
     backBtn_ = Engine::Find<Engine::Button>(root, "backBtn");
-    titleText_ = Engine::Find<Engine::Text>(root, "titleText");
+    titleText_ = Engine::Find<Engine::Text>(root, "titleRoot/titleText");
     sender_ = Engine::Find<Engine::Text>(root, "sender");
     validTime_ = Engine::Find<Engine::Text>(root, "validTime");
     mailContent_ = Engine::Find<Engine::RectTransform>(root, "mailContent");

@@ -14,6 +14,7 @@
 #include "mail/RecoverPowerPanel.h"
 #include "mail/UpLevelPanel.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/CommonTopBarInfo.h"
 
 #include "engine/ComponentTypes.h"
 
@@ -31,6 +32,7 @@ void MailFeature::Install() {
     NORVANE_LINK_PANEL(RecoverPowerPanel);
 
     if (!Engine::ComponentTypes::Has(MailListItem::kName)) Engine::ComponentTypes::Add<MailListItem>(MailListItem::kName);
+    CommonTopBarInfo::RegisterType();  // named by the mail screen's template
     NotebookTabView::RegisterType();
     NotebookItemView::RegisterType();
 

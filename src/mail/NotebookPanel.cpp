@@ -412,6 +412,7 @@ std::vector<NotebookItemView*> NotebookPanel::Cards() const {
     return cards;
 }
 
+NotebookTabView* NotebookPanel::currentTag() const { return currentTag_.Get(); }
 Engine::Text* NotebookPanel::title() const { return title_.Get(); }
 Engine::GameObject* NotebookPanel::note_empty() const { return note_empty_.Get(); }
 Engine::RectTransform* NotebookPanel::notes() const { return notes_.Get(); }

@@ -70,7 +70,7 @@ public:
     int curDocid = 0;
     std::vector<NotesInfo> data;
     const std::vector<Engine::Ref<Engine::GameObject>>& fogEffects() const { return fog_efxs; }
-    NotebookTabView* currentTag() const { return currentTag_.Get(); }
+    NotebookTabView* currentTag() const;
     // The cards made for the page on show, in their order on screen.
     std::vector<NotebookItemView*> Cards() const;
     NotesInfo* FindDocument(int documentId);
