@@ -30,6 +30,7 @@ protected:
         WriteTable("NoteDocumentTable", R"({"id":10,"name":"雨夜"},{"id":20,"name":"相册"},{"id":30,"name":"锁"})");
         WriteTable("NoteTipTable", R"({"id":101,"name":"key","documentID":10,"characterID":1,"keyTip":true,"content":"k"},
             {"id":102,"name":"plain","documentID":10,"characterID":2,"keyTip":false,"content":"p"},
+            {"id":103,"name":"new","documentID":10,"characterID":2,"keyTip":false,"content":"n"},
             {"id":201,"name":"a","documentID":20,"characterID":3,"keyTip":false,"content":"a"},
             {"id":202,"name":"b","documentID":20,"characterID":4,"keyTip":true,"content":"b"},
             {"id":301,"name":"c","documentID":30,"characterID":1,"keyTip":true,"content":"c"},
@@ -71,17 +72,19 @@ TEST_F(NotebookPanelTest, AnEmptyNotebookShowsItsPictureAndPressesNothing) {
 }
 
 TEST_F(NotebookPanelTest, TabsOrderByUnreadTipsAndTheFirstIsSelectedAfterTheEnterAnimation) {
-    NotebookPanel* panel = Open(Notes({Note(201, 1), Note(301, 0), Note(102, 2), Note(101, 1), Note(999, 1),
-                                       Note(555, 1)}));
+    NotebookPanel* panel = Open(Notes({Note(201, 1), Note(301, 0), Note(102, 2), Note(101, 1), Note(103, 1),
+                                       Note(999, 1), Note(555, 1)}));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(world.LogContains("note 555 has no tip row")) << "a note without its tip is left out";
     EXPECT_TRUE(world.LogContains("names document 77")) << "so is a tip without its document";
     ASSERT_EQ(panel->data.size(), 3u);
-    // Weights ascending: the locked document (0), document 20 (10), document 10 (100).
+    // Weights ascending: the locked document (0), document 20 (10), document 10 (110).
     EXPECT_EQ(panel->data[0].document->id, 30);
     EXPECT_EQ(panel->data[1].document->id, 20);
     EXPECT_EQ(panel->data[2].document->id, 10);
-    EXPECT_EQ(panel->data[2].infos[0].data->id, 102) << "greater state first";
+    EXPECT_EQ(panel->data[2].Weight(), 110);
+    EXPECT_EQ(panel->data[1].Weight(), 10);
+    EXPECT_EQ(panel->data[2].infos.front().data->id, 102) << "greater state first";
     EXPECT_FALSE(panel->note_empty()->activeSelf());
     // Shown in reverse: the heaviest first; no read key tip anywhere, so every title is "???".
     EXPECT_EQ(TabTitles(*panel), (std::vector<std::string>{"???", "???", "???"}));
@@ -103,13 +106,15 @@ TEST_F(NotebookPanelTest, TabsOrderByUnreadTipsAndTheFirstIsSelectedAfterTheEnte
     EXPECT_TRUE(panel->title()->gameObject()->activeSelf());
     EXPECT_EQ(panel->title()->text(), "???");
     const std::vector<NotebookItemView*> cards = panel->Cards();
-    ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards[0]->data->id, 101) << "the unread tip above the read one";
-    EXPECT_EQ(cards[0]->detail()->text(), "<line-indent=52>k");
-    EXPECT_FALSE(cards[0]->name()->gameObject()->activeSelf()) << "an unread tip hides its character";
-    EXPECT_TRUE(cards[1]->name()->gameObject()->activeSelf());
-    EXPECT_FALSE(cards[1]->fog()->gameObject()->activeSelf());
-    EXPECT_EQ(panel->fogEffects().size(), 1u);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[2]->data->id, 102) << "the unread tips above the read one";
+    NotebookItemView* key = CardOf(*panel, 101);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->detail()->text(), "<line-indent=52>k");
+    EXPECT_FALSE(key->name()->gameObject()->activeSelf()) << "an unread tip hides its character";
+    EXPECT_TRUE(cards[2]->name()->gameObject()->activeSelf());
+    EXPECT_FALSE(cards[2]->fog()->gameObject()->activeSelf());
+    EXPECT_EQ(panel->fogEffects().size(), 2u);
     world.Step(0.4);
     EXPECT_TRUE(panel->currentTag()->light()->activeSelf());
 
