@@ -53,6 +53,7 @@
 #include "ui/audio/SoundModel.h"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace Norvane {
@@ -145,13 +146,14 @@ TEST_F(BundledContentTest, EveryTableLoadsWithRows) {
     checked.insert("LoginBGTable.json");
     EXPECT_TRUE(Engine::Log::Captured().empty());
     // Every bundled table file is read by one of the accessors above, or by the bundled-content
-    // test of the feature folder that keeps the table.
-    for (const char* featureTable : {"TaskCardTable.json", "TaskLevelTable.json", "RedPointTable.json", "EdsTable.json",
-                                     "OneWordInfoTable.json", "DeepDivingConsumeTable.json", "AncestorsTable.json",
-                                     "FashionTable.json", "FashionResTable.json",
-                                     "MailSystemTable.json", "NoteTipTable.json", "NoteDocumentTable.json",
-                                     "EnergyRecoverTable.json"})
-        checked.insert(featureTable);
+    // test of the feature folder that keeps the table; a feature folder names its tables in its
+    // BundledTables.txt (one file name a line).
+    const std::filesystem::path source = std::filesystem::path(NORVANE_CONTENT_DIR).parent_path() / "src";
+    for (const auto& folder : std::filesystem::directory_iterator(source)) {
+        std::ifstream list(folder.path() / "BundledTables.txt");
+        for (std::string line; std::getline(list, line);)
+            if (!line.empty()) checked.insert(line);
+    }
     for (const auto& entry : std::filesystem::directory_iterator(std::string(NORVANE_CONTENT_DIR) + "/Data/Table")) {
         EXPECT_TRUE(checked.count(entry.path().filename().string())) << entry.path().filename();
     }
