@@ -23,6 +23,26 @@ inline bool Approximately(float a, float b) {
     float scale = std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
     return std::fabs(a - b) <= 1e-5f * scale;
 }
+// Moves `current` towards `target` by critically damped smoothing: `smoothTime` is about the
+// time to reach it, `velocity` carries over from call to call, the speed is limited to maxSpeed.
+// Never overshoots the target.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float goal = target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = current - change + (change + temp) * decay;
+    if ((goal - current > 0.0f) == (output > goal)) {
+        output = goal;
+        velocity = deltaTime > 0 ? (output - goal) / deltaTime : 0.0f;
+    }
+    return output;
+}
 }  // namespace Mathf
 
 struct Vector2 {

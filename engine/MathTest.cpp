@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Engine;
 
 TEST(MathQuaternion, EulerAnglesRoundTripAndCompose) {
@@ -34,4 +36,27 @@ TEST(MathHelpers, ClampLerpAndRect) {
     EXPECT_FALSE(r.Contains({10, 0}));
     EXPECT_TRUE(r.Overlaps({9, 4, 3, 3}));
     EXPECT_FALSE(r.Overlaps({10, 0, 3, 3}));
+}
+
+TEST(MathHelpers, SmoothDampClosesInWithoutOvershooting) {
+    const float inf = std::numeric_limits<float>::infinity();
+    float value = 100, velocity = 0;
+    float previous = value;
+    for (int frame = 0; frame < 60; ++frame) {
+        value = Mathf::SmoothDamp(value, 10, velocity, 0.1f, inf, 1.0f / 60);
+        EXPECT_LE(value, previous);  // moving down only
+        EXPECT_GE(value, 10.0f);     // never past the target
+        previous = value;
+    }
+    EXPECT_NEAR(value, 10.0f, 0.01f);  // about ten smoothing times later it has arrived
+    // The first frames move a little, the later ones most: critically damped, not linear.
+    float v2 = 0;
+    const float first = 100 - Mathf::SmoothDamp(100, 10, v2, 0.1f, inf, 1.0f / 60);
+    EXPECT_GT(first, 0.0f);
+    EXPECT_LT(first, 45.0f);
+    // A speed limit bounds each step; no time passing moves nothing.
+    float v3 = 0;
+    EXPECT_GT(Mathf::SmoothDamp(100, 10, v3, 0.1f, 60, 1.0f / 60), 100 - first);
+    float v4 = 0;
+    EXPECT_EQ(Mathf::SmoothDamp(50, 10, v4, 0.1f, inf, 0), 50.0f);
 }

@@ -171,7 +171,14 @@ std::vector<Text::Line> Text::LayoutLines(std::u32string_view chars, float size,
     return lines;
 }
 
-std::string Text::visibleText() const { return Cached().visible; }
+std::string Text::visibleText() const {
+    const Cache& c = Cached();
+    if (maxVisibleCharacters_ < 0 || static_cast<std::size_t>(maxVisibleCharacters_) >= c.chars.size()) return c.visible;
+    // The first characters of what the label shows (tags, and without rich text everything, as
+    // plain characters).
+    const std::string markup = supportRichText_ ? text_ : RichText::Escape(text_);
+    return RichText::Parse(markup, static_cast<float>(fontSize_), supportRichText_ && showTipsStyle_).Reveal(maxVisibleCharacters_);
+}
 
 float Text::lineHeight() const { return 1.2f * static_cast<float>(fontSize_) * lineSpacing_; }
 
@@ -208,7 +215,7 @@ int Text::visibleCharacterCount() const {
     }
     int count = 0;
     for (std::size_t i = 0; i < shown; ++i) count += lines[i].count;
-    return count;
+    return maxVisibleCharacters_ < 0 ? count : std::min(count, maxVisibleCharacters_);
 }
 
 const Text::TextInfo& Text::textInfo() const {
@@ -297,7 +304,11 @@ void Text::VisitProperties(PropertyVisitor& v) {
     v.Enum("horizontalOverflow", horizontalOverflow_);
     v.Enum("verticalOverflow", verticalOverflow_);
     v.Field("bShowTipsStyle", showTipsStyle_);
-    if (v.reading()) SetFontSize(fontSize_);
+    v.Field("maxVisibleCharacters", maxVisibleCharacters_);
+    if (v.reading()) {
+        SetFontSize(fontSize_);
+        SetMaxVisibleCharacters(maxVisibleCharacters_);
+    }
 }
 
 }  // namespace Engine

@@ -62,12 +62,17 @@ public:
     float lineHeight() const;
     // Lines as laid out in the rectangle (0 for an empty text).
     int lineCount() const;
-    // Characters shown (tags excluded).
+    // The typewriter limit: at most this many characters of the text are shown (-1: all). The
+    // layout and characterCount() are those of the whole text.
+    int maxVisibleCharacters() const { return maxVisibleCharacters_; }
+    void SetMaxVisibleCharacters(int count) { maxVisibleCharacters_ = count < 0 ? -1 : count; }
+
+    // Characters of the whole text (tags excluded).
     int characterCount() const;
     // Characters that fit in the rectangle: with vertical truncation only the lines that fit
-    // whole count.
+    // whole count; never more than the typewriter limit.
     int visibleCharacterCount() const;
-    // The characters the player sees (without tags).
+    // The characters the player sees (without tags, within the typewriter limit).
     std::string visibleText() const;
 
     struct Line {
@@ -125,6 +130,7 @@ private:
     HorizontalWrap horizontalOverflow_ = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow_ = VerticalWrap::Truncate;
     bool showTipsStyle_ = false;
+    int maxVisibleCharacters_ = -1;
     std::unique_ptr<Cache> cache_;  // mutable state of the const queries
 };
 

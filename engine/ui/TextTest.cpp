@@ -174,3 +174,28 @@ TEST(TextLayout, StoryEntriesMeasureTheirRunAndFollowTheText) {
 }
 
 }  // namespace
+
+TEST(TextTypewriter, TheLimitShowsTheFirstCharactersAndKeepsTheLayout) {
+    testkit::TestWorld world;
+    GameObject* canvas = uitest::MakeCanvas();
+    Text* label = MakeLabel(canvas, "<b>ab</b>\xE4\xB8\xAD" "cd", 20, 400, 40);
+    const float width = label->preferredWidth();
+    EXPECT_EQ(label->maxVisibleCharacters(), -1);
+    EXPECT_EQ(label->visibleText(), "ab\xE4\xB8\xAD" "cd");
+    label->SetMaxVisibleCharacters(3);
+    EXPECT_EQ(label->visibleText(), "ab\xE4\xB8\xAD");
+    EXPECT_EQ(label->visibleCharacterCount(), 3);
+    EXPECT_EQ(label->characterCount(), 5);           // the whole text
+    EXPECT_EQ(label->preferredWidth(), width);       // laid out as the whole text
+    label->SetMaxVisibleCharacters(0);
+    EXPECT_EQ(label->visibleText(), "");
+    label->SetMaxVisibleCharacters(9);
+    EXPECT_EQ(label->visibleText(), "ab\xE4\xB8\xAD" "cd");
+    EXPECT_EQ(label->visibleCharacterCount(), 5);
+    // Without rich text the tags are characters like any other.
+    label->SetSupportRichText(false);
+    label->SetMaxVisibleCharacters(4);
+    EXPECT_EQ(label->visibleText(), "<b>a");
+    label->SetMaxVisibleCharacters(-5);
+    EXPECT_EQ(label->maxVisibleCharacters(), -1);
+}
