@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "devtools/DevtoolsFeature.h"
 #include "figures/FiguresFeature.h"
+#include "guide/GuideFeature.h"
 #include "outfits/OutfitsFeature.h"
 #include "net/NetHooks.h"
 #include "tables/ConstDataModel.h"
@@ -194,6 +195,7 @@ void ClientWiring::InstallAll() {
     // The feature folders, in their layer order, after the lower layers' own answers.
     PlayerFeature::Install();
     MailFeature::Install();
+    GuideFeature::Install();
     FiguresFeature::Install();
     OutfitsFeature::Install();
     StoryFeature::Install();

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCamera.h"
+#include "protocol/SprotoType/GuideData.h"
 #include "tables/DocModel.h"
 #include "tables/GuideActionModel.h"
 #include "tables/GuideActionType.h"
@@ -37,6 +38,8 @@
 
 #include <algorithm>
 #include <any>
+
+#include <fmt/format.h>
 
 namespace Norvane {
 
@@ -564,7 +567,7 @@ void GuidePanel::SetWeakTargetBtn() {
 void GuidePanel::ClearTargetRes() {
     if (!cloneTarget) return;
     if (Engine::GameObject* res = Engine::FindChild(cloneTarget->gameObject(), kResChild)) {
-        res->SetParent(nullptr);
+        res->SetName("res (gone)");  // destroyed at the end of the frame; a new one may come first
         Engine::Destroy(res);
     }
 }

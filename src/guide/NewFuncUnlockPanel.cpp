@@ -20,6 +20,8 @@
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/UGUIHelper.h"
 
+#include <fmt/format.h>
+
 namespace Norvane {
 
 NORVANE_REGISTER_PANEL(NewFuncUnlockPanel)

@@ -1,0 +1,78 @@
+#include "guide/GuideFeature.h"
+
+#include "guide/GuideHelper.h"
+#include "guide/GuidePanel.h"
+#include "guide/GuideProxy.h"
+#include "guide/NewFuncUnlockPanel.h"
+#include "guide/RectGuideCtrl.h"
+#include "guide/RoadMapUnlocks.h"
+#include "guide/TutorialProxy.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/ComponentTypes.h"
+#include "net/login/LoginHooks.h"
+#include "protocol/SprotoType/GuideData.h"
+#include "tables/GuideActionModel.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/SwipeBack.h"
+
+namespace Norvane {
+namespace {
+
+constexpr int kOpeningGroup = 100;
+constexpr int kOpeningAction = 10001;
+
+GuideProxy* Guide() { return ProxyManager::GetProxy<GuideProxy>(); }
+
+void InstallLogin() {
+    auto& login = LoginHooks::Instance();
+    login.hasOpeningGuide = [] {
+        const GuideProxy* proxy = Guide();
+        if (!proxy) return false;
+        for (const auto& entry : *proxy->GetDatas())
+            if (entry && entry->gid() == kOpeningGroup) return true;
+        return false;
+    };
+    login.finishOpeningGuide = [](std::function<void(bool ok)> done) {
+        if (GuideProxy* proxy = Guide()) {
+            proxy->RequestFinishGuide(kOpeningGroup, kOpeningAction, std::move(done));
+        } else if (done) {
+            done(false);
+        }
+    };
+}
+
+void InstallGuidingQueries() {
+    CommonInfoView::Hooks info = CommonInfoView::GetHooks();
+    info.isGuiding = [] { return GuidePanel::IsGuiding(); };
+    CommonInfoView::SetHooks(std::move(info));
+    CommonTopBarInfo::Hooks bar = CommonTopBarInfo::GetHooks();
+    bar.isGuiding = [] { return GuidePanel::IsGuiding(); };
+    CommonTopBarInfo::SetHooks(std::move(bar));
+    SwipeBack::SetGuideRunningQuery([] { return GuidePanel::IsGuiding(); });
+}
+
+}  // namespace
+
+void GuideFeature::Install() {
+    ProxyManager::RegisterService<TutorialProxy>(TutorialProxy::NAME);
+    ProxyManager::RegisterService<GuideProxy>("GuideProxy");
+    NORVANE_LINK_PANEL(GuidePanel);
+    NORVANE_LINK_PANEL(NewFuncUnlockPanel);
+    Engine::ComponentTypes::Add<RectGuideCtrl>(RectGuideCtrl::TypeName);
+    UIPanel::SetDefaultGuideActionHandler(
+        [](const std::any& action, Engine::GameObject* target, std::function<void()> continuation) {
+            GuideHelper::DefaultActionHandle(GuideAction::Of(action), target, continuation);
+        });
+    RoadMapUnlocks::Install();
+    InstallLogin();
+    InstallGuidingQueries();
+    FeatureEntry::services().requestGuideData = [] {
+        if (GuideProxy* proxy = Guide()) proxy->RequestGuideData();
+    };
+}
+
+}  // namespace Norvane
