@@ -19,6 +19,7 @@
 #include "tables/ExtraRewardModel.h"
 #include "tables/GardenBGModel.h"
 #include "tables/GiftEffectModel.h"
+#include "tables/GuideActionModel.h"
 #include "tables/HeartTextModel.h"
 #include "tables/IconModel.h"
 #include "tables/IdFixFunctionModel.h"
@@ -113,6 +114,7 @@ TEST_F(BundledContentTest, EveryTableLoadsWithRows) {
         Check<ExportArticleEditorModel>("ExportArticleEditor"),
         Check<ExtraRewardModel>("ExtraReward"),
         Check<GiftEffectModel>("GiftEffect"),
+        Check<GuideActionModel>("GuideAction"),
         Check<HeartTextModel>("HeartText"),
         Check<LoginSceneModel>("LoginScene"),
         Check<LotteryRewardModel>("LotteryReward"),
