@@ -134,5 +134,195 @@ TEST_P(GuideEndTest, TheGuideEndsOnceTheServerHasTheLastStep) {
 // `next` -1, or the step's own id.
 INSTANTIATE_TEST_SUITE_P(NextEnds, GuideEndTest, ::testing::Values(-1, 101));
 
+TEST_F(GuidePanelTest, OfTwoPendingGroupsTheEarlierStartsAndTheOtherAfterIt) {
+    Start({Step(101, 1, 1, kClick, kScreen, "mail", -1), Step(201, 2, 1, kClick, kScreen, "list", -1)});
+    Arrive({Entry(1, 999, 0), Entry(2, 201, 0), Entry(1, 101, 0)});  // no row for 999: skipped
+    Frames(3);
+    EXPECT_EQ(CurrentStep(), 201);
+    runner()->OnMaskClick();
+    world.Step(0.25);
+    AnswerFinish(0, guidetest::Entries({Entry(2, 201, 1)}));
+    // The start check runs at once when a guide ends: the other group follows in the same frame.
+    EXPECT_EQ(CurrentStep(), 101);
+    EXPECT_TRUE(GuidePanel::IsGuiding());
+}
+
+TEST_F(GuidePanelTest, ASwipeOfTwoHundredPixelsActsAndOneOf199DoesNot) {
+    Start({Step(101, 1, 2, kSwipeLeft, kScreen, "mail", 102), Step(102, 1, 1, kClick, kScreen, "list", -1)});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    ASSERT_EQ(CurrentStep(), 101);
+    GuidePanel* r = runner();
+    r->OnSwipeRight(300);  // not the step's direction
+    r->OnSwipeLeft(199);
+    EXPECT_EQ(screen->actions, 0);
+    r->OnSwipeLeft(200);
+    EXPECT_EQ(screen->actions, 1);
+    EXPECT_EQ(screen->lastTarget, Engine::FindChild(screen->gameObject(), "mail"));
+    // The default action leaves a swipe to the screen: no continuation, input stays blocked.
+    EXPECT_TRUE(r->IsBlockEvents);
+    r->OnSwipeLeft(400);
+    EXPECT_EQ(screen->actions, 1);
+    EXPECT_EQ(CurrentStep(), 101);
+}
+
+TEST_F(GuidePanelTest, ARealSwipeOnTheTapAreaReachesTheStep) {
+    Start({Step(101, 1, 2, kSwipeLeft, kScreen, "list", -1)});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    ASSERT_EQ(CurrentStep(), 101);
+    const Engine::Vector2 from = TapPoint();
+    world.Drag(from, {from.x - 120, from.y}, 6);  // too short for the guide
+    EXPECT_EQ(screen->actions, 0);
+    world.Drag({from.x + 110, from.y}, {from.x - 110, from.y}, 8);
+    EXPECT_EQ(screen->actions, 1);
+}
+
+TEST_F(GuidePanelTest, ASimulatedClickActsOnceWhateverTheGesture) {
+    Start({Step(101, 1, 2, kSwipeLeft, kScreen, "mail", -1)});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    ASSERT_EQ(CurrentStep(), 101);
+    QEventSystem::SendEvent(GameSystemEvents::SimulationClick);
+    QEventSystem::SendEvent(GameSystemEvents::SimulationClick);
+    EXPECT_EQ(screen->actions, 1);
+    EXPECT_FALSE(runner()->isNeedClick);
+}
+
+TEST_F(GuidePanelTest, AScreenThatAnswersFalseTakesTheGestureAgainAndItsContinuationGoesOn) {
+    Start({Step(101, 1, 2, kClick, kScreen, "mail", 102), Step(102, 1, 1, kClick, kScreen, "list", -1)});
+    screen->passToDefault = false;
+    screen->actionResult = false;
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    GuidePanel* r = runner();
+    r->OnMaskClick();
+    EXPECT_EQ(screen->actions, 1);
+    EXPECT_FALSE(r->IsBlockEvents);  // the screen let further gestures through
+    r->OnMaskClick();
+    EXPECT_EQ(screen->actions, 2);
+    EXPECT_EQ(CurrentStep(), 101);
+    ASSERT_TRUE(screen->heldContinuation);
+    auto done = screen->heldContinuation;
+    done();
+    done();  // a second call does not skip a step
+    Frames(3);
+    EXPECT_EQ(CurrentStep(), 102);
+    EXPECT_TRUE(GuidePanel::IsGuiding());
+}
+
+TEST_F(GuidePanelTest, TheDefaultActionPressesTheTargetForTheStep) {
+    Start({Step(101, 1, 2, kClick, kScreen, "mail", -1)});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    // The tap area lies over the target.
+    auto* tap = dynamic_cast<Engine::RectTransform*>(runner()->maskBtn->transform());
+    auto* mail = dynamic_cast<Engine::RectTransform*>(Engine::FindChild(screen->gameObject(), "mail")->transform());
+    EXPECT_EQ(tap->rect().size(), mail->rect().size());
+    EXPECT_EQ(tap->position(), mail->position());
+    world.Tap(TapPoint());
+    world.RunInput();
+    EXPECT_EQ(screen->mailClicks, 1);  // through the guide, not through the screen's own hit
+    ASSERT_EQ(NetSender::PendingCount(), 1u);  // the continuation went on to the end
+}
+
+TEST_F(GuidePanelTest, ATargetOfAStepWithADelayIsLookedForAboutOnceASecond) {
+    Start({Step(101, 1, 1, kClick, kScreen, "later", -1, R"(,"delay":1)")});
+    Arrive({Entry(1, 101, 0)});
+    world.Step(3.05);
+    EXPECT_EQ(LogCount("GuideScreen --- later"), 3);
+    EXPECT_TRUE(GuidePanel::IsGuiding());
+    EXPECT_TRUE(MaskShown());  // input blocked while searching, nothing darkened
+    EXPECT_EQ(runner()->rectMask->Target.Get(), runner()->fullScreen.Get());
+    screen->Add("later", {0, 0}, {50, 50});
+    world.Step(1.1);
+    EXPECT_EQ(runner()->orginTarget.Get(), Engine::FindChild(screen->gameObject(), "later"));
+}
+
+TEST_F(GuidePanelTest, ATargetFoundThroughTheScreensListRow) {
+    Start({Step(101, 1, 1, kClick, kScreen, "get", -1, R"(,"actionUIData":"7")"),
+           Step(102, 1, 1, kClick, kScreen, "", -1, R"(,"actionUIData":"7")")});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    EXPECT_EQ(runner()->orginTarget.Get(), Engine::FindChild(screen->gameObject(), "list/row7/get"));
+    runner()->BeginStart(102);
+    Frames(2);
+    EXPECT_EQ(runner()->orginTarget.Get(), Engine::FindChild(screen->gameObject(), "list/row7"));
+}
+
+TEST_F(GuidePanelTest, AShrinkingSpotlightClosesTwiceAndGoesOnByItself) {
+    Start({Step(101, 1, 5, kClick, kScreen, "mail", 102), Step(102, 1, 1, kClick, kScreen, "list", -1)});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    GuidePanel* r = runner();
+    EXPECT_TRUE(r->rectMask->ShowAnim);
+    EXPECT_FLOAT_EQ(r->rectMask->color().a, 0.8f);
+    EXPECT_FALSE(r->IsBlockEvents);  // gestures come through and do nothing
+    r->OnMaskClick();
+    EXPECT_EQ(LogCount("第一次收缩"), 1);
+    world.Step(1.0);
+    EXPECT_EQ(LogCount("第二次收缩"), 1);
+    EXPECT_EQ(CurrentStep(), 101);
+    world.Step(1.0);
+    EXPECT_EQ(LogCount("关闭"), 1);
+    EXPECT_FLOAT_EQ(r->rectMask->color().a, 0.0f);
+    EXPECT_EQ(CurrentStep(), 102);
+}
+
+// A guide that cannot go on ends: IsGuiding cleared, mask and tap area hidden, and a later group
+// can start, while the failed group is not started again.
+struct EndCase {
+    const char* name;
+    std::string firstStep;
+    bool refuseReport;
+    const char* line;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class GuideFailureTest : public GuidePanelTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(GuideFailureTest, TheGuideEndsCleanlyAndALaterGroupCanStart) {
+    const EndCase& c = GetParam();
+    Start({c.firstStep, Step(102, 1, 1, kClick, kScreen, "mail", -1), Step(201, 2, 1, kClick, kScreen, "list", -1)});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    ASSERT_TRUE(GuidePanel::IsGuiding() || LogCount(c.line) == 1) << c.name;
+    if (CurrentStep() == 101) {  // a click step: the failure comes when it goes on
+        runner()->OnMaskClick();
+        world.Step(0.25);
+    }
+    if (c.refuseReport) {
+        ASSERT_EQ(NetSender::PendingCount(), 1u);
+        AnswerFinish(7);
+    }
+    EXPECT_FALSE(GuidePanel::IsGuiding()) << c.name;
+    EXPECT_FALSE(MaskShown());
+    EXPECT_FALSE(TapAreaShown());
+    EXPECT_EQ(LogCount(c.line), 1) << c.name;
+    AnswerAllFinishes();
+    Frames(2);
+    EXPECT_FALSE(GuidePanel::IsGuiding()) << c.name;  // not started again
+    Arrive({Entry(2, 201, 0)});
+    Frames(2);
+    EXPECT_EQ(CurrentStep(), 201) << c.name;  // a later group runs
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GuideFailureTest,
+    ::testing::Values(EndCase{"a step without a row", Step(101, 1, 1, kClick, kScreen, "mail", 999), false,
+                              "Can not find action Id999 in GuideActionModel"},
+                      EndCase{"a refused report", Step(101, 1, 1, kClick, kScreen, "mail", 102), true,
+                              "Error OnReceiveFinishGuide"},
+                      EndCase{"a dialogue step without a dialogue id",
+                              Step(101, 1, 3, kClick, kScreen, "", 102, R"(,"subtype":1,"actionData":"abc")"), false,
+                              "names no dialogue"},
+                      EndCase{"a caption step without a text id",
+                              Step(101, 1, 4, kClick, kScreen, "", 102, R"(,"actionData":"")"), false, "names no text"},
+                      EndCase{"a dialogue step of an unknown kind",
+                              Step(101, 1, 3, kClick, kScreen, "", 102, R"(,"subtype":9,"actionData":"5")"), false,
+                              "unknown kind"}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return "Case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace Norvane
