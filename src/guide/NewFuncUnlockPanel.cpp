@@ -121,7 +121,7 @@ void NewFuncUnlockPanel::ShowFunction(const RPdiagram& row) {
     SetShown(iconbg ? iconbg->gameObject() : nullptr, true);
     SetShown(cards_2D.Get(), false);
     ShowSprite(icon.Get(), IconSprite(row.Icon), true);
-    gameObject()->GetOrAddComponent<Engine::Animator>()->SetInteger("state", 1);
+    if (auto* animator = gameObject()->GetComponent<Engine::Animator>()) animator->SetInteger("state", 1);
 }
 
 void NewFuncUnlockPanel::ShowContent(const RPdiagram& row) {
@@ -130,7 +130,7 @@ void NewFuncUnlockPanel::ShowContent(const RPdiagram& row) {
     SetShown(cards_2D.Get(), true);
     if (auto& show = GuideHooks::Instance().showStoryCard) show(cards_2D.Get(), row.Icon, this);
     ShowSprite(cardroleicon.Get(), IconSprite(TexIconModel::GetItemChrByChrId(row.Chr)), false);
-    gameObject()->GetOrAddComponent<Engine::Animator>()->SetInteger("state", 2);
+    if (auto* animator = gameObject()->GetComponent<Engine::Animator>()) animator->SetInteger("state", 2);
 }
 
 void NewFuncUnlockPanel::OnBackBtnClick() {
