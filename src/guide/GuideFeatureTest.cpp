@@ -1,0 +1,98 @@
+// The guide feature's wiring: what Install puts in place for the lower layers, and the shipped
+// sample content.
+#include "guide/GuideGroupModel.h"
+#include "guide/GuideTestSupport.h"
+#include "guide/TutorialModel.h"
+#include "guide/TutorialProxy.h"
+
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "net/login/LoginHooks.h"
+#include "tables/GuideActionType.h"
+#include "tables/TableRegistry.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+namespace {
+
+using guidetest::Entry;
+
+class GuideFeatureTest : public guidetest::GuideTest {};
+
+TEST_F(GuideFeatureTest, TheServicesTakeTheirSlotsAndTheScreensAndMaskAreKnownByName) {
+    GuideFeature::Install();  // twice: nothing doubles
+    Start({}, false);
+    EXPECT_NE(ProxyManager::GetProxy<GuideProxy>(), nullptr);
+    ASSERT_NE(ProxyManager::GetProxy<TutorialProxy>(), nullptr);
+    EXPECT_EQ(ProxyManager::GetProxy("TutorialProxy"), ProxyManager::GetProxy<TutorialProxy>());
+    EXPECT_TRUE(PanelRegistry::Has("GuidePanel"));
+    EXPECT_TRUE(PanelRegistry::Has("NewFuncUnlockPanel"));
+    EXPECT_TRUE(Engine::ComponentTypes::Has("RectGuideCtrl"));
+}
+
+TEST_F(GuideFeatureTest, TheLoginFindsTheOpeningGroupAndReportsItsAction) {
+    Start({}, false);
+    auto& login = LoginHooks::Instance();
+    ASSERT_TRUE(login.hasOpeningGuide);
+    EXPECT_FALSE(login.hasOpeningGuide());
+    proxy().RefreshGuideData(guidetest::Entries({Entry(100, 10001, 0)}));
+    EXPECT_TRUE(login.hasOpeningGuide());
+    bool finished = false;
+    login.finishOpeningGuide([&](bool ok) { finished = ok; });
+    AnswerFinish(0, guidetest::Entries({Entry(100, 10001, 1)}));
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(proxy().CheckGuideIsFinish(100));
+}
+
+TEST_F(GuideFeatureTest, TheTopBarsAndTheSwipeBackAskWhetherAGuideRuns) {
+    Start({guidetest::Step(101, 1, 1, static_cast<int>(GuideActionType::OnClick), "GuideScreen", "mail", -1)});
+    const auto info = CommonInfoView::GetHooks().isGuiding;
+    const auto bar = CommonTopBarInfo::GetHooks().isGuiding;
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(info());
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    EXPECT_TRUE(info());
+    EXPECT_TRUE(bar());
+    // Destroying the runner (a restart) clears the flag.
+    UIMgr::ClosePanel<GuidePanel>();
+    Frames(1);
+    EXPECT_FALSE(info());
+}
+
+TEST_F(GuideFeatureTest, AFinishedChatOrArticleFetchesTheGuideProgressAgain) {
+    Start({}, false);
+    ASSERT_TRUE(FeatureEntry::services().requestGuideData);
+    const std::int64_t before = NetSender::CurrentSession();
+    FeatureEntry::services().requestGuideData();
+    EXPECT_EQ(NetSender::CurrentSession(), before + 1);
+    EXPECT_EQ(NetSender::PendingCount(), 1u);
+}
+
+// The shipped content: the guide's tables load, and the sample group's step is a click on the
+// main screen's mail button that ends the guide.
+TEST(GuideBundledContentTest, TheGuideTablesLoadAndTheSampleStepEndsTheGuide) {
+    testkit::TestWorld world;
+    Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR;
+    EXPECT_EQ(GuideGroupModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_NE(GuideGroupModel::Instance().GetGuideGroupById(200), nullptr);
+    EXPECT_EQ(TutorialModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_FALSE(TutorialModel::Instance().Rows().empty());
+    const GuideAction* step = GuideActionModel::Instance().GetGuideActionById(20001);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->group, 200);
+    EXPECT_EQ(step->type, 1);
+    EXPECT_EQ(step->actionType, static_cast<int>(GuideActionType::OnClick));
+    EXPECT_EQ(step->window, "MainPanel");
+    EXPECT_EQ(step->actionPath, "mail");
+    EXPECT_EQ(step->next, -1);
+    EXPECT_TRUE(world.Logs().empty());
+    TableRegistry::ResetAll();
+}
+
+}  // namespace
+}  // namespace Norvane
