@@ -269,6 +269,42 @@ TEST_F(GuidePanelTest, AShrinkingSpotlightClosesTwiceAndGoesOnByItself) {
     EXPECT_EQ(CurrentStep(), 102);
 }
 
+TEST_F(GuidePanelTest, EachTypePlacesTheTapAreaAndTheFrameAndLoadsTheDecoration) {
+    guidetest::WriteContent(world, "Prefabs/GuideAdapt/ring.json",
+                            R"({"name": "ring", "components": [{"type": "RectTransform", "sizeDelta": [10, 10]}]})");
+    const std::string ring = R"(,"res":"ring")";
+    Start({Step(101, 1, 6, kClick, kScreen, "mail", 102, ring), Step(102, 1, 10, kClick, kScreen, "mail", 103, ring),
+           Step(103, 1, 11, kClick, kScreen, "mail", -1, ring)});
+    Arrive({Entry(1, 101, 0)});
+    Frames(3);
+    GuidePanel* r = runner();
+    auto* mail = dynamic_cast<Engine::RectTransform*>(Engine::FindChild(screen->gameObject(), "mail")->transform());
+    auto* tap = dynamic_cast<Engine::RectTransform*>(r->maskBtn->transform());
+    auto decoration = [&] { return Engine::FindChild(r->cloneTarget->gameObject(), "res"); };
+    // 6: the whole screen takes the gesture, the frame is the target's, with the decoration.
+    EXPECT_EQ(tap->anchorMax(), (Engine::Vector2{1, 1}));
+    EXPECT_EQ(r->cloneTarget->position(), mail->position());
+    ASSERT_NE(decoration(), nullptr);
+    EXPECT_FALSE(r->targetEdge->activeSelf());
+    // 10 and 11: the tap area over the target as the screen's camera shows it.
+    for (int id : {102, 103}) {
+        r->BeginStart(id);
+        Frames(3);
+        ASSERT_EQ(CurrentStep(), id);
+        EXPECT_EQ(tap->sizeDelta(), mail->sizeDelta()) << id;
+        EXPECT_NEAR(tap->position().x, mail->position().x, 0.01) << id;
+        EXPECT_NEAR(tap->position().y, mail->position().y, 0.01) << id;
+        EXPECT_EQ(r->cloneTarget->position(), tap->position()) << id;
+        ASSERT_NE(decoration(), nullptr) << id;
+        EXPECT_EQ(decoration()->transform()->localScale(), (Engine::Vector3{1, 1, 1})) << id;
+    }
+    // 11 goes on by itself after the pause; the screen is not involved.
+    r->OnMaskClick();
+    world.Step(0.25);
+    EXPECT_EQ(screen->actions, 0);
+    EXPECT_EQ(NetSender::PendingCount(), 3u);  // 101 and 102 reported on the way, 103 at the end
+}
+
 // A guide that cannot go on ends: IsGuiding cleared, mask and tap area hidden, and a later group
 // can start, while the failed group is not started again.
 struct EndCase {
