@@ -1,5 +1,10 @@
 #include "net/login/FSMLogin.h"
 
+#include "net/NetActivity.h"
+
+#include <chrono>
+#include <thread>
+
 #include "core/boot/GamePlayManager.h"
 #include "core/boot/ManagerRegistry.h"
 #include "engine/GameObject.h"
@@ -67,10 +72,20 @@ protected:
     bool StepUntil(const std::function<bool()>& cond, int maxSteps = 200) {
         for (int i = 0; i < maxSteps; ++i) {
             if (cond()) return true;
+            // The machine's own clock does not move while a request waits for the server, so a
+            // loaded machine never passes for a lost reply.
             PumpUntil([] { return false; }, 200);
+            WaitForPeer();
             Step();
         }
         return cond();
+    }
+    void WaitForPeer() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (ClientWaitsForPeer() && std::chrono::steady_clock::now() < until) {
+            world.StepFrames(1, 0.0);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     }
     std::string Current() {
         auto* s = FSMLogin::Instance().CurrentState();
