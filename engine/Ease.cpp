@@ -7,6 +7,13 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
+constexpr float kElastic = 2 * kPi / 3;
+constexpr float kElasticInOut = 2 * kPi / 4.5f;
+
+float Flash(float t) {
+    float s = std::sin(1.5f * kPi * t);
+    return s * s;
+}
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -47,9 +54,35 @@ float EaseEvaluate(Ease ease, float t) {
             return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
                             : (std::pow(2 * t - 2, 2.0f) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) + 2) / 2;
         case Ease::OutBounce: return OutBounce(t);
-        case Ease::Flash: {
-            float s = std::sin(1.5f * kPi * t);
-            return s * s;
+        case Ease::Flash: return Flash(t);
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InOutQuint: return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+        case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InOutCirc:
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
+                            : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+        case Ease::InElastic: return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * kElastic);
+        case Ease::OutElastic: return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * kElastic) + 1;
+        case Ease::InOutElastic:
+            return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * kElasticInOut)) / 2
+                            : std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * kElasticInOut) / 2 + 1;
+        case Ease::InBounce: return 1 - OutBounce(1 - t);
+        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InFlash: return t * Flash(t);
+        case Ease::OutFlash: return 1 - (1 - t) * (1 - Flash(t));
+        case Ease::InOutFlash: {
+            if (t < 0.5f) return t * Flash(2 * t);
+            float u = 2 * t - 1;
+            return 0.5f + (1 - (1 - u) * (1 - Flash(u))) / 2;
         }
     }
     return t;

@@ -11,6 +11,15 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     OutBounce,
     Flash,  // on, off, on: reaches 1 at a third, 0 at two thirds, 1 at the end
+    InQuart, OutQuart, InOutQuart,
+    InQuint, OutQuint, InOutQuint,
+    InExpo, OutExpo, InOutExpo,
+    InCirc, OutCirc, InOutCirc,
+    InElastic, OutElastic, InOutElastic,
+    InBounce, InOutBounce,
+    InFlash,     // Flash whose swings grow towards the end
+    OutFlash,    // Flash whose swings die down around 1
+    InOutFlash,  // InFlash over the first half, OutFlash over the second
 };
 
 float EaseEvaluate(Ease ease, float t);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -578,6 +579,24 @@ TweenRef Tweens::LocalScale(Transform* t, Vector3 end, float duration) {
 }
 
 TweenRef Tweens::LocalScale(Transform* t, float end, float duration) { return LocalScale(t, Vector3{end, end, end}, duration); }
+
+TweenRef Tweens::LocalPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type,
+                           int resolution) {
+    if (!t) return {};
+    // The path is made when the tween starts (the getter runs then), from the position then.
+    auto path = std::make_shared<TweenPath>(std::vector<Vector3>{}, type, resolution);
+    auto getter = [t, path, waypoints = std::move(waypoints), type, resolution] {
+        std::vector<Vector3> points;
+        points.reserve(waypoints.size() + 1);
+        points.push_back(t->localPosition());
+        points.insert(points.end(), waypoints.begin(), waypoints.end());
+        *path = TweenPath(std::move(points), type, resolution);
+        return 0.0f;
+    };
+    auto setter = [t, path](float k) { t->SetLocalPosition(path->PointAt(k)); };
+    return To(std::function<float()>(std::move(getter)), std::function<void(float)>(std::move(setter)), 1.0f, duration)
+        .SetTarget(t);
+}
 
 TweenRef Tweens::LocalRotate(Transform* t, Vector3 eulerEnd, float duration) {
     if (!t) return {};

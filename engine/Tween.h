@@ -20,11 +20,13 @@
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/TweenPath.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -103,6 +105,11 @@ public:
     static TweenRef LocalScale(Transform* t, Vector3 end, float duration);
     static TweenRef LocalScale(Transform* t, float end, float duration);
     static TweenRef LocalRotate(Transform* t, Vector3 eulerEnd, float duration);
+    // Carries the local position along a path (TweenPath.h) that starts where the transform
+    // stands when the tween starts and runs through the waypoints; the ease shapes the travel
+    // over the whole path (eased progress beyond 0..1 stays at the path's ends).
+    static TweenRef LocalPath(Transform* t, std::vector<Vector3> waypoints, float duration,
+                              PathType type = PathType::CatmullRom, int resolution = TweenPath::kDefaultResolution);
 
     // Each returns how many tweens it killed or completed.
     static int Kill(std::string_view id, bool complete = false);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -26,9 +29,13 @@ struct Box {
 }  // namespace
 
 TEST(EaseCurves, EveryCurveStartsAtZeroAndEndsAtOne) {
-    const Ease all[] = {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad,
-                        Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic,
-                        Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::OutBounce, Ease::Flash};
+    const Ease all[] = {Ease::Linear,     Ease::InSine,     Ease::OutSine,   Ease::InOutSine,  Ease::InQuad,
+                        Ease::OutQuad,    Ease::InOutQuad,  Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,
+                        Ease::InBack,     Ease::OutBack,    Ease::InOutBack, Ease::OutBounce,  Ease::Flash,
+                        Ease::InQuart,    Ease::OutQuart,   Ease::InOutQuart, Ease::InQuint,   Ease::OutQuint,
+                        Ease::InOutQuint, Ease::InExpo,     Ease::OutExpo,   Ease::InOutExpo,  Ease::InCirc,
+                        Ease::OutCirc,    Ease::InOutCirc,  Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
+                        Ease::InBounce,   Ease::InOutBounce, Ease::InFlash,  Ease::OutFlash,   Ease::InOutFlash};
     for (Ease e : all) {
         SCOPED_TRACE(static_cast<int>(e));
         EXPECT_EQ(EaseEvaluate(e, 0.0f), 0.0f);
@@ -40,6 +47,17 @@ TEST(EaseCurves, EveryCurveStartsAtZeroAndEndsAtOne) {
     EXPECT_LT(EaseEvaluate(Ease::InBack, 0.2f), 0.0f);
     EXPECT_NEAR(EaseEvaluate(Ease::Flash, 2.0f / 3.0f), 0.0f, 1e-5f);
     EXPECT_NEAR(EaseEvaluate(Ease::InOutQuad, 0.5f), 0.5f, 1e-6f);
+    // The in-out curves meet at the middle; in and out curves mirror each other.
+    for (Ease e : {Ease::InOutQuart, Ease::InOutQuint, Ease::InOutExpo, Ease::InOutCirc, Ease::InOutElastic,
+                   Ease::InOutBounce, Ease::InOutFlash})
+        EXPECT_NEAR(EaseEvaluate(e, 0.5f), 0.5f, 1e-5f) << static_cast<int>(e);
+    for (auto [in, out] : {std::pair{Ease::InQuart, Ease::OutQuart}, std::pair{Ease::InQuint, Ease::OutQuint},
+                           std::pair{Ease::InCirc, Ease::OutCirc}, std::pair{Ease::InBounce, Ease::OutBounce}})
+        EXPECT_NEAR(EaseEvaluate(in, 0.3f), 1 - EaseEvaluate(out, 0.7f), 1e-5f) << static_cast<int>(in);
+    EXPECT_GT(EaseEvaluate(Ease::OutElastic, 0.1f), 1.0f);  // swings past the end
+    EXPECT_LT(EaseEvaluate(Ease::InElastic, 0.9f), 0.0f);
+    EXPECT_NEAR(EaseEvaluate(Ease::InFlash, 1.0f / 3.0f), 1.0f / 3.0f, 1e-5f);  // a third of the way, fully on
+    EXPECT_NEAR(EaseEvaluate(Ease::OutFlash, 2.0f / 3.0f), 2.0f / 3.0f, 1e-5f);
 }
 
 TEST_F(TweenTest, OutBackOfHalfASecondEndsExactlyAtItsEndValue) {
@@ -258,4 +276,47 @@ TEST_F(TweenTest, ValueTypesAndRotationShortcut) {
     EXPECT_EQ(c, (Color{0, 0, 1, 0.5f}));
     EXPECT_EQ(v, (Vector2{3, -4}));
     EXPECT_NEAR(go->transform()->localEulerAngles().z, 90.0f, 1e-3f);
+}
+
+TEST(TweenPathTest, StraightPathHasConstantSpeedAndExactCorners) {
+    TweenPath path({{0, 0, 0}, {10, 0, 0}, {10, 30, 0}}, PathType::Linear);
+    EXPECT_FLOAT_EQ(path.length(), 40);
+    EXPECT_EQ(path.PointAt(0), (Vector3{0, 0, 0}));
+    EXPECT_EQ(path.PointAt(0.25f), (Vector3{10, 0, 0}));
+    EXPECT_TRUE(Vector3::Approximately(path.PointAt(0.5f), {10, 10, 0}));
+    EXPECT_EQ(path.PointAt(1), (Vector3{10, 30, 0}));
+    EXPECT_EQ(path.PointAt(-1), (Vector3{0, 0, 0}));   // clamped
+    EXPECT_EQ(path.PointAt(1.5f), (Vector3{10, 30, 0}));
+    EXPECT_EQ(TweenPath({}, PathType::Linear).PointAt(0.5f), Vector3::zero());
+    EXPECT_EQ(TweenPath({{3, 3, 3}, {3, 3, 3}}, PathType::CatmullRom).PointAt(0.5f), (Vector3{3, 3, 3}));
+}
+
+TEST(TweenPathTest, CatmullRomCurveRunsThroughEveryPoint) {
+    // A symmetric arch: the middle of the way is the middle point, and the curve bends outwards,
+    // so it is longer than the two straight segments.
+    TweenPath curve({{0, 0, 0}, {10, 10, 0}, {20, 0, 0}}, PathType::CatmullRom);
+    EXPECT_TRUE(Vector3::Approximately(curve.PointAt(0.5f), {10, 10, 0}));
+    EXPECT_GT(curve.length(), 2 * std::sqrt(200.0f));
+    EXPECT_EQ(curve.PointAt(1), (Vector3{20, 0, 0}));
+    float highest = 0;
+    for (int i = 0; i <= 100; ++i) highest = std::max(highest, curve.PointAt(i / 100.0f).y);
+    EXPECT_NEAR(highest, 10, 0.05f);  // the curve peaks at the middle point
+    // A coarser measure changes the length a little, never the points on the way.
+    TweenPath coarse({{0, 0, 0}, {10, 10, 0}, {20, 0, 0}}, PathType::CatmullRom, 1);
+    EXPECT_FLOAT_EQ(coarse.length(), 2 * std::sqrt(200.0f));
+}
+
+TEST_F(TweenTest, LocalPathStartsWhereTheTransformIsWhenItStarts) {
+    GameObject* go = GameObject::Create("t");
+    go->transform()->SetLocalPosition({1, 1, 0});
+    Tweens::LocalPath(go->transform(), {{5, 10, 0}, {15, 10, 0}}, 2.0f, PathType::Linear)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f);
+    world.Step(0.25);
+    go->transform()->SetLocalPosition({5, 0, 0});  // moved during the delay: the path starts here
+    world.Step(0.25 + 1.0);
+    EXPECT_TRUE(Vector3::Approximately(go->transform()->localPosition(), {5, 10, 0}));  // half of 20
+    world.Step(1.0);
+    EXPECT_EQ(go->transform()->localPosition(), (Vector3{15, 10, 0}));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }

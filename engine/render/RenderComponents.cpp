@@ -4,6 +4,7 @@
 #include "engine/platform/ArSession.h"
 #include "engine/platform/WebView.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -19,6 +20,7 @@ std::unique_ptr<Component> Make() {
 
 void RegisterRenderComponents() {
     ComponentTypes::Add<Camera>("Camera");
+    ComponentTypes::Add<Light>("Light");
     ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
     ComponentTypes::Add<SpriteMask>("SpriteMask");
     ComponentTypes::Add<WebView>("WebView");

@@ -1,0 +1,12 @@
+#include "engine/render/Light.h"
+
+#include "engine/Properties.h"
+
+namespace Engine {
+
+void Light::VisitProperties(PropertyVisitor& v) {
+    v.Field("color", color_);
+    v.Field("intensity", intensity_);
+}
+
+}  // namespace Engine
