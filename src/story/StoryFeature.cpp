@@ -6,6 +6,9 @@
 #include "story/theatre/OperaPageView.h"
 #include "story/theatre/TheatreManager.h"
 #include "story/theatre/TheatreProxy.h"
+#include "story/timeline/DynamicTimelineBinding.h"
+#include "story/timeline/TimeLineController.h"
+#include "story/timeline/TimelineTrackKinds.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
@@ -19,6 +22,9 @@ void StoryFeature::Install() {
     ProxyManager::RegisterService<EDSProxy>("EDSProxy");
     Engine::ComponentTypes::Add<TheatreManager>(TheatreManager::TypeName);
     Engine::ComponentTypes::Add<OperaPageView>(OperaPageView::TypeName);
+    Engine::ComponentTypes::Add<TimeLineController>(TimeLineController::TypeName);
+    Engine::ComponentTypes::Add<DynamicTimelineBinding>(DynamicTimelineBinding::TypeName);
+    TimelineTrackKinds::Register();
 }
 
 }  // namespace Norvane
