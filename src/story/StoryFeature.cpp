@@ -1,6 +1,13 @@
 #include "story/StoryFeature.h"
 
+#include "story/eds/DialogueItemView.h"
+#include "story/eds/DialogueLoading.h"
+#include "story/eds/DialogueScene.h"
+#include "story/eds/DialogueStoryPanel.h"
+#include "story/eds/EDSCallbackHelp.h"
 #include "story/eds/EDSProxy.h"
+#include "story/simple/ChatMsgItem.h"
+#include "story/simple/ChatMsgRecord.h"
 #include "story/spd/SDialogProxy.h"
 #include "story/spd/SPDialogProxy.h"
 #include "story/theatre/OperaPageView.h"
@@ -12,6 +19,7 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "ui/panels/PanelRegistry.h"
 
 namespace Norvane {
 
@@ -25,6 +33,13 @@ void StoryFeature::Install() {
     Engine::ComponentTypes::Add<TimeLineController>(TimeLineController::TypeName);
     Engine::ComponentTypes::Add<DynamicTimelineBinding>(DynamicTimelineBinding::TypeName);
     TimelineTrackKinds::Register();
+    Engine::ComponentTypes::Add<DialogueItemView>(DialogueItemView::TypeName);
+    Engine::ComponentTypes::Add<DialogueLoading>(DialogueLoading::TypeName);
+    Engine::ComponentTypes::Add<DialogueScene>(DialogueScene::TypeName);
+    Engine::ComponentTypes::Add<EDSCallbackHelp>(EDSCallbackHelp::TypeName);
+    Engine::ComponentTypes::Add<ChatMsgRecord>(ChatMsgRecord::TypeName);
+    Engine::ComponentTypes::Add<ChatMsgItem>(ChatMsgItem::TypeName);
+    NORVANE_LINK_PANEL(DialogueStoryPanel);
 }
 
 }  // namespace Norvane

@@ -8,6 +8,7 @@
 //   bool ReadJson(const std::string& text, DSData& out, JsonReadError& error) {
 //       return StoryJson::Read(text, out, error);
 //   }
+#include "engine/Math.h"
 #include "ui/resources/FileUtility.h"
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,17 @@ void Get(const nlohmann::json& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
     it->get_to(out);
+}
+
+// Vectors written as [x, y(, z)] or {"x": .., "y": ..(, "z": ..)}: the members that are there
+// are read, the others keep their values; another kind of value throws (a wrong member type).
+void ReadVector(const nlohmann::json& value, Engine::Vector2& out);
+void ReadVector(const nlohmann::json& value, Engine::Vector3& out);
+inline void Get(const nlohmann::json& j, const char* key, Engine::Vector2& out) {
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) ReadVector(*it, out);
+}
+inline void Get(const nlohmann::json& j, const char* key, Engine::Vector3& out) {
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) ReadVector(*it, out);
 }
 
 // Parses text as one JSON object and reads it into out (through from_json). False, with error
