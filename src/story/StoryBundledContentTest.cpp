@@ -8,7 +8,26 @@
 #include "story/theatre/OneWordInfoModel.h"
 #include "story/theatre/TheatreProxy.h"
 
+#include "story/StoryFeature.h"
+#include "story/eds/DialogueItemView.h"
+#include "story/eds/DialogueScene.h"
+#include "story/simple/ChatMsgItem.h"
+#include "story/simple/ChatMsgRecord.h"
+#include "story/timeline/DynamicTimelineBinding.h"
+
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/media/TimelineAsset.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/Text.h"
 #include "tables/SPDialogueModel.h"
 
 namespace Norvane {
@@ -56,6 +75,67 @@ TEST_F(StoryBundledContentTest, EveryDreamSceneRowHasAWalkableScript) {
         ASSERT_TRUE(script) << row.edsID;
         EXPECT_FALSE(script->nodes.empty()) << row.edsID;
         EXPECT_FALSE(EdsExtension::Get(&row, 1).empty()) << row.edsID;
+    }
+}
+
+TEST_F(StoryBundledContentTest, TheDreamScenePlayerTemplateHoldsEveryPartItBinds) {
+    StoryFeature::Install();
+    Engine::GameObject* panel = Engine::Instantiate(std::string("Blueprints/UI/DialogueStoryPanel"));
+    ASSERT_NE(panel, nullptr);
+    Engine::Transform* root = panel->transform();
+    for (const char* path : {"content", "content/aIDialog", "content/playerDialog", "content/asideDialog", "content/optionDialog",
+                             "content/continuebtn", "qtePanel", "ChatLog", "LoadingCanvas"})
+        EXPECT_NE(root->Find(path), nullptr) << path;
+    for (const char* path : {"content/aIDialog/npcDlgText", "content/aIDialog/aIName", "content/playerDialog/playerDlgText",
+                             "content/playerDialog/playerName", "content/asideDialog/asideDlgText"}) {
+        Engine::Transform* t = root->Find(path);
+        EXPECT_TRUE(t && t->gameObject()->GetComponent<Engine::Text>()) << path;
+    }
+    for (const char* path : {"content/EmptyButton", "content/chatLogBtn", "content/backbtn", "content/backBtn",
+                             "ChatLog/ChatLogBackBtn"}) {
+        Engine::Transform* t = root->Find(path);
+        EXPECT_TRUE(t && t->gameObject()->GetComponent<Engine::Button>()) << path;
+    }
+    for (int i = 0; i < 5; ++i) {
+        Engine::Transform* slot = root->Find("content/optionDialog/PlayerSelection" + std::to_string(i));
+        ASSERT_NE(slot, nullptr) << i;
+        auto* view = slot->gameObject()->GetComponent<DialogueItemView>();
+        ASSERT_NE(view, nullptr) << i;
+        view->Bind();  // hidden in the template: the player binds it
+        EXPECT_TRUE(view->Selection && view->text && view->canvasGroup && view->clockObject && view->clockImage) << i;
+    }
+    Engine::Transform* log = root->Find("ChatLog/chatMsgLog");
+    ASSERT_NE(log, nullptr);
+    auto* record = log->gameObject()->GetComponent<ChatMsgRecord>();
+    ASSERT_NE(record, nullptr);
+    record->Bind();
+    EXPECT_TRUE(record->mLoopListView);
+    Engine::Transform* row = log->Find("ChatMsgItem");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->gameObject()->GetComponent<ChatMsgItem>(), nullptr);
+    // The quick-time targets.
+    EXPECT_TRUE(Engine::Resources::HasTemplate("Prefabs/EDS/EDSPathFollow"));
+    EXPECT_TRUE(Engine::Resources::HasTemplate("Prefabs/EDS/EDSTouchBtn"));
+}
+
+TEST_F(StoryBundledContentTest, TheSampleDreamSceneMovesItsCameraByTheSceneRow) {
+    StoryFeature::Install();
+    Engine::SceneManager::LoadScene("Dream_201", Engine::LoadSceneMode::Additive);
+    world.StepFrames(2);
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName("Dream_201");
+    ASSERT_NE(scene, nullptr);
+    DynamicTimelineBinding* binding = nullptr;
+    for (Engine::GameObject* r : scene->GetRootGameObjects())
+        if (!binding) binding = r->GetComponentInChildren<DynamicTimelineBinding>();
+    ASSERT_NE(binding, nullptr);
+    EXPECT_NE(scene->FindRoot("Scene")->GetComponent<DialogueScene>(), nullptr);
+    const Eds* row = EdsModel::Instance().GetRes(201);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(binding->assetsList.size(), 1u);
+    EXPECT_EQ(DynamicTimelineBinding::AssetName(binding->assetsList[0].get()), EdsExtension::Get(row, 1));
+    for (const auto& entry : binding->dSTimelineDatas.OtherBindingDatas) {
+        EXPECT_TRUE(entry.Value) << entry.Key;
+        EXPECT_NE(binding->assetsList[0]->FindTrack(entry.Key), nullptr) << entry.Key;
     }
 }
 

@@ -30,7 +30,11 @@ void DialogueItemView::VisitProperties(Engine::PropertyVisitor& v) {
     v.Field("animCurve", animCurve);
 }
 
-void DialogueItemView::Awake() {
+void DialogueItemView::Awake() { Bind(); }
+
+void DialogueItemView::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* go = gameObject();
     if (!Selection) Selection = Engine::Find<Engine::Button>(go, selectionPath_);
     if (!text) text = Engine::Find<Engine::Text>(go, textPath_);

@@ -65,6 +65,10 @@ public:
     Engine::Routine WaitReplace(Engine::GameObject* obj, float time);
     Engine::Routine HideObject(Engine::GameObject* obj, float time);
 
+    // Finds the parts named by the template values (once; Awake does it too, and a slot hidden
+    // in its template wakes only when first shown).
+    void Bind();
+
     // The shake curve at t (0..1) of the move.
     float CurveAt(float t) const;
 
@@ -85,6 +89,7 @@ private:
     int _Index = 0;
     int _ReplaceIdx = -1;
     Engine::RoutineHandle timer_;
+    bool bound_ = false;
 
     std::string selectionPath_ = "Selection", textPath_ = "text", groupPath_, clockPath_ = "clockObject",
                 clockImagePath_ = "clockObject/clockImage";

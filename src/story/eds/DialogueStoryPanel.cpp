@@ -108,6 +108,7 @@ void DialogueStoryPanel::Bind() {
         PlayerSelection[static_cast<std::size_t>(i)] = object(path.c_str());
         PlayerSelectionView[static_cast<std::size_t>(i)] =
             PlayerSelection[static_cast<std::size_t>(i)]->GetOrAddComponent<DialogueItemView>();
+        PlayerSelectionView[static_cast<std::size_t>(i)]->Bind();
     }
     EmptyButton = Engine::Find<Engine::Button>(go, "content/EmptyButton");
     continuebtn = object("content/continuebtn");
@@ -119,6 +120,7 @@ void DialogueStoryPanel::Bind() {
     qtePanel = object("qtePanel");
     ChatLog = object("ChatLog");
     chatMsgLog = Engine::Find<ChatMsgRecord>(go, "ChatLog/chatMsgLog");
+    chatMsgLog->Bind();
     ChatLogBackBtn = Engine::Find<Engine::Button>(go, "ChatLog/ChatLogBackBtn");
     backMask = Engine::Find<Engine::Image>(go, "backMask");
     if (Engine::Transform* t = transform()->Find("LoadingCanvas")) LoadingCanvas = t->gameObject()->GetComponent<DialogueLoading>();

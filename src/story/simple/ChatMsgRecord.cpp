@@ -14,7 +14,9 @@ void ChatMsgRecord::VisitProperties(Engine::PropertyVisitor& v) {
     v.Field("itemPrefab", itemPrefab_);
 }
 
-void ChatMsgRecord::Awake() {
+void ChatMsgRecord::Awake() { Bind(); }
+
+void ChatMsgRecord::Bind() {
     if (mLoopListView) return;
     Engine::Transform* holder = listPath_.empty() ? transform() : transform()->Find(listPath_);
     if (holder) mLoopListView = holder->gameObject()->GetComponent<Engine::LoopListView>();

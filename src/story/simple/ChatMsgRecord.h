@@ -33,6 +33,8 @@ public:
     int totalCount = 0;
     std::vector<ChatMsg> listChatMsg;
 
+    // Finds the list (Awake does it too; a backlog hidden in its template wakes when shown).
+    void Bind();
     // An empty backlog; the list shows no row.
     void InitChatMsgLog();
     void AddLog(std::string talker, std::string dialogueContent, int actorType);

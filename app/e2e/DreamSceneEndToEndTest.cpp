@@ -1,0 +1,141 @@
+// A dream scene in the running program: after the guest login the sample scene of character 2
+// is loaded behind the screen and the dream-scene player opened on it, as the room screen and
+// the sweet-dream page will do (neither is built yet). In the console the narration types out
+// while the scene's camera timeline runs (its light and speech bubble tracks act), taps go on,
+// an option is chosen, and the finish answers the caller; opened from a room, the finish reaches
+// the local server, which marks the scene played.
+#include "app/testing/EndToEnd.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Text.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/EDSData.h"
+#include "protocol/SprotoType/EDSReqData.h"
+#include "protocol/SprotoType/PFinishEDS.h"
+#include "story/eds/DialogueStoryPanel.h"
+#include "story/eds/DialogueStoryPanelData.h"
+#include "story/eds/EDSProxy.h"
+#include "core/services/ProxyManager.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace norvane {
+namespace {
+
+using Norvane::DialogueStoryPanel;
+using Norvane::DialogueStoryPanelData;
+using Norvane::EDSFromType;
+
+constexpr int kSample = 201;
+constexpr const char* kPanel = "UIRoot/Canvas/Level1/DialogueStoryPanel";
+
+class DreamSceneEndToEndTest : public ::testing::Test {
+protected:
+    // The sample's own scene, loaded beside the main scene, then the player on it.
+    void OpenOverTheScene(EDSFromType from) {
+        Engine::SceneManager::LoadSceneAsync("Dream_201", Engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(e2e.StepUntil([] { return Engine::SceneManager::GetSceneByName("Dream_201") != nullptr; }, 5));
+        auto data = std::make_shared<DialogueStoryPanelData>();
+        data->edsId = kSample;
+        data->WhereIsFrom = from;
+        data->FinishDialogCallback = [this](bool finished, std::shared_ptr<SprotoType::EDSReqData> result) {
+            finishes.push_back({finished, result ? result->data() : std::string("<none>")});
+        };
+        ASSERT_NE(Norvane::UIMgr::OpenPanel<DialogueStoryPanel>(Norvane::UILevel::Level1, data, false), nullptr);
+    }
+    // An object of the sample scene by its path from a root ("Stage/Lamp").
+    Engine::GameObject* InScene(const std::string& path) const {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName("Dream_201");
+        const auto slash = path.find('/');
+        Engine::GameObject* root = scene ? scene->FindRoot(path.substr(0, slash)) : nullptr;
+        if (!root || slash == std::string::npos) return root;
+        Engine::Transform* t = root->transform()->Find(path.substr(slash + 1));
+        return t ? t->gameObject() : nullptr;
+    }
+    static std::string Path(const std::string& below) { return std::string(kPanel) + "/" + below; }
+
+    EndToEnd e2e;
+    struct Finished {
+        bool finished;
+        std::string answers;
+    };
+    std::vector<Finished> finishes;
+};
+
+TEST_F(DreamSceneEndToEndTest, TheSampleScenePlaysThroughTheConsoleOverItsOwnScene) {
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    OpenOverTheScene(EDSFromType::Goal);
+    auto* lamp = InScene("Stage/Lamp")->GetComponent<Engine::Light>();
+    const Engine::Color own = lamp->color();
+
+    // Node 0: narration at camera point 1, which plays "Timeline_Rain_01" at once.
+    std::string out = e2e.Run("step 0.5\n");
+    EXPECT_NE(out.find("screen DialogueStoryPanel (" + std::string(kPanel) + ")"), std::string::npos) << out;
+    EXPECT_NE(lamp->color(), own) << "the light track blends the lamp";
+    EXPECT_TRUE(InScene("Stage/Speech")->activeSelf()) << "the speech bubble shows";
+    EXPECT_EQ(InScene("Stage/Speech")->transform()->Find("Bubble/Text")->gameObject()->GetComponent<Engine::Text>()->text(),
+              "……");
+    out = e2e.Run("step 3\n");
+    EXPECT_NE(out.find("text   " + Path("content/asideDialog/asideDlgText") + " \"窗外的雨一直没有停。\""),
+              std::string::npos)
+        << out;
+    EXPECT_FALSE(InScene("Stage/Speech")->activeSelf()) << "the bubble's clip is over";
+
+    // Node 1: two lines of the character, each after a tap.
+    out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\n");
+    EXPECT_NE(out.find("text   " + Path("content/aIDialog/aIName") + " \"林夜\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"这么晚了，还没睡吗？\""), std::string::npos) << out;
+    out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\n");
+    EXPECT_NE(out.find("\"要不要出来走走？\""), std::string::npos) << out;
+
+    // Node 2: the options; the first is chosen.
+    out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 0.5\n");
+    EXPECT_NE(out.find("button " + Path("content/optionDialog/PlayerSelection0") + " \"好，我马上下来。\""),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("button " + Path("content/optionDialog/PlayerSelection1") + " \"今天太累了，改天吧。\""),
+              std::string::npos)
+        << out;
+    out = e2e.Run("click " + Path("content/optionDialog/PlayerSelection0") + "\nstep 3\n");
+    EXPECT_NE(out.find("\"那我在楼下等你。\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("button " + Path("content/optionDialog")), std::string::npos) << "the options are gone";
+
+    // The end: a fade to black, then the caller hears the answers and the main scene loads.
+    out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\nscreens\n");
+    ASSERT_EQ(finishes.size(), 1u) << out;
+    EXPECT_TRUE(finishes[0].finished);
+    EXPECT_EQ(finishes[0].answers, "0");
+    EXPECT_EQ(out.substr(out.find("> screens")).find("DialogueStoryPanel"), std::string::npos) << out;
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Main");
+}
+
+TEST_F(DreamSceneEndToEndTest, FromARoomTheFinishReachesTheServerWhichMarksTheScenePlayed) {
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* eds = Norvane::ProxyManager::GetProxy<Norvane::EDSProxy>();
+    ASSERT_NE(eds, nullptr);
+    ASSERT_EQ(eds->GetState(kSample), 0);
+    OpenOverTheScene(EDSFromType::Room);
+    const std::string tap = "click " + Path("content/EmptyButton") + "\nstep 3\n";
+    e2e.Run("step 3\n" + tap + tap + tap);
+    e2e.Run("click " + Path("content/optionDialog/PlayerSelection1") + "\nstep 3\n" + tap + "step 1\n");
+    ASSERT_TRUE(e2e.StepUntil([&] { return eds->GetState(kSample) == 1; }, 5));  // the server's push
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PFinishEDS::Tag), 1u);
+    EXPECT_EQ(eds->allEDSDic.at(kSample)->data(), "1");
+    EXPECT_TRUE(finishes.empty());  // a room hears nothing through the callback
+    // The room screen is a later feature: the player says it could not go back to it.
+    bool noted = false;
+    for (const auto& line : e2e.world().Logs())
+        noted = noted || line.text.find("The room screen is not installed") != std::string::npos;
+    EXPECT_TRUE(noted);
+}
+
+}  // namespace
+}  // namespace norvane
