@@ -40,8 +40,8 @@
 // options, a Video record without an answer for an options node, an answer outside the node's
 // options, or a branch without its `next` entry ends the scene through its finish (logged).
 #include "engine/Ref.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
-#include "engine/Tween.h"
 #include "story/eds/DSData.h"
 #include "story/eds/DialogGoOnCondition.h"
 #include "story/eds/DialogueStoryPanelData.h"

@@ -3,11 +3,13 @@
 #include "story/eds/DreamSceneTestSupport.h"
 
 #include "story/eds/DialogueItemView.h"
+#include "story/eds/DialogueScene.h"
 #include "story/eds/DreamSceneHooks.h"
 #include "story/simple/ChatMsgRecord.h"
 #include "story/timeline/DynamicTimelineBinding.h"
 
 #include "engine/SceneManager.h"
+#include "engine/media/Animator.h"
 #include "engine/Transform.h"
 #include "engine/media/PlayableDirector.h"
 #include "engine/media/TimelineAsset.h"
@@ -19,6 +21,7 @@
 #include "protocol/SprotoType/EDSData.h"
 #include "protocol/SprotoType/PFinishDream.h"
 #include "protocol/SprotoType/PFinishEDS.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 
 #include <cmath>
@@ -109,6 +112,44 @@ TEST_F(DialogueStoryPanelTest, NarrationPlaysDuringACameraMoveOtherNodesWaitForI
     EXPECT_FALSE(panel->SwitchingCamera);
     EXPECT_TRUE(Shown(panel->aIDialog));
     EXPECT_EQ(Said(), "嗯");
+}
+
+TEST_F(DialogueStoryPanelTest, VoicesActionsAndCameraMovesAreWaitedForButNeverForEver) {
+    storytest::WriteTable(world, "SoundTable", R"({"id":5001,"type":5,"resName":"voice_a"})");
+    storytest::WriteContent(world, "Sound/5/voice_a.json", R"({"length":2})");
+    AudioManager::Instance()->Init();
+    storytest::WriteContent(world, "Animators/dream.json",
+                            R"({"layers":[{"name":"Base","states":[{"name":"Idle","length":1,"loop":true},)"
+                            R"({"name":"wave","length":1.5}]}]})");
+    Engine::GameObject* set = Engine::GameObject::Create("Set");
+    set->SetActive(false);
+    set->AddComponent<Engine::Animator>()->SetController("Animators/dream");
+    set->AddComponent<DialogueScene>()->animator = set->GetComponent<Engine::Animator>();
+    // A camera side whose director is missing: its move never reports an end.
+    storytest::WriteContent(world, "Timelines/EDS/301_c1.json", R"({"duration":1})");
+    auto* binding = set->AddComponent<DynamicTimelineBinding>();
+    binding->assetsList = {Engine::TimelineAsset::Load("Timelines/EDS/301_c1")};
+    set->SetActive(true);
+    Script(Node(0, Line("嗯", R"("showInterval":0,"audioName":"5001")"), "1") + "," +
+           Node(0, Line("挥手", R"("showInterval":0,"actionName":"wave")"), "2") + "," +
+           Node(0, Line("看窗外", R"("showInterval":0,"PointLocation":1)"), "-1"));
+    Open(EDSFromType::Goal);
+    world.Step(1.5);
+    EXPECT_FALSE(Shown(panel->continuebtn));  // the voice plays for 2 s
+    world.Step(0.8);
+    EXPECT_TRUE(Shown(panel->continuebtn));
+    Tap();
+    world.Step(1.0);
+    EXPECT_EQ(Said(), "挥手");
+    EXPECT_FALSE(Shown(panel->continuebtn));  // the wave lasts 1.5 s
+    world.Step(0.7);
+    EXPECT_TRUE(Shown(panel->continuebtn));
+    Tap();
+    world.Step(2.5);
+    EXPECT_FALSE(Shown(panel->aIDialog));  // waiting for the camera
+    world.Step(1.0);                       // its length and the grace have passed
+    EXPECT_TRUE(Shown(panel->aIDialog));
+    EXPECT_EQ(LogCount("the camera move did not report its end in time"), 1);
 }
 
 TEST_F(DialogueStoryPanelTest, BacklogHoldsTheGameAndClosingTheScreenLetsItGo) {
