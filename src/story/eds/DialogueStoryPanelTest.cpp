@@ -299,6 +299,17 @@ TEST_F(DialogueStoryPanelTest, RoomReportsAnswersAndRewardsInPlayOrderAndReturns
 
 TEST_F(DialogueStoryPanelTest, SweetDreamReportsOnlyAnUnfinishedDreamAndVideoNothing) {
     ASSERT_TRUE(ConnectNow());
+    // The sweet dream's outfit reaches the room's avatar set-up; the room's pop-ups are hidden.
+    storytest::WriteTable(world, "FashionTable", R"({"id":2101,"chr":2,"res":"11;-1;12"})");
+    auto& hooks = DreamSceneHooks::Instance();
+    hooks.sweetDreamFashion = [](int dreamId) -> std::optional<int> {
+        if (dreamId == 12) return 2101;
+        return std::nullopt;
+    };
+    std::vector<std::pair<int, std::vector<int>>> avatars;
+    int pops = 0;
+    hooks.initAvatarSystem = [&](int chr, const std::vector<int>& parts) { avatars.emplace_back(chr, parts); };
+    hooks.clearRoomPop = [&] { ++pops; };
     Script(Node(1, Line("甲") + "," + Line("乙"), "1,2") + "," + Node(0, Line("a", R"("showInterval":0)"), "-1") + "," +
            Node(0, Line("b", R"("showInterval":0)"), "-1"));
     struct Case {
@@ -340,6 +351,9 @@ TEST_F(DialogueStoryPanelTest, SweetDreamReportsOnlyAnUnfinishedDreamAndVideoNot
     auto sent = std::dynamic_pointer_cast<SprotoType::PFinishDream::request>(server.Received().back().record);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->id(), 12);
+    using Avatar = std::pair<int, std::vector<int>>;
+    EXPECT_EQ(avatars, (std::vector<Avatar>{{2, {11, 12}}, {2, {11, 12}}, {2, {}}}));  // a replay wears nothing
+    EXPECT_EQ(pops, 3);
 }
 
 TEST_F(DialogueStoryPanelTest, ScriptsThatCannotBePlayedEndThroughTheFinish) {

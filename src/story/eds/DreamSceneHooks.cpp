@@ -1,12 +1,17 @@
 #include "story/eds/DreamSceneHooks.h"
 
+#include "core/util/StringHelper.h"
 #include "engine/Log.h"
+#include "outfits/FashionModel.h"
 
 namespace Norvane {
 
 std::vector<int> DreamSceneHooks::SweetDreamParts(int dreamId) {
-    const auto& hook = Instance().sweetDreamParts;
-    return hook ? hook(dreamId) : std::vector<int>{};
+    const auto& hook = Instance().sweetDreamFashion;
+    const std::optional<int> fashion = hook ? hook(dreamId) : std::nullopt;
+    const Fashion* row = fashion ? FashionModel::Instance().GetFashionById(*fashion) : nullptr;
+    if (!row) return {};
+    return StringHelper::String2IdList(row->res, ';', -1);
 }
 
 void DreamSceneHooks::InitAvatarSystem(int chrId, const std::vector<int>& parts) {

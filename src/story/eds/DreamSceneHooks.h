@@ -1,13 +1,14 @@
 #pragma once
 // What the dream-scene player needs of the features above the story: the rooms (the room
-// screen it returns to, the room's door object) and the story modes (the outfit of a sweet
-// dream). Each feature fills its entries when it installs; an unset entry does nothing and
+// screen it returns to, the room's door object) and the story modes (the outfit row a sweet
+// dream is played in). Each feature fills its entries when it installs; an unset entry does nothing and
 // answers "none" (no outfit parts), so the player runs before those features have landed. Kept
 // in a singleton, so every test world starts without them.
 #include "core/util/Singleton.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace SprotoType {
@@ -21,8 +22,8 @@ class DreamSceneHooks : public Singleton<DreamSceneHooks> {
 
 public:
     // ---- story modes ----
-    // The outfit parts of a sweet dream (its Dream row's outfit row's `res` as ids, -1 left out).
-    std::function<std::vector<int>(int dreamId)> sweetDreamParts;
+    // DreamModel.GetDreamById(dreamId).fashion: the outfit row of a sweet dream; none without a row.
+    std::function<std::optional<int>(int dreamId)> sweetDreamFashion;
     // ---- rooms ----
     // PlayerDoor.InitAvatarSystem: the scene's character and its outfit parts.
     std::function<void(int chrId, const std::vector<int>& parts)> initAvatarSystem;
@@ -31,6 +32,8 @@ public:
     // Opens PlayerRoomPanel on Level1 with the character's record and where it was opened from.
     std::function<void(std::shared_ptr<SprotoType::CharacterData> characterInfo, int whereIsFrom)> openRoom;
 
+    // The outfit parts a sweet dream is played in: its outfit row's `res` read as ids (-1 left
+    // out); none without a dream row or an outfit row.
     static std::vector<int> SweetDreamParts(int dreamId);
     static void InitAvatarSystem(int chrId, const std::vector<int>& parts);
     static void ClearRoomPop();
