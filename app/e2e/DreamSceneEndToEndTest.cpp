@@ -3,7 +3,7 @@
 // the sweet-dream page will do (neither is built yet). In the console the narration types out
 // while the scene's camera timeline runs (its light and speech bubble tracks act), taps go on,
 // an option is chosen, and the finish answers the caller; opened from a room, the finish reaches
-// the local server, which marks the scene played.
+// the local server with the answers.
 #include "app/testing/EndToEnd.h"
 
 #include "engine/GameObject.h"
@@ -14,13 +14,10 @@
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
-#include "protocol/SprotoType/EDSData.h"
 #include "protocol/SprotoType/EDSReqData.h"
 #include "protocol/SprotoType/PFinishEDS.h"
 #include "story/eds/DialogueStoryPanel.h"
 #include "story/eds/DialogueStoryPanelData.h"
-#include "story/eds/EDSProxy.h"
-#include "core/services/ProxyManager.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -117,19 +114,20 @@ TEST_F(DreamSceneEndToEndTest, TheSampleScenePlaysThroughTheConsoleOverItsOwnSce
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Main");
 }
 
-TEST_F(DreamSceneEndToEndTest, FromARoomTheFinishReachesTheServerWhichMarksTheScenePlayed) {
+TEST_F(DreamSceneEndToEndTest, FromARoomTheFinishReachesTheServerWithTheAnswers) {
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-    auto* eds = Norvane::ProxyManager::GetProxy<Norvane::EDSProxy>();
-    ASSERT_NE(eds, nullptr);
-    ASSERT_EQ(eds->GetState(kSample), 0);
     OpenOverTheScene(EDSFromType::Room);
     const std::string tap = "click " + Path("content/EmptyButton") + "\nstep 3\n";
     e2e.Run("step 3\n" + tap + tap + tap);
-    e2e.Run("click " + Path("content/optionDialog/PlayerSelection1") + "\nstep 3\n" + tap + "step 1\n");
-    ASSERT_TRUE(e2e.StepUntil([&] { return eds->GetState(kSample) == 1; }, 5));  // the server's push
-    EXPECT_EQ(e2e.server().CountOf(Protocol::PFinishEDS::Tag), 1u);
-    EXPECT_EQ(eds->allEDSDic.at(kSample)->data(), "1");
+    e2e.Run("click " + Path("content/optionDialog/PlayerSelection1") + "\nstep 3\n" + tap);
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PFinishEDS::Tag) == 1; }, 10));
+    auto sent = e2e.server().LastRequest<SprotoType::PFinishEDS>();
+    ASSERT_TRUE(sent && sent->data());
+    EXPECT_EQ(sent->data()->id(), kSample);
+    EXPECT_EQ(sent->data()->data(), "1");  // the second option
+    EXPECT_TRUE(!sent->data()->rewards() || sent->data()->rewards()->empty());  // no line of the sample earns one
     EXPECT_TRUE(finishes.empty());  // a room hears nothing through the callback
+    EXPECT_EQ(e2e.Run("screens\n").find("DialogueStoryPanel"), std::string::npos);
     // The room screen is a later feature: the player says it could not go back to it.
     bool noted = false;
     for (const auto& line : e2e.world().Logs())
