@@ -8,8 +8,17 @@
 #include "story/theatre/TheatreManager.h"
 #include "story/theatre/TheatreProxy.h"
 
+#include "story/eds/DialogueItemView.h"
+#include "story/eds/DialogueStoryPanel.h"
+#include "story/simple/ChatMsgRecord.h"
+#include "story/timeline/DynamicTimelineBinding.h"
+#include "story/timeline/TimeLineController.h"
+#include "story/timeline/TimelineTrackKinds.h"
+
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "engine/media/PlayableBehaviour.h"
+#include "ui/panels/PanelRegistry.h"
 
 namespace Norvane {
 namespace {
@@ -33,6 +42,14 @@ TEST_F(StoryFeatureTest, TheStoryServicesTakeTheirSlots) {
     EXPECT_EQ(services[12]->ProxyName(), "Proxy");
     EXPECT_TRUE(Engine::ComponentTypes::Has(TheatreManager::TypeName));
     EXPECT_TRUE(Engine::ComponentTypes::Has(OperaPageView::TypeName));
+    // The dream scenes and timelines: their component types, the player's screen, the track kinds.
+    for (const char* type : {TimeLineController::TypeName, DynamicTimelineBinding::TypeName, DialogueItemView::TypeName,
+                             ChatMsgRecord::TypeName})
+        EXPECT_TRUE(Engine::ComponentTypes::Has(type)) << type;
+    EXPECT_TRUE(PanelRegistry::Has(DialogueStoryPanel::NAME));
+    for (const char* kind : {TimelineTrackKinds::Bubble, TimelineTrackKinds::SendText, TimelineTrackKinds::Transition,
+                             TimelineTrackKinds::MethodCall, TimelineTrackKinds::MoveEvent, TimelineTrackKinds::Light})
+        EXPECT_TRUE(Engine::TimelineTracks::HasKind(kind)) << kind;
     ProxyManager::Instance()->UnInit();
 }
 
