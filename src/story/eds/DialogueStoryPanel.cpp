@@ -21,7 +21,6 @@
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/RichText.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -79,11 +78,6 @@ void SetShown(Engine::GameObject* go, bool shown) {
 
 Engine::RectTransform* RectOf(Engine::Component* c) {
     return c ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
-}
-
-// Plain characters as a label shows them literally.
-std::string Literal(const Engine::Text& label, const std::string& plain) {
-    return label.supportRichText() ? Engine::RichText::Escape(plain) : plain;
 }
 
 }  // namespace
@@ -389,13 +383,11 @@ Engine::Routine DialogueStoryPanel::StartChat() {
 Engine::Routine DialogueStoryPanel::NormalDialogue(Engine::Text* box, Engine::Text* name, const DialogueNode& node) {
     const int type = node.uType;
     for (const Comment& comment : node.comment) {
-        if (box) box->SetText({});
-        const bool rich = box && box->supportRichText();
-        std::string line;  // what the box shows at the end (markup for a rich-text box)
+        if (box) box->SetMaxVisibleCharacters(0);
         if (comment.text.empty()) {
             SwitchMode(-1);
         } else {
-            line = WithNickname(comment.text, rich);
+            if (box) box->SetText(WithNickname(comment.text, box->supportRichText()));
             const std::string logged = WithNickname(comment.text, true);  // the backlog rows are rich text
             if (type == 1) {
                 SwitchMode(1);
@@ -424,19 +416,18 @@ Engine::Routine DialogueStoryPanel::NormalDialogue(Engine::Text* box, Engine::Te
         IsJump = false;
         IsClickEmpty = false;
 
-        // Typing on real time: one character per interval, typed after n + 3 intervals; the
-        // characters are those the player sees (a plain box shows its markup as characters).
-        const Engine::RichText parsed = Engine::RichText::Parse(rich ? line : Engine::RichText::Escape(line));
-        const int n = parsed.CharacterCount();
+        // Typing on real time: one character per interval, typed after n + 3 intervals (n the
+        // characters the box shows, without tags).
+        const int n = box && !comment.text.empty() ? box->characterCount() : 0;
         for (int step = 0; step < n + 3;) {
             co_await Engine::WaitRealSeconds(std::max(0.0f, comment.showInterval));
             if (IsJump) break;
             if (IsPause) continue;
             ++step;
-            if (box && step <= n) box->SetText(Literal(*box, parsed.Reveal(step)));
+            if (box) box->SetMaxVisibleCharacters(step);
         }
         IsJump = true;
-        if (box) box->SetText(line);
+        if (box) box->SetMaxVisibleCharacters(-1);
 
         int reward = 0;
         if (!comment.rewardList.empty() && StringHelper2::TryParseInt(comment.rewardList, reward)) RewardIds.push_back(reward);

@@ -55,10 +55,10 @@ TEST_F(DialogueStoryPanelTest, LinesTypeOutOnRealTimeAndWaitForATapAfterThem) {
     EXPECT_FALSE(Shown(panel->optionDialog));
     EXPECT_EQ(panel->playerName->text(), "我");
     world.Step(0.2);
-    EXPECT_EQ(panel->playerDlgText->text(), "你好");  // two intervals, two characters
+    EXPECT_EQ(panel->playerDlgText->visibleText(), "你好");  // two intervals, two characters
     Tap();                                            // while typing: ignored
     world.Step(0.3);                                  // 0.55 s: all 4 characters, 1 of the 3 extra intervals
-    EXPECT_EQ(panel->playerDlgText->text(), "你好小林");
+    EXPECT_EQ(panel->playerDlgText->visibleText(), "你好小林");
     EXPECT_FALSE(Shown(panel->continuebtn));
     world.Step(0.2);  // 0.75 s: n + 3 intervals have passed
     EXPECT_TRUE(Shown(panel->continuebtn));

@@ -82,7 +82,7 @@ protected:
     }
     bool Shown(Engine::GameObject* go) const { return go && go->activeInHierarchy(); }
     bool IsOpen() const { return UIMgr::GetPanel<DialogueStoryPanel>() != nullptr; }
-    std::string Said() const { return panel && panel->npcDlgText ? panel->npcDlgText->text() : std::string(); }
+    std::string Said() const { return panel && panel->npcDlgText ? panel->npcDlgText->visibleText() : std::string(); }
 
     struct Finished {
         bool finished = false;
