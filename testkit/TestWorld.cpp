@@ -88,9 +88,19 @@ void TestWorld::StepFrames(int n, double frameDelta) {
 }
 
 bool TestWorld::StepUntil(const std::function<bool()>& done, double maxGameSeconds, double frameDelta) {
+    using namespace std::chrono;
     const double end = clock_->Now() + maxGameSeconds;
+    const auto realStart = steady_clock::now();
     while (!done()) {
-        if (clock_->Now() >= end) return false;
+        if (clock_->Now() >= end) {
+            // With a loopback peer, what the test waits for may be a push still on its way (no
+            // request of the client waits for it): frames go on without game time until
+            // kMinPeerWait real seconds have passed since the wait began.
+            if (!peerBusy_ || steady_clock::now() - realStart >= duration<double>(kMinPeerWait)) return false;
+            std::this_thread::sleep_for(microseconds(200));
+            runtime_->RunFrame();
+            continue;
+        }
         PaceTo(std::min(end, clock_->Now() + frameDelta));
         runtime_->RunFrame();
     }

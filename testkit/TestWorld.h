@@ -57,7 +57,10 @@ public:
     // the peer's threads, so a loaded machine never makes a watchdog take a slow reply for a lost
     // one. After kMaxPeerWait real seconds of one wait, game time runs on as usual, so a test of a
     // lost reply still sees its time-outs. Step, StepFrames and StepUntil all pace this way.
+    // StepUntil with a probe set also gives what it waits for kMinPeerWait real seconds after
+    // its game time is up (a push on its way has no request waiting for it).
     static constexpr double kMaxPeerWait = 5.0;
+    static constexpr double kMinPeerWait = 1.0;
     void SetPeerBusy(std::function<bool()> probe) { peerBusy_ = std::move(probe); }
     // Sets the clock for the next frame towards t: all the way, or 1 ms at most while a peer is
     // busy. Returns the time set.

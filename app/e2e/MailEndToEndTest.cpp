@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace norvane {
 namespace {
 
@@ -93,7 +95,9 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
     EXPECT_EQ(detail->mail()->mail_state(), 10);
     EXPECT_FALSE(detail->getItemBtn()->gameObject()->activeSelf());
     EXPECT_TRUE(detail->received()->activeSelf());
-    EXPECT_EQ(out.find("button UIRoot/Canvas/Level2/MailDetailPanel/getItemBtn"), std::string::npos) << out;
+    // The screen as printed after the step (the tap's own print may come before the reply).
+    const std::string afterStep = out.substr(std::min(out.size(), out.rfind("> step 1")));
+    EXPECT_EQ(afterStep.find("button UIRoot/Canvas/Level2/MailDetailPanel/getItemBtn"), std::string::npos) << out;
 
     // Back to the list, the second mail read: no unread mail is left and the mark is cleared.
     out = e2e.Run("click backBtn\nstep 1\nclick mailLoopListView/Content/MailListItem2\nstep 1\nclick backBtn\nstep 1");
