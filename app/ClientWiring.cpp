@@ -1,6 +1,7 @@
 #include "app/ClientWiring.h"
 
 #include "articles/ArticlesFeature.h"
+#include "battle/BattleFeature.h"
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/hotupdate/DownloaderManager.h"
@@ -200,6 +201,7 @@ void ClientWiring::InstallAll() {
     OutfitsFeature::Install();
     StoryFeature::Install();
     ArticlesFeature::Install();
+    BattleFeature::Install();
     DevtoolsFeature::Install();
 }
 
