@@ -27,6 +27,7 @@ public:
         int defenderPos = 0;
         int defenderSide = 0;
         int result = 0;
+        bool operator==(const Fight&) const = default;
     };
     // One turn: whose, the card placed (-1, -1 a skip) and the fights it played.
     struct Turn {
