@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "account/AccountFeature.h"
 #include "devtools/DevtoolsFeature.h"
 #include "figures/FiguresFeature.h"
 #include "guide/GuideFeature.h"
@@ -197,6 +198,7 @@ void ClientWiring::InstallAll() {
     PlayerFeature::Install();
     MailFeature::Install();
     GuideFeature::Install();
+    AccountFeature::Install();
     FiguresFeature::Install();
     OutfitsFeature::Install();
     StoryFeature::Install();

@@ -30,13 +30,17 @@ void LoginHooks::Toast(const std::string& text) {
 }
 
 void LoginHooks::OpenMakerPage(const std::string& title, const std::string& path) {
+    OpenWebPage(title, Instance().makerSite + path);
+}
+
+bool LoginHooks::OpenWebPage(const std::string& title, const std::string& url, Done onClose) {
     auto& h = Instance();
-    const std::string url = h.makerSite + path;
-    if (h.openWebPage) {
-        h.openWebPage(title, url);
-    } else {
+    if (!h.openWebPage) {
         Engine::Log::Warn("web page {}: {}", title, url);
+        return false;
     }
+    h.openWebPage(title, url, std::move(onClose));
+    return true;
 }
 
 void LoginHooks::OpenLoadingMask() {

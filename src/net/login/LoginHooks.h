@@ -41,8 +41,9 @@ public:
     std::function<void()> openLoadingMask;   // LoginLoadingPanel on AlwayTop
     std::function<void()> closeLoadingMask;
     std::function<void()> openIdentification;  // IdentificationPanel on Level2
-    // WebViewPanel on Level2 with its title and the page's full address.
-    std::function<void(const std::string& title, const std::string& url)> openWebPage;
+    // WebViewPanel on Level2 with its title and the page's full address; onClose (may be empty)
+    // runs once when the page is closed by its back button or at its own request.
+    std::function<void(const std::string& title, const std::string& url, Done onClose)> openWebPage;
     // The address of the maker's web site that serves the agreement and privacy pages (a client
     // setting, filled by the start-up wiring; no trailing slash).
     std::string makerSite;
@@ -74,6 +75,9 @@ public:
     static void Toast(const std::string& text);
     // Opens the maker's page at `path` ("/user-policy") of `makerSite` in the web-view screen.
     static void OpenMakerPage(const std::string& title, const std::string& path);
+    // Opens the page in the web-view screen; false (nothing opened, onClose not called) when no
+    // screen is installed.
+    static bool OpenWebPage(const std::string& title, const std::string& url, Done onClose = {});
     static void OpenLoadingMask();
     static void CloseLoadingMask();
     static void Reload();

@@ -354,9 +354,16 @@ Engine::Routine LoginPanel::CheckNotice() {
     if (!Gpm() || !Gpm()->ShowAnnouncement || Gpm()->NoticeUrl.empty()) co_return;
     tipsText_->SetText("获取最新公告...");
     co_await Engine::WaitSeconds(0.5);
-    // The announcement page needs a web view; headless, the notice address is only logged.
-    ShowLog("announcement: " + Gpm()->NoticeUrl);
-    checkState = kAgreement;
+    // The system announcement: the checks go on once the player has closed its page.
+    checkState = kIdle;
+    Engine::Ref<LoginPanel> self(this);
+    const bool opened = LoginHooks::OpenWebPage("系统公告", Gpm() ? Gpm()->NoticeUrl : std::string(), [self] {
+        if (LoginPanel* p = self.Get(); p && p->checkState == kIdle) p->checkState = kAgreement;
+    });
+    if (!opened) {
+        ShowLog("announcement: " + (Gpm() ? Gpm()->NoticeUrl : std::string()));
+        checkState = kAgreement;
+    }
 }
 
 Engine::Routine LoginPanel::CheckUserAgreenState() {

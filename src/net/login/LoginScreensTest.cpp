@@ -220,7 +220,7 @@ TEST_F(LoginScreensTest, AgreementLineButtonsOpenTheirPagesOnTheMakersSite) {
     std::vector<std::pair<std::string, std::string>> pages;
     auto& h = LoginHooks::Instance();
     h.makerSite = "https://maker.example";
-    h.openWebPage = [&](const std::string& title, const std::string& url) { pages.emplace_back(title, url); };
+    h.openWebPage = [&](const std::string& title, const std::string& url, LoginHooks::Done) { pages.emplace_back(title, url); };
     auto* panel = OpenLogin();
     ASSERT_TRUE(panel);
     struct Case {

@@ -108,27 +108,15 @@ void LoginSystemPanel::InitUI(const UIDataPtr&) {
     SetFigure(soundText_, 100.0 * sound_->value());
 
     music_->onValueChanged.AddListener([this](float v) {
-        Engine::Preferences::SetFloat(AudioManager::MUSIC_VOLUME, v);
-        if (auto* a = AudioManager::Instance()) {
-            a->SetBgmAudioValue(v);
-            a->SetEnvAudioValue(v);
-        }
+        ApplyMusicVolume(v);
         SetFigure(musicText_, volumeScale_ * 100.0 * v);
     });
     effect_->onValueChanged.AddListener([this](float v) {
-        Engine::Preferences::SetFloat(AudioManager::EFFECT_VOLUME, v);
-        if (auto* a = AudioManager::Instance()) {
-            a->SetFxAudioValue(v);
-            a->SetOtherAudioValue(v);
-        }
+        ApplyEffectVolume(v);
         SetFigure(effectText_, volumeScale_ * 100.0 * v);
     });
     sound_->onValueChanged.AddListener([this](float v) {
-        Engine::Preferences::SetFloat(AudioManager::SOUND_VOLUME, v);
-        if (auto* a = AudioManager::Instance()) {
-            a->SetVoiceAudioValue(v);
-            a->SetAudioValue(v);
-        }
+        ApplySoundVolume(v);
         SetFigure(soundText_, 100.0 * v);
     });
 
@@ -174,11 +162,37 @@ void LoginSystemPanel::OnShow(const UIDataPtr& data) {
     set("server", fmt::format("服务器：{}{}", gpm ? gpm->ServerName : std::string(), ipv6 ? "Ipv6" : ""));
 }
 
-void LoginSystemPanel::OnQualityConfigChange(int index) {
+void LoginSystemPanel::ApplyMusicVolume(float v) {
+    Engine::Preferences::SetFloat(AudioManager::MUSIC_VOLUME, v);
+    if (auto* a = AudioManager::Instance()) {
+        a->SetBgmAudioValue(v);
+        a->SetEnvAudioValue(v);
+    }
+}
+
+void LoginSystemPanel::ApplyEffectVolume(float v) {
+    Engine::Preferences::SetFloat(AudioManager::EFFECT_VOLUME, v);
+    if (auto* a = AudioManager::Instance()) {
+        a->SetFxAudioValue(v);
+        a->SetOtherAudioValue(v);
+    }
+}
+
+void LoginSystemPanel::ApplySoundVolume(float v) {
+    Engine::Preferences::SetFloat(AudioManager::SOUND_VOLUME, v);
+    if (auto* a = AudioManager::Instance()) {
+        a->SetVoiceAudioValue(v);
+        a->SetAudioValue(v);
+    }
+}
+
+void LoginSystemPanel::ApplyQualityConfig(int index) {
     Engine::Preferences::SetInt(GraphicsConfigKey, index);
     if (auto& f = LoginHooks::Instance().setQualityLevel) f(index);
     Engine::Preferences::SetInt(GraphicsFpsKey, index < 2 ? 30 : 60);
 }
+
+void LoginSystemPanel::OnQualityConfigChange(int index) { ApplyQualityConfig(index); }
 
 void LoginSystemPanel::OnJudgeLineChange(int index) { Engine::Preferences::SetInt(JudgeLineKey, index); }
 
@@ -193,7 +207,9 @@ void LoginSystemPanel::Onaccount_copyClick() {
     LoginHooks::Toast("数字账号已复制到剪切板");
 }
 
-void LoginSystemPanel::OndeleteHotfixClick() {
+void LoginSystemPanel::OndeleteHotfixClick() { RepairClient(); }
+
+void LoginSystemPanel::RepairClient() {
     MessageBox::ShowWithCancel(
         "提醒",
         "当下载异常无法登陆游戏或者游戏异常，可以尝试对客户端进行修复，点击确定后将关闭游戏，打开游戏后重新下载文件，"

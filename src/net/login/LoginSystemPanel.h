@@ -38,6 +38,16 @@ public:
     void OnQualityConfigChange(int index);
     void OnJudgeLineChange(int index);
 
+    // What this screen and the game's settings screen share: a volume stored and set on its
+    // channels (music and ambience; click and other effects; voice and interactive sounds), a
+    // graphics quality choice (stored with its frame rate, the engine's level set), and the client
+    // repair (the downloaded hot-update files deleted after a confirmation, then the game quit).
+    static void ApplyMusicVolume(float value);
+    static void ApplyEffectVolume(float value);
+    static void ApplySoundVolume(float value);
+    static void ApplyQualityConfig(int index);
+    static void RepairClient();
+
     Engine::Slider* musicSlider() const { return music_; }
     Engine::Slider* effectSlider() const { return effect_; }
     Engine::Slider* soundSlider() const { return sound_; }

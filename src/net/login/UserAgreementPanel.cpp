@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "net/login/LoginHooks.h"
 #include "ui/panels/PanelRegistry.h"
 
 namespace Norvane {
@@ -53,9 +54,9 @@ void UserAgreementPanel::RegisterUIEvent() {
     };
     on("acceptBtn", [this] { OnAcceptBtnClick(); });
     on("refuseBtn", [this] { OnRefuseBtnClick(); });
-    on("userAgreementBtn", [] { Engine::Log::Info("用户协议: {}", kAgreementPath); });
-    on("privacyBtn1", [] { Engine::Log::Info("隐私政策: {}", kPrivacyPath); });
-    on("privacyBtn2", [] { Engine::Log::Info("隐私政策: {}", kPrivacyPath); });
+    on("userAgreementBtn", [] { LoginHooks::OpenMakerPage("用户协议", kAgreementPath); });
+    on("privacyBtn1", [] { LoginHooks::OpenMakerPage("隐私政策", kPrivacyPath); });
+    on("privacyBtn2", [] { LoginHooks::OpenMakerPage("隐私政策", kPrivacyPath); });
 }
 
 void UserAgreementPanel::Answer(bool accepted) {

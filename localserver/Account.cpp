@@ -1,0 +1,241 @@
+// The local server's side of the player's account: nickname and head-picture changes (answered
+// with the profile push a real server sends), gift codes (each good once, its items put into the
+// bag), the notice history and the feedback service over HTTP.
+//
+// Data: Account/account.json ({"taken_names": [...], "name_taken_error": code,
+// "redeem_refused_error": code, "redeem_codes": [{"code", "name", "items": [ItemData...]}]}),
+// Account/feedback.json ({"topics": [feedback topics], "messages": [feedback messages]}, the
+// records of the feedback service), Account/notices.json (the notice history as it is served).
+#include "localserver/LocalServerState.h"
+#include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/ItemDataOp.h"
+#include "protocol/SprotoType/PChangeHeadID.h"
+#include "protocol/SprotoType/PChangeNickName.h"
+#include "protocol/SprotoType/PRedeemCode.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+using Json = nlohmann::json;
+
+struct RedeemCode {
+    std::string name;
+    std::vector<std::shared_ptr<ItemData>> items;
+};
+
+struct AccountState {
+    std::set<std::string> takenNames;
+    int nameTakenError = 1;
+    int redeemRefusedError = 1;
+    std::map<std::string, RedeemCode> codes;
+    std::set<std::string> redeemed;
+    Json topics = Json::array();
+    Json messages = Json::array();
+    std::string notices;
+};
+
+// A profile push carrying only the given fields.
+void PushProfile(LocalServerCall& call, std::shared_ptr<PlayerData> changed) {
+    PUpdatePlayerData::request push;
+    push.set_data(std::move(changed));
+    call.Push<PUpdatePlayerData>(push);
+}
+
+std::int64_t NextItemUid(const LocalServerState& state) {
+    std::int64_t next = 1;
+    for (const auto& item : *state.items)
+        if (item) next = std::max<std::int64_t>(next, item->item_uid() + 1);
+    return next;
+}
+
+// The JSON body of a feedback request, or an empty object.
+Json BodyOf(const LocalHttpRequest& request) {
+    Json body = Json::parse(request.body, nullptr, false);
+    return body.is_object() ? body : Json::object();
+}
+
+int IntOf(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+std::string TextOf(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+LocalHttpReply JsonReply(const Json& body) { return LocalHttpReply{200, body.dump(), "application/json"}; }
+
+void LoadAccount(LocalServerSetup& setup, AccountState& state) {
+    const std::string text = setup.LoadText("Account/account.json");
+    const Json doc = Json::parse(text, nullptr, false);
+    if (text.empty()) return;  // reported by LoadText
+    if (!doc.is_object()) {
+        setup.Fail("Account/account.json is not a JSON object");
+        return;
+    }
+    if (auto names = doc.find("taken_names"); names != doc.end() && names->is_array())
+        for (const auto& n : *names)
+            if (n.is_string()) state.takenNames.insert(n.get<std::string>());
+    state.nameTakenError = IntOf(doc, "name_taken_error");
+    state.redeemRefusedError = IntOf(doc, "redeem_refused_error");
+    if (state.nameTakenError == 0 || state.redeemRefusedError == 0)
+        setup.Fail("Account/account.json: name_taken_error and redeem_refused_error must be error codes (not 0)");
+    auto codes = doc.find("redeem_codes");
+    if (codes == doc.end() || !codes->is_array()) return;
+    for (const auto& entry : *codes) {
+        RedeemCode code;
+        code.name = TextOf(entry, "name");
+        if (auto items = entry.find("items"); items != entry.end() && items->is_array()) {
+            for (const auto& item : *items) {
+                auto record = std::make_shared<ItemData>();
+                std::string error;
+                if (!RecordJson::Read(item.dump(), *record, &error)) {
+                    setup.Fail("Account/account.json: redeem code " + TextOf(entry, "code") + ": " + error);
+                    return;
+                }
+                code.items.push_back(record);
+            }
+        }
+        state.codes[TextOf(entry, "code")] = std::move(code);
+    }
+}
+
+void LoadFeedback(LocalServerSetup& setup, AccountState& state) {
+    const std::string text = setup.LoadText("Account/feedback.json");
+    if (text.empty()) return;
+    const Json doc = Json::parse(text, nullptr, false);
+    if (!doc.is_object() || !doc.value("topics", Json()).is_array() || !doc.value("messages", Json()).is_array()) {
+        setup.Fail("Account/feedback.json is not an object with \"topics\" and \"messages\" arrays");
+        return;
+    }
+    state.topics = doc["topics"];
+    state.messages = doc["messages"];
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Account, setup) {
+    using namespace SprotoType;
+    using Norvane::AccountState;
+    using Norvane::Json;
+    using Norvane::LocalHttpRequest;
+    using Norvane::LocalServerCall;
+
+    auto& state = setup.state().Get<AccountState>();
+    Norvane::LoadAccount(setup, state);
+    Norvane::LoadFeedback(setup, state);
+    state.notices = setup.LoadText("Account/notices.json");
+
+    setup.Handle<PChangeNickName>([](const PChangeNickName::request& req, LocalServerCall& call) {
+        auto& account = call.state().Get<AccountState>();
+        PChangeNickName::response rsp;
+        if (account.takenNames.count(req.nick_name())) {
+            call.Fail(account.nameTakenError, "nickname taken");
+            return rsp;
+        }
+        auto& player = *call.state().player;
+        player.set_nick_name(req.nick_name());
+        if (!req.free()) player.set_change_name_count(player.change_name_count() + 1);
+        rsp.set_result(0);
+        auto changed = std::make_shared<PlayerData>();
+        changed->set_nick_name(player.nick_name());
+        changed->set_change_name_count(player.change_name_count());
+        Norvane::PushProfile(call, changed);
+        return rsp;
+    });
+
+    setup.Handle<PChangeHeadID>([](const PChangeHeadID::request& req, LocalServerCall& call) {
+        call.state().player->set_head_id(req.head_id());
+        auto changed = std::make_shared<PlayerData>();
+        changed->set_head_id(req.head_id());
+        Norvane::PushProfile(call, changed);
+        PChangeHeadID::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+
+    setup.Handle<PRedeemCode>([](const PRedeemCode::request& req, LocalServerCall& call) {
+        auto& account = call.state().Get<AccountState>();
+        PRedeemCode::response rsp;
+        auto code = account.codes.find(req.code());
+        if (code == account.codes.end() || account.redeemed.count(req.code())) {
+            call.Fail(account.redeemRefusedError, "no such code");
+            return rsp;
+        }
+        account.redeemed.insert(req.code());
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        auto ops = std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>();
+        std::int64_t uid = Norvane::NextItemUid(call.state());
+        for (const auto& given : code->second.items) {
+            auto item = std::make_shared<ItemData>(*given);
+            item->set_item_uid(uid++);
+            call.state().items->push_back(item);
+            items->push_back(item);
+            auto op = std::make_shared<ItemDataOp>();
+            op->set_op(1);
+            op->set_data(item);
+            ops->push_back(op);
+        }
+        rsp.set_result(0);
+        rsp.set_items(items);
+        rsp.set_name(code->second.name);
+        rsp.set_item_op(ops);
+        return rsp;
+    });
+
+    setup.Http("/notice/history", [](const LocalHttpRequest&, LocalServerCall& call) {
+        return Norvane::LocalHttpReply{200, call.state().Get<AccountState>().notices, "application/json"};
+    });
+    setup.Http("/feedback/user/topic", [](const LocalHttpRequest&, LocalServerCall& call) {
+        return Norvane::JsonReply(Json{{"ret", 0}, {"data", call.state().Get<AccountState>().topics}});
+    });
+    setup.Http("/feedback/topic/detail", [](const LocalHttpRequest& request, LocalServerCall& call) {
+        const int id = Norvane::IntOf(Norvane::BodyOf(request), "fd_id");
+        Json data = Json::array();
+        for (const auto& m : call.state().Get<AccountState>().messages)
+            if (Norvane::IntOf(m, "fd_id") == id) data.push_back(m);
+        return Norvane::JsonReply(Json{{"ret", 0}, {"data", data}});
+    });
+    setup.Http("/feedback/topic/new", [](const LocalHttpRequest& request, LocalServerCall& call) {
+        auto& account = call.state().Get<AccountState>();
+        const Json body = Norvane::BodyOf(request);
+        int id = 1;
+        for (const auto& t : account.topics) id = std::max(id, Norvane::IntOf(t, "fb_id") + 1);
+        account.topics.push_back(Json{{"fb_id", id},
+                                      {"fb_type", Norvane::IntOf(body, "fb_type")},
+                                      {"status", 0},
+                                      {"fb_title", Norvane::TextOf(body, "fb_title")},
+                                      {"fb_content", Norvane::TextOf(body, "fb_content")},
+                                      {"dt", ""}});
+        account.messages.push_back(
+            Json{{"fd_id", id}, {"fd_type", 0}, {"gm_id", 0}, {"content", Norvane::TextOf(body, "fb_content")}, {"dt", ""}});
+        return Norvane::JsonReply(Json{{"ret", 0}});
+    });
+    setup.Http("/feedback/topic/reply", [](const LocalHttpRequest& request, LocalServerCall& call) {
+        auto& account = call.state().Get<AccountState>();
+        const Json body = Norvane::BodyOf(request);
+        const int id = Norvane::IntOf(body, "fd_id");
+        const bool known = std::any_of(account.topics.begin(), account.topics.end(),
+                                       [id](const Json& t) { return Norvane::IntOf(t, "fb_id") == id; });
+        if (!known) return Norvane::JsonReply(Json{{"ret", -1}});
+        account.messages.push_back(
+            Json{{"fd_id", id}, {"fd_type", 0}, {"gm_id", 0}, {"content", Norvane::TextOf(body, "fb_content")}, {"dt", ""}});
+        return Norvane::JsonReply(Json{{"ret", 0}});
+    });
+}

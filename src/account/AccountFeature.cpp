@@ -1,0 +1,85 @@
+#include "account/AccountFeature.h"
+
+#include "account/AnnouncementPanel.h"
+#include "account/FeedBackClientItem.h"
+#include "account/FeedBackSystemInfoItem.h"
+#include "account/FeedBackSystemItem.h"
+#include "account/FeedbackItem.h"
+#include "account/FeedbackPanel.h"
+#include "account/ForumPageButton.h"
+#include "account/GameAnnounceItem.h"
+#include "account/GameAnnouncePanel.h"
+#include "account/ServerNoticePanel.h"
+#include "account/SystemChangeNamePanel.h"
+#include "account/SystemChoosePhotoPanel.h"
+#include "account/SystemPanel.h"
+#include "account/SystemPhotoView.h"
+#include "account/WebViewPanel.h"
+#include "core/services/CommonProxy.h"
+#include "engine/ComponentTypes.h"
+#include "net/NetReceiver.h"
+#include "net/login/LoginHooks.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/PUpdateServerNoticeData.h"
+#include "protocol/SprotoType/ServerNoticeData.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Norvane {
+namespace {
+
+template <class T>
+void RegisterType(const char* name) {
+    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
+}
+
+void InstallNotices() {
+    auto& seams = CommonProxy::Seams::Instance();
+    seams.isServerNoticePanelOpen = [] { return UIMgr::GetPanel<ServerNoticePanel>() != nullptr; };
+    seams.openServerNoticePanel = [] { UIMgr::OpenPanel<ServerNoticePanel>(UILevel::AlwayTop); };
+    seams.BindPush(
+        "PUpdateServerNoticeData",
+        [](CommonProxy& proxy) {
+            NetReceiver::AddHandler<Protocol::PUpdateServerNoticeData>([&proxy](const RecordPtr& push) -> RecordPtr {
+                auto req = std::dynamic_pointer_cast<SprotoType::PUpdateServerNoticeData::request>(push);
+                const auto& data = req ? req->data() : nullptr;
+                proxy.OnUpdateServerNoticeData(data ? data->content() : std::string());
+                return nullptr;
+            });
+        },
+        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateServerNoticeData>(); });
+}
+
+void InstallWebPages() {
+    LoginHooks::Instance().openWebPage = [](const std::string& title, const std::string& url, LoginHooks::Done onClose) {
+        auto data = std::make_shared<WebViewPanelData>();
+        data->Title = title;
+        data->Url = url;
+        data->CloseCallback = std::move(onClose);
+        UIMgr::OpenPanel<WebViewPanel>(UILevel::Level2, data);
+    };
+}
+
+}  // namespace
+
+void AccountFeature::Install() {
+    NORVANE_LINK_PANEL(SystemPanel);
+    NORVANE_LINK_PANEL(SystemChangeNamePanel);
+    NORVANE_LINK_PANEL(SystemChoosePhotoPanel);
+    NORVANE_LINK_PANEL(GameAnnouncePanel);
+    NORVANE_LINK_PANEL(ServerNoticePanel);
+    NORVANE_LINK_PANEL(AnnouncementPanel);
+    NORVANE_LINK_PANEL(FeedbackPanel);
+    NORVANE_LINK_PANEL(WebViewPanel);
+    SystemPhotoView::RegisterType();
+    RegisterType<ForumPageButton>("ForumPageButton");
+    RegisterType<GameAnnounceItem>(GameAnnounceItem::NAME);
+    RegisterType<FeedbackItem>(FeedbackItem::NAME);
+    RegisterType<FeedBackClientItem>(FeedBackClientItem::NAME);
+    RegisterType<FeedBackSystemItem>(FeedBackSystemItem::NAME);
+    RegisterType<FeedBackSystemInfoItem>(FeedBackSystemInfoItem::NAME);
+    InstallNotices();
+    InstallWebPages();
+}
+
+}  // namespace Norvane

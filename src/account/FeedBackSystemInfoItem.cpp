@@ -1,0 +1,13 @@
+#include "account/FeedBackSystemInfoItem.h"
+
+#include "account/PanelParts.h"
+#include "engine/ui/Text.h"
+
+namespace Norvane {
+
+void FeedBackSystemInfoItem::InitItem() {
+    if (!msgText) msgText = PanelParts::Get<Engine::Text>(this, "msgText");
+    ItemDataView::InitItem();
+}
+
+}  // namespace Norvane

@@ -1,0 +1,91 @@
+#pragma once
+// How the account screens bind the parts of their templates: by path below the screen, made
+// plain (with a rectangle) where the template has none, so every screen runs without a
+// hand-made template. A part made here starts as a template would set it: shown, or hidden for
+// the parts that only appear on an event (a reload button, an error line).
+//
+//   title_ = PanelParts::Get<Engine::Text>(this, "title");
+//   reloadBtn_ = PanelParts::Get<Engine::Button>(this, "reloadBtn", PanelParts::kHidden);
+#include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Engine {
+class Button;
+class Image;
+class LoopListView;
+class Text;
+}  // namespace Engine
+
+namespace Norvane {
+
+class PanelParts {
+public:
+    static constexpr bool kShown = true;
+    static constexpr bool kHidden = false;
+
+    // The part at `path` below the component's object; made (hidden unless shownWhenMade) when
+    // the template lacks the object.
+    template <class T>
+    static T* Get(Engine::Component* owner, std::string_view path, bool shownWhenMade = kShown) {
+        return Get<T>(owner ? owner->gameObject() : nullptr, path, shownWhenMade);
+    }
+    template <class T>
+    static T* Get(Engine::GameObject* root, std::string_view path, bool shownWhenMade = kShown) {
+        if (!root) return nullptr;
+        const bool made = Engine::FindChild(root, path) == nullptr;
+        Engine::GameObject* go = Engine::FindOrCreateChild(root, path);
+        if (!go) return nullptr;
+        if (made) {
+            go->GetOrAddComponent<Engine::RectTransform>();
+            if (!shownWhenMade) go->SetActive(false);
+        }
+        if constexpr (std::is_same_v<T, Engine::GameObject>) return go;
+        else return Engine::Find<T>(root, path);
+    }
+
+    // A recycling list at `path`; one the template lacks is made with a rectangle of `size`
+    // (its viewport), so rows show.
+    static Engine::LoopListView* List(Engine::Component* owner, std::string_view path, Engine::Vector2 size);
+    // The row template `name` of the list: kept when the template has a row of type T below the
+    // list, else made by `build` (a plain row: a rectangle of `size`, a picture, a button and
+    // the T, which the builder fills with its parts) and registered with the list. The row type
+    // is registered under its name, so rows copied from a template keep it.
+    template <class T, class Build>
+    static void RowTemplate(Engine::LoopListView* list, const std::string& name, Engine::Vector2 size, Build build) {
+        if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
+        if (!list || HasRow<T>(list)) return;
+        Engine::GameObject* row = MakeRow(list, name, size);
+        build(*row->AddComponent<T>());
+        AddRowTemplate(list, row);
+    }
+
+    // Null-safe small setters.
+    static void SetShown(Engine::GameObject* go, bool shown);
+    static void SetShown(Engine::Component* part, bool shown);
+    static void SetText(Engine::Text* text, const std::string& value);
+    // The atlas sprite of that name (with its size) when an atlas has it, else the name alone.
+    static void SetAtlasSprite(Engine::Image* image, const std::string& spriteName);
+    // The button's own picture (added when it has none).
+    static Engine::Image* ImageOf(Engine::Button* button);
+
+private:
+    template <class T>
+    static bool HasRow(Engine::LoopListView* list);
+    static Engine::GameObject* ListObject(Engine::LoopListView* list);
+    static Engine::GameObject* MakeRow(Engine::LoopListView* list, const std::string& name, Engine::Vector2 size);
+    static void AddRowTemplate(Engine::LoopListView* list, Engine::GameObject* row);
+};
+
+template <class T>
+bool PanelParts::HasRow(Engine::LoopListView* list) {
+    Engine::GameObject* go = ListObject(list);
+    return go && !go->GetComponentsInChildren<T>(true).empty();
+}
+
+}  // namespace Norvane
