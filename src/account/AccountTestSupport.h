@@ -1,0 +1,89 @@
+#pragma once
+// Shared pieces of the account folder's tests: a logged-in player against the fault-injecting
+// game server, with the player and account features installed, content tables written into the
+// test world, replies and toasts.
+#include "account/AccountFeature.h"
+#include "core/services/CommonProxy.h"
+#include "core/services/ProxyManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
+#include "net/NetTestSupport.h"
+#include "player/PlayerFeature.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "testkit/TempDir.h"
+#include "ui/dialogs/MessageTips.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Norvane::accounttest {
+
+inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, const std::string& text) {
+    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
+}
+
+// {"TableData": [rows]} as the table file of a container.
+inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
+    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
+}
+
+// Answers a request of P with a reply of that result (in the record and the header), filled by
+// `fill`.
+template <class P, class F>
+testkit::FakeGameServer::Handler Answer(int result, F fill) {
+    return [result, fill](const testkit::FakeGameServer::Request&) {
+        auto rsp = std::make_shared<typename P::response>();
+        rsp->set_result(result);
+        fill(*rsp);
+        return testkit::FakeGameServer::Reply{rsp, result, {}};
+    };
+}
+template <class P>
+testkit::FakeGameServer::Handler Answer(int result) {
+    return Answer<P>(result, [](typename P::response&) {});
+}
+
+// The texts of the toasts on show.
+inline std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    if (MessageTips* tips = MessageTips::Current())
+        for (const auto& item : tips->shown())
+            if (item && item->content) texts.push_back(item->content->text());
+    return texts;
+}
+
+class AccountTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        PlayerFeature::Install();
+        AccountFeature::Install();
+        ProxyManager::Instance()->Init();
+        player = std::make_shared<SprotoType::PlayerData>();
+        player->set_uid(10001);
+        player->set_open_id("guest");
+        player->set_nick_name("Guest");
+        player->set_head_id(1);
+        player->set_head_list(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 3}));
+        ProxyManager::GetProxy<PlayerInfoProxy>()->SetPlayerInfo(player);
+        ASSERT_TRUE(ConnectNow());
+    }
+    void TearDown() override { NetTest::TearDown(); }
+
+    CommonProxy& Common() { return *ProxyManager::GetProxy<CommonProxy>(); }
+    template <class P>
+    std::shared_ptr<typename P::request> LastSent() {
+        std::shared_ptr<typename P::request> last;
+        for (const auto& r : server.Received())
+            if (r.tag == P::Tag) last = std::dynamic_pointer_cast<typename P::request>(r.record);
+        return last;
+    }
+    // Waits until nothing is pending.
+    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
+
+    std::shared_ptr<SprotoType::PlayerData> player;
+};
+
+}  // namespace Norvane::accounttest
