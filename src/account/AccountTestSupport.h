@@ -6,6 +6,9 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Transform.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Text.h"
 #include "net/NetTestSupport.h"
 #include "player/PlayerFeature.h"
@@ -43,6 +46,19 @@ testkit::FakeGameServer::Handler Answer(int result, F fill) {
 template <class P>
 testkit::FakeGameServer::Handler Answer(int result) {
     return Answer<P>(result, [](typename P::response&) {});
+}
+
+// A tap on the object itself, whatever covers it: pointer down, up and click, as the press and
+// click listeners of list rows and cells need.
+inline void Tap(Engine::GameObject* go) {
+    Engine::PointerEventData data;
+    data.pointerPress = go;
+    data.rawPointerPress = go;
+    data.eligibleForClick = true;
+    data.clickCount = 1;
+    Engine::ExecuteEvents::Execute(go, data, &Engine::IPointerDownHandler::OnPointerDown);
+    Engine::ExecuteEvents::Execute(go, data, &Engine::IPointerUpHandler::OnPointerUp);
+    Engine::ExecuteEvents::Execute(go, data, &Engine::IPointerClickHandler::OnPointerClick);
 }
 
 // The texts of the toasts on show.

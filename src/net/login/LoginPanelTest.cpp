@@ -44,6 +44,7 @@ struct ListFields {
     std::string encrypt = "0";
     std::string release = "0";
     std::string hotfixVersion;
+    std::string notice;
     int state = 1;
 };
 
@@ -93,7 +94,7 @@ protected:
                       R"(,"state":)" + std::to_string(f.state) + R"(,"state_desc":"server full"}])"
                 : "[" + f.servers + "]";
         http.Body("/paycenter/serverlist",
-                  R"({"code":)" + f.code + R"(,"msg":")" + f.msg + R"(","notice_url":"","hotfit":"",)" +
+                  R"({"code":)" + f.code + R"(,"msg":")" + f.msg + R"(","notice_url":")" + f.notice + R"(","hotfit":"",)" +
                       R"("hotfix_version":")" + f.hotfixVersion + R"(","settings":{"valid":"1","release":")" +
                       f.release + R"(","id_verify_real_type":"","use_hotfit":")" + f.useHotfit +
                       R"(","use_proto_encrypt":")" + f.encrypt + R"("},"update_info":{"update_url":""},)" +
@@ -219,6 +220,29 @@ TEST_F(LoginPanelTest, ServerListSettingsReachTheSettingsObject) {
         Run([] { return UIMgr::GetPanel<LoginPanel>() == nullptr; }, 10);
         EndRun();
     }
+}
+
+TEST_F(LoginPanelTest, TheSystemAnnouncementHoldsTheChecksUntilThePlayerClosesItsPage) {
+    ListFields f;
+    f.notice = "https://notice.example/system";
+    ServeList(f);
+    gpm->ShowAnnouncement = true;
+    Engine::Preferences::SetInt("UserAgree", 1);
+    std::vector<std::pair<std::string, std::string>> pages;
+    LoginHooks::Done close;
+    LoginHooks::Instance().openWebPage = [&](const std::string& title, const std::string& url, LoginHooks::Done done) {
+        pages.emplace_back(title, url);
+        close = std::move(done);
+    };
+    auto* panel = Open();
+    ASSERT_TRUE(Run([&] { return !pages.empty(); }));
+    EXPECT_EQ(pages, (std::vector<std::pair<std::string, std::string>>{{"系统公告", "https://notice.example/system"}}));
+    world.Step(3.0);
+    EXPECT_FALSE(HasState(panel, LoginPanel::kAgreement)) << "the page is still open";
+    ASSERT_TRUE(close);
+    close();
+    ASSERT_TRUE(Run([&] { return HasState(panel, LoginPanel::kLogin); }));
+    EXPECT_EQ(pages.size(), 1u);
 }
 
 TEST_F(LoginPanelTest, LocalTestRunAsksNoServerList) {
