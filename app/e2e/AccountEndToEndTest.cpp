@@ -1,0 +1,109 @@
+// The player's account in the running program: the top bar's head button opens the settings
+// screen with the guest's name and numeric account; the nickname screen sends the new name, the
+// local server pushes the renamed player and the settings show it; a taken name is refused under
+// the text box; a gift code puts its two items into the server's bag; the feedback board lists
+// the topics of the local feedback service.
+#include "app/testing/EndToEnd.h"
+
+#include "account/FeedbackPanel.h"
+#include "account/SystemChangeNamePanel.h"
+#include "account/SystemPanel.h"
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/HttpClient.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "localserver/LocalServerState.h"
+#include "net/http/HttpManager.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PChangeNickName.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/CommonInfoView.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+
+class AccountEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        // A screen of the main scene with the shared top bar and its head button.
+        auto* screen = Engine::GameObject::Create("screen");
+        screen->AddComponent<Engine::RectTransform>();
+        ASSERT_NE(CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::Top), screen->transform()), nullptr);
+    }
+    EndToEnd e2e;
+};
+
+TEST_F(AccountEndToEndTest, TheHeadButtonOpensTheSettingsWhereTheNicknameIsChanged) {
+    std::string out = e2e.Run("click screen/common_info/head/head_button\nstep 1");
+    ASSERT_TRUE(Has(out, "screen SystemPanel")) << out;
+    EXPECT_TRUE(Has(out, "SystemPanel/name_text \"Guest\"")) << out;
+    EXPECT_TRUE(Has(out, "SystemPanel/account_text \"数字账号：10001\"")) << out;
+
+    out = e2e.Run("click name\nstep 1\ntype new_name Anna\nclick ok\nstep 1");
+    EXPECT_TRUE(Has(out, "screen SystemChangeNamePanel")) << out;
+    ASSERT_EQ(e2e.server().CountOf(Protocol::PChangeNickName::Tag), 1u);
+    auto sent = e2e.server().LastRequest<SprotoType::PChangeNickName>();
+    EXPECT_EQ(sent->nick_name(), "Anna");
+    EXPECT_FALSE(sent->free());
+    // Accepted: the screen has closed and the server's push has renamed the player.
+    out = e2e.Run("show");
+    EXPECT_TRUE(Has(out, "screen SystemPanel")) << out;
+    EXPECT_TRUE(Has(out, "SystemPanel/name_text \"Anna\"")) << out;
+    EXPECT_EQ(ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->change_name_count(), 1);
+
+    // A taken name: the server refuses it, the screen stays with the reason under the box.
+    out = e2e.Run("click name\nstep 1\ntype new_name Norvane\nclick ok\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PChangeNickName::Tag), 2u);
+    auto* rename = UIMgr::GetPanel<SystemChangeNamePanel>();
+    ASSERT_NE(rename, nullptr) << out;
+    EXPECT_EQ(rename->name_warning()->text(), "该昵称已被使用，请换一个");
+    EXPECT_TRUE(rename->name_warning()->gameObject()->activeSelf());
+    EXPECT_EQ(ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->nick_name(), "Anna");
+
+    for (const auto& line : e2e.world().Logs())
+        EXPECT_EQ(line.text.find("no handler for"), std::string::npos) << line.text;
+}
+
+TEST_F(AccountEndToEndTest, AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheTopics) {
+    e2e.Run("click screen/common_info/head/head_button\nstep 1");
+    ASSERT_NE(UIMgr::GetPanel<SystemPanel>(), nullptr);
+    const auto bag = [&] { return e2e.server().WithState([](LocalServerState& s) { return s.items->size(); }); };
+    const std::size_t before = bag();
+    std::string out = e2e.Run("type code_input NORVANE2024\nclick code_request\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PRedeemCode::Tag), 1u);
+    EXPECT_EQ(bag(), before + 2);
+    // The same code again is refused: the error box, nothing more.
+    out = e2e.Run("click code_request\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PRedeemCode::Tag), 2u);
+    EXPECT_EQ(bag(), before + 2);
+    EXPECT_TRUE(Has(out, "MessageBoxNormal/Content \"兑换码无效或已被使用\"")) << out;
+    e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1");
+
+    // The feedback service of the local server.
+    HttpManager::Settings settings = HttpManager::FromStartup();
+    settings.feedbackRoute = e2e.server().HttpUrl("/feedback");
+    HttpManager::Instance().SetSettings(settings);
+    UIMgr::OpenPanel("FeedbackPanel", UILevel::Level1);
+    auto* board = UIMgr::GetPanel<FeedbackPanel>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return board->_topicsData.has_value(); }, 10));
+    EXPECT_EQ(board->_topicsData->ret, 0);
+    ASSERT_EQ(board->_topicsData->data.size(), 1u);
+    EXPECT_EQ(board->_topicsData->data[0].fb_title, "无法领取邮件奖励");
+    out = e2e.Run("show");
+    EXPECT_TRUE(Has(out, "\"无法领取邮件奖励\"")) << out;
+}
+
+}  // namespace
+}  // namespace norvane
