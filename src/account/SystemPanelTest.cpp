@@ -9,6 +9,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/platform/RecordingNativeHost.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -228,6 +229,31 @@ TEST_F(SystemPanelTest, TheBadgesAndTheAccountFollowTheirEvents) {
     player->set_nick_name("Anna");
     QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate, EventArgs{player});
     EXPECT_EQ(Text(panel, "name_text"), "Anna");
+}
+
+TEST_F(SystemPanelTest, TheScreenFadesInWhenShownAndToBlackBeforeItsBackButtonClosesIt) {
+    SystemPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Engine::CanvasGroup* content = panel->contentCanvas();
+    Engine::Image* black = panel->blackFadeImage();
+    EXPECT_LT(content->alpha(), 0.01f);
+    EXPECT_TRUE(black->raycastTarget()) << "touches are caught while the screen fades in";
+    world.Step(0.25);
+    EXPECT_LT(content->alpha(), 0.1f) << "an exponential ease-in starts slowly";
+    world.Step(0.3);
+    EXPECT_FLOAT_EQ(content->alpha(), 1.0f);
+    EXPECT_FALSE(black->raycastTarget());
+
+    // The top bar's back button: black in 0.3 s, then the screen closes.
+    panel->OnBackClick();
+    world.Step(0.2);
+    EXPECT_NE(UIMgr::GetPanel<SystemPanel>(), nullptr);
+    EXPECT_LT(black->color().a, 1.0f);
+    world.Step(0.15);
+    EXPECT_FLOAT_EQ(black->color().a, 1.0f);
+    EXPECT_TRUE(black->raycastTarget());
+    world.Step(1.0);
+    EXPECT_EQ(UIMgr::GetPanel<SystemPanel>(), nullptr);
 }
 
 TEST_F(SystemPanelTest, TheFeedbackBadgePollPostsNothingWhileTheBagIsOnTop) {
