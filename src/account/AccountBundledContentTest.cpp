@@ -8,6 +8,7 @@
 #include "tables/IconModel.h"
 #include "tables/TexIconModel.h"
 #include "testkit/WorldTest.h"
+#include "ui/audio/SoundModel.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ TEST_F(AccountBundledContentTest, TheNoticeTableAndTheScreensRowsLoad) {
         EXPECT_LE(n.ActiveTime, n.CloseTime) << n.id;
     }
     EXPECT_NE(DocModel::Instance().GetDocById(157), nullptr) << "the free rename";
+    EXPECT_NE(SoundModel::Instance().GetSoundById(2118), nullptr) << "the settings screen's tab sound";
     for (int id : {91, 92, 94, 1097}) EXPECT_NE(ConstDataModel::Instance().GetConstDataById(id), nullptr) << id;
     // The local server's refusals of a taken name and of a used gift code.
     for (int id : {150, 151}) EXPECT_NE(ErrorCodeModel::Instance().GetErrorCodeById(id), nullptr) << id;

@@ -178,6 +178,19 @@ TEST_F(NoticeBoardTest, PageResultsShowThePageTheReloadButtonOrTheErrorAndTheCan
     EXPECT_EQ(UIMgr::GetPanel<GameAnnouncePanel>(), nullptr);
 }
 
+TEST_F(NoticeBoardTest, WithoutAValidNoticeNothingIsSelectedAndReloadLoadsNothing) {
+    gpm->channelType = ChannelType::None;
+    TimeManager::SetServerTime(kNow + 1000, Engine::Time::realtimeSinceStartup());
+    GameAnnouncePanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->validNotice.empty());
+    EXPECT_EQ(board->curIdx, -1);
+    EXPECT_EQ(board->webView()->loadCount(), 0);
+    board->OnReloadBtnClick();
+    EXPECT_EQ(board->webView()->loadCount(), 0);
+    EXPECT_EQ(board->loopListView()->itemCount(), 0);
+}
+
 TEST_F(NoticeBoardTest, AMessageBoxHidesTheBoardsWebViewUntilItCloses) {
     GameAnnouncePanel* board = Open();
     ASSERT_NE(board, nullptr);

@@ -177,7 +177,9 @@ TEST_F(SystemPanelTest, TheLoginTypeBoxAndTheLogoutButtonFollowTheLoginAndTheCha
         SystemPanel* panel = Open();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(Shown(panel, "loginTypeObj"), c.icon != nullptr);
-        if (c.icon) EXPECT_EQ(panel->Part("loginTypeObj/loginIcon")->GetComponent<Engine::Image>()->sprite(), c.icon);
+        if (c.icon) {
+            EXPECT_EQ(panel->Part("loginTypeObj/loginIcon")->GetComponent<Engine::Image>()->sprite(), c.icon);
+        }
         EXPECT_EQ(Shown(panel, "login_out"), c.logout);
         Close();
     }
