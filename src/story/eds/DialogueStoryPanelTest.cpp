@@ -344,7 +344,7 @@ TEST_F(DialogueStoryPanelTest, SweetDreamReportsOnlyAnUnfinishedDreamAndVideoNot
         TapThrough(1);
         world.Step(2.0);
         EXPECT_FALSE(IsOpen());
-        PumpUntil([&] { return server.CountOf(Protocol::PFinishDream::Tag) >= c.dreamReports; }, 2000);
+        PumpUntil([&] { return server.CountOf(Protocol::PFinishDream::Tag) >= c.dreamReports; });
         EXPECT_EQ(server.CountOf(Protocol::PFinishDream::Tag), c.dreamReports);
         EXPECT_EQ(server.CountOf(Protocol::PFinishEDS::Tag), 0u);
     }
