@@ -281,7 +281,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         Engine::Runtime* rt = runtime.get();
         const bool stopInGame = inProcess && options.stopWhenInGame;
         ClientBootstrap::AutoPlay([rt, stopInGame] {
-            std::printf("in the game: main scene reached, PClientLoaded sent\n");
+            std::printf("in the game: main screen shown, PClientLoaded sent\n");
             std::fflush(stdout);
             if (stopInGame) rt->RequestQuit();
         });

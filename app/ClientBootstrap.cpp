@@ -33,6 +33,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "mainscreen/MainPanel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
 #include "tables/ErrorCodeModel.h"
@@ -51,6 +52,7 @@ std::vector<EventToken> g_tokens;
 int g_sceneHook = 0;
 std::function<void()> g_onInGame;
 bool g_inGame = false;
+bool g_mainShown = false;
 // The screens the auto player has pressed through: a restart brings up new ones, which it plays
 // again.
 Engine::Ref<UserAgreementPanel> g_agreedOn;
@@ -65,6 +67,7 @@ void ResetBootstrapState() {
     g_sceneHook = 0;
     g_onInGame = nullptr;
     g_inGame = false;
+    g_mainShown = false;
     g_agreedOn.Reset();
     g_guestOn.Reset();
     g_enteredOn.Reset();
@@ -156,6 +159,13 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
         g_inGame = true;
         Report("PClientLoaded sent");
     }));
+    g_mainShown = false;
+    g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnPanelShow, [](int, const EventArgs& args) {
+        const auto* name = EventArg::Get<std::string>(args, 0);
+        if (g_mainShown || !name || *name != MainPanel::NAME) return;
+        g_mainShown = true;
+        Report("main screen shown");
+    }));
     g_sceneHook = Engine::SceneManager::AddSceneLoaded([](Engine::Scene& s, Engine::LoadSceneMode) {
         Report("scene loaded: " + s.name());
     });
@@ -177,6 +187,8 @@ void ClientBootstrap::AutoPlay(std::function<void()> onInGame) {
 }
 
 bool ClientBootstrap::ReachedGame() { return g_inGame; }
+
+bool ClientBootstrap::MainScreenShown() { return g_mainShown; }
 
 bool ClientBootstrap::Press(Engine::GameObject* button) {
     if (!button || !button->activeInHierarchy()) return false;
@@ -217,7 +229,7 @@ void ClientBootstrap::AutoPlayStep() {
             Press(enter);
         }
     }
-    if (g_inGame && g_onInGame) {
+    if (g_inGame && g_mainShown && g_onInGame) {
         auto done = std::move(g_onInGame);
         g_onInGame = nullptr;
         done();

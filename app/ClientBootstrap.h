@@ -31,13 +31,16 @@ public:
     static void Start();
     // Plays the login screens as a player would, pressing their buttons: accepts the agreement,
     // logs in as a guest and enters the game, and plays them again on every screen a restart
-    // brings up; calls onInGame once the client has told the server it is loaded.
+    // brings up; calls onInGame once the client has told the server it is loaded and the main
+    // screen is shown.
     // The caller runs AutoPlayStep once per frame (a frame service).
     static void AutoPlay(std::function<void()> onInGame);
     // One frame of the auto player (run from a frame service).
     static void AutoPlayStep();
     // True once the client has told the server it is loaded (since Install).
     static bool ReachedGame();
+    // True once the main screen has been shown (since Install).
+    static bool MainScreenShown();
 
     // Presses a button as a tap does: a click event to the object, which the button answers
     // through its onClick when it is shown and interactable. False when nothing there takes a

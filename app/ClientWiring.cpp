@@ -16,6 +16,7 @@
 #include "devtools/DevtoolsFeature.h"
 #include "figures/FiguresFeature.h"
 #include "guide/GuideFeature.h"
+#include "mainscreen/MainscreenFeature.h"
 #include "outfits/OutfitsFeature.h"
 #include "net/NetHooks.h"
 #include "tables/ConstDataModel.h"
@@ -196,10 +197,11 @@ void ClientWiring::InstallAll() {
     InstallLoginLookups();
     // The feature folders, in their layer order, after the lower layers' own answers.
     PlayerFeature::Install();
+    FiguresFeature::Install();
+    MainscreenFeature::Install();
     MailFeature::Install();
     GuideFeature::Install();
     AccountFeature::Install();
-    FiguresFeature::Install();
     OutfitsFeature::Install();
     StoryFeature::Install();
     ArticlesFeature::Install();

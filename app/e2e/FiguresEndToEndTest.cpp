@@ -15,8 +15,10 @@
 #include "figures/CharacterSkeleton.h"
 #include "figures/CharacterSkeletonManager.h"
 #include "figures/SPDRoleContentView.h"
+#include "mainscreen/MainPanel.h"
 #include "protocol/Protocol.h"
 #include "tables/CharacterModel.h"
+#include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,11 @@ TEST_F(FiguresEndToEndTest, TheFourCharactersStandDressedOnTheStageOfTheMainScen
     Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
     ASSERT_TRUE(scene);
     ASSERT_NE(scene->name().find("Main"), std::string::npos);
+    // The main screen's carousel dresses figures of the same characters; with the screen closed
+    // the figures of this stage are the only ones, so their textures are theirs alone.
+    Norvane::UIMgr::ClosePanel<Norvane::MainPanel>();
+    world.StepFrames(2);
+    for (const char* code : {"01T", "02Q", "03M", "04S"}) ASSERT_TRUE(CharacterSkeletonManager::Instance().GetSkins(code).empty()) << code;
 
     Engine::GameObject* stageObject = Engine::Instantiate(std::string(Norvane::SPDRoleContentView::kTemplatePath));
     ASSERT_TRUE(stageObject);
@@ -98,8 +105,13 @@ TEST_F(FiguresEndToEndTest, TheFourCharactersStandDressedOnTheStageOfTheMainScen
     }
     EXPECT_EQ(TextureOf(*figures[2], figures[2]->curSkins->front() + "_Material"), figures[2]->curSkins->front());
 
-    // Leaving the scene takes every figure with it; the registry keeps nothing alive.
+    // Leaving the scene takes every figure of its stage with it; the registry keeps none alive
+    // (the main screen the scene opens again dresses figures of its own).
+    std::vector<Engine::Ref<CharacterSkeleton>> left(figures.begin() + 1, figures.end());
     Engine::SceneManager::LoadScene("Scenes/Main");
+    world.StepFrames(2);
+    for (const auto& f : left) EXPECT_FALSE(f.Get());
+    Norvane::UIMgr::ClosePanel<Norvane::MainPanel>();
     world.StepFrames(2);
     for (const char* code : {"02Q", "03M", "04S"}) EXPECT_TRUE(CharacterSkeletonManager::Instance().GetSkins(code).empty()) << code;
     EXPECT_EQ(e2e.server().CountOf(Protocol::PClientLoaded::Tag), 1u);

@@ -1,5 +1,5 @@
 // The start, end to end: splash, start-up, agreement, guest login against the local server,
-// enter, the main scene behind the loading screen, PClientLoaded.
+// enter, the main scene behind the loading screen, the main screen, PClientLoaded.
 #include "app/testing/EndToEnd.h"
 
 #include "core/boot/GamePlayManager.h"
@@ -64,7 +64,8 @@ TEST(StartupEndToEndTest, ReachesTheMainSceneAgainstTheLocalServer) {
     EXPECT_EQ(server.HttpCount(Norvane::LocalGameServer::kServerListPath), 1u);
 
     const std::vector<std::string> expected{"splash", "user agreement accepted", "guest login", "login complete",
-                                            "enter the game", "scene loaded: Main", "PClientLoaded sent"};
+                                            "enter the game", "scene loaded: Main", "main screen shown",
+                                            "PClientLoaded sent"};
     EXPECT_EQ(e2e.steps(), expected);
     EXPECT_EQ(Norvane::LoginBGModel::Instance().SData.TableData.size(), 2u) << "the shipped login backgrounds";
     EXPECT_EQ(Engine::Preferences::GetInt("UserAgree", 0), 1);

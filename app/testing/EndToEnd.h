@@ -57,8 +57,9 @@ public:
     std::string Session(std::string_view commands);
 
     // Plays the start as the unattended program does (agreement, guest login, enter) until the
-    // client has told the server it is loaded with the main scene shown; false when that does
-    // not happen within maxGameSeconds (Transcript() and steps() tell how far it got).
+    // client has told the server it is loaded with the main scene and the main screen shown;
+    // false when that does not happen within maxGameSeconds (Transcript() and steps() tell how
+    // far it got).
     bool ReachMainScene(double maxGameSeconds = 60);
     // Runs frames until done() holds or maxGameSeconds of game time have passed.
     bool StepUntil(const std::function<bool()>& done, double maxGameSeconds);

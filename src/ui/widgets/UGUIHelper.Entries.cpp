@@ -108,6 +108,10 @@ void UGUIHelper::HandleEnterDeepHyponsis() {
     FeatureEntry::Ask("RequestGetCardGameInfo", {}, [](const EntryArgs&) { FeatureEntry::Open("CardGameMainPanel", {}); });
 }
 
+void UGUIHelper::LoadSceneBehindLoading(const std::string& scene, int loadingSystem, std::function<void()> loaded) {
+    LoadScene(scene, RandomLoading(loadingSystem), std::move(loaded));
+}
+
 void UGUIHelper::HandleEnterDeepDiving() { FeatureEntry::Open("DeepDivingSectionPanel", {}); }
 
 void UGUIHelper::ShowReward(const std::vector<RewardItem>& items) {

@@ -117,6 +117,10 @@ public:
     static void HandleEnterDreamland();
     static void HandleEnterDeepHyponsis();
     static void HandleEnterDeepDiving();
+    // Opens the loading screen with a random loading picture of the system, loading `scene`
+    // additively, and calls `loaded` once the scene is in (a warning and nothing without a
+    // loading screen installed in FeatureEntry).
+    static void LoadSceneBehindLoading(const std::string& scene, int loadingSystem, std::function<void()> loaded);
     static void ShowReward(const std::vector<RewardItem>& items);
     static void ShowRewardTips(const std::vector<RewardItem>& items);
     static void FinishArticle(int articleId);

@@ -1,0 +1,174 @@
+// What the main screen puts in front of the player on arrival: the message bar's gate, the main
+// story's redirect into a character's room, the prompt to resume a deep dive, and the start-up
+// pop-ups (seven-day sign-in, first top-up, new time-limited pack), which give way to guides.
+#include "mainscreen/MainPanel.h"
+
+#include "core/boot/GamePlayManager.h"
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenRequests.h"
+#include "player/PlayerHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/ActivityData.h"
+#include "protocol/SprotoType/ArticleData.h"
+#include "protocol/SprotoType/PGetMainSpId.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/SignInCatData.h"
+#include "protocol/SprotoType/TimeLimitPackData.h"
+#include "tables/SPDialogueModel.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/resources/LocalSaveTag.h"
+#include "ui/resources/StaticDataManager.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+
+namespace {
+
+constexpr const char* kStartupPopups[] = {"SevenDaysLoginPanel", "FirstRechargePanel", "TimePackageSinglePanel",
+                                          "TimePackageMultiplePanel"};
+
+std::shared_ptr<SprotoType::PlayerData> PlayerRecord() {
+    PlayerInfoProxy* p = ProxyManager::GetProxy<PlayerInfoProxy>();
+    return p ? p->playerInfo : nullptr;
+}
+
+bool OpenAndActive(const char* panelName) {
+    UIPanel* panel = UIMgr::GetPanel(panelName);
+    return panel && panel->gameObject() && panel->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+bool MainPanel::noPopup() {
+    const bool value = noPopup_;
+    noPopup_ = false;
+    return value;
+}
+
+// ---- creation ----
+
+void MainPanel::ArriveOnCreation() {
+    StaticDataManager::MsgTopBarStatus() = 0;
+    const GamePlayManager* gpm = GamePlayManager::Instance();
+    if (gpm && gpm->ShowGuideTest) {
+        Engine::Ref<MainPanel> self(this);
+        MainScreenRequests::RequestGetMainSpId([self](const RecordPtr& reply) {
+            if (MainPanel* p = self.Get()) p->OnReceivedMainSpId(reply);
+        });
+    } else {
+        // Without guides no main-story request goes out, so nothing else would ever open the
+        // message bar's gate before a room is entered.
+        StaticDataManager::MsgTopBarStatus() = 1;
+    }
+
+    const auto record = PlayerRecord();
+    const int reading = record ? record->reading_article_id() : 0;
+    if (reading < 1) return;
+    const auto article = MainScreenHooks::ArticleRecord(reading);
+    if (!article) return;
+    const bool scanBuff = article->using_scan_buff() == 1;
+    MessageBox::Show("提示", "即将跳转到未完成的深潜", [reading, scanBuff](MsgBoxBtnType) {
+        EntryArgs args;
+        args.id = reading;
+        args.data = scanBuff;
+        FeatureEntry::Open("DreamArticlePanel", args);
+    });
+}
+
+void MainPanel::OnReceivedMainSpId(const RecordPtr& reply) {
+    auto rsp = std::dynamic_pointer_cast<SprotoType::PGetMainSpId::response>(reply);
+    if (!rsp || rsp->result() != 0) {
+        // The main story cannot say whether a scene waits: the screen settles all the same.
+        StaticDataManager::MsgTopBarStatus() = 1;
+        return;
+    }
+    if (rsp->sp_id() < 1) {
+        StaticDataManager::MsgTopBarStatus() = 1;
+        return;
+    }
+    const SPDialogue* row = SPDialogueModel::Instance().GetSPDialogueById(rsp->sp_id());
+    if (!row || row->chr < 1) {
+        Log("main-story dialogue " + std::to_string(rsp->sp_id()) + " names no character's room");
+        return;
+    }
+    if (popupChain_) {
+        StopCoroutine(popupChain_);
+        popupChain_ = {};
+    }
+    StartCoroutine(DelayEnterPlayerRoom(Engine::Ref<MainPanel>(this), row->chr));
+}
+
+Engine::Routine MainPanel::DelayEnterPlayerRoom(Engine::Ref<MainPanel> self, int chr) {
+    while (OpenAndActive("LoadingPanel")) co_await Engine::NextFrame();
+    if (MainPanel* p = self.Get()) p->EnterPlayerRoom(chr);
+}
+
+// ---- start-up pop-ups ----
+
+void MainPanel::StartPopups() {
+    if (noPopup()) return;
+    if (!gameObject()->activeInHierarchy()) return;
+    PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    if (!player || player->GetLevel() <= 1) return;
+    if (popupChain_) StopCoroutine(popupChain_);
+    if (popupGuard_) StopCoroutine(popupGuard_);
+    popupChain_ = StartCoroutine(StartCheckPopup());
+    popupGuard_ = StartCoroutine(CheckStopPopup());
+}
+
+Engine::Routine MainPanel::StartCheckPopup() {
+    while (OpenAndActive("LoadingPanel")) co_await Engine::WaitSeconds(0.5);
+    co_await Engine::WaitSeconds(1);
+
+    // A guide that runs (or starts between two pop-ups) ends the chain.
+    if (PlayerHooks::IsGuiding()) {
+        popupChain_ = {};
+        co_return;
+    }
+    if (auto signIn = MainScreenHooks::SignInCat(); signIn && signIn->state() == 1) {
+        EntryArgs args;
+        args.data = signIn;
+        FeatureEntry::Open("SevenDaysLoginPanel", args);
+        while (OpenAndActive("SevenDaysLoginPanel")) co_await Engine::WaitSeconds(1);
+    }
+
+    if (PlayerHooks::IsGuiding()) {
+        popupChain_ = {};
+        co_return;
+    }
+    const auto record = PlayerRecord();
+    const std::string marker = std::string(LocalSaveTag::HAD_SHOW_FIRST_RECHARGE) + (record ? record->open_id() : "");
+    if (Engine::Preferences::GetInt(marker, 0) <= 0) {
+        if (auto offer = MainScreenHooks::Activity(kFirstRechargeActivity); offer && offer->state() >= 1) {
+            // Marked first, so the offer is never shown twice to this account on this device.
+            Engine::Preferences::SetInt(marker, 1);
+            UIMgr::OpenPanel("FirstRechargePanel", UILevel::Level2);
+            while (OpenAndActive("FirstRechargePanel")) co_await Engine::WaitSeconds(1);
+        }
+    }
+
+    if (PlayerHooks::IsGuiding()) {
+        popupChain_ = {};
+        co_return;
+    }
+    if (auto pack = MainScreenHooks::TimeLimitPack(); pack && pack->state() >= 0 && pack->is_new() > 0) {
+        MainScreenHooks::TimeLimitPackPopup();
+        OpenTimePackage();
+    }
+    popupChain_ = {};
+}
+
+Engine::Routine MainPanel::CheckStopPopup() {
+    for (;;) {
+        if (PlayerHooks::IsGuiding())
+            for (const char* name : kStartupPopups) UIMgr::ClosePanel(name, false);
+        co_await Engine::WaitSeconds(1);
+    }
+}
+
+}  // namespace Norvane

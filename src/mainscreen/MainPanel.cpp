@@ -1,0 +1,526 @@
+// The main screen's frame: its parts, creation, the top bar, the leave animation, the menu, the
+// function entries and their locks, the event entries, the events it listens to and the exit.
+// The carousel is in MainPanel.Carousel.cpp, the arrival sequence in MainPanel.Arrival.cpp.
+#include "mainscreen/MainPanel.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "core/platform/AndroidMgr.h"
+#include "core/services/ProxyManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/media/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "mainscreen/MainRoleContentView.h"
+#include "mainscreen/MainScreenHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
+#include "protocol/SprotoType/ActivityData.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/TimeLimitPackData.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/dialogs/EffectPanel.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/QUIManager.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/screen/UIEffect.h"
+#include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/CountDownView.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+NORVANE_REGISTER_PANEL(MainPanel)
+
+namespace {
+
+constexpr Engine::Color kLit{1, 1, 1, 1};
+constexpr Engine::Color kDim{1, 1, 1, 0.4f};
+
+PlayerInfoProxy* Player() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
+
+std::shared_ptr<SprotoType::PlayerData> PlayerRecord() {
+    PlayerInfoProxy* p = Player();
+    return p ? p->playerInfo : nullptr;
+}
+
+// Opens a screen of a later feature by its registered name.
+void OpenByName(const char* name, UILevel level, bool fade = false, bool blur = false) {
+    UIMgr::OpenPanel(name, level, {}, {}, fade, blur);
+}
+
+void SetShown(Engine::GameObject* go, bool shown) {
+    if (go && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+}  // namespace
+
+MainPanel::MainPanel() = default;
+MainPanel::~MainPanel() = default;
+
+void MainPanel::Log(std::string_view text) const { Engine::Log::Info("[ NewMainPanel:] {}", text); }
+
+Engine::GameObject* MainPanel::Part(std::string_view path) const {
+    if (!gameObject()) return nullptr;
+    Engine::Transform* t = gameObject()->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+MainRoleContentView* MainPanel::role_content() const { return roleContent_.Get(); }
+CommonInfoView* MainPanel::commonInfo() const { return commonInfo_.Get(); }
+
+// ---- parts ----
+
+void MainPanel::BuildParts() {
+    Engine::GameObject* root = gameObject();
+    auto make = [root](std::string_view path) {
+        Engine::GameObject* go = Engine::FindOrCreateChild(root, path);
+        if (!dynamic_cast<Engine::RectTransform*>(go->transform())) go->AddComponent<Engine::RectTransform>();
+        return go;
+    };
+    auto button = [&](std::string_view path) { make(path)->GetOrAddComponent<Engine::Button>(); };
+    auto image = [&](std::string_view path) { make(path)->GetOrAddComponent<Engine::Image>(); };
+    auto imageButton = [&](std::string_view path) {
+        image(path);
+        button(path);
+    };
+
+    // The carousel and its character strip.
+    make("role")->GetOrAddComponent<Engine::RawImage>();
+    button("slide_left");
+    button("slide_right");
+    button("name_bg");
+    image("name");
+    make("resonance_num")->GetOrAddComponent<Engine::Text>();
+    make("lover_group");
+    imageButton("lover_group/lover");
+    make("lover_group/lover_bg");
+    make("lover_group/wave")->GetOrAddComponent<Engine::RawImage>();
+    for (const char* state : {"lover_group/lover_state_1", "lover_group/lover_state_2", "lover_group/lover_state_3"})
+        image(state);
+    imageButton("cloth");
+    image("cloth/cloth_lock");
+    button("room");
+
+    // The function buttons.
+    button("recharge");
+    image("recharge/recharge_tag");
+    imageButton("menu");
+    image("menu/menu_hide");
+    Engine::GameObject* menuShow = make("menu_show");
+    button("menu_show/menu_close");
+    for (const char* name : {"review", "mail", "bag", "notebook"}) button(name);
+    imageButton("model");
+    image("model/model_lock");
+    button("message");
+    button("deepdiving");
+    image("deepdiving/cola");
+    button("card");
+    button("map");
+    button("draw");
+    image("draw/draw_text");
+    image("draw/draw_locked");
+    imageButton("clean");
+    image("clean/clean_text");
+    image("clean/clean_locked");
+    imageButton("shop");
+    image("shop/shop_text");
+    image("shop/shop_locked");
+    make("shop/shopActivityText");
+
+    // The event entries.
+    make("banner");
+    button("banner/button");
+    make("entries");
+    button("entries/wizard");
+    make("entries/wizard/text_time_wizard")->GetOrAddComponent<Engine::Text>();
+    make("entries/wizard/text_time_wizard")->GetOrAddComponent<CountDownView>();
+    for (const char* name : {"entries/first_recharge", "entries/spring", "entries/secret"}) button(name);
+    button("entries/time_package");
+    make("entries/time_package/text_time_package")->GetOrAddComponent<Engine::Text>();
+    make("entries/time_package/text_time_package")->GetOrAddComponent<CountDownView>();
+
+    // The screen's and the menu's animators.
+    animator_ = root->GetOrAddComponent<Engine::Animator>();
+    if (animator_->controller().empty()) animator_->SetController(kAnimatorController);
+    menuAnimator_ = menuShow->GetOrAddComponent<Engine::Animator>();
+    if (menuAnimator_->controller().empty()) menuAnimator_->SetController(kMenuController);
+    SetShown(menuShow, false);
+    SetShown(Part("menu/menu_hide"), true);
+    if (animator_) animator_->SetTrigger("appear");
+}
+
+void MainPanel::SetDimmed(Engine::GameObject* part, bool dimmed) {
+    if (!part) return;
+    if (auto* image = part->GetComponent<Engine::Image>()) image->SetColor(dimmed ? kDim : kLit);
+}
+
+// ---- creation ----
+
+void MainPanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<NewMainPanelData>(data);
+    BuildParts();
+    for (UIEffect* effect : gameObject()->GetComponentsInChildren<UIEffect>(true)) effect->Init(this);
+
+    // The top bar, on a canvas of its own above the panel's.
+    commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::Top, [this] { OnBack(); }),
+                                                   transform());
+    if (CommonInfoView* bar = commonInfo_.Get()) {
+        auto* canvas = bar->gameObject()->GetOrAddComponent<Engine::Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(8);
+    }
+    UIMgr::OpenPanel<EffectPanel>(UILevel::AlwayTop);
+
+    // Every other canvas below the panel draws relative to the panel's own.
+    Engine::Canvas* own = gameObject()->GetComponent<Engine::Canvas>();
+    panel_order_ = own ? own->sortingOrder() : 0;
+    for (Engine::Canvas* canvas : gameObject()->GetComponentsInChildren<Engine::Canvas>(true))
+        if (canvas != own) canvas->SetSortingOrder(canvas->sortingOrder() + panel_order_);
+
+    BuildStage();
+    UpdateFunctionState();
+    UpdateActivity();
+    UpdateTimeLimitPack();
+    const auto record = PlayerRecord();
+    StartCoroutine(JumpToMainCharacter(Engine::Ref<MainPanel>(this), record ? record->main_chr() : 0));
+
+    if (Engine::GameObject* nameBg = Part("name_bg")) {
+        if (Engine::GameObject* efx = UGUIHelper::AddEffect("Effect_NameAlt", nameBg->transform(), panel_order_)) {
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(efx->transform()))
+                rect->SetAnchoredPosition(Engine::Vector2{0, 0});
+            efx->SetActive(false);
+            nameEfx_ = efx;
+        }
+    }
+    if (animator_) animator_->SetTrigger("delay");
+    created_ = true;
+    ArriveOnCreation();
+}
+
+void MainPanel::RegisterUIEvent() {
+    BindEntries();
+    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate,
+                  OnEvent::Callable([this](int, const EventArgs&) { OnPlayerDataUpdate(); }));
+    RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Callable([this](int, const EventArgs&) { UpdateActivity(); }));
+    RegisterEvent(GameSystemEvents::OnRedpointDataUpdate, OnEvent::Callable([this](int, const EventArgs&) { UpdateActivity(); }));
+    RegisterEvent(GameSystemEvents::OnRechargeDataUpdate,
+                  OnEvent::Callable([this](int, const EventArgs&) { UpdateTimeLimitPack(); }));
+    RegisterEvent(GameSystemEvents::OnCharacterSkeletonChanged,
+                  OnEvent::Callable([this](int, const EventArgs&) { RestartSkeletons(); }));
+}
+
+void MainPanel::OnPlayerDataUpdate() {
+    UpdateCharacters();
+    UpdateFunctionState();
+    if (SkeletonStatesChanged()) RestartSkeletons();
+}
+
+void MainPanel::OnEnable() {
+    UIPanel::OnEnable();
+    if (Engine::Animator* a = animator_.Get()) a->SetTrigger("appear");
+}
+
+void MainPanel::OnShow(const UIDataPtr& data) {
+    UIPanel::OnShow(data);
+    MainScreenHooks::PushDialogues();
+    if (AudioManager* audio = AudioManager::Instance(); audio && audio->currentBgm() != kMainMusic)
+        audio->Play(kMainMusic, false, false, 1.0f, true);
+    StartPopups();
+}
+
+void MainPanel::ClearUIComponents() {
+    showUIFunc_ = nullptr;
+    characterInfos_.clear();
+    commonInfo_.Reset();
+    roleContent_.Reset();
+    nameEfx_.Reset();
+    animator_.Reset();
+    menuAnimator_.Reset();
+    if (skeletonBuilder_) {
+        if (QUIManager* ui = QUIManager::TryInstance()) ui->StopCoroutine(skeletonBuilder_);
+        skeletonBuilder_ = {};
+    }
+}
+
+void MainPanel::ProcessMsg(int eventId, QMsg* /*msg*/) {
+    Engine::Log::Error("[ NewMainPanel:] framework message {} is not handled: not implemented", eventId);
+}
+
+// ---- leave animation and menu ----
+
+void MainPanel::ShowUIPanel(std::function<void()> action, bool afterAnim) {
+    SetShown(nameEfx_.Get(), false);
+    Engine::Animator* a = animator_.Get();
+    // Without a usable animator nothing would ever end the leave: the action runs at once.
+    if (!afterAnim || !a || !a->hasController()) {
+        if (action) action();
+        return;
+    }
+    a->SetTrigger("disappear");
+    showUIFunc_ = std::move(action);
+}
+
+void MainPanel::OnDisappear() {
+    auto action = std::move(showUIFunc_);
+    showUIFunc_ = nullptr;
+    if (action) action();
+}
+
+void MainPanel::OnAnimationEvent(std::string_view functionName, const Engine::AnimationEvent&) {
+    if (functionName == "OnDisappear") OnDisappear();
+}
+
+void MainPanel::OpenMenu() {
+    if (Engine::Animator* a = menuAnimator_.Get()) a->SetTrigger("show");
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(Part("menu") ? Part("menu")->transform() : nullptr))
+        rect->SetSizeDelta(Engine::Vector2{kMenuOpenWidth, rect->sizeDelta().y});
+    SetShown(Part("menu_show"), true);
+    SetShown(Part("menu/menu_hide"), false);
+}
+
+void MainPanel::CloseMenu() {
+    if (Engine::Animator* a = menuAnimator_.Get()) a->SetTrigger("hide");
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(Part("menu") ? Part("menu")->transform() : nullptr))
+        rect->SetSizeDelta(Engine::Vector2{kMenuShutWidth, rect->sizeDelta().y});
+    SetShown(Part("menu_show"), false);
+    SetShown(Part("menu/menu_hide"), true);
+}
+
+// ---- entries ----
+
+void MainPanel::BindEntries() {
+    Engine::Ref<MainPanel> self(this);
+    auto on = [this](std::string_view path, std::function<void()> action) {
+        if (Engine::GameObject* go = Part(path))
+            UGUIHelper::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, std::move(action), true);
+    };
+    // Runs `open` through the leave animation.
+    auto leave = [self](std::function<void()> open) {
+        if (MainPanel* p = self.Get()) p->ShowUIPanel(std::move(open), true);
+    };
+    auto chr = [this] { return ShownCharacterId(); };
+    auto player = [] { return PlayerRecord(); };
+
+    on("name_bg", [leave, chr] {
+        EntryArgs args;
+        args.chrId = chr();
+        leave([args] { FeatureEntry::Open("RPRewardPanel", args); });
+    });
+    on("lover_group/lover", [this] { OnloverClick(); });
+    on("cloth", [this, leave, chr] {
+        auto record = ShownRecord();
+        if (!record || record->fashion_state() < 100) {
+            MessageTips::Show(kClothLockedDoc);
+            return;
+        }
+        EntryArgs args;
+        args.chrId = chr();
+        args.data = record;
+        leave([args] { FeatureEntry::Open("FashionPanel", args); });
+    });
+    on("room", [self, leave, chr] {
+        const int c = chr();
+        leave([self, c] {
+            if (MainPanel* p = self.Get()) p->EnterPlayerRoom(c);
+        });
+    });
+    on("recharge", [leave] { leave([] { OpenByName("RechargePanel", UILevel::Level1, true); }); });
+    on("menu", [this] { OpenMenu(); });
+    on("menu_show/menu_close", [this] { CloseMenu(); });
+    on("review", [leave] { leave([] { OpenByName("VideoPanel", UILevel::Level1, true); }); });
+    on("mail", [leave] { leave([] { OpenByName("MailPanel", UILevel::Level1, true); }); });
+    on("bag", [leave] { leave([] { OpenByName("BagPanel", UILevel::Level1, true); }); });
+    on("notebook", [leave] { leave([] { OpenByName("DetectiveSectionPanel", UILevel::Level1, false, true); }); });
+    on("model", [leave, player] {
+        auto record = player();
+        if (!record || record->garage_kit_state() < 0) {
+            MessageTips::Show(kModelLockedDoc);
+            return;
+        }
+        leave([] { UGUIHelper::HandleEnterModel(-1); });
+    });
+    on("slide_left", [this] { SlideRole(true, false); });
+    on("slide_right", [this] { SlideRole(false, false); });
+    on("message", [leave] { leave([] { OpenByName("MessageListPanel", UILevel::Level1, true); }); });
+    on("deepdiving", [leave] { leave([] { UGUIHelper::HandleEnterDeepDiving(); }); });
+    on("card", [leave] { leave([] { OpenByName("CardsSelectionPanel", UILevel::Level1, true); }); });
+    on("map", [leave] {
+        FeatureEntry::Ask("RequestMainMapData", {}, [leave](const EntryArgs&) {
+            leave([] {
+                UGUIHelper::LoadSceneBehindLoading("BigMap", 6, [] { OpenByName("BigMapPanel", UILevel::Level1); });
+            });
+        });
+    });
+    on("draw", [leave] { leave([] { UGUIHelper::HandleEnterLottery(); }); });
+    on("clean", [leave, player] {
+        auto record = player();
+        if (!record || record->deep_hypnosis_state() < 0) {
+            MessageTips::Show(kCleanLockedDoc);
+            return;
+        }
+        FeatureEntry::Ask("RequestGetCardGameInfo", {}, [leave](const EntryArgs&) {
+            leave([] { OpenByName("CardGameMainPanel", UILevel::Level1); });
+        });
+    });
+    on("shop", [leave, player] {
+        auto record = player();
+        if (!record || record->is_shop_opened() < 1) {
+            MessageTips::Show(kShopLockedDoc);
+            return;
+        }
+        leave([] { OpenByName("StorePanel", UILevel::Level1, true); });
+    });
+    on("entries/wizard", [leave] {
+        EntryArgs force;
+        force.id = 1;  // fetched again even when held
+        FeatureEntry::Ask("RequestSeventData", force, [leave](const EntryArgs&) {
+            leave([] { OpenByName("SevenDaysPanel", UILevel::Level1); });
+        });
+    });
+    on("entries/first_recharge", [leave] { leave([] { OpenByName("FirstRechargePanel", UILevel::Level1); }); });
+    on("entries/time_package", [this] { OpenTimePackage(); });
+    on("entries/spring", [leave] { leave([] { OpenByName("SpringMainPanel", UILevel::Level1); }); });
+    on("entries/secret", [leave] {
+        FeatureEntry::Ask("RequestActivityOfSecrets", {}, [leave](const EntryArgs&) {
+            leave([] { OpenByName("ActivitySecretsPanel", UILevel::Level1); });
+        });
+    });
+}
+
+void MainPanel::OpenTimePackage() {
+    auto pack = MainScreenHooks::TimeLimitPack();
+    if (!pack) return;
+    const std::size_t packs = pack->pack_data() ? pack->pack_data()->size() : 0;
+    OpenByName(packs == 1 ? "TimePackageSinglePanel" : "TimePackageMultiplePanel", UILevel::Level2);
+}
+
+void MainPanel::EnterPlayerRoom(int chr) {
+    EntryArgs args;
+    args.chrId = chr;
+    args.mapId = chr + kRoomSceneOffset;
+    FeatureEntry::Open("PlayerRoomPanel", args);
+}
+
+// ---- function state and event entries ----
+
+void MainPanel::UpdateFunctionState() {
+    const auto record = PlayerRecord();
+    if (!record) return;
+    SetShown(Part("deepdiving/cola"), record->had_scan_buff() > 0);
+
+    const bool figuresLocked = record->garage_kit_state() < 0;
+    if (Engine::GameObject* model = Part("model")) {
+        const char* spriteName = figuresLocked ? "Main_btn_Figure_gray" : "Main_btn_Figure";
+        AtlasManager* atlas = AtlasManager::Instance();
+        auto sprite = atlas ? atlas->GetIconByName(spriteName) : nullptr;
+        if (auto* image = model->GetComponent<Engine::Image>())
+            sprite ? image->SetSprite(sprite->name, sprite->size) : image->SetSprite(spriteName);
+    }
+    SetShown(Part("model/model_lock"), figuresLocked);
+
+    const bool shopLocked = record->is_shop_opened() < 1;
+    SetDimmed(Part("shop"), shopLocked);
+    SetDimmed(Part("shop/shop_text"), shopLocked);
+    SetShown(Part("shop/shop_locked"), shopLocked);
+
+    const bool cleanLocked = record->deep_hypnosis_state() < 0;
+    SetDimmed(Part("clean"), cleanLocked);
+    SetDimmed(Part("clean/clean_text"), cleanLocked);
+    SetShown(Part("clean/clean_locked"), cleanLocked);
+}
+
+void MainPanel::UpdateActivity() {
+    Engine::GameObject* banner = Part("banner");
+    MainScreenHooks::InitBanner(banner, MainScreenHooks::ActiveActivities());
+    if (Engine::GameObject* button = Part("banner/button")) {
+        Engine::Ref<MainPanel> self(this);
+        UGUIHelper::AddOnClickEvent(
+            button->GetComponent<Engine::Button>(), this,
+            [self] {
+                if (MainPanel* p = self.Get())
+                    p->ShowUIPanel([] { OpenByName("ActivityPanel", UILevel::Level1); }, true);
+            },
+            true);
+    }
+
+    auto stateOf = [](int id) {
+        auto record = MainScreenHooks::Activity(id);
+        return record ? record->state() : -1;
+    };
+    Engine::GameObject* wizard = Part("entries/wizard");
+    if (auto sevenDays = MainScreenHooks::Activity(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
+        SetShown(wizard, true);
+        if (auto* countdown = Engine::Find<CountDownView>(wizard, "text_time_wizard")) {
+            Engine::Ref<Engine::GameObject> hide(wizard);
+            countdown->Init(sevenDays->end_time(), "", [hide] { SetShown(hide.Get(), false); });
+        }
+    } else {
+        SetShown(wizard, false);
+    }
+    SetShown(Part("entries/first_recharge"), stateOf(kFirstRechargeActivity) > 0);
+    SetShown(Part("entries/secret"), stateOf(kSecretActivity) > 0);
+    Engine::GameObject* spring = Part("entries/spring");
+    SetShown(spring, stateOf(kSpringActivity) > 0);
+    if (spring) {
+        if (ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, kSpringActivity))
+            UGUIHelper::AddRedPoint("RedPoint2", spring->transform(), Engine::Vector2{9.7f, 16});
+        else
+            UGUIHelper::ClearEffect("RedPoint2", spring->transform());
+    }
+    if (wizard && wizard->parent()) UGUIHelper::FixLayoutGroup(wizard->parent());
+}
+
+void MainPanel::UpdateTimeLimitPack() {
+    SetShown(Part("recharge/recharge_tag"), MainScreenHooks::IsActivityTabAvailable());
+
+    // The shop's sale tag: strictly inside the banner row's window, for a sale banner.
+    bool onSale = false;
+    if (auto row = MainScreenHooks::BannerRow(kShopSaleBanner)) {
+        const std::int64_t now = TimeManager::ServerTime();
+        onSale = row->activeTime < now && now < row->inactiveTime && row->typeSale == 2;
+    }
+    SetShown(Part("shop/shopActivityText"), onSale);
+
+    Engine::GameObject* entry = Part("entries/time_package");
+    auto pack = MainScreenHooks::TimeLimitPack();
+    if (!pack || pack->state() < 0) {
+        SetShown(entry, false);
+        return;
+    }
+    SetShown(entry, true);
+    if (auto* countdown = Engine::Find<CountDownView>(entry, "text_time_package")) {
+        Engine::Ref<Engine::GameObject> hide(entry);
+        countdown->Init(pack->end_time(), "", [hide] { SetShown(hide.Get(), false); });
+    }
+}
+
+// ---- exit ----
+
+void MainPanel::OnBack() {
+    if (AndroidMgr::HasSDKExitTip()) {
+        AndroidMgr::Exit();
+        return;
+    }
+    if (MessageBox* box = MessageBox::Current(); box && box->IsShow() && box->gameObject()->activeInHierarchy()) return;
+    MessageBox::ShowWithCancel("退出", "确定要退出游戏吗？", "", "", [](MsgBoxBtnType type) {
+        if (type != MsgBoxBtnType::OK) return;
+        if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->RequestQuit();
+    });
+}
+
+}  // namespace Norvane

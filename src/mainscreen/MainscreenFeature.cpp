@@ -1,0 +1,24 @@
+#include "mainscreen/MainscreenFeature.h"
+
+#include "mainscreen/MainCharacterIconView.h"
+#include "mainscreen/MainNewMessageItemView.h"
+#include "mainscreen/MainPanel.h"
+#include "mainscreen/MainPanelOpener.h"
+#include "mainscreen/MainParkFgController.h"
+#include "mainscreen/MainRoleContentView.h"
+#include "mainscreen/MainSceneStart.h"
+#include "ui/panels/PanelRegistry.h"
+
+namespace Norvane {
+
+void MainscreenFeature::Install() {
+    NORVANE_LINK_PANEL(MainPanel);
+    MainRoleContentView::RegisterType();
+    MainPanelOpener::RegisterType();
+    MainSceneStart::RegisterType();
+    MainParkFgController::RegisterType();
+    MainCharacterIconView::RegisterType();
+    MainNewMessageItemView::RegisterType();
+}
+
+}  // namespace Norvane
