@@ -23,6 +23,7 @@
 #include "tables/DocModel.h"
 #include "tables/IconModel.h"
 #include "tables/ItemModel.h"
+#include "tables/LoadingModel.h"
 #include "tables/RPdiagramModel.h"
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
@@ -34,18 +35,23 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/SoundComponents.h"
 #include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/NetWaitMaskView.h"
 #include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/UIServices.h"
 #include "ui/resources/PathHelper.h"
 #include "ui/screen/PolygonImage.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -165,6 +171,26 @@ void InstallWidgetLookups() {
     CommonTopBarInfo::SetHooks({});
 }
 
+// The feature entries' loading screen: a random loading picture of the transition's system and
+// the loading screen that loads a scene additively before the feature's screen opens.
+void InstallEntryLookups() {
+    auto& entries = FeatureEntry::services();
+    entries.randomLoading = [](int system) -> std::any {
+        const Loading* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
+        if (!row) return {};
+        return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+    };
+    entries.openLoading = [](const std::string& scene, const std::any& row, std::function<void()> loaded) {
+        auto data = std::make_shared<LoadingPanelData>();
+        data->SceneName = scene;
+        data->loadSceneMode = Engine::LoadSceneMode::Additive;
+        if (const auto* picture = std::any_cast<std::shared_ptr<LoadingRow>>(&row)) data->loadingType = *picture;
+        data->callback = std::move(loaded);
+        UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
+    };
+    entries.showTextToast = [](int docId) { MessageTips::Show(docId); };
+}
+
 }  // namespace
 
 std::string ClientWiring::PatchPublicKeyFromSettings() {
@@ -195,6 +221,7 @@ void ClientWiring::InstallAll() {
     InstallDialogLookups();
     InstallWidgetLookups();
     InstallLoginLookups();
+    InstallEntryLookups();
     // The feature folders, in their layer order, after the lower layers' own answers.
     PlayerFeature::Install();
     FiguresFeature::Install();
@@ -231,6 +258,10 @@ void ClientWiring::ResetAll() {
     auto& login = LoginHooks::Instance();
     login.texIconPicName = nullptr;
     login.reloadConstants = nullptr;
+    auto& entries = FeatureEntry::services();
+    entries.randomLoading = nullptr;
+    entries.openLoading = nullptr;
+    entries.showTextToast = nullptr;
     ProxyManager::ResetServices();  // the features' services give way to the placeholders
 }
 

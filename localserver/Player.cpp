@@ -1,10 +1,12 @@
 // The local server's side of the player's profile: the chat skins, the goal board's task cards
-// and the server's new marks (red points), and the player-level requests (main character, chat
-// skin, couple break-up and nickname, real-name check). Changes come back as the pushes a real
-// server sends.
+// and the server's new marks (red points), the player-level requests (main character, chat
+// skin, couple break-up and nickname, real-name check) and the level-up reward of the goal board.
+// Changes come back as the pushes a real server sends.
 //
 // Data: Player/message_skins.json (a list of MessageSkinData), Player/task_cards.json (a list of
-// TaskCardData), Player/red_points.json (a list of RedPointData, entry n for module n + 1).
+// TaskCardData), Player/red_points.json (a list of RedPointData, entry n for module n + 1),
+// Player/level_up_reward.json (the PGetLevelUpReward reply: the items and the road-map nodes a
+// level-up gives), Player/next_level_tasks.json (the TaskCardData of the next level's goals).
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
@@ -14,12 +16,15 @@
 #include "protocol/SprotoType/PChangeMessageSkin.h"
 #include "protocol/SprotoType/PCleanRedPoints.h"
 #include "protocol/SprotoType/PCpPart.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PGetLevelUpReward.h"
 #include "protocol/SprotoType/PGetMessageSkins.h"
 #include "protocol/SprotoType/PGetRedPoints.h"
 #include "protocol/SprotoType/PGetTaskCardDatas.h"
 #include "protocol/SprotoType/PSetMainCharacter.h"
 #include "protocol/SprotoType/PUpdateMessageSkinData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUpdateTaskCardData.h"
 #include "protocol/SprotoType/PVerifyIdName.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/RedPointData.h"
@@ -36,10 +41,13 @@ struct PlayerState {
     sproto::RecordList<MessageSkinData> skins;
     sproto::RecordList<TaskCardData> tasks;
     sproto::RecordList<RedPointData> redPoints;  // entry n: module n + 1
+    std::shared_ptr<PGetLevelUpReward::response> levelUpReward;
+    sproto::RecordList<TaskCardData> nextLevelTasks;  // handed out with the first level-up
 };
 
 constexpr int kNoSuchCharacter = 1;
 constexpr int kNoSuchSkin = 2;
+constexpr int kGoalsOpen = 3;
 
 std::shared_ptr<CharacterData> CharacterOf(LocalServerState& state, int id) {
     if (const auto& chars = state.player->characters())
@@ -70,6 +78,8 @@ NORVANE_SERVER_MODULE(Player, setup) {
     state.tasks = setup.LoadList<TaskCardData>("Player/task_cards.json");
     state.redPoints = setup.LoadList<RedPointData>("Player/red_points.json");
     if (state.redPoints->size() > 28) setup.Fail("Player/red_points.json lists more than the 28 modules");
+    state.levelUpReward = setup.LoadRecord<PGetLevelUpReward::response>("Player/level_up_reward.json");
+    state.nextLevelTasks = setup.LoadList<TaskCardData>("Player/next_level_tasks.json");
 
     setup.Handle<PGetMessageSkins>([](const PGetMessageSkins::request&, LocalServerCall& call) {
         PGetMessageSkins::response rsp;
@@ -98,6 +108,39 @@ NORVANE_SERVER_MODULE(Player, setup) {
             for (std::int32_t id : *req.list()) std::erase(list, id);
         }
         PCleanRedPoints::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+
+    // The level's goals are all done: the level rises, the reward goes into the bag and the next
+    // level's goals arrive; the reply names the items and the road-map nodes the level unlocks.
+    setup.Handle<PGetLevelUpReward>([](const PGetLevelUpReward::request&, LocalServerCall& call) {
+        auto& st = call.state().Get<PlayerState>();
+        PGetLevelUpReward::response rsp;
+        for (const auto& task : *st.tasks) {
+            if (task && task->state() == 0) {
+                call.Fail(Norvane::kGoalsOpen, "the level's goals are not all done");
+                return rsp;
+            }
+        }
+        auto& player = *call.state().player;
+        player.set_level(player.level() + 1);
+        if (st.levelUpReward->data())
+            for (const auto& item : *st.levelUpReward->data())
+                if (item) call.state().items->push_back(std::make_shared<ItemData>(*item));
+        auto data = std::make_shared<PlayerData>();
+        data->set_level(player.level());
+        PUpdatePlayerData::request levelPush;
+        levelPush.set_data(data);
+        call.Push<PUpdatePlayerData>(levelPush);
+        if (!st.nextLevelTasks->empty()) {
+            for (const auto& task : *st.nextLevelTasks) st.tasks->push_back(task);
+            PUpdateTaskCardData::request tasksPush;
+            tasksPush.set_data(st.nextLevelTasks);
+            call.Push<PUpdateTaskCardData>(tasksPush);
+            st.nextLevelTasks = std::make_shared<std::vector<std::shared_ptr<TaskCardData>>>();
+        }
+        rsp = *st.levelUpReward;
         rsp.set_result(0);
         return rsp;
     });

@@ -7,6 +7,9 @@
 #include "net/http/HttpManager.h"
 #include "net/login/LoginHooks.h"
 #include "player/CommonBadgeConditions.h"
+#include "player/GoalCardPanel.h"
+#include "player/GoalCardView.h"
+#include "player/GoalRewardView.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
@@ -19,8 +22,10 @@
 #include "tables/ArticleAttrModel.h"
 #include "tables/TableEnvironment.h"
 #include "ui/dialogs/DialogHooks.h"
+#include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
 
 #include <limits>
 
@@ -95,16 +100,7 @@ void InstallTopBar() {
         const std::vector<int>* tasks = TaskLevelModel::Instance().GetLevelTasks(level);
         return tasks ? *tasks : std::vector<int>();
     };
-    // Every task of the level is done: a level without tasks is not, a task without a record is.
-    hooks.isGoalAllClear = [] {
-        const PlayerInfoProxy* p = Player();
-        if (!p) return false;
-        const std::vector<int>* tasks = TaskLevelModel::Instance().GetLevelTasks(p->GetLevel());
-        if (!tasks || tasks->empty()) return false;
-        for (int id : *tasks)
-            if (const auto* record = TaskRecord(id); record && record->state() == 0) return false;
-        return true;
-    };
+    hooks.isGoalAllClear = &GoalCardPanel::IsGoalAllClear;
     hooks.taskState = [](int taskId) -> std::optional<int> {
         if (const auto* record = TaskRecord(taskId)) return record->state();
         return std::nullopt;
@@ -145,6 +141,12 @@ void InstallCatalogues() {
         return ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, static_cast<int>(itemUid));
     });
     ArticleAttrModel::SetProgress(std::make_shared<PlayerArticleProgress>());
+    // The figure collection's lock for the feature entries (below 0: locked; locked without a
+    // player record).
+    FeatureEntry::services().garageKitState = [] {
+        const PlayerInfoProxy* p = Player();
+        return p && p->playerInfo ? p->playerInfo->garage_kit_state() : -1;
+    };
 }
 
 }  // namespace
@@ -157,6 +159,9 @@ void PlayerFeature::Install() {
     InstallLogin();
     InstallTopBar();
     InstallCatalogues();
+    NORVANE_LINK_PANEL(GoalCardPanel);
+    GoalCardView::RegisterType();
+    GoalRewardView::RegisterType();
 }
 
 }  // namespace Norvane

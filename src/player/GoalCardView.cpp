@@ -1,0 +1,105 @@
+#include "player/GoalCardView.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/GoalCardPanel.h"
+#include "player/TaskCardModel.h"
+#include "player/TaskExtension.h"
+#include "protocol/SprotoType/TaskCardData.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+void GoalCardView::RegisterType() {
+    if (!Engine::ComponentTypes::Has(kTypeName)) Engine::ComponentTypes::Add<GoalCardView>(kTypeName);
+}
+
+Engine::GameObject* GoalCardView::Part(const char* path) const {
+    Engine::GameObject* go = Engine::FindOrCreateChild(gameObject(), path);
+    if (go && !dynamic_cast<Engine::RectTransform*>(go->transform())) go->AddComponent<Engine::RectTransform>();
+    return go;
+}
+
+Engine::GameObject* GoalCardView::star() const { return Part("btnStar/star"); }
+Engine::GameObject* GoalCardView::go_to() const { return Part("go_to"); }
+Engine::GameObject* GoalCardView::completed() const { return Part("completed"); }
+Engine::GameObject* GoalCardView::unfinish() const { return Part("unfinish"); }
+Engine::Image* GoalCardView::bg() const { return Part("bg")->GetOrAddComponent<Engine::Image>(); }
+Engine::Text* GoalCardView::detail() const { return Part("detail")->GetOrAddComponent<Engine::Text>(); }
+Engine::Image* GoalCardView::role() const { return Part("role")->GetOrAddComponent<Engine::Image>(); }
+Engine::Button* GoalCardView::btnStar() const { return Part("btnStar")->GetOrAddComponent<Engine::Button>(); }
+
+void GoalCardView::SetStar(bool shown) {
+    if (Engine::GameObject* s = star(); s->activeSelf() != shown) s->SetActive(shown);
+}
+
+void GoalCardView::Init(const SprotoType::TaskCardData& record) {
+    id = record.id();
+    state = record.state();
+    const TaskCard* row = TaskCardModel::Instance().GetTaskCardById(id);
+
+    SetStar(GoalCardPanel::FollowedTaskId() == id);
+    detail()->SetText(row ? row->desc : std::string());
+    if (Engine::Image* mark = role()) {
+        auto sprite = row ? TaskExtension::GetTaskCharacterIcon(*row) : nullptr;
+        if (sprite) {
+            mark->SetSprite(sprite->name, sprite->size);
+            mark->SetNativeSize();
+        }
+    }
+    go_to()->SetActive(state == 0);
+    unfinish()->SetActive(state == 0);
+    completed()->SetActive(state == 1);
+    {
+        const char* spriteName = state == 0 ? "Mission_img_list" : "Mission_img_list_grey";
+        AtlasManager* atlas = AtlasManager::Instance();
+        auto sprite = atlas ? atlas->GetIconByName(spriteName) : nullptr;
+        sprite ? bg()->SetSprite(sprite->name, sprite->size) : bg()->SetSprite(spriteName);
+    }
+
+    Engine::Ref<GoalCardView> self(this);
+    UGUIHelper::AddOnClickEvent(
+        btnStar(), this,
+        [self] {
+            GoalCardView* card = self.Get();
+            if (!card) return;
+            if (auto* board = dynamic_cast<GoalCardPanel*>(UGUIHelper::GetSelfUIPanel(card->transform())))
+                board->FollowTask(card->id);
+            if (AudioManager* audio = AudioManager::Instance()) audio->Play(kFollowSound);
+        },
+        true);
+
+    if (state != 0) return;
+    const int target = row ? row->gotoTarget : 0;
+    auto& entries = FeatureEntry::services();
+    const bool hasJump = entries.skipTipName && entries.skipTipName(target).has_value();
+    if (!hasJump) {
+        go_to()->SetActive(false);
+        return;
+    }
+    Engine::GameObject* jump = go_to();
+    UGUIHelper::AddOnClickEvent(
+        jump->GetOrAddComponent<Engine::Button>(), this,
+        [self, target] {
+            GoalCardView* card = self.Get();
+            if (!card) return;
+            if (UIPanel* board = UGUIHelper::GetSelfUIPanel(card->transform())) board->CloseSelf(false);
+            EntryArgs args;
+            args.id = target;
+            FeatureEntry::Open("CommonJumpPanel", args);
+        },
+        true);
+}
+
+}  // namespace Norvane
