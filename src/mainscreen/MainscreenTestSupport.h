@@ -1,0 +1,140 @@
+#pragma once
+// Shared pieces of the main screen's tests: the bundled content copied into the test world (so a
+// test may replace a table), the features installed as the program installs them, a player
+// record built from a few values, test screens named like the later features' screens, and what
+// the toasts and the feature entries were asked.
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "figures/FiguresFeature.h"
+#include "mainscreen/MainPanel.h"
+#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainscreenFeature.h"
+#include "net/NetTestSupport.h"
+#include "player/PlayerFeature.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "tables/DocModel.h"
+#include "testkit/TempDir.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Norvane::maintest {
+
+struct Chr {
+    int id = 0;
+    int state = 1;
+    int fashion_state = 100;
+    int cp_state = 0;
+    int cp_rp = 0;
+    int rp = 100;
+};
+
+inline std::shared_ptr<SprotoType::PlayerData> PlayerRecord(const std::vector<Chr>& chars, int level = 2) {
+    auto p = std::make_shared<SprotoType::PlayerData>();
+    p->set_uid(10001);
+    p->set_open_id("guest-open");
+    p->set_nick_name("Guest");
+    p->set_level(level);
+    p->set_main_chr(chars.empty() ? 0 : chars.front().id);
+    auto list = std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>();
+    for (const Chr& c : chars) {
+        auto d = std::make_shared<SprotoType::CharacterData>();
+        d->set_id(c.id);
+        d->set_state(c.state);
+        d->set_fashion_state(c.fashion_state);
+        d->set_cp_state(c.cp_state);
+        d->set_cp_rp(c.cp_rp);
+        d->set_rp(c.rp);
+        list->push_back(d);
+    }
+    p->set_characters(list);
+    return p;
+}
+
+// The test world with the bundled content, the features installed and the data services made,
+// connected to a fake game server.
+class MainScreenTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(NORVANE_CONTENT_DIR, world.contentPath(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        NetTest::SetUp();
+        PlayerFeature::Install();
+        FiguresFeature::Install();
+        MainscreenFeature::Install();
+        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        ProxyManager::Instance()->Init();
+        if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Init();
+        player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        ASSERT_NE(player, nullptr);
+        player->playerInfo = PlayerRecord({{1}, {2}, {3}, {4}});
+        // What the feature entries were asked, by name.
+        auto& entries = FeatureEntry::services();
+        for (const char* name : {"RPRewardPanel", "FashionPanel", "EncounterPanel", "SweetiePanel", "PlayerRoomPanel",
+                                 "SevenDaysLoginPanel", "DreamArticlePanel", "ModelsPanel", "CommonJumpPanel"})
+            entries.openers[name] = [this, n = std::string(name)](const EntryArgs& args) { opened.emplace_back(n, args); };
+        for (const char* name : {"RequestStartEncounter", "RequestDateEvent", "RequestMainMapData",
+                                 "RequestGetCardGameInfo", "RequestSeventData", "RequestActivityOfSecrets"})
+            entries.requests[name] = [this, n = std::string(name)](const EntryArgs& args, FeatureEntry::Done done) {
+                asked.emplace_back(n, args);
+                if (answerRequests && done) done(args);
+            };
+    }
+
+    // Writes a table file over the bundled one.
+    void WriteTable(const std::string& container, const std::string& rows) {
+        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
+                           "{\"TableData\":[" + rows + "]}");
+    }
+
+    MainPanel* Open() {
+        UIMgr::OpenPanel<MainPanel>(UILevel::Level1);
+        return UIMgr::GetPanel<MainPanel>();
+    }
+    // Runs frames until the carousel's figures are built and the jump to the main character is over.
+    void Settle(double seconds = 0.2) { world.Step(seconds); }
+
+    // The texts of the toasts asked for so far (waiting in the pop-up queue or shown).
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> out = toastsSeen;
+        if (PopWndManager* queue = PopWndManager::Instance())
+            for (const auto& entry : queue->waiting())
+                if (entry.wndName == MessageTips::NAME)
+                    if (auto data = std::dynamic_pointer_cast<MessageTipsPanelData>(entry.uiPanelData))
+                        out.push_back(data->content);
+        return out;
+    }
+    // Names of the screens opened through the entries, in order.
+    std::vector<std::string> Opened() const {
+        std::vector<std::string> out;
+        for (const auto& o : opened) out.push_back(o.first);
+        return out;
+    }
+    std::vector<std::string> Asked() const {
+        std::vector<std::string> out;
+        for (const auto& a : asked) out.push_back(a.first);
+        return out;
+    }
+    bool Shown(MainPanel* main, const char* path) {
+        Engine::GameObject* go = main->Part(path);
+        return go && go->activeSelf();
+    }
+
+    PlayerInfoProxy* player = nullptr;
+    std::vector<std::pair<std::string, EntryArgs>> opened;
+    std::vector<std::pair<std::string, EntryArgs>> asked;
+    std::vector<std::string> toastsSeen;
+    bool answerRequests = true;
+};
+
+}  // namespace Norvane::maintest
