@@ -313,7 +313,7 @@ void MainPanel::SlideToCharacter(int chr, std::function<void()> callback, bool n
     if (bar) bar->AddAnim(call);
 }
 
-Engine::Routine MainPanel::JumpToMainCharacter(Engine::Ref<MainPanel> self, int chr) {
+Engine::Routine MainPanel::SlideToMainCharacter(Engine::Ref<MainPanel> self, int chr) {
     for (;;) {
         MainPanel* p = self.Get();
         if (!p) co_return;

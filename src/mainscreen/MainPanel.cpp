@@ -197,7 +197,7 @@ void MainPanel::InitUI(const UIDataPtr& data) {
     UpdateActivity();
     UpdateTimeLimitPack();
     const auto record = PlayerRecord();
-    StartCoroutine(JumpToMainCharacter(Engine::Ref<MainPanel>(this), record ? record->main_chr() : 0));
+    StartCoroutine(SlideToMainCharacter(Engine::Ref<MainPanel>(this), record ? record->main_chr() : 0));
 
     if (Engine::GameObject* nameBg = Part("name_bg")) {
         if (Engine::GameObject* efx = UGUIHelper::AddEffect("Effect_NameAlt", nameBg->transform(), panel_order_)) {

@@ -200,7 +200,7 @@ private:
     void SetDimmed(Engine::GameObject* part, bool dimmed);
 
     static Engine::Routine BuildSkeletons(Engine::Ref<MainPanel> self);
-    static Engine::Routine JumpToMainCharacter(Engine::Ref<MainPanel> self, int chr);
+    static Engine::Routine SlideToMainCharacter(Engine::Ref<MainPanel> self, int chr);
     static Engine::Routine DelayEnterPlayerRoom(Engine::Ref<MainPanel> self, int chr);
 
     std::shared_ptr<NewMainPanelData> mData;
