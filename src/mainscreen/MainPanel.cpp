@@ -208,7 +208,6 @@ void MainPanel::InitUI(const UIDataPtr& data) {
         }
     }
     if (animator_) animator_->SetTrigger("delay");
-    created_ = true;
     ArriveOnCreation();
 }
 

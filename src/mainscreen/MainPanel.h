@@ -218,7 +218,6 @@ private:
     Engine::RoutineHandle popupChain_;
     Engine::RoutineHandle popupGuard_;
     Engine::RoutineHandle skeletonBuilder_;
-    bool created_ = false;
 };
 
 }  // namespace Norvane
