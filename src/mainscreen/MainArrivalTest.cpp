@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "mainscreen/MainscreenTestSupport.h"
-#include "player/PlayerHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/PGetMainSpId.h"
@@ -16,6 +15,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/resources/StaticDataManager.h"
+#include "ui/widgets/CommonInfoView.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,9 @@ protected:
         hooks.activity = [this](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
             return id == MainPanel::kFirstRechargeActivity ? firstRecharge : nullptr;
         };
-        PlayerHooks::Instance().isGuiding = [this] { return guiding; };
+        CommonInfoView::Hooks guide = CommonInfoView::GetHooks();
+        guide.isGuiding = [this] { return guiding; };
+        CommonInfoView::SetHooks(std::move(guide));
         // The sign-in screen is the later feature's: its opener opens it.
         FeatureEntry::services().openers["SevenDaysLoginPanel"] = [this](const EntryArgs& args) {
             opened.emplace_back("SevenDaysLoginPanel", args);

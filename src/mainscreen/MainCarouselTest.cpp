@@ -11,25 +11,29 @@
 #include "mainscreen/MainRoleContentView.h"
 #include "mainscreen/MainscreenTestSupport.h"
 #include "player/MainRedPointData.h"
-#include "player/PlayerHooks.h"
 #include "protocol/SprotoType/EncounterData.h"
 #include "tables/CharacterModel.h"
+#include "tables/GuideActionModel.h"
 #include "ui/dialogs/MessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace Norvane {
 namespace {
 
 using maintest::Chr;
 
-// A guide step as the guide layer hands it to the screens.
-struct Step {
-    int id = 0;
-    std::string actionUIData;
-    std::string actionData;
-};
-std::any StepOf(int id, std::string uidata = {}, std::string data = {}) { return Step{id, std::move(uidata), std::move(data)}; }
+// A guide step as the guide runner hands it to the screens (the row stays for the test).
+std::any StepOf(int id, std::string uidata = {}, std::string data = {}) {
+    static std::deque<GuideAction> rows;
+    GuideAction& row = rows.emplace_back();
+    row.id = id;
+    row.actionUIData = std::move(uidata);
+    row.actionData = std::move(data);
+    return static_cast<const GuideAction*>(&row);
+}
 
 std::vector<int> Ids(const MainPanel& main) {
     std::vector<int> ids;
@@ -39,14 +43,6 @@ std::vector<int> Ids(const MainPanel& main) {
 
 class MainCarouselTest : public maintest::MainScreenTest {
 protected:
-    void SetUp() override {
-        MainScreenTest::SetUp();
-        PlayerHooks::Instance().guideStep = [](const std::any& a) -> std::optional<PlayerHooks::GuideStep> {
-            const Step* s = std::any_cast<Step>(&a);
-            if (!s) return std::nullopt;
-            return PlayerHooks::GuideStep{s->id, "", s->actionUIData, s->actionData};
-        };
-    }
     void Encounter(int chr, int state) {
         CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
         if (!common->encounterDatas) common->encounterDatas.emplace();

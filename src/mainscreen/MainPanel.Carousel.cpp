@@ -29,7 +29,6 @@
 #include "mainscreen/MainRoleContentView.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "player/MainRedPointData.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/EncounterData.h"
@@ -37,6 +36,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
+#include "tables/GuideActionModel.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
@@ -440,7 +440,7 @@ void MainPanel::ShowEncounterStartBox(int chr) {
 // ---- guide hooks ----
 
 bool MainPanel::HandleGuideStart(const std::any& action) {
-    const auto step = PlayerHooks::GuideStepOf(action);
+    const GuideAction* step = GuideAction::Of(action);
     if (!step) return true;
     const std::string& data = step->actionUIData;
     std::size_t at = 0;
@@ -458,7 +458,7 @@ bool MainPanel::HandleGuideStart(const std::any& action) {
 }
 
 bool MainPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) {
-    const auto step = PlayerHooks::GuideStepOf(action);
+    const GuideAction* step = GuideAction::Of(action);
     if (step && step->id == kGuideNextCharacter) {
         SlideRole(false, false);
         if (callback) callback();

@@ -30,6 +30,7 @@
 #include "protocol/SprotoType/TaskCardData.h"
 #include "tables/DocEnum.h"
 #include "tables/DocModel.h"
+#include "tables/GuideActionModel.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 #include "ui/audio/AudioManager.h"
@@ -431,7 +432,7 @@ Engine::RectTransform* GoalCardPanel::GetListItemById(int id) {
 }
 
 bool GoalCardPanel::HandleGuideStart(const std::any& action) {
-    const auto step = PlayerHooks::GuideStepOf(action);
+    const GuideAction* step = GuideAction::Of(action);
     if (!step || (step->id != kGuideCardAction1 && step->id != kGuideCardAction2)) return true;
     GoalCardView* card = CardOf(StringHelper2::ToInt(step->actionUIData, 0));
     if (!card) return false;
@@ -440,7 +441,7 @@ bool GoalCardPanel::HandleGuideStart(const std::any& action) {
 }
 
 Engine::RectTransform* GoalCardPanel::HandleGuideUIData(const std::any& action, const std::string& uidata) {
-    const auto step = PlayerHooks::GuideStepOf(action);
+    const GuideAction* step = GuideAction::Of(action);
     return GetListItemById(StringHelper2::ToInt(step ? step->actionUIData : uidata, 0));
 }
 

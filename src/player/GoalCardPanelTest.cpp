@@ -15,7 +15,6 @@
 #include "net/NetTestSupport.h"
 #include "player/GoalCardView.h"
 #include "player/PlayerFeature.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/EDSReqData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -23,6 +22,7 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/TaskCardData.h"
 #include "tables/DocModel.h"
+#include "tables/GuideActionModel.h"
 #include "tables/ItemModel.h"
 #include "tables/RPdiagramModel.h"
 #include "testkit/TempDir.h"
@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 
 namespace Norvane {
@@ -43,11 +44,15 @@ namespace {
 
 using testkit::FakeGameServer;
 
-struct Step {
-    int id = 0;
-    std::string actionUIData;
-    std::string actionPath;
-};
+// A guide step as the guide runner hands it to the screens (the row stays for the test).
+std::any StepOf(int id, std::string uidata, std::string path) {
+    static std::deque<GuideAction> rows;
+    GuideAction& row = rows.emplace_back();
+    row.id = id;
+    row.actionUIData = std::move(uidata);
+    row.actionPath = std::move(path);
+    return static_cast<const GuideAction*>(&row);
+}
 
 class GoalCardPanelTest : public nettest::NetTest {
 protected:
@@ -67,13 +72,10 @@ protected:
             if (const RPdiagram* row = RPdiagramModel::Instance().GetRPdiagramById(id)) return DialogRoadNode{row->Type, row->Icon};
             return std::nullopt;
         };
-        PlayerHooks::Instance().isGuiding = [this] { return guiding; };
-        PlayerHooks::Instance().guideStep = [](const std::any& a) -> std::optional<PlayerHooks::GuideStep> {
-            const Step* s = std::any_cast<Step>(&a);
-            if (!s) return std::nullopt;
-            return PlayerHooks::GuideStep{s->id, s->actionPath, s->actionUIData, ""};
-        };
         ProxyManager::Instance()->Init();
+        CommonInfoView::Hooks guide = CommonInfoView::GetHooks();
+        guide.isGuiding = [this] { return guiding; };
+        CommonInfoView::SetHooks(std::move(guide));
         if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Init();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         ASSERT_NE(player, nullptr);
@@ -370,8 +372,8 @@ TEST_F(GoalCardPanelTest, TheGuideFindsCardsAndWaitsForTheirParts) {
         {12345, "999", "unfinish", true},  // other actions start
     };
     for (const auto& c : cases)
-        EXPECT_EQ(board->HandleGuideStart(std::any(Step{c.id, c.uidata, c.path})), c.starts) << c.id << " " << c.path;
-    EXPECT_EQ(board->HandleGuideUIData(std::any(Step{1, "103", ""}), "x"), board->CardOf(103)->transform());
+        EXPECT_EQ(board->HandleGuideStart(StepOf(c.id, c.uidata, c.path)), c.starts) << c.id << " " << c.path;
+    EXPECT_EQ(board->HandleGuideUIData(StepOf(1, "103", ""), "x"), board->CardOf(103)->transform());
 }
 
 }  // namespace

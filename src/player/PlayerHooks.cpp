@@ -1,6 +1,7 @@
 #include "player/PlayerHooks.h"
 
 #include "engine/Log.h"
+#include "ui/widgets/CommonInfoView.h"
 
 #include <exception>
 
@@ -55,9 +56,9 @@ std::optional<std::pair<std::int64_t, int>> PlayerHooks::DialogueRecord(int dial
     return Ask("dialogueRecord", H().dialogueRecord, std::optional<std::pair<std::int64_t, int>>(), dialogId);
 }
 
-bool PlayerHooks::IsGuiding() { return Ask("isGuiding", H().isGuiding, false); }
-std::optional<PlayerHooks::GuideStep> PlayerHooks::GuideStepOf(const std::any& step) {
-    return Ask("guideStep", H().guideStep, std::optional<GuideStep>(), step);
+bool PlayerHooks::IsGuiding() {
+    const auto query = CommonInfoView::GetHooks().isGuiding;
+    return Ask("isGuiding", query, false);
 }
 
 }  // namespace Norvane

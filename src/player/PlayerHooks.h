@@ -1,13 +1,11 @@
 #pragma once
 // What the player layer reads of the features above it: the records and tables behind some
 // badge conditions of the common service (alarm rings, encounters, detective cases, dream cards,
-// the bag), the article and dialogue records behind the story-card lists, and the guide (whether
-// one runs, and the fields of the step a screen's guide hook is handed). Each feature fills
+// the bag) and the article and dialogue records behind the story-card lists. Each feature fills
 // its entries when it installs; an unset entry answers "none": no row, no record, a count of 0,
 // not finished. Kept in a singleton, so every test world starts without them.
 #include "core/util/Singleton.h"
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,13 +41,6 @@ public:
         int state = 0;
         std::string dt;
     };
-    // The fields of a guide step that screens read in their guide hooks.
-    struct GuideStep {
-        int id = 0;
-        std::string actionPath;
-        std::string actionUIData;
-        std::string actionData;
-    };
 
     // ---- dating ----
     // The ClockRing row of an alarm ring.
@@ -75,12 +66,6 @@ public:
     std::function<int(int chr)> lastReadingId;
     // The dialogue service's record number and state of a dialogue.
     std::function<std::optional<std::pair<std::int64_t, int>>(int dialogId)> dialogueRecord;
-    // ---- guide ----
-    // A guide is running (screens hold back pop-ups, swipes and jumps).
-    std::function<bool()> isGuiding;
-    // The step handed to a screen's guide hook (UIPanel::HandleGuideStart and the others take it
-    // as std::any); none when the argument holds no step.
-    std::function<std::optional<GuideStep>(const std::any& step)> guideStep;
 
     // The entries asked safely: an unset or failing entry gives the "none" answer.
     static std::optional<ClockRing> ClockRingOf(int ringId);
@@ -95,8 +80,8 @@ public:
     static std::optional<ArticleRecord> ArticleRecordOf(int articleId);
     static int LastReadingId(int chr);
     static std::optional<std::pair<std::int64_t, int>> DialogueRecord(int dialogId);
+    // Whether a guide runs: the guide's answer as installed for the top bars (false without one).
     static bool IsGuiding();
-    static std::optional<GuideStep> GuideStepOf(const std::any& step);
 
 private:
     PlayerHooks() = default;
