@@ -93,9 +93,10 @@ void MainPanel::BuildParts() {
         return go;
     };
     auto button = [&](std::string_view path) { make(path)->GetOrAddComponent<Engine::Button>(); };
-    auto image = [&](std::string_view path) { make(path)->GetOrAddComponent<Engine::Image>(); };
+    // Marks, tags and texts on the buttons are decorations: taps go through them.
+    auto image = [&](std::string_view path) { make(path)->GetOrAddComponent<Engine::Image>()->SetRaycastTarget(false); };
     auto imageButton = [&](std::string_view path) {
-        image(path);
+        make(path)->GetOrAddComponent<Engine::Image>();
         button(path);
     };
 
