@@ -99,6 +99,8 @@ struct LocalGameServer::Impl {
     std::atomic<bool> running{false};
     std::map<int, std::shared_ptr<Connection>> connections;
     int nextConnection = 1;
+    // Frames made but not yet handed to a socket, and pushes posted but not yet made (any thread).
+    std::atomic<int> outstanding{0};
 
     // The web service.
     std::unique_ptr<httplib::Server> http;
@@ -258,6 +260,7 @@ struct LocalGameServer::Impl {
     }
 
     void Write(const std::shared_ptr<Connection>& c, std::vector<std::uint8_t> frame) {
+        ++outstanding;
         c->writes.push_back(std::move(frame));
         Pump(c);
     }
@@ -268,16 +271,23 @@ struct LocalGameServer::Impl {
         asio::async_write(c->socket, asio::buffer(c->writes.front()), [this, c](const asio::error_code& ec, std::size_t) {
             c->writing = false;
             if (ec) {
+                outstanding -= static_cast<int>(c->writes.size());
                 c->writes.clear();
                 return;
             }
             c->writes.pop_front();
+            --outstanding;
             Pump(c);
         });
     }
 
     void Push(int connection, int tag, std::shared_ptr<sproto::Record> record) {
+        ++outstanding;
         asio::post(io, [this, connection, tag, record = std::move(record)] {
+            struct Made {
+                std::atomic<int>& n;
+                ~Made() { --n; }
+            } made{outstanding};
             std::vector<std::uint8_t> packet;
             {
                 std::lock_guard lock(owner.stateLock_);
@@ -550,6 +560,8 @@ void LocalGameServer::Stop() {
     });
     impl_->thread.join();
 }
+
+bool LocalGameServer::OutputPending() const { return impl_->outstanding.load() > 0; }
 
 bool LocalGameServer::running() const { return impl_->running; }
 int LocalGameServer::gamePort() const { return impl_->gamePort; }

@@ -52,6 +52,9 @@ public:
     bool Start();
     void Stop();
     bool running() const;
+    // Replies or pushes are made but not yet handed to a connection's socket (tests pace game
+    // time on it, so a push on its way is not outrun).
+    bool OutputPending() const;
     const std::string& failure() const { return failure_; }
 
     int gamePort() const;

@@ -1,6 +1,7 @@
 #include "app/testing/EndToEnd.h"
 
 #include "net/NetActivity.h"
+#include "net/NetCore.h"
 
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
@@ -33,7 +34,9 @@ EndToEnd::EndToEnd(Options options)
     : world_(std::make_unique<testkit::TestWorld>()),
       server_(Norvane::LocalGameServer::Options{(std::filesystem::path(ContentOf(options)) / "Server").string()}) {
     Engine::Application::Settings().contentPath = ContentOf(options);
-    world_->SetPeerBusy(&Norvane::ClientWaitsForPeer);
+    world_->SetPeerBusy([this] {
+        return Norvane::ClientWaitsForPeer() || server_.OutputPending() || Norvane::NetCore::InputPending();
+    });
     console_ = std::make_unique<ConsoleFrontEnd>(world_->runtime(), out_);
     console_->SetPacer([this](double next) { Pace(next); });
     if (options.begin) Begin();

@@ -1,5 +1,7 @@
 #include "net/NetCore.h"
 
+#include <sys/ioctl.h>
+
 #include "protocol/reflect/RecordFields.h"
 
 #include "core/events/GameSystemEvents.h"
@@ -51,6 +53,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     asio::ip::tcp::resolver resolver;
     std::atomic<bool> open{false};    // connected and not yet closed
     std::atomic<bool> closed{false};  // Disconnect was called; the socket thread stops
+    std::atomic<int> fd{-1};          // the connected socket's descriptor, for InputPending
     bool reported = false;            // socket thread: the connect outcome went out
     FrameCutter cutter;
     std::deque<std::vector<std::uint8_t>> writes;
@@ -190,6 +193,7 @@ struct NetCore::Impl {
 
     void Close(const std::shared_ptr<Connection>& c) {
         asio::error_code ignored;
+        c->fd = -1;
         c->timer.cancel();
         c->resolver.cancel();
         c->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
@@ -256,6 +260,7 @@ void NetCore::Connect(const std::string& host, int port, SocketConnected socketC
             if (ok && !c->closed) {
                 asio::error_code ignored;
                 c->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                c->fd = c->socket.native_handle();
                 c->open = true;
                 impl->StartRead(c);
                 impl->Post(c->id, Impl::Report::ConnectOk);
@@ -433,6 +438,20 @@ std::size_t NetCore::QueuedBytes() {
     auto& d = *Instance().impl_;
     std::lock_guard g(d.lock);
     return d.queuedBytes;
+}
+
+bool NetCore::InputPending() {
+    if (!Exists()) return false;
+    auto& d = *Instance().impl_;
+    {
+        std::lock_guard g(d.lock);
+        if (!d.recvQueue.empty()) return true;
+    }
+    if (!d.current) return false;
+    // A hint only: the socket thread may close the descriptor meanwhile (the call then fails).
+    const int fd = d.current->fd.load();
+    int available = 0;
+    return fd >= 0 && ::ioctl(fd, FIONREAD, &available) == 0 && available > 0;
 }
 
 bool NetCore::ReadingPaused() {

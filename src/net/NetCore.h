@@ -85,6 +85,9 @@ public:
     static std::size_t QueuedBytes();
     // True while the socket thread waits for the received queue to shrink.
     static bool ReadingPaused();
+    // Bytes have reached the client that the main thread has not dispatched yet (queued packets,
+    // or bytes waiting on the socket). Used by tests to pace game time.
+    static bool InputPending();
     // Appends a packet to the received queue as the socket thread would (tests, benchmarks).
     static void EnqueueForTest(std::vector<std::uint8_t> packedBody);
 
