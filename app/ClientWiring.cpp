@@ -16,6 +16,7 @@
 #include "devtools/DevtoolsFeature.h"
 #include "figures/FiguresFeature.h"
 #include "guide/GuideFeature.h"
+#include "items/ItemsFeature.h"
 #include "mainscreen/MainscreenFeature.h"
 #include "outfits/OutfitsFeature.h"
 #include "net/NetHooks.h"
@@ -229,6 +230,7 @@ void ClientWiring::InstallAll() {
     MailFeature::Install();
     GuideFeature::Install();
     AccountFeature::Install();
+    ItemsFeature::Install();
     OutfitsFeature::Install();
     StoryFeature::Install();
     ArticlesFeature::Install();

@@ -26,7 +26,62 @@ int DaysInMonth(int y, int m) {
     return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
 }
 
+// Reads 1 to `maxDigits` decimal digits at `at`, moving past them.
+std::optional<int> ReadNumber(std::string_view text, std::size_t& at, std::size_t maxDigits) {
+    std::size_t start = at;
+    int value = 0;
+    while (at < text.size() && at - start < maxDigits && text[at] >= '0' && text[at] <= '9')
+        value = value * 10 + (text[at++] - '0');
+    if (at == start) return std::nullopt;
+    return value;
+}
+
+bool ReadChar(std::string_view text, std::size_t& at, char c) {
+    if (at >= text.size() || text[at] != c) return false;
+    ++at;
+    return true;
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    text = Trim(text);
+    std::size_t at = 0;
+    const auto year = ReadNumber(text, at, 4);
+    if (!year || at >= text.size()) return std::nullopt;
+    const char sep = text[at];
+    if (sep != '-' && sep != '/') return std::nullopt;
+    ++at;
+    const auto month = ReadNumber(text, at, 2);
+    if (!month || !ReadChar(text, at, sep)) return std::nullopt;
+    const auto day = ReadNumber(text, at, 2);
+    if (!day) return std::nullopt;
+    int hour = 0, minute = 0, second = 0;
+    if (at < text.size()) {
+        if (!ReadChar(text, at, ' ') && !ReadChar(text, at, 'T')) return std::nullopt;
+        while (ReadChar(text, at, ' ')) {
+        }
+        const auto h = ReadNumber(text, at, 2);
+        if (!h || !ReadChar(text, at, ':')) return std::nullopt;
+        const auto m = ReadNumber(text, at, 2);
+        if (!m) return std::nullopt;
+        hour = *h;
+        minute = *m;
+        if (ReadChar(text, at, ':')) {
+            const auto s = ReadNumber(text, at, 2);
+            if (!s) return std::nullopt;
+            second = *s;
+        }
+        if (at != text.size()) return std::nullopt;
+    }
+    return FromCivil(*year, *month, *day, hour, minute, second);
+}
 
 std::optional<DateTime> DateTime::FromTicks(int64_t ticks) {
     if (ticks < 0 || ticks > MaxTicks) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Norvane {
 
@@ -24,6 +25,10 @@ public:
     static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                                              int second = 0);
     static DateTime MaxValue() { return DateTime(MaxTicks); }
+    // A date written in a content file: "2020-01-01 08:00:00", with '/' or '-' between the date's
+    // fields, the time optional ("2020-01-01"), its seconds optional ("2020-01-01 08:00") and
+    // surrounding spaces ignored. Nothing for any other text or a date the calendar does not have.
+    static std::optional<DateTime> TryParse(std::string_view text);
 
     // 100-nanosecond units since 0001-01-01 00:00:00.
     int64_t Ticks() const { return ticks_; }

@@ -14,11 +14,13 @@
 
 namespace Norvane {
 
-// An item and a count as the dialogs show them (the wire record's fields of that name).
+// An item and a count as the dialogs show them (the wire record's fields of that name);
+// decompose above 0 marks a reward the server converted into other items.
 struct DialogItem {
     std::int64_t item_uid = 0;
     int item_id = 0;
     int count = 0;
+    int decompose = 0;
 };
 
 // One reward row: a bundle of "id&count" pairs.

@@ -33,10 +33,12 @@ struct MsgBoxInfo {
 };
 
 // The reward panel's open data: the request it shows; it calls info.mCallback with OK once the
-// player has gone through the items.
+// player has gone through the items. With skipReward no cells are shown and the panel goes
+// straight on to the screens that follow the rewards.
 class RewardPanelData : public UIPanelData {
 public:
     MsgBoxInfo info;
+    bool skipReward = false;
 };
 
 }  // namespace Norvane

@@ -1,0 +1,292 @@
+// The local server's side of the bag: the package the client fetches after login (the shared
+// bag of the run, LocalServerState::items), and the item operations: a use spends the items
+// (an energy item at full energy is refused, below full it adds its energy), a choose-one box
+// gives the chosen reward, and a piece composes into its result once enough are held. Every
+// change comes back as the item operations a real server sends.
+//
+// Data: Items/rules.json: "compose" (piece, need, result item), "choose" (box, its four rewards
+// as item_id and count), "energy" (item, energy per use).
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/ItemDataOp.h"
+#include "protocol/SprotoType/PComposeItem.h"
+#include "protocol/SprotoType/PGetPackage.h"
+#include "protocol/SprotoType/PUpdateItemData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUseItem.h"
+#include "protocol/SprotoType/PUseItem1InN.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+using SprotoType::ItemData;
+using SprotoType::ItemDataOp;
+
+// The error codes of the error table's item rows.
+constexpr int kNoSuchItem = 40;
+constexpr int kNotEnough = 41;
+constexpr int kCannotUse = 42;
+constexpr int kEnergyFull = 18;
+
+struct Compose {
+    int need = 0;
+    int result = 0;
+};
+
+struct ItemsState {
+    std::map<int, Compose> compose;                            // by piece
+    std::map<int, std::vector<std::pair<int, int>>> choose;    // box -> (item id, count) per slot
+    std::map<int, int> energy;                                 // item -> energy per use
+};
+
+using Ops = std::shared_ptr<std::vector<std::shared_ptr<ItemDataOp>>>;
+
+std::shared_ptr<ItemData> EntryOf(LocalServerState& state, int uid) {
+    for (const auto& e : *state.items)
+        if (e && e->item_uid() == uid) return e;
+    return nullptr;
+}
+
+std::shared_ptr<ItemData> Copy(const ItemData& e) {
+    auto copy = std::make_shared<ItemData>();
+    copy->set_item_uid(e.item_uid());
+    copy->set_item_id(e.item_id());
+    copy->set_count(e.count());
+    copy->set_got_time(e.got_time());
+    return copy;
+}
+
+void AddOp(Ops& ops, int op, std::shared_ptr<ItemData> data) {
+    auto entry = std::make_shared<ItemDataOp>();
+    entry->set_op(op);
+    entry->set_data(std::move(data));
+    ops->push_back(std::move(entry));
+}
+
+// Spends `count` of the entry: a changed count, or the entry removed when none is left.
+void Spend(LocalServerState& state, const std::shared_ptr<ItemData>& entry, int count, Ops& ops) {
+    const int left = entry->count() - count;
+    if (left > 0) {
+        entry->set_count(left);
+        AddOp(ops, 0, Copy(*entry));
+        return;
+    }
+    auto removed = Copy(*entry);
+    std::erase(*state.items, entry);
+    AddOp(ops, -1, std::move(removed));
+}
+
+// Gives `count` of an item: onto the first entry of that item, or as a new entry.
+void Give(LocalServerState& state, int itemId, int count, Ops& ops) {
+    for (const auto& e : *state.items) {
+        if (!e || e->item_id() != itemId) continue;
+        e->set_count(e->count() + count);
+        AddOp(ops, 0, Copy(*e));
+        return;
+    }
+    int uid = 0;
+    for (const auto& e : *state.items)
+        if (e) uid = std::max(uid, e->item_uid());
+    auto added = std::make_shared<ItemData>();
+    added->set_item_uid(uid + 1);
+    added->set_item_id(itemId);
+    added->set_count(count);
+    added->set_got_time(0);
+    state.items->push_back(added);
+    AddOp(ops, 1, Copy(*added));
+}
+
+Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
+
+// Reads Items/rules.json; false (with the reason given to the setup) when it does not read.
+bool LoadRules(LocalServerSetup& setup, ItemsState& rules) {
+    const std::string text = setup.LoadText("Items/rules.json");
+    if (text.empty()) return false;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    auto number = [](const nlohmann::json& o, const char* key, int& out) {
+        auto it = o.find(key);
+        if (it == o.end() || !it->is_number_integer()) return false;
+        out = it->get<int>();
+        return true;
+    };
+    auto list = [&doc](const char* key) -> const nlohmann::json* {
+        auto it = doc.find(key);
+        return it != doc.end() && it->is_array() ? &*it : nullptr;
+    };
+    if (!doc.is_object() || !list("compose") || !list("choose") || !list("energy")) {
+        setup.Fail("Items/rules.json: expected an object with the lists compose, choose and energy");
+        return false;
+    }
+    for (const auto& c : *list("compose")) {
+        int piece = 0;
+        Compose rule;
+        if (!c.is_object() || !number(c, "piece", piece) || !number(c, "need", rule.need) ||
+            !number(c, "result", rule.result) || rule.need < 1) {
+            setup.Fail("Items/rules.json: a compose rule needs piece, need (1 or more) and result");
+            return false;
+        }
+        rules.compose[piece] = rule;
+    }
+    for (const auto& c : *list("choose")) {
+        int box = 0;
+        auto rewards = c.is_object() ? c.find("rewards") : c.end();
+        if (!c.is_object() || !number(c, "box", box) || rewards == c.end() || !rewards->is_array()) {
+            setup.Fail("Items/rules.json: a choose rule needs box and rewards");
+            return false;
+        }
+        auto& slots = rules.choose[box];
+        for (const auto& r : *rewards) {
+            int id = 0, count = 0;
+            if (!r.is_object() || !number(r, "item_id", id) || !number(r, "count", count)) {
+                setup.Fail("Items/rules.json: a reward needs item_id and count");
+                return false;
+            }
+            slots.emplace_back(id, count);
+        }
+    }
+    for (const auto& e : *list("energy")) {
+        int item = 0, hp = 0;
+        if (!e.is_object() || !number(e, "item", item) || !number(e, "hp", hp)) {
+            setup.Fail("Items/rules.json: an energy rule needs item and hp");
+            return false;
+        }
+        rules.energy[item] = hp;
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Items, setup) {
+    using namespace SprotoType;
+    using Norvane::ItemsState;
+    using Norvane::LocalServerCall;
+
+    if (!Norvane::LoadRules(setup, setup.state().Get<ItemsState>())) return;
+
+    setup.Handle<PGetPackage>([](const PGetPackage::request&, LocalServerCall& call) {
+        PGetPackage::response rsp;
+        rsp.set_result(0);
+        rsp.set_items(call.state().items);
+        return rsp;
+    });
+
+    setup.Handle<PUseItem>([](const PUseItem::request& req, LocalServerCall& call) {
+        PUseItem::response rsp;
+        auto& state = call.state();
+        auto entry = Norvane::EntryOf(state, req.item_uid());
+        if (!entry) {
+            call.Fail(Norvane::kNoSuchItem, "no such item");
+            return rsp;
+        }
+        if (req.count() < 1 || req.count() > entry->count()) {
+            call.Fail(Norvane::kNotEnough, "not enough items");
+            return rsp;
+        }
+        const auto& energy = state.Get<ItemsState>().energy;
+        if (auto rule = energy.find(entry->item_id()); rule != energy.end()) {
+            PlayerData& player = *state.player;
+            if (player.cur_hp() >= player.max_hp()) {
+                call.Fail(Norvane::kEnergyFull, "energy is full");
+                return rsp;
+            }
+            const long long hp = std::min<long long>(player.max_hp(),
+                                                     player.cur_hp() + static_cast<long long>(rule->second) * req.count());
+            player.set_cur_hp(static_cast<std::int32_t>(hp));
+            auto changed = std::make_shared<PlayerData>();
+            changed->set_cur_hp(player.cur_hp());
+            PUpdatePlayerData::request push;
+            push.set_data(changed);
+            call.Push<PUpdatePlayerData>(push);
+        }
+        auto ops = Norvane::NewOps();
+        Norvane::Spend(state, entry, req.count(), ops);
+        rsp.set_result(0);
+        rsp.set_data(ops);
+        return rsp;
+    });
+
+    setup.Handle<PUseItem1InN>([](const PUseItem1InN::request& req, LocalServerCall& call) {
+        PUseItem1InN::response rsp;
+        auto& state = call.state();
+        auto entry = Norvane::EntryOf(state, req.item_uid());
+        if (!entry) {
+            call.Fail(Norvane::kNoSuchItem, "no such item");
+            return rsp;
+        }
+        const auto& choose = state.Get<ItemsState>().choose;
+        auto box = choose.find(entry->item_id());
+        if (box == choose.end()) {
+            call.Fail(Norvane::kCannotUse, "not a choose-one box");
+            return rsp;
+        }
+        if (req.slot() < 1 || req.slot() > static_cast<int>(box->second.size())) {
+            call.Fail(Norvane::kCannotUse, "no such slot");
+            return rsp;
+        }
+        if (req.count() < 1 || req.count() > entry->count()) {
+            call.Fail(Norvane::kNotEnough, "not enough items");
+            return rsp;
+        }
+        const auto [itemId, each] = box->second[static_cast<std::size_t>(req.slot() - 1)];
+        const int count = each * req.count();
+        auto ops = Norvane::NewOps();
+        Norvane::Spend(state, entry, req.count(), ops);
+        Norvane::Give(state, itemId, count, ops);
+        auto reward = std::make_shared<ItemData>();
+        reward->set_item_uid(0);
+        reward->set_item_id(itemId);
+        reward->set_count(count);
+        rsp.set_result(0);
+        rsp.set_data(ops);
+        rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, reward));
+        return rsp;
+    });
+
+    // The reply names what was composed; the bag's changes come as a push.
+    setup.Handle<PComposeItem>([](const PComposeItem::request& req, LocalServerCall& call) {
+        PComposeItem::response rsp;
+        auto& state = call.state();
+        auto entry = Norvane::EntryOf(state, req.item_uid());
+        if (!entry) {
+            call.Fail(Norvane::kNoSuchItem, "no such item");
+            return rsp;
+        }
+        const auto& compose = state.Get<ItemsState>().compose;
+        auto rule = compose.find(entry->item_id());
+        if (rule == compose.end()) {
+            call.Fail(Norvane::kCannotUse, "not a piece");
+            return rsp;
+        }
+        if (entry->count() < rule->second.need) {
+            call.Fail(Norvane::kNotEnough, "not enough pieces");
+            return rsp;
+        }
+        auto ops = Norvane::NewOps();
+        Norvane::Spend(state, entry, rule->second.need, ops);
+        Norvane::Give(state, rule->second.result, 1, ops);
+        auto made = std::make_shared<ItemData>();
+        made->set_item_uid(0);
+        made->set_item_id(rule->second.result);
+        made->set_count(1);
+        auto none = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, made));
+        rsp.set_decompose_list(none);
+        rsp.set_reward(none);
+        PUpdateItemData::request push;
+        push.set_data(ops);
+        call.Push<PUpdateItemData>(push);
+        return rsp;
+    });
+}

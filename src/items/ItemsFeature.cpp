@@ -1,0 +1,90 @@
+#include "items/ItemsFeature.h"
+
+#include "items/rewards/ChooseRewardItem.h"
+#include "items/rewards/RewardChoosePanel.h"
+#include "items/rewards/RewardDecomposePanel.h"
+#include "items/rewards/RewardItemView.h"
+#include "items/rewards/RewardPanel.h"
+#include "items/store/BagItemDetailPanel.h"
+#include "items/store/BagItemView.h"
+#include "items/store/BagPanel.h"
+#include "items/store/BagPanelBagItem.h"
+#include "items/store/BagPanelBagItemDetailView.h"
+#include "items/store/ItemDetailItem.h"
+#include "items/store/ItemInfoDetail.h"
+#include "items/store/ItemInfoPanel.h"
+#include "items/store/ItemProxy.h"
+#include "items/store/ItemsTitleItem.h"
+#include "items/store/ShowItemInfo.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/ComponentTypes.h"
+#include "player/PlayerHooks.h"
+#include "tables/ItemModel.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/ItemDataView.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Norvane {
+namespace {
+
+template <class T>
+void AddType(const char* name) {
+    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
+}
+
+DialogItem ToDialogItem(const RewardItem& item) {
+    const long long count = std::clamp<long long>(item.count, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max());
+    return DialogItem{item.item_uid, item.item_id, static_cast<int>(count), item.decompose};
+}
+
+void InstallEntries() {
+    auto& s = FeatureEntry::services();
+    s.showRewardToast = [](const RewardItem& item) { MessageTips::Show(ToDialogItem(item)); };
+    s.showRewardBox = [](const std::vector<RewardItem>& items) {
+        std::vector<DialogItem> shown;
+        shown.reserve(items.size());
+        for (const RewardItem& item : items) shown.push_back(ToDialogItem(item));
+        MessageBox::ShowReward("", "", std::move(shown), [](MsgBoxBtnType) {});
+    };
+    s.itemRow = [](int itemId) -> std::optional<RewardItemRow> {
+        if (const Item* row = ItemModel::Instance().GetItemByIdFast(itemId))
+            return RewardItemRow{row->type, row->subtype, row->effect_1};
+        return std::nullopt;
+    };
+    PlayerHooks::Instance().itemCount = [](int itemId) {
+        const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
+        return store ? store->GetItemCount(itemId) : 0;
+    };
+}
+
+}  // namespace
+
+void ItemsFeature::Install() {
+    ProxyManager::RegisterService<ItemProxy>(ItemProxy::Name);
+    NORVANE_LINK_PANEL(BagPanel);
+    NORVANE_LINK_PANEL(BagItemDetailPanel);
+    NORVANE_LINK_PANEL(ItemInfoPanel);
+    NORVANE_LINK_PANEL(RewardPanel);
+    NORVANE_LINK_PANEL(RewardChoosePanel);
+    NORVANE_LINK_PANEL(RewardDecomposePanel);
+    AddType<MultiDataItem>("MultiDataItem");
+    AddType<BagPanelBagItem>(BagPanelBagItem::TypeName);
+    AddType<BagItemView>(BagItemView::TypeName);
+    AddType<ItemsTitleItem>(ItemsTitleItem::TypeName);
+    AddType<BagPanelBagItemDetailView>(BagPanelBagItemDetailView::TypeName);
+    AddType<ItemDetailItem>(ItemDetailItem::TypeName);
+    AddType<ItemInfoDetail>(ItemInfoDetail::TypeName);
+    AddType<ShowItemInfo>(ShowItemInfo::TypeName);
+    AddType<RewardItemView>(RewardItemView::TypeName);
+    AddType<ChooseRewardItem>(ChooseRewardItem::TypeName);
+    InstallEntries();
+}
+
+}  // namespace Norvane

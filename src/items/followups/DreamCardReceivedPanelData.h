@@ -1,0 +1,17 @@
+#pragma once
+// Open data of the received dream card screen (a later feature's panel, opened by name).
+#include "ui/panels/UIPanelData.h"
+
+#include <functional>
+
+namespace Norvane {
+
+class DreamCardReceivedPanelData : public UIPanelData {
+public:
+    static constexpr const char* PanelName = "DreamCardReceivedPanel";
+
+    int cardId = 0;  // the dream card id (the item's effect_1)
+    std::function<void()> endCallback;
+};
+
+}  // namespace Norvane

@@ -1,0 +1,47 @@
+#include "items/rewards/ChooseRewardItem.h"
+
+#include "items/store/ItemExtension.h"
+
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "tables/ItemModel.h"
+
+namespace Norvane {
+
+void ChooseRewardItem::Awake() {
+    UIElement::Awake();
+    Engine::GameObject* go = gameObject();
+    itemrare = Engine::Find<Engine::Image>(go, "itemrare");
+    itemicon = Engine::Find<Engine::Image>(go, "itemicon");
+    itemchr = Engine::Find<Engine::Image>(go, "itemchr");
+    itemselected = Engine::Find<Engine::Image>(go, "itemselected");
+    itemname = Engine::Find<Engine::Text>(go, "itemname");
+    itembtn = Engine::Find<Engine::Button>(go, "itembtn");
+}
+
+void ChooseRewardItem::SetData(const std::shared_ptr<SprotoType::ItemData>& itemdata) {
+    _Item = itemdata ? ItemExtension::FindRow(itemdata->item_id()) : nullptr;
+    if (!_Item) {
+        ItemExtension::SetSprite(itemicon, nullptr, false);
+        ItemExtension::SetSprite(itemchr, nullptr, false);
+        if (itemname) itemname->SetText(std::string());
+        return;
+    }
+    ItemExtension::SetSprite(itemicon, ItemExtension::GetItemIcon(*_Item), true);
+    if (itemname) itemname->SetText(_Item->name);
+    ItemExtension::SetSprite(itemchr, ItemExtension::GetItemCharacterIcon(*_Item), false);
+}
+
+std::string ChooseRewardItem::ItemName() const { return _Item ? _Item->name : std::string(); }
+
+void ChooseRewardItem::Clear() {
+    itemrare = itemicon = itemchr = itemselected = nullptr;
+    itemname = nullptr;
+    itembtn = nullptr;
+}
+
+}  // namespace Norvane

@@ -1,0 +1,42 @@
+#include "items/store/ItemInfoDetail.h"
+
+#include "items/store/ItemExtension.h"
+
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tables/ItemModel.h"
+
+#include <string>
+
+namespace Norvane {
+
+void ItemInfoDetail::Awake() {
+    UIElement::Awake();
+    Engine::GameObject* go = gameObject();
+    itemIconBg = Engine::Find<Engine::Image>(go, "itemIconBg");
+    itemIcon = Engine::Find<Engine::Image>(go, "itemIcon");
+    itemName = Engine::Find<Engine::Text>(go, "itemName");
+    beyondIcon = Engine::Find<Engine::Image>(go, "beyondIcon");
+    itemDesc = Engine::Find<Engine::Text>(go, "itemDesc");
+}
+
+void ItemInfoDetail::SetItemInfo(int itemId) {
+    item = ItemExtension::FindRow(itemId);
+    if (itemName) itemName->SetText(item ? item->name : std::string());
+    if (itemDesc) itemDesc->SetText(item ? item->desc : std::string());
+    ItemExtension::SetSprite(itemIcon, item ? ItemExtension::GetItemIcon(*item) : nullptr, true);
+    ItemExtension::SetSprite(itemIconBg, item ? ItemExtension::GetItemBg(*item) : nullptr, false);
+    if (!beyondIcon) return;
+    const bool ofCharacter = item && item->chr != 0;
+    beyondIcon->gameObject()->SetActive(ofCharacter);
+    if (ofCharacter) ItemExtension::SetSprite(beyondIcon, ItemExtension::GetItemCharacterIcon(*item), true);
+}
+
+void ItemInfoDetail::Clear() {
+    itemIconBg = itemIcon = beyondIcon = nullptr;
+    itemName = itemDesc = nullptr;
+}
+
+}  // namespace Norvane
