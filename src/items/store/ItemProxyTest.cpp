@@ -1,0 +1,191 @@
+// The item store: the bag's operations and lookups, the three tab badges, the requests and
+// their replies, and the login's fetch.
+#include "items/ItemsTestSupport.h"
+
+#include "core/events/QEventSystem.h"
+#include "net/NetReceiver.h"
+#include "protocol/SprotoType/PComposeItem.h"
+#include "protocol/SprotoType/PDecomposeItem.h"
+#include "protocol/SprotoType/PGetPackage.h"
+#include "protocol/SprotoType/PUpdateItemData.h"
+#include "protocol/SprotoType/PUseItem.h"
+#include "protocol/SprotoType/PUseItem1InN.h"
+
+#include <gtest/gtest.h>
+
+namespace Norvane {
+namespace {
+
+using namespace itemstest;
+using testkit::FakeGameServer;
+
+class ItemProxyTest : public ItemsTest {
+protected:
+    int Updates() const { return updates; }
+    void SetUp() override {
+        ItemsTest::SetUp();
+        token = QEventSystem::Subscribe(GameSystemEvents::OnPackageDataUpdate, [this](int, const EventArgs&) { ++updates; });
+    }
+    std::vector<std::pair<int, int>> UidsAndCounts() const {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& e : *store->items) out.emplace_back(e->item_uid(), e->count());
+        return out;
+    }
+    int updates = 0;
+    EventToken token;
+};
+
+TEST_F(ItemProxyTest, OperationsKeepOneEntryPerUidAndEveryListPostsTheUpdate) {
+    store->items = MakeBag({MakeEntry(11, 5, 2), MakeEntry(12, 5, 3)});
+    EXPECT_EQ(store->GetItemCount(5), 5);
+    ASSERT_TRUE(store->GetItemData(5));
+    EXPECT_EQ(store->GetItemData(5)->item_uid(), 11) << "the first entry in bag order";
+    EXPECT_EQ(store->GetItemCount(77), 0);
+    EXPECT_EQ(store->GetItemData(77), nullptr);
+
+    struct Case {
+        const char* name;
+        ItemProxy::Ops ops;
+        std::vector<std::pair<int, int>> bag;  // uid, count after the operations
+    };
+    const Case cases[] = {
+        {"add of a held uid is ignored", MakeOps({MakeOp(1, 11, 5, 9)}), {{11, 2}, {12, 3}}},
+        {"set to 0 keeps the entry", MakeOps({MakeOp(0, 12, 5, 0)}), {{11, 2}, {12, 0}}},
+        {"add goes to the end", MakeOps({MakeOp(1, 13, 8, 1)}), {{11, 2}, {12, 0}, {13, 1}}},
+        {"delete of an unknown uid", MakeOps({MakeOp(-1, 99, 5, 0)}), {{11, 2}, {12, 0}, {13, 1}}},
+        {"an unknown op is skipped", MakeOps({MakeOp(7, 11, 5, 50)}), {{11, 2}, {12, 0}, {13, 1}}},
+        {"empty list", MakeOps({}), {{11, 2}, {12, 0}, {13, 1}}},
+        {"no list", nullptr, {{11, 2}, {12, 0}, {13, 1}}},
+        {"in order: delete then add again", MakeOps({MakeOp(-1, 11, 5, 0), MakeOp(1, 11, 5, 4)}), {{12, 0}, {13, 1}, {11, 4}}},
+    };
+    for (const Case& c : cases) {
+        const int before = updates;
+        store->ItemOp(c.ops);
+        EXPECT_EQ(UidsAndCounts(), c.bag) << c.name;
+        EXPECT_EQ(updates, before + 1) << c.name;
+    }
+    EXPECT_EQ(store->GetItemCount(5), 4) << "a count of 0 counts as 0";
+    EXPECT_FALSE(store->DecomposeItem(5));
+}
+
+TEST_F(ItemProxyTest, TabBadgesNeedAnUnclickedMarkOnAVisibleEntryOfTheirType) {
+    store->items = MakeBag({MakeEntry(1, kUsable, 1), MakeEntry(2, kHiddenFragment, 1), MakeEntry(3, kCollection, 1),
+                            MakeEntry(4, 4242, 1), MakeEntry(5, kGift, 2)});
+    EXPECT_TRUE(store->GetRedPoint(42, {})) << "ids the store does not know answer true";
+    EXPECT_FALSE(store->GetRedPoint(ItemProxy::UsableBadge, {}));
+    Mark({1, 2, 4});
+    EXPECT_TRUE(store->GetRedPoint(ItemProxy::UsableBadge, {}));
+    EXPECT_FALSE(store->GetRedPoint(ItemProxy::FragmentBadge, {})) << "the only marked fragment is invisible";
+    EXPECT_FALSE(store->GetRedPoint(ItemProxy::CollectionBadge, {}));
+    common->redPoints.cleared[6].insert(1);
+    EXPECT_FALSE(store->GetRedPoint(ItemProxy::UsableBadge, {})) << "clicked, waiting to be reported";
+    Mark({2, 3});
+    EXPECT_TRUE(store->GetRedPoint(ItemProxy::CollectionBadge, {}));
+
+    // Item 4242 has no row: left out of the badges and the gifts, named once in the log.
+    ASSERT_EQ(store->GetGiftItems().size(), 1u);
+    EXPECT_EQ(store->GetGiftItems()[0]->item_uid(), 5);
+    EXPECT_EQ(LogCount("item 4242 has no row"), 1);
+}
+
+TEST_F(ItemProxyTest, LoginFetchesTheBagAndAFailedReplyKeepsIt) {
+    server.SetHandler(Protocol::PGetPackage::Tag, [](const FakeGameServer::Request&) {
+        auto rsp = std::make_shared<SprotoType::PGetPackage::response>();
+        rsp->set_result(0);
+        rsp->set_items(MakeBag({MakeEntry(1, kUsable, 3), MakeEntry(2, kPiece, 4)}));
+        return FakeGameServer::Reply{rsp, 0, {}};
+    });
+    QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
+    ASSERT_TRUE(PumpUntil([&] { return store->items->size() == 2; }));
+    EXPECT_EQ(updates, 1);
+
+    // A push applies in place.
+    auto push = std::make_shared<SprotoType::PUpdateItemData::request>();
+    push->set_data(MakeOps({MakeOp(0, 1, kUsable, 1)}));
+    server.Push(Protocol::PUpdateItemData::Tag, push);
+    ASSERT_TRUE(PumpUntil([&] { return updates == 2; }));
+    EXPECT_EQ(store->GetItemCount(kUsable), 1);
+
+    server.SetHandler(Protocol::PGetPackage::Tag, [](const FakeGameServer::Request&) {
+        return FakeGameServer::Reply{nullptr, 40, "no"};
+    });
+    store->GetItemsFromServer();
+    ASSERT_TRUE(ServerGot(Protocol::PGetPackage::Tag, 2));
+    ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
+    EXPECT_EQ(store->items->size(), 2u);
+    EXPECT_EQ(updates, 2) << "a failed reply posts nothing";
+
+    // After a restart's removal the push is no longer bound.
+    ProxyManager::Instance()->UnInit();
+    EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateItemData>());
+    ProxyManager::Instance()->Init();
+    store = ProxyManager::GetProxy<ItemProxy>();
+}
+
+TEST_F(ItemProxyTest, RequestsSendTheirFieldsAndOnlySuccessfulRepliesApply) {
+    store->items = MakeBag({MakeEntry(1, kChooseBox, 2), MakeEntry(2, kUsable, 3)});
+    server.SetHandler(Protocol::PUseItem1InN::Tag, [](const FakeGameServer::Request&) {
+        auto rsp = std::make_shared<SprotoType::PUseItem1InN::response>();
+        rsp->set_result(0);
+        rsp->set_data(MakeOps({MakeOp(0, 1, kChooseBox, 1), MakeOp(1, 3, kPlain, 7)}));
+        rsp->set_items(MakeBag({MakeEntry(0, kPlain, 7)}));
+        return FakeGameServer::Reply{rsp, 0, {}};
+    });
+    int seenCount = -1, rewards = -1;
+    store->Use4In1Item(1, 1, 3, [&](const ItemProxy::Items& items) {
+        seenCount = store->GetItemCount(kPlain);  // the bag as the reply left it
+        rewards = items ? static_cast<int>(items->size()) : 0;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return seenCount >= 0; }));
+    EXPECT_EQ(seenCount, 7);
+    EXPECT_EQ(rewards, 1);
+    auto sent = std::dynamic_pointer_cast<SprotoType::PUseItem1InN::request>(Sent(Protocol::PUseItem1InN::Tag).at(0).record);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->item_uid(), 1);
+    EXPECT_EQ(sent->count(), 1);
+    EXPECT_EQ(sent->slot(), 3);
+
+    // A failed use applies nothing and does not call back.
+    server.SetHandler(Protocol::PUseItem1InN::Tag, [](const FakeGameServer::Request&) {
+        auto rsp = std::make_shared<SprotoType::PUseItem1InN::response>();
+        rsp->set_result(41);
+        rsp->set_data(MakeOps({MakeOp(-1, 1, kChooseBox, 0)}));
+        return FakeGameServer::Reply{rsp, 0, {}};
+    });
+    bool called = false;
+    store->Use4In1Item(1, 1, 2, [&](const ItemProxy::Items&) { called = true; });
+    store->UseItem(2, 2);
+    ASSERT_TRUE(ServerGot(Protocol::PUseItem::Tag, 1));
+    ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(store->GetItemCount(kChooseBox), 1);
+    auto use = std::dynamic_pointer_cast<SprotoType::PUseItem::request>(Sent(Protocol::PUseItem::Tag).at(0).record);
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->count(), 2);
+    EXPECT_FALSE(use->HasSlot());
+    EXPECT_EQ(server.CountOf(Protocol::PDecomposeItem::Tag), 0u);
+}
+
+TEST_F(ItemProxyTest, AComposeReplyWithResultsOpensTheDrawResultAndOneWithoutOpensNothing) {
+    store->items = MakeBag({MakeEntry(1, kPiece, 5)});
+    int replies = 0;
+    server.SetHandler(Protocol::PComposeItem::Tag, [&replies](const FakeGameServer::Request&) {
+        auto rsp = std::make_shared<SprotoType::PComposeItem::response>();
+        rsp->set_result(0);
+        if (replies++ == 0) rsp->set_data(MakeBag({MakeEntry(0, kUsable, 1)}));
+        return FakeGameServer::Reply{rsp, 0, {}};
+    });
+    store->CompositeItem(1);
+    ASSERT_TRUE(ServerGot(Protocol::PComposeItem::Tag, 1));
+    ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
+    // The draw result belongs to a later feature: not in this build, named once.
+    EXPECT_EQ(LogCount("DrawCardResultPanel is not in this build"), 1);
+    store->CompositeItem(1);
+    ASSERT_TRUE(ServerGot(Protocol::PComposeItem::Tag, 2));
+    ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
+    EXPECT_EQ(LogCount("DrawCardResultPanel is not in this build"), 1) << "an empty result opens nothing";
+    EXPECT_EQ(store->GetItemCount(kPiece), 5) << "the reply itself changes no entry";
+}
+
+}  // namespace
+}  // namespace Norvane
