@@ -75,6 +75,11 @@ enum TestItem : int {
     kInvisible = 53,   // not visible
     kEnergy = 9917002,
     kOfCharacter1 = 61,  // type 1 items of characters 1 to 4 (61 to 64)
+    kJumpFragment = 10,  // type 9 with one jump id
+    kExpires2h = 70,     // expiry dates 2 h, 30 s ahead, one day and about 800 days before Now()
+    kExpires30s = 71,
+    kExpired1d = 72,
+    kExpired800d = 73,
 };
 
 class ItemsTest : public nettest::NetTest {
@@ -102,6 +107,11 @@ protected:
             {"id":62,"name":"二","chr":2,"type":1,"subtype":2,"icon":900,"rare":1,"visible":true},
             {"id":63,"name":"三","chr":3,"type":1,"subtype":2,"icon":900,"rare":1,"visible":true},
             {"id":64,"name":"四","chr":4,"type":1,"subtype":2,"icon":900,"rare":1,"visible":true},
+            {"id":10,"name":"路线碎片","type":9,"subtype":10,"icon":900,"rare":1,"skip":"8001;-1","visible":true},
+            {"id":70,"name":"两小时","type":1,"subtype":2,"icon":900,"rare":1,"timeValid":"2030-01-01 02:00:00","visible":true},
+            {"id":71,"name":"半分钟","type":1,"subtype":2,"icon":900,"rare":1,"timeValid":"2030-01-01 00:00:30","visible":true},
+            {"id":72,"name":"昨天","type":1,"subtype":2,"icon":900,"rare":1,"timeValid":"2029-12-31 00:00:00","visible":true},
+            {"id":73,"name":"很久","type":1,"subtype":2,"icon":900,"rare":1,"timeValid":"2027-10-24 00:00:00","visible":true},
             {"id":9917002,"name":"体力药水","type":1,"subtype":2,"icon":900,"rare":1,"effect_1":30,"visible":true})");
         WriteTable("RewardTable", R"({"id":300,"itemList":"100&1;200&3;5&2;8&1"},{"id":301,"itemList":"100&5"},
             {"id":302,"itemList":"100&5;200&1"},{"id":303,"itemList":"100&1;200&3"})");
@@ -120,6 +130,8 @@ protected:
                                                   sprites + "}]}");
         WriteContent("Textures/Atlas/item.json",
                      std::string(R"({"name": "item", "components": [{"type": "UIAtlas", "lstSprite": )") + sprites + "}]}");
+        WriteContent("Prefabs/UIPrefabs/JumpBtn.prefab.json",
+                     R"({"name":"JumpBtn","components":[{"type":"RectTransform"},{"type":"Button"},{"type":"JumpHelp"}]})");
         AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
                                           if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(id))
                                               return row->picName;
@@ -138,6 +150,8 @@ protected:
     }
     void TearDown() override {
         ProxyManager::Instance()->UnInit();
+        WriteContent("Prefabs/UIPrefabs/JumpBtn.prefab.json",
+                     R"({"name":"JumpBtn","components":[{"type":"RectTransform"},{"type":"Button"},{"type":"JumpHelp"}]})");
         AtlasManager::SetIconLookups({});
         nettest::NetTest::TearDown();
         // Screens still open close with the world, after this fixture's part of the test is gone.
