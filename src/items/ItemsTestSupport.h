@@ -28,6 +28,25 @@
 #include <string>
 #include <vector>
 
+namespace Norvane {
+
+// A stand-in for a later feature's screen: it notes the data it was opened with.
+template <class Data>
+class RecordingPanel : public UIPanel {
+public:
+    static inline std::shared_ptr<Data> last;
+    static inline int opened = 0;
+
+protected:
+    void OnShow(const UIDataPtr& data) override {
+        UIPanel::OnShow(data);
+        last = std::dynamic_pointer_cast<Data>(data);
+        ++opened;
+    }
+};
+
+}  // namespace Norvane
+
 namespace Norvane::itemstest {
 
 using Entry = std::shared_ptr<SprotoType::ItemData>;
@@ -64,6 +83,7 @@ enum TestItem : int {
     kGift = 9,         // type 3 subtype 2
     kPiece = 20,       // type 2, composes at 5
     kChooseBox = 30,   // type 1 subtype 11, Reward row 300
+    kSmallBox = 32,    // type 1 subtype 11 of two rewards, Reward row 303
     kRelationGift = 31,  // type 1 subtype 5 of character 2, rarity 3
     kPicture = 40,     // type 3 subtype 4, picture of texture icon 777
     kSecretKey = 41,   // type 3 subtype 3
@@ -94,6 +114,7 @@ protected:
             {"id":9,"name":"礼物","type":3,"subtype":2,"icon":900,"rare":1,"visible":true},
             {"id":20,"name":"拼图","type":2,"icon":900,"rare":2,"numCompose":5,"visible":true},
             {"id":30,"name":"礼盒","type":1,"subtype":11,"icon":900,"rare":3,"effect_1":300,"visible":true},
+            {"id":32,"name":"小礼盒","type":1,"subtype":11,"icon":900,"rare":1,"effect_1":303,"visible":true},
             {"id":31,"name":"花束","chr":2,"type":1,"subtype":5,"icon":900,"rare":3,"visible":true},
             {"id":40,"name":"照片","type":3,"subtype":4,"icon":900,"rare":1,"effect_1":777,"visible":true},
             {"id":41,"name":"钥匙","type":3,"subtype":3,"icon":900,"rare":1,"visible":true},

@@ -14,6 +14,12 @@ namespace Norvane {
 
 void ChooseRewardItem::Awake() {
     UIElement::Awake();
+    Bind();
+}
+
+void ChooseRewardItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* go = gameObject();
     itemrare = Engine::Find<Engine::Image>(go, "itemrare");
     itemicon = Engine::Find<Engine::Image>(go, "itemicon");
@@ -24,6 +30,7 @@ void ChooseRewardItem::Awake() {
 }
 
 void ChooseRewardItem::SetData(const std::shared_ptr<SprotoType::ItemData>& itemdata) {
+    Bind();
     _Item = itemdata ? ItemExtension::FindRow(itemdata->item_id()) : nullptr;
     if (!_Item) {
         ItemExtension::SetSprite(itemicon, nullptr, false);

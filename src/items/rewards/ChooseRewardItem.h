@@ -42,6 +42,12 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    friend class RewardChoosePanel;
+    // Finds the parts once (the slot may be filled before it first wakes).
+    void Bind();
+    bool bound_ = false;
 };
 
 }  // namespace Norvane

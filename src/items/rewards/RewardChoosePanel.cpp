@@ -32,6 +32,7 @@ void RewardChoosePanel::InitUI(const UIDataPtr& data) {
     confirmBtn = Engine::Find<Engine::Button>(go, "confirmBtn");
     for (int k = 0; k < SlotCount; ++k) {
         rewardItems[static_cast<std::size_t>(k)] = Engine::Find<ChooseRewardItem>(go, "reward" + std::to_string(k + 1));
+        rewardItems[static_cast<std::size_t>(k)]->Bind();
         if (ChooseRewardItem* slot = rewardItems[static_cast<std::size_t>(k)]; slot && slot->itemselected)
             slot->itemselected->SetEnabled(false);
     }

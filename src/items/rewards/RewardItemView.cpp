@@ -14,7 +14,9 @@
 
 namespace Norvane {
 
-void RewardItemView::Awake() {
+void RewardItemView::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* go = gameObject();
     if (Engine::GameObject* found = Engine::FindChild(go, "content/bg")) bg = found->GetComponent<Engine::Image>();
     icon = Engine::Find<Engine::Image>(go, "content/icon");
@@ -26,6 +28,7 @@ void RewardItemView::Awake() {
 }
 
 void RewardItemView::Init(const std::shared_ptr<SprotoType::ItemData>& info) {
+    Bind();
     const int count = info ? info->count() : 0;
     data = info ? ItemExtension::FindRow(info->item_id()) : nullptr;
     if (name) name->SetText(data ? data->name : std::string());

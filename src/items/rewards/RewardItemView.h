@@ -36,8 +36,13 @@ public:
     const Item* data = nullptr;
 
 protected:
-    void Awake() override;
+    void Awake() override { Bind(); }
     bool WantsFrameUpdates() const override { return false; }
+
+private:
+    // Finds the parts once (the cell may be filled before it first wakes).
+    void Bind();
+    bool bound_ = false;
 };
 
 }  // namespace Norvane

@@ -18,6 +18,8 @@
 namespace Norvane {
 
 void BagItemView::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* go = gameObject();
     ItemIcon = Engine::Find<Engine::Image>(go, "ItemIcon");
     ItemIconBg = Engine::Find<Engine::Image>(go, "ItemIconBg");
@@ -46,6 +48,7 @@ void BagItemView::ShowCount(bool shown) {
 }
 
 void BagItemView::SetItemInfo(std::shared_ptr<SprotoType::ItemData> entry) {
+    Bind();
     info_ = std::move(entry);
     item_ = info_ ? ItemExtension::FindRow(info_->item_id()) : nullptr;
     ShowCount(info_ && info_->count() > 1);
@@ -74,6 +77,7 @@ void BagItemView::SetItemInfo(std::shared_ptr<SprotoType::ItemData> entry) {
 }
 
 void BagItemView::SetItemState() {
+    Bind();
     if (!info_) return;
     // Without a current character no item counts as another character's.
     const std::optional<CurrentCharacter>& current = GlobalData::curCharacter();

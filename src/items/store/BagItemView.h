@@ -28,6 +28,10 @@ public:
     static constexpr const char* TypeName = "BagItemView";
 
     std::string ComponentName() const override { return "BagItemView"; }
+    void InitItem() override {
+        Bind();
+        ItemDataView::InitItem();
+    }
     void SetItemData(const std::any& data, int index, int curIdx) override;
     void SetItemInfo(std::shared_ptr<SprotoType::ItemData> entry);
     // Silhouettes the item of another character than the current one; shows the new mark the
@@ -51,7 +55,9 @@ protected:
     void Awake() override { Bind(); }
 
 private:
+    // Finds the parts once (the view may be filled before it first wakes).
     void Bind();
+    bool bound_ = false;
     void ShowCount(bool shown);
 
     std::shared_ptr<SprotoType::ItemData> info_;

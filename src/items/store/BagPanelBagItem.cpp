@@ -20,6 +20,8 @@
 namespace Norvane {
 
 void BagPanelBagItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* go = gameObject();
     bg = Engine::Find<Engine::Image>(go, "bg");
     itemrare = Engine::Find<Engine::Image>(go, "itemrare");
@@ -34,6 +36,7 @@ void BagPanelBagItem::Bind() {
 }
 
 void BagPanelBagItem::SetItemData(const std::any& data, int index, int curIdx) {
+    Bind();
     ItemDataView::SetItemData(data, index, curIdx);
     if (choose) choose->SetActive(index == curIdx);
     const auto* entry = std::any_cast<std::shared_ptr<SprotoType::ItemData>>(&data);
@@ -41,6 +44,7 @@ void BagPanelBagItem::SetItemData(const std::any& data, int index, int curIdx) {
 }
 
 void BagPanelBagItem::InitUI(std::shared_ptr<SprotoType::ItemData> entry, bool detailView, bool fromBag) {
+    Bind();
     from_bag = fromBag;
     m_itemInfo = std::move(entry);
     m_item = m_itemInfo ? ItemExtension::FindRow(m_itemInfo->item_id()) : nullptr;
@@ -78,6 +82,7 @@ void BagPanelBagItem::InitUI(std::shared_ptr<SprotoType::ItemData> entry, bool d
 }
 
 void BagPanelBagItem::SetItemIsNew(bool isNew) {
+    Bind();
     if (itemNew) itemNew->SetActive(isNew);
 }
 

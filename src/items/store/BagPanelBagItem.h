@@ -30,6 +30,10 @@ public:
     static constexpr const char* TypeName = "BagPanelBagItem";
 
     std::string ComponentName() const override { return "BagPanelBagItem"; }
+    void InitItem() override {
+        Bind();
+        ItemDataView::InitItem();
+    }
     // As a list cell: the chosen highlight when index is the chosen one, then the cell of the bag.
     void SetItemData(const std::any& data, int index, int curIdx) override;
 
@@ -63,7 +67,9 @@ protected:
     void Awake() override { Bind(); }
 
 private:
+    // Finds the parts once (the cell may be filled before it first wakes).
     void Bind();
+    bool bound_ = false;
 
     const Norvane::Item* m_item = nullptr;
     std::shared_ptr<SprotoType::ItemData> m_itemInfo;

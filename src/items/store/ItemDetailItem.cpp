@@ -35,6 +35,8 @@
 namespace Norvane {
 
 void ItemDetailItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* go = gameObject();
     itemArrow = Engine::Find<Engine::RectTransform>(go, "itemArrow");
     itemName = Engine::Find<Engine::Text>(go, "itemName");
@@ -48,6 +50,7 @@ void ItemDetailItem::Bind() {
 }
 
 void ItemDetailItem::InitItem() {
+    Bind();
     ItemDataView::InitItem();
     UGUIHelper::AddOnClickEvent(itemUseBtn, this, [this] { OnUseBtnClick(); }, true);
     UGUIHelper::AddOnClickEvent(itemSpecialReview, this, [this] { OnSpecialReviewClick(); }, true);
@@ -61,6 +64,7 @@ void ItemDetailItem::ShowActionButton(const char* picture) {
 }
 
 void ItemDetailItem::SetItemData(const std::any& data, int index, int curIdx) {
+    Bind();
     ItemDataView::SetItemData(data, index, curIdx);
     const auto* choose = std::any_cast<std::shared_ptr<BagChooseData>>(&data);
     bagChooseData_ = choose ? *choose : nullptr;

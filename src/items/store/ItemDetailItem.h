@@ -57,7 +57,9 @@ protected:
     void Awake() override { Bind(); }
 
 private:
+    // Finds the parts once (the row may be filled before it first wakes).
     void Bind();
+    bool bound_ = false;
     void ShowActionButton(const char* picture);
     void FinishUse();
 

@@ -14,6 +14,12 @@ namespace Norvane {
 
 void ItemInfoDetail::Awake() {
     UIElement::Awake();
+    Bind();
+}
+
+void ItemInfoDetail::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* go = gameObject();
     itemIconBg = Engine::Find<Engine::Image>(go, "itemIconBg");
     itemIcon = Engine::Find<Engine::Image>(go, "itemIcon");
@@ -23,6 +29,7 @@ void ItemInfoDetail::Awake() {
 }
 
 void ItemInfoDetail::SetItemInfo(int itemId) {
+    Bind();
     item = ItemExtension::FindRow(itemId);
     if (itemName) itemName->SetText(item ? item->name : std::string());
     if (itemDesc) itemDesc->SetText(item ? item->desc : std::string());

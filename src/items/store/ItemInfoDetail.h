@@ -30,6 +30,11 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Finds the parts once (the view may be filled before it first wakes).
+    void Bind();
+    bool bound_ = false;
 };
 
 }  // namespace Norvane

@@ -39,20 +39,7 @@
 
 namespace Norvane {
 
-// Stand-ins of later features' screens: they note the data they were opened with.
-template <class Data>
-class RecordingPanel : public UIPanel {
-public:
-    static inline std::shared_ptr<Data> last;
-    static inline int opened = 0;
-
-protected:
-    void OnShow(const UIDataPtr& data) override {
-        UIPanel::OnShow(data);
-        last = std::dynamic_pointer_cast<Data>(data);
-        ++opened;
-    }
-};
+// Stand-ins of later features' screens.
 class RPItemPanel : public RecordingPanel<RPItemPanelData> {};
 class ShowImagePanel : public RecordingPanel<ShowImagePanelData> {};
 class DreamArticlePanel : public RecordingPanel<DreamArticlePanelData> {};
