@@ -72,9 +72,12 @@ TEST_F(ItemsBundledContentTest, TheSampleBagAndItsPicturesTextsAndSoundsAreAllTh
         const Item* row = ItemModel::Instance().GetItemByIdFast(entry.at("item_id").get<int>());
         ASSERT_NE(row, nullptr) << entry.dump();
         kinds.insert(row->type * 100 + row->subtype);
-        if (row->type == 2) EXPECT_GT(row->numCompose, 0) << row->id;
-        if (row->type == 1 && row->subtype == 11)
+        if (row->type == 2) {
+            EXPECT_GT(row->numCompose, 0) << row->id;
+        }
+        if (row->type == 1 && row->subtype == 11) {
             EXPECT_EQ(RewardModel::Instance().ConvertToItem(row->effect_1).size(), 4u) << "choose-one box " << row->id;
+        }
     }
     for (int kind : {102, 111, 200, 301}) EXPECT_TRUE(kinds.count(kind)) << kind;
     ASSERT_NE(ItemModel::Instance().GetItemByIdFast(9917002), nullptr) << "the energy item";

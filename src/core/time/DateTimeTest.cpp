@@ -32,7 +32,9 @@ TEST(DateTimeTest, ContentDatesParseInTheirWrittenFormsAndNothingElse) {
     for (const Case& c : cases) {
         std::optional<DateTime> d = DateTime::TryParse(c.text);
         ASSERT_EQ(d.has_value(), c.parsed.has_value()) << c.text;
-        if (d) EXPECT_EQ(d->ToString(), *c.parsed) << c.text;
+        if (d) {
+            EXPECT_EQ(d->ToString(), *c.parsed) << c.text;
+        }
     }
 }
 

@@ -95,7 +95,9 @@ TEST_F(RewardScreensTest, CellsAppearAQuarterSecondApartAndTapsWaitForTheLast) {
             world.Step(0.04);
             t = c.reveals[i] + 0.02;
             EXPECT_TRUE(Revealed(cells[i])) << c.name << " cell " << i;
-            if (i + 1 < cells.size()) EXPECT_FALSE(Revealed(cells[i + 1])) << c.name;
+            if (i + 1 < cells.size()) {
+                EXPECT_FALSE(Revealed(cells[i + 1])) << c.name;
+            }
         }
         world.Step(c.buttons - 0.02 - t);
         EXPECT_FALSE(panel->oK->interactable()) << c.name;

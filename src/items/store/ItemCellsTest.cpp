@@ -84,7 +84,9 @@ TEST_F(ItemCellsTest, BagCellsShowEveryCountTheNewMarkOfNonPiecesAndInDetailTheC
         EXPECT_EQ(cell->itemNum->text(), std::to_string(c.entry->count())) << c.name;
         EXPECT_EQ(cell->itemNew->activeSelf(), c.newMark) << c.name;
         EXPECT_EQ(cell->btn->gameObject()->activeSelf(), !c.detail) << c.name;
-        if (c.count) EXPECT_TRUE(SameColor(cell->itemNum->color(), *c.count)) << c.name;
+        if (c.count) {
+            EXPECT_TRUE(SameColor(cell->itemNum->color(), *c.count)) << c.name;
+        }
         EXPECT_EQ(cell->itemrare->sprite(), c.entry->item_id() == kPiece ? "bg_rare_2" : "bg_rare_1") << c.name;
     }
     // A cell of a character shows the character's name.
