@@ -91,6 +91,10 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
             rewardBox = p.wndName == "RewardPanel" && data->info.mItems.size() == 2;
     EXPECT_TRUE(rewardBox);
     PopWndManager::Instance()->PausePop(false);
+    // The reward screen shows the two items; a tap once they are shown closes it.
+    out = e2e.Run("step 2\nclick cover\nstep 0.5");
+    EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
+    EXPECT_EQ(UIMgr::GetPanel("RewardPanel"), nullptr) << out;
     EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return s.items->size(); }), bag + 2);
     EXPECT_EQ(detail->mail()->mail_state(), 10);
     EXPECT_FALSE(detail->getItemBtn()->gameObject()->activeSelf());
