@@ -101,13 +101,19 @@ void BagPanel::BuildRowTemplates() {
             Rect(row)->SetSizeDelta({750, GridRowHeight});
             row->AddComponent<MultiDataItem>();
             for (int c = 0; c < ItemCountPerRow; ++c) {
+                // Cells side by side from the row's left edge, 165 apart.
                 Engine::GameObject* cell = Engine::Find<Engine::GameObject>(row, std::to_string(c));
-                Rect(cell)->SetSizeDelta({150, 150});
-                Rect(cell)->SetAnchoredPosition({c * 165.0f + 90.0f, 0});
+                Engine::RectTransform* rect = Rect(cell);
+                rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+                rect->SetSizeDelta({150, 150});
+                rect->SetAnchoredPosition({c * 165.0f + 90.0f, 0});
                 // The bag's cells show the chosen highlight and the new mark.
                 Engine::Find<Engine::Image>(cell, "choose")->gameObject()->SetActive(false);
                 Engine::Find<Engine::Image>(cell, "itemNew")->gameObject()->SetActive(false);
-                cell->AddComponent<BagPanelBagItem>();
+                auto* view = cell->AddComponent<BagPanelBagItem>();
+                // The press area: the whole cell, above its pictures.
+                Rect(view->btn->gameObject())->SetSizeDelta({150, 150});
+                view->btn->gameObject()->GetOrAddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
             }
         }
         bagView->AddItemTemplate(row);
@@ -251,6 +257,8 @@ Engine::LoopListViewItem* BagPanel::OnGetItemByIndex(Engine::LoopListView* view,
     Engine::LoopListViewItem* item = view->NewListViewItem(kGridRow);
     auto* line = item ? item->GetComponent<MultiDataItem>() : nullptr;
     if (!line) return item;
+    // Rows are named by their place, so each cell has a path of its own.
+    item->gameObject()->SetName(std::string(kGridRow) + std::to_string(index));
     if (!item->isInitHandlerCalled()) {
         item->SetInitHandlerCalled(true);
         if (line->items.empty()) line->GetChild();

@@ -1,0 +1,88 @@
+// The bag in the running program: after a guest login against the local server the item store
+// holds the sample bag, the bag screen lists it with the new item first, a usable item is used
+// from its detail row, the server's item operations come back into the list, and leaving the
+// screen reports the new-item mark it showed.
+#include "app/testing/EndToEnd.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "items/store/BagPanel.h"
+#include "items/store/ItemProxy.h"
+#include "localserver/LocalServerState.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PCleanRedPoints.h"
+#include "protocol/SprotoType/PUseItem.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+constexpr const char* kRows = "UIRoot/Canvas/Level1/BagPanel/bagView/Viewport/Content/";
+
+TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTheMark) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 8; }, 5));
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPackage::Tag), 1u);
+    EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
+
+    // The main screen's bag button opens the bag like this (on the first layer, with a fade).
+    ASSERT_NE(UIMgr::OpenPanel("BagPanel", UILevel::Level1, nullptr, {}, true), nullptr);
+    std::string out = e2e.Run("step 1");
+    EXPECT_NE(out.find("screen BagPanel"), std::string::npos) << out;
+    // Six entries are listed: the invisible note and the experience book (not a bag kind) are not.
+    BagPanel* bag = UIMgr::GetPanel<BagPanel>();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_EQ(bag->showItemDatas.size(), 6u);
+    EXPECT_EQ(bag->showItemDatas[0]->item_uid(), 11) << "the marked letter first";
+    EXPECT_EQ(bag->showItemDatas[1]->item_uid(), 12) << "then the piece ready to compose";
+    EXPECT_NE(out.find(std::string("text   ") + kRows + "MultiDataItem0/0/itemNum \"3\""), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string(kRows) + "MultiDataItem1/0/namebg/itemRoleName \"林夜\""), std::string::npos) << out;
+    Engine::GameObject* mark = e2e.Find(std::string(kRows) + "MultiDataItem0/0/itemNew");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->activeSelf());
+
+    // The letter's cell: its detail row under the first grid row.
+    out = e2e.Run("click bagView/Viewport/Content/MultiDataItem0/0/btn\nstep 0.5");
+    EXPECT_NE(out.find(std::string(kRows) + "ItemDetailItem/itemName \"约会邀请函\""), std::string::npos) << out;
+    EXPECT_NE(out.find("该道具将在2099年12月31日23:59失效"), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string("button ") + kRows + "ItemDetailItem/itemUseBtn"), std::string::npos) << out;
+
+    // Using one: the request, the detail row closes at once, the reply's count comes back.
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 1");
+    ASSERT_EQ(e2e.server().CountOf(Protocol::PUseItem::Tag), 1u);
+    auto use = e2e.server().LastRequest<SprotoType::PUseItem>();
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->item_uid(), 11);
+    EXPECT_EQ(use->count(), 1);
+    EXPECT_EQ(out.find("ItemDetailItem/itemName"), std::string::npos) << out;
+    EXPECT_EQ(store->GetItemCount(110101), 2);
+    EXPECT_NE(out.find(std::string("text   ") + kRows + "MultiDataItem0/0/itemNum \"2\""), std::string::npos) << out;
+    EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) {
+        for (const auto& e : *s.items)
+            if (e->item_uid() == 11) return e->count();
+        return -1;
+    }), 2);
+
+    // Back: the screen closes and the mark of the listed letter is reported in one request.
+    out = e2e.Run("click topRoot/backBtn\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<BagPanel>(), nullptr) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PCleanRedPoints::Tag) == 1; }, 5));
+    auto clean = e2e.server().LastRequest<SprotoType::PCleanRedPoints>();
+    ASSERT_TRUE(clean && clean->list());
+    EXPECT_EQ(clean->module(), 6);
+    EXPECT_EQ(*clean->list(), (std::vector<std::int32_t>{11}));
+    EXPECT_FALSE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
+}
+
+}  // namespace
+}  // namespace norvane
