@@ -18,13 +18,16 @@
 #include "items/store/ShowItemInfo.h"
 
 #include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
 #include "engine/ComponentTypes.h"
+#include "mail/MailHooks.h"
 #include "player/PlayerHooks.h"
 #include "tables/ItemModel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "ui/widgets/ItemDataView.h"
 
 #include <algorithm>
@@ -61,6 +64,19 @@ void InstallEntries() {
     PlayerHooks::Instance().itemCount = [](int itemId) {
         const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
         return store ? store->GetItemCount(itemId) : 0;
+    };
+    // The mail's item cells are bag cells; its counts are those of the bag's first entry.
+    auto& mail = MailHooks::Instance();
+    mail.showItemCell = [](Engine::GameObject* cell, const SprotoType::ItemData& item, bool isDetailView, bool fromBag) {
+        if (!cell) return;
+        auto shown = std::make_shared<SprotoType::ItemData>(item);
+        cell->GetOrAddComponent<BagPanelBagItem>()->InitUI(std::move(shown), isDetailView, fromBag);
+    };
+    mail.bagItemCount = [](int itemId) -> std::optional<std::int64_t> {
+        const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
+        const auto entry = store ? store->GetItemData(itemId) : nullptr;
+        if (!entry) return std::nullopt;
+        return entry->count();
     };
 }
 

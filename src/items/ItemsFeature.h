@@ -2,7 +2,8 @@
 // The items feature's entry point: the item store in place of the core's placeholder, the bag,
 // item detail, item information and reward screens kept linked, the cell component types that
 // templates and list rows name, and the answers the lower layers ask of the items (the feature
-// entries' reward toast, reward box and item rows, the player layer's bag counts). Idempotent.
+// entries' reward toast, reward box and item rows, the player layer's bag counts, the mail's item
+// cells and counts). Idempotent.
 namespace Norvane {
 
 class ItemsFeature {

@@ -1,7 +1,13 @@
 // The items feature as the program installs it, and the sample content shipped for it.
 #include "items/ItemsTestSupport.h"
 
+#include "items/store/BagPanelBagItem.h"
+
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "mail/MailHooks.h"
 #include "engine/Resources.h"
 #include "player/PlayerHooks.h"
 #include "tables/ItemModel.h"
@@ -36,6 +42,14 @@ TEST_F(ItemsFeatureTest, InstallPutsTheStoreInPlaceKeepsTheScreensAndAnswersTheL
 
     store->items = MakeBag({MakeEntry(1, kPlain, 2), MakeEntry(2, kPlain, 3)});
     EXPECT_EQ(PlayerHooks::ItemCount(kPlain), 5);
+    EXPECT_EQ(MailHooks::BagItemCount(kPlain), 2) << "the first entry's count";
+    EXPECT_FALSE(MailHooks::BagItemCount(kUsable));
+    auto* cell = Engine::GameObject::Create("mailCell");
+    MailHooks::ShowItemCell(cell, *MakeEntry(0, kPiece, 4), true, false);
+    auto* bagCell = cell->GetComponent<BagPanelBagItem>();
+    ASSERT_NE(bagCell, nullptr);
+    EXPECT_EQ(bagCell->itemNum->text(), "4");
+    EXPECT_FALSE(bagCell->btn->gameObject()->activeSelf()) << "a detail cell";
     auto& entries = FeatureEntry::services();
     ASSERT_TRUE(entries.itemRow && entries.showRewardBox && entries.showRewardToast);
     auto card = entries.itemRow(kCard);
