@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/ItemModel.h"
+#include "tables/RewardModel.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/PopWndManager.h"
@@ -176,6 +177,10 @@ TEST_F(RewardScreensTest, ConvertedRewardsAreNamedAndWhatTheyGaveIsMergedByItem)
     shown->OncoverClick();
     world.Step(0.5);
     EXPECT_EQ(callbacks, 1);
+
+    // A bundle is named by its first known item.
+    EXPECT_EQ(RewardExtension::GetRewardName(Reward{1, "4242&1;200&3;100&1"}), "钻石");
+    EXPECT_EQ(RewardExtension::GetRewardName(Reward{2, "4242&1"}), "");
 
     // The merge keeps the order of first appearance.
     auto merged = RewardDecomposePanel::Merge({MakeEntry(0, kPlain, 1), MakeEntry(0, kOther, 3), MakeEntry(0, kPlain, 4)});

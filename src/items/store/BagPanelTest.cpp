@@ -118,6 +118,13 @@ TEST_F(BagPanelTest, TabsHoldTheirTypesPiecesOnlyOnTheFirstAndRowlessEntriesNowh
         EXPECT_EQ(Shown(*bag), tabs[static_cast<std::size_t>(t)]) << "tab " << t;
     }
     EXPECT_EQ(LogCount("item 4242 has no row"), 1);
+
+    // The guide finds a listed item's cell by its item id.
+    bag->OnTableClick(0);
+    Engine::RectTransform* cell = bag->GetListItemById(kFragment);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetComponent<BagPanelBagItem>()->itemInfo()->item_uid(), 3);
+    EXPECT_EQ(bag->GetListItemById(kHiddenFragment), nullptr);
 }
 
 TEST_F(BagPanelTest, NewEntriesAndReadyPiecesComeFirstAndACharacterSortPutsItsItemsAhead) {

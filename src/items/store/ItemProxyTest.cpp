@@ -1,5 +1,6 @@
 // The item store: the bag's operations and lookups, the three tab badges, the requests and
 // their replies, and the login's fetch.
+#include "items/ItemHooks.h"
 #include "items/ItemsTestSupport.h"
 
 #include "core/events/QEventSystem.h"
@@ -185,6 +186,10 @@ TEST_F(ItemProxyTest, AComposeReplyWithResultsOpensTheDrawResultAndOneWithoutOpe
     ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
     EXPECT_EQ(LogCount("DrawCardResultPanel is not in this build"), 1) << "an empty result opens nothing";
     EXPECT_EQ(store->GetItemCount(kPiece), 5) << "the reply itself changes no entry";
+    // The article ids a result records come from the article service, none until it is there.
+    EXPECT_TRUE(store->RecordArticleDatas().empty());
+    ItemHooks::Instance().articleIds = [] { return std::vector<int>{3101, 3201}; };
+    EXPECT_EQ(store->RecordArticleDatas(), (std::vector<int>{3101, 3201}));
 }
 
 }  // namespace
