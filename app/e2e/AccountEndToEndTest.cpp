@@ -83,6 +83,10 @@ TEST_F(AccountEndToEndTest, AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheT
     std::string out = e2e.Run("type code_input NORVANE2024\nclick code_request\nstep 1");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PRedeemCode::Tag), 1u);
     EXPECT_EQ(bag(), before + 2);
+    // The reward screen shows the items; a tap once they are shown closes it.
+    out = e2e.Run("step 2\nclick cover\nstep 0.5");
+    EXPECT_TRUE(Has(out, "screen RewardPanel")) << out;
+    EXPECT_EQ(UIMgr::GetPanel("RewardPanel"), nullptr) << out;
     // The same code again is refused: the error box, nothing more.
     out = e2e.Run("click code_request\nstep 1");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PRedeemCode::Tag), 2u);
