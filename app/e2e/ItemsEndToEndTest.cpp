@@ -1,5 +1,6 @@
 // The bag in the running program: after a guest login against the local server the item store
-// holds the sample bag, the bag screen lists it with the new item first, a usable item is used
+// holds the sample bag, the main screen's bag button opens the bag screen, which lists it with the
+// new item first, a usable item is used
 // from its detail row, the server's item operations come back into the list, and leaving the
 // screen reports the new-item mark it showed.
 #include "app/testing/EndToEnd.h"
@@ -35,10 +36,10 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPackage::Tag), 1u);
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
 
-    // The main screen's bag button opens the bag like this (on the first layer, with a fade).
-    ASSERT_NE(UIMgr::OpenPanel("BagPanel", UILevel::Level1, nullptr, {}, true), nullptr);
-    std::string out = e2e.Run("step 1");
-    EXPECT_NE(out.find("screen BagPanel"), std::string::npos) << out;
+    // The main screen's bag button: the bag on the first layer.
+    ASSERT_NE(UIMgr::GetPanel("MainPanel"), nullptr);
+    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
+    EXPECT_NE(out.find("screen BagPanel (UIRoot/Canvas/Level1/BagPanel)"), std::string::npos) << out;
     // Six entries are listed: the invisible note and the experience book (not a bag kind) are not.
     BagPanel* bag = UIMgr::GetPanel<BagPanel>();
     ASSERT_NE(bag, nullptr);
@@ -73,9 +74,10 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
         return -1;
     }), 2);
 
-    // Back: the screen closes and the mark of the listed letter is reported in one request.
+    // Back: the main screen again, and the mark of the listed letter is reported in one request.
     out = e2e.Run("click topRoot/backBtn\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<BagPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen MainPanel"), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PCleanRedPoints::Tag) == 1; }, 5));
     auto clean = e2e.server().LastRequest<SprotoType::PCleanRedPoints>();
     ASSERT_TRUE(clean && clean->list());
