@@ -17,6 +17,7 @@
 #include "items/store/ItemsTitleItem.h"
 #include "items/store/ShowItemInfo.h"
 
+#include "account/AccountHooks.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ComponentTypes.h"
@@ -64,6 +65,10 @@ void InstallEntries() {
     PlayerHooks::Instance().itemCount = [](int itemId) {
         const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
         return store ? store->GetItemCount(itemId) : 0;
+    };
+    // The gift code's reply carries item operations for the bag.
+    AccountHooks::Instance().itemOp = [](const ItemProxy::Ops& ops) {
+        if (ItemProxy* store = ProxyManager::GetProxy<ItemProxy>()) store->ItemOp(ops);
     };
     // The mail's item cells are bag cells; its counts are those of the bag's first entry.
     auto& mail = MailHooks::Instance();

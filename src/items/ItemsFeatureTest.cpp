@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "account/AccountHooks.h"
 #include "mail/MailHooks.h"
 #include "engine/Resources.h"
 #include "player/PlayerHooks.h"
@@ -50,6 +51,10 @@ TEST_F(ItemsFeatureTest, InstallPutsTheStoreInPlaceKeepsTheScreensAndAnswersTheL
     ASSERT_NE(bagCell, nullptr);
     EXPECT_EQ(bagCell->itemNum->text(), "4");
     EXPECT_FALSE(bagCell->btn->gameObject()->activeSelf()) << "a detail cell";
+    // A gift code's operations reach the bag.
+    AccountHooks::ItemOp(MakeOps({MakeOp(1, 3, kUsable, 1), MakeOp(0, 1, kPlain, 7)}));
+    EXPECT_EQ(store->GetItemCount(kUsable), 1);
+    EXPECT_EQ(store->GetItemCount(kPlain), 10);
     auto& entries = FeatureEntry::services();
     ASSERT_TRUE(entries.itemRow && entries.showRewardBox && entries.showRewardToast);
     auto card = entries.itemRow(kCard);
