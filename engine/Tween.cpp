@@ -72,6 +72,11 @@ struct TweenManager::Impl {
         // has moved since, so it ends on the same frame as a wait or a delayed call of its length.
         double createdAt = 0;
         double createdAtUnscaled = 0;
+        // Paused: the clock (scaled and real) when it was paused; Play moves createdAt on by
+        // the time since.
+        bool paused = false;
+        double pausedAt = 0;
+        double pausedAtUnscaled = 0;
         // state
         double elapsed = 0;
         bool started = false;
@@ -309,6 +314,7 @@ void TweenManager::Update(double time, double unscaledTime, std::int64_t frame) 
             m.KillSlot(slot, false);
             continue;
         }
+        if (d.paused) continue;
         double e = d.unscaled ? unscaledTime - d.createdAtUnscaled : time - d.createdAt;
         e = std::max(0.0, e);
         if (d.started && e <= d.elapsed) continue;  // the clock has not moved for this tween
@@ -425,6 +431,27 @@ void TweenRef::Complete() {
     if (!d || d->parent) return;
     m->CompleteSlot(slot_);
     m->Collect();
+}
+
+void TweenRef::Pause() {
+    NORVANE_TWEEN_DATA(d);
+    if (!d || d->parent || d->paused) return;
+    d->paused = true;
+    d->pausedAt = Time::time();
+    d->pausedAtUnscaled = Time::unscaledTime();
+}
+
+void TweenRef::Play() {
+    NORVANE_TWEEN_DATA(d);
+    if (!d || d->parent || !d->paused) return;
+    d->paused = false;
+    d->createdAt += Time::time() - d->pausedAt;
+    d->createdAtUnscaled += Time::unscaledTime() - d->pausedAtUnscaled;
+}
+
+bool TweenRef::IsPlaying() const {
+    NORVANE_TWEEN_DATA(d);
+    return d && !d->paused;
 }
 
 float TweenRef::Duration() const {

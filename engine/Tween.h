@@ -16,7 +16,8 @@
 // ends exactly at its end value (the start value after an even number of yoyo loops). A tween
 // whose target is destroyed stops without calling anything. A completed tween calls OnComplete
 // once, then OnKill; a killed one calls only OnKill (a killed sequence calls nothing of its
-// content). Handles are weak: on a finished tween every call does nothing.
+// content). A paused tween does not move until it is played again. Handles are weak: on a
+// finished tween every call does nothing.
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -57,6 +58,12 @@ public:
     // Kill with complete = true jumps to the end first (OnComplete runs).
     void Kill(bool complete = false);
     void Complete();
+    // Pause holds a playing tween where it is; Play goes on from there, as if the clock had
+    // stopped for it meanwhile. Both do nothing inside a sequence (pause the sequence) and
+    // for a tween already in that state.
+    void Pause();
+    void Play();
+    bool IsPlaying() const;
 
     // One play without delay (the whole sequence for a sequence).
     float Duration() const;

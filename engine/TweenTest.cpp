@@ -248,6 +248,34 @@ TEST_F(TweenTest, LoopingSequenceRestartsItsPartsAndCallsBackEveryLoop) {
     EXPECT_EQ(y.v, 1.0f);
 }
 
+// A paused sequence holds its place; played again it goes on from there, its end as late as
+// the pause was long. Pausing a part of a sequence does nothing.
+TEST_F(TweenTest, APausedSequenceHoldsItsPlaceAndGoesOnWhenPlayed) {
+    Box a;
+    Sequence s = Tweens::NewSequence();
+    TweenRef part = a.To(2, 2).SetEase(Ease::Linear);
+    s.Append(part).AppendInterval(1);
+    world.Step(1.0, 0.25);
+    EXPECT_NEAR(a.v, 1.0f, 1e-5f);
+    part.Pause();
+    EXPECT_TRUE(part.IsPlaying()) << "a part is paused with its sequence";
+    s.Pause();
+    s.Pause();  // twice: still the first pause's place
+    EXPECT_FALSE(s.IsPlaying());
+    world.Step(5.0, 0.25);
+    EXPECT_NEAR(a.v, 1.0f, 1e-5f);
+    s.Play();
+    EXPECT_TRUE(s.IsPlaying());
+    world.Step(0.5, 0.25);
+    EXPECT_NEAR(a.v, 1.5f, 1e-5f);
+    world.Step(1.0, 0.25);
+    EXPECT_TRUE(s.IsActive()) << "the interval still runs";
+    EXPECT_EQ(a.v, 2.0f);
+    world.Step(0.5, 0.25);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(a.v, 2.0f);
+}
+
 TEST_F(TweenTest, SequenceRefusesStartedOrNestedTweens) {
     Box a{0}, b{0};
     TweenRef started = a.To(1, 1);
