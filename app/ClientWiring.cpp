@@ -2,6 +2,7 @@
 
 #include "articles/ArticlesFeature.h"
 #include "battle/BattleFeature.h"
+#include "chat/ChatFeature.h"
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/hotupdate/DownloaderManager.h"
@@ -153,7 +154,7 @@ void InstallDialogLookups() {
 }
 
 void InstallWidgetLookups() {
-    // No emoji table in this build: emoji short names find no row.
+    // The emoji look-up is the chat's (ChatFeature::Install extends these lookups).
     AtlasManager::SetIconLookups({[](int id) { return PicNameOf(id); }, {}});
     PolygonImage::SetConstantLookup([](int id) { return ConstDataModel::Instance().GetIntById(id); });
     // The engine's audio has no spectrum: every band reads zero.
@@ -234,6 +235,7 @@ void ClientWiring::InstallAll() {
     OutfitsFeature::Install();
     StoryFeature::Install();
     ArticlesFeature::Install();
+    ChatFeature::Install();
     BattleFeature::Install();
     DevtoolsFeature::Install();
 }

@@ -42,6 +42,7 @@ auto Ask(const F& lookup, A&&... args) -> decltype(lookup(std::forward<A>(args).
 }  // namespace
 
 void AtlasManager::SetIconLookups(IconLookups lookups) { IconLookupStore::Instance().lookups = std::move(lookups); }
+AtlasManager::IconLookups AtlasManager::GetIconLookups() { return IconLookupStore::Instance().lookups; }
 
 void AtlasManager::RegisterManager() {
     ManagerRegistry::Register(

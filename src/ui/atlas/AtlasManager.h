@@ -44,6 +44,8 @@ public:
     };
     // Installed by the table layer; an unset lookup finds no row.
     static void SetIconLookups(IconLookups lookups);
+    // What is installed (a later layer extends it with its own lookup).
+    static IconLookups GetIconLookups();
 
     static AtlasManager* Instance() { return ComponentSingletonProperty<AtlasManager>::Instance(); }
     // Adds the manager's Init and UnInit to the start-up order.

@@ -1,0 +1,60 @@
+#include "chat/ChatFeature.h"
+
+#include "chat/bubbles/CharacterItem.h"
+#include "chat/bubbles/MsgDynBubble.h"
+#include "chat/bubbles/PlayerItem.h"
+#include "chat/bubbles/SystemInfoItem.h"
+#include "chat/service/DialogueProxy.h"
+#include "chat/service/WhisperProxy.h"
+#include "chat/skins/MessageStylePanel.h"
+#include "chat/skins/MsgStyleItem.h"
+#include "chat/tables/EmojiModel.h"
+#include "chat/whisper/WhisperBubble.h"
+#include "core/services/ProxyManager.h"
+#include "player/PlayerHooks.h"
+#include "protocol/SprotoType/DialogData.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelRegistry.h"
+
+namespace Norvane {
+namespace {
+
+// The story cards' topics ask the dialogue service for the uuid and state of a dialogue: the
+// listed dialogue's uuid (the id itself when the server does not list it) and GetState.
+void InstallDialogueRecords() {
+    PlayerHooks::Instance().dialogueRecord = [](int dialogId) -> std::optional<std::pair<std::int64_t, int>> {
+        DialogueProxy* proxy = ProxyManager::GetProxy<DialogueProxy>();
+        if (!proxy) return std::nullopt;
+        const DialogueProxy::Dialog listed = proxy->GetDialogueData(dialogId);
+        return std::make_pair(listed ? listed->uuid() : static_cast<std::int64_t>(dialogId), proxy->GetState(dialogId));
+    };
+}
+
+// The atlas manager finds an emoji's picture through the emoji table; the texture-icon look-up
+// set before stays.
+void InstallEmojiLookup() {
+    AtlasManager::IconLookups lookups = AtlasManager::GetIconLookups();
+    lookups.emojiResource = [](std::string_view shortName) -> std::optional<std::string> {
+        if (const Emoji* row = EmojiModel::Instance().GetEmoji(shortName)) return row->resource;
+        return std::nullopt;
+    };
+    AtlasManager::SetIconLookups(std::move(lookups));
+}
+
+}  // namespace
+
+void ChatFeature::Install() {
+    ProxyManager::RegisterService<WhisperProxy>(WhisperProxy::NAME);
+    ProxyManager::RegisterService<DialogueProxy>(DialogueProxy::NAME);
+    InstallDialogueRecords();
+    InstallEmojiLookup();
+    NORVANE_LINK_PANEL(MessageStylePanel);
+    CharacterItem::RegisterType();
+    PlayerItem::RegisterType();
+    SystemInfoItem::RegisterType();
+    MsgDynBubble::RegisterType();
+    MsgStyleItem::RegisterType();
+    WhisperBubble::RegisterType();
+}
+
+}  // namespace Norvane

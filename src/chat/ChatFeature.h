@@ -1,0 +1,14 @@
+#pragma once
+// The phone chat's entry point: the dialogue and whisper services in place of the core's
+// placeholders, the dialogue records behind the story-card topics (PlayerHooks::dialogueRecord),
+// the emoji table behind the atlas manager's emoji look-up, the skin screen and the component
+// types of the message rows, the skin animation and the whisper bubble. Installed after the
+// story cards. Idempotent.
+namespace Norvane {
+
+class ChatFeature {
+public:
+    static void Install();
+};
+
+}  // namespace Norvane
