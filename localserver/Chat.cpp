@@ -1,0 +1,150 @@
+// The local server's side of the phone chat and the whispers: the server dialogues, the recent
+// finished chats of each character (its read dialogues), the starred dialogues, the answers of a
+// dialogue, the finish report (which marks the dialogue read with its answers and answers the
+// sample reward) and the pushed-chat slots, pushed after the recent chats of every login; and a
+// character's whispers.
+//
+// Data: Chat/dialogs.json (DialogData), Chat/stars.json (the starred dlgids, as a PGetStarDialog
+// reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
+// Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData).
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/DialogData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PFinishDialogs.h"
+#include "protocol/SprotoType/PGetChrRecentDialogs.h"
+#include "protocol/SprotoType/PGetChrWhisper.h"
+#include "protocol/SprotoType/PGetDialogDataDetail.h"
+#include "protocol/SprotoType/PGetDialogs.h"
+#include "protocol/SprotoType/PGetStarDialog.h"
+#include "protocol/SprotoType/PPushDialog.h"
+#include "protocol/SprotoType/PStarDialog.h"
+#include "protocol/SprotoType/WhisperData.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+// The error answered for a dialogue the player does not have (the error table's "unknown error").
+constexpr int kNoSuchDialogue = 1;
+constexpr int kRead = 1;
+
+struct ChatState {
+    sproto::RecordList<SprotoType::DialogData> dialogs;
+    std::vector<std::int32_t> stars;
+    std::vector<std::int64_t> pushed;
+    sproto::RecordList<SprotoType::ItemData> rewards;
+    sproto::RecordList<SprotoType::WhisperData> whispers;
+};
+
+using Dialogs = sproto::RecordList<SprotoType::DialogData>;
+
+Dialogs Where(const Dialogs& all, const std::function<bool(const SprotoType::DialogData&)>& keep) {
+    auto out = std::make_shared<std::vector<std::shared_ptr<SprotoType::DialogData>>>();
+    if (all)
+        for (const auto& d : *all)
+            if (d && keep(*d)) out->push_back(d);
+    return out;
+}
+
+sproto::List<std::int32_t> Copy(const std::vector<std::int32_t>& v) { return std::make_shared<std::vector<std::int32_t>>(v); }
+
+}  // namespace
+
+NORVANE_SERVER_MODULE(Chat, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+
+    ChatState& chat = setup.state().Get<ChatState>();
+    chat.dialogs = setup.LoadList<DialogData>("Chat/dialogs.json");
+    const auto stars = setup.LoadRecord<PGetStarDialog::response>("Chat/stars.json");
+    if (stars->data()) chat.stars.assign(stars->data()->begin(), stars->data()->end());
+    const auto slots = setup.LoadRecord<PPushDialog::request>("Chat/pushed.json");
+    if (slots->data()) chat.pushed.assign(slots->data()->begin(), slots->data()->end());
+    chat.rewards = setup.LoadList<ItemData>("Chat/rewards.json");
+    chat.whispers = setup.LoadList<WhisperData>("Chat/whispers.json");
+
+    setup.Handle<PGetDialogs>([](const PGetDialogs::request&, LocalServerCall& call) {
+        PGetDialogs::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<ChatState>().dialogs);
+        return rsp;
+    });
+    // The read dialogues of characters 1 to 7; then the pushed chats' slots.
+    setup.Handle<PGetChrRecentDialogs>([](const PGetChrRecentDialogs::request&, LocalServerCall& call) {
+        ChatState& state = call.state().Get<ChatState>();
+        PGetChrRecentDialogs::response rsp;
+        rsp.set_result(0);
+        auto of = [&](int chr) { return Where(state.dialogs, [chr](const DialogData& d) { return d.chr() == chr && d.state() == kRead; }); };
+        rsp.set_chr1_data(of(1));
+        rsp.set_chr2_data(of(2));
+        rsp.set_chr3_data(of(3));
+        rsp.set_chr4_data(of(4));
+        rsp.set_chr5_data(of(5));
+        rsp.set_chr6_data(of(6));
+        rsp.set_chr7_data(of(7));
+        PPushDialog::request push;
+        push.set_data(std::make_shared<std::vector<std::int64_t>>(state.pushed));
+        call.Push<PPushDialog>(push);
+        return rsp;
+    });
+    setup.Handle<PGetDialogDataDetail>([](const PGetDialogDataDetail::request& req, LocalServerCall& call) {
+        const std::vector<std::int32_t> ids = req.ids() ? *req.ids() : std::vector<std::int32_t>{};
+        PGetDialogDataDetail::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(Where(call.state().Get<ChatState>().dialogs, [&](const DialogData& d) {
+            return std::find(ids.begin(), ids.end(), d.id()) != ids.end();
+        }));
+        return rsp;
+    });
+    setup.Handle<PGetStarDialog>([](const PGetStarDialog::request&, LocalServerCall& call) {
+        PGetStarDialog::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(Copy(call.state().Get<ChatState>().stars));
+        return rsp;
+    });
+    // A star on a dialogue is set, or taken off when it is there.
+    setup.Handle<PStarDialog>([](const PStarDialog::request& req, LocalServerCall& call) {
+        std::vector<std::int32_t>& stars = call.state().Get<ChatState>().stars;
+        auto it = std::find(stars.begin(), stars.end(), req.id());
+        if (it == stars.end()) stars.push_back(req.id());
+        else stars.erase(it);
+        PStarDialog::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(Copy(stars));
+        return rsp;
+    });
+    // A finished chat: its dialogue is read, with the answers; the sample reward goes to the bag.
+    setup.Handle<PFinishDialogs>([](const PFinishDialogs::request& req, LocalServerCall& call) {
+        ChatState& state = call.state().Get<ChatState>();
+        PFinishDialogs::response rsp;
+        std::shared_ptr<DialogData> dialog;
+        if (state.dialogs)
+            for (const auto& d : *state.dialogs)
+                if (d && d->uuid() == req.uuid() && d->id() == req.id()) dialog = d;
+        if (!dialog) {
+            call.Fail(kNoSuchDialogue, "no such dialogue");
+            return rsp;
+        }
+        dialog->set_state(kRead);
+        dialog->set_data(req.data());
+        dialog->set_read_dt(static_cast<std::int32_t>(std::time(nullptr)));
+        if (state.rewards)
+            for (const auto& item : *state.rewards) call.state().items->push_back(item);
+        rsp.set_result(0);
+        rsp.set_items(state.rewards);
+        return rsp;
+    });
+    setup.Handle<PGetChrWhisper>([](const PGetChrWhisper::request& req, LocalServerCall& call) {
+        PGetChrWhisper::response rsp;
+        rsp.set_result(0);
+        auto list = std::make_shared<std::vector<std::shared_ptr<WhisperData>>>();
+        if (const auto& all = call.state().Get<ChatState>().whispers)
+            for (const auto& w : *all)
+                if (w && w->chr() == req.chr()) list->push_back(w);
+        rsp.set_data(list);
+        return rsp;
+    });
+}
