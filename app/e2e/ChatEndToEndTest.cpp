@@ -1,0 +1,110 @@
+// The phone chat in the running program: after a guest login against the local server the
+// dialogue service fetches the server dialogues, the recent chats and the stars, in that order,
+// and the server pushes the pushed chat of character 1. Starting the pushed chats (what the main
+// screen does each time it shows) plays that chat on game time through the console's steps: its
+// first line at once, the next after the typing pause, then it waits for the player's answer;
+// answered as the chat screen would, it ends and is reported, the server marks the dialogue read
+// and answers its reward, and the record rebuilds into the whole chat with its end mark. The
+// whisper service fetches character 1's whispers, whose badge is on.
+#include "app/testing/EndToEnd.h"
+
+#include "chat/messages/DialogueModelChat.h"
+#include "chat/messages/MessageSystem.h"
+#include "chat/service/DialogueProxy.h"
+#include "chat/service/WhisperProxy.h"
+#include "core/services/ProxyManager.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/DialogData.h"
+#include "protocol/SprotoType/PFinishDialogs.h"
+#include "protocol/SprotoType/PGetChrWhisper.h"
+#include "ui/atlas/AtlasManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace norvane {
+namespace {
+
+using Norvane::DialogueProxy;
+using Norvane::MessageSystem;
+
+// The chat requests the server received, in order.
+std::vector<int> ChatRequests(const Norvane::LocalGameServer& server) {
+    std::vector<int> out;
+    for (const auto& r : server.Received())
+        if (r.tag >= Protocol::PGetDialogs::Tag && r.tag <= Protocol::PFinishDialogs::Tag) out.push_back(r.tag);
+    return out;
+}
+
+TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* dialogues = Norvane::ProxyManager::GetProxy<DialogueProxy>();
+    ASSERT_NE(dialogues, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return !dialogues->GetPushDlg().empty(); }, 5));
+    EXPECT_EQ(ChatRequests(e2e.server()), (std::vector<int>{Protocol::PGetDialogs::Tag, Protocol::PGetChrRecentDialogs::Tag,
+                                                            Protocol::PGetStarDialog::Tag}));
+    EXPECT_EQ(dialogues->dialogDatasList->size(), 6u);
+    EXPECT_EQ(dialogues->GetPushDlg(), (std::vector<std::int64_t>{10051, 0, 0, 0}));
+    EXPECT_EQ(dialogues->allDlgStarList, (std::vector<int>{1007}));
+    ASSERT_NE(dialogues->GetChatRecords(1), nullptr);
+    ASSERT_EQ(dialogues->GetChatRecords(1)->size(), 1u) << "the read chat";
+    EXPECT_EQ(dialogues->GetChatRecords(1)->front()->Answers, (std::vector<int>{0, 1}));
+    EXPECT_EQ(dialogues->GetTopics(2).size(), 1u);
+    EXPECT_EQ(dialogues->GetAllChatRecords(1).size(), 1u);
+    ASSERT_NE(Norvane::AtlasManager::Instance(), nullptr);
+    EXPECT_NE(Norvane::AtlasManager::Instance()->GetEmojiIcon("Smile "), nullptr) << "emoji through the chat's table";
+
+    // The main screen's showing starts the pushed chat; the console's steps play it.
+    dialogues->RequestPushDialogue();
+    MessageSystem* chats = MessageSystem::TryInstance();
+    ASSERT_NE(chats, nullptr);
+    ASSERT_TRUE(chats->IsChatting(1));
+    const Norvane::ChatRecordPtr record = chats->CurChatRecord(1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(dialogues->GetChatRecords(1)->back(), record);
+    e2e.Run("step 0.1\n");
+    EXPECT_EQ(record->Progress, 1) << "the first line at once";
+    EXPECT_TRUE(record->NewReply);
+    e2e.Run("step 5\n");
+    EXPECT_TRUE(record->WaitReply) << "typed, then the choice";
+    EXPECT_EQ(chats->GetWaitAnswers(1).size(), 2u);
+    EXPECT_EQ(Norvane::DialogueModelChat::LoadRecord(*record, true, true).size(), 3u) << "title and the two lines";
+
+    // Answered as the chat screen does: the chat ends, is reported and marked over.
+    chats->Answer(1, 0);
+    ASSERT_TRUE(e2e.StepUntil([&] { return record->over == 1; }, 10));
+    EXPECT_FALSE(chats->IsChatting(1));
+    auto report = e2e.server().LastRequest<SprotoType::PFinishDialogs>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->id(), 1005);
+    EXPECT_EQ(report->uuid(), 10051);
+    EXPECT_EQ(report->data(), "0");
+    ASSERT_TRUE(report->rewards());
+    EXPECT_EQ(*report->rewards(), (std::vector<std::int32_t>{300}));
+    EXPECT_EQ(e2e.server().WithState([](Norvane::LocalServerState& s) {
+        return s.items->back()->item_uid();
+    }), 201) << "the reward is in the bag";
+    const auto chat = Norvane::DialogueModelChat::LoadRecord(*record, true, true);
+    ASSERT_EQ(chat.size(), 6u);
+    EXPECT_EQ(chat.back()->systemTips, "【深夜来信】");
+    EXPECT_EQ(chat[3]->content.text, "还没呢。");
+    // A second call starts nothing: the pushed dialogue has its record.
+    dialogues->RequestPushDialogue();
+    EXPECT_FALSE(chats->IsChatting(1));
+
+    // Character 1's whispers: two listened to, one not: the badge is on.
+    auto* whispers = Norvane::ProxyManager::GetProxy<Norvane::WhisperProxy>();
+    ASSERT_NE(whispers, nullptr);
+    bool fetched = false;
+    whispers->RequestWhisperData(1, [&] { fetched = true; });
+    ASSERT_TRUE(e2e.StepUntil([&] { return fetched; }, 5));
+    EXPECT_EQ(whispers->GetChrWhisperData(1).size(), 3u);
+    EXPECT_TRUE(whispers->GetRedPoint(Norvane::WhisperProxy::kWhisperBadge, std::any(1)));
+    EXPECT_FALSE(whispers->GetRedPoint(Norvane::WhisperProxy::kWhisperBadge, std::any(2)));
+}
+
+}  // namespace
+}  // namespace norvane
