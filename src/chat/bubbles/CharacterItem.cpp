@@ -97,8 +97,8 @@ void CharacterItem::LayoutPicture() {
     if (Engine::Image* small = EmojiImg()) small->gameObject()->SetActive(false);
     Engine::RawImage* picture = MsgTexture();
     if (picture) {
-        auto texture = TexIconModel::Instance().GetTextureByName(emoji->resource, "DSPic");
-        picture->SetTexture(texture ? texture->name() : std::string());
+        auto texture = TexIconModel::Instance().GetTextureByName(emoji->resource, kPictureFolder);
+        picture->SetTexture(texture ? std::string("Textures/Texture/") + kPictureFolder + "/" + emoji->resource : std::string());
         const float size = emoji->id < EmojiModel::kPictureIds ? kEmojiSize : kPictureSize;
         if (auto* r = dynamic_cast<Engine::RectTransform*>(picture->transform())) r->SetSizeDelta({size, size});
         ClickData = Engine::Ref<Engine::Graphic>(picture);

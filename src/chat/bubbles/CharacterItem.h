@@ -22,6 +22,7 @@ public:
     static constexpr const char* kTypeName = "CharacterItem";
     static constexpr float kFoldedVoiceRowHeight = 125;
     static constexpr float kPictureSize = 300, kEmojiSize = 180;
+    static constexpr const char* kPictureFolder = "DSPic";
     static constexpr const char* kPlayingEffect = "Prefabs/Effects/Effect_Message_VoicePlaying";
 
     static void RegisterType();

@@ -96,7 +96,7 @@ void PlayerItem::LayoutPicture() {
             ClickData = Engine::Ref<Engine::Graphic>(EmojiImg());
         } else if (Engine::RawImage* picture = MsgTexture()) {
             auto texture = TexIconModel::Instance().GetTextureByName(msg->content.spriteName, true);
-            picture->SetTexture(texture ? texture->name() : std::string());
+            picture->SetTexture(texture ? "Textures/Texture/" + msg->content.spriteName : std::string());
             ClickData = Engine::Ref<Engine::Graphic>(picture);
         }
         SetRowHeight(small ? kEmojiRowHeight : kPictureRowHeight);

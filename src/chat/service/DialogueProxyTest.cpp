@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Norvane {
 namespace {
 
@@ -226,6 +228,7 @@ TEST_F(DialogueProxyTest, EveryDetailRequestIsAnsweredByItsOwnReply) {
     ASSERT_TRUE(ServerGot(Protocol::PGetDialogDataDetail::Tag, 2));
     server.ReleaseHeld();
     ASSERT_TRUE(PumpUntil([&] { return calls.size() == 4; }));
+    std::sort(calls.begin() + 2, calls.end());  // the held replies go out in either order
     EXPECT_EQ(calls, (std::vector<std::string>{"carried", "unlisted", "first ok", "second ok"}));
     EXPECT_EQ(*LastRequestOf<SprotoType::PGetDialogDataDetail::request>(Protocol::PGetDialogDataDetail::Tag)->ids(),
               (std::vector<std::int32_t>{1001}));
