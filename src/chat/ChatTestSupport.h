@@ -18,6 +18,8 @@
 #include "testkit/TempDir.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
+#include "ui/widgets/PointerEventListener.h"
+#include "engine/ui/Button.h"
 
 #include <filesystem>
 #include <map>
@@ -50,6 +52,13 @@ inline std::shared_ptr<SprotoType::DialogData> Dlg(int id, int state, int chr, s
 }
 inline sproto::RecordList<SprotoType::DialogData> Dlgs(std::vector<std::shared_ptr<SprotoType::DialogData>> list) {
     return std::make_shared<std::vector<std::shared_ptr<SprotoType::DialogData>>>(std::move(list));
+}
+
+// A tap on a button: its pointer listener's click (how screens bind them), else the button's.
+inline void Click(Engine::Button* button) {
+    ASSERT_NE(button, nullptr);
+    if (auto* listener = button->gameObject()->GetComponent<PointerEventListener>()) listener->onClick.Invoke();
+    else button->onClick.Invoke();
 }
 
 // The toasts of that text waiting in the pop-up queue.

@@ -29,8 +29,14 @@ void WhisperBubble::Awake() { Bind(); }
 
 void WhisperBubble::Bind() {
     if (!canvasGroup_) canvasGroup_ = gameObject()->GetOrAddComponent<Engine::CanvasGroup>();
-    if (!bg_) bg_ = Engine::Find<Engine::Image>(gameObject(), "img");
-    if (!toyTalkDesc_) toyTalkDesc_ = Engine::Find<Engine::Text>(gameObject(), "toyTalkDesc");
+    if (!bg_) {
+        Engine::Find<Engine::RectTransform>(gameObject(), "img");
+        bg_ = Engine::Find<Engine::Image>(gameObject(), "img");
+    }
+    if (!toyTalkDesc_) {
+        Engine::Find<Engine::RectTransform>(gameObject(), "toyTalkDesc");
+        toyTalkDesc_ = Engine::Find<Engine::Text>(gameObject(), "toyTalkDesc");
+    }
 }
 
 void WhisperBubble::ShowText(int id, const std::string& content) {
