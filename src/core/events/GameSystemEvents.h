@@ -19,7 +19,7 @@ enum class GameSystemEvents : int {
     OnStandDialogueOver = 7,         // none
     OnMessageListUpdate = 8,         // none (the chat engine's message lists changed)
     OnDialogueDataUpdate = 9,        // none
-    OnDialogueFinish = 10,           // none
+    OnDialogueFinish = 10,           // [int character id]
     OnDialogueStarUpdate = 11,       // none
     OnDialoguePushUpdate = 12,       // none
     OnReceivedNetMsgBefore = 13,     // [int64_t session]
@@ -76,10 +76,10 @@ enum class GameSystemEvents : int {
     OnDrawCardDataUpdate = 2033,         // [the pushed list of LotteryTimesData]
     OnRechargeDataUpdate = 2034,         // none
     OnGuideDataUpdate = 2035,            // none
-    OnMessageNewMsg = 2036,              // none
-    OnMessageWaitAnswer = 2037,          // none
-    OnMessageInputting = 2038,           // none
-    OnMessageChatOver = 2039,            // none
+    OnMessageNewMsg = 2036,              // [int character id, ChatMsgPtr]
+    OnMessageWaitAnswer = 2037,          // [int character id, std::vector<Comment> answers]
+    OnMessageInputting = 2038,           // [int character id]
+    OnMessageChatOver = 2039,            // [int character id]
     OnMessageSkinDataUpdate = 2040,      // none
     OnMailUpdate = 2041,                 // none
     OnColaBtnClick = 2042,               // none
