@@ -243,6 +243,47 @@ TEST_F(DialogueProxyTest, EveryDetailRequestIsAnsweredByItsOwnReply) {
     EXPECT_EQ(calls.back(), "third failed");
 }
 
+// A pushed chat starts only while its character runs no unfinished chat, once per uuid; a
+// pushed dialogue whose row is not pushed is passed over; one without a script keeps its record.
+TEST_F(DialogueProxyTest, PushedChatsStartWhenTheirCharacterIsFree) {
+    chattest::WriteContent(world, "Data/DS/1003.json", R"({"nodes":[{"uType":0,"comment":[{"text":"hey"}],"next":[-1]}]})");
+    Login(Dlgs({Dlg(1003, 0, 1, 13), Dlg(1004, 0, 2, 14), Dlg(1005, 0, 9, 15)}));
+    auto slots = std::make_shared<SprotoType::PPushDialog::request>();
+    slots->set_data(std::make_shared<std::vector<std::int64_t>>(std::vector<std::int64_t>{13, 14, 0, 0, 0, 0, 0, 0, 15}));
+    ASSERT_TRUE(PushAndWait(Protocol::PPushDialog::Tag, slots, GameSystemEvents::OnDialoguePushUpdate));
+    auto unfinished = NewRecord(1001, 11);
+    proxy->RecordDialogue(1, unfinished);
+
+    proxy->RequestPushDialogue();
+    MessageSystem* chats = MessageSystem::Instance();
+    EXPECT_FALSE(chats->IsChatting(1)) << "character 1 has an unfinished chat";
+    EXPECT_EQ(proxy->GetChatRecords(1)->size(), 1u);
+    EXPECT_TRUE(world.LogContains("dlg == null || !dialog.aiPush")) << "1004 is not pushed";
+    EXPECT_TRUE(proxy->GetChatRecords(2)->empty());
+    ASSERT_EQ(proxy->GetChatRecords(9)->size(), 1u) << "no script: the record stays";
+    EXPECT_TRUE(proxy->GetChatRecords(9)->front()->NewReply);
+    EXPECT_TRUE(world.LogContains("dialogData 1005 is null"));
+    EXPECT_FALSE(chats->IsChatting(9));
+
+    unfinished->over = 1;
+    proxy->RequestPushDialogue();
+    ASSERT_TRUE(chats->IsChatting(1));
+    ASSERT_EQ(proxy->GetChatRecords(1)->size(), 2u);
+    const ChatRecord& pushed = *proxy->GetChatRecords(1)->back();
+    EXPECT_EQ(pushed.DlgId, 1003);
+    EXPECT_EQ(pushed.uuid, 13);
+    EXPECT_EQ(pushed.DlgName, "来信");
+    EXPECT_TRUE(pushed.IsNew);
+    EXPECT_EQ(proxy->GetChatRecords(9)->size(), 1u) << "not started again";
+    EXPECT_EQ(proxy->GetState2(13), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        world.StepFrames(1, 0.1);
+        return !chats->IsChatting(1);
+    }));
+    proxy->RequestPushDialogue();
+    EXPECT_FALSE(chats->IsChatting(1)) << "a pushed dialogue with a record never starts again";
+}
+
 TEST_F(DialogueProxyTest, RecordsAreAppendedByDialogueAndReplacedOnlyByTheirUuid) {
     auto& list = *proxy->GetChatRecords(1);
     auto first = NewRecord(1001, 11);
