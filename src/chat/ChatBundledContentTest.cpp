@@ -57,8 +57,11 @@ TEST_F(ChatBundledContentTest, EveryDialoguesScriptPlaysToItsEndWithFirstAnswers
         ASSERT_TRUE(script);
         for (const DialogueNode& node : script->nodes) {
             EXPECT_TRUE(node.uType >= 0 && node.uType <= 2) << "the phone plays lines, choices and asides";
-            for (const Comment& c : node.comment)
-                if (!c.spriteName.empty()) EXPECT_NE(EmojiModel::Instance().GetEmoji(c.spriteName), nullptr) << c.spriteName;
+            for (const Comment& c : node.comment) {
+                if (!c.spriteName.empty()) {
+                    EXPECT_NE(EmojiModel::Instance().GetEmoji(c.spriteName), nullptr) << c.spriteName;
+                }
+            }
         }
         ChatRecord played;
         played.DlgId = row.dlgid;
@@ -76,7 +79,9 @@ TEST_F(ChatBundledContentTest, PicturesFramesIconsAndSubtitlesAreThere) {
     for (const Emoji& e : EmojiModel::Instance().Rows()) {
         SCOPED_TRACE(e.id);
         EXPECT_NE(TexIconModel::Instance().GetTextureByName(e.resource, CharacterItem::kPictureFolder), nullptr);
-        if (e.id < EmojiModel::kPictureIds) EXPECT_NE(atlas.GetIconByName(e.resource), nullptr);
+        if (e.id < EmojiModel::kPictureIds) {
+            EXPECT_NE(atlas.GetIconByName(e.resource), nullptr);
+        }
     }
     for (const MessageSkin& s : MessageSkinModel::Instance().Rows()) {
         SCOPED_TRACE(s.id);
