@@ -1,11 +1,11 @@
 // The phone chat in the running program: after a guest login against the local server the
 // dialogue service fetches the server dialogues, the recent chats and the stars, in that order,
-// and the server pushes the pushed chat of character 1. Starting the pushed chats (what the main
-// screen does each time it shows) plays that chat on game time through the console's steps: its
-// first line at once, the next after the typing pause, then it waits for the player's answer;
-// answered as the chat screen would, it ends and is reported, the server marks the dialogue read
-// and answers its reward, and the record rebuilds into the whole chat with its end mark. The
-// whisper service fetches character 1's whispers, whose badge is on.
+// and the server pushes the pushed chat of character 1. The main screen's showing starts it, and
+// the console's steps play it on game time: its first line at once, the next after the typing
+// pause, then it waits for the player's answer; answered as the chat screen would, it ends and
+// is reported, the server marks the dialogue read and answers its reward, and the record
+// rebuilds into the whole chat with its end mark. The whisper service fetches character 1's
+// whispers, whose badge is on.
 #include "app/testing/EndToEnd.h"
 
 #include "chat/messages/DialogueModelChat.h"
@@ -50,15 +50,15 @@ TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
     EXPECT_EQ(dialogues->GetPushDlg(), (std::vector<std::int64_t>{10051, 0, 0, 0}));
     EXPECT_EQ(dialogues->allDlgStarList, (std::vector<int>{1007}));
     ASSERT_NE(dialogues->GetChatRecords(1), nullptr);
-    ASSERT_EQ(dialogues->GetChatRecords(1)->size(), 1u) << "the read chat";
+    ASSERT_EQ(dialogues->GetChatRecords(1)->size(), 2u) << "the read chat and the pushed one";
     EXPECT_EQ(dialogues->GetChatRecords(1)->front()->Answers, (std::vector<int>{0, 1}));
+    EXPECT_EQ(dialogues->GetChatRecords(1)->back()->DlgId, 1005);
     EXPECT_EQ(dialogues->GetTopics(2).size(), 1u);
     EXPECT_EQ(dialogues->GetAllChatRecords(1).size(), 1u);
     ASSERT_NE(Norvane::AtlasManager::Instance(), nullptr);
     EXPECT_NE(Norvane::AtlasManager::Instance()->GetEmojiIcon("Smile "), nullptr) << "emoji through the chat's table";
 
-    // The main screen's showing starts the pushed chat; the console's steps play it.
-    dialogues->RequestPushDialogue();
+    // The main screen's showing has started the pushed chat; the console's steps play it.
     MessageSystem* chats = MessageSystem::TryInstance();
     ASSERT_NE(chats, nullptr);
     ASSERT_TRUE(chats->IsChatting(1));

@@ -11,6 +11,7 @@
 #include "chat/tables/EmojiModel.h"
 #include "chat/whisper/WhisperBubble.h"
 #include "core/services/ProxyManager.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "player/PlayerHooks.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "ui/atlas/AtlasManager.h"
@@ -41,6 +42,13 @@ void InstallEmojiLookup() {
     AtlasManager::SetIconLookups(std::move(lookups));
 }
 
+// Each showing of the main screen starts the chats the server pushed.
+void InstallMainScreen() {
+    MainScreenHooks::Instance().pushDialogues = [] {
+        if (DialogueProxy* proxy = ProxyManager::GetProxy<DialogueProxy>()) proxy->RequestPushDialogue();
+    };
+}
+
 }  // namespace
 
 void ChatFeature::Install() {
@@ -48,6 +56,7 @@ void ChatFeature::Install() {
     ProxyManager::RegisterService<DialogueProxy>(DialogueProxy::NAME);
     InstallDialogueRecords();
     InstallEmojiLookup();
+    InstallMainScreen();
     NORVANE_LINK_PANEL(MessageStylePanel);
     CharacterItem::RegisterType();
     PlayerItem::RegisterType();
