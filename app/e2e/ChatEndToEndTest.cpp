@@ -65,11 +65,12 @@ TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
     const Norvane::ChatRecordPtr record = chats->CurChatRecord(1);
     ASSERT_TRUE(record);
     EXPECT_EQ(dialogues->GetChatRecords(1)->back(), record);
-    e2e.Run("step 0.1\n");
-    EXPECT_EQ(record->Progress, 1) << "the first line at once";
-    EXPECT_TRUE(record->NewReply);
+    EXPECT_EQ(record->DlgId, 1005);
+    EXPECT_TRUE(record->NewReply) << "the character has written";
+    // Its two lines take the typing pause of the second (about 2.3 s): then it waits.
     e2e.Run("step 5\n");
     EXPECT_TRUE(record->WaitReply) << "typed, then the choice";
+    EXPECT_EQ(record->Progress, 2);
     EXPECT_EQ(chats->GetWaitAnswers(1).size(), 2u);
     EXPECT_EQ(Norvane::DialogueModelChat::LoadRecord(*record, true, true).size(), 3u) << "title and the two lines";
 
