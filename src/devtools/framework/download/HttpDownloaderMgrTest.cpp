@@ -304,7 +304,9 @@ TEST_F(HttpDownloaderMgrTest, AnUnstatedLengthIsUnknownUntilTheFinish) {
     ASSERT_TRUE(RunToEnd());
     ASSERT_FALSE(journal.lines.empty());
     // A transfer that ends within one frame reports its finish alone; otherwise it began unknown.
-    if (journal.lines.size() > 1) EXPECT_EQ(journal.lines.front(), "begin ?");
+    if (journal.lines.size() > 1) {
+        EXPECT_EQ(journal.lines.front(), "begin ?");
+    }
     for (const auto& line : journal.lines)
         if (line.rfind("progress ", 0) == 0) {
             EXPECT_EQ(line.back(), '?') << line;
