@@ -1,17 +1,15 @@
-// The player's account in the running program: the top bar's head button opens the settings
-// screen with the guest's name and numeric account; the nickname screen sends the new name, the
-// local server pushes the renamed player and the settings show it; a taken name is refused under
-// the text box; a gift code puts its two items into the server's bag; the feedback board lists
-// the topics of the local feedback service.
+// The player's account in the running program: the head button of the main screen's top bar opens
+// the settings screen with the guest's name and numeric account; the nickname screen sends the new
+// name, the local server pushes the renamed player and the settings and the main screen's top bar
+// show it; a taken name is refused under the text box; a gift code puts its two items into the
+// server's bag; the feedback board lists the topics of the local feedback service.
 #include "app/testing/EndToEnd.h"
 
 #include "account/FeedbackPanel.h"
 #include "account/SystemChangeNamePanel.h"
 #include "account/SystemPanel.h"
 #include "core/services/ProxyManager.h"
-#include "engine/GameObject.h"
 #include "engine/HttpClient.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
 #include "net/http/HttpManager.h"
@@ -21,7 +19,6 @@
 #include "protocol/SprotoType/PChangeNickName.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/CommonInfoView.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +33,15 @@ class AccountEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-        // A screen of the main scene with the shared top bar and its head button.
-        auto* screen = Engine::GameObject::Create("screen");
-        screen->AddComponent<Engine::RectTransform>();
-        ASSERT_NE(CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::Top), screen->transform()), nullptr);
+        // The main screen with its top bar and the bar's head button.
+        const std::string out = e2e.Run("show");
+        ASSERT_TRUE(Has(out, "button UIRoot/Canvas/Level1/MainPanel/common_info/head/head_button\n")) << out;
     }
     EndToEnd e2e;
 };
 
 TEST_F(AccountEndToEndTest, TheHeadButtonOpensTheSettingsWhereTheNicknameIsChanged) {
-    std::string out = e2e.Run("click screen/common_info/head/head_button\nstep 1");
+    std::string out = e2e.Run("click common_info/head/head_button\nstep 1");
     ASSERT_TRUE(Has(out, "screen SystemPanel")) << out;
     EXPECT_TRUE(Has(out, "SystemPanel/name_text \"Guest\"")) << out;
     EXPECT_TRUE(Has(out, "SystemPanel/account_text \"数字账号：10001\"")) << out;
@@ -62,8 +58,14 @@ TEST_F(AccountEndToEndTest, TheHeadButtonOpensTheSettingsWhereTheNicknameIsChang
     EXPECT_TRUE(Has(out, "SystemPanel/name_text \"Anna\"")) << out;
     EXPECT_EQ(ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->change_name_count(), 1);
 
+    // Back on the main screen its top bar has the new name.
+    out = e2e.Run("click common_info/back\nstep 1");
+    const std::size_t shown = out.rfind("> step 1");
+    EXPECT_TRUE(Has(out.substr(shown), "screen MainPanel")) << out;
+    EXPECT_TRUE(Has(out.substr(shown), "MainPanel/common_info/head/name \"Anna\"")) << out;
+
     // A taken name: the server refuses it, the screen stays with the reason under the box.
-    out = e2e.Run("click name\nstep 1\ntype new_name Norvane\nclick ok\nstep 1");
+    out = e2e.Run("click common_info/head/head_button\nstep 1\nclick name\nstep 1\ntype new_name Norvane\nclick ok\nstep 1");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PChangeNickName::Tag), 2u);
     auto* rename = UIMgr::GetPanel<SystemChangeNamePanel>();
     ASSERT_NE(rename, nullptr) << out;
@@ -76,7 +78,7 @@ TEST_F(AccountEndToEndTest, TheHeadButtonOpensTheSettingsWhereTheNicknameIsChang
 }
 
 TEST_F(AccountEndToEndTest, AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheTopics) {
-    e2e.Run("click screen/common_info/head/head_button\nstep 1");
+    e2e.Run("click common_info/head/head_button\nstep 1");
     ASSERT_NE(UIMgr::GetPanel<SystemPanel>(), nullptr);
     const auto bag = [&] { return e2e.server().WithState([](LocalServerState& s) { return s.items->size(); }); };
     const std::size_t before = bag();

@@ -1,13 +1,17 @@
-// The figures in the running program: after a guest login against the in-process server and the
-// main scene, the four romanceable characters are built from their table rows' skeleton codes
-// with the bundled content, dressed, placed on the dialogue stage and animated; a figure that
-// leaves releases its textures, and leaving the scene takes every figure with it.
+// The figures in the running program: the main screen builds the figure of the character it
+// stands on first and the others one per frame, and its arrow shows the next character's values;
+// after a guest login against the in-process server and the main scene, the four romanceable
+// characters are built from their table rows' skeleton codes with the bundled content, dressed,
+// placed on the dialogue stage and animated; a figure that leaves releases its textures, and
+// leaving the scene takes every figure with it.
 #include "app/testing/EndToEnd.h"
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/media/SkeletonAnimation.h"
 #include "engine/media/Skeleton.h"
 #include "engine/render/Material.h"
@@ -15,12 +19,19 @@
 #include "figures/CharacterSkeleton.h"
 #include "figures/CharacterSkeletonManager.h"
 #include "figures/SPDRoleContentView.h"
+#include "localserver/LocalServerState.h"
 #include "mainscreen/MainPanel.h"
 #include "protocol/Protocol.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "tables/CharacterModel.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -37,6 +48,62 @@ protected:
         return "<no material>";
     }
 };
+
+// Writes down, late in every frame, which of the main screen's carousel figures exist, whenever
+// that changes: (frame, skeleton codes in carousel order).
+class CarouselWatch : public Engine::Component {
+public:
+    std::vector<std::pair<std::int64_t, std::vector<std::string>>> changes;
+
+    void LateUpdate() override {
+        auto* main = Norvane::UIMgr::GetPanel<Norvane::MainPanel>();
+        if (!main) return;
+        std::vector<std::string> built;
+        for (const auto& info : main->characterInfos())
+            if (info.skeleton) built.push_back(info.character->skeleton);
+        if (changes.empty() ? built.empty() : built == changes.back().second) return;
+        changes.emplace_back(Engine::Time::frameCount(), std::move(built));
+    }
+};
+
+TEST_F(FiguresEndToEndTest, TheMainScreenBuildsTheShownFigureFirstAndTheOthersOnePerFrame) {
+    EndToEnd e2e;
+    // Character 2 has more points on the server than character 1, so the strip shows whose they are.
+    e2e.server().WithState([](Norvane::LocalServerState& s) {
+        for (const auto& c : *s.player->characters())
+            if (c->id() == 2) c->set_rp(150);
+    });
+    Engine::GameObject* watcher = Engine::GameObject::Create("carousel watch");
+    Engine::DontDestroyOnLoad(watcher);
+    auto* watch = watcher->AddComponent<CarouselWatch>();
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    e2e.Step(0.5);
+
+    // The main character's figure alone, then one more each frame in carousel order.
+    ASSERT_EQ(watch->changes.size(), 4u);
+    const std::vector<std::vector<std::string>> expected{
+        {"01T"}, {"01T", "02Q"}, {"01T", "02Q", "03M"}, {"01T", "02Q", "03M", "04S"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(watch->changes[i].second, expected[i]) << i;
+        if (i > 0) {
+            EXPECT_EQ(watch->changes[i].first, watch->changes[i - 1].first + 1) << i;
+        }
+    }
+
+    // The arrow to the next character: after the switch the strip shows character 2's points.
+    std::string out = e2e.Run("show");
+    EXPECT_NE(out.find("text   UIRoot/Canvas/Level1/MainPanel/resonance_num \"100\""), std::string::npos) << out;
+    out = e2e.Run("click slide_right\nstep 0.5");
+    auto* main = Norvane::UIMgr::GetPanel<Norvane::MainPanel>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->ShownCharacterId(), 2);
+    const std::string afterStep = out.substr(out.rfind("> step 0.5"));
+    EXPECT_NE(afterStep.find("text   UIRoot/Canvas/Level1/MainPanel/resonance_num \"150\""), std::string::npos) << out;
+    // Shown only on its own position: the figure of character 2 now, the first one hidden.
+    EXPECT_TRUE(main->characterInfos()[1].skeleton->gameObject()->activeSelf());
+    EXPECT_FALSE(main->characterInfos()[0].skeleton->gameObject()->activeSelf());
+    Engine::Destroy(watcher);
+}
 
 TEST_F(FiguresEndToEndTest, TheFourCharactersStandDressedOnTheStageOfTheMainScene) {
     EndToEnd e2e;  // the guest login and the main scene, as the program plays them

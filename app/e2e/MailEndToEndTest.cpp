@@ -1,10 +1,10 @@
 // The mail in the running program: after a guest login against the local server the notebook
-// holds the server's notes while the mailbox is not asked for; the mail screen, opened by its
-// name as the main screen's mail button opens it, lists the two sample mails; the first row opens
-// the mail's details with its two attachments, and the claim button brings the reward box, the
-// items into the server's bag and, by the server's push, the claimed state that hides the button.
-// Reading the last unread mail clears the server's mail mark. The energy refill is refused at full
-// energy and sold once the energy is down.
+// holds the server's notes while the mailbox is not asked for; the main screen's mail button opens
+// the mail screen, which lists the two sample mails; the first row opens the mail's details with
+// its two attachments, and the claim button brings the reward box, the items into the server's
+// bag and, by the server's push, the claimed state that hides the button. Reading the last unread
+// mail clears the server's mail mark, and the mail screen's back button returns to the main
+// screen. The energy refill is refused at full energy and sold once the energy is down.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -50,10 +50,11 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
     EXPECT_TRUE(ProxyManager::GetProxy<NoteProxy>()->GetRedPoint(0, {}));
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Mail, 0));
 
-    // The main screen's mail button opens the screen by name on the first layer.
-    ASSERT_NE(UIMgr::OpenPanel("MailPanel", UILevel::Level1, nullptr, {}, true), nullptr);
-    std::string out = e2e.Run("step 1");
-    EXPECT_NE(out.find("screen MailPanel"), std::string::npos) << out;
+    // The main screen's mail button opens the mail screen on the first layer, over the main screen.
+    std::string out = e2e.Run("click mail\nstep 1");
+    EXPECT_NE(out.find("screen MailPanel (UIRoot/Canvas/Level1/MailPanel)"), std::string::npos) << out;
+    ASSERT_NE(UIMgr::GetPanel("MainPanel"), nullptr);
+    EXPECT_FALSE(UIMgr::GetPanel("MainPanel")->gameObject()->activeSelf()) << "hidden below the mail screen";
     EXPECT_NE(out.find("button UIRoot/Canvas/Level1/MailPanel/mailLoopListView/Content/MailListItem1"), std::string::npos)
         << out;
     EXPECT_NE(out.find("MailListItem2"), std::string::npos) << out;
@@ -109,6 +110,10 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PCleanRedPoints::Tag) > 0; }, 5));
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PCleanRedPoints>()->module(), 7);
     EXPECT_FALSE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Mail, 0));
+
+    out = e2e.Run("click topRoot/backBtn\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<MailPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen MainPanel", out.rfind("> step 1")), std::string::npos) << out;
 }
 
 TEST(MailEndToEndTest, TheEnergyRefillIsRefusedAtFullEnergyAndSoldWhenItIsDown) {

@@ -1,9 +1,10 @@
 // The outfits in the running program: after a guest login against the local server the outfit
-// store holds the sample outfits of character 1; the outfit screen, opened by name as the main
-// screen opens it, shows character 1 dressed in its worn suit in the recommend mode; through the
-// console a tap on another owned suit makes a choice and the confirm button sends it to the
-// server, which takes it as the character's new outfit; the wardrobe's like button takes the
-// like back, and the mode switch, confirmed in its box, hands the choice back to the character.
+// store holds the sample outfits of character 1 and the main screen's figure of character 1 wears
+// its outfit; the main screen's outfit button opens the outfit screen, which shows character 1
+// dressed in its worn suit in the recommend mode; through the console a tap on another owned suit
+// makes a choice and the confirm button sends it to the server, which takes it as the
+// character's new outfit; the wardrobe's like button takes the like back, and the mode switch,
+// confirmed in its box, hands the choice back to the character.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -12,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "figures/CharacterSkeleton.h"
 #include "localserver/LocalServerState.h"
+#include "mainscreen/MainPanel.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/FashionPanel.h"
-#include "outfits/FashionPanelData.h"
 #include "outfits/FashionProxy.h"
 #include "outfits/OutfitsHooks.h"
 #include "protocol/Protocol.h"
@@ -59,15 +60,21 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     EXPECT_EQ(store->IsLikeIt(10001), 1);
     EXPECT_EQ(store->GetOwnedFashions(1).size(), 8u);
 
-    // The main screen's outfit entry: the screen by name, on Level1 with fade.
-    auto data = std::make_shared<Norvane::FashionPanelData>();
-    data->characterInfo = Norvane::OutfitsHooks::CharacterInfo(1);
-    ASSERT_EQ(data->characterInfo->fashion_state(), 111);
-    ASSERT_NE(Norvane::UIMgr::OpenPanel("FashionPanel", Norvane::UILevel::Level1, data, {}, true), nullptr);
-    std::string out = e2e.Run("step 1\nscreens");
-    EXPECT_NE(out.find("FashionPanel"), std::string::npos) << out;
+    // The main screen stands on character 1, dressed in what it wears; its outfit button opens
+    // the outfit screen of that character on the first layer, over the main screen.
+    auto* main = Norvane::UIMgr::GetPanel<Norvane::MainPanel>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return main->characterInfos().size() == 4 && main->characterInfos()[0].skeleton; }, 5));
+    EXPECT_EQ(main->ShownCharacterId(), 1);
+    ASSERT_EQ(Norvane::OutfitsHooks::CharacterInfo(1)->fashion_state(), 111);
+    EXPECT_EQ(*main->characterInfos()[0].skeleton->curSkins,
+              (std::vector<std::string>{"skin_chr01T_0suit1", "skin_chr01T_1hair1"}));
+    std::string out = e2e.Run("click cloth\nstep 1\nscreens");
+    EXPECT_NE(out.find("FashionPanel (screen, shown) UIRoot/Canvas/Level1/FashionPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("MainPanel (screen, hidden)"), std::string::npos) << out;
     auto* panel = Norvane::UIMgr::GetPanel<FashionPanel>();
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ChrId(), 1);
     EXPECT_EQ(panel->_CurrentSwitchTable, 1);  // the recommend mode
     ASSERT_NE(panel->avatarSystem.Get(), nullptr);
     EXPECT_EQ(*panel->avatarSystem->characterSkeleton()->curSkins,

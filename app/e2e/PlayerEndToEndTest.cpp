@@ -1,8 +1,9 @@
 // The player's profile in the running program: after a guest login against the local server the
 // profile service holds the sample player, the chat skins and the goal board's task cards, the
-// common service holds the server's new marks, and the top bar that screens show reads them: the
-// name, the diamonds, the head's badge for the Avatar mark and the followed goal; the goal badge
-// follows the task cards as the server pushes them, and a looked-at mark is reported back.
+// common service holds the server's new marks, and the main screen's top bar reads them: the
+// name, the diamonds, the head's badge for the Avatar mark and the followed goal; the main
+// screen's goal badge follows the task cards as the server pushes them, and a looked-at mark is
+// reported back.
 #include "app/testing/EndToEnd.h"
 
 #include "core/events/GameSystemEvents.h"
@@ -10,9 +11,9 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
+#include "mainscreen/MainPanel.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/PlayerPropChangeData.h"
 #include "player/RedPointSystem.h"
@@ -24,6 +25,7 @@
 #include "protocol/SprotoType/PUpdateTaskCardData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/TaskCardData.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 
 #include <gtest/gtest.h>
@@ -61,28 +63,37 @@ TEST(PlayerEndToEndTest, TheProfileTheMarksAndTheGoalsReachTheTopBar) {
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Avatar, 2));
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Mail, 0));
 
-    // A screen's top bar: the player's name, diamonds, the head's badge and the followed goal
-    // (the first open task of level 2).
-    auto* screen = Engine::GameObject::Create("screen");
-    screen->AddComponent<Engine::RectTransform>();
-    CommonInfoView* bar = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::Top), screen->transform());
+    // The main screen's top bar: the player's name, diamonds, the head's badge for the Avatar mark
+    // and the followed goal (the first open task of level 2); the goal badge is off while task
+    // 104 is open.
+    const std::string top = "UIRoot/Canvas/Level1/MainPanel/common_info/";
+    std::string out = e2e.Run("step 0.5");
+    EXPECT_NE(out.find("screen MainPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("text   " + top + "head/name \"Guest\""), std::string::npos) << out;
+    EXPECT_NE(out.find("text   " + top + "res/diamond/diamond_num \"300\""), std::string::npos) << out;
+    EXPECT_NE(out.find("text   " + top + "goal/goal_detail \"送Sorra礼物\""), std::string::npos) << out;
+    MainPanel* main = UIMgr::GetPanel<MainPanel>();
+    ASSERT_NE(main, nullptr);
+    CommonInfoView* bar = main->commonInfo();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->nameText()->text(), "Guest");
-    EXPECT_EQ(bar->diamond_num()->text(), "300");
-    EXPECT_TRUE(bar->headRedPoint()->activeSelf());
     EXPECT_EQ(bar->followTaskId(), 104);
-    EXPECT_EQ(bar->goal_detail()->text(), "送Sorra礼物");
-    EXPECT_FALSE(RedPointSystem::GetActiveIncludeChild(PlayerInfoProxy::GoalBadge, {})) << "task 104 is open";
+    Engine::GameObject* headBadge = e2e.Find(top + "head/headRedPoint");
+    ASSERT_NE(headBadge, nullptr);
+    EXPECT_TRUE(headBadge->activeSelf());
+    Engine::GameObject* goalBadge = e2e.Find(top + "goal/RedPoint");
+    ASSERT_NE(goalBadge, nullptr) << "the badge row of the goal button places its badge when the screen shows";
+    EXPECT_FALSE(goalBadge->activeSelf()) << "task 104 is open";
 
-    // The server completes the last task of the level: the goal badge lights, the bar shows the
-    // level as done.
+    // The server completes the last task of the level: the goal badge on the main screen lights
+    // and the bar shows the level as done.
     SprotoType::PUpdateTaskCardData::request done;
     auto card = std::make_shared<SprotoType::TaskCardData>();
     card->set_id(104);
     card->set_state(1);
     done.set_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::TaskCardData>>>(1, card));
     e2e.server().Push<SprotoType::PUpdateTaskCardData>(done);
-    ASSERT_TRUE(e2e.StepUntil([&] { return RedPointSystem::GetActiveIncludeChild(PlayerInfoProxy::GoalBadge, {}); }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return goalBadge->activeSelf(); }, 5));
+    EXPECT_TRUE(RedPointSystem::GetActiveIncludeChild(PlayerInfoProxy::GoalBadge, {}));
     EXPECT_TRUE(bar->goal_completed()->activeSelf());
 
     // Character 2 rises and the diamonds grow: one property event, the bar counts up.

@@ -1,5 +1,6 @@
 // Character pictures by table row, the parts of image-drawn characters, turning a model by
 // dragging, the character card and the dialogue stage's anchors.
+#include "core/services/ProxyManager.h"
 #include "engine/Application.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,10 @@
 #include "figures/FigureTestContent.h"
 #include "figures/FiguresFeature.h"
 #include "figures/SPDRoleContentView.h"
+#include "player/PlayerFeature.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "tables/CharacterModel.h"
 #include "tables/TexIconModel.h"
 #include "testkit/WorldTest.h"
@@ -96,6 +101,32 @@ TEST_F(CharacterLookupsTest, PicturesOfARowAndTheLockedPictures) {
     EXPECT_EQ(CharacterExtension::GetCharPhotoGrey(stranger), nullptr);
     EXPECT_EQ(CharacterExtension::GetCharName(stranger), nullptr);
     EXPECT_TRUE(world.LogContains("can not find texture : 309"));
+}
+
+// As installed, the lock is the player's record: a negative state locks, a character without a
+// record (or a player not logged in yet) does not.
+TEST_F(CharacterLookupsTest, TheInstalledLockIsThePlayersRecordOfTheCharacter) {
+    EXPECT_EQ(Name(CharacterExtension::GetCharName(row)), "name_2") << "no profile service";
+    PlayerFeature::Install();
+    ProxyManager::Instance()->Init();
+    PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(Name(CharacterExtension::GetCharName(row)), "name_2") << "no player record";
+
+    auto record = std::make_shared<SprotoType::PlayerData>();
+    auto chr = std::make_shared<SprotoType::CharacterData>();
+    chr->set_id(2);
+    chr->set_state(-1);
+    record->set_characters(std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>(1, chr));
+    player->playerInfo = record;
+    EXPECT_EQ(Name(CharacterExtension::GetCharName(row)), "name_locked");
+    EXPECT_EQ(Name(CharacterExtension::GetCharSmallIcon(row)), "small_locked");
+    Character other = row;
+    other.id = 3;  // no record of character 3
+    EXPECT_FALSE(CharacterExtension::IsLocked(other));
+
+    chr->set_state(0);  // met at last
+    EXPECT_EQ(Name(CharacterExtension::GetCharName(row)), "name_2");
 }
 
 TEST_F(CharacterLookupsTest, NpcPartsShowTheOnesOfTheGivenId) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "figures/CharacterSkeleton.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "net/NetTestSupport.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/FashionModel.h"
@@ -35,6 +36,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/SceneBehaviours.h"
 #include "ui/widgets/TableGroup.h"
 
@@ -166,6 +168,46 @@ protected:
     outfittest::Player player;
     FashionProxy* store = nullptr;
 };
+
+// The main screen's outfit entry and figures, as the feature installs them: the entry opens the
+// screen on the first layer with the record it hands over, or with the player's record of the
+// character it names; a character without a record opens nothing.
+TEST_F(FashionPanelTest, TheMainScreensEntryOpensTheScreenOfTheHandedRecord) {
+    player.Character(1, "10001,11001", 111);
+    auto handed = std::make_shared<SprotoType::CharacterData>(*player.characters[1]);
+    handed->set_fashion("10002,11001");
+    EntryArgs args;
+    args.chrId = 1;
+    args.data = handed;
+    ASSERT_TRUE(FeatureEntry::Open("FashionPanel", args));
+    world.StepFrames(2);
+    FashionPanel* p = UIMgr::GetPanel<FashionPanel>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->uiLevel(), UILevel::Level1);
+    EXPECT_EQ(p->ChrId(), 1);
+    UIMgr::ClosePanel<FashionPanel>();
+    world.StepFrames(2);
+
+    args.data.reset();
+    ASSERT_TRUE(FeatureEntry::Open("FashionPanel", args));
+    world.StepFrames(2);
+    p = UIMgr::GetPanel<FashionPanel>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ChrId(), 1);
+    UIMgr::ClosePanel<FashionPanel>();
+    world.StepFrames(2);
+    ASSERT_EQ(UIMgr::GetPanel<FashionPanel>(), nullptr);
+
+    args.chrId = 7;
+    FeatureEntry::Open("FashionPanel", args);
+    world.StepFrames(2);
+    EXPECT_EQ(UIMgr::GetPanel<FashionPanel>(), nullptr);
+    EXPECT_TRUE(world.LogContains("no record of character 7"));
+
+    // The main screen's figures wear the worn outfit's skins.
+    EXPECT_EQ(MainScreenHooks::SkinsOf(*handed), FashionModel::Instance().GetSkins(*handed));
+    EXPECT_EQ(MainScreenHooks::SkinsOf(*handed), (std::vector<std::string>{"skin_chr01T_0suitB", "skin_chr01T_1hair1"}));
+}
 
 TEST_F(FashionPanelTest, TheOutfitModeFollowsTheCharactersState) {
     FashionPanel* p = Open("10001,11001", 105);

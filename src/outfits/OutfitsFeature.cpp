@@ -1,10 +1,14 @@
 #include "outfits/OutfitsFeature.h"
 
 #include "core/services/ProxyManager.h"
+#include "engine/Log.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/CharacterCosplay.h"
 #include "outfits/FashionChooseListItem.h"
+#include "outfits/FashionModel.h"
 #include "outfits/FashionPanel.h"
+#include "outfits/FashionPanelData.h"
 #include "outfits/FashionProxy.h"
 #include "outfits/FashionSetItem.h"
 #include "outfits/FashionSingleItem.h"
@@ -15,12 +19,38 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
+
+#include <any>
 
 namespace Norvane {
 namespace {
 
 RedPointModuleType Module(int module) { return static_cast<RedPointModuleType>(module); }
+
+// The main screen: its figures wear what the characters wear, and its outfit button opens the
+// outfit screen of the shown character with the record the main screen hands over (the player's
+// record of that character when the entry names a character only).
+void InstallMainScreen() {
+    MainScreenHooks::Instance().skins = [](const SprotoType::CharacterData& record) {
+        return FashionModel::Instance().GetSkins(record);
+    };
+    FeatureEntry::services().openers["FashionPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<FashionPanelData>();
+        if (const auto* record = std::any_cast<std::shared_ptr<SprotoType::CharacterData>>(&args.data))
+            data->characterInfo = *record;
+        if (!data->characterInfo) {
+            if (!OutfitsHooks::HasCharacterInfo(args.chrId)) {
+                Engine::Log::Warn("FashionPanel: no record of character {}; the outfit screen is not opened", args.chrId);
+                return;
+            }
+            data->characterInfo = OutfitsHooks::CharacterInfo(args.chrId);
+        }
+        UIMgr::OpenPanel<FashionPanel>(UILevel::Level1, data, true);
+    };
+}
 
 }  // namespace
 
@@ -50,6 +80,8 @@ void OutfitsFeature::Install() {
     hooks.checkRedPoint = [](int module, int id) { return ServerRedPoints::CheckRedPoint(Module(module), id); };
     hooks.clickRedPoint = [](int module, int id) { ServerRedPoints::ClickRedPoint(Module(module), id); };
     hooks.delayClickRedPoint = [](int module, int id) { ServerRedPoints::DelayClickRedPoint(Module(module), id); };
+
+    InstallMainScreen();
 }
 
 }  // namespace Norvane
