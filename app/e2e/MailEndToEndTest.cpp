@@ -101,7 +101,7 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
     EXPECT_FALSE(detail->getItemBtn()->gameObject()->activeSelf());
     EXPECT_TRUE(detail->received()->activeSelf());
     // The screen as printed after the step (the tap's own print may come before the reply).
-    const std::string afterStep = out.substr(std::min(out.size(), out.rfind("> step 1")));
+    const std::string afterStep = out.substr(std::min(out.size(), out.rfind("> step 0.5")));
     EXPECT_EQ(afterStep.find("button UIRoot/Canvas/Level2/MailDetailPanel/getItemBtn"), std::string::npos) << out;
 
     // Back to the list, the second mail read: no unread mail is left and the mark is cleared.
