@@ -158,18 +158,28 @@ bool ProtectedStore::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string ProtectedStore::GetString(std::string_view key, std::string_view defaultValue) {
-    if (!impl_->keyValid || !impl_->store.HasKey(key)) return std::string(defaultValue);
+    std::optional<std::string> plain = Find(key);
+    return plain ? std::move(*plain) : std::string(defaultValue);
+}
+
+std::optional<std::string> ProtectedStore::Find(std::string_view key) {
+    if (!impl_->keyValid || !impl_->store.HasKey(key)) return std::nullopt;
     std::optional<std::string> plain = Unseal(impl_->key, key, impl_->store.GetString(key));
-    if (!plain) {
-        Log::Warn("ProtectedStorage: the value of \"{}\" does not decipher with this device key", key);
-        return std::string(defaultValue);
-    }
-    return std::move(*plain);
+    if (!plain) Log::Warn("ProtectedStorage: the value of \"{}\" does not decipher with this device key", key);
+    return plain;
 }
 
 bool ProtectedStore::HasKey(std::string_view key) { return impl_->store.HasKey(key); }
 bool ProtectedStore::DeleteKey(std::string_view key) { return impl_->store.DeleteKey(key); }
 bool ProtectedStore::DeleteAll() { return impl_->store.DeleteAll(); }
+
+bool ProtectedStore::MoveAside(std::string_view key, std::string_view asideKey) {
+    PreferencesStore& raw = impl_->store;
+    if (key == asideKey || !raw.HasKey(key) || raw.HasKey(asideKey)) return false;
+    // Copy first: a stop between the two writes leaves the value twice, never not at all.
+    if (!raw.SetString(asideKey, raw.GetString(key))) return false;
+    return raw.DeleteKey(key);
+}
 void ProtectedStore::Close() { impl_->store.Close(); }
 
 // ---------------------------------------------------------------------------------------------
@@ -236,9 +246,13 @@ void ProtectedStorage::SetString(std::string_view key, std::string_view value) {
 std::string ProtectedStorage::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
+std::optional<std::string> ProtectedStorage::Find(std::string_view key) { return Store().Find(key); }
 bool ProtectedStorage::HasKey(std::string_view key) { return Store().HasKey(key); }
 void ProtectedStorage::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void ProtectedStorage::DeleteAll() { Store().DeleteAll(); }
+bool ProtectedStorage::MoveAside(std::string_view key, std::string_view asideKey) {
+    return Store().MoveAside(key, asideKey);
+}
 
 ProtectedStorageSettings& ProtectedStorage::Settings() {
     static ProtectedStorageSettings settings;

@@ -10,6 +10,7 @@
 //   Engine::ProtectedStorage::SetString("login record", code);
 //   std::string code = Engine::ProtectedStorage::GetString("login record");
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,17 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     // The default also when the stored value does not decipher (another device key, tampering).
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // The value, or none when the key is missing or its value does not decipher (HasKey tells
+    // the two apart).
+    std::optional<std::string> Find(std::string_view key);
     bool HasKey(std::string_view key);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    // Keeps the stored bytes of `key` under `asideKey` and removes `key`, so an unreadable value
+    // is kept instead of being overwritten. The moved value deciphers only under its old name.
+    // False (nothing changed) when `key` is missing, `asideKey` is taken or the copy fails; a
+    // failed removal leaves both.
+    bool MoveAside(std::string_view key, std::string_view asideKey);
     void Close();
 
 private:
@@ -48,9 +57,11 @@ class ProtectedStorage {
 public:
     static void SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static std::optional<std::string> Find(std::string_view key);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static bool MoveAside(std::string_view key, std::string_view asideKey);
 
     // Read when the store is opened (on first use after Close).
     static ProtectedStorageSettings& Settings();

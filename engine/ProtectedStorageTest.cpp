@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -150,6 +151,44 @@ TEST_F(ProtectedStorageTest, AValueThatDoesNotDecipherReadsAsTheDefault) {
         ASSERT_TRUE(store.SetString("code", "new"));
         EXPECT_EQ(store.GetString("code"), "new");
     }
+}
+
+TEST_F(ProtectedStorageTest, AnUnreadableValueIsToldApartFromAMissingOneAndCanBeKeptAside) {
+    const std::string keyA(32, 'A'), keyB(32, 'B');
+    const std::string path = database().string();
+    {
+        ProtectedStore store(path, keyA);
+        ASSERT_TRUE(store.SetString("orders", kCode));
+        ASSERT_TRUE(store.SetString("empty", ""));
+        EXPECT_EQ(store.Find("orders"), std::optional<std::string>(kCode));
+        EXPECT_EQ(store.Find("empty"), std::optional<std::string>(""));
+        EXPECT_EQ(store.Find("missing"), std::nullopt);
+        EXPECT_FALSE(store.HasKey("missing"));
+    }
+    std::string sealed;
+    {
+        PreferencesStore raw(path);
+        sealed = raw.GetString("orders");
+    }
+    ProtectedStore other(path, keyB);
+    EXPECT_EQ(other.Find("orders"), std::nullopt);
+    EXPECT_TRUE(other.HasKey("orders")) << "present but unreadable";
+
+    EXPECT_FALSE(other.MoveAside("missing", "missing.aside"));
+    EXPECT_FALSE(other.MoveAside("orders", "empty")) << "a taken key is never overwritten";
+    EXPECT_FALSE(other.MoveAside("orders", "orders"));
+    ASSERT_TRUE(other.MoveAside("orders", "orders.aside"));
+    EXPECT_FALSE(other.HasKey("orders"));
+    EXPECT_TRUE(other.HasKey("orders.aside"));
+    other.Close();
+    {
+        PreferencesStore raw(path);
+        EXPECT_EQ(raw.GetString("orders.aside"), sealed) << "the bytes are kept exactly";
+    }
+    // Under the key that made it, the kept value reads only under its old name.
+    ProtectedStore again(path, keyA);
+    EXPECT_EQ(again.Find("orders.aside"), std::nullopt);
+    EXPECT_FALSE(LogMentions(kCode));
 }
 
 TEST_F(ProtectedStorageTest, AConfiguredKeyIsUsedInsteadOfTheKeyFile) {

@@ -2,6 +2,8 @@
 
 #include "engine/platform/HeadlessStore.h"
 #include "engine/platform/TestStore.h"
+#include "testkit/TempDir.h"
+#include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/Log.h"
 
 using namespace Engine;
 
@@ -119,6 +123,78 @@ TEST(TestStore, PendingResultStaysUnfinishedUntilConfirmedAndComesBackAfterARest
     EXPECT_EQ(store.finished().size(), 1u);
     store.ConfirmPendingPurchase("gem_6");  // nothing left to confirm
     EXPECT_EQ(store.finished().size(), 1u);
+}
+
+TEST(TestStore, AStateFileHandsUnfinishedPurchasesToTheNextStoreMadeOnIt) {
+    testkit::TempDir dir("test-store");
+    const std::string file = (dir.path() / "store.json").string();
+    Answers first;
+    first.processResult = PurchaseProcessingResult::Pending;
+    std::string transaction;
+    {
+        TestStore store(file);
+        store.Initialize(first.Listener(), Catalogue());
+        store.InitiatePurchase("gem_6");
+        ASSERT_TRUE(store.Approve("paid"));
+        transaction = first.processed.at(0).transactionId;
+    }  // the game stops before it confirms
+
+    Answers second;
+    second.processResult = PurchaseProcessingResult::Pending;
+    {
+        TestStore store(file);
+        EXPECT_EQ(store.unfinished().size(), 1u);
+        store.Initialize(second.Listener(), Catalogue());
+        ASSERT_EQ(second.processed.size(), 1u);
+        EXPECT_EQ(second.processed[0].transactionId, transaction);
+        EXPECT_EQ(nlohmann::json::parse(second.processed[0].receipt).at("Payload"), "paid");
+        store.InitiatePurchase("gem_30");
+        store.Approve("again");
+        EXPECT_NE(second.processed.back().transactionId, transaction) << "transaction ids are not used twice";
+        store.ConfirmPendingPurchase("gem_6");
+        store.ConfirmPendingPurchase("gem_30");
+    }
+
+    Answers third;
+    TestStore store(file);
+    store.Initialize(third.Listener(), Catalogue());
+    EXPECT_TRUE(third.processed.empty()) << "confirmed purchases are not delivered again";
+
+    // A file that is not a store's state starts a store without unfinished purchases.
+    testkit::WriteFile(file, "not json");
+    Log::StartCapture();
+    TestStore broken(file);
+    EXPECT_TRUE(broken.unfinished().empty());
+    EXPECT_TRUE(Log::CapturedContains("not a test store's state"));
+    Log::StopCapture();
+    Log::ClearCaptured();
+}
+
+TEST(TestStore, AnAutomaticAnswerDecidesEachPurchaseOnTheNextFrame) {
+    struct Case {
+        TestStore::Decision decision;
+        PurchaseFailureReason reason;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {TestStore::Decision::Approve, PurchaseFailureReason::Unknown, {"initialized", "processed gem_6"}},
+        {TestStore::Decision::Fail, PurchaseFailureReason::UserCancelled, {"initialized", "failed gem_6 UserCancelled"}},
+        {TestStore::Decision::LeavePending, PurchaseFailureReason::Unknown, {"initialized", "deferred gem_6"}},
+    };
+    for (const Case& c : cases) {
+        testkit::TestWorld world;
+        TestStore store;
+        Answers answers;
+        store.SetAutoAnswer(TestStore::AutoAnswer{c.decision, c.reason, "auto"});
+        store.Initialize(answers.Listener(), Catalogue());
+        store.InitiatePurchase("gem_6");
+        EXPECT_EQ(answers.events.size(), 1u) << "answered on a later frame, not inside the request";
+        world.StepFrames(2);
+        EXPECT_EQ(answers.events, c.expected);
+        if (c.decision == TestStore::Decision::Approve) {
+            EXPECT_EQ(nlohmann::json::parse(answers.processed.at(0).receipt).at("Payload"), "auto");
+        }
+    }
 }
 
 TEST(TestStore, DeferredPurchaseIsDecidedLaterThroughTheUsualAnswer) {

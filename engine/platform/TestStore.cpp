@@ -1,10 +1,52 @@
 #include "engine/platform/TestStore.h"
 
+#include "engine/AtomicFile.h"
+#include "engine/DelayedCalls.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Engine {
+
+TestStore::TestStore(std::string stateFile) : stateFile_(std::move(stateFile)) { Load(); }
+
+// {"next": n, "unfinished": [{"id", "transactionId", "receipt"}, ...]}
+void TestStore::Load() {
+    if (stateFile_.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(stateFile_, ec)) return;
+    const std::optional<std::string> text = Resources::ReadFile(stateFile_);
+    const nlohmann::json doc = nlohmann::json::parse(text.value_or(std::string()), nullptr, false);
+    if (!doc.is_object() || !doc.value("unfinished", nlohmann::json()).is_array()) {
+        Log::Error("TestStore: {} is not a test store's state; starting without unfinished purchases", stateFile_);
+        return;
+    }
+    if (doc.contains("next") && doc["next"].is_number_integer()) nextTransaction_ = std::max(1, doc["next"].get<int>());
+    for (const auto& entry : doc["unfinished"]) {
+        if (!entry.is_object()) continue;
+        Product p;
+        p.id = entry.value("id", std::string());
+        p.transactionId = entry.value("transactionId", std::string());
+        p.receipt = entry.value("receipt", std::string());
+        p.hasReceipt = !p.receipt.empty();
+        if (!p.id.empty()) unfinished_.push_back(std::move(p));
+    }
+}
+
+void TestStore::Save() const {
+    if (stateFile_.empty()) return;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto* products : {&unfinished_, &redelivering_})
+        for (const Product& p : *products)
+            list.push_back({{"id", p.id}, {"transactionId", p.transactionId}, {"receipt", p.receipt}});
+    const nlohmann::json doc = {{"next", nextTransaction_}, {"unfinished", std::move(list)}};
+    std::string why;
+    if (!AtomicFile::WriteWhole(stateFile_, doc.dump(), &why)) Log::Error("TestStore: {}", why);
+}
 
 void TestStore::Initialize(StoreListener listener, std::vector<ProductDefinition> products) {
     listener_ = std::move(listener);
@@ -43,9 +85,20 @@ void TestStore::CompleteInitialize() {
     auto ready = listener_.onInitialized;
     if (ready) ready();
     // A store hands unfinished purchases over again each time it starts.
+    Redeliver();
+}
+
+void TestStore::Redeliver() {
+    // Until its turn, each purchase stays among the unfinished ones (also in the state file).
     std::vector<Product> again;
     again.swap(unfinished_);
-    for (auto& p : again) Deliver(std::move(p));
+    redelivering_.insert(redelivering_.end(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
+    while (!redelivering_.empty()) {
+        Product p = std::move(redelivering_.front());
+        redelivering_.erase(redelivering_.begin());
+        Deliver(std::move(p));
+    }
+    Save();
 }
 
 std::optional<Product> TestStore::FindProduct(std::string_view id) const {
@@ -73,6 +126,21 @@ void TestStore::InitiatePurchase(std::string_view productId) {
     if (!inFlight_.empty()) return fail(PurchaseFailureReason::ExistingPurchasePending);
     inFlight_ = std::string(productId);
     inFlightDeferred_ = false;
+    if (autoAnswer_) {
+        std::weak_ptr<bool> alive = alive_;
+        Delay(0, [this, alive] {
+            if (alive.lock()) Decide();
+        }, DelayOptions().Unscaled());
+    }
+}
+
+void TestStore::Decide() {
+    if (!autoAnswer_ || inFlight_.empty()) return;
+    switch (autoAnswer_->decision) {
+        case Decision::Approve: Approve(autoAnswer_->payload); break;
+        case Decision::Fail: Fail(autoAnswer_->reason); break;
+        case Decision::LeavePending: LeavePending(); break;
+    }
 }
 
 bool TestStore::Approve(std::string payload) {
@@ -89,13 +157,18 @@ bool TestStore::Approve(std::string payload) {
 }
 
 void TestStore::Deliver(Product product) {
+    // Unfinished until the listener finishes it (by its answer, or by a confirmation meanwhile).
+    unfinished_.push_back(product);
+    Save();
     auto process = listener_.processPurchase;
     PurchaseProcessingResult result = process ? process(product) : PurchaseProcessingResult::Complete;
-    if (result == PurchaseProcessingResult::Complete) {
-        finished_.push_back(std::move(product));
-    } else {
-        unfinished_.push_back(std::move(product));
-    }
+    if (result != PurchaseProcessingResult::Complete) return;
+    auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
+                           [&](const Product& p) { return p.transactionId == product.transactionId && p.id == product.id; });
+    if (it == unfinished_.end()) return;  // confirmed while it was processed
+    finished_.push_back(std::move(*it));
+    unfinished_.erase(it);
+    Save();
 }
 
 bool TestStore::Fail(PurchaseFailureReason reason) {
@@ -122,14 +195,13 @@ void TestStore::ConfirmPendingPurchase(std::string_view productId) {
     if (it == unfinished_.end()) return;
     finished_.push_back(std::move(*it));
     unfinished_.erase(it);
+    Save();
 }
 
 void TestStore::RestoreTransactions(std::function<void(bool)> done) {
     ++restoreCount_;
     if (restoreAnswer_ && initialized_) {
-        std::vector<Product> again;
-        again.swap(unfinished_);
-        for (auto& p : again) Deliver(std::move(p));
+        Redeliver();
     }
     if (done) done(restoreAnswer_ && initialized_);
 }

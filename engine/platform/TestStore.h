@@ -11,16 +11,26 @@
 //
 // Purchases that the listener answered with Pending stay unfinished until
 // ConfirmPendingPurchase, and are delivered again after the next Initialize.
+//
+// Made with a state file, the store keeps its unfinished purchases (and its transaction count)
+// in that file as a device's store keeps them across runs of the game: a game that stops between
+// the payment and its confirmation gets the purchase again from a new store on the same file.
+// With an automatic answer, every purchase decides itself on the next frame (the program's
+// --store option) instead of waiting for the test.
 #include "engine/platform/Store.h"
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace Engine {
 
 class TestStore final : public Store {
 public:
+    // `stateFile` empty: nothing outlives the store.
+    explicit TestStore(std::string stateFile = {});
+
     // ---- Store ----
     void Initialize(StoreListener listener, std::vector<ProductDefinition> products) override;
     bool IsInitialized() const override { return initialized_; }
@@ -48,6 +58,16 @@ public:
     bool Fail(PurchaseFailureReason reason);
     bool LeavePending();
 
+    // How every purchase answers itself, one frame after it was asked for (through a delayed
+    // call of the running runtime); nullopt: the test decides.
+    enum class Decision { Approve, Fail, LeavePending };
+    struct AutoAnswer {
+        Decision decision = Decision::Approve;
+        PurchaseFailureReason reason = PurchaseFailureReason::PaymentDeclined;  // for Fail
+        std::string payload = "test-payload";                                  // for Approve
+    };
+    void SetAutoAnswer(std::optional<AutoAnswer> answer) { autoAnswer_ = std::move(answer); }
+
     // ---- what happened ----
     std::size_t initializeCount() const { return initializeCount_; }
     std::size_t restoreCount() const { return restoreCount_; }
@@ -61,11 +81,16 @@ public:
 private:
     void Deliver(Product product);
     Product ProductOrStub(std::string_view id) const;
+    void Redeliver();
+    void Decide();
+    void Load();
+    void Save() const;
 
     StoreListener listener_;
     std::vector<ProductDefinition> definitions_;
     std::vector<Product> products_;
     std::vector<Product> unfinished_;
+    std::vector<Product> redelivering_;  // unfinished ones waiting for their turn to be delivered again
     std::vector<Product> finished_;
     std::vector<std::string> purchaseRequests_;
     std::map<std::string, std::string, std::less<>> prices_;
@@ -80,6 +105,9 @@ private:
     std::size_t initializeCount_ = 0;
     std::size_t restoreCount_ = 0;
     int nextTransaction_ = 1;
+    std::string stateFile_;
+    std::optional<AutoAnswer> autoAnswer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // held weakly by the delayed answers
 };
 
 }  // namespace Engine
