@@ -32,6 +32,7 @@
 #include "net/login/LoginHooks.h"
 #include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
+#include "shop/ShopFeature.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
@@ -237,6 +238,7 @@ void ClientWiring::InstallAll() {
     ArticlesFeature::Install();
     ChatFeature::Install();
     BattleFeature::Install();
+    ShopFeature::Install();
     DevtoolsFeature::Install();
 }
 
