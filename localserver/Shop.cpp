@@ -1,0 +1,307 @@
+// The local server's side of the shop's purchases: the recharge state, orders for Recharge rows
+// and their verification on both roads, and the first-purchase gift. A payment counts as made when
+// its query carries the payment's data: on the channel road a trade id and verification data
+// (the reply carries the verdict, order_state 0), on the store road (orders of pay method 1000)
+// the store's transaction id and a receipt {"receipt_data": ...} (the reply is empty and the
+// verdict is push 20035: 0 delivered, 1 the query failed, 2 already delivered). An order is
+// delivered once; what it delivers goes into the bag (diamonds and gold into the profile), with
+// the pushes a real server sends.
+//
+// Data: Shop/topup.json (a PGetTopUpData reply: the recharge state at the start),
+// Shop/time_limit_pack.json (a TimeLimitPackData), Shop/first_purchase.json (a list of ItemData:
+// the first-purchase gift), Shop/products.json (what each Recharge row delivers:
+// [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]).
+#include "localserver/LocalServerState.h"
+#include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PGetFirstPurchaseReward.h"
+#include "protocol/SprotoType/PGetTimeLimitPackData.h"
+#include "protocol/SprotoType/PGetTopUpData.h"
+#include "protocol/SprotoType/PTopUpOrder.h"
+#include "protocol/SprotoType/PTopUpQuery.h"
+#include "protocol/SprotoType/PUpdateFirstState.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUpdateTopUpDiamondShopData.h"
+#include "protocol/SprotoType/PUpdateTopUpGiftBagData.h"
+#include "protocol/SprotoType/PUpdateTopUpLimitBagData.h"
+#include "protocol/SprotoType/PUpdateTopUpMonthlyCardData.h"
+#include "protocol/SprotoType/PUpdateTopUpSuccess.h"
+#include "protocol/SprotoType/PViewTimeLimitePack.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/TimeLimitPackData.h"
+#include "protocol/SprotoType/TopUpDiamondShopData.h"
+#include "protocol/SprotoType/TopUpGiftBagData.h"
+#include "protocol/SprotoType/TopUpLimitBagData.h"
+#include "protocol/SprotoType/TopUpMonthlyCardData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+
+constexpr int kStorePayMethod = 1000;
+constexpr int kDiamond = 1;
+constexpr int kGold = 2;
+// Error codes of this server (answered with their text).
+constexpr int kNoSuchProduct = 2001;
+constexpr int kSoldOutToday = 2002;
+constexpr int kNoFirstGift = 2003;
+
+struct Product {
+    sproto::RecordList<ItemData> items;
+    int monthlyCardDays = 0;
+};
+
+struct Order {
+    int rechargeId = 0;
+    int payMethod = 0;
+    bool delivered = false;
+};
+
+struct ShopState {
+    std::shared_ptr<PGetTopUpData::response> topUp;
+    std::shared_ptr<TimeLimitPackData> timeLimitPack;
+    sproto::RecordList<ItemData> firstGift;
+    std::map<int, Product> products;
+    std::map<std::string, Order> orders;
+    int nextOrder = 1;
+};
+
+sproto::RecordList<ItemData> NewItems() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
+
+bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        why = "not a JSON array";
+        return false;
+    }
+    for (const auto& entry : doc) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
+            why = "an entry without an integer id";
+            return false;
+        }
+        Product product;
+        product.items = NewItems();
+        product.monthlyCardDays = entry.value("monthly_card_days", 0);
+        for (const auto& item : entry.value("items", nlohmann::json::array())) {
+            auto record = std::make_shared<ItemData>();
+            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
+            product.items->push_back(record);
+        }
+        out[entry["id"].get<int>()] = std::move(product);
+    }
+    return true;
+}
+
+// A store receipt as the client sends it.
+bool IsStoreReceipt(const std::string& extInfo) {
+    const nlohmann::json doc = nlohmann::json::parse(extInfo, nullptr, false);
+    return doc.is_object() && doc.contains("receipt_data") && doc["receipt_data"].is_string() &&
+           !doc["receipt_data"].get<std::string>().empty();
+}
+
+template <class R>
+std::shared_ptr<R> FindById(const sproto::RecordList<R>& list, int id) {
+    if (!list) return nullptr;
+    for (const auto& r : *list)
+        if (r && r->id() == id) return r;
+    return nullptr;
+}
+
+// Whether the product may be ordered now (the day's and the total limits).
+bool Available(const ShopState& shop, int rechargeId) {
+    if (const auto pack = FindById(shop.topUp->gift_bag(), rechargeId); pack && pack->left_times() <= 0) return false;
+    if (const auto bag = FindById(shop.topUp->limit_bag(), rechargeId);
+        bag && (bag->left_times() <= 0 || bag->total_left_times() <= 0))
+        return false;
+    return true;
+}
+
+// Hands out what the order's product delivers and pushes the changed state; returns the items.
+sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int rechargeId) {
+    auto delivered = NewItems();
+    auto& state = call.state();
+    auto changed = std::make_shared<PlayerData>();
+    bool profileChanged = false;
+    std::int64_t nextUid = 1;
+    for (const auto& item : *state.items)
+        if (item) nextUid = std::max<std::int64_t>(nextUid, item->item_uid() + 1);
+    const auto product = shop.products.find(rechargeId);
+    if (product != shop.products.end()) {
+        for (const auto& item : *product->second.items) {
+            auto copy = std::make_shared<ItemData>(*item);
+            if (copy->item_id() == kDiamond) {
+                state.player->set_diamond(state.player->diamond() + copy->count());
+                changed->set_diamond(state.player->diamond());
+                profileChanged = true;
+            } else if (copy->item_id() == kGold) {
+                state.player->set_gold(state.player->gold() + copy->count());
+                changed->set_gold(state.player->gold());
+                profileChanged = true;
+            } else {
+                copy->set_item_uid(nextUid++);
+                state.items->push_back(std::make_shared<ItemData>(*copy));
+            }
+            delivered->push_back(copy);
+        }
+        if (int days = product->second.monthlyCardDays; days > 0) {
+            auto card = shop.topUp->monthly_card() ? shop.topUp->monthly_card() : std::make_shared<TopUpMonthlyCardData>();
+            card->set_left_days(card->left_days() + days);
+            shop.topUp->set_monthly_card(card);
+            PUpdateTopUpMonthlyCardData::request push;
+            push.set_data(card);
+            call.Push<PUpdateTopUpMonthlyCardData>(push);
+        }
+    }
+    if (profileChanged) {
+        PUpdatePlayerData::request push;
+        push.set_data(changed);
+        call.Push<PUpdatePlayerData>(push);
+    }
+    if (const auto pack = FindById(shop.topUp->gift_bag(), rechargeId)) {
+        pack->set_left_times(std::max(0, pack->left_times() - 1));
+        PUpdateTopUpGiftBagData::request push;
+        push.set_data(pack);
+        call.Push<PUpdateTopUpGiftBagData>(push);
+    }
+    if (const auto diamonds = FindById(shop.topUp->diamond_shop(), rechargeId); diamonds && diamonds->state() != 1) {
+        diamonds->set_state(1);  // the first-purchase bonus is used
+        PUpdateTopUpDiamondShopData::request push;
+        push.set_data(diamonds);
+        call.Push<PUpdateTopUpDiamondShopData>(push);
+    }
+    if (const auto bag = FindById(shop.topUp->limit_bag(), rechargeId)) {
+        bag->set_left_times(std::max(0, bag->left_times() - 1));
+        bag->set_total_left_times(std::max(0, bag->total_left_times() - 1));
+        PUpdateTopUpLimitBagData::request push;
+        push.set_data(bag);
+        call.Push<PUpdateTopUpLimitBagData>(push);
+    }
+    if (shop.topUp->first_state() == 0) {
+        shop.topUp->set_first_state(1);  // the first-purchase gift may be claimed
+        PUpdateFirstState::request push;
+        push.set_first_state(1);
+        call.Push<PUpdateFirstState>(push);
+    }
+    return delivered;
+}
+
+void PushVerdict(LocalServerCall& call, const std::string& tranId, int state, sproto::RecordList<ItemData> items) {
+    PUpdateTopUpSuccess::request push;
+    push.set_tran_id(tranId);
+    push.set_state(state);
+    push.set_data(items ? items : NewItems());
+    call.Push<PUpdateTopUpSuccess>(push);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Shop, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+    using Norvane::ShopState;
+
+    auto& shop = setup.state().Get<ShopState>();
+    shop.topUp = setup.LoadRecord<PGetTopUpData::response>("Shop/topup.json");
+    shop.timeLimitPack = setup.LoadRecord<TimeLimitPackData>("Shop/time_limit_pack.json");
+    shop.firstGift = setup.LoadList<ItemData>("Shop/first_purchase.json");
+    std::string why;
+    if (!Norvane::ReadProducts(setup.LoadText("Shop/products.json"), shop.products, why))
+        setup.Fail("Shop/products.json: " + why);
+
+    setup.Handle<PGetTopUpData>([](const PGetTopUpData::request&, LocalServerCall& call) {
+        PGetTopUpData::response rsp = *call.state().Get<ShopState>().topUp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PGetTimeLimitPackData>([](const PGetTimeLimitPackData::request&, LocalServerCall& call) {
+        PGetTimeLimitPackData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<ShopState>().timeLimitPack);
+        return rsp;
+    });
+    setup.Handle<PViewTimeLimitePack>([](const PViewTimeLimitePack::request&, LocalServerCall& call) {
+        if (auto& pack = call.state().Get<ShopState>().timeLimitPack) pack->set_is_new(0);
+        PViewTimeLimitePack::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PGetFirstPurchaseReward>([](const PGetFirstPurchaseReward::request&, LocalServerCall& call) {
+        auto& shop = call.state().Get<ShopState>();
+        PGetFirstPurchaseReward::response rsp;
+        if (shop.topUp->first_state() != 1) {
+            call.Fail(Norvane::kNoFirstGift, "首充奖励不可领取");
+            return rsp;
+        }
+        auto items = call.state().items;
+        for (const auto& item : *shop.firstGift) items->push_back(std::make_shared<ItemData>(*item));
+        shop.topUp->set_first_state(2);
+        PUpdateFirstState::request push;
+        push.set_first_state(2);
+        call.Push<PUpdateFirstState>(push);
+        rsp.set_result(0);
+        rsp.set_items(shop.firstGift);
+        return rsp;
+    });
+    setup.Handle<PTopUpOrder>([](const PTopUpOrder::request& req, LocalServerCall& call) {
+        auto& shop = call.state().Get<ShopState>();
+        PTopUpOrder::response rsp;
+        if (!shop.products.count(req.id())) {
+            call.Fail(Norvane::kNoSuchProduct, "商品不存在");
+            return rsp;
+        }
+        if (!Norvane::Available(shop, req.id())) {
+            call.Fail(Norvane::kSoldOutToday, "今日购买次数已用完");
+            return rsp;
+        }
+        const std::string tranId = "T" + std::to_string(shop.nextOrder++);
+        shop.orders[tranId] = Norvane::Order{req.id(), req.pay_method(), false};
+        rsp.set_result(0);
+        rsp.set_data(nlohmann::json{{"tran_id", tranId}}.dump());
+        return rsp;
+    });
+    setup.Handle<PTopUpQuery>([](const PTopUpQuery::request& req, LocalServerCall& call) {
+        auto& shop = call.state().Get<ShopState>();
+        PTopUpQuery::response rsp;
+        rsp.set_result(0);
+        const auto order = shop.orders.find(req.tran_id());
+        const bool store = order != shop.orders.end() ? order->second.payMethod == Norvane::kStorePayMethod
+                                                      : Norvane::IsStoreReceipt(req.ext_info());
+        if (store) {
+            // The verdict comes as a push after this empty reply.
+            if (order == shop.orders.end() || req.trade_id().empty() || !Norvane::IsStoreReceipt(req.ext_info())) {
+                Norvane::PushVerdict(call, req.tran_id(), 1, nullptr);
+            } else if (order->second.delivered) {
+                Norvane::PushVerdict(call, req.tran_id(), 2, nullptr);
+            } else {
+                order->second.delivered = true;
+                Norvane::PushVerdict(call, req.tran_id(), 0, Norvane::Deliver(call, shop, order->second.rechargeId));
+            }
+            return rsp;
+        }
+        if (order == shop.orders.end()) {
+            rsp.set_order_state(-1);
+            rsp.set_order_desc("订单不存在");
+            return rsp;
+        }
+        if (req.trade_id().empty() || req.ext_info().empty()) {
+            rsp.set_order_state(1);  // not paid yet
+            return rsp;
+        }
+        rsp.set_order_state(0);
+        if (!order->second.delivered) {
+            order->second.delivered = true;
+            rsp.set_items(Norvane::Deliver(call, shop, order->second.rechargeId));
+        }
+        return rsp;
+    });
+}
