@@ -2,8 +2,8 @@
 // Where the purchase records of one player account are kept: one text per set and account in the
 // protected store (SQLite under the persistent-data folder, enciphered with the device key),
 // under "<set>/<uid>", written whole at every change. A stored set that cannot be read (its value
-// does not decipher, or it is not a set) is moved aside to "<set>/<uid>.unreadable-<n>" and
-// never overwritten; the account then starts without records and the log says so. Should the
+// does not decipher, or it is not a set) is moved aside to "<set>/<uid>.unreadable-<n>" (a text
+// that deciphers stays readable there) and never overwritten; the account then starts without records and the log says so. Should the
 // move fail, nothing is written under the key for the rest of the session.
 #include <cstdint>
 #include <functional>

@@ -10,6 +10,7 @@
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/Protocol.h"
+#include "protocol/ShopRules.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PGetFirstPurchaseReward.h"
 #include "protocol/SprotoType/PGetTimeLimitPackData.h"
@@ -171,31 +172,15 @@ RecordPtr RechargeProxy::OnUpdateMonthlyCardData(const RecordPtr& push) {
 }
 
 RecordPtr RechargeProxy::OnUpdateGiftBagData(const RecordPtr& push) {
-    auto p = std::dynamic_pointer_cast<SprotoType::PUpdateTopUpGiftBagData::request>(push);
-    if (p && p->data() && package) {
-        bool matched = false;
-        for (auto& held : *package)
-            if (held && held->id() == p->data()->id()) {
-                held->set_left_times(p->data()->left_times());
-                matched = true;
-            }
-        if (!matched) package->push_back(p->data());
-    }
+    if (auto p = std::dynamic_pointer_cast<SprotoType::PUpdateTopUpGiftBagData::request>(push))
+        ShopRules::PushGiftBag(package, p->data());
     Changed();
     return nullptr;
 }
 
 RecordPtr RechargeProxy::OnUpdateDiamondShopData(const RecordPtr& push) {
-    auto p = std::dynamic_pointer_cast<SprotoType::PUpdateTopUpDiamondShopData::request>(push);
-    if (p && p->data() && diamond) {
-        bool matched = false;
-        for (auto& held : *diamond)
-            if (held && held->id() == p->data()->id()) {
-                held->set_state(p->data()->state());
-                matched = true;
-            }
-        if (!matched) diamond->push_back(p->data());
-    }
+    if (auto p = std::dynamic_pointer_cast<SprotoType::PUpdateTopUpDiamondShopData::request>(push))
+        ShopRules::PushDiamondShop(diamond, p->data());
     Changed();
     return nullptr;
 }
@@ -208,10 +193,8 @@ RecordPtr RechargeProxy::OnUpdateTimeLimitPackData(const RecordPtr& push) {
 }
 
 RecordPtr RechargeProxy::OnUpdateLimitBagData(const RecordPtr& push) {
-    auto p = std::dynamic_pointer_cast<SprotoType::PUpdateTopUpLimitBagData::request>(push);
-    if (p && p->data() && activity)
-        for (auto& held : *activity)
-            if (held && held->id() == p->data()->id()) held = p->data();  // a new id is not added
+    if (auto p = std::dynamic_pointer_cast<SprotoType::PUpdateTopUpLimitBagData::request>(push))
+        ShopRules::PushLimitBag(activity, p->data());  // a new id is not added
     Changed();
     return nullptr;
 }
