@@ -333,7 +333,7 @@ void PurchaseProxy::PurchaseFailure(const std::string& json) {
     bridgeOrder_.reset();
     const std::optional<PurchaseError> error = PurchaseError::FromJson(json);
     if (error && error->errorId == PurchaseError::USER_CANCEL) {
-        MessageBox::Show(kDocCancelled);
+        MessageBox::Show(DocModel::Instance().GetDocContentById(kDocCancelled));
     } else {
         const std::string& detail = error ? error->errorMessage : json;
         MessageBox::Show(std::string(), DocModel::Instance().GetDocContentById(kDocPaymentFailed) +

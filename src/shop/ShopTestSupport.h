@@ -5,9 +5,11 @@
 // boxes, the waiting screen, the requests sent and the analytics events.
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/platform/AndroidMgr.h"
 #include "core/platform/NativeCallbacks.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Analytics.h"
+#include "engine/GameObject.h"
 #include "engine/ProtectedStorage.h"
 #include "engine/platform/RecordingNativeHost.h"
 #include "engine/platform/TestStore.h"
@@ -87,6 +89,8 @@ protected:
         auto recording = std::make_unique<Engine::RecordingNativeHost>();
         host = recording.get();
         Engine::NativeHost::Install(std::move(recording));
+        // The bridge object the host's callbacks are delivered to.
+        Engine::GameObject::Create("AndroidMgr")->AddComponent<AndroidMgr>();
         NativeCallbacks::Attach();
         // Every item counts as visible for the reward box.
         DialogHooks::Instance().itemRow = [](int) { return std::optional<DialogItemRow>(DialogItemRow{"item", true}); };
