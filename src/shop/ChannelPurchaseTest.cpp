@@ -365,8 +365,8 @@ TEST_F(ChannelPurchaseTest, AnOrderPaidBeforeAStopIsAskedAgainAfterTheNextLoginA
 
     // Another account has no orders of this one.
     ProxyManager::Instance()->UnInit();
-    StartServices(kUid + 1);
-    Login();
+    StartServices();
+    Login(kUid + 1);
     EXPECT_TRUE(Orders().OrderQueryInfos().empty());
 }
 

@@ -31,6 +31,8 @@ std::unique_ptr<IAPReceipt> IAPReceipt::Load(std::int64_t uid) {
         read.clear();
         return text.empty() || FromJson(text, read);
     });
+    // The callers are gone: what was bought shows in the standard reward box.
+    for (InfoPtr& info : read) info->callback = DefaultRewardCallback();
     set->infos_ = std::move(read);
     return set;
 }

@@ -27,7 +27,8 @@ public:
 
     // An empty set in memory.
     static std::unique_ptr<IAPReceipt> Create();
-    // The account's stored set (empty when none is stored or it could not be read).
+    // The account's stored set (empty when none is stored or it could not be read), each record
+    // with the default reward callback.
     static std::unique_ptr<IAPReceipt> Load(std::int64_t uid);
 
     // Replaces a record of the same id, appends, saves.

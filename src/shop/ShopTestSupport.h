@@ -104,23 +104,38 @@ protected:
 
     std::string StoreFile() const { return world.persistentPath() + "/test-store.json"; }
 
-    // The data services of a start, the player record of `uid`, the store's manager started.
-    void StartServices(std::int64_t uid = kUid) {
+    // The data services of a start and the store's manager started (as the start-up's manager
+    // order does, before any login).
+    void StartServices() {
         ProxyManager::Instance()->Init();
         purchase = ProxyManager::GetProxy<PurchaseProxy>();
         recharge = ProxyManager::GetProxy<RechargeProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         ASSERT_NE(purchase, nullptr);
         ASSERT_NE(recharge, nullptr);
-        auto record = std::make_shared<SprotoType::PlayerData>();
-        record->set_uid(uid);
-        record->set_level(2);
-        player->playerInfo = record;
         iap = IAPManager::Instance();
         ASSERT_NE(iap, nullptr);
         iap->InitializePurchasing();
     }
-    void Login() { QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete); }
+    // The player record of `uid` arrives and the login completes.
+    void Login(std::int64_t uid = kUid) {
+        auto record = std::make_shared<SprotoType::PlayerData>();
+        record->set_uid(uid);
+        record->set_level(2);
+        player->playerInfo = record;
+        QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
+    }
+    // The game stops (services, the store's manager and the store object go, as with the
+    // process) and starts again on the same data folder: the store is made anew on its state file.
+    void Restart() {
+        ProxyManager::Instance()->UnInit();
+        ComponentSingletonProperty<IAPManager>::Dispose();
+        world.StepFrames(1, 0.0);
+        auto testStore = std::make_unique<Engine::TestStore>(StoreFile());
+        store = testStore.get();
+        Engine::Store::Install(std::move(testStore));
+        StartServices();
+    }
     void ClientLoaded() { QEventSystem::SendEvent(GameSystemEvents::OnClientLoaded); }
 
     void WriteTable(const std::string& container, const std::string& rows) {
