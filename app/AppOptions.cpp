@@ -88,6 +88,8 @@ std::string AppUsage() {
         "  --server HOST:PORT   play against this game server\n"
         "  --server-list URL    pick the game server from this server list\n"
         "  --console            play on stdin, one command a line ('help' lists them)\n"
+        "  --store ANSWER       pay through a test store whose payments answer ANSWER:\n"
+        "                       approve, fail, cancel or pending\n"
         "  --log-level LEVEL    also write log lines from LEVEL up to standard error:\n"
         "                       trace, debug, info or warn (default: warn; warnings and\n"
         "                       errors are always written)\n";
@@ -161,6 +163,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.serverList = value;
+        } else if (name == "--store") {
+            if (!takeValue()) return r;
+            if (!ParseStoreAnswer(value, r.options.store)) {
+                r.error = "--store needs approve, fail, cancel or pending, not '" + value + "'";
+                return r;
+            }
         } else if (name == "--console") {
             r.options.console = true;
         } else if (name == "--developer") {
@@ -253,6 +261,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
 
     auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
     Engine::Input::Attach(*runtime);
+    TestPayments::Install(options.store, settings.persistentDataPath);
     InstallSignalHandlers();
     runtime->AddFrameService([rt = runtime.get()] {
         if (g_interrupted) rt->RequestQuit();
@@ -307,6 +316,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     // hook into the runtime they were made with, so none may outlive it.
     runtime.reset();
     Engine::SingletonRegistry::DisposeAll();
+    TestPayments::Uninstall(options.store);
     RestoreSignalHandlers();
     local.Stop();
     return reason.empty() ? 0 : fail(reason);

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the main program and the headless run they start.
+#include "app/TestPayments.h"
 #include "engine/Log.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct AppOptions {
     std::string serverList;  // address of a server list; empty: none
     bool console = false;    // the interactive front end on stdin
     bool developer = false;  // the developer tools; accepted in developer builds only
+    // Purchases through the test store and channel answers (app/TestPayments.h); None: the
+    // headless store and host, which refuse.
+    StoreAnswer store = StoreAnswer::None;
     // The lowest level of the log lines written to standard error; warnings and errors are
     // always written.
     Engine::LogLevel logLevel = Engine::LogLevel::Warn;

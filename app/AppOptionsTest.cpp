@@ -33,11 +33,15 @@ TEST(AppOptions, ParsesEachOptionInBothSpellings) {
     EXPECT_EQ(servers.options.serverList, "http://list.example/servers");
     EXPECT_TRUE(servers.options.console);
     EXPECT_EQ(ParseAppOptions({"--log-level=debug"}).options.logLevel, Engine::LogLevel::Debug);
+    EXPECT_EQ(ParseAppOptions({"--store", "approve"}).options.store, norvane::StoreAnswer::Approve);
+    EXPECT_EQ(ParseAppOptions({"--store=pending"}).options.store, norvane::StoreAnswer::Pending);
+    EXPECT_NE(norvane::AppUsage().find("--store ANSWER"), std::string::npos);
     auto none = ParseAppOptions({});
     EXPECT_EQ(none.options.logLevel, Engine::LogLevel::Warn);
     EXPECT_TRUE(none.ok());
     EXPECT_EQ(none.options.frames, -1);
     EXPECT_EQ(none.options.seconds, -1);
+    EXPECT_EQ(none.options.store, norvane::StoreAnswer::None);
 }
 
 TEST(AppOptions, TheDeveloperFlagExistsInDeveloperBuildsOnly) {
@@ -72,6 +76,9 @@ TEST(AppOptions, RejectsBadArgumentsWithAReason) {
         {{"--server-list="}, "needs an address"},
         {{"--log-level", "error"}, "trace, debug, info or warn"},
         {{"--log-level"}, "needs a value"},
+        {{"--store"}, "needs a value"},
+        {{"--store", "refund"}, "approve, fail, cancel or pending"},
+        {{"--store=Approve"}, "approve, fail, cancel or pending"},
         {{"--bogus"}, "unknown option"},
         {{"stray"}, "unknown option"},
     };
