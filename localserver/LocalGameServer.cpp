@@ -581,6 +581,12 @@ void LocalGameServer::SetHandler(int tag, LocalServerHandler handler) {
     impl_->handlers[tag] = {"(replaced)", std::move(handler)};
 }
 
+LocalServerHandler LocalGameServer::HandlerOf(int tag) const {
+    std::lock_guard g(impl_->handlersLock);
+    auto it = impl_->handlers.find(tag);
+    return it == impl_->handlers.end() ? LocalServerHandler() : it->second.fn;
+}
+
 void LocalGameServer::PushTo(int connection, int tag, std::shared_ptr<sproto::Record> record) {
     if (!impl_->running) return;
     impl_->Push(connection, tag, std::move(record));

@@ -77,6 +77,9 @@ public:
         SetHandler(P::Tag, detail::TypedHandler<P>(std::move(fn)));
     }
     void SetHandler(int tag, LocalServerHandler handler);
+    // The handler a protocol has now (null when none), so that a test that replaces it for a
+    // while can put it back with SetHandler.
+    LocalServerHandler HandlerOf(int tag) const;
 
     // Runs f with the state locked (no handler runs meanwhile) and returns what it returns.
     template <class F>

@@ -209,7 +209,10 @@ TEST_F(LocalGameServerTest, AModuleAddedInATestRegistersItsProtocolAndAnswersFro
     EXPECT_EQ(server.CountOf<SprotoType::PTestServerNoticeData>(), 5u);
     EXPECT_EQ(server.LastRequest<SprotoType::PTestServerNoticeData>()->content(), "a");
     EXPECT_EQ(server.WithState([](LocalServerState& s) { return s.Get<EchoState>().calls; }), 5);
-    // A handler replaced while the server runs answers from then on.
+    // A handler replaced while the server runs answers from then on, until it is put back.
+    const LocalServerHandler module = server.HandlerOf(Protocol::PTestServerNoticeData::Tag);
+    ASSERT_TRUE(module);
+    EXPECT_FALSE(server.HandlerOf(Protocol::PTestServerNoticeData::Tag + 100000));
     server.Handle<SprotoType::PTestServerNoticeData>([](const auto&, LocalServerCall&) {
         SprotoType::PTestServerNoticeData::response rsp;
         rsp.set_result(99);
@@ -219,6 +222,11 @@ TEST_F(LocalGameServerTest, AModuleAddedInATestRegistersItsProtocolAndAnswersFro
     auto replaced = client.Read();
     ASSERT_TRUE(replaced);
     EXPECT_EQ(ResultOf(*replaced), 99);
+    server.SetHandler(Protocol::PTestServerNoticeData::Tag, module);
+    client.Send(Protocol::PTestServerNoticeData::Tag, 7, &a);
+    auto restored = client.Read();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(ResultOf(*restored), 6) << "the module's handler again, counting on";
 }
 
 TEST_F(LocalGameServerTest, ARequestWithoutHandlerGetsTheDefaultReplyAndOneWarningNamingIt) {

@@ -12,6 +12,7 @@
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
 #include "protocol/Protocol.h"
+#include "testkit/TempDir.h"
 
 #include <chrono>
 #include <filesystem>
@@ -31,15 +32,44 @@ std::string ContentOf(const EndToEnd::Options& options) {
 EndToEnd::EndToEnd() : EndToEnd(Options{}) {}
 
 EndToEnd::EndToEnd(Options options)
-    : world_(std::make_unique<testkit::TestWorld>()),
-      server_(Norvane::LocalGameServer::Options{(std::filesystem::path(ContentOf(options)) / "Server").string()}) {
-    Engine::Application::Settings().contentPath = ContentOf(options);
+    : content_(ContentOf(options)),
+      world_(std::make_unique<testkit::TestWorld>()),
+      server_(Norvane::LocalGameServer::Options{(std::filesystem::path(content_) / "Server").string()}) {
+    MakeClient();
+    if (options.begin) Begin();
+}
+
+void EndToEnd::MakeClient() {
+    Engine::Application::Settings().contentPath = content_;
     world_->SetPeerBusy([this] {
         return Norvane::ClientWaitsForPeer() || server_.OutputPending() || Norvane::NetCore::InputPending();
     });
     console_ = std::make_unique<ConsoleFrontEnd>(world_->runtime(), out_);
     console_->SetPacer([this](double next) { Pace(next); });
-    if (options.begin) Begin();
+}
+
+bool EndToEnd::Restart(const std::function<void()>& beforeBegin) {
+    namespace fs = std::filesystem;
+    ClientBootstrap::AutoPlay(nullptr);
+    console_.reset();
+    // The data folder as the stopped client leaves it (its databases as a killed process leaves
+    // them: the committed writes, in their journals).
+    testkit::TempDir kept("norvane-e2e-restart");
+    const fs::path data = kept.path() / "data";
+    std::error_code ec;
+    fs::copy(world_->persistentPath(), data, fs::copy_options::recursive, ec);
+    world_.reset();
+    world_ = std::make_unique<testkit::TestWorld>();
+    if (!ec) {
+        fs::remove_all(world_->persistentPath(), ec);
+        fs::copy(data, world_->persistentPath(), fs::copy_options::recursive, ec);
+    }
+    MakeClient();
+    steps_.clear();
+    begun_ = false;
+    if (ec) return false;
+    if (beforeBegin) beforeBegin();
+    return Begin();
 }
 
 EndToEnd::~EndToEnd() {

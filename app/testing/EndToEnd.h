@@ -48,6 +48,11 @@ public:
     // Installs the program's wiring against the local server and loads the first scene (once);
     // false when the server did not start (server().failure() says why).
     bool Begin();
+    // Stops the client as a stopped process would stop (nothing of it is left but what it had
+    // written to its data folder at that moment) and starts it again in a new test world on that
+    // folder, against the same server, which keeps its state. `beforeBegin` runs in the new world
+    // before the wiring is installed (where a test installs its platform stand-ins); then Begin.
+    bool Restart(const std::function<void()>& beforeBegin = {});
 
     // Runs console commands, one a line, each echoed after the prompt as the program does with
     // piped input; returns what the console printed for them.
@@ -78,6 +83,9 @@ public:
 private:
     void Pace(double nextFrame);
 
+    void MakeClient();
+
+    std::string content_;
     std::unique_ptr<testkit::TestWorld> world_;
     Norvane::LocalGameServer server_;
     std::ostringstream out_;
