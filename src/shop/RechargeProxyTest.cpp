@@ -13,6 +13,7 @@
 #include "protocol/SprotoType/TopUpLimitBagData.h"
 #include "protocol/SprotoType/TopUpMonthlyCardData.h"
 #include "core/services/CommonProxy.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "shop/ShopTestSupport.h"
 
 namespace Norvane {
@@ -82,6 +83,7 @@ TEST_F(RechargeProxyTest, BeforeAnyReplyTheQueriesGiveTheirNoneValues) {
     EXPECT_FALSE(recharge->IsActivityTabAvailable());
     EXPECT_EQ(recharge->GetActivityLimitTimeToday(601), 0);
     EXPECT_EQ(recharge->GetTimeLimitPackData(), nullptr);
+    EXPECT_FALSE(MainScreenHooks::IsActivityTabAvailable());
 
     // Pushes before the login reply keep no list.
     recharge->OnUpdateGiftBagData(std::make_shared<PUpdateTopUpGiftBagData::request>());
@@ -109,6 +111,10 @@ TEST_F(RechargeProxyTest, TheLoginFetchStoresTheStateAndPushesMergeByTheirRules)
     ASSERT_NE(recharge->GetTimeLimitPackData(), nullptr);
     EXPECT_EQ(recharge->GetTimeLimitPackData()->id(), 7);
     EXPECT_EQ(events, 0) << "the login reply posts nothing";
+    // The main screen reads the same through its hooks.
+    EXPECT_TRUE(MainScreenHooks::IsActivityTabAvailable());
+    ASSERT_NE(MainScreenHooks::TimeLimitPack(), nullptr);
+    EXPECT_EQ(MainScreenHooks::TimeLimitPack()->id(), 7);
 
     // A gift pack of a new id is appended and counts; a known one takes its left times.
     auto gift = std::make_shared<PUpdateTopUpGiftBagData::request>();

@@ -3,6 +3,8 @@
 #include "core/boot/ManagerRegistry.h"
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
+#include "mainscreen/MainScreenHooks.h"
+#include "protocol/SprotoType/TimeLimitPackData.h"
 #include "shop/IAPManager.h"
 #include "shop/PayLoadingPanel.h"
 #include "shop/PurchaseProxy.h"
@@ -13,6 +15,23 @@ namespace Norvane {
 namespace {
 
 PurchaseProxy* Pipeline() { return ProxyManager::GetProxy<PurchaseProxy>(); }
+RechargeProxy* Recharges() { return ProxyManager::GetProxy<RechargeProxy>(); }
+
+// What the main screen shows of the recharge state: the event-bag tag and the time-limited pack.
+void InstallMainScreenAnswers() {
+    auto& main = MainScreenHooks::Instance();
+    main.isActivityTabAvailable = [] {
+        const RechargeProxy* r = Recharges();
+        return r && r->IsActivityTabAvailable();
+    };
+    main.timeLimitPack = []() -> std::shared_ptr<const SprotoType::TimeLimitPackData> {
+        const RechargeProxy* r = Recharges();
+        return r ? r->GetTimeLimitPackData() : nullptr;
+    };
+    main.timeLimitPackPopup = [] {
+        if (RechargeProxy* r = Recharges()) r->TimeLimitPackPopup();
+    };
+}
 
 }  // namespace
 
@@ -25,6 +44,8 @@ void ShopFeature::Install() {
     ManagerRegistry::Register(ManagerId::IAPManager, [] {
         if (IAPManager* store = IAPManager::Instance()) store->InitializePurchasing();
     });
+
+    InstallMainScreenAnswers();
 
     auto& bridge = BridgeHooks::Instance();
     bridge.purchaseSuccess = [](const std::string& text) {

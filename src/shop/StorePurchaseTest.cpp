@@ -133,7 +133,9 @@ TEST_F(StorePurchaseTest, AnEarlierUnconfirmedPaymentOfTheProductIsSentFirst) {
         EXPECT_EQ(Boxes(), c.unfinishedOrderBox ? std::vector<std::string>{std::string(IAPManager::kUnfinishedOrder) + Detail(old)}
                                                 : std::vector<std::string>{});
         EXPECT_EQ(rewards, c.verdict == 0 ? std::vector<int>{1} : std::vector<int>{}) << "the earlier purchase's callback";
-        if (c.verdict == 1) EXPECT_EQ(Events("10010").back(), old);
+        if (c.verdict == 1) {
+            EXPECT_EQ(Events("10010").back(), old);
+        }
         // Decided verdicts finish the old transaction at the store; a failed query keeps it.
         EXPECT_EQ(store->unfinished().size(), c.verdict == 1 ? 1u : 0u);
         // The rule belonged to that one purchase: a later verdict takes the ordinary road.
@@ -186,7 +188,9 @@ TEST_F(StorePurchaseTest, TheStoresRefusalsEndThePaymentWithTheirMessage) {
         for (const auto& [code, text] : analytics->events)
             if (code != "10001") events.push_back(code + " " + text);
         EXPECT_EQ(events, c.event.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.event});
-        if (std::string(c.name) == "not ready") EXPECT_EQ(s->initializeCount(), initializations + 1) << "started again";
+        if (std::string(c.name) == "not ready") {
+            EXPECT_EQ(s->initializeCount(), initializations + 1) << "started again";
+        }
         // The product keeps its order record without a payment; the next purchase orders anew.
         ASSERT_NE(iap->iapReceipt().Get("gem60"), nullptr);
         EXPECT_TRUE(iap->iapReceipt().Get("gem60")->transaction_id.empty());
