@@ -284,14 +284,22 @@ TEST_F(ChannelPurchaseTest, ABridgeThatNeverAnswersDoesNotKeepTheWaitingScreen) 
     world.Step(1.5);
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"支付失败\n<color=#6F7579><size=18>支付渠道未响应</size></color>"}));
-    // The order is kept: a late report still counts.
-    purchase->PurchaseSuccess(R"({"tran_id":"T1","trade_id":"W1","ext_info":"E1"})");
+    // The order is kept: a late report still counts, a late failure drops it.
+    ASSERT_EQ(Orders().OrderQueryInfos().size(), 1u);
+    purchase->PurchaseFailure(R"({"errorId":1})");
+    Boxes();
+    EXPECT_TRUE(Orders().OrderQueryInfos().empty());
+    Buy(PayChannelType::XiaoMiPay);
+    ASSERT_TRUE(Sent<PTopUpOrder>(2));
+    world.Step(PurchaseProxy::kChannelAnswerSeconds + 1);
+    Boxes();
+    purchase->PurchaseSuccess(R"({"tran_id":"T2","trade_id":"W2","ext_info":"E2"})");
     EXPECT_EQ(Orders().OrderQueryInfos().at(0)->state, OrderQueryInfo::STATE_OPERATING);
 
     // An answer in time stops the watch.
     Buy(PayChannelType::XiaoMiPay);
-    ASSERT_TRUE(Sent<PTopUpOrder>(2));
-    purchase->PurchaseSuccess(R"({"tran_id":"T2","trade_id":"W2","ext_info":"E2"})");
+    ASSERT_TRUE(Sent<PTopUpOrder>(3));
+    purchase->PurchaseSuccess(R"({"tran_id":"T3","trade_id":"W3","ext_info":"E3"})");
     world.Step(PurchaseProxy::kChannelAnswerSeconds + 5);
     EXPECT_TRUE(Waiting());
     EXPECT_TRUE(Boxes().empty());

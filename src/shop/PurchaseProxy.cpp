@@ -290,8 +290,8 @@ void PurchaseProxy::WatchChannel(const std::string& tranId) {
     Engine::Delay(kChannelAnswerSeconds, [alive] {
         if (!alive.lock()) return;
         if (auto* self = ProxyManager::GetProxy<PurchaseProxy>()) {
+            // The order stays the bridge's last: a late failure report still drops it.
             Engine::Log::Warn("PurchaseProxy: the payment channel has not answered in {} s", kChannelAnswerSeconds);
-            self->bridgeOrder_.reset();
             MessageBox::Show(std::string(), DocModel::Instance().GetDocContentById(kDocPaymentFailed) + DetailLine(kNoAnswer));
             ClosePayLoading();
         }
