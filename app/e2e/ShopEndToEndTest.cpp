@@ -1,6 +1,7 @@
 // The purchase pipeline in the running program, against the local server, paying through the
-// test store and channel answers of --store approve. No recharge screen exists yet: the
-// purchases are started through the purchase service, as that screen's buttons will.
+// test store and channel answers of --store approve, rewarded through the reward screen. No
+// recharge screen exists yet: the purchases are started through the purchase service, as that
+// screen's buttons will.
 #include "app/TestPayments.h"
 #include "app/testing/EndToEnd.h"
 #include "core/boot/GamePlayManager.h"
@@ -49,6 +50,16 @@ std::vector<std::vector<int>> RewardBoxes() {
 
 Engine::TestStore& Store() { return dynamic_cast<Engine::TestStore&>(Engine::Store::Current()); }
 
+// The reward boxes waiting in the queue are shown by the reward screen; a tap once its cells are
+// shown closes it. The queue is held again afterwards.
+void ShowRewards(EndToEnd& e2e) {
+    Norvane::PopWndManager::Instance()->PausePop(false);
+    const std::string out = e2e.Run("step 2\nclick cover\nstep 0.5");
+    EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
+    EXPECT_EQ(UIMgr::GetPanel("RewardPanel"), nullptr) << out;
+    Norvane::PopWndManager::Instance()->PausePop(true);
+}
+
 TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeItsVerdictIsGrantedOnce) {
     EndToEnd e2e(EndToEnd::Options{{}, false});
     InstallPayments(e2e);
@@ -74,6 +85,7 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->pay_method(), 0);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->trade_id(), "TEST-TRADE-1");
     EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60}}));
+    ShowRewards(e2e);
     EXPECT_EQ(Diamonds(e2e), diamonds + 60);
     e2e.Step(1);
     EXPECT_EQ(ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->diamond(), diamonds + 60);
@@ -91,7 +103,8 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PayLoadingPanel>() == nullptr; }, 30));
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->pay_method(), 1000);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->ext_info(), R"({"receipt_data":"test-payload"})");
-    EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60}, {300}}));
+    EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{300}}));
+    ShowRewards(e2e);
     EXPECT_EQ(Diamonds(e2e), diamonds + 360);
     EXPECT_TRUE(Store().unfinished().empty());
     EXPECT_EQ(Store().finished().size(), 1u);
@@ -130,6 +143,7 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->trade_id(), transaction);
     EXPECT_EQ(Diamonds(e2e), before + 60) << "the gift pack's diamonds, once";
     EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60, 3}})) << "shown in the standard reward box";
+    ShowRewards(e2e);
     EXPECT_EQ(ProxyManager::GetProxy<Norvane::RechargeProxy>()->GetPackageLeftTime(201), 0);
     e2e.Step(10);
     EXPECT_EQ(e2e.server().CountOf(Protocol::PTopUpQuery::Tag), queries + 2) << "nothing more to send";
