@@ -1,6 +1,7 @@
 #include "engine/Tween.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -598,6 +600,43 @@ TweenRef Tweens::LocalMove(Transform* t, Vector3 end, float duration) {
 TweenRef Tweens::Move(Transform* t, Vector3 worldEnd, float duration) {
     if (!t) return {};
     return To([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, worldEnd, duration).SetTarget(t);
+}
+
+TweenRef Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                               bool snapping, bool fadeOut) {
+    if (!t) return {};
+    struct Shake {
+        std::optional<Vector3> origin;
+        int jolt = -1;
+        float angle = 0;  // degrees in the x-y plane of the last jolt
+        Vector3 offset;
+    };
+    auto shake = std::make_shared<Shake>();
+    const int jolts = std::max(1, static_cast<int>(std::lround(static_cast<double>(vibrato) * duration)));
+    const float spread = std::clamp(randomness, 0.0f, 180.0f);
+    return To([] { return 0.0f; },
+              [t, shake, jolts, spread, strength, snapping, fadeOut](float progress) {
+                  if (!shake->origin) shake->origin = t->localPosition();
+                  if (progress >= 1.0f) {
+                      t->SetLocalPosition(*shake->origin);
+                      return;
+                  }
+                  const int jolt = std::min(jolts - 1, static_cast<int>(progress * static_cast<float>(jolts)));
+                  if (jolt != shake->jolt) {
+                      shake->jolt = jolt;
+                      shake->angle = jolt == 0 ? Random::Range(0.0f, 360.0f)
+                                               : shake->angle + 180.0f + Random::Range(-spread, spread);
+                      const float rad = shake->angle * 3.14159265358979f / 180.0f;
+                      const float z = Random::Range(-1.0f, 1.0f);
+                      shake->offset = {std::cos(rad) * strength.x, std::sin(rad) * strength.y, z * strength.z};
+                  }
+                  Vector3 offset = shake->offset * (fadeOut ? 1.0f - progress : 1.0f);
+                  if (snapping) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
+                  t->SetLocalPosition(*shake->origin + offset);
+              },
+              1.0f, duration)
+        .SetEase(Ease::Linear)
+        .SetTarget(t);
 }
 
 TweenRef Tweens::LocalScale(Transform* t, Vector3 end, float duration) {

@@ -109,6 +109,12 @@ public:
     // Shortcuts on a transform (the transform is the target).
     static TweenRef LocalMove(Transform* t, Vector3 end, float duration);
     static TweenRef Move(Transform* t, Vector3 worldEnd, float duration);
+    // Shakes the local position around where it stands when the tween starts: `vibrato` jolts a
+    // second, each in a random direction within `randomness` degrees (0..180) of the reverse of
+    // the last, as far as `strength` per axis (shrinking to nothing over the tween with fadeOut;
+    // snapping rounds the offsets), and back at the start position at the end.
+    static TweenRef ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
+                                  float randomness = 90, bool snapping = false, bool fadeOut = true);
     static TweenRef LocalScale(Transform* t, Vector3 end, float duration);
     static TweenRef LocalScale(Transform* t, float end, float duration);
     static TweenRef LocalRotate(Transform* t, Vector3 eulerEnd, float duration);

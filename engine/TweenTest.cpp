@@ -348,3 +348,32 @@ TEST_F(TweenTest, LocalPathStartsWhereTheTransformIsWhenItStarts) {
     EXPECT_EQ(go->transform()->localPosition(), (Vector3{15, 10, 0}));
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
+
+TEST_F(TweenTest, ShakeStaysWithinItsStrengthFadesOutAndEndsWhereItStarted) {
+    GameObject* go = GameObject::Create("s");
+    go->transform()->SetLocalPosition({5, 7, 1});
+    bool done = false;
+    Tweens::ShakePosition(go->transform(), 1.0f, {10, 10, 0}, 10, 90, false, true).OnComplete([&] { done = true; });
+    float farthestEarly = 0, farthestLate = 0;
+    int moves = 0;
+    Vector3 last = go->transform()->localPosition();
+    for (int frame = 0; frame < 59; ++frame) {
+        world.Step(1.0 / 60);
+        const Vector3 p = go->transform()->localPosition();
+        const Vector3 d = p - Vector3{5, 7, 1};
+        EXPECT_LE(std::abs(d.x), 10.0f + 1e-4f);
+        EXPECT_LE(std::abs(d.y), 10.0f + 1e-4f);
+        EXPECT_EQ(d.z, 0.0f);  // no strength on z
+        const float far = std::max(std::abs(d.x), std::abs(d.y));
+        if (frame < 15) farthestEarly = std::max(farthestEarly, far);
+        if (frame >= 45) farthestLate = std::max(farthestLate, far);
+        moves += p == last ? 0 : 1;
+        last = p;
+    }
+    EXPECT_GT(moves, 30);
+    EXPECT_GT(farthestEarly, farthestLate);  // fading out
+    EXPECT_FALSE(done);
+    world.Step(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(go->transform()->localPosition(), (Vector3{5, 7, 1}));
+}

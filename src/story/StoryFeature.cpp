@@ -9,7 +9,13 @@
 #include "story/simple/ChatMsgItem.h"
 #include "story/simple/ChatMsgRecord.h"
 #include "story/spd/SDialogProxy.h"
+#include "story/spd/SDDSelectionItem.h"
 #include "story/spd/SPDialogProxy.h"
+#include "story/spd/SPDialogSelectionItem.h"
+#include "story/spd/SayWordsPanel.h"
+#include "story/spd/SayWordsPanelData.h"
+#include "story/spd/StandingPicDialog.h"
+#include "story/spd/StandingPicDialogPanel.h"
 #include "story/theatre/OperaPageView.h"
 #include "story/theatre/TheatreManager.h"
 #include "story/theatre/TheatreProxy.h"
@@ -19,9 +25,32 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "guide/GuideHooks.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 
 namespace Norvane {
+namespace {
+
+// The guide's dialogue and caption steps hand the screen to the dialogue player and the words
+// panel.
+void InstallGuideSteps() {
+    auto& guide = GuideHooks::Instance();
+    guide.openStandingPicDialog = [](int spdId, std::function<void(int ending)> ended) {
+        StandingPicDialog::Start(UILevel::Level2, spdId, std::move(ended));
+    };
+    guide.closeStandingPicDialog = [] {
+        if (UIMgr::GetPanel<StandingPicDialogPanel>()) UIMgr::ClosePanel<StandingPicDialogPanel>();
+    };
+    guide.openSayWords = [](const std::string& text, std::function<void()> done) {
+        auto data = std::make_shared<SayWordsPanelData>();
+        data->contents = {text};
+        data->callback = std::move(done);
+        UIMgr::OpenPanel<SayWordsPanel>(UILevel::Level2, data);
+    };
+}
+
+}  // namespace
 
 void StoryFeature::Install() {
     ProxyManager::RegisterService<SPDialogProxy>("SPDialogProxy");
@@ -40,6 +69,11 @@ void StoryFeature::Install() {
     Engine::ComponentTypes::Add<ChatMsgRecord>(ChatMsgRecord::TypeName);
     Engine::ComponentTypes::Add<ChatMsgItem>(ChatMsgItem::TypeName);
     NORVANE_LINK_PANEL(DialogueStoryPanel);
+    Engine::ComponentTypes::Add<SPDialogSelectionItem>(SPDialogSelectionItem::kTypeName);
+    Engine::ComponentTypes::Add<SDDSelectionItem>(SDDSelectionItem::kTypeName);
+    NORVANE_LINK_PANEL(StandingPicDialogPanel);
+    NORVANE_LINK_PANEL(SayWordsPanel);
+    InstallGuideSteps();
 }
 
 }  // namespace Norvane

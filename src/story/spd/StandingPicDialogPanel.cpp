@@ -1,0 +1,629 @@
+// The player's life cycle, the walk over the document, the typing of lines, the name plates and
+// backlog lines, and the end. The stage is in StandingPicDialogPanel.Stage.cpp, the pictures,
+// sound and screen effects in .Effects.cpp, the choices in .Choices.cpp.
+#include "story/spd/StandingPicDialogPanel.h"
+
+#include "story/eds/NicknameText.h"
+#include "story/spd/CommonSPDialog.h"
+#include "story/spd/SPDialogHooks.h"
+#include "story/spd/SPDialogProxy.h"
+#include "story/spd/SPDialogSelectionItem.h"
+#include "story/spd/SPDialogViewHelp.h"
+#include "story/spd/StandingPicDialogPanelData.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "core/services/ProxyManager.h"
+#include "engine/DelayedCalls.h"
+#include "engine/Developer.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "engine/media/Animation.h"
+#include "engine/media/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "figures/SPDRoleContentView.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PFinishSPDialogs.h"
+#include "tables/CharacterModel.h"
+#include "tables/ConstDataModel.h"
+#include "tables/NametoPicModel.h"
+#include "tables/SPDialogueModel.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/QUIManager.h"
+#include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <fmt/format.h>
+
+namespace Norvane {
+
+NORVANE_REGISTER_PANEL(StandingPicDialogPanel)
+
+using ArticleDialog::BlockNode;
+using ArticleDialog::EndingNode;
+using ArticleDialog::ExtraBlockNode;
+using ArticleDialog::LinkPort;
+using spdview::SetShown;
+
+namespace {
+
+constexpr const char* kPlayerName = "我";
+constexpr const char* kAsideName = "旁白";
+constexpr const char* kNoFashion = "-1";
+
+std::vector<DialogItem> DialogItems(const StandingPicDialogPanelData::ItemList& items) {
+    std::vector<DialogItem> out;
+    for (const auto& item : items)
+        if (item) out.push_back(DialogItem{item->item_uid(), item->item_id(), item->count()});
+    return out;
+}
+
+}  // namespace
+
+// ---- opening ----
+
+const SPDialogue* StandingPicDialogPanel::Row() const {
+    if (!mData) return nullptr;
+    return SPDialogueModel::Instance().GetSPDialogueById(mData->m_SPDialogMsgBody.Id);
+}
+
+void StandingPicDialogPanel::FindParts() {
+    Engine::GameObject* root = gameObject();
+    main_ = Engine::Find<Engine::CanvasGroup>(root, "main");
+    record_bg_ = Engine::Find<Engine::Image>(root, "main/record_bg");
+    bg_ = Engine::Find<Engine::Image>(root, "main/bg");
+    cover_ = Engine::Find<Engine::RawImage>(root, "main/cover");
+    roles_ = Engine::Find<Engine::RawImage>(root, "main/roles");
+    other_ = Engine::Find<Engine::Image>(root, "main/other");
+    additionImage_ = Engine::Find<Engine::Image>(root, "main/additionImage");
+    cG_ = Engine::Find<Engine::Image>(root, "main/cG");
+    animation_ = Engine::Find<Engine::Animation>(root, "main/animation");
+    content_ = Engine::Find<Engine::CanvasGroup>(root, "main/animation/content");
+    Engine::GameObject* box = content_->gameObject();
+    contentBgCG_ = Engine::Find<Engine::GameObject>(box, "contentBgCG");
+    playerName_ = Engine::Find<Engine::GameObject>(box, "playerName");
+    playerNameText_ = Engine::Find<Engine::Text>(box, "playerName/Text");
+    playerNamePic_ = Engine::Find<Engine::Image>(box, "playerName/Pic");
+    nPCName_ = Engine::Find<Engine::GameObject>(box, "nPCName");
+    nPCNameText_ = Engine::Find<Engine::Text>(box, "nPCName/Text");
+    nPCNamePic_ = Engine::Find<Engine::Image>(box, "nPCName/Pic");
+    nPCName_lover_ = Engine::Find<Engine::GameObject>(box, "nPCName/lover");
+    contentText_ = Engine::Find<Engine::Text>(box, "contentText");
+    nextTipsBtn_ = Engine::Find<Engine::Button>(box, "nextTipsBtn");
+    contentBtn_ = Engine::Find<Engine::Button>(box, "contentBtn");
+    playerSeleteView_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView");
+    seletct_efx_reference_ = Engine::Find<Engine::Transform>(root, "playerSeleteView/seletct_efx_reference");
+    key_efx_content_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView/key_efx_content");
+    player_select_mask_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView/player_select_mask");
+    review_efx_ = Engine::Find<Engine::GameObject>(root, "review_efx");
+    chatRecordBtn_ = Engine::Find<Engine::Button>(root, "chatRecordBtn");
+    image_display_cover_ = Engine::Find<Engine::Button>(root, "image_display_cover");
+    image_display_ = Engine::Find<Engine::Image>(root, "image_display_cover/image_display");
+    first_meet_ = Engine::Find<Engine::GameObject>(root, "first_meet");
+    first_meet_display_ = Engine::Find<Engine::RawImage>(root, "first_meet/first_meet_display");
+    black_ = Engine::Find<Engine::Image>(root, "black");
+    back_ = Engine::Find<Engine::Button>(root, "back");
+}
+
+void StandingPicDialogPanel::OpenTopBar() {
+    Engine::Ref<StandingPicDialogPanel> self(this);
+    std::shared_ptr<StandingPicDialogPanelData> data = mData;
+    CommonInfoView* bar = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [self, data] {
+                                                               if (StandingPicDialogPanel* p = self.Get()) {
+                                                                   p->ended_ = true;
+                                                                   p->CloseSelf();
+                                                               }
+                                                               if (data->BreakCallback) data->BreakCallback();
+                                                           }),
+                                                           transform());
+    if (!bar) return;
+    auto* canvas = bar->gameObject()->GetOrAddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kTopBarSortingOrder);
+}
+
+void StandingPicDialogPanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<StandingPicDialogPanelData>(data);
+    FindParts();
+    if (mData->BreakCallback) OpenTopBar();
+    const SPDialogue* row = Row();
+    canBreak = Engine::Preferences::GetInt(kCanBreakPref, 0) == 1 || !row || row->skipAllowed || mData->isRecord;
+
+    SetUpFashion();
+    SetUpStage();
+    panel_order = RootCanvas() ? RootCanvas()->sortingOrder() : 0;
+    for (Engine::Canvas* canvas : gameObject()->GetComponentsInChildren<Engine::Canvas>(true))
+        if (canvas != RootCanvas()) canvas->SetSortingOrder(canvas->sortingOrder() + panel_order);
+    SetShown(playerSeleteView_.Get(), false);
+
+    if (mData->IsStatic()) {
+        SetShown(bg_.Get(), false);
+        SetShown(chatRecordBtn_.Get(), false);
+        SetName(mData->staticDialogName.value_or(std::string()), false);
+        bool lover = false;
+        if (auto* player = ProxyManager::GetProxy<PlayerInfoProxy>())
+            if (auto record = player->GetCharacterInfoById(mData->staticDialogChr)) lover = record->cp_state() == 1;
+        SetShown(nPCName_lover_.Get(), lover);
+        content_->SetAlpha(0);
+        Engine::Ref<StandingPicDialogPanel> self(this);
+        Engine::UiTweens::Fade(content_.Get(), 1, kFade).OnComplete([self] {
+            StandingPicDialogPanel* p = self.Get();
+            if (!p) return;
+            p->canStart = true;
+            if (QUIManager* host = QUIManager::Instance()) p->staticRoutine_ = host->StartCoroutine(p->StartStatiaDialog());
+        });
+        return;
+    }
+
+    proxy = ProxyManager::GetProxy<SPDialogProxy>();
+    const int id = mData->m_SPDialogMsgBody.Id;
+    if (proxy && id >= 1) {
+        proxy->LoadData(id);
+        proxy->Msg = mData->m_SPDialogMsgBody;
+    }
+    for (SPDialogSelectionItem* item : playerSeleteView_->GetComponentsInChildren<SPDialogSelectionItem>(true))
+        m_PlayerSelecteItems.emplace_back(item);
+    SetShown(first_meet_.Get(), false);
+    SetShown(record_bg_.Get(), false);
+    record = mData->GetRecord().value_or(std::vector<int>{});
+    SetShown(review_efx_.Get(), !record.empty());
+    if (!proxy || id < 1 || !proxy->HasDocument() || !proxy->GetNodeById(0)) {
+        ShowLog(fmt::format("dialogue {0} cannot be played; the player ends", id));
+        EndAtOnce();
+        return;
+    }
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->SetBgmAudioValue(audio->GetBgmAudioValue() * ConstDataModel::Instance().GetFloatById(kMusicFactorConst));
+    canStart = false;
+    OnStartView();
+    if (Engine::Button* tips = nextTipsBtn_.Get()) {
+        Engine::Vector3 to = tips->transform()->localPosition();
+        to.y = kTipsY;
+        Engine::Tweens::LocalMove(tips->transform(), to, kFade).SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+    isEnd = false;
+    if (Engine::Transform* at = seletct_efx_reference_.Get())
+        if (Engine::GameObject* efx = UGUIHelper::AddEffect(kCountDownEffect, at, this))
+            select_efx_animator = efx->GetComponentInChildren<Engine::Animator>(true);
+    SetShown(back_.Get(), mData->showBack);
+}
+
+void StandingPicDialogPanel::RegisterUIEvent() {
+    UGUIHelper::AddOnClickEvent(nextTipsBtn_.Get(), this, [this] { OnNextTipsClick(); });
+    UGUIHelper::AddOnClickEvent(contentBtn_.Get(), this, [this] { OnContentBtnClick(); });
+    UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { OnBack(); });
+    RegisterEvent(GameSystemEvents::SimulationClick, OnEvent::Callable([this](int, const EventArgs&) { ChooseFirstLink(); }));
+}
+
+void StandingPicDialogPanel::OnShow(const UIDataPtr& data) {
+    UIPanel::OnShow(data);
+    const bool isStatic = mData && mData->IsStatic();
+    QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, EventArgs{!isStatic});
+    if (isStatic) return;
+    mData = UIData::As<StandingPicDialogPanelData>(data);
+    if (proxy) proxy->Msg = mData->m_SPDialogMsgBody;
+}
+
+void StandingPicDialogPanel::EndAtOnce() {
+    isEnd = true;
+    ended_ = true;
+    Engine::Ref<StandingPicDialogPanel> self(this);
+    std::shared_ptr<StandingPicDialogPanelData> data = mData;
+    // After the opening has finished: the manager is still showing the panel now.
+    Engine::Delay(0, [self, data] {
+        if (StandingPicDialogPanel* p = self.Get()) p->CloseSelf();
+        if (data && data->EndingCallback) data->EndingCallback(0);
+    });
+}
+
+void StandingPicDialogPanel::OnStartView() {
+    if (const BlockNode* start = proxy ? proxy->GetNodeById(0) : nullptr) curBlockNode = *start;
+    if (!mData->recordBg.empty()) {
+        if (spdview::ShowPicture(record_bg_.Get(), std::string("SpdsBG/") + mData->recordBg, false))
+            SetShown(record_bg_.Get(), true);
+    }
+    SetBg(proxy->SData().Bg);
+    Engine::Ref<StandingPicDialogPanel> self(this);
+    Engine::Sequence s = Engine::Tweens::NewSequence();
+    if (spdview::HasPicture(bg_.Get()) && spdview::Shown(bg_.Get())) {
+        bg_->SetColor({1, 1, 1, 0});
+        s.Append(Engine::UiTweens::Fade(bg_.Get(), 1, kFade));
+    }
+    content_->SetAlpha(0);
+    s.AppendCallback([self] {
+        StandingPicDialogPanel* p = self.Get();
+        if (p && p->curBlockNode) {
+            const BlockNode node = *p->curBlockNode;
+            p->UpdateView(node);
+        }
+    });
+    s.Append(Engine::UiTweens::Fade(content_.Get(), 1, kFade));
+    s.OnComplete([self] {
+        if (StandingPicDialogPanel* p = self.Get()) p->canStart = true;
+    });
+    s.SetTarget(this);
+}
+
+// ---- the walk ----
+
+void StandingPicDialogPanel::NextNode(const LinkPort& link) {
+    if (isEnd || !proxy) return;
+    curBlockNode.reset();
+    curExtraBlockNode.reset();
+    curEndingNode.reset();
+    SetShown(other_.Get(), false);
+    if (link.outEnding < 0) {
+        if (link.outBlock >= 0) {
+            if (const BlockNode* node = proxy->GetNodeById(link.outBlock)) {
+                curBlockNode = *node;
+                const BlockNode shown = *node;
+                UpdateView(shown);
+            }
+        } else if (link.outExtraBlock >= 0) {
+            if (const ExtraBlockNode* node = proxy->GetExtraNodeById(link.outExtraBlock)) {
+                curExtraBlockNode = *node;
+                const ExtraBlockNode shown = *node;
+                UpdateExtraView(shown);
+            }
+        }
+        return;
+    }
+    const EndingNode* ending = proxy->GetEndingNodeById(link.outEnding);
+    if (!ending) return;
+    const int fileId = proxy->SData().Id;
+    if (proxy->SData().Type != 0) {
+        proxy->AddSPDialogComplete(fileId);
+    } else {
+        if (AudioManager* audio = AudioManager::Instance()) audio->Play(kArticleEndingSound);
+        SPDialogHooks::ShowArticleBranch(ending->index);
+    }
+    curEndingNode = *ending;
+    ShowLog(fmt::format("结局:{0}", ending->index));
+    CloseView(ending->index);
+}
+
+void StandingPicDialogPanel::UpdateView(const BlockNode& node) {
+    StopSpeak(false, true);
+    SetShown(content_.Get(), true);
+    if (node.Award > 0 && proxy) proxy->rewards.push_back(node.ID);
+    if (const LinkPort* first = node.LineLink()) m_curLinkPort = *first;
+    else m_curLinkPort.reset();
+    const std::string line = m_curLinkPort ? m_curLinkPort->text : std::string();
+    bool speakingRole = false;
+    Engine::Transform* box = animation_ ? animation_->transform() : nullptr;
+    switch (node.CharType()) {
+        case SPDialogCharType::PLAYER:
+            DrawSelecteView(node);
+            if (box) box->SetAsLastSibling();
+            break;
+        case SPDialogCharType::ROLE: {
+            StartTyping(line, node.CGShow);
+            DrawContentView(node);
+            if (node.Show == "1") DrawEffect(true);
+            if (box) box->SetAsLastSibling();
+            std::string name = node.OtherName;
+            if (name.empty())
+                if (const Character* row = CharacterModel::Instance().GetCharacterById(node.CharacterId + 1)) name = row->name;
+            AddLogs(name, line, true, false, VoiceIdOf(node));
+            speakingRole = true;
+            break;
+        }
+        case SPDialogCharType::ASIDE:
+            SetName("", false);
+            StartTyping(line, node.CGShow);
+            if (box) box->SetAsLastSibling();
+            AddLogs(kAsideName, line, false, false, VoiceIdOf(node));
+            break;
+        case SPDialogCharType::OTHER:
+            SetName(node.OtherName, false);
+            ShowOtherPicture(node.OtherPic);
+            StartTyping(line, node.CGShow);
+            if (box) box->SetAsLastSibling();
+            for (SPDialogPosition p : {SPDialogPosition::LEFT, SPDialogPosition::RIGHT, SPDialogPosition::MIDDLE,
+                                       SPDialogPosition::FRONT})
+                HideCharacter(p);
+            AddLogs(node.OtherName, line, true, false, VoiceIdOf(node));
+            break;
+        case SPDialogCharType::INTERACTIVE:
+        default:
+            break;
+    }
+    ShowPictures(node);
+    PlayMusic(node.Bgm);
+    DrawRoleImage(speakingRole, node.CharacterId + 1, static_cast<SPDialogPosition>(node.Position), node.Action,
+                  node.Emoji, node.SpecialAction);
+    PlayVoice(node, speakingRole);
+}
+
+void StandingPicDialogPanel::Continue(const ExtraBlockNode& node) {
+    if (node.BindNext || node.linkPort.empty()) return;
+    const LinkPort link = node.linkPort.front();
+    NextNode(link);
+}
+
+void StandingPicDialogPanel::UpdateExtraView(const ExtraBlockNode& node) {
+    if (node.BindNext && !node.linkPort.empty()) {
+        const LinkPort link = node.linkPort.front();
+        NextNode(link);
+    }
+    if (node.ChangeFashion) ChangeFashion(node);
+    if (node.SwitchBG != -1 && node.SwitchBG != 0) SwitchBackground(node.SwitchBG);
+    if (!RunExtraEffect(node)) Continue(node);
+}
+
+// ---- typing and advancing ----
+
+void StandingPicDialogPanel::StartTyping(const std::string& text, int cgShow) {
+    QUIManager* host = QUIManager::Instance();
+    if (!host) return;
+    // One line types at a time: the earlier line's routine would go on writing the same label.
+    if (typing_) host->StopCoroutine(typing_);
+    typing_ = {};
+    typing_ = host->StartCoroutine(TextTyping(text, cgShow));
+}
+
+Engine::Routine StandingPicDialogPanel::TextTyping(std::string text, int cgShow) {
+    Engine::Ref<StandingPicDialogPanel> self(this);
+    if (text.empty()) SetShown(content_.Get(), false);
+    while (self && !self->canStart) co_await Engine::NextFrame();
+    if (!self) co_return;
+    const bool emptyLine = text.empty() && cgShow < 1;
+    SetShown(content_.Get(), true);
+    Engine::Text* label = contentText_.Get();
+    if (label) {
+        label->SetMaxVisibleCharacters(0);
+        label->gameObject()->SetActive(true);
+        label->SetText(WithNickname(text, label->supportRichText()));
+    }
+    SetShown(nextTipsBtn_.Get(), false);
+    isShowComplete = false;
+    int visible = 0;
+    const int total = label ? label->characterCount() + 2 : 0;
+    if (Engine::Preferences::GetInt(kNoDelayPref, 0) != 0) {
+        if (label) label->SetMaxVisibleCharacters(-1);
+    } else {
+        while (visible < total) {
+            if (isBreak) {
+                visible = total;
+                isBreak = false;
+            } else {
+                ++visible;
+            }
+            if (Engine::Text* t = contentText_.Get()) t->SetMaxVisibleCharacters(visible);
+            co_await Engine::WaitSeconds(kTypeStep);
+            if (!self) co_return;
+        }
+        if (Engine::Text* t = contentText_.Get()) t->SetMaxVisibleCharacters(-1);
+    }
+    while (self && self->IsSkeletionActionUnskip()) co_await Engine::WaitSeconds(kUnskipCheck);
+    if (!self) co_return;
+    isShowComplete = true;
+    SetShown(nextTipsBtn_.Get(), true);
+    StopSpeak(false, false);
+    typing_ = {};
+    if (emptyLine && !messageMode) OnNextTipsClick();
+}
+
+void StandingPicDialogPanel::OnNextTipsClick() {
+    if (mData && mData->staticDialog) {
+        if (isShowComplete) isStaticDialogClick = true;
+        else isBreak = true;
+        return;
+    }
+    if (!isShowComplete) {
+        if (canBreak) isBreak = true;
+        return;
+    }
+    if (curBlockNode && curBlockNode->Show == "2") HideCharacter(GetSkeleton(curBlockNode->CharacterId + 1));
+    if (m_curLinkPort) {
+        const LinkPort link = *m_curLinkPort;
+        NextNode(link);
+    }
+}
+
+void StandingPicDialogPanel::OnContentBtnClick() {
+    if (canStart) OnNextTipsClick();
+}
+
+void StandingPicDialogPanel::OnBack() {
+    if (mData && mData->showBack) CloseView(0);
+}
+
+// ---- the end ----
+
+void StandingPicDialogPanel::SendFinishReport() {
+    const SPDialogue* row = Row();
+    if (mData->isRecord || !row || !row->isReport || !proxy) return;
+    std::shared_ptr<StandingPicDialogPanelData> data = mData;
+    CommonSPDialog::RequestFinishSPDialogs(
+        proxy->SData().Id, proxy->selections, proxy->rewards, mData->bg_id, fashion.ToString(),
+        [data](const RecordPtr& reply) {
+            auto rsp = std::dynamic_pointer_cast<SprotoType::PFinishSPDialogs::response>(reply);
+            if (!rsp || rsp->result() != 0) return;
+            const StandingPicDialogPanelData::ItemList items =
+                rsp->items() ? *rsp->items() : StandingPicDialogPanelData::ItemList{};
+            if (data->requestFinishCb) data->requestFinishCb(items);
+            if (!items.empty()) MessageBox::ShowReward(std::string(), std::string(), DialogItems(items));
+        });
+}
+
+void StandingPicDialogPanel::CloseView(int endIdx) {
+    // The end runs once: a back tap during the closing fade reports and calls back nothing more.
+    if (ended_) return;
+    ended_ = true;
+    const SPDialogue* row = Row();
+    if (row && row->fashion != kNoFashion) QEventSystem::SendEvent(GameSystemEvents::OnCharacterSkeletonChanged);
+    isEnd = true;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->Stop(AudioType::Voice);
+        audio->SetBgmAudioValue(Engine::Preferences::GetFloat(AudioManager::MUSIC_VOLUME, 1.0f));
+        if (recordBgmId > 0) audio->Play(recordBgmId, false, false, 1.0f, true);
+    }
+    recordBgmId = -1;
+    SendFinishReport();
+    if (proxy && !proxy->SData().Bg.empty() && black_) {
+        Engine::Ref<StandingPicDialogPanel> self(this);
+        Engine::Sequence s = Engine::Tweens::NewSequence();
+        s.Append(Engine::UiTweens::Fade(black_.Get(), 1, kFade)).AppendCallback([self] {
+            StandingPicDialogPanel* p = self.Get();
+            if (!p) return;
+            if (Engine::CanvasGroup* m = p->main_.Get()) m->SetAlpha(0);
+            if (SPDRoleContentView* stage = p->role_content.Get()) SetShown(stage, false);
+        });
+        s.Append(Engine::UiTweens::Fade(black_.Get(), 0, kFade)).AppendCallback([self, endIdx] {
+            if (StandingPicDialogPanel* p = self.Get()) p->Finish(endIdx);
+        });
+        s.SetTarget(black_.Get());
+        return;
+    }
+    Finish(endIdx);
+}
+
+void StandingPicDialogPanel::Finish(int endIdx) {
+    std::shared_ptr<StandingPicDialogPanelData> data = mData;
+    CloseSelf();
+    if (data && data->EndingCallback) data->EndingCallback(endIdx);
+}
+
+Engine::Routine StandingPicDialogPanel::StartStatiaDialog() {
+    Engine::Ref<StandingPicDialogPanel> self(this);
+    std::shared_ptr<StandingPicDialogPanelData> data = mData;
+    while (self && data->staticDialog && !data->staticDialog->empty()) {
+        const std::string line = data->staticDialog->front();
+        data->staticDialog->pop_front();
+        StartTyping(line, -1);
+        Engine::WaitUntil shown([self] { return !self || self->isShowComplete; });
+        co_await shown;
+        Engine::WaitUntil tapped([self] { return !self || self->isStaticDialogClick; });
+        co_await tapped;
+        if (!self) co_return;
+        isStaticDialogClick = false;
+    }
+    if (!self) co_return;
+    ended_ = true;
+    CloseSelf();
+    co_await Engine::WaitSeconds(0.1);
+    if (data->EndingCallback) data->EndingCallback(1);
+}
+
+// ---- name plates and backlog ----
+
+void StandingPicDialogPanel::SetName(const std::string& name, bool isPlayer) {
+    if (m_curLinkPort && m_curLinkPort->text.empty()) return;
+    SetShown(playerName_.Get(), isPlayer && !name.empty());
+    SetShown(nPCName_.Get(), !isPlayer && !name.empty());
+    Engine::Text* text = isPlayer ? playerNameText_.Get() : nPCNameText_.Get();
+    Engine::Image* pic = isPlayer ? playerNamePic_.Get() : nPCNamePic_.Get();
+    const int picId = NametoPicModel::Instance().GetTexIconIdByName(name);
+    std::shared_ptr<const Engine::Sprite> sprite;
+    if (picId >= 1)
+        if (AtlasManager* atlas = AtlasManager::Instance()) sprite = atlas->GetIconById(picId);
+    if (!sprite) {
+        if (text) text->SetText(name);
+        SetShown(pic, false);
+        SetShown(text, true);
+        UGUIHelper::FixLayoutGroup(nPCName_.Get());
+        return;
+    }
+    if (pic) {
+        pic->SetSprite(sprite->name, sprite->size);
+        pic->SetNativeSize();
+    }
+    SetShown(pic, true);
+    SetShown(text, false);
+}
+
+void StandingPicDialogPanel::DrawContentView(const BlockNode& node) {
+    const int chr = node.CharacterId + 1;
+    if (node.CharType() != SPDialogCharType::ROLE) {
+        SetName(kPlayerName, true);
+    } else {
+        std::string name = node.OtherName;
+        if (name.empty())
+            if (const Character* row = CharacterModel::Instance().GetCharacterById(chr)) name = row->name;
+        SetName(name, false);
+    }
+    bool lover = false;
+    if (auto* player = ProxyManager::GetProxy<PlayerInfoProxy>())
+        if (auto record = player->GetCharacterInfoById(chr)) lover = record->id() == chr && record->cp_state() == 1;
+    SetShown(nPCName_lover_.Get(), lover);
+}
+
+void StandingPicDialogPanel::AddLogs(const std::string& name, const std::string& text, bool isRole, bool isPlayer,
+                                     int voiceId) {
+    if (text.empty()) return;
+    StandingPicDialogLog line;
+    line.name = name;
+    if (isPlayer) {
+        line.nameColor = line.contentColor = StandingPicDialogLog::kPlayerColor;
+    } else if (isRole) {
+        line.nameColor = StandingPicDialogLog::kRoleNameColor;
+        line.contentColor = StandingPicDialogLog::kRoleContentColor;
+    } else {
+        line.nameColor = line.contentColor = StandingPicDialogLog::kOtherColor;
+    }
+    line.content = WithNickname(text, false);
+    line.voiceId = voiceId;
+    chatLogs.push_back(std::move(line));
+}
+
+// ---- closing ----
+
+void StandingPicDialogPanel::Update() {
+    // The key 1 picks a choice's first link: a shortcut of developer builds.
+    if constexpr (Engine::kDeveloperBuild)
+        if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha1)) ChooseFirstLink();
+}
+
+void StandingPicDialogPanel::OnClose() {
+    if (typing_)
+        if (QUIManager* host = QUIManager::TryInstance()) host->StopCoroutine(typing_);
+    typing_ = {};
+    UIPanel::OnClose();
+}
+
+void StandingPicDialogPanel::OnBeforeDestroy() {
+    // Tweens completed below continue no walk.
+    isEnd = true;
+    QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, EventArgs{false});
+    if (typing_)
+        if (QUIManager* host = QUIManager::TryInstance()) host->StopCoroutine(typing_);
+    typing_ = {};
+    if (bg_) Engine::Tweens::KillTarget(bg_.Get());
+    if (nextTipsBtn_) Engine::Tweens::KillTarget(nextTipsBtn_->transform());
+    if (content_) Engine::Tweens::KillTarget(content_.Get());
+    Engine::Tweens::KillTarget(this);
+    if (black_) Engine::Tweens::KillTarget(black_.Get(), true);
+    Engine::KillDelayedOf(this);
+    UIPanel::OnBeforeDestroy();
+}
+
+void StandingPicDialogPanel::ClearUIComponents() {
+    main_ = content_ = nullptr;
+    record_bg_ = bg_ = additionImage_ = cG_ = other_ = playerNamePic_ = nPCNamePic_ = image_display_ = black_ = nullptr;
+    cover_ = roles_ = first_meet_display_ = nullptr;
+    animation_ = nullptr;
+    contentBgCG_ = playerName_ = nPCName_ = nPCName_lover_ = playerSeleteView_ = player_select_mask_ =
+        key_efx_content_ = review_efx_ = first_meet_ = nullptr;
+    playerNameText_ = nPCNameText_ = contentText_ = nullptr;
+    nextTipsBtn_ = contentBtn_ = chatRecordBtn_ = image_display_cover_ = back_ = nullptr;
+    seletct_efx_reference_ = nullptr;
+}
+
+}  // namespace Norvane
