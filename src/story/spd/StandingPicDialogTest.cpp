@@ -34,7 +34,7 @@ protected:
             [&] {
                 StandingPicDialogPanel* p = Panel();
                 if (!p) return true;
-                if (p->isShowComplete && p->canStart && !p->isEnd) p->OnNextTipsClick();
+                if (p->isShowComplete && p->canStart && !p->isEnd && !p->typingRoutine()) p->OnNextTipsClick();
                 return false;
             },
             maxSeconds);
