@@ -106,7 +106,7 @@ void StandingPicDialogPanel::FindParts() {
     nPCName_lover_ = Engine::Find<Engine::GameObject>(box, "nPCName/lover");
     contentText_ = Engine::Find<Engine::Text>(box, "contentText");
     nextTipsBtn_ = Engine::Find<Engine::Button>(box, "nextTipsBtn");
-    contentBtn_ = Engine::Find<Engine::Button>(box, "contentBtn");
+    contentBtn_ = Engine::Find<Engine::Button>(root, "contentBtn");
     playerSeleteView_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView");
     seletct_efx_reference_ = Engine::Find<Engine::Transform>(root, "playerSeleteView/seletct_efx_reference");
     key_efx_content_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView/key_efx_content");

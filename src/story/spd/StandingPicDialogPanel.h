@@ -18,8 +18,8 @@
 // Parts by path (made empty when the template lacks them): main (an alpha group) holding
 // record_bg, bg, cover, additionImage, cG, animation (an Animation, also the screen shake's
 // target) with roles (the rendered stage), other, content (the box's alpha group: contentBgCG,
-// playerName/{Text,Pic}, nPCName/{Text,Pic,lover}, contentText, nextTipsBtn, contentBtn), then
-// playerSeleteView (the choice buttons, SPDialogSelectionItem, with seletct_efx_reference,
+// playerName/{Text,Pic}, nPCName/{Text,Pic,lover}, contentText, nextTipsBtn), then contentBtn
+// (the box's tap area), playerSeleteView (the choice buttons, SPDialogSelectionItem, with seletct_efx_reference,
 // key_efx_content, player_select_mask), review_efx, chatRecordBtn, image_display_cover with
 // image_display, first_meet with first_meet_display, black, back.
 #include "engine/DelayedCalls.h"
