@@ -67,6 +67,15 @@ TEST_F(StoryBundledContentTest, TheSampleDialogueHasAChoiceARewardAndEndings) {
     EXPECT_TRUE(reward);
     EXPECT_FALSE(doc.EndingNodes.empty());
     EXPECT_EQ(spd.cast, (std::vector<CharEnum>{CharEnum::Tavin}));
+    // What the dialogue player shows of it: a timed choice, a black screen; its row asks for the
+    // finish report.
+    bool timed = false, black = false;
+    for (const auto& node : doc.BlockNodes)
+        for (const auto& link : node.linkPort) timed = timed || (link.replaceTime > 0 && link.replaceId >= 0);
+    for (const auto& node : doc.ExtraBlockNodes) black = black || node.ScreenBlack;
+    EXPECT_TRUE(timed);
+    EXPECT_TRUE(black);
+    EXPECT_TRUE(SPDialogueModel::Instance().GetSPDialogueById(1)->isReport);
 }
 
 TEST_F(StoryBundledContentTest, EveryDreamSceneRowHasAWalkableScript) {

@@ -3,6 +3,7 @@
 #include "story/spd/SPDialogPlayerTestSupport.h"
 
 #include "core/time/DateTime.h"
+#include "engine/Log.h"
 #include "core/time/TimeManager.h"
 #include "engine/Transform.h"
 #include "engine/media/Animation.h"
@@ -12,6 +13,7 @@
 #include "figures/CharacterSkeleton.h"
 #include "figures/SPDRoleContentView.h"
 #include "protocol/SprotoType/SPDialogData.h"
+#include "story/spd/SPDialogSelectionItem.h"
 #include "story/spd/SayWordsPanel.h"
 #include "tables/IdFixFunctionModel.h"
 #include "ui/audio/AudioType.h"
@@ -328,6 +330,45 @@ TEST_F(StandingPicDialogStageTest, OneTapOnTheLastPictureDisplayGoesOnOnce) {
     EXPECT_FALSE(cover->gameObject()->activeSelf());
     world.Step(0.5);
     EXPECT_EQ(Line(), "看完了");  // once: the walk did not go on to the next line
+}
+
+}  // namespace
+}  // namespace Norvane
+
+namespace Norvane {
+namespace {
+
+// The shipped screen templates hold every part the dialogue player and the words panel drive.
+TEST_F(StandingPicDialogStageTest, TheShippedTemplatesHoldEveryPartOfTheScreens) {
+    const Engine::LogLevel level = Engine::Log::Level();
+    Engine::Log::SetLevel(Engine::LogLevel::Debug);
+    Doc doc;
+    doc.Block(Node(0).Player({ToBlock(1, "一"), ToBlock(1, "二")}));
+    doc.Block(Node(1).Aside(ToExtra(5, "三")));
+    doc.Extra(5, "\"ScreenWhite\":1", {ToEnding(1)});
+    doc.Ending(1, 1);
+    WriteDoc(1, doc);
+    auto data = std::make_shared<StandingPicDialogPanelData>();
+    data->m_SPDialogMsgBody.Id = 1;
+    data->BreakCallback = [] {};
+    ASSERT_NE(Open(data), nullptr);
+    EXPECT_EQ(Panel()->m_PlayerSelecteItems.size(), 3u);
+    EXPECT_NE(Panel()->role_content.Get(), nullptr);
+    world.Step(1.5);
+    Panel()->m_PlayerSelecteItems[0]->OnClick();
+    ASSERT_TRUE(PlayTo("三"));
+    Tap();
+    ASSERT_NE(UIMgr::GetPanel<SayWordsPanel>(), nullptr);
+    std::vector<std::string> made;
+    for (const auto& e : world.Logs()) {
+        const bool missing = e.text.find("has no child") != std::string::npos ||
+                             e.text.find("has no component") != std::string::npos;
+        // The shared top bar has a template of its own; UIEffect is no template component type.
+        if (missing && e.text.rfind("'common_info", 0) != 0 && e.text.find("UIEffect") == std::string::npos)
+            made.push_back(e.text);
+    }
+    EXPECT_TRUE(made.empty()) << ::testing::PrintToString(made);
+    Engine::Log::SetLevel(level);
 }
 
 }  // namespace
