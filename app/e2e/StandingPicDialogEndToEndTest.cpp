@@ -1,14 +1,13 @@
-// The standing-picture dialogue in the running program: with guides switched on, a guide's
-// dialogue step on a screen hands it to the dialogue player, which plays the bundled sample
-// dialogue through the console (taps on the box, a choice button), reports its ending to the
-// local server with the choice digit and the rewarding node, queues the reward box of the
-// server's two items and hands the screen back to the guide, which goes on and ends.
-//
-// The sample guide's step names the main screen, which is not part of the program yet: the step
-// is pointed at a test screen in a copy of the shipped content.
+// The standing-picture dialogue in the running program: with guides switched on, the sample
+// guide's dialogue step on the main screen hands it to the dialogue player, which plays the
+// bundled sample dialogue through the console (taps on the box, a choice button), reports its
+// ending to the local server with the choice digit and the rewarding node, queues the reward box
+// of the server's two items and hands the screen back to the guide, which goes on and ends. The
+// local server's guide progress (a copy of the shipped content) holds that guide open.
 #include "app/testing/EndToEnd.h"
 
 #include "guide/GuidePanel.h"
+#include "mainscreen/MainPanel.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PFinishAction.h"
 #include "protocol/SprotoType/PFinishSPDialogs.h"
@@ -28,22 +27,12 @@ namespace {
 
 using namespace Norvane;
 
-// The screen the sample guide's dialogue step waits for.
-class DialogueTrialPanel : public UIPanel {};
-
 constexpr int kGroup = 201;
 constexpr int kAction = 20101;
 
 TEST(StandingPicDialogEndToEndTest, AGuidesDialogueStepPlaysTheSampleDialogueToItsReportAndTheGuideGoesOn) {
     testkit::TempDir content("norvane-dialogue-content");
     std::filesystem::copy(NORVANE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
-    const std::filesystem::path table = content.path() / "Data/Table/GuideActionTable.json";
-    std::string rows = testkit::ReadFile(table);
-    const std::string step = R"("id": 20101, "group": 201, "type": 3, "subtype": 1, "actionType": 0, "window": "MainPanel")";
-    ASSERT_NE(rows.find(step), std::string::npos);
-    rows.replace(rows.find(step), step.size(),
-                 R"("id": 20101, "group": 201, "type": 3, "subtype": 1, "actionType": 0, "window": "DialogueTrialPanel")");
-    testkit::WriteFile(table, rows);
     testkit::WriteFile(content.path() / "Server/Guide/guides.json", R"([{"gid": 201, "first_action": 20101, "state": 0}])");
     testkit::WriteFile(content.path() / "Server/Guide/steps.json", R"([{"action": 20101, "next": -1}])");
     EndToEnd::Options options;
@@ -54,8 +43,8 @@ TEST(StandingPicDialogEndToEndTest, AGuidesDialogueStepPlaysTheSampleDialogueToI
     ASSERT_TRUE(e2e.Begin()) << e2e.server().failure();
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
 
-    // The screen opens; the guide's step hands it to the dialogue player.
-    ASSERT_NE(UIMgr::OpenPanel<DialogueTrialPanel>(UILevel::Level1, nullptr, false), nullptr);
+    // On the main screen the guide's step hands the screen to the dialogue player.
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<MainPanel>() != nullptr; }, 10));
     std::string out = e2e.Run("step 2");
     EXPECT_TRUE(GuidePanel::IsGuiding());
     ASSERT_NE(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << out;

@@ -15,6 +15,7 @@
 #include "story/spd/SayWordsPanel.h"
 #include "story/spd/SayWordsPanelData.h"
 #include "story/spd/StandingPicDialog.h"
+#include "story/spd/StandingPicDialogEndingRewardView.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "story/theatre/OperaPageView.h"
 #include "story/theatre/TheatreManager.h"
@@ -26,6 +27,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "guide/GuideHooks.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 
@@ -50,6 +52,13 @@ void InstallGuideSteps() {
     };
 }
 
+// The main screen plays its dialogues (the one before a first encounter) through the entries.
+void InstallMainScreen() {
+    MainScreenHooks::Instance().startStandingPicDialog = [](UILevel level, int spdId, std::function<void(int)> done) {
+        StandingPicDialog::Start(level, spdId, std::move(done));
+    };
+}
+
 }  // namespace
 
 void StoryFeature::Install() {
@@ -71,9 +80,11 @@ void StoryFeature::Install() {
     NORVANE_LINK_PANEL(DialogueStoryPanel);
     Engine::ComponentTypes::Add<SPDialogSelectionItem>(SPDialogSelectionItem::kTypeName);
     Engine::ComponentTypes::Add<SDDSelectionItem>(SDDSelectionItem::kTypeName);
+    Engine::ComponentTypes::Add<StandingPicDialogEndingRewardView>(StandingPicDialogEndingRewardView::kTypeName);
     NORVANE_LINK_PANEL(StandingPicDialogPanel);
     NORVANE_LINK_PANEL(SayWordsPanel);
     InstallGuideSteps();
+    InstallMainScreen();
 }
 
 }  // namespace Norvane

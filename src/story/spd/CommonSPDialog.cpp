@@ -5,7 +5,6 @@
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PFinishSPDialogs.h"
-#include "protocol/SprotoType/PGetMainSpId.h"
 
 namespace Norvane {
 
@@ -23,17 +22,9 @@ void CommonSPDialog::RequestFinishSPDialogs(CommonProxy& /*proxy*/, int id, cons
     NetSender::Send<Protocol::PFinishSPDialogs>(req, std::move(callback));
 }
 
-void CommonSPDialog::RequestGetMainSpId(CommonProxy& /*proxy*/, RpcRspHandler callback) {
-    NetSender::Send<Protocol::PGetMainSpId>(std::make_shared<SprotoType::PGetMainSpId::request>(), std::move(callback));
-}
-
 void CommonSPDialog::RequestFinishSPDialogs(int id, const std::string& data, const std::vector<int>& rewards,
                                             int bg_id, const std::string& fashion, RpcRspHandler callback) {
     if (CommonProxy* common = Common()) RequestFinishSPDialogs(*common, id, data, rewards, bg_id, fashion, std::move(callback));
-}
-
-void CommonSPDialog::RequestGetMainSpId(RpcRspHandler callback) {
-    if (CommonProxy* common = Common()) RequestGetMainSpId(*common, std::move(callback));
 }
 
 }  // namespace Norvane

@@ -1,6 +1,6 @@
 // Choices: which links get buttons, what a choice records, timed replacements of a button, the
-// mask of the first second, choices that go straight on, the simulated click, replays, and a
-// node that offers more choices than the screen has buttons.
+// mask of the first second, choices that go straight on, the simulated click, replays, a node
+// that offers more choices than the screen has buttons; the ending's reward list.
 #include "story/spd/SPDialogPlayerTestSupport.h"
 
 #include "core/events/GameSystemEvents.h"
@@ -8,7 +8,11 @@
 #include "engine/Finder.h"
 #include "engine/media/Animator.h"
 #include "protocol/SprotoType/SPDialogData.h"
+#include "engine/Instantiate.h"
+#include "engine/Transform.h"
+#include "mail/MailHooks.h"
 #include "story/spd/SDDSelectionItem.h"
+#include "story/spd/StandingPicDialogEndingRewardView.h"
 #include "story/spd/SPDialogSelectionItem.h"
 
 namespace Norvane {
@@ -244,6 +248,50 @@ TEST_F(SPDialogSelectionItemTest, DisablingTheItemStopsItsFadeWhereItIs) {
     world.Step(1.0);
     EXPECT_FLOAT_EQ(item->canvasGroup->alpha(), alpha);
     EXPECT_EQ(item->index, 0);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+namespace Norvane {
+namespace {
+
+class StandingPicDialogEndingRewardViewTest : public testkit::WorldTest {};
+
+TEST_F(StandingPicDialogEndingRewardViewTest, ARowPerItemFilledAsABagCellAndTheMaskHidesTheView) {
+    StoryFeature::Install();
+    testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Blueprints/UI/RewardTrial.json",
+                       R"({"name": "rewards", "components": [{"type": "StandingPicDialogEndingRewardView"}],
+                           "children": [{"name": "mask", "components": [{"type": "Button"}]},
+                                        {"name": "rewardContent", "children": [{"name": "old"}]},
+                                        {"name": "bagItem", "active": false}]})");
+    Engine::GameObject* go = Engine::Instantiate("Blueprints/UI/RewardTrial");
+    ASSERT_NE(go, nullptr);
+    auto* view = go->GetComponent<StandingPicDialogEndingRewardView>();
+    ASSERT_NE(view, nullptr);
+    std::vector<int> filled;
+    MailHooks::Instance().showItemCell = [&](Engine::GameObject* cell, const SprotoType::ItemData& item, bool detail,
+                                             bool fromBag) {
+        EXPECT_TRUE(cell->activeSelf());
+        EXPECT_FALSE(detail);
+        EXPECT_FALSE(fromBag);
+        filled.push_back(item.item_id());
+    };
+    std::vector<std::shared_ptr<SprotoType::ItemData>> items;
+    for (int id : {7, 9}) {
+        auto item = std::make_shared<SprotoType::ItemData>();
+        item->set_item_id(id);
+        items.push_back(item);
+    }
+    view->InitUI(items);
+    world.StepFrames(1);
+    EXPECT_EQ(filled, (std::vector<int>{7, 9}));
+    EXPECT_EQ(view->rewardContent->childCount(), 2u);  // the old row is gone
+    view->InitUI({});
+    world.StepFrames(1);
+    EXPECT_EQ(view->rewardContent->childCount(), 0u);
+    ASSERT_TRUE(world.Press(view->mask->gameObject()));
+    EXPECT_FALSE(go->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "story/spd/StandingPicDialogEndingRewardView.h"
+
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Properties.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "mail/MailHooks.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+void StandingPicDialogEndingRewardView::VisitProperties(Engine::PropertyVisitor& visitor) {
+    visitor.Field("mask", maskPath_);
+    visitor.Field("rewardContent", contentPath_);
+    visitor.Field("bagItem", itemPath_);
+}
+
+void StandingPicDialogEndingRewardView::Awake() {
+    UIElement::Awake();
+    Engine::GameObject* root = gameObject();
+    mask = Engine::Find<Engine::Button>(root, maskPath_);
+    rewardContent = Engine::Find<Engine::Transform>(root, contentPath_);
+    bagItem = Engine::Find<Engine::GameObject>(root, itemPath_);
+}
+
+void StandingPicDialogEndingRewardView::InitUI(const std::vector<std::shared_ptr<SprotoType::ItemData>>& infos) {
+    Engine::Transform* content = rewardContent.Get();
+    Engine::GameObject* row = bagItem.Get();
+    if (content) UGUIHelper::ClearChilds(content);
+    if (content && row) {
+        for (const auto& item : infos) {
+            if (!item) continue;
+            Engine::GameObject* clone = Engine::Instantiate(*row, content->gameObject());
+            clone->SetActive(true);
+            // The bag's cell: its picture, rarity frame, character plate and count.
+            MailHooks::ShowItemCell(clone, *item, false, false);
+        }
+    }
+    Engine::Ref<StandingPicDialogEndingRewardView> self(this);
+    UGUIHelper::AddOnClickEvent(mask.Get(), this, [self] {
+        if (StandingPicDialogEndingRewardView* view = self.Get()) view->gameObject()->SetActive(false);
+    });
+}
+
+void StandingPicDialogEndingRewardView::Clear() {
+    mask = nullptr;
+    rewardContent = nullptr;
+    bagItem = nullptr;
+}
+
+}  // namespace Norvane
