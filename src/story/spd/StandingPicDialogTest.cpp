@@ -6,6 +6,7 @@
 #include "core/events/QEventSystem.h"
 #include "protocol/SprotoType/SPDialogData.h"
 #include "story/spd/StandingPicDialog.h"
+#include "ui/audio/AudioType.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "story/spd/SPDialogHooks.h"
@@ -178,12 +179,17 @@ TEST_F(StandingPicDialogTest, EndingsSaveTheDialogueExceptInsideAnArticleWhichPl
         ASSERT_NE(Play(c.id), nullptr);
         std::vector<int> branches;
         SPDialogHooks::Instance().showArticleBranch = [&](int i) { branches.push_back(i); };
-        PlayThrough();
+        world.Step(1.5);
+        Tap();
+        world.StepUntil([&] { return Panel()->isShowComplete && !Panel()->typingRoutine(); }, 2);
+        Tap();  // the last line: the ending
+        EXPECT_EQ(AudioManager::Instance()->IsPlaying(AudioType::Sfx), !c.saved) << c.type;  // 4511
+        world.Step(1.5);
+        EXPECT_EQ(Panel(), nullptr) << c.type;
         EXPECT_EQ(Spd()->SPDialogIsComplete(c.id), c.saved) << c.type;
         EXPECT_EQ(branches, c.saved ? std::vector<int>{} : std::vector<int>{3}) << c.type;
         EXPECT_EQ(LogCount("结局:3"), c.id == 20 ? 1 : 2);
     }
-    EXPECT_EQ(LogCount("Sound/2/end"), 0);  // the ending sound exists
 }
 
 TEST_F(StandingPicDialogTest, ALinkWithAnEndingAndABlockEnds) {
