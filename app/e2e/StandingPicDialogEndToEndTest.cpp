@@ -15,6 +15,7 @@
 #include "story/spd/StandingPicDialogPanel.h"
 #include "core/services/ProxyManager.h"
 #include "testkit/TempDir.h"
+#include "ui/dialogs/MsgBoxInfo.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
 
@@ -70,6 +71,7 @@ TEST(StandingPicDialogEndToEndTest, AGuidesDialogueStepPlaysTheSampleDialogueToI
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PFinishSPDialogs>(), 0u);
 
     // The ending: the report, the reward box of the server's two items, the guide goes on.
+    PopWndManager::Instance()->PausePop(true);
     e2e.Run("click contentBtn");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PFinishAction>() == 1; }, 5)) << e2e.Transcript();
     auto report = e2e.server().LastRequest<SprotoType::PFinishSPDialogs>();
@@ -86,14 +88,18 @@ TEST(StandingPicDialogEndToEndTest, AGuidesDialogueStepPlaysTheSampleDialogueToI
     ASSERT_TRUE(finished);
     EXPECT_EQ(finished->gid(), kGroup);
     EXPECT_EQ(finished->action_id(), kAction);
-    e2e.Step(1);
+    ASSERT_TRUE(e2e.StepUntil([] { return !PopWndManager::Instance()->waiting().empty(); }, 5));
+    std::size_t rewards = 0;
+    for (const PopWndParam& p : PopWndManager::Instance()->waiting())
+        if (auto data = std::dynamic_pointer_cast<RewardPanelData>(p.uiPanelData))
+            if (p.wndName == "RewardPanel") rewards = data->info.mItems.size();
+    EXPECT_EQ(rewards, 2u);
+    PopWndManager::Instance()->PausePop(false);
+    out = e2e.Run("step 2");
+    EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("awards/0/content/name \"钻石\""), std::string::npos) << out;
+    EXPECT_NE(out.find("awards/1/content/name \"金币\""), std::string::npos) << out;
     EXPECT_FALSE(GuidePanel::IsGuiding());
-    // The reward box with the two items: shown once the items feature is there, else its open is
-    // refused (the queue's log names it).
-    bool rewardBox = UIMgr::GetPanel("RewardPanel") != nullptr;
-    for (const auto& entry : e2e.world().Logs())
-        rewardBox |= entry.text.find("RewardPanel: no template and no panel class") != std::string::npos;
-    EXPECT_TRUE(rewardBox) << e2e.Transcript();
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "protocol/SprotoType/SPDialogData.h"
 #include "engine/Instantiate.h"
 #include "engine/Transform.h"
-#include "mail/MailHooks.h"
+#include "items/ItemsFeature.h"
+#include "items/store/BagPanelBagItem.h"
 #include "story/spd/SDDSelectionItem.h"
 #include "story/spd/StandingPicDialogEndingRewardView.h"
 #include "story/spd/SPDialogSelectionItem.h"
@@ -259,24 +260,17 @@ namespace {
 class StandingPicDialogEndingRewardViewTest : public testkit::WorldTest {};
 
 TEST_F(StandingPicDialogEndingRewardViewTest, ARowPerItemFilledAsABagCellAndTheMaskHidesTheView) {
+    ItemsFeature::Install();
     StoryFeature::Install();
     testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Blueprints/UI/RewardTrial.json",
                        R"({"name": "rewards", "components": [{"type": "StandingPicDialogEndingRewardView"}],
                            "children": [{"name": "mask", "components": [{"type": "Button"}]},
                                         {"name": "rewardContent", "children": [{"name": "old"}]},
-                                        {"name": "bagItem", "active": false}]})");
+                                        {"name": "bagItem", "active": false, "components": [{"type": "BagPanelBagItem"}]}]})");
     Engine::GameObject* go = Engine::Instantiate("Blueprints/UI/RewardTrial");
     ASSERT_NE(go, nullptr);
     auto* view = go->GetComponent<StandingPicDialogEndingRewardView>();
     ASSERT_NE(view, nullptr);
-    std::vector<int> filled;
-    MailHooks::Instance().showItemCell = [&](Engine::GameObject* cell, const SprotoType::ItemData& item, bool detail,
-                                             bool fromBag) {
-        EXPECT_TRUE(cell->activeSelf());
-        EXPECT_FALSE(detail);
-        EXPECT_FALSE(fromBag);
-        filled.push_back(item.item_id());
-    };
     std::vector<std::shared_ptr<SprotoType::ItemData>> items;
     for (int id : {7, 9}) {
         auto item = std::make_shared<SprotoType::ItemData>();
@@ -285,8 +279,18 @@ TEST_F(StandingPicDialogEndingRewardViewTest, ARowPerItemFilledAsABagCellAndTheM
     }
     view->InitUI(items);
     world.StepFrames(1);
+    ASSERT_EQ(view->rewardContent->childCount(), 2u);  // the old row is gone
+    std::vector<int> filled;
+    for (std::size_t i = 0; i < 2; ++i) {
+        Engine::GameObject* row = view->rewardContent->GetChild(i)->gameObject();
+        EXPECT_TRUE(row->activeSelf());
+        auto* cell = row->GetComponent<BagPanelBagItem>();
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->itemInfo(), nullptr);
+        filled.push_back(cell->itemInfo()->item_id());
+        EXPECT_FALSE(cell->fromBag());
+    }
     EXPECT_EQ(filled, (std::vector<int>{7, 9}));
-    EXPECT_EQ(view->rewardContent->childCount(), 2u);  // the old row is gone
     view->InitUI({});
     world.StepFrames(1);
     EXPECT_EQ(view->rewardContent->childCount(), 0u);

@@ -6,7 +6,7 @@
 #include "engine/Properties.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "mail/MailHooks.h"
+#include "items/store/BagPanelBagItem.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -23,20 +23,19 @@ void StandingPicDialogEndingRewardView::Awake() {
     Engine::GameObject* root = gameObject();
     mask = Engine::Find<Engine::Button>(root, maskPath_);
     rewardContent = Engine::Find<Engine::Transform>(root, contentPath_);
-    bagItem = Engine::Find<Engine::GameObject>(root, itemPath_);
+    bagItem = Engine::Find<BagPanelBagItem>(root, itemPath_);
 }
 
 void StandingPicDialogEndingRewardView::InitUI(const std::vector<std::shared_ptr<SprotoType::ItemData>>& infos) {
     Engine::Transform* content = rewardContent.Get();
-    Engine::GameObject* row = bagItem.Get();
+    BagPanelBagItem* row = bagItem.Get();
     if (content) UGUIHelper::ClearChilds(content);
     if (content && row) {
         for (const auto& item : infos) {
             if (!item) continue;
-            Engine::GameObject* clone = Engine::Instantiate(*row, content->gameObject());
+            Engine::GameObject* clone = Engine::Instantiate(*row->gameObject(), content->gameObject());
             clone->SetActive(true);
-            // The bag's cell: its picture, rarity frame, character plate and count.
-            MailHooks::ShowItemCell(clone, *item, false, false);
+            if (auto* cell = clone->GetComponent<BagPanelBagItem>()) cell->InitUI(item, false, false);
         }
     }
     Engine::Ref<StandingPicDialogEndingRewardView> self(this);
