@@ -164,7 +164,10 @@ TEST_F(StandingPicDialogTest, ARefusedReportChangesNothingAndAnAcceptedOneQueues
         EXPECT_EQ(calls, result ? 0 : 1) << result;
         bool rewardQueued = false;
         for (const PopWndParam& w : PopWndManager::Instance()->waiting()) rewardQueued |= w.wndName == "RewardPanel";
-        EXPECT_EQ(rewardQueued || LogCount("RewardPanel: no template and no panel class") > 0, result == 0) << result;
+        // The box is queued, or already shown (and perhaps gone again with nothing in it to show).
+        const bool rewardAsked = rewardQueued || LogCount("On Show RewardPanel") > 0 ||
+                                 LogCount("RewardPanel: no template and no panel class") > 0;
+        EXPECT_EQ(rewardAsked, result == 0) << result << "\n" << LogText();
     }
 }
 
