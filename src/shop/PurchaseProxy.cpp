@@ -289,7 +289,7 @@ void PurchaseProxy::WatchChannel(const std::string& tranId) {
     std::weak_ptr<bool> alive = alive_;
     Engine::Delay(kChannelAnswerSeconds, [alive] {
         if (!alive.lock()) return;
-        if (auto* self = ProxyManager::GetProxy<PurchaseProxy>()) {
+        if (ProxyManager::GetProxy<PurchaseProxy>() != nullptr) {
             // The order stays the bridge's last: a late failure report still drops it.
             Engine::Log::Warn("PurchaseProxy: the payment channel has not answered in {} s", kChannelAnswerSeconds);
             MessageBox::Show(std::string(), DocModel::Instance().GetDocContentById(kDocPaymentFailed) + DetailLine(kNoAnswer));
