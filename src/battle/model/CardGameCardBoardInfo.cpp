@@ -4,6 +4,8 @@
 #include "battle/model/CardGameCardHelper.h"
 #include "engine/Log.h"
 
+#include <fmt/format.h>
+
 namespace Norvane {
 namespace {
 
@@ -56,6 +58,16 @@ bool CardGameCardBoardInfo::EmptyIfUsedUp() {
     board_type = kNone;
     board_state = kEmpty;
     return true;
+}
+
+std::string CardGameCardBoardInfo::ToJson() const {
+    std::string out = fmt::format("{{\n  \"boardId\": {},\n  \"cardId\": {},\n  \"board_state\": {},\n  \"board_type\": {},\n  \"missionId\": {}",
+                                  boardId, cardId_, board_state, board_type, missionId);
+    if (fightingInfo_) {
+        const auto& v = fightingInfo_->fightingData;
+        out += fmt::format(",\n  \"fightingInfo\": {{\n    \"fightingData\": [{}, {}, {}, {}]\n  }}", v[0], v[1], v[2], v[3]);
+    }
+    return out + "\n}";
 }
 
 }  // namespace Norvane

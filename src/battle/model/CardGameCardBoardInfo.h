@@ -11,6 +11,7 @@
 #include "battle/model/CardGameFightInfo.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Norvane {
@@ -53,6 +54,9 @@ public:
     // A used-up card (a side below 1) leaves its cell, which is empty again. What a cell view
     // does whenever it draws a cell that holds a card; true when the cell was emptied.
     bool EmptyIfUsedUp();
+
+    // The record as indented JSON, for the log (the side values only when it has some).
+    std::string ToJson() const;
 
 private:
     int cardId_ = 0;
