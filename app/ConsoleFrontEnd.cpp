@@ -37,6 +37,8 @@ namespace {
 // Longest stretch of game time one `step` may run, and most frames a gesture may take.
 constexpr double kMaxStepSeconds = 3600;
 constexpr int kMaxInputFrames = 600;
+// Frames a drag moves the finger over.
+constexpr int kDragFrames = 10;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -171,6 +173,7 @@ std::string ConsoleFrontEnd::Help() const {
         "commands:\n"
         "  click PATH        tap the object at PATH\n"
         "  type PATH TEXT    type TEXT into the text box at PATH\n"
+        "  drag PATH PATH    drag the object at the first PATH onto the second\n"
         "  step SECONDS      run the game for SECONDS\n"
         "  screens           list the open screens\n"
         "  show              show the top screen\n";
@@ -229,6 +232,14 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
             return true;
         }
         Type(path, rest);
+    } else if (cmd == "drag") {
+        std::string_view from = NextWord(rest);
+        std::string_view to = NextWord(rest);
+        if (from.empty() || to.empty() || !rest.empty()) {
+            out_ << "error: drag needs two PATHs\n";
+            return true;
+        }
+        Drag(from, to);
     } else if (cmd == "developer" && developer_) {
         Norvane::DevtoolsFeature::OpenDemoMenu();
         RunInputFrames();
@@ -398,6 +409,35 @@ void ConsoleFrontEnd::Type(std::string_view path, std::string_view text) {
     Engine::Input::TypeText(text);
     RunInputFrames();
     if (Engine::InputField* still = ref.Get()) still->DeactivateInputField();
+}
+
+bool ConsoleFrontEnd::CentreOf(std::string_view path, Engine::Vector2& point) {
+    Engine::GameObject* go = Find(path);
+    if (!go) {
+        out_ << "error: nothing at '" << path << "'\n";
+        return false;
+    }
+    if (!go->activeInHierarchy()) {
+        out_ << "error: '" << path << "' is not shown\n";
+        return false;
+    }
+    auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform());
+    if (!rect) {
+        out_ << "error: '" << path << "' has no place on the screen\n";
+        return false;
+    }
+    Engine::Canvas* canvas = Engine::Canvas::Of(go);
+    if (canvas) canvas->rootCanvas()->FitToScreen();
+    point = Engine::RectTransformUtility::CenterOnScreen(*rect, canvas ? canvas->eventCamera() : nullptr);
+    return true;
+}
+
+void ConsoleFrontEnd::Drag(std::string_view from, std::string_view to) {
+    Engine::Vector2 start, end;
+    if (!CentreOf(from, start) || !CentreOf(to, end)) return;
+    Engine::Input::Attach(runtime_);
+    Engine::Input::Drag(start, end, kDragFrames);
+    RunInputFrames();
 }
 
 void ConsoleFrontEnd::WaitForFrame(double next) {

@@ -13,6 +13,8 @@
 //                     gets the tap) and runs the frames of the tap
 //   type PATH TEXT    focuses the text box, types TEXT as keystrokes (appended, filtered by the
 //                     box's content type and limit) and ends the editing
+//   drag PATH PATH    presses the centre of the first object, moves the finger to the centre of
+//                     the second over a few frames and lets go there (drag and drop)
 //   step SECONDS      runs frames for that many seconds of the runtime's clock
 //   screens           lists the open screens, top first, shown or hidden
 //   show              shows the top screen again
@@ -24,6 +26,8 @@
 // A PATH starts at a root of a scene ("UIRoot/Level1/LoginPanel/guestBtn"); a path that names
 // nothing there is looked up below the top screen ("guestBtn"). Game time only moves in `step`
 // and in the frames a click or a typed text needs.
+#include "engine/Math.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -75,6 +79,9 @@ public:
 private:
     void Click(std::string_view path);
     void Type(std::string_view path, std::string_view text);
+    void Drag(std::string_view from, std::string_view to);
+    // The screen point of the centre of a shown object with a rectangle; false (said) otherwise.
+    bool CentreOf(std::string_view path, Engine::Vector2& point);
     void Step(double seconds);
     // Runs frames until the scripted input has played out (bounded).
     void RunInputFrames();

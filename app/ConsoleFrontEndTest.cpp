@@ -11,6 +11,8 @@
 #include "engine/ui/UiTestFixture.h"
 #include "testkit/WorldTest.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/widgets/Dragable.h"
+#include "ui/widgets/Dropable.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@ using Norvane::UIMgr;
 int g_okClicks = 0;
 int g_laterClicks = 0;
 int g_hiddenClicks = 0;
+std::vector<std::string> g_drops;  // "dropped:target" for every end of a drag of the token
 
 class ConsolePopupPanel : public Norvane::UIPanel {
 protected:
@@ -64,6 +67,17 @@ protected:
         later->onClick.AddListener([] { ++g_laterClicks; });
         auto* off = uitest::MakeRect("off", root, 400, 300, 200, 80)->AddComponent<Engine::Button>();
         off->SetInteractable(false);
+
+        // A token to drag and a slot that takes it.
+        auto* token = uitest::MakeImage("token", root, 100, 150, 80, 80)->gameObject()->AddComponent<Norvane::Dragable>();
+        token->InitData(nullptr, [](Norvane::Dragable*) { return true; },
+                        [](bool dropped, Norvane::Dragable*, Norvane::Dropable* target) {
+                            g_drops.push_back(std::string(dropped ? "dropped:" : "back:") +
+                                              (target ? target->gameObject()->name() : ""));
+                            return dropped;
+                        },
+                        nullptr);
+        uitest::MakeImage("slot", root, 500, 130, 120, 120)->gameObject()->AddComponent<Norvane::Dropable>();
     }
 };
 
@@ -71,6 +85,7 @@ class ConsoleFrontEndTest : public testkit::WorldTest {
 protected:
     void SetUp() override {
         g_okClicks = g_laterClicks = g_hiddenClicks = 0;
+        g_drops.clear();
         Engine::Screen::SetResolution(750, 1334);
         UIMgr::OpenPanel<ConsoleFormPanel>(UILevel::Level1);
         world.StepFrames(2);
@@ -149,6 +164,29 @@ TEST_F(ConsoleFrontEndTest, ClicksWhatATapCannotReachAndExplainsWhatItCannotDo) 
         EXPECT_EQ(g_hiddenClicks, c.hidden);
     }
     EXPECT_TRUE(Has(Run("help\n"), "step SECONDS"));
+}
+
+TEST_F(ConsoleFrontEndTest, DragDropsOneObjectOnAnotherAndExplainsWhatItCannotDo) {
+    struct Case {
+        std::string command;
+        const char* expect;                // a part of the answer ("" for none)
+        std::vector<std::string> drops;    // the token's drags ended so far
+    } cases[] = {
+        {"drag " + formPath + "/token " + formPath + "/slot", "", {"dropped:slot"}},
+        {"drag token title", "", {"dropped:slot", "back:"}},  // below the top screen; no target there
+        {"drag", "drag needs two PATHs", {"dropped:slot", "back:"}},
+        {"drag token", "drag needs two PATHs", {"dropped:slot", "back:"}},
+        {"drag token slot more", "drag needs two PATHs", {"dropped:slot", "back:"}},
+        {"drag token nothing", "error: nothing at 'nothing'", {"dropped:slot", "back:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string out = Run(c.command + "\n");
+        if (*c.expect) EXPECT_TRUE(Has(out, c.expect)) << out;
+        else EXPECT_FALSE(Has(out, "error")) << out;
+        EXPECT_EQ(g_drops, c.drops);
+    }
+    EXPECT_TRUE(Has(Run("help\n"), "drag PATH PATH"));
 }
 
 TEST_F(ConsoleFrontEndTest, StepRunsGameTimeAndRefusesBadAmounts) {

@@ -1,14 +1,18 @@
 // The local server's side of the card battle: the whole state fetched after login and at every
 // entry into the feature, deck saves kept in the state, and the outcome reports, task claims and
 // purchases of plays answered as accepted; the Cognize and Memory reports are judged passed
-// (status 1) and answer the sample rewards.
+// (status 1) and answer the sample rewards, so does a won Dreamland report. A won healing heals
+// the stage's card: the state's card record turns to status 1 and the card list is pushed
+// (PUpdateDeepHypnosisData) after the reply.
 //
 // Data: Battle/state.json (the DeepHypnosisData at the start: cards healed and still infected,
 // the decks, tasks, the plays of each mode, the stages), Battle/rewards.json (the ItemData the
-// Cognize and Memory reports answer).
+// Cognize, Memory and Dreamland reports answer), Battle/healing.json (the card each healing stage
+// heals: [{"mission_id": 101, "card_id": 1106}, ...]).
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
+#include "protocol/SprotoType/DHCardData.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PCardPurification.h"
@@ -19,13 +23,61 @@
 #include "protocol/SprotoType/PGetDeepHypnosisData.h"
 #include "protocol/SprotoType/PGetTaskRewards.h"
 #include "protocol/SprotoType/PSaveCardGroup.h"
+#include "protocol/SprotoType/PUpdateDeepHypnosisData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
 
 namespace {
 
 struct BattleState {
     std::shared_ptr<SprotoType::DeepHypnosisData> state;
     sproto::RecordList<SprotoType::ItemData> rewards;
+    std::map<int, int> healedCard;  // healing stage -> the card it heals
 };
+
+// Reads the cards of the healing stages; false (with the reason) when the text is not such a list.
+bool ReadHealing(const std::string& text, std::map<int, int>& out, std::string& error) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        error = "not a list of {\"mission_id\", \"card_id\"}";
+        return false;
+    }
+    for (const auto& stage : doc) {
+        const auto mission = stage.is_object() ? stage.find("mission_id") : doc.end();
+        const auto card = stage.is_object() ? stage.find("card_id") : doc.end();
+        if (!stage.is_object() || mission == stage.end() || card == stage.end() || !mission->is_number_integer() ||
+            !card->is_number_integer()) {
+            error = "a stage is not {\"mission_id\": integer, \"card_id\": integer}: " + stage.dump();
+            return false;
+        }
+        out[mission->get<int>()] = card->get<int>();
+    }
+    return true;
+}
+
+// Marks the card healed in the state's card list (added when the list does not hold it);
+// returns the list.
+sproto::RecordList<SprotoType::DHCardData> Heal(SprotoType::DeepHypnosisData& state, int cardId) {
+    using namespace SprotoType;
+    auto cards = state.card_data() ? state.card_data() : std::make_shared<std::vector<std::shared_ptr<DHCardData>>>();
+    bool found = false;
+    for (const auto& card : *cards)
+        if (card && card->id() == cardId) {
+            card->set_status(1);
+            found = true;
+        }
+    if (!found) {
+        auto card = std::make_shared<DHCardData>();
+        card->set_id(cardId);
+        card->set_status(1);
+        cards->push_back(card);
+    }
+    state.set_card_data(cards);
+    return cards;
+}
 
 sproto::List<std::int32_t> CopyOf(const sproto::List<std::int32_t>& ids) {
     return std::make_shared<std::vector<std::int32_t>>(ids ? *ids : std::vector<std::int32_t>{});
@@ -62,6 +114,9 @@ NORVANE_SERVER_MODULE(Battle, setup) {
     BattleState& battle = setup.state().Get<BattleState>();
     battle.state = setup.LoadRecord<DeepHypnosisData>("Battle/state.json");
     battle.rewards = setup.LoadList<ItemData>("Battle/rewards.json");
+    std::string error;
+    if (!ReadHealing(setup.LoadText("Battle/healing.json"), battle.healedCard, error))
+        setup.Fail("Battle/healing.json: " + error);
 
     setup.Handle<PGetDeepHypnosisData>([](const PGetDeepHypnosisData::request&, LocalServerCall& call) {
         PGetDeepHypnosisData::response rsp;
@@ -75,9 +130,18 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         rsp.set_result(0);
         return rsp;
     });
-    setup.Handle<PCardPurification>([](const PCardPurification::request&, LocalServerCall&) {
+    setup.Handle<PCardPurification>([](const PCardPurification::request& req, LocalServerCall& call) {
         PCardPurification::response rsp;
         rsp.set_result(0);
+        BattleState& battle = call.state().Get<BattleState>();
+        const auto healed = battle.healedCard.find(req.mission_id());
+        if (req.result() == 1 && healed != battle.healedCard.end()) {
+            PUpdateDeepHypnosisData::request changed;
+            auto part = std::make_shared<DeepHypnosisData>();
+            part->set_card_data(Heal(*battle.state, healed->second));
+            changed.set_data(part);
+            call.Push<PUpdateDeepHypnosisData>(changed);
+        }
         return rsp;
     });
     setup.Handle<PGetTaskRewards>([](const PGetTaskRewards::request&, LocalServerCall&) {
@@ -99,9 +163,10 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         rsp.set_items(call.state().Get<BattleState>().rewards);
         return rsp;
     });
-    setup.Handle<PDHDreamGame>([](const PDHDreamGame::request&, LocalServerCall&) {
+    setup.Handle<PDHDreamGame>([](const PDHDreamGame::request& req, LocalServerCall& call) {
         PDHDreamGame::response rsp;
         rsp.set_result(0);
+        if (req.result() == 1) rsp.set_items(call.state().Get<BattleState>().rewards);
         return rsp;
     });
     setup.Handle<PDHBuyGameNum>([](const PDHBuyGameNum::request&, LocalServerCall& call) {
