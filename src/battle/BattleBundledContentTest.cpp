@@ -7,7 +7,14 @@
 #include "battle/data/MissionModel.h"
 #include "battle/data/MissionType.h"
 #include "battle/data/RandomDeckCardModel.h"
+#include "battle/BattleFeature.h"
 #include "battle/model/CardGameSimulator.h"
+#include "battle/views/CardGameCard.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
+#include "tables/TexIconModel.h"
 #include "core/util/StringHelper.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -86,6 +93,53 @@ TEST_F(BattleBundledContentTest, EverySampleStagePlaysToItsEnd) {
             CardGameSimulator::Play(stage.type, {first + 1, first + 2, first + 3, first + 4, first + 5}, enemy, options);
         EXPECT_TRUE(outcome.finished) << stage.id << ": " << outcome.error;
     }
+}
+
+TEST_F(BattleBundledContentTest, TheShippedTemplatesHoldEveryPartTheViewsAndScreensName) {
+    BattleFeature::Install();
+    // Each template with the parts its view or screen finds by path (none may be made).
+    const std::vector<std::pair<const char*, std::vector<std::string>>> templates = {
+        {"Prefabs/UI/Cards/Cards_Game",
+         {"card0", "card1", "card2", "now", "people", "bloom", "redEffect2D", "redEffect", "number", "number/up/upnum",
+          "number/up/uplock", "number/right/rightnum", "number/right/rightlock", "number/down/downnum",
+          "number/down/downlock", "number/left/leftnum", "number/left/leftlock", "use", "redPoint"}},
+        {"Prefabs/UI/Cards/CardGameChessBoard", {"board0", "board4", "board8", "board4/frame", "board4/cardroot", "board4/ban"}},
+        {"Blueprints/UI/CardGameBattlePanel",
+         {"bg", "topRoot", "topRoot/backBtn", "helpBtn", "chessboardroot", "enemycardbg", "enemycardbg/enemycardroot",
+          "enemyNumbg", "enemyNumbg/enemyNum", "enemyTalk/toyTalkDesc", "enemyTalk/img", "chrLoopListView/Viewport/Content",
+          "chrLoopListView/CardGameFightingCardItem/cardRoot", "chrLoopListView/CardGameFightingCardItem/emptytips",
+          "dragRoot", "playeranchor/playerTalk/toyTalkDesc", "healingInfoRoot", "fightingInfoRoot/fightingRight/rewardcardroot",
+          "fightingInfoRoot/fightingRight/rewardcount", "fightingInfoRoot/fightingLeft/handcount"}},
+        {"Blueprints/UI/CardGameCombatSettlementPanel",
+         {"title", "titlebg", "panel", "cardroot", "rewardscount", "rewardroot/RewardItem0/itemNum",
+          "rewardroot/RewardItem3/choose", "noRewardTips", "closeBtn"}},
+        {"Blueprints/UI/CardGameCardInfoPanel", {"cardroot", "desc", "jumpBtn", "closeBtn"}},
+    };
+    for (const auto& [path, parts] : templates) {
+        SCOPED_TRACE(path);
+        auto tpl = Engine::Resources::LoadTemplate(path);
+        ASSERT_TRUE(tpl);
+        Engine::GameObject* go = Engine::Instantiate(*tpl);
+        ASSERT_NE(go, nullptr);
+        for (const std::string& part : parts) EXPECT_NE(Engine::FindChild(go, part), nullptr) << part;
+        Engine::Destroy(go);
+    }
+    auto card = Engine::Resources::LoadTemplate("Prefabs/UI/Cards/Cards_Game");
+    Engine::GameObject* view = Engine::Instantiate(*card);
+    EXPECT_NE(view->GetComponent<CardGameCard>(), nullptr);
+
+    // Every effect the views show, and every card's face picture.
+    for (const char* effect : CardGameCard::kRarityGlows) EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/Effects/") + effect)) << effect;
+    for (const char* effect : CardGameCard::kSideEffects) EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/Effects/") + effect)) << effect;
+    for (const char* effect : {"Effect_RedToBlue", "Effect_BlueToRed", "Effect_HypnosisFrame", "Effect_RedTopBroken",
+                               "Effect_CardGame_Win01", "Effect_CardGame_Win02", "Effect_CardGame_Lose", "Effect_CardGame_RunOut"})
+        EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/Effects/") + effect)) << effect;
+    for (const Cards& row : CardsModel::Instance().GetTable()) {
+        const TexIcon* picture = TexIconModel::Instance().GetTexIconById(row.picture);
+        ASSERT_NE(picture, nullptr) << row.id;
+        EXPECT_TRUE(TexIconModel::LoadTexture("Textures/Texture/Cards/" + picture->picName)) << row.id;
+    }
+    world.StepFrames(1);
 }
 
 }  // namespace
