@@ -119,7 +119,7 @@ TEST(BattleEndToEndTest, TheSampleStateIsFetchedAndHeadlessBattlesAreReported) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(rewards, 2u);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PDHGoldGame>()->card_num(), gold->moneyCards - fought.result);
-    EXPECT_EQ(posts, 2) << "each report posts";
+    EXPECT_EQ(posts, won.result == 3 ? 3 : 2) << "each report posts, and so does the push of a card healed";
 
     // A deck of five for character 3, saved and fetched back: its badge goes out.
     bool saved = false;
