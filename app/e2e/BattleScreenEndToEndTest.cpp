@@ -1,5 +1,6 @@
 // A card battle played by hand in the running program: after a guest login against the local
-// server the battle screen is opened on the sample healing stage 101, as the stage pop-up will
+// server the main screen's card battle button fetches the battle state again; the battle screen
+// is then opened on the sample healing stage 101, as the stage pop-up will
 // open it (with the character's deck and the stage's enemy deck, the card views' pool made as
 // the feature's main screen will make it), the player drags hand cards onto cells through the
 // console and steps through the computer's turns and the fights, to the end of the battle, its
@@ -23,6 +24,7 @@
 #include "engine/Ref.h"
 #include "localserver/LocalGameServer.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
+#include "protocol/SprotoType/PGetDeepHypnosisData.h"
 #include "protocol/SprotoType/PCardPurification.h"
 #include "protocol/SprotoType/PUpdateDeepHypnosisData.h"
 #include "ui/panels/UIMgr.h"
@@ -42,6 +44,14 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     ASSERT_NE(proxy, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return proxy->GetCardGameInfo() != nullptr; }, 5));
     ASSERT_EQ(proxy->GetCardState(1106), 0) << "the card stage 101 heals is infected";
+    ASSERT_EQ(e2e.server().CountOf<SprotoType::PGetDeepHypnosisData>(), 1u) << "fetched once at login";
+
+    // The main screen's card battle button fetches the whole state again before it goes on to
+    // the feature's main screen; that screen and its stage list are not built yet, so the main
+    // screen stays and the battle is opened below as the stage pop-up will open it.
+    std::string out = e2e.Run("step 1\nclick clean\nstep 1.5\nscreens");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetDeepHypnosisData>(), 2u) << out;
+    EXPECT_NE(out.find("MainPanel (screen, shown)"), std::string::npos) << out;
 
     // The stage pop-up's opening of the battle, with the card views' pool of the main screen.
     Norvane::CardGamePool::Init();
@@ -86,7 +96,7 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     const bool won = panel->finishedResult == Norvane::CardGameCaptureRule::kWon;
 
     // The end: the enemy's line, the report, the result screen; closing it ends the battle.
-    std::string out = e2e.Run("step 4");
+    out = e2e.Run("step 4");
     ASSERT_TRUE(e2e.StepUntil([] { return Norvane::UIMgr::GetPanel<Norvane::CardGameCombatSettlementPanel>(); }, 5));
     auto report = e2e.server().LastRequest<SprotoType::PCardPurification>();
     ASSERT_NE(report, nullptr);
@@ -100,6 +110,7 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     EXPECT_FALSE(panel) << out;
     EXPECT_EQ(out.find("CardGameBattlePanel (pop-up"), std::string::npos) << "closed\n" << out;
     EXPECT_EQ(out.find("CardGameCombatSettlementPanel (pop-up"), std::string::npos) << out;
+    EXPECT_NE(out.find("MainPanel (screen, shown)"), std::string::npos) << "back on the main screen\n" << out;
     EXPECT_EQ(healed, won ? 1 : 0);
     ASSERT_TRUE(won) << "the sample stage is won with this seed and these moves";
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PUpdateDeepHypnosisData>(), 0u) << "a push is not a request";

@@ -72,7 +72,9 @@ TEST_F(ResultScreensTest, EachOutcomeHasItsTitleEffectAndAnimation) {
         EXPECT_TRUE(Shows(screen->titleBg(), c.effect));
         EXPECT_TRUE(screen->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(c.state));
         EXPECT_EQ(screen->cardView() != nullptr, c.cardId != -1);
-        if (screen->cardView()) EXPECT_EQ(screen->cardView()->Id(), c.cardId);
+        if (screen->cardView()) {
+            EXPECT_EQ(screen->cardView()->Id(), c.cardId);
+        }
         EXPECT_EQ(screen->rewardsCountText()->text(), "X3") << "also without a card";
         EXPECT_EQ(screen->panelRect()->sizeDelta().y, 0);
         UIMgr::ClosePanel<CardGameCombatSettlementPanel>();
