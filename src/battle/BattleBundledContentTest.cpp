@@ -10,10 +10,12 @@
 #include "battle/BattleFeature.h"
 #include "battle/model/CardGameSimulator.h"
 #include "battle/views/CardGameCard.h"
+#include "chat/whisper/WhisperBubble.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "tables/TexIconModel.h"
 #include "core/util/StringHelper.h"
 #include "engine/Application.h"
@@ -124,6 +126,16 @@ TEST_F(BattleBundledContentTest, TheShippedTemplatesHoldEveryPartTheViewsAndScre
         for (const std::string& part : parts) EXPECT_NE(Engine::FindChild(go, part), nullptr) << part;
         Engine::Destroy(go);
     }
+    // The battle screen's speech bubbles wait at scale 0 for their first line.
+    auto screen = Engine::Resources::LoadTemplate("Blueprints/UI/CardGameBattlePanel");
+    Engine::GameObject* panel = Engine::Instantiate(*screen);
+    for (const char* bubble : {"enemyTalk", "playeranchor/playerTalk"}) {
+        Engine::GameObject* go = Engine::FindChild(panel, bubble);
+        ASSERT_NE(go, nullptr) << bubble;
+        EXPECT_NE(go->GetComponent<WhisperBubble>(), nullptr) << bubble;
+        EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0) << bubble;
+    }
+    Engine::Destroy(panel);
     auto card = Engine::Resources::LoadTemplate("Prefabs/UI/Cards/Cards_Game");
     Engine::GameObject* view = Engine::Instantiate(*card);
     EXPECT_NE(view->GetComponent<CardGameCard>(), nullptr);

@@ -10,6 +10,7 @@
 #include "battle/views/CardGameCardNum.h"
 #include "battle/views/CardGameChessBoard.h"
 #include "battle/views/CardGameFightingCardItem.h"
+#include "chat/whisper/WhisperBubble.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "ui/panels/PanelRegistry.h"
@@ -30,6 +31,7 @@ void BattleFeature::Install() {
     CardGameCardItem::RegisterType();
     CardGameFightingCardItem::RegisterType();
     CommonTopBarInfo::RegisterType();
+    WhisperBubble::RegisterType();  // the battle screen's speech bubbles
     NORVANE_LINK_PANEL(CardGameBattlePanel);
     NORVANE_LINK_PANEL(CardGameCombatSettlementPanel);
     NORVANE_LINK_PANEL(CardGameCardInfoPanel);

@@ -20,9 +20,10 @@
 #include "testkit/TempDir.h"
 
 #include <filesystem>
+#include <cstdio>
 #include <functional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Norvane::battletest {
@@ -138,11 +139,16 @@ protected:
     void DragOnto(Engine::GameObject* from, Engine::GameObject* to) { world.Drag(Centre(from), Centre(to), 10); }
 
     std::vector<Placement> Placements() const {
-        static const std::regex line(R"(type do: (\d+) - (-?\d+) - (-?\d+) - false)");
+        // The turn loop's line of each placement: "type do: SIDE - CELL - CARD - false".
         std::vector<Placement> out;
         for (const auto& e : world.Logs()) {
-            std::smatch m;
-            if (std::regex_search(e.text, m, line)) out.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+            const std::size_t at = e.text.find("type do: ");
+            if (at == std::string::npos) continue;
+            Placement p{};
+            char rest[8] = {};
+            if (std::sscanf(e.text.c_str() + at, "type do: %d - %d - %d - %7s", &p.side, &p.pos, &p.card, rest) == 4 &&
+                std::string_view(rest) == "false")
+                out.push_back(p);
         }
         return out;
     }

@@ -18,6 +18,7 @@
 #include "battle/views/CardGameFightingCardItem.h"
 #include "battle/views/IFightingAnimator.h"
 #include "battle/views/UObjectPool.h"
+#include "chat/whisper/WhisperBubble.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
@@ -94,11 +95,11 @@ void CardGameBattlePanel::BindParts() {
     enemycardroot = Engine::Find<Engine::Transform>(root, "enemycardroot");
     enemyNumbg = Engine::Find<Engine::GameObject>(root, "enemyNumbg");
     enemyNum = Engine::Find<Engine::Text>(root, "enemyNumbg/enemyNum");
-    enemyTalk = Engine::Find<Engine::GameObject>(root, "enemyTalk");
+    enemyTalk = Engine::Find<WhisperBubble>(root, "enemyTalk");
     chrLoopListView = Engine::Find<Engine::LoopListView>(root, "chrLoopListView");
     dragRoot_ = Engine::Find<Engine::Transform>(root, "dragRoot");
     playeranchor = Engine::Find<Engine::Transform>(root, "playeranchor");
-    playerTalk = Engine::Find<Engine::GameObject>(root, "playeranchor/playerTalk");
+    playerTalk = Engine::Find<WhisperBubble>(root, "playeranchor/playerTalk");
     healingInfoRoot = Engine::Find<Engine::GameObject>(root, "healingInfoRoot");
     fightingInfoRoot = Engine::Find<Engine::GameObject>(root, "fightingInfoRoot");
     fightingRight = Engine::Find<Engine::GameObject>(root, "fightingInfoRoot/fightingRight");
@@ -593,11 +594,9 @@ bool CardGameBattlePanel::DropCardToBoard(Dragable* dragable, CardGameCard* card
 
 // ---- speech ----
 
-void CardGameBattlePanel::Talk(Engine::GameObject* bubble, const std::string& line) {
-    // The speech bubble: the line on the bubble's text for the time it is shown.
-    if (!bubble) return;
-    bubble->SetActive(true);
-    if (Engine::Text* text = Engine::Find<Engine::Text>(bubble, "toyTalkDesc")) text->SetText(line);
+void CardGameBattlePanel::Talk(WhisperBubble* bubble, const std::string& line) {
+    // The bubble grows in, holds the line a second and shrinks away; a new line replaces it.
+    if (bubble) bubble->SetBubbleScale(1, line, kBubbleSeconds);
 }
 
 void CardGameBattlePanel::PlayerTalk(int cardId, int pos) {
@@ -730,8 +729,8 @@ Engine::LoopListView* CardGameBattlePanel::handList() const { return chrLoopList
 Engine::Text* CardGameBattlePanel::enemyNumText() const { return enemyNum.Get(); }
 Engine::Text* CardGameBattlePanel::rewardcountText() const { return rewardcount.Get(); }
 Engine::Text* CardGameBattlePanel::handcountText() const { return handcount.Get(); }
-Engine::GameObject* CardGameBattlePanel::enemyTalkObject() const { return enemyTalk.Get(); }
-Engine::GameObject* CardGameBattlePanel::playerTalkObject() const { return playerTalk.Get(); }
+WhisperBubble* CardGameBattlePanel::enemyTalkBubble() const { return enemyTalk.Get(); }
+WhisperBubble* CardGameBattlePanel::playerTalkBubble() const { return playerTalk.Get(); }
 
 NORVANE_REGISTER_PANEL(CardGameBattlePanel)
 

@@ -71,6 +71,7 @@ class CardGameFightingCardItem;
 class CardGameProxy;
 class CommonTopBarInfo;
 class Dragable;
+class WhisperBubble;
 
 class CardGameBattlePanel : public UIPanel {
 public:
@@ -159,8 +160,8 @@ public:
     Engine::Text* enemyNumText() const;
     Engine::Text* rewardcountText() const;
     Engine::Text* handcountText() const;
-    Engine::GameObject* enemyTalkObject() const;
-    Engine::GameObject* playerTalkObject() const;
+    WhisperBubble* enemyTalkBubble() const;
+    WhisperBubble* playerTalkBubble() const;
 
     void ProcessMsg(int eventId, QMsg* msg) override;
 
@@ -181,7 +182,7 @@ private:
     Engine::Routine Do(int type, int pos, int cardId, bool skip);
     Engine::Routine CheckRule(int posId);
     // Shows a line on a speech bubble (grows, stays a second, shrinks).
-    void Talk(Engine::GameObject* bubble, const std::string& line);
+    void Talk(WhisperBubble* bubble, const std::string& line);
     int CountEnemyCells() const;
     // The screen is still open (a reply's continuation checks it).
     bool IsOpen() const;
@@ -198,11 +199,11 @@ private:
     Engine::Ref<Engine::Transform> enemycardroot;
     Engine::Ref<Engine::GameObject> enemyNumbg;
     Engine::Ref<Engine::Text> enemyNum;
-    Engine::Ref<Engine::GameObject> enemyTalk;
+    Engine::Ref<WhisperBubble> enemyTalk;
     Engine::Ref<Engine::LoopListView> chrLoopListView;
     Engine::Ref<Engine::Transform> dragRoot_;
     Engine::Ref<Engine::Transform> playeranchor;
-    Engine::Ref<Engine::GameObject> playerTalk;
+    Engine::Ref<WhisperBubble> playerTalk;
     Engine::Ref<Engine::GameObject> healingInfoRoot;
     Engine::Ref<Engine::GameObject> fightingInfoRoot;
     Engine::Ref<Engine::GameObject> fightingRight;

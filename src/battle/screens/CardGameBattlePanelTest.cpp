@@ -14,12 +14,14 @@
 #include "battle/views/CardGameCardBoard.h"
 #include "battle/views/CardGameChessBoard.h"
 #include "battle/views/CardGameFightingCardItem.h"
+#include "chat/whisper/WhisperBubble.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Developer.h"
 #include "engine/Finder.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -150,8 +152,7 @@ TEST_F(CardGameBattlePanelTest, ACaptureBattleOfFiveAgainstFourEndsAfterTheNinth
     ASSERT_TRUE(result == CardGameCaptureRule::kWon || result == CardGameCaptureRule::kLost) << result;
 
     // The enemy's last line, then the report.
-    EXPECT_EQ(Engine::Find<Engine::Text>(panel->enemyTalkObject(), "toyTalkDesc")->text(),
-              result == CardGameCaptureRule::kWon ? "win 99" : "lose 99");
+    EXPECT_EQ(panel->enemyTalkBubble()->toyTalkDesc()->text(), result == CardGameCaptureRule::kWon ? "win 99" : "lose 99");
     ASSERT_TRUE(StepUntil([&] { return Settlement() != nullptr; }, 5));
     auto report = LastReport();
     ASSERT_NE(report, nullptr);
@@ -197,7 +198,17 @@ TEST_F(CardGameBattlePanelTest, ALostHealingClosesAfterTheCombatSettlement) {
     ASSERT_TRUE(Open(101, {11, 22, 11, 22, 11}, {99, 88, 77, 66}));
     ASSERT_TRUE(PlayToTheEnd());
     ASSERT_EQ(panel->finishedResult, CardGameCaptureRule::kLost);
-    EXPECT_EQ(Engine::Find<Engine::Text>(panel->enemyTalkObject(), "toyTalkDesc")->text(), "lose 99");
+    // The enemy's line in its speech bubble: grown in 0.4 s, held 1 s, shrunk away in 0.4 s.
+    WhisperBubble* bubble = panel->enemyTalkBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->toyTalkDesc()->text(), "lose 99");
+    EXPECT_LT(bubble->transform()->localScale().x, 0.2f);
+    world.Step(0.45);
+    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 1);
+    world.Step(0.9);
+    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 1);
+    world.Step(0.6);
+    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 0);
     ASSERT_TRUE(StepUntil([&] { return Settlement() != nullptr; }, 5));
     EXPECT_EQ(LastReport()->result(), 0);
     EXPECT_EQ(Settlement()->mData->result, 0);
