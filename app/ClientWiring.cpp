@@ -20,6 +20,7 @@
 #include "items/ItemsFeature.h"
 #include "mainscreen/MainscreenFeature.h"
 #include "outfits/OutfitsFeature.h"
+#include "navigation/NavigationFeature.h"
 #include "net/NetHooks.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
@@ -229,6 +230,7 @@ void ClientWiring::InstallAll() {
     PlayerFeature::Install();
     FiguresFeature::Install();
     MainscreenFeature::Install();
+    NavigationFeature::Install();
     MailFeature::Install();
     GuideFeature::Install();
     AccountFeature::Install();

@@ -1,0 +1,42 @@
+#include "navigation/BigMapSceneView.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "navigation/BackgroundDragUI.h"
+#include "navigation/MapSceneBtnView.h"
+
+namespace Norvane {
+
+void BigMapSceneView::RegisterType() {
+    if (!Engine::ComponentTypes::Has(kTypeName)) Engine::ComponentTypes::Add<BigMapSceneView>(kTypeName);
+}
+
+void BigMapSceneView::Awake() {
+    SceneUIPanel::Awake();
+    // The map lies under every screen (the big map's own screen included).
+    SetUILevel(UILevel::AlwayBottom);
+    Engine::GameObject* root = gameObject();
+    picture_ = Engine::Find<Engine::RectTransform>(root, MapPicture)->gameObject();
+    dragUI_ = picture_->GetOrAddComponent<BackgroundDragUI>();
+    if (Engine::Transform* templ = root->transform()->Find("SceneBtn"))
+        view_ = templ->gameObject()->GetComponent<MapSceneBtnView>();
+    if (!ParentCanvas) ParentCanvas = GetComponentInParent<Engine::Canvas>(true);
+    if (!ParentCamera) ParentCamera = dragUI_->mainCamera();
+    RegisterEvent(GameSystemEvents::OnBigMapWndOpen, OnEvent::Bind<&BigMapSceneView::OnBigMapWndOpen>(this));
+}
+
+MapSceneBtnView* BigMapSceneView::view() const { return view_.Get(); }
+BackgroundDragUI* BigMapSceneView::dragUI() const { return dragUI_.Get(); }
+Engine::GameObject* BigMapSceneView::mapPicture() const { return picture_.Get(); }
+
+void BigMapSceneView::OnBigMapWndOpen(int, const EventArgs&) {
+    QEventSystem::SendEvent(GameSystemEvents::OnEnterBigMap, EventArgs{this});
+}
+
+}  // namespace Norvane

@@ -1,0 +1,131 @@
+#include "navigation/CommonJumpPanel.h"
+
+#include "engine/Application.h"
+#include "navigation/GardenEntry.h"
+#include "navigation/NavigationHooks.h"
+#include "navigation/SkipModel.h"
+#include "player/PlayerHooks.h"
+#include "protocol/SprotoType/GoodsData.h"
+#include "protocol/SprotoType/ShopData.h"
+#include "tables/ArticleAttrModel.h"
+#include "tables/ConstDataModel.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <fmt/format.h>
+
+namespace Norvane {
+
+NORVANE_REGISTER_PANEL(CommonJumpPanel)
+
+namespace {
+
+bool HasGoods(const sproto::RecordList<SprotoType::GoodsData>& list, int id) {
+    if (!list) return false;
+    for (const auto& goods : *list)
+        if (goods && goods->id() == id) return true;
+    return false;
+}
+
+}  // namespace
+
+void CommonJumpPanel::Open(int jumpId, UILevel level) {
+    auto data = std::make_shared<CommonJumpPanelData>();
+    data->id = jumpId;
+    UIMgr::OpenPanel<CommonJumpPanel>(level, data);
+}
+
+void CommonJumpPanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<CommonJumpPanelData>(data);
+    data_ = SkipModel::Instance().GetSkipById(mData->id);
+    if (data_) Jump(*data_);
+    else ShowLog(fmt::format("no jump {}", mData->id));
+    StartCoroutine(DelayClose());
+}
+
+Engine::Routine CommonJumpPanel::DelayClose() {
+    co_await Engine::WaitSeconds(CloseDelay);
+    CloseSelf();
+}
+
+void CommonJumpPanel::Jump(const Skip& row) {
+    const int target = row.targetID;
+    EntryArgs open;
+    switch (row.targetSection) {
+        case StoreGoods: JumpToStore(row); break;
+        case StoryCard: JumpToStoryCard(row); break;
+        case Recharge:
+            open.id = target;
+            FeatureEntry::Open("RechargePanel", open);
+            break;
+        case CardLottery: UGUIHelper::HandleEnterLottery(); break;
+        case Garden: GardenEntry::Enter(-1); break;
+        case FirstRecharge: OpenIfEvent(row, FirstRechargeEvent, false, "FirstRechargePanel"); break;
+        case Fund: OpenIfEvent(row, FundEvent, false, "FundInfoPanel", target); break;
+        case TextToast: MessageTips::Show(target); break;
+        case InvitationCodes: OpenIfEvent(row, InvitationEvent, true, "InviationCodePanel"); break;
+        case TempleFair: OpenIfEvent(row, TempleEvent, true, "TemplePanel"); break;
+        case DocToast: MessageTips::Show(row.docId); break;
+        case SpringFestival: OpenIfEvent(row, SpringEvent, true, "SpringMainPanel"); break;
+        case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, "ActivityRechargePanel"); break;
+        case WebAddress:
+            if (const ConstData* constant = ConstDataModel::Instance().GetConstDataById(target))
+                Engine::Application::OpenURL(constant->valueString);
+            break;
+        default: break;
+    }
+}
+
+void CommonJumpPanel::JumpToStore(const Skip& row) {
+    if (!NavigationHooks::Instance().shopData) {
+        ShowLog(fmt::format("no store for goods {}", row.targetID));
+        return;
+    }
+    const auto shop = NavigationHooks::ShopData();
+    const int id = row.targetID;
+    const bool found = shop && (HasGoods(shop->recommend(), id) || HasGoods(shop->fashion(), id) ||
+                                HasGoods(shop->catshop(), id) || HasGoods(shop->random(), id) ||
+                                HasGoods(shop->dust(), id));
+    if (!found) {
+        MessageTips::Show(row.docId);
+        return;
+    }
+    if (UIMgr::GetPanel("StorePanel")) {
+        if (!NavigationHooks::StoreJump(id)) ShowLog(fmt::format("the open store cannot jump to goods {}", id));
+        return;
+    }
+    EntryArgs open;
+    open.id = id;
+    FeatureEntry::Open("StorePanel", open);
+}
+
+void CommonJumpPanel::JumpToStoryCard(const Skip& row) {
+    const int id = row.targetID;
+    if (!PlayerHooks::ArticleRecordOf(id)) {
+        MessageTips::Show(ArticleLockedText);
+        return;
+    }
+    EntryArgs open;
+    open.id = id;
+    if (const ArticleAttr* card = ArticleAttrModel::Instance().GetArticleAttrById(id)) {
+        open.chrId = card->chr;
+        open.data = card->type;
+    }
+    FeatureEntry::Open("DeepDivingChapterPanel", open);
+}
+
+void CommonJumpPanel::OpenIfEvent(const Skip& row, int eventId, bool exactlyOne, const char* screen, int chrId) {
+    const int state = NavigationHooks::ActivityState(eventId);
+    if (exactlyOne ? state != 1 : state <= 0) {
+        MessageTips::Show(row.docId);
+        return;
+    }
+    EntryArgs open;
+    open.chrId = chrId;
+    FeatureEntry::Open(screen, open);
+}
+
+}  // namespace Norvane

@@ -1,0 +1,32 @@
+#include "navigation/CommonSceneView.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RawImage.h"
+#include "navigation/BackgroundDragUI.h"
+
+namespace Norvane {
+
+void CommonSceneView::RegisterType() {
+    if (!Engine::ComponentTypes::Has(kTypeName)) Engine::ComponentTypes::Add<CommonSceneView>(kTypeName);
+}
+
+void CommonSceneView::Awake() {
+    background_ = Engine::Find<Engine::RawImage>(gameObject(), "background");
+    dragUI_ = background_->gameObject()->GetOrAddComponent<BackgroundDragUI>();
+    openToken_ = QEventSystem::Subscribe(GameSystemEvents::OnMapSceneWndOpen,
+                                         OnEvent::Bind<&CommonSceneView::OnMapSceneWndOpen>(this));
+}
+
+void CommonSceneView::OnDestroy() { openToken_.Reset(); }
+
+BackgroundDragUI* CommonSceneView::dragUI() const { return dragUI_.Get(); }
+Engine::RawImage* CommonSceneView::background() const { return background_.Get(); }
+
+void CommonSceneView::OnMapSceneWndOpen(int, const EventArgs&) {
+    QEventSystem::SendEvent(GameSystemEvents::OnEnterMapScene, EventArgs{this});
+}
+
+}  // namespace Norvane

@@ -1,0 +1,167 @@
+#pragma once
+// The second event service: it holds the records of features that the server runs as events
+// (the recurring rewards, the funds, the DIY house, the collect map, the secrets event, the
+// hide-and-seek event) and the city map. This folder gives the service its frame and its
+// main-map family; the other families come from the folders of their features, which reach the
+// frame through GameActivityProxy::Seams, as the shared CommonProxy's families do:
+//
+//   loginRequests  the login fetches of LoginRequest, in that fixed order, each without callback
+//                  (the main map's own fetch, RequestMainMapData, sits at its place)
+//   BindPush       one push of PushNames: bound when the service registers, unbound when it is
+//                  removed, in the order of PushNames (the three main-map pushes are the frame's)
+//   getRedPoint    the badge conditions the service answers (GetRedPoint)
+//
+// and keep their state on the service with Family<T>(), made on first use and dropped with the
+// service at a restart:
+//
+//   struct SevenDaysState { ... };
+//   proxy.Family<SevenDaysState>().tasks = ...;
+//
+// The main map (the city map's places, its news or hot-search entry and the player's date):
+// none until the first successful fetch; the fetch stores the three parts as the server sent them,
+// the pushes replace them (a place push replaces whole records by id, appends new ones and then
+// sorts the list by id), and every change posts OnMainMapDataUpdate (2065), never a fetch.
+// Requests go out with the network-wait mask; a refused reply (non-zero result, already shown by
+// the connection) stores nothing and calls nothing back. Replies and pushes that arrive after the
+// service was removed do nothing. Main thread only.
+#include "core/events/EventArgs.h"
+#include "core/services/Proxy.h"
+#include "core/util/Singleton.h"
+#include "net/RpcHandlers.h"
+#include "sproto/Types.h"
+
+#include <any>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+namespace SprotoType {
+class ActivityHideAndSeekData;
+class GardenData;
+class MainMapDateData;
+class MainMapEntrySceneData;
+class MainMapEventData;
+class MainMapSceneData;
+}  // namespace SprotoType
+
+namespace Norvane {
+
+class GameActivityProxy : public Proxy {
+public:
+    static constexpr const char* NAME = "GameActivityProxy";
+
+    // The pushes the service binds, in binding order.
+    static constexpr std::array<std::string_view, 12> PushNames{
+        "PUpdateSevenDaysTaskData",      "PUpdateSevenDaysData",    "PUpdateSignInData",
+        "PUpdateFundData",               "PUpdateActivityDrawingData", "PUpdateDIYData",
+        "PUpdateActivityTotalRechargeData", "PUpdateMainMapSceneData", "PUpdateMainMapEventData",
+        "PUpdateMainMapDateData",        "PUpdateActivitySecretsData", "PUpdateActivityHideAndSeekData",
+    };
+
+    // The login fetches, in their fixed order.
+    enum class LoginRequest {
+        RequestSeventData,
+        RequestDailySignIn,
+        RequestFundData,
+        RequestDIYData,
+        RequestCollectMapData,
+        RequestActivityOfSecrets,
+        RequestMainMapData,  // the main map's own fetch
+        RequestRechargeData,
+        RequestFundActivityData,
+        RequestGetActivityHideAndSeekData,
+    };
+
+    class Seams : public Singleton<Seams> {
+        NORVANE_SINGLETON(Seams);
+
+    public:
+        using Binder = std::function<void(GameActivityProxy&)>;
+        std::map<LoginRequest, Binder> loginRequests;
+        // Binds `push` (one of PushNames): `add` runs when the service registers, `remove` when
+        // it is removed. A second binding of the same push replaces the first.
+        void BindPush(std::string_view push, Binder add, Binder remove);
+        // The bound calls of a push, or none.
+        const std::pair<Binder, Binder>* Bound(std::string_view push) const;
+        // The answer of GetRedPoint beyond the base's (false when unset).
+        std::function<bool(GameActivityProxy&, int id, const std::any& data)> getRedPoint;
+
+    private:
+        Seams() = default;
+        std::map<std::string, std::pair<Binder, Binder>, std::less<>> bound_;
+    };
+
+    using SceneList = sproto::RecordList<SprotoType::MainMapSceneData>;
+    using SceneRecord = std::shared_ptr<SprotoType::MainMapSceneData>;
+    using EventRecord = std::shared_ptr<SprotoType::MainMapEventData>;
+    using DateRecord = std::shared_ptr<SprotoType::MainMapDateData>;
+    using EntryRecord = std::shared_ptr<SprotoType::MainMapEntrySceneData>;
+    using GardenRecord = std::shared_ptr<SprotoType::GardenData>;
+    using EnterCallback = std::function<void(const EntryRecord& entry, const GardenRecord& garden)>;
+
+    GameActivityProxy();
+    ~GameActivityProxy() override;
+
+    const std::string& ProxyName() const override;
+    void OnRegister() override;
+    void OnRemove() override;
+    bool GetRedPoint(int id, const std::any& data) override;
+
+    void OnLogin(int key, const EventArgs& args);
+
+    // The state of a family of another folder, made (default-constructed) on first use.
+    template <class T>
+    T& Family() {
+        auto& slot = families_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(slot);
+    }
+
+    // ---- the main map ----
+    // PGetMainMapData: the reply's places, event and date replace the stored ones, then the
+    // callback. Posts nothing.
+    void RequestMainMapData(std::function<void()> callback = {});
+    // The stored place list itself (none before the first fetch).
+    const SceneList& GetMainMapSceneData() const { return _mainMapSceneData; }
+    const EventRecord& GetMainMapEventData() const { return _mainMapEventData; }
+    const DateRecord& GetMainMapDateData() const { return _mainMapDateData; }
+    // The first place record of that id, or none.
+    SceneRecord GetMainMapDataById(int id) const;
+    // PLikeOrNotMainMapHottest with 1 (like) or 2 (dislike): an accepted vote's reply replaces
+    // the event record; posts 2065.
+    void RequestMainMapLike(int like);
+    // PEnterMainMapScene for a place and a character (-1 none): an accepted entry calls back with
+    // the reply's entry and garden records.
+    void RequestEnterMap(int id, int chr, EnterCallback callback = {});
+
+    // Push handlers (each posts 2065); no reply.
+    RecordPtr OnUpdateMainMapSceneData(const RecordPtr& push);
+    RecordPtr OnUpdateMainMapEventData(const RecordPtr& push);
+    RecordPtr OnUpdateMainMapDateData(const RecordPtr& push);
+
+    // ---- the hide-and-seek event (its family lives with the events) ----
+    // The event's record: never none, an empty record from the service's creation.
+    const std::shared_ptr<SprotoType::ActivityHideAndSeekData>& GetHideAndSeekData() const { return _HideAndSeekData; }
+    void SetHideAndSeekData(std::shared_ptr<SprotoType::ActivityHideAndSeekData> data);
+
+private:
+    // A reply continuation that does nothing once the service is gone.
+    RpcRspHandler Continue(std::function<void(GameActivityProxy&, const RecordPtr&)> then);
+    void RunLoginRequest(LoginRequest request);
+    void BindMainMapPush(std::string_view push);
+    void OnReceiveMainMapData(const RecordPtr& reply, const std::function<void()>& callback);
+
+    SceneList _mainMapSceneData;
+    EventRecord _mainMapEventData;
+    DateRecord _mainMapDateData;
+    std::shared_ptr<SprotoType::ActivityHideAndSeekData> _HideAndSeekData;
+    std::map<std::type_index, std::shared_ptr<void>> families_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+};
+
+}  // namespace Norvane

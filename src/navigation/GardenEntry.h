@@ -1,0 +1,21 @@
+#pragma once
+// Entering the backyard garden (from the map's garden place and from a jump): the garden service
+// is asked to enter (the FeatureEntry request "RequestEnterGarden", answered by the rooms'
+// garden); with the garden record of an accepted entry the garden's background row (GardenBG
+// `bg_id`) names the scene, which is loaded behind a loading picture of the garden for the time
+// of day, the row's weather and whether the garden's dialogue is a love scene, and then the
+// garden screen opens (the opener "BackyardGardenPanel", with mapId = the place, data = the
+// garden record, id = the background row's id).
+namespace Norvane {
+
+class GardenEntry {
+public:
+    // The dialogue module types that make a garden dialogue a love scene.
+    static constexpr int LoveModuleA = 23;
+    static constexpr int LoveModuleB = 24;
+
+    // mapSceneId: the place entered from, -1 for a jump.
+    static void Enter(int mapSceneId);
+};
+
+}  // namespace Norvane

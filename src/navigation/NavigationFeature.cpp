@@ -1,0 +1,103 @@
+#include "navigation/NavigationFeature.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/Log.h"
+#include "navigation/BackgroundDragUI.h"
+#include "navigation/BannerControl.h"
+#include "navigation/BigMapPanel.h"
+#include "navigation/BigMapSceneView.h"
+#include "navigation/CommonJumpPanel.h"
+#include "navigation/CommonSceneButton.h"
+#include "navigation/CommonScenePanel.h"
+#include "navigation/CommonSceneView.h"
+#include "navigation/GameActivityProxy.h"
+#include "navigation/MapSceneBtnView.h"
+#include "navigation/PlaceLoading.h"
+#include "navigation/SkipModel.h"
+#include "protocol/SprotoType/MainMapEntrySceneData.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
+
+#include <any>
+#include <memory>
+
+namespace Norvane {
+namespace {
+
+void InstallEntries() {
+    auto& s = FeatureEntry::services();
+    // The map-scene entry of UGUIHelper::HandleEnterCommon: the reply's entry record travels in
+    // `data` to the screen's opener.
+    s.requests["RequestEnterMap"] = [](const EntryArgs& args, FeatureEntry::Done done) {
+        GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
+        if (!proxy) {
+            Engine::Log::Warn("NavigationFeature: no event service to enter place {}", args.mapId);
+            return;
+        }
+        proxy->RequestEnterMap(args.mapId, args.chrId,
+                               [done = std::move(done)](const GameActivityProxy::EntryRecord& entry,
+                                                        const GameActivityProxy::GardenRecord&) {
+                                   EntryArgs reply;
+                                   reply.data = entry;
+                                   if (done) done(reply);
+                               });
+    };
+    s.openers["CommonScenePanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<CommonScenePanelData>();
+        data->mapSceneId = args.mapId;
+        data->sceneName = args.sceneName;
+        data->tipsName = args.tipsName;
+        data->picId = args.picId;
+        if (const auto* entry = std::any_cast<GameActivityProxy::EntryRecord>(&args.data)) data->entrySceneData = *entry;
+        UIMgr::OpenPanel<CommonScenePanel>(UILevel::Level1, data, false);
+    };
+    // Jump buttons sit in screens and pop-ups: the hub opens above them.
+    s.openers["CommonJumpPanel"] = [](const EntryArgs& args) { CommonJumpPanel::Open(args.id, UILevel::Level3); };
+    s.skipTipName = [](int skipId) -> std::optional<std::string> {
+        if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
+        return std::nullopt;
+    };
+    // Every place entry goes through the loading screen; the row drawn travels as a Loading row.
+    if (!s.randomLoading) s.randomLoading = [](int system) -> std::any { return PlaceLoading::Random(system); };
+    if (!s.openLoading)
+        s.openLoading = [](const std::string& scene, const std::any& row, std::function<void()> loaded) {
+            const auto* held = std::any_cast<const Loading*>(&row);
+            PlaceLoading::Open(scene, held ? *held : nullptr, std::move(loaded));
+        };
+    if (!s.showTextToast) s.showTextToast = [](int textId) { MessageTips::Show(textId); };
+}
+
+void InstallTypes() {
+    BannerControl::RegisterType();
+    BackgroundDragUI::RegisterType();
+    MapSceneBtnView::RegisterType();
+    BigMapSceneView::RegisterType();
+    CommonSceneView::RegisterType();
+    CommonSceneButton::RegisterType();
+    CommonTopBarInfo::RegisterType();  // named by the screens' templates
+}
+
+}  // namespace
+
+void NavigationFeature::Install() {
+    ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
+    NORVANE_LINK_PANEL(CommonJumpPanel);
+    NORVANE_LINK_PANEL(BigMapPanel);
+    NORVANE_LINK_PANEL(CommonScenePanel);
+    InstallTypes();
+    InstallEntries();
+
+    CommonInfoView::Hooks info = CommonInfoView::GetHooks();
+    info.openCommonJump = [](int jumpId) { CommonJumpPanel::Open(jumpId, UILevel::AlwayTop); };
+    CommonInfoView::SetHooks(std::move(info));
+
+    UIPanel::SetHideAndSeekHandler([](UIPanel& panel, int state) {
+        if (auto* scene = dynamic_cast<CommonScenePanel*>(&panel)) scene->PlaceHiddenObjects(state);
+    });
+}
+
+}  // namespace Norvane

@@ -1,0 +1,167 @@
+#pragma once
+// Shared pieces of the navigation tests: the services started as the program starts them against
+// the fault-injecting test server, answers of that server, map records, fixture tables and the
+// shipped scenes and screens copied into the test world's content, and the toasts queued.
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "core/services/ProxyManager.h"
+#include "navigation/GameActivityProxy.h"
+#include "navigation/NavigationFeature.h"
+#include "net/NetActivity.h"
+#include "net/NetTestSupport.h"
+#include "player/PlayerFeature.h"
+#include "protocol/SprotoType/MainMapData.h"
+#include "protocol/SprotoType/MainMapDateData.h"
+#include "protocol/SprotoType/MainMapEventData.h"
+#include "protocol/SprotoType/MainMapSceneData.h"
+#include "protocol/SprotoType/PGetMainMapData.h"
+#include "testkit/TempDir.h"
+#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/dialogs/PopWndManager.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Norvane::navtest {
+
+using testkit::FakeGameServer;
+
+// Answers a request of P with a reply of that result (in the record and the header), filled by
+// `fill`.
+template <class P, class F>
+FakeGameServer::Handler Answer(int result, F fill) {
+    return [result, fill](const FakeGameServer::Request&) {
+        auto rsp = std::make_shared<typename P::response>();
+        rsp->set_result(result);
+        fill(*rsp);
+        return std::optional<FakeGameServer::Reply>(FakeGameServer::Reply{rsp, result, {}});
+    };
+}
+
+inline std::shared_ptr<SprotoType::MainMapSceneData> Scene(int id, int state, int activityId = 0, int activityState = 0) {
+    auto s = std::make_shared<SprotoType::MainMapSceneData>();
+    s->set_id(id);
+    s->set_state(state);
+    s->set_activity_id(activityId);
+    s->set_activity_state(activityState);
+    return s;
+}
+
+inline sproto::RecordList<SprotoType::MainMapSceneData> Scenes(
+    std::vector<std::shared_ptr<SprotoType::MainMapSceneData>> scenes) {
+    return std::make_shared<std::vector<std::shared_ptr<SprotoType::MainMapSceneData>>>(std::move(scenes));
+}
+
+inline std::shared_ptr<SprotoType::MainMapEventData> Event(int type, int id, int state = 0, int like = 0) {
+    auto e = std::make_shared<SprotoType::MainMapEventData>();
+    e->set_event_type(type);
+    e->set_event_id(id);
+    e->set_state(state);
+    e->set_like(like);
+    return e;
+}
+
+inline std::shared_ptr<SprotoType::MainMapDateData> Date(int place, int when) {
+    auto d = std::make_shared<SprotoType::MainMapDateData>();
+    d->set_date_scene_id(place);
+    d->set_date_dt(when);
+    return d;
+}
+
+// A MainMap row as JSON.
+inline std::string PlaceRow(int id, const std::string& name, const std::string& coord, int leap, int type = 1,
+                            int open = -1, int value = 0, int show = 1, int level = 1, const std::string& next = "-1",
+                            int pic = 0, int pic2 = 0, int pic3 = 0, const std::string& tips = "") {
+    return "{\"id\":" + std::to_string(id) + ",\"name\":\"" + name + "\",\"type\":" + std::to_string(type) +
+           ",\"open\":" + std::to_string(open) + ",\"value\":" + std::to_string(value) + ",\"show\":" +
+           std::to_string(show) + ",\"coord\":\"" + coord + "\",\"level\":" + std::to_string(level) + ",\"next\":\"" +
+           next + "\",\"leap\":" + std::to_string(leap) + ",\"tips\":\"" + tips + "\",\"pic\":" + std::to_string(pic) +
+           ",\"pic2\":" + std::to_string(pic2) + ",\"pic3\":" + std::to_string(pic3) + "}";
+}
+
+// The player and navigation features against the fake server, connected; texts read "doc N";
+// the pop-up queue paused so toasts wait there.
+class NavTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
+        PlayerFeature::Install();
+        NavigationFeature::Install();
+        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
+        ProxyManager::Instance()->Init();
+        map = ProxyManager::GetProxy<GameActivityProxy>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(ConnectNow());
+        PopWndManager::Instance()->PausePop(true);
+        posted = QEventSystem::Subscribe(GameSystemEvents::OnMainMapDataUpdate, [this](int, const EventArgs&) { ++posts; });
+    }
+    void TearDown() override {
+        posted.Reset();
+        ProxyManager::Instance()->UnInit();
+        NetTest::TearDown();
+    }
+
+    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
+    // Serves the map with these parts (and result).
+    void ServeMap(sproto::RecordList<SprotoType::MainMapSceneData> scenes,
+                  std::shared_ptr<SprotoType::MainMapEventData> event = nullptr,
+                  std::shared_ptr<SprotoType::MainMapDateData> date = nullptr, int result = 0) {
+        server.SetHandler(SprotoType::PGetMainMapData::Tag,
+                          Answer<SprotoType::PGetMainMapData>(result, [=](SprotoType::PGetMainMapData::response& rsp) {
+                              auto data = std::make_shared<SprotoType::MainMapData>();
+                              if (scenes) data->set_scene_data(scenes);
+                              if (event) data->set_event_data(event);
+                              if (date) data->set_date_data(date);
+                              rsp.set_data(data);
+                          }));
+    }
+    // Fetches what ServeMap serves.
+    void Fetch() {
+        bool done = false;
+        map->RequestMainMapData([&] { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+    }
+    // Pushes a record and waits until the client has handled it.
+    void PushRecord(int tag, std::shared_ptr<sproto::Record> push) {
+        const int before = posts;
+        server.Push(tag, std::move(push));
+        ASSERT_TRUE(PumpUntil([&] { return posts > before; }));
+    }
+    // The last request of P the server received, or none.
+    template <class P>
+    std::shared_ptr<typename P::request> LastSent() {
+        std::shared_ptr<typename P::request> last;
+        for (const auto& r : server.Received())
+            if (r.tag == P::Tag) last = std::dynamic_pointer_cast<typename P::request>(r.record);
+        return last;
+    }
+    // The toasts waiting in the pop-up queue, oldest first.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> out;
+        if (PopWndManager* queue = PopWndManager::Instance())
+            for (const PopWndParam& p : queue->waiting())
+                if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
+        return out;
+    }
+    void WriteTable(const std::string& container, const std::string& rows) {
+        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
+                           "{\"TableData\":[" + rows + "]}");
+    }
+    // A shipped file of the content folder, copied into the test world's content.
+    void CopyContent(const std::string& relative) {
+        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
+        const auto to = std::filesystem::path(world.contentPath()) / relative;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    GameActivityProxy* map = nullptr;
+    EventToken posted;
+    int posts = 0;
+};
+
+}  // namespace Norvane::navtest
