@@ -1,0 +1,248 @@
+// The jump hub: every section by its row (screens opened through the features' openers, toasts,
+// the store's goods lists, the article check, the event states, the web address), rows that do
+// not exist, and the hub closing itself a second later.
+#include "navigation/CommonJumpPanel.h"
+
+#include "engine/Application.h"
+#include "navigation/NavigationFeature.h"
+#include "engine/SceneManager.h"
+#include "navigation/NavigationHooks.h"
+#include "navigation/SkipModel.h"
+#include "player/PlayerHooks.h"
+#include "protocol/SprotoType/ActivityData.h"
+#include "protocol/SprotoType/GardenData.h"
+#include "protocol/SprotoType/GoodsData.h"
+#include "protocol/SprotoType/ShopData.h"
+#include "testkit/TempDir.h"
+#include "testkit/WorldTest.h"
+#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Norvane {
+
+// Stands in for the shop's store screen (it is found by its class name).
+class StorePanel : public UIPanel {};
+NORVANE_REGISTER_PANEL(StorePanel)
+
+namespace {
+
+using namespace SprotoType;
+
+std::shared_ptr<ActivityData> EventRecord(int id, int state) {
+    auto e = std::make_shared<ActivityData>();
+    e->set_id(id);
+    e->set_state(state);
+    return e;
+}
+
+sproto::RecordList<GoodsData> Goods(int id) {
+    auto g = std::make_shared<GoodsData>();
+    g->set_id(id);
+    return std::make_shared<std::vector<std::shared_ptr<GoodsData>>>(1, g);
+}
+
+class CommonJumpPanelTest : public testkit::WorldTest {
+protected:
+    void SetUp() override {
+        NavigationFeature::Install();
+        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
+        PopWndManager::Instance()->PausePop(true);
+        WriteTable("SkipTable",
+                   R"({"id":1,"targetSection":1,"targetID":501,"docId":11},
+                      {"id":2,"targetSection":2,"targetID":3101,"docId":12},
+                      {"id":3,"targetSection":3,"targetID":7,"docId":13},
+                      {"id":6,"targetSection":6,"targetID":0,"docId":16},
+                      {"id":7,"targetSection":7,"targetID":3,"docId":17},
+                      {"id":8,"targetSection":8,"targetID":88,"docId":18},
+                      {"id":9,"targetSection":9,"targetID":0,"docId":19},
+                      {"id":10,"targetSection":10,"targetID":0,"docId":20},
+                      {"id":11,"targetSection":11,"targetID":99,"docId":21},
+                      {"id":12,"targetSection":12,"targetID":0,"docId":22},
+                      {"id":13,"targetSection":13,"targetID":0,"docId":23},
+                      {"id":14,"targetSection":14,"targetID":0,"docId":24},
+                      {"id":99,"targetSection":99,"targetID":9901,"docId":0},
+                      {"id":98,"targetSection":99,"targetID":9902,"docId":0},
+                      {"id":0,"targetSection":8,"targetID":100,"docId":0})");
+        WriteTable("ConstDataTable", R"({"id":9901,"valueString":"https://forum.example.org/board"})");
+        WriteTable("ArticleAttrTable", R"({"id":3101,"chr":2,"type":4})");
+        auto& entry = FeatureEntry::services();
+        for (const char* screen : {"StorePanel", "DeepDivingChapterPanel", "RechargePanel", "FirstRechargePanel",
+                                   "FundInfoPanel", "InviationCodePanel", "TemplePanel", "SpringMainPanel",
+                                   "ActivityRechargePanel", "LotteryUIPanel", "BackyardGardenPanel"})
+            entry.openers[screen] = [this, screen](const EntryArgs& a) { opened.push_back(Opened{screen, a}); };
+        NavigationHooks::Instance().activityData = [this](int id) -> std::shared_ptr<ActivityData> {
+            auto it = events.find(id);
+            return it == events.end() ? nullptr : EventRecord(id, it->second);
+        };
+        PlayerHooks::Instance().articleRecord = [this](int id) -> std::optional<PlayerHooks::ArticleRecord> {
+            if (!articleKnown || id != 3101) return std::nullopt;
+            return PlayerHooks::ArticleRecord{};
+        };
+    }
+    void WriteTable(const std::string& container, const std::string& rows) {
+        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
+                           "{\"TableData\":[" + rows + "]}");
+    }
+    // Opens the hub for a jump and lets it close again.
+    void Jump(int id) {
+        CommonJumpPanel::Open(id);
+        world.Step(1.1);
+        ASSERT_EQ(UIMgr::GetPanel<CommonJumpPanel>(), nullptr) << "the hub closes itself after a second";
+    }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> out;
+        for (const PopWndParam& p : PopWndManager::Instance()->waiting())
+            if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
+        return out;
+    }
+    std::vector<std::string> Screens() const {
+        std::vector<std::string> out;
+        for (const Opened& o : opened) out.push_back(o.screen);
+        return out;
+    }
+
+    struct Opened {
+        std::string screen;
+        EntryArgs args;
+    };
+    std::vector<Opened> opened;
+    std::map<int, int> events;  // event id to state
+    bool articleKnown = false;
+};
+
+TEST_F(CommonJumpPanelTest, SectionsOpenTheirScreenOrToastTheRowsText) {
+    struct Case {
+        int jump;
+        std::map<int, int> events;
+        const char* screen;  // null: none opens
+        const char* toast;   // null: no toast
+    } cases[] = {
+        {3, {}, "RechargePanel", nullptr},
+        {6, {{5001, 2}}, "FirstRechargePanel", nullptr},  // above 0 is enough
+        {6, {{5001, 0}}, nullptr, "doc 16"},
+        {6, {}, nullptr, "doc 16"},                       // not in the event list
+        {7, {{2001, 1}}, "FundInfoPanel", nullptr},
+        {9, {{9001, 1}}, "InviationCodePanel", nullptr},
+        {9, {{9001, 2}}, nullptr, "doc 19"},              // exactly 1
+        {10, {{11001, 1}}, "TemplePanel", nullptr},
+        {12, {{17001, 1}}, "SpringMainPanel", nullptr},
+        {13, {{14001, 3}}, nullptr, "doc 23"},
+        {13, {{14001, 1}}, "ActivityRechargePanel", nullptr},
+        {8, {}, nullptr, "doc 88"},                        // the text of targetID
+        {11, {}, nullptr, "doc 21"},                       // the text of docId
+        {14, {}, nullptr, nullptr},                        // a section the hub does not know
+        {40, {}, nullptr, nullptr},                        // no row
+    };
+    for (const Case& c : cases) {
+        events = c.events;
+        opened.clear();
+        const std::size_t toasts = Toasts().size();
+        Jump(c.jump);
+        EXPECT_EQ(Screens(), c.screen ? std::vector<std::string>{c.screen} : std::vector<std::string>{}) << c.jump;
+        const std::vector<std::string> all = Toasts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(toasts), all.end()),
+                  c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{})
+            << c.jump;
+    }
+    events = {{2001, 1}};
+    opened.clear();
+    Jump(7);
+    EXPECT_EQ(opened.at(0).args.chrId, 3) << "the fund of the row's character";
+    opened.clear();
+    Jump(3);
+    EXPECT_EQ(opened.at(0).args.id, 7) << "the recharge row";
+}
+
+TEST_F(CommonJumpPanelTest, AStoryCardOpensOnlyWhenThePlayerHasIt) {
+    Jump(2);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"doc 215"}) << "the locked-card text, not the row's";
+    articleKnown = true;
+    Jump(2);
+    ASSERT_EQ(Screens(), std::vector<std::string>{"DeepDivingChapterPanel"});
+    EXPECT_EQ(opened[0].args.id, 3101);
+    EXPECT_EQ(opened[0].args.chrId, 2);
+    EXPECT_EQ(std::any_cast<int>(opened[0].args.data), 4) << "the card's type";
+}
+
+TEST_F(CommonJumpPanelTest, TheStoreSectionLooksInEveryGoodsList) {
+    Jump(1);
+    EXPECT_TRUE(opened.empty()) << "without the shop the jump does nothing";
+    EXPECT_TRUE(Toasts().empty());
+
+    auto shop = std::make_shared<ShopData>();
+    NavigationHooks::Instance().shopData = [&shop] { return shop; };
+    std::vector<int> jumped;
+    NavigationHooks::Instance().storeJump = [&jumped](int id) { jumped.push_back(id); };
+    Jump(1);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"doc 11"}) << "goods on no list";
+    shop->set_dust(Goods(501));
+    Jump(1);
+    ASSERT_EQ(Screens(), std::vector<std::string>{"StorePanel"}) << "goods only in the dust shop";
+    EXPECT_EQ(opened[0].args.id, 501);
+
+    opened.clear();
+    UIMgr::OpenPanel<StorePanel>(UILevel::Level1);
+    Jump(1);
+    EXPECT_TRUE(opened.empty()) << "an open store is moved, not opened again";
+    EXPECT_EQ(jumped, std::vector<int>{501});
+}
+
+TEST_F(CommonJumpPanelTest, TheWebSectionOpensTheConstantsAddress) {
+    Jump(98);
+    EXPECT_TRUE(Engine::Application::OpenedUrls().empty()) << "no constant, no address";
+    Jump(99);
+    EXPECT_EQ(Engine::Application::OpenedUrls(), std::vector<std::string>{"https://forum.example.org/board"});
+}
+
+TEST_F(CommonJumpPanelTest, TheHubClosesASecondAfterItOpens) {
+    UIMgr::OpenPanel<CommonJumpPanel>(UILevel::AlwayTop);  // no open data: the row with id 0
+    ASSERT_NE(UIMgr::GetPanel<CommonJumpPanel>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<CommonJumpPanel>()->data()->id, 0);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"doc 100"});
+    world.Step(0.9);
+    EXPECT_NE(UIMgr::GetPanel<CommonJumpPanel>(), nullptr);
+    world.Step(0.2);
+    EXPECT_EQ(UIMgr::GetPanel<CommonJumpPanel>(), nullptr);
+}
+
+TEST_F(CommonJumpPanelTest, TheLotteryAndTheGardenGoThroughTheirRequests) {
+    WriteTable("GardenBGTable", R"({"id":4,"weather":2,"res":"Garden_Rain"})");
+    WriteTable("SPDialogueTable", R"({"id":77,"moduleType":23})");
+    WriteTable("SkipTable", R"({"id":4,"targetSection":4},{"id":5,"targetSection":5})");
+    std::vector<std::string> asked;
+    auto& entry = FeatureEntry::services();
+    entry.requests["RequestCardLotteryData"] = [&](const EntryArgs&, FeatureEntry::Done done) {
+        asked.push_back("lottery");
+        done({});
+    };
+    entry.requests["RequestEnterGarden"] = [&](const EntryArgs&, FeatureEntry::Done done) {
+        asked.push_back("garden");
+        auto garden = std::make_shared<GardenData>();
+        garden->set_bg_id(4);
+        garden->set_spds_id(77);
+        EntryArgs reply;
+        reply.data = garden;
+        done(reply);
+    };
+    CommonJumpPanel::Open(4);
+    world.Step(6);
+    CommonJumpPanel::Open(5);
+    world.Step(6);
+    EXPECT_EQ(asked, (std::vector<std::string>{"lottery", "garden"}));
+    ASSERT_EQ(Screens(), (std::vector<std::string>{"LotteryUIPanel", "BackyardGardenPanel"}))
+        << "each after its scene has loaded behind the loading screen";
+    EXPECT_EQ(opened[1].args.id, 4) << "the garden's background row";
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("Garden_Rain"), nullptr);
+}
+
+}  // namespace
+}  // namespace Norvane
