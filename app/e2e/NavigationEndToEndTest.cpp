@@ -1,6 +1,5 @@
 // The city map in the running program: after a guest login against the local server the map has
-// been fetched once; the big map's way in (the main screen's map entry) fetches it again and
-// opens the map over the loading screen with one button per open sample place; the ordinary
+// been fetched once; the main screen's map entry fetches it again and opens the map over the loading screen with one button per open sample place; the ordinary
 // place is entered (its request, the loading screen, the map scene's screen), back returns to the
 // map, and back again leaves the map and unloads its scene.
 #include "app/testing/EndToEnd.h"
@@ -32,8 +31,7 @@ TEST(NavigationEndToEndTest, TheBigMapOpensWithItsPlacesAndAPlaceIsEnteredAndLef
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetMainMapData>(), 1u) << "fetched at login";
 
     // The map entry of the main screen: a fresh fetch, the loading screen, the map.
-    Norvane::BigMapPanel::Enter();
-    const std::string opened = e2e.Run("step 6\nscreens");
+    const std::string opened = e2e.Run("click map\nstep 6\nscreens");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetMainMapData>(), 2u);
     EXPECT_NE(opened.find("BigMapPanel (screen, shown)"), std::string::npos) << opened;
     ASSERT_NE(Engine::SceneManager::GetSceneByName("BigMap"), nullptr);
@@ -62,6 +60,7 @@ TEST(NavigationEndToEndTest, TheBigMapOpensWithItsPlacesAndAPlaceIsEnteredAndLef
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("CommonScene"), nullptr);
     const std::string left = e2e.Run("click topRoot/backBtn\nstep 1\nscreens");
     EXPECT_EQ(left.find("BigMapPanel"), std::string::npos) << left;
+    EXPECT_NE(left.find("MainPanel (screen, shown)"), std::string::npos) << left;
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("BigMap"), nullptr);
 }
 

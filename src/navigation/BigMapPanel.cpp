@@ -23,7 +23,6 @@
 #include "navigation/MainMapNewsModel.h"
 #include "navigation/MapSceneBtnView.h"
 #include "navigation/NavigationHooks.h"
-#include "navigation/PlaceLoading.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/MainMapDateData.h"
 #include "protocol/SprotoType/MainMapEventData.h"
@@ -71,7 +70,7 @@ void BigMapPanel::Enter() {
 }
 
 void BigMapPanel::OpenBehindLoading() {
-    PlaceLoading::Open(SceneName, PlaceLoading::Random(PlaceLoading::MapSystem), [] {
+    UGUIHelper::LoadSceneBehindLoading(SceneName, MapLoadingSystem, [] {
         UIMgr::OpenPanel<BigMapPanel>(UILevel::Level1, std::make_shared<BigMapPanelData>());
     });
 }

@@ -46,6 +46,7 @@ class BigMapPanelData : public UIPanelData {};
 class BigMapPanel : public UIPanel {
 public:
     static constexpr const char* SceneName = "BigMap";
+    static constexpr int MapLoadingSystem = 6;  // the loading pictures of the map and its places
     static constexpr const char* FadeTweenId = "BigMapPanel_DOFade";
     static constexpr float BuildStep = 0.1f;
     static constexpr float FadeSeconds = 0.3f;

@@ -19,7 +19,7 @@
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BigMapSceneView.h"
 #include "navigation/MapSceneBtnView.h"
-#include "navigation/NavigationHooks.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "navigation/NavigationTestSupport.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityData.h"
@@ -258,7 +258,7 @@ TEST_F(BigMapPanelTest, TouchesEnterPlacesByTheirLeap) {
 
     Button(1004)->sceneBtn()->onClick.Invoke();
     EXPECT_EQ(Toasts().back(), "not yet") << "the fair's event is not running";
-    NavigationHooks::Instance().activityData = [](int) {
+    MainScreenHooks::Instance().activity = [](int) -> std::shared_ptr<const ActivityData> {
         auto e = std::make_shared<ActivityData>();
         e->set_state(1);
         return e;

@@ -4,7 +4,9 @@
 #include "navigation/CommonJumpPanel.h"
 
 #include "engine/Application.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "navigation/NavigationFeature.h"
+#include "navigation/NavigationTestSupport.h"
 #include "engine/SceneManager.h"
 #include "navigation/NavigationHooks.h"
 #include "navigation/SkipModel.h"
@@ -53,6 +55,7 @@ class CommonJumpPanelTest : public testkit::WorldTest {
 protected:
     void SetUp() override {
         NavigationFeature::Install();
+        navtest::InstallLoadingScreen();
         DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
         PopWndManager::Instance()->PausePop(true);
         WriteTable("SkipTable",
@@ -78,7 +81,7 @@ protected:
                                    "FundInfoPanel", "InviationCodePanel", "TemplePanel", "SpringMainPanel",
                                    "ActivityRechargePanel", "LotteryUIPanel", "BackyardGardenPanel"})
             entry.openers[screen] = [this, screen](const EntryArgs& a) { opened.push_back(Opened{screen, a}); };
-        NavigationHooks::Instance().activityData = [this](int id) -> std::shared_ptr<ActivityData> {
+        MainScreenHooks::Instance().activity = [this](int id) -> std::shared_ptr<const ActivityData> {
             auto it = events.find(id);
             return it == events.end() ? nullptr : EventRecord(id, it->second);
         };

@@ -2,11 +2,11 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/Log.h"
-#include "navigation/PlaceLoading.h"
 #include "protocol/SprotoType/GardenData.h"
 #include "tables/GardenBGModel.h"
 #include "tables/LoadingModel.h"
 #include "tables/SPDialogueModel.h"
+#include "ui/dialogs/LoadingPanel.h"
 #include "ui/widgets/FeatureEntry.h"
 
 #include <any>
@@ -39,10 +39,18 @@ void GardenEntry::Enter(int mapSceneId) {
             return;
         }
         const bool love = IsLoveDialogue(garden->spds_id());
+        auto& services = FeatureEntry::services();
+        if (!services.openLoading) {
+            Engine::Log::Warn("GardenEntry: no loading screen for the garden");
+            return;
+        }
+        // The garden's own draw: the time of day, the background's weather and the love scene.
         const Loading* loading = LoadingModel::Instance().GetRandomLoading(
-            PlaceLoading::GardenSystem, -1, TimeManager::GetCurTimePart(), bg->weather, love ? 1 : 0);
+            GardenSystem, -1, TimeManager::GetCurTimePart(), bg->weather, love ? 1 : 0);
+        std::any picture;
+        if (loading) picture = std::make_shared<LoadingRow>(LoadingRow{loading->res, loading->content});
         const int bgId = bg->id;
-        PlaceLoading::Open(bg->res, loading, [mapSceneId, garden, bgId] {
+        services.openLoading(bg->res, picture, [mapSceneId, garden, bgId] {
             EntryArgs open;
             open.mapId = mapSceneId;
             open.id = bgId;

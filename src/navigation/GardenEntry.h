@@ -10,6 +10,7 @@ namespace Norvane {
 
 class GardenEntry {
 public:
+    static constexpr int GardenSystem = 3;  // the loading pictures of the garden
     // The dialogue module types that make a garden dialogue a love scene.
     static constexpr int LoveModuleA = 23;
     static constexpr int LoveModuleB = 24;

@@ -1,6 +1,7 @@
 #include "navigation/NavigationFeature.h"
 
 #include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BannerControl.h"
@@ -12,10 +13,10 @@
 #include "navigation/CommonSceneView.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/MapSceneBtnView.h"
-#include "navigation/PlaceLoading.h"
+#include "navigation/BannerModel.h"
 #include "navigation/SkipModel.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/MainMapEntrySceneData.h"
-#include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
@@ -32,6 +33,17 @@ void InstallEntries() {
     auto& s = FeatureEntry::services();
     // The map-scene entry of UGUIHelper::HandleEnterCommon: the reply's entry record travels in
     // `data` to the screen's opener.
+    // The main screen's map entry fetches the map before it leaves for the big map.
+    s.requests["RequestMainMapData"] = [](const EntryArgs&, FeatureEntry::Done done) {
+        GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
+        if (!proxy) {
+            Engine::Log::Warn("NavigationFeature: no event service to fetch the map");
+            return;
+        }
+        proxy->RequestMainMapData([done = std::move(done)] {
+            if (done) done(EntryArgs{});
+        });
+    };
     s.requests["RequestEnterMap"] = [](const EntryArgs& args, FeatureEntry::Done done) {
         GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
         if (!proxy) {
@@ -61,14 +73,19 @@ void InstallEntries() {
         if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
         return std::nullopt;
     };
-    // Every place entry goes through the loading screen; the row drawn travels as a Loading row.
-    if (!s.randomLoading) s.randomLoading = [](int system) -> std::any { return PlaceLoading::Random(system); };
-    if (!s.openLoading)
-        s.openLoading = [](const std::string& scene, const std::any& row, std::function<void()> loaded) {
-            const auto* held = std::any_cast<const Loading*>(&row);
-            PlaceLoading::Open(scene, held ? *held : nullptr, std::move(loaded));
-        };
-    if (!s.showTextToast) s.showTextToast = [](int textId) { MessageTips::Show(textId); };
+}
+
+// The main screen's banner strip and shop sale tag.
+void InstallMainScreen() {
+    auto& main = MainScreenHooks::Instance();
+    main.bannerRow = [](int bannerId) -> std::optional<MainScreenHooks::BannerWindow> {
+        const Banner* row = BannerModel::Instance().GetBannerById(bannerId);
+        if (!row) return std::nullopt;
+        return MainScreenHooks::BannerWindow{row->activeTime, row->inactiveTime, row->typeSale};
+    };
+    main.initBanner = [](Engine::GameObject* banner, const std::vector<int>& activityIds) {
+        if (banner) banner->GetOrAddComponent<BannerControl>()->Init(BannerControl::Type::ACTIVITY, activityIds, false);
+    };
 }
 
 void InstallTypes() {
@@ -90,6 +107,7 @@ void NavigationFeature::Install() {
     NORVANE_LINK_PANEL(CommonScenePanel);
     InstallTypes();
     InstallEntries();
+    InstallMainScreen();
 
     CommonInfoView::Hooks info = CommonInfoView::GetHooks();
     info.openCommonJump = [](int jumpId) { CommonJumpPanel::Open(jumpId, UILevel::AlwayTop); };

@@ -3,9 +3,9 @@
 // event service GameActivityProxy in its slot with its main-map family, the screens linked (they
 // are opened by name), their component types known to templates and scenes, and the lower
 // layers' entries answered: the map-scene entry of UGUIHelper (the request "RequestEnterMap" and
-// the opener "CommonScenePanel"), the jump hub's opener and labels, the loading screen of every
-// place entry, the toast of a text, the resource bar's diamond jump, and the hidden objects of a
-// map scene. Idempotent.
+// the opener "CommonScenePanel"), the main screen's map fetch ("RequestMainMapData") and its
+// banner strip and sale banner, the jump hub's opener and labels, the resource bar's diamond
+// jump, and the hidden objects of a map scene. Idempotent.
 namespace Norvane {
 
 class NavigationFeature {

@@ -1,6 +1,7 @@
 #include "navigation/NavigationHooks.h"
 
 #include "engine/Log.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ShopData.h"
 
@@ -36,8 +37,8 @@ NavigationHooks& H() { return NavigationHooks::Instance(); }
 
 }  // namespace
 
-std::shared_ptr<SprotoType::ActivityData> NavigationHooks::ActivityData(int id) {
-    return Ask("activityData", H().activityData, std::shared_ptr<SprotoType::ActivityData>(), id);
+std::shared_ptr<const SprotoType::ActivityData> NavigationHooks::ActivityData(int id) {
+    return MainScreenHooks::Activity(id);
 }
 
 int NavigationHooks::ActivityState(int id) {

@@ -1,9 +1,11 @@
 #pragma once
-// What the navigation screens read of the features above them: the event list and its table
-// (the banner strip, the big map's event places, the jump hub's event sections), the hidden
-// objects' look (map scenes), and the shop (the jump hub's goods section). Each feature fills its
-// entries when it installs; an unset entry answers "none": no event record (state -1), no event
-// row, no shop record. Kept in a singleton, so every test world starts without them.
+// What the navigation screens read of the features above them: the event table (the banner
+// strip), the hidden objects' look (map scenes), and the shop (the jump hub's goods section). The
+// held event records (the big map's event places, the jump hub's event sections) are the main
+// screen's entry MainScreenHooks::activity, read through ActivityData / ActivityState here. Each
+// feature fills its entries when it installs; an unset entry answers "none": no event record
+// (state -1), no event row, no shop record. Kept in a singleton, so every test world starts
+// without them.
 #include "core/util/Singleton.h"
 
 #include <functional>
@@ -35,9 +37,6 @@ public:
     };
 
     // ---- events ----
-    // The held event record of that id; none when the event is not in the list (or the list
-    // has not been fetched).
-    std::function<std::shared_ptr<SprotoType::ActivityData>(int id)> activityData;
     // The event table's row of that id.
     std::function<std::optional<ActivityRow>(int id)> activityRow;
     // Draws a hidden object from its row and makes a touch claim it (the event's item behaviour).
@@ -49,7 +48,9 @@ public:
     std::function<void(int goodsId)> storeJump;
 
     // The entries asked safely: an unset or failing entry gives the "none" answer.
-    static std::shared_ptr<SprotoType::ActivityData> ActivityData(int id);
+    // The held event record of that id; none when the event is not in the list (or the list
+    // has not been fetched).
+    static std::shared_ptr<const SprotoType::ActivityData> ActivityData(int id);
     // The state of that event, -1 without a record.
     static int ActivityState(int id);
     static std::optional<ActivityRow> ActivityRowOf(int id);

@@ -16,9 +16,13 @@
 #include "protocol/SprotoType/MainMapSceneData.h"
 #include "protocol/SprotoType/PGetMainMapData.h"
 #include "testkit/TempDir.h"
+#include "tables/LoadingModel.h"
 #include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
 
 #include <filesystem>
 #include <memory>
@@ -82,6 +86,25 @@ inline std::string PlaceRow(int id, const std::string& name, const std::string& 
            ",\"pic2\":" + std::to_string(pic2) + ",\"pic3\":" + std::to_string(pic3) + "}";
 }
 
+// The feature entries' loading screen as the program installs it: the loading row of a system
+// and the loading screen that loads a scene additively.
+inline void InstallLoadingScreen() {
+    auto& entries = FeatureEntry::services();
+    entries.randomLoading = [](int system) -> std::any {
+        const Loading* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
+        if (!row) return {};
+        return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+    };
+    entries.openLoading = [](const std::string& scene, const std::any& row, std::function<void()> loaded) {
+        auto data = std::make_shared<LoadingPanelData>();
+        data->SceneName = scene;
+        data->loadSceneMode = Engine::LoadSceneMode::Additive;
+        if (const auto* picture = std::any_cast<std::shared_ptr<LoadingRow>>(&row)) data->loadingType = *picture;
+        data->callback = std::move(loaded);
+        UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
+    };
+}
+
 // The player and navigation features against the fake server, connected; texts read "doc N";
 // the pop-up queue paused so toasts wait there.
 class NavTest : public nettest::NetTest {
@@ -91,6 +114,7 @@ protected:
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         PlayerFeature::Install();
         NavigationFeature::Install();
+        InstallLoadingScreen();
         DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
         ProxyManager::Instance()->Init();
         map = ProxyManager::GetProxy<GameActivityProxy>();
