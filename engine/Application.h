@@ -3,8 +3,6 @@
 // built-in content, hot update) and the device and build facts. The main program fills them from
 // its options and configuration; tests get fresh temporary folders from the test world.
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace Engine {
 
@@ -55,13 +53,7 @@ public:
     static const std::string& platform() { return Settings().platform; }
     static const std::string& version() { return Settings().version; }
     static NetworkReachability internetReachability() { return Settings().internetReachability; }
-    // Opens a web address in the system browser. This machine has none: the address is kept in
-    // OpenedUrls (and logged) instead. Only http and https addresses are taken; anything else
-    // (a file, a custom scheme) is refused with a warning and false.
-    static bool OpenURL(std::string_view url);
-    static const std::vector<std::string>& OpenedUrls();
-    // Restores every setting to its default and forgets the opened addresses (the test world
-    // calls it).
+    // Restores every setting to its default (the test world calls it).
     static void Reset();
 };
 

@@ -1,6 +1,6 @@
 #include "navigation/CommonJumpPanel.h"
 
-#include "engine/Application.h"
+#include "engine/platform/ExternalBrowser.h"
 #include "navigation/GardenEntry.h"
 #include "navigation/NavigationHooks.h"
 #include "navigation/SkipModel.h"
@@ -73,7 +73,7 @@ void CommonJumpPanel::Jump(const Skip& row) {
         case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, "ActivityRechargePanel"); break;
         case WebAddress:
             if (const ConstData* constant = ConstDataModel::Instance().GetConstDataById(target))
-                Engine::Application::OpenURL(constant->valueString);
+                Engine::ExternalBrowser::Open(constant->valueString);
             break;
         default: break;
     }

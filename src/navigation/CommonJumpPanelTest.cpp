@@ -3,7 +3,7 @@
 // not exist, and the hub closing itself a second later.
 #include "navigation/CommonJumpPanel.h"
 
-#include "engine/Application.h"
+#include "engine/platform/ExternalBrowser.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "navigation/NavigationFeature.h"
 #include "navigation/NavigationTestSupport.h"
@@ -201,9 +201,9 @@ TEST_F(CommonJumpPanelTest, TheStoreSectionLooksInEveryGoodsList) {
 
 TEST_F(CommonJumpPanelTest, TheWebSectionOpensTheConstantsAddress) {
     Jump(98);
-    EXPECT_TRUE(Engine::Application::OpenedUrls().empty()) << "no constant, no address";
+    EXPECT_TRUE(Engine::ExternalBrowser::opened().empty()) << "no constant, no address";
     Jump(99);
-    EXPECT_EQ(Engine::Application::OpenedUrls(), std::vector<std::string>{"https://forum.example.org/board"});
+    EXPECT_EQ(Engine::ExternalBrowser::opened(), std::vector<std::string>{"https://forum.example.org/board"});
 }
 
 TEST_F(CommonJumpPanelTest, TheHubClosesASecondAfterItOpens) {
