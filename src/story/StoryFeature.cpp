@@ -17,6 +17,7 @@
 #include "story/spd/StandingPicDialog.h"
 #include "story/spd/StandingPicDialogEndingRewardView.h"
 #include "story/spd/StandingPicDialogPanel.h"
+#include "story/spd/StandingPicDialogPanelData.h"
 #include "story/theatre/OperaPageView.h"
 #include "story/theatre/TheatreManager.h"
 #include "story/theatre/TheatreProxy.h"
@@ -30,6 +31,7 @@
 #include "mainscreen/MainScreenHooks.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {
@@ -59,6 +61,17 @@ void InstallMainScreen() {
     };
 }
 
+// A place of the city map plays its entry dialogue through the entry opener
+// "StandingPicDialogPanel": `id` the dialogue, `data` (an int) the background id of its report.
+void InstallEntries() {
+    FeatureEntry::services().openers["StandingPicDialogPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<StandingPicDialogPanelData>();
+        data->m_SPDialogMsgBody.Id = args.id;
+        if (const int* bg = std::any_cast<int>(&args.data)) data->bg_id = *bg;
+        UIMgr::OpenPanel<StandingPicDialogPanel>(UILevel::Level1, data);
+    };
+}
+
 }  // namespace
 
 void StoryFeature::Install() {
@@ -85,6 +98,7 @@ void StoryFeature::Install() {
     NORVANE_LINK_PANEL(SayWordsPanel);
     InstallGuideSteps();
     InstallMainScreen();
+    InstallEntries();
 }
 
 }  // namespace Norvane

@@ -10,6 +10,7 @@
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "story/spd/SPDialogHooks.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "engine/Finder.h"
 
 namespace Norvane {
@@ -70,6 +71,19 @@ TEST_F(StandingPicDialogTest, AShowType2DialogueGoesToTheSimpleBoxExceptOnADirec
     EXPECT_EQ(Panel(), nullptr);
     ASSERT_NE(Play(8), nullptr);  // the direct open
     EXPECT_TRUE(Panel()->proxy->HasDocument());
+}
+
+TEST_F(StandingPicDialogTest, TheEntryOpenerPlaysAMapPlacesDialogueWithItsBackground) {
+    WriteTable("SPDialogueTable", Row(8));
+    WriteDoc(8, TwoLines());
+    EntryArgs open;
+    open.id = 8;
+    open.data = 13 + 1005 * 100;
+    FeatureEntry::Open("StandingPicDialogPanel", open);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->uiLevel(), UILevel::Level1);
+    EXPECT_EQ(Panel()->mData->m_SPDialogMsgBody.Id, 8);
+    EXPECT_EQ(Panel()->mData->bg_id, 100513) << "the place's hour travels to the finish report";
 }
 
 TEST_F(StandingPicDialogTest, TheRecordReplaysItsDigitsAndSkipsOtherCharacters) {
