@@ -175,7 +175,9 @@ TEST_F(StandingPicDialogTest, ARefusedReportChangesNothingAndAnAcceptedOneQueues
         PlayThrough();
         ASSERT_TRUE(PumpUntil([&] { return server.CountOf(Protocol::PFinishSPDialogs::Tag) == (result ? 1u : 2u); }, 200000));
         // The accepted reply may come in well after the server has counted the report.
-        if (result == 0) ASSERT_TRUE(PumpUntil([&] { return calls == 1; }, 200000));
+        if (result == 0) {
+            ASSERT_TRUE(PumpUntil([&] { return calls == 1; }, 200000));
+        }
         world.StepFrames(20);
         EXPECT_EQ(calls, result ? 0 : 1) << result;
         bool rewardQueued = false;
