@@ -3,6 +3,7 @@
 #include "articles/ArticlesFeature.h"
 #include "battle/BattleFeature.h"
 #include "chat/ChatFeature.h"
+#include "dating/DatingFeature.h"
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/hotupdate/DownloaderManager.h"
@@ -239,6 +240,7 @@ void ClientWiring::InstallAll() {
     StoryFeature::Install();
     ArticlesFeature::Install();
     ChatFeature::Install();
+    DatingFeature::Install();
     BattleFeature::Install();
     ShopFeature::Install();
     DevtoolsFeature::Install();

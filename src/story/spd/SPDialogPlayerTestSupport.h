@@ -143,6 +143,7 @@ protected:
         FiguresFeature::Install();
         OutfitsFeature::Install();
         StoryFeature::Install();
+        InstallFeatures();
         for (const char* file : {"Blueprints/UI/StandingPicDialogPanel.json", "Blueprints/UI/SayWordsPanel.json",
                                  "Prefabs/UI/StandingPicDialog/SpdRoleContent.prefab.json",
                                  "Blueprints/Effects/Effect_Dialogue_OptionChange.json",
@@ -183,6 +184,9 @@ protected:
             return testkit::FakeGameServer::Reply{rsp, finishResult, {}};
         });
     }
+
+    // The features above the story that a test plays with, before the services register.
+    virtual void InstallFeatures() {}
 
     void Write(const std::string& relative, const std::string& text) {
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);

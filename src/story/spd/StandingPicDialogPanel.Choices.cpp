@@ -98,6 +98,7 @@ void StandingPicDialogPanel::DrawSelecteView(const BlockNode& node) {
         }
     }
 
+    if (!OnChoicesLaidOut(node)) return;
     if (!record.empty() && record.front() >= 0 && record.front() < static_cast<int>(node.linkPort.size())) {
         const int pick = record.front();
         record.erase(record.begin());
@@ -105,6 +106,8 @@ void StandingPicDialogPanel::DrawSelecteView(const BlockNode& node) {
         OnSelecteItem(link, pick);
     }
 }
+
+bool StandingPicDialogPanel::OnChoicesLaidOut(const BlockNode& /*node*/) { return true; }
 
 void StandingPicDialogPanel::OnSelecteItem(const LinkPort& link, int index) {
     SetShown(playerSeleteView_.Get(), false);

@@ -470,8 +470,14 @@ void StandingPicDialogPanel::CloseView(int endIdx) {
     const SPDialogue* row = Row();
     if (row && row->fashion != kNoFashion) QEventSystem::SendEvent(GameSystemEvents::OnCharacterSkeletonChanged);
     isEnd = true;
+    if (AudioManager* audio = AudioManager::Instance()) audio->Stop(AudioType::Voice);
+    HandleEndingEvent(endIdx);
+}
+
+void StandingPicDialogPanel::HandleEndingEvent(int endIdx) { DialogFinish(endIdx); }
+
+void StandingPicDialogPanel::DialogFinish(int endIdx) {
     if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Stop(AudioType::Voice);
         audio->SetBgmAudioValue(Engine::Preferences::GetFloat(AudioManager::MUSIC_VOLUME, 1.0f));
         if (recordBgmId > 0) audio->Play(recordBgmId, false, false, 1.0f, true);
     }

@@ -120,7 +120,7 @@ public:
     // ---- the walk and the box ----
     void OnStartView();
     void OnViewClose() {}
-    void NextNode(const ArticleDialog::LinkPort& link);
+    virtual void NextNode(const ArticleDialog::LinkPort& link);
     void UpdateView(const ArticleDialog::BlockNode& node);
     void UpdateExtraView(const ArticleDialog::ExtraBlockNode& node);
     // The typing of one line; run on the UI root (StartTyping), never on the panel.
@@ -129,7 +129,12 @@ public:
     void StartTyping(const std::string& text, int cgShow);
     void OnNextTipsClick();
     void OnContentBtnClick();
+    // The end: the walk stops, then HandleEndingEvent.
     void CloseView(int endIdx);
+    // What an ending does; here the finish (DialogFinish) at once.
+    virtual void HandleEndingEvent(int endIdx);
+    // Music back, the finish report, the closing fade, then close and EndingCallback(endIdx).
+    void DialogFinish(int endIdx);
     void OnBack();
     Engine::Routine StartStatiaDialog();
     // The routine that types the current line (none when no line types).
@@ -162,8 +167,8 @@ public:
     void DrawEffect(bool play);
 
     // ---- choices ----
-    void DrawSelecteView(const ArticleDialog::BlockNode& node);
-    void OnSelecteItem(const ArticleDialog::LinkPort& link, int index);
+    virtual void DrawSelecteView(const ArticleDialog::BlockNode& node);
+    virtual void OnSelecteItem(const ArticleDialog::LinkPort& link, int index);
     void TryHideCountDownEfx();
     // SimulationClick and the key 1: the first link of a choice node.
     void ChooseFirstLink();
@@ -212,6 +217,9 @@ protected:
     void OnBeforeDestroy() override;
     void ClearUIComponents() override;
     void Update() override;
+    // Called once the buttons of a choice node are laid out, before a recorded choice is replayed;
+    // false when the play has ended there (nothing is replayed).
+    virtual bool OnChoicesLaidOut(const ArticleDialog::BlockNode& node);
 
 private:
     void FindParts();

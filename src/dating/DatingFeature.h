@@ -1,0 +1,11 @@
+#pragma once
+// The dating feature's entry point: binds the date events into the shared CommonProxy (their
+// login fetch and push) and keeps the date player linked.
+namespace Norvane {
+
+class DatingFeature {
+public:
+    static void Install();
+};
+
+}  // namespace Norvane
