@@ -127,6 +127,18 @@ protected:
             },
             20);
     }
+    // Plays on until the line on screen is `text` and complete.
+    bool PlayTo(const std::string& text) {
+        return world.StepUntil(
+            [&] {
+                SweetDatePanel* p = Date();
+                if (!p) return false;
+                if (DateLine() == text && p->isShowComplete) return true;
+                if (p->isShowComplete && p->canStart && !p->typingRoutine()) p->OnNextTipsClick();
+                return false;
+            },
+            20) || (ADD_FAILURE() << "line \"" << DateLine() << "\"\n" << LogText(), false);
+    }
     // The texts of the shown choice buttons, in button order.
     std::vector<std::string> Options() const {
         std::vector<std::string> out;
@@ -135,13 +147,13 @@ protected:
                 if (item && spdview::Shown(item.Get())) out.push_back(item->m_Text ? item->m_Text->text() : "");
         return out;
     }
-    // The paid marks of the first n buttons.
+    // The paid marks of the first n buttons (a hidden button shows none).
     std::vector<bool> Marks(std::size_t n) const {
         std::vector<bool> out;
         SweetDatePanel* p = Date();
         for (std::size_t i = 0; p && i < n && i < p->m_PlayerSelecteItems.size(); ++i) {
             Engine::GameObject* mark = Engine::FindChild(p->m_PlayerSelecteItems[i]->gameObject(), "eventmark");
-            out.push_back(mark && mark->activeSelf());
+            out.push_back(mark && mark->activeInHierarchy());
         }
         return out;
     }
