@@ -8,9 +8,12 @@
 #include "core/time/TimeManager.h"
 #include "protocol/SprotoType/DateEventData.h"
 #include "protocol/SprotoType/PCanDate.h"
+#include "protocol/SprotoType/PCancelDateEvent.h"
 #include "protocol/SprotoType/PGetActivedDateEvent.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "protocol/SprotoType/PUpdateDateEventData.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {
@@ -170,6 +173,42 @@ TEST_F(CommonDateEventsTest, TheBookingAndTheRefusalCallBackOnceWhateverTheResul
         ASSERT_TRUE(Settled());
         EXPECT_EQ(allowed, result == 0 ? std::vector<int>{106} : std::vector<int>{}) << result;
     }
+}
+
+TEST_F(CommonDateEventsTest, ACancelledDateIsToastedOnlyOnSuccessAndTheMainScreensFetchGoesOnAfterIt) {
+    auto toasts = [this] {
+        world.Step(0.2);
+        std::vector<std::string> out;
+        if (MessageTips* tips = MessageTips::Current())
+            for (const auto& t : tips->shown())
+                if (t && t->content) out.push_back(t->content->text());
+        return out;
+    };
+    for (int result : {6, 0}) {
+        server.SetHandler(Protocol::PCancelDateEvent::Tag, [result](const testkit::FakeGameServer::Request&) {
+            auto rsp = std::make_shared<SprotoType::PCancelDateEvent::response>();
+            rsp->set_result(result);
+            return testkit::FakeGameServer::Reply{rsp, result, {}};
+        });
+        CommonDateEvents::RequestCancelDate(1);
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(toasts(), result == 0 ? std::vector<std::string>{"约会已取消~"} : std::vector<std::string>{}) << result;
+    }
+
+    server.SetHandler(Protocol::PGetDateEvents::Tag, [](const testkit::FakeGameServer::Request&) {
+        auto rsp = std::make_shared<SprotoType::PGetDateEvents::response>();
+        rsp->set_result(0);
+        rsp->set_data(ListOf({Record(4, 3, 100)}));
+        return testkit::FakeGameServer::Reply{rsp, 0, {}};
+    });
+    int heard = 0;
+    EntryArgs args;
+    args.chrId = 3;
+    EXPECT_TRUE(FeatureEntry::Ask("RequestDateEvent", args, [&](const EntryArgs& reply) { heard = reply.chrId; }));
+    ASSERT_TRUE(Settled());
+    world.StepFrames(1);
+    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(Ids(CommonDateEvents::GetDateEventByChrId(3)), (std::vector<int>{4}));
 }
 
 TEST_F(CommonDateEventsTest, ADayValueKnowsItsMonthAndMovesByDays) {

@@ -1,6 +1,7 @@
 #pragma once
 // The dating feature's entry point: binds the date events into the shared CommonProxy (their
-// login fetch and push) and keeps the date player linked.
+// login fetch and push), answers the main screen's date-event fetch (FeatureEntry request
+// "RequestDateEvent") and keeps the date player linked.
 namespace Norvane {
 
 class DatingFeature {
