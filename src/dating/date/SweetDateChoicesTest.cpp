@@ -3,6 +3,8 @@
 // refusal percentage of the answer node.
 #include "dating/DatingTestSupport.h"
 
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
 #include "engine/Random.h"
 
 #include <set>
@@ -137,6 +139,22 @@ TEST_F(SweetDateChoicesTest, PaidMarksShowOnOptionsLeadingToAnUnplayedActivatedS
         Choose(0);
         ASSERT_TRUE(PlayToEnd());
     }
+}
+
+TEST_F(SweetDateChoicesTest, TheFirstChoiceShortcutTakesTheFirstPlaceOffered) {
+    WriteTable("DateEventTable", Event(1, 1, 11, 1, "0", 1, "e1") + "," + Event(2, 2, 12, 1, "0", 1, "e2"));
+    Doc doc;
+    doc.Block(Choice(0, "pos", {ToBlock(1, "p"), ToBlock(1, "p")}));
+    doc.Block(Node(1).Aside(ToEnding(1, "完")));
+    doc.Ending(1, 3);
+    WriteDoc(43, doc);
+    ASSERT_NE(OpenDate(43), nullptr);
+    ASSERT_TRUE(PlayToChoice());
+    const std::string first = Options().at(0);
+    QEventSystem::SendEvent(GameSystemEvents::SimulationClick);
+    world.StepFrames(1);
+    EXPECT_EQ(Date()->posId, Date()->filterPosLst.at(0).posId);
+    ASSERT_TRUE(PlayTo(first)) << "the player says the place, not the link's own text";
 }
 
 TEST_F(SweetDateChoicesTest, TheAnswerTakesTheRefusalPercentageOfTheLoveValue) {

@@ -141,6 +141,9 @@ bool SweetDatePanel::FillOptions(const BlockNode& node, const std::vector<std::s
     }
     std::vector<LinkPort> ports = node.linkPort;
     for (std::size_t i = 0; i < texts.size(); ++i) ports[i].text = texts[i];
+    // The node on screen offers the filled texts too (the first-choice shortcut takes its link 0).
+    if (curBlockNode && curBlockNode->ID == node.ID && curBlockNode->linkPort.size() == ports.size())
+        curBlockNode->linkPort = ports;
     Engine::Ref<SweetDatePanel> self(this);
     for (std::size_t i = 0; i < options; ++i) {
         SPDialogSelectionItem* item = m_PlayerSelecteItems[i].Get();
