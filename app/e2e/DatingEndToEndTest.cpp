@@ -13,6 +13,7 @@
 
 #include "core/time/TimeManager.h"
 #include "localserver/LocalServerState.h"
+#include "navigation/MainMapModel.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DateEventActived.h"
 #include "protocol/SprotoType/DateEventData.h"
@@ -85,7 +86,8 @@ TEST(DatingEndToEndTest, TheSampleInvitationBooksTheChosenHourOfTomorrow) {
     EXPECT_NE(out.find("那去哪里好呢？"), std::string::npos) << out;
     out = e2e.Run("click playerSeleteView/item0/Button\nstep 1.5");
     const int place = UIMgr::GetPanel<SweetDatePanel>()->posId;
-    EXPECT_NE(place, 0);
+    ASSERT_NE(MainMapModel::Instance().GetMainMapById(place), nullptr) << out;
+    EXPECT_NE(out.find(MainMapModel::Instance().GetPlaceName(place)), std::string::npos) << out;
     out = toChoice();
     EXPECT_NE(out.find("到了那里，想做些什么？"), std::string::npos) << out;
     out = e2e.Run("click playerSeleteView/item0/Button\nstep 1.5");

@@ -8,7 +8,6 @@
 //   Choose(1);                      // the hour 14
 #include "dating/CommonDateEvents.h"
 #include "dating/DatingFeature.h"
-#include "dating/DatingHooks.h"
 #include "dating/date/SweetDatePanel.h"
 #include "dating/date/SweetDatePanelData.h"
 #include "story/spd/SPDialogPlayerTestSupport.h"
@@ -57,10 +56,7 @@ protected:
         CopyShipped("Blueprints/UI/SweetDatePanel.json");
         common = ProxyManager::GetProxy<CommonProxy>();
         ASSERT_NE(common, nullptr);
-        DatingHooks::Instance().placeName = [this](int pos) {
-            auto it = places.find(pos);
-            return it == places.end() ? std::string() : it->second;
-        };
+        WritePlaces();
         WriteTable("DateRefuseTable", R"({"id":1,"like":100,"refuse":0})");
         SetLove(0, 0);
         server.SetHandler(Protocol::PDateEvent::Tag, [this](const testkit::FakeGameServer::Request&) {
@@ -70,6 +66,13 @@ protected:
         });
     }
 
+    // The main-map places of `places`.
+    void WritePlaces() {
+        std::string rows;
+        for (const auto& [id, name] : places)
+            rows += (rows.empty() ? "" : ",") + std::string("{\"id\":") + std::to_string(id) + ",\"name\":\"" + name + "\"}";
+        WriteTable("MainMapTable", rows);
+    }
     // The date character's relationship and love values (and the nickname the lines use).
     void SetLove(int rp, int like) {
         auto record = std::make_shared<SprotoType::PlayerData>();

@@ -1,10 +1,12 @@
 #include "dating/tables/DateEventExtension.h"
 
-#include "dating/DatingHooks.h"
 #include "dating/tables/DateEventModel.h"
+#include "navigation/MainMapModel.h"
 
 namespace Norvane {
 
-std::string DateEventExtension::GetPosName(const DateEvent& dateEvent) { return DatingHooks::PlaceName(dateEvent.pos); }
+std::string DateEventExtension::GetPosName(const DateEvent& dateEvent) {
+    return MainMapModel::Instance().GetPlaceName(dateEvent.pos);
+}
 
 }  // namespace Norvane

@@ -1,6 +1,7 @@
 // The date tables: the hour lists, the refusal bands, the lookups of the date player and the
 // gallery, the paid-mark tests and the weighted pick.
 #include "dating/DatingTestSupport.h"
+#include "dating/tables/DateEventExtension.h"
 #include "dating/tables/DateEventModel.h"
 #include "dating/tables/DateEventTipsModel.h"
 #include "dating/tables/DateRefuseModel.h"
@@ -16,6 +17,12 @@ namespace {
 using namespace datetest;
 
 class DateTablesTest : public DatingTest {};
+
+DateEvent Event0(int pos) {
+    DateEvent e;
+    e.pos = pos;
+    return e;
+}
 
 std::vector<int> Ids(const std::vector<DateEvent>& rows) {
     std::vector<int> out;
@@ -69,8 +76,7 @@ TEST_F(DateTablesTest, ThePlayersLookupsIgnoreThresholdsAndChatDatesTheGalleryTa
     ASSERT_EQ(same.size(), 1u) << "two rows of one place are one place, at the first's position";
     EXPECT_EQ(Ids(model.GetDateEvents(2, 501)), (std::vector<int>{1, 2})) << "the character does not narrow it";
     EXPECT_EQ(Ids(model.GetDateVideo(1)), (std::vector<int>{1, 3, 4}));
-    places.erase(13);
-    EXPECT_EQ(DateEventModel::GetDatePosInfos(model.GetDateEvents(0, 503))[0].posName, "") << "an unknown place";
+    EXPECT_EQ(DateEventModel::GetDatePosInfos({Event0(99)})[0].posName, "") << "an unknown place";
 }
 
 TEST_F(DateTablesTest, ThePaidMarkPointsToAnActivatedSpecialDateNotYetPlayed) {
@@ -123,6 +129,7 @@ TEST_F(DateTablesTest, TheBundledTablesLoadAndEveryDateHasAPlaceAnHourAndAHint) 
     for (const DateEvent& e : events.Rows()) {
         EXPECT_TRUE(e.chr >= 1 && e.chr <= 4) << e.id;
         EXPECT_FALSE(e.choice.empty()) << e.id;
+        EXPECT_FALSE(DateEventExtension::GetPosName(e).empty()) << e.id << " has no place on the map";
         EXPECT_TRUE(DateEventModel::IsInTime(e.time, 10) || DateEventModel::IsInTime(e.time, 14) ||
                     DateEventModel::IsInTime(e.time, 19))
             << e.id << " is at no hour the invitations offer";
