@@ -35,6 +35,8 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "mainscreen/MainPanel.h"
 #include "tables/ConstDataModel.h"
+#include "tables/DailyTimeModel.h"
+#include "core/util/StringHelper.h"
 #include "tables/DocModel.h"
 #include "tables/ErrorCodeModel.h"
 #include "ui/dialogs/DialogHooks.h"
@@ -120,6 +122,9 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     CoreConstants::SetIntSource([](int id) -> std::optional<int> {
         if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
         return ConstDataModel::Instance().GetIntById(id);
+    });
+    StringHelper::SetTimeFrameLookup([](int frameId, int hours, int minutes) {
+        return DailyTimeModel::Instance().IsInTimeFrame(frameId, hours, minutes);
     });
     auto& dlg = DialogHooks::Instance();
     dlg.docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };

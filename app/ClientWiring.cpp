@@ -34,6 +34,7 @@
 #include "net/login/LoginHooks.h"
 #include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
+#include "rooms/RoomsFeature.h"
 #include "shop/ShopFeature.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
@@ -242,6 +243,7 @@ void ClientWiring::InstallAll() {
     ChatFeature::Install();
     DatingFeature::Install();
     BattleFeature::Install();
+    RoomsFeature::Install();
     ShopFeature::Install();
     DevtoolsFeature::Install();
 }

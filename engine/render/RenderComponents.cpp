@@ -4,7 +4,9 @@
 #include "engine/platform/ArSession.h"
 #include "engine/platform/WebView.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -21,6 +23,9 @@ std::unique_ptr<Component> Make() {
 void RegisterRenderComponents() {
     ComponentTypes::Add<Camera>("Camera");
     ComponentTypes::Add<Light>("Light");
+    ComponentTypes::Add<Collider>("Collider");
+    ComponentTypes::Add<PostProcessLayer>("PostProcessLayer");
+    ComponentTypes::Add<PostProcessVolume>("PostProcessVolume");
     ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
     ComponentTypes::Add<SpriteMask>("SpriteMask");
     ComponentTypes::Add<WebView>("WebView");

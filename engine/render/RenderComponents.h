@@ -3,7 +3,8 @@
 namespace Engine {
 
 // Registers the component types of the render and platform folders by the names templates use:
-// "Camera", "SpriteRenderer", "SpriteMask", "WebView", "ArSession". Safe to call more than once.
+// "Camera", "Light", "Collider", "PostProcessLayer", "PostProcessVolume", "SpriteRenderer",
+// "SpriteMask", "WebView", "ArSession". Safe to call more than once.
 void RegisterRenderComponents();
 
 }  // namespace Engine

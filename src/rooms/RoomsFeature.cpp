@@ -1,0 +1,68 @@
+#include "rooms/RoomsFeature.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/ComponentTypes.h"
+#include "rooms/BackgroundDragUI.h"
+#include "rooms/BottleItem.h"
+#include "rooms/ChrReadBook.h"
+#include "rooms/CommonRoomItem.h"
+#include "rooms/FlowerPot.h"
+#include "rooms/NRoomNotePanel.h"
+#include "rooms/NRoomPanel.h"
+#include "rooms/PlayerDlgPopInteraction.h"
+#include "rooms/PlayerDoor.h"
+#include "rooms/PlayerRoomPanel.h"
+#include "rooms/QuestionAnswer.h"
+#include "rooms/QuestionAnswerPanel.h"
+#include "rooms/ReadBookPanel.h"
+#include "rooms/ReplaceInteractionItem.h"
+#include "rooms/RoomEntry.h"
+#include "rooms/RoomItem.h"
+#include "rooms/RoomProxy.h"
+#include "rooms/SceneInteractionPop.h"
+#include "rooms/ShowImagePanel.h"
+#include "rooms/ShowInteractionItem.h"
+#include "rooms/ZoomInteractionItem.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+namespace {
+
+template <class T>
+void AddType(const char* name) {
+    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
+}
+
+}  // namespace
+
+void RoomsFeature::Install() {
+    ProxyManager::RegisterService<RoomProxy>("RoomProxy");
+
+    NORVANE_LINK_PANEL(PlayerRoomPanel);
+    NORVANE_LINK_PANEL(NRoomPanel);
+    NORVANE_LINK_PANEL(NRoomNotePanel);
+    NORVANE_LINK_PANEL(QuestionAnswerPanel);
+    NORVANE_LINK_PANEL(ReadBookPanel);
+    NORVANE_LINK_PANEL(ShowImagePanel);
+
+    AddType<CommonRoomItem>(CommonRoomItem::TypeName);
+    AddType<BottleItem>(BottleItem::TypeName);
+    AddType<ReplaceInteractionItem>(ReplaceInteractionItem::TypeName);
+    AddType<ShowInteractionItem>(ShowInteractionItem::TypeName);
+    AddType<FlowerPot>(FlowerPot::TypeName);
+    AddType<ZoomInteractionItem>(ZoomInteractionItem::TypeName);
+    AddType<SceneInteractionPop>(SceneInteractionPop::TypeName);
+    AddType<PlayerDlgPopInteraction>(PlayerDlgPopInteraction::TypeName);
+    AddType<PlayerDoor>(PlayerDoor::TypeName);
+    AddType<BackgroundDragUI>(BackgroundDragUI::TypeName);
+    AddType<RoomItem>(RoomItem::TypeName);
+    AddType<QuestionAnswer>(QuestionAnswer::TypeName);
+    AddType<ChrReadBook>(ChrReadBook::TypeName);
+
+    FeatureEntry::services().openers["PlayerRoomPanel"] = [](const EntryArgs& args) {
+        RoomEntry::HandleEnterRoom(args.chrId, args.mapId);
+    };
+}
+
+}  // namespace Norvane
