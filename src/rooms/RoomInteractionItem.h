@@ -49,7 +49,6 @@ public:
 protected:
     void Awake() override { Setup(); }
     void Start() override { FirstActive(); }
-    bool WantsFrameUpdates() const override { return false; }
 
     // The set-up when the object is created and when it first becomes active.
     virtual void Setup();

@@ -95,7 +95,7 @@ protected:
         DialogHooks::Instance().itemRow = [](int id) {
             return std::optional<DialogItemRow>(DialogItemRow{"item" + std::to_string(id), true});
         };
-        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
+        DialogHooks::Instance().docText = [](int id) { return id == 104 ? std::string("获得{0}") : "doc " + std::to_string(id); };
         ASSERT_TRUE(ConnectNow());
     }
 
@@ -118,6 +118,13 @@ protected:
     void WriteTable(const std::string& container, const std::string& rows) {
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
                            "{\"TableData\":[" + rows + "]}");
+    }
+    // A shipped file of the content folder, copied into the test world's content.
+    void CopyContent(const std::string& relative) {
+        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
+        const auto to = std::filesystem::path(world.contentPath()) / relative;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
     }
     bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
 
