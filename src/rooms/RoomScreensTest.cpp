@@ -1,0 +1,192 @@
+#include "rooms/PlayerRoomPanel.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "engine/Finder.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "rooms/ChrReadBook.h"
+#include "rooms/NRoomNotePanel.h"
+#include "rooms/QuestionAnswer.h"
+#include "rooms/QuestionAnswerPanel.h"
+#include "rooms/ReadBookPanel.h"
+#include "rooms/RoomItem.h"
+#include "rooms/RoomsTestSupport.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+
+namespace Norvane {
+namespace {
+
+using namespace roomstest;
+
+class RoomScreensTest : public RoomsTest {
+protected:
+    void SetUp() override {
+        RoomsTest::SetUp();
+        WriteTable("CharacterTable", R"({"id":1,"name":"沈川"})");
+        RoomsHooks::Instance().playDialogue = [this](UILevel, const RoomDialogue& d, std::function<void(int)> ended) {
+            lines = d.staticDialog;
+            pendingDialogue = std::move(ended);
+        };
+        RoomsHooks::Instance().openGifts = [this](int chr, int, std::function<void()> closed) {
+            giftsFor = chr;
+            closeGifts = std::move(closed);
+        };
+    }
+    std::vector<int> BarIds(PlayerRoomPanel* room) {
+        std::vector<int> ids;
+        for (int i = 0; i < PlayerRoomPanel::kBarRows; ++i)
+            if (RoomItem* row = room->roomItem(i); row && row->gameObject()->activeSelf() && row->record())
+                ids.push_back(row->record()->id());
+        return ids;
+    }
+    std::vector<std::string> lines;
+    std::function<void(int)> pendingDialogue;
+    std::function<void()> closeGifts;
+    int giftsFor = 0;
+};
+
+TEST_F(RoomScreensTest, TheBarShowsTheFiveLowestUsableObjects) {
+    WriteTable("RoomGoodsTable", R"({"id":1,"type":1,"stateCond":-1},{"id":2,"type":1,"stateCond":-1},
+        {"id":3,"type":1,"stateCond":-1},{"id":4,"type":1,"stateCond":-1},{"id":5,"type":1,"stateCond":-1},
+        {"id":6,"type":1,"stateCond":-1},{"id":7,"type":2,"stateCond":-1},{"id":8,"type":1,"character":1,"stateCond":1})");
+    HoldGoods({Goods(6, 1, 1), Goods(4, 1, 1), Goods(2, 1, 1), Goods(7, 1, 1), Goods(8, 1, 1), Goods(5, 1, 1),
+               Goods(3, 1, 1), Goods(1, 1, 1), Goods(9, 2, 1)});
+    BuildRoom(3);
+    PlayerRoomPanel* room = OpenRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(BarIds(room), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(room->roomItem(0)->ready());
+    EXPECT_TRUE(PlayerDoor::Instance()->Character->activeSelf());
+}
+
+TEST_F(RoomScreensTest, AnAwayCharacterLeavesAnEmptyBarTheNoteAndNoTaps) {
+    WriteTable("RoomGoodsTable", R"({"id":1,"type":1,"stateCond":-1,"firstProcess":1})");
+    HoldGoods({Goods(1, 1, 1)});
+    BuildRoom(1, {1});
+    PlayerEnterRoomEvent away;
+    away.event_type = PlayerEnterRoomEvent::kCharacterAway;
+    PlayerRoomPanel* room = OpenRoom(away);
+    EXPECT_EQ(PlayerRoomPanel::cp_state, 2);
+    EXPECT_FALSE(PlayerDoor::Instance()->Character->activeSelf());
+    EXPECT_TRUE(BarIds(room).empty());
+    MessageBox* box = MessageBox::Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(room->leaveTipsRoot()->activeSelf()) << "the note waits for the box";
+    box->OnOK();
+    world.StepFrames(2);
+    EXPECT_TRUE(room->leaveTipsRoot()->activeSelf());
+    EXPECT_EQ(Engine::Find<Engine::Text>(room->leaveTipsRoot(), "leaveTips")->text(), "沈川现在不在房间");
+    items[0]->OnButtonClick();
+    Settled();
+    EXPECT_EQ(server.CountOf(Protocol::PRoomeGoodsInteractive::Tag), 0u);
+    // A dialogue closing does not bring the figure back while the character is away.
+    QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, {false});
+    EXPECT_FALSE(PlayerDoor::Instance()->Character->activeSelf());
+}
+
+TEST_F(RoomScreensTest, TheGreetingLocksTheRoomThroughTheLinesAndTheGiftScreen) {
+    WriteTable("SentenceDocTable", R"({"id":1,"chr":1,"type":1,"sentence":"x","needRpMin":0,"needCpState":-1,"needTime":""})");
+    BuildRoom(1);
+    PlayerRoomPanel* room = OpenRoom();
+    QEventSystem::SendEvent(GameSystemEvents::OnCharacterTrigger, {});
+    EXPECT_TRUE(room->StartInteraction());
+    world.Step(1);  // the zoom onto the spot
+    ASSERT_TRUE(pendingDialogue);
+    EXPECT_EQ(lines, (std::vector<std::string>{""})) << "no fitting text: one empty line";
+    room->OnBackBtnClick();
+    world.Step(1);
+    EXPECT_NE(UIMgr::GetPanel<PlayerRoomPanel>(), nullptr) << "back is ignored during the greeting";
+    pendingDialogue(3);
+    EXPECT_EQ(giftsFor, 1);
+    ASSERT_TRUE(closeGifts);
+    closeGifts();
+    world.Step(1);  // the zoom back
+    EXPECT_FALSE(room->StartInteraction());
+    EXPECT_TRUE(room->chrChating == false);
+}
+
+TEST_F(RoomScreensTest, ClosedCharacterButtonsAnswerWithTheirMessagesAndPanningNeedsAButton) {
+    character->set_camera_state(-1);
+    character->set_clock_rings_state(-1);
+    character->set_whisper_state(-1);
+    BuildRoom(1);
+    PlayerRoomPanel* room = OpenRoom();
+    PopWndManager::Instance()->PausePop(true);
+    room->OnCameraBtnClick();
+    room->OnClockBtnClick();
+    room->OnWhisperBtnClick();
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"doc 7516", "闹钟暂未开启", "低语暂未开启"}));
+
+    room->MoveCamera(3);
+    EXPECT_FALSE(room->blackMask()->gameObject()->activeSelf()) << "no such button: the mask stays off";
+    room->MoveCamera(0);
+    EXPECT_TRUE(room->blackMask()->gameObject()->activeSelf());
+    world.Step(1);
+    EXPECT_FALSE(room->blackMask()->gameObject()->activeSelf());
+}
+
+TEST_F(RoomScreensTest, AWrongPickMarksOnlyThePickedOptionAndFadesTheRest) {
+    auto data = std::make_shared<QuestionAnswerPanelData>();
+    data->question = "q";
+    data->answers = {"a", "b", "c"};
+    data->answer = 2;
+    std::vector<bool> answers;
+    data->callback = [&](bool right) { answers.push_back(right); };
+    UIMgr::OpenPanel<QuestionAnswerPanel>(UILevel::Level2, data);
+    auto* quiz = UIMgr::GetPanel<QuestionAnswerPanel>();
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_FALSE(quiz->option(3)->gameObject()->activeSelf()) << "three options: the fourth view is hidden";
+    quiz->OnAnswerClick(3);
+    quiz->OnAnswerClick(2);  // during the pause: nothing
+    world.Step(1);
+    QuestionAnswer* picked = quiz->option(2);
+    EXPECT_TRUE(picked->falseflag->gameObject()->activeSelf());
+    EXPECT_FALSE(picked->trueflag->gameObject()->activeSelf());
+    EXPECT_FALSE(quiz->option(1)->trueflag->gameObject()->activeSelf()) << "the right option is not revealed";
+    EXPECT_FLOAT_EQ(quiz->option(1)->canvasGroup->alpha(), 0);
+    EXPECT_FLOAT_EQ(quiz->option(0)->canvasGroup->alpha(), 0);
+    EXPECT_FLOAT_EQ(picked->canvasGroup->alpha(), 1);
+    world.Step(1.5);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    EXPECT_EQ(UIMgr::GetPanel<QuestionAnswerPanel>(), nullptr);
+}
+
+TEST_F(RoomScreensTest, ABookAsksBeforeItClosesAndARoomOutsideTheFourReadsTheFirstBook) {
+    auto data = std::make_shared<ReadBookPanelData>();
+    data->chrId = 8;
+    data->content = "page";
+    int finished = 0;
+    data->callback = [&] { ++finished; };
+    UIMgr::OpenPanel<ReadBookPanel>(UILevel::Level1, data);
+    auto* book = UIMgr::GetPanel<ReadBookPanel>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->book(0)->gameObject()->activeSelf());
+    EXPECT_EQ(book->book(0)->content->text(), "page");
+    book->book(0)->OnNextPageClick();  // past the last page: asked first
+    MessageBox* box = MessageBox::Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(finished, 0);
+    box->OnOK();
+    world.StepFrames(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(UIMgr::GetPanel<ReadBookPanel>(), nullptr);
+}
+
+TEST_F(RoomScreensTest, ANoteClosesAndCallsBackEvenWithoutItsPicture) {
+    auto data = std::make_shared<NRoomNotePanelData>();
+    data->iconId = 404;
+    int closed = 0;
+    data->callback = [&] { ++closed; };
+    UIMgr::OpenPanel<NRoomNotePanel>(UILevel::Level2, data);
+    auto* note = UIMgr::GetPanel<NRoomNotePanel>();
+    ASSERT_NE(note, nullptr);
+    note->OnBackBtnClick();
+    world.StepFrames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(UIMgr::GetPanel<NRoomNotePanel>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Norvane
