@@ -1,0 +1,87 @@
+// The character rooms in the running program: after a guest login the room service holds the
+// local server's records of character 1's room (802 ready, 801 cooling down); the main screen's
+// room button enters the room, which loads the room scene of the time of day behind the loading
+// screen and opens the room screen over it; a tap on the ready diary is confirmed by the server,
+// its chain plays and its rewards are toasted, the server's push puts it into cool-down, and a
+// second tap only toasts that it is cooling down.
+#include "app/testing/EndToEnd.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/PEnterRoom.h"
+#include "protocol/SprotoType/PGetRoomGoods.h"
+#include "protocol/SprotoType/PRoomeGoodsInteractive.h"
+#include "protocol/SprotoType/RoomGoodsData.h"
+#include "rooms/PlayerDoor.h"
+#include "rooms/PlayerRoomPanel.h"
+#include "rooms/RoomInteractionItem.h"
+#include "rooms/RoomProxy.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+// The texts of the toasts on screen.
+std::string Toasts() {
+    std::string out;
+    if (Norvane::MessageTips* tips = Norvane::MessageTips::Current())
+        for (const auto& t : tips->shown())
+            if (t && t->content) out += t->content->text() + "\n";
+    return out;
+}
+
+TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCoolsDown) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* rooms = Norvane::ProxyManager::GetProxy<Norvane::RoomProxy>();
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return rooms->GetRoomDataById(802) != nullptr; }, 5));
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PGetRoomGoods::Tag), 1u);
+    EXPECT_EQ(rooms->GetRoomDataById(802)->state(), 1);
+
+    std::string out = e2e.Run("click room\nstep 3");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PEnterRoom::Tag), 1u) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>() != nullptr; }, 10))
+        << e2e.Run("screens");
+    out = e2e.Run("step 3\nscreens");
+    EXPECT_NE(out.find("PlayerRoomPanel (screen, shown)"), std::string::npos) << out;
+    Norvane::PlayerDoor* door = Norvane::PlayerDoor::Instance();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->ChrId, 1);
+    EXPECT_TRUE(door->Character->activeSelf()) << "the character is in";
+    auto* diary = e2e.Find("Room/Objects/Diary")->GetComponent<Norvane::RoomInteractionItem>();
+    ASSERT_NE(diary, nullptr);
+    EXPECT_EQ(diary->status, 1);
+    EXPECT_TRUE(diary->tips->activeSelf()) << "the ready bubble";
+
+    const std::int64_t bagBefore =
+        e2e.server().WithState([](Norvane::LocalServerState& s) { return static_cast<std::int64_t>(s.items->size()); });
+    out = e2e.Run("click Room/Objects/Diary\nstep 0.5");
+    ASSERT_EQ(e2e.server().CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u) << out;
+    EXPECT_NE(Toasts().find("获得金币(X100)"), std::string::npos) << Toasts() << out;
+    EXPECT_EQ(e2e.server().WithState([](Norvane::LocalServerState& s) { return static_cast<std::int64_t>(s.items->size()); }),
+              bagBefore + 1);
+    // The chain's last step showed the diary's first variant; the push put it into cool-down.
+    ASSERT_TRUE(e2e.StepUntil([&] { return rooms->GetRoomDataById(802)->state() == 0; }, 2));
+    EXPECT_EQ(diary->status, 0);
+    EXPECT_FALSE(diary->tips->activeSelf());
+    EXPECT_FALSE(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>()->StartInteraction());
+
+    out = e2e.Run("step 3\nclick Room/Objects/Diary\nstep 0.3");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u) << out;
+    EXPECT_NE(Toasts().find("物品冷却中~"), std::string::npos) << Toasts() << out;
+
+    // Back leaves the room: the screen closes and the scene is unloaded.
+    out = e2e.Run("step 3\nclick topRoot/backBtn\nstep 2\nscreens");
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>(), nullptr) << out;
+    EXPECT_EQ(Norvane::PlayerDoor::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace norvane
