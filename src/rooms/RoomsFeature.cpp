@@ -23,7 +23,9 @@
 #include "rooms/ShowImagePanel.h"
 #include "rooms/ShowInteractionItem.h"
 #include "rooms/ZoomInteractionItem.h"
+#include "story/eds/DreamSceneHooks.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
@@ -59,6 +61,20 @@ void RoomsFeature::Install() {
     AddType<RoomItem>(RoomItem::TypeName);
     AddType<QuestionAnswer>(QuestionAnswer::TypeName);
     AddType<ChrReadBook>(ChrReadBook::TypeName);
+
+    auto& dream = DreamSceneHooks::Instance();
+    dream.initAvatarSystem = [](int chrId, const std::vector<int>& parts) {
+        if (PlayerDoor* door = PlayerDoor::Instance()) door->InitAvatarSystem(chrId, parts);
+    };
+    dream.clearRoomPop = [] {
+        if (PlayerDoor* door = PlayerDoor::Instance()) door->ClearRoomPop();
+    };
+    dream.openRoom = [](std::shared_ptr<SprotoType::CharacterData> characterInfo, int whereIsFrom) {
+        auto data = std::make_shared<PlayerRoomPanelData>();
+        data->characterInfo = std::move(characterInfo);
+        data->WhereIsFrom = whereIsFrom;
+        UIMgr::OpenPanel<PlayerRoomPanel>(UILevel::Level1, data);
+    };
 
     FeatureEntry::services().openers["PlayerRoomPanel"] = [](const EntryArgs& args) {
         RoomEntry::HandleEnterRoom(args.chrId, args.mapId);
