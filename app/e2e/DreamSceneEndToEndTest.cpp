@@ -1,9 +1,9 @@
 // A dream scene in the running program: after the guest login the sample scene of character 2
 // is loaded behind the screen and the dream-scene player opened on it, as the room screen and
-// the sweet-dream page will do (neither is built yet). In the console the narration types out
-// while the scene's camera timeline runs (its light and speech bubble tracks act), taps go on,
-// an option is chosen, and the finish answers the caller; opened from a room, the finish reaches
-// the local server with the answers.
+// the sweet-dream page will do (the sweet-dream page is not built yet). In the console the
+// narration types out while the scene's camera timeline runs (its light and speech bubble tracks
+// act), taps go on, an option is chosen, and the finish answers the caller; opened from a room,
+// the finish reaches the local server with the answers and the room screen opens again.
 #include "app/testing/EndToEnd.h"
 
 #include "engine/GameObject.h"
@@ -14,8 +14,10 @@
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/EDSReqData.h"
 #include "protocol/SprotoType/PFinishEDS.h"
+#include "rooms/PlayerRoomPanel.h"
 #include "story/eds/DialogueStoryPanel.h"
 #include "story/eds/DialogueStoryPanelData.h"
 #include "ui/panels/UIMgr.h"
@@ -128,11 +130,10 @@ TEST_F(DreamSceneEndToEndTest, FromARoomTheFinishReachesTheServerWithTheAnswers)
     EXPECT_TRUE(!sent->data()->rewards() || sent->data()->rewards()->empty());  // no line of the sample earns one
     EXPECT_TRUE(finishes.empty());  // a room hears nothing through the callback
     EXPECT_EQ(e2e.Run("screens\n").find("DialogueStoryPanel"), std::string::npos);
-    // The room screen is a later feature: the player says it could not go back to it.
-    bool noted = false;
-    for (const auto& line : e2e.world().Logs())
-        noted = noted || line.text.find("The room screen is not installed") != std::string::npos;
-    EXPECT_TRUE(noted);
+    // Back to the room screen of the dream's character.
+    auto* room = Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->data().characterInfo->id(), 2);  // the sample scene's character
 }
 
 }  // namespace

@@ -19,14 +19,20 @@
 #include "rooms/RoomEntry.h"
 #include "rooms/RoomItem.h"
 #include "rooms/RoomProxy.h"
+#include "rooms/RoomsHooks.h"
 #include "rooms/SceneInteractionPop.h"
 #include "rooms/ShowImagePanel.h"
 #include "rooms/ShowInteractionItem.h"
 #include "rooms/ZoomInteractionItem.h"
 #include "story/eds/DreamSceneHooks.h"
+#include "story/spd/StandingPicDialog.h"
+#include "story/spd/StandingPicDialogPanel.h"
+#include "story/spd/StandingPicDialogPanelData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
+
+#include <deque>
 
 namespace Norvane {
 namespace {
@@ -61,6 +67,20 @@ void RoomsFeature::Install() {
     AddType<RoomItem>(RoomItem::TypeName);
     AddType<QuestionAnswer>(QuestionAnswer::TypeName);
     AddType<ChrReadBook>(ChrReadBook::TypeName);
+
+    // Dialogues by id play in the story's player; static lines (the greeting) in its panel.
+    RoomsHooks::Instance().playDialogue = [](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
+        if (d.staticDialog.empty()) {
+            StandingPicDialog::Start(level, d.id, std::move(ended));
+            return;
+        }
+        auto data = std::make_shared<StandingPicDialogPanelData>();
+        data->staticDialogChr = d.staticDialogChr;
+        data->staticDialogName = d.staticDialogName;
+        data->staticDialog = std::deque<std::string>(d.staticDialog.begin(), d.staticDialog.end());
+        data->EndingCallback = std::move(ended);
+        UIMgr::OpenPanel<StandingPicDialogPanel>(level, data);
+    };
 
     auto& dream = DreamSceneHooks::Instance();
     dream.initAvatarSystem = [](int chrId, const std::vector<int>& parts) {

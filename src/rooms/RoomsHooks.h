@@ -1,6 +1,7 @@
 #pragma once
 // What the rooms reach of the screens of other features that are opened with open data of their
 // own type (the standing-picture dialogue, the gift, photo, alarm-clock and whisper screens).
+// RoomsFeature::Install fills the dialogue with the story's player; tests put their own in.
 // The feature that owns a screen fills its entry; an unset entry logs and gives the "none"
 // answer: a dialogue ends at once with ending 0 and the gift screen calls back at once, so what
 // waits for them goes on; the other screens open nothing.
