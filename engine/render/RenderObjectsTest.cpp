@@ -1,3 +1,4 @@
+#include "engine/render/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderTexture.h"
@@ -132,4 +133,21 @@ TEST_F(RenderComponentsTest, TypesAreRegisteredByName) {
         EXPECT_NE(c, nullptr);
     }
     EXPECT_NE(dynamic_cast<SpriteMask*>(ComponentTypes::Create("SpriteMask").get()), nullptr);
+}
+
+TEST_F(RenderComponentsTest, AColliderTakesPressesOnlyWhileItCanBeHit) {
+    RegisterRenderComponents();
+    for (const char* name : {"Collider", "PostProcessLayer", "PostProcessVolume"})
+        EXPECT_NE(ComponentTypes::Create(name), nullptr) << name;
+    auto* go = GameObject::Create("bubble");
+    auto* collider = go->AddComponent<Collider>();
+    int presses = 0;
+    collider->onMouseDown.AddListener([&] { ++presses; });
+    EXPECT_TRUE(collider->Press());
+    collider->SetEnabled(false);
+    EXPECT_FALSE(collider->Press());
+    collider->SetEnabled(true);
+    go->SetActive(false);
+    EXPECT_FALSE(collider->Press());
+    EXPECT_EQ(presses, 1);
 }

@@ -134,9 +134,8 @@ void PlayerRoomPanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(clockBtn.Get(), this, [this] { OnClockBtnClick(); });
     UGUIHelper::AddOnClickEvent(whisperBtn.Get(), this, [this] { OnWhisperBtnClick(); });
     RegisterEvent(GameSystemEvents::OnRoomItemClick, OnEvent::Bind<&RoomPanelBase::OnRoomItemClick>(this));
-    RegisterEvent(GameSystemEvents::OnPlayerHeadPopClick, OnEvent::Callable([this](int, const EventArgs&) {
-                      if (StartInteraction()) return;  // the dialogue bubble has nothing to start yet
-                  }));
+    // The dialogue bubble's tap and the dream-scene pushes have nothing to show in a room yet.
+    RegisterEvent(GameSystemEvents::OnPlayerHeadPopClick, OnEvent::Callable([](int, const EventArgs&) {}));
     RegisterEvent(GameSystemEvents::OnEDSPushUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
     RegisterEvent(GameSystemEvents::OnEDSDataUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
     RegisterEvent(GameSystemEvents::OnRoomItemDataUpdate,

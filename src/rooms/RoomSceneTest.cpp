@@ -3,10 +3,12 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Finder.h"
+#include "engine/render/Collider.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/ui/Image.h"
 #include "player/RedPointModuleType.h"
 #include "rooms/BottleItem.h"
+#include "rooms/PlayerDlgPopInteraction.h"
 #include "rooms/ReplaceInteractionItem.h"
 #include "rooms/ShowInteractionItem.h"
 #include "rooms/RoomsTestSupport.h"
@@ -172,6 +174,17 @@ TEST_F(RoomSceneTest, VariantKindsBottlesAndTheBadgeOfObject802) {
     EXPECT_NE(Engine::FindChild(withBubble->tips.Get(), RoomInteractionItem::kBadgeName), nullptr);
     auto* bare = Object<CommonRoomItem>(802, 0, false);
     EXPECT_NE(Engine::FindChild(bare->gameObject(), RoomInteractionItem::kBadgeName), nullptr);
+}
+
+TEST_F(RoomSceneTest, ThePressedDialogueBubbleTellsTheRoomScreen) {
+    Engine::GameObject* bubble = Engine::GameObject::Create("bubble");
+    auto* collider = bubble->AddComponent<Engine::Collider>();
+    bubble->AddComponent<PlayerDlgPopInteraction>();
+    int heard = 0;
+    EventToken token = QEventSystem::Subscribe(GameSystemEvents::OnPlayerHeadPopClick,
+                                               [&](int, const EventArgs& args) { heard += args.empty() ? 1 : 100; });
+    EXPECT_TRUE(collider->Press());
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace
