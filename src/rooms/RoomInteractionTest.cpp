@@ -6,7 +6,12 @@
 #include "engine/Random.h"
 #include "player/RedPointModuleType.h"
 #include "protocol/SprotoType/PCleanRedPoints.h"
+#include "engine/ui/RawImage.h"
 #include "rooms/NRoomNotePanel.h"
+#include "rooms/NRoomPanel.h"
+#include "rooms/ReadBookPanel.h"
+#include "rooms/ShowImagePanel.h"
+#include "ui/dialogs/SpecialEffectPanel.h"
 #include "rooms/QuestionAnswerPanel.h"
 #include "rooms/RoomsTestSupport.h"
 #include "ui/widgets/TableGroup.h"
@@ -180,6 +185,62 @@ TEST_F(RoomInteractionTest, AQuestionLeadsOnByTheAnswerAndANoteByItsClosing) {
     world.StepFrames(2);
     EXPECT_EQ(dialogues, (std::vector<int>{13}));
     EXPECT_FALSE(room->StartInteraction());
+}
+
+TEST_F(RoomInteractionTest, ZoomCoverPictureAndBookStepsGoOnWhenTheirScreensAreDone) {
+    testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Textures/Texture/8001.json",
+                       R"({"width": 200, "height": 100})");
+    Chain(100, {{100, 5, 1000, "50", 101, 102}, {101, 6, 1000, "60;8001", 103, 104}, {102, 1, 1000, "2"},
+                {103, 2, 1000, "page text", 105}, {104, 1, 1000, "4"}, {105, 1, 1000, "5"}});
+    PlayerRoomPanel* room = Tap();
+    world.Step(1);  // the zoom in, the dialogue (ending 1), the zoom back
+    EXPECT_EQ(dialogues, (std::vector<int>{50}));
+    EXPECT_FALSE(PlayerDoor::Instance()->dragUI->zoomed());
+    // The black cover at once, the picture 0.8 s later, the dialogue 0.8 s after that.
+    EXPECT_NE(UIMgr::GetPanel<SpecialEffectPanel>(), nullptr);
+    world.Step(1);
+    auto* picture = UIMgr::GetPanel<ShowImagePanel>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->image()->texture().empty()) << "the picture named by its number";
+    world.Step(0.7);
+    EXPECT_EQ(dialogues, (std::vector<int>{50, 60}));
+    world.Step(1.5);
+    EXPECT_EQ(UIMgr::GetPanel<SpecialEffectPanel>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<ShowImagePanel>(), nullptr);
+    auto* book = UIMgr::GetPanel<ReadBookPanel>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(room->StartInteraction());
+    book->Finish();
+    world.StepFrames(2);
+    EXPECT_EQ(dialogues, (std::vector<int>{50, 60, 5}));
+    EXPECT_FALSE(room->StartInteraction());
+    EXPECT_TRUE(HasRewardToasts(AllToasts()));
+}
+
+TEST_F(RoomInteractionTest, TheTwinSkipsTheCoupleCondition) {
+    WriteTable("RoomGoodsTable", R"({"id":5,"type":1,"character":1,"firstProcess":100,"stateCond":1})");
+    WriteTable("RoomProcessTable", R"({"id":100,"resType":3,"prob":1000,"resGroup":100})");
+    WriteTable("RoomProcessResTable", R"({"id":100,"group":100,"nextId_1":-1,"nextId_2":-1,"minLv":1,"maxLv":99,"needCPState":-1})");
+    HoldGoods({Goods(5, 1, 1)});
+    BuildRoom(1, {5});
+    auto data = std::make_shared<NRoomPanelData>();
+    data->characterInfo = character;
+    UIMgr::OpenPanel<NRoomPanel>(UILevel::Level1, data);
+    world.StepFrames(1);
+    QEventSystem::SendEvent(GameSystemEvents::OnRoomItemDataUpdate, {});
+    items.back()->OnButtonClick();
+    Settled();
+    world.StepFrames(2, 0.0);
+    EXPECT_EQ(server.CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u) << "not a couple, and still asked";
+    EXPECT_TRUE(HasRewardToasts(AllToasts()));
+
+    // The room screen itself keeps the condition.
+    UIMgr::ClosePanel<NRoomPanel>();
+    world.StepFrames(1);
+    OpenRoom();
+    items.back()->OnButtonClick();
+    Settled();
+    EXPECT_EQ(server.CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u);
 }
 
 }  // namespace
