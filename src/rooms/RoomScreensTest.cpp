@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "rooms/ChrReadBook.h"
+#include "tables/GuideActionModel.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/QuestionAnswer.h"
 #include "rooms/QuestionAnswerPanel.h"
@@ -186,6 +187,40 @@ TEST_F(RoomScreensTest, ANoteClosesAndCallsBackEvenWithoutItsPicture) {
     world.StepFrames(2);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(UIMgr::GetPanel<NRoomNotePanel>(), nullptr);
+}
+
+TEST_F(RoomScreensTest, DialoguesHideTheFigureAndTheGuideLocksTheRoomForItsSteps) {
+    BuildRoom(1);
+    PlayerRoomPanel* room = OpenRoom();
+    Engine::GameObject* figure = PlayerDoor::Instance()->Character.Get();
+    ASSERT_TRUE(figure->activeSelf());
+    QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, {true});
+    EXPECT_FALSE(figure->activeSelf()) << "a scripted dialogue draws its own characters";
+    QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, {false});
+    EXPECT_TRUE(figure->activeSelf());
+
+    struct Case {
+        int id;
+        std::string data;
+        bool answer, locks;
+    };
+    for (const Case& c : {Case{1000001, "1", true, false}, Case{1100001, "2", false, false},
+                          Case{1000001, "x", false, false}, Case{40004, "", true, true}, Case{340003, "", true, true},
+                          Case{40005, "", true, false}}) {
+        GuideAction step;
+        step.id = c.id;
+        step.actionData = c.data;
+        const GuideAction* held = &step;
+        EXPECT_EQ(room->HandleGuideStart(std::any(held)), c.answer) << c.id;
+        EXPECT_EQ(room->StartInteraction(), c.locks) << c.id;
+        if (c.locks) {
+            QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, {false});
+            EXPECT_FALSE(figure->activeSelf()) << "a locked room hides the figure";
+        }
+        EXPECT_TRUE(room->HandleGuideStepOver(std::any(held)));
+        EXPECT_FALSE(room->StartInteraction()) << c.id;
+        EXPECT_TRUE(figure->activeSelf()) << c.id;
+    }
 }
 
 }  // namespace
