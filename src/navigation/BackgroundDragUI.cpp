@@ -19,6 +19,7 @@ void BackgroundDragUI::VisitProperties(Engine::PropertyVisitor& visitor) {
     visitor.Field("imageSize", imageSize);
     visitor.Field("canDrag", canDrag);
     visitor.Field("speed", speed);
+    visitor.Field("zoomSize", zoomSize);
 }
 
 void BackgroundDragUI::Awake() {

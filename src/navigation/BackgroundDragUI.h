@@ -11,8 +11,14 @@
 //
 // A move by dx puts the picture at (clamp(x + dx, -rangeX, rangeX), 0). The end of a drag leaves
 // the last event's horizontal delta as inertia, moved every frame and then lerped towards 0 at
-// `speed` per second until it falls below 0.01. The rooms' camera zoom and centring are not part
-// of this component yet.
+// `speed` per second until it falls below 0.01.
+//
+// The rooms (BackgroundDragUI.Camera.cpp) centre an object on the screen and zoom the scene camera
+// onto one: each move takes kMoveSeconds of game time and then calls back. LocatedPosition moves
+// the picture so that the target's x comes to the screen's centre, within the range;
+// ZoomToTargetArea brings the camera over the target at zoomSize (a second zoom without a
+// recovery zooms back out instead); RecoveryCameraArea returns to the size and the camera position
+// from before the zoom. Without a picture or a camera the callback runs at once.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -23,6 +29,7 @@
 namespace Engine {
 class Camera;
 class RectTransform;
+class Transform;
 }  // namespace Engine
 
 namespace Norvane {
@@ -57,6 +64,14 @@ public:
     // Moves the picture by dx within the range (see above).
     void DragRangeLimit(float dx);
 
+    // ---- the rooms' centring and zoom ----
+    static constexpr float kMoveSeconds = 0.5f;
+    float zoomSize = 3;  // template value: the camera's orthographic size when zoomed in
+    void LocatedPosition(Engine::Transform* target, std::function<void()> callback);
+    void ZoomToTargetArea(Engine::Transform* target, std::function<void()> callback);
+    void RecoveryCameraArea(std::function<void()> callback);
+    bool zoomed() const { return zoomed_; }
+
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;
     void OnEndDrag(Engine::PointerEventData& data) override;
@@ -70,7 +85,11 @@ protected:
 
 private:
     void UpdateRange();
+    void MoveCamera(Engine::Vector3 position, float size, std::function<void()> callback);
 
+    bool zoomed_ = false;
+    Engine::Vector3 beforeZoom_{};
+    float defaultSize_ = 0;
     Engine::Ref<Engine::RectTransform> rt_;
     Engine::Ref<Engine::Camera> mainCamera_;
 };

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "rooms/BackgroundDragUI.h"
+#include "navigation/BackgroundDragUI.h"
 #include "rooms/RoomInteractionItem.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ void PlayerDoor::Setup() {
 
     Current() = this;
     SetCharacterActive(false);
-    if (BackgroundDragUI* drag = dragUI.Get()) drag->mainCamera = cameraObj;
+    if (BackgroundDragUI* drag = dragUI.Get()) drag->SetMainCamera(cameraObj.Get());
     if (Engine::Image* cover = blackFadeOut.Get()) {
         Engine::Log::Error("fade time is {0}", 2);
         Engine::Ref<Engine::Image> held(cover);

@@ -22,7 +22,7 @@
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
-#include "rooms/BackgroundDragUI.h"
+#include "navigation/BackgroundDragUI.h"
 #include "rooms/PlayerDoor.h"
 #include "rooms/RoomGoodsModel.h"
 #include "rooms/RoomItem.h"

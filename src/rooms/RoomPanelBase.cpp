@@ -17,7 +17,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
-#include "rooms/BackgroundDragUI.h"
+#include "navigation/BackgroundDragUI.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/PlayerDoor.h"
 #include "rooms/QuestionAnswerPanel.h"

@@ -70,7 +70,7 @@ TEST_F(RoomSceneTest, TheDoorPublishesItselfHidesTheFigureAndPansOnlyToObjectBut
     PlayerDoor* door = BuildRoom(2);
     ASSERT_EQ(PlayerDoor::Instance(), door);
     EXPECT_FALSE(door->Character->activeSelf()) << "the figure starts hidden";
-    EXPECT_EQ(door->dragUI->mainCamera.Get(), door->cameraObj.Get());
+    EXPECT_EQ(door->dragUI->mainCamera(), door->cameraObj.Get());
     EXPECT_TRUE(door->CameraEffect());
 
     int calls = 0;

@@ -102,7 +102,9 @@ TEST_F(RoomsBundledContentTest, TheTablesLoadAndTheirReferencesResolve) {
     EXPECT_EQ(RoomProcessResModel::Instance().Status(), LoadStatus::Loaded);
     EXPECT_EQ(SentenceDocModel::Instance().Status(), LoadStatus::Loaded);
     for (const RoomGoods& goods : RoomGoodsModel::Instance().Rows())
-        if (goods.type == 1) EXPECT_NE(RoomProcessModel::Instance().GetRoomProcessById(goods.firstProcess), nullptr) << goods.id;
+        if (goods.type == 1) {
+            EXPECT_NE(RoomProcessModel::Instance().GetRoomProcessById(goods.firstProcess), nullptr) << goods.id;
+        }
     for (const RoomProcess& step : RoomProcessModel::Instance().Rows()) {
         EXPECT_GE(step.resType, 1) << step.id;
         EXPECT_LE(step.resType, 9) << step.id;
@@ -111,8 +113,12 @@ TEST_F(RoomsBundledContentTest, TheTablesLoadAndTheirReferencesResolve) {
             if (res.group != step.resGroup) continue;
             hasResult = true;
             for (int next : {res.nextId_1, res.nextId_2})
-                if (next != -1) EXPECT_NE(RoomProcessModel::Instance().GetRoomProcessById(next), nullptr) << res.id;
-            if (step.resType == 9) EXPECT_NE(TexIconModel::Instance().GetTexIconById(std::stoi(res.value)), nullptr) << res.id;
+                if (next != -1) {
+                    EXPECT_NE(RoomProcessModel::Instance().GetRoomProcessById(next), nullptr) << res.id;
+                }
+            if (step.resType == 9) {
+                EXPECT_NE(TexIconModel::Instance().GetTexIconById(std::stoi(res.value)), nullptr) << res.id;
+            }
         }
         EXPECT_TRUE(hasResult) << step.id;
     }

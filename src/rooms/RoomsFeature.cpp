@@ -2,7 +2,7 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "rooms/BackgroundDragUI.h"
+#include "navigation/BackgroundDragUI.h"
 #include "rooms/BottleItem.h"
 #include "rooms/ChrReadBook.h"
 #include "rooms/CommonRoomItem.h"
@@ -63,7 +63,7 @@ void RoomsFeature::Install() {
     AddType<SceneInteractionPop>(SceneInteractionPop::TypeName);
     AddType<PlayerDlgPopInteraction>(PlayerDlgPopInteraction::TypeName);
     AddType<PlayerDoor>(PlayerDoor::TypeName);
-    AddType<BackgroundDragUI>(BackgroundDragUI::TypeName);
+    BackgroundDragUI::RegisterType();
     AddType<RoomItem>(RoomItem::TypeName);
     AddType<QuestionAnswer>(QuestionAnswer::TypeName);
     AddType<ChrReadBook>(ChrReadBook::TypeName);

@@ -22,7 +22,7 @@
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
-#include "rooms/BackgroundDragUI.h"
+#include "navigation/BackgroundDragUI.h"
 #include "rooms/CommonRoomItem.h"
 #include "rooms/PlayerDoor.h"
 #include "rooms/PlayerRoomPanel.h"
@@ -134,7 +134,10 @@ protected:
         Engine::GameObject* root = Engine::GameObject::Create("Room");
         Engine::GameObject* cam = Engine::GameObject::Create("Camera", root);
         auto* camera = cam->AddComponent<Engine::Camera>();
-        auto* drag = Engine::GameObject::Create("Drag", root)->AddComponent<BackgroundDragUI>();
+        Engine::GameObject* picture = Engine::GameObject::Create("Drag", root);
+        picture->AddComponent<Engine::RectTransform>()->SetSizeDelta({1500, 1334});
+        auto* drag = picture->AddComponent<BackgroundDragUI>();
+        drag->imageSize = {1500, 1334};
         Engine::GameObject* figure = Engine::GameObject::Create("Character", root);
         Engine::GameObject::Create("spot", figure);
         std::vector<Engine::Button*> made;

@@ -1,22 +1,35 @@
-#include "rooms/BackgroundDragUI.h"
+// The rooms' centring and zoom of the drag area (see BackgroundDragUI.h).
+#include "navigation/BackgroundDragUI.h"
 
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
-
-#include <algorithm>
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 
 namespace Norvane {
 
-void BackgroundDragUI::VisitProperties(Engine::PropertyVisitor& v) {
-    v.Field("rangeX", rangeX);
-    v.Field("zoomSize", zoomSize);
+void BackgroundDragUI::LocatedPosition(Engine::Transform* target, std::function<void()> callback) {
+    Engine::RectTransform* rect = rt_.Get();
+    if (!rect || !target) {
+        if (callback) callback();
+        return;
+    }
+    UpdateRange();
+    const float range = rangeX < 0 ? 0 : rangeX;
+    const float x = Engine::Mathf::Clamp(rect->anchoredPosition().x - target->position().x, -range, range);
+    Engine::Ref<BackgroundDragUI> self(this);
+    Engine::UiTweens::AnchorPos(rect, {x, 0}, kMoveSeconds)
+        .SetTarget(this)
+        .OnComplete([self, callback = std::move(callback)] {
+            if (BackgroundDragUI* drag = self.Get(); drag && drag->ondrag) drag->ondrag(drag->mainCamera(), drag->rt());
+            if (callback) callback();
+        });
 }
 
 void BackgroundDragUI::MoveCamera(Engine::Vector3 position, float size, std::function<void()> callback) {
-    Engine::Camera* camera = mainCamera.Get();
+    Engine::Camera* camera = mainCamera();
     if (!camera) {
         if (callback) callback();
         return;
@@ -28,26 +41,13 @@ void BackgroundDragUI::MoveCamera(Engine::Vector3 position, float size, std::fun
                        },
                        size, kMoveSeconds)
         .SetTarget(camera);
-    Engine::Tweens::Move(camera->transform(), position, kMoveSeconds)
-        .SetTarget(this)
-        .OnComplete([callback = std::move(callback)] {
-            if (callback) callback();
-        });
-}
-
-void BackgroundDragUI::LocatedPosition(Engine::Transform* target, std::function<void()> callback) {
-    Engine::Camera* camera = mainCamera.Get();
-    if (!camera || !target) {
+    Engine::Tweens::Move(camera->transform(), position, kMoveSeconds).SetTarget(this).OnComplete([callback = std::move(callback)] {
         if (callback) callback();
-        return;
-    }
-    Engine::Vector3 at = camera->transform()->position();
-    at.x = std::clamp(target->position().x, std::min(rangeX.x, rangeX.y), std::max(rangeX.x, rangeX.y));
-    MoveCamera(at, camera->orthographicSize(), std::move(callback));
+    });
 }
 
 void BackgroundDragUI::ZoomToTargetArea(Engine::Transform* target, std::function<void()> callback) {
-    Engine::Camera* camera = mainCamera.Get();
+    Engine::Camera* camera = mainCamera();
     if (!camera || !target) {
         if (callback) callback();
         return;
@@ -65,8 +65,7 @@ void BackgroundDragUI::ZoomToTargetArea(Engine::Transform* target, std::function
 }
 
 void BackgroundDragUI::RecoveryCameraArea(std::function<void()> callback) {
-    Engine::Camera* camera = mainCamera.Get();
-    if (!camera || !zoomed_) {
+    if (!zoomed_ || !mainCamera()) {
         if (callback) callback();
         return;
     }
