@@ -1,7 +1,7 @@
 // The character rooms in the running program: after a guest login the room service holds the
-// local server's records of character 1's room (802 ready, 801 cooling down); the main screen's
-// room button enters the room, which loads the room scene of the time of day behind the loading
-// screen and opens the room screen over it; a tap on the ready diary is confirmed by the server,
+// local server's records of character 1's room (802 ready, 801 cooling down); from the main
+// screen the big map's apartment enters the room, which loads the room scene of the time of day
+// behind the loading screen and opens the room screen over it; a tap on the ready diary is confirmed by the server,
 // its chain plays and its rewards are toasted, the server's push puts it into cool-down, and a
 // second tap only toasts that it is cooling down.
 #include "app/testing/EndToEnd.h"
@@ -45,12 +45,19 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetRoomGoods::Tag), 1u);
     EXPECT_EQ(rooms->GetRoomDataById(802)->state(), 1);
 
-    std::string out = e2e.Run("click room\nstep 3");
+    // Main screen, big map, the apartment of character 1.
+    std::string out = e2e.Run("click map\nstep 6\nscreens");
+    ASSERT_NE(out.find("BigMapPanel (screen, shown)"), std::string::npos) << out;
+    out = e2e.Run("click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PEnterRoom::Tag), 1u) << out;
+    auto entered = e2e.server().LastRequest<SprotoType::PEnterRoom>();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->chr(), 1);
     ASSERT_TRUE(e2e.StepUntil([] { return Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>() != nullptr; }, 10))
         << e2e.Run("screens");
     out = e2e.Run("step 3\nscreens");
     EXPECT_NE(out.find("PlayerRoomPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>()->mainmapSceneId, 1018);
     Norvane::PlayerDoor* door = Norvane::PlayerDoor::Instance();
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->ChrId, 1);
@@ -77,9 +84,10 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     EXPECT_EQ(e2e.server().CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u) << out;
     EXPECT_NE(Toasts().find("物品冷却中~"), std::string::npos) << Toasts() << out;
 
-    // Back leaves the room: the screen closes and the scene is unloaded.
+    // Back leaves the room for the map: the screen closes and the scene is unloaded.
     out = e2e.Run("step 3\nclick topRoot/backBtn\nstep 2\nscreens");
     EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("BigMapPanel (screen, shown)"), std::string::npos) << out;
     EXPECT_EQ(Norvane::PlayerDoor::Instance(), nullptr);
 }
 
