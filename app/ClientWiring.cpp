@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "account/AccountFeature.h"
 #include "devtools/DevtoolsFeature.h"
+#include "events/EventsFeature.h"
 #include "figures/FiguresFeature.h"
 #include "guide/GuideFeature.h"
 #include "items/ItemsFeature.h"
@@ -245,6 +246,7 @@ void ClientWiring::InstallAll() {
     BattleFeature::Install();
     RoomsFeature::Install();
     ShopFeature::Install();
+    EventsFeature::Install();
     DevtoolsFeature::Install();
 }
 

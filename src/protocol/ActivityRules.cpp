@@ -96,9 +96,13 @@ std::shared_ptr<ActivityNewYearStageData> ActivityRules::NewYearStage(const Acti
 
 void ActivityRules::ApplyTempleGoodsPurchase(const sproto::RecordList<ActivityGoodsData>& list,
                                              const sproto::RecordList<ActivityGoodsData>& bought) {
-    if (!bought) return;
-    for (const auto& g : *bought)
-        ListRules::ReplaceExistingBy(list, g, [](const ActivityGoodsData& x) -> int64_t { return x.goods_id(); });
+    if (!bought || !list) return;
+    // Every stored entry of the goods takes the bought record, not only the first.
+    for (const auto& g : *bought) {
+        if (!g) continue;
+        for (auto& held : *list)
+            if (held && held->goods_id() == g->goods_id()) held = g;
+    }
 }
 
 bool ActivityRules::RiddleStatesShown(const ActivityTempleData* data) {

@@ -79,8 +79,8 @@ struct ActivityRules {
     static std::shared_ptr<SprotoType::ActivityNewYearStageData> NewYearStage(const SprotoType::ActivityNewYearData* data,
                                                                               int stageId);
 
-    // Temple shop purchase: each element replaces the stored element with its goods_id; unknown
-    // goods ids are dropped.
+    // Temple shop purchase: each element replaces every stored element with its goods_id; unknown
+    // goods ids are dropped, so the shop neither grows nor shrinks.
     static void ApplyTempleGoodsPurchase(const sproto::RecordList<SprotoType::ActivityGoodsData>& list,
                                          const sproto::RecordList<SprotoType::ActivityGoodsData>& bought);
     // Riddle states are shown only for a group of exactly three.

@@ -176,10 +176,12 @@ TEST(ActivityRules, HideAndSeekRechargeAndSpringFestival) {
 }
 
 TEST(ActivityRules, TempleShopRiddlesAndTheCollectMapBadge) {
-    auto shop = L({goods(1, 3), goods(2, 3)});
+    auto shop = L({goods(1, 3), goods(2, 3), goods(2, 3)});
     ActivityRules::ApplyTempleGoodsPurchase(shop, L({goods(2, 2), goods(9, 1)}));
-    ASSERT_EQ(shop->size(), 2u);  // 9 unknown: dropped
+    ASSERT_EQ(shop->size(), 3u);  // 9 unknown: dropped
+    EXPECT_EQ((*shop)[0]->left_count(), 3);
     EXPECT_EQ((*shop)[1]->left_count(), 2);
+    EXPECT_EQ((*shop)[2]->left_count(), 2) << "every held entry of the goods takes the purchase";
 
     struct Riddles {
         int count;

@@ -1,0 +1,44 @@
+#pragma once
+// What the grab-bag event service answers for the badges it owns (the RedPoint rows that name
+// "GameActivityProxy"): the seven days' days, lottery and final reward (260001 to 260009), the
+// character funds (240001 to 240005, 240005 for the character passed as the row's data), the
+// event list and its entries (10018 to 10023), and one badge over the main map, the garden, the
+// store's parcel and the room items (10031). Any other id is false. Asking sends and changes
+// nothing.
+//
+// The funds' records belong to the fund family of the shop; until it sets `fundDatas` every fund
+// badge is false. Kept in a singleton, so every test world starts without it. Main thread only.
+#include "core/util/Singleton.h"
+#include "sproto/Types.h"
+
+#include <any>
+#include <functional>
+
+namespace SprotoType {
+class FundData;
+}
+
+namespace Norvane {
+
+class GameActivityProxy;
+
+class EventRedPoints : public Singleton<EventRedPoints> {
+    NORVANE_SINGLETON(EventRedPoints);
+
+public:
+    static constexpr int kStoreParcel = 50008;
+
+    // The fund records held on the service (none: no fund badge).
+    std::function<sproto::RecordList<SprotoType::FundData>(GameActivityProxy&)> fundDatas;
+
+    // Fills the service's badge answer. Idempotent.
+    static void Install();
+    static bool GetRedPoint(GameActivityProxy& proxy, int id, const std::any& data);
+    // The first record of the character is bought (state 1) and has a claimable level (state 1).
+    static bool FundClaimable(const sproto::RecordList<SprotoType::FundData>& funds, int chr);
+
+private:
+    EventRedPoints() = default;
+};
+
+}  // namespace Norvane

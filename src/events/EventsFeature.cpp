@@ -1,0 +1,59 @@
+#include "events/EventsFeature.h"
+
+#include "core/services/ProxyManager.h"
+#include "events/ActivityHelpPanel.h"
+#include "events/ActivityListItem.h"
+#include "events/ActivityMessagePanel.h"
+#include "events/ActivityPanel.h"
+#include "events/ActivityProxy.h"
+#include "events/EventRedPoints.h"
+#include "events/RecurringEvents.h"
+#include "mainscreen/MainScreenHooks.h"
+#include "protocol/SprotoType/ActivityData.h"
+#include "protocol/SprotoType/SignInCatData.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+namespace {
+
+ActivityProxy* Events() { return ProxyManager::GetProxy<ActivityProxy>(); }
+
+void InstallMainScreen() {
+    MainScreenHooks& hooks = MainScreenHooks::Instance();
+    hooks.activeActivities = [] {
+        ActivityProxy* events = Events();
+        return events ? events->GetActiveActivities() : std::vector<int>();
+    };
+    hooks.activity = [](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
+        ActivityProxy* events = Events();
+        return events ? events->GetActivityData(id) : nullptr;
+    };
+    hooks.signInCat = []() -> std::shared_ptr<SprotoType::SignInCatData> {
+        ActivityProxy* events = Events();
+        return events ? events->GetSignInCatData() : nullptr;
+    };
+    FeatureEntry::services().requests["RequestSeventData"] = [](const EntryArgs& args, FeatureEntry::Done done) {
+        RecurringEvents* family = RecurringEvents::Current();
+        if (!family) return;
+        family->RequestSeventData(
+            [done = std::move(done)](bool ok) {
+                if (ok && done) done(EntryArgs{});
+            },
+            args.id == 1);
+    };
+}
+
+}  // namespace
+
+void EventsFeature::Install() {
+    ProxyManager::RegisterService<ActivityProxy>("ActivityProxy");
+    RecurringEvents::Install();
+    EventRedPoints::Install();
+    NORVANE_LINK_PANEL(ActivityPanel);
+    NORVANE_LINK_PANEL(ActivityHelpPanel);
+    NORVANE_LINK_PANEL(ActivityMessagePanel);
+    InstallMainScreen();
+}
+
+}  // namespace Norvane
