@@ -75,6 +75,16 @@ void ActivityListItem::SetItemData(const std::any& data, int index, int curIdx) 
     const auto* record = std::any_cast<std::shared_ptr<SprotoType::ActivityData>>(&data);
     if (!record || !*record) return;
     _activityData = *record;
+    Draw();
+}
+
+void ActivityListItem::RefreshItemData(int curIdx, const std::any& data) {
+    ItemDataView::RefreshItemData(curIdx, data);
+    Draw();
+}
+
+void ActivityListItem::Draw() {
+    if (!_activityData) return;
     const Activity* row = ActivityModel::Instance().GetActivityById(_activityData->id());
     const int type = row ? row->type : 0;
     if (auto text = TimeText(type, _activityData->start_time(), _activityData->end_time()))

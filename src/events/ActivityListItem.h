@@ -35,6 +35,8 @@ public:
     std::string ComponentName() const override { return NAME; }
     void InitItem() override;
     void SetItemData(const std::any& data, int index, int curIdx) override;
+    // Redraws the held event (a refresh of the shown rows).
+    void RefreshItemData(int curIdx, const std::any& data) override;
     void Clear();
 
     // The time text of an event of that type (nullopt: keep the template's text).
@@ -48,6 +50,8 @@ public:
     Engine::Text* activitytime() const;
 
 private:
+    void Draw();
+
     std::shared_ptr<SprotoType::ActivityData> _activityData;
     Engine::Ref<Engine::Image> banner_;
     Engine::Ref<Engine::Image> chricon_;

@@ -1,0 +1,56 @@
+// The event content shipped for the main program: the three tables load, every seven-days task
+// has its row and its reward, the badges the grab-bag service answers have their rows, and the
+// help texts exist.
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "events/ActivityHelpPanel.h"
+#include "events/ActivityModel.h"
+#include "events/SevenDaysModel.h"
+#include "events/SevenDaysTaskModel.h"
+#include "tables/RewardModel.h"
+#include "player/RedPointModel.h"
+#include "tables/DocModel.h"
+#include "testkit/WorldTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Norvane {
+namespace {
+
+class EventsBundledContentTest : public testkit::WorldTest {
+protected:
+    void SetUp() override { Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR; }
+};
+
+TEST_F(EventsBundledContentTest, TheTablesLoadAndEveryIdHasItsRow) {
+    EXPECT_EQ(ActivityModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_EQ(SevenDaysModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_EQ(SevenDaysTaskModel::Instance().Status(), LoadStatus::Loaded);
+
+    for (int day = 1; day <= 7; ++day) {
+        const SevenDays* row = SevenDaysModel::Instance().GetDataByDay(day);
+        ASSERT_NE(row, nullptr) << day;
+        for (int task : {row->task1, row->task2, row->task3}) {
+            const SevenDaysTask* t = SevenDaysTaskModel::Instance().GetSevenDaysTaskById(task);
+            ASSERT_NE(t, nullptr) << task;
+            EXPECT_TRUE(RewardModel::Instance().GetRewardById(t->reward)) << task;
+        }
+    }
+    for (int id : {1, 2001, 4001, 9001, 14001}) {
+        const Activity* row = ActivityModel::Instance().GetActivityById(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_TRUE(row->isInList) << id;
+        EXPECT_FALSE(row->resBanner_menu.empty()) << id;
+    }
+    for (int id = 260001; id <= 260009; ++id) {
+        const RedPoint* row = RedPointModel::Instance().GetRedPointById(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->proxy, "GameActivityProxy") << id;
+    }
+    for (int doc : {ActivityHelpPanel::kSevenDaysTips, ActivityHelpPanel::kTimeLimitPackHelp, ActivityHelpPanel::kInvitationCodeHelp})
+        EXPECT_TRUE(DocModel::Instance().GetDocById(doc)) << doc;
+    EXPECT_TRUE(Engine::Log::Captured().empty()) << Engine::Log::Captured().front().text;
+}
+
+}  // namespace
+}  // namespace Norvane
