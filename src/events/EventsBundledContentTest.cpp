@@ -3,11 +3,13 @@
 // help texts exist.
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "events/ActivityHelpPanel.h"
 #include "events/ActivityModel.h"
 #include "events/SevenDaysModel.h"
 #include "events/SevenDaysTaskModel.h"
 #include "tables/RewardModel.h"
+#include "navigation/BannerControl.h"
 #include "player/RedPointModel.h"
 #include "tables/DocModel.h"
 #include "testkit/WorldTest.h"
@@ -41,6 +43,7 @@ TEST_F(EventsBundledContentTest, TheTablesLoadAndEveryIdHasItsRow) {
         ASSERT_NE(row, nullptr) << id;
         EXPECT_TRUE(row->isInList) << id;
         EXPECT_FALSE(row->resBanner_menu.empty()) << id;
+        EXPECT_TRUE(Engine::Resources::HasTemplate(std::string(BannerControl::ActivityFolder) + row->resBanner)) << id;
     }
     for (int id = 260001; id <= 260009; ++id) {
         const RedPoint* row = RedPointModel::Instance().GetRedPointById(id);

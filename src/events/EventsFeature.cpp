@@ -8,7 +8,9 @@
 #include "events/ActivityProxy.h"
 #include "events/EventRedPoints.h"
 #include "events/RecurringEvents.h"
+#include "events/ActivityModel.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "navigation/NavigationHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
 #include "ui/panels/PanelRegistry.h"
@@ -32,6 +34,12 @@ void InstallMainScreen() {
     hooks.signInCat = []() -> std::shared_ptr<SprotoType::SignInCatData> {
         ActivityProxy* events = Events();
         return events ? events->GetSignInCatData() : nullptr;
+    };
+    // The banner strip's rows: the event table's.
+    NavigationHooks::Instance().activityRow = [](int id) -> std::optional<NavigationHooks::ActivityRow> {
+        const Activity* row = ActivityModel::Instance().GetActivityById(id);
+        if (!row) return std::nullopt;
+        return NavigationHooks::ActivityRow{row->id, row->priority, row->resBanner};
     };
     FeatureEntry::services().requests["RequestSeventData"] = [](const EntryArgs& args, FeatureEntry::Done done) {
         RecurringEvents* family = RecurringEvents::Current();

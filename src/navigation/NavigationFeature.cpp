@@ -1,8 +1,11 @@
 #include "navigation/NavigationFeature.h"
 
 #include "core/services/ProxyManager.h"
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BannerControl.h"
 #include "navigation/BigMapPanel.h"
@@ -83,8 +86,24 @@ void InstallMainScreen() {
         if (!row) return std::nullopt;
         return MainScreenHooks::BannerWindow{row->activeTime, row->inactiveTime, row->typeSale};
     };
+    // The main screen's banner is a plain object: the strip's template goes inside it once, and
+    // the banner shows while the strip has pictures.
     main.initBanner = [](Engine::GameObject* banner, const std::vector<int>& activityIds) {
-        if (banner) banner->GetOrAddComponent<BannerControl>()->Init(BannerControl::Type::ACTIVITY, activityIds, false);
+        if (!banner) return;
+        Engine::GameObject* strip = Engine::FindChild(banner, "BannerStrip");
+        if (!strip) {
+            auto tpl = Engine::Resources::LoadTemplate("Prefabs/UI/Common/BannerStrip");
+            strip = tpl ? Engine::Instantiate(*tpl, banner) : nullptr;
+            if (strip) strip->SetName("BannerStrip");
+        }
+        BannerControl* control = strip ? strip->GetComponent<BannerControl>() : nullptr;
+        if (!control) {
+            Engine::Log::Warn("NavigationFeature: no banner strip for the main screen's events");
+            banner->SetActive(!activityIds.empty());
+            return;
+        }
+        control->Init(BannerControl::Type::ACTIVITY, activityIds, false);
+        banner->SetActive(strip->activeSelf());
     };
 }
 
