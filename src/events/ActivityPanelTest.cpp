@@ -16,7 +16,10 @@
 #include "events/ActivityListItem.h"
 #include "events/ActivityMessagePanel.h"
 #include "events/EventsTestSupport.h"
+#include "mainscreen/MainScreenHooks.h"
+#include "protocol/SprotoType/ActivityDrawingData.h"
 #include "protocol/SprotoType/PGetActivities.h"
+#include "protocol/SprotoType/PGetActivityTotalRechargeData.h"
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/PGetSignInData.h"
 #include "testkit/TempDir.h"
@@ -46,7 +49,8 @@ protected:
         Table("ActivityTable", ActivityRow(4001, 4, 50, true, "RowSevenDays") + "," + ActivityRow(3001, 1, 40, true, "RowSignIn") +
                                    "," + ActivityRow(2001, 2, 30) + "," + ActivityRow(12001, 12, 60, true, "RowNotice") + "," +
                                    ActivityRow(19500, 20, 5) + "," + ActivityRow(99, 99, 1) + "," + ActivityRow(8, 8, 2) + "," +
-                                   ActivityRow(7, 4, 70, false));
+                                   ActivityRow(7, 4, 70, false) + "," + ActivityRow(10001, 10, 3) + "," +
+                                   ActivityRow(13001, 13, 3) + "," + ActivityRow(14001, 14, 3));
         Table("NoticeTable",
               "{\"id\":1,\"name\":\"公告\",\"notice\":\"https://notice.example/1\",\"channel\":\"-1\",\"skipId\":-1,"
               "\"isAvailable\":true,\"priority\":0,\"ActiveTime\":0,\"CloseTime\":2000000000}");
@@ -62,7 +66,8 @@ protected:
         TimeManager::SetServerTime(At(3, 6, 12, 0), Engine::Time::realtimeSinceStartup());
         Serve<PGetActivities>([](PGetActivities::response& r) {
             r.set_data(List<ActivityData>({Event(99), Event(2001), Event(4001), Event(3001, 1, At(3, 5, 8, 0), At(3, 12, 23, 59)),
-                                           Event(12001), Event(19500), Event(8), Event(7)}));
+                                           Event(12001), Event(19500), Event(8), Event(7), Event(10001),
+                                           Event(13001), Event(14001)}));
         });
         Login();
     }
@@ -117,8 +122,10 @@ TEST_F(ActivityPanelTest, RowsFollowThePriorityHighestFirstWithTheirTimesAndBadg
     ASSERT_NE(list, nullptr);
     std::vector<int> ids;
     for (const auto& e : list->allActivity()) ids.push_back(e->id());
-    EXPECT_EQ(ids, (std::vector<int>{12001, 4001, 3001, 2001, 19500, 8, 99}));
-    EXPECT_EQ(list->loopListView()->itemCount(), 7);
+    ASSERT_EQ(ids.size(), 10u);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 5), (std::vector<int>{12001, 4001, 3001, 2001, 19500}));
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{8, 99})) << "equal priorities in any order between";
+    EXPECT_EQ(list->loopListView()->itemCount(), 10);
 
     ActivityListItem* signIn = RowAt(list, 2);
     ASSERT_NE(signIn, nullptr);
@@ -172,6 +179,49 @@ TEST_F(ActivityPanelTest, BirthdaysOpenTheirTypesBirthdayAndUnknownTypesOnlyLog)
     Tap(2001);
     EXPECT_EQ(LogCount("FundBannerPanel: no template and no panel class"), 1);
     FeatureEntry::services().openers.erase("ActivityCharacterBirthdayPanel");
+}
+
+TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDiyOpenAfterTheirReplies) {
+    std::vector<int> states{0, 1};  // the map's state on each request
+    int asks = 0;
+    FeatureEntry::services().requests["RequestCollectMapData"] = [&](const EntryArgs&, FeatureEntry::Done done) {
+        auto data = std::make_shared<ActivityDrawingData>();
+        data->set_state(states[static_cast<std::size_t>(std::min(asks, 1))]);
+        data->set_start_spds_id(501);
+        ++asks;
+        EntryArgs reply;
+        reply.data = data;
+        done(reply);
+    };
+    std::vector<int> dialogues;
+    MainScreenHooks::Instance().startStandingPicDialog = [&](UILevel level, int spdId, std::function<void(int)> done) {
+        EXPECT_EQ(level, UILevel::Level2);
+        dialogues.push_back(spdId);
+        done(2);
+    };
+    Tap(10001);
+    EXPECT_EQ(dialogues, std::vector<int>{501});
+    EXPECT_EQ(asks, 2) << "asked again once the introduction ends";
+    EXPECT_EQ(LogCount("CollectMapPanel: no template and no panel class"), 1);
+
+    // Seen already: straight to the map.
+    states = {1, 1};
+    asks = 0;
+    Tap(10001);
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(LogCount("CollectMapPanel: no template and no panel class"), 2);
+
+    FeatureEntry::services().requests["RequestDIYData"] = [](const EntryArgs&, FeatureEntry::Done done) { done(EntryArgs{}); };
+    Tap(13001);
+    EXPECT_EQ(LogCount("DIYHousePanel: no template and no panel class"), 1);
+    Serve<PGetActivityTotalRechargeData>([](PGetActivityTotalRechargeData::response&) {});
+    Tap(14001);
+    ASSERT_TRUE(Settled());
+    world.StepFrames(1);
+    EXPECT_EQ(LogCount("ActivityRechargePanel: no template and no panel class"), 1);
+    FeatureEntry::services().requests.erase("RequestCollectMapData");
+    FeatureEntry::services().requests.erase("RequestDIYData");
 }
 
 TEST_F(ActivityPanelTest, TheHelpPopUpShowsItsTextAndTheMessagePopUpRunsItsCallbackBeforeClosing) {
