@@ -4,6 +4,8 @@
 #include "chat/bubbles/MsgDynBubble.h"
 #include "chat/bubbles/PlayerItem.h"
 #include "chat/bubbles/SystemInfoItem.h"
+#include "chat/conversation/MessageChatPanel.h"
+#include "chat/conversation/TopicInfoItem.h"
 #include "chat/service/DialogueProxy.h"
 #include "chat/service/WhisperProxy.h"
 #include "chat/skins/MessageStylePanel.h"
@@ -58,12 +60,14 @@ void ChatFeature::Install() {
     InstallEmojiLookup();
     InstallMainScreen();
     NORVANE_LINK_PANEL(MessageStylePanel);
+    NORVANE_LINK_PANEL(MessageChatPanel);
     CharacterItem::RegisterType();
     PlayerItem::RegisterType();
     SystemInfoItem::RegisterType();
     MsgDynBubble::RegisterType();
     MsgStyleItem::RegisterType();
     WhisperBubble::RegisterType();
+    TopicInfoItem::RegisterType();
 }
 
 }  // namespace Norvane
