@@ -4,6 +4,8 @@
 #include "chat/bubbles/MsgDynBubble.h"
 #include "chat/bubbles/PlayerItem.h"
 #include "chat/bubbles/SystemInfoItem.h"
+#include "chat/contacts/MessageItem.h"
+#include "chat/contacts/MessageListPanel.h"
 #include "chat/conversation/MessageChatPanel.h"
 #include "chat/conversation/TopicInfoItem.h"
 #include "chat/service/DialogueProxy.h"
@@ -61,6 +63,7 @@ void ChatFeature::Install() {
     InstallMainScreen();
     NORVANE_LINK_PANEL(MessageStylePanel);
     NORVANE_LINK_PANEL(MessageChatPanel);
+    NORVANE_LINK_PANEL(MessageListPanel);
     CharacterItem::RegisterType();
     PlayerItem::RegisterType();
     SystemInfoItem::RegisterType();
@@ -68,6 +71,7 @@ void ChatFeature::Install() {
     MsgStyleItem::RegisterType();
     WhisperBubble::RegisterType();
     TopicInfoItem::RegisterType();
+    MessageItem::RegisterType();
 }
 
 }  // namespace Norvane
