@@ -1,8 +1,9 @@
 // The local server's side of the phone chat and the whispers: the server dialogues, the recent
 // finished chats of each character (its read dialogues), the starred dialogues, the answers of a
-// dialogue, the finish report (which marks the dialogue read with its answers and answers the
-// sample reward) and the pushed-chat slots, pushed after the recent chats of every login; and a
-// character's whispers.
+// dialogue, the finish report (which marks the dialogue read with its answers, answers the
+// sample reward and pushes the read dialogue) and the pushed-chat slots, pushed after the recent
+// chats of every login; and a character's whispers, which are viewed (state 1 at least) and
+// listened to (state 2).
 //
 // Data: Chat/dialogs.json (DialogData), Chat/stars.json (the starred dlgids, as a PGetStarDialog
 // reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
@@ -19,7 +20,12 @@
 #include "protocol/SprotoType/PGetDialogs.h"
 #include "protocol/SprotoType/PGetStarDialog.h"
 #include "protocol/SprotoType/PPushDialog.h"
+#include "protocol/SprotoType/PFirstEnterWhisper.h"
+#include "protocol/SprotoType/PListenWhisper.h"
+#include "protocol/SprotoType/PMaintainWhisper.h"
 #include "protocol/SprotoType/PStarDialog.h"
+#include "protocol/SprotoType/PUpdateDialogData.h"
+#include "protocol/SprotoType/PViewWhisper.h"
 #include "protocol/SprotoType/WhisperData.h"
 
 #include <algorithm>
@@ -135,6 +141,9 @@ NORVANE_SERVER_MODULE(Chat, setup) {
             for (const auto& item : *state.rewards) call.state().items->push_back(item);
         rsp.set_result(0);
         rsp.set_items(state.rewards);
+        PUpdateDialogData::request read;
+        read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
+        call.Push<PUpdateDialogData>(read);
         return rsp;
     });
     setup.Handle<PGetChrWhisper>([](const PGetChrWhisper::request& req, LocalServerCall& call) {
@@ -145,6 +154,34 @@ NORVANE_SERVER_MODULE(Chat, setup) {
             for (const auto& w : *all)
                 if (w && w->chr() == req.chr()) list->push_back(w);
         rsp.set_data(list);
+        return rsp;
+    });
+    // Whispers seen in the list: new ones (state 0) become seen (1).
+    setup.Handle<PViewWhisper>([](const PViewWhisper::request& req, LocalServerCall& call) {
+        const std::vector<std::int32_t> ids = req.ids() ? *req.ids() : std::vector<std::int32_t>{};
+        if (const auto& all = call.state().Get<ChatState>().whispers)
+            for (const auto& w : *all)
+                if (w && w->state() == 0 && std::find(ids.begin(), ids.end(), w->id()) != ids.end()) w->set_state(1);
+        PViewWhisper::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PListenWhisper>([](const PListenWhisper::request& req, LocalServerCall& call) {
+        if (const auto& all = call.state().Get<ChatState>().whispers)
+            for (const auto& w : *all)
+                if (w && w->id() == req.id()) w->set_state(2);
+        PListenWhisper::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PMaintainWhisper>([](const PMaintainWhisper::request&, LocalServerCall&) {
+        PMaintainWhisper::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PFirstEnterWhisper>([](const PFirstEnterWhisper::request&, LocalServerCall&) {
+        PFirstEnterWhisper::response rsp;
+        rsp.set_result(0);
         return rsp;
     });
 }

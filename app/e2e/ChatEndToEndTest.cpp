@@ -8,6 +8,8 @@
 // whispers, whose badge is on.
 #include "app/testing/EndToEnd.h"
 
+#include "chat/contacts/MessageListPanel.h"
+#include "chat/conversation/MessageChatPanel.h"
 #include "chat/messages/DialogueModelChat.h"
 #include "chat/messages/MessageSystem.h"
 #include "chat/service/DialogueProxy.h"
@@ -15,9 +17,11 @@
 #include "core/services/ProxyManager.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "protocol/SprotoType/PFinishDialogs.h"
 #include "protocol/SprotoType/PGetChrWhisper.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/atlas/AtlasManager.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +109,54 @@ TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
     EXPECT_EQ(whispers->GetChrWhisperData(1).size(), 3u);
     EXPECT_TRUE(whispers->GetRedPoint(Norvane::WhisperProxy::kWhisperBadge, std::any(1)));
     EXPECT_FALSE(whispers->GetRedPoint(Norvane::WhisperProxy::kWhisperBadge, std::any(2)));
+}
+
+// From the main screen's message button the player opens the contacts, opens the chat of
+// character 2, starts its topic, answers it, sees the end mark, and goes back; the server has the
+// chat read and pushes it back, and the character's history lists it.
+TEST(ChatEndToEndTest, ThePlayerStartsAndAnswersATopicFromTheContactList) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* dialogues = Norvane::ProxyManager::GetProxy<DialogueProxy>();
+    ASSERT_TRUE(e2e.StepUntil([&] { return !dialogues->GetPushDlg().empty(); }, 5));
+
+    std::string out = e2e.Run("click message\nstep 1\n");
+    auto* contacts = Norvane::UIMgr::GetPanel<Norvane::MessageListPanel>();
+    ASSERT_NE(contacts, nullptr) << out;
+    ASSERT_GE(contacts->characterInfoList.size(), 2u);
+    EXPECT_EQ(contacts->characterInfoList[0]->id(), 1) << "the pushed chat runs";
+    EXPECT_EQ(contacts->characterInfoList[1]->id(), 2) << "a topic";
+    EXPECT_NE(out.find("loopListView/Content/MessageItem2 \"林夜\""), std::string::npos) << out;
+
+    out = e2e.Run("click loopListView/Content/MessageItem2\nstep 0.5\n");
+    auto* chat = Norvane::UIMgr::GetPanel<Norvane::MessageChatPanel>();
+    ASSERT_NE(chat, nullptr) << out;
+    EXPECT_EQ(chat->CharacterId(), 2);
+    EXPECT_EQ(chat->_InputStatus, Norvane::InputStatusEnum::ChooseTopic) << "the topic chooser rises at once";
+    out = e2e.Run("click chooseStoryStatus/loopListView/Content/ChatStoryItem1\nstep 0.3\n");
+    EXPECT_NE(out.find("外面下雨了"), std::string::npos) << out;
+    out = e2e.Run("click validStatus/sendBtn\nstep 6\n");
+    EXPECT_NE(out.find("记得带伞。"), std::string::npos) << out;
+    EXPECT_NE(out.find("忘了……"), std::string::npos) << "the answers are offered\n" << out;
+    out = e2e.Run("click chooseOptionStatus/OptionList/chatOptionItem2\nstep 0.3\nclick validStatus/sendBtn\n");
+    for (int i = 0; i < 20 && out.find("【雨天】") == std::string::npos; ++i) out = e2e.Run("step 1\n");
+    EXPECT_NE(out.find("【雨天】"), std::string::npos) << out;
+    EXPECT_NE(out.find("我去接你。"), std::string::npos) << out;
+
+    auto report = e2e.server().LastRequest<SprotoType::PFinishDialogs>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->id(), 1006);
+    EXPECT_EQ(report->data(), "01");
+    EXPECT_EQ(dialogues->GetState(1006), -1) << "recorded";
+    ASSERT_EQ(dialogues->GetAllChatRecords(2).size(), 1u) << "the history lists the chat";
+    EXPECT_EQ(dialogues->GetAllChatRecords(2).front()->DlgId, 1006);
+
+    out = e2e.Run("click topRoot/backBtn\nstep 1\n");
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::MessageChatPanel>(), nullptr) << out;
+    ASSERT_NE(Norvane::UIMgr::GetPanel<Norvane::MessageListPanel>(), nullptr);
+    EXPECT_EQ(contacts->characterInfoList[0]->id(), 1);
+    out = e2e.Run("click topRoot/backBtn\nstep 1\n");
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::MessageListPanel>(), nullptr) << out;
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace Norvane {
 
 namespace {
@@ -127,6 +129,7 @@ Engine::LoopListViewItem* MessageListPanel::BuildRow(Engine::LoopListView* view,
     if (index < 0 || index >= static_cast<int>(characterInfoList.size())) return nullptr;
     Engine::LoopListViewItem* item = view->NewListViewItem(kRowTemplate);
     if (!item) return nullptr;
+    item->gameObject()->SetName(fmt::format("MessageItem{}", index + 1));
     auto* row = item->gameObject()->GetOrAddComponent<MessageItem>();
     if (!item->isInitHandlerCalled()) {
         item->SetRowView(row);

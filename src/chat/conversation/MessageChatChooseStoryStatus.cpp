@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 namespace Norvane {
 
 void MessageChatChooseStoryStatus::Bind() {
@@ -138,6 +140,7 @@ Engine::LoopListViewItem* MessageChatChooseStoryStatus::BuildRow(Engine::LoopLis
     if (index < 0 || index >= static_cast<int>(_ShowInfos.size())) return nullptr;
     Engine::LoopListViewItem* item = view->NewListViewItem("Prefabs/UI/Message/ChatStoryItem");
     if (!item) return nullptr;
+    item->gameObject()->SetName(fmt::format("ChatStoryItem{}", index + 1));
     auto* row = item->gameObject()->GetOrAddComponent<ChatStoryItem>();
     if (!item->isInitHandlerCalled()) {
         item->SetRowView(row);
