@@ -13,13 +13,17 @@
 #include "chat/skins/MessageStylePanel.h"
 #include "chat/skins/MsgStyleItem.h"
 #include "chat/tables/EmojiModel.h"
+#include "chat/topbar/ItemTypeMsg.h"
+#include "chat/topbar/MessageTopBarPanel.h"
 #include "chat/whisper/WhisperBubble.h"
 #include "core/services/ProxyManager.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "net/login/LoginHooks.h"
 #include "player/PlayerHooks.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 
 namespace Norvane {
 namespace {
@@ -53,6 +57,11 @@ void InstallMainScreen() {
     };
 }
 
+// Entering the game opens the new-message top bar, which stays for the run.
+void InstallTopBar() {
+    LoginHooks::Instance().openMessageTopBar = [] { UIMgr::OpenPanel<MessageTopBarPanel>(UILevel::AlwayTop); };
+}
+
 }  // namespace
 
 void ChatFeature::Install() {
@@ -61,9 +70,11 @@ void ChatFeature::Install() {
     InstallDialogueRecords();
     InstallEmojiLookup();
     InstallMainScreen();
+    InstallTopBar();
     NORVANE_LINK_PANEL(MessageStylePanel);
     NORVANE_LINK_PANEL(MessageChatPanel);
     NORVANE_LINK_PANEL(MessageListPanel);
+    NORVANE_LINK_PANEL(MessageTopBarPanel);
     CharacterItem::RegisterType();
     PlayerItem::RegisterType();
     SystemInfoItem::RegisterType();
