@@ -270,7 +270,7 @@ bool ConsoleFrontEnd::QuitRequested() const { return runtime_.quitRequested(); }
 
 Norvane::UIPanel* ConsoleFrontEnd::TopScreen() {
     for (Norvane::UIPanel* p : PanelsTopFirst())
-        if (p->gameObject()->activeInHierarchy() && ShowsAnything(p->gameObject())) return p;
+        if (p->CoversScreen() && p->gameObject()->activeInHierarchy() && ShowsAnything(p->gameObject())) return p;
     return nullptr;
 }
 

@@ -44,6 +44,8 @@ void ItemTypeMsg::Init() {
 }
 
 void ItemTypeMsg::SetWhole(bool shown) {
+    // A hidden bar is switched off as well, so the bar panel covers nothing between announcements.
+    gameObject()->SetActive(shown);
     if (Engine::CanvasGroup* g = group_.Get()) {
         g->SetAlpha(shown ? 1.0f : 0.0f);
         g->SetInteractable(shown);

@@ -173,9 +173,13 @@ void MessageTopBarPanel::Update() {
     Engine::Color c = mask->color();
     const float a = c.a;
     const float next = a + (targetAlpha - a) * std::min(1.0f, 5.0f * Engine::Time::deltaTime());
-    if (std::fabs(next - targetAlpha) < 0.01f) return;
-    c.a = std::clamp(next, 0.0f, 1.0f);
-    mask->SetColor(c);
+    if (std::fabs(next - targetAlpha) >= 0.01f) {
+        c.a = std::clamp(next, 0.0f, 1.0f);
+        mask->SetColor(c);
+    }
+    // The mask at rest with no bar out is switched off: the panel then covers nothing.
+    const bool resting = targetAlpha <= 0 && mask->color().a < 0.02f;
+    if (mask->gameObject()->activeSelf() == resting) mask->gameObject()->SetActive(!resting);
 }
 
 ItemTypeMsg* MessageTopBarPanel::bar(const std::string& name) const {

@@ -53,6 +53,9 @@ public:
     void SetFakeHide();
     void SetFakeShow();
 
+    // The bars come and go over the screen below; every other tap passes through.
+    bool CoversScreen() const override { return false; }
+
     ItemTypeMsg* bar(const std::string& name) const;
     Engine::Image* bgmask() const;
 

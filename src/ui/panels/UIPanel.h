@@ -85,6 +85,10 @@ public:
     // shown, for a Level2 panel while a Level3 panel is shown, for a Level1 panel while a Level2
     // panel is shown, and while any other panel under the same layer root is active.
     virtual bool IsTop();
+    // Whether the panel stands over the screen below it. A notice that only lets bars come and go
+    // over the screen and passes every other tap through answers false: whoever looks for the
+    // screen the player is on (the console) looks past it.
+    virtual bool CoversScreen() const { return true; }
 
     // The blur snapshot shown behind the panel (may be none); a held one is released first.
     virtual void InitBlurTexture(std::shared_ptr<Engine::Texture> texture);
