@@ -112,8 +112,9 @@ TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
 }
 
 // From the main screen's message button the player opens the contacts, opens the chat of
-// character 2, starts its topic, answers it, sees the end mark, and goes back; the server has the
-// chat read and pushes it back, and the character's history lists it.
+// character 2, starts its topic, answers it and sees the end mark; the server has the chat read
+// and pushes it back, the character's history lists it and replays it, and the player goes back
+// to the main screen.
 TEST(ChatEndToEndTest, ThePlayerStartsAndAnswersATopicFromTheContactList) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
@@ -150,6 +151,16 @@ TEST(ChatEndToEndTest, ThePlayerStartsAndAnswersATopicFromTheContactList) {
     EXPECT_EQ(dialogues->GetState(1006), -1) << "recorded";
     ASSERT_EQ(dialogues->GetAllChatRecords(2).size(), 1u) << "the history lists the chat";
     EXPECT_EQ(dialogues->GetAllChatRecords(2).front()->DlgId, 1006);
+
+    // The history button lists the finished chat; its row replays it.
+    out = e2e.Run("click chatRecordBtn\nstep 0.5\n");
+    EXPECT_NE(out.find("screen MessageRecordPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("MessageRecordItem1 \"雨天\""), std::string::npos) << out;
+    out = e2e.Run("click loopListView/Content/MessageRecordItem1\nstep 0.5\n");
+    EXPECT_NE(out.find("screen MessageRecordChatPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("我去接你。"), std::string::npos) << out;
+    out = e2e.Run("click backBtn\nstep 0.5\nclick topRoot/backBtn\nstep 0.5\n");
+    EXPECT_NE(out.find("screen MessageChatPanel"), std::string::npos) << out;
 
     out = e2e.Run("click topRoot/backBtn\nstep 1\n");
     EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::MessageChatPanel>(), nullptr) << out;

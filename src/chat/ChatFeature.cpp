@@ -7,6 +7,9 @@
 #include "chat/contacts/MessageItem.h"
 #include "chat/contacts/MessageListPanel.h"
 #include "chat/conversation/MessageChatPanel.h"
+#include "chat/history/MessageRecordChatPanel.h"
+#include "chat/history/MessageRecordItem.h"
+#include "chat/history/MessageRecordPanel.h"
 #include "chat/conversation/TopicInfoItem.h"
 #include "chat/service/DialogueProxy.h"
 #include "chat/service/WhisperProxy.h"
@@ -75,6 +78,8 @@ void ChatFeature::Install() {
     NORVANE_LINK_PANEL(MessageChatPanel);
     NORVANE_LINK_PANEL(MessageListPanel);
     NORVANE_LINK_PANEL(MessageTopBarPanel);
+    NORVANE_LINK_PANEL(MessageRecordPanel);
+    NORVANE_LINK_PANEL(MessageRecordChatPanel);
     CharacterItem::RegisterType();
     PlayerItem::RegisterType();
     SystemInfoItem::RegisterType();
@@ -83,6 +88,7 @@ void ChatFeature::Install() {
     WhisperBubble::RegisterType();
     TopicInfoItem::RegisterType();
     MessageItem::RegisterType();
+    MessageRecordItem::RegisterType();
 }
 
 }  // namespace Norvane

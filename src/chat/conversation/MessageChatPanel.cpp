@@ -5,6 +5,7 @@
 #include "chat/conversation/MessageChatChooseOptionStatus.h"
 #include "chat/conversation/MessageChatChooseStoryStatus.h"
 #include "chat/conversation/MessageChatValidStatus.h"
+#include "chat/history/MessageRecordPanel.h"
 #include "chat/messages/DialogueModelChat.h"
 #include "chat/messages/MessageSystem.h"
 #include "chat/service/DialogueProxy.h"
@@ -850,9 +851,9 @@ void MessageChatPanel::OnHomeBtnClick() { Leave(true); }
 
 void MessageChatPanel::OnChatRecordBtnClick() {
     PlaySound(kOpenSound);
-    EntryArgs args;
-    args.chrId = CharacterId();
-    FeatureEntry::Open("MessageRecordPanel", args);
+    auto data = std::make_shared<MessageRecordPanelData>();
+    data->chrId = CharacterId();
+    UIMgr::OpenPanel<MessageRecordPanel>(UILevel::Level2, data);
 }
 
 // ---------------------------------------------------------------- guide
