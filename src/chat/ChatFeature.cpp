@@ -19,14 +19,21 @@
 #include "chat/topbar/ItemTypeMsg.h"
 #include "chat/topbar/MessageTopBarPanel.h"
 #include "chat/whisper/WhisperBubble.h"
+#include "chat/whisper/WhisperListItem.h"
+#include "chat/whisper/WhisperListPanel.h"
+#include "chat/whisper/WhisperPanel.h"
 #include "core/services/ProxyManager.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "net/login/LoginHooks.h"
 #include "player/PlayerHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {
@@ -65,6 +72,27 @@ void InstallTopBar() {
     LoginHooks::Instance().openMessageTopBar = [] { UIMgr::OpenPanel<MessageTopBarPanel>(UILevel::AlwayTop); };
 }
 
+// The room opens a character's whisper player: a toy not yet there shows a notice; otherwise the
+// whispers are fetched and the player opens with them.
+void InstallWhisperOpener() {
+    FeatureEntry::services().openers[WhisperPanel::NAME] = [](const EntryArgs& args) {
+        const int chr = args.chrId;
+        PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        const auto record = player ? player->GetCharacterInfoById(chr) : nullptr;
+        if (record && record->whisper_state() == -1) {
+            MessageTips::Show(std::string("低语暂未开启"));
+            return;
+        }
+        WhisperProxy* whispers = ProxyManager::GetProxy<WhisperProxy>();
+        if (!whispers) return;
+        whispers->RequestWhisperData(chr, [chr] {
+            auto data = std::make_shared<WhisperPanelData>();
+            data->chrId = chr;
+            UIMgr::OpenPanel<WhisperPanel>(UILevel::Level2, data);
+        });
+    };
+}
+
 }  // namespace
 
 void ChatFeature::Install() {
@@ -74,12 +102,15 @@ void ChatFeature::Install() {
     InstallEmojiLookup();
     InstallMainScreen();
     InstallTopBar();
+    InstallWhisperOpener();
     NORVANE_LINK_PANEL(MessageStylePanel);
     NORVANE_LINK_PANEL(MessageChatPanel);
     NORVANE_LINK_PANEL(MessageListPanel);
     NORVANE_LINK_PANEL(MessageTopBarPanel);
     NORVANE_LINK_PANEL(MessageRecordPanel);
     NORVANE_LINK_PANEL(MessageRecordChatPanel);
+    NORVANE_LINK_PANEL(WhisperPanel);
+    NORVANE_LINK_PANEL(WhisperListPanel);
     CharacterItem::RegisterType();
     PlayerItem::RegisterType();
     SystemInfoItem::RegisterType();
@@ -89,6 +120,7 @@ void ChatFeature::Install() {
     TopicInfoItem::RegisterType();
     MessageItem::RegisterType();
     MessageRecordItem::RegisterType();
+    WhisperListItem::RegisterType();
 }
 
 }  // namespace Norvane
