@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
+#include "engine/media/AudioClip.h"
 #include "story/eds/DialogueModelExtension.h"
 #include "tables/CharacterModel.h"
 #include "tables/DialogueModel.h"
@@ -112,12 +113,21 @@ TEST_F(ChatBundledContentTest, PicturesFramesIconsAndSubtitlesAreThere) {
 }
 
 TEST_F(ChatBundledContentTest, TheRowAndScreenTemplatesBuild) {
-    for (const char* row : {"CharacterItem", "PlayerItem", "SystemInfoItem"}) {
-        Engine::GameObject* go = Engine::Instantiate(std::string("Prefabs/UI/Message/") + row);
+    for (const char* row : {"Message/CharacterItem", "Message/PlayerItem", "Message/SystemInfoItem", "Message/TopicInfoItem",
+                            "Message/MessageItem", "Message/MessageRecordItem", "Whisper/WhisperListItem"}) {
+        Engine::GameObject* go = Engine::Instantiate(std::string("Prefabs/UI/") + row);
         ASSERT_NE(go, nullptr) << row;
         EXPECT_NE(go->GetComponent<ItemDataView>(), nullptr) << row;
     }
-    EXPECT_TRUE(Engine::Resources::HasTemplate("Blueprints/UI/MessageStylePanel"));
+    EXPECT_NE(Engine::Instantiate("Prefabs/UI/Message/ChatStoryItem"), nullptr);
+    for (const char* screen : {"MessageStylePanel", "MessageListPanel", "MessageChatPanel", "MessageTopBarPanel",
+                               "MessageRecordPanel", "MessageRecordChatPanel", "WhisperPanel", "WhisperListPanel"})
+        EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/UI/") + screen)) << screen;
+    for (const char* effect : {"Effect_Message_red", "Effect_Message_white"})
+        EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/Effects/") + effect)) << effect;
+    const auto clip = Engine::AudioClip::Load("Sound/5/whisper_1101");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 125) << "the sample whisper's recording";
     EXPECT_TRUE(Engine::Resources::HasTemplate(CharacterItem::kPlayingEffect));
     EXPECT_TRUE(Engine::Resources::HasTemplate("Blueprints/Effects/RedPoint2"));
 }
