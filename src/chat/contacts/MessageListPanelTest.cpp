@@ -11,7 +11,10 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/Text.h"
+#include "engine/Finder.h"
+#include "engine/ui/Button.h"
 #include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/DandelionData.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIMgr.h"
 
@@ -57,7 +60,8 @@ protected:
     void SetUp() override {
         chattest::ChatNetTest::SetUp();
         for (const char* path : {"Blueprints/UI/MessageListPanel.json", "Prefabs/UI/Message/MessageItem.prefab.json",
-                                 "Blueprints/UI/MessageChatPanel.json", "Data/AtlasConfig.json", "Textures/Atlas/message.json"})
+                                 "Blueprints/UI/MessageChatPanel.json", "Data/AtlasConfig.json", "Textures/Atlas/message.json",
+                                 "Blueprints/Effects/Effect_Message_red.json", "Blueprints/Effects/Effect_Message_white.json"})
             chattest::CopyBundled(world, path);
         AtlasManager::Instance()->Init();
         // Phone characters 1 to 6 (7 has type 3); 5 and 6 write on the phone only.
@@ -150,6 +154,42 @@ TEST_F(MessageListPanelTest, ARowOpensTheChatWithTheLastFiveRecordsAndTheTopics)
     }
     panel->OnItemClick(99);
     EXPECT_EQ(UIMgr::GetPanel<MessageChatPanel>(), nullptr) << "an index outside the rows does nothing";
+}
+
+TEST_F(MessageListPanelTest, APartnerShowsItsNicknameAndThePartnerDandelion) {
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    player->GetCharacterInfoById(1)->set_cp_state(1);
+    player->GetCharacterInfoById(1)->set_cp_nickname("阿川");
+    auto check = [](int chr, int days) {
+        auto d = std::make_shared<SprotoType::DandelionData>();
+        d->set_chr(chr);
+        d->set_dandelion_a(days);
+        d->set_dandelion_c(1);
+        return d;
+    };
+    auto* common = ProxyManager::GetProxy<CommonProxy>();
+    common->_DandelionData = {check(1, 3), check(2, 3)};
+    Open();
+    struct Expect {
+        int chr;
+        const char* name;
+        const char* bg;
+        bool red;
+    } expects[] = {{1, "阿川", "RP_img_dandelion_Loversbg", true}, {2, "B", "RP_img_dandelion_bg", false}};
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.chr);
+        MessageItem* row = Row(e.chr - 1);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->ChrInfo()->id(), e.chr);
+        EXPECT_EQ(row->name()->text(), e.name);
+        ASSERT_TRUE(row->dandelionBtn()->gameObject()->activeSelf());
+        EXPECT_EQ(row->dandelionbg()->sprite(), e.bg);
+        Engine::GameObject* red = Engine::FindChild(row->dandelionicon()->gameObject(), "Effect_Message_red");
+        Engine::GameObject* white = Engine::FindChild(row->dandelionicon()->gameObject(), "Effect_Message_white");
+        EXPECT_EQ(red && red->activeSelf(), e.red);
+        EXPECT_EQ(white && white->activeSelf(), !e.red);
+    }
+    EXPECT_FALSE(Row(2)->dandelionBtn()->gameObject()->activeSelf()) << "no check-in record";
 }
 
 }  // namespace

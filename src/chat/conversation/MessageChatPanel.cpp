@@ -76,7 +76,6 @@ void SetShown(Engine::Component* c, bool shown) {
 void SetShown(Engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
-bool ActiveSelf(Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
 std::string RowTemplateOf(int type) {
     switch (type) {

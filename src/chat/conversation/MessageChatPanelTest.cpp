@@ -25,6 +25,7 @@
 #include "tables/TableRegistry.h"
 #include "engine/ui/RawImage.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 
@@ -256,6 +257,23 @@ TEST_F(MessageChatPanelTest, OnlyAPictureAbove100000OpensTheViewer) {
     EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{750, 750}));
     chattest::Click(panel->TextureBgBtn());
     EXPECT_FALSE(Shown(panel->ShowTexture()));
+}
+
+TEST_F(MessageChatPanelTest, APartnerHasItsHeaderAndRestoringANameAlreadyInUseAsksNothing) {
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    player->GetCharacterInfoById(1)->set_cp_state(1);
+    player->GetCharacterInfoById(1)->set_cp_nickname("A");  // the table name
+    Open(1, {});
+    EXPECT_TRUE(Shown(panel->lovehead()));
+    EXPECT_FALSE(Shown(panel->title()));
+    EXPECT_EQ(panel->chrName()->text(), "A");
+    QEventSystem::SendEvent(GameSystemEvents::OnMessageInputting, EventArgs{1});
+    EXPECT_EQ(panel->inputstate()->text(), MessageChatPanel::kTyping);
+    QEventSystem::SendEvent(GameSystemEvents::OnMessageInputting, EventArgs{2});
+    QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate);
+    EXPECT_EQ(panel->inputstate()->text(), "") << "another character's typing changes nothing; the update clears it";
+    panel->OnRecoveryNameBtnClick();
+    EXPECT_EQ(MessageBox::Current(), nullptr);
 }
 
 }  // namespace
