@@ -2,6 +2,7 @@
 
 #include "net/NetActivity.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -70,18 +71,21 @@ protected:
     }
     // Steps until the machine reaches the state (or stops), waiting for the server in between.
     bool StepUntil(const std::function<bool()>& cond, int maxSteps = 200) {
+        // The waits of one call share a budget: a wait that never ends (a connect the machine
+        // has given up on) costs it once, not once per step.
+        const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (int i = 0; i < maxSteps; ++i) {
             if (cond()) return true;
             // The machine's own clock does not move while a request waits for the server, so a
             // loaded machine never passes for a lost reply.
             PumpUntil([] { return false; }, 200);
-            WaitForPeer();
+            WaitForPeer(budget);
             Step();
         }
         return cond();
     }
-    void WaitForPeer() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    void WaitForPeer(std::chrono::steady_clock::time_point budget) {
+        const auto until = std::min(budget, std::chrono::steady_clock::now() + std::chrono::seconds(5));
         while (ClientWaitsForPeer() && std::chrono::steady_clock::now() < until) {
             world.StepFrames(1, 0.0);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
