@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +28,7 @@ void RegisterRenderComponents() {
     ComponentTypes::Add<PostProcessLayer>("PostProcessLayer");
     ComponentTypes::Add<PostProcessVolume>("PostProcessVolume");
     ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
+    ComponentTypes::Add<MeshRenderer>("MeshRenderer");
     ComponentTypes::Add<SpriteMask>("SpriteMask");
     ComponentTypes::Add<WebView>("WebView");
     ComponentTypes::Add<ArSession>("ArSession");

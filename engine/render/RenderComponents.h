@@ -4,7 +4,7 @@ namespace Engine {
 
 // Registers the component types of the render and platform folders by the names templates use:
 // "Camera", "Light", "Collider", "PostProcessLayer", "PostProcessVolume", "SpriteRenderer",
-// "SpriteMask", "WebView", "ArSession". Safe to call more than once.
+// "MeshRenderer", "SpriteMask", "WebView", "ArSession". Safe to call more than once.
 void RegisterRenderComponents();
 
 }  // namespace Engine

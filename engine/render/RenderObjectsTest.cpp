@@ -127,7 +127,7 @@ TEST_F(RenderComponentsTest, CaptureAnswersNoTextureInTheSameFrame) {
 TEST_F(RenderComponentsTest, TypesAreRegisteredByName) {
     RegisterRenderComponents();
     RegisterRenderComponents();  // twice is harmless
-    for (const char* name : {"Camera", "SpriteRenderer", "SpriteMask", "WebView", "ArSession"}) {
+    for (const char* name : {"Camera", "SpriteRenderer", "MeshRenderer", "SpriteMask", "WebView", "ArSession"}) {
         SCOPED_TRACE(name);
         auto c = ComponentTypes::Create(name);
         EXPECT_NE(c, nullptr);
