@@ -2,6 +2,7 @@
 
 #include "articles/ArticlesFeature.h"
 #include "battle/BattleFeature.h"
+#include "cards/CardsFeature.h"
 #include "chat/ChatFeature.h"
 #include "dating/DatingFeature.h"
 #include "core/boot/GamePlaySettings.h"
@@ -243,6 +244,7 @@ void ClientWiring::InstallAll() {
     ArticlesFeature::Install();
     ChatFeature::Install();
     DatingFeature::Install();
+    CardsFeature::Install();
     BattleFeature::Install();
     RoomsFeature::Install();
     ShopFeature::Install();

@@ -1,7 +1,9 @@
 #include "cards/collection/CardProgress.h"
 
+#include "articles/service/ArticleProxy.h"
 #include "cards/collection/CardExpModel.h"
 #include "cards/collection/CardSectionModel.h"
+#include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
 #include "protocol/SprotoType/ArticleData.h"
@@ -29,6 +31,11 @@ int CardProgress::RewardState(const SprotoType::ArticleData& record, int key) {
         case FirstStarKey + 2: return record.star_3();
         default: return 0;
     }
+}
+
+std::shared_ptr<SprotoType::ArticleData> CardProgress::RecordOf(int cardId) {
+    const ArticleProxy* articles = ProxyManager::GetProxy<ArticleProxy>();
+    return articles ? articles->GetArticleById(cardId) : nullptr;
 }
 
 CardProgress::Levels CardProgress::LevelsOf(int rarity) { return CardExpModel::Instance().GetCardExpsByRarity(rarity); }

@@ -41,6 +41,9 @@ public:
     // 0 not reached, 1 reached and claimable, 2 claimed; keys outside 1 to 5 have no state (0).
     static int RewardState(const SprotoType::ArticleData& record, int key);
 
+    // The player's record of the card (the article service's), or none.
+    static std::shared_ptr<SprotoType::ArticleData> RecordOf(int cardId);
+
     // The level list and the section list of a rarity (table order).
     static Levels LevelsOf(int rarity);
     static Sections SectionsOf(int rarity);
