@@ -6,7 +6,8 @@
 // Cards of the tests (character 1): 3101 and 3102 people cards of rarity 2 in time group 2
 // (years -300 and 1200), 3103 a people card of rarity 3 in time group 1, 3104 of rarity 1;
 // modern 1101 (chapter 2) and 1102 (chapter 1, player level 99 needed); ancient 2101.
-// Level items 501 (100 experience a unit) and 502 (40), star item 503.
+// Level items 501 (100 experience a unit) and 502 (40; the only one of rarity 3's first level),
+// star item 503.
 #include "cards/CardsFeature.h"
 
 #include "articles/ArticlesFeature.h"
@@ -28,7 +29,9 @@
 #include "protocol/SprotoType/ItemDataOp.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "tables/DocModel.h"
 #include "testkit/TempDir.h"
+#include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 
@@ -79,7 +82,7 @@ protected:
             {"id":13,"rarity":2,"level":3,"exp":350,"rewardRP":30,"itemID":"502"},
             {"id":14,"rarity":2,"level":4,"exp":400,"rewardRP":40,"itemID":"501;502"},
             {"id":15,"rarity":2,"level":5,"exp":-1,"rewardRP":0,"itemID":""},
-            {"id":21,"rarity":3,"level":1,"exp":100,"rewardRP":11,"itemID":"501"},
+            {"id":21,"rarity":3,"level":1,"exp":100,"rewardRP":11,"itemID":"502"},
             {"id":22,"rarity":3,"level":2,"exp":200,"rewardRP":21,"itemID":"501"},
             {"id":23,"rarity":3,"level":3,"exp":-1,"rewardRP":0,"itemID":""})");
         WriteTable("CardSectionTable", R"(
@@ -119,6 +122,7 @@ protected:
             {"id":227,"content":"公元前{0}年"},{"id":237,"content":"卡背可翻"},{"id":243,"content":"升星材料不足"},
             {"id":271,"content":"第{0}章"},{"id":272,"content":"成就奖励"},{"id":6517,"content":"没有该道具"},
             {"id":6518,"content":"材料不足"},{"id":6519,"content":"提示"})");
+        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
         PlayerFeature::Install();
         ItemsFeature::Install();
         ArticlesFeature::Install();
@@ -129,6 +133,7 @@ protected:
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         articles = ProxyManager::GetProxy<ArticleProxy>();
         ASSERT_TRUE(store && common && player && articles);
+        CopyCardTemplates();
         SetPlayer(10, 5000);
         ASSERT_TRUE(ConnectNow());
     }
@@ -143,6 +148,14 @@ protected:
         hooks.errorRow = nullptr;
     }
 
+    // The bundled card templates (tile, 3D card) in the world's content.
+    void CopyCardTemplates() {
+        namespace fs = std::filesystem;
+        const fs::path from = fs::path(NORVANE_CONTENT_DIR) / "Prefabs/UI/Cards";
+        const fs::path to = fs::path(world.contentPath()) / "Prefabs/UI/Cards";
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
     void WriteContent(const std::string& relative, const std::string& text) {
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
     }

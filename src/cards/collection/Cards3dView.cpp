@@ -35,14 +35,15 @@ void Cards3dView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    now = Engine::Find<Cards3dItemView>(go, "now");
-    ancient = Engine::Find<Cards3dItemView>(go, "ancient");
-    people_1 = Engine::Find<Cards3dItemView>(go, "people_1");
-    people_2 = Engine::Find<Cards3dItemView>(go, "people_2");
-    people_3 = Engine::Find<Cards3dItemView>(go, "people_3");
+    card_parent = Engine::Find<Engine::GameObject>(go, "card_parent")->transform();
+    Engine::GameObject* faces = card_parent->gameObject();
+    now = Engine::Find<Cards3dItemView>(faces, "now");
+    ancient = Engine::Find<Cards3dItemView>(faces, "ancient");
+    people_1 = Engine::Find<Cards3dItemView>(faces, "people_1");
+    people_2 = Engine::Find<Cards3dItemView>(faces, "people_2");
+    people_3 = Engine::Find<Cards3dItemView>(faces, "people_3");
     camera = Engine::Find<Engine::Camera>(go, "Camera");
     light = Engine::Find<Engine::Light>(go, "Light");
-    card_parent = Engine::Find<Engine::GameObject>(go, "card_parent")->transform();
     if (!star_active) {
         star_active = std::make_shared<Engine::Material>();
         star_active->SetName("star_active");

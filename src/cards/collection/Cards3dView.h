@@ -10,8 +10,8 @@
 //   view->camera->SetTargetTexture(texture);
 //   view->ReplayTopStar();             // after a star upgrade
 //
-// Parts by path below the view: now, ancient, people_1 .. people_3 (faces), Camera (camera),
-// Light (light), card_parent. The star materials are the view's own ("star_active",
+// Parts by path below the view: Camera (camera), Light (light), card_parent and below it the
+// faces now, ancient, people_1 .. people_3. The star materials are the view's own ("star_active",
 // "star_deactive").
 #include "engine/Component.h"
 

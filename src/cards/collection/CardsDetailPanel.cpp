@@ -623,7 +623,7 @@ void CardsDetailPanel::UpdateLevel(float delay) {
     });
     HideExtraTiles(level_up_item_temple, used);
     PanelParts::SetShown(levelUpBtnEfx, ownedAny);
-    if (auto* image = one_level_up->gameObject()->GetComponent<Engine::Image>())
+    if (auto* image = one_level_up->gameObject()->GetOrAddComponent<Engine::Image>())
         PanelParts::SetAtlasSprite(image, ownedAny ? "Com_btn02" : "Com_btn03");
 }
 
@@ -764,7 +764,7 @@ void CardsDetailPanel::UpdateStar(float delay) {
     });
     HideExtraTiles(star_up_item_temple, used);
     canStarUp = itemEnough && gold >= money;
-    if (auto* image = one_star_up->gameObject()->GetComponent<Engine::Image>())
+    if (auto* image = one_star_up->gameObject()->GetOrAddComponent<Engine::Image>())
         PanelParts::SetAtlasSprite(image, canStarUp ? "Com_btn02" : "Com_btn03");
     PanelParts::SetShown(starUpBtnEfx, canStarUp);
 }
