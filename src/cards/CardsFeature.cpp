@@ -16,7 +16,9 @@
 #include "cards/collection/ExpBarController.h"
 #include "cards/collection/NewCardUnlockPanel.h"
 
+#include "core/util/StringHelper.h"
 #include "engine/ComponentTypes.h"
+#include "tables/DocModel.h"
 #include "items/followups/NewCardUnlockPanelData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -48,6 +50,8 @@ void CardsFeature::Install() {
     AddType<CardsDetailItemView>(CardsDetailItemView::TypeName);
     AddType<CardsDetailRewardView>(CardsDetailRewardView::TypeName);
     AddType<CardsDetailTopicView>(CardsDetailTopicView::TypeName);
+    // Chapter titles write their numbers with the text table's numerals.
+    StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
     // The reward toasts open the new-card pop-up for the first card among the rewards.
     FeatureEntry::services().openers[NewCardUnlockPanel::NAME] = [](const EntryArgs& args) {
         auto open = std::make_shared<NewCardUnlockPanelData>();

@@ -29,6 +29,7 @@
 #include "protocol/SprotoType/ItemDataOp.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "core/util/StringHelper.h"
 #include "tables/DocModel.h"
 #include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
@@ -123,6 +124,7 @@ protected:
             {"id":271,"content":"第{0}章"},{"id":272,"content":"成就奖励"},{"id":6517,"content":"没有该道具"},
             {"id":6518,"content":"材料不足"},{"id":6519,"content":"提示"})");
         DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
         PlayerFeature::Install();
         ItemsFeature::Install();
         ArticlesFeature::Install();

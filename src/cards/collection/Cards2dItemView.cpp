@@ -53,7 +53,8 @@ void Cards2dItemView::Bind() {
     bottom = Engine::Find<Engine::Image>(go, "bottom");
     rare = Engine::Find<Engine::Image>(go, "rare");
     level = Engine::FindChild(go, "level");
-    level_num = Optional<Engine::Text>(go, "level_num");
+    level_num = Optional<Engine::Text>(go, "level/level_num");
+    if (!level_num) level_num = Optional<Engine::Text>(go, "level_num");
     stars = Engine::FindChild(go, "stars");
     star_1_bg = Engine::Find<Engine::Image>(go, "star_1_bg");
     star_2_bg = Engine::Find<Engine::Image>(go, "star_2_bg");

@@ -5,7 +5,8 @@
 // of the face's parent.
 //
 // Parts by path below the face: card, name, bg, mask, bottom, rare, star_1_bg .. star_3_bg,
-// star_1 .. star_3, and where the template has them level, level_num and stars.
+// star_1 .. star_3, and where the template has them level, level_num (or level/level_num) and
+// stars.
 #include "engine/Component.h"
 
 #include <map>
