@@ -150,13 +150,16 @@ protected:
         hooks.errorRow = nullptr;
     }
 
-    // The bundled card templates (tile, 3D card) in the world's content.
+    // The bundled card templates (tile, 3D card, the new-card pop-up and its animator) in the
+    // world's content.
     void CopyCardTemplates() {
         namespace fs = std::filesystem;
-        const fs::path from = fs::path(NORVANE_CONTENT_DIR) / "Prefabs/UI/Cards";
-        const fs::path to = fs::path(world.contentPath()) / "Prefabs/UI/Cards";
-        fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from)) fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+        for (const char* file : {"Prefabs/UI/Cards/Cards_2D.prefab.json", "Prefabs/UI/Cards/Cards_3D.prefab.json",
+                                 "Blueprints/UI/NewCardUnlockPanel.json", "Animations/UI/NewCardUnlockPanel.json"}) {
+            const fs::path to = fs::path(world.contentPath()) / file;
+            fs::create_directories(to.parent_path());
+            fs::copy_file(fs::path(NORVANE_CONTENT_DIR) / file, to, fs::copy_options::overwrite_existing);
+        }
     }
     void WriteContent(const std::string& relative, const std::string& text) {
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
