@@ -32,7 +32,8 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
     ASSERT_NE(store, nullptr);
-    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 8; }, 5));
+    // The sample bag and the card feature's three level and star items (not a bag kind).
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 11; }, 5));
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPackage::Tag), 1u);
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
 
