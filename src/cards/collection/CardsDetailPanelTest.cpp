@@ -263,5 +263,36 @@ TEST_F(CardsDetailPanelTest, AReplyAfterTheScreenClosedIsDroppedAndClosingResume
     EXPECT_EQ(UIMgr::GetPanel<CardsDetailPanel>(), nullptr);
 }
 
+TEST_F(CardsDetailPanelTest, LevelTilesFollowTheLevelsItemListAndLeftoverTilesAreHidden) {
+    SetCards({CardState{3101, 2, 0}});
+    Give(502, 1);
+    CardsDetailPanel* panel = Open(3101);
+    ASSERT_NE(panel, nullptr);
+    panel->function_tags->OnTableClick(2);
+    auto shownTiles = [&] {
+        std::vector<int> ids;
+        Engine::Transform* list = panel->level_up_item_temple->transform()->parent();
+        for (std::size_t i = 0; i < list->childCount(); ++i) {
+            auto* tile = list->GetChild(i)->gameObject()->GetComponent<CardsDetailItemView>();
+            if (tile && tile != panel->level_up_item_temple && tile->gameObject()->activeSelf()) ids.push_back(tile->itemId);
+        }
+        return ids;
+    };
+    EXPECT_EQ(shownTiles(), (std::vector<int>{501, 502}));
+    // level 3 levels up with 502 alone: the second tile of the earlier fill is hidden
+    SetCards({CardState{3101, 3, 0}});
+    EXPECT_EQ(shownTiles(), (std::vector<int>{502}));
+    // a tap on a tile the player lacks sends nothing and says so
+    SetCards({CardState{3101, 2, 0}});
+    const std::size_t before = Sent(PCardLevelUp::Tag).size();
+    Engine::Transform* list = panel->level_up_item_temple->transform()->parent();
+    for (std::size_t i = 0; i < list->childCount(); ++i)
+        if (auto* tile = list->GetChild(i)->gameObject()->GetComponent<CardsDetailItemView>(); tile && tile->itemId == 501)
+            EXPECT_TRUE(tile->Lacking());
+    panel->OnLevelTileClick(501);
+    world.StepFrames(2);
+    EXPECT_EQ(Sent(PCardLevelUp::Tag).size(), before);
+}
+
 }  // namespace
 }  // namespace Norvane
