@@ -1,11 +1,15 @@
 #include "cards/CardsFeature.h"
 
+#include "cards/collection/CardDetatilDialogueBtn.h"
 #include "cards/collection/CardGroupView.h"
+#include "cards/collection/CardPanelCharInfo.h"
+#include "cards/collection/CardRoleView.h"
 #include "cards/collection/CardView.h"
 #include "cards/collection/Cards2dItemView.h"
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/Cards3dItemView.h"
 #include "cards/collection/Cards3dView.h"
+#include "cards/collection/CardsDetailClickControl.h"
 #include "cards/collection/CardsDetailItemView.h"
 #include "cards/collection/CardsDetailPanel.h"
 #include "cards/collection/CardsDetailRewardView.h"
@@ -50,6 +54,10 @@ void CardsFeature::Install() {
     AddType<CardsDetailItemView>(CardsDetailItemView::TypeName);
     AddType<CardsDetailRewardView>(CardsDetailRewardView::TypeName);
     AddType<CardsDetailTopicView>(CardsDetailTopicView::TypeName);
+    AddType<CardsDetailClickControl>(CardsDetailClickControl::TypeName);
+    AddType<CardDetatilDialogueBtn>(CardDetatilDialogueBtn::TypeName);
+    AddType<CardPanelCharInfo>(CardPanelCharInfo::TypeName);
+    AddType<CardRoleView>(CardRoleView::TypeName);
     // Chapter titles write their numbers with the text table's numerals.
     StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
     // The reward toasts open the new-card pop-up for the first card among the rewards.
