@@ -41,7 +41,8 @@ TEST(ArticlesEndToEndTest, TheSampleCardIsReadAndFinishedWithTheServersRewards) 
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     auto* articles = Norvane::ProxyManager::GetProxy<ArticleProxy>();
     ASSERT_NE(articles, nullptr);
-    ASSERT_TRUE(e2e.StepUntil([&] { return articles->ArticleData->size() == 5; }, 5));
+    // The sample records, with the two people cards the card collection raises.
+    ASSERT_TRUE(e2e.StepUntil([&] { return articles->ArticleData->size() == 7; }, 5));
     EXPECT_FALSE(articles->ArticleIsComplete(3101));
     EXPECT_TRUE(articles->ArticleIsComplete(3301));
     EXPECT_TRUE(articles->HasLevelReward(3301));
