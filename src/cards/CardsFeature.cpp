@@ -2,8 +2,10 @@
 
 #include "cards/collection/CardDetatilDialogueBtn.h"
 #include "cards/collection/CardGroupView.h"
+#include "cards/collection/CardPanelCardBtnItem.h"
 #include "cards/collection/CardPanelCharInfo.h"
 #include "cards/collection/CardRoleView.h"
+#include "cards/collection/CardTabView.h"
 #include "cards/collection/CardView.h"
 #include "cards/collection/Cards2dItemView.h"
 #include "cards/collection/Cards2dView.h"
@@ -17,6 +19,7 @@
 #include "cards/collection/CardsPanel.h"
 #include "cards/collection/CardsSelectionPanel.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
+#include "cards/collection/CardsTitleItem.h"
 #include "cards/collection/ExpBarController.h"
 #include "cards/collection/NewCardUnlockPanel.h"
 
@@ -58,6 +61,9 @@ void CardsFeature::Install() {
     AddType<CardDetatilDialogueBtn>(CardDetatilDialogueBtn::TypeName);
     AddType<CardPanelCharInfo>(CardPanelCharInfo::TypeName);
     AddType<CardRoleView>(CardRoleView::TypeName);
+    AddType<CardTabView>(CardTabView::TypeName);
+    AddType<CardsTitleItem>(CardsTitleItem::TypeName);
+    AddType<CardPanelCardBtnItem>(CardPanelCardBtnItem::TypeName);
     // Chapter titles write their numbers with the text table's numerals.
     StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
     // The reward toasts open the new-card pop-up for the first card among the rewards.

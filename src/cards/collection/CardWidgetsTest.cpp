@@ -1,6 +1,7 @@
 // The collection templates' small widgets: the press-and-hold repeater, the dialogue button and
 // the character entries.
 #include "cards/collection/CardDetatilDialogueBtn.h"
+#include "cards/collection/CardPanelCardBtnItem.h"
 #include "cards/collection/CardPanelCharInfo.h"
 #include "cards/collection/CardRoleView.h"
 #include "cards/collection/CardsDetailClickControl.h"
@@ -60,6 +61,28 @@ TEST_F(CardWidgetsTest, RoleIconsFollowTheirMap) {
     role->Init(4);
     EXPECT_EQ(role->charEnum, 4);
     EXPECT_EQ(role->icon->sprite(), "Message_headicon_03");
+}
+
+TEST_F(CardWidgetsTest, CharacterEntryAndChapterButtonCallBackWithTheirValues) {
+    // character 2 is held with state -1 in the fixture: its head, and the callback gets its id
+    auto* entry = Engine::GameObject::Create("char")->AddComponent<CardPanelCharInfo>();
+    entry->m_charaType = 2;
+    int chosen = 0;
+    entry->InitUI([&](int id) { chosen = id; });
+    EXPECT_EQ(entry->iconImage->sprite(), "Message_headicon_02");
+    ASSERT_TRUE(Tap(entry->btn));
+    EXPECT_EQ(chosen, 2);
+    entry->SetSelectedState(true);
+    EXPECT_TRUE(entry->chooseImage->activeSelf());
+    EXPECT_FALSE(entry->unChooseImage->activeSelf());
+
+    auto* chapter = Engine::GameObject::Create("chapter")->AddComponent<CardPanelCardBtnItem>();
+    chapter->m_DreamType = 3;
+    chapter->m_DreamChapterType = 5;
+    int got = 0;
+    chapter->InitUI([&](int type, int kind) { got = type * 10 + kind; });
+    ASSERT_TRUE(Tap(chapter->btn));
+    EXPECT_EQ(got, 35);
 }
 
 }  // namespace
