@@ -54,8 +54,11 @@ TEST_F(CardsBundledContentTest, TheTablesListEachRarityInOrderAndNameKnownItems)
             }
         }
     }
-    for (const ArticleAttr& card : ArticleAttrModel::Instance().GetArticleAttrs())
-        if (card.type == static_cast<int>(ArticleType::PEOPLE)) EXPECT_FALSE(CardProgress::LevelsOf(card.rare).empty()) << card.id;
+    for (const ArticleAttr& card : ArticleAttrModel::Instance().GetArticleAttrs()) {
+        if (card.type == static_cast<int>(ArticleType::PEOPLE)) {
+            EXPECT_FALSE(CardProgress::LevelsOf(card.rare).empty()) << card.id;
+        }
+    }
 }
 
 TEST_F(CardsBundledContentTest, TheCardTemplatesHoldTheirViews) {

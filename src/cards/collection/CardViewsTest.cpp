@@ -61,9 +61,13 @@ TEST_F(CardViewsTest, PerfectEffectNeedsStateThreeAndTheStarOfTheRarity) {
         SetCards({card});
         Cards2dView* tile = Tile(Row(c.id), Cards2dView::Config{false, true});
         EXPECT_EQ(Cards2dView::PerfectEffect(*Row(c.id)).has_value(), c.effect);
-        if (c.effect) EXPECT_TRUE(HasChild(tile, c.name));
-        for (const char* any : {"Effect_Card_Perfect01", "Effect_Card_Perfect02", "Effect_Card_Perfect03"})
-            if (!c.effect) EXPECT_FALSE(HasChild(tile, any));
+        if (c.effect) {
+            EXPECT_TRUE(HasChild(tile, c.name));
+        } else {
+            for (const char* any : {"Effect_Card_Perfect01", "Effect_Card_Perfect02", "Effect_Card_Perfect03"}) {
+                EXPECT_FALSE(HasChild(tile, any));
+            }
+        }
     }
 }
 

@@ -286,9 +286,12 @@ TEST_F(CardsDetailPanelTest, LevelTilesFollowTheLevelsItemListAndLeftoverTilesAr
     SetCards({CardState{3101, 2, 0}});
     const std::size_t before = Sent(PCardLevelUp::Tag).size();
     Engine::Transform* list = panel->level_up_item_temple->transform()->parent();
-    for (std::size_t i = 0; i < list->childCount(); ++i)
-        if (auto* tile = list->GetChild(i)->gameObject()->GetComponent<CardsDetailItemView>(); tile && tile->itemId == 501)
+    for (std::size_t i = 0; i < list->childCount(); ++i) {
+        auto* tile = list->GetChild(i)->gameObject()->GetComponent<CardsDetailItemView>();
+        if (tile && tile->itemId == 501) {
             EXPECT_TRUE(tile->Lacking());
+        }
+    }
     panel->OnLevelTileClick(501);
     world.StepFrames(2);
     EXPECT_EQ(Sent(PCardLevelUp::Tag).size(), before);

@@ -41,10 +41,6 @@ NORVANE_REGISTER_PANEL(CardsPanel)
 
 namespace {
 
-Engine::RectTransform* Rect(Engine::GameObject* go) {
-    return go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
-}
-
 // Every row under the template's parent except the template goes (at once off the list).
 void ClearRows(Engine::Component* templ) {
     Engine::Transform* list = templ->transform()->parent();
