@@ -1,6 +1,11 @@
 #include "articles/ArticlesFeature.h"
 
 #include "articles/ArticleHooks.h"
+#include "articles/reader/DreamArticlePanel.h"
+#include "articles/reader/DreamScanEffectController.h"
+#include "articles/reader/DreamSideBarGroupView.h"
+#include "articles/reader/DreamSideView.h"
+#include "articles/reader/TextEventItem.h"
 #include "articles/service/ArticleCardProxy.h"
 #include "articles/service/ArticleProxy.h"
 #include "articles/views/BlockItemFXView.h"
@@ -10,6 +15,8 @@
 #include "core/services/ProxyManager.h"
 #include "engine/Preferences.h"
 #include "net/NetSender.h"
+#include "items/followups/DreamArticlePanelData.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "player/MainRedPointData.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
@@ -23,6 +30,8 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
+#include "story/spd/SPDialogHooks.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/widgets/FeatureEntry.h"
 
@@ -110,6 +119,41 @@ void InstallEntries() {
     };
 }
 
+// The reader's answers: the action bar, the event kinds it shows, the event markers, the card
+// record the main screen's resume entry reads, the branch of an article dialogue's ending, and its
+// opener by name (the main screen's resume entry: the card
+// in id, the scan bonus as a bool in data).
+void InstallReader() {
+    auto& hooks = ArticleHooks::Instance();
+    hooks.updateActionSlider = [](int cur, int max) {
+        if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->UpdateActionSlider(cur, max);
+    };
+    hooks.canEventDisplay = [](int type) {
+        auto* reader = UIMgr::GetPanel<DreamArticlePanel>();
+        return reader && reader->CanEventDisplay(type);
+    };
+    hooks.initEventMarker = [](Engine::GameObject* marker, int id, bool record) -> Engine::Component* {
+        if (!marker) return nullptr;
+        TextEventItem* item = marker->GetComponent<TextEventItem>();
+        if (!item) item = marker->AddComponent<TextEventItem>();
+        item->Init(id, record);
+        return item;
+    };
+    MainScreenHooks::Instance().articleRecord = [](int articleId) -> std::shared_ptr<const SprotoType::ArticleData> {
+        const ArticleProxy* proxy = ProxyManager::GetProxy<ArticleProxy>();
+        return proxy ? proxy->GetArticleById(articleId) : nullptr;
+    };
+    SPDialogHooks::Instance().showArticleBranch = [](int index) {
+        if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(index);
+    };
+    FeatureEntry::services().openers[DreamArticlePanel::NAME] = [](const EntryArgs& args) {
+        auto data = std::make_shared<DreamArticlePanelData>();
+        data->ArticleAttrId = args.id;
+        if (const bool* buff = std::any_cast<bool>(&args.data)) data->use_scan_buff = *buff;
+        UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, data);
+    };
+}
+
 }  // namespace
 
 void ArticlesFeature::Install() {
@@ -122,6 +166,11 @@ void ArticlesFeature::Install() {
     BlockItemFXView::RegisterType();
     FunctionBlockItemView::RegisterType();
     BlockKeywordView::RegisterType();
+    TextEventItem::RegisterType();
+    DreamScanEffectController::RegisterType();
+    DreamSideView::RegisterType();
+    DreamSideBarGroupView::RegisterType();
+    InstallReader();
 }
 
 }  // namespace Norvane

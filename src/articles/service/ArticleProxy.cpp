@@ -340,7 +340,7 @@ void ArticleProxy::AddEnding() {
     ending_doc_id = ending->docId;
 }
 
-void ArticleProxy::FinishArticle(FinishAction action) {
+void ArticleProxy::FinishArticle(FinishAction action, std::function<void()> failed) {
     auto data = std::make_shared<SprotoType::ArticleDataReq>();
     data->set_id(CurArticleAttr ? CurArticleAttr->id : 0);
     data->set_events(ToList(events));
@@ -349,9 +349,12 @@ void ArticleProxy::FinishArticle(FinishAction action) {
     data->set_ending_doc_id(ending_doc_id);
     auto req = std::make_shared<SprotoType::PFinishArticle::request>();
     req->set_data(data);
-    NetSender::Send<Protocol::PFinishArticle>(req, Continue([action = std::move(action)](ArticleProxy&, const RecordPtr& r) {
+    NetSender::Send<Protocol::PFinishArticle>(req, Continue([action = std::move(action), failed = std::move(failed)](ArticleProxy&, const RecordPtr& r) {
         auto rsp = As<SprotoType::PFinishArticle::response>(r);
-        if (!rsp || rsp->result() != 0) return;
+        if (!rsp || rsp->result() != 0) {
+            if (failed) failed();
+            return;
+        }
         Items items = rsp->data() ? rsp->data() : std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
         if (action) action(items, rsp->sp_id());
         if (const auto& guide = FeatureEntry::services().requestGuideData) guide();

@@ -91,8 +91,8 @@ public:
     // Notes the ending the current block leads to.
     void AddEnding();
     // Sends PFinishArticle with the reading; a successful reply calls action, then asks the guide
-    // state again.
-    void FinishArticle(FinishAction action);
+    // state again; any other reply calls failed (when given).
+    void FinishArticle(FinishAction action, std::function<void()> failed = {});
 
     // The article being read: empty until the first reading, none when its file did not load.
     const std::shared_ptr<Article>& SData() const { return sdata_; }

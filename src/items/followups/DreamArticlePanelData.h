@@ -1,6 +1,7 @@
 #pragma once
-// Open data of the article reader when the bag opens a secret article (a later feature's
-// panel, opened by name).
+// Open data of the article reader (the story cards' screen; the bag opens it by name for a secret
+// article): the card's ArticleAttr id, whether the player reads with the scan bonus, and whether
+// it is a secret article (no scans, no back button, no saved position, rewards shown in place).
 #include "ui/panels/UIPanelData.h"
 
 namespace Norvane {
@@ -10,6 +11,7 @@ public:
     static constexpr const char* PanelName = "DreamArticlePanel";
 
     int ArticleAttrId = 0;
+    bool use_scan_buff = false;
     bool secret_article = false;
 };
 

@@ -1,0 +1,102 @@
+// The article reader in the running program: the sample player is in the middle of card 3201, so
+// the main screen offers to resume it; the reader opens on the saved reading, a scan with the scan
+// bonus reveals the crack block's events (the picture pop-up closes by itself), the cliff's
+// choice takes the second branch, and the ending button finishes the reading with the server's
+// two sample items; the reader hands them to the settlement screen.
+#include "app/testing/EndToEnd.h"
+
+#include "articles/reader/DreamArticlePanel.h"
+#include "articles/service/ArticleProxy.h"
+#include "core/services/ProxyManager.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/ArticleData.h"
+#include "protocol/SprotoType/ArticleDataReq.h"
+#include "protocol/SprotoType/PFinishArticle.h"
+#include "protocol/SprotoType/PReadArticle.h"
+#include "protocol/SprotoType/PReadArticleBranch.h"
+#include "protocol/SprotoType/PReadArticleScan.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+using Norvane::DreamArticlePanel;
+
+std::vector<int> ReadingRequests(const Norvane::LocalGameServer& server) {
+    std::vector<int> out;
+    for (const auto& r : server.Received())
+        if (r.tag >= Protocol::PReadArticle::Tag && r.tag <= Protocol::PExitReadArticle::Tag) out.push_back(r.tag);
+    return out;
+}
+
+bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+
+TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadThroughItsChoiceToTheEnd) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    std::string out = e2e.Run("step 2");
+    ASSERT_TRUE(Has(out, "screen MessageBox")) << out;
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 2");
+    ASSERT_TRUE(Has(out, "screen DreamArticlePanel")) << out;
+    auto* reader = Norvane::UIMgr::GetPanel<DreamArticlePanel>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->IsOpeningFinish()) << "resuming skips the loading screen";
+    EXPECT_TRUE(Has(out, "top_title \"第一章 林夜·1\"")) << out;
+    EXPECT_TRUE(Has(out, "action_bar/value \"6/6\"")) << out;
+    EXPECT_TRUE(Has(out, "total_text \"0/3\"")) << out;
+    EXPECT_EQ(reader->count, 3) << "the walk stops at the cliff";
+    auto* articles = Norvane::ProxyManager::GetProxy<Norvane::ArticleProxy>();
+
+    // A scan of the crack block: with the scan bonus every event of the block is revealed.
+    out = e2e.Run("click scan/search_start\nclick scroll/viewport/content/2/m_text\nstep 3.5");
+    EXPECT_TRUE(Has(out, "action_bar/value \"5/6\"")) << out;
+    EXPECT_TRUE(Has(out, "screen DreamArticleEventPanel")) << "the picture of the ticket shows";
+    auto scan = e2e.server().LastRequest<SprotoType::PReadArticleScan>();
+    ASSERT_TRUE(scan && scan->events());
+    EXPECT_EQ(*scan->events(), (std::vector<std::int32_t>{201, 202, 203}));
+    out = e2e.Run("step 6");
+    EXPECT_TRUE(Has(out, "screen DreamArticlePanel")) << "the reader closes the first picture itself: " << out;
+    EXPECT_TRUE(Has(out, "total_text \"3/3\"")) << out;
+
+    // Past the end of the text the cliff's button comes out; it opens the choice.
+    // (The console has no drag: the content is put where a drag past the end leaves it.)
+    Engine::RectTransform* content = reader->m_ItemContent.Get();
+    content->SetAnchoredPosition({0, content->rect().height + 200});
+    reader->OnScrollChanged();
+    out = e2e.Run("step 0.5\nclick scroll/viewport/content/function_block/btnCliff\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen DreamArticleEventPanel")) << out;
+    EXPECT_TRUE(Has(out, "branchObj/branchText \"明天还会来吗？\"")) << out;
+    out = e2e.Run("click maskBtn\nstep 0.5");
+    EXPECT_TRUE(Has(out, "screen DreamArticleEventPanel")) << "the mask does not close a choice: " << out;
+    out = e2e.Run("click branchObj/branches/1\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen DreamArticlePanel")) << out;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PReadArticleBranch>()->block(), 4);
+    EXPECT_EQ(reader->cliffMarks, (std::vector<std::string>{"2"}));
+
+    // The ending button finishes the reading; the two sample items come back for the settlement.
+    out = e2e.Run("click scroll/viewport/content/function_block/btnEnd\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return articles->ArticleIsComplete(3201); }, 5));
+    auto finish = e2e.server().LastRequest<SprotoType::PFinishArticle>();
+    ASSERT_TRUE(finish && finish->data());
+    EXPECT_EQ(finish->data()->id(), 3201);
+    EXPECT_EQ(*finish->data()->blocks(), (std::vector<std::int32_t>{0, 1, 2, 4}));
+    EXPECT_EQ(*finish->data()->events(), (std::vector<std::int32_t>{201, 202, 203, 204}));
+    EXPECT_EQ(finish->data()->ending_id(), 1);
+    EXPECT_EQ(ReadingRequests(e2e.server()),
+              (std::vector<int>{Protocol::PReadArticle::Tag, Protocol::PReadArticleScan::Tag,
+                                Protocol::PReadArticleBranch::Tag, Protocol::PFinishArticle::Tag}));
+    const auto logs = e2e.world().Logs();
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const Engine::LogEntry& l) {
+        return Has(l.text, "DeepDivingSettlementPanel");
+    })) << "the settlement screen is asked for (a later feature's)";
+}
+
+}  // namespace
+}  // namespace norvane
