@@ -3,8 +3,8 @@
 // finish report, which marks the card completed, pushes its record back and answers the sample
 // rewards with no standing-picture dialogue to follow.
 //
-// The sample player is in the middle of reading card 3201 (reading_article_id of the login
-// reply), so the main screen offers to resume it.
+// Card 3201 carries a reading with the scan bonus; a test that sets the player's
+// reading_article_id to it has the main screen offer to resume it.
 //
 // Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData every finish
 // answers).
@@ -22,14 +22,11 @@
 #include "protocol/SprotoType/PReadArticleBranch.h"
 #include "protocol/SprotoType/PReadArticleScan.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
-#include "protocol/SprotoType/PlayerData.h"
 
 namespace {
 
 // The error answered for a card the player does not have (the error table's "unknown error").
 constexpr int kNoSuchCard = 1;
-// The card the sample player is reading.
-constexpr int kSampleReading = 3201;
 
 struct ArticlesState {
     sproto::RecordList<SprotoType::ArticleData> cards;
@@ -56,8 +53,6 @@ NORVANE_SERVER_MODULE(Articles, setup) {
     ArticlesState& articles = setup.state().Get<ArticlesState>();
     articles.cards = setup.LoadList<ArticleData>("Articles/articles.json");
     articles.rewards = setup.LoadList<ItemData>("Articles/rewards.json");
-    if (setup.state().player->reading_article_id() == 0 && FindCard(articles, kSampleReading))
-        setup.state().player->set_reading_article_id(kSampleReading);
 
     setup.Handle<PGetArticles>([](const PGetArticles::request&, LocalServerCall& call) {
         PGetArticles::response rsp;

@@ -1,5 +1,5 @@
-// The article reader in the running program: the sample player is in the middle of card 3201, so
-// the main screen offers to resume it; the reader opens on the saved reading, a scan with the scan
+// The article reader in the running program: the player is in the middle of card 3201 (the
+// server's player record names it in reading_article_id), so the main screen offers to resume it; the reader opens on the saved reading, a scan with the scan
 // bonus reveals the crack block's events (the picture pop-up closes by itself), the cliff's
 // choice takes the second branch, and the ending button finishes the reading with the server's
 // two sample items; the reader hands them to the settlement screen.
@@ -10,7 +10,9 @@
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
 #include "protocol/SprotoType/PFinishArticle.h"
@@ -40,6 +42,10 @@ bool Has(const std::string& out, const std::string& part) { return out.find(part
 
 TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadThroughItsChoiceToTheEnd) {
     EndToEnd e2e;
+    ASSERT_TRUE(e2e.server().WithState([](Norvane::LocalServerState& s) {
+        s.player->set_reading_article_id(3201);
+        return true;
+    }));
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string out = e2e.Run("step 2");
     ASSERT_TRUE(Has(out, "screen MessageBox")) << out;
