@@ -145,8 +145,8 @@ void DreamArticlePanel::InitUI(const UIDataPtr& data) {
     if (FunctionBlockItemView* fb = m_functionBlock.Get()) {
         fb->gameObject()->SetActive(false);
         fb->HideIn();
-        if (auto* b = fb->btnCliff.Get()) UGUIHelper::AddOnClickEvent(b, this, [this] { OnCliffClick(); });
-        if (auto* b = fb->btnEnd.Get()) UGUIHelper::AddOnClickEvent(b, this, [this] { OnEndClick(); });
+        if (auto* go = fb->btnCliff.Get()) UGUIHelper::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, [this] { OnCliffClick(); });
+        if (auto* go = fb->btnEnd.Get()) UGUIHelper::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, [this] { OnEndClick(); });
     }
     SetShown(completeIcon.Get(), progress > 99);
     SetShown(scanArea.Get(), progress < 100);
