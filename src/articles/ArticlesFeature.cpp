@@ -1,6 +1,8 @@
 #include "articles/ArticlesFeature.h"
 
 #include "articles/ArticleHooks.h"
+#include "articles/ancestors/AncestorEntryView.h"
+#include "articles/ancestors/AncestorView.h"
 #include "articles/reader/DreamArticlePanel.h"
 #include "articles/reader/DreamScanEffectController.h"
 #include "articles/reader/DreamSideBarGroupView.h"
@@ -170,6 +172,8 @@ void ArticlesFeature::Install() {
     DreamScanEffectController::RegisterType();
     DreamSideView::RegisterType();
     DreamSideBarGroupView::RegisterType();
+    AncestorView::RegisterType();
+    AncestorEntryView::RegisterType();
     InstallReader();
 }
 
