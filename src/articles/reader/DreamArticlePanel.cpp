@@ -236,6 +236,10 @@ void DreamArticlePanel::OnShow(const UIDataPtr& data) {
         loaded = true;
         proxy->LoadData(mData->ArticleAttrId, mData->use_scan_buff, false);
         GenerateEventStringList();
+        // The opening music: the article's own, unless music already plays.
+        AudioManager* audio = AudioManager::Instance();
+        if (audio && !audio->IsBgmAudioPlaying() && proxy->SData() && !proxy->SData()->BGM.empty())
+            audio->Play(proxy->SData()->BGM, true, false, 1.0f);
     }
     UpdateView();
     SetShown(actionSlider.Get(), true);
