@@ -10,7 +10,8 @@
 //   UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, data);
 //
 // Split over .cpp (creation, showing, walk, ending, back), .Scan.cpp (scans and action points),
-// .Side.cpp (the found-events side bar) and .Opening.cpp (the opening presentation). Template
+// .Side.cpp (the found-events side bar), .Opening.cpp (the opening presentation) and .Guide.cpp
+// (the guide's steps). Template
 // "Blueprints/UI/DreamArticlePanel"; parts by path (see FindParts). Its tweens and delayed calls
 // carry the panel as their target.
 #include "articles/format/Article.h"
@@ -104,6 +105,14 @@ public:
     bool IsArticleShowEnd() const;
     void SetScrollRectEnable(bool on);
     Engine::RectTransform* GetListItemById(int blockId) override;
+    // Guide support (.Guide.cpp): keywords of the revealed blocks and the guide's step hooks.
+    bool IsKeyWordShow(int id) const;
+    float GetKeyWordOffset(int id) const;
+    void MoveToKeyWord(int id);
+    void AddKeyWordBg(int id, const std::string& path, const std::string& name);
+    bool HandleGuideStart(const std::any& action) override;
+    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override;
 
     // ---- state (read by tests and the other parts) ----
     std::shared_ptr<DreamArticlePanelData> mData;

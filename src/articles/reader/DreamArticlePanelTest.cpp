@@ -34,6 +34,7 @@
 #include "protocol/SprotoType/PReadArticleBranch.h"
 #include "protocol/SprotoType/PReadArticleScan.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "tables/GuideActionModel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
@@ -382,6 +383,28 @@ TEST_F(DreamArticlePanelTest, TheEndingButtonComesBackAfterARefusedFinishAndASec
     PumpUntil([] { return NetSender::PendingCount() == 0; });
     world.StepFrames(2, 0.0);
     EXPECT_EQ(UIMgr::GetPanel<DreamArticlePanel>(), nullptr);
+}
+
+TEST_F(DreamArticlePanelTest, GuideStepsAtTheEndWaitForTheOpeningAndTheEndOfTheText) {
+    DreamArticlePanel* reader = Open(3101, {0, 1, 3});
+    GuideAction step;
+    step.id = 1200002;
+    const std::any arg = static_cast<const GuideAction*>(&step);
+    EXPECT_FALSE(reader->HandleGuideStart(arg)) << "the opening has not ended";
+    reader->m_openingFinish = true;
+    EXPECT_FALSE(reader->HandleGuideStart(arg)) << "the text is not at its end";
+    reader->m_ItemContent->SetAnchoredPosition({0, reader->m_ItemContent->rect().height});
+    EXPECT_TRUE(reader->HandleGuideStart(arg));
+    EXPECT_EQ(reader->HandleGuideUIData(arg, ""), reader->m_functionBlock->transform());
+    step.id = 4;  // any other step points at the block its UI data names
+    step.actionUIData = "3";
+    EXPECT_EQ(reader->HandleGuideUIData(arg, ""), reader->GetListItemById(3));
+    EXPECT_NE(reader->GetListItemById(3), nullptr);
+    step.id = 80003;
+    bool called = false;
+    EXPECT_TRUE(reader->HandleGuideAction(arg, nullptr, [&] { called = true; }));
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(Shown(reader, "scan/search_start"));
 }
 
 }  // namespace
