@@ -1,9 +1,13 @@
 #include "dating/DatingFeature.h"
 
 #include "dating/CommonDateEvents.h"
+#include "dating/DateCalenderPanel.h"
+#include "dating/SweetiePanel.h"
+#include "dating/SweetiePanelData.h"
 #include "dating/date/SweetDatePanel.h"
 
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
@@ -17,7 +21,15 @@ void DatingFeature::Install() {
             if (done) done(args);
         });
     };
+    // ... and opens it for the character it names.
+    FeatureEntry::services().openers["SweetiePanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<SweetiePanelData>();
+        data->chrId = args.chrId;
+        UIMgr::OpenPanel<SweetiePanel>(UILevel::Level1, data);
+    };
     NORVANE_LINK_PANEL(SweetDatePanel);
+    NORVANE_LINK_PANEL(SweetiePanel);
+    NORVANE_LINK_PANEL(DateCalenderPanel);
 }
 
 }  // namespace Norvane

@@ -1,0 +1,203 @@
+#include "dating/SweetiePanel.h"
+
+#include "dating/DateCalenderPanel.h"
+#include "dating/DateCalenderPanelData.h"
+#include "dating/DateInvitation.h"
+#include "dating/DateMarkHelp.h"
+#include "dating/DatingViews.h"
+#include "dating/SweetiePanelData.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/services/ProxyManager.h"
+#include "core/time/DateTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/DateEventData.h"
+#include "tables/CharacterModel.h"
+#include "tables/DocModel.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <fmt/format.h>
+
+namespace Norvane {
+
+using DatingViews::SetShown;
+
+namespace {
+
+constexpr int kSecondsPerDay = 86'400;
+
+}  // namespace
+
+int SweetiePanel::chrId() const { return mData ? mData->chrId : 0; }
+
+Engine::GameObject* SweetiePanel::Part(const std::string& path) const {
+    return Engine::FindChild(gameObject(), path);
+}
+
+Engine::Text* SweetiePanel::Text(const std::string& name) const {
+    return Engine::Find<Engine::Text>(gameObject(), name);
+}
+
+void SweetiePanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<SweetiePanelData>(data);
+    if (!mData) mData = std::make_shared<SweetiePanelData>();
+    redPointData = mData->chrId;
+    history_.Bind(Engine::Find<Engine::LoopListView>(gameObject(), "eventLogRoot/eventLogView"));
+}
+
+void SweetiePanel::Bind(const std::string& path, std::function<void()> action) {
+    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+}
+
+void SweetiePanel::RegisterUIEvent() {
+    Bind("tomorrowBtn", [this] { OnTomorrowClick(); });
+    Bind("calenderBtn", [this] { OnCalenderClick(); });
+    Bind("loverVideoBtn", [this] { OnLoverVideoClick(); });
+    Bind("videoBtn", [this] {
+        EntryArgs args;
+        args.chrId = chrId();
+        FeatureEntry::Open("EncounterPanel", args);
+    });
+    Bind("dreamBtn", [this] {
+        EntryArgs args;
+        args.chrId = chrId();
+        FeatureEntry::Open("DreamMainPanel", args);
+    });
+    Bind("topRightRoot/historyBtn", [this] { ShowHistory(); });
+    Bind("eventLogRoot/closeBtn", [this] { SetShown(Part("eventLogRoot"), false); });
+    Bind("expandBtn", [this] { SetMenuShown(true); });
+    Bind("expandMaskBtn", [this] { SetMenuShown(false); });
+    Bind("topRightRoot/breakupBtn", [this] {
+        SetMenuShown(false);
+        SetShown(Part("breakupStepOne"), true);
+        SetShown(Part("breakupStepTwo"), false);
+    });
+    Bind("breakupStepOne/stepOneCancelBtn", [this] { SetShown(Part("breakupStepOne"), false); });
+    Bind("breakupStepOne/stepOneConfirmBtn", [this] {
+        SetShown(Part("breakupStepOne"), false);
+        SetShown(Part("breakupStepTwo"), true);
+    });
+    Bind("breakupStepTwo/stepTwoCancelBtn", [this] {
+        SetShown(Part("breakupStepOne"), false);
+        SetShown(Part("breakupStepTwo"), false);
+    });
+    Bind("breakupStepTwo/stepTwoConfirmBtn", [this] {
+        auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        if (!player) return;
+        Engine::Ref<SweetiePanel> self(this);
+        player->RequestCpBreakup(chrId(), [self] {
+            if (SweetiePanel* p = self.Get(); p && !p->IsDestroyed()) p->CloseSelf(true);
+        });
+    });
+    Bind("topRoot/backBtn", [this] { CloseSelf(true); });
+    RegisterEvent(GameSystemEvents::OnDateEventUpdate, OnEvent::Bind<&SweetiePanel::OnDateEventUpdate>(this));
+}
+
+void SweetiePanel::OnShow(const UIDataPtr& data) {
+    UIPanel::OnShow(data);
+    const int chr = chrId();
+    eventData = CommonDateEvents::GetDateEventByChrId(chr);
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    characterData = player ? player->GetCharacterInfoById(chr) : nullptr;
+    currentTime = todayTime = TimeObj(TimeManager::GetUtcTime());
+    // Without any record the relationship counts from today.
+    firstTime = !eventData.empty() && eventData.front()
+                    ? TimeObj(TimeManager::GetCurrentDateTime(eventData.front()->event_time()))
+                    : todayTime;
+    const std::int64_t days =
+        (TimeManager::ConvertDateTimeInt(TimeManager::GetDate(todayTime.year, todayTime.month, todayTime.day, 0, 0, 0)) -
+         TimeManager::ConvertDateTimeInt(TimeManager::GetDate(firstTime.year, firstTime.month, firstTime.day, 0, 0, 0))) /
+        kSecondsPerDay;
+    if (auto* t = Text("firsttimetips"))
+        t->SetText(DocModel::Instance().GetDocFormatById(kFirstTimeDoc, firstTime.year, firstTime.month, firstTime.day,
+                                                         days + 1));
+    ShowTodayEvent();
+    SetShown(Part("eventLogRoot"), false);
+    SetShown(Part("breakupStepOne"), false);
+    SetShown(Part("breakupStepTwo"), false);
+    const int cpRp = characterData ? characterData->cp_rp() : 0;
+    if (auto* water = Engine::Find<Engine::RawImage>(gameObject(), "water"))
+        water->SetUvRect({0, 0.75f - 0.75f * static_cast<float>(cpRp) / 100.f, 1, 1});
+    const Character* row = CharacterModel::Instance().GetCharacterById(chr);
+    if (auto* t = Text("chrName")) t->SetText(row ? row->name : std::string());
+    if (auto* t = Text("yearMonth"))
+        t->SetText(fmt::format("{}/{:02}/{:02}", todayTime.year, todayTime.month, todayTime.day));
+    const int id = characterData ? characterData->id() : chr;
+    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "loveimg"),
+                                id == 1 || id == 2 ? "icon_item_bracelet" : "icon_item_bracelet02");
+    // No favourite dream card is known to this page: the empty background.
+    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "likeBtn"), "dream_icon_dislike");
+    SetShown(Part("bg1"), false);
+    SetShown(Part("bg2"), true);
+}
+
+void SweetiePanel::ClearUIComponents() { history_.Clear(); }
+
+void SweetiePanel::ShowTodayEvent() {
+    const auto list = CommonDateEvents::GetDateByDay(chrId(), todayTime.year, todayTime.month, todayTime.day);
+    if (auto* t = Text("event_desc_sv/event_desc"))
+        t->SetText(list.empty() ? DocModel::Instance().GetDocContentById(kNothingTodayDoc)
+                                : DateMarkHelp::GetDayDesc(chrId(), list));
+    UGUIHelper::FixLayoutGroup(Part("event_desc_sv"));
+}
+
+void SweetiePanel::ShowHistory() {
+    SetShown(Part("eventLogRoot"), true);
+    history_.Rebuild(chrId());
+    SetMenuShown(false);
+}
+
+void SweetiePanel::SetMenuShown(bool shown) {
+    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "expandBtn"),
+                                shown ? "dream_btn_Expand2" : "dream_btn_Expand");
+    SetShown(Part("expandMaskBtn"), shown);
+    SetShown(Part("topRightRoot"), shown);
+}
+
+void SweetiePanel::OnDateEventUpdate(int, const EventArgs&) {
+    eventData = CommonDateEvents::GetDateEventByChrId(chrId());
+    history_.Rebuild(chrId());
+    ShowTodayEvent();
+}
+
+void SweetiePanel::OnTomorrowClick() {
+    // GetDate counts the server calendar's zone in: the time sent is tomorrow's 08:00 there.
+    const TimeObj tomorrow(todayTime, 1);
+    DateInvitation::Invite(chrId(),
+                           TimeManager::ConvertDateTimeInt(TimeManager::GetDate(tomorrow.year, tomorrow.month, tomorrow.day, 0, 0, 0)),
+                           tomorrow);
+}
+
+void SweetiePanel::OnCalenderClick() {
+    const int chr = chrId();
+    CommonDateEvents::RequestDateEvent(chr, [chr] {
+        auto data = std::make_shared<DateCalenderPanelData>();
+        data->chrId = chr;
+        UIMgr::OpenPanel<DateCalenderPanel>(UILevel::Level1, data);
+    });
+}
+
+void SweetiePanel::OnLoverVideoClick() {
+    const int chr = chrId();
+    CommonDateEvents::RequestActivedEvents(chr, [chr] {
+        EntryArgs args;
+        args.chrId = chr;
+        FeatureEntry::Open("LoverVideoPanel", args);
+    });
+}
+
+NORVANE_REGISTER_PANEL(SweetiePanel)
+
+}  // namespace Norvane
