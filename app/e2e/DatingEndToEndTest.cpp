@@ -1,14 +1,18 @@
-// Dating in the running program: after login the date events of the four characters arrive; with
-// the server's permission for tomorrow the date player plays character 1's sample invitation
-// through the console (the box, an hour, a place, an event, the character's answer) and books the
-// chosen event at tomorrow's chosen hour; the server's push files the booked date on that day.
-// (The sweetheart page that opens the player comes later: the test opens it as that page will.)
+// Dating in the running program: after login the date events of the four characters and the
+// encounters arrive; from the main screen the lover button opens the sweetheart page of character
+// 1, its calendar, and a tap on tomorrow's cell and the invitation button start the sample
+// invitation with the server's permission. The date player plays it through the console (the
+// box, an hour, a place, an event, the character's answer) and books the chosen event at
+// tomorrow's chosen hour; the server's push files the booked date on that day, the calendar
+// redraws it, and the cancel takes it off again.
 #include "app/testing/EndToEnd.h"
 
 #include "dating/CommonDateEvents.h"
+#include "dating/CommonEncounters.h"
+#include "dating/DateCalenderPanel.h"
+#include "dating/SweetiePanel.h"
 #include "dating/TimeObj.h"
 #include "dating/date/SweetDatePanel.h"
-#include "dating/date/SweetDatePanelData.h"
 #include "dating/tables/DateEventModel.h"
 
 #include "core/time/TimeManager.h"
@@ -18,10 +22,10 @@
 #include "protocol/SprotoType/DateEventActived.h"
 #include "protocol/SprotoType/DateEventData.h"
 #include "protocol/SprotoType/PCanDate.h"
+#include "protocol/SprotoType/PCancelDateEvent.h"
 #include "protocol/SprotoType/PDateEvent.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "protocol/SprotoType/PlayerData.h"
-#include "tables/ConstDataModel.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -31,37 +35,46 @@ namespace {
 
 using namespace Norvane;
 
-TEST(DatingEndToEndTest, TheSampleInvitationBooksTheChosenHourOfTomorrow) {
+TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorrowAndCancelsIt) {
     EndToEnd e2e;
-    // A love value in the band that never refuses, so the answer is the acceptance.
+    // Character 1 and the player are a couple, with a love value in the band that never refuses,
+    // so the answer is the acceptance.
     e2e.server().WithState([](LocalServerState& s) {
         for (auto& c : *s.player->characters())
-            if (c->id() == 1) c->set_cp_rp(400);
+            if (c->id() == 1) {
+                c->set_cp_rp(400);
+                c->set_cp_state(1);
+            }
     });
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PGetDateEvents>() == 4; }, 10));
     ASSERT_TRUE(e2e.StepUntil([] { return !CommonDateEvents::GetDateEventByChrId(1).empty(); }, 10));
+    ASSERT_TRUE(e2e.StepUntil([] { return CommonEncounters::GetEncounterData(1) != nullptr; }, 10));
     EXPECT_EQ(CommonDateEvents::GetDateEventByChrId(1).size(), 2u) << "a memorial day and a booked date";
 
-    // The permission for tomorrow, then the player as the sweetheart page opens it.
+    // The lover button: the date events again, then the sweetheart page; its calendar.
+    std::string out = e2e.Run("click lover_group/lover\nstep 1");
+    ASSERT_NE(UIMgr::GetPanel<SweetiePanel>(), nullptr) << out;
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetDateEvents>(), 5u);
+    out = e2e.Run("click calenderBtn\nstep 1");
+    DateCalenderPanel* calender = UIMgr::GetPanel<DateCalenderPanel>();
+    ASSERT_NE(calender, nullptr) << out;
+
+    // Tomorrow's cell (of this month or the first days of the next), then the invitation.
     const TimeObj tomorrow(TimeObj(TimeManager::GetUtcTime()), 1);
+    const TimeObj shown = calender->currentTime;
+    const int cell = tomorrow.month == shown.month ? shown.dayOffset + tomorrow.day - 1
+                                                   : shown.dayOffset + shown.totalDays + tomorrow.day - 1;
+    out = e2e.Run("click slots/slot" + std::to_string(cell) + "/dayBtn\nstep 0.5");
+    EXPECT_EQ(calender->selectedIndex, cell) << out;
+    EXPECT_NE(out.find("这一天还没有安排，邀请他约会吧~"), std::string::npos) << out;
     const std::int64_t midnight =
         TimeManager::ConvertDateTimeInt(*DateTime::FromCivil(tomorrow.year, tomorrow.month, tomorrow.day));
-    std::vector<int> actived;
-    CommonDateEvents::RequestCanDate(1, midnight, [&](const CommonDateEvents::ActivedList& list) {
-        for (const auto& a : list) actived.push_back(a->id());
-        auto data = std::make_shared<SweetDatePanelData>();
-        data->m_SPDialogMsgBody.Id = ConstDataModel::Instance().GetIntById(SweetDatePanelData::kInvitationConstBase + 1);
-        data->chrId = 1;
-        data->timeObj = TimeObj(tomorrow.year, tomorrow.month, tomorrow.day, 0, 0, 0);
-        data->activedLst = list;
-        UIMgr::OpenPanel<SweetDatePanel>(UILevel::Level2, data);
-    });
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SweetDatePanel>() != nullptr; }, 10));
-    EXPECT_EQ(actived, (std::vector<int>{106}));
+    out = e2e.Run("click dateBtn\nstep 0.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SweetDatePanel>() != nullptr; }, 10)) << out;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PCanDate>()->event_time(), midnight);
 
-    std::string out = e2e.Run("step 3");
+    out = e2e.Run("step 3");
     EXPECT_NE(out.find("screen SweetDatePanel"), std::string::npos) << out;
     EXPECT_NE(out.find("沈川"), std::string::npos) << out;
     EXPECT_NE(out.find("明天有空吗？想约你出去。"), std::string::npos) << out;
@@ -109,12 +122,27 @@ TEST(DatingEndToEndTest, TheSampleInvitationBooksTheChosenHourOfTomorrow) {
     EXPECT_EQ(booking->event_time(), midnight + 14 * 3600);
     EXPECT_EQ(UIMgr::GetPanel<SweetDatePanel>(), nullptr) << out;
 
-    // The server's push files the booked date on tomorrow.
+    // The server's push files the booked date on tomorrow; the calendar redraws the day.
     ASSERT_TRUE(e2e.StepUntil([&] { return CommonDateEvents::GetDateEventByChrId(1).size() == 3; }, 5));
     const auto day = CommonDateEvents::GetDateByDay(1, tomorrow.year, tomorrow.month, tomorrow.day);
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0]->event_type(), 4);
     EXPECT_EQ(day[0]->event_data_id(), event);
+    // The finished dialogue's rewards first, then the calendar again.
+    out = e2e.Run("click content/oK\nstep 1");
+    EXPECT_NE(out.find("screen DateCalenderPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("约好在" + MainMapModel::Instance().GetPlaceName(place) + "见面"), std::string::npos) << out;
+    ASSERT_TRUE(calender->Part("cancelDateBtn")->activeInHierarchy()) << out;
+
+    // The cancel: the server's push takes the date off the day.
+    out = e2e.Run("click cancelDateBtn\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PCancelDateEvent>(), 1u) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return CommonDateEvents::GetDateByDay(1, tomorrow.year, tomorrow.month, tomorrow.day).empty(); }, 5));
+    out = e2e.Run("show");
+    EXPECT_NE(out.find("约会已取消~"), std::string::npos) << out;
+    out = e2e.Run("step 4");
+    EXPECT_NE(out.find("这一天还没有安排，邀请他约会吧~"), std::string::npos) << out;
+    EXPECT_TRUE(calender->Part("dateBtn")->activeInHierarchy());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dating/DatingFeature.h"
 
 #include "dating/CommonDateEvents.h"
+#include "dating/CommonEncounters.h"
 #include "dating/DateCalenderPanel.h"
 #include "dating/SweetiePanel.h"
 #include "dating/SweetiePanelData.h"
@@ -14,6 +15,7 @@ namespace Norvane {
 
 void DatingFeature::Install() {
     CommonDateEvents::Install();
+    CommonEncounters::Install();
     // The main screen fetches the character's date events before it opens the sweetheart page;
     // it goes on only after a successful reply.
     FeatureEntry::services().requests["RequestDateEvent"] = [](const EntryArgs& args, FeatureEntry::Done done) {
