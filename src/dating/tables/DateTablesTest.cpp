@@ -3,6 +3,7 @@
 #include "dating/DatingTestSupport.h"
 #include "dating/tables/DateEventExtension.h"
 #include "dating/tables/DateEventModel.h"
+#include "dating/tables/DateMarkModel.h"
 #include "dating/tables/DateEventTipsModel.h"
 #include "dating/tables/DateRefuseModel.h"
 
@@ -142,6 +143,11 @@ TEST_F(DateTablesTest, TheBundledTablesLoadAndEveryDateHasAPlaceAnHourAndAHint) 
             EXPECT_FALSE(events.GetDatePosByTime(chr, hour).empty()) << chr << " at " << hour;
     EXPECT_EQ(DateRefuseModel::Instance().Status(), LoadStatus::Loaded);
     EXPECT_EQ(DateRefuseModel::Instance().Rows().size(), 3u);
+    // Every record type the calendar marks has its sentence for every character.
+    const DateMarkModel& marks = DateMarkModel::Instance();
+    ASSERT_EQ(marks.Status(), LoadStatus::Loaded);
+    for (int chr = 1; chr <= 4; ++chr)
+        for (int type = 1; type <= 8; ++type) EXPECT_NE(marks.GetDateMarkByType(type, chr), nullptr) << chr << " " << type;
 }
 
 }  // namespace
