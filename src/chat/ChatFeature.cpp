@@ -29,6 +29,7 @@
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
+#include "story/spd/SPDialogHooks.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -58,6 +59,11 @@ void InstallEmojiLookup() {
         return std::nullopt;
     };
     AtlasManager::SetIconLookups(std::move(lookups));
+    // The dialogue phone's photo bubbles name their picture by the emoji's id.
+    SPDialogHooks::Instance().emojiResource = [](int id) -> std::optional<std::string> {
+        if (const Emoji* row = EmojiModel::Instance().GetEmojiById(id)) return row->resource;
+        return std::nullopt;
+    };
 }
 
 // Each showing of the main screen starts the chats the server pushed.

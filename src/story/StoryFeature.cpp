@@ -6,10 +6,14 @@
 #include "story/eds/DialogueStoryPanel.h"
 #include "story/eds/EDSCallbackHelp.h"
 #include "story/eds/EDSProxy.h"
+#include "story/simple/ChatLogItem.h"
 #include "story/simple/ChatMsgItem.h"
 #include "story/simple/ChatMsgRecord.h"
 #include "story/spd/SDialogProxy.h"
 #include "story/spd/SDDSelectionItem.h"
+#include "story/spd/SDPMessageSelectionItemView.h"
+#include "story/spd/SPDMessageItemView.h"
+#include "story/spd/SPDialogPhoneView.h"
 #include "story/spd/SPDialogProxy.h"
 #include "story/spd/SPDialogSelectionItem.h"
 #include "story/spd/SayWordsPanel.h"
@@ -92,6 +96,10 @@ void StoryFeature::Install() {
     Engine::ComponentTypes::Add<ChatMsgItem>(ChatMsgItem::TypeName);
     NORVANE_LINK_PANEL(DialogueStoryPanel);
     Engine::ComponentTypes::Add<SPDialogSelectionItem>(SPDialogSelectionItem::kTypeName);
+    Engine::ComponentTypes::Add<SPDialogPhoneView>(SPDialogPhoneView::kTypeName);
+    Engine::ComponentTypes::Add<SPDMessageItemView>(SPDMessageItemView::kTypeName);
+    Engine::ComponentTypes::Add<SDPMessageSelectionItemView>(SDPMessageSelectionItemView::kTypeName);
+    Engine::ComponentTypes::Add<ChatLogItem>(ChatLogItem::kTypeName);
     Engine::ComponentTypes::Add<SDDSelectionItem>(SDDSelectionItem::kTypeName);
     Engine::ComponentTypes::Add<StandingPicDialogEndingRewardView>(StandingPicDialogEndingRewardView::kTypeName);
     NORVANE_LINK_PANEL(StandingPicDialogPanel);

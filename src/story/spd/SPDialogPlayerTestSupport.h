@@ -71,7 +71,7 @@ struct Node {
     int character = 0;
     int cgShow = -1, addition = -1, bgm = -1, award = -1, otherPic = -1;
     std::string show, sound, action, extraData, otherName;
-    bool selectNotReview = false, keyOption = false, noSpeak = false;
+    bool selectNotReview = false, keyOption = false, noSpeak = false, voiceOver = false;
     std::vector<Link> links;
 
     explicit Node(int nodeId) : id(nodeId) {}
@@ -90,6 +90,7 @@ struct Node {
                "\",\"Award\":" + std::to_string(award) + ",\"CGShow\":" + std::to_string(cgShow) +
                ",\"AdditionImage\":" + std::to_string(addition) + ",\"KeyOption\":" + (keyOption ? "true" : "false") +
                ",\"Bgm\":" + std::to_string(bgm) + ",\"NoSpeak\":" + (noSpeak ? "true" : "false") +
+               ",\"VoiceOver\":" + (voiceOver ? "true" : "false") +
                ",\"extraData\":\"" + extraData + "\",\"linkPort\":[" + ls + "]}";
     }
 };

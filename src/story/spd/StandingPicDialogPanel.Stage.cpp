@@ -3,6 +3,7 @@
 // during the dialogue.
 #include "story/spd/StandingPicDialogPanel.h"
 
+#include "story/spd/SPDialogPhoneView.h"
 #include "story/spd/SPDialogViewHelp.h"
 #include "story/spd/StandingPicDialogPanelData.h"
 
@@ -215,7 +216,8 @@ void StandingPicDialogPanel::DrawRoleImage(bool isRole, int charId, SPDialogPosi
 }
 
 void StandingPicDialogPanel::SetCharacterGray(SPDialogPosition position) {
-    if (!role_content) return;
+    // Nobody is greyed while the phone shows a call.
+    if (!role_content || (phone && phone->isCalling)) return;
     Engine::Transform* parking = role_content->hide.Get();
     int onStage = 0;
     for (CharacterSkeleton* sk : role_content->gameObject()->GetComponentsInChildren<CharacterSkeleton>(true)) {

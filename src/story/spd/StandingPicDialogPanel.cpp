@@ -4,8 +4,10 @@
 #include "story/spd/StandingPicDialogPanel.h"
 
 #include "story/eds/NicknameText.h"
+#include "story/simple/ChatLogItem.h"
 #include "story/spd/CommonSPDialog.h"
 #include "story/spd/SPDialogHooks.h"
+#include "story/spd/SPDialogPhoneView.h"
 #include "story/spd/SPDialogProxy.h"
 #include "story/spd/SPDialogSelectionItem.h"
 #include "story/spd/SPDialogViewHelp.h"
@@ -29,6 +31,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -119,6 +124,18 @@ void StandingPicDialogPanel::FindParts() {
     first_meet_display_ = Engine::Find<Engine::RawImage>(root, "first_meet/first_meet_display");
     black_ = Engine::Find<Engine::Image>(root, "black");
     back_ = Engine::Find<Engine::Button>(root, "back");
+    phone = Engine::Find<SPDialogPhoneView>(root, "phone");
+    chatLogView_ = Engine::Find<Engine::GameObject>(root, "chatLogView");
+    closeBtn_ = Engine::Find<Engine::Button>(root, "chatLogView/closeBtn");
+    chatLogScrollView_ = Engine::Find<Engine::ScrollRect>(root, "chatLogView/chatLogScrollView");
+    chat_log_temple_ = Engine::Find<ChatLogItem>(root, "chatLogView/chatLogScrollView/Viewport/Content/chat_log_temple");
+    hide_ = Engine::Find<Engine::Button>(root, "hide");
+    hide_cover_ = Engine::Find<Engine::Button>(root, "hide_cover");
+    rename_view_ = Engine::Find<Engine::GameObject>(root, "rename_view");
+    rename_view_cover_ = Engine::Find<Engine::RawImage>(root, "rename_view/rename_view_cover");
+    rename_view_new_name_ = Engine::Find<Engine::InputField>(root, "rename_view/rename_view_new_name");
+    rename_view_name_warning_ = Engine::Find<Engine::Text>(root, "rename_view/rename_view_name_warning");
+    rename_view_ok_ = Engine::Find<Engine::Button>(root, "rename_view/rename_view_ok");
 }
 
 void StandingPicDialogPanel::OpenTopBar() {
@@ -151,6 +168,9 @@ void StandingPicDialogPanel::InitUI(const UIDataPtr& data) {
     for (Engine::Canvas* canvas : gameObject()->GetComponentsInChildren<Engine::Canvas>(true))
         if (canvas != RootCanvas()) canvas->SetSortingOrder(canvas->sortingOrder() + panel_order);
     SetShown(playerSeleteView_.Get(), false);
+    SetShown(chatLogView_.Get(), false);
+    SetShown(hide_cover_.Get(), false);
+    SetShown(rename_view_.Get(), false);
 
     if (mData->IsStatic()) {
         SetShown(bg_.Get(), false);
@@ -208,6 +228,11 @@ void StandingPicDialogPanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(nextTipsBtn_.Get(), this, [this] { OnNextTipsClick(); });
     UGUIHelper::AddOnClickEvent(contentBtn_.Get(), this, [this] { OnContentBtnClick(); });
     UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { OnBack(); });
+    UGUIHelper::AddOnClickEvent(chatRecordBtn_.Get(), this, [this] { OnChatRecordBtnClick(); });
+    UGUIHelper::AddOnClickEvent(closeBtn_.Get(), this, [this] { OnCloseBtnClick(); });
+    UGUIHelper::AddOnClickEvent(hide_.Get(), this, [this] { OnHideClick(); });
+    UGUIHelper::AddOnClickEvent(hide_cover_.Get(), this, [this] { OnHideCoverClick(); });
+    UGUIHelper::AddOnClickEvent(rename_view_ok_.Get(), this, [this] { OnRenameViewOkClick(); });
     RegisterEvent(GameSystemEvents::SimulationClick, OnEvent::Callable([this](int, const EventArgs&) { ChooseFirstLink(); }));
 }
 
@@ -349,6 +374,7 @@ void StandingPicDialogPanel::UpdateView(const BlockNode& node) {
     DrawRoleImage(speakingRole, node.CharacterId + 1, static_cast<SPDialogPosition>(node.Position), node.Action,
                   node.Emoji, node.SpecialAction);
     PlayVoice(node, speakingRole);
+    UpdatePhoneMessage(node);
 }
 
 void StandingPicDialogPanel::Continue(const ExtraBlockNode& node) {
@@ -363,6 +389,7 @@ void StandingPicDialogPanel::UpdateExtraView(const ExtraBlockNode& node) {
         NextNode(link);
     }
     if (node.ChangeFashion) ChangeFashion(node);
+    UpdatePerform(node);
     if (node.SwitchBG != -1 && node.SwitchBG != 0) SwitchBackground(node.SwitchBG);
     if (!RunExtraEffect(node)) Continue(node);
 }
@@ -428,6 +455,10 @@ void StandingPicDialogPanel::OnNextTipsClick() {
     }
     if (!isShowComplete) {
         if (canBreak) isBreak = true;
+        return;
+    }
+    if (IsRenameStep()) {
+        OpenRenameView();
         return;
     }
     if (curBlockNode && curBlockNode->Show == "2") HideCharacter(GetSkeleton(curBlockNode->CharacterId + 1));
@@ -614,6 +645,8 @@ void StandingPicDialogPanel::OnBeforeDestroy() {
     if (bg_) Engine::Tweens::KillTarget(bg_.Get());
     if (nextTipsBtn_) Engine::Tweens::KillTarget(nextTipsBtn_->transform());
     if (content_) Engine::Tweens::KillTarget(content_.Get());
+    if (phone) Engine::Tweens::KillTarget(phone.Get());
+    if (chatLogScrollView_) Engine::Tweens::KillTarget(chatLogScrollView_.Get());
     Engine::Tweens::KillTarget(this);
     if (black_) Engine::Tweens::KillTarget(black_.Get(), true);
     Engine::KillDelayedOf(this);
@@ -630,6 +663,14 @@ void StandingPicDialogPanel::ClearUIComponents() {
     playerNameText_ = nPCNameText_ = contentText_ = nullptr;
     nextTipsBtn_ = contentBtn_ = chatRecordBtn_ = image_display_cover_ = back_ = nullptr;
     seletct_efx_reference_ = nullptr;
+    phone = nullptr;
+    chatLogView_ = rename_view_ = nullptr;
+    closeBtn_ = hide_ = hide_cover_ = rename_view_ok_ = nullptr;
+    chatLogScrollView_ = nullptr;
+    chat_log_temple_ = nullptr;
+    rename_view_cover_ = nullptr;
+    rename_view_new_name_ = nullptr;
+    rename_view_name_warning_ = nullptr;
 }
 
 }  // namespace Norvane

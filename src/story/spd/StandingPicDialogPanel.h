@@ -21,13 +21,24 @@
 // playerName/{Text,Pic}, nPCName/{Text,Pic,lover}, contentText, nextTipsBtn), then contentBtn
 // (the box's tap area), playerSeleteView (the choice buttons, SPDialogSelectionItem, with seletct_efx_reference,
 // key_efx_content, player_select_mask), review_efx, chatRecordBtn, image_display_cover with
-// image_display, first_meet with first_meet_display, black, back.
+// image_display, first_meet with first_meet_display, black, back, phone (SPDialogPhoneView),
+// chatLogView (closeBtn, chatLogScrollView with the row template chat_log_temple, a ChatLogItem),
+// hide and hide_cover, rename_view (rename_view_cover, rename_view_new_name,
+// rename_view_name_warning, rename_view_ok).
+//
+// Phone performances: extra nodes with a PerformType open the call cards, the call going on and
+// its end, or the message screen, on which every block node posts a bubble (or, with several
+// links, reply buttons: a reply only fills the player's bubble, the walk still follows the first
+// link on the next tap). The naming step: a tap after the line of block node ConstData 1084 of
+// dialogue ConstData 1083 (not in a replay) asks for the player's name and waits until the
+// server accepts one.
 #include "engine/DelayedCalls.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "figures/SPDialogPosition.h"
 #include "core/util/BilateralDictionary.h"
+#include "net/RpcHandlers.h"
 #include "outfits/SPDialogFashionData.h"
 #include "story/spd/SPDialog.h"
 #include "story/spd/StandingPicDialogLog.h"
@@ -42,6 +53,8 @@
 
 namespace Engine {
 class Animation;
+class InputField;
+class ScrollRect;
 class Animator;
 class Button;
 class CanvasGroup;
@@ -57,6 +70,9 @@ class Transform;
 namespace Norvane {
 
 class CharacterSkeleton;
+class ChatLogItem;
+class SPDMessageItemView;
+class SPDialogPhoneView;
 class PlayerInfoProxy;
 class SPDRoleContentView;
 class SPDialogProxy;
@@ -83,6 +99,11 @@ public:
     static constexpr float kFade = 0.5f;
     static constexpr float kChoiceMaskSeconds = 1.0f;
     static constexpr float kTipsY = -260.0f;
+    static constexpr int kRenameDialogConst = 1083;
+    static constexpr int kRenameNodeConst = 1084;
+    static constexpr float kPhoneMove = 0.5f;
+    static constexpr float kRepliesY = 300.0f;
+    static constexpr float kLogScroll = 0.1f;
 
     // ---- state ----
     Engine::Color gray{140.0f / 255.0f, 140.0f / 255.0f, 140.0f / 255.0f, 1.0f};
@@ -144,6 +165,30 @@ public:
     void SetName(const std::string& name, bool isPlayer);
     void DrawContentView(const ArticleDialog::BlockNode& node);
     void AddLogs(const std::string& name, const std::string& text, bool isRole, bool isPlayer, int voiceId);
+    // The same under a character's name; nothing for an id without a character row.
+    void AddLogs(int chrId, const std::string& text, bool isRole, bool isPlayer, int voiceId);
+    void OnChatRecordBtnClick();
+    void OnCloseBtnClick() { CloseChatLogView(); }
+    void CloseChatLogView();
+    void OnHideClick();
+    void OnHideCoverClick();
+    // The saved states of back, chatRecordBtn and content while the interface is hidden.
+    std::optional<std::vector<bool>> hideStates;
+
+    // ---- the naming step ----
+    // The tap goes to the naming step (instead of the walk) on this node.
+    bool IsRenameStep() const;
+    void OpenRenameView();
+    void OnRenameViewOkClick();
+    void OnReceivedChangeNickName(const RecordPtr& reply);
+
+    // ---- phone ----
+    Engine::Ref<SPDialogPhoneView> phone;
+    // The performance step of an extra node (calls and the message screen).
+    void UpdatePerform(const ArticleDialog::ExtraBlockNode& node);
+    void UpdatePhoneMessage(const ArticleDialog::BlockNode& node);
+    SPDMessageItemView* AddMessage(SPDMessageItemView* templ);
+    int GetMessageHeadId(const ArticleDialog::BlockNode& node) const;
 
     // ---- stage and characters ----
     CharacterSkeleton* GetSkeleton(int charId);
@@ -207,6 +252,16 @@ public:
     const Engine::Ref<Engine::RawImage>& first_meet_display() const { return first_meet_display_; }
     const Engine::Ref<Engine::Image>& black() const { return black_; }
     const Engine::Ref<Engine::Button>& back() const { return back_; }
+    const Engine::Ref<Engine::GameObject>& chatLogView() const { return chatLogView_; }
+    const Engine::Ref<Engine::Button>& closeBtn() const { return closeBtn_; }
+    const Engine::Ref<Engine::ScrollRect>& chatLogScrollView() const { return chatLogScrollView_; }
+    const Engine::Ref<ChatLogItem>& chat_log_temple() const { return chat_log_temple_; }
+    const Engine::Ref<Engine::Button>& hide() const { return hide_; }
+    const Engine::Ref<Engine::Button>& hide_cover() const { return hide_cover_; }
+    const Engine::Ref<Engine::GameObject>& rename_view() const { return rename_view_; }
+    const Engine::Ref<Engine::InputField>& rename_view_new_name() const { return rename_view_new_name_; }
+    const Engine::Ref<Engine::Text>& rename_view_name_warning() const { return rename_view_name_warning_; }
+    const Engine::Ref<Engine::Button>& rename_view_ok() const { return rename_view_ok_; }
     const std::shared_ptr<Engine::RenderTexture>& stageTexture() const { return stageTexture_; }
 
 protected:
@@ -266,6 +321,13 @@ private:
     Engine::Ref<Engine::Text> playerNameText_, nPCNameText_, contentText_;
     Engine::Ref<Engine::Button> nextTipsBtn_, contentBtn_, chatRecordBtn_, image_display_cover_, back_;
     Engine::Ref<Engine::Transform> seletct_efx_reference_;
+    Engine::Ref<Engine::GameObject> chatLogView_, rename_view_;
+    Engine::Ref<Engine::Button> closeBtn_, hide_, hide_cover_, rename_view_ok_;
+    Engine::Ref<Engine::ScrollRect> chatLogScrollView_;
+    Engine::Ref<ChatLogItem> chat_log_temple_;
+    Engine::Ref<Engine::RawImage> rename_view_cover_;
+    Engine::Ref<Engine::InputField> rename_view_new_name_;
+    Engine::Ref<Engine::Text> rename_view_name_warning_;
 };
 
 }  // namespace Norvane

@@ -1,0 +1,50 @@
+#include "story/simple/ChatLogItem.h"
+
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Properties.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <fmt/format.h>
+
+namespace Norvane {
+
+void ChatLogItem::VisitProperties(Engine::PropertyVisitor& v) {
+    v.Field("text", textPath_);
+    v.Field("whileImageObj", dividerPath_);
+    v.Field("sound", soundPath_);
+}
+
+void ChatLogItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    text = Engine::Find<Engine::Text>(gameObject(), textPath_);
+    whileImageObj = Engine::Find<Engine::GameObject>(gameObject(), dividerPath_);
+    sound = Engine::Find<Engine::Button>(gameObject(), soundPath_);
+}
+
+std::string ChatLogItem::Format(const StandingPicDialogLog& data) {
+    return fmt::format("<size=22><color={0}>{1}\n</color></size><size=26><color={2}>{3}</color></size>", data.nameColor,
+                       data.name, data.contentColor, data.content);
+}
+
+void ChatLogItem::Init(const StandingPicDialogLog& data) {
+    Bind();
+    if (Engine::Text* label = text.Get()) label->SetText(Format(data));
+    Engine::Button* button = sound.Get();
+    if (!button) return;
+    button->gameObject()->SetActive(data.voiceId > 0);
+    if (data.voiceId < 1) return;
+    const int voiceId = data.voiceId;
+    UGUIHelper::AddOnClickEvent(button, this, [voiceId] {
+        AudioManager* audio = AudioManager::Instance();
+        if (!audio) return;
+        audio->Stop(AudioType::Voice, false, 1.0f);
+        audio->Play(voiceId, false, false, 1.0f);
+    }, true);
+}
+
+}  // namespace Norvane
