@@ -9,6 +9,8 @@
 #include "story/simple/ChatLogItem.h"
 #include "story/simple/ChatMsgItem.h"
 #include "story/simple/ChatMsgRecord.h"
+#include "story/simple/SimpleDialogPanel.h"
+#include "story/simple/SimpleDialogPanelData.h"
 #include "story/spd/SDialogProxy.h"
 #include "story/spd/SDDSelectionItem.h"
 #include "story/spd/SDPMessageSelectionItemView.h"
@@ -46,6 +48,12 @@ void InstallGuideSteps() {
     auto& guide = GuideHooks::Instance();
     guide.openStandingPicDialog = [](int spdId, std::function<void(int ending)> ended) {
         StandingPicDialog::Start(UILevel::Level2, spdId, std::move(ended));
+    };
+    guide.openSimpleDialog = [](int spdId, std::function<void()> done) {
+        auto data = std::make_shared<SimpleDialogPanelData>();
+        data->spdId = spdId;
+        data->callback = std::move(done);
+        UIMgr::OpenPanel<SimpleDialogPanel>(UILevel::Level2, data);
     };
     guide.closeStandingPicDialog = [] {
         if (UIMgr::GetPanel<StandingPicDialogPanel>()) UIMgr::ClosePanel<StandingPicDialogPanel>();
@@ -104,6 +112,7 @@ void StoryFeature::Install() {
     Engine::ComponentTypes::Add<StandingPicDialogEndingRewardView>(StandingPicDialogEndingRewardView::kTypeName);
     NORVANE_LINK_PANEL(StandingPicDialogPanel);
     NORVANE_LINK_PANEL(SayWordsPanel);
+    NORVANE_LINK_PANEL(SimpleDialogPanel);
     InstallGuideSteps();
     InstallMainScreen();
     InstallEntries();
