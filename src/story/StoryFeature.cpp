@@ -6,6 +6,9 @@
 #include "story/eds/DialogueStoryPanel.h"
 #include "story/eds/EDSCallbackHelp.h"
 #include "story/eds/EDSProxy.h"
+#include "story/gallery/CGControl.h"
+#include "story/gallery/CGTimeTextControl.h"
+#include "story/gallery/CGZYControl.h"
 #include "story/simple/ChatLogItem.h"
 #include "story/simple/ChatMsgItem.h"
 #include "story/simple/ChatMsgRecord.h"
@@ -28,6 +31,7 @@
 #include "story/theatre/TheatreManager.h"
 #include "story/theatre/TheatreProxy.h"
 #include "story/timeline/DynamicTimelineBinding.h"
+#include "story/timeline/TimelineEventHandlers.h"
 #include "story/timeline/TimeLineController.h"
 #include "story/timeline/TimelineTrackKinds.h"
 
@@ -108,6 +112,13 @@ void StoryFeature::Install() {
     Engine::ComponentTypes::Add<SPDMessageItemView>(SPDMessageItemView::kTypeName);
     Engine::ComponentTypes::Add<SDPMessageSelectionItemView>(SDPMessageSelectionItemView::kTypeName);
     Engine::ComponentTypes::Add<ChatLogItem>(ChatLogItem::kTypeName);
+    Engine::ComponentTypes::Add<CGControl>(CGControl::TypeName);
+    Engine::ComponentTypes::Add<CGZYControl>(CGZYControl::TypeName);
+    Engine::ComponentTypes::Add<CGTimeTextControl>(CGTimeTextControl::TypeName);
+    // What the CG scenes' timelines may call.
+    TimelineEventHandlers::Register<CGControl>(CGControl::TypeName, "ShowBlockLayer", &CGControl::ShowBlockLayer);
+    TimelineEventHandlers::Register<CGControl>(CGControl::TypeName, "EndPlay", &CGControl::EndPlay);
+    TimelineEventHandlers::Register<CGZYControl>(CGZYControl::TypeName, "EndPlay", &CGZYControl::EndPlay);
     Engine::ComponentTypes::Add<SDDSelectionItem>(SDDSelectionItem::kTypeName);
     Engine::ComponentTypes::Add<StandingPicDialogEndingRewardView>(StandingPicDialogEndingRewardView::kTypeName);
     NORVANE_LINK_PANEL(StandingPicDialogPanel);
