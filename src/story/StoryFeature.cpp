@@ -9,6 +9,8 @@
 #include "story/gallery/CGControl.h"
 #include "story/gallery/CGTimeTextControl.h"
 #include "story/gallery/CGZYControl.h"
+#include "story/gallery/VideoListItem.h"
+#include "story/gallery/VideoPanel.h"
 #include "story/simple/ChatLogItem.h"
 #include "story/simple/ChatMsgItem.h"
 #include "story/simple/ChatMsgRecord.h"
@@ -115,6 +117,7 @@ void StoryFeature::Install() {
     Engine::ComponentTypes::Add<CGControl>(CGControl::TypeName);
     Engine::ComponentTypes::Add<CGZYControl>(CGZYControl::TypeName);
     Engine::ComponentTypes::Add<CGTimeTextControl>(CGTimeTextControl::TypeName);
+    Engine::ComponentTypes::Add<VideoListItem>(VideoListItem::kName);
     // What the CG scenes' timelines may call.
     TimelineEventHandlers::Register<CGControl>(CGControl::TypeName, "ShowBlockLayer", &CGControl::ShowBlockLayer);
     TimelineEventHandlers::Register<CGControl>(CGControl::TypeName, "EndPlay", &CGControl::EndPlay);
@@ -124,6 +127,7 @@ void StoryFeature::Install() {
     NORVANE_LINK_PANEL(StandingPicDialogPanel);
     NORVANE_LINK_PANEL(SayWordsPanel);
     NORVANE_LINK_PANEL(SimpleDialogPanel);
+    NORVANE_LINK_PANEL(VideoPanel);
     InstallGuideSteps();
     InstallMainScreen();
     InstallEntries();

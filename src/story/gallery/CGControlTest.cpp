@@ -178,11 +178,13 @@ TEST_F(CGControlTest, TheSecondSceneGoesOnToMainAlsoWhenTheReportIsRefused) {
                 finishSent = req->gid() == 100 && req->action_id() == 10001;
             }
         }
-        world.StepUntil([&] {
+        // A message without a reply: zero-time frames until the peer has it.
+        auto received = [&] {
             for (const auto& r : server.Received())
                 if (r.tag == Protocol::PClientLoaded::Tag) return true;
             return false;
-        }, 2);
+        };
+        for (int i = 0; i < 5000 && !received(); ++i) world.StepFrames(1, 0.0);
         loadedSent = false;
         for (const auto& r : server.Received()) loadedSent = loadedSent || r.tag == Protocol::PClientLoaded::Tag;
         EXPECT_TRUE(finishSent);

@@ -2,6 +2,8 @@
 
 #include "story/gallery/CGControl.h"
 
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -40,6 +42,8 @@ void CGZYControl::GoToMain() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(kMainMusic, false, false, 1.0f, true);
     Engine::SceneManager::LoadSceneAsync(CGControl::kMainScene, Engine::LoadSceneMode::Single);
     NetSender::Send<Protocol::PClientLoaded>(nullptr);
+    // The client is in the game, as after the login's own road to the main scene.
+    QEventSystem::SendEvent(GameSystemEvents::OnClientLoaded);
 }
 
 void CGZYControl::EndPlay() {

@@ -2,7 +2,7 @@
 // The scene "CG_zy" after the first viewing of the opening CG: its timeline's send-text clips
 // show and hide the caption (ShowText), and its end ("Norvane.CGZYControl.EndPlay") reports the
 // opening guide's step (guide 100, action 10001) and goes on to the main scene: the opening
-// music, "Main" in place of "CG_zy", PClientLoaded. A refused report (the connection shows the
+// music, "Main" in place of "CG_zy", PClientLoaded and the client's OnClientLoaded. A refused report (the connection shows the
 // error) goes on all the same, so a new player is never left in this scene.
 //
 // Template values (paths below the object): "Panel", "showText".

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "figures/FigureTestContent.h"
 #include "figures/FiguresFeature.h"
+#include "net/NetActivity.h"
 #include "net/NetTestSupport.h"
 #include "outfits/OutfitsFeature.h"
 #include "player/PlayerFeature.h"
@@ -140,6 +141,8 @@ protected:
 
     void SetUp() override {
         NetTest::SetUp();
+        // Game time waits while a request waits for the test server's reply.
+        world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         PlayerFeature::Install();
         FiguresFeature::Install();
         OutfitsFeature::Install();
