@@ -3,6 +3,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/BackgroundDragUI.h"
+#include "rooms/ActionsAction.h"
 #include "rooms/BottleItem.h"
 #include "rooms/ChrReadBook.h"
 #include "rooms/CommonRoomItem.h"
@@ -20,6 +21,7 @@
 #include "rooms/RoomItem.h"
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomsHooks.h"
+#include "rooms/SceneActions.h"
 #include "rooms/SceneInteractionPop.h"
 #include "rooms/ShowImagePanel.h"
 #include "rooms/ShowInteractionItem.h"
@@ -67,6 +69,11 @@ void RoomsFeature::Install() {
     AddType<RoomItem>(RoomItem::TypeName);
     AddType<QuestionAnswer>(QuestionAnswer::TypeName);
     AddType<ChrReadBook>(ChrReadBook::TypeName);
+    AddType<ActionsAction>(ActionsAction::TypeName);
+    AddType<ActiveAction>(ActiveAction::TypeName);
+    AddType<AnimationAction>(AnimationAction::TypeName);
+    AddType<BlockAction>(BlockAction::TypeName);
+    AddType<FadeAction>(FadeAction::TypeName);
 
     // Dialogues by id play in the story's player; static lines (the greeting) in its panel.
     RoomsHooks::Instance().playDialogue = [](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
