@@ -1,7 +1,9 @@
 // localserver/Rooms.cpp: the local server's side of the character rooms.
 // Data: Rooms/goods.json, the room objects' records at the start (a list of RoomGoodsData);
 //       Rooms/rewards.json, what one use of a ready object gives (a list of ItemData).
-// Entering a room has no event (type 0). Using a ready object (state 1) gives the rewards into
+// Entering character 1's room plays the sample entry dialogue (event type 2, standing-picture
+// dialogue kEntryDialogue; its end is reported with 9005, which the outfits module acknowledges);
+// the other rooms have no event (type -1). Using a ready object (state 1) gives the rewards into
 // the bag, puts the object into cool-down and pushes its new record; any other object is refused.
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kCoolDownSeconds = 1800;
 constexpr int kNotReady = 8003;  // the error code of a use refused
+constexpr int kDialogueFirst = 2;  // the room event that plays a dialogue before the room opens
+constexpr int kEntryDialogue = 1;  // the bundled sample dialogue of character 1
 
 struct RoomsState {
     sproto::RecordList<SprotoType::RoomGoodsData> goods;
@@ -38,11 +42,12 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
         rsp.set_data(call.state().Get<RoomsState>().goods);
         return rsp;
     });
-    setup.Handle<PEnterRoom>([](const PEnterRoom::request&, Norvane::LocalServerCall&) {
+    setup.Handle<PEnterRoom>([](const PEnterRoom::request& req, Norvane::LocalServerCall&) {
         PEnterRoom::response rsp;
         rsp.set_result(0);
-        rsp.set_effect_type(0);
-        rsp.set_effect_id(0);
+        const bool dialogue = req.chr() == 1;
+        rsp.set_effect_type(dialogue ? kDialogueFirst : -1);
+        rsp.set_effect_id(dialogue ? kEntryDialogue : -1);
         return rsp;
     });
     setup.Handle<PRoomeGoodsInteractive>([](const PRoomeGoodsInteractive::request& req,

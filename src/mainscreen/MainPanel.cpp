@@ -410,10 +410,7 @@ void MainPanel::OpenTimePackage() {
 }
 
 void MainPanel::EnterPlayerRoom(int chr) {
-    EntryArgs args;
-    args.chrId = chr;
-    args.mapId = chr + kRoomSceneOffset;
-    FeatureEntry::Open("PlayerRoomPanel", args);
+    UGUIHelper::HandleEnterRoom(chr, chr + kRoomSceneOffset);
 }
 
 // ---- function state and event entries ----

@@ -19,7 +19,9 @@ void BackgroundDragUI::VisitProperties(Engine::PropertyVisitor& visitor) {
     visitor.Field("imageSize", imageSize);
     visitor.Field("canDrag", canDrag);
     visitor.Field("speed", speed);
-    visitor.Field("zoomSize", zoomSize);
+    visitor.Field("minOrthographicSize", minOrthographicSize);
+    visitor.Field("defaultOrthographicSize", defaultOrthographicSize);
+    visitor.Field("duration", duration);
 }
 
 void BackgroundDragUI::Awake() {
@@ -44,7 +46,7 @@ void BackgroundDragUI::UpdateRange() { rangeX = imageSize.x * 0.5f - HalfScreenW
 
 void BackgroundDragUI::DragRangeLimit(float dx) {
     Engine::RectTransform* rect = rt_.Get();
-    if (!rect || rangeX < 0) return;
+    if (!rect || _PauseDrag || rangeX < 0) return;
     const float x = Engine::Mathf::Clamp(rect->anchoredPosition().x + dx, -rangeX, rangeX);
     rect->SetAnchoredPosition({x, 0});
     if (ondrag) ondrag(mainCamera(), rect);

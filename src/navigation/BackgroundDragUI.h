@@ -13,12 +13,17 @@
 // the last event's horizontal delta as inertia, moved every frame and then lerped towards 0 at
 // `speed` per second until it falls below 0.01.
 //
-// The rooms (BackgroundDragUI.Camera.cpp) centre an object on the screen and zoom the scene camera
-// onto one: each move takes kMoveSeconds of game time and then calls back. LocatedPosition moves
-// the picture so that the target's x comes to the screen's centre, within the range;
-// ZoomToTargetArea brings the camera over the target at zoomSize (a second zoom without a
-// recovery zooms back out instead); RecoveryCameraArea returns to the size and the camera position
-// from before the zoom. Without a picture or a camera the callback runs at once.
+// Moves are ignored while the picture is paused: while zoomed in and while centring.
+//
+// The rooms (BackgroundDragUI.Camera.cpp) centre an object and zoom the orthographic scene
+// camera; every tween takes `duration` seconds and then calls back. LocatedPosition slides the
+// picture to x = -(the target's local x) within the range (without ondrag). ZoomToTargetArea
+// counts its calls in `state`: an even count zooms in (camera size to minOrthographicSize, the
+// camera over the target's x and raised or lowered by the target's viewport height, at most
+// default - min, the height kept inside the background while the size changes), an odd one zooms
+// back out to defaultOrthographicSize and the position from before the zoom. RecoveryCameraArea
+// zooms out from any state and sets the count back to 0. Without a camera the callback runs at
+// once.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -65,12 +70,16 @@ public:
     void DragRangeLimit(float dx);
 
     // ---- the rooms' centring and zoom ----
-    static constexpr float kMoveSeconds = 0.5f;
-    float zoomSize = 3;  // template value: the camera's orthographic size when zoomed in
+    float minOrthographicSize = 2.5f;     // template value: the camera size when zoomed in
+    float defaultOrthographicSize = 5;    // template value: the normal camera size
+    float duration = 1;                   // template value: seconds of each zoom and centring
+    bool _PauseDrag = false;
+    int state = 0;                        // calls of ZoomToTargetArea; odd while zoomed in
+    Engine::Vector3 cameraOldPos{102, 0, 0};
     void LocatedPosition(Engine::Transform* target, std::function<void()> callback);
     void ZoomToTargetArea(Engine::Transform* target, std::function<void()> callback);
     void RecoveryCameraArea(std::function<void()> callback);
-    bool zoomed() const { return zoomed_; }
+    bool zoomed() const { return state % 2 != 0; }
 
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;
@@ -85,11 +94,7 @@ protected:
 
 private:
     void UpdateRange();
-    void MoveCamera(Engine::Vector3 position, float size, std::function<void()> callback);
-
-    bool zoomed_ = false;
-    Engine::Vector3 beforeZoom_{};
-    float defaultSize_ = 0;
+    void TweenSize(Engine::Camera* camera, float size);
     Engine::Ref<Engine::RectTransform> rt_;
     Engine::Ref<Engine::Camera> mainCamera_;
 };

@@ -393,10 +393,7 @@ void BigMapPanel::HandleMapEnter(const MainMap& row) {
     const int leap = row.leap;
     if (leap >= LeapFirstRoom && leap <= LeapLastRoom) {
         // The room entry (its request, loading and screen) belongs to the rooms.
-        EntryArgs open;
-        open.chrId = leap - (LeapFirstRoom - 1);
-        open.mapId = row.id;
-        FeatureEntry::Open("PlayerRoomPanel", open);
+        UGUIHelper::HandleEnterRoom(leap - (LeapFirstRoom - 1), row.id);
         return;
     }
     switch (leap) {

@@ -2,17 +2,21 @@
 
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "outfits/FashionProxy.h"
 #include "player/PlayerInfoProxy.h"
 #include "rooms/PlayerRoomPanel.h"
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomsHooks.h"
+#include "tables/LoadingModel.h"
+#include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/StaticDataManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/FeatureEntry.h"
 
+#include <any>
 #include <string>
 
 namespace Norvane {
@@ -20,6 +24,15 @@ namespace {
 
 constexpr int kRoomLoadingSystem = 1;
 constexpr int kLeaveEnding = -2;
+
+// The loading screen of a room: a picture of the room system for this character and part of the
+// day, any weather and love level.
+std::any RoomLoading(int chrId) {
+    const Loading* row =
+        LoadingModel::Instance().GetRandomLoading(kRoomLoadingSystem, chrId, TimeManager::GetCurTimePart(), -1, -1);
+    if (!row) return {};
+    return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+}
 
 }  // namespace
 
@@ -42,7 +55,12 @@ void RoomEntry::HandleEnterRoom(int chrId, int mapSceneId) {
         }
         const std::string scene = TimeManager::GetCurrentScene(chrId);
         const PlayerEnterRoomEvent entered = *event;
-        UGUIHelper::LoadSceneBehindLoading(scene, kRoomLoadingSystem, [chrId, mapSceneId, entered, scene] {
+        auto& entries = FeatureEntry::services();
+        if (!entries.openLoading) {
+            Engine::Log::Warn("[ RoomEntry:] no loading screen for {}", scene);
+            return;
+        }
+        entries.openLoading(scene, RoomLoading(chrId), [chrId, mapSceneId, entered, scene] {
             StaticDataManager::MsgTopBarStatus() = 1;
             if (entered.event_type != PlayerEnterRoomEvent::kDialogueFirst) {
                 OpenRoom(chrId, mapSceneId, entered, scene.c_str());

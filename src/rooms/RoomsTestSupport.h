@@ -138,6 +138,7 @@ protected:
         picture->AddComponent<Engine::RectTransform>()->SetSizeDelta({1500, 1334});
         auto* drag = picture->AddComponent<BackgroundDragUI>();
         drag->imageSize = {1500, 1334};
+        drag->duration = 0.5f;  // the room scenes' quick camera moves
         Engine::GameObject* figure = Engine::GameObject::Create("Character", root);
         Engine::GameObject::Create("spot", figure);
         std::vector<Engine::Button*> made;

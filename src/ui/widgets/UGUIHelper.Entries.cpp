@@ -108,6 +108,13 @@ void UGUIHelper::HandleEnterDeepHyponsis() {
     FeatureEntry::Ask("RequestGetCardGameInfo", {}, [](const EntryArgs&) { FeatureEntry::Open("CardGameMainPanel", {}); });
 }
 
+void UGUIHelper::HandleEnterRoom(int chrId, int mapSceneId) {
+    EntryArgs args;
+    args.chrId = chrId;
+    args.mapId = mapSceneId;
+    FeatureEntry::Open("PlayerRoomPanel", args);
+}
+
 void UGUIHelper::LoadSceneBehindLoading(const std::string& scene, int loadingSystem, std::function<void()> loaded) {
     LoadScene(scene, RandomLoading(loadingSystem), std::move(loaded));
 }

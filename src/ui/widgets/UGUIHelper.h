@@ -114,6 +114,8 @@ public:
     static void HandleEnterCommon(int mapId, int chrId, const std::string& name, int picId);
     static void HandleEnterLottery();
     static void HandleEnterModel(int mapSceneId);
+    // Into the room of character chrId (1-based), coming from map scene mapSceneId.
+    static void HandleEnterRoom(int chrId, int mapSceneId);
     static void HandleEnterDreamland();
     static void HandleEnterDeepHyponsis();
     static void HandleEnterDeepDiving();
