@@ -1,7 +1,8 @@
 // The character rooms in the running program: after a guest login the room service holds the
 // local server's records of character 1's room (802 ready, 801 cooling down); from the main
 // screen the big map's apartment enters the room, which loads the room scene of the time of day
-// behind the loading screen and opens the room screen over it; a tap on the ready diary is confirmed by the server,
+// behind the loading screen, plays the server's entry dialogue through the console (its end is
+// reported once) and opens the room screen over it; a tap on the ready diary is confirmed by the server,
 // its chain plays and its rewards are toasted, the server's push puts it into cool-down, and a
 // second tap only toasts that it is cooling down.
 #include "app/testing/EndToEnd.h"
@@ -12,6 +13,7 @@
 #include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PEnterRoom.h"
+#include "protocol/SprotoType/PFinsihFashionRoomDS.h"
 #include "protocol/SprotoType/PGetRoomGoods.h"
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
@@ -19,6 +21,7 @@
 #include "rooms/PlayerRoomPanel.h"
 #include "rooms/RoomInteractionItem.h"
 #include "rooms/RoomProxy.h"
+#include "story/spd/StandingPicDialogPanel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 
@@ -53,9 +56,23 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     auto entered = e2e.server().LastRequest<SprotoType::PEnterRoom>();
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->chr(), 1);
+    // The server asks for the entry dialogue: it plays over the loaded scene, the room waits.
+    ASSERT_TRUE(e2e.StepUntil([] { return Norvane::UIMgr::GetPanel<Norvane::StandingPicDialogPanel>() != nullptr; }, 10))
+        << e2e.Run("screens");
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>(), nullptr);
+    out = e2e.Run("step 2\nclick contentBtn\nstep 2\nclick contentBtn\nstep 1.5\nclick playerSeleteView/item0/Button\nstep 1");
+    EXPECT_NE(out.find("好啊，正想找人聊聊。"), std::string::npos) << out;
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PFinsihFashionRoomDS::Tag), 0u);
+    out = e2e.Run("click contentBtn\nstep 1.5\nclick contentBtn\nstep 2.5\nclick contentBtn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PFinsihFashionRoomDS::Tag) == 1; }, 5))
+        << out << e2e.Run("screens");
+    auto finished = e2e.server().LastRequest<SprotoType::PFinsihFashionRoomDS>();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->id(), 1) << "the entry dialogue's event id";
     ASSERT_TRUE(e2e.StepUntil([] { return Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>() != nullptr; }, 10))
         << e2e.Run("screens");
-    out = e2e.Run("step 3\nscreens");
+    // The dialogue's own rewards are shown in the reward box; the player closes it.
+    out = e2e.Run("step 3\nclick UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1\nscreens");
     EXPECT_NE(out.find("PlayerRoomPanel (screen, shown)"), std::string::npos) << out;
     EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>()->mainmapSceneId, 1018);
     Norvane::PlayerDoor* door = Norvane::PlayerDoor::Instance();
@@ -83,6 +100,8 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     out = e2e.Run("step 3\nclick Room/Objects/Diary\nstep 0.3");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u) << out;
     EXPECT_NE(Toasts().find("物品冷却中~"), std::string::npos) << Toasts() << out;
+
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PFinsihFashionRoomDS::Tag), 1u) << "the entry dialogue is reported once";
 
     // Back leaves the room for the map: the screen closes and the scene is unloaded.
     out = e2e.Run("step 3\nclick topRoot/backBtn\nstep 2\nscreens");
