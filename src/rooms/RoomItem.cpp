@@ -43,6 +43,8 @@ void RoomItem::SetData(std::shared_ptr<SprotoType::RoomGoodsData> record, Player
         Engine::Color c = icon->color();
         c.a = ready_ ? 1.0f : 0.3f;
         icon->SetColor(c);
+        // An object without its table row shows no icon (and its taps are ignored).
+        icon->SetSprite("");
         if (row_)
             if (AtlasManager* atlases = AtlasManager::Instance())
                 if (auto sprite = atlases->GetIconById(row_->icon)) icon->SetSprite(sprite->name, sprite->size);

@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/panels/UIPanelData.h"
+#include "items/followups/ShowImagePanelData.h"
 
 #include <string>
 
@@ -18,18 +18,6 @@ class RawImage;
 }  // namespace Engine
 
 namespace Norvane {
-
-class ShowImagePanelData : public UIPanelData {
-public:
-    std::string spritename;
-    Engine::Color color{1, 1, 1, 1};
-    bool autoClose = false;
-    float entertime = 0;
-    float staytime = 0;
-    float leavetime = 0;
-    bool clickClose = false;
-    bool blackBG = false;
-};
 
 class ShowImagePanel : public UIPanel {
 public:
