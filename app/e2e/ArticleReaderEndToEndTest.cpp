@@ -8,8 +8,10 @@
 #include "articles/reader/DreamArticlePanel.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -62,7 +64,11 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
 
     // A scan of the crack block: with the scan bonus every event of the block is revealed.
     out = e2e.Run("click scan/search_start\nclick scroll/viewport/content/2/m_text\nstep 3.5");
-    EXPECT_TRUE(Has(out, "action_bar/value \"5/6\"")) << out;
+    // The event's picture may already be the top screen, so the bar is read from the reader.
+    Engine::GameObject* actionValue = e2e.Find("UIRoot/Canvas/Level1/DreamArticlePanel/action_bar/value");
+    ASSERT_NE(actionValue, nullptr);
+    ASSERT_NE(actionValue->GetComponent<Engine::Text>(), nullptr);
+    EXPECT_EQ(actionValue->GetComponent<Engine::Text>()->text(), "5/6") << out;
     EXPECT_TRUE(Has(out, "screen DreamArticleEventPanel")) << "the picture of the ticket shows";
     auto scan = e2e.server().LastRequest<SprotoType::PReadArticleScan>();
     ASSERT_TRUE(scan && scan->events());
