@@ -12,6 +12,7 @@
 // the first-purchase gift), Shop/products.json (what each Recharge row delivers:
 // [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]).
 #include "localserver/LocalServerState.h"
+#include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
@@ -191,6 +192,7 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
         push.set_first_state(1);
         call.Push<PUpdateFirstState>(push);
     }
+    state.Get<PurchaseDeliveries>().Delivered(rechargeId, call);
     return delivered;
 }
 

@@ -13,6 +13,7 @@
 #include "navigation/NavigationHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
+#include "shop/CharacterFunds.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FeatureEntry.h"
 
@@ -58,6 +59,8 @@ void EventsFeature::Install() {
     ProxyManager::RegisterService<ActivityProxy>("ActivityProxy");
     RecurringEvents::Install();
     EventRedPoints::Install();
+    // The fund badges read the shop's fund records.
+    EventRedPoints::Instance().fundDatas = [](GameActivityProxy& proxy) { return CharacterFunds::Of(proxy).GetFundDatas(); };
     NORVANE_LINK_PANEL(ActivityPanel);
     NORVANE_LINK_PANEL(ActivityHelpPanel);
     NORVANE_LINK_PANEL(ActivityMessagePanel);

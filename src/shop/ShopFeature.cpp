@@ -5,6 +5,7 @@
 #include "core/services/ProxyManager.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
+#include "shop/CharacterFunds.h"
 #include "shop/IAPManager.h"
 #include "shop/PayLoadingPanel.h"
 #include "shop/PurchaseProxy.h"
@@ -39,6 +40,7 @@ void ShopFeature::Install() {
     ProxyManager::RegisterService<RechargeProxy>(RechargeProxy::NAME);
     ProxyManager::RegisterService<PurchaseProxy>(PurchaseProxy::NAME);
     NORVANE_LINK_PANEL(PayLoadingPanel);
+    CharacterFunds::Install();
 
     // The store's manager survives restarts, so it has no teardown.
     ManagerRegistry::Register(ManagerId::IAPManager, [] {

@@ -1,4 +1,5 @@
 #include "shop/IAPModel.h"
+#include "shop/RPFundModel.h"
 #include "shop/RechargeModel.h"
 #include "tables/RewardModel.h"
 #include "tables/TablesTestFixture.h"
@@ -37,6 +38,29 @@ TEST_F(ShopTablesTest, RowsOfATypeAreThoseOfferedAtTheLevelInTableOrder) {
     EXPECT_EQ(iap.GetIAPById(2)->pay_addr, "b");
 }
 
+TEST_F(ShopTablesTest, AFundLevelCountsTheReachedRowsAndTheNextIsTheFirstBeyondThePoints) {
+    // Character 1 at 0, 100 and 300 points, with character 2's rows between them.
+    WriteTable("RPFundTable", R"({"id":101,"chr":1,"lv":1,"rp":0,"reward_id":1},{"id":201,"chr":2,"lv":1,"rp":50},
+                                 {"id":102,"chr":1,"lv":2,"rp":100},{"id":103,"chr":1,"lv":3,"rp":300})");
+    const RPFundModel& funds = RPFundModel::Instance();
+    struct Case {
+        int chr, rp, level, next;  // next 0: none
+    };
+    for (const Case& c : {Case{1, 150, 2, 103}, Case{1, 100, 2, 103}, Case{1, 99, 1, 102}, Case{1, 300, 3, 0},
+                          Case{1, 5000, 3, 0}, Case{2, 10, 0, 201}, Case{2, -1, 0, 201}, Case{3, 100, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "chr " << c.chr << " rp " << c.rp);
+        EXPECT_EQ(funds.GetCurrentRPFundLevel(c.chr, c.rp), c.level);
+        const RPFund* next = funds.GetNextNeedRP(c.chr, c.rp);
+        EXPECT_EQ(next ? next->id : 0, c.next);
+    }
+    std::vector<int> rows;
+    for (const RPFund* r : funds.GetFundDataByChrId(1)) rows.push_back(r->id);
+    EXPECT_EQ(rows, (std::vector<int>{101, 102, 103}));
+    EXPECT_TRUE(funds.GetFundDataByChrId(4).empty());
+    EXPECT_EQ(funds.GetRPFundById(102)->rp, 100);
+    EXPECT_EQ(funds.GetRPFundById(9), nullptr);
+}
+
 // The sample content shipped for the main program.
 class ShopBundledContentTest : public TablesTest {
 protected:
@@ -69,7 +93,29 @@ TEST_F(ShopBundledContentTest, EveryProductNamesAStoreProductAndItsRewardsResolv
         }
         EXPECT_GT(row.price, 0);
     }
-    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 6})) << "every group of the recharge screen has a sample";
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 6})) << "every group of the recharge screen has a sample (0: sold by other screens, the funds)";
+    EXPECT_TRUE(Engine::Log::Captured().empty());
+}
+
+TEST_F(ShopBundledContentTest, EveryCharacterHasFundLevelsInPointOrderAndFundRowsToBuy) {
+    const RPFundModel& funds = RPFundModel::Instance();
+    EXPECT_EQ(funds.Status(), LoadStatus::Loaded);
+    for (int chr = 1; chr <= 4; ++chr) {
+        SCOPED_TRACE(chr);
+        const auto rows = funds.GetFundDataByChrId(chr);
+        ASSERT_FALSE(rows.empty());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]->lv, static_cast<int>(i) + 1);
+            if (i > 0) {
+                EXPECT_GT(rows[i]->rp, rows[i - 1]->rp);
+            }
+            const Reward* reward = RewardModel::Instance().GetRewardById(rows[i]->reward_id);
+            ASSERT_NE(reward, nullptr) << rows[i]->id;
+            EXPECT_FALSE(RewardModel::Instance().ConvertToItem(rows[i]->reward_id).empty()) << rows[i]->id;
+        }
+        EXPECT_NE(RechargeModel::Instance().GetRechargeById(4100 + chr), nullptr);
+        EXPECT_NE(RechargeModel::Instance().GetRechargeById(4104 + chr), nullptr);
+    }
     EXPECT_TRUE(Engine::Log::Captured().empty());
 }
 

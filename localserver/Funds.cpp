@@ -1,0 +1,180 @@
+// The local server's side of the character funds: each character's fund record (bought or not,
+// the state of each reward level), the claim, which pays every claimable level of a bought fund
+// at once and pushes the new states (20042), and the purchase: a delivered fund row of the
+// Recharge table (4100 + c at the normal price, 4104 + c during the discount) marks character
+// c's fund as bought and pushes its record.
+//
+// Data: Funds/funds.json (a list of FundData: the records at the start), Funds/rewards.json
+// (what each reward level pays: [{"id": 101, "items": [{"item_id": 1, "count": 10}]}, ...]).
+#include "localserver/LocalServerState.h"
+#include "localserver/PurchaseDeliveries.h"
+#include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/FundData.h"
+#include "protocol/SprotoType/FundRpData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PGetFundData.h"
+#include "protocol/SprotoType/PGetFundRpReward.h"
+#include "protocol/SprotoType/PUpdateFundData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+
+constexpr int kNormalRow = 4100;
+constexpr int kDiscountRow = 4104;
+constexpr int kDiamond = 1;
+constexpr int kGold = 2;
+// Error codes of this server (answered with their text).
+constexpr int kNoSuchFund = 2901;
+constexpr int kFundNotBought = 2902;
+constexpr int kNothingToClaim = 2903;
+
+struct FundsState {
+    sproto::RecordList<FundData> funds;
+    std::map<int, sproto::RecordList<ItemData>> rewards;
+};
+
+bool ReadRewards(const std::string& text, std::map<int, sproto::RecordList<ItemData>>& out, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        why = "not a JSON array";
+        return false;
+    }
+    for (const auto& entry : doc) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
+            why = "an entry without an integer id";
+            return false;
+        }
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        for (const auto& item : entry.value("items", nlohmann::json::array())) {
+            auto record = std::make_shared<ItemData>();
+            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
+            items->push_back(record);
+        }
+        out[entry["id"].get<int>()] = std::move(items);
+    }
+    return true;
+}
+
+std::shared_ptr<FundData> FundOf(const FundsState& funds, int chr) {
+    if (!funds.funds) return nullptr;
+    for (const auto& f : *funds.funds)
+        if (f && f->chr_id() == chr) return f;
+    return nullptr;
+}
+
+void PushFund(LocalServerCall& call, const std::shared_ptr<FundData>& fund) {
+    PUpdateFundData::request push;
+    push.set_data(std::make_shared<std::vector<std::shared_ptr<FundData>>>(1, std::make_shared<FundData>(*fund)));
+    call.Push<PUpdateFundData>(push);
+}
+
+// Puts the items into the profile (diamonds, gold) or the bag.
+void Pay(LocalServerCall& call, const sproto::RecordList<ItemData>& items) {
+    auto& state = call.state();
+    auto changed = std::make_shared<PlayerData>();
+    bool profileChanged = false;
+    std::int64_t nextUid = 1;
+    for (const auto& item : *state.items)
+        if (item) nextUid = std::max<std::int64_t>(nextUid, item->item_uid() + 1);
+    for (const auto& item : *items) {
+        if (item->item_id() == kDiamond) {
+            state.player->set_diamond(state.player->diamond() + item->count());
+            changed->set_diamond(state.player->diamond());
+            profileChanged = true;
+        } else if (item->item_id() == kGold) {
+            state.player->set_gold(state.player->gold() + item->count());
+            changed->set_gold(state.player->gold());
+            profileChanged = true;
+        } else {
+            auto copy = std::make_shared<ItemData>(*item);
+            copy->set_item_uid(nextUid++);
+            state.items->push_back(copy);
+        }
+    }
+    if (profileChanged) {
+        PUpdatePlayerData::request push;
+        push.set_data(changed);
+        call.Push<PUpdatePlayerData>(push);
+    }
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Funds, setup) {
+    using namespace SprotoType;
+    using Norvane::FundsState;
+    using Norvane::LocalServerCall;
+
+    auto& funds = setup.state().Get<FundsState>();
+    funds.funds = setup.LoadList<FundData>("Funds/funds.json");
+    std::string why;
+    if (!Norvane::ReadRewards(setup.LoadText("Funds/rewards.json"), funds.rewards, why))
+        setup.Fail("Funds/rewards.json: " + why);
+
+    setup.Handle<PGetFundData>([](const PGetFundData::request&, LocalServerCall& call) {
+        PGetFundData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<FundsState>().funds);
+        return rsp;
+    });
+    setup.Handle<PGetFundRpReward>([](const PGetFundRpReward::request& req, LocalServerCall& call) {
+        auto& funds = call.state().Get<FundsState>();
+        PGetFundRpReward::response rsp;
+        const auto fund = Norvane::FundOf(funds, req.chr_id());
+        if (!fund) {
+            call.Fail(Norvane::kNoSuchFund, "基金不存在");
+            return rsp;
+        }
+        if (fund->state() != 1) {
+            call.Fail(Norvane::kFundNotBought, "尚未购买基金");
+            return rsp;
+        }
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        if (fund->fund_rp_data())
+            for (const auto& level : *fund->fund_rp_data()) {
+                if (!level || level->state() != 1) continue;
+                level->set_state(2);
+                const auto paid = funds.rewards.find(level->id());
+                if (paid == funds.rewards.end()) continue;
+                for (const auto& item : *paid->second) items->push_back(std::make_shared<ItemData>(*item));
+            }
+        if (items->empty()) {
+            call.Fail(Norvane::kNothingToClaim, "没有可领取的奖励");
+            return rsp;
+        }
+        Norvane::Pay(call, items);
+        Norvane::PushFund(call, fund);
+        rsp.set_result(0);
+        rsp.set_items(items);
+        return rsp;
+    });
+    // A delivered fund row marks the character's fund as bought.
+    auto& deliveries = setup.state().Get<Norvane::PurchaseDeliveries>();
+    for (int chr = 1; chr <= 4; ++chr)
+        for (int row : {Norvane::kNormalRow + chr, Norvane::kDiscountRow + chr})
+            deliveries.onDelivered[row] = [chr](LocalServerCall& call) {
+                auto fund = Norvane::FundOf(call.state().Get<FundsState>(), chr);
+                if (!fund) {
+                    fund = std::make_shared<FundData>();
+                    fund->set_chr_id(chr);
+                    auto& list = call.state().Get<FundsState>().funds;
+                    if (!list) list = std::make_shared<std::vector<std::shared_ptr<FundData>>>();
+                    list->push_back(fund);
+                }
+                fund->set_state(1);
+                Norvane::PushFund(call, fund);
+            };
+}
