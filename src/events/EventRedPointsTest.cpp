@@ -5,6 +5,8 @@
 #include "events/EventsTestSupport.h"
 #include "protocol/SprotoType/FundData.h"
 #include "protocol/SprotoType/FundRpData.h"
+#include "protocol/SprotoType/PUpdateFundData.h"
+#include "shop/CharacterFunds.h"
 #include "protocol/SprotoType/PGetActivities.h"
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/SevenDaysData.h"
@@ -135,6 +137,24 @@ TEST_F(EventRedPointsTest, AFundIsLitWhenBoughtWithAClaimableLevel) {
     EXPECT_FALSE(Lit(240004));
     EXPECT_FALSE(Lit(240006, 3));
     EXPECT_FALSE(Lit(240000));
+}
+
+// With the shop's fund family bound to the service (as the program's wiring does).
+class FundRedPointsTest : public EventRedPointsTest {
+protected:
+    void BeforeInit() override {
+        EventRedPointsTest::BeforeInit();
+        CharacterFunds::Install();
+    }
+};
+
+TEST_F(FundRedPointsTest, TheFundBadgesReadTheShopsFundRecords) {
+    EXPECT_FALSE(Lit(240001));
+    auto push = std::make_shared<PUpdateFundData::request>();
+    push->set_data(List<FundData>({Fund(1, 1, {0, 1})}));
+    server.Push(PUpdateFundData::Tag, push);
+    ASSERT_TRUE(PumpUntil([this] { return CharacterFunds::Of(*grabBag).IsFundVIP(1); }));
+    EXPECT_TRUE(Lit(240001));
 }
 
 TEST_F(EventRedPointsTest, TheEventListAndEventMarksAndTheCombinedMapBadge) {
