@@ -71,14 +71,6 @@ void SetShown(C* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-// An article event's Res as a number.
-std::optional<int> ResNumber(const std::string& res) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(res.data(), res.data() + res.size(), v);
-    if (res.empty() || ec != std::errc{} || end != res.data() + res.size()) return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 ArticleProxy* DreamArticlePanel::Articles() const { return ProxyManager::GetProxy<ArticleProxy>(); }
