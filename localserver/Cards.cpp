@@ -6,6 +6,7 @@
 // Data: Cards/rules.json (the experience of the level items, each rarity's level experience and
 // star steps, the rarity of the people cards) and Cards/bag.json (level and star items added to
 // the bag). The card records start from the story cards' sample records (Articles/articles.json).
+#include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
@@ -94,15 +95,6 @@ int Stars(const ArticleData& card) {
     return card.star_3() > 0 ? 3 : card.star_2() > 0 ? 2 : card.star_1() > 0 ? 1 : 0;
 }
 
-std::shared_ptr<ItemData> Copy(const ItemData& e) {
-    auto copy = std::make_shared<ItemData>();
-    copy->set_item_uid(e.item_uid());
-    copy->set_item_id(e.item_id());
-    copy->set_count(e.count());
-    copy->set_got_time(e.got_time());
-    return copy;
-}
-
 // Spends up to `count` units of the item from the bag's entries; returns what was spent.
 int Spend(Norvane::LocalServerState& state, int itemId, int count, Ops& ops) {
     int spent = 0;
@@ -117,7 +109,7 @@ int Spend(Norvane::LocalServerState& state, int itemId, int count, Ops& ops) {
         entry->set_count(entry->count() - take);
         auto op = std::make_shared<ItemDataOp>();
         op->set_op(entry->count() > 0 ? 0 : -1);
-        op->set_data(Copy(*entry));
+        op->set_data(Norvane::CopyItemEntry(*entry));
         ops->push_back(op);
         if (entry->count() <= 0) it = state.items->erase(it);
         else ++it;

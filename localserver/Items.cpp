@@ -6,6 +6,7 @@
 //
 // Data: Items/rules.json: "compose" (piece, need, result item), "choose" (box, its four rewards
 // as item_id and count), "energy" (item, energy per use).
+#include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
@@ -56,15 +57,6 @@ std::shared_ptr<ItemData> EntryOf(LocalServerState& state, int uid) {
     return nullptr;
 }
 
-std::shared_ptr<ItemData> Copy(const ItemData& e) {
-    auto copy = std::make_shared<ItemData>();
-    copy->set_item_uid(e.item_uid());
-    copy->set_item_id(e.item_id());
-    copy->set_count(e.count());
-    copy->set_got_time(e.got_time());
-    return copy;
-}
-
 void AddOp(Ops& ops, int op, std::shared_ptr<ItemData> data) {
     auto entry = std::make_shared<ItemDataOp>();
     entry->set_op(op);
@@ -77,10 +69,10 @@ void Spend(LocalServerState& state, const std::shared_ptr<ItemData>& entry, int 
     const int left = entry->count() - count;
     if (left > 0) {
         entry->set_count(left);
-        AddOp(ops, 0, Copy(*entry));
+        AddOp(ops, 0, Norvane::CopyItemEntry(*entry));
         return;
     }
-    auto removed = Copy(*entry);
+    auto removed = Norvane::CopyItemEntry(*entry);
     std::erase(*state.items, entry);
     AddOp(ops, -1, std::move(removed));
 }
@@ -90,7 +82,7 @@ void Give(LocalServerState& state, int itemId, int count, Ops& ops) {
     for (const auto& e : *state.items) {
         if (!e || e->item_id() != itemId) continue;
         e->set_count(e->count() + count);
-        AddOp(ops, 0, Copy(*e));
+        AddOp(ops, 0, Norvane::CopyItemEntry(*e));
         return;
     }
     int uid = 0;
@@ -102,7 +94,7 @@ void Give(LocalServerState& state, int itemId, int count, Ops& ops) {
     added->set_count(count);
     added->set_got_time(0);
     state.items->push_back(added);
-    AddOp(ops, 1, Copy(*added));
+    AddOp(ops, 1, Norvane::CopyItemEntry(*added));
 }
 
 Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }

@@ -5,6 +5,7 @@
 // started through the services, as the screens' buttons will.
 #include "app/TestPayments.h"
 #include "app/testing/EndToEnd.h"
+#include "app/testing/RewardBoxes.h"
 #include "core/services/ProxyManager.h"
 #include "items/rewards/RewardExtension.h"
 #include "localserver/LocalServerState.h"
@@ -26,17 +27,6 @@ namespace {
 
 using Norvane::CharacterFunds;
 using Norvane::ProxyManager;
-
-std::vector<std::vector<int>> RewardBoxes() {
-    std::vector<std::vector<int>> out;
-    for (const Norvane::PopWndParam& p : Norvane::PopWndManager::Instance()->waiting())
-        if (auto d = std::dynamic_pointer_cast<Norvane::RewardPanelData>(p.uiPanelData)) {
-            std::vector<int> counts;
-            for (const auto& item : d->info.mItems) counts.push_back(item.count);
-            out.push_back(counts);
-        }
-    return out;
-}
 
 TEST(FundsEndToEndTest, ClaimsCharacterOnesLevelsAndBuysCharacterTwosFund) {
     EndToEnd e2e(EndToEnd::Options{{}, false});
@@ -61,7 +51,7 @@ TEST(FundsEndToEndTest, ClaimsCharacterOnesLevelsAndBuysCharacterTwosFund) {
     ASSERT_TRUE(e2e.StepUntil([&] { return funds->GetFundRewardState(1, 102) == 2; }, 10));
     EXPECT_EQ(funds->GetFundRewardState(1, 101), 2);
     EXPECT_FALSE(funds->CanGetReward(1));
-    EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{10, 60}}));
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{10, 60}}));
     Norvane::PopWndManager::Instance()->PausePop(false);
     const std::string out = e2e.Run("step 2\nclick cover\nstep 0.5");
     EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;

@@ -4,6 +4,7 @@
 // screen's buttons will.
 #include "app/TestPayments.h"
 #include "app/testing/EndToEnd.h"
+#include "app/testing/RewardBoxes.h"
 #include "core/boot/GamePlayManager.h"
 #include "core/services/ProxyManager.h"
 #include "engine/platform/TestStore.h"
@@ -34,18 +35,6 @@ void InstallPayments(EndToEnd& e2e) { TestPayments::Install(StoreAnswer::Approve
 
 std::int64_t Diamonds(EndToEnd& e2e) {
     return e2e.server().WithState([](LocalServerState& s) { return s.player->diamond(); });
-}
-
-// The reward boxes waiting in the paused pop-up queue: their item counts.
-std::vector<std::vector<int>> RewardBoxes() {
-    std::vector<std::vector<int>> out;
-    for (const Norvane::PopWndParam& p : Norvane::PopWndManager::Instance()->waiting())
-        if (auto d = std::dynamic_pointer_cast<Norvane::RewardPanelData>(p.uiPanelData)) {
-            std::vector<int> counts;
-            for (const auto& item : d->info.mItems) counts.push_back(item.count);
-            out.push_back(counts);
-        }
-    return out;
 }
 
 Engine::TestStore& Store() { return dynamic_cast<Engine::TestStore&>(Engine::Store::Current()); }
@@ -84,7 +73,7 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PayLoadingPanel>() == nullptr; }, 30));
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->pay_method(), 0);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->trade_id(), "TEST-TRADE-1");
-    EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60}}));
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{60}}));
     ShowRewards(e2e);
     EXPECT_EQ(Diamonds(e2e), diamonds + 60);
     e2e.Step(1);
@@ -103,7 +92,7 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PayLoadingPanel>() == nullptr; }, 30));
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->pay_method(), 1000);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->ext_info(), R"({"receipt_data":"test-payload"})");
-    EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{300}}));
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{300}}));
     ShowRewards(e2e);
     EXPECT_EQ(Diamonds(e2e), diamonds + 360);
     EXPECT_TRUE(Store().unfinished().empty());
@@ -142,7 +131,7 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     EXPECT_EQ(e2e.server().CountOf(Protocol::PTopUpQuery::Tag), queries + 2);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->trade_id(), transaction);
     EXPECT_EQ(Diamonds(e2e), before + 60) << "the gift pack's diamonds, once";
-    EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60, 3}})) << "shown in the standard reward box";
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{60, 3}})) << "shown in the standard reward box";
     ShowRewards(e2e);
     EXPECT_EQ(ProxyManager::GetProxy<Norvane::RechargeProxy>()->GetPackageLeftTime(201), 0);
     e2e.Step(10);

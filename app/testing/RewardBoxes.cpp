@@ -1,0 +1,21 @@
+#include "app/testing/RewardBoxes.h"
+
+#include "ui/dialogs/MsgBoxInfo.h"
+#include "ui/dialogs/PopWndManager.h"
+
+#include <memory>
+
+namespace norvane {
+
+std::vector<std::vector<int>> WaitingRewardBoxes() {
+    std::vector<std::vector<int>> out;
+    for (const Norvane::PopWndParam& p : Norvane::PopWndManager::Instance()->waiting())
+        if (auto d = std::dynamic_pointer_cast<Norvane::RewardPanelData>(p.uiPanelData)) {
+            std::vector<int> counts;
+            for (const auto& item : d->info.mItems) counts.push_back(item.count);
+            out.push_back(counts);
+        }
+    return out;
+}
+
+}  // namespace norvane
