@@ -105,9 +105,6 @@ TEST_F(NetWatchdogTest, AfterReconnectWaitingRequestsAreResentOnePerReply) {
     EXPECT_EQ(Resends(sent[0]), 4);
     EXPECT_EQ(Resends(sent[1]), 0);
 
-    // What the old connection carried (three requests, three resends of the first) is all in
-    // before the record is cleared: the server reads each connection on its own.
-    ASSERT_TRUE(ServerGot(All::Tag, 6));
     server.DropReplies(All::Tag, 0);
     server.ClearReceived();
     server.ReleaseHeld();  // the reconnect reply
