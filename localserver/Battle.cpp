@@ -5,6 +5,10 @@
 // the stage's card: the state's card record turns to status 1 and the card list is pushed
 // (PUpdateDeepHypnosisData) after the reply.
 //
+// A deck save is answered, then the saved decks are pushed; a task claim answers the sample
+// rewards once the task is claimable (and marks it claimed); a purchase of plays takes one
+// purchase and adds one play of the mode, and answers the whole state.
+//
 // Data: Battle/state.json (the DeepHypnosisData at the start: cards healed and still infected,
 // the decks, tasks, the plays of each mode, the stages), Battle/rewards.json (the ItemData the
 // Cognize, Memory and Dreamland reports answer), Battle/healing.json (the card each healing stage
@@ -14,6 +18,10 @@
 
 #include "protocol/SprotoType/DHCardData.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
+#include "protocol/SprotoType/DreamEachData.h"
+#include "protocol/SprotoType/GoldAndEXPEachData.h"
+#include "protocol/SprotoType/LYMJEachCardGroup.h"
+#include "protocol/SprotoType/TaskData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PCardPurification.h"
 #include "protocol/SprotoType/PDHBuyGameNum.h"
@@ -31,6 +39,9 @@
 #include <string>
 
 namespace {
+
+constexpr int kPlaysPerPurchase = 1;
+constexpr int kNoPurchaseLeft = 1801;  // a purchase of plays when none is left (carries its text)
 
 struct BattleState {
     std::shared_ptr<SprotoType::DeepHypnosisData> state;
@@ -105,6 +116,23 @@ void SaveDeck(SprotoType::DeepHypnosisData& state, const SprotoType::PSaveCardGr
     if (mode) mode->set_cardgroup(CopyOf(req.id_list()));
 }
 
+// One purchase of plays of a mode (1 Cognize, 2 Memory, 3 Dreamland): a purchase fewer, the
+// plays of one purchase more; false when none is left.
+bool BuyPlays(SprotoType::DeepHypnosisData& state, int type) {
+    auto buy = [](auto& mode) {
+        if (!mode || mode->day_buy_num() < 1) return false;
+        mode->set_day_buy_num(mode->day_buy_num() - 1);
+        mode->set_day_num(mode->day_num() + kPlaysPerPurchase);
+        return true;
+    };
+    switch (type) {
+        case 1: return buy(state.gold_data());
+        case 2: return buy(state.exp_data());
+        case 3: return buy(state.dream_data());
+        default: return false;
+    }
+}
+
 }  // namespace
 
 NORVANE_SERVER_MODULE(Battle, setup) {
@@ -125,7 +153,16 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         return rsp;
     });
     setup.Handle<PSaveCardGroup>([](const PSaveCardGroup::request& req, LocalServerCall& call) {
-        SaveDeck(*call.state().Get<BattleState>().state, req);
+        BattleState& battle = call.state().Get<BattleState>();
+        SaveDeck(*battle.state, req);
+        // The saved decks come back in a push, after the reply.
+        PUpdateDeepHypnosisData::request changed;
+        auto part = std::make_shared<DeepHypnosisData>();
+        part->set_lymj_cardgroup(battle.state->lymj_cardgroup());
+        part->set_gold_data(battle.state->gold_data());
+        part->set_exp_data(battle.state->exp_data());
+        changed.set_data(part);
+        call.Push<PUpdateDeepHypnosisData>(changed);
         PSaveCardGroup::response rsp;
         rsp.set_result(0);
         return rsp;
@@ -144,9 +181,17 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         }
         return rsp;
     });
-    setup.Handle<PGetTaskRewards>([](const PGetTaskRewards::request&, LocalServerCall&) {
+    setup.Handle<PGetTaskRewards>([](const PGetTaskRewards::request& req, LocalServerCall& call) {
         PGetTaskRewards::response rsp;
         rsp.set_result(0);
+        BattleState& battle = call.state().Get<BattleState>();
+        // A claimable task is claimed and answers the sample rewards.
+        if (const auto& tasks = battle.state->task_data())
+            for (const auto& task : *tasks)
+                if (task && task->id() == req.task_id() && task->status() == 1) {
+                    task->set_status(2);
+                    rsp.set_items(battle.rewards);
+                }
         return rsp;
     });
     setup.Handle<PDHGoldGame>([](const PDHGoldGame::request&, LocalServerCall& call) {
@@ -169,10 +214,15 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         if (req.result() == 1) rsp.set_items(call.state().Get<BattleState>().rewards);
         return rsp;
     });
-    setup.Handle<PDHBuyGameNum>([](const PDHBuyGameNum::request&, LocalServerCall& call) {
+    setup.Handle<PDHBuyGameNum>([](const PDHBuyGameNum::request& req, LocalServerCall& call) {
         PDHBuyGameNum::response rsp;
+        BattleState& battle = call.state().Get<BattleState>();
+        if (!BuyPlays(*battle.state, req.g_type())) {
+            call.Fail(kNoPurchaseLeft, "今日购买次数已用完");
+            return rsp;
+        }
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<BattleState>().state);
+        rsp.set_data(battle.state);
         return rsp;
     });
 }

@@ -1,35 +1,40 @@
-// A card battle played by hand in the running program: after a guest login against the local
-// server the main screen's card battle button fetches the battle state again; the battle screen
-// is then opened on the sample healing stage 101, as the stage pop-up will
-// open it (with the character's deck and the stage's enemy deck, the card views' pool made as
-// the feature's main screen will make it), the player drags hand cards onto cells through the
-// console and steps through the computer's turns and the fights, to the end of the battle, its
-// report to the server, the result screen and back; a won healing heals the stage's card.
+// A card battle played by hand in the running program, along the player's road: after a guest
+// login against the local server the main screen's card battle button fetches the battle state
+// again and opens the card battle's main screen; from there the deck library (a character deck
+// filled by dragging five cards through the console and saved), the healing space, a healing
+// stage's pop-up and its start, the battle played by dragging hand cards onto cells, its report,
+// the combat and healing settlements and back to the healing space, which no longer lists the
+// healed card.
 #include "app/testing/EndToEnd.h"
 
 #include "battle/data/CardGameProxy.h"
-#include "battle/data/DeckCardModel.h"
-#include "battle/data/MissionModel.h"
 #include "battle/model/CardGameCaptureRule.h"
 #include "battle/model/CardGameSimulator.h"
 #include "battle/screens/CardGameBattlePanel.h"
 #include "battle/screens/CardGameBattlePanelData.h"
 #include "battle/screens/CardGameCombatSettlementPanel.h"
-#include "battle/views/UObjectPool.h"
+#include "battle/screens/CardGameHealingSettlementPanel.h"
+#include "battle/screens/CardGameHealingSpacePanel.h"
+#include "battle/screens/CardGameHealingEntrancePanel.h"
+#include "battle/screens/CardGameLibraryPanel.h"
+#include "battle/screens/CardGameMainPanel.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
-#include "core/util/StringHelper.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
+#include "engine/ui/LoopListView.h"
 #include "localserver/LocalGameServer.h"
-#include "protocol/SprotoType/DeepHypnosisData.h"
-#include "protocol/SprotoType/PGetDeepHypnosisData.h"
+#include "protocol/SprotoType/LYMJEachCardGroup.h"
 #include "protocol/SprotoType/PCardPurification.h"
+#include "protocol/SprotoType/PGetDeepHypnosisData.h"
+#include "protocol/SprotoType/PSaveCardGroup.h"
 #include "protocol/SprotoType/PUpdateDeepHypnosisData.h"
 #include "ui/panels/UIMgr.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace norvane {
@@ -46,32 +51,70 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     ASSERT_EQ(proxy->GetCardState(1106), 0) << "the card stage 101 heals is infected";
     ASSERT_EQ(e2e.server().CountOf<SprotoType::PGetDeepHypnosisData>(), 1u) << "fetched once at login";
 
-    // The main screen's card battle button fetches the whole state again before it goes on to
-    // the feature's main screen; that screen and its stage list are not built yet, so the main
-    // screen stays and the battle is opened below as the stage pop-up will open it.
+    // The player starts with no deck for character 1 (saved empty beforehand).
+    proxy->RequestSaveDeck(1, 1, {});
+    ASSERT_TRUE(e2e.StepUntil([&] {
+        auto deck = proxy->GetChrCards(1);
+        return deck && (!deck->id_list() || deck->id_list()->empty());
+    }, 5));
+
+    // The main screen's card battle button fetches the whole state again, then opens the
+    // feature's main screen.
     std::string out = e2e.Run("step 1\nclick clean\nstep 1.5\nscreens");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetDeepHypnosisData>(), 2u) << out;
-    EXPECT_NE(out.find("MainPanel (screen, shown)"), std::string::npos) << out;
+    ASSERT_NE(out.find("CardGameMainPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_NE(out.find("CardGameEnter1Item \"今日剩余次数：3/5\""), std::string::npos) << "Cognize\n" << out;
 
-    // The stage pop-up's opening of the battle, with the card views' pool of the main screen.
-    Norvane::CardGamePool::Init();
+    // The deck library: character 1's deck is edited by dragging five healed cards onto its
+    // empty slots, then saved.
+    out = e2e.Run("click cardLibraryBtn\nstep 0.5\nclick editorDeckBtn\nstep 0.5");
+    auto* library = Norvane::UIMgr::GetPanel<Norvane::CardGameLibraryPanel>();
+    ASSERT_NE(library, nullptr) << out;
+    ASSERT_TRUE(library->isShowEditorDeck) << out;
+    EXPECT_EQ(library->_curEditorDeckCount, 5);
+    int slot = 1;
+    for (int card : {1103, 1102, 1105, 1101, 1104}) {
+        SCOPED_TRACE(card);
+        int row = -1, cell = -1;
+        for (std::size_t r = 0; r < library->_curListData.size(); ++r)
+            for (std::size_t c = 0; c < library->_curListData[r]->cardData.size(); ++c)
+                if (library->_curListData[r]->cardData[c]->id() == card) {
+                    row = static_cast<int>(r);
+                    cell = static_cast<int>(c);
+                }
+        ASSERT_GE(row, 0);
+        library->cardList()->MovePanelToItemIndex(row);  // the player scrolls the card to the top
+        out = e2e.Run(fmt::format("step 0.1\ndrag listRoot/listview/Content/CardGameMultiItem{}/{}/cardroot/Cards_Game "
+                                  "editorRoot/chrLoopListView/Content/CardDeckItem{}/emptytips\nstep 0.2",
+                                  row, cell, slot));
+        ASSERT_EQ(out.find("error"), std::string::npos) << out;
+        ASSERT_EQ(static_cast<int>(library->_curEditorDeck.size()), slot) << out;
+        ++slot;
+    }
+    out = e2e.Run("click editorRoot/confirmEditorDeckBtn\nstep 1");
+    auto saved = e2e.server().LastRequest<SprotoType::PSaveCardGroup>();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->chr(), 1);
+    EXPECT_EQ(saved->type(), 1);
+    ASSERT_TRUE(e2e.StepUntil([&] { return proxy->GetChrCards(1)->id_list()->size() == 5u; }, 5)) << out;
+    EXPECT_EQ(*proxy->GetChrCards(1)->id_list(), (std::vector<std::int32_t>{1103, 1102, 1105, 1101, 1104}));
+
+    // Back on the main screen, the healing space lists the infected card 1106 of character 1.
+    out = e2e.Run("step 2\nclick topRoot/backBtn\nstep 0.5\nclick healthSpaceBtn\nstep 0.5");
+    ASSERT_NE(out.find("screen CardGameHealingSpacePanel"), std::string::npos) << out;
+    auto* space = Norvane::UIMgr::GetPanel<Norvane::CardGameHealingSpacePanel>();
+    ASSERT_NE(space, nullptr);
+    ASSERT_EQ(space->_curListData.size(), 3u) << "a modern group: title, one stage, spacer";
+
+    // The stage pop-up of stage 101 and its start.
     Engine::Random::Seed(41);
-    const Norvane::Mission* stage = Norvane::MissionModel::Instance().GetMissionById(101);
-    ASSERT_NE(stage, nullptr);
-    auto data = std::make_shared<Norvane::CardGameBattlePanelData>();
-    data->missionId = stage->id;
-    auto deck = proxy->GetChrCards(stage->chr)->id_list();
-    data->playerDeckCardLst.assign(deck->begin(), deck->end());
-    data->enemyDeckCardLst = Norvane::StringHelper::String2IdList(
-        Norvane::DeckCardModel::Instance().GetDeckCardById(stage->deck1)->deckCards, ';');
-    Norvane::UIMgr::OpenPanel<CardGameBattlePanel>(Norvane::UILevel::Level2, data);
+    out = e2e.Run("click listview/Content/CardGameMultiItem1/0\nstep 0.5");
+    ASSERT_NE(out.find("screen CardGameHealingEntrancePanel"), std::string::npos) << out;
+    out = e2e.Run("click startHealingBtn\nstep 0.5");
     Engine::Ref<CardGameBattlePanel> panel = Norvane::UIMgr::GetPanel<CardGameBattlePanel>();
-    ASSERT_TRUE(panel);
-
-    std::string shown = e2e.Run("step 0.5");
-    EXPECT_NE(shown.find("screen CardGameBattlePanel"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("chrLoopListView/Content/CardGameFightingCardItem1/cardRoot/Cards_Game/number/up/upnum \"4\""),
-              std::string::npos) << "the hand's first card, 1101, by its sides\n" << shown;
+    ASSERT_TRUE(panel) << out;
+    EXPECT_EQ(panel->mData->playerDeckCardLst, (std::vector<int>{1103, 1102, 1105, 1101, 1104}));
+    EXPECT_NE(out.find("screen CardGameBattlePanel"), std::string::npos) << out;
 
     // The player's turns: the card and cell a thoughtful player picks, dragged by the console.
     int drops = 0;
@@ -84,37 +127,39 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
         const auto hand = panel->battle.Hand();
         const auto at = std::find(hand.begin(), hand.end(), move.cardId);
         ASSERT_NE(at, hand.end());
-        const std::string out = e2e.Run(fmt::format(
+        const std::string moved = e2e.Run(fmt::format(
             "drag chrLoopListView/Content/CardGameFightingCardItem{} chessboardroot/CardGameChessBoard/board{}",
             at - hand.begin() + 1, move.pos));
-        ASSERT_EQ(out.find("error"), std::string::npos) << out;
+        ASSERT_EQ(moved.find("error"), std::string::npos) << moved;
         ++drops;
-        ASSERT_EQ(panel->battle.board()[static_cast<std::size_t>(move.pos)].cardId(), move.cardId) << out;
+        ASSERT_EQ(panel->battle.board()[static_cast<std::size_t>(move.pos)].cardId(), move.cardId) << moved;
     }
     EXPECT_EQ(drops, 5) << "five cards, one every other turn";
     ASSERT_TRUE(e2e.StepUntil([&] { return panel->finishedResult != -1; }, 30));
     const bool won = panel->finishedResult == Norvane::CardGameCaptureRule::kWon;
+    ASSERT_TRUE(won) << "the sample stage is won with this seed and these moves";
 
-    // The end: the enemy's line, the report, the result screen; closing it ends the battle.
+    // The end: the enemy's line, the report, the combat settlement, then the healing settlement;
+    // closing it ends the battle and the healing space rebuilds without the healed card.
     out = e2e.Run("step 4");
     ASSERT_TRUE(e2e.StepUntil([] { return Norvane::UIMgr::GetPanel<Norvane::CardGameCombatSettlementPanel>(); }, 5));
     auto report = e2e.server().LastRequest<SprotoType::PCardPurification>();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->mission_id(), 101);
-    EXPECT_EQ(report->result(), won ? 1 : 0);
+    EXPECT_EQ(report->result(), 1);
+    ASSERT_TRUE(e2e.StepUntil([&] { return proxy->GetCardState(1106) == 1; }, 5)) << "the server healed the card";
     int healed = 0;
     Norvane::EventToken listen = Norvane::QEventSystem::Subscribe(
         Norvane::GameSystemEvents::OnCardGameHealingSuccess, [&](int, const Norvane::EventArgs&) { ++healed; });
-    out = e2e.Run("step 1.5\nclick closeBtn\nstep 0.5\nscreens");
-    EXPECT_NE(out.find("screen CardGameCombatSettlementPanel"), std::string::npos) << out;
+    out = e2e.Run("step 1.5\nclick closeBtn\nstep 0.5");
+    ASSERT_NE(out.find("screen CardGameHealingSettlementPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("victorywords"), std::string::npos) << out;
+    out = e2e.Run("click closeBtn\nstep 0.5\nscreens");
     EXPECT_FALSE(panel) << out;
-    EXPECT_EQ(out.find("CardGameBattlePanel (pop-up"), std::string::npos) << "closed\n" << out;
-    EXPECT_EQ(out.find("CardGameCombatSettlementPanel (pop-up"), std::string::npos) << out;
-    EXPECT_NE(out.find("MainPanel (screen, shown)"), std::string::npos) << "back on the main screen\n" << out;
-    EXPECT_EQ(healed, won ? 1 : 0);
-    ASSERT_TRUE(won) << "the sample stage is won with this seed and these moves";
-    EXPECT_EQ(e2e.server().CountOf<SprotoType::PUpdateDeepHypnosisData>(), 0u) << "a push is not a request";
-    ASSERT_TRUE(e2e.StepUntil([&] { return proxy->GetCardState(1106) == 1; }, 5)) << "the server healed the card";
+    EXPECT_EQ(healed, 1);
+    EXPECT_NE(out.find("CardGameHealingSpacePanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_TRUE(space->_curListData.empty()) << "nothing left to heal for character 1";
+    EXPECT_TRUE(space->noTips()->activeSelf()) << "the list gives way to the no-card tips";
 }
 
 }  // namespace
