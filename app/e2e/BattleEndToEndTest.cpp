@@ -121,11 +121,12 @@ TEST(BattleEndToEndTest, TheSampleStateIsFetchedAndHeadlessBattlesAreReported) {
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PDHGoldGame>()->card_num(), gold->moneyCards - fought.result);
     EXPECT_EQ(posts, won.result == 3 ? 3 : 2) << "each report posts, and so does the push of a card healed";
 
-    // A deck of five for character 3, saved and fetched back: its badge goes out.
+    // A deck of five for character 3, saved, pushed back and fetched again: its badge goes out.
     bool saved = false;
     proxy->RequestSaveDeck(3, 1, {1301, 1302, 1303, 1304, 1305}, [&](bool ok) { saved = ok; });
     ASSERT_TRUE(e2e.StepUntil([&] { return saved; }, 5));
-    EXPECT_TRUE(proxy->GetRedPoint(CardGameProxy::CharacterDeckBadge, {})) << "a save changes nothing held";
+    ASSERT_TRUE(e2e.StepUntil([&] { return !proxy->GetRedPoint(CardGameProxy::CharacterDeckBadge, {}); }, 5))
+        << "the saved deck comes back in a push";
     bool fetched = false;
     proxy->RequestGetCardGameInfo([&] { fetched = true; });
     ASSERT_TRUE(e2e.StepUntil([&] { return fetched; }, 5));

@@ -5,6 +5,7 @@
 #include "battle/screens/CardGameCardInfoPanel.h"
 #include "battle/screens/CardGameCardInfoPanelData.h"
 #include "battle/screens/CardGameCombatSettlementPanel.h"
+#include "battle/screens/CardGameHealingSpacePanel.h"
 #include "battle/screens/CardGameCombatSettlementPanelData.h"
 #include "battle/views/CardGameCard.h"
 #include "engine/Finder.h"
@@ -161,11 +162,13 @@ TEST_F(ResultScreensTest, TheCardInfoOfAnInfectedCardLeadsToTheHealingSpace) {
         EXPECT_EQ(info->jumpButton()->gameObject()->activeSelf(), c.jump);
         EXPECT_TRUE(world.LogContains("[ CardGameCardInfoPanel:]card id : 66"));
         if (c.jump) {
-            // The jump leaves the pop-up (and the library); the healing space comes with its screen.
+            // The jump leaves the pop-up (and the library) for the healing space.
             world.Press(info->jumpButton()->gameObject());
             world.StepFrames(2);
             EXPECT_EQ(UIMgr::GetPanel<CardGameCardInfoPanel>(), nullptr);
-            EXPECT_TRUE(world.LogContains("the screen CardGameHealingSpacePanel is not available"));
+            EXPECT_NE(UIMgr::GetPanel<CardGameHealingSpacePanel>(), nullptr);
+            UIMgr::ClosePanel<CardGameHealingSpacePanel>();
+            world.StepFrames(1);
         } else {
             world.Press(info->closeButton()->gameObject());
             world.StepFrames(2);
