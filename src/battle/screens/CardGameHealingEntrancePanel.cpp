@@ -108,6 +108,7 @@ void CardGameHealingEntrancePanel::InitUI(const UIDataPtr& data) {
 
     Engine::LoopListView* list = chrLoopListView.Get();
     if (list) {
+        if (!list->initialized()) list->SetArrangement(Engine::LoopListView::Arrangement::LeftToRight);
         PanelParts::RowTemplate<CardGameCardDeckItem>(list, CardGameCardDeckItem::kTemplate, kSlotRow,
                                                       [](CardGameCardDeckItem& row) {
                                                           CardGameCardDeckItem::BuildParts(row.gameObject());
