@@ -18,6 +18,7 @@
 #include "battle/screens/CardGameHealingEntrancePanel.h"
 #include "battle/screens/CardGameLibraryPanel.h"
 #include "battle/screens/CardGameMainPanel.h"
+#include "chat/topbar/MessageTopBarPanel.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
@@ -72,6 +73,13 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     ASSERT_NE(library, nullptr) << out;
     ASSERT_TRUE(library->isShowEditorDeck) << out;
     EXPECT_EQ(library->_curEditorDeckCount, 5);
+    // The new-message bars announced at login slide over the top of the list for a while: the
+    // player lets them pass before dragging cards out of it.
+    auto* topBar = Norvane::UIMgr::GetPanel<Norvane::MessageTopBarPanel>();
+    ASSERT_NE(topBar, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] {
+        return topBar->targetAlpha <= 0 && topBar->msgWillShowLst.empty() && topBar->topicWillShowLst.empty();
+    }, 60)) << "the bars keep coming";
     int slot = 1;
     for (int card : {1103, 1102, 1105, 1101, 1104}) {
         SCOPED_TRACE(card);
