@@ -34,6 +34,7 @@ struct ClientConn : std::enable_shared_from_this<ClientConn> {
     bool closeAfterWrites = false;
     std::vector<std::uint8_t> floodFrame;  // the frame a flood repeats
     std::size_t floodLeft = 0;             // copies of it still to send
+    int number = 0;                        // 1 for the first connection accepted, then 2, ...
 };
 
 struct FakeGameServer::Impl {
@@ -50,6 +51,7 @@ struct FakeGameServer::Impl {
     std::map<int, Handler> handlers;
     std::vector<std::uint8_t> cipher;
     std::vector<Request> received;
+    std::vector<int> receivedOn;  // the connection number of each entry of `received`
     std::map<int, int> drops;
     std::set<int> held;
     std::vector<std::pair<std::shared_ptr<ClientConn>, std::vector<std::uint8_t>>> heldFrames;
@@ -67,7 +69,7 @@ struct FakeGameServer::Impl {
             asio::error_code ignored;
             c->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             clients.insert(c);
-            ++accepted;
+            c->number = ++accepted;
             ReadHead(c);
             Accept();
         });
@@ -108,6 +110,7 @@ struct FakeGameServer::Impl {
             Engine::Log::Warn("FakeGameServer: {}", error);
             std::lock_guard g(lock);
             received.push_back(std::move(req));
+            receivedOn.push_back(c->number);
             return;
         }
 
@@ -115,6 +118,7 @@ struct FakeGameServer::Impl {
         {
             std::lock_guard g(lock);
             received.push_back(req);
+            receivedOn.push_back(c->number);
             if (auto it = handlers.find(req.tag); it != handlers.end()) handler = it->second;
         }
         if (req.tag == 0 || !req.session) return;  // nothing to answer
@@ -377,6 +381,13 @@ std::vector<FakeGameServer::Request> FakeGameServer::Received() const {
     std::lock_guard g(impl_->lock);
     return impl_->received;
 }
+std::vector<FakeGameServer::Request> FakeGameServer::ReceivedOn(int connection) const {
+    std::lock_guard g(impl_->lock);
+    std::vector<Request> out;
+    for (std::size_t i = 0; i < impl_->received.size(); ++i)
+        if (impl_->receivedOn[i] == connection) out.push_back(impl_->received[i]);
+    return out;
+}
 std::size_t FakeGameServer::ReceivedCount() const {
     std::lock_guard g(impl_->lock);
     return impl_->received.size();
@@ -390,6 +401,7 @@ std::size_t FakeGameServer::CountOf(int tag) const {
 void FakeGameServer::ClearReceived() {
     std::lock_guard g(impl_->lock);
     impl_->received.clear();
+    impl_->receivedOn.clear();
 }
 int FakeGameServer::connectionCount() const {
     std::promise<int> p;

@@ -83,6 +83,8 @@ public:
 
     // What has been received, oldest first (thread-safe copies).
     std::vector<Request> Received() const;
+    // What arrived on one connection: 1 is the first one accepted, acceptedCount() the newest.
+    std::vector<Request> ReceivedOn(int connection) const;
     std::size_t ReceivedCount() const;
     std::size_t CountOf(int tag) const;
     void ClearReceived();

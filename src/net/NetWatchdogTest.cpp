@@ -109,8 +109,10 @@ TEST_F(NetWatchdogTest, AfterReconnectWaitingRequestsAreResentOnePerReply) {
     server.ClearReceived();
     server.ReleaseHeld();  // the reconnect reply
     ASSERT_TRUE(PumpUntil([&] { return answered.size() == 3; }));
+    // The closed connection's last resends may still be read by the server after the clear:
+    // only the new connection counts.
     std::vector<std::int64_t> order;
-    for (const auto& r : server.Received()) order.push_back(*r.session);
+    for (const auto& r : server.ReceivedOn(server.acceptedCount())) order.push_back(*r.session);
     // Each resend went out only after the previous reply had arrived.
     EXPECT_EQ(order, sent);
     EXPECT_EQ(answered, (std::vector<std::int64_t>{0, 1, 2}));
