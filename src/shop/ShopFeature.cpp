@@ -6,11 +6,17 @@
 #include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "shop/CharacterFunds.h"
+#include "shop/FundBannerPanel.h"
+#include "shop/FundDetailPanel.h"
+#include "shop/FundInfoPanel.h"
+#include "shop/GetFundVIPPanel.h"
 #include "shop/IAPManager.h"
 #include "shop/PayLoadingPanel.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeProxy.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {
@@ -41,6 +47,16 @@ void ShopFeature::Install() {
     ProxyManager::RegisterService<PurchaseProxy>(PurchaseProxy::NAME);
     NORVANE_LINK_PANEL(PayLoadingPanel);
     CharacterFunds::Install();
+    NORVANE_LINK_PANEL(FundBannerPanel);
+    NORVANE_LINK_PANEL(FundInfoPanel);
+    NORVANE_LINK_PANEL(FundDetailPanel);
+    NORVANE_LINK_PANEL(GetFundVIPPanel);
+    // The jump hub's fund jump names the character.
+    FeatureEntry::services().openers["FundInfoPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<FundInfoPanelData>();
+        data->chrId = args.chrId;
+        UIMgr::OpenPanel<FundInfoPanel>(UILevel::Level1, data);
+    };
 
     // The store's manager survives restarts, so it has no teardown.
     ManagerRegistry::Register(ManagerId::IAPManager, [] {

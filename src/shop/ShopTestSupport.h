@@ -81,6 +81,7 @@ protected:
         WriteTable("DocTable", R"({"id":152,"content":"确定"},{"id":274,"content":"已取消"},{"id":275,"content":"支付失败"})");
         PlayerFeature::Install();
         ShopFeature::Install();
+        BeforeServices();
         analytics = std::make_shared<Engine::RecordingAnalytics>();
         Engine::Analytics::SetCurrent(analytics);
         auto testStore = std::make_unique<Engine::TestStore>(StoreFile());
@@ -101,6 +102,9 @@ protected:
         Engine::Analytics::Reset();
         NetTest::TearDown();
     }
+
+    // What a test adds before the services start (features, tables).
+    virtual void BeforeServices() {}
 
     std::string StoreFile() const { return world.persistentPath() + "/test-store.json"; }
 
