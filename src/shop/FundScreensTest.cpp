@@ -37,6 +37,7 @@
 #include "shop/GetFundVIPPanel.h"
 #include "shop/ShopTestSupport.h"
 #include "shop/fundItemInfo.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/TableGroup.h"
 
 #include <gtest/gtest.h>
@@ -254,9 +255,15 @@ TEST_F(FundScreensTest, TheChosenLevelFollowsTheFundsStateAndTheCharactersPoints
         world.StepFrames(2, 0.0);
     }
 
-    // A character without levels chooses nothing and shows an empty card.
-    FundInfoPanel* screen = OpenFund(4);
+    // A character without levels chooses nothing and shows an empty card (opened as the jump
+    // hub's fund jump opens it).
+    EntryArgs jump;
+    jump.chrId = 4;
+    ASSERT_TRUE(FeatureEntry::Open("FundInfoPanel", jump));
+    world.StepFrames(2, 0.0);
+    FundInfoPanel* screen = UIMgr::GetPanel<FundInfoPanel>();
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->curChrId(), 4);
     EXPECT_EQ(screen->curIdx(), -1);
     EXPECT_TRUE(screen->fundInfoDatas().empty());
     EXPECT_EQ(screen->fundItem()->itemname()->text(), "");
