@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "account/AccountFeature.h"
 #include "devtools/DevtoolsFeature.h"
+#include "events/ActivityProxy.h"
 #include "events/EventsFeature.h"
 #include "figures/FiguresFeature.h"
 #include "guide/GuideFeature.h"
@@ -38,6 +39,7 @@
 #include "player/PlayerFeature.h"
 #include "rooms/RoomsFeature.h"
 #include "shop/ShopFeature.h"
+#include "shop/ShopHooks.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
@@ -249,6 +251,15 @@ void ClientWiring::InstallAll() {
     RoomsFeature::Install();
     ShopFeature::Install();
     EventsFeature::Install();
+    // The event shops' price tags read the event currencies of the event list.
+    ShopHooks::Instance().activityCurrencyIcon = [](int activityId, int type) {
+        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
+        return events ? events->GetActivityCurrencyIcon(activityId, type) : std::string();
+    };
+    ShopHooks::Instance().activityCurrencyNum = [](int activityId, int type) {
+        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
+        return events ? events->GetActivityCurrencyNum(activityId, type) : 0;
+    };
     DevtoolsFeature::Install();
 }
 

@@ -14,6 +14,7 @@
 #include "shop/PayLoadingPanel.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeProxy.h"
+#include "shop/Store.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -57,6 +58,7 @@ void ShopFeature::Install() {
         data->chrId = args.chrId;
         UIMgr::OpenPanel<FundInfoPanel>(UILevel::Level1, data);
     };
+    Store::Install();
 
     // The store's manager survives restarts, so it has no teardown.
     ManagerRegistry::Register(ManagerId::IAPManager, [] {

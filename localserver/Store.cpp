@@ -1,0 +1,273 @@
+// The local game server's in-game store: the store record with its five pages, buying an offer
+// for diamonds, gold or dust, and the manual refresh of the mystery page.
+//
+// Data: Store/shop.json (the ShopData at the start), Store/goods.json ("goods": what each goods
+// id costs and hands out, "refresh_prices": the diamonds of each manual refresh of the day,
+// "mystery_pool": the goods ids a refresh draws the next six mystery offers from, in turn).
+//
+// PBuyGoods checks the offer (on sale, 1 to 99 pieces, the balance), takes the price (a free
+// first piece costs nothing), hands out the goods' item, then pushes the changed balance, the
+// bag operation, the offer (PUpdateGoodsData; a mystery offer and the express parcel are sold
+// out after one purchase) and, for the parcel, the express state (PUpdateShopData).
+// PRefreshShop pushes the new mystery list with the refresh count plus one before its reply.
+#include "localserver/ItemEntries.h"
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+#include "protocol/SprotoType/GoodsData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/ItemDataOp.h"
+#include "protocol/SprotoType/PBuyGoods.h"
+#include "protocol/SprotoType/PGetShopData.h"
+#include "protocol/SprotoType/PRefreshShop.h"
+#include "protocol/SprotoType/PUpdateGoodsData.h"
+#include "protocol/SprotoType/PUpdateItemData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUpdateShopData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/ShopData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+using SprotoType::GoodsData;
+using SprotoType::ItemData;
+using SprotoType::ItemDataOp;
+using SprotoType::PlayerData;
+using SprotoType::ShopData;
+
+constexpr int kNoSuchOffer = 2101;
+constexpr int kNotOnSale = 2102;
+constexpr int kNotEnough = 2103;
+constexpr int kNoRefreshLeft = 2104;
+constexpr int kBadNumber = 2105;
+constexpr int kMaxNumber = 99;
+constexpr int kExpressSeconds = 3600;
+
+struct StoreGoods {
+    int priceType = 0;
+    int priceNow = 0;
+    int priceOnsale = -1;
+    int itemId = 0;
+    int typeMain = 0;
+};
+
+struct StoreState {
+    std::shared_ptr<ShopData> shop;
+    std::map<int, StoreGoods> goods;
+    std::vector<int> refreshPrices;
+    std::vector<int> mysteryPool;
+    std::size_t nextMystery = 6;
+    int nextIdx = 1000;
+};
+
+bool ReadGoods(const std::string& text, StoreState& store, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("goods") || !doc["goods"].is_array()) {
+        why = "not an object with a goods list";
+        return false;
+    }
+    for (const auto& entry : doc["goods"]) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
+            why = "a goods entry without an integer id";
+            return false;
+        }
+        StoreGoods g;
+        g.priceType = entry.value("priceType", 0);
+        g.priceNow = entry.value("priceNow", 0);
+        g.priceOnsale = entry.value("priceOnsale", -1);
+        g.itemId = entry.value("item_id", 0);
+        g.typeMain = entry.value("typeMain", 0);
+        store.goods[entry["id"].get<int>()] = g;
+    }
+    for (const auto& price : doc.value("refresh_prices", nlohmann::json::array()))
+        if (price.is_number_integer()) store.refreshPrices.push_back(price.get<int>());
+    for (const auto& id : doc.value("mystery_pool", nlohmann::json::array()))
+        if (id.is_number_integer()) store.mysteryPool.push_back(id.get<int>());
+    return true;
+}
+
+sproto::RecordList<GoodsData> PageOf(ShopData& shop, int shopType) {
+    switch (shopType) {
+        case 1: return shop.recommend();
+        case 2: return shop.fashion();
+        case 3: return shop.catshop();
+        case 4: return shop.random();
+        case 5: return shop.dust();
+        default: return nullptr;
+    }
+}
+
+int Balance(const PlayerData& player, int type) {
+    switch (type) {
+        case 1: return player.diamond();
+        case 2: return player.gold();
+        case 3: return player.dust();
+        default: return 0;
+    }
+}
+
+// Takes the amount and pushes the changed balance.
+void Pay(LocalServerCall& call, int type, int amount) {
+    if (amount <= 0) return;
+    auto& player = *call.state().player;
+    auto changed = std::make_shared<PlayerData>();
+    switch (type) {
+        case 1: player.set_diamond(player.diamond() - amount); changed->set_diamond(player.diamond()); break;
+        case 2: player.set_gold(player.gold() - amount); changed->set_gold(player.gold()); break;
+        case 3: player.set_dust(player.dust() - amount); changed->set_dust(player.dust()); break;
+        default: return;
+    }
+    SprotoType::PUpdatePlayerData::request push;
+    push.set_data(changed);
+    call.Push<SprotoType::PUpdatePlayerData>(push);
+}
+
+// Puts the pieces into the bag (onto the item's first entry, or a new one) and pushes the operation.
+void Give(LocalServerCall& call, int itemId, int count) {
+    auto& items = *call.state().items;
+    auto ops = std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>();
+    auto op = std::make_shared<ItemDataOp>();
+    std::shared_ptr<ItemData> entry;
+    for (const auto& e : items)
+        if (e && e->item_id() == itemId) entry = e;
+    if (entry) {
+        entry->set_count(entry->count() + count);
+        op->set_op(0);
+    } else {
+        std::int64_t uid = 0;
+        for (const auto& e : items)
+            if (e) uid = std::max<std::int64_t>(uid, e->item_uid());
+        entry = std::make_shared<ItemData>();
+        entry->set_item_uid(uid + 1);
+        entry->set_item_id(itemId);
+        entry->set_count(count);
+        items.push_back(entry);
+        op->set_op(1);
+    }
+    op->set_data(CopyItemEntry(*entry));
+    ops->push_back(op);
+    SprotoType::PUpdateItemData::request push;
+    push.set_data(ops);
+    call.Push<SprotoType::PUpdateItemData>(push);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Store, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+    using Norvane::StoreState;
+
+    auto& store = setup.state().Get<StoreState>();
+    store.shop = setup.LoadRecord<ShopData>("Store/shop.json");
+    std::string why;
+    if (!Norvane::ReadGoods(setup.LoadText("Store/goods.json"), store, why)) setup.Fail("Store/goods.json: " + why);
+
+    setup.Handle<PGetShopData>([](const PGetShopData::request&, LocalServerCall& call) {
+        PGetShopData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<ShopData>(*call.state().Get<StoreState>().shop));
+        return rsp;
+    });
+
+    setup.Handle<PBuyGoods>([](const PBuyGoods::request& req, LocalServerCall& call) {
+        auto& store = call.state().Get<StoreState>();
+        PBuyGoods::response rsp;
+        const auto page = Norvane::PageOf(*store.shop, req.shop_type());
+        std::shared_ptr<GoodsData> offer;
+        if (page)
+            for (const auto& o : *page)
+                if (o && o->idx() == req.idx()) offer = o;
+        const auto goods = offer ? store.goods.find(offer->id()) : store.goods.end();
+        if (!offer || goods == store.goods.end()) {
+            call.Fail(Norvane::kNoSuchOffer, "商品不存在");
+            return rsp;
+        }
+        if (offer->state() != 1) {
+            call.Fail(Norvane::kNotOnSale, "商品不可购买");
+            return rsp;
+        }
+        if (req.num() < 1 || req.num() > Norvane::kMaxNumber) {
+            call.Fail(Norvane::kBadNumber, "购买数量不正确");
+            return rsp;
+        }
+        const Norvane::StoreGoods& row = goods->second;
+        const bool sale = (offer->on_sale() == 1 || offer->on_sale() == 2) && row.priceOnsale >= 0;
+        const int unit = sale ? row.priceOnsale : row.priceNow;
+        const int pieces = offer->free() > 0 ? req.num() - 1 : req.num();
+        const long long cost = static_cast<long long>(unit) * pieces;
+        if (cost > Norvane::Balance(*call.state().player, row.priceType)) {
+            call.Fail(Norvane::kNotEnough, "余额不足");
+            return rsp;
+        }
+        Norvane::Pay(call, row.priceType, static_cast<int>(cost));
+        Norvane::Give(call, row.itemId, req.num());
+        offer->set_free(0);
+        offer->set_buy_count(offer->buy_count() + req.num());
+        const bool express = row.typeMain == 3 && offer == store.shop->catshop()->front();
+        if (row.typeMain == 4 || express) offer->set_state(0);
+        PUpdateGoodsData::request goodsPush;
+        goodsPush.set_data(std::make_shared<std::vector<std::shared_ptr<GoodsData>>>(1, std::make_shared<GoodsData>(*offer)));
+        call.Push<PUpdateGoodsData>(goodsPush);
+        if (express) {
+            store.shop->set_express_state(0);
+            store.shop->set_express_cd(static_cast<int>(std::time(nullptr)) + Norvane::kExpressSeconds);
+            auto changed = std::make_shared<ShopData>();
+            changed->set_express_state(store.shop->express_state());
+            changed->set_express_cd(store.shop->express_cd());
+            PUpdateShopData::request shopPush;
+            shopPush.set_data(changed);
+            call.Push<PUpdateShopData>(shopPush);
+        }
+        auto item = std::make_shared<ItemData>();
+        item->set_item_id(row.itemId);
+        item->set_count(req.num());
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, item));
+        return rsp;
+    });
+
+    setup.Handle<PRefreshShop>([](const PRefreshShop::request&, LocalServerCall& call) {
+        auto& store = call.state().Get<StoreState>();
+        PRefreshShop::response rsp;
+        const int used = store.shop->manual_refresh_count();
+        if (used < 0 || used >= static_cast<int>(store.refreshPrices.size()) || store.mysteryPool.empty()) {
+            call.Fail(Norvane::kNoRefreshLeft, "今日刷新次数已用完");
+            return rsp;
+        }
+        const int price = store.refreshPrices[static_cast<std::size_t>(used)];
+        if (price > call.state().player->diamond()) {
+            call.Fail(Norvane::kNotEnough, "余额不足");
+            return rsp;
+        }
+        Norvane::Pay(call, 1, price);
+        auto list = std::make_shared<std::vector<std::shared_ptr<GoodsData>>>();
+        for (int i = 0; i < 6; ++i) {
+            auto offer = std::make_shared<GoodsData>();
+            offer->set_id(store.mysteryPool[store.nextMystery++ % store.mysteryPool.size()]);
+            offer->set_idx(store.nextIdx++);
+            offer->set_state(1);
+            list->push_back(offer);
+        }
+        store.shop->set_random(list);
+        store.shop->set_manual_refresh_count(used + 1);
+        auto changed = std::make_shared<ShopData>();
+        changed->set_random(list);
+        changed->set_manual_refresh_count(used + 1);
+        PUpdateShopData::request push;
+        push.set_data(changed);
+        call.Push<PUpdateShopData>(push);
+        rsp.set_result(0);
+        return rsp;
+    });
+}

@@ -1,0 +1,7 @@
+#include "shop/ShopRefreshModel.h"
+
+namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(ShopRefresh, ShopRefreshTable, id, refPrice)
+
+}  // namespace Norvane

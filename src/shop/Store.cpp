@@ -1,0 +1,51 @@
+#include "shop/Store.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/ComponentTypes.h"
+#include "navigation/NavigationHooks.h"
+#include "shop/PriceTagView.h"
+#include "shop/StoreBannerControl.h"
+#include "shop/StoreDetailPanel.h"
+#include "shop/StoreFashionItemGroupView.h"
+#include "shop/StoreGoodsView.h"
+#include "shop/StorePanel.h"
+#include "shop/StoreProxy.h"
+#include "shop/StoreRefleshPanel.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+namespace {
+
+template <class T>
+void AddType(const char* name) {
+    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
+}
+
+}  // namespace
+
+void Store::Install() {
+    ProxyManager::RegisterService<StoreProxy>(StoreProxy::NAME);
+    NORVANE_LINK_PANEL(StorePanel);
+    NORVANE_LINK_PANEL(StoreDetailPanel);
+    NORVANE_LINK_PANEL(StoreRefleshPanel);
+    AddType<PriceTagView>(PriceTagView::TypeName);
+    AddType<StoreGoodsView>(StoreGoodsView::TypeName);
+    AddType<StoreFashionItemGroupView>(StoreFashionItemGroupView::TypeName);
+    AddType<StoreBannerControl>(StoreBannerControl::TypeName);
+    AddType<StoreBannerPartView>(StoreBannerPartView::TypeName);
+    AddType<StoreBannerDotView>(StoreBannerDotView::TypeName);
+
+    auto& navigation = NavigationHooks::Instance();
+    navigation.shopData = []() -> std::shared_ptr<SprotoType::ShopData> {
+        const StoreProxy* store = ProxyManager::GetProxy<StoreProxy>();
+        return store ? store->GetShopData() : nullptr;
+    };
+    navigation.storeJump = [](int goodsId) {
+        if (auto* screen = dynamic_cast<StorePanel*>(UIMgr::GetPanel("StorePanel"))) screen->Jump(goodsId);
+    };
+    FeatureEntry::services().openers["StorePanel"] = [](const EntryArgs& args) { StorePanel::OpenAt(args.id); };
+}
+
+}  // namespace Norvane

@@ -1,0 +1,50 @@
+#include "shop/StoreFashionItemGroupView.h"
+
+#include "account/PanelParts.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "protocol/SprotoType/GoodsData.h"
+#include "shop/StoreDetailPanel.h"
+#include "shop/StoreGoodsView.h"
+#include "tables/DocModel.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+namespace {
+
+Engine::GameObject* ContainerOf(StoreGoodsView* templ) {
+    return templ && templ->transform()->parent() ? templ->transform()->parent()->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void StoreFashionItemGroupView::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    title = PanelParts::Get<Engine::Text>(this, "title");
+    suit_temple = PanelParts::Get<StoreGoodsView>(this, "suit/suit_temple");
+    if (!suit_temple) suit_temple = PanelParts::Get<Engine::GameObject>(this, "suit/suit_temple")->AddComponent<StoreGoodsView>();
+    other_temple = PanelParts::Get<StoreGoodsView>(this, "other/other_temple");
+    if (!other_temple)
+        other_temple = PanelParts::Get<Engine::GameObject>(this, "other/other_temple")->AddComponent<StoreGoodsView>();
+}
+
+void StoreFashionItemGroupView::Init(int outfitType, const std::vector<std::shared_ptr<SprotoType::GoodsData>>& list) {
+    Bind();
+    type = outfitType;
+    PanelParts::SetText(title, DocModel::Instance().GetDocContentById(kTitleText + type));
+    PanelParts::SetShown(suit_temple, false);
+    PanelParts::SetShown(other_temple, false);
+    PanelParts::SetShown(ContainerOf(suit_temple), type == 0);
+    PanelParts::SetShown(ContainerOf(other_temple), type != 0);
+    StoreGoodsView* templ = type == 0 ? suit_temple : other_temple;
+    UGUIHelper::FillGroupView<StoreGoodsView>(templ, static_cast<int>(list.size()), [&](int i, StoreGoodsView* cell) {
+        const auto& offer = list[static_cast<std::size_t>(i)];
+        if (type == 0) cell->InitFashionSuit(offer);
+        else cell->InitFashionNormal(offer);
+        UGUIHelper::AddOnClickEvent(cell->button, this, [offer] { StoreDetailPanel::Open(offer); }, true);
+    });
+}
+
+}  // namespace Norvane
