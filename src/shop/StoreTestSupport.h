@@ -27,6 +27,7 @@
 #include "shop/ShopFeature.h"
 #include "shop/StoreProxy.h"
 #include "tables/DocModel.h"
+#include "tables/ItemModel.h"
 #include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageTips.h"
@@ -97,6 +98,11 @@ protected:
         WriteTable("BannerTable", R"({"id":1,"res":"a","effect":11,"typeSale":0},{"id":2,"res":"b","effect":12,"typeSale":2,"activeTime":1000,"inactiveTime":2000},
             {"id":3,"res":"c","effect":13,"typeSale":3,"activeTime":1000,"inactiveTime":2000})");
         DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        DialogHooks::Instance().itemRow = [](int id) -> std::optional<DialogItemRow> {
+            const Item* row = ItemModel::Instance().GetItemById(id);
+            if (!row) return std::nullopt;
+            return DialogItemRow{row->name, row->visible};
+        };
         PlayerFeature::Install();
         ItemsFeature::Install();
         CardsFeature::Install();

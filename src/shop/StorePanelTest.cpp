@@ -1,0 +1,262 @@
+// The screen screen and its pages: building from the service's record, the countdowns, the
+// refresh hand-shake with its pop-up, the screen events, the guide lookup, the page groups, the
+// refresh button and the banner carousel.
+#include "shop/StoreTestSupport.h"
+
+#include "core/time/TimeManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "protocol/SprotoType/PRefreshShop.h"
+#include "protocol/SprotoType/PUpdateGoodsData.h"
+#include "protocol/SprotoType/PUpdateShopData.h"
+#include "navigation/BannerModel.h"
+#include "shop/GoodsModel.h"
+#include "shop/PriceTagView.h"
+#include "shop/StoreBannerControl.h"
+#include "shop/StoreDetailPanel.h"
+#include "shop/StoreGoodsView.h"
+#include "shop/StorePanel.h"
+#include "shop/StoreRefleshPanel.h"
+#include "ui/panels/UIMgr.h"
+
+namespace Norvane::storetest {
+namespace {
+
+constexpr std::int64_t kNow = 1'700'000'000;
+
+class StorePanelTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        TimeManager::SetServerTime(kNow, Engine::Time::realtimeSinceStartup());
+    }
+    StorePanel* OpenStore(int jumpId = -1) {
+        auto open = std::make_shared<StorePanelData>();
+        open->jumpId = jumpId;
+        return UIMgr::OpenPanel<StorePanel>(UILevel::Level1, open, false);
+    }
+    static bool Shown(Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Shown(Engine::GameObject* go) { return go && go->activeSelf(); }
+    static Engine::GameObject* GroupOf(StoreGoodsView* templ) { return templ->transform()->parent()->parent()->gameObject(); }
+    static std::vector<int> SecretIds(StorePanel* screen) {
+        std::vector<int> ids;
+        for (StoreGoodsView* cell : screen->secretGoodsViews)
+            if (cell->gameObject()->activeSelf()) ids.push_back(cell->info ? cell->info->id() : 0);
+        return ids;
+    }
+};
+
+TEST_F(StorePanelTest, TheCountdownsReadTotalHoursOnTheServerClockAndTheExpressFormat) {
+    EXPECT_EQ(StorePanel::ExpressText(3725), "01:  02:  05");
+    EXPECT_EQ(StorePanel::ExpressText(-4), "00:  00:  00");
+    auto shop = SampleShop();
+    shop->set_next_refresh_time(static_cast<int>(kNow + 25 * 3600 + 61));
+    shop->set_express_state(0);
+    shop->set_express_cd(static_cast<int>(kNow + 3725));
+    Hold(shop);
+    StorePanel* screen = OpenStore();
+    ASSERT_NE(screen, nullptr);
+    world.StepFrames(1, 0.0);
+    EXPECT_EQ(screen->secret_countdown->text(), "25:1:1") << "25 hours, not wrapped at a day";
+    screen->SwitchPage(2);
+    EXPECT_TRUE(Shown(screen->luck_delivery));
+    EXPECT_FALSE(Shown(screen->luck_purchase));
+    EXPECT_EQ(screen->luck_countdown->text(), "01:  02:  05");
+    world.Step(2.0);
+    EXPECT_EQ(screen->luck_countdown->text(), "01:  02:  03");
+    // A refresh time already passed reads 0, never a negative time.
+    shop->set_next_refresh_time(static_cast<int>(kNow - 100));
+    world.StepFrames(1, 0.0);
+    EXPECT_EQ(screen->secret_countdown->text(), "0:0:0");
+}
+
+TEST_F(StorePanelTest, WhileTheRefreshIsOutAShopPushDoesNotRebuildAndTheReplyAlwaysEndsTheHold) {
+    Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    screen->SwitchPage(3);
+    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1201, 1202, 1203, 1205})) << "cells without an offer hide";
+
+    auto pushed = std::make_shared<SprotoType::ShopData>();
+    pushed->set_random(List({MakeOffer(1206, 51), MakeOffer(1205, 52)}));
+    auto push = std::make_shared<SprotoType::PUpdateShopData::request>();
+    push->set_data(pushed);
+    screen->SetRefleshAnimationDelay();
+    store->OnUpdateShopData(push);
+    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1201, 1202, 1203, 1205})) << "held back";
+    EXPECT_EQ(screen->storeData->random()->size(), 2u) << "the record itself is up to date";
+
+    auto ok = std::make_shared<SprotoType::PRefreshShop::response>();
+    ok->set_result(0);
+    StoreRefleshPanel::OnReceiveRefreshShop(ok);
+    EXPECT_FALSE(screen->refleshAnimationDelay);
+    world.Step(0.4);
+    EXPECT_EQ(SecretIds(screen).size(), 4u);
+    world.Step(0.2);
+    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1206, 1205})) << "rebuilt half a second after the animation";
+
+    // A refused refresh ends the hold too, so later pushes rebuild again.
+    screen->SetRefleshAnimationDelay();
+    auto refused = std::make_shared<SprotoType::PRefreshShop::response>();
+    refused->set_result(5);
+    StoreRefleshPanel::OnReceiveRefreshShop(refused);
+    EXPECT_FALSE(screen->refleshAnimationDelay);
+    pushed->set_random(List({MakeOffer(1201, 61)}));
+    store->OnUpdateShopData(push);
+    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1201}));
+}
+
+TEST_F(StorePanelTest, TheRefreshPopUpHoldsTheScreenSendsTheRequestAndCancelLeavesAllAsItWas) {
+    Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    screen->SwitchPage(3);
+    ASSERT_TRUE(Tap(screen->reflesh));
+    auto* popup = UIMgr::GetPanel<StoreRefleshPanel>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->mData->shopRefresh.id, 1);
+    EXPECT_TRUE(Shown(popup->free)) << "the first refresh is free";
+    EXPECT_FALSE(Shown(popup->payment));
+    ASSERT_TRUE(Tap(popup->cancel));
+    EXPECT_FALSE(screen->refleshAnimationDelay);
+    world.StepFrames(20);
+    EXPECT_EQ(server.CountOf(Protocol::PRefreshShop::Tag), 0u);
+
+    screen->storeData->set_manual_refresh_count(1);
+    ASSERT_TRUE(Tap(screen->reflesh));
+    popup = UIMgr::GetPanel<StoreRefleshPanel>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Shown(popup->payment));
+    EXPECT_EQ(popup->refleshPrice->price->text(), "50");
+    ASSERT_TRUE(Tap(popup->oK));
+    EXPECT_TRUE(screen->refleshAnimationDelay);
+    ASSERT_TRUE(ServerGot(Protocol::PRefreshShop::Tag, 1));
+}
+
+TEST_F(StorePanelTest, TheRefreshButtonIsFreeForAFreeRowAndGoneOnceAllRowsAreUsed) {
+    auto shop = Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    screen->SwitchPage(3);
+    EXPECT_EQ(screen->reflesh_label->text(), "免费刷新");
+    EXPECT_FALSE(Shown(screen->reflesh_payment));
+    EXPECT_EQ(screen->reflesh_count->text(), "3");
+    shop->set_manual_refresh_count(2);
+    screen->SwitchPage(3);
+    EXPECT_EQ(screen->reflesh_label->text(), "手动刷新");
+    EXPECT_EQ(screen->refreshPrice->price->text(), "100");
+    shop->set_manual_refresh_count(3);
+    screen->SwitchPage(3);
+    EXPECT_FALSE(Shown(screen->reflesh->gameObject()));
+    EXPECT_FALSE(screen->reflesh->interactable());
+    EXPECT_TRUE(Shown(screen->reflesh_used_up));
+}
+
+TEST_F(StorePanelTest, AGoodsPushWithAMysteryParcelOfferLeavesThePageWhileOthersRebuildIt) {
+    auto shop = Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    screen->SwitchPage(3);
+    auto push = std::make_shared<SprotoType::PUpdateGoodsData::request>();
+    push->set_data(List({MakeOffer(1204, 31), MakeOffer(1301, 22)}));
+    store->OnUpdateGoodsData(push);  // through the service, as the push arrives
+    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1201, 1202, 1203, 1205}));
+    EXPECT_EQ((*shop->random())[0]->id(), 1204) << "the record took it";
+    push->set_data(List({MakeOffer(1202, 32, 0)}));
+    store->OnUpdateGoodsData(push);
+    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1204, 1202, 1203, 1205}));
+}
+
+TEST_F(StorePanelTest, TheGuideFindsTheActiveCellOfAGoodsOnItsPageOnly) {
+    Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    screen->SwitchPage(3);
+    Engine::RectTransform* target = screen->HandleGuideUIData({}, "4,1203");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->gameObject()->GetComponent<StoreGoodsView>()->GetGoods()->id, 1203);
+    EXPECT_EQ(screen->HandleGuideUIData({}, "6,1203"), nullptr);
+    EXPECT_EQ(screen->HandleGuideUIData({}, "3,1203"), nullptr);
+    EXPECT_EQ(screen->HandleGuideUIData({}, "x"), nullptr);
+}
+
+TEST_F(StorePanelTest, RecommendCharacterGroupsShowOnlyForTheirCharactersAndCharactersBeyondFourAreLeftOut) {
+    auto shop = SampleShop();
+    shop->recommend()->push_back(MakeOffer(1105, 9));  // character 7
+    Hold(shop);
+    StorePanel* screen = OpenStore();
+    EXPECT_FALSE(Shown(GroupOf(screen->recommend_roles[0])));
+    EXPECT_TRUE(Shown(GroupOf(screen->recommend_roles[1])));
+    EXPECT_FALSE(Shown(GroupOf(screen->recommend_roles[3])));
+    EXPECT_TRUE(Shown(GroupOf(screen->recommend_item)));
+    // Highest priority first within a group (1104 before 1103).
+    Engine::Transform* list = screen->recommend_roles[1]->transform()->parent();
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < list->childCount(); ++i)
+        if (auto* cell = list->GetChild(i)->gameObject()->GetComponent<StoreGoodsView>(); cell && cell->gameObject()->activeSelf())
+            ids.push_back(cell->GetGoods()->id);
+    EXPECT_EQ(ids, (std::vector<int>{1104, 1103}));
+
+    auto push = std::make_shared<SprotoType::PUpdateGoodsData::request>();
+    push->set_data(List({MakeOffer(1106, 10)}));
+    store->OnUpdateGoodsData(push);
+    EXPECT_TRUE(Shown(GroupOf(screen->recommend_roles[3])));
+}
+
+TEST_F(StorePanelTest, TheCatPagePricesTheExpressFromTheLastParcelOfferAndJumpsOpenTheDetail) {
+    Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    screen->SwitchPage(2);
+    ASSERT_NE(screen->luckPrice, nullptr);
+    EXPECT_EQ(screen->luckPrice->price->text(), "1500");
+    EXPECT_EQ(screen->luckPrice->org_price->text(), "2000");
+    EXPECT_TRUE(Shown(screen->luck_purchase));
+    ASSERT_TRUE(Tap(screen->luck_buy));
+    auto* detail = UIMgr::GetPanel<StoreDetailPanel>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->info->id(), 1300) << "the first parcel offer in list order";
+    UIMgr::ClosePanel<StoreDetailPanel>(false);
+    world.StepFrames(2, 0.0);
+
+    // A jump to a fashion goods selects its page and opens its detail.
+    screen->Jump(2001);
+    EXPECT_EQ(screen->ActivePage(), 1);
+    EXPECT_EQ(screen->fashionFilter, 3);
+    ASSERT_NE(UIMgr::GetPanel<StoreDetailPanel>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>()->info->id(), 2001);
+    // A goods id without a row does nothing.
+    screen->Jump(4242);
+    EXPECT_EQ(screen->ActivePage(), 1);
+}
+
+TEST_F(StorePanelTest, TheBannerShowsRowsByTheirTimeRuleAndTellsDragsFromTaps) {
+    TimeManager::SetServerTime(1000, Engine::Time::realtimeSinceStartup());  // now = activeTime of row 2
+    Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    StoreBannerControl* banner = screen->banner;
+    ASSERT_NE(banner, nullptr);
+    std::vector<int> shown;
+    for (const Banner* row : banner->bannerData) shown.push_back(row->id);
+    EXPECT_EQ(shown, (std::vector<int>{1, 3})) << "typeSale 2 needs strictly inside, typeSale 3 outside";
+    ASSERT_EQ(banner->points.size(), 2u);
+    EXPECT_TRUE(Shown(banner->points[0]));
+    EXPECT_FALSE(Shown(banner->points[1]));
+
+    banner->OnPointerDown({100, 0});
+    banner->OnPointerUp({250, 0});  // 150: neither tap nor swipe
+    world.Step(0.6);
+    EXPECT_EQ(banner->curIndex, 0);
+    EXPECT_EQ(UIMgr::GetPanel("CommonJumpPanel"), nullptr);
+    banner->OnPointerDown({100, 0});
+    banner->OnPointerUp({105, 0});  // 5: a tap
+    EXPECT_NE(UIMgr::GetPanel("CommonJumpPanel"), nullptr);
+    banner->OnPointerDown({400, 0});
+    banner->OnPointerUp({150, 0});  // -250: the next picture
+    world.Step(0.6);
+    EXPECT_EQ(banner->curIndex, 1);
+    EXPECT_TRUE(Shown(banner->points[1]));
+    EXPECT_FALSE(Shown(banner->points[0]));
+    // The carousel keeps going round by itself.
+    world.Step(5.6);
+    EXPECT_EQ(banner->curIndex, 0);
+}
+
+}  // namespace
+}  // namespace Norvane::storetest
