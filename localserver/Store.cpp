@@ -170,6 +170,8 @@ NORVANE_SERVER_MODULE(Store, setup) {
 
     auto& store = setup.state().Get<StoreState>();
     store.shop = setup.LoadRecord<ShopData>("Store/shop.json");
+    // A record without a refresh time refreshes six hours after the start.
+    if (store.shop->next_refresh_time() <= 0) store.shop->set_next_refresh_time(static_cast<int>(std::time(nullptr)) + 6 * 3600);
     std::string why;
     if (!Norvane::ReadGoods(setup.LoadText("Store/goods.json"), store, why)) setup.Fail("Store/goods.json: " + why);
 

@@ -3,6 +3,7 @@
 #include "account/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/GoodsData.h"
 #include "shop/StoreDetailPanel.h"
@@ -19,15 +20,21 @@ Engine::GameObject* ContainerOf(StoreGoodsView* templ) {
 
 }  // namespace
 
+StoreGoodsView* StoreFashionItemGroupView::Template(const char* path) {
+    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(this, path);
+    if (auto* cell = go->GetComponent<StoreGoodsView>()) return cell;
+    // A cell made by path takes its taps on itself.
+    if (!go->GetComponent<Engine::Image>()) go->AddComponent<Engine::Image>();
+    go->GetOrAddComponent<Engine::Button>();
+    return go->AddComponent<StoreGoodsView>();
+}
+
 void StoreFashionItemGroupView::Bind() {
     if (bound_) return;
     bound_ = true;
     title = PanelParts::Get<Engine::Text>(this, "title");
-    suit_temple = PanelParts::Get<StoreGoodsView>(this, "suit/suit_temple");
-    if (!suit_temple) suit_temple = PanelParts::Get<Engine::GameObject>(this, "suit/suit_temple")->AddComponent<StoreGoodsView>();
-    other_temple = PanelParts::Get<StoreGoodsView>(this, "other/other_temple");
-    if (!other_temple)
-        other_temple = PanelParts::Get<Engine::GameObject>(this, "other/other_temple")->AddComponent<StoreGoodsView>();
+    suit_temple = Template("suit/suit_temple");
+    other_temple = Template("other/other_temple");
 }
 
 void StoreFashionItemGroupView::Init(int outfitType, const std::vector<std::shared_ptr<SprotoType::GoodsData>>& list) {

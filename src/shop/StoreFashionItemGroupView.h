@@ -40,6 +40,7 @@ protected:
 
 private:
     void Bind();
+    StoreGoodsView* Template(const char* path);
     bool bound_ = false;
 };
 

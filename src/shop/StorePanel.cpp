@@ -126,8 +126,14 @@ void StorePanel::BindParts() {
     banner_tips = PanelParts::Get<Engine::Text>(rec, "banner_tips_box/banner_tips");
     banner_tips_box = PanelParts::Get<Engine::GameObject>(rec, "banner_tips_box");
     time_limit_hint = PanelParts::Get<Engine::GameObject>(rec, "time_limit_hint");
+    // A cell made by path takes its taps on itself, as the templates' cells do.
     auto cell = [](Engine::GameObject* parent, const std::string& path) {
-        return PanelParts::Get<Engine::GameObject>(parent, path)->GetOrAddComponent<StoreGoodsView>();
+        Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(parent, path);
+        if (!go->GetComponent<StoreGoodsView>()) {
+            if (!go->GetComponent<Engine::Image>()) go->AddComponent<Engine::Image>();
+            go->GetOrAddComponent<Engine::Button>();
+        }
+        return go->GetOrAddComponent<StoreGoodsView>();
     };
     recommend_item = cell(rec, "items/list/item_temple");
     recommend_suit = cell(rec, "suits/list/suit_temple");
@@ -169,6 +175,11 @@ void StorePanel::BindParts() {
     flour_tips = PanelParts::Get<Engine::Button>(flour, "dust/flour_tips");
     dust_cards = cell(flour, "cards/list/cell");
     dust_others = cell(flour, "others/list/cell");
+    // Group templates are only copied.
+    for (StoreGoodsView* templ : {recommend_item, recommend_suit, dust_cards, dust_others}) PanelParts::SetShown(templ, false);
+    for (StoreGoodsView* templ : recommend_roles) PanelParts::SetShown(templ, false);
+    for (StoreGoodsView* templ : cat_groups) PanelParts::SetShown(templ, false);
+    PanelParts::SetShown(fashion_group, false);
 }
 
 void StorePanel::InitUI(const UIDataPtr& uiData) {
@@ -349,11 +360,15 @@ void StorePanel::ShowRefleshAnimation() {
         efx->SetActive(false);
         efx->SetActive(true);
     }
+    // The hold lasts until the rebuild, so the refresh's push shows then whether it comes
+    // before the reply or after it.
     Engine::Ref<StorePanel> self(this);
     Engine::Delay(0.5, [self] {
-        if (StorePanel* panel = self.Get(); panel && panel->storeData) panel->SwitchPageBlack();
+        StorePanel* panel = self.Get();
+        if (!panel) return;
+        panel->refleshAnimationDelay = false;
+        if (panel->storeData) panel->SwitchPageBlack();
     }, Engine::DelayOptions().Unscaled().Target(this));
-    refleshAnimationDelay = false;
 }
 
 void StorePanel::OnShopDataUpdate(int, const EventArgs&) {

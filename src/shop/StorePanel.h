@@ -4,8 +4,8 @@
 // countdown and the express parcel's countdown. Pages are rebuilt from the store service's own
 // record (sorted in place) on every tab tap, jump and store event; a tapped cell opens the goods
 // detail. While the refresh pop-up's request is out (the deferral flag), shop pushes do not
-// rebuild the page; every refresh reply clears the flag, a successful one first plays the
-// refresh animation and rebuilds the mystery page half a second later.
+// rebuild the page: a refused refresh clears the flag at its reply, a successful one plays the
+// refresh animation and clears it when it rebuilds the mystery page half a second later.
 //
 // Countdowns run on the server-aligned clock: the mystery line shows the hours, minutes and
 // seconds left until the next automatic refresh (total hours, 0 once it has passed).

@@ -90,11 +90,15 @@ TEST_F(StorePanelTest, WhileTheRefreshIsOutAShopPushDoesNotRebuildAndTheReplyAlw
     auto ok = std::make_shared<SprotoType::PRefreshShop::response>();
     ok->set_result(0);
     StoreRefleshPanel::OnReceiveRefreshShop(ok);
-    EXPECT_FALSE(screen->refleshAnimationDelay);
     world.Step(0.4);
     EXPECT_EQ(SecretIds(screen).size(), 4u);
+    // The refresh's push may also come after the reply: it waits for the rebuild as well.
+    pushed->set_random(List({MakeOffer(1206, 51), MakeOffer(1205, 52), MakeOffer(1201, 53)}));
+    store->OnUpdateShopData(push);
+    EXPECT_EQ(SecretIds(screen).size(), 4u);
     world.Step(0.2);
-    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1206, 1205})) << "rebuilt half a second after the animation";
+    EXPECT_FALSE(screen->refleshAnimationDelay);
+    EXPECT_EQ(SecretIds(screen), (std::vector<int>{1206, 1205, 1201})) << "rebuilt half a second after the animation";
 
     // A refused refresh ends the hold too, so later pushes rebuild again.
     screen->SetRefleshAnimationDelay();

@@ -69,7 +69,10 @@ void StoreRefleshPanel::OnReceiveRefreshShop(const RecordPtr& reply) {
     StorePanel* store = OpenStore();
     if (!store) return;
     auto rsp = std::dynamic_pointer_cast<SprotoType::PRefreshShop::response>(reply);
-    if (rsp && rsp->result() == 0) store->ShowRefleshAnimation();
+    if (rsp && rsp->result() == 0) {
+        store->ShowRefleshAnimation();
+        return;
+    }
     // A refused refresh must not leave the screen's rebuilds held back.
     store->ClearRefleshAnimationDelay();
 }

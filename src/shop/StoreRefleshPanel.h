@@ -1,8 +1,8 @@
 #pragma once
 // The mystery page's refresh confirmation (Level2, no fade): the price of the next manual
 // refresh (a free note when it costs nothing). OK tells the open store screen to hold back its
-// page rebuilds, sends PRefreshShop and closes at once; the reply clears the store screen's
-// hold in any case and, when the refresh succeeded, starts its refresh animation.
+// page rebuilds, sends PRefreshShop and closes at once; a successful reply starts the store
+// screen's refresh animation (which ends the hold), a refused one ends the hold at once.
 //
 // Parts by path below the pop-up: cover, payment/price_mark, free, cancel, oK.
 #include "shop/ShopRefreshModel.h"

@@ -1,0 +1,95 @@
+// The in-game store in the running program, against the local server: from the main screen's
+// shop button to the store, an offer's detail and its purchase (the item toasts, the balance
+// and the bag on both sides), then the mystery page's free refresh, confirmed in its pop-up,
+// whose new offers show half a second after the refresh animation starts.
+#include "app/testing/EndToEnd.h"
+
+#include "core/services/ProxyManager.h"
+#include "localserver/LocalServerState.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/GoodsData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/ShopData.h"
+#include "shop/StoreDetailPanel.h"
+#include "shop/StoreGoodsView.h"
+#include "shop/StorePanel.h"
+#include "shop/StoreProxy.h"
+#include "shop/StoreRefleshPanel.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+
+std::vector<int> MysteryIds(StorePanel* store) {
+    std::vector<int> ids;
+    for (StoreGoodsView* cell : store->secretGoodsViews)
+        if (cell && cell->gameObject()->activeSelf() && cell->info) ids.push_back(cell->info->id());
+    return ids;
+}
+
+TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefreshesForFree) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.server().WithState([](LocalServerState& s) {
+        s.player->set_is_shop_opened(1);
+        return true;
+    }));
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PGetShopData::Tag), 1u) << "fetched after the login";
+    auto* service = ProxyManager::GetProxy<StoreProxy>();
+    ASSERT_TRUE(service && service->GetShopData());
+
+    std::string out = e2e.Run("step 1\nclick shop\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen StorePanel")) << out;
+    auto* store = UIMgr::GetPanel<StorePanel>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->ActivePage(), 0);
+
+    // The first recommend item: 回忆之书礼包, 60 diamonds each, five books a piece.
+    const int diamonds = ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->diamond();
+    out = e2e.Run("click content/recommend_content/items/list/0\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
+    ASSERT_NE(UIMgr::GetPanel<StoreDetailPanel>(), nullptr);
+    EXPECT_TRUE(Has(out, "\"回忆之书礼包\"")) << out;
+    out = e2e.Run("click bg/buttons/number_setting/add\nclick bg/buttons/buy\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>(), nullptr) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PBuyGoods::Tag) == 1; }, 5));
+    ASSERT_TRUE(e2e.StepUntil(
+        [&] { return ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->diamond() == diamonds - 120; }, 5))
+        << e2e.Run("show");
+    out = e2e.Run("step 0.5\nshow");
+    EXPECT_TRUE(Has(out, "获得回忆之书(X2)")) << out;
+    EXPECT_TRUE(e2e.server().WithState([](LocalServerState& s) {
+        for (const auto& item : *s.items)
+            if (item && item->item_id() == 501 && item->count() >= 2) return true;
+        return false;
+    }));
+
+    // The mystery page: the first refresh of the day is free.
+    out = e2e.Run("step 2\nclick content/tabs/tab3\nstep 0.5");
+    EXPECT_EQ(store->ActivePage(), 3) << out;
+    const std::vector<int> before = MysteryIds(store);
+    ASSERT_EQ(before.size(), 6u) << out;
+    EXPECT_TRUE(Has(e2e.Run("show"), "\"免费刷新\""));
+    out = e2e.Run("click content/secret_content/reflesh\nstep 0.2");
+    ASSERT_TRUE(Has(out, "screen StoreRefleshPanel")) << out;
+    out = e2e.Run("click oK");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PRefreshShop::Tag) == 1; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return service->GetShopData()->manual_refresh_count() == 1; }, 5));
+    EXPECT_EQ(MysteryIds(store), before) << "held back until the animation";
+    e2e.Step(0.7);
+    const std::vector<int> after = MysteryIds(store);
+    EXPECT_EQ(after.size(), 6u);
+    EXPECT_NE(after, before) << "the new offers";
+    EXPECT_TRUE(Has(e2e.Run("show"), "\"手动刷新\"")) << "the next refresh costs diamonds";
+}
+
+}  // namespace
+}  // namespace norvane
