@@ -11,6 +11,8 @@
 #include "shop/StorePanel.h"
 #include "shop/StoreProxy.h"
 #include "shop/StoreRefleshPanel.h"
+#include "shop/StoreRoleTabView.h"
+#include "shop/StoreTypeTabView.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -36,6 +38,8 @@ void Store::Install() {
     AddType<StoreBannerControl>(StoreBannerControl::TypeName);
     AddType<StoreBannerPartView>(StoreBannerPartView::TypeName);
     AddType<StoreBannerDotView>(StoreBannerDotView::TypeName);
+    AddType<StoreRoleTabView>(StoreRoleTabView::TypeName);
+    AddType<StoreTypeTabView>(StoreTypeTabView::TypeName);
 
     auto& navigation = NavigationHooks::Instance();
     navigation.shopData = []() -> std::shared_ptr<SprotoType::ShopData> {

@@ -14,6 +14,9 @@
 #include "tables/TableRegistry.h"
 #include "shop/StoreFashionItemGroupView.h"
 #include "shop/StoreGoodsView.h"
+#include "shop/StoreRoleTabView.h"
+#include "shop/StoreTypeTabView.h"
+#include "tables/CharacterModel.h"
 
 namespace Norvane::storetest {
 namespace {
@@ -179,6 +182,36 @@ TEST_F(StoreGoodsViewTest, AFashionGroupTitlesItselfByTypeAndFillsTheTemplateOfI
     group->Init(0, {MakeOffer(1102, 2)});
     EXPECT_EQ(group->title->text(), "套装");
     EXPECT_TRUE(Shown(group->suit_temple->transform()->parent()->gameObject()));
+}
+
+TEST_F(StoreGoodsViewTest, TheTabWidgetsShowTheirCharacterOrTypeAndMarkTheChosenOne) {
+    Engine::GameObject* roleGo = Engine::GameObject::Create("role");
+    roleGo->AddComponent<Engine::RectTransform>();
+    auto* role = roleGo->AddComponent<StoreRoleTabView>();
+    Character quen;
+    quen.id = 2;
+    quen.name = "林夜";
+    role->Init(quen);
+    EXPECT_EQ(role->normal->sprite(), "Video_tab_quen_nomal");
+    EXPECT_EQ(role->choose->sprite(), "Video_tab_quen_choose");
+    EXPECT_EQ(role->name->text(), "林夜");
+    role->ChangeTag(2);
+    EXPECT_TRUE(Shown(role->choose));
+    EXPECT_FALSE(Shown(role->normal));
+    role->ChangeTag(1);
+    EXPECT_FALSE(Shown(role->choose));
+
+    Engine::GameObject* typeGo = Engine::GameObject::Create("type");
+    typeGo->AddComponent<Engine::RectTransform>();
+    auto* type = typeGo->AddComponent<StoreTypeTabView>();
+    type->Init(2);
+    EXPECT_EQ(type->icon->sprite(), "Suit_icon_jacket");
+    EXPECT_EQ(type->label->text(), "上衣");
+    EXPECT_FALSE(Shown(type->hint));
+    type->ChangeTag(2);
+    EXPECT_TRUE(Shown(type->choose));
+    type->ChangeTag(0);
+    EXPECT_FALSE(Shown(type->choose));
 }
 
 }  // namespace

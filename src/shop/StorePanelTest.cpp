@@ -3,7 +3,11 @@
 // refresh button and the banner carousel.
 #include "shop/StoreTestSupport.h"
 
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
 #include "core/time/TimeManager.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -15,11 +19,13 @@
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "shop/StoreBannerControl.h"
+#include "shop/StoreFashionItemGroupView.h"
 #include "shop/StoreDetailPanel.h"
 #include "shop/StoreGoodsView.h"
 #include "shop/StorePanel.h"
 #include "shop/StoreRefleshPanel.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/widgets/TableGroup.h"
 
 namespace Norvane::storetest {
 namespace {
@@ -228,6 +234,54 @@ TEST_F(StorePanelTest, TheCatPagePricesTheExpressFromTheLastParcelOfferAndJumpsO
     // A goods id without a row does nothing.
     screen->Jump(4242);
     EXPECT_EQ(screen->ActivePage(), 1);
+}
+
+TEST_F(StorePanelTest, HiddenPagesFollowTheRecordTheFashionFilterAndTheDustPageLeavesOutSoldOutCards) {
+    auto shop = SampleShop();
+    shop->set_dust_shop_state(0);
+    shop->set_fashion(List({MakeOffer(2001, 11), MakeOffer(2002, 12), MakeOffer(1102, 13)}));
+    shop->set_dust(List({MakeOffer(1501, 41, 0), MakeOffer(1502, 42, 0)}));
+    Hold(shop);
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    auto characters = std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>();
+    for (const auto& [id, state] : std::vector<std::pair<int, int>>{{1, 0}, {2, -1}, {3, 2}}) {
+        auto c = std::make_shared<SprotoType::CharacterData>();
+        c->set_id(id);
+        c->set_state(state);
+        characters->push_back(c);
+    }
+    player->playerInfo->set_characters(characters);
+    int updates = 0;
+    auto token = QEventSystem::Subscribe(GameSystemEvents::OnPanelUpdate, [&updates](int, const EventArgs& args) {
+        const auto* name = EventArg::Get<std::string>(args, 0);
+        updates += name && *name == StorePanel::NAME;
+    });
+    StorePanel* screen = OpenStore();
+    EXPECT_EQ(updates, 1) << "the first page posts its update";
+    auto tab = [screen](int i) { return screen->tabs->tableChilds[static_cast<std::size_t>(i)].tableBtn->gameObject(); };
+    EXPECT_TRUE(Shown(tab(3)));
+    EXPECT_FALSE(Shown(tab(4))) << "dust_shop_state 0";
+    auto roleTab = [screen](int i) { return screen->fashion_tabs->tableChilds[static_cast<std::size_t>(i)].tableBtn->gameObject(); };
+    EXPECT_TRUE(Shown(roleTab(0)));
+    EXPECT_FALSE(Shown(roleTab(1))) << "character 2 not met yet";
+    EXPECT_TRUE(Shown(roleTab(2)));
+
+    // Filter 3 (character 3's tab): 2001 (a hair piece) only; 2002's outfit type 6 has no group.
+    screen->OnFashionTableClick(2);
+    Engine::Transform* groups = screen->fashion_group->transform()->parent();
+    std::vector<int> shownTypes;
+    for (std::size_t i = 0; i < groups->childCount(); ++i)
+        if (auto* g = groups->GetChild(i)->gameObject()->GetComponent<StoreFashionItemGroupView>(); g && g->gameObject()->activeSelf())
+            shownTypes.push_back(g->type);
+    EXPECT_EQ(shownTypes, (std::vector<int>{1}));
+    EXPECT_EQ(LogCount("fashion goods 2002 of outfit type 6 has no group"), 1);
+
+    screen->SwitchPage(4);
+    EXPECT_FALSE(Shown(GroupOf(screen->dust_cards))) << "a sold-out card is not offered";
+    EXPECT_TRUE(Shown(GroupOf(screen->dust_others))) << "a sold-out other offer shows, marked";
+    EXPECT_EQ(updates, 2);
+    screen->ProcessMsg(3001, nullptr);
+    EXPECT_EQ(LogCount("[ StorePanel:]ProcessMsg 3001 is not taken"), 1);
 }
 
 TEST_F(StorePanelTest, TheBannerShowsRowsByTheirTimeRuleAndTellsDragsFromTaps) {
