@@ -52,7 +52,9 @@ TEST_F(PriceTagViewTest, TheStoreFormPaysTheSalePriceWithTheNormalPriceStruckOnl
         tag->Init(offer.get(), &row, c.num, PriceTagView::kDark);
         EXPECT_EQ(tag->price->text(), c.pays);
         EXPECT_EQ(tag->org_price->gameObject()->activeSelf(), c.struck);
-        if (c.struck) EXPECT_EQ(tag->org_price->text(), c.old);
+        if (c.struck) {
+            EXPECT_EQ(tag->org_price->text(), c.old);
+        }
     }
     EXPECT_EQ(tag->icon->sprite(), "Com_icon_money_dimond");
     // Nothing without the offer or its row.

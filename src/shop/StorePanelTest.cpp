@@ -16,6 +16,8 @@
 #include "protocol/SprotoType/PUpdateGoodsData.h"
 #include "protocol/SprotoType/PUpdateShopData.h"
 #include "navigation/BannerModel.h"
+#include "navigation/NavigationHooks.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "shop/StoreBannerControl.h"
@@ -282,6 +284,25 @@ TEST_F(StorePanelTest, HiddenPagesFollowTheRecordTheFashionFilterAndTheDustPageL
     EXPECT_EQ(updates, 2);
     screen->ProcessMsg(3001, nullptr);
     EXPECT_EQ(LogCount("[ StorePanel:]ProcessMsg 3001 is not taken"), 1);
+}
+
+TEST_F(StorePanelTest, TheJumpHubsEntriesOpenTheStoreAtAGoodsOrMoveTheOpenStoreAndReadTheRecord) {
+    auto shop = Hold(SampleShop());
+    EXPECT_EQ(NavigationHooks::ShopData(), shop);
+    EntryArgs args;
+    args.id = 1301;
+    ASSERT_TRUE(FeatureEntry::Open("StorePanel", args));
+    StorePanel* screen = UIMgr::GetPanel<StorePanel>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->mData->jumpId, 1301);
+    EXPECT_EQ(screen->ActivePage(), 2);
+    ASSERT_NE(UIMgr::GetPanel<StoreDetailPanel>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>()->info->id(), 1301);
+    UIMgr::ClosePanel<StoreDetailPanel>(false);
+    world.StepFrames(2, 0.0);
+    EXPECT_TRUE(NavigationHooks::StoreJump(1203));
+    EXPECT_EQ(screen->ActivePage(), 3);
+    EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>()->info->id(), 1203);
 }
 
 TEST_F(StorePanelTest, TheBannerShowsRowsByTheirTimeRuleAndTellsDragsFromTaps) {
