@@ -2,10 +2,20 @@
 // events fetched after login (seven days with its tasks, the sign-in month, the cumulative
 // top-up, hide-and-seek), and empty answers for the single events that have no sample record.
 //
+// The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040),
+// the seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain)
+// and the final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers
+// and extra reward (push 20053). Every claim pays the items its kind lists in claims.json; the
+// bag is not changed. A claim of something not claimable is refused with the codes below.
+//
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
-// (ActivityTotalRechargeData), Events/hideandseek.json (ActivityHideAndSeekData).
+// (ActivityTotalRechargeData), Events/hideandseek.json (ActivityHideAndSeekData),
+// Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim pays:
+// {"signin": [ItemData...], "ext": [...], "task": [...], "lottery": [...], "final": [...],
+// "cat": [...], "recharge": [...], "extra": [...]}).
 #include "localserver/LocalServerState.h"
+#include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ActivityData.h"
@@ -23,10 +33,36 @@
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/PGetSignInCatData.h"
 #include "protocol/SprotoType/PGetSignInData.h"
+#include "protocol/SprotoType/ActivityRechargeData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PGetActivityTotalRechargExtraReward.h"
+#include "protocol/SprotoType/PGetActivityTotalRechargeReward.h"
+#include "protocol/SprotoType/PGetSevenDays1In4.h"
+#include "protocol/SprotoType/PGetSevenDaysLottery.h"
+#include "protocol/SprotoType/PGetSevenDaysTaskReward.h"
+#include "protocol/SprotoType/PGetSignInCatReward.h"
+#include "protocol/SprotoType/PGetSignInDailyReward.h"
+#include "protocol/SprotoType/PUpdateActivityTotalRechargeData.h"
+#include "protocol/SprotoType/PUpdateSevenDaysData.h"
+#include "protocol/SprotoType/PUpdateSevenDaysTaskData.h"
+#include "protocol/SprotoType/PUpdateSignInCatData.h"
+#include "protocol/SprotoType/PUpdateSignInData.h"
 #include "protocol/SprotoType/SevenDaysData.h"
+#include "protocol/SprotoType/SevenDaysLotteryData.h"
+#include "protocol/SprotoType/SevenDaysTaskData.h"
+#include "protocol/SprotoType/SignInCatData.h"
+#include "protocol/SprotoType/SignInDailyData.h"
 #include "protocol/SprotoType/SignInData.h"
 
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
+
+using Items = sproto::RecordList<SprotoType::ItemData>;
 
 struct EventsState {
     sproto::RecordList<SprotoType::ActivityData> activities;
@@ -34,7 +70,74 @@ struct EventsState {
     std::shared_ptr<SprotoType::SignInData> signIn;
     std::shared_ptr<SprotoType::ActivityTotalRechargeData> recharge;
     std::shared_ptr<SprotoType::ActivityHideAndSeekData> hideAndSeek;
+    std::shared_ptr<SprotoType::SignInCatData> signInCat;
+    std::map<std::string, Items> claims;
 };
+
+// Refusals of the claims (answered with their text).
+constexpr int kAlreadySigned = 2801;
+constexpr int kNotClaimable = 2802;
+constexpr int kNoScore = 2803;
+
+// The lists of claims.json by kind; false with the reason when the file is not as described.
+bool ReadClaims(const std::string& text, std::map<std::string, Items>& out, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    for (const auto& [kind, list] : doc.items()) {
+        if (!list.is_array()) {
+            why = kind + " is not a list";
+            return false;
+        }
+        auto items = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+        for (const auto& item : list) {
+            auto record = std::make_shared<SprotoType::ItemData>();
+            if (!Norvane::RecordJson::Read(item.dump(), *record, &why)) return false;
+            items->push_back(record);
+        }
+        out[kind] = std::move(items);
+    }
+    return true;
+}
+
+// A fresh copy of what a kind of claim pays (empty for a kind the file does not list).
+Items Pays(const EventsState& events, const std::string& kind) {
+    auto copy = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+    const auto at = events.claims.find(kind);
+    if (at != events.claims.end() && at->second)
+        for (const auto& item : *at->second)
+            if (item) copy->push_back(std::make_shared<SprotoType::ItemData>(*item));
+    return copy;
+}
+
+template <class T>
+sproto::RecordList<T> One(const std::shared_ptr<T>& record) {
+    return std::make_shared<std::vector<std::shared_ptr<T>>>(1, std::make_shared<T>(*record));
+}
+
+void PushSevenDays(Norvane::LocalServerCall& call, const EventsState& events) {
+    SprotoType::PUpdateSevenDaysData::request push;
+    push.set_data(std::make_shared<SprotoType::SevenDaysData>(*events.sevenDays));
+    call.Push<SprotoType::PUpdateSevenDaysData>(push);
+}
+
+void PushRecharge(Norvane::LocalServerCall& call, const EventsState& events) {
+    SprotoType::PUpdateActivityTotalRechargeData::request push;
+    push.set_data(std::make_shared<SprotoType::ActivityTotalRechargeData>(*events.recharge));
+    call.Push<SprotoType::PUpdateActivityTotalRechargeData>(push);
+}
+
+template <class T>
+std::shared_ptr<T> ById(const sproto::RecordList<T>& list, int id) {
+    if (!list) return nullptr;
+    for (const auto& entry : *list)
+        if (entry && entry->id() == id) return entry;
+    return nullptr;
+}
+
+void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup);
 
 // A fetch without a sample record: success and no record.
 template <class P>
@@ -58,6 +161,9 @@ NORVANE_SERVER_MODULE(Events, setup) {
     events.signIn = setup.LoadRecord<SignInData>("Events/signin.json");
     events.recharge = setup.LoadRecord<ActivityTotalRechargeData>("Events/recharge.json");
     events.hideAndSeek = setup.LoadRecord<ActivityHideAndSeekData>("Events/hideandseek.json");
+    events.signInCat = setup.LoadRecord<SignInCatData>("Events/signincat.json");
+    std::string why;
+    if (!ReadClaims(setup.LoadText("Events/claims.json"), events.claims, why)) setup.Fail("Events/claims.json: " + why);
 
     setup.Handle<PGetActivities>([](const PGetActivities::request&, LocalServerCall& call) {
         PGetActivities::response rsp;
@@ -89,7 +195,13 @@ NORVANE_SERVER_MODULE(Events, setup) {
         rsp.set_data(call.state().Get<EventsState>().hideAndSeek);
         return rsp;
     });
-    AnswerEmpty<PGetSignInCatData>(setup);
+    setup.Handle<PGetSignInCatData>([](const PGetSignInCatData::request&, LocalServerCall& call) {
+        PGetSignInCatData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<EventsState>().signInCat);
+        return rsp;
+    });
+    AddDailyRewardHandlers(setup);
     AnswerEmpty<PEntryTacitChallenge>(setup);
     AnswerEmpty<PEntryQuestionnaire>(setup);
     AnswerEmpty<PEnterInvitationActivate>(setup);
@@ -97,3 +209,150 @@ NORVANE_SERVER_MODULE(Events, setup) {
     AnswerEmpty<PGetActivityTempleShopData>(setup);
     AnswerEmpty<PGetActivityNewYearData>(setup);
 }
+
+namespace {
+
+void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+
+    setup.Handle<PGetSignInDailyReward>([](const PGetSignInDailyReward::request& req, LocalServerCall& call) {
+        PGetSignInDailyReward::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SignInData& sign = *events.signIn;
+        if (!sign.signin_daily_data()) sign.set_signin_daily_data(std::make_shared<std::vector<std::shared_ptr<SignInDailyData>>>());
+        auto day = ById(sign.signin_daily_data(), req.id());
+        if (day && day->state() == 1) {
+            call.Fail(kAlreadySigned, "已签到");
+            return rsp;
+        }
+        if (!day) {
+            day = std::make_shared<SignInDailyData>();
+            day->set_id(req.id());
+            sign.signin_daily_data()->push_back(day);
+        }
+        day->set_state(1);
+        sign.set_total_times(sign.total_times() + 1);
+        if (req.patch_signin() == 1) sign.set_today_patch_times(sign.today_patch_times() + 1);
+        rsp.set_result(0);
+        rsp.set_items(Pays(events, "signin"));
+        rsp.set_ext_items(Pays(events, "ext"));
+        PUpdateSignInData::request push;
+        push.set_data(std::make_shared<SignInData>(sign));
+        call.Push<PUpdateSignInData>(push);
+        return rsp;
+    });
+
+    setup.Handle<PGetSevenDaysTaskReward>([](const PGetSevenDaysTaskReward::request& req, LocalServerCall& call) {
+        PGetSevenDaysTaskReward::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SevenDaysData& seven = *events.sevenDays;
+        const auto task = ById(seven.task_data(), req.id());
+        if (!task || task->state() != 1) {
+            call.Fail(kNotClaimable, "任务奖励不可领取");
+            return rsp;
+        }
+        task->set_state(2);
+        seven.set_score(seven.score() + 50);
+        rsp.set_result(0);
+        rsp.set_items(Pays(events, "task"));
+        rsp.set_score(seven.score());
+        PUpdateSevenDaysTaskData::request taskPush;
+        taskPush.set_data(One(task));
+        call.Push<PUpdateSevenDaysTaskData>(taskPush);
+        PushSevenDays(call, events);
+        return rsp;
+    });
+
+    setup.Handle<PGetSevenDaysLottery>([](const PGetSevenDaysLottery::request&, LocalServerCall& call) {
+        PGetSevenDaysLottery::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.score() < seven.lottery_cost()) {
+            call.Fail(kNoScore, "积分不足");
+            return rsp;
+        }
+        std::vector<int> open;
+        if (seven.lottery_data())
+            for (int k = 0; k < static_cast<int>(seven.lottery_data()->size()); ++k)
+                if (const auto& slot = (*seven.lottery_data())[static_cast<std::size_t>(k)]; slot && slot->state() != 1) open.push_back(k);
+        if (open.empty()) {
+            call.Fail(kNotClaimable, "奖池已空");
+            return rsp;
+        }
+        const int won = open.size() >= 3 ? open[2] : open.front();
+        (*seven.lottery_data())[static_cast<std::size_t>(won)]->set_state(1);
+        seven.set_score(seven.score() - seven.lottery_cost());
+        rsp.set_result(0);
+        rsp.set_items(Pays(events, "lottery"));
+        rsp.set_slot(won + 1);
+        rsp.set_lottery_data(seven.lottery_data());
+        rsp.set_score(seven.score());
+        PushSevenDays(call, events);
+        return rsp;
+    });
+
+    setup.Handle<PGetSevenDays1In4>([](const PGetSevenDays1In4::request& req, LocalServerCall& call) {
+        PGetSevenDays1In4::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.state_1in4() != 1 || req.slot() < 1 || req.slot() > 4) {
+            call.Fail(kNotClaimable, "大奖不可领取");
+            return rsp;
+        }
+        seven.set_state_1in4(2);
+        rsp.set_result(0);
+        rsp.set_items(Pays(events, "final"));
+        PushSevenDays(call, events);
+        return rsp;
+    });
+
+    setup.Handle<PGetSignInCatReward>([](const PGetSignInCatReward::request&, LocalServerCall& call) {
+        PGetSignInCatReward::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SignInCatData& cat = *events.signInCat;
+        if (cat.state() != 1 || cat.got_days() >= 7) {
+            call.Fail(kNotClaimable, "今日已领取");
+            return rsp;
+        }
+        cat.set_got_days(cat.got_days() + 1);
+        cat.set_state(0);
+        rsp.set_result(0);
+        rsp.set_items(Pays(events, "cat"));
+        PUpdateSignInCatData::request push;
+        push.set_data(std::make_shared<SignInCatData>(cat));
+        call.Push<PUpdateSignInCatData>(push);
+        return rsp;
+    });
+
+    setup.Handle<PGetActivityTotalRechargeReward>([](const PGetActivityTotalRechargeReward::request& req, LocalServerCall& call) {
+        PGetActivityTotalRechargeReward::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        const auto tier = ById(events.recharge->recharge_data(), req.id());
+        if (!tier || tier->state() != 1) {
+            call.Fail(kNotClaimable, "档位奖励不可领取");
+            return rsp;
+        }
+        tier->set_state(2);
+        rsp.set_result(0);
+        rsp.set_items(Pays(events, "recharge"));
+        PushRecharge(call, events);
+        return rsp;
+    });
+
+    setup.Handle<PGetActivityTotalRechargExtraReward>([](const PGetActivityTotalRechargExtraReward::request&, LocalServerCall& call) {
+        PGetActivityTotalRechargExtraReward::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        if (events.recharge->extra_reward_state() != 1) {
+            call.Fail(kNotClaimable, "额外奖励不可领取");
+            return rsp;
+        }
+        events.recharge->set_extra_reward_state(2);
+        rsp.set_result(0);
+        rsp.set_items(Pays(events, "extra"));
+        PushRecharge(call, events);
+        return rsp;
+    });
+}
+
+}  // namespace

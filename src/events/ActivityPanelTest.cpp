@@ -97,23 +97,24 @@ protected:
         world.StepFrames(1);
         EXPECT_EQ(UIMgr::GetPanel<ActivityPanel>(), nullptr) << "the list closes at once";
     }
-    // A tap sends the event's forced fetch; a refusal opens nothing, a success asks for the screen.
+    // A tap sends the event's forced fetch; a refusal opens nothing, a success opens the screen.
     template <class P>
     void CheckFetchGate(int eventId, const char* screen) {
-        const std::string askedLine = std::string(screen) + ": no template and no panel class";
         const std::size_t sent = server.CountOf(P::Tag);
         Refuse<P>();
         Tap(eventId);
         ASSERT_TRUE(ServerGot(P::Tag, sent + 1)) << "sent even though the login fetched it";
         ASSERT_TRUE(Settled());
-        EXPECT_EQ(LogCount(askedLine), 0) << "a failed fetch opens nothing";
+        EXPECT_FALSE(UIMgr::GetPanel(screen)) << "a failed fetch opens nothing";
 
         Serve<P>([](typename P::response&) {});
         Tap(eventId);
         ASSERT_TRUE(ServerGot(P::Tag, sent + 2));
         ASSERT_TRUE(Settled());
         world.StepFrames(1);
-        EXPECT_EQ(LogCount(askedLine), 1) << "the screen is asked for (not built: one line, nothing opens)";
+        EXPECT_TRUE(UIMgr::GetPanel(screen)) << screen;
+        UIMgr::ClosePanel(screen);
+        world.StepFrames(1);
     }
 };
 
@@ -219,7 +220,7 @@ TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDi
     Tap(14001);
     ASSERT_TRUE(Settled());
     world.StepFrames(1);
-    EXPECT_EQ(LogCount("ActivityRechargePanel: no template and no panel class"), 1);
+    EXPECT_TRUE(UIMgr::GetPanel("ActivityRechargePanel"));
     FeatureEntry::services().requests.erase("RequestCollectMapData");
     FeatureEntry::services().requests.erase("RequestDIYData");
 }

@@ -6,6 +6,10 @@
 #include "events/ActivityMessagePanel.h"
 #include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
+#include "events/ActivityRechargePanel.h"
+#include "events/DailyCheckPanel.h"
+#include "events/SevenDaysLoginPanel.h"
+#include "events/SevenDaysPanel.h"
 #include "events/EventRedPoints.h"
 #include "events/RecurringEvents.h"
 #include "events/ActivityModel.h"
@@ -15,6 +19,7 @@
 #include "protocol/SprotoType/SignInCatData.h"
 #include "shop/CharacterFunds.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
@@ -42,6 +47,12 @@ void InstallMainScreen() {
         if (!row) return std::nullopt;
         return NavigationHooks::ActivityRow{row->id, row->priority, row->resBanner};
     };
+    // The start-up pop-up of the login cat, with the cat record.
+    FeatureEntry::services().openers["SevenDaysLoginPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<SevenDaysLoginPanelData>();
+        if (const auto* info = std::any_cast<std::shared_ptr<SprotoType::SignInCatData>>(&args.data)) data->info = *info;
+        UIMgr::OpenPanel<SevenDaysLoginPanel>(UILevel::Level2, data);
+    };
     FeatureEntry::services().requests["RequestSeventData"] = [](const EntryArgs& args, FeatureEntry::Done done) {
         RecurringEvents* family = RecurringEvents::Current();
         if (!family) return;
@@ -64,6 +75,10 @@ void EventsFeature::Install() {
     NORVANE_LINK_PANEL(ActivityPanel);
     NORVANE_LINK_PANEL(ActivityHelpPanel);
     NORVANE_LINK_PANEL(ActivityMessagePanel);
+    NORVANE_LINK_PANEL(DailyCheckPanel);
+    NORVANE_LINK_PANEL(SevenDaysPanel);
+    NORVANE_LINK_PANEL(SevenDaysLoginPanel);
+    NORVANE_LINK_PANEL(ActivityRechargePanel);
     InstallMainScreen();
 }
 

@@ -1,0 +1,7 @@
+#include "events/ActivityTotalRechargeModel.h"
+
+namespace Norvane {
+
+NORVANE_TABLE_SCHEMA(ActivityTotalRecharge, ActivityTotalRechargeTable, id, activityId, score, rewardId)
+
+}  // namespace Norvane
