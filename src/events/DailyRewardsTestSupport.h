@@ -21,10 +21,12 @@ protected:
               "{\"id\":1,\"name\":\"钻石\",\"chr\":0,\"icon\":1,\"visible\":true},"
               "{\"id\":2,\"name\":\"金币\",\"chr\":0,\"icon\":2,\"visible\":true},"
               "{\"id\":19101,\"name\":\"碎片\",\"chr\":1,\"icon\":3,\"visible\":true},"
-              "{\"id\":999201,\"name\":\"经验书\",\"chr\":0,\"icon\":4,\"visible\":true}");
+              "{\"id\":999201,\"name\":\"经验书\",\"chr\":0,\"icon\":4,\"visible\":true},"
+              "{\"id\":77,\"name\":\"自选礼盒\",\"chr\":0,\"icon\":5,\"visible\":true,\"effect_1\":7}");
         Table("RewardTable",
               "{\"id\":1,\"itemList\":\"1&500\"},{\"id\":2,\"itemList\":\"1&1\"},{\"id\":3,\"itemList\":\"19101&2;2&10\"},"
-              "{\"id\":4,\"itemList\":\"2&100;999201&3;1&5\"},{\"id\":5,\"itemList\":\"\"},{\"id\":6,\"itemList\":\"999201&1\"}");
+              "{\"id\":4,\"itemList\":\"2&100;999201&3;1&5\"},{\"id\":5,\"itemList\":\"\"},{\"id\":6,\"itemList\":\"999201&1\"},"
+              "{\"id\":7,\"itemList\":\"1&1;2&2;999201&3;19101&4\"}");
         Table("DocTable",
               "{\"id\":141,\"content\":\"一\"},{\"id\":142,\"content\":\"二\"},{\"id\":143,\"content\":\"三\"},"
               "{\"id\":144,\"content\":\"四\"},{\"id\":145,\"content\":\"五\"},{\"id\":146,\"content\":\"六\"},"
