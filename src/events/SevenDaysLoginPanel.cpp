@@ -2,6 +2,7 @@
 
 #include "account/PanelParts.h"
 #include "core/services/ProxyManager.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,6 +33,8 @@ void SevenDaysLoginPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SevenDaysLoginPanelData>(data);
     if (!mData) mData = std::make_shared<SevenDaysLoginPanelData>();
     using P = PanelParts;
+    // The day cells keep their type when the template is copied.
+    if (!Engine::ComponentTypes::Has(SevenDaysView::NAME)) Engine::ComponentTypes::Add<SevenDaysView>(SevenDaysView::NAME);
     animator = gameObject()->GetComponent<Engine::Animator>();
     cover_ = P::Get<Engine::Button>(this, "cover");
     cat_dialog_text_ = P::Get<Engine::Text>(this, "cat/cat_dialog_text");

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/store/ItemExtension.h"
+#include "tables/DocModel.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 
@@ -36,7 +37,7 @@ void SevenDaysView::Init(int rewardId, int day, int got_day, UIPanel* /*panel*/)
     PanelParts::SetText(name.Get(), item->name);
     PanelParts::SetText(num.Get(), std::to_string(count));
     PanelParts::SetShown(received.Get(), got_day >= day);
-    PanelParts::SetText(label.Get(), fmt::format("第{}天", StringHelper::Number2Chinese(day)));
+    PanelParts::SetText(label.Get(), fmt::format("第{}天", StringHelper::Number2Chinese(day, [](int id) { return DocModel::Instance().GetDocContentById(id); })));
 }
 
 }  // namespace Norvane
