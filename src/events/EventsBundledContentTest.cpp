@@ -6,8 +6,12 @@
 #include "engine/Resources.h"
 #include "events/ActivityHelpPanel.h"
 #include "events/ActivityModel.h"
+#include "events/ActivityTotalRechargeModel.h"
 #include "events/SevenDaysModel.h"
 #include "events/SevenDaysTaskModel.h"
+#include "events/SevenLoginModel.h"
+#include "events/SignInComsumeModel.h"
+#include "events/SignInModel.h"
 #include "tables/RewardModel.h"
 #include "navigation/BannerControl.h"
 #include "player/RedPointModel.h"
@@ -38,7 +42,25 @@ TEST_F(EventsBundledContentTest, TheTablesLoadAndEveryIdHasItsRow) {
             EXPECT_TRUE(RewardModel::Instance().GetRewardById(t->reward)) << task;
         }
     }
-    for (int id : {1, 2001, 4001, 9001, 14001}) {
+    // The recurring rewards: a sign-in month, its make-up prices, the cat's week and the tiers.
+    EXPECT_EQ(SignInModel::Instance().GetSignInDayByActivityId(3001).size(), 31u);
+    for (const SignIn& day : SignInModel::Instance().GetSignInDayByActivityId(3001))
+        EXPECT_FALSE(RewardModel::Instance().ConvertToItem(day.reward).empty()) << day.id;
+    for (bool card : {false, true})
+        for (int n = 1; n <= SignInComsumeModel::Instance().GetMaxTimes(card); ++n)
+            EXPECT_TRUE(SignInComsumeModel::Instance().GetComsumeByTimes(n)) << n;
+    EXPECT_EQ(SevenLoginModel::Instance().GetSevenLoginsByActivityId(6001).size(), 7u);
+    for (const SevenLogin& day : SevenLoginModel::Instance().GetSevenLoginsByActivityId(6001))
+        EXPECT_TRUE(RewardModel::Instance().GetRewardById(day.reward)) << day.id;
+    std::vector<int> scores;
+    for (const ActivityTotalRecharge& tier : ActivityTotalRechargeModel::Instance().GetAllRewards()) {
+        scores.push_back(tier.score);
+        EXPECT_FALSE(RewardModel::Instance().ConvertToItem(tier.rewardId).empty()) << tier.id;
+    }
+    EXPECT_EQ(scores, (std::vector<int>{100, 300, 600}));
+    for (int doc : {266, 267, 268, 269, 270, 1531, 1532, 1800, 1801, 1802, 1803, 6530})
+        EXPECT_TRUE(DocModel::Instance().GetDocById(doc)) << doc;
+    for (int id : {1, 2001, 3001, 4001, 9001, 14001}) {
         const Activity* row = ActivityModel::Instance().GetActivityById(id);
         ASSERT_NE(row, nullptr) << id;
         EXPECT_TRUE(row->isInList) << id;
