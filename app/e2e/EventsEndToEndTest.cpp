@@ -1,7 +1,7 @@
 // The events in the running program: after a guest login against the local server the event
 // services hold the sample records; the main screen's event banner opens the event list with the
 // sample events in priority order, and the seven-days row sends its forced fetch, closes the list
-// and asks for the seven-days screen (not in this build yet: one line, nothing opens).
+// and opens the seven-days screen once the reply is in.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -25,7 +25,7 @@ TEST(EventsEndToEndTest, TheMainScreensEventBannerListsTheSampleEventsAndSevenDa
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
     ASSERT_NE(events, nullptr);
-    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetAllActivity().size() == 5; }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetAllActivity().size() == 6; }, 5));
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivities>(), 1u);
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetSevenDaysData>(), 1u);
     RecurringEvents* family = RecurringEvents::Current();
@@ -38,20 +38,17 @@ TEST(EventsEndToEndTest, TheMainScreensEventBannerListsTheSampleEventsAndSevenDa
     ASSERT_NE(list, nullptr);
     std::vector<int> ids;
     for (const auto& event : list->allActivity()) ids.push_back(event->id());
-    EXPECT_EQ(ids, (std::vector<int>{4001, 14001, 2001, 9001, 1})) << "highest priority first";
-    for (int row = 1; row <= 5; ++row)
+    EXPECT_EQ(ids, (std::vector<int>{4001, 14001, 3001, 2001, 9001, 1})) << "highest priority first";
+    for (int row = 1; row <= 5; ++row)  // the rows the list has room for
         EXPECT_NE(opened.find("ActivityListItem" + std::to_string(row)), std::string::npos) << row << "\n" << opened;
     EXPECT_NE(opened.find("ActivityListItem2 \"12月1日10:00--12月31日22:00\""), std::string::npos) << "the top-up's span\n" << opened;
 
     // Seven days: the forced fetch goes out although the login fetched it, the list is gone at
-    // once, and the screen is asked for once the reply is in.
+    // once, and the screen opens once the reply is in.
     const std::string tapped = e2e.Run("click loopListView/Content/ActivityListItem1\nstep 1\nscreens");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetSevenDaysData>(), 2u);
     EXPECT_EQ(tapped.find("ActivityPanel"), std::string::npos) << tapped;
-    int asked = 0;
-    for (const auto& entry : e2e.world().Logs())
-        asked += entry.text.find("SevenDaysPanel: no template and no panel class") != std::string::npos;
-    EXPECT_EQ(asked, 1);
+    EXPECT_NE(tapped.find("SevenDaysPanel"), std::string::npos) << tapped;
 }
 
 }  // namespace
