@@ -150,7 +150,14 @@ void DailyCheckPanel::RefreshTopReward(RecurringEvents& family) {
     PanelParts::SetShown(havegot_.Get(), received);
     PanelParts::SetShown(toprewardhavegot_.Get(), received);
     const std::vector<ItemStack> items = RewardModel::Instance().ConvertToItem(family.SignRewardId());
-    if (items.empty()) return;  // a top reward without an item leaves the area as it was
+    if (items.empty()) {
+        // A top reward without an item shows an empty cell.
+        PanelParts::SetText(toprewardname_.Get(), std::string());
+        PanelParts::SetText(toprewardNum_.Get(), std::string());
+        ItemExtension::SetSprite(toprewardicon_.Get(), nullptr, false);
+        PanelParts::SetShown(toprewardchricon_.Get(), false);
+        return;
+    }
     const ItemStack& first = items.front();
     const Item* item = ItemModel::Instance().GetItemByIdFast(first.item_id);
     PanelParts::SetText(toprewardname_.Get(), item ? item->name : std::string());

@@ -183,7 +183,8 @@ TEST_F(DailyCheckPanelTest, TheTopRewardOfDiamondsReadsItsCountAndCoinName) {
         bool chrShown;
     };
     for (const Case& c : {Case{1, "x 500", "钻石币", "SignIn_txt_name05", true}, Case{2, "", "钻石币", "SignIn_txt_name05", true},
-                          Case{3, "", "碎片", "SignIn_txt_name01", true}, Case{6, "", "经验书", "", false}}) {
+                          Case{3, "", "碎片", "SignIn_txt_name01", true}, Case{6, "", "经验书", "", false},
+                          Case{5, "", "", "", false}}) {
         SignInRecord r;
         r.rewardId = c.reward;
         DailyCheckPanel* panel = Open(r);

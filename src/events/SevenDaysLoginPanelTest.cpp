@@ -128,6 +128,19 @@ TEST_F(SevenDaysLoginPanelTest, TheClaimMarksTheDayBoxesTheItemsAndThenPointsAtT
     EXPECT_EQ(UIMgr::GetPanel<SevenDaysLoginPanel>(), nullptr);
 }
 
+TEST_F(SevenDaysLoginPanelTest, WithEveryDayReceivedTheClaimMarksNothing) {
+    SevenDaysLoginPanel* panel = Open(6001, 7);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->curDay(), nullptr);
+    Serve<PGetSignInCatReward>([](PGetSignInCatReward::response&) {});
+    panel->cat_click()->Press();
+    ASSERT_TRUE(Settled());
+    world.Step(2.5);
+    EXPECT_EQ(Sent<PGetSignInCatReward>(), 1u);
+    for (int d = 0; d < 7; ++d) EXPECT_TRUE(Shown(panel->dayCell(d)->received.Get())) << d;
+    EXPECT_TRUE(Shown(panel->close_click()));
+}
+
 TEST_F(SevenDaysLoginPanelTest, AFailedClaimClosesThePopUp) {
     SevenDaysLoginPanel* panel = Open(6001, 2);
     ASSERT_NE(panel, nullptr);
