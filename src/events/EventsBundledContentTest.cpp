@@ -60,6 +60,8 @@ TEST_F(EventsBundledContentTest, TheTablesLoadAndEveryIdHasItsRow) {
     EXPECT_EQ(scores, (std::vector<int>{100, 300, 600}));
     for (int doc : {266, 267, 268, 269, 270, 1531, 1532, 1800, 1801, 1802, 1803, 6530})
         EXPECT_TRUE(DocModel::Instance().GetDocById(doc)) << doc;
+    for (const char* screen : {"DailyCheckPanel", "SevenDaysPanel", "SevenDaysLoginPanel", "ActivityRechargePanel"})
+        EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/UI/") + screen)) << screen;
     for (int id : {1, 2001, 3001, 4001, 9001, 14001}) {
         const Activity* row = ActivityModel::Instance().GetActivityById(id);
         ASSERT_NE(row, nullptr) << id;
