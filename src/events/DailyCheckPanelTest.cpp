@@ -192,7 +192,9 @@ TEST_F(DailyCheckPanelTest, TheTopRewardOfDiamondsReadsItsCountAndCoinName) {
         EXPECT_EQ(panel->toprewardNum()->text(), c.num) << c.reward;
         EXPECT_EQ(panel->toprewardname()->text(), c.name) << c.reward;
         EXPECT_EQ(Shown(panel->toprewardchricon()), c.chrShown) << c.reward;
-        if (c.chrShown) EXPECT_EQ(panel->toprewardchricon()->sprite(), c.chrSprite) << c.reward;
+        if (c.chrShown) {
+            EXPECT_EQ(panel->toprewardchricon()->sprite(), c.chrSprite) << c.reward;
+        }
         EXPECT_TRUE(Shown(panel->notget()));
         EXPECT_FALSE(Shown(panel->havegot()));
         UIMgr::ClosePanel<DailyCheckPanel>();
