@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "tables/TexIconModel.h"
@@ -29,6 +30,8 @@ void ChrReadBook::Bind() {
     content = Engine::Find<Engine::Text>(gameObject(), "content");
     prevPage = Engine::Find<Engine::Button>(gameObject(), "prevPage");
     nextPage = Engine::Find<Engine::Button>(gameObject(), "nextPage");
+    _PrevCanvasGroup = Engine::Find<Engine::CanvasGroup>(gameObject(), "prevPage");
+    _NextCanvasGroup = Engine::Find<Engine::CanvasGroup>(gameObject(), "nextPage");
     UGUIHelper::AddOnClickEvent(nextPage.Get(), this, [this] { OnNextPageClick(); });
     UGUIHelper::AddOnClickEvent(prevPage.Get(), this, [this] { OnPrevPageClick(); });
 }
@@ -43,29 +46,51 @@ void ChrReadBook::Init(const std::string& text, int chrId, std::function<void()>
         auto texture = name.empty() ? nullptr : TexIconModel::Instance().GetTextureByName(name, true);
         picture->SetTexture(texture ? texture->name() : name);
     }
-    UpdateControls();
+    if (Engine::Button* prev = prevPage.Get()) prev->SetInteractable(true);
+    if (Engine::Button* next = nextPage.Get()) next->SetInteractable(true);
+    if (check_) StopCoroutine(check_);
+    check_ = StartCoroutine(CheckControls(Engine::Ref<ChrReadBook>(this)));
 }
 
-void ChrReadBook::UpdateControls() {
-    if (Engine::Button* prev = prevPage.Get()) prev->SetInteractable(CurrentPage != 1);
-    if (Engine::Button* next = nextPage.Get()) next->SetInteractable(CurrentPage != PageCount());
+Engine::Routine ChrReadBook::CheckControls(Engine::Ref<ChrReadBook> self) {
+    // Each control is hidden while the text settles, then shown with its final state.
+    if (Engine::CanvasGroup* group = self->_PrevCanvasGroup.Get()) group->SetAlpha(0);
+    co_await Engine::NextFrame{};
+    if (!self) co_return;
+    if (self->CurrentPage == 1) co_await Engine::NextFrame{};
+    if (!self) co_return;
+    if (Engine::CanvasGroup* group = self->_PrevCanvasGroup.Get()) group->SetAlpha(1);
+    if (Engine::Button* prev = self->prevPage.Get()) prev->SetInteractable(self->CurrentPage != 1);
+
+    if (Engine::CanvasGroup* group = self->_NextCanvasGroup.Get()) group->SetAlpha(0);
+    co_await Engine::NextFrame{};
+    if (!self) co_return;
+    if (self->CurrentPage == self->PageCount()) co_await Engine::NextFrame{};
+    if (!self) co_return;
+    if (Engine::CanvasGroup* group = self->_NextCanvasGroup.Get()) group->SetAlpha(1);
+    if (Engine::Button* next = self->nextPage.Get()) next->SetInteractable(self->CurrentPage != self->PageCount());
+    self->check_ = {};
 }
 
 void ChrReadBook::OnNextPageClick() {
-    if (CurrentPage >= PageCount()) {
+    if (CurrentPage == PageCount()) {
         if (_FinishedReading) _FinishedReading();
         return;
     }
     ++CurrentPage;
     Engine::Log::Debug("Init {0} {1}", CurrentPage, PageCount());
-    UpdateControls();
+    if (CurrentPage == PageCount())
+        if (Engine::Button* next = nextPage.Get()) next->SetInteractable(false);
+    if (Engine::Button* prev = prevPage.Get()) prev->SetInteractable(true);
 }
 
 void ChrReadBook::OnPrevPageClick() {
-    if (CurrentPage <= 1) return;
+    if (CurrentPage <= 1) return;  // the control is off at page 1; never below it
     --CurrentPage;
     Engine::Log::Debug("Init {0} {1}", CurrentPage, PageCount());
-    UpdateControls();
+    if (CurrentPage <= 1)
+        if (Engine::Button* prev = prevPage.Get()) prev->SetInteractable(false);
+    if (Engine::Button* next = nextPage.Get()) next->SetInteractable(true);
 }
 
 void ChrReadBook::Clear() {
@@ -73,6 +98,8 @@ void ChrReadBook::Clear() {
     content = nullptr;
     prevPage = nullptr;
     nextPage = nullptr;
+    _PrevCanvasGroup = nullptr;
+    _NextCanvasGroup = nullptr;
 }
 
 }  // namespace Norvane

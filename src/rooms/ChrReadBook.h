@@ -1,10 +1,13 @@
 #pragma once
 // The book of one character on the reading screen: the text with the character's book picture,
 // read page by page. The engine's text lays out one page, so a book holds one page; paging on
-// from the last page runs the finished-reading callback.
-// Parts: rawImage, content (text), prevPage, nextPage.
+// from the last page runs the finished-reading callback. After Init both page controls are
+// hidden (their fading groups at alpha 0) and come back a frame later (two at the first or the
+// last page), interactive only where there is a page to turn to.
+// Parts: rawImage, content (text), prevPage, nextPage (each with its CanvasGroup).
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 #include <functional>
 #include <string>
@@ -43,9 +46,13 @@ protected:
     bool WantsFrameUpdates() const override { return false; }
 
 private:
-    void UpdateControls();
 
+    static Engine::Routine CheckControls(Engine::Ref<ChrReadBook> self);
+
+    Engine::Ref<Engine::CanvasGroup> _PrevCanvasGroup;
+    Engine::Ref<Engine::CanvasGroup> _NextCanvasGroup;
     std::function<void()> _FinishedReading;
+    Engine::RoutineHandle check_;
     bool bound_ = false;
 };
 

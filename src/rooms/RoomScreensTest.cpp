@@ -3,7 +3,9 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Finder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Image.h"
 #include "rooms/ChrReadBook.h"
 #include "tables/GuideActionModel.h"
@@ -173,6 +175,34 @@ TEST_F(RoomScreensTest, ABookAsksBeforeItClosesAndARoomOutsideTheFourReadsTheFir
     world.StepFrames(2);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(UIMgr::GetPanel<ReadBookPanel>(), nullptr);
+}
+
+TEST_F(RoomScreensTest, AOnePageBookShowsItsControlsAFrameLaterWithNothingToTurnTo) {
+    auto data = std::make_shared<ReadBookPanelData>();
+    data->chrId = 2;
+    data->content = "one page";
+    UIMgr::OpenPanel<ReadBookPanel>(UILevel::Level1, data);
+    auto* panel = UIMgr::GetPanel<ReadBookPanel>();
+    ASSERT_NE(panel, nullptr);
+    ChrReadBook* book = panel->book(1);
+    EXPECT_EQ(book->rawImage->texture(), "Room/Room_img_newspaper");
+    auto* prevGroup = book->prevPage->gameObject()->GetComponent<Engine::CanvasGroup>();
+    auto* nextGroup = book->nextPage->gameObject()->GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(prevGroup, nullptr);
+    ASSERT_NE(nextGroup, nullptr);
+    EXPECT_FLOAT_EQ(prevGroup->alpha(), 0);
+    world.StepFrames(5);
+    EXPECT_FLOAT_EQ(prevGroup->alpha(), 1);
+    EXPECT_FLOAT_EQ(nextGroup->alpha(), 1);
+    EXPECT_FALSE(book->prevPage->interactable());
+    EXPECT_FALSE(book->nextPage->interactable());
+    EXPECT_EQ(book->CurrentPage, 1);
+    book->OnPrevPageClick();  // never below page 1
+    EXPECT_EQ(book->CurrentPage, 1);
+    // The screen's back control pages on, which at the last page finishes (asking first).
+    Engine::Find<Engine::Button>(panel->gameObject(), "backBtn")->Press();
+    EXPECT_NE(MessageBox::Current(), nullptr);
+    EXPECT_NE(UIMgr::GetPanel<ReadBookPanel>(), nullptr);
 }
 
 TEST_F(RoomScreensTest, ANoteClosesAndCallsBackEvenWithoutItsPicture) {

@@ -1,3 +1,7 @@
+#include "rooms/CafeBGMModel.h"
+#include "rooms/ChefTipModel.h"
+#include "rooms/DonutMakingModel.h"
+#include "rooms/DonutQuestModel.h"
 #include "rooms/RoomGoodsModel.h"
 #include "rooms/RoomProcessModel.h"
 #include "rooms/RoomProcessResModel.h"
@@ -101,6 +105,12 @@ TEST_F(RoomsBundledContentTest, TheTablesLoadAndTheirReferencesResolve) {
     EXPECT_EQ(RoomProcessModel::Instance().Status(), LoadStatus::Loaded);
     EXPECT_EQ(RoomProcessResModel::Instance().Status(), LoadStatus::Loaded);
     EXPECT_EQ(SentenceDocModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_EQ(CafeBGMModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_EQ(ChefTipModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_EQ(DonutMakingModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_EQ(DonutQuestModel::Instance().Status(), LoadStatus::Loaded);
+    for (const CafeBGM& song : CafeBGMModel::Instance().Rows())
+        EXPECT_NE(SoundModel::Instance().GetSoundById(song.bgmId), nullptr) << song.id;
     for (const RoomGoods& goods : RoomGoodsModel::Instance().Rows())
         if (goods.type == 1) {
             EXPECT_NE(RoomProcessModel::Instance().GetRoomProcessById(goods.firstProcess), nullptr) << goods.id;

@@ -4,13 +4,22 @@
 #include "engine/ComponentTypes.h"
 #include "navigation/BackgroundDragUI.h"
 #include "rooms/ActionsAction.h"
+#include "rooms/BackyardScene.h"
+#include "rooms/BlockPanel.h"
 #include "rooms/BottleItem.h"
 #include "rooms/ChrReadBook.h"
 #include "rooms/CommonRoomItem.h"
+#include "rooms/DoodleItem.h"
 #include "rooms/FlowerPot.h"
+#include "rooms/GardenScenePanel.h"
+#include "rooms/Indoor_01.h"
+#include "rooms/Indoor_02.h"
+#include "rooms/Indoor_03.h"
+#include "rooms/Indoor_04.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/NRoomPanel.h"
 #include "rooms/PlayerDlgPopInteraction.h"
+#include "rooms/Player8ScenePanel.h"
 #include "rooms/PlayerDoor.h"
 #include "rooms/PlayerRoomPanel.h"
 #include "rooms/QuestionAnswer.h"
@@ -23,6 +32,7 @@
 #include "rooms/RoomsHooks.h"
 #include "rooms/SceneActions.h"
 #include "rooms/SceneInteractionPop.h"
+#include "rooms/ShowActions.h"
 #include "rooms/ShowImagePanel.h"
 #include "rooms/ShowInteractionItem.h"
 #include "rooms/ZoomInteractionItem.h"
@@ -55,6 +65,7 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(QuestionAnswerPanel);
     NORVANE_LINK_PANEL(ReadBookPanel);
     NORVANE_LINK_PANEL(ShowImagePanel);
+    NORVANE_LINK_PANEL(BlockPanel);
 
     AddType<CommonRoomItem>(CommonRoomItem::TypeName);
     AddType<BottleItem>(BottleItem::TypeName);
@@ -65,6 +76,14 @@ void RoomsFeature::Install() {
     AddType<SceneInteractionPop>(SceneInteractionPop::TypeName);
     AddType<PlayerDlgPopInteraction>(PlayerDlgPopInteraction::TypeName);
     AddType<PlayerDoor>(PlayerDoor::TypeName);
+    AddType<Indoor_01>(Indoor_01::TypeName);
+    AddType<Indoor_02>(Indoor_02::TypeName);
+    AddType<Indoor_03>(Indoor_03::TypeName);
+    AddType<Indoor_04>(Indoor_04::TypeName);
+    AddType<DoodleItem>(DoodleItem::TypeName);
+    AddType<GardenScenePanel>(GardenScenePanel::TypeName);
+    AddType<Player8ScenePanel>(Player8ScenePanel::TypeName);
+    AddType<BackyardScene>(BackyardScene::TypeName);
     BackgroundDragUI::RegisterType();
     AddType<RoomItem>(RoomItem::TypeName);
     AddType<QuestionAnswer>(QuestionAnswer::TypeName);
@@ -74,6 +93,15 @@ void RoomsFeature::Install() {
     AddType<AnimationAction>(AnimationAction::TypeName);
     AddType<BlockAction>(BlockAction::TypeName);
     AddType<FadeAction>(FadeAction::TypeName);
+    AddType<ClosePanelAction>(ClosePanelAction::TypeName);
+    AddType<PlayAudioAction>(PlayAudioAction::TypeName);
+    AddType<DebugAction>(DebugAction::TypeName);
+    AddType<ShowTipsAction>(ShowTipsAction::TypeName);
+    AddType<WaitSecondAction>(WaitSecondAction::TypeName);
+    AddType<ShowImageAction>(ShowImageAction::TypeName);
+    AddType<ShowMasktipsAction>(ShowMasktipsAction::TypeName);
+    AddType<SpecialEffectAction>(SpecialEffectAction::TypeName);
+    AddType<CameraEffectAction>(CameraEffectAction::TypeName);
 
     // Dialogues by id play in the story's player; static lines (the greeting) in its panel.
     RoomsHooks::Instance().playDialogue = [](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
