@@ -4,6 +4,7 @@
 #include "engine/ComponentTypes.h"
 #include "navigation/BackgroundDragUI.h"
 #include "rooms/ActionsAction.h"
+#include "rooms/BackyardGardenPanel.h"
 #include "rooms/BackyardScene.h"
 #include "rooms/BlockPanel.h"
 #include "rooms/BottleItem.h"
@@ -11,6 +12,7 @@
 #include "rooms/CommonRoomItem.h"
 #include "rooms/DoodleItem.h"
 #include "rooms/FlowerPot.h"
+#include "rooms/GardenRequests.h"
 #include "rooms/GardenScenePanel.h"
 #include "rooms/Indoor_01.h"
 #include "rooms/Indoor_02.h"
@@ -36,10 +38,12 @@
 #include "rooms/ShowImagePanel.h"
 #include "rooms/ShowInteractionItem.h"
 #include "rooms/ZoomInteractionItem.h"
+#include "protocol/SprotoType/GardenData.h"
 #include "story/eds/DreamSceneHooks.h"
 #include "story/spd/StandingPicDialog.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "story/spd/StandingPicDialogPanelData.h"
+#include "tables/GardenBGModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -66,6 +70,8 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(ReadBookPanel);
     NORVANE_LINK_PANEL(ShowImagePanel);
     NORVANE_LINK_PANEL(BlockPanel);
+    NORVANE_LINK_PANEL(BackyardGardenPanel);
+    GardenRequests::Install();
 
     AddType<CommonRoomItem>(CommonRoomItem::TypeName);
     AddType<BottleItem>(BottleItem::TypeName);
@@ -105,8 +111,16 @@ void RoomsFeature::Install() {
 
     // Dialogues by id play in the story's player; static lines (the greeting) in its panel.
     RoomsHooks::Instance().playDialogue = [](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
-        if (d.staticDialog.empty()) {
+        if (d.staticDialog.empty() && d.bgId < 0) {
             StandingPicDialog::Start(level, d.id, std::move(ended));
+            return;
+        }
+        if (d.staticDialog.empty()) {
+            auto data = std::make_shared<StandingPicDialogPanelData>();
+            data->m_SPDialogMsgBody.Id = d.id;
+            data->bg_id = d.bgId;
+            data->EndingCallback = std::move(ended);
+            UIMgr::OpenPanel<StandingPicDialogPanel>(level, data);
             return;
         }
         auto data = std::make_shared<StandingPicDialogPanelData>();
@@ -131,6 +145,16 @@ void RoomsFeature::Install() {
         UIMgr::OpenPanel<PlayerRoomPanel>(UILevel::Level1, data);
     };
 
+    // The garden entry's screen: the garden record and its background row.
+    FeatureEntry::services().openers["BackyardGardenPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<BackyardGardenPanelData>();
+        data->mapSceneId = args.mapId;
+        if (const auto* garden = std::any_cast<std::shared_ptr<SprotoType::GardenData>>(&args.data))
+            data->gardenData = *garden;
+        if (const GardenBG* row = GardenBGModel::Instance().GetGardenBGById(args.id))
+            data->gardenBGData = std::make_shared<const GardenBG>(*row);
+        UIMgr::OpenPanel<BackyardGardenPanel>(UILevel::Level1, data);
+    };
     FeatureEntry::services().openers["PlayerRoomPanel"] = [](const EntryArgs& args) {
         RoomEntry::HandleEnterRoom(args.chrId, args.mapId);
     };

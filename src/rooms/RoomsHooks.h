@@ -20,6 +20,7 @@ struct RoomDialogue {
     std::vector<std::string> staticDialog;
     int staticDialogChr = 0;
     std::string staticDialogName;
+    int bgId = -1;  // the background reported with the dialogue; -1: the current hour
 };
 
 class RoomsHooks : public Singleton<RoomsHooks> {
