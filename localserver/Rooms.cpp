@@ -1,13 +1,29 @@
 // localserver/Rooms.cpp: the local server's side of the character rooms.
 // Data: Rooms/goods.json, the room objects' records at the start (a list of RoomGoodsData);
-//       Rooms/rewards.json, what one use of a ready object gives (a list of ItemData).
+//       Rooms/rewards.json, what one use of a ready object gives (a list of ItemData);
+//       Rooms/garden.json, the garden at the start (GardenData); Rooms/garden_rewards.json, what
+//       the cola, the cat and the express box each give (a list of ItemData); Rooms/cafe.json,
+//       the coffee house (CafeData).
 // Entering character 1's room plays the sample entry dialogue (event type 2, standing-picture
 // dialogue kEntryDialogue; its end is reported with 9005, which the outfits module acknowledges);
 // the other rooms have no event (type -1). Using a ready object (state 1) gives the rewards into
 // the bag, puts the object into cool-down and pushes its new record; any other object is refused.
+// The garden answers its entry with its record; the cola, the cat (at its spot only) and the box
+// each give their rewards once, after which the garden is pushed without them; a second claim is
+// refused. The coffee house answers the login fetch and the entry with its record.
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
+#include "localserver/ItemEntries.h"
+#include "protocol/SprotoType/CafeData.h"
+#include "protocol/SprotoType/GardenData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PEnterCafe.h"
+#include "protocol/SprotoType/PEnterGarden.h"
+#include "protocol/SprotoType/PGetCafeData.h"
+#include "protocol/SprotoType/PGetCatReward.h"
+#include "protocol/SprotoType/PGetColaReward.h"
+#include "protocol/SprotoType/PGetExpressReward.h"
+#include "protocol/SprotoType/PUpdateGardenData.h"
 #include "protocol/SprotoType/PEnterRoom.h"
 #include "protocol/SprotoType/PGetRoomGoods.h"
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
@@ -22,11 +38,33 @@ constexpr int kCoolDownSeconds = 1800;
 constexpr int kNotReady = 8003;  // the error code of a use refused
 constexpr int kDialogueFirst = 2;  // the room event that plays a dialogue before the room opens
 constexpr int kEntryDialogue = 1;  // the bundled sample dialogue of character 1
+constexpr int kNothingThere = 19001;  // the error code of a garden reward that is not there
 
 struct RoomsState {
     sproto::RecordList<SprotoType::RoomGoodsData> goods;
     sproto::RecordList<SprotoType::ItemData> rewards;
+    std::shared_ptr<SprotoType::GardenData> garden;
+    sproto::RecordList<SprotoType::ItemData> gardenRewards;
+    std::shared_ptr<SprotoType::CafeData> cafe;
 };
+
+// The garden rewards into the bag; the copies for the reply.
+sproto::RecordList<SprotoType::ItemData> GiveGardenRewards(Norvane::LocalServerCall& call) {
+    auto given = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+    for (const auto& item : *call.state().Get<RoomsState>().gardenRewards) {
+        if (!item) continue;
+        call.state().items->push_back(Norvane::CopyItemEntry(*item));
+        given->push_back(Norvane::CopyItemEntry(*item));
+    }
+    return given;
+}
+
+// The garden as it is now, pushed after the reply.
+void PushGarden(Norvane::LocalServerCall& call) {
+    SprotoType::PUpdateGardenData::request changed;
+    changed.set_data(std::make_shared<SprotoType::GardenData>(*call.state().Get<RoomsState>().garden));
+    call.Push<SprotoType::PUpdateGardenData>(changed);
+}
 
 }  // namespace
 
@@ -75,6 +113,69 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
             return rsp;
         }
         call.Fail(kNotReady, "the object is not ready");
+        return rsp;
+    });
+
+    rooms.garden = setup.LoadRecord<GardenData>("Rooms/garden.json");
+    rooms.gardenRewards = setup.LoadList<ItemData>("Rooms/garden_rewards.json");
+    rooms.cafe = setup.LoadRecord<CafeData>("Rooms/cafe.json");
+
+    setup.Handle<PEnterGarden>([](const PEnterGarden::request&, Norvane::LocalServerCall& call) {
+        PEnterGarden::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<GardenData>(*call.state().Get<RoomsState>().garden));
+        return rsp;
+    });
+    setup.Handle<PGetColaReward>([](const PGetColaReward::request&, Norvane::LocalServerCall& call) {
+        PGetColaReward::response rsp;
+        auto& garden = *call.state().Get<RoomsState>().garden;
+        if (garden.cola_state() != 0) {
+            call.Fail(kNothingThere, "the cola has been drunk");
+            return rsp;
+        }
+        garden.set_cola_state(1);
+        rsp.set_result(0);
+        rsp.set_items(GiveGardenRewards(call));
+        PushGarden(call);
+        return rsp;
+    });
+    setup.Handle<PGetCatReward>([](const PGetCatReward::request& req, Norvane::LocalServerCall& call) {
+        PGetCatReward::response rsp;
+        auto& garden = *call.state().Get<RoomsState>().garden;
+        if (garden.cat_pos() == 0 || req.cat_pos() != garden.cat_pos()) {
+            call.Fail(kNothingThere, "no cat there");
+            return rsp;
+        }
+        garden.set_cat_pos(0);
+        rsp.set_result(0);
+        rsp.set_items(GiveGardenRewards(call));
+        PushGarden(call);
+        return rsp;
+    });
+    setup.Handle<PGetExpressReward>([](const PGetExpressReward::request&, Norvane::LocalServerCall& call) {
+        PGetExpressReward::response rsp;
+        auto& garden = *call.state().Get<RoomsState>().garden;
+        if (garden.express() != 1) {
+            call.Fail(kNothingThere, "no express box");
+            return rsp;
+        }
+        garden.set_express(0);
+        rsp.set_result(0);
+        rsp.set_reward_list(GiveGardenRewards(call));
+        PushGarden(call);
+        return rsp;
+    });
+    setup.Handle<PGetCafeData>([](const PGetCafeData::request&, Norvane::LocalServerCall& call) {
+        PGetCafeData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<CafeData>(*call.state().Get<RoomsState>().cafe));
+        return rsp;
+    });
+    setup.Handle<PEnterCafe>([](const PEnterCafe::request&, Norvane::LocalServerCall& call) {
+        PEnterCafe::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<CafeData>(*call.state().Get<RoomsState>().cafe));
+        rsp.set_spds_id(-1);
         return rsp;
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
+#include "engine/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,13 @@ namespace {
 Engine::Ref<BackyardScene>& Current() {
     static Engine::Ref<BackyardScene> current;
     return current;
+}
+
+// The object at `path` below the controller, else below the scene's root.
+Engine::GameObject* ScenePart(Engine::GameObject* self, const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (Engine::GameObject* below = Engine::FindChild(self, path)) return below;
+    return Engine::FindChild(self->transform()->root()->gameObject(), path);
 }
 
 void Hide(Engine::Component* c) {
@@ -38,12 +46,12 @@ void BackyardScene::Awake() {
     Current() = Engine::Ref<BackyardScene>(this);
     Engine::GameObject* root = gameObject();
     if (!gardenScenePanel && !panelPath_.empty())
-        if (Engine::GameObject* go = Engine::FindChild(root, panelPath_)) gardenScenePanel = go->GetComponent<GardenScenePanel>();
+        if (Engine::GameObject* go = ScenePart(root, panelPath_)) gardenScenePanel = go->GetComponent<GardenScenePanel>();
     for (const std::string& path : catPaths_) {
-        Engine::GameObject* go = Engine::FindChild(root, path);
+        Engine::GameObject* go = ScenePart(root, path);
         catButtonGroup.emplace_back(go ? go->GetComponent<Engine::Button>() : nullptr);
     }
-    for (const std::string& path : catPicturePaths_) catSpriteRenderer.emplace_back(Engine::FindChild(root, path));
+    for (const std::string& path : catPicturePaths_) catSpriteRenderer.emplace_back(ScenePart(root, path));
     catPaths_.clear();
     catPicturePaths_.clear();
 

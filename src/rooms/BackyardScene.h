@@ -5,7 +5,8 @@
 // scene's GardenScenePanel, wires every button to its garden event (OnColaBtnClick,
 // OnCatBtnClick with the 0-based spot, OnExpressBtnClick, OnNRoomBtnClick, OnCoffeeHouseClick)
 // and hides them all, with the cat pictures: the garden screen shows what the garden allows.
-// Template values (paths from this object): gardenScenePanel, catButtonGroup (one button per
+// Template values (paths from this object, else from the scene root; the screen's object comes
+// before this one in the scene): gardenScenePanel, catButtonGroup (one button per
 // cat spot, in spot order), catSpriteRenderer (the cat picture of each spot, same order).
 #include "engine/Component.h"
 #include "engine/Ref.h"

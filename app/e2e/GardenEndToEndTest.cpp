@@ -1,0 +1,115 @@
+// The backyard garden in the running program: from the main screen the big map's garden place
+// asks the local server for the garden, loads its scene behind the loading screen and opens the
+// garden screen; the player drinks the cola (its step list, then the reward), collects the cat
+// at its spot and the express box, walks into room 8 and back into the garden, leaves the
+// garden for the map, comes back and goes into the coffee house.
+#include "app/testing/EndToEnd.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/PEnterCafe.h"
+#include "protocol/SprotoType/PEnterGarden.h"
+#include "protocol/SprotoType/PEnterRoom.h"
+#include "protocol/SprotoType/PGetCafeData.h"
+#include "protocol/SprotoType/PGetCatReward.h"
+#include "protocol/SprotoType/PGetColaReward.h"
+#include "protocol/SprotoType/PGetExpressReward.h"
+#include "rooms/BackyardGardenPanel.h"
+#include "rooms/BackyardScene.h"
+#include "rooms/NRoomPanel.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+constexpr const char* kGardenButtons = "Garden/GardenScenePanel/";
+
+bool Shown(Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+
+TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PGetCafeData>() == 1; }, 5));
+
+    // Main screen, big map, the garden place.
+    std::string out = e2e.Run("click map\nstep 6\nscreens");
+    ASSERT_NE(out.find("BigMapPanel (screen, shown)"), std::string::npos) << out;
+    out = e2e.Run("click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6\nscreens");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PEnterGarden>(), 1u) << out;
+    ASSERT_NE(out.find("BackyardGardenPanel (screen, shown)"), std::string::npos) << out;
+    ASSERT_NE(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
+    Norvane::BackyardScene* garden = Norvane::BackyardScene::Instance();
+    ASSERT_NE(garden, nullptr);
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::BackyardGardenPanel>()->mainmapSceneId, 1001);
+    EXPECT_TRUE(Shown(garden->Cola.Get()));
+    EXPECT_TRUE(Shown(garden->Express.Get()));
+    EXPECT_TRUE(Shown(garden->catButtonGroup[1].Get()));
+    EXPECT_FALSE(Shown(garden->catButtonGroup[0].Get()));
+    EXPECT_TRUE(Shown(garden->NRoom.Get()));
+
+    // The cola: its list (block, sound, the cola effect, unblock), then the reward and the push.
+    out = e2e.Run(std::string("click ") + kGardenButtons + "cola\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetColaReward>(), 0u) << "the list plays first\n" << out;
+    EXPECT_FALSE(Shown(garden->Cola.Get()));
+    out = e2e.Run("step 3\nscreens");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetColaReward>(), 1u) << out;
+    EXPECT_EQ(out.find("BlockPanel"), std::string::npos) << out;
+
+    // The cat at its spot (the second): place 2 is asked, the spot empties on the push.
+    out = e2e.Run(std::string("click ") + kGardenButtons + "cat2Btn\nstep 3");
+    ASSERT_EQ(e2e.server().CountOf<SprotoType::PGetCatReward>(), 1u) << out;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PGetCatReward>()->cat_pos(), 2);
+    ASSERT_TRUE(e2e.StepUntil([&] { return !Shown(garden->catButtonGroup[1].Get()); }, 3));
+
+    // The express box: opened, then the reward box.
+    out = e2e.Run(std::string("click ") + kGardenButtons + "express\nstep 2\nscreens");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetExpressReward>(), 1u) << out;
+    EXPECT_FALSE(Shown(garden->Express.Get()));
+    EXPECT_NE(out.find("RewardPanel"), std::string::npos) << out;
+    out = e2e.Run("step 1\nclick UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1\nscreens");
+    EXPECT_EQ(out.find("RewardPanel (always on top, shown)"), std::string::npos) << out;
+
+    // Room 8 and back: the garden is loaded again and its screen reopens without a map place.
+    out = e2e.Run(std::string("click ") + kGardenButtons + "nRoom\nstep 6\nscreens");
+    ASSERT_EQ(e2e.server().CountOf<SprotoType::PEnterRoom>(), 1u) << out;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PEnterRoom>()->chr(), 8);
+    ASSERT_NE(out.find("NRoomPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
+    ASSERT_NE(Engine::SceneManager::GetSceneByName("Indoor_08_day"), nullptr);
+    EXPECT_NE(Norvane::UIMgr::GetPanel("Player8ScenePanel"), nullptr);
+    out = e2e.Run("click UIRoot/Canvas/Level1/NRoomPanel/topRoot/backBtn\nstep 6\nscreens");
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::NRoomPanel>(), nullptr) << out;
+    ASSERT_NE(out.find("BackyardGardenPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Indoor_08_day"), nullptr);
+    EXPECT_EQ(Norvane::UIMgr::GetPanel("Player8ScenePanel"), nullptr);
+    garden = Norvane::BackyardScene::Instance();
+    ASSERT_NE(garden, nullptr);
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::BackyardGardenPanel>()->mainmapSceneId, 0);
+    EXPECT_FALSE(Shown(garden->Cola.Get())) << "the held record after the pushes";
+    EXPECT_FALSE(Shown(garden->catButtonGroup[1].Get()));
+
+    // Back to the map: the garden scene goes.
+    out = e2e.Run("click UIRoot/Canvas/Level1/BackyardGardenPanel/topRoot/backBtn\nstep 2\nscreens");
+    EXPECT_EQ(out.find("BackyardGardenPanel (screen"), std::string::npos) << out;
+    EXPECT_NE(out.find("BigMapPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
+
+    // Into the garden again, and into the coffee house (open since the login fetch).
+    e2e.Run("click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PEnterGarden>(), 2u);
+    out = e2e.Run(std::string("click ") + kGardenButtons + "coffeeHouse\nstep 6\nscreens");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PEnterCafe>(), 1u) << out;
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
+    const bool inCafe = Engine::SceneManager::GetSceneByName("Indoor_Cafe_day") ||
+                        Engine::SceneManager::GetSceneByName("Indoor_Cafe_dusk") ||
+                        Engine::SceneManager::GetSceneByName("Indoor_Cafe_night");
+    EXPECT_TRUE(inCafe) << out;
+}
+
+}  // namespace
+}  // namespace norvane
