@@ -7,6 +7,7 @@ namespace Engine {
 void Light::VisitProperties(PropertyVisitor& v) {
     v.Field("color", color_);
     v.Field("intensity", intensity_);
+    v.Enum("shadows", shadows_);
 }
 
 }  // namespace Engine

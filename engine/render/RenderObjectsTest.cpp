@@ -1,5 +1,6 @@
 #include "engine/render/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -11,6 +12,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Singleton.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +152,17 @@ TEST_F(RenderComponentsTest, AColliderTakesPressesOnlyWhileItCanBeHit) {
     go->SetActive(false);
     EXPECT_FALSE(collider->Press());
     EXPECT_EQ(presses, 1);
+}
+
+TEST(QualitySettings, LevelsMoveByOneAndStopAtTheEnds) {
+    QualitySettings::SetQualityLevel(0);
+    QualitySettings::DecreaseLevel();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    QualitySettings::IncreaseLevel();
+    EXPECT_EQ(QualitySettings::CurrentName(), QualitySettings::names()[1]);
+    QualitySettings::SetQualityLevel(100);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), static_cast<int>(QualitySettings::names().size()) - 1);
+    QualitySettings::IncreaseLevel();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), static_cast<int>(QualitySettings::names().size()) - 1);
+    StaticState::ResetAll();
 }

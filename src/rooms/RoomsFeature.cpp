@@ -31,6 +31,7 @@
 #include "rooms/RoomEntry.h"
 #include "rooms/RoomItem.h"
 #include "rooms/RoomProxy.h"
+#include "rooms/RoomTest.h"
 #include "rooms/RoomsHooks.h"
 #include "rooms/SceneActions.h"
 #include "rooms/SceneInteractionPop.h"
@@ -87,6 +88,7 @@ void RoomsFeature::Install() {
     AddType<Indoor_03>(Indoor_03::TypeName);
     AddType<Indoor_04>(Indoor_04::TypeName);
     AddType<DoodleItem>(DoodleItem::TypeName);
+    AddType<RoomTest>(RoomTest::TypeName);
     AddType<GardenScenePanel>(GardenScenePanel::TypeName);
     AddType<Player8ScenePanel>(Player8ScenePanel::TypeName);
     AddType<BackyardScene>(BackyardScene::TypeName);

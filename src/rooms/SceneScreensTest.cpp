@@ -6,6 +6,9 @@
 #include "rooms/BlockPanel.h"
 #include "rooms/Indoor_02.h"
 #include "rooms/Player8ScenePanel.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "rooms/RoomTest.h"
 #include "rooms/RoomsTestSupport.h"
 #include "rooms/SceneActions.h"
 #include "rooms/ShowActions.h"
@@ -72,6 +75,37 @@ TEST_F(SceneScreensTest, RoomTwosDoorRunsTheDoorSetUp) {
     door->ChrId = 2;
     go->SetActive(true);
     EXPECT_EQ(PlayerDoor::Instance(), door);
+}
+
+TEST_F(SceneScreensTest, TheTuningPanelSwitchesTheLightItsShadowsAndTheQualityLevel) {
+    Engine::GameObject* go = Engine::GameObject::Create("RoomTest");
+    go->SetActive(false);
+    auto* tuning = go->AddComponent<RoomTest>();
+    tuning->QualityLevelText = Engine::GameObject::Create("quality", go)->AddComponent<Engine::Text>();
+    tuning->LightText = Engine::GameObject::Create("light", go)->AddComponent<Engine::Text>();
+    tuning->ShadowText = Engine::GameObject::Create("shadow", go)->AddComponent<Engine::Text>();
+    tuning->QualityPanelObj = Engine::GameObject::Create("panel", go);
+    auto* light = Engine::GameObject::Create("sun", go)->AddComponent<Engine::Light>();
+    tuning->realTimeLight = light;
+    go->SetActive(true);
+    EXPECT_EQ(tuning->QualityLevelText->text(), Engine::QualitySettings::CurrentName());
+    tuning->IncreaseQualityLevel();
+    EXPECT_EQ(tuning->QualityLevelText->text(), Engine::QualitySettings::CurrentName());
+
+    tuning->LightSwitch();
+    EXPECT_FALSE(light->enabled());
+    EXPECT_EQ(tuning->LightText->text(), "灯光Off");
+    tuning->ShadowSwitch();  // the light is off: nothing changes
+    EXPECT_EQ(light->shadows(), Engine::LightShadows::None);
+    EXPECT_EQ(tuning->ShadowText->text(), "");
+    tuning->LightSwitch();
+    tuning->ShadowSwitch();
+    EXPECT_EQ(light->shadows(), Engine::LightShadows::Soft);
+    EXPECT_EQ(tuning->ShadowText->text(), "阴影On");
+    tuning->ShadowSwitch();
+    EXPECT_EQ(tuning->ShadowText->text(), "阴影Off");
+    tuning->OnClickQualityBtn();
+    EXPECT_FALSE(tuning->QualityPanelObj->activeSelf());
 }
 
 }  // namespace
