@@ -23,6 +23,7 @@
 #include "rooms/RoomsTestSupport.h"
 #include "rooms/ShowActions.h"
 #include "tables/GardenBGModel.h"
+#include "tables/GuideActionModel.h"
 #include "ui/dialogs/ShowMaskTipsPanel.h"
 #include "ui/widgets/FeatureEntry.h"
 
@@ -252,6 +253,18 @@ TEST_F(BackyardGardenTest, TheColaCatAndBoxAskTheServerAsTheirRulesSay) {
     world.Step(0.6);
     EXPECT_FALSE(Shown(scene->Express.Get()));
     EXPECT_TRUE(scene->Express->interactable());
+}
+
+TEST_F(BackyardGardenTest, TheGuidesColaStepDrinksAndGoesOnAtOnce) {
+    BackyardGardenPanel* garden = Open(Garden(0, 2, 0));
+    AnswerItems(Protocol::PGetColaReward::Tag, {Item(1, 501, 1)});
+    GuideAction step;
+    step.id = BackyardGardenPanel::kDrinkColaGuideAction;
+    int goneOn = 0;
+    EXPECT_TRUE(garden->HandleGuideStart(std::any(static_cast<const GuideAction*>(&step))));
+    EXPECT_TRUE(garden->HandleGuideAction(std::any(static_cast<const GuideAction*>(&step)), nullptr, [&] { ++goneOn; }));
+    EXPECT_EQ(goneOn, 1);
+    ASSERT_TRUE(ServerGot(Protocol::PGetColaReward::Tag, 1)) << "a cola without a step list asks at once";
 }
 
 TEST_F(BackyardGardenTest, TripsToTheCoffeeHouseAndRoomEightAndBack) {
