@@ -1,3 +1,4 @@
+// The tuning panel's operations (the file name keeps it out of the test executables).
 #include "rooms/RoomTest.h"
 
 #include "engine/Finder.h"
