@@ -2,6 +2,7 @@
 
 #include "articles/ArticlesFeature.h"
 #include "battle/BattleFeature.h"
+#include "storymodes/StorymodesFeature.h"
 #include "cards/CardsFeature.h"
 #include "chat/ChatFeature.h"
 #include "dating/DatingFeature.h"
@@ -248,6 +249,7 @@ void ClientWiring::InstallAll() {
     DatingFeature::Install();
     CardsFeature::Install();
     BattleFeature::Install();
+    StorymodesFeature::Install();
     RoomsFeature::Install();
     ShopFeature::Install();
     EventsFeature::Install();

@@ -1,0 +1,169 @@
+// The local server's side of the detective cases: the notebook at login (701), the judging of an
+// answer against the sample answers (702; a right one marks the question answered, the chapter
+// finished once all its questions are, and pushes the chapter, 20062), the report of the right answer's dialogue (703) and the claim of a finished
+// chapter's reward (704: the items go into the bag and the chapter, now claimed, is pushed).
+//
+// Data: Detective/notebook.json (the notebook at the start, a DetectiveNoteData) and
+// Detective/rules.json ("answers": question id -> the note ids of the right answer in slot
+// order; "rewards": chapter id -> the items its claim hands out).
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/DetectiveNoteData.h"
+#include "protocol/SprotoType/DetectiveQuestionData.h"
+#include "protocol/SprotoType/DetectiveThemeData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PAnswerDetectiveQuestion.h"
+#include "protocol/SprotoType/PFinishDetectiveSPDS.h"
+#include "protocol/SprotoType/PGetDetectiveThemeReward.h"
+#include "protocol/SprotoType/PGetDetetiveData.h"
+#include "protocol/SprotoType/PUpdateDetectiveThemeData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+using SprotoType::DetectiveNoteData;
+using SprotoType::DetectiveThemeData;
+using SprotoType::ItemData;
+
+// The error answered for a question or chapter the player cannot act on ("unknown error").
+constexpr int kRefused = 1;
+constexpr int kRight = 1;
+constexpr int kWrong = 2;
+constexpr int kRewardWaiting = 2;
+constexpr int kRewardTaken = 3;
+constexpr int kAnswered = 2;
+constexpr int kAnswerable = 1;
+
+struct DetectiveState {
+    std::shared_ptr<DetectiveNoteData> notebook;
+    std::map<int, std::vector<int>> answers;
+    std::map<int, std::vector<std::pair<int, int>>> rewards;  // chapter -> (item, count)
+    std::int64_t nextUid = 970000;
+};
+
+int ToInt(const std::string& text) {
+    int out = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        out = out * 10 + (c - '0');
+    }
+    return out;
+}
+
+void LoadRules(Norvane::LocalServerSetup& setup, DetectiveState& state) {
+    const std::string text = setup.LoadText("Detective/rules.json");
+    if (text.empty()) return;  // reported by LoadText
+    const Json doc = Json::parse(text, nullptr, false);
+    if (!doc.is_object() || !doc.value("answers", Json::object()).is_object() ||
+        !doc.value("rewards", Json::object()).is_object()) {
+        setup.Fail("Detective/rules.json: expected an object with the objects \"answers\" and \"rewards\"");
+        return;
+    }
+    for (const auto& [question, ids] : doc.value("answers", Json::object()).items()) {
+        if (!ids.is_array()) continue;
+        for (const auto& id : ids)
+            if (id.is_number_integer()) state.answers[ToInt(question)].push_back(id.get<int>());
+    }
+    for (const auto& [chapter, items] : doc.value("rewards", Json::object()).items()) {
+        if (!items.is_array()) continue;
+        for (const auto& item : items)
+            if (item.is_object()) state.rewards[ToInt(chapter)].emplace_back(item.value("item_id", 0), item.value("count", 0));
+    }
+}
+
+std::shared_ptr<DetectiveThemeData> Theme(DetectiveState& state, int id) {
+    if (!state.notebook || !state.notebook->theme_data()) return nullptr;
+    auto it = state.notebook->theme_data()->find(id);
+    return it == state.notebook->theme_data()->end() ? nullptr : it->second;
+}
+
+void PushTheme(Norvane::LocalServerCall& call, const std::shared_ptr<DetectiveThemeData>& theme) {
+    SprotoType::PUpdateDetectiveThemeData::request push;
+    auto themes = std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveThemeData>>>();
+    (*themes)[theme->id()] = theme;
+    push.set_data(themes);
+    call.Push<SprotoType::PUpdateDetectiveThemeData>(push);
+}
+
+}  // namespace
+
+NORVANE_SERVER_MODULE(Detective, setup) {
+    using namespace SprotoType;
+    DetectiveState& state = setup.state().Get<DetectiveState>();
+    state.notebook = setup.LoadRecord<DetectiveNoteData>("Detective/notebook.json");
+    LoadRules(setup, state);
+
+    setup.Handle<PGetDetetiveData>([](const PGetDetetiveData::request&, Norvane::LocalServerCall& call) {
+        PGetDetetiveData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<DetectiveState>().notebook);
+        return rsp;
+    });
+
+    setup.Handle<PAnswerDetectiveQuestion>([](const PAnswerDetectiveQuestion::request& req, Norvane::LocalServerCall& call) {
+        PAnswerDetectiveQuestion::response rsp;
+        DetectiveState& s = call.state().Get<DetectiveState>();
+        auto theme = Theme(s, req.theme_id());
+        std::shared_ptr<DetectiveQuestionData> question;
+        if (theme && theme->question_data())
+            for (const auto& q : *theme->question_data())
+                if (q && q->id() == req.question_id()) question = q;
+        if (!question || question->state() != kAnswerable) {
+            call.Fail(kRefused, "the question cannot be answered");
+            return rsp;
+        }
+        std::vector<int> given;
+        if (req.note_item_ids()) given.assign(req.note_item_ids()->begin(), req.note_item_ids()->end());
+        auto right = s.answers.find(req.question_id());
+        const bool isRight = right != s.answers.end() && right->second == given;
+        rsp.set_result(0);
+        rsp.set_right_or_wrong(isRight ? kRight : kWrong);
+        if (isRight) {
+            question->set_state(kAnswered);
+            // Every question answered: the chapter is finished and its reward waits.
+            bool all = true;
+            for (const auto& q : *theme->question_data())
+                if (q && q->state() != kAnswered) all = false;
+            if (all && theme->state() < kRewardWaiting) theme->set_state(kRewardWaiting);
+            PushTheme(call, theme);
+        }
+        return rsp;
+    });
+
+    setup.Handle<PFinishDetectiveSPDS>([](const PFinishDetectiveSPDS::request&, Norvane::LocalServerCall&) {
+        PFinishDetectiveSPDS::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+
+    setup.Handle<PGetDetectiveThemeReward>([](const PGetDetectiveThemeReward::request& req, Norvane::LocalServerCall& call) {
+        PGetDetectiveThemeReward::response rsp;
+        DetectiveState& s = call.state().Get<DetectiveState>();
+        auto theme = Theme(s, req.theme_id());
+        if (!theme || theme->state() != kRewardWaiting) {
+            call.Fail(kRefused, "the chapter has no reward waiting");
+            return rsp;
+        }
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        for (const auto& [id, count] : s.rewards[req.theme_id()]) {
+            auto item = std::make_shared<ItemData>();
+            item->set_item_uid(s.nextUid++);
+            item->set_item_id(id);
+            item->set_count(count);
+            items->push_back(item);
+            if (call.state().items) call.state().items->push_back(item);  // into the bag
+        }
+        theme->set_state(kRewardTaken);
+        rsp.set_result(0);
+        rsp.set_items(items);
+        PushTheme(call, theme);
+        return rsp;
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One found sub-word under a main word of the case board.
+#include "engine/Component.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/media/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Norvane {
+
+class DetectiveSubWordView : public Engine::Component {
+public:
+    static constexpr const char* kTypeName = "DetectiveSubWordView";
+
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::Text> text;
+    Engine::Ref<Engine::Transform> detail_reference;
+    Engine::Ref<Engine::Button> button;
+
+    void Bind() {
+        if (bound_) return;
+        bound_ = true;
+        Engine::GameObject* root = gameObject();
+        animator = root->GetOrAddComponent<Engine::Animator>();
+        text = Engine::Find<Engine::Text>(root, "text");
+        detail_reference = Engine::Find<Engine::Transform>(root, "detail_reference");
+        button = Engine::Find<Engine::Button>(root, "button");
+    }
+
+protected:
+    void Awake() override { Bind(); }
+    bool WantsFrameUpdates() const override { return false; }
+
+private:
+    bool bound_ = false;
+};
+
+}  // namespace Norvane
