@@ -109,7 +109,9 @@ void DetectiveSectionPanel::DrawCase(int position) {
         [caseId, articleId, open] {
             if (!open) {
                 const ArticleAttr* article = ArticleAttrModel::Instance().GetArticleAttrById(articleId);
-                TipDoc(kDocLockedCase, {StringHelper::Number2Chinese(article ? article->chp : 0)});
+                TipDoc(kDocLockedCase, {StringHelper::Number2Chinese(
+                                            article ? article->chp : 0,
+                                            [](int id) { return DocModel::Instance().GetDocContentById(id); })});
                 return;
             }
             const DetectiveTheme* theme = DetectiveThemeModel::Instance().GetDetectiveThemeById(caseId);

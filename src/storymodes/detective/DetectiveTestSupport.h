@@ -24,6 +24,7 @@
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageTips.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -135,7 +136,7 @@ protected:
     std::string PlayOut() {
         world.StepFrames(2);
         if (!Panel()) return {};
-        world.StepUntil([&] { return !Panel() || Line().rfind("line", 0) == 0; }, 5);
+        world.StepUntil([&] { return !Panel() || (Panel()->isShowComplete && !Line().empty()); }, 5);
         const std::string line = Line();
         world.StepUntil(
             [&] {
@@ -147,12 +148,16 @@ protected:
         world.StepFrames(2);
         return line;
     }
+    // The toasts that come up over the next second, in order (each once).
     std::vector<std::string> Toasts() {
-        world.Step(0.2);
         std::vector<std::string> out;
-        if (MessageTips* tips = MessageTips::Current())
-            for (const auto& t : tips->shown())
-                if (t && t->content) out.push_back(t->content->text());
+        for (int i = 0; i < 10; ++i) {
+            world.Step(0.1);
+            if (MessageTips* tips = MessageTips::Current())
+                for (const auto& t : tips->shown())
+                    if (t && t->content && std::find(out.begin(), out.end(), t->content->text()) == out.end())
+                        out.push_back(t->content->text());
+        }
         return out;
     }
     std::size_t CountOf(int tag) const {
