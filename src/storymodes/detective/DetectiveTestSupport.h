@@ -1,6 +1,6 @@
 #pragma once
 // Test support of the detective tests: the dialogue player's world with the story modes (and the
-// chat and mail features their screens open) installed, small detective tables, the notebook
+// chat and mail features their screens open) installed, the shipped screen templates, small detective tables, the notebook
 // record put straight into the shared service, one-line dialogues whose line names their id, and
 // the toasts on screen.
 //
@@ -111,6 +111,9 @@ protected:
         SPDialogPlayerTest::SetUp();
         common = ProxyManager::GetProxy<CommonProxy>();
         ASSERT_NE(common, nullptr);
+        for (const char* screen : {"DetectiveSectionPanel", "DetectiveMainPanel", "DetectiveAnswerPanel",
+                                   "DetectiveDeductionPanel", "DeepDivingImagePanel"})
+            CopyShipped(std::string("Blueprints/UI/") + screen + ".json");
         WriteTable("DocTable", R"({"id":141,"content":"一"},{"id":142,"content":"二"},{"id":143,"content":"三"},)"
                                R"({"id":336,"content":"第{0}章解锁"},{"id":337,"content":"读{0}的{1}"},)"
                                R"({"id":338,"content":"无可推理"},{"id":339,"content":"全部推理"},)"

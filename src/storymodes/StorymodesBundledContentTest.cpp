@@ -1,0 +1,91 @@
+// The bundled detective content: the four tables load with the row types of this folder, every
+// reference between them resolves, the sample cases are what the local server's notebook names,
+// and every screen template loads with its row views.
+#include "storymodes/StorymodesFeature.h"
+#include "storymodes/detective/DetectiveMysteryModel.h"
+#include "storymodes/detective/DetectiveNodeModel.h"
+#include "storymodes/detective/DetectiveProcessModel.h"
+#include "storymodes/detective/DetectiveThemeModel.h"
+
+#include "core/util/StringHelper.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/Application.h"
+#include "tables/TablesTestFixture.h"
+#include "tables/RewardModel.h"
+#include "tables/SPDialogueModel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+class StorymodesBundledContentTest : public TablesTest {
+protected:
+    void SetUp() override {
+        TablesTest::SetUp();
+        Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR;
+        StorymodesFeature::Install();
+    }
+};
+
+TEST_F(StorymodesBundledContentTest, TheDetectiveTablesLoadAndTheirReferencesResolve) {
+    std::ifstream list(std::string(NORVANE_CONTENT_DIR) + "/../src/storymodes/BundledTables.txt");
+    std::set<std::string> listed;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) listed.insert(line);
+    EXPECT_EQ(listed, (std::set<std::string>{"DetectiveThemeTable.json", "DetectiveNodeTable.json",
+                                             "DetectiveProcessTable.json", "DetectiveMysteryTable.json"}));
+    const auto& themes = DetectiveThemeModel::Instance();
+    const auto& nodes = DetectiveNodeModel::Instance();
+    const auto& processes = DetectiveProcessModel::Instance();
+    const auto& mysteries = DetectiveMysteryModel::Instance();
+    for (LoadStatus s : {themes.Status(), nodes.Status(), processes.Status(), mysteries.Status()})
+        EXPECT_EQ(s, LoadStatus::Loaded);
+    std::vector<int> sorts;
+    for (const DetectiveTheme* c : themes.GetDetectiveThemesByType(1)) {
+        sorts.push_back(c->sort);
+        for (int chapterId : StringHelper::String2IdList(c->subtheme, ';')) {
+            const DetectiveTheme* chapter = themes.GetDetectiveThemeById(chapterId);
+            ASSERT_NE(chapter, nullptr) << c->id;
+            EXPECT_NE(SPDialogueModel::Instance().GetSPDialogueById(chapter->SPDialogue), nullptr) << chapter->id;
+            if (chapter->award > 0) {
+                EXPECT_NE(RewardModel::Instance().GetRewardById(chapter->award), nullptr) << chapter->id;
+            }
+            for (int q : StringHelper::String2IdList(chapter->question, ';')) {
+                const DetectiveMystery* m = mysteries.GetDetectiveMysteryById(q);
+                ASSERT_NE(m, nullptr) << q;
+                const auto slots = StringHelper::String2IdList(m->answerNode1, ';');
+                EXPECT_GE(slots.size(), 1u) << q;
+                EXPECT_LE(slots.size(), 4u) << q;
+                EXPECT_NE(SPDialogueModel::Instance().GetSPDialogueById(m->correctDialogue), nullptr) << q;
+                for (const auto& [k, d] : StringHelper::String2IdDict(m->incorrectDialogue))
+                    EXPECT_NE(SPDialogueModel::Instance().GetSPDialogueById(d), nullptr) << q << " after " << k;
+            }
+        }
+    }
+    EXPECT_EQ(sorts, (std::vector<int>{1, 2}));
+    for (const DetectiveNode& n : nodes.Rows()) {
+        EXPECT_NE(themes.GetDetectiveThemeById(n.themeId), nullptr) << n.id;
+        for (int p : StringHelper::String2IdList(n.process, ';', -1)) {
+            const DetectiveProcess* row = processes.GetDetectiveProcessById(p);
+            ASSERT_NE(row, nullptr) << n.id;
+            EXPECT_NE(SPDialogueModel::Instance().GetSPDialogueById(row->dialogue), nullptr) << p;
+            for (int sub : StringHelper::String2IdList(row->subnodeId, ';'))
+                EXPECT_NE(nodes.GetDetectiveNodeById(sub), nullptr) << p;
+        }
+    }
+}
+
+TEST_F(StorymodesBundledContentTest, EveryScreenTemplateLoads) {
+    for (const char* screen : {"DetectiveSectionPanel", "DetectiveMainPanel", "DetectiveAnswerPanel",
+                               "DetectiveDeductionPanel", "DeepDivingImagePanel"})
+        EXPECT_TRUE(Engine::Resources::LoadTemplate(std::string("Blueprints/UI/") + screen)) << screen;
+}
+
+}  // namespace
+}  // namespace Norvane
