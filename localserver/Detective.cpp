@@ -61,17 +61,18 @@ void LoadRules(Norvane::LocalServerSetup& setup, DetectiveState& state) {
     const std::string text = setup.LoadText("Detective/rules.json");
     if (text.empty()) return;  // reported by LoadText
     const Json doc = Json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.value("answers", Json::object()).is_object() ||
-        !doc.value("rewards", Json::object()).is_object()) {
+    const Json answers = doc.is_object() ? doc.value("answers", Json::object()) : Json();
+    const Json rewards = doc.is_object() ? doc.value("rewards", Json::object()) : Json();
+    if (!answers.is_object() || !rewards.is_object()) {
         setup.Fail("Detective/rules.json: expected an object with the objects \"answers\" and \"rewards\"");
         return;
     }
-    for (const auto& [question, ids] : doc.value("answers", Json::object()).items()) {
+    for (const auto& [question, ids] : answers.items()) {
         if (!ids.is_array()) continue;
         for (const auto& id : ids)
             if (id.is_number_integer()) state.answers[ToInt(question)].push_back(id.get<int>());
     }
-    for (const auto& [chapter, items] : doc.value("rewards", Json::object()).items()) {
+    for (const auto& [chapter, items] : rewards.items()) {
         if (!items.is_array()) continue;
         for (const auto& item : items)
             if (item.is_object()) state.rewards[ToInt(chapter)].emplace_back(item.value("item_id", 0), item.value("count", 0));
