@@ -16,6 +16,7 @@
 // "cat": [...], "recharge": [...], "extra": [...]}).
 #include "localserver/LocalServerState.h"
 #include "localserver/RecordJson.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ActivityData.h"
@@ -25,7 +26,10 @@
 #include "protocol/SprotoType/PEntryQuestionnaire.h"
 #include "protocol/SprotoType/PEntryTacitChallenge.h"
 #include "protocol/SprotoType/PGetActivities.h"
+#include "protocol/SprotoType/PFinishActivity.h"
 #include "protocol/SprotoType/PGetActivityHideAndSeekData.h"
+#include "protocol/SprotoType/PGetActivityHideAndSeekReward.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PGetActivityNewYearData.h"
 #include "protocol/SprotoType/PGetActivityTempleData.h"
 #include "protocol/SprotoType/PGetActivityTempleShopData.h"
@@ -59,6 +63,8 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -72,6 +78,8 @@ struct EventsState {
     std::shared_ptr<SprotoType::ActivityHideAndSeekData> hideAndSeek;
     std::shared_ptr<SprotoType::SignInCatData> signInCat;
     std::map<std::string, Items> claims;
+    bool surveyDone = false;
+    std::string surveyAnswers;
 };
 
 // Refusals of the claims (answered with their text).
@@ -140,6 +148,22 @@ std::shared_ptr<T> ById(const sproto::RecordList<T>& list, int id) {
 void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup);
 
 // A fetch without a sample record: success and no record.
+constexpr int kSurvey = 1;
+constexpr int kSurveyPrizeItem = 999201;  // the first entry of event 1's reward 101
+constexpr int kSurveyPrizeCount = 3;
+constexpr int kHideAndSeekPrize = 999201;
+// Error codes of this server (answered with their text).
+constexpr int kNotHidden = 3101;
+constexpr int kNotFinishable = 3102;
+constexpr int kAlreadyFinished = 3103;
+
+std::shared_ptr<SprotoType::ItemData> Item(int id, int count) {
+    auto item = std::make_shared<SprotoType::ItemData>();
+    item->set_item_id(id);
+    item->set_count(count);
+    return item;
+}
+
 template <class P>
 void AnswerEmpty(Norvane::LocalServerSetup& setup) {
     setup.Handle<P>([](const typename P::request&, Norvane::LocalServerCall&) {
@@ -202,6 +226,48 @@ NORVANE_SERVER_MODULE(Events, setup) {
         return rsp;
     });
     AddDailyRewardHandlers(setup);
+    // A found picture pays one cola and leaves the event's list; the last one ends the event.
+    setup.Handle<PGetActivityHideAndSeekReward>([](const PGetActivityHideAndSeekReward::request& req,
+                                                   LocalServerCall& call) {
+        PGetActivityHideAndSeekReward::response rsp;
+        auto& seek = call.state().Get<EventsState>().hideAndSeek;
+        auto* list = seek && seek->state() == 1 ? seek->pos_list().get() : nullptr;
+        if (!list || std::find(list->begin(), list->end(), req.id()) == list->end()) {
+            call.Fail(kNotHidden, "该物品已被找到");
+            return rsp;
+        }
+        list->erase(std::find(list->begin(), list->end(), req.id()));
+        if (list->empty()) seek->set_state(-1);
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        items->push_back(Item(kHideAndSeekPrize, 1));
+        Norvane::PayItems(call, items);
+        rsp.set_result(0);
+        rsp.set_items(items);
+        rsp.set_data(std::make_shared<ActivityHideAndSeekData>(*seek));
+        return rsp;
+    });
+    // The survey's answers are taken once; they pay the first reward of event 1.
+    setup.Handle<PFinishActivity>([](const PFinishActivity::request& req, LocalServerCall& call) {
+        PFinishActivity::response rsp;
+        auto& events = call.state().Get<EventsState>();
+        if (req.id() != kSurvey || req.data().empty()) {
+            call.Fail(kNotFinishable, "活动无法完成");
+            return rsp;
+        }
+        if (events.surveyDone) {
+            call.Fail(kAlreadyFinished, "已参加过调研");
+            return rsp;
+        }
+        events.surveyDone = true;
+        events.surveyAnswers = req.data();
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        items->push_back(Item(kSurveyPrizeItem, kSurveyPrizeCount));
+        Norvane::PayItems(call, items);
+        rsp.set_result(0);
+        rsp.set_items(items);
+        return rsp;
+    });
+    AnswerEmpty<PGetSignInCatData>(setup);
     AnswerEmpty<PEntryTacitChallenge>(setup);
     AnswerEmpty<PEntryQuestionnaire>(setup);
     AnswerEmpty<PEnterInvitationActivate>(setup);

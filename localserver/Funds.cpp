@@ -7,6 +7,7 @@
 // Data: Funds/funds.json (a list of FundData: the records at the start), Funds/rewards.json
 // (what each reward level pays: [{"id": 101, "items": [{"item_id": 1, "count": 10}]}, ...]).
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
@@ -33,8 +34,6 @@ using namespace SprotoType;
 
 constexpr int kNormalRow = 4100;
 constexpr int kDiscountRow = 4104;
-constexpr int kDiamond = 1;
-constexpr int kGold = 2;
 // Error codes of this server (answered with their text).
 constexpr int kNoSuchFund = 2901;
 constexpr int kFundNotBought = 2902;
@@ -78,36 +77,6 @@ void PushFund(LocalServerCall& call, const std::shared_ptr<FundData>& fund) {
     PUpdateFundData::request push;
     push.set_data(std::make_shared<std::vector<std::shared_ptr<FundData>>>(1, std::make_shared<FundData>(*fund)));
     call.Push<PUpdateFundData>(push);
-}
-
-// Puts the items into the profile (diamonds, gold) or the bag.
-void Pay(LocalServerCall& call, const sproto::RecordList<ItemData>& items) {
-    auto& state = call.state();
-    auto changed = std::make_shared<PlayerData>();
-    bool profileChanged = false;
-    std::int64_t nextUid = 1;
-    for (const auto& item : *state.items)
-        if (item) nextUid = std::max<std::int64_t>(nextUid, item->item_uid() + 1);
-    for (const auto& item : *items) {
-        if (item->item_id() == kDiamond) {
-            state.player->set_diamond(state.player->diamond() + item->count());
-            changed->set_diamond(state.player->diamond());
-            profileChanged = true;
-        } else if (item->item_id() == kGold) {
-            state.player->set_gold(state.player->gold() + item->count());
-            changed->set_gold(state.player->gold());
-            profileChanged = true;
-        } else {
-            auto copy = std::make_shared<ItemData>(*item);
-            copy->set_item_uid(nextUid++);
-            state.items->push_back(copy);
-        }
-    }
-    if (profileChanged) {
-        PUpdatePlayerData::request push;
-        push.set_data(changed);
-        call.Push<PUpdatePlayerData>(push);
-    }
 }
 
 }  // namespace
@@ -155,7 +124,7 @@ NORVANE_SERVER_MODULE(Funds, setup) {
             call.Fail(Norvane::kNothingToClaim, "没有可领取的奖励");
             return rsp;
         }
-        Norvane::Pay(call, items);
+        Norvane::PayItems(call, items);
         Norvane::PushFund(call, fund);
         rsp.set_result(0);
         rsp.set_items(items);

@@ -151,7 +151,7 @@ void ActivityPanel::StartActivity(const SprotoType::ActivityData& event) {
             return;
         }
         case 2: Open("FundBannerPanel", UILevel::Level1); return;
-        case 3: return;
+        case 3: Open("SurveyPanel", UILevel::Level2); return;  // the survey (event 1)
         case 4: {
             RecurringEvents* family = RecurringEvents::Current();
             if (!family) return;

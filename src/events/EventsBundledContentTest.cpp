@@ -12,6 +12,8 @@
 #include "events/SevenLoginModel.h"
 #include "events/SignInComsumeModel.h"
 #include "events/SignInModel.h"
+#include "events/survey/SurveyModel.h"
+#include "events/survey/SurveyPanel.h"
 #include "tables/RewardModel.h"
 #include "navigation/BannerControl.h"
 #include "player/RedPointModel.h"
@@ -32,6 +34,9 @@ TEST_F(EventsBundledContentTest, TheTablesLoadAndEveryIdHasItsRow) {
     EXPECT_EQ(ActivityModel::Instance().Status(), LoadStatus::Loaded);
     EXPECT_EQ(SevenDaysModel::Instance().Status(), LoadStatus::Loaded);
     EXPECT_EQ(SevenDaysTaskModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_EQ(SurveyModel::Instance().Status(), LoadStatus::Loaded);
+    EXPECT_FALSE(SurveyModel::Instance().GetSurveys().empty());
+    EXPECT_TRUE(DocModel::Instance().GetDocById(SurveyPanel::kNoAnswerDoc));
 
     for (int day = 1; day <= 7; ++day) {
         const SevenDays* row = SevenDaysModel::Instance().GetDataByDay(day);

@@ -12,6 +12,8 @@
 #include "events/SevenDaysPanel.h"
 #include "events/EventRedPoints.h"
 #include "events/RecurringEvents.h"
+#include "events/hideandseek/HideAndSeekItem.h"
+#include "events/survey/SurveyPanel.h"
 #include "events/ActivityModel.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "navigation/NavigationHooks.h"
@@ -79,7 +81,12 @@ void EventsFeature::Install() {
     NORVANE_LINK_PANEL(SevenDaysPanel);
     NORVANE_LINK_PANEL(SevenDaysLoginPanel);
     NORVANE_LINK_PANEL(ActivityRechargePanel);
+    NORVANE_LINK_PANEL(SurveyPanel);
     InstallMainScreen();
+    // The map scenes' hidden pictures: drawn and claimed by the event's item.
+    NavigationHooks::Instance().initHideAndSeekItem = [](Engine::GameObject* item, const HideAndSeek& row) {
+        HideAndSeekItem::Attach(item, row);
+    };
 }
 
 }  // namespace Norvane

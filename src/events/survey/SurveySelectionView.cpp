@@ -1,0 +1,44 @@
+#include "events/survey/SurveySelectionView.h"
+
+#include "account/PanelParts.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Norvane {
+namespace {
+
+template <class T>
+T* Part(Engine::Component* owner, std::string_view path) {
+    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(owner, path);
+    return go ? go->GetOrAddComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void SurveySelectionView::RegisterType() {
+    if (!Engine::ComponentTypes::Has(NAME)) Engine::ComponentTypes::Add<SurveySelectionView>(NAME);
+}
+
+void SurveySelectionView::Bind() {
+    label = Part<Engine::Text>(this, "label");
+    single = Part<Engine::Image>(this, "singleFrame/single");
+    multi = Part<Engine::Image>(this, "multiFrame/multi");
+    Engine::Button* b = gameObject()->GetComponent<Engine::Button>();
+    if (!b) b = gameObject()->AddComponent<Engine::Button>();
+    button = b;
+}
+
+bool SurveySelectionView::SingleTicked() const {
+    const Engine::Image* tick = single.Get();
+    return tick && tick->gameObject()->activeSelf();
+}
+
+bool SurveySelectionView::MultiTicked() const {
+    const Engine::Image* tick = multi.Get();
+    return tick && tick->gameObject()->activeSelf();
+}
+
+}  // namespace Norvane
