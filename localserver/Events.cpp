@@ -13,7 +13,9 @@
 // (ActivityTotalRechargeData), Events/hideandseek.json (ActivityHideAndSeekData),
 // Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim pays:
 // {"signin": [ItemData...], "ext": [...], "task": [...], "lottery": [...], "final": [...],
-// "cat": [...], "recharge": [...], "extra": [...]}).
+// "cat": [...], "recharge": [...], "extra": [...], "survey": [...], "found": [...], "piece":
+// [...], "lastPiece": [...]}), Events/invitation.json (EnterInvitationActivateData; the friend
+// code "FRIEND88" is accepted).
 #include "localserver/LocalServerState.h"
 #include "localserver/RecordJson.h"
 #include "localserver/PaidItems.h"
@@ -22,7 +24,14 @@
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/ActivityTotalRechargeData.h"
+#include "protocol/SprotoType/EnterInvitationActivateData.h"
 #include "protocol/SprotoType/PEnterInvitationActivate.h"
+#include "protocol/SprotoType/PEnterInvitationCode.h"
+#include "protocol/SprotoType/PInvitationClickChr.h"
+#include "protocol/SprotoType/PInvitationClickTask.h"
+#include "protocol/SprotoType/PUpdateInvitationData.h"
+#include "protocol/SprotoType/RewardDataDetail.h"
+#include "protocol/SprotoType/TaskDataDetail.h"
 #include "protocol/SprotoType/PEntryQuestionnaire.h"
 #include "protocol/SprotoType/PEntryTacitChallenge.h"
 #include "protocol/SprotoType/PGetActivities.h"
@@ -78,6 +87,7 @@ struct EventsState {
     std::shared_ptr<SprotoType::ActivityHideAndSeekData> hideAndSeek;
     std::shared_ptr<SprotoType::SignInCatData> signInCat;
     std::map<std::string, Items> claims;
+    std::shared_ptr<SprotoType::EnterInvitationActivateData> invitation;
     bool surveyDone = false;
     std::string surveyAnswers;
 };
@@ -157,6 +167,33 @@ constexpr int kNotHidden = 3101;
 constexpr int kNotFinishable = 3102;
 constexpr int kAlreadyFinished = 3103;
 
+constexpr int kFirstInvitationTask = 1001;  // also the first puzzle piece
+constexpr int kFinalPiece = 1007;
+constexpr const char* kSampleFriendCode = "FRIEND88";
+constexpr int kBadCode = 3104;
+constexpr int kCodeUsed = 3105;
+constexpr int kNoKey = 3106;
+
+std::shared_ptr<SprotoType::TaskDataDetail> TaskOf(SprotoType::EnterInvitationActivateData& data, int id) {
+    if (data.task_state())
+        for (const auto& t : *data.task_state())
+            if (t && t->id() == id) return t;
+    return nullptr;
+}
+
+std::shared_ptr<SprotoType::RewardDataDetail> PieceOf(SprotoType::EnterInvitationActivateData& data, int id) {
+    if (data.reward_state())
+        for (const auto& r : *data.reward_state())
+            if (r && r->id() == id) return r;
+    return nullptr;
+}
+
+void PushInvitation(Norvane::LocalServerCall& call, const std::shared_ptr<SprotoType::EnterInvitationActivateData>& data) {
+    SprotoType::PUpdateInvitationData::request push;
+    push.set_data(std::make_shared<SprotoType::EnterInvitationActivateData>(*data));
+    call.Push<SprotoType::PUpdateInvitationData>(push);
+}
+
 std::shared_ptr<SprotoType::ItemData> Item(int id, int count) {
     auto item = std::make_shared<SprotoType::ItemData>();
     item->set_item_id(id);
@@ -188,6 +225,7 @@ NORVANE_SERVER_MODULE(Events, setup) {
     events.signInCat = setup.LoadRecord<SignInCatData>("Events/signincat.json");
     std::string why;
     if (!ReadClaims(setup.LoadText("Events/claims.json"), events.claims, why)) setup.Fail("Events/claims.json: " + why);
+    events.invitation = setup.LoadRecord<EnterInvitationActivateData>("Events/invitation.json");
 
     setup.Handle<PGetActivities>([](const PGetActivities::request&, LocalServerCall& call) {
         PGetActivities::response rsp;
@@ -270,7 +308,89 @@ NORVANE_SERVER_MODULE(Events, setup) {
     AnswerEmpty<PGetSignInCatData>(setup);
     AnswerEmpty<PEntryTacitChallenge>(setup);
     AnswerEmpty<PEntryQuestionnaire>(setup);
-    AnswerEmpty<PEnterInvitationActivate>(setup);
+    // Invitation codes: the player's record, a friend's sample code, task keys and puzzle pieces.
+    setup.Handle<PEnterInvitationActivate>([](const PEnterInvitationActivate::request&, LocalServerCall& call) {
+        PEnterInvitationActivate::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<EventsState>().invitation);
+        return rsp;
+    });
+    setup.Handle<PEnterInvitationCode>([](const PEnterInvitationCode::request& req, LocalServerCall& call) {
+        PEnterInvitationCode::response rsp;
+        auto& data = call.state().Get<EventsState>().invitation;
+        if (!data) {
+            call.Fail(kNotFinishable, "活动未开启");
+            return rsp;
+        }
+        if (req.other_share() == 1) {
+            data->set_other_share(data->other_share() + 1);
+        } else {
+            auto first = TaskOf(*data, kFirstInvitationTask);
+            if (req.code() != kSampleFriendCode || req.code() == data->my_code()) {
+                call.Fail(kBadCode, "邀请码无效");
+                return rsp;
+            }
+            if (!first || first->state() != 1) {
+                call.Fail(kCodeUsed, "已填写过邀请码");
+                return rsp;
+            }
+            first->set_state(2);
+        }
+        PushInvitation(call, data);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PInvitationClickTask>([](const PInvitationClickTask::request& req, LocalServerCall& call) {
+        PInvitationClickTask::response rsp;
+        auto& data = call.state().Get<EventsState>().invitation;
+        auto task = data ? TaskOf(*data, req.id()) : nullptr;
+        if (!task || task->state() != 2) {
+            call.Fail(kNotFinishable, "任务未完成");
+            return rsp;
+        }
+        task->set_state(3);
+        if (req.id() <= kFirstInvitationTask + 1) data->set_silver_key(data->silver_key() + 1);
+        else data->set_gold_key(data->gold_key() + 1);
+        PushInvitation(call, data);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PInvitationClickChr>([](const PInvitationClickChr::request& req, LocalServerCall& call) {
+        PInvitationClickChr::response rsp;
+        auto& data = call.state().Get<EventsState>().invitation;
+        auto piece = data ? PieceOf(*data, req.id()) : nullptr;
+        if (!piece || piece->state() != 0) {
+            call.Fail(kNotFinishable, "拼图无法开启");
+            return rsp;
+        }
+        if (req.id() == kFinalPiece) {
+            for (int id = kFirstInvitationTask; id < kFinalPiece; ++id)
+                if (auto other = PieceOf(*data, id); !other || other->state() == 0) {
+                    call.Fail(kNotFinishable, "请先开启其余拼图");
+                    return rsp;
+                }
+        } else if (req.id() <= kFirstInvitationTask + 1) {
+            if (data->silver_key() < 1) {
+                call.Fail(kNoKey, "钥匙不足");
+                return rsp;
+            }
+            data->set_silver_key(data->silver_key() - 1);
+        } else {
+            if (data->gold_key() < 1) {
+                call.Fail(kNoKey, "钥匙不足");
+                return rsp;
+            }
+            data->set_gold_key(data->gold_key() - 1);
+        }
+        piece->set_state(1);
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        items->push_back(Item(kHideAndSeekPrize, req.id() == kFinalPiece ? 10 : 2));
+        Norvane::PayItems(call, items);
+        PushInvitation(call, data);
+        rsp.set_result(0);
+        rsp.set_items(items);
+        return rsp;
+    });
     AnswerEmpty<PGetActivityTempleData>(setup);
     AnswerEmpty<PGetActivityTempleShopData>(setup);
     AnswerEmpty<PGetActivityNewYearData>(setup);

@@ -28,6 +28,15 @@ void PanelParts::SetAtlasSprite(Engine::Image* image, const std::string& spriteN
     else image->SetSprite(spriteName);
 }
 
+void PanelParts::SetAtlasIcon(Engine::Image* image, int iconId, bool nativeSize) {
+    if (!image) return;
+    AtlasManager* atlas = AtlasManager::Instance();
+    auto sprite = atlas ? atlas->GetIconById(iconId) : nullptr;
+    if (!sprite) return;
+    image->SetSprite(sprite->name, sprite->size);
+    if (nativeSize) image->SetNativeSize();
+}
+
 Engine::LoopListView* PanelParts::List(Engine::Component* owner, std::string_view path, Engine::Vector2 size) {
     Engine::GameObject* root = owner ? owner->gameObject() : nullptr;
     if (!root) return nullptr;

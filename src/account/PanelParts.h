@@ -49,6 +49,15 @@ public:
         else return Engine::Find<T>(root, path);
     }
 
+    // The part at `path` with a T on it: the object (hidden unless shownWhenMade) and the T are
+    // made where the template lacks them, so a screen without a hand-made template still has
+    // pictures, texts and buttons to set.
+    template <class T>
+    static T* GetOrAdd(Engine::Component* owner, std::string_view path, bool shownWhenMade = kShown) {
+        Engine::GameObject* go = Get<Engine::GameObject>(owner, path, shownWhenMade);
+        return go ? go->GetOrAddComponent<T>() : nullptr;
+    }
+
     // A recycling list at `path`; one the template lacks is made with a rectangle of `size`
     // (its viewport), so rows show.
     static Engine::LoopListView* List(Engine::Component* owner, std::string_view path, Engine::Vector2 size);
@@ -71,6 +80,9 @@ public:
     static void SetText(Engine::Text* text, const std::string& value);
     // The atlas sprite of that name (with its size) when an atlas has it, else the name alone.
     static void SetAtlasSprite(Engine::Image* image, const std::string& spriteName);
+    // The atlas sprite of that icon id (the TexIcon table's), at its native size when asked; an
+    // unknown id leaves the picture as it is.
+    static void SetAtlasIcon(Engine::Image* image, int iconId, bool nativeSize = false);
     // The button's own picture (added when it has none).
     static Engine::Image* ImageOf(Engine::Button* button);
 

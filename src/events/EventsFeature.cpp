@@ -13,7 +13,12 @@
 #include "events/EventRedPoints.h"
 #include "events/RecurringEvents.h"
 #include "events/hideandseek/HideAndSeekItem.h"
+#include "events/invitation/InviationCodeEnterCodePanel.h"
+#include "events/invitation/InviationCodePanel.h"
+#include "events/invitation/InviationCodePuzzleView.h"
+#include "events/invitation/InviationCodeSharePanel.h"
 #include "events/survey/SurveyPanel.h"
+#include "events/survey/SurveySelectionView.h"
 #include "events/ActivityModel.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "navigation/NavigationHooks.h"
@@ -82,6 +87,11 @@ void EventsFeature::Install() {
     NORVANE_LINK_PANEL(SevenDaysLoginPanel);
     NORVANE_LINK_PANEL(ActivityRechargePanel);
     NORVANE_LINK_PANEL(SurveyPanel);
+    NORVANE_LINK_PANEL(InviationCodePanel);
+    NORVANE_LINK_PANEL(InviationCodeEnterCodePanel);
+    NORVANE_LINK_PANEL(InviationCodeSharePanel);
+    InviationCodePuzzleView::RegisterType();
+    SurveySelectionView::RegisterType();
     InstallMainScreen();
     // The map scenes' hidden pictures: drawn and claimed by the event's item.
     NavigationHooks::Instance().initHideAndSeekItem = [](Engine::GameObject* item, const HideAndSeek& row) {

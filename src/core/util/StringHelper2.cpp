@@ -10,13 +10,13 @@ namespace {
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view Trim(std::string_view s) {
+}  // namespace
+
+std::string_view StringHelper2::Trim(std::string_view s) {
     while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
     return s;
 }
-
-}  // namespace
 
 bool StringHelper2::TryParseInt(std::string_view text, int& out) {
     std::string_view s = Trim(text);

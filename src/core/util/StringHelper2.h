@@ -14,6 +14,9 @@ public:
     static bool IsNullOrEmpty(const char* selfStr) { return selfStr == nullptr || *selfStr == '\0'; }
     static bool IsNullOrEmpty(std::string_view selfStr) { return selfStr.empty(); }
 
+    // The text without the ASCII white space (blanks, tabs, line breaks) at both ends.
+    static std::string_view Trim(std::string_view text);
+
     // The 32-bit integer in the text: optional white space, an optional "+" or "-", decimal digits,
     // optional white space. Anything else (a decimal point, a group separator, an exponent, a value
     // outside 32 bits, no text) gives defaulValue.

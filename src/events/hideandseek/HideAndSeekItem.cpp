@@ -1,5 +1,6 @@
 #include "events/hideandseek/HideAndSeekItem.h"
 
+#include "account/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper2.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "items/rewards/RewardExtension.h"
 #include "navigation/GameActivityProxy.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
-#include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -20,7 +20,7 @@
 namespace Norvane {
 namespace {
 
-// The parts of the text between ',' (all of them, blanks kept: the readers skip blanks).
+// The parts of the text between ',' (blanks kept: the number readers skip them).
 std::vector<std::string_view> Parts(std::string_view text) {
     std::vector<std::string_view> parts;
     std::size_t from = 0;
@@ -31,12 +31,6 @@ std::vector<std::string_view> Parts(std::string_view text) {
         from = comma + 1;
     }
     return parts;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
 }
 
 }  // namespace
@@ -60,28 +54,21 @@ Engine::Vector3 HideAndSeekItem::ReadRotation(std::string_view text) {
     const auto parts = Parts(text);
     float v[3] = {0, 0, 0};
     for (std::size_t i = 0; i < 3 && i < parts.size(); ++i)
-        v[i] = static_cast<float>(StringHelper2::ToInt(Trimmed(parts[i]), 0));
+        v[i] = static_cast<float>(StringHelper2::ToInt(parts[i], 0));
     return {v[0], v[1], v[2]};
 }
 
 Engine::Vector3 HideAndSeekItem::ReadPosition(std::string_view text) {
     const auto parts = Parts(text);
     float v[2] = {0, 0};
-    for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) v[i] = StringHelper2::ToFloat(Trimmed(parts[i]), 0);
+    for (std::size_t i = 0; i < 2 && i < parts.size(); ++i) v[i] = StringHelper2::ToFloat(parts[i], 0);
     return {v[0], v[1], 0};
 }
 
 void HideAndSeekItem::InitData(const HideAndSeek& row) {
     _data = row;
-    if (Engine::Button* button = icon.Get()) {
-        auto* image = button->gameObject()->GetComponent<Engine::Image>();
-        AtlasManager* atlas = AtlasManager::Instance();
-        auto sprite = atlas ? atlas->GetIconById(row.resource) : nullptr;
-        if (image && sprite) {
-            image->SetSprite(sprite->name, sprite->size);
-            image->SetNativeSize();
-        }
-    }
+    if (Engine::Button* button = icon.Get())
+        PanelParts::SetAtlasIcon(button->gameObject()->GetComponent<Engine::Image>(), row.resource, true);
     Engine::Transform* t = transform();
     const float scale = static_cast<float>(row.rate) * 0.01f;
     t->SetLocalScale({scale, scale, scale});

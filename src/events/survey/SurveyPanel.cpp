@@ -14,7 +14,6 @@
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
-#include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -23,38 +22,19 @@ namespace Norvane {
 
 NORVANE_REGISTER_PANEL(SurveyPanel)
 
-namespace {
-
-template <class T>
-T* Part(Engine::Component* owner, std::string_view path) {
-    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(owner, path);
-    return go ? go->GetOrAddComponent<T>() : nullptr;
-}
-
-void ShowIcon(Engine::Image* image, int texIconId, bool nativeSize) {
-    if (!image) return;
-    AtlasManager* atlas = AtlasManager::Instance();
-    auto sprite = atlas ? atlas->GetIconById(texIconId) : nullptr;
-    if (!sprite) return;
-    image->SetSprite(sprite->name, sprite->size);
-    if (nativeSize) image->SetNativeSize();
-}
-
-}  // namespace
-
 void SurveyPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SurveyPanelData>(data);
     if (!mData) mData = std::make_shared<SurveyPanelData>();
-    cover_ = Part<Engine::Button>(this, "cover");
-    reward_bg_ = Part<Engine::Image>(this, "reward_bg");
-    reward_icon_ = Part<Engine::Image>(this, "reward_icon");
-    reward_num_ = Part<Engine::Text>(this, "reward_num");
-    reward_label_ = Part<Engine::Text>(this, "reward_label");
-    question_label_ = Part<Engine::Text>(this, "question_label");
-    question_count_ = Part<Engine::Text>(this, "question_count");
-    submit_ = Part<Engine::Button>(this, "submit");
-    submit_text_ = Part<Engine::Text>(this, "submit/submit_text");
-    submit_label_ = Part<Engine::Text>(this, "submit_label");
+    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    reward_bg_ = PanelParts::GetOrAdd<Engine::Image>(this, "reward_bg");
+    reward_icon_ = PanelParts::GetOrAdd<Engine::Image>(this, "reward_icon");
+    reward_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "reward_num");
+    reward_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "reward_label");
+    question_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "question_label");
+    question_count_ = PanelParts::GetOrAdd<Engine::Text>(this, "question_count");
+    submit_ = PanelParts::GetOrAdd<Engine::Button>(this, "submit");
+    submit_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "submit/submit_text");
+    submit_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "submit_label");
     SurveySelectionView::RegisterType();
     if (Engine::GameObject* row = PanelParts::Get<Engine::GameObject>(this, "selections/selection_temple")) {
         auto* view = row->GetOrAddComponent<SurveySelectionView>();
@@ -90,8 +70,8 @@ void SurveyPanel::ShowReward() {
         ShowLog("no item row " + std::to_string(first.item_id) + " for the survey's reward");
         return;
     }
-    ShowIcon(reward_bg_.Get(), TexIconModel::GetItemBgIdByRare(item->rare), true);
-    ShowIcon(reward_icon_.Get(), item->icon, true);
+    PanelParts::SetAtlasIcon(reward_bg_.Get(), TexIconModel::GetItemBgIdByRare(item->rare), true);
+    PanelParts::SetAtlasIcon(reward_icon_.Get(), item->icon, true);
     PanelParts::SetText(reward_num_.Get(), std::to_string(first.count));
     PanelParts::SetText(reward_label_.Get(), StringHelper::Fmt("参加调研，可立刻获得{0}{1}", {first.count, item->name}));
     PanelParts::SetText(submit_label_.Get(), StringHelper::Fmt("*问卷提交后即获得{0}{1}", {first.count, item->name}));

@@ -8,24 +8,14 @@
 #include "engine/ui/Text.h"
 
 namespace Norvane {
-namespace {
-
-template <class T>
-T* Part(Engine::Component* owner, std::string_view path) {
-    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(owner, path);
-    return go ? go->GetOrAddComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void SurveySelectionView::RegisterType() {
     if (!Engine::ComponentTypes::Has(NAME)) Engine::ComponentTypes::Add<SurveySelectionView>(NAME);
 }
 
 void SurveySelectionView::Bind() {
-    label = Part<Engine::Text>(this, "label");
-    single = Part<Engine::Image>(this, "singleFrame/single");
-    multi = Part<Engine::Image>(this, "multiFrame/multi");
+    label = PanelParts::GetOrAdd<Engine::Text>(this, "label");
+    single = PanelParts::GetOrAdd<Engine::Image>(this, "singleFrame/single");
+    multi = PanelParts::GetOrAdd<Engine::Image>(this, "multiFrame/multi");
     Engine::Button* b = gameObject()->GetComponent<Engine::Button>();
     if (!b) b = gameObject()->AddComponent<Engine::Button>();
     button = b;
