@@ -310,4 +310,6 @@ void InviationCodePanel::ClearUIComponents() {
     commonInfo_.Reset();
 }
 
+InviationCodePuzzleView* InviationCodePanel::puzzleView() const { return puzzleView_.Get(); }
+
 }  // namespace Norvane

@@ -75,7 +75,7 @@ public:
     void OnPuzzleClick(InviationCodePuzzleRewardView* piece);
     void Share();
 
-    InviationCodePuzzleView* puzzleView() const { return puzzleView_.Get(); }
+    InviationCodePuzzleView* puzzleView() const;
     InviationCodeReachView* reachView(int taskId) const;
     Engine::GameObject* enterButton() const;
     Engine::Text* silverNum() const;

@@ -78,4 +78,6 @@ void InviationCodeSharePanel::ClearUIComponents() {
     commonInfo_.Reset();
 }
 
+InviationCodePuzzleView* InviationCodeSharePanel::puzzleView() const { return puzzleView_.Get(); }
+
 }  // namespace Norvane

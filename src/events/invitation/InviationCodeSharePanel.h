@@ -36,7 +36,7 @@ public:
     std::shared_ptr<SprotoType::EnterInvitationActivateData> invitationCodeData;
 
     void OnCopy();
-    InviationCodePuzzleView* puzzleView() const { return puzzleView_.Get(); }
+    InviationCodePuzzleView* puzzleView() const;
     Engine::Text* code() const;
 
 protected:
