@@ -5,8 +5,8 @@
 // The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040),
 // the seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain)
 // and the final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers
-// and extra reward (push 20053). Every claim pays the items its kind lists in claims.json; the
-// bag is not changed. A claim of something not claimable is refused with the codes below.
+// and extra reward (push 20053). Every claim pays the items its kind lists in claims.json (into
+// the profile and the bag). A claim of something not claimable is refused with the codes below.
 //
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
@@ -120,13 +120,15 @@ bool ReadClaims(const std::string& text, std::map<std::string, Items>& out, std:
     return true;
 }
 
-// A fresh copy of what a kind of claim pays (empty for a kind the file does not list).
-Items Pays(const EventsState& events, const std::string& kind) {
+// What a kind of claim pays (empty for a kind the file does not list), paid to the player: a
+// fresh copy for the reply.
+Items Pay(Norvane::LocalServerCall& call, const EventsState& events, const std::string& kind) {
     auto copy = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
     const auto at = events.claims.find(kind);
     if (at != events.claims.end() && at->second)
         for (const auto& item : *at->second)
             if (item) copy->push_back(std::make_shared<SprotoType::ItemData>(*item));
+    Norvane::PayItems(call, copy);
     return copy;
 }
 
@@ -159,9 +161,6 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup);
 
 // A fetch without a sample record: success and no record.
 constexpr int kSurvey = 1;
-constexpr int kSurveyPrizeItem = 999201;  // the first entry of event 1's reward 101
-constexpr int kSurveyPrizeCount = 3;
-constexpr int kHideAndSeekPrize = 999201;
 // Error codes of this server (answered with their text).
 constexpr int kNotHidden = 3101;
 constexpr int kNotFinishable = 3102;
@@ -194,12 +193,6 @@ void PushInvitation(Norvane::LocalServerCall& call, const std::shared_ptr<Sproto
     call.Push<SprotoType::PUpdateInvitationData>(push);
 }
 
-std::shared_ptr<SprotoType::ItemData> Item(int id, int count) {
-    auto item = std::make_shared<SprotoType::ItemData>();
-    item->set_item_id(id);
-    item->set_count(count);
-    return item;
-}
 
 template <class P>
 void AnswerEmpty(Norvane::LocalServerSetup& setup) {
@@ -276,11 +269,8 @@ NORVANE_SERVER_MODULE(Events, setup) {
         }
         list->erase(std::find(list->begin(), list->end(), req.id()));
         if (list->empty()) seek->set_state(-1);
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        items->push_back(Item(kHideAndSeekPrize, 1));
-        Norvane::PayItems(call, items);
         rsp.set_result(0);
-        rsp.set_items(items);
+        rsp.set_items(Pay(call, call.state().Get<EventsState>(), "found"));
         rsp.set_data(std::make_shared<ActivityHideAndSeekData>(*seek));
         return rsp;
     });
@@ -298,11 +288,8 @@ NORVANE_SERVER_MODULE(Events, setup) {
         }
         events.surveyDone = true;
         events.surveyAnswers = req.data();
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        items->push_back(Item(kSurveyPrizeItem, kSurveyPrizeCount));
-        Norvane::PayItems(call, items);
         rsp.set_result(0);
-        rsp.set_items(items);
+        rsp.set_items(Pay(call, events, "survey"));
         return rsp;
     });
     AnswerEmpty<PGetSignInCatData>(setup);
@@ -383,12 +370,9 @@ NORVANE_SERVER_MODULE(Events, setup) {
             data->set_gold_key(data->gold_key() - 1);
         }
         piece->set_state(1);
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        items->push_back(Item(kHideAndSeekPrize, req.id() == kFinalPiece ? 10 : 2));
-        Norvane::PayItems(call, items);
-        PushInvitation(call, data);
         rsp.set_result(0);
-        rsp.set_items(items);
+        rsp.set_items(Pay(call, call.state().Get<EventsState>(), req.id() == kFinalPiece ? "lastPiece" : "piece"));
+        PushInvitation(call, data);
         return rsp;
     });
     AnswerEmpty<PGetActivityTempleData>(setup);
@@ -421,8 +405,8 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         sign.set_total_times(sign.total_times() + 1);
         if (req.patch_signin() == 1) sign.set_today_patch_times(sign.today_patch_times() + 1);
         rsp.set_result(0);
-        rsp.set_items(Pays(events, "signin"));
-        rsp.set_ext_items(Pays(events, "ext"));
+        rsp.set_items(Pay(call, events, "signin"));
+        rsp.set_ext_items(Pay(call, events, "ext"));
         PUpdateSignInData::request push;
         push.set_data(std::make_shared<SignInData>(sign));
         call.Push<PUpdateSignInData>(push);
@@ -441,7 +425,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         task->set_state(2);
         seven.set_score(seven.score() + 50);
         rsp.set_result(0);
-        rsp.set_items(Pays(events, "task"));
+        rsp.set_items(Pay(call, events, "task"));
         rsp.set_score(seven.score());
         PUpdateSevenDaysTaskData::request taskPush;
         taskPush.set_data(One(task));
@@ -470,7 +454,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         (*seven.lottery_data())[static_cast<std::size_t>(won)]->set_state(1);
         seven.set_score(seven.score() - seven.lottery_cost());
         rsp.set_result(0);
-        rsp.set_items(Pays(events, "lottery"));
+        rsp.set_items(Pay(call, events, "lottery"));
         rsp.set_slot(won + 1);
         rsp.set_lottery_data(seven.lottery_data());
         rsp.set_score(seven.score());
@@ -488,7 +472,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         }
         seven.set_state_1in4(2);
         rsp.set_result(0);
-        rsp.set_items(Pays(events, "final"));
+        rsp.set_items(Pay(call, events, "final"));
         PushSevenDays(call, events);
         return rsp;
     });
@@ -504,7 +488,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         cat.set_got_days(cat.got_days() + 1);
         cat.set_state(0);
         rsp.set_result(0);
-        rsp.set_items(Pays(events, "cat"));
+        rsp.set_items(Pay(call, events, "cat"));
         PUpdateSignInCatData::request push;
         push.set_data(std::make_shared<SignInCatData>(cat));
         call.Push<PUpdateSignInCatData>(push);
@@ -521,7 +505,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         }
         tier->set_state(2);
         rsp.set_result(0);
-        rsp.set_items(Pays(events, "recharge"));
+        rsp.set_items(Pay(call, events, "recharge"));
         PushRecharge(call, events);
         return rsp;
     });
@@ -535,7 +519,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         }
         events.recharge->set_extra_reward_state(2);
         rsp.set_result(0);
-        rsp.set_items(Pays(events, "extra"));
+        rsp.set_items(Pay(call, events, "extra"));
         PushRecharge(call, events);
         return rsp;
     });
