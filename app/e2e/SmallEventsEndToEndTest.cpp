@@ -10,12 +10,15 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
+#include "engine/ui/LoopListView.h"
 #include "events/hideandseek/HideAndSeekItem.h"
 #include "events/invitation/InviationCodePanel.h"
 #include "events/survey/SurveyPanel.h"
 #include "navigation/CommonScenePanel.h"
 #include "navigation/GameActivityProxy.h"
+#include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/EnterInvitationActivateData.h"
 #include "protocol/SprotoType/PEnterInvitationCode.h"
@@ -39,12 +42,20 @@ protected:
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
         events = ProxyManager::GetProxy<ActivityProxy>();
         ASSERT_NE(events, nullptr);
-        ASSERT_TRUE(e2e.StepUntil([&] { return events->GetAllActivity().size() == 5; }, 5));
+        ASSERT_TRUE(e2e.StepUntil([&] { return !events->GetAllActivity().empty(); }, 5));
     }
-    // The event banner's list, then its row (1 at the top).
-    std::string OpenRow(int row) {
-        return e2e.Run("step 1\nclick banner/button\nstep 2\nclick loopListView/Content/ActivityListItem" + std::to_string(row) +
-                       "\nstep 1\nscreens");
+    // The event banner's list, scrolled to the event's row (as the player drags it), then the row.
+    std::string OpenEvent(int id) {
+        std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
+        ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
+        if (!list) return out;
+        int index = -1;
+        for (std::size_t i = 0; i < list->allActivity().size(); ++i)
+            if (list->allActivity()[i]->id() == id) index = static_cast<int>(i);
+        if (index < 0) return out;
+        list->loopListView()->MovePanelToItemIndex(index);
+        return out + e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) +
+                             "\nstep 1\nscreens");
     }
 
     EndToEnd e2e;
@@ -53,7 +64,7 @@ protected:
 
 TEST_F(SmallEventsEndToEndTest, AFriendsCodeIsEnteredATasksKeyTakenAndAPuzzlePieceOpened) {
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetInvitationCodeData() != nullptr; }, 5)) << "fetched at login";
-    std::string out = OpenRow(4);
+    std::string out = OpenEvent(InviationCodePanel::kActivityId);
     ASSERT_NE(out.find("InviationCodePanel (screen, shown)"), std::string::npos) << out;
     auto* panel = UIMgr::GetPanel<InviationCodePanel>();
     ASSERT_NE(panel, nullptr);
@@ -77,7 +88,7 @@ TEST_F(SmallEventsEndToEndTest, AFriendsCodeIsEnteredATasksKeyTakenAndAPuzzlePie
 }
 
 TEST_F(SmallEventsEndToEndTest, TheSurveyIsAnsweredFromTheEventListAndPaysItsReward) {
-    std::string out = OpenRow(5);
+    std::string out = OpenEvent(SurveyPanel::kSurveyActivity);
     ASSERT_NE(out.find("SurveyPanel (pop-up, shown)"), std::string::npos) << out;
     auto* survey = UIMgr::GetPanel<SurveyPanel>();
     ASSERT_NE(survey, nullptr);
