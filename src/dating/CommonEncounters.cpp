@@ -7,10 +7,13 @@
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
+#include "dating/tables/EncounterModel.h"
+#include "protocol/SprotoType/EncounterChapterData.h"
 #include "protocol/SprotoType/EncounterData.h"
 #include "protocol/SprotoType/PFinishEncounterSPDialog.h"
 #include "protocol/SprotoType/PGetEncounterData.h"
 #include "protocol/SprotoType/PStartEncounter.h"
+#include "protocol/SprotoType/PUpdateEncounterChapterData.h"
 #include "protocol/SprotoType/PUpdateEncounterData.h"
 
 #include <algorithm>
@@ -41,6 +44,13 @@ void CommonEncounters::Install() {
                 [&p](const RecordPtr& push) { return OnUpdateEncounterData(p, push); });
         },
         [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateEncounterData>(); });
+    seams.BindPush(
+        "PUpdateEncounterChapterData",
+        [](CommonProxy& p) {
+            NetReceiver::AddHandler<Protocol::PUpdateEncounterChapterData>(
+                [&p](const RecordPtr& push) { return OnUpdateEncounterChapterData(p, push); });
+        },
+        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateEncounterChapterData>(); });
 }
 
 void CommonEncounters::RequestEncounterData(CommonProxy& /*proxy*/) {
@@ -93,6 +103,48 @@ RecordPtr CommonEncounters::OnUpdateEncounterData(CommonProxy& proxy, const Reco
     QEventSystem::SendEvent(GameSystemEvents::OnEncounterDataUpdate);
     QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate);
     return nullptr;
+}
+
+RecordPtr CommonEncounters::OnUpdateEncounterChapterData(CommonProxy& proxy, const RecordPtr& push) {
+    auto req = std::dynamic_pointer_cast<SprotoType::PUpdateEncounterChapterData::request>(push);
+    if (req && req->data() && proxy.encounterDatas) {
+        for (const auto& chapter : *req->data()) {
+            if (!chapter) continue;
+            const Encounter* row = EncounterModel::Instance().GetEncounterById(chapter->id());
+            if (!row) continue;
+            std::shared_ptr<SprotoType::EncounterData> record;
+            for (const auto& e : *proxy.encounterDatas)
+                if (e && e->chr() == row->character) {
+                    record = e;
+                    break;
+                }
+            // The server sends every character's record at login; a chapter of a character
+            // without one has nowhere to go.
+            if (!record) continue;
+            auto chapters = record->chapter_data();
+            if (!chapters) {
+                chapters = std::make_shared<std::vector<std::shared_ptr<SprotoType::EncounterChapterData>>>();
+                record->set_chapter_data(chapters);
+            }
+            auto same = std::find_if(chapters->begin(), chapters->end(),
+                                     [&](const auto& c) { return c && c->id() == chapter->id(); });
+            if (same != chapters->end()) *same = chapter;
+            else chapters->push_back(chapter);
+        }
+    }
+    QEventSystem::SendEvent(GameSystemEvents::OnEncounterDataUpdate);
+    QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate);
+    return nullptr;
+}
+
+std::shared_ptr<SprotoType::EncounterChapterData> CommonEncounters::GetEncounterChapterData(int chrId, int chapterId) {
+    if (auto record = GetEncounterData(chrId); record && record->chapter_data())
+        for (const auto& c : *record->chapter_data())
+            if (c && c->id() == chapterId) return c;
+    auto locked = std::make_shared<SprotoType::EncounterChapterData>();
+    locked->set_id(chapterId);
+    locked->set_state(0);
+    return locked;
 }
 
 std::shared_ptr<SprotoType::EncounterData> CommonEncounters::GetEncounterData(int chrId) {

@@ -13,6 +13,7 @@
 
 namespace SprotoType {
 struct EncounterData;
+class EncounterChapterData;
 }
 
 namespace Norvane {
@@ -33,7 +34,15 @@ public:
     // OnEncounterDataUpdate (2053) and OnPlayerDataUpdate (2000).
     static RecordPtr OnUpdateEncounterData(CommonProxy& proxy, const RecordPtr& push);
 
+    // The chapter push: each chapter whose id names an Encounter row replaces the chapter of that
+    // id in its character's record or is appended there (a chapter without a row, or of a
+    // character without a record, is skipped); then 2053 and 2000 as above.
+    static RecordPtr OnUpdateEncounterChapterData(CommonProxy& proxy, const RecordPtr& push);
+
     static std::shared_ptr<SprotoType::EncounterData> GetEncounterData(int chrId);
+    // The character's record of that chapter; a new locked record (state 0, not stored) when the
+    // character has no record or the record lacks the chapter.
+    static std::shared_ptr<SprotoType::EncounterChapterData> GetEncounterChapterData(int chrId, int chapterId);
 };
 
 }  // namespace Norvane

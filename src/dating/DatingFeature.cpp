@@ -6,12 +6,36 @@
 #include "dating/SweetiePanel.h"
 #include "dating/SweetiePanelData.h"
 #include "dating/date/SweetDatePanel.h"
+#include "dating/encounters/EncounterChapterView.h"
+#include "dating/encounters/EncounterPanel.h"
+#include "dating/encounters/EncounterPanelData.h"
+#include "dating/gifts/GivingGiftItem.h"
+#include "dating/gifts/GivingPresentsPanel.h"
+#include "dating/gifts/GivingPresentsPanelData.h"
+
+#include "engine/ComponentTypes.h"
 
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
+namespace {
+
+template <class T>
+void AddType(const char* name) {
+    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
+}
+
+}  // namespace
+
+void DatingFeature::OpenGifts(int chrId, int timeId, std::function<void()> closed) {
+    auto data = std::make_shared<GivingPresentsPanelData>();
+    data->chrId = chrId;
+    data->TimeId = timeId;
+    data->callback = std::move(closed);
+    UIMgr::OpenPanel<GivingPresentsPanel>(UILevel::Level1, data);
+}
 
 void DatingFeature::Install() {
     CommonDateEvents::Install();
@@ -29,9 +53,19 @@ void DatingFeature::Install() {
         data->chrId = args.chrId;
         UIMgr::OpenPanel<SweetiePanel>(UILevel::Level1, data);
     };
+    // The main screen and the sweetheart page open a character's encounters.
+    FeatureEntry::services().openers["EncounterPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<EncounterPanelData>();
+        data->chr = args.chrId;
+        UIMgr::OpenPanel<EncounterPanel>(UILevel::Level1, data);
+    };
     NORVANE_LINK_PANEL(SweetDatePanel);
     NORVANE_LINK_PANEL(SweetiePanel);
     NORVANE_LINK_PANEL(DateCalenderPanel);
+    NORVANE_LINK_PANEL(GivingPresentsPanel);
+    NORVANE_LINK_PANEL(EncounterPanel);
+    AddType<GivingGiftItem>(GivingGiftItem::TypeName);
+    AddType<EncounterChapterView>(EncounterChapterView::TypeName);
 }
 
 }  // namespace Norvane

@@ -3,11 +3,18 @@
 // login fetch and push), answers the main screen's date-event fetch (FeatureEntry request
 // "RequestDateEvent") and opens the sweetheart page after it (opener "SweetiePanel"); keeps the
 // date player, the sweetheart page and the calendar linked.
+//
+// The screens that later features open with open data of this feature's types have entries
+// here (the room's gift screen).
+#include <functional>
+
 namespace Norvane {
 
 class DatingFeature {
 public:
     static void Install();
+    // The gift screen of a character (Level1); `closed` runs when it is done.
+    static void OpenGifts(int chrId, int timeId, std::function<void()> closed);
 };
 
 }  // namespace Norvane
