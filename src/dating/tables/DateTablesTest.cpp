@@ -6,9 +6,11 @@
 #include "dating/tables/DateMarkModel.h"
 #include "dating/tables/DateEventTipsModel.h"
 #include "dating/tables/DateRefuseModel.h"
+#include "dating/tables/EncounterModel.h"
 
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "tables/SPDialogueModel.h"
 
 #include <set>
 
@@ -148,6 +150,16 @@ TEST_F(DateTablesTest, TheBundledTablesLoadAndEveryDateHasAPlaceAnHourAndAHint) 
     ASSERT_EQ(marks.Status(), LoadStatus::Loaded);
     for (int chr = 1; chr <= 4; ++chr)
         for (int type = 1; type <= 8; ++type) EXPECT_NE(marks.GetDateMarkByType(type, chr), nullptr) << chr << " " << type;
+    // The encounter screen fills four chapter slots, then the scene and the result of each character.
+    ASSERT_EQ(EncounterModel::Instance().Status(), LoadStatus::Loaded);
+    for (int chr = 1; chr <= 4; ++chr) {
+        std::vector<int> types;
+        for (const Encounter* e : EncounterModel::Instance().GetEncountersByCharacterId(chr)) {
+            types.push_back(e->type);
+            EXPECT_NE(SPDialogueModel::Instance().GetSPDialogueById(e->dialogueId), nullptr) << e->id;
+        }
+        EXPECT_EQ(types, (std::vector<int>{1, 1, 1, 1, 2, 3})) << chr;
+    }
 }
 
 }  // namespace
