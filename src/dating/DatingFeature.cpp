@@ -1,10 +1,13 @@
 #include "dating/DatingFeature.h"
 
+#include "dating/CommonClockRings.h"
 #include "dating/CommonDateEvents.h"
 #include "dating/CommonEncounters.h"
 #include "dating/DateCalenderPanel.h"
 #include "dating/SweetiePanel.h"
 #include "dating/SweetiePanelData.h"
+#include "dating/clock/ClockManager.h"
+#include "dating/clock/RemindPanel.h"
 #include "dating/date/SweetDatePanel.h"
 #include "dating/encounters/EncounterChapterView.h"
 #include "dating/encounters/EncounterPanel.h"
@@ -13,6 +16,8 @@
 #include "dating/gifts/GivingPresentsPanel.h"
 #include "dating/gifts/GivingPresentsPanelData.h"
 
+#include "core/boot/ManagerRegistry.h"
+#include "core/platform/BridgeHooks.h"
 #include "engine/ComponentTypes.h"
 
 #include "ui/panels/PanelRegistry.h"
@@ -40,6 +45,10 @@ void DatingFeature::OpenGifts(int chrId, int timeId, std::function<void()> close
 void DatingFeature::Install() {
     CommonDateEvents::Install();
     CommonEncounters::Install();
+    CommonClockRings::Install();
+    // The alarm clock: its start-up check, and the platform's fired notifications.
+    ManagerRegistry::Register(ManagerId::ClockManager, [] { ClockManager::Instance().Init(); });
+    BridgeHooks::Instance().onNotification = [](const std::string& id) { ClockManager::Instance().OnNotification(id); };
     // The main screen fetches the character's date events before it opens the sweetheart page;
     // it goes on only after a successful reply.
     FeatureEntry::services().requests["RequestDateEvent"] = [](const EntryArgs& args, FeatureEntry::Done done) {
@@ -64,6 +73,7 @@ void DatingFeature::Install() {
     NORVANE_LINK_PANEL(DateCalenderPanel);
     NORVANE_LINK_PANEL(GivingPresentsPanel);
     NORVANE_LINK_PANEL(EncounterPanel);
+    NORVANE_LINK_PANEL(RemindPanel);
     AddType<GivingGiftItem>(GivingGiftItem::TypeName);
     AddType<EncounterChapterView>(EncounterChapterView::TypeName);
 }

@@ -1,6 +1,7 @@
 // The date tables: the hour lists, the refusal bands, the lookups of the date player and the
 // gallery, the paid-mark tests and the weighted pick.
 #include "dating/DatingTestSupport.h"
+#include "dating/tables/ClockRingModel.h"
 #include "dating/tables/DateEventExtension.h"
 #include "dating/tables/DateEventModel.h"
 #include "dating/tables/DateMarkModel.h"
@@ -159,7 +160,11 @@ TEST_F(DateTablesTest, TheBundledTablesLoadAndEveryDateHasAPlaceAnHourAndAHint) 
             EXPECT_NE(SPDialogueModel::Instance().GetSPDialogueById(e->dialogueId), nullptr) << e->id;
         }
         EXPECT_EQ(types, (std::vector<int>{1, 1, 1, 1, 2, 3})) << chr;
+        // The alarm screen's three ring tabs.
+        for (int group = 1; group <= 3; ++group)
+            EXPECT_FALSE(ClockRingModel::Instance().GetClockRingByCharacterAndType(chr, group).empty()) << chr << " " << group;
     }
+    EXPECT_EQ(ClockRingModel::Instance().Status(), LoadStatus::Loaded);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "dating/CommonClockRings.h"
+
+#include "dating/clock/ClockSetting.h"
+
+#include "core/services/CommonProxy.h"
+#include "core/services/ProxyManager.h"
+#include "net/NetReceiver.h"
+#include "net/NetSender.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/PGetClockRings.h"
+#include "protocol/SprotoType/PSetClockRings.h"
+#include "protocol/SprotoType/PUpdateClockRingsData.h"
+
+namespace Norvane {
+
+void CommonClockRings::Install() {
+    auto& seams = CommonProxy::Seams::Instance();
+    seams.loginRequests[CommonProxy::LoginRequest::RequestGetClockRings] = [](CommonProxy& p, int) {
+        RequestGetClockRings(p);
+    };
+    seams.BindPush(
+        "PUpdateClockRingsData",
+        [](CommonProxy& p) {
+            NetReceiver::AddHandler<Protocol::PUpdateClockRingsData>(
+                [&p](const RecordPtr& push) { return OnUpdateClockRingsData(p, push); });
+        },
+        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateClockRingsData>(); });
+}
+
+void CommonClockRings::RequestGetClockRings(CommonProxy& /*proxy*/) {
+    NetSender::Send<Protocol::PGetClockRings>(std::make_shared<SprotoType::PGetClockRings::request>(),
+                                              [](const RecordPtr& reply) { OnGetClockRings(reply); });
+}
+
+void CommonClockRings::OnGetClockRings(const RecordPtr& reply) {
+    auto rsp = std::dynamic_pointer_cast<SprotoType::PGetClockRings::response>(reply);
+    CommonProxy* p = ProxyManager::GetProxy<CommonProxy>();
+    if (!rsp || rsp->result() != 0 || !p) return;
+    p->unlockRings = rsp->rings() ? *rsp->rings() : std::vector<int>{};
+}
+
+RecordPtr CommonClockRings::OnUpdateClockRingsData(CommonProxy& proxy, const RecordPtr& push) {
+    auto req = std::dynamic_pointer_cast<SprotoType::PUpdateClockRingsData::request>(push);
+    if (req) proxy.unlockRings = req->data() ? *req->data() : std::vector<int>{};
+    return nullptr;
+}
+
+const std::vector<int>& CommonClockRings::GetUnlockRings() {
+    static const std::vector<int> kNone;
+    CommonProxy* p = ProxyManager::GetProxy<CommonProxy>();
+    return p && p->unlockRings ? *p->unlockRings : kNone;
+}
+
+void CommonClockRings::RequestSetClockRings(const ClockSetting& setting) {
+    auto req = std::make_shared<SprotoType::PSetClockRings::request>();
+    req->set_chr(setting.charId);
+    req->set_loop(setting.repeat);
+    req->set_time(setting.time.ToString());
+    req->set_rings_id(setting.sound);
+    NetSender::Send<Protocol::PSetClockRings>(req, {});
+}
+
+}  // namespace Norvane
