@@ -6,7 +6,12 @@
 #include "dating/DateCalenderPanel.h"
 #include "dating/SweetiePanel.h"
 #include "dating/SweetiePanelData.h"
+#include "dating/clock/CharacterClockPanel.h"
+#include "dating/clock/CharacterClockPanelData.h"
+#include "dating/clock/CharacterClockRingView.h"
 #include "dating/clock/ClockManager.h"
+#include "dating/clock/ClockTipsPanel.h"
+#include "dating/clock/RingPanel.h"
 #include "dating/clock/RemindPanel.h"
 #include "dating/date/SweetDatePanel.h"
 #include "dating/encounters/EncounterChapterView.h"
@@ -42,6 +47,13 @@ void DatingFeature::OpenGifts(int chrId, int timeId, std::function<void()> close
     UIMgr::OpenPanel<GivingPresentsPanel>(UILevel::Level1, data);
 }
 
+void DatingFeature::OpenClock(int chrId) {
+    auto data = std::make_shared<CharacterClockPanelData>();
+    data->character = chrId;
+    data->record = ClockManager::Instance().GetClock();
+    UIMgr::OpenPanel<CharacterClockPanel>(UILevel::Level2, data);
+}
+
 void DatingFeature::Install() {
     CommonDateEvents::Install();
     CommonEncounters::Install();
@@ -74,8 +86,12 @@ void DatingFeature::Install() {
     NORVANE_LINK_PANEL(GivingPresentsPanel);
     NORVANE_LINK_PANEL(EncounterPanel);
     NORVANE_LINK_PANEL(RemindPanel);
+    NORVANE_LINK_PANEL(CharacterClockPanel);
+    NORVANE_LINK_PANEL(RingPanel);
+    NORVANE_LINK_PANEL(ClockTipsPanel);
     AddType<GivingGiftItem>(GivingGiftItem::TypeName);
     AddType<EncounterChapterView>(EncounterChapterView::TypeName);
+    AddType<CharacterClockRingView>(CharacterClockRingView::TypeName);
 }
 
 }  // namespace Norvane

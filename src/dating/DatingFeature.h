@@ -5,7 +5,7 @@
 // date player, the sweetheart page and the calendar linked.
 //
 // The screens that later features open with open data of this feature's types have entries
-// here (the room's gift screen).
+// here (the room's gift and alarm screens).
 #include <functional>
 
 namespace Norvane {
@@ -15,6 +15,8 @@ public:
     static void Install();
     // The gift screen of a character (Level1); `closed` runs when it is done.
     static void OpenGifts(int chrId, int timeId, std::function<void()> closed);
+    // The alarm screen of a character (Level2) with the stored alarm.
+    static void OpenClock(int chrId);
 };
 
 }  // namespace Norvane
