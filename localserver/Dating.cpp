@@ -3,7 +3,14 @@
 //
 // Data: Dating/date_events.json (the DateEventData of every character at the start),
 //       Dating/actived.json (the DateEventActived every permission and activation answer carries),
-//       Dating/encounters.json (the EncounterData of the characters met so far).
+//       Dating/encounters.json (the EncounterData of the characters met so far),
+//       Dating/encounter_chapters.json (each chapter's dialogue and the chapter it leads to),
+//       Dating/gift_rewards.json (the ItemData every accepted gift grants),
+//       Dating/clock_rings.json ({"rings": the unlocked alarm rings}).
+//
+// A finished chapter dialogue completes the first open chapter of that dialogue and opens the
+// one it leads to, pushed as chapter records. A gift takes one of the item from the bag and
+// grants the rewards (pushed as item operations); the character answers with no dialogue.
 //
 // A cancel takes the character's booked dates off the calendar (state 3) and pushes them. A
 // character the player is a couple with (cp_state 1 in the player record) has finished its
@@ -25,9 +32,21 @@
 #include "protocol/SprotoType/PGetEncounterData.h"
 #include "protocol/SprotoType/PStartEncounter.h"
 #include "protocol/SprotoType/PUpdateDateEventData.h"
+#include "protocol/SprotoType/EncounterChapterData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/ItemDataOp.h"
+#include "protocol/SprotoType/PGetClockRings.h"
+#include "protocol/SprotoType/PSendGift.h"
+#include "protocol/SprotoType/PSetClockRings.h"
+#include "protocol/SprotoType/PUpdateEncounterChapterData.h"
+#include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "localserver/ItemEntries.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -36,12 +55,53 @@ constexpr int kBookedState = 1;
 constexpr int kCancelledState = 3;
 constexpr int kLoversState = 3;
 
+constexpr int kOpenChapter = 1;
+constexpr int kCompletedChapter = 2;
+
+struct ChapterRule {
+    int dialogue = 0;
+    int next = 0;
+};
+
 struct DatingState {
     sproto::RecordList<SprotoType::DateEventData> events;
     sproto::RecordList<SprotoType::DateEventActived> actived;
     sproto::RecordList<SprotoType::EncounterData> encounters;
+    std::map<int, ChapterRule> chapters;  // by chapter id
+    sproto::RecordList<SprotoType::ItemData> giftRewards;
+    std::vector<int> rings;
+    std::shared_ptr<SprotoType::PSetClockRings::request> alarm;  // the last alarm reported
     int startGuide = 0;
 };
+
+// Reads a JSON document of the data folder; null (with the reason given to the setup) when it
+// does not read.
+nlohmann::json ReadJson(Norvane::LocalServerSetup& setup, const char* file) {
+    const std::string text = setup.LoadText(file);
+    nlohmann::json doc = text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        setup.Fail(std::string(file) + ": not JSON");
+        return nlohmann::json();
+    }
+    return doc;
+}
+
+int IntOf(const nlohmann::json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+std::shared_ptr<SprotoType::EncounterChapterData> ChapterOf(SprotoType::EncounterData& record, int id) {
+    if (!record.chapter_data())
+        record.set_chapter_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::EncounterChapterData>>>());
+    for (const auto& c : *record.chapter_data())
+        if (c && c->id() == id) return c;
+    auto added = std::make_shared<SprotoType::EncounterChapterData>();
+    added->set_id(id);
+    added->set_state(0);
+    record.chapter_data()->push_back(added);
+    return added;
+}
 
 }  // namespace
 
@@ -51,6 +111,14 @@ NORVANE_SERVER_MODULE(Dating, setup) {
     state.events = setup.LoadList<DateEventData>("Dating/date_events.json");
     state.actived = setup.LoadList<DateEventActived>("Dating/actived.json");
     state.encounters = setup.LoadList<EncounterData>("Dating/encounters.json");
+    state.giftRewards = setup.LoadList<ItemData>("Dating/gift_rewards.json");
+    if (const nlohmann::json chapters = ReadJson(setup, "Dating/encounter_chapters.json"); chapters.is_array())
+        for (const auto& c : chapters)
+            if (c.is_object()) state.chapters[IntOf(c, "id")] = ChapterRule{IntOf(c, "dialogue"), IntOf(c, "next")};
+    if (const nlohmann::json clock = ReadJson(setup, "Dating/clock_rings.json"); clock.is_object())
+        if (auto it = clock.find("rings"); it != clock.end() && it->is_array())
+            for (const auto& r : *it)
+                if (r.is_number_integer()) state.rings.push_back(r.get<int>());
 
     setup.Handle<PGetDateEvents>([](const PGetDateEvents::request& req, Norvane::LocalServerCall& call) {
         PGetDateEvents::response rsp;
@@ -111,8 +179,91 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         rsp.set_start_guide(dating.startGuide);
         return rsp;
     });
-    setup.Handle<PFinishEncounterSPDialog>([](const PFinishEncounterSPDialog::request&, Norvane::LocalServerCall&) {
+    setup.Handle<PFinishEncounterSPDialog>([](const PFinishEncounterSPDialog::request& req, Norvane::LocalServerCall& call) {
         PFinishEncounterSPDialog::response rsp;
+        rsp.set_result(0);
+        DatingState& dating = call.state().Get<DatingState>();
+        auto changed = std::make_shared<std::vector<std::shared_ptr<EncounterChapterData>>>();
+        for (const auto& e : *dating.encounters) {
+            if (!e || !e->chapter_data() || !changed->empty()) continue;
+            for (const auto& c : *e->chapter_data()) {
+                auto rule = c ? dating.chapters.find(c->id()) : dating.chapters.end();
+                if (rule == dating.chapters.end() || rule->second.dialogue != req.id() || c->state() != kOpenChapter) continue;
+                c->set_state(kCompletedChapter);
+                changed->push_back(c);
+                if (rule->second.next != 0) {
+                    auto next = ChapterOf(*e, rule->second.next);
+                    if (next->state() == 0) {
+                        next->set_state(kOpenChapter);
+                        changed->push_back(next);
+                    }
+                }
+                break;
+            }
+        }
+        // A replay changes nothing.
+        if (!changed->empty()) {
+            PUpdateEncounterChapterData::request push;
+            push.set_data(changed);
+            call.Push<PUpdateEncounterChapterData>(push);
+        }
+        return rsp;
+    });
+    setup.Handle<PSendGift>([](const PSendGift::request& req, Norvane::LocalServerCall& call) {
+        PSendGift::response rsp;
+        auto& bag = *call.state().items;
+        auto gift = std::find_if(bag.begin(), bag.end(), [&](const auto& e) { return e && e->item_id() == req.item_id(); });
+        if (req.chr() < 1 || req.chr() > 4 || gift == bag.end()) {
+            call.Fail(1, "no such gift");
+            return rsp;
+        }
+        auto ops = std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>();
+        auto op = [&ops](int kind, const ItemData& e) {
+            auto o = std::make_shared<ItemDataOp>();
+            o->set_op(kind);
+            o->set_data(Norvane::CopyItemEntry(e));
+            ops->push_back(o);
+        };
+        const std::shared_ptr<ItemData> entry = *gift;
+        entry->set_count(entry->count() - 1);
+        op(entry->count() > 0 ? 0 : -1, *entry);
+        if (entry->count() <= 0) bag.erase(gift);
+        auto granted = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        for (const auto& reward : *call.state().Get<DatingState>().giftRewards) {
+            if (!reward) continue;
+            granted->push_back(Norvane::CopyItemEntry(*reward));
+            auto held = std::find_if(bag.begin(), bag.end(), [&](const auto& e) { return e && e->item_id() == reward->item_id(); });
+            if (held != bag.end()) {
+                (*held)->set_count((*held)->count() + reward->count());
+                op(0, **held);
+                continue;
+            }
+            std::int64_t uid = 1;
+            for (const auto& e : bag)
+                if (e) uid = std::max<std::int64_t>(uid, e->item_uid() + 1);
+            auto added = Norvane::CopyItemEntry(*reward);
+            added->set_item_uid(static_cast<std::int32_t>(uid));
+            bag.push_back(added);
+            op(1, *added);
+        }
+        PUpdateItemData::request push;
+        push.set_data(ops);
+        call.Push<PUpdateItemData>(push);
+        rsp.set_result(0);
+        rsp.set_items(granted);
+        rsp.set_sp_id(-1);
+        rsp.set_affection(0);
+        return rsp;
+    });
+    setup.Handle<PGetClockRings>([](const PGetClockRings::request&, Norvane::LocalServerCall& call) {
+        PGetClockRings::response rsp;
+        rsp.set_result(0);
+        rsp.set_rings(std::make_shared<std::vector<int>>(call.state().Get<DatingState>().rings));
+        return rsp;
+    });
+    setup.Handle<PSetClockRings>([](const PSetClockRings::request& req, Norvane::LocalServerCall& call) {
+        PSetClockRings::response rsp;
+        call.state().Get<DatingState>().alarm = std::make_shared<PSetClockRings::request>(req);
         rsp.set_result(0);
         return rsp;
     });

@@ -17,6 +17,9 @@
 #include "dating/encounters/EncounterChapterView.h"
 #include "dating/encounters/EncounterPanel.h"
 #include "dating/encounters/EncounterPanelData.h"
+#include "dating/gallery/LoverVideoListItem.h"
+#include "dating/gallery/LoverVideoPanel.h"
+#include "dating/gallery/LoverVideoPanelData.h"
 #include "dating/gifts/GivingGiftItem.h"
 #include "dating/gifts/GivingPresentsPanel.h"
 #include "dating/gifts/GivingPresentsPanelData.h"
@@ -80,6 +83,12 @@ void DatingFeature::Install() {
         data->chr = args.chrId;
         UIMgr::OpenPanel<EncounterPanel>(UILevel::Level1, data);
     };
+    // The sweetheart page and the calendar open the gallery of played dates.
+    FeatureEntry::services().openers["LoverVideoPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<LoverVideoPanelData>();
+        data->chrId = args.chrId;
+        UIMgr::OpenPanel<LoverVideoPanel>(UILevel::Level2, data);
+    };
     NORVANE_LINK_PANEL(SweetDatePanel);
     NORVANE_LINK_PANEL(SweetiePanel);
     NORVANE_LINK_PANEL(DateCalenderPanel);
@@ -89,9 +98,11 @@ void DatingFeature::Install() {
     NORVANE_LINK_PANEL(CharacterClockPanel);
     NORVANE_LINK_PANEL(RingPanel);
     NORVANE_LINK_PANEL(ClockTipsPanel);
+    NORVANE_LINK_PANEL(LoverVideoPanel);
     AddType<GivingGiftItem>(GivingGiftItem::TypeName);
     AddType<EncounterChapterView>(EncounterChapterView::TypeName);
     AddType<CharacterClockRingView>(CharacterClockRingView::TypeName);
+    AddType<LoverVideoListItem>(LoverVideoListItem::TypeName);
 }
 
 }  // namespace Norvane

@@ -1,6 +1,7 @@
 #include "rooms/RoomsFeature.h"
 
 #include "core/services/ProxyManager.h"
+#include "dating/DatingFeature.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/BackgroundDragUI.h"
 #include "rooms/ActionsAction.h"
@@ -132,6 +133,10 @@ void RoomsFeature::Install() {
         data->EndingCallback = std::move(ended);
         UIMgr::OpenPanel<StandingPicDialogPanel>(level, data);
     };
+
+    // The gift and alarm screens are the dating feature's.
+    RoomsHooks::Instance().openGifts = &DatingFeature::OpenGifts;
+    RoomsHooks::Instance().openClock = &DatingFeature::OpenClock;
 
     auto& dream = DreamSceneHooks::Instance();
     dream.initAvatarSystem = [](int chrId, const std::vector<int>& parts) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the rooms reach of the screens of other features that are opened with open data of their
 // own type (the standing-picture dialogue, the gift, photo, alarm-clock and whisper screens).
-// RoomsFeature::Install fills the dialogue with the story's player; tests put their own in.
+// RoomsFeature::Install fills the dialogue with the story's player and the gift and alarm
+// screens with the dating feature's; tests put their own in.
 // The feature that owns a screen fills its entry; an unset entry logs and gives the "none"
 // answer: a dialogue ends at once with ending 0 and the gift screen calls back at once, so what
 // waits for them goes on; the other screens open nothing.

@@ -1,0 +1,67 @@
+#include "dating/gallery/LoverVideoListItem.h"
+
+#include "dating/CommonDateEvents.h"
+#include "dating/DatingViews.h"
+#include "dating/tables/DateEventTipsModel.h"
+
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tables/SPDialogueModel.h"
+
+#include <algorithm>
+
+namespace Norvane {
+
+using DatingViews::SetShown;
+
+void LoverVideoListItem::Bind() {
+    if (videoName) return;
+    Engine::GameObject* go = gameObject();
+    videoName = Engine::Find<Engine::Text>(go, "videoName");
+    videoDesc = Engine::Find<Engine::Text>(go, "videoDesc");
+    itemRare = Engine::Find<Engine::GameObject>(go, "itemRare");
+    Engine::GameObject* plate = Engine::Find<Engine::GameObject>(go, "itemlock");
+    itemlock = dynamic_cast<Engine::RectTransform*>(plate->transform());
+    if (!itemlock) itemlock = plate->AddComponent<Engine::RectTransform>();
+    itemlockicon = Engine::Find<Engine::GameObject>(go, "itemlock/itemlockicon");
+    itemgetway = Engine::Find<Engine::Text>(go, "itemlock/itemgetway");
+    itemBtn = Engine::Find<Engine::Button>(go, "btn");
+}
+
+void LoverVideoListItem::InitItem() {
+    Bind();
+    ItemDataView::InitItem();
+}
+
+void LoverVideoListItem::SetItemData(const std::any& data, int index, int curIdx) {
+    Bind();
+    ItemDataView::SetItemData(data, index, curIdx);
+    const auto* row = std::any_cast<DateEvent>(&data);
+    if (!row) return;
+    _DateEvent = *row;
+    _spDlg = SPDialogueModel::Instance().GetSPDialogueById(row->dialogueid);
+    videoName->SetText(_spDlg ? _spDlg->name : std::string());
+    videoDesc->SetText(row->desc);
+    SetShown(itemRare, row->rare == 1);
+    const bool unlocked = CommonDateEvents::CheckLoverVideoState(row->chr, row->dialogueid);
+    SetShown(videoDesc->gameObject(), unlocked);
+    SetShown(itemlock->gameObject(), !unlocked);
+    SetShown(itemlockicon, !unlocked);
+    if (unlocked) return;
+    const DateEventTips* tips = DateEventTipsModel::Instance().GetDateEventTipsById(row->dialogueid);
+    itemgetway->SetText(CommonDateEvents::CheckActivedDateEvents(row->id) && tips ? tips->tips
+                                                                                  : std::string(kGainPrefix) + row->gain);
+    itemlock->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                        std::max(kPlateMinWidth, itemgetway->preferredWidth() + kPlatePadding));
+}
+
+void LoverVideoListItem::Clear() {
+    videoName = videoDesc = itemgetway = nullptr;
+    itemRare = itemlockicon = nullptr;
+    itemlock = nullptr;
+}
+
+}  // namespace Norvane
