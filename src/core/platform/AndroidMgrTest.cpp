@@ -9,6 +9,7 @@
 #include "core/platform/NotificationMgr.h"
 #include "engine/Analytics.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/NativeHost.h"
 #include "engine/platform/RecordingNativeHost.h"
 #include "testkit/WorldTest.h"
@@ -148,6 +149,26 @@ TEST_F(AndroidMgrTest, HostCallbacksReachTheirReceivers) {
         "ring 1"};
     EXPECT_EQ(got, expected);
     EXPECT_EQ(saved, 1);
+}
+
+TEST_F(AndroidMgrTest, TheNotificationReceiverOutlivesSceneLoadsAndStaysTheOnlyOne) {
+    Engine::RecordingNativeHost* host = InstallHost();
+    Engine::GameObject* first = Engine::GameObject::Create("NotificationMgr");
+    auto* kept = first->AddComponent<NotificationMgr>();
+    ASSERT_NE(first->scene(), nullptr);
+    EXPECT_EQ(first->scene()->name(), "DontDestroyOnLoad");
+    // The start scene of a restart makes another one.
+    Engine::Ref<Engine::GameObject> second = Engine::GameObject::Create("NotificationMgr");
+    second->AddComponent<NotificationMgr>();
+    world.StepFrames(1);
+    EXPECT_FALSE(second.Get());
+    EXPECT_EQ(NotificationMgr::instance(), kept);
+    std::vector<std::string> got;
+    BridgeHooks::Instance().onNotification = [&](const std::string& t) { got.push_back(t); };
+    host->Post("OnNotification", "1");
+    world.StepFrames(1);
+    EXPECT_EQ(got, std::vector<std::string>{"1"});
+    BridgeHooks::Instance().onNotification = nullptr;
 }
 
 TEST_F(AndroidMgrTest, ShareResultsGoThroughTheIosBridgeWhenThereIsNoAndroidOne) {

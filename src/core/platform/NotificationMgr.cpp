@@ -3,6 +3,7 @@
 #include "core/platform/AndroidMgr.h"
 #include "core/platform/BridgeHooks.h"
 #include "core/platform/NativeCallbacks.h"
+#include "engine/GameObject.h"
 
 namespace Norvane {
 namespace {
@@ -17,7 +18,14 @@ Engine::Ref<NotificationMgr>& Current() {
 NotificationMgr* NotificationMgr::instance() { return Current().Get(); }
 
 void NotificationMgr::Awake() {
+    // One receiver for the whole run: an alarm fires whichever scene is loaded. The start scene
+    // of a restart makes another, which goes again.
+    if (NotificationMgr* kept = Current().Get(); kept && kept != this) {
+        Engine::Destroy(gameObject());
+        return;
+    }
     Current() = this;
+    Engine::DontDestroyOnLoad(gameObject());
     NativeCallbacks::Attach();
 }
 

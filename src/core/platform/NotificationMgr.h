@@ -10,7 +10,8 @@ class NotificationMgr : public Engine::Component {
 public:
     static constexpr int NOTIFICATION_TAG_CLOCK = 1;
 
-    // Set when the component is made; null once its object is gone.
+    // Set when the first component is made; it outlives scene loads (a later one removes its own
+    // object). Null once its object is gone.
     static NotificationMgr* instance();
 
     void InitNotification();

@@ -96,7 +96,12 @@ void GivingPresentsPanel::BuildRowTemplate() {
             rect->SetSizeDelta({150, 150});
             rect->SetAnchoredPosition({c * 150.0f + 75.0f, 0});
             Engine::GameObject* bag = Engine::Find<Engine::GameObject>(cell, "bagItem");
+            Rect(bag)->SetSizeDelta({150, 150});
             Engine::Find<Engine::Image>(bag, "choose")->gameObject()->SetActive(false);
+            // The press area: the whole cell, above its pictures.
+            auto* press = Engine::Find<Engine::Button>(bag, "btn");
+            Rect(press->gameObject())->SetSizeDelta({150, 150});
+            press->gameObject()->GetOrAddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
             bag->AddComponent<BagPanelBagItem>();
             cell->AddComponent<GivingGiftItem>();
         }
