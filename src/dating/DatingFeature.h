@@ -1,8 +1,10 @@
 #pragma once
-// The dating feature's entry point: binds the date events into the shared CommonProxy (their
-// login fetch and push), answers the main screen's date-event fetch (FeatureEntry request
-// "RequestDateEvent") and opens the sweetheart page after it (opener "SweetiePanel"); keeps the
-// date player, the sweetheart page and the calendar linked.
+// The dating feature's entry point: binds the date events, encounters and alarm rings into the
+// shared CommonProxy (their login fetches and pushes), answers the main screen's date-event fetch
+// (FeatureEntry request "RequestDateEvent") and opens the sweetheart page after it (opener
+// "SweetiePanel"), the encounters ("EncounterPanel") and the gallery of played dates
+// ("LoverVideoPanel"); registers the alarm clock for its start-up slot and the platform's fired
+// notifications; keeps the dating screens linked.
 //
 // The screens that later features open with open data of this feature's types have entries
 // here (the room's gift and alarm screens).

@@ -13,6 +13,8 @@
 #include "protocol/SprotoType/PGetSPDialogData.h"
 #include "protocol/SprotoType/SPDialogData.h"
 #include "story/spd/StandingPicDialogPanel.h"
+#include "ui/dialogs/LoadingPanel.h"
+#include "ui/dialogs/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,28 @@ TEST_F(LoverVideoPanelTest, ALockedEntrySendsNothingAndAPlayedOneReplaysOverTheP
     EXPECT_EQ(LoverVideoPanel::StillPicture(1418), "street_dusk");
     EXPECT_EQ(LoverVideoPanel::StillPicture(1421), "") << "no night picture";
     EXPECT_EQ(LoverVideoPanel::StillPicture(9910), "") << "no such place";
+}
+
+TEST_F(LoverVideoPanelTest, ARoomReplayAsksFirstAndGoesToTheRoomOnlyOnYes) {
+    // Dialogue 11 (in the room) has been played too.
+    common->chrDateEvents[kChr].push_back(DateRecord(2, 1'800'000'000, 5, CommonDateEvents::kPlayedState, 1));
+    LoverVideoPanel* p = Open();
+    ASSERT_EQ(p->CurrentData[0].dialogueid, 11) << "the played in table order";
+    p->OnItemClick(0);
+    ASSERT_TRUE(PumpUntil([] { return MessageBox::Current() && MessageBox::Current()->IsShow(); }, 200000));
+    EXPECT_EQ(MessageBox::Current()->current().mTitleTxt, "回顾");
+    EXPECT_EQ(MessageBox::Current()->current().mContentTxt, "回顾咖啡？");
+    MessageBox::Current()->OnCancel();
+    world.StepFrames(2);
+    EXPECT_TRUE(p->gameObject()->activeSelf()) << "不了 leaves the gallery as it was";
+    EXPECT_EQ(UIMgr::GetPanel<LoadingPanel>(), nullptr);
+
+    p->OnItemClick(0);
+    ASSERT_TRUE(PumpUntil([] { return MessageBox::Current() && MessageBox::Current()->IsShow(); }, 200000));
+    MessageBox::Current()->OnOK();
+    world.StepFrames(2);
+    EXPECT_FALSE(p->gameObject()->activeSelf()) << "the screens are hidden for the scene";
+    EXPECT_NE(UIMgr::GetPanel<LoadingPanel>(), nullptr);
 }
 
 }  // namespace
