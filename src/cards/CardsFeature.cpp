@@ -22,8 +22,24 @@
 #include "cards/collection/CardsTitleItem.h"
 #include "cards/collection/ExpBarController.h"
 #include "cards/collection/NewCardUnlockPanel.h"
+#include "cards/lottery/CommonCardLottery.h"
+#include "cards/lottery/DecomposeRewardBox.h"
+#include "cards/lottery/DecomposeRewardItem.h"
+#include "cards/lottery/LotteryAnimatorCtrl.h"
+#include "cards/lottery/LotteryCardDetail.h"
+#include "cards/lottery/LotteryChooseSlot.h"
+#include "cards/lottery/LotteryMsgBox.h"
+#include "cards/lottery/LotteryNumberWheel.h"
+#include "cards/lottery/LotteryPanel.h"
+#include "cards/lottery/LotteryRecordItem.h"
+#include "cards/lottery/LotteryRecordMsgInfo.h"
+#include "cards/lottery/LotteryShareTo.h"
+#include "cards/lottery/LotteryTagSlot.h"
+#include "cards/lottery/LotteryTimeSetting.h"
+#include "cards/lottery/LotteryUIPanel.h"
 
 #include "core/util/StringHelper.h"
+#include "engine/Log.h"
 #include "engine/ComponentTypes.h"
 #include "tables/DocModel.h"
 #include "items/followups/NewCardUnlockPanelData.h"
@@ -64,6 +80,28 @@ void CardsFeature::Install() {
     AddType<CardTabView>(CardTabView::TypeName);
     AddType<CardsTitleItem>(CardsTitleItem::TypeName);
     AddType<CardPanelCardBtnItem>(CardPanelCardBtnItem::TypeName);
+    // The timed lottery: the scene's screen, controller and widgets, and its family of requests.
+    NORVANE_LINK_PANEL(LotteryUIPanel);
+    AddType<LotteryPanel>(LotteryPanel::NAME);
+    AddType<LotteryAnimatorCtrl>(LotteryAnimatorCtrl::TypeName);
+    AddType<LotteryTagSlot>(LotteryTagSlot::TypeName);
+    AddType<LotteryChooseSlot>(LotteryChooseSlot::TypeName);
+    AddType<LotteryMsgBox>(LotteryMsgBox::TypeName);
+    AddType<LotteryRecordMsgInfo>(LotteryRecordMsgInfo::TypeName);
+    AddType<LotteryRecordItem>(LotteryRecordItem::TypeName);
+    AddType<LotteryShareTo>(LotteryShareTo::TypeName);
+    AddType<LotteryCardDetail>(LotteryCardDetail::TypeName);
+    AddType<LotteryNumberWheel>(LotteryNumberWheel::TypeName);
+    AddType<LotteryTimeSetting>(LotteryTimeSetting::TypeName);
+    AddType<DecomposeRewardBox>(DecomposeRewardBox::TypeName);
+    AddType<DecomposeRewardItem>(DecomposeRewardItem::TypeName);
+    CommonCardLottery::Install();
+    // The lottery entries load the scene, then open its companion and the scene's screen.
+    FeatureEntry::services().openers[LotteryUIPanel::NAME] = [](const EntryArgs&) {
+        UIMgr::OpenPanel<LotteryUIPanel>(UILevel::Level1, nullptr, false);
+        if (LotteryPanel* panel = LotteryPanel::Instance()) panel->OpenPanel({});
+        else Engine::Log::Error("[ LotteryUIPanel:]the scene {} holds no lottery screen", LotteryPanel::kScene);
+    };
     // Chapter titles write their numbers with the text table's numerals.
     StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
     // The reward toasts open the new-card pop-up for the first card among the rewards.

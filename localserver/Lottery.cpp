@@ -1,0 +1,433 @@
+// The local server's side of the card draws. The timed lottery: the record (10007; a dig whose
+// end has passed is finished when the record is asked for), the dig (10009: free once the free
+// time has come, else one digging chip; pushes the selecting record with six offered tags), the
+// refresh of the offer (10010), the start (10011: pushes the digging record, an enhancer spent
+// when asked for), the speed-up (10012: an accelerator spent, pushes the finished record), the
+// card (10013: the next card of the rules with the chosen tags that took effect, its
+// decomposition when the player has it already, then the idle record), the purchase of a lottery
+// item (10008: the item into the bag) and the history (10019). The classic draw: the counters
+// (10006) and the draw (10001: the rules' items, a card the player has already turned into its
+// decomposition).
+//
+// Data: Lottery/record.json (the lottery record at the start), Lottery/history.json (the
+// history), Lottery/times.json (the classic draw's counters) and Lottery/rules.json (the item of
+// each lottery item type, the free-dig wait, the offers in turn, the cards in turn and what an
+// owned card turns into, the classic draw's items).
+#include "localserver/ItemEntries.h"
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/CardLotteryData.h"
+#include "protocol/SprotoType/CardLotteryHistoryData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/ItemDataOp.h"
+#include "protocol/SprotoType/LotteryTimesData.h"
+#include "protocol/SprotoType/PAccCardLottery.h"
+#include "protocol/SprotoType/PBuyCardLotteryItem.h"
+#include "protocol/SprotoType/PCanCardLottery.h"
+#include "protocol/SprotoType/PCardLotteryReward.h"
+#include "protocol/SprotoType/PEnterCardLottery.h"
+#include "protocol/SprotoType/PGetCardLotteryHistory.h"
+#include "protocol/SprotoType/PGetLotteryCount.h"
+#include "protocol/SprotoType/PLottery.h"
+#include "protocol/SprotoType/PRefreshCardLotteryTag.h"
+#include "protocol/SprotoType/PStartCardLottery.h"
+#include "protocol/SprotoType/PUpdateCardLotteryData.h"
+#include "protocol/SprotoType/PUpdateItemData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+using SprotoType::CardLotteryData;
+using SprotoType::ItemData;
+using SprotoType::ItemDataOp;
+using Ops = std::shared_ptr<std::vector<std::shared_ptr<ItemDataOp>>>;
+using Items = std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>;
+
+// Error codes answered (rows of the error table): an unknown request, not enough items.
+constexpr int kRefused = 1;
+constexpr int kNotEnough = 2;
+
+struct Reward {
+    int item = 0;                            // the card's item
+    int card = 0;                            // its story card
+    std::vector<std::pair<int, int>> owned;  // what it turns into when the player has it
+};
+
+struct LotteryState {
+    std::shared_ptr<CardLotteryData> record;
+    sproto::RecordList<SprotoType::CardLotteryHistoryData> history;
+    sproto::RecordList<SprotoType::LotteryTimesData> times;
+    std::map<int, int> itemOfType;  // lottery item type -> item id
+    int freeWait = 86400;
+    std::vector<std::vector<int>> offers;
+    std::size_t nextOffer = 0;
+    std::vector<Reward> rewards;
+    std::size_t nextReward = 0;
+    std::set<int> given;  // card items handed out in this run
+    std::vector<int> drawItems;
+    std::vector<std::pair<int, int>> drawDecompose;
+};
+
+std::int32_t Now() { return static_cast<std::int32_t>(std::time(nullptr)); }
+
+Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
+
+void AddOp(Ops& ops, int op, const ItemData& entry) {
+    auto o = std::make_shared<ItemDataOp>();
+    o->set_op(op);
+    o->set_data(Norvane::CopyItemEntry(entry));
+    ops->push_back(o);
+}
+
+int Held(const Norvane::LocalServerState& state, int itemId) {
+    int n = 0;
+    for (const auto& e : *state.items)
+        if (e && e->item_id() == itemId) n += e->count();
+    return n;
+}
+
+void Give(Norvane::LocalServerState& state, int itemId, int count, Ops& ops) {
+    for (const auto& e : *state.items) {
+        if (!e || e->item_id() != itemId) continue;
+        e->set_count(e->count() + count);
+        AddOp(ops, 0, *e);
+        return;
+    }
+    int uid = 0;
+    for (const auto& e : *state.items)
+        if (e) uid = std::max(uid, e->item_uid());
+    auto added = std::make_shared<ItemData>();
+    added->set_item_uid(uid + 1);
+    added->set_item_id(itemId);
+    added->set_count(count);
+    state.items->push_back(added);
+    AddOp(ops, 1, *added);
+}
+
+// Takes one of the item; false when the bag has none.
+bool TakeOne(Norvane::LocalServerState& state, int itemId, Ops& ops) {
+    for (auto it = state.items->begin(); it != state.items->end(); ++it) {
+        const auto& e = *it;
+        if (!e || e->item_id() != itemId || e->count() <= 0) continue;
+        e->set_count(e->count() - 1);
+        AddOp(ops, e->count() > 0 ? 0 : -1, *e);
+        if (e->count() <= 0) state.items->erase(it);
+        return true;
+    }
+    return false;
+}
+
+void PushBag(Norvane::LocalServerCall& call, const Ops& ops) {
+    if (!ops || ops->empty()) return;
+    SprotoType::PUpdateItemData::request bag;
+    bag.set_data(ops);
+    call.Push<SprotoType::PUpdateItemData>(bag);
+}
+
+// The record's change goes out as a push of a copy (later changes do not reach a held record).
+void PushRecord(Norvane::LocalServerCall& call, const LotteryState& lottery) {
+    auto copy = std::make_shared<CardLotteryData>(*lottery.record);
+    SprotoType::PUpdateCardLotteryData::request push;
+    push.set_data(copy);
+    call.Push<SprotoType::PUpdateCardLotteryData>(push);
+}
+
+void SetOffer(CardLotteryData& r, const std::vector<int>& tags) {
+    auto at = [&tags](std::size_t i) { return i < tags.size() ? tags[i] : 0; };
+    r.set_tag1(at(0));
+    r.set_tag2(at(1));
+    r.set_tag3(at(2));
+    r.set_tag4(at(3));
+    r.set_tag5(at(4));
+    r.set_tag6(at(5));
+}
+
+std::vector<int> NextOffer(LotteryState& lottery) {
+    if (lottery.offers.empty()) return std::vector<int>(6, 0);
+    const std::vector<int>& tags = lottery.offers[lottery.nextOffer % lottery.offers.size()];
+    ++lottery.nextOffer;
+    return tags;
+}
+
+std::shared_ptr<ItemData> Item(int id, int count) {
+    auto item = std::make_shared<ItemData>();
+    item->set_item_id(id);
+    item->set_count(count);
+    return item;
+}
+
+std::vector<std::pair<int, int>> Pairs(const Json& list) {
+    std::vector<std::pair<int, int>> out;
+    if (!list.is_array()) return out;
+    for (const Json& p : list)
+        if (p.is_array() && p.size() == 2 && p[0].is_number_integer() && p[1].is_number_integer())
+            out.emplace_back(p[0].get<int>(), p[1].get<int>());
+    return out;
+}
+
+bool LoadRules(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
+    const std::string text = setup.LoadText("Lottery/rules.json");
+    if (text.empty()) return false;
+    const Json doc = Json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        setup.Fail("Lottery/rules.json is not a JSON object");
+        return false;
+    }
+    try {
+        for (const auto& [type, item] : doc.at("items").items()) lottery.itemOfType[std::stoi(type)] = item.get<int>();
+        lottery.freeWait = doc.value("freeWait", 86400);
+        for (const Json& offer : doc.at("offers")) lottery.offers.push_back(offer.get<std::vector<int>>());
+        for (const Json& r : doc.at("rewards")) lottery.rewards.push_back(
+            {r.at("item").get<int>(), r.at("card").get<int>(), Pairs(r.value("owned", Json::array()))});
+        lottery.drawItems = doc.at("draw").get<std::vector<int>>();
+        lottery.drawDecompose = Pairs(doc.value("drawOwned", Json::array()));
+    } catch (const std::exception& e) {
+        setup.Fail(std::string("Lottery/rules.json: ") + e.what());
+        return false;
+    }
+    if (lottery.offers.empty() || lottery.rewards.empty()) {
+        setup.Fail("Lottery/rules.json needs at least one offer and one reward");
+        return false;
+    }
+    return true;
+}
+
+// A dig whose end has passed is finished.
+void FinishDue(LotteryState& lottery) {
+    auto& r = *lottery.record;
+    if (r.state() == 2 && Now() >= r.lottery_cd()) r.set_state(3);
+}
+
+}  // namespace
+
+NORVANE_SERVER_MODULE(Lottery, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+    LotteryState& lottery = setup.state().Get<LotteryState>();
+    lottery.record = setup.LoadRecord<CardLotteryData>("Lottery/record.json");
+    lottery.history = setup.LoadList<CardLotteryHistoryData>("Lottery/history.json");
+    lottery.times = setup.LoadList<LotteryTimesData>("Lottery/times.json");
+    if (!LoadRules(setup, lottery)) return;
+
+    setup.Handle<PCanCardLottery>([](const PCanCardLottery::request&, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        FinishDue(l);
+        PCanCardLottery::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<CardLotteryData>(*l.record));
+        return rsp;
+    });
+
+    setup.Handle<PEnterCardLottery>([](const PEnterCardLottery::request& req, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        PEnterCardLottery::response rsp;
+        auto& r = *l.record;
+        if (r.state() != 0) {
+            call.Fail(kRefused, "the lottery is not idle");
+            return rsp;
+        }
+        Ops ops = NewOps();
+        if (req.use_item() == 0) {
+            if (Now() < r.next_free_dt()) {
+                call.Fail(kRefused, "the free dig is not due");
+                return rsp;
+            }
+            r.set_next_free_dt(Now() + l.freeWait);
+        } else if (!TakeOne(call.state(), l.itemOfType[1], ops)) {
+            call.Fail(kNotEnough, "no digging chip");
+            return rsp;
+        }
+        SetOffer(r, NextOffer(l));
+        r.set_state(1);
+        r.set_is_up(req.is_up());
+        r.set_select1(0);
+        r.set_select2(0);
+        r.set_select3(0);
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<CardLotteryData>(r));
+        PushBag(call, ops);
+        PushRecord(call, l);
+        return rsp;
+    });
+
+    setup.Handle<PRefreshCardLotteryTag>([](const PRefreshCardLotteryTag::request&, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        PRefreshCardLotteryTag::response rsp;
+        auto& r = *l.record;
+        if (r.state() != 1 || r.left_refresh_count() < 1) {
+            call.Fail(kRefused, "no refresh left");
+            return rsp;
+        }
+        const std::vector<int> tags = NextOffer(l);
+        SetOffer(r, tags);
+        r.set_left_refresh_count(r.left_refresh_count() - 1);
+        rsp.set_result(0);
+        rsp.set_tags(std::make_shared<std::vector<std::int32_t>>(tags.begin(), tags.end()));
+        PushRecord(call, l);
+        return rsp;
+    });
+
+    setup.Handle<PStartCardLottery>([](const PStartCardLottery::request& req, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        PStartCardLottery::response rsp;
+        auto& r = *l.record;
+        const auto& tags = req.tags();
+        const std::size_t n = tags ? tags->size() : 0;
+        if (r.state() != 1 || n < 1 || n > 3 || req.lottery_time() <= 0) {
+            call.Fail(kRefused, "not a dig the lottery can start");
+            return rsp;
+        }
+        Ops ops = NewOps();
+        if (req.is_special() == 1 && !TakeOne(call.state(), l.itemOfType[2], ops)) {
+            call.Fail(kNotEnough, "no enhancer");
+            return rsp;
+        }
+        r.set_select1(n > 0 ? (*tags)[0] : 0);
+        r.set_select2(n > 1 ? (*tags)[1] : 0);
+        r.set_select3(n > 2 ? (*tags)[2] : 0);
+        r.set_is_special(req.is_special());
+        r.set_is_event(req.is_event());
+        r.set_lottery_start_dt(Now());
+        r.set_lottery_cd(Now() + req.lottery_time());
+        r.set_state(2);
+        rsp.set_result(0);
+        PushBag(call, ops);
+        PushRecord(call, l);
+        return rsp;
+    });
+
+    setup.Handle<PAccCardLottery>([](const PAccCardLottery::request&, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        PAccCardLottery::response rsp;
+        auto& r = *l.record;
+        Ops ops = NewOps();
+        if (r.state() != 2) {
+            call.Fail(kRefused, "no dig to speed up");
+            return rsp;
+        }
+        if (!TakeOne(call.state(), l.itemOfType[3], ops)) {
+            call.Fail(kNotEnough, "no accelerator");
+            return rsp;
+        }
+        r.set_state(3);
+        rsp.set_result(0);
+        PushBag(call, ops);
+        PushRecord(call, l);
+        return rsp;
+    });
+
+    setup.Handle<PCardLotteryReward>([](const PCardLotteryReward::request&, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        FinishDue(l);
+        PCardLotteryReward::response rsp;
+        auto& r = *l.record;
+        if (r.state() != 3) {
+            call.Fail(kRefused, "the dig is not finished");
+            return rsp;
+        }
+        const Reward& reward = l.rewards[l.nextReward % l.rewards.size()];
+        ++l.nextReward;
+        Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(reward.item, 1));
+        Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        Ops ops = NewOps();
+        if (!l.given.insert(reward.item).second) {
+            for (const auto& [item, count] : reward.owned) {
+                decomposed->push_back(Item(item, count));
+                Give(call.state(), item, count, ops);
+            }
+        }
+        auto chosen = std::make_shared<std::vector<std::int32_t>>();
+        for (int tag : {r.select1(), r.select2(), r.select3()})
+            if (tag > 0) chosen->push_back(tag);
+        // The first chosen tag always takes effect here; the others with an enhancer.
+        auto active = std::make_shared<std::vector<std::int32_t>>();
+        for (std::size_t i = 0; i < chosen->size(); ++i)
+            if (i == 0 || r.is_special() == 1) active->push_back((*chosen)[i]);
+        auto entry = std::make_shared<CardLotteryHistoryData>();
+        entry->set_card_id(reward.card);
+        entry->set_time_dt("2026-01-01 12:00:00");
+        if (!l.history) l.history = std::make_shared<std::vector<std::shared_ptr<CardLotteryHistoryData>>>();
+        l.history->insert(l.history->begin(), entry);
+        r.set_state(0);
+        r.set_select1(0);
+        r.set_select2(0);
+        r.set_select3(0);
+        r.set_is_special(0);
+        rsp.set_result(0);
+        rsp.set_data(data);
+        rsp.set_decompose_list(decomposed);
+        rsp.set_actived_tags(active);
+        rsp.set_tags(chosen);
+        PushBag(call, ops);
+        PushRecord(call, l);
+        return rsp;
+    });
+
+    setup.Handle<PBuyCardLotteryItem>([](const PBuyCardLotteryItem::request& req, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        PBuyCardLotteryItem::response rsp;
+        auto it = l.itemOfType.find(req.lottery_item_type());
+        if (it == l.itemOfType.end()) {
+            call.Fail(kRefused, "no such lottery item");
+            return rsp;
+        }
+        Ops ops = NewOps();
+        Give(call.state(), it->second, 1, ops);
+        rsp.set_result(0);
+        PushBag(call, ops);
+        return rsp;
+    });
+
+    setup.Handle<PGetCardLotteryHistory>([](const PGetCardLotteryHistory::request&, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        PGetCardLotteryHistory::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(l.history);
+        rsp.set_total(l.history ? static_cast<std::int32_t>(l.history->size()) : 0);
+        return rsp;
+    });
+
+    setup.Handle<PGetLotteryCount>([](const PGetLotteryCount::request&, LocalServerCall& call) {
+        PGetLotteryCount::response rsp;
+        rsp.set_result(0);
+        rsp.set_times_data(call.state().Get<LotteryState>().times);
+        return rsp;
+    });
+
+    setup.Handle<PLottery>([](const PLottery::request& req, LocalServerCall& call) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        PLottery::response rsp;
+        if (req.times() != 1 && req.times() != 10) {
+            call.Fail(kRefused, "a draw is of 1 or 10");
+            return rsp;
+        }
+        Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        Ops ops = NewOps();
+        for (int i = 0; i < req.times() && !l.drawItems.empty(); ++i) {
+            const int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
+            data->push_back(Item(item, 1));
+            if (!l.given.insert(item).second)
+                for (const auto& [into, count] : l.drawDecompose) {
+                    decomposed->push_back(Item(into, count));
+                    Give(call.state(), into, count, ops);
+                }
+        }
+        rsp.set_result(0);
+        rsp.set_data(data);
+        rsp.set_reward(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+        rsp.set_decompose_list(decomposed);
+        PushBag(call, ops);
+        return rsp;
+    });
+}

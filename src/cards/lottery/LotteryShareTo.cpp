@@ -1,0 +1,36 @@
+#include "cards/lottery/LotteryShareTo.h"
+
+#include "account/PanelParts.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "ui/widgets/UGUIHelper.h"
+
+#include <string>
+
+namespace Norvane {
+
+void LotteryShareTo::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    auto button = [this](const std::string& path) {
+        auto* b = PanelParts::Get<Engine::Button>(this, path);
+        if (!b) b = Engine::FindOrCreateChild(gameObject(), path)->AddComponent<Engine::Button>();
+        return b;
+    };
+    for (int i = 0; i < 5; ++i) {
+        shareWayBtns[static_cast<std::size_t>(i)] = button("shareWay" + std::to_string(i + 1) + "Btn");
+        UGUIHelper::AddOnClickEvent(shareWayBtns[static_cast<std::size_t>(i)], this, [i] { UGUIHelper::ShareTo(i + 1); });
+    }
+    ShareCloseBtn = button("ShareCloseBtn");
+    UGUIHelper::AddOnClickEvent(ShareCloseBtn, this, [this] {
+        if (_Callback) _Callback();
+    });
+}
+
+void LotteryShareTo::SetData(std::function<void()> callback) {
+    Bind();
+    _Callback = std::move(callback);
+}
+
+}  // namespace Norvane
