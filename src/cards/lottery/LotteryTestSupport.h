@@ -74,7 +74,7 @@ protected:
             {"id":2034,"content":"UP"},{"id":6514,"content":"说明"},{"id":6515,"content":"说明正文"})");
         WriteTable("ItemTable", R"({"id":999401,"name":"芯片","type":4,"icon":900,"rare":1},
             {"id":999501,"name":"强化剂","type":4,"icon":900,"rare":1},{"id":999601,"name":"加速器","type":4,"icon":900,"rare":1},
-            {"id":100,"name":"金币","type":4,"icon":900,"rare":1},
+            {"id":100,"name":"金币","type":4,"icon":900,"rare":1},{"id":700,"name":"杂物","type":4,"icon":900},
             {"id":501,"name":"经验书","type":1,"subtype":2,"icon":900,"rare":1,"effect_1":100,"visible":true},
             {"id":502,"name":"小经验书","type":1,"subtype":2,"icon":900,"rare":1,"effect_1":40,"visible":true},
             {"id":503,"name":"星辰","type":1,"subtype":2,"icon":900,"rare":1,"visible":true},
