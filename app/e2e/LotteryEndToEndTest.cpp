@@ -1,0 +1,92 @@
+// The timed lottery in the running program: the record fetched at login, the main screen's
+// lottery button loading the scene "Pumping card", the free dig, three tags and the start, the
+// countdown sped up with a bought accelerator, the collection of the card, its reveal, and the
+// skip back to the idle view, whose free dig now waits a day; then back to the main screen.
+#include "app/testing/EndToEnd.h"
+
+#include "cards/lottery/CommonCardLottery.h"
+#include "cards/lottery/LotteryAnimatorCtrl.h"
+#include "cards/lottery/LotteryPanel.h"
+#include "cards/lottery/LotteryUIPanel.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tables/ArticleAttrModel.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/CardLotteryData.h"
+#include "protocol/SprotoType/PStartCardLottery.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBack) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    EXPECT_GE(e2e.server().CountOf(Protocol::PCanCardLottery::Tag), 1u) << "fetched at login";
+
+    // The lottery button: the record again, the scene behind the loading screen, then its screen.
+    std::string out = e2e.Run("step 1\nclick draw\nstep 4\nscreens");
+    ASSERT_NE(LotteryPanel::Instance(), nullptr) << out;
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("Pumping card"), nullptr);
+    EXPECT_NE(out.find("LotteryUIPanel"), std::string::npos) << out;
+    EXPECT_GE(e2e.server().CountOf(Protocol::PCanCardLottery::Tag), 2u);
+    LotteryPanel* panel = LotteryPanel::Instance();
+    ASSERT_TRUE(panel->StartFreeExtractBtn->gameObject()->activeInHierarchy()) << out;
+    EXPECT_EQ(panel->StartTips->text(), "本次免费");
+
+    // The free dig: the server offers six tags; the intro plays.
+    out = e2e.Run("click LotteryPanel/IdleStateRoot/StartFreeExtractBtn\nstep 7");
+    ASSERT_EQ(CommonCardLottery::GetCardLotteryData()->state(), 1) << out;
+    EXPECT_TRUE(panel->ChooseStateRoot->activeInHierarchy());
+    EXPECT_FALSE(panel->topmask->activeInHierarchy());
+
+    // Three tags, then the start with the default two hours.
+    out = e2e.Run(
+        "click LotteryPanel/ChooseStateRoot/tagSlot4/button\n"
+        "click LotteryPanel/ChooseStateRoot/tagSlot1/button\n"
+        "click LotteryPanel/ChooseStateRoot/tagSlot5/button\n"
+        "click LotteryPanel/ExtractingStateRoot/StartBtn\nstep 3");
+    auto start = e2e.server().LastRequest<SprotoType::PStartCardLottery>();
+    ASSERT_TRUE(start && start->tags()) << out;
+    EXPECT_EQ(std::vector<int>(start->tags()->begin(), start->tags()->end()), (std::vector<int>{3001, 1002, 3002}));
+    EXPECT_EQ(start->lottery_time(), 7200);
+    ASSERT_EQ(CommonCardLottery::GetCardLotteryData()->state(), 2);
+    EXPECT_TRUE(panel->SpeedUpBtn->gameObject()->activeInHierarchy());
+
+    // The countdown runs; the speed-up buys an accelerator and finishes the dig.
+    out = e2e.Run("step 2\nclick LotteryPanel/ExtractingStateRoot/SpeedUpBtn\nclick LotteryPanel/LotteryMsgBox/box/ConfirmBtn\nstep 3");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PBuyCardLotteryItem::Tag), 1u) << out;
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PAccCardLottery::Tag), 1u) << out;
+    ASSERT_EQ(CommonCardLottery::GetCardLotteryData()->state(), 3);
+    ASSERT_TRUE(panel->ExtractFinishBtn->gameObject()->activeInHierarchy()) << out;
+
+    // Collecting: the reveal; a tap lets the chip dissolve, then the card shows.
+    out = e2e.Run("click LotteryPanel/ExtractingStateRoot/ExtractFinishBtn\nstep 11\ndrag LotteryPanel LotteryPanel\nstep 9");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PCardLotteryReward::Tag), 1u) << out;
+    ASSERT_TRUE(panel->CardShareRoot->activeInHierarchy()) << out;
+    ASSERT_NE(panel->rewardArticle, nullptr);
+    EXPECT_EQ(panel->rewardArticle->id, 3201);
+    EXPECT_TRUE(panel->NewCard->activeInHierarchy()) << "nothing decomposed: a new card";
+
+    // The skip: back to the idle view, the next free dig a day away.
+    out = e2e.Run("click LotteryPanel/CardShareRoot/JumpOverBtn\nstep 1");
+    EXPECT_FALSE(LotteryAnimatorCtrl::Instance()->IsRevealing());
+    EXPECT_TRUE(panel->IdleStateRoot->activeInHierarchy()) << out;
+    EXPECT_TRUE(panel->StartExtractBtn->gameObject()->activeInHierarchy());
+    EXPECT_NE(panel->StartTips->text().find("下次免费挖掘时间 2"), std::string::npos) << panel->StartTips->text();
+
+    // Back: the scene goes and the main screen is shown again.
+    out = e2e.Run("click LotteryPanel/backBtn\nstep 1\nscreens");
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Pumping card"), nullptr) << out;
+    EXPECT_EQ(UIMgr::GetPanel<LotteryUIPanel>(), nullptr);
+    EXPECT_NE(out.find("screen MainPanel"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace norvane
