@@ -7,6 +7,12 @@
 #include "cards/collection/CardSectionModel.h"
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/Cards3dView.h"
+#include "cards/lottery/CardLotteryRewardModel.h"
+#include "cards/lottery/CardLotteryTagModel.h"
+#include "cards/lottery/CardLotteryTagTypeModel.h"
+#include "cards/lottery/CardLotteryTimeModel.h"
+#include "cards/lottery/LotteryAnimatorCtrl.h"
+#include "cards/lottery/LotteryTagSlot.h"
 
 #include "cards/CardsFeature.h"
 #include "core/util/StringHelper.h"
@@ -16,7 +22,10 @@
 #include "engine/Resources.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
+#include "tables/TexIconModel.h"
+#include "engine/Finder.h"
 #include "testkit/WorldTest.h"
+#include "ui/widgets/UGUIHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +85,38 @@ TEST_F(CardsBundledContentTest, TheCardTemplatesHoldTheirViews) {
     Engine::GameObject* card = Engine::Instantiate(*Engine::Resources::LoadTemplate(Cards3dView::kTemplate),
                                                    static_cast<Engine::GameObject*>(nullptr));
     EXPECT_NE(card->GetComponent<Cards3dView>(), nullptr);
+}
+
+TEST_F(CardsBundledContentTest, TheLotteryTablesNameKnownCardsTypesAndPictures) {
+    ASSERT_FALSE(CardLotteryRewardModel::Instance().Rows().empty());
+    for (const CardLotteryReward& row : CardLotteryRewardModel::Instance().Rows())
+        EXPECT_NE(ArticleAttrModel::Instance().GetArticleAttrById(row.cardID), nullptr) << row.id;
+    ASSERT_FALSE(CardLotteryTagModel::Instance().Rows().empty());
+    for (const CardLotteryTag& tag : CardLotteryTagModel::Instance().Rows()) {
+        SCOPED_TRACE(tag.id);
+        ASSERT_NE(CardLotteryTagTypeModel::Instance().GetCardLotteryTagTypeById(tag.type), nullptr);
+        for (int icon : {LotteryTagSlot::BackgroundIcon(tag.type), LotteryTagSlot::InactiveIcon(tag.type),
+                         LotteryTagSlot::ActiveIcon(tag.type)})
+            EXPECT_NE(TexIconModel::Instance().GetTexIconById(icon), nullptr) << icon;
+    }
+    // The precision rule reads the rows in ascending time.
+    const auto& times = CardLotteryTimeModel::Instance().Rows();
+    ASSERT_FALSE(times.empty());
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LT(times[i - 1].time, times[i].time);
+}
+
+TEST_F(CardsBundledContentTest, TheLotteryChipEffectHoldsThreeTagSlotsAndTheCardHolder) {
+    CardsFeature::Install();
+    auto tpl = Engine::Resources::LoadTemplate(std::string(UGUIHelper::EffectFolder) + LotteryAnimatorCtrl::kChipAppear);
+    ASSERT_NE(tpl, nullptr);
+    Engine::GameObject* chip = Engine::Instantiate(*tpl, static_cast<Engine::GameObject*>(nullptr));
+    auto slots = Engine::FindChild(chip, "Anim/UI_test")->GetComponentsInChildren<LotteryTagSlot>(true);
+    ASSERT_EQ(slots.size(), 3u);
+    for (LotteryTagSlot* slot : slots) {
+        EXPECT_NE(Engine::FindChild(slot->transform()->parent()->gameObject(), "liantong"), nullptr);
+        EXPECT_NE(Engine::FindChild(slot->transform()->parent()->gameObject(), "buliantong"), nullptr);
+    }
+    EXPECT_NE(Engine::FindChild(chip, "Anim/Card/Card3D"), nullptr);
 }
 
 }  // namespace
