@@ -22,6 +22,11 @@
 #include "cards/collection/CardsTitleItem.h"
 #include "cards/collection/ExpBarController.h"
 #include "cards/collection/NewCardUnlockPanel.h"
+#include "cards/draw/DrawCardAwardView.h"
+#include "cards/draw/DrawCardPanel.h"
+#include "cards/draw/DrawCardPublicDetailView.h"
+#include "cards/draw/DrawCardPublicPanel.h"
+#include "cards/draw/DrawCardResultPanel.h"
 #include "cards/lottery/CommonCardLottery.h"
 #include "cards/lottery/DecomposeRewardBox.h"
 #include "cards/lottery/DecomposeRewardItem.h"
@@ -40,6 +45,7 @@
 
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
+#include "protocol/SprotoType/LotteryTimesData.h"
 #include "engine/ComponentTypes.h"
 #include "tables/DocModel.h"
 #include "items/followups/NewCardUnlockPanelData.h"
@@ -80,6 +86,19 @@ void CardsFeature::Install() {
     AddType<CardTabView>(CardTabView::TypeName);
     AddType<CardsTitleItem>(CardsTitleItem::TypeName);
     AddType<CardPanelCardBtnItem>(CardPanelCardBtnItem::TypeName);
+    // The classic draw, opened by the jump hub with the server's counters and the pool to show.
+    NORVANE_LINK_PANEL(DrawCardPanel);
+    NORVANE_LINK_PANEL(DrawCardResultPanel);
+    NORVANE_LINK_PANEL(DrawCardPublicPanel);
+    AddType<DrawCardAwardView>(DrawCardAwardView::TypeName);
+    AddType<DrawCardPublicDetailView>(DrawCardPublicDetailView::TypeName);
+    FeatureEntry::services().openers[DrawCardPanel::NAME] = [](const EntryArgs& args) {
+        auto open = std::make_shared<DrawCardPanelData>();
+        if (auto* counters = std::any_cast<sproto::RecordList<SprotoType::LotteryTimesData>>(&args.data))
+            open->lotteryTimesDatas = *counters;
+        open->jumpId = args.id;
+        UIMgr::OpenPanel<DrawCardPanel>(UILevel::Level1, open);
+    };
     // The timed lottery: the scene's screen, controller and widgets, and its family of requests.
     NORVANE_LINK_PANEL(LotteryUIPanel);
     AddType<LotteryPanel>(LotteryPanel::NAME);

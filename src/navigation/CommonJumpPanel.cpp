@@ -6,6 +6,7 @@
 #include "navigation/SkipModel.h"
 #include "player/PlayerHooks.h"
 #include "protocol/SprotoType/GoodsData.h"
+#include "protocol/SprotoType/PGetLotteryCount.h"
 #include "protocol/SprotoType/ShopData.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/ConstDataModel.h"
@@ -126,6 +127,15 @@ void CommonJumpPanel::OpenIfEvent(const Skip& row, int eventId, bool exactlyOne,
     EntryArgs open;
     open.chrId = chrId;
     FeatureEntry::Open(screen, open);
+}
+
+void CommonJumpPanel::OnReceivedLotteryCount(const RecordPtr& reply) {
+    auto rsp = std::dynamic_pointer_cast<SprotoType::PGetLotteryCount::response>(reply);
+    if (!rsp || rsp->result() != 0) return;
+    EntryArgs open;
+    open.id = data_ ? data_->targetID : -1;
+    open.data = rsp->times_data();
+    FeatureEntry::Open("DrawCardPanel", open);
 }
 
 }  // namespace Norvane

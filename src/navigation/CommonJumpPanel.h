@@ -20,6 +20,11 @@
 //   9, 10, 12, 13  the invitation codes, the temple fair, the spring festival, the total top-up
 //      when the state of event 9001, 11001, 17001, 14001 is exactly 1, else toast D
 //   99 the web address of constant T in the browser (nothing without the constant)
+//
+// The reply to the draw-count request (PGetLotteryCount), which no row sends, is handled here:
+// with result 0 it opens the classic draw (FeatureEntry opener "DrawCardPanel", `data` the
+// counters, `id` the row's target pool, -1 without a row); any other result opens nothing.
+#include "net/RpcHandlers.h"
 #include "ui/panels/UILevel.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
@@ -64,6 +69,9 @@ public:
     };
 
     static void Open(int jumpId, UILevel level = UILevel::AlwayTop);
+
+    // The handler of the PGetLotteryCount reply.
+    void OnReceivedLotteryCount(const RecordPtr& reply);
 
     // The row followed (none for an id without a row).
     const Skip* data() const { return data_; }

@@ -2,6 +2,8 @@
 // the store's goods lists, the article check, the event states, the web address), rows that do
 // not exist, and the hub closing itself a second later.
 #include "navigation/CommonJumpPanel.h"
+#include "protocol/SprotoType/LotteryTimesData.h"
+#include "protocol/SprotoType/PGetLotteryCount.h"
 
 #include "engine/platform/ExternalBrowser.h"
 #include "mainscreen/MainScreenHooks.h"
@@ -79,7 +81,7 @@ protected:
         auto& entry = FeatureEntry::services();
         for (const char* screen : {"StorePanel", "DeepDivingChapterPanel", "RechargePanel", "FirstRechargePanel",
                                    "FundInfoPanel", "InviationCodePanel", "TemplePanel", "SpringMainPanel",
-                                   "ActivityRechargePanel", "LotteryUIPanel", "BackyardGardenPanel"})
+                                   "ActivityRechargePanel", "LotteryUIPanel", "BackyardGardenPanel", "DrawCardPanel"})
             entry.openers[screen] = [this, screen](const EntryArgs& a) { opened.push_back(Opened{screen, a}); };
         MainScreenHooks::Instance().activity = [this](int id) -> std::shared_ptr<const ActivityData> {
             auto it = events.find(id);
@@ -245,6 +247,27 @@ TEST_F(CommonJumpPanelTest, TheLotteryAndTheGardenGoThroughTheirRequests) {
         << "each after its scene has loaded behind the loading screen";
     EXPECT_EQ(opened[1].args.id, 4) << "the garden's background row";
     EXPECT_NE(Engine::SceneManager::GetSceneByName("Garden_Rain"), nullptr);
+}
+
+TEST_F(CommonJumpPanelTest, TheDrawCountReplyOpensTheClassicDrawAtTheRowsPoolOnlyOnSuccess) {
+    WriteTable("SkipTable", R"({"id":40,"targetSection":8,"targetID":3,"docId":0})");
+    CommonJumpPanel::Open(40);
+    world.StepFrames(2);
+    auto* hub = UIMgr::GetPanel<CommonJumpPanel>();
+    ASSERT_NE(hub, nullptr);
+    auto counters = std::make_shared<std::vector<std::shared_ptr<SprotoType::LotteryTimesData>>>(
+        1, std::make_shared<SprotoType::LotteryTimesData>());
+    for (int result : {5, 0}) {
+        auto reply = std::make_shared<SprotoType::PGetLotteryCount::response>();
+        reply->set_result(result);
+        reply->set_times_data(counters);
+        hub->OnReceivedLotteryCount(reply);
+    }
+    ASSERT_EQ(Screens(), (std::vector<std::string>{"DrawCardPanel"})) << "once, for the successful reply";
+    EXPECT_EQ(opened[0].args.id, 3);
+    auto* sent = std::any_cast<sproto::RecordList<SprotoType::LotteryTimesData>>(&opened[0].args.data);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(*sent, counters);
 }
 
 }  // namespace
