@@ -139,14 +139,16 @@ void CommonCardLottery::RequestBuyLotteryItem(int type, Done callback) {
     SendThenDone<SprotoType::PBuyCardLotteryItem>(std::move(req), std::move(callback));
 }
 
-void CommonCardLottery::RequestLotterHistoryData(HistoryDone callback) {
+void CommonCardLottery::RequestLotterHistoryData(HistoryDone callback, Done failed) {
     auto req = std::make_shared<SprotoType::PGetCardLotteryHistory::request>();
     req->set_from_idx(0);
     req->set_to_idx(-1);
-    NetSender::Send<Protocol::PGetCardLotteryHistory>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = Success<SprotoType::PGetCardLotteryHistory::response>(reply);
-        if (rsp && callback) callback(rsp->data(), rsp->total());
-    });
+    NetSender::Send<Protocol::PGetCardLotteryHistory>(
+        req, [callback = std::move(callback), failed = std::move(failed)](const RecordPtr& reply) {
+            auto rsp = Success<SprotoType::PGetCardLotteryHistory::response>(reply);
+            if (rsp && callback) callback(rsp->data(), rsp->total());
+            else if (!rsp && failed) failed();
+        });
 }
 
 RecordPtr CommonCardLottery::OnUpdateCardLotteryData(CommonProxy& proxy, const RecordPtr& push) {

@@ -60,8 +60,9 @@ public:
     static void RequestGetLotteryReward(RewardDone callback = {});
     // PBuyCardLotteryItem (kDiggingChip, kEnhancer, kAccelerator).
     static void RequestBuyLotteryItem(int type, Done callback = {});
-    // PGetCardLotteryHistory for the whole history (0 to -1): the entries and the server's total.
-    static void RequestLotterHistoryData(HistoryDone callback = {});
+    // PGetCardLotteryHistory for the whole history (0 to -1): the entries and the server's total;
+    // `failed` runs instead when the server refuses (the screen then puts its idle view back).
+    static void RequestLotterHistoryData(HistoryDone callback = {}, Done failed = {});
 
     // The push 20027: the record becomes the pushed one, then OnCardLotteryUpdate (2051) with no
     // arguments. A push without a record is ignored (logged). No reply record.

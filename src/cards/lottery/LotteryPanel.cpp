@@ -440,14 +440,20 @@ void LotteryPanel::OnRecordBtnClick() {
     PanelParts::SetShown(IdleStateRoot, false);
     PanelParts::SetShown(HelpBtn, false);
     Engine::Ref<LotteryPanel> self = this;
-    CommonCardLottery::RequestLotterHistoryData([self](const auto& data, int total) {
+    auto backToIdle = [self] {
         if (!self) return;
-        self->RecordMsgInfo->SetData(data, total, [self] {
-            if (!self) return;
-            PanelParts::SetShown(self->IdleStateRoot, true);
-            PanelParts::SetShown(self->HelpBtn, true);
+        PanelParts::SetShown(self->IdleStateRoot, true);
+        PanelParts::SetShown(self->HelpBtn, true);
+    };
+    CommonCardLottery::RequestLotterHistoryData(
+        [self, backToIdle](const auto& data, int total) {
+            if (self) self->RecordMsgInfo->SetData(data, total, backToIdle);
+        },
+        [self, backToIdle] {
+            // A refused history leaves no box to close: the idle view comes back at once.
+            if (self) PanelParts::SetShown(self->RecordMsgInfo, false);
+            backToIdle();
         });
-    });
 }
 
 void LotteryPanel::OnHelpBtnClick() {

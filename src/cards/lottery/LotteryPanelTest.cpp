@@ -18,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "net/NetSender.h"
 #include "protocol/SprotoType/PBuyCardLotteryItem.h"
+#include "cards/lottery/LotteryRecordMsgInfo.h"
 #include "protocol/SprotoType/PEnterCardLottery.h"
+#include "protocol/SprotoType/PGetCardLotteryHistory.h"
 #include "protocol/SprotoType/PStartCardLottery.h"
 #include "ui/dialogs/PopWndManager.h"
 
@@ -211,6 +213,26 @@ TEST_F(LotteryPanelTest, ARefusedEnhancerPurchaseLeavesTheDigWithoutTheEnhancer)
     ASSERT_TRUE(Tap(panel->lotteryMsgBox->ConfirmBtn));
     ASSERT_TRUE(Replied(Protocol::PBuyCardLotteryItem::Tag, 2));
     EXPECT_TRUE(panel->is_enhancer);
+}
+
+TEST_F(LotteryPanelTest, TheHistoryCoversTheIdleViewUntilItClosesOrIsRefused) {
+    LotteryPanel* panel = Open(MakeRecord(0));
+    for (int result : {0, 7}) {
+        SCOPED_TRACE(result);
+        server.SetHandler(Protocol::PGetCardLotteryHistory::Tag, Answer<PGetCardLotteryHistory::response>(result));
+        ASSERT_TRUE(Tap(panel->RecordBtn));
+        EXPECT_FALSE(Shown(panel->IdleStateRoot));
+        EXPECT_FALSE(Shown(panel->HelpBtn));
+        ASSERT_TRUE(Replied(Protocol::PGetCardLotteryHistory::Tag, result == 0 ? 1 : 2));
+        if (result == 0) {
+            EXPECT_TRUE(Shown(panel->RecordMsgInfo));
+            EXPECT_FALSE(Shown(panel->IdleStateRoot));
+            ASSERT_TRUE(Tap(panel->RecordMsgInfo->BackBtn));
+        }
+        EXPECT_FALSE(Shown(panel->RecordMsgInfo));
+        EXPECT_TRUE(Shown(panel->IdleStateRoot));
+        EXPECT_TRUE(Shown(panel->HelpBtn));
+    }
 }
 
 }  // namespace

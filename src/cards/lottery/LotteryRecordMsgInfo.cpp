@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include <algorithm>
 #include <fmt/format.h>
 #include "protocol/SprotoType/CardLotteryHistoryData.h"
 #include "tables/DocModel.h"
@@ -55,7 +56,10 @@ void LotteryRecordMsgInfo::SetData(const sproto::RecordList<SprotoType::CardLott
             if (entry) historyDatas.push_back(entry);
     closeCb = std::move(callback);
     curPage = 0;
-    totalPage = total > 0 ? (total + kPageSize - 1) / kPageSize : 0;
+    // The pages count the entries received, up to the server's total: a total that promises more
+    // than arrived makes no empty pages.
+    const int rows = std::min(total, static_cast<int>(historyDatas.size()));
+    totalPage = rows > 0 ? (rows + kPageSize - 1) / kPageSize : 0;
     ShowPage(0);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The lottery history box: the cards won, ten to a page, with page buttons and "第{0}/{1}页".
-// The page count comes from the server's total; pages are cut from the entries received (a
-// page past them shows no rows).
+// The pages count the entries received, up to the server's total (a total of 0 shows no pages).
 //
 // Parts by path: BackBtn, PrvBtn, NextBtn, titleText, tips1Text, tips2Text, pageText, and the
 // ten rows Items/Item0 … Items/Item9 (LotteryRecordItem).

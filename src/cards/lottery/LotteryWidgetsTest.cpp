@@ -112,6 +112,8 @@ TEST_F(LotteryWidgetsTest, TheHistoryPagesByTenAndATotalOfNoneHidesThePaging) {
     ASSERT_TRUE(Tap(box->BackBtn));
     EXPECT_EQ(closed, 1);
     box->gameObject()->SetActive(true);
+    box->SetData(list, 50, {});
+    EXPECT_EQ(box->totalPage, 3) << "pages count the entries received";
     box->SetData(list, 0, {});
     EXPECT_FALSE(Shown(box->pageText));
     EXPECT_FALSE(Shown(box->PrvBtn));
