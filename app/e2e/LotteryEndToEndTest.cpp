@@ -7,6 +7,8 @@
 #include "cards/lottery/CommonCardLottery.h"
 #include "cards/lottery/LotteryAnimatorCtrl.h"
 #include "cards/lottery/LotteryPanel.h"
+#include "cards/lottery/LotteryRecordItem.h"
+#include "cards/lottery/LotteryRecordMsgInfo.h"
 #include "cards/lottery/LotteryUIPanel.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -80,6 +82,14 @@ TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBac
     EXPECT_TRUE(panel->IdleStateRoot->activeInHierarchy()) << out;
     EXPECT_TRUE(panel->StartExtractBtn->gameObject()->activeInHierarchy());
     EXPECT_NE(panel->StartTips->text().find("下次免费挖掘时间 2"), std::string::npos) << panel->StartTips->text();
+
+    // The history: the sample's 23 cards and the new one, ten to a page.
+    out = e2e.Run("click LotteryPanel/IdleStateRoot/RecordBtn\nstep 1");
+    ASSERT_TRUE(panel->RecordMsgInfo->gameObject()->activeInHierarchy()) << out;
+    EXPECT_EQ(panel->RecordMsgInfo->pageText->text(), "第1/3页");
+    EXPECT_EQ(panel->RecordMsgInfo->Items[0]->titleText->text(), panel->rewardArticle->cardName) << "the newest first";
+    out = e2e.Run("click LotteryPanel/RecordMsgInfo/BackBtn\nstep 0.5");
+    EXPECT_TRUE(panel->IdleStateRoot->activeInHierarchy()) << out;
 
     // Back: the scene goes and the main screen is shown again.
     out = e2e.Run("click LotteryPanel/backBtn\nstep 1\nscreens");

@@ -106,6 +106,14 @@ void LotteryPanel::StartExtract() {
     s.SetId(kFadeId).SetTarget(this);
 }
 
+void LotteryPanel::CalledByEditor() {
+    Bind();
+    InitData();
+    PanelParts::SetShown(ChooseStateRoot, false);
+    BindButtons();
+    StartExtract();
+}
+
 void LotteryPanel::SelectingState() {
     PanelParts::SetShown(ChooseStateRoot, true);
     if (LotteryAnimatorCtrl* ctrl = Ctrl()) ctrl->SetSelectingState();

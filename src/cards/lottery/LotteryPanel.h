@@ -117,6 +117,8 @@ public:
     void RefreshTagsAnim();
     void OnEnhancerBtnClick();
     void OnStartBtnClick();
+    // For the scene editor: the intro over the current record, to preview it.
+    void CalledByEditor();
     // The offered tag at a position (0 to 5); 0 for any other position.
     int TagAt(int position) const;
 
