@@ -69,7 +69,9 @@ protected:
         WriteTable("ItemTable", R"({"id":100,"name":"金币","type":4,"icon":900,"rare":1,"visible":true},
             {"id":501,"name":"经验书","type":1,"subtype":2,"icon":900,"rare":1,"effect_1":100,"visible":true},
             {"id":73101,"name":"初遇","type":1,"subtype":1,"effect_1":3101,"rare":2,"icon":900,"resultDecompose":900},
-            {"id":73103,"name":"约定","type":1,"subtype":1,"effect_1":3103,"rare":3,"icon":900,"resultDecompose":901})");
+            {"id":73103,"name":"约定","type":1,"subtype":1,"effect_1":3103,"rare":3,"icon":900,"resultDecompose":901},
+            {"id":120009,"name":"约定碎片","type":2,"subtype":1,"resultCompose":73103,"rare":1,"icon":900},
+            {"id":120010,"name":"约定残片","type":2,"subtype":1,"resultCompose":73103,"rare":1,"icon":900})");
         WriteTable("LotteryInfoTable", R"({"id":1,"moneyType":1,"name":"钻石池","singleCost":100,"tenCost":900,"descSingle":"一次","descTen":"十次","descGain":"必得"},
             {"id":2,"moneyType":2,"name":"金币池","singleCost":1000,"tenCost":9000},
             {"id":3,"moneyType":1,"name":"限时池","singleCost":120,"tenCost":1080,"endTime":"2099-12-31 23:59:59"})");
@@ -176,6 +178,19 @@ TEST_F(DrawCardTest, OfTwoCopiesOfANewCardOnlyTheFirstIsNewAndTheSecondShowsTheE
     ASSERT_TRUE(Tap(result->btn_continue));
     world.StepFrames(3);
     EXPECT_EQ(UIMgr::GetPanel<DrawCardResultPanel>(), nullptr) << "continue on the summary closes";
+}
+
+TEST_F(DrawCardTest, AFragmentIsNewOnlyOnItsFirstEntryAndOnlyWhenTheBagHeldNoneBefore) {
+    // The bag holds what the result brought: three drawn, three held.
+    Give(120009, 3);
+    DrawCardResultPanel* result = OpenResult(Entries({120009, 120009, 120009}), {});
+    EXPECT_EQ(result->newState, (std::vector<bool>{true, false, false}));
+    UIMgr::ClosePanel<DrawCardResultPanel>();
+    world.StepFrames(2);
+    // One more than the result brought: the player had one before.
+    Give(120010, 4);
+    result = OpenResult(Entries({120010, 120010, 120010}), {});
+    EXPECT_EQ(result->newState, (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(DrawCardTest, SkipOnTheThirdOfTenJumpsToTheSummaryAndABagCompositionClosesAfterIt) {

@@ -181,7 +181,9 @@ TEST_F(LotteryPanelTest, TheSpecialEventIsTakenDeclinedOrLeftByTheThreeButtons) 
         ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
         EXPECT_EQ(Sent(Protocol::PStartCardLottery::Tag).size(), before + static_cast<std::size_t>(c.sent));
         before = Sent(Protocol::PStartCardLottery::Tag).size();
-        if (c.sent) EXPECT_EQ(LastSent<PStartCardLottery::request>(Protocol::PStartCardLottery::Tag)->is_event(), c.isEvent);
+        if (c.sent) {
+            EXPECT_EQ(LastSent<PStartCardLottery::request>(Protocol::PStartCardLottery::Tag)->is_event(), c.isEvent);
+        }
     }
 }
 
