@@ -10,7 +10,8 @@
 // Data: Shop/topup.json (a PGetTopUpData reply: the recharge state at the start),
 // Shop/time_limit_pack.json (a TimeLimitPackData), Shop/first_purchase.json (a list of ItemData:
 // the first-purchase gift), Shop/products.json (what each Recharge row delivers:
-// [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]).
+// [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]; a product
+// of the time-limited offer names its pack, "time_limit_pack": 7101, which a delivery marks bought).
 #include "localserver/LocalServerState.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
@@ -28,10 +29,12 @@
 #include "protocol/SprotoType/PUpdateTopUpGiftBagData.h"
 #include "protocol/SprotoType/PUpdateTopUpLimitBagData.h"
 #include "protocol/SprotoType/PUpdateTopUpMonthlyCardData.h"
+#include "protocol/SprotoType/PUpdateTimeLimitPackData.h"
 #include "protocol/SprotoType/PUpdateTopUpSuccess.h"
 #include "protocol/SprotoType/PViewTimeLimitePack.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
+#include "protocol/SprotoType/TimeLimitPackDataDetail.h"
 #include "protocol/SprotoType/TopUpDiamondShopData.h"
 #include "protocol/SprotoType/TopUpGiftBagData.h"
 #include "protocol/SprotoType/TopUpLimitBagData.h"
@@ -59,6 +62,7 @@ constexpr int kNoFirstGift = 2003;
 struct Product {
     sproto::RecordList<ItemData> items;
     int monthlyCardDays = 0;
+    int timeLimitPack = 0;  // the pack of the time-limited offer this product sells, 0 for none
 };
 
 struct Order {
@@ -92,6 +96,7 @@ bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::str
         Product product;
         product.items = NewItems();
         product.monthlyCardDays = entry.value("monthly_card_days", 0);
+        product.timeLimitPack = entry.value("time_limit_pack", 0);
         for (const auto& item : entry.value("items", nlohmann::json::array())) {
             auto record = std::make_shared<ItemData>();
             if (!RecordJson::Read(item.dump(), *record, &why)) return false;
@@ -160,6 +165,13 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
             PUpdateTopUpMonthlyCardData::request push;
             push.set_data(card);
             call.Push<PUpdateTopUpMonthlyCardData>(push);
+        }
+        if (int pack = product->second.timeLimitPack; pack > 0 && shop.timeLimitPack && shop.timeLimitPack->pack_data()) {
+            for (const auto& entry : *shop.timeLimitPack->pack_data())
+                if (entry && entry->id() == pack) entry->set_state(1);  // bought
+            PUpdateTimeLimitPackData::request push;
+            push.set_data(shop.timeLimitPack);
+            call.Push<PUpdateTimeLimitPackData>(push);
         }
     }
     if (profileChanged) {

@@ -52,7 +52,7 @@ void InstallMainScreen() {
     NavigationHooks::Instance().activityRow = [](int id) -> std::optional<NavigationHooks::ActivityRow> {
         const Activity* row = ActivityModel::Instance().GetActivityById(id);
         if (!row) return std::nullopt;
-        return NavigationHooks::ActivityRow{row->id, row->priority, row->resBanner};
+        return NavigationHooks::ActivityRow{row->id, row->priority, row->resBanner, row->effectValue};
     };
     // The start-up pop-up of the login cat, with the cat record.
     FeatureEntry::services().openers["SevenDaysLoginPanel"] = [](const EntryArgs& args) {
@@ -60,6 +60,8 @@ void InstallMainScreen() {
         if (const auto* info = std::any_cast<std::shared_ptr<SprotoType::SignInCatData>>(&args.data)) data->info = *info;
         UIMgr::OpenPanel<SevenDaysLoginPanel>(UILevel::Level2, data);
     };
+    // The event help pop-up, for the screens of the folders below (the time-limited packs).
+    FeatureEntry::services().openers["ActivityHelpPanel"] = [](const EntryArgs& args) { ActivityHelpPanel::Open(args.id); };
     FeatureEntry::services().requests["RequestSeventData"] = [](const EntryArgs& args, FeatureEntry::Done done) {
         RecurringEvents* family = RecurringEvents::Current();
         if (!family) return;

@@ -10,11 +10,20 @@
 #include "shop/FundDetailPanel.h"
 #include "shop/FundInfoPanel.h"
 #include "shop/GetFundVIPPanel.h"
+#include "shop/FirstRechargePanel.h"
 #include "shop/IAPManager.h"
 #include "shop/PayLoadingPanel.h"
 #include "shop/PurchaseProxy.h"
+#include "shop/RechargeDetailPanel.h"
+#include "shop/RechargeItemView.h"
+#include "shop/RechargePanel.h"
+#include "shop/RechargePrivilegeView.h"
 #include "shop/RechargeProxy.h"
 #include "shop/Store.h"
+#include "shop/TimePackageMultiplePanel.h"
+#include "shop/TimePackageSinglePanel.h"
+#include "shop/TimePackageView.h"
+#include "engine/ComponentTypes.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -41,12 +50,33 @@ void InstallMainScreenAnswers() {
     };
 }
 
+// The recharge screens, their row views (copied from row templates) and the jump hub's product
+// jump (the row id in `id`).
+void InstallRechargeScreens() {
+    if (!Engine::ComponentTypes::Has(RechargeItemView::TypeName))
+        Engine::ComponentTypes::Add<RechargeItemView>(RechargeItemView::TypeName);
+    if (!Engine::ComponentTypes::Has(RechargePrivilegeView::TypeName))
+        Engine::ComponentTypes::Add<RechargePrivilegeView>(RechargePrivilegeView::TypeName);
+    if (!Engine::ComponentTypes::Has(TimePackageView::TypeName))
+        Engine::ComponentTypes::Add<TimePackageView>(TimePackageView::TypeName);
+    FeatureEntry::services().openers[RechargePanel::NAME] = [](const EntryArgs& args) {
+        auto data = std::make_shared<RechargePanelData>();
+        data->jumpId = args.id;
+        UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, data);
+    };
+}
+
 }  // namespace
 
 void ShopFeature::Install() {
     ProxyManager::RegisterService<RechargeProxy>(RechargeProxy::NAME);
     ProxyManager::RegisterService<PurchaseProxy>(PurchaseProxy::NAME);
     NORVANE_LINK_PANEL(PayLoadingPanel);
+    NORVANE_LINK_PANEL(RechargePanel);
+    NORVANE_LINK_PANEL(RechargeDetailPanel);
+    NORVANE_LINK_PANEL(FirstRechargePanel);
+    NORVANE_LINK_PANEL(TimePackageSinglePanel);
+    NORVANE_LINK_PANEL(TimePackageMultiplePanel);
     CharacterFunds::Install();
     NORVANE_LINK_PANEL(FundBannerPanel);
     NORVANE_LINK_PANEL(FundInfoPanel);
@@ -59,6 +89,7 @@ void ShopFeature::Install() {
         UIMgr::OpenPanel<FundInfoPanel>(UILevel::Level1, data);
     };
     Store::Install();
+    InstallRechargeScreens();
 
     // The store's manager survives restarts, so it has no teardown.
     ManagerRegistry::Register(ManagerId::IAPManager, [] {
