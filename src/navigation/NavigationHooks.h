@@ -34,7 +34,7 @@ public:
         int id = 0;
         int priority = 0;
         std::string resBanner;  // "-1": no banner
-        std::string effectValue;  // the event's settings (the first-recharge gift's reward rows)
+        std::string effectValue = {};  // the event's settings (the first-recharge gift's reward rows)
     };
 
     // ---- events ----

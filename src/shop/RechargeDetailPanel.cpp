@@ -10,6 +10,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
+#include "shop/RechargeRewards.h"
 #include "shop/ShopRows.h"
 #include "tables/RewardModel.h"
 #include "ui/atlas/AtlasManager.h"
@@ -75,6 +76,13 @@ void RechargeDetailPanel::OnbuyClick() {
     if (bought)
         if (PurchaseProxy* purchase = ProxyManager::GetProxy<PurchaseProxy>()) purchase->Purchase(bought->id);
     CloseSelf();
+}
+
+void RechargeDetailPanel::OnReceivedRecharge(const std::shared_ptr<sproto::Record>& reply) {
+    Engine::Ref<RechargeDetailPanel> self(this);
+    RechargeRewards::ShowRechargeReply(reply, [self] {
+        if (RechargeDetailPanel* panel = self.Get()) panel->CloseSelf(true);
+    });
 }
 
 std::vector<RewardItemView*> RechargeDetailPanel::Cells() const { return RowsBeside(item_temple.Get()); }

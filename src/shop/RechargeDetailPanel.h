@@ -16,6 +16,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace sproto {
+class Record;
+}
+
 namespace Norvane {
 
 struct Recharge;
@@ -33,6 +37,9 @@ public:
     static void Open(const Recharge& row);
 
     void OnbuyClick();
+    // The reply of the direct recharge request, which nothing sends; the pop-up closes with the
+    // reward box.
+    void OnReceivedRecharge(const std::shared_ptr<sproto::Record>& reply);
 
     const Recharge* row() const { return mData ? mData->data : nullptr; }
     Engine::Button* cover() const;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/CardDescModel.h"
+#include "shop/PanelSorting.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeDetailPanel.h"
 #include "shop/RechargeItemView.h"
@@ -93,6 +94,7 @@ void RechargePanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<RechargePanelData>();
     proxy = ProxyManager::GetProxy<RechargeProxy>();
     BindParts();
+    PanelSorting::AddPanelOrder(this, true);
     is_card_active = proxy && proxy->GetVipLeftTime() > 0;
 
     // Effects: the three banner ones, the card's activation and its lasting glow.
@@ -182,6 +184,8 @@ void RechargePanel::OnRechargeDataUpdate(int, const EventArgs&) {
 }
 
 void RechargePanel::OnbackClick() { CloseSelf(); }
+
+void RechargePanel::OnReceivedRecharge(const std::shared_ptr<sproto::Record>& reply) { RechargeRewards::ShowRechargeReply(reply); }
 
 void RechargePanel::Onbtn_vip_bug_textClick() {
     if (PurchaseProxy* purchase = ProxyManager::GetProxy<PurchaseProxy>()) purchase->Purchase(kMonthlyCard);

@@ -28,6 +28,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace sproto {
+class Record;
+}
+
 namespace Norvane {
 
 class CommonInfoView;
@@ -58,6 +62,8 @@ public:
     void OnTabsChange(int index);
     void Onbtn_vip_bug_textClick();
     void OnbackClick();
+    // The reply of the direct recharge request, which nothing sends.
+    void OnReceivedRecharge(const std::shared_ptr<sproto::Record>& reply);
     // The rows of a sale group offered at the player's level, priority then id, highest first.
     static std::vector<const Recharge*> SortedRows(int type);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "items/rewards/RewardItemView.h"
+#include "protocol/SprotoType/PRecharge.h"
 #include "protocol/SprotoType/PUpdateTopUpGiftBagData.h"
 #include "protocol/SprotoType/PUpdateTopUpMonthlyCardData.h"
 #include "protocol/SprotoType/TopUpDiamondShopData.h"
@@ -16,6 +17,8 @@
 #include "shop/RechargePrivilegeView.h"
 #include "shop/RechargeScreensTestSupport.h"
 #include "tables/ItemModel.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/TableGroup.h"
 
 namespace Norvane {
@@ -275,6 +278,59 @@ TEST_F(RechargeDetailPanelTest, ShowsThePackAndItsItemsAndClosesOnBuyEvenWhenThe
     ASSERT_TRUE(BoxIsSelectPay());
     MessageBox::Current()->OnAliPay();
     EXPECT_EQ(Box(), PurchaseProxy::kNoSuchProduct);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+namespace Norvane {
+namespace {
+
+TEST_F(RechargeDetailPanelTest, ADirectRechargeReplyShowsTheRewardBoxOrTheErrorText) {
+    WriteTable("ErrorCodeTable", R"({"id":2002,"cnDesc":"今日购买次数已用完"})");
+    RechargeDetailPanel::Open(*RechargeModel::Instance().GetRechargeById(201));
+    Frames();
+    RechargeDetailPanel* detail = UIMgr::GetPanel<RechargeDetailPanel>();
+    ASSERT_NE(detail, nullptr);
+    auto refused = std::make_shared<SprotoType::PRecharge::response>();
+    refused->set_result(2002);
+    detail->OnReceivedRecharge(refused);
+    Frames();
+    ASSERT_NE(MessageTips::Current(), nullptr);
+    ASSERT_FALSE(MessageTips::Current()->shown().empty());
+    EXPECT_EQ(TextOf(MessageTips::Current()->shown().back()->content), "今日购买次数已用完");
+    EXPECT_TRUE(RewardBoxes().empty());
+
+    auto granted = std::make_shared<SprotoType::PRecharge::response>();
+    granted->set_result(0);
+    granted->set_data(Items({shoptest::Item(1, 60)}));
+    detail->OnReceivedRecharge(granted);
+    EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60}}));
+    EXPECT_NE(UIMgr::GetPanel<RechargeDetailPanel>(), nullptr) << "closed with the box";
+    PopWndManager::Instance()->PausePop(false);
+    world.Step(1);
+    UIMgr::ClosePanel("RewardPanel");
+    world.Step(1);
+    EXPECT_EQ(UIMgr::GetPanel<RechargeDetailPanel>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+namespace Norvane {
+namespace {
+
+TEST_F(RechargePanelTest, TheJumpHubsProductJumpOpensTheScreenOnThatProduct) {
+    EntryArgs args;
+    args.id = 202;
+    ASSERT_TRUE(FeatureEntry::Open("RechargePanel", args));
+    Frames();
+    RechargePanel* panel = UIMgr::GetPanel<RechargePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->uiLevel(), UILevel::Level1);
+    EXPECT_EQ(panel->tabs()->GetActiveTable(), RechargePanel::PackageTab);
+    ASSERT_NE(UIMgr::GetPanel<RechargeDetailPanel>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<RechargeDetailPanel>()->row()->id, 202);
 }
 
 }  // namespace

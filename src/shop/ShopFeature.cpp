@@ -14,6 +14,7 @@
 #include "shop/IAPManager.h"
 #include "shop/PayLoadingPanel.h"
 #include "shop/PurchaseProxy.h"
+#include "shop/RechargeDetailItemView.h"
 #include "shop/RechargeDetailPanel.h"
 #include "shop/RechargeItemView.h"
 #include "shop/RechargePanel.h"
@@ -57,6 +58,8 @@ void InstallRechargeScreens() {
         Engine::ComponentTypes::Add<RechargeItemView>(RechargeItemView::TypeName);
     if (!Engine::ComponentTypes::Has(RechargePrivilegeView::TypeName))
         Engine::ComponentTypes::Add<RechargePrivilegeView>(RechargePrivilegeView::TypeName);
+    if (!Engine::ComponentTypes::Has(RechargeDetailItemView::TypeName))
+        Engine::ComponentTypes::Add<RechargeDetailItemView>(RechargeDetailItemView::TypeName);
     if (!Engine::ComponentTypes::Has(TimePackageView::TypeName))
         Engine::ComponentTypes::Add<TimePackageView>(TimePackageView::TypeName);
     FeatureEntry::services().openers[RechargePanel::NAME] = [](const EntryArgs& args) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
+#include "shop/PanelSorting.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
 #include "shop/RechargeProxy.h"
@@ -46,6 +47,7 @@ void TimePackageMultiplePanel::InitUI(const UIDataPtr& uiData) {
                                                                         if (auto* panel = self.Get()) panel->CloseSelf(true);
                                                                     }),
                                                    transform());
+    PanelSorting::AddPanelOrder(this, false);
     UpdateInfo();
     if (Engine::Animator* animator = go->GetComponent<Engine::Animator>()) animator->SetTrigger("play");
 }

@@ -11,6 +11,7 @@
 #include "items/rewards/RewardItemView.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
+#include "shop/PanelSorting.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
 #include "shop/RechargeProxy.h"
@@ -60,6 +61,7 @@ void TimePackageSinglePanel::InitUI(const UIDataPtr& uiData) {
                                                                         if (auto* panel = self.Get()) panel->CloseSelf(true);
                                                                     }),
                                                    transform());
+    PanelSorting::AddPanelOrder(this, false);
     if (!Fill()) {
         StartCoroutine(DelayClose());
         return;
