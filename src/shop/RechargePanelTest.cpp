@@ -295,7 +295,9 @@ TEST_F(RechargeDetailPanelTest, ADirectRechargeReplyShowsTheRewardBoxOrTheErrorT
     auto refused = std::make_shared<SprotoType::PRecharge::response>();
     refused->set_result(2002);
     detail->OnReceivedRecharge(refused);
-    Frames();
+    PopWndManager::Instance()->PausePop(false);  // toasts come through the pop-up queue
+    world.Step(0.2);
+    PauseQueue();
     ASSERT_NE(MessageTips::Current(), nullptr);
     ASSERT_FALSE(MessageTips::Current()->shown().empty());
     EXPECT_EQ(TextOf(MessageTips::Current()->shown().back()->content), "今日购买次数已用完");
@@ -308,8 +310,10 @@ TEST_F(RechargeDetailPanelTest, ADirectRechargeReplyShowsTheRewardBoxOrTheErrorT
     EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60}}));
     EXPECT_NE(UIMgr::GetPanel<RechargeDetailPanel>(), nullptr) << "closed with the box";
     PopWndManager::Instance()->PausePop(false);
-    world.Step(1);
-    UIMgr::ClosePanel("RewardPanel");
+    world.Step(2);
+    UIPanel* box = UIMgr::GetPanel("RewardPanel");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(world.Press(box->gameObject(), "cover"));  // the player dismisses the box
     world.Step(1);
     EXPECT_EQ(UIMgr::GetPanel<RechargeDetailPanel>(), nullptr);
 }
