@@ -1,8 +1,10 @@
 #include "shop/Store.h"
 
+#include "cards/lottery/LotteryGoods.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/NavigationHooks.h"
+#include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "shop/StoreBannerControl.h"
 #include "shop/StoreDetailPanel.h"
@@ -50,6 +52,8 @@ void Store::Install() {
         if (auto* screen = dynamic_cast<StorePanel*>(UIMgr::GetPanel("StorePanel"))) screen->Jump(goodsId);
     };
     FeatureEntry::services().openers["StorePanel"] = [](const EntryArgs& args) { StorePanel::OpenAt(args.id); };
+    // The lottery's and the classic draw's purchase boxes price their goods from the store's rows.
+    LotteryGoods::Instance().goodsPrice = [](int goodsId) { return GoodsModel::Instance().GetGoodsPrice(goodsId); };
 }
 
 }  // namespace Norvane
