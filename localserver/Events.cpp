@@ -292,7 +292,6 @@ NORVANE_SERVER_MODULE(Events, setup) {
         rsp.set_items(Pay(call, events, "survey"));
         return rsp;
     });
-    AnswerEmpty<PGetSignInCatData>(setup);
     AnswerEmpty<PEntryTacitChallenge>(setup);
     AnswerEmpty<PEntryQuestionnaire>(setup);
     // Invitation codes: the player's record, a friend's sample code, task keys and puzzle pieces.

@@ -85,8 +85,8 @@ TEST(FundsEndToEndTest, ThePlayerClaimsAndBuysThroughTheFundScreens) {
     ASSERT_NE(funds, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return funds->GetFundDatas()->size() == 4; }, 5));
 
-    // Main screen, event list, its fund row (the third by priority), the entry screen.
-    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2\nclick loopListView/Content/ActivityListItem3\nstep 1\nscreens");
+    // Main screen, event list, its fund row (the fourth by priority), the entry screen.
+    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2\nclick loopListView/Content/ActivityListItem4\nstep 1\nscreens");
     EXPECT_NE(out.find("FundBannerPanel (screen, shown)"), std::string::npos) << out;
     Norvane::FundBannerPanel* entry = Norvane::UIMgr::GetPanel<Norvane::FundBannerPanel>();
     ASSERT_NE(entry, nullptr);

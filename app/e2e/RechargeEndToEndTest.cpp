@@ -79,7 +79,7 @@ TEST(RechargeEndToEndTest, BuysADiamondPackFromTheRechargeScreenAndAPackOfTheTim
     EXPECT_TRUE(Has(out, "screen PayLoadingPanel")) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PayLoadingPanel>() == nullptr; }, 30)) << e2e.Transcript();
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->id(), 1001);
-    EXPECT_EQ(recharge->GetVipLeftTime(), 30);
+    ASSERT_TRUE(e2e.StepUntil([&] { return recharge->GetVipLeftTime() == 30; }, 5)) << "the card's days are pushed";
     auto* screen = UIMgr::GetPanel<Norvane::RechargePanel>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->vipLast()->text(), "月卡剩余时间：30天");

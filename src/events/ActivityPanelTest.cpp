@@ -178,7 +178,7 @@ TEST_F(ActivityPanelTest, BirthdaysOpenTheirTypesBirthdayAndUnknownTypesOnlyLog)
     Tap(99);
     EXPECT_EQ(LogCount("未知type : 99"), 1);
     Tap(2001);
-    EXPECT_EQ(LogCount("FundBannerPanel: no template and no panel class"), 1);
+    EXPECT_NE(UIMgr::GetPanel("FundBannerPanel"), nullptr) << "the fund row opens the fund entry screen";
     FeatureEntry::services().openers.erase("ActivityCharacterBirthdayPanel");
 }
 
