@@ -23,6 +23,11 @@ public:
         return Register(name, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
                         std::type_index(typeid(T)));
     }
+    // Registers T under `name` unless a type (the engine's own included) already has the name.
+    template <class T>
+    static void AddIfMissing(std::string_view name) {
+        if (!Has(name)) Add<T>(name);
+    }
     static bool Register(std::string_view name, Factory factory, std::type_index type);
     // The registered name of a live component's type; empty when its type is not registered.
     static std::string NameOf(const Component& component);

@@ -54,44 +54,35 @@
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
-namespace {
-
-template <class T>
-void AddType(const char* name) {
-    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
-}
-
-}  // namespace
-
 void CardsFeature::Install() {
     NORVANE_LINK_PANEL(CardsSelectionPanel);
     NORVANE_LINK_PANEL(CardsPanel);
     NORVANE_LINK_PANEL(CardsDetailPanel);
     NORVANE_LINK_PANEL(CardsSimpleDetailPanel);
     NORVANE_LINK_PANEL(NewCardUnlockPanel);
-    AddType<Cards2dView>(Cards2dView::TypeName);
-    AddType<Cards2dItemView>(Cards2dItemView::TypeName);
-    AddType<Cards3dView>(Cards3dView::TypeName);
-    AddType<Cards3dItemView>(Cards3dItemView::TypeName);
-    AddType<CardView>(CardView::TypeName);
-    AddType<CardGroupView>(CardGroupView::TypeName);
-    AddType<ExpBarController>(ExpBarController::TypeName);
-    AddType<CardsDetailItemView>(CardsDetailItemView::TypeName);
-    AddType<CardsDetailRewardView>(CardsDetailRewardView::TypeName);
-    AddType<CardsDetailTopicView>(CardsDetailTopicView::TypeName);
-    AddType<CardsDetailClickControl>(CardsDetailClickControl::TypeName);
-    AddType<CardDetatilDialogueBtn>(CardDetatilDialogueBtn::TypeName);
-    AddType<CardPanelCharInfo>(CardPanelCharInfo::TypeName);
-    AddType<CardRoleView>(CardRoleView::TypeName);
-    AddType<CardTabView>(CardTabView::TypeName);
-    AddType<CardsTitleItem>(CardsTitleItem::TypeName);
-    AddType<CardPanelCardBtnItem>(CardPanelCardBtnItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Cards2dView>(Cards2dView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Cards2dItemView>(Cards2dItemView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Cards3dView>(Cards3dView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Cards3dItemView>(Cards3dItemView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardView>(CardView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardGroupView>(CardGroupView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ExpBarController>(ExpBarController::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardsDetailItemView>(CardsDetailItemView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardsDetailRewardView>(CardsDetailRewardView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardsDetailTopicView>(CardsDetailTopicView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardsDetailClickControl>(CardsDetailClickControl::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardDetatilDialogueBtn>(CardDetatilDialogueBtn::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardPanelCharInfo>(CardPanelCharInfo::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardRoleView>(CardRoleView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardTabView>(CardTabView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardsTitleItem>(CardsTitleItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CardPanelCardBtnItem>(CardPanelCardBtnItem::TypeName);
     // The classic draw, opened by the jump hub with the server's counters and the pool to show.
     NORVANE_LINK_PANEL(DrawCardPanel);
     NORVANE_LINK_PANEL(DrawCardResultPanel);
     NORVANE_LINK_PANEL(DrawCardPublicPanel);
-    AddType<DrawCardAwardView>(DrawCardAwardView::TypeName);
-    AddType<DrawCardPublicDetailView>(DrawCardPublicDetailView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DrawCardAwardView>(DrawCardAwardView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DrawCardPublicDetailView>(DrawCardPublicDetailView::TypeName);
     FeatureEntry::services().openers[DrawCardPanel::NAME] = [](const EntryArgs& args) {
         auto open = std::make_shared<DrawCardPanelData>();
         if (auto* counters = std::any_cast<sproto::RecordList<SprotoType::LotteryTimesData>>(&args.data))
@@ -101,19 +92,19 @@ void CardsFeature::Install() {
     };
     // The timed lottery: the scene's screen, controller and widgets, and its family of requests.
     NORVANE_LINK_PANEL(LotteryUIPanel);
-    AddType<LotteryPanel>(LotteryPanel::NAME);
-    AddType<LotteryAnimatorCtrl>(LotteryAnimatorCtrl::TypeName);
-    AddType<LotteryTagSlot>(LotteryTagSlot::TypeName);
-    AddType<LotteryChooseSlot>(LotteryChooseSlot::TypeName);
-    AddType<LotteryMsgBox>(LotteryMsgBox::TypeName);
-    AddType<LotteryRecordMsgInfo>(LotteryRecordMsgInfo::TypeName);
-    AddType<LotteryRecordItem>(LotteryRecordItem::TypeName);
-    AddType<LotteryShareTo>(LotteryShareTo::TypeName);
-    AddType<LotteryCardDetail>(LotteryCardDetail::TypeName);
-    AddType<LotteryNumberWheel>(LotteryNumberWheel::TypeName);
-    AddType<LotteryTimeSetting>(LotteryTimeSetting::TypeName);
-    AddType<DecomposeRewardBox>(DecomposeRewardBox::TypeName);
-    AddType<DecomposeRewardItem>(DecomposeRewardItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryPanel>(LotteryPanel::NAME);
+    Engine::ComponentTypes::AddIfMissing<LotteryAnimatorCtrl>(LotteryAnimatorCtrl::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryTagSlot>(LotteryTagSlot::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryChooseSlot>(LotteryChooseSlot::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryMsgBox>(LotteryMsgBox::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryRecordMsgInfo>(LotteryRecordMsgInfo::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryRecordItem>(LotteryRecordItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryShareTo>(LotteryShareTo::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryCardDetail>(LotteryCardDetail::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryNumberWheel>(LotteryNumberWheel::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LotteryTimeSetting>(LotteryTimeSetting::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DecomposeRewardBox>(DecomposeRewardBox::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DecomposeRewardItem>(DecomposeRewardItem::TypeName);
     CommonCardLottery::Install();
     // The lottery entries load the scene, then open its companion and the scene's screen.
     FeatureEntry::services().openers[LotteryUIPanel::NAME] = [](const EntryArgs&) {

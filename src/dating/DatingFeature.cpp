@@ -33,15 +33,6 @@
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
-namespace {
-
-template <class T>
-void AddType(const char* name) {
-    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
-}
-
-}  // namespace
-
 void DatingFeature::OpenGifts(int chrId, int timeId, std::function<void()> closed) {
     auto data = std::make_shared<GivingPresentsPanelData>();
     data->chrId = chrId;
@@ -99,10 +90,10 @@ void DatingFeature::Install() {
     NORVANE_LINK_PANEL(RingPanel);
     NORVANE_LINK_PANEL(ClockTipsPanel);
     NORVANE_LINK_PANEL(LoverVideoPanel);
-    AddType<GivingGiftItem>(GivingGiftItem::TypeName);
-    AddType<EncounterChapterView>(EncounterChapterView::TypeName);
-    AddType<CharacterClockRingView>(CharacterClockRingView::TypeName);
-    AddType<LoverVideoListItem>(LoverVideoListItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<GivingGiftItem>(GivingGiftItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<EncounterChapterView>(EncounterChapterView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CharacterClockRingView>(CharacterClockRingView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<LoverVideoListItem>(LoverVideoListItem::TypeName);
 }
 
 }  // namespace Norvane

@@ -37,11 +37,6 @@
 namespace Norvane {
 namespace {
 
-template <class T>
-void AddType(const char* name) {
-    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
-}
-
 DialogItem ToDialogItem(const RewardItem& item) {
     const long long count = std::clamp<long long>(item.count, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max());
@@ -95,16 +90,16 @@ void ItemsFeature::Install() {
     NORVANE_LINK_PANEL(RewardPanel);
     NORVANE_LINK_PANEL(RewardChoosePanel);
     NORVANE_LINK_PANEL(RewardDecomposePanel);
-    AddType<MultiDataItem>("MultiDataItem");
-    AddType<BagPanelBagItem>(BagPanelBagItem::TypeName);
-    AddType<BagItemView>(BagItemView::TypeName);
-    AddType<ItemsTitleItem>(ItemsTitleItem::TypeName);
-    AddType<BagPanelBagItemDetailView>(BagPanelBagItemDetailView::TypeName);
-    AddType<ItemDetailItem>(ItemDetailItem::TypeName);
-    AddType<ItemInfoDetail>(ItemInfoDetail::TypeName);
-    AddType<ShowItemInfo>(ShowItemInfo::TypeName);
-    AddType<RewardItemView>(RewardItemView::TypeName);
-    AddType<ChooseRewardItem>(ChooseRewardItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<MultiDataItem>("MultiDataItem");
+    Engine::ComponentTypes::AddIfMissing<BagPanelBagItem>(BagPanelBagItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<BagItemView>(BagItemView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ItemsTitleItem>(ItemsTitleItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<BagPanelBagItemDetailView>(BagPanelBagItemDetailView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ItemDetailItem>(ItemDetailItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ItemInfoDetail>(ItemInfoDetail::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ShowItemInfo>(ShowItemInfo::TypeName);
+    Engine::ComponentTypes::AddIfMissing<RewardItemView>(RewardItemView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ChooseRewardItem>(ChooseRewardItem::TypeName);
     InstallEntries();
 }
 

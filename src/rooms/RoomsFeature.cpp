@@ -53,15 +53,6 @@
 #include <deque>
 
 namespace Norvane {
-namespace {
-
-template <class T>
-void AddType(const char* name) {
-    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
-}
-
-}  // namespace
-
 void RoomsFeature::Install() {
     ProxyManager::RegisterService<RoomProxy>("RoomProxy");
 
@@ -75,42 +66,42 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(BackyardGardenPanel);
     GardenRequests::Install();
 
-    AddType<CommonRoomItem>(CommonRoomItem::TypeName);
-    AddType<BottleItem>(BottleItem::TypeName);
-    AddType<ReplaceInteractionItem>(ReplaceInteractionItem::TypeName);
-    AddType<ShowInteractionItem>(ShowInteractionItem::TypeName);
-    AddType<FlowerPot>(FlowerPot::TypeName);
-    AddType<ZoomInteractionItem>(ZoomInteractionItem::TypeName);
-    AddType<SceneInteractionPop>(SceneInteractionPop::TypeName);
-    AddType<PlayerDlgPopInteraction>(PlayerDlgPopInteraction::TypeName);
-    AddType<PlayerDoor>(PlayerDoor::TypeName);
-    AddType<Indoor_01>(Indoor_01::TypeName);
-    AddType<Indoor_02>(Indoor_02::TypeName);
-    AddType<Indoor_03>(Indoor_03::TypeName);
-    AddType<Indoor_04>(Indoor_04::TypeName);
-    AddType<DoodleItem>(DoodleItem::TypeName);
-    AddType<RoomTest>(RoomTest::TypeName);
-    AddType<GardenScenePanel>(GardenScenePanel::TypeName);
-    AddType<Player8ScenePanel>(Player8ScenePanel::TypeName);
-    AddType<BackyardScene>(BackyardScene::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CommonRoomItem>(CommonRoomItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<BottleItem>(BottleItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ReplaceInteractionItem>(ReplaceInteractionItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ShowInteractionItem>(ShowInteractionItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<FlowerPot>(FlowerPot::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ZoomInteractionItem>(ZoomInteractionItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<SceneInteractionPop>(SceneInteractionPop::TypeName);
+    Engine::ComponentTypes::AddIfMissing<PlayerDlgPopInteraction>(PlayerDlgPopInteraction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<PlayerDoor>(PlayerDoor::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Indoor_01>(Indoor_01::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Indoor_02>(Indoor_02::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Indoor_03>(Indoor_03::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Indoor_04>(Indoor_04::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DoodleItem>(DoodleItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<RoomTest>(RoomTest::TypeName);
+    Engine::ComponentTypes::AddIfMissing<GardenScenePanel>(GardenScenePanel::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Player8ScenePanel>(Player8ScenePanel::TypeName);
+    Engine::ComponentTypes::AddIfMissing<BackyardScene>(BackyardScene::TypeName);
     BackgroundDragUI::RegisterType();
-    AddType<RoomItem>(RoomItem::TypeName);
-    AddType<QuestionAnswer>(QuestionAnswer::TypeName);
-    AddType<ChrReadBook>(ChrReadBook::TypeName);
-    AddType<ActionsAction>(ActionsAction::TypeName);
-    AddType<ActiveAction>(ActiveAction::TypeName);
-    AddType<AnimationAction>(AnimationAction::TypeName);
-    AddType<BlockAction>(BlockAction::TypeName);
-    AddType<FadeAction>(FadeAction::TypeName);
-    AddType<ClosePanelAction>(ClosePanelAction::TypeName);
-    AddType<PlayAudioAction>(PlayAudioAction::TypeName);
-    AddType<DebugAction>(DebugAction::TypeName);
-    AddType<ShowTipsAction>(ShowTipsAction::TypeName);
-    AddType<WaitSecondAction>(WaitSecondAction::TypeName);
-    AddType<ShowImageAction>(ShowImageAction::TypeName);
-    AddType<ShowMasktipsAction>(ShowMasktipsAction::TypeName);
-    AddType<SpecialEffectAction>(SpecialEffectAction::TypeName);
-    AddType<CameraEffectAction>(CameraEffectAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<RoomItem>(RoomItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<QuestionAnswer>(QuestionAnswer::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ChrReadBook>(ChrReadBook::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ActionsAction>(ActionsAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ActiveAction>(ActiveAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<AnimationAction>(AnimationAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<BlockAction>(BlockAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<FadeAction>(FadeAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ClosePanelAction>(ClosePanelAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<PlayAudioAction>(PlayAudioAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DebugAction>(DebugAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ShowTipsAction>(ShowTipsAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<WaitSecondAction>(WaitSecondAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ShowImageAction>(ShowImageAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ShowMasktipsAction>(ShowMasktipsAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<SpecialEffectAction>(SpecialEffectAction::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CameraEffectAction>(CameraEffectAction::TypeName);
 
     // Dialogues by id play in the story's player; static lines (the greeting) in its panel.
     RoomsHooks::Instance().playDialogue = [](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {

@@ -20,28 +20,19 @@
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
-namespace {
-
-template <class T>
-void AddType(const char* name) {
-    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
-}
-
-}  // namespace
-
 void Store::Install() {
     ProxyManager::RegisterService<StoreProxy>(StoreProxy::NAME);
     NORVANE_LINK_PANEL(StorePanel);
     NORVANE_LINK_PANEL(StoreDetailPanel);
     NORVANE_LINK_PANEL(StoreRefleshPanel);
-    AddType<PriceTagView>(PriceTagView::TypeName);
-    AddType<StoreGoodsView>(StoreGoodsView::TypeName);
-    AddType<StoreFashionItemGroupView>(StoreFashionItemGroupView::TypeName);
-    AddType<StoreBannerControl>(StoreBannerControl::TypeName);
-    AddType<StoreBannerPartView>(StoreBannerPartView::TypeName);
-    AddType<StoreBannerDotView>(StoreBannerDotView::TypeName);
-    AddType<StoreRoleTabView>(StoreRoleTabView::TypeName);
-    AddType<StoreTypeTabView>(StoreTypeTabView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<PriceTagView>(PriceTagView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<StoreGoodsView>(StoreGoodsView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<StoreFashionItemGroupView>(StoreFashionItemGroupView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<StoreBannerControl>(StoreBannerControl::TypeName);
+    Engine::ComponentTypes::AddIfMissing<StoreBannerPartView>(StoreBannerPartView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<StoreBannerDotView>(StoreBannerDotView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<StoreRoleTabView>(StoreRoleTabView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<StoreTypeTabView>(StoreTypeTabView::TypeName);
 
     auto& navigation = NavigationHooks::Instance();
     navigation.shopData = []() -> std::shared_ptr<SprotoType::ShopData> {
