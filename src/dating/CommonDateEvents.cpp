@@ -27,12 +27,6 @@ namespace Norvane {
 
 namespace {
 
-template <class Rsp>
-std::shared_ptr<Rsp> Success(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 template <class List>
 CommonDateEvents::ActivedList CopyOf(const List& list) {
     return list ? CommonDateEvents::ActivedList(list->begin(), list->end()) : CommonDateEvents::ActivedList{};
@@ -64,7 +58,7 @@ void CommonDateEvents::RequestDateEvent(CommonProxy& /*proxy*/, int chrId, std::
     auto req = std::make_shared<SprotoType::PGetDateEvents::request>();
     req->set_chr(chrId);
     NetSender::Send<Protocol::PGetDateEvents>(req, [chrId, callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = Success<SprotoType::PGetDateEvents::response>(reply);
+        auto rsp = SucceededReply<SprotoType::PGetDateEvents::response>(reply);
         CommonProxy* p = Common();
         if (!rsp || !p) return;
         p->chrDateEvents[chrId] = rsp->data() ? DateEventList(rsp->data()->begin(), rsp->data()->end()) : DateEventList{};
@@ -82,7 +76,7 @@ void CommonDateEvents::RequestCanDate(int chrId, std::int64_t event_time,
     req->set_chr(chrId);
     req->set_event_time(event_time);
     NetSender::Send<Protocol::PCanDate>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = Success<SprotoType::PCanDate::response>(reply);
+        auto rsp = SucceededReply<SprotoType::PCanDate::response>(reply);
         if (rsp && callback) callback(CopyOf(rsp->actived()));
     });
 }
@@ -101,7 +95,7 @@ void CommonDateEvents::RequestCancelDate(int chrId) {
     auto req = std::make_shared<SprotoType::PCancelDateEvent::request>();
     req->set_chr(chrId);
     NetSender::Send<Protocol::PCancelDateEvent>(req, [](const RecordPtr& reply) {
-        if (Success<SprotoType::PCancelDateEvent::response>(reply)) MessageTips::Show(kCancelledToast);
+        if (SucceededReply<SprotoType::PCancelDateEvent::response>(reply)) MessageTips::Show(kCancelledToast);
     });
 }
 
@@ -109,7 +103,7 @@ void CommonDateEvents::RequestActivedEvents(int chrId, std::function<void()> cal
     auto req = std::make_shared<SprotoType::PGetActivedDateEvent::request>();
     req->set_chr(chrId);
     NetSender::Send<Protocol::PGetActivedDateEvent>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = Success<SprotoType::PGetActivedDateEvent::response>(reply);
+        auto rsp = SucceededReply<SprotoType::PGetActivedDateEvent::response>(reply);
         CommonProxy* p = Common();
         if (!rsp || !p) return;
         p->_ActivedEvents = CopyOf(rsp->actived());

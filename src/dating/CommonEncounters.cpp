@@ -24,12 +24,6 @@ namespace {
 
 CommonProxy* Common() { return ProxyManager::GetProxy<CommonProxy>(); }
 
-template <class Rsp>
-std::shared_ptr<Rsp> Success(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 }  // namespace
 
 void CommonEncounters::Install() {
@@ -56,7 +50,7 @@ void CommonEncounters::Install() {
 void CommonEncounters::RequestEncounterData(CommonProxy& /*proxy*/) {
     NetSender::Send<Protocol::PGetEncounterData>(std::make_shared<SprotoType::PGetEncounterData::request>(),
                                                  [](const RecordPtr& reply) {
-                                                     auto rsp = Success<SprotoType::PGetEncounterData::response>(reply);
+                                                     auto rsp = SucceededReply<SprotoType::PGetEncounterData::response>(reply);
                                                      CommonProxy* p = Common();
                                                      if (!rsp || !p) return;
                                                      p->encounterDatas.emplace();
@@ -71,7 +65,7 @@ void CommonEncounters::RequestStartEncounter(int chrId, std::function<void()> ca
     auto req = std::make_shared<SprotoType::PStartEncounter::request>();
     req->set_chr(chrId);
     NetSender::Send<Protocol::PStartEncounter>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = Success<SprotoType::PStartEncounter::response>(reply);
+        auto rsp = SucceededReply<SprotoType::PStartEncounter::response>(reply);
         CommonProxy* p = Common();
         if (!rsp || !p) return;
         p->encountGuide = rsp->start_guide();
@@ -83,7 +77,7 @@ void CommonEncounters::RequestFinishEncounterSPDialog(int dialogueId, std::funct
     auto req = std::make_shared<SprotoType::PFinishEncounterSPDialog::request>();
     req->set_id(dialogueId);
     NetSender::Send<Protocol::PFinishEncounterSPDialog>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        if (Success<SprotoType::PFinishEncounterSPDialog::response>(reply) && callback) callback();
+        if (SucceededReply<SprotoType::PFinishEncounterSPDialog::response>(reply) && callback) callback();
     });
 }
 

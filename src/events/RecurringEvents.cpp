@@ -54,12 +54,6 @@ std::shared_ptr<T> As(const RecordPtr& r) {
     return std::dynamic_pointer_cast<T>(r);
 }
 
-template <class Rsp>
-std::shared_ptr<Rsp> Succeeded(const RecordPtr& reply) {
-    auto rsp = As<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 template <class F, class... A>
 void Call(const char* what, const F& fn, A&&... args) {
     if (!fn) return;
@@ -198,7 +192,7 @@ void RecurringEvents::RequestSevenFinishReward(int index, std::function<void(con
     auto req = std::make_shared<PGetSevenDays1In4::request>();
     req->set_slot(index);
     NetSender::Send<PGetSevenDays1In4>(req, Continue([callback = std::move(callback)](RecurringEvents& self, const RecordPtr& reply) {
-        auto rsp = Succeeded<PGetSevenDays1In4::response>(reply);
+        auto rsp = SucceededReply<PGetSevenDays1In4::response>(reply);
         if (!rsp) return;
         self.seven_.state_1in4 = 2;
         Call("RequestSevenFinishReward", callback, rsp->items());
@@ -209,7 +203,7 @@ void RecurringEvents::RequestGetTaskReward(int taskId, std::function<void()> cal
     auto req = std::make_shared<PGetSevenDaysTaskReward::request>();
     req->set_id(taskId);
     NetSender::Send<PGetSevenDaysTaskReward>(req, Continue([callback = std::move(callback)](RecurringEvents&, const RecordPtr& reply) {
-        auto rsp = Succeeded<PGetSevenDaysTaskReward::response>(reply);
+        auto rsp = SucceededReply<PGetSevenDaysTaskReward::response>(reply);
         if (!rsp) return;
         if (const auto& items = rsp->items())
             for (const auto& item : *items)
@@ -328,7 +322,7 @@ void RecurringEvents::RequestRechargeData(std::function<void()> callback) {
     NetSender::Send<PGetActivityTotalRechargeData>(
         std::make_shared<PGetActivityTotalRechargeData::request>(),
         Continue([callback = std::move(callback)](RecurringEvents& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PGetActivityTotalRechargeData::response>(reply);
+            auto rsp = SucceededReply<PGetActivityTotalRechargeData::response>(reply);
             if (!rsp) return;
             self.recharge_ = rsp->data();
             Call("RequestRechargeData", callback);
@@ -347,7 +341,7 @@ void RecurringEvents::GetActivityRechargeReward(int id, std::function<void(const
     req->set_id(id);
     NetSender::Send<PGetActivityTotalRechargeReward>(
         req, Continue([callback = std::move(callback)](RecurringEvents&, const RecordPtr& reply) {
-            if (auto rsp = Succeeded<PGetActivityTotalRechargeReward::response>(reply))
+            if (auto rsp = SucceededReply<PGetActivityTotalRechargeReward::response>(reply))
                 Call("GetActivityRechargeReward", callback, rsp->items());
         }));
 }
@@ -356,7 +350,7 @@ void RecurringEvents::GetActivityRechargeExtraReward(std::function<void(const It
     NetSender::Send<PGetActivityTotalRechargExtraReward>(
         std::make_shared<PGetActivityTotalRechargExtraReward::request>(),
         Continue([callback = std::move(callback)](RecurringEvents&, const RecordPtr& reply) {
-            if (auto rsp = Succeeded<PGetActivityTotalRechargExtraReward::response>(reply))
+            if (auto rsp = SucceededReply<PGetActivityTotalRechargExtraReward::response>(reply))
                 Call("GetActivityRechargeExtraReward", callback, rsp->items());
         }));
 }
@@ -382,7 +376,7 @@ void RecurringEvents::RequestGetActivityHideAndSeekData() {
     NetSender::Send<PGetActivityHideAndSeekData>(
         std::make_shared<PGetActivityHideAndSeekData::request>(),
         Continue([](RecurringEvents& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PGetActivityHideAndSeekData::response>(reply);
+            auto rsp = SucceededReply<PGetActivityHideAndSeekData::response>(reply);
             if (!rsp || !self.owner_) return;
             self.owner_->SetHideAndSeekData(rsp->data());
             // Only the first step of the end rule: a fetch leaves the badge alone.
@@ -395,7 +389,7 @@ void RecurringEvents::RequestGetHideAndSeekReward(int id, std::function<void(con
     req->set_id(id);
     NetSender::Send<PGetActivityHideAndSeekReward>(
         req, Continue([callback = std::move(callback)](RecurringEvents& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PGetActivityHideAndSeekReward::response>(reply);
+            auto rsp = SucceededReply<PGetActivityHideAndSeekReward::response>(reply);
             if (!rsp || !self.owner_) return;
             self.owner_->SetHideAndSeekData(rsp->data());
             self.ApplyHideAndSeekEnd();

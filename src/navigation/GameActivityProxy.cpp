@@ -31,13 +31,6 @@ std::shared_ptr<T> As(const RecordPtr& r) {
     return std::dynamic_pointer_cast<T>(r);
 }
 
-// The reply of a request, when it is one and succeeded.
-template <class Rsp>
-std::shared_ptr<Rsp> Succeeded(const RecordPtr& reply) {
-    auto rsp = As<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 void Post() { QEventSystem::SendEvent(GameSystemEvents::OnMainMapDataUpdate); }
 
 template <class F, class... A>
@@ -190,7 +183,7 @@ void GameActivityProxy::RequestMainMapData(std::function<void()> callback) {
 }
 
 void GameActivityProxy::OnReceiveMainMapData(const RecordPtr& reply, const std::function<void()>& callback) {
-    auto rsp = Succeeded<SprotoType::PGetMainMapData::response>(reply);
+    auto rsp = SucceededReply<SprotoType::PGetMainMapData::response>(reply);
     if (!rsp) return;
     const auto& data = rsp->data();
     _mainMapSceneData = data ? data->scene_data() : nullptr;
@@ -211,7 +204,7 @@ void GameActivityProxy::RequestMainMapLike(int like) {
     req->set_like(like);
     NetSender::Send<Protocol::PLikeOrNotMainMapHottest>(req, Continue([](GameActivityProxy& self, const RecordPtr& r) {
         // A refused vote keeps the stored entry: only an accepted one brings the new record.
-        if (auto rsp = Succeeded<SprotoType::PLikeOrNotMainMapHottest::response>(r)) self._mainMapEventData = rsp->data();
+        if (auto rsp = SucceededReply<SprotoType::PLikeOrNotMainMapHottest::response>(r)) self._mainMapEventData = rsp->data();
         Post();
     }));
 }
@@ -222,7 +215,7 @@ void GameActivityProxy::RequestEnterMap(int id, int chr, EnterCallback callback)
     req->set_chr(chr);
     NetSender::Send<Protocol::PEnterMainMapScene>(
         req, Continue([callback = std::move(callback)](GameActivityProxy&, const RecordPtr& r) {
-            auto rsp = Succeeded<SprotoType::PEnterMainMapScene::response>(r);
+            auto rsp = SucceededReply<SprotoType::PEnterMainMapScene::response>(r);
             if (!rsp) return;
             if (callback) callback(rsp->data(), rsp->garden_data());
         }));

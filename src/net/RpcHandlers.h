@@ -16,4 +16,11 @@ using RecordPtr = std::shared_ptr<sproto::Record>;
 using RpcRspHandler = std::function<void(const RecordPtr& rsp)>;
 using RpcReqHandler = std::function<RecordPtr(const RecordPtr& req)>;
 
+// The reply as the protocol's response type when it is one and its result is 0; null otherwise.
+template <class Rsp>
+std::shared_ptr<Rsp> SucceededReply(const RecordPtr& reply) {
+    auto rsp = std::dynamic_pointer_cast<Rsp>(reply);
+    return rsp && rsp->result() == 0 ? rsp : nullptr;
+}
+
 }  // namespace Norvane

@@ -35,13 +35,6 @@ std::shared_ptr<T> As(const RecordPtr& r) {
     return std::dynamic_pointer_cast<T>(r);
 }
 
-// The reply of a request, when it is one and succeeded.
-template <class Rsp>
-std::shared_ptr<Rsp> Succeeded(const RecordPtr& reply) {
-    auto rsp = As<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 void Post() { QEventSystem::SendEvent(GameSystemEvents::OnCardGameDataUpdate); }
 
 template <class T>
@@ -94,7 +87,7 @@ void CardGameProxy::RequestGetCardGameInfo(Callback callback) {
 }
 
 void CardGameProxy::OnReceiveGetCardGameInfo(const RecordPtr& reply, const Callback& callback) {
-    auto rsp = Succeeded<SprotoType::PGetDeepHypnosisData::response>(reply);
+    auto rsp = SucceededReply<SprotoType::PGetDeepHypnosisData::response>(reply);
     if (!rsp) return;
     // A reply without a record stands for an empty state: the screens then list nothing.
     _Data = rsp->data() ? rsp->data() : std::make_shared<DeepHypnosisData>();
@@ -108,7 +101,7 @@ void CardGameProxy::RequestSaveDeck(int chr, int type, std::vector<int> cards, S
     req->set_id_list(std::make_shared<std::vector<std::int32_t>>(cards.begin(), cards.end()));
     NetSender::Send<Protocol::PSaveCardGroup>(req, Continue([callback = std::move(callback)](CardGameProxy&,
                                                                                              const RecordPtr& r) {
-        const bool saved = Succeeded<SprotoType::PSaveCardGroup::response>(r) != nullptr;
+        const bool saved = SucceededReply<SprotoType::PSaveCardGroup::response>(r) != nullptr;
         if (callback) callback(saved);
     }));
 }
@@ -118,7 +111,7 @@ void CardGameProxy::RequestGetCardReward(int taskId, ItemsCallback callback) {
     req->set_task_id(taskId);
     NetSender::Send<Protocol::PGetTaskRewards>(req, Continue([callback = std::move(callback)](CardGameProxy&,
                                                                                               const RecordPtr& r) {
-        auto rsp = Succeeded<SprotoType::PGetTaskRewards::response>(r);
+        auto rsp = SucceededReply<SprotoType::PGetTaskRewards::response>(r);
         if (!rsp) return;
         if (callback) callback(rsp->items());
         Post();
@@ -131,7 +124,7 @@ void CardGameProxy::RequestFinishHealing(int missionId, int result, Callback cal
     req->set_result(result);
     NetSender::Send<Protocol::PCardPurification>(req, Continue([callback = std::move(callback)](CardGameProxy&,
                                                                                                 const RecordPtr& r) {
-        if (!Succeeded<SprotoType::PCardPurification::response>(r)) return;
+        if (!SucceededReply<SprotoType::PCardPurification::response>(r)) return;
         if (callback) callback();
         Post();
     }));
@@ -143,7 +136,7 @@ void CardGameProxy::RequestFinishGold(int missionId, int result, StatusItemsCall
     req->set_card_num(result);
     NetSender::Send<Protocol::PDHGoldGame>(req, Continue([callback = std::move(callback)](CardGameProxy&,
                                                                                           const RecordPtr& r) {
-        auto rsp = Succeeded<SprotoType::PDHGoldGame::response>(r);
+        auto rsp = SucceededReply<SprotoType::PDHGoldGame::response>(r);
         if (!rsp) return;
         if (callback) callback(rsp->status(), rsp->items());
         Post();
@@ -156,7 +149,7 @@ void CardGameProxy::RequestFinishExp(int missionId, int result, StatusItemsCallb
     req->set_card_num(result);
     NetSender::Send<Protocol::PDHEXPdGame>(req, Continue([callback = std::move(callback)](CardGameProxy&,
                                                                                           const RecordPtr& r) {
-        auto rsp = Succeeded<SprotoType::PDHEXPdGame::response>(r);
+        auto rsp = SucceededReply<SprotoType::PDHEXPdGame::response>(r);
         if (!rsp) return;
         if (callback) callback(rsp->status(), rsp->items());
         Post();
@@ -169,7 +162,7 @@ void CardGameProxy::RequestFinishDream(int missionId, int result, ItemsCallback 
     req->set_result(result);
     NetSender::Send<Protocol::PDHDreamGame>(req, Continue([callback = std::move(callback)](CardGameProxy&,
                                                                                            const RecordPtr& r) {
-        auto rsp = Succeeded<SprotoType::PDHDreamGame::response>(r);
+        auto rsp = SucceededReply<SprotoType::PDHDreamGame::response>(r);
         if (!rsp) return;
         if (callback) callback(rsp->items());
         Post();
@@ -181,7 +174,7 @@ void CardGameProxy::RequestFullEnergy(int type, Callback callback) {
     req->set_g_type(type);
     NetSender::Send<Protocol::PDHBuyGameNum>(req, Continue([type, callback = std::move(callback)](CardGameProxy& self,
                                                                                             const RecordPtr& r) {
-        auto rsp = Succeeded<SprotoType::PDHBuyGameNum::response>(r);
+        auto rsp = SucceededReply<SprotoType::PDHBuyGameNum::response>(r);
         if (!rsp) return;
         // The plays were bought: the caller goes on even when the reply brings no record to merge.
         if (!rsp->data()) Engine::Log::Warn("CardGameProxy: the purchase of plays of mode {} came back without a record", type);

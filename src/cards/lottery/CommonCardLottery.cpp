@@ -29,17 +29,11 @@ namespace {
 
 CommonProxy* Common() { return ProxyManager::GetProxy<CommonProxy>(); }
 
-template <class Rsp>
-std::shared_ptr<Rsp> Success(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 // Sends a request without fields whose successful reply only calls back.
 template <class S>
 void SendThenDone(std::shared_ptr<typename S::request> req, CommonCardLottery::Done callback) {
     NetSender::Send(S::Tag, std::move(req), [callback = std::move(callback)](const RecordPtr& reply) {
-        if (Success<typename S::response>(reply) && callback) callback();
+        if (SucceededReply<typename S::response>(reply) && callback) callback();
     });
 }
 
@@ -79,7 +73,7 @@ std::shared_ptr<SprotoType::CardLotteryData> CommonCardLottery::GetCardLotteryDa
 void CommonCardLottery::RequestCardLotteryData(Done callback) {
     NetSender::Send<Protocol::PCanCardLottery>(
         std::make_shared<SprotoType::PCanCardLottery::request>(), [callback = std::move(callback)](const RecordPtr& reply) {
-            auto rsp = Success<SprotoType::PCanCardLottery::response>(reply);
+            auto rsp = SucceededReply<SprotoType::PCanCardLottery::response>(reply);
             CommonProxy* p = Common();
             if (!rsp || !p) return;
             if (!rsp->data()) {
@@ -102,7 +96,7 @@ void CommonCardLottery::RequestRefreshCardTag(TagsDone callback) {
     NetSender::Send<Protocol::PRefreshCardLotteryTag>(
         std::make_shared<SprotoType::PRefreshCardLotteryTag::request>(),
         [callback = std::move(callback)](const RecordPtr& reply) {
-            auto rsp = Success<SprotoType::PRefreshCardLotteryTag::response>(reply);
+            auto rsp = SucceededReply<SprotoType::PRefreshCardLotteryTag::response>(reply);
             if (!rsp || !callback) return;
             std::vector<int> tags;
             if (rsp->tags()) tags.assign(rsp->tags()->begin(), rsp->tags()->end());
@@ -127,7 +121,7 @@ void CommonCardLottery::RequestSpeedUpLottery(Done callback) {
 void CommonCardLottery::RequestGetLotteryReward(RewardDone callback) {
     NetSender::Send<Protocol::PCardLotteryReward>(std::make_shared<SprotoType::PCardLotteryReward::request>(),
                                                   [callback = std::move(callback)](const RecordPtr& reply) {
-                                                      if (Success<SprotoType::PCardLotteryReward::response>(reply) &&
+                                                      if (SucceededReply<SprotoType::PCardLotteryReward::response>(reply) &&
                                                           callback)
                                                           callback(reply);
                                                   });
@@ -145,7 +139,7 @@ void CommonCardLottery::RequestLotterHistoryData(HistoryDone callback, Done fail
     req->set_to_idx(-1);
     NetSender::Send<Protocol::PGetCardLotteryHistory>(
         req, [callback = std::move(callback), failed = std::move(failed)](const RecordPtr& reply) {
-            auto rsp = Success<SprotoType::PGetCardLotteryHistory::response>(reply);
+            auto rsp = SucceededReply<SprotoType::PGetCardLotteryHistory::response>(reply);
             if (rsp && callback) callback(rsp->data(), rsp->total());
             else if (!rsp && failed) failed();
         });

@@ -33,12 +33,6 @@ using SprotoType::DetectiveThemeData;
 
 CommonProxy* Common() { return ProxyManager::GetProxy<CommonProxy>(); }
 
-template <class Rsp>
-std::shared_ptr<Rsp> Success(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 const DetectiveNoteData* Kept() {
     CommonProxy* p = Common();
     return p ? p->detectiveData.get() : nullptr;
@@ -112,7 +106,7 @@ void CommonDetective::Install() {
 void CommonDetective::RequestDetectiveData(CommonProxy& /*proxy*/) {
     NetSender::Send<Protocol::PGetDetetiveData>(std::make_shared<SprotoType::PGetDetetiveData::request>(),
                                                 [](const RecordPtr& reply) {
-                                                    auto rsp = Success<SprotoType::PGetDetetiveData::response>(reply);
+                                                    auto rsp = SucceededReply<SprotoType::PGetDetetiveData::response>(reply);
                                                     CommonProxy* p = Common();
                                                     if (!rsp || !p) return;
                                                     p->detectiveData = rsp->data();
@@ -126,7 +120,7 @@ void CommonDetective::RequestAnswerDetectiveQuestion(int themeId, int questionId
     req->set_question_id(questionId);
     req->set_note_item_ids(std::make_shared<std::vector<int32_t>>(noteIds.begin(), noteIds.end()));
     NetSender::Send<Protocol::PAnswerDetectiveQuestion>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = Success<SprotoType::PAnswerDetectiveQuestion::response>(reply);
+        auto rsp = SucceededReply<SprotoType::PAnswerDetectiveQuestion::response>(reply);
         if (rsp && callback) callback(rsp->right_or_wrong() == 1);
     });
 }
@@ -142,7 +136,7 @@ void CommonDetective::RequestGetDetectiveThemeReward(
     auto req = std::make_shared<SprotoType::PGetDetectiveThemeReward::request>();
     req->set_theme_id(themeId);
     NetSender::Send<Protocol::PGetDetectiveThemeReward>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = Success<SprotoType::PGetDetectiveThemeReward::response>(reply);
+        auto rsp = SucceededReply<SprotoType::PGetDetectiveThemeReward::response>(reply);
         if (rsp && callback) callback(rsp->items());
     });
 }
