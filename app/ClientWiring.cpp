@@ -3,6 +3,7 @@
 #include "articles/ArticlesFeature.h"
 #include "battle/BattleFeature.h"
 #include "storymodes/StorymodesFeature.h"
+#include "bonds/BondsFeature.h"
 #include "cards/CardsFeature.h"
 #include "chat/ChatFeature.h"
 #include "dating/DatingFeature.h"
@@ -250,6 +251,7 @@ void ClientWiring::InstallAll() {
     CardsFeature::Install();
     BattleFeature::Install();
     StorymodesFeature::Install();
+    BondsFeature::Install();
     RoomsFeature::Install();
     ShopFeature::Install();
     EventsFeature::Install();

@@ -1,0 +1,25 @@
+#include "bonds/BondsFeature.h"
+
+#include "bonds/relationship/CommonDandelion.h"
+#include "bonds/relationship/RPRewardPanel.h"
+
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+
+void BondsFeature::Install() {
+    CommonDandelion::Install();
+    CommonTopBarInfo::RegisterType();
+    NORVANE_LINK_PANEL(RPRewardPanel);
+    // The main screen's name plate opens the page of the character it shows.
+    FeatureEntry::services().openers["RPRewardPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<RPRewardPanelData>();
+        data->chrId = args.chrId;
+        UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
+    };
+}
+
+}  // namespace Norvane

@@ -1,0 +1,174 @@
+#include "bonds/relationship/RPRewardPanel.h"
+
+#include "bonds/relationship/CommonDandelion.h"
+#include "core/events/GameSystemEvents.h"
+#include "core/services/ProxyManager.h"
+#include "core/util/StringHelper.h"
+#include "engine/Finder.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "items/store/ItemProxy.h"
+#include "navigation/CommonJumpPanel.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/DandelionData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "tables/DandelionModel.h"
+#include "tables/DocModel.h"
+#include "ui/atlas/AtlasManager.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+namespace {
+
+PlayerInfoProxy* Player() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
+
+std::string DocText(int id) { return DocModel::Instance().GetDocContentById(id); }
+
+bool IsCouple(int chrId) {
+    PlayerInfoProxy* player = Player();
+    const auto record = player ? player->GetCharacterInfoById(chrId) : nullptr;
+    return record && record->cp_state() == 1;
+}
+
+}  // namespace
+
+void RPRewardPanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<RPRewardPanelData>(data);
+    Engine::GameObject* root = gameObject();
+    bg_ = Engine::Find<Engine::RawImage>(root, "bg");
+    topRoot_ = Engine::Find<CommonTopBarInfo>(root, "topRoot");
+    if (CommonTopBarInfo* bar = topRoot_.Get()) backBtn_ = bar->backBtn();
+    dandelionBigIcon_ = Engine::Find<Engine::Image>(root, "dandelionBigIcon");
+    dandelionIcon_ = Engine::Find<Engine::Image>(root, "dandelionIcon");
+    dandelionDays_ = Engine::Find<Engine::Text>(root, "dandelionDays");
+    dandelionInfo_ = Engine::Find<Engine::Button>(root, "dandelionInfo");
+    resignBtn_ = Engine::Find<Engine::Button>(root, "resignBtn");
+    mainChrBtn_ = Engine::Find<Engine::Button>(root, "mainChrBtn");
+    mainChrHelpBtn_ = Engine::Find<Engine::Button>(root, "mainChrHelpBtn");
+}
+
+void RPRewardPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {
+    UIPanel::InitBlurTexture(texture);
+    if (Engine::RawImage* raw = bg_.Get()) raw->SetTexture(blurTexture() ? blurTexture()->name() : std::string());
+}
+
+void RPRewardPanel::RegisterUIEvent() {
+    Engine::Ref<RPRewardPanel> self(this);
+    if (CommonTopBarInfo* bar = topRoot_.Get())
+        bar->InitTopbar(
+            this, [self] { if (RPRewardPanel* p = self.Get()) p->CloseSelf(false); },
+            [self] {
+                if (RPRewardPanel* p = self.Get()) p->CloseSelf(false);
+                UIMgr::OpenPanel("MainPanel", UILevel::Level1);
+            });
+    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UGUIHelper::AddOnClickEvent(dandelionInfo_.Get(), this, [this] { OnDandelionInfoClick(); });
+    UGUIHelper::AddOnClickEvent(resignBtn_.Get(), this, [this] { OnResignBtnClick(); });
+    UGUIHelper::AddOnClickEvent(mainChrBtn_.Get(), this, [this] { OnMainChrBtnClick(); });
+    UGUIHelper::AddOnClickEvent(mainChrHelpBtn_.Get(), this, [] { MessageTips::Show(DocText(kDocMainChrHelp)); });
+    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&RPRewardPanel::OnPlayerDataUpdate>(this));
+    RegisterEvent(GameSystemEvents::OnDandelionDataUpdate, OnEvent::Bind<&RPRewardPanel::OnDandelionDataUpdate>(this));
+}
+
+void RPRewardPanel::ClearUIComponents() {
+    bg_ = nullptr;
+    topRoot_ = nullptr;
+    backBtn_ = nullptr;
+    dandelionBigIcon_ = nullptr;
+    dandelionIcon_ = nullptr;
+    dandelionDays_ = nullptr;
+    dandelionInfo_ = nullptr;
+    resignBtn_ = nullptr;
+    mainChrBtn_ = nullptr;
+    mainChrHelpBtn_ = nullptr;
+}
+
+void RPRewardPanel::OnShow(const UIDataPtr& data) {
+    UIPanel::OnShow(data);
+    RefreshMainChrState();
+    RefreshDandelionState();
+}
+
+void RPRewardPanel::OnPlayerDataUpdate(int, const EventArgs&) { RefreshMainChrState(); }
+
+void RPRewardPanel::OnDandelionDataUpdate(int, const EventArgs&) { RefreshDandelionState(); }
+
+Engine::Button* RPRewardPanel::resignBtn() const { return resignBtn_.Get(); }
+Engine::Button* RPRewardPanel::mainChrBtn() const { return mainChrBtn_.Get(); }
+Engine::Image* RPRewardPanel::dandelionIcon() const { return dandelionIcon_.Get(); }
+Engine::Image* RPRewardPanel::dandelionBigIcon() const { return dandelionBigIcon_.Get(); }
+Engine::Text* RPRewardPanel::dandelionDays() const { return dandelionDays_.Get(); }
+
+int RPRewardPanel::chrId() const { return mData ? mData->chrId : 0; }
+
+void RPRewardPanel::RefreshMainChrState() {
+    Engine::Button* button = mainChrBtn_.Get();
+    if (!button) return;
+    PlayerInfoProxy* player = Player();
+    const bool isMain = player && player->playerInfo && player->playerInfo->main_chr() == chrId();
+    button->SetInteractable(!isMain);
+}
+
+void RPRewardPanel::RefreshDandelionState() {
+    const auto record = CommonDandelion::GetDandelionByChrId(chrId());
+    const bool couple = IsCouple(chrId());
+    const int sortIndex = LayerSortIndex();
+    if (Engine::Image* big = dandelionBigIcon_.Get()) {
+        UGUIHelper::SetEffectActive("Effect_DandelionBigIcon_red", big->transform(), sortIndex, couple);
+        UGUIHelper::SetEffectActive("Effect_DandelionBigIcon_white", big->transform(), sortIndex, !couple);
+        big->SetEnabled(true);
+        big->SetSprite(couple ? "RP_img_dandelion_Lovers" : "RP_img_dandelion");
+    }
+    // Without a record the block shows no day count and offers no re-sign.
+    const int days = record ? record->dandelion_a() : 0;
+    if (Engine::Image* icon = dandelionIcon_.Get()) {
+        const int id = DandelionModel::Instance().GetDandelionIcon(days, couple ? 1 : -1);
+        AtlasManager* atlas = AtlasManager::Instance();
+        if (auto sprite = atlas && id != -1 ? atlas->GetIconById(id) : nullptr) icon->SetSprite(sprite->name, sprite->size);
+    }
+    if (Engine::Text* text = dandelionDays_.Get()) text->SetText(record ? StringHelper::Fmt("{0}天", {days}) : "");
+    if (Engine::Button* resign = resignBtn_.Get())
+        resign->gameObject()->SetActive(record && record->dandelion_d() == 1);
+}
+
+void RPRewardPanel::OnDandelionInfoClick() { MessageBox::Show(DocText(kDocDandelionTitle), DocText(kDocDandelionHelp)); }
+
+void RPRewardPanel::OnResignBtnClick() {
+    const auto record = CommonDandelion::GetDandelionByChrId(chrId());
+    const int shown = record ? record->dandelion_e() : 0;
+    ItemProxy* bag = ProxyManager::GetProxy<ItemProxy>();
+    const int count = bag ? bag->GetItemCount(CommonDandelion::kResignItem) : 0;
+    const std::string title = DocText(kDocResignTitle);
+    if (count < 1) {
+        MessageBox::ShowWithCancel(title, DocModel::Instance().GetDocFormatById(kDocResignNoItemText, shown),
+                                   DocText(kDocResignGetItem), {}, [](MsgBoxBtnType button) {
+                                       if (button == MsgBoxBtnType::OK) CommonJumpPanel::Open(kResignItemJump, UILevel::Level3);
+                                   });
+        return;
+    }
+    const int chr = chrId();
+    MessageBox::ShowWithCancel(title, DocModel::Instance().GetDocFormatById(kDocResignText, shown), {}, {},
+                               [chr](MsgBoxBtnType button) {
+                                   if (button == MsgBoxBtnType::OK) CommonDandelion::RequestDandelionResign(chr, [] { MessageTips::Show("补签成功"); });
+                               });
+}
+
+void RPRewardPanel::OnMainChrBtnClick() {
+    PlayerInfoProxy* player = Player();
+    if (!player || (player->playerInfo && player->playerInfo->main_chr() == chrId())) return;
+    player->RequestMainChr(chrId(), [] { MessageTips::Show(DocText(kDocMainChrSet)); });
+}
+
+NORVANE_REGISTER_PANEL(RPRewardPanel)
+
+}  // namespace Norvane

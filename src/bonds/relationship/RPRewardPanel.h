@@ -1,0 +1,81 @@
+#pragma once
+// One romanceable character's relationship page: the dandelion check-in block (the icon of the
+// day count, the day count, the re-sign offer and its help), the main-character choice and its
+// help, and the top bar. Opened from the main screen's name plate on Level1 with blur:
+//
+//   auto data = std::make_shared<RPRewardPanelData>();
+//   data->chrId = 1;
+//   UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
+//
+// Parts: bg (raw image, the blurred capture), topRoot (CommonTopBarInfo with backBtn, homeBtn),
+// dandelionBigIcon, dandelionIcon, dandelionDays, dandelionInfo, resignBtn, mainChrBtn,
+// mainChrHelpBtn. The page redraws the main-character button on OnPlayerDataUpdate (2000) and
+// the check-in block on OnDandelionDataUpdate (2058).
+#include "bonds/relationship/RPRewardPanelData.h"
+#include "engine/Ref.h"
+#include "ui/panels/UIPanel.h"
+
+namespace Engine {
+class Button;
+class Image;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Norvane {
+
+class CommonTopBarInfo;
+
+class RPRewardPanel : public UIPanel {
+public:
+    // Doc texts of the check-in and the main-character choice.
+    static constexpr int kDocDandelionTitle = 289;
+    static constexpr int kDocResignTitle = 291;
+    static constexpr int kDocResignText = 292;
+    static constexpr int kDocResignNoItemText = 293;
+    static constexpr int kDocResignGetItem = 294;
+    static constexpr int kDocMainChrSet = 6504;
+    static constexpr int kDocMainChrHelp = 6505;
+    static constexpr int kDocDandelionHelp = 6523;
+    // The jump that leads to the re-sign item.
+    static constexpr int kResignItemJump = 31001;
+
+    void InitBlurTexture(std::shared_ptr<Engine::Texture> texture) override;
+    void OnShow(const UIDataPtr& data) override;
+
+    void RefreshMainChrState();
+    void RefreshDandelionState();
+    void OnDandelionInfoClick();
+    void OnResignBtnClick();
+    void OnMainChrBtnClick();
+
+    int chrId() const;
+    Engine::Button* resignBtn() const;
+    Engine::Button* mainChrBtn() const;
+    Engine::Image* dandelionIcon() const;
+    Engine::Image* dandelionBigIcon() const;
+    Engine::Text* dandelionDays() const;
+
+protected:
+    void InitUI(const UIDataPtr& data) override;
+    void RegisterUIEvent() override;
+    void ClearUIComponents() override;
+
+private:
+    void OnPlayerDataUpdate(int key, const EventArgs& args);
+    void OnDandelionDataUpdate(int key, const EventArgs& args);
+
+    std::shared_ptr<RPRewardPanelData> mData;
+    Engine::Ref<Engine::RawImage> bg_;
+    Engine::Ref<CommonTopBarInfo> topRoot_;
+    Engine::Ref<Engine::Button> backBtn_;
+    Engine::Ref<Engine::Image> dandelionBigIcon_;
+    Engine::Ref<Engine::Image> dandelionIcon_;
+    Engine::Ref<Engine::Text> dandelionDays_;
+    Engine::Ref<Engine::Button> dandelionInfo_;
+    Engine::Ref<Engine::Button> resignBtn_;
+    Engine::Ref<Engine::Button> mainChrBtn_;
+    Engine::Ref<Engine::Button> mainChrHelpBtn_;
+};
+
+}  // namespace Norvane

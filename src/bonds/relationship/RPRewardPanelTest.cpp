@@ -1,0 +1,156 @@
+#include "bonds/BondsTestSupport.h"
+#include "bonds/relationship/RPRewardPanel.h"
+
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "navigation/CommonJumpPanel.h"
+#include "protocol/SprotoType/PDandelionReSign.h"
+#include "protocol/SprotoType/PSetMainCharacter.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+
+#include <gtest/gtest.h>
+
+namespace Norvane {
+namespace {
+
+using namespace bondstest;
+
+class RPRewardPanelTest : public BondsTest {
+protected:
+    void SetUp() override {
+        BondsTest::SetUp();
+        CopyContent("Blueprints/UI/RPRewardPanel.json");
+        WriteTable("DandelionTable", R"({"id":1,"loveState":-1,"maxDays":3,"icon":11},)"
+                                     R"({"id":2,"loveState":-1,"maxDays":7,"icon":12},)"
+                                     R"({"id":3,"loveState":1,"maxDays":7,"icon":13})");
+    }
+    // The page of a character, opened as the main screen's name plate opens it.
+    RPRewardPanel* Open(int chrId) {
+        EntryArgs args;
+        args.chrId = chrId;
+        EXPECT_TRUE(FeatureEntry::Open("RPRewardPanel", args));
+        world.StepFrames(2);
+        return dynamic_cast<RPRewardPanel*>(UIMgr::GetPanel("RPRewardPanel"));
+    }
+    static bool Shown(Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    void AnswerResign(int result) {
+        server.SetHandler(Protocol::PDandelionReSign::Tag, [result](const FakeGameServer::Request&) {
+            auto rsp = std::make_shared<SprotoType::PDandelionReSign::response>();
+            rsp->set_result(result);
+            return FakeGameServer::Reply{rsp, 0, {}};
+        });
+    }
+};
+
+TEST_F(RPRewardPanelTest, TheCheckInBlockShowsTheDaysAndOffersAReSignOnlyForOne) {
+    struct Case {
+        int resign;
+        bool offered;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.resign);
+        common->_DandelionData = {Dandelion(1, 5, c.resign, 2)};
+        RPRewardPanel* page = Open(1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->dandelionDays()->text(), "5天");
+        EXPECT_EQ(page->dandelionBigIcon()->sprite(), "RP_img_dandelion");
+        EXPECT_EQ(Shown(page->resignBtn()), c.offered);
+        UIMgr::ClosePanel("RPRewardPanel");
+        world.StepFrames(2);
+    }
+    // No record: no day count and no re-sign.
+    common->_DandelionData.clear();
+    RPRewardPanel* page = Open(1);
+    EXPECT_EQ(page->dandelionDays()->text(), "");
+    EXPECT_FALSE(Shown(page->resignBtn()));
+}
+
+TEST_F(RPRewardPanelTest, APushRedrawsTheOpenPageAndACoupleSeesTheLoversIcon) {
+    player->GetCharacterInfoById(1)->set_cp_state(1);
+    common->_DandelionData = {Dandelion(1, 2, 1)};
+    RPRewardPanel* page = Open(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->dandelionBigIcon()->sprite(), "RP_img_dandelion_Lovers");
+    common->_DandelionData = {Dandelion(1, 3, 0)};
+    QEventSystem::SendEvent(GameSystemEvents::OnDandelionDataUpdate);
+    EXPECT_EQ(page->dandelionDays()->text(), "3天");
+    EXPECT_FALSE(Shown(page->resignBtn()));
+}
+
+TEST_F(RPRewardPanelTest, WithoutTheItemTheReSignPromptLeadsToTheJumpAndSendsNothing) {
+    common->_DandelionData = {Dandelion(1, 2, 1, 4)};
+    RPRewardPanel* page = Open(1);
+    ASSERT_NE(page, nullptr);
+    page->resignBtn()->onClick.Invoke();
+    world.StepFrames(2);
+    MessageBox* box = MessageBox::Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->current().mTitleTxt, "补签");
+    EXPECT_EQ(box->current().mContentTxt, "缺少道具4");
+    EXPECT_EQ(box->current().mOKTxt, "获取");
+    box->OnOK();
+    world.StepFrames(3);
+    EXPECT_NE(UIMgr::GetPanel("CommonJumpPanel"), nullptr);
+    EXPECT_EQ(LogCount("no jump 31001"), 1) << "the jump hub was asked for the re-sign item's jump";
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(server.CountOf(Protocol::PDandelionReSign::Tag), 0u);
+}
+
+TEST_F(RPRewardPanelTest, WithTheItemTheReSignIsSentAndToastedOnSuccessOnly) {
+    GiveItem(CommonDandelion::kResignItem, 1);
+    common->_DandelionData = {Dandelion(1, 2, 1, 4)};
+    RPRewardPanel* page = Open(1);
+    ASSERT_NE(page, nullptr);
+    for (const int result : {3, 0}) {
+        SCOPED_TRACE(result);
+        AnswerResign(result);
+        page->resignBtn()->onClick.Invoke();
+        world.StepFrames(2);
+        MessageBox* box = MessageBox::Current();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->current().mContentTxt, "补签4天");
+        box->OnOK();
+        ASSERT_TRUE(Settled());
+        const auto toasts = Toasts();
+        EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "补签成功"), result == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(server.CountOf(Protocol::PDandelionReSign::Tag), 2u);
+}
+
+TEST_F(RPRewardPanelTest, TheMainCharacterButtonWorksOnlyForAnotherCharacter) {
+    server.SetHandler(Protocol::PSetMainCharacter::Tag, [](const FakeGameServer::Request&) {
+        auto rsp = std::make_shared<SprotoType::PSetMainCharacter::response>();
+        rsp->set_result(0);
+        return FakeGameServer::Reply{rsp, 0, {}};
+    });
+    RPRewardPanel* page = Open(2);  // the main character
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->mainChrBtn()->interactable());
+    page->OnMainChrBtnClick();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(server.CountOf(Protocol::PSetMainCharacter::Tag), 0u);
+    UIMgr::ClosePanel("RPRewardPanel");
+    world.StepFrames(2);
+
+    page = Open(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->mainChrBtn()->interactable());
+    page->mainChrBtn()->onClick.Invoke();
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(server.CountOf(Protocol::PSetMainCharacter::Tag), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<SprotoType::PSetMainCharacter::request>(server.Received().back().record)->chr(), 1);
+    const auto toasts = Toasts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "已设为主角"), 1);
+    // The server's player update makes the page's character the main one.
+    player->playerInfo->set_main_chr(1);
+    QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate);
+    EXPECT_FALSE(page->mainChrBtn()->interactable());
+}
+
+}  // namespace
+}  // namespace Norvane
