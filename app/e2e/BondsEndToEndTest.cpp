@@ -1,0 +1,60 @@
+// The relationship page in the running program: after a guest login the local server's check-in
+// records are held; the main screen's name plate opens the page of character 1 with its day
+// count and the re-sign offer; the re-sign spends the sample bag's re-sign item, the server's push
+// brings the new day count onto the page and withdraws the offer.
+#include "app/testing/EndToEnd.h"
+
+#include "bonds/relationship/CommonDandelion.h"
+#include "bonds/relationship/RPRewardPanel.h"
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "items/store/ItemProxy.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/DandelionData.h"
+#include "protocol/SprotoType/PDandelionReSign.h"
+#include "protocol/SprotoType/PGetDandelionData.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+TEST(BondsEndToEndTest, TheNamePlateOpensThePageAndAReSignShowsThePushedDayCount) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PGetDandelionData::Tag), 1u) << "the check-in is fetched at login";
+    ASSERT_TRUE(e2e.StepUntil([] { return CommonDandelion::GetDandelionByChrId(4) != nullptr; }, 5));
+
+    std::string out = e2e.Run("step 1\nclick name_bg\nstep 2");
+    EXPECT_NE(out.find("screen RPRewardPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("dandelionDays \"2天\""), std::string::npos) << out;
+    RPRewardPanel* page = UIMgr::GetPanel<RPRewardPanel>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->chrId(), 1);
+    EXPECT_TRUE(page->resignBtn()->gameObject()->activeInHierarchy());
+
+    out = e2e.Run("click resignBtn\nstep 0.5");
+    EXPECT_NE(out.find("是否消耗1张补签卡补签？可补签1天"), std::string::npos) << out;
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PDandelionReSign::Tag) == 1; }, 5)) << out;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PDandelionReSign>()->chr(), 1);
+    ASSERT_TRUE(e2e.StepUntil([] { return CommonDandelion::GetDandelionByChrId(1)->dandelion_a() == 3; }, 5))
+        << e2e.Transcript();
+    out = e2e.Run("step 0.5");
+    EXPECT_NE(out.find("\"补签成功\""), std::string::npos) << out;
+    EXPECT_EQ(page->dandelionDays()->text(), "3天");
+    EXPECT_FALSE(page->resignBtn()->gameObject()->activeInHierarchy()) << "the offer is withdrawn";
+    EXPECT_EQ(ProxyManager::GetProxy<ItemProxy>()->GetItemCount(CommonDandelion::kResignItem), 0);
+
+    // Back closes the page onto the main screen.
+    out = e2e.Run("click UIRoot/Canvas/Level1/RPRewardPanel/topRoot/backBtn\nstep 1.5");
+    EXPECT_EQ(UIMgr::GetPanel<RPRewardPanel>(), nullptr) << out;
+}
+
+}  // namespace
+}  // namespace norvane
