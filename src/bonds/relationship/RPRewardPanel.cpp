@@ -1,5 +1,6 @@
 #include "bonds/relationship/RPRewardPanel.h"
 
+#include "bonds/relationship/CharacterDocModel.h"
 #include "bonds/relationship/CommonDandelion.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
@@ -55,6 +56,8 @@ void RPRewardPanel::InitUI(const UIDataPtr& data) {
     resignBtn_ = Engine::Find<Engine::Button>(root, "resignBtn");
     mainChrBtn_ = Engine::Find<Engine::Button>(root, "mainChrBtn");
     mainChrHelpBtn_ = Engine::Find<Engine::Button>(root, "mainChrHelpBtn");
+    chrStatus_ = Engine::Find<Engine::Text>(root, "chrInfo/chrStatus");
+    opinion_ = Engine::Find<Engine::Text>(root, "opinion");
 }
 
 void RPRewardPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {
@@ -91,12 +94,30 @@ void RPRewardPanel::ClearUIComponents() {
     resignBtn_ = nullptr;
     mainChrBtn_ = nullptr;
     mainChrHelpBtn_ = nullptr;
+    chrStatus_ = nullptr;
+    opinion_ = nullptr;
 }
 
 void RPRewardPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     RefreshMainChrState();
     RefreshDandelionState();
+    RefreshStatusAndOpinion();
+}
+
+void RPRewardPanel::RefreshStatusAndOpinion() {
+    PlayerInfoProxy* player = Player();
+    if (!player) return;
+    const int chr = chrId();
+    const int level = player->GetLevel();
+    const auto& docs = CharacterDocModel::Instance();
+    const std::string byLevel = docs.GetPlayerStatusByLevel(chr, level);
+    const std::string byAttr =
+        level > kAttrStatusLevel ? docs.GetPlayerStatusByAttr(chr, player->GetMaxAttrType(chr)) : std::string();
+    if (Engine::Text* t = chrStatus_.Get()) t->SetText(byLevel + byAttr);
+    const auto record = player->GetCharacterInfoById(chr);
+    const int rp = record ? record->rp() : 0;
+    if (Engine::Text* t = opinion_.Get()) t->SetText(docs.GetPlayerOpinion(chr, rp, IsCouple(chr)));
 }
 
 void RPRewardPanel::OnPlayerDataUpdate(int, const EventArgs&) { RefreshMainChrState(); }
@@ -108,6 +129,8 @@ Engine::Button* RPRewardPanel::mainChrBtn() const { return mainChrBtn_.Get(); }
 Engine::Image* RPRewardPanel::dandelionIcon() const { return dandelionIcon_.Get(); }
 Engine::Image* RPRewardPanel::dandelionBigIcon() const { return dandelionBigIcon_.Get(); }
 Engine::Text* RPRewardPanel::dandelionDays() const { return dandelionDays_.Get(); }
+Engine::Text* RPRewardPanel::chrStatus() const { return chrStatus_.Get(); }
+Engine::Text* RPRewardPanel::opinion() const { return opinion_.Get(); }
 
 int RPRewardPanel::chrId() const { return mData ? mData->chrId : 0; }
 

@@ -1,13 +1,15 @@
 #pragma once
 // One romanceable character's relationship page: the dandelion check-in block (the icon of the
 // day count, the day count, the re-sign offer and its help), the main-character choice and its
-// help, and the top bar. Opened from the main screen's name plate on Level1 with blur:
+// help, the status line (by player level, and above level 46 by strongest attribute), the
+// character's current opinion of the player, and the top bar. Opened from the main screen's name plate on Level1 with blur:
 //
 //   auto data = std::make_shared<RPRewardPanelData>();
 //   data->chrId = 1;
 //   UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
 //
 // Parts: bg (raw image, the blurred capture), topRoot (CommonTopBarInfo with backBtn, homeBtn),
+// chrInfo/chrStatus, opinion,
 // dandelionBigIcon, dandelionIcon, dandelionDays, dandelionInfo, resignBtn, mainChrBtn,
 // mainChrHelpBtn. The page redraws the main-character button on OnPlayerDataUpdate (2000) and
 // the check-in block on OnDandelionDataUpdate (2058).
@@ -37,6 +39,8 @@ public:
     static constexpr int kDocMainChrSet = 6504;
     static constexpr int kDocMainChrHelp = 6505;
     static constexpr int kDocDandelionHelp = 6523;
+    // Above this player level the status line adds the strongest attribute's words.
+    static constexpr int kAttrStatusLevel = 46;
     // The jump that leads to the re-sign item.
     static constexpr int kResignItemJump = 31001;
 
@@ -44,6 +48,7 @@ public:
     void OnShow(const UIDataPtr& data) override;
 
     void RefreshMainChrState();
+    void RefreshStatusAndOpinion();
     void RefreshDandelionState();
     void OnDandelionInfoClick();
     void OnResignBtnClick();
@@ -55,6 +60,8 @@ public:
     Engine::Image* dandelionIcon() const;
     Engine::Image* dandelionBigIcon() const;
     Engine::Text* dandelionDays() const;
+    Engine::Text* chrStatus() const;
+    Engine::Text* opinion() const;
 
 protected:
     void InitUI(const UIDataPtr& data) override;
@@ -76,6 +83,8 @@ private:
     Engine::Ref<Engine::Button> resignBtn_;
     Engine::Ref<Engine::Button> mainChrBtn_;
     Engine::Ref<Engine::Button> mainChrHelpBtn_;
+    Engine::Ref<Engine::Text> chrStatus_;
+    Engine::Ref<Engine::Text> opinion_;
 };
 
 }  // namespace Norvane

@@ -152,5 +152,38 @@ TEST_F(RPRewardPanelTest, TheMainCharacterButtonWorksOnlyForAnotherCharacter) {
     EXPECT_FALSE(page->mainChrBtn()->interactable());
 }
 
+TEST_F(RPRewardPanelTest, TheStatusLineAddsTheAttributeAboveLevel46AndTheOpinionFollowsRP) {
+    WriteTable("CharacterDocTable",
+               R"({"id":1,"charId":1,"type":1,"valueBasis":46,"docId":901},)"
+               R"({"id":2,"charId":1,"type":1,"valueBasis":47,"docId":901},)"
+               R"({"id":3,"charId":1,"type":2,"valueBasis":2,"docId":902},)"
+               R"({"id":4,"charId":1,"type":3,"valueBasis":0,"docId":903,"loveDocId":904},)"
+               R"({"id":5,"charId":1,"type":3,"valueBasis":100,"docId":905,"loveDocId":906})");
+    WriteTable("DocTable", R"({"id":901,"content":"熟人"},{"id":902,"content":"很聪明"},{"id":903,"content":"初见"},)"
+                           R"({"id":904,"content":"恋人初见"},{"id":905,"content":"信任"},{"id":906,"content":"恋人信任"})");
+    auto mine = player->GetCharacterInfoById(1);
+    mine->set_wisdom(9);  // the strongest attribute: wisdom (2)
+    struct Case {
+        int level;
+        int rp;
+        int cp;
+        std::string status;
+        std::string opinion;
+    };
+    for (const Case& c : {Case{46, 100, 0, "熟人", "初见"}, Case{47, 101, 0, "熟人很聪明", "信任"},
+                          Case{47, 101, 1, "熟人很聪明", "恋人信任"}}) {
+        SCOPED_TRACE(c.level);
+        player->playerInfo->set_level(c.level);
+        mine->set_rp(c.rp);
+        mine->set_cp_state(c.cp);
+        RPRewardPanel* page = Open(1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->chrStatus()->text(), c.status);
+        EXPECT_EQ(page->opinion()->text(), c.opinion);
+        UIMgr::ClosePanel("RPRewardPanel");
+        world.StepFrames(2);
+    }
+}
+
 }  // namespace
 }  // namespace Norvane

@@ -1,0 +1,53 @@
+// The bundled bonds content: the listed tables load with this folder's row types, every text
+// they name is in the Doc table, and the relationship page's template loads.
+#include "bonds/relationship/CharacterDocModel.h"
+
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "tables/DocModel.h"
+#include "tables/TablesTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+class BondsBundledContentTest : public TablesTest {
+protected:
+    void SetUp() override {
+        TablesTest::SetUp();
+        Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR;
+    }
+};
+
+TEST_F(BondsBundledContentTest, TheCharacterDocTableLoadsAndNamesExistingTexts) {
+    std::ifstream list(std::string(NORVANE_CONTENT_DIR) + "/../src/bonds/BundledTables.txt");
+    std::set<std::string> listed;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) listed.insert(line);
+    EXPECT_EQ(listed, (std::set<std::string>{"CharacterDocTable.json"}));
+    const auto& docs = CharacterDocModel::Instance();
+    ASSERT_EQ(docs.Status(), LoadStatus::Loaded);
+    std::set<int> opinionChars;
+    for (const CharacterDoc& row : docs.Rows()) {
+        EXPECT_NE(DocModel::Instance().GetDocById(row.docId), nullptr) << row.id;
+        if (row.type == CharacterDocModel::kOpinion) {
+            opinionChars.insert(row.charId);
+            EXPECT_NE(DocModel::Instance().GetDocById(row.loveDocId), nullptr) << row.id;
+        }
+    }
+    EXPECT_EQ(opinionChars, (std::set<int>{1, 2, 3, 4})) << "every romanceable character has an opinion";
+    // Character 1's thresholds.
+    EXPECT_EQ(docs.GetPlayerOpinionHistory(1, 200, false).size(), 2u);
+}
+
+TEST_F(BondsBundledContentTest, TheRelationshipPageTemplateLoads) {
+    EXPECT_TRUE(Engine::Resources::HasTemplate("Blueprints/UI/RPRewardPanel"));
+}
+
+}  // namespace
+}  // namespace Norvane
