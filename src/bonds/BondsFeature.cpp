@@ -1,8 +1,11 @@
 #include "bonds/BondsFeature.h"
 
+#include "bonds/relationship/ChrOpinionItem.h"
+#include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
 #include "bonds/relationship/RPRewardPanel.h"
 
+#include "engine/ComponentTypes.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
@@ -14,6 +17,9 @@ void BondsFeature::Install() {
     CommonDandelion::Install();
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(RPRewardPanel);
+    NORVANE_LINK_PANEL(ChrOpinionPanel);
+    if (!Engine::ComponentTypes::Has(ChrOpinionItem::TypeName))
+        Engine::ComponentTypes::Add<ChrOpinionItem>(ChrOpinionItem::TypeName);
     // The main screen's name plate opens the page of the character it shows.
     FeatureEntry::services().openers["RPRewardPanel"] = [](const EntryArgs& args) {
         auto data = std::make_shared<RPRewardPanelData>();

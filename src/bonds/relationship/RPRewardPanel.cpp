@@ -1,6 +1,7 @@
 #include "bonds/relationship/RPRewardPanel.h"
 
 #include "bonds/relationship/CharacterDocModel.h"
+#include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
@@ -58,6 +59,7 @@ void RPRewardPanel::InitUI(const UIDataPtr& data) {
     mainChrHelpBtn_ = Engine::Find<Engine::Button>(root, "mainChrHelpBtn");
     chrStatus_ = Engine::Find<Engine::Text>(root, "chrInfo/chrStatus");
     opinion_ = Engine::Find<Engine::Text>(root, "opinion");
+    opinionHistoryBtn_ = Engine::Find<Engine::Button>(root, "opinionHistoryBtn");
 }
 
 void RPRewardPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {
@@ -78,6 +80,7 @@ void RPRewardPanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(dandelionInfo_.Get(), this, [this] { OnDandelionInfoClick(); });
     UGUIHelper::AddOnClickEvent(resignBtn_.Get(), this, [this] { OnResignBtnClick(); });
     UGUIHelper::AddOnClickEvent(mainChrBtn_.Get(), this, [this] { OnMainChrBtnClick(); });
+    UGUIHelper::AddOnClickEvent(opinionHistoryBtn_.Get(), this, [this] { OnOpinionHistoryBtnClick(); });
     UGUIHelper::AddOnClickEvent(mainChrHelpBtn_.Get(), this, [] { MessageTips::Show(DocText(kDocMainChrHelp)); });
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&RPRewardPanel::OnPlayerDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnDandelionDataUpdate, OnEvent::Bind<&RPRewardPanel::OnDandelionDataUpdate>(this));
@@ -96,6 +99,7 @@ void RPRewardPanel::ClearUIComponents() {
     mainChrHelpBtn_ = nullptr;
     chrStatus_ = nullptr;
     opinion_ = nullptr;
+    opinionHistoryBtn_ = nullptr;
 }
 
 void RPRewardPanel::OnShow(const UIDataPtr& data) {
@@ -190,6 +194,16 @@ void RPRewardPanel::OnMainChrBtnClick() {
     PlayerInfoProxy* player = Player();
     if (!player || (player->playerInfo && player->playerInfo->main_chr() == chrId())) return;
     player->RequestMainChr(chrId(), [] { MessageTips::Show(DocText(kDocMainChrSet)); });
+}
+
+void RPRewardPanel::OnOpinionHistoryBtnClick() {
+    PlayerInfoProxy* player = Player();
+    const auto record = player ? player->GetCharacterInfoById(chrId()) : nullptr;
+    auto data = std::make_shared<ChrOpinionPanelData>();
+    data->chrId = chrId();
+    data->history = CharacterDocModel::Instance().GetPlayerOpinionHistory(chrId(), record ? record->rp() : 0,
+                                                                          IsCouple(chrId()));
+    UIMgr::OpenPanel<ChrOpinionPanel>(UILevel::Level2, data, {}, {}, false, true);
 }
 
 NORVANE_REGISTER_PANEL(RPRewardPanel)

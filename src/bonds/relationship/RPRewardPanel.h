@@ -9,7 +9,7 @@
 //   UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
 //
 // Parts: bg (raw image, the blurred capture), topRoot (CommonTopBarInfo with backBtn, homeBtn),
-// chrInfo/chrStatus, opinion,
+// chrInfo/chrStatus, opinion, opinionHistoryBtn (the opinion history, ChrOpinionPanel),
 // dandelionBigIcon, dandelionIcon, dandelionDays, dandelionInfo, resignBtn, mainChrBtn,
 // mainChrHelpBtn. The page redraws the main-character button on OnPlayerDataUpdate (2000) and
 // the check-in block on OnDandelionDataUpdate (2058).
@@ -53,6 +53,7 @@ public:
     void OnDandelionInfoClick();
     void OnResignBtnClick();
     void OnMainChrBtnClick();
+    void OnOpinionHistoryBtnClick();
 
     int chrId() const;
     Engine::Button* resignBtn() const;
@@ -85,6 +86,7 @@ private:
     Engine::Ref<Engine::Button> mainChrHelpBtn_;
     Engine::Ref<Engine::Text> chrStatus_;
     Engine::Ref<Engine::Text> opinion_;
+    Engine::Ref<Engine::Button> opinionHistoryBtn_;
 };
 
 }  // namespace Norvane
