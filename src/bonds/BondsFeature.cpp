@@ -1,5 +1,6 @@
 #include "bonds/BondsFeature.h"
 
+#include "bonds/nickname/ChangeChrNamePanel.h"
 #include "bonds/relationship/ChrOpinionItem.h"
 #include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
@@ -20,6 +21,13 @@ void BondsFeature::Install() {
     NORVANE_LINK_PANEL(ChrOpinionPanel);
     if (!Engine::ComponentTypes::Has(ChrOpinionItem::TypeName))
         Engine::ComponentTypes::Add<ChrOpinionItem>(ChrOpinionItem::TypeName);
+    NORVANE_LINK_PANEL(ChangeChrNamePanel);
+    // The chat screen's rename button.
+    FeatureEntry::services().openers["ChangeChrNamePanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<ChangeChrNamePanelData>();
+        data->chrId = args.chrId;
+        UIMgr::OpenPanel<ChangeChrNamePanel>(UILevel::Level2, data);
+    };
     // The main screen's name plate opens the page of the character it shows.
     FeatureEntry::services().openers["RPRewardPanel"] = [](const EntryArgs& args) {
         auto data = std::make_shared<RPRewardPanelData>();
