@@ -1,6 +1,7 @@
 // The bundled bonds content: the listed tables load with this folder's row types, every text
-// they name is in the Doc table, and the relationship page's template loads.
+// they name is in the Doc table, every character has a resonance line, and the screen templates load.
 #include "bonds/relationship/CharacterDocModel.h"
+#include "bonds/rpitem/RPitemModel.h"
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
@@ -29,7 +30,7 @@ TEST_F(BondsBundledContentTest, TheCharacterDocTableLoadsAndNamesExistingTexts) 
     std::set<std::string> listed;
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) listed.insert(line);
-    EXPECT_EQ(listed, (std::set<std::string>{"CharacterDocTable.json"}));
+    EXPECT_EQ(listed, (std::set<std::string>{"CharacterDocTable.json", "RPitemTable.json"}));
     const auto& docs = CharacterDocModel::Instance();
     ASSERT_EQ(docs.Status(), LoadStatus::Loaded);
     std::set<int> opinionChars;
@@ -45,8 +46,16 @@ TEST_F(BondsBundledContentTest, TheCharacterDocTableLoadsAndNamesExistingTexts) 
     EXPECT_EQ(docs.GetPlayerOpinionHistory(1, 200, false).size(), 2u);
 }
 
-TEST_F(BondsBundledContentTest, TheRelationshipPageTemplateLoads) {
-    EXPECT_TRUE(Engine::Resources::HasTemplate("Blueprints/UI/RPRewardPanel"));
+TEST_F(BondsBundledContentTest, EveryCharacterHasAResonanceLineForEveryRarity) {
+    const auto& lines = RPitemModel::Instance();
+    ASSERT_EQ(lines.Status(), LoadStatus::Loaded);
+    for (int chr = 1; chr <= 4; ++chr)
+        for (int rare = 1; rare <= 4; ++rare) EXPECT_FALSE(lines.GetRPitems(chr, rare, 0).empty()) << chr << " " << rare;
+}
+
+TEST_F(BondsBundledContentTest, TheScreenTemplatesLoad) {
+    for (const char* screen : {"RPRewardPanel", "ChrOpinionPanel", "ChangeChrNamePanel", "RPItemPanel"})
+        EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/UI/") + screen)) << screen;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bonds/relationship/ChrOpinionItem.h"
 #include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
+#include "bonds/rpitem/RPItemPanel.h"
 #include "bonds/relationship/RPRewardPanel.h"
 
 #include "engine/ComponentTypes.h"
@@ -22,6 +23,7 @@ void BondsFeature::Install() {
     if (!Engine::ComponentTypes::Has(ChrOpinionItem::TypeName))
         Engine::ComponentTypes::Add<ChrOpinionItem>(ChrOpinionItem::TypeName);
     NORVANE_LINK_PANEL(ChangeChrNamePanel);
+    NORVANE_LINK_PANEL(RPItemPanel);  // opened by name by the bag's item detail
     // The chat screen's rename button.
     FeatureEntry::services().openers["ChangeChrNamePanel"] = [](const EntryArgs& args) {
         auto data = std::make_shared<ChangeChrNamePanelData>();
