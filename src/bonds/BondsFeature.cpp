@@ -4,6 +4,7 @@
 #include "bonds/relationship/ChrOpinionItem.h"
 #include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
+#include "bonds/relationship/RPRewardItem.h"
 #include "bonds/rpitem/RPItemPanel.h"
 #include "bonds/relationship/RPRewardPanel.h"
 
@@ -22,6 +23,8 @@ void BondsFeature::Install() {
     NORVANE_LINK_PANEL(ChrOpinionPanel);
     if (!Engine::ComponentTypes::Has(ChrOpinionItem::TypeName))
         Engine::ComponentTypes::Add<ChrOpinionItem>(ChrOpinionItem::TypeName);
+    if (!Engine::ComponentTypes::Has(RPRewardItem::TypeName))
+        Engine::ComponentTypes::Add<RPRewardItem>(RPRewardItem::TypeName);
     NORVANE_LINK_PANEL(ChangeChrNamePanel);
     NORVANE_LINK_PANEL(RPItemPanel);  // opened by name by the bag's item detail
     // The chat screen's rename button.

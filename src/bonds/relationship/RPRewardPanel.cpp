@@ -3,6 +3,7 @@
 #include "bonds/relationship/CharacterDocModel.h"
 #include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
+#include "bonds/relationship/RPRewardItem.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
@@ -10,6 +11,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/LoopListViewItem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "items/store/ItemProxy.h"
@@ -18,7 +23,9 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DandelionData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "tables/ConstDataModel.h"
 #include "tables/DandelionModel.h"
+#include "tables/RPdiagramModel.h"
 #include "tables/DocModel.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageBox.h"
@@ -27,6 +34,11 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UGUIHelper.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Norvane {
 
@@ -60,6 +72,12 @@ void RPRewardPanel::InitUI(const UIDataPtr& data) {
     chrStatus_ = Engine::Find<Engine::Text>(root, "chrInfo/chrStatus");
     opinion_ = Engine::Find<Engine::Text>(root, "opinion");
     opinionHistoryBtn_ = Engine::Find<Engine::Button>(root, "opinionHistoryBtn");
+    slider_ = Engine::Find<Engine::Slider>(root, "slider");
+    rpNum_ = Engine::Find<Engine::Text>(root, "rpNum");
+    rPPointTop_ = Engine::Find<Engine::Text>(root, "rPPointTop");
+    list_ = Engine::Find<Engine::LoopListView>(root, "rpRewardListView");
+    if (Engine::LoopListView* list = list_.Get())
+        list->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
 }
 
 void RPRewardPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {
@@ -100,6 +118,10 @@ void RPRewardPanel::ClearUIComponents() {
     chrStatus_ = nullptr;
     opinion_ = nullptr;
     opinionHistoryBtn_ = nullptr;
+    list_ = nullptr;
+    slider_ = nullptr;
+    rpNum_ = nullptr;
+    rPPointTop_ = nullptr;
 }
 
 void RPRewardPanel::OnShow(const UIDataPtr& data) {
@@ -107,6 +129,67 @@ void RPRewardPanel::OnShow(const UIDataPtr& data) {
     RefreshMainChrState();
     RefreshDandelionState();
     RefreshStatusAndOpinion();
+    RefreshRoadMap();
+}
+
+void RPRewardPanel::RefreshRoadMap() {
+    PlayerInfoProxy* player = Player();
+    const auto record = player ? player->GetCharacterInfoById(chrId()) : nullptr;
+    const int rp = record ? record->rp() : 0;
+    roadMap_ = RPRoadMap::Select(RPdiagramModel::Instance().GetRPRewardById(chrId()), rp,
+                                 ConstDataModel::Instance().GetIntById(kConstLookAhead));
+    ShowLog(fmt::format("lockIdx : {}", roadMap_.lockIdx));
+    if (Engine::LoopListView* list = list_.Get()) {
+        list->SetListItemCount(std::max(roadMap_.count() - 1, 0), true);
+        list->RefreshAllShownItem();
+    }
+    if (Engine::Text* t = rpNum_.Get()) t->SetText(std::to_string(rp));
+    if (Engine::Text* t = rPPointTop_.Get()) t->SetText(std::to_string(rp));
+    SetProgress(static_cast<float>(rp), roadMap_.count() - 1, roadMap_.springBack);
+}
+
+float RPRewardPanel::SetProgress(float rp, int count, int springBack) {
+    std::vector<int> rps;
+    for (const RPdiagram* step : roadMap_.steps) rps.push_back(step->RP);
+    const float p = RPRoadMap::Progress(rps, rp, count);
+    Engine::Slider* bar = slider_.Get();
+    if (!bar) return p;
+    if (Engine::GameObject* bg = Engine::FindChild(bar->gameObject(), "Background"))
+        if (auto* rect = bg->GetComponent<Engine::RectTransform>()) rect->SetOffsetMin({rect->offsetMin().x, springBack < 1 ? 120.f : 0.f});
+    bar->SetMaxValue(100.f);
+    if (auto* rect = bar->gameObject()->GetComponent<Engine::RectTransform>()) {
+        rect->SetSizeDelta({40.f, static_cast<float>(std::max(count, 0)) * RPRoadMap::kRowHeight});
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, -10.f});
+    }
+    bar->SetValue(p * 100.f);
+    return p;
+}
+
+Engine::LoopListViewItem* RPRewardPanel::OnGetItemByIndex(Engine::LoopListView* view, int index) {
+    if (index < 0 || index + 1 >= roadMap_.count()) return nullptr;
+    Engine::LoopListViewItem* item = view->NewListViewItem(RPRewardItem::TypeName);
+    auto* row = item ? item->GetComponent<RPRewardItem>() : nullptr;
+    if (!row) return item;
+    if (!item->isInitHandlerCalled()) {
+        item->SetInitHandlerCalled(true);
+        row->InitItem();
+        Engine::Ref<RPRewardPanel> self(this);
+        row->onItemClick = [self](int i, const std::any&) {
+            if (RPRewardPanel* p = self.Get()) p->OnItemClick(i);
+        };
+    }
+    row->SetItemData(roadMap_.steps[static_cast<std::size_t>(index + 1)], index, roadMap_.curIdx);
+    return item;
+}
+
+void RPRewardPanel::OnItemClick(int index) {
+    if (index < 0 || index + 1 >= roadMap_.count()) return;
+    const RPdiagram& step = *roadMap_.steps[static_cast<std::size_t>(index + 1)];
+    PlayerInfoProxy* player = Player();
+    const int rp = player ? player->GetRP(chrId()) : 0;
+    const int level = player ? player->GetLevel() : 0;
+    if (rp < step.RP) MessageTips::Show(StringHelper::Fmt("共鸣度需达到{0}", {step.RP}));
+    if (level < step.Target) MessageTips::Show(StringHelper::Fmt("目标卡需达到{0}", {step.Target}));
 }
 
 void RPRewardPanel::RefreshStatusAndOpinion() {
@@ -135,6 +218,9 @@ Engine::Image* RPRewardPanel::dandelionBigIcon() const { return dandelionBigIcon
 Engine::Text* RPRewardPanel::dandelionDays() const { return dandelionDays_.Get(); }
 Engine::Text* RPRewardPanel::chrStatus() const { return chrStatus_.Get(); }
 Engine::Text* RPRewardPanel::opinion() const { return opinion_.Get(); }
+
+Engine::LoopListView* RPRewardPanel::rpRewardListView() const { return list_.Get(); }
+Engine::Slider* RPRewardPanel::slider() const { return slider_.Get(); }
 
 int RPRewardPanel::chrId() const { return mData ? mData->chrId : 0; }
 

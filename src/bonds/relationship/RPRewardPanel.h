@@ -9,17 +9,23 @@
 //   UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
 //
 // Parts: bg (raw image, the blurred capture), topRoot (CommonTopBarInfo with backBtn, homeBtn),
-// chrInfo/chrStatus, opinion, opinionHistoryBtn (the opinion history, ChrOpinionPanel),
+// chrInfo/chrStatus, opinion, the road map rpRewardListView (LoopListView with the row template
+// "RPRewardItem"; row i shows step i + 1) with the RP figures rpNum and rPPointTop and the bar
+// slider (its child "Background"), opinionHistoryBtn (the opinion history, ChrOpinionPanel),
 // dandelionBigIcon, dandelionIcon, dandelionDays, dandelionInfo, resignBtn, mainChrBtn,
 // mainChrHelpBtn. The page redraws the main-character button on OnPlayerDataUpdate (2000) and
 // the check-in block on OnDandelionDataUpdate (2058).
 #include "bonds/relationship/RPRewardPanelData.h"
+#include "bonds/relationship/RPRoadMap.h"
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
 
 namespace Engine {
 class Button;
 class Image;
+class LoopListView;
+class LoopListViewItem;
+class Slider;
 class RawImage;
 class Text;
 }  // namespace Engine
@@ -54,6 +60,18 @@ public:
     void OnResignBtnClick();
     void OnMainChrBtnClick();
     void OnOpinionHistoryBtnClick();
+    // The road map from the character's steps and RP, and the bar over it.
+    void RefreshRoadMap();
+    // Sets the bar for rp over `count` rows and returns its share (0 .. 1).
+    float SetProgress(float rp, int count, int springBack);
+    Engine::LoopListViewItem* OnGetItemByIndex(Engine::LoopListView* view, int index);
+    // A row's step: toasts what the character's RP and the player's level still lack.
+    void OnItemClick(int index);
+    static constexpr int kConstLookAhead = 11010;
+
+    const RPRoadMap& roadMap() const { return roadMap_; }
+    Engine::LoopListView* rpRewardListView() const;
+    Engine::Slider* slider() const;
 
     int chrId() const;
     Engine::Button* resignBtn() const;
@@ -87,6 +105,11 @@ private:
     Engine::Ref<Engine::Text> chrStatus_;
     Engine::Ref<Engine::Text> opinion_;
     Engine::Ref<Engine::Button> opinionHistoryBtn_;
+    Engine::Ref<Engine::LoopListView> list_;
+    Engine::Ref<Engine::Slider> slider_;
+    Engine::Ref<Engine::Text> rpNum_;
+    Engine::Ref<Engine::Text> rPPointTop_;
+    RPRoadMap roadMap_;
 };
 
 }  // namespace Norvane

@@ -5,6 +5,11 @@
 #include "core/events/QEventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/LoopListViewItem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "bonds/relationship/RPRewardItem.h"
 #include "engine/ui/Text.h"
 #include "navigation/CommonJumpPanel.h"
 #include "protocol/SprotoType/PDandelionReSign.h"
@@ -183,6 +188,40 @@ TEST_F(RPRewardPanelTest, TheStatusLineAddsTheAttributeAboveLevel46AndTheOpinion
         UIMgr::ClosePanel("RPRewardPanel");
         world.StepFrames(2);
     }
+}
+
+TEST_F(RPRewardPanelTest, TheRoadMapRowsTheBarAndTheRequirementToasts) {
+    WriteTable("ConstDataTable", R"({"id":11010,"type":1,"valueInt":2})");
+    // Steps 0 .. 500 of character 1; step 200 also needs level 20.
+    std::string rows;
+    for (int i = 0; i <= 5; ++i)
+        rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) + R"(,"Type":1,"Chr":1,"RP":)" +
+                std::to_string(i * 100) + R"(,"Target":)" + (i == 2 ? "20" : "0") + R"(,"show":1,"Content1":"s)" +
+                std::to_string(i) + R"("})";
+    WriteTable("RPdiagramTable", rows);
+    player->GetCharacterInfoById(1)->set_rp(150);
+    RPRewardPanel* page = Open(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->roadMap().count(), 5);
+    EXPECT_EQ(page->rpRewardListView()->itemCount(), 4);
+    EXPECT_FLOAT_EQ(page->slider()->value(), 25.f);
+    EXPECT_FLOAT_EQ(page->slider()->maxValue(), 100.f);
+    std::vector<float> heights;
+    for (int i = 0; i < 4; ++i)
+        if (Engine::LoopListViewItem* item = page->rpRewardListView()->GetShownItemByItemIndex(i))
+            heights.push_back(item->GetComponent<Engine::RectTransform>()->sizeDelta().y);
+    EXPECT_EQ(heights, (std::vector<float>{220.f, 220.f, 220.f, 0.f})) << "the last row is the spring-back row";
+    auto* reached = page->rpRewardListView()->GetShownItemByItemIndex(0)->GetComponent<RPRewardItem>();
+    EXPECT_FALSE(reached->locked);
+    EXPECT_EQ(reached->rPArrive->text(), "s1");
+
+    page->OnItemClick(0);
+    EXPECT_TRUE(Toasts().empty()) << "a reached step says nothing";
+    // Step 200 lacks both the RP and the level: both toasts.
+    page->OnItemClick(1);
+    const auto toasts = Toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "共鸣度需达到200"), toasts.end());
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "目标卡需达到20"), toasts.end());
 }
 
 }  // namespace
