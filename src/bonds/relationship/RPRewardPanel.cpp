@@ -23,6 +23,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DandelionData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "tables/CharacterModel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DandelionModel.h"
 #include "tables/RPdiagramModel.h"
@@ -31,6 +32,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/screen/PolygonImage.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -73,6 +75,10 @@ void RPRewardPanel::InitUI(const UIDataPtr& data) {
     opinion_ = Engine::Find<Engine::Text>(root, "opinion");
     opinionHistoryBtn_ = Engine::Find<Engine::Button>(root, "opinionHistoryBtn");
     slider_ = Engine::Find<Engine::Slider>(root, "slider");
+    const char* profile[] = {"chrInfo/chrName", "chrInfo/chrAge", "chrInfo/chrBorn", "chrInfo/chrStature", "chrInfo/chrWeight"};
+    for (std::size_t i = 0; i < profile_.size(); ++i) profile_[i] = Engine::Find<Engine::Text>(root, profile[i]);
+    chrNameImg_ = Engine::Find<Engine::Image>(root, "chrNameImg");
+    polygon_ = Engine::Find<PolygonImage>(root, "chrInfo/attricube_panel_data");
     rpNum_ = Engine::Find<Engine::Text>(root, "rpNum");
     rPPointTop_ = Engine::Find<Engine::Text>(root, "rPPointTop");
     list_ = Engine::Find<Engine::LoopListView>(root, "rpRewardListView");
@@ -120,6 +126,9 @@ void RPRewardPanel::ClearUIComponents() {
     opinionHistoryBtn_ = nullptr;
     list_ = nullptr;
     slider_ = nullptr;
+    for (auto& t : profile_) t = nullptr;
+    chrNameImg_ = nullptr;
+    polygon_ = nullptr;
     rpNum_ = nullptr;
     rPPointTop_ = nullptr;
 }
@@ -128,8 +137,27 @@ void RPRewardPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     RefreshMainChrState();
     RefreshDandelionState();
+    RefreshProfile();
     RefreshStatusAndOpinion();
     RefreshRoadMap();
+}
+
+void RPRewardPanel::RefreshProfile() {
+    const int chr = chrId();
+    if (const Character* row = CharacterModel::Instance().GetCharacterById(chr)) {
+        const std::string* fields[] = {&row->descName, &row->descAge, &row->descArea, &row->descHeight, &row->descWeight};
+        for (std::size_t i = 0; i < profile_.size(); ++i)
+            if (Engine::Text* t = profile_[i].Get()) t->SetText(*fields[i]);
+    }
+    if (Engine::Image* plate = chrNameImg_.Get(); plate && chr >= 1 && chr <= 4)
+        plate->SetSprite(roleNameCfg[static_cast<std::size_t>(chr - 1)]);
+    PlayerInfoProxy* player = Player();
+    const auto record = player ? player->GetCharacterInfoById(chr) : nullptr;
+    if (PolygonImage* polygon = polygon_.Get(); polygon && record) {
+        const int values[] = {record->courage(), record->wisdom(), record->tenacity(),
+                              record->kindness(), record->temperance(), record->transcendence()};
+        for (int v = 0; v < 6; ++v) polygon->SetValue(v, static_cast<float>(values[v]));
+    }
 }
 
 void RPRewardPanel::RefreshRoadMap() {
@@ -221,6 +249,9 @@ Engine::Text* RPRewardPanel::opinion() const { return opinion_.Get(); }
 
 Engine::LoopListView* RPRewardPanel::rpRewardListView() const { return list_.Get(); }
 Engine::Slider* RPRewardPanel::slider() const { return slider_.Get(); }
+Engine::Text* RPRewardPanel::profileText(int i) const {
+    return i >= 0 && i < static_cast<int>(profile_.size()) ? profile_[static_cast<std::size_t>(i)].Get() : nullptr;
+}
 
 int RPRewardPanel::chrId() const { return mData ? mData->chrId : 0; }
 

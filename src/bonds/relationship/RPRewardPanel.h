@@ -9,7 +9,8 @@
 //   UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
 //
 // Parts: bg (raw image, the blurred capture), topRoot (CommonTopBarInfo with backBtn, homeBtn),
-// chrInfo/chrStatus, opinion, the road map rpRewardListView (LoopListView with the row template
+// chrInfo (chrName, chrAge, chrBorn, chrStature, chrWeight, chrStatus), attricube_panel_data
+// (the attribute polygon), chrNameImg, opinion, the road map rpRewardListView (LoopListView with the row template
 // "RPRewardItem"; row i shows step i + 1) with the RP figures rpNum and rPPointTop and the bar
 // slider (its child "Background"), opinionHistoryBtn (the opinion history, ChrOpinionPanel),
 // dandelionBigIcon, dandelionIcon, dandelionDays, dandelionInfo, resignBtn, mainChrBtn,
@@ -19,6 +20,8 @@
 #include "bonds/relationship/RPRoadMap.h"
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
+
+#include <array>
 
 namespace Engine {
 class Button;
@@ -33,6 +36,7 @@ class Text;
 namespace Norvane {
 
 class CommonTopBarInfo;
+class PolygonImage;
 
 class RPRewardPanel : public UIPanel {
 public:
@@ -55,6 +59,10 @@ public:
 
     void RefreshMainChrState();
     void RefreshStatusAndOpinion();
+    // The profile card and the attribute polygon.
+    void RefreshProfile();
+    // The name-plate sprites of characters 1 to 4.
+    static constexpr std::array<const char*, 4> roleNameCfg{"RP_img_tavin", "RP_img_quen", "RP_img_mirel", "RP_img_sorra"};
     void RefreshDandelionState();
     void OnDandelionInfoClick();
     void OnResignBtnClick();
@@ -81,6 +89,7 @@ public:
     Engine::Text* dandelionDays() const;
     Engine::Text* chrStatus() const;
     Engine::Text* opinion() const;
+    Engine::Text* profileText(int i) const;  // chrName, chrAge, chrBorn, chrStature, chrWeight
 
 protected:
     void InitUI(const UIDataPtr& data) override;
@@ -110,6 +119,9 @@ private:
     Engine::Ref<Engine::Text> rpNum_;
     Engine::Ref<Engine::Text> rPPointTop_;
     RPRoadMap roadMap_;
+    std::array<Engine::Ref<Engine::Text>, 5> profile_{};
+    Engine::Ref<Engine::Image> chrNameImg_;
+    Engine::Ref<PolygonImage> polygon_;
 };
 
 }  // namespace Norvane

@@ -192,6 +192,7 @@ TEST_F(RPRewardPanelTest, TheStatusLineAddsTheAttributeAboveLevel46AndTheOpinion
 
 TEST_F(RPRewardPanelTest, TheRoadMapRowsTheBarAndTheRequirementToasts) {
     WriteTable("ConstDataTable", R"({"id":11010,"type":1,"valueInt":2})");
+    WriteTable("CharacterTable", R"({"id":1,"name":"沈川","descName":"沈川"})");
     // Steps 0 .. 500 of character 1; step 200 also needs level 20.
     std::string rows;
     for (int i = 0; i <= 5; ++i)
@@ -203,6 +204,7 @@ TEST_F(RPRewardPanelTest, TheRoadMapRowsTheBarAndTheRequirementToasts) {
     RPRewardPanel* page = Open(1);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->roadMap().count(), 5);
+    EXPECT_EQ(page->profileText(0)->text(), "沈川");
     EXPECT_EQ(page->rpRewardListView()->itemCount(), 4);
     EXPECT_FLOAT_EQ(page->slider()->value(), 25.f);
     EXPECT_FLOAT_EQ(page->slider()->maxValue(), 100.f);
