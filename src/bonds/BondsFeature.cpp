@@ -21,10 +21,8 @@ void BondsFeature::Install() {
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(RPRewardPanel);
     NORVANE_LINK_PANEL(ChrOpinionPanel);
-    if (!Engine::ComponentTypes::Has(ChrOpinionItem::TypeName))
-        Engine::ComponentTypes::Add<ChrOpinionItem>(ChrOpinionItem::TypeName);
-    if (!Engine::ComponentTypes::Has(RPRewardItem::TypeName))
-        Engine::ComponentTypes::Add<RPRewardItem>(RPRewardItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ChrOpinionItem>(ChrOpinionItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<RPRewardItem>(RPRewardItem::TypeName);
     NORVANE_LINK_PANEL(ChangeChrNamePanel);
     NORVANE_LINK_PANEL(RPItemPanel);  // opened by name by the bag's item detail
     // The chat screen's rename button.

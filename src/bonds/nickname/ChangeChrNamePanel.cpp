@@ -73,8 +73,7 @@ void ChangeChrNamePanel::OnokClick() {
 }
 
 void ChangeChrNamePanel::OnReceivedChangeNickName(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<SprotoType::PChangeCpNickName::response>(reply);
-    if (rsp && rsp->result() == 0) CloseSelf(false);
+    if (SucceededReply<SprotoType::PChangeCpNickName::response>(reply)) CloseSelf(false);
 }
 
 Engine::InputField* ChangeChrNamePanel::new_name() const { return new_name_.Get(); }

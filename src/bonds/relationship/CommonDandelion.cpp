@@ -83,8 +83,8 @@ void CommonDandelion::RequestDandelionResign(int chrId, std::function<void()> ca
     auto req = std::make_shared<SprotoType::PDandelionReSign::request>();
     req->set_chr(chrId);
     NetSender::Send<Protocol::PDandelionReSign>(req, [callback = std::move(callback)](const RecordPtr& reply) {
-        auto rsp = std::dynamic_pointer_cast<SprotoType::PDandelionReSign::response>(reply);
-        if (!rsp || rsp->result() != 0) {
+        if (!SucceededReply<SprotoType::PDandelionReSign::response>(reply)) {
+            auto rsp = std::dynamic_pointer_cast<SprotoType::PDandelionReSign::response>(reply);
             Engine::Log::Error("PDandelionReSign error {}", rsp ? rsp->result() : -1);
             return;
         }
