@@ -21,6 +21,7 @@
 #include "devtools/DevtoolsFeature.h"
 #include "events/ActivityProxy.h"
 #include "events/EventsFeature.h"
+#include "festivals/FestivalsFeature.h"
 #include "figures/FiguresFeature.h"
 #include "guide/GuideFeature.h"
 #include "items/ItemsFeature.h"
@@ -255,6 +256,7 @@ void ClientWiring::InstallAll() {
     RoomsFeature::Install();
     ShopFeature::Install();
     EventsFeature::Install();
+    FestivalsFeature::Install();
     // The event shops' price tags read the event currencies of the event list.
     ShopHooks::Instance().activityCurrencyIcon = [](int activityId, int type) {
         const auto* events = ProxyManager::GetProxy<ActivityProxy>();

@@ -1,0 +1,290 @@
+// The local server's side of the collect map (event 10001): the event record, the draws, the cat
+// feedings, the reward the cat marked, the final reward and the event shop.
+//
+// A draw costs draw_map_cost fragments at stage 1 and adds the lowest piece not drawn yet; the
+// ninth piece moves the event to stage 2 (the closing dialogue is due). A fetch that reports
+// stage 0 or 2 hands the client the dialogue it is to play, so the stage after it is 1 or 3. A
+// feeding (lottery_type 1: one fish, 2: five) marks one of the drawn pieces in turn while no
+// reward waits; collecting it pays the "lottery" items. Stage 3 pays the final reward and moves to
+// stage 4. A purchase costs price × num fragments (priceType 0) or diamonds, pays its items num
+// times, answers every goods state and pushes the event record (20050). Refusals use the codes
+// below.
+//
+// Data: CollectMap/state.json (ActivityDrawingData at the start), CollectMap/goods.json (the goods
+// states, a list of ActivityDrawingGoodsData), CollectMap/rewards.json ({"piece": [ItemData...],
+// "lottery": [...], "final": [...], "goods": [{"id", "priceType", "price", "items": [...]}]}).
+#include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
+#include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/ActivityDrawingData.h"
+#include "protocol/SprotoType/ActivityDrawingGoodsData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PActivityDrawMap.h"
+#include "protocol/SprotoType/PActivityLottery.h"
+#include "protocol/SprotoType/PBuyActivityDrawingGoods.h"
+#include "protocol/SprotoType/PGetActivityDrawingData.h"
+#include "protocol/SprotoType/PGetActivityDrawingFinalReward.h"
+#include "protocol/SprotoType/PGetActivityLotteryReward.h"
+#include "protocol/SprotoType/PGetActivityShopData.h"
+#include "protocol/SprotoType/PUpdateActivityDrawingData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+using Items = sproto::RecordList<ItemData>;
+
+constexpr int kPieces = 9;
+// Error codes of this server (answered with their text).
+constexpr int kNotCollecting = 3401;
+constexpr int kTooFewFragments = 3402;
+constexpr int kTooFewFish = 3403;
+constexpr int kRewardWaiting = 3404;
+constexpr int kNoReward = 3405;
+constexpr int kNoSuchGoods = 3406;
+constexpr int kNotOnSale = 3407;
+constexpr int kTooFewDiamonds = 3408;
+constexpr int kNotFinished = 3409;
+
+struct Offer {
+    int priceType = 0;
+    int price = 0;
+    Items items;
+};
+
+struct CollectMapState {
+    std::shared_ptr<ActivityDrawingData> data;
+    sproto::RecordList<ActivityDrawingGoodsData> goods;
+    std::map<std::string, Items> rewards;
+    std::map<int, Offer> offers;
+    int feedings = 0;
+};
+
+bool ReadItems(const nlohmann::json& list, Items& out, std::string& why) {
+    out = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (!list.is_array()) return true;
+    for (const auto& item : list) {
+        auto record = std::make_shared<ItemData>();
+        if (!RecordJson::Read(item.dump(), *record, &why)) return false;
+        out->push_back(record);
+    }
+    return true;
+}
+
+bool ReadRewards(const std::string& text, CollectMapState& state, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    for (const char* kind : {"piece", "lottery", "final"})
+        if (!ReadItems(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
+    for (const auto& entry : doc.value("goods", nlohmann::json::array())) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
+            why = "goods without an integer id";
+            return false;
+        }
+        Offer offer;
+        offer.priceType = entry.value("priceType", 0);
+        offer.price = entry.value("price", 0);
+        if (!ReadItems(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
+        state.offers[entry["id"].get<int>()] = std::move(offer);
+    }
+    return true;
+}
+
+// A copy of the record, as a reply carries it.
+std::shared_ptr<ActivityDrawingData> Copy(const CollectMapState& s) { return std::make_shared<ActivityDrawingData>(*s.data); }
+
+std::vector<int> Drawn(const ActivityDrawingData& d) {
+    std::vector<int> ids;
+    if (d.map_ids())
+        for (auto id : *d.map_ids()) ids.push_back(static_cast<int>(id));
+    return ids;
+}
+
+Items Pay(LocalServerCall& call, const Items& items, int times = 1) {
+    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (items)
+        for (const auto& item : *items) {
+            if (!item) continue;
+            auto copy = std::make_shared<ItemData>(*item);
+            copy->set_count(item->count() * times);
+            paid->push_back(copy);
+        }
+    PayItems(call, paid);
+    return paid;
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(CollectMap, setup) {
+    using namespace SprotoType;
+    using Norvane::CollectMapState;
+    using Norvane::LocalServerCall;
+
+    auto& map = setup.state().Get<CollectMapState>();
+    map.data = setup.LoadRecord<ActivityDrawingData>("CollectMap/state.json");
+    map.goods = setup.LoadList<ActivityDrawingGoodsData>("CollectMap/goods.json");
+    std::string why;
+    if (!Norvane::ReadRewards(setup.LoadText("CollectMap/rewards.json"), map, why)) setup.Fail("CollectMap/rewards.json: " + why);
+
+    setup.Handle<PGetActivityDrawingData>([](const PGetActivityDrawingData::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<CollectMapState>();
+        PGetActivityDrawingData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(Norvane::Copy(s));
+        // The dialogue this record asks for is now the client's to play.
+        if (s.data->state() == 0) {
+            rsp.set_spds_id(s.data->start_spds_id());
+            s.data->set_state(1);
+        } else if (s.data->state() == 2) {
+            rsp.set_spds_id(s.data->end_spds_id());
+            s.data->set_state(3);
+        }
+        return rsp;
+    });
+    setup.Handle<PActivityDrawMap>([](const PActivityDrawMap::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<CollectMapState>();
+        auto& d = *s.data;
+        PActivityDrawMap::response rsp;
+        std::vector<int> drawn = Norvane::Drawn(d);
+        if (d.state() != 1 || static_cast<int>(drawn.size()) >= Norvane::kPieces) {
+            call.Fail(Norvane::kNotCollecting, "当前无法拼图");
+            return rsp;
+        }
+        if (d.map_fragment_count() < d.draw_map_cost()) {
+            call.Fail(Norvane::kTooFewFragments, "地图碎片不足");
+            return rsp;
+        }
+        int piece = 1;
+        while (std::find(drawn.begin(), drawn.end(), piece) != drawn.end()) ++piece;
+        drawn.push_back(piece);
+        auto ids = std::make_shared<std::vector<int>>(drawn);
+        d.set_map_ids(ids);
+        d.set_map_fragment_count(d.map_fragment_count() - d.draw_map_cost());
+        if (static_cast<int>(drawn.size()) == Norvane::kPieces) d.set_state(2);
+        rsp.set_result(0);
+        rsp.set_map_id(piece);
+        rsp.set_items(Norvane::Pay(call, s.rewards["piece"]));
+        rsp.set_data(Norvane::Copy(s));
+        return rsp;
+    });
+    setup.Handle<PActivityLottery>([](const PActivityLottery::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<CollectMapState>();
+        auto& d = *s.data;
+        PActivityLottery::response rsp;
+        const std::vector<int> drawn = Norvane::Drawn(d);
+        if (d.state() != 1 || drawn.empty()) {
+            call.Fail(Norvane::kNotCollecting, "当前无法喂猫");
+            return rsp;
+        }
+        if (d.lottery_map_id() != 0) {
+            call.Fail(Norvane::kRewardWaiting, "请先领取地图上的奖励");
+            return rsp;
+        }
+        const int fish = req.lottery_type() == 2 ? 5 : 1;
+        if (d.cookie_count() < fish) {
+            call.Fail(Norvane::kTooFewFish, "小鱼干不足");
+            return rsp;
+        }
+        d.set_cookie_count(d.cookie_count() - fish);
+        d.set_lottery_map_id(drawn[static_cast<std::size_t>(s.feedings++) % drawn.size()]);
+        d.set_left_insurance_times(std::max<int64_t>(0, d.left_insurance_times() - fish));
+        d.set_cat_spds_state(1);
+        rsp.set_result(0);
+        rsp.set_data(Norvane::Copy(s));
+        return rsp;
+    });
+    setup.Handle<PGetActivityLotteryReward>([](const PGetActivityLotteryReward::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<CollectMapState>();
+        PGetActivityLotteryReward::response rsp;
+        if (s.data->lottery_map_id() == 0) {
+            call.Fail(Norvane::kNoReward, "没有可领取的奖励");
+            return rsp;
+        }
+        s.data->set_lottery_map_id(0);
+        rsp.set_result(0);
+        rsp.set_items(Norvane::Pay(call, s.rewards["lottery"]));
+        rsp.set_data(Norvane::Copy(s));
+        return rsp;
+    });
+    setup.Handle<PGetActivityDrawingFinalReward>([](const PGetActivityDrawingFinalReward::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<CollectMapState>();
+        PGetActivityDrawingFinalReward::response rsp;
+        if (s.data->state() != 3) {
+            call.Fail(Norvane::kNotFinished, "地图尚未拼完");
+            return rsp;
+        }
+        s.data->set_state(4);
+        rsp.set_result(0);
+        rsp.set_items(Norvane::Pay(call, s.rewards["final"]));
+        rsp.set_data(Norvane::Copy(s));
+        return rsp;
+    });
+    setup.Handle<PGetActivityShopData>([](const PGetActivityShopData::request&, LocalServerCall& call) {
+        PGetActivityShopData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<CollectMapState>().goods);
+        return rsp;
+    });
+    setup.Handle<PBuyActivityDrawingGoods>([](const PBuyActivityDrawingGoods::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<CollectMapState>();
+        PBuyActivityDrawingGoods::response rsp;
+        std::shared_ptr<ActivityDrawingGoodsData> goods;
+        if (s.goods)
+            for (const auto& g : *s.goods)
+                if (g && g->goods_id() == req.goods_id()) goods = g;
+        const auto offer = s.offers.find(static_cast<int>(req.goods_id()));
+        if (!goods || offer == s.offers.end()) {
+            call.Fail(Norvane::kNoSuchGoods, "商品不存在");
+            return rsp;
+        }
+        const int64_t num = req.num();
+        if (goods->state() != 1 || num < 1 || num > goods->left_count()) {
+            call.Fail(Norvane::kNotOnSale, "商品无法购买");
+            return rsp;
+        }
+        const int64_t cost = offer->second.price * num;
+        if (offer->second.priceType == 0) {
+            if (s.data->map_fragment_count() < cost) {
+                call.Fail(Norvane::kTooFewFragments, "地图碎片不足");
+                return rsp;
+            }
+            s.data->set_map_fragment_count(s.data->map_fragment_count() - cost);
+        } else {
+            auto& player = *call.state().player;
+            if (player.diamond() < cost) {
+                call.Fail(Norvane::kTooFewDiamonds, "钻石不足");
+                return rsp;
+            }
+            player.set_diamond(player.diamond() - cost);
+            PUpdatePlayerData::request changed;
+            auto delta = std::make_shared<PlayerData>();
+            delta->set_diamond(player.diamond());
+            changed.set_data(delta);
+            call.Push<PUpdatePlayerData>(changed);
+        }
+        goods->set_left_count(goods->left_count() - num);
+        if (goods->left_count() == 0) goods->set_state(2);
+        rsp.set_result(0);
+        rsp.set_items(Norvane::Pay(call, offer->second.items, static_cast<int>(num)));
+        rsp.set_data(s.goods);
+        PUpdateActivityDrawingData::request push;
+        push.set_data(Norvane::Copy(s));
+        call.Push<PUpdateActivityDrawingData>(push);
+        return rsp;
+    });
+}
