@@ -2,7 +2,7 @@
 // record (25 fragments, cost 10, 6 fish, pieces 1 and 4), the event list's row asks for it again
 // before it opens the map, and the event's requests play the server's rules: a draw adds the next
 // piece, a feeding marks a drawn piece, its reward is collected, and a purchase answers the goods
-// states and pushes the record with the fragments paid.
+// states and pushes the record with the fragments paid; a draw without fragments is refused.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -14,6 +14,7 @@
 #include "protocol/SprotoType/ActivityDrawingData.h"
 #include "protocol/SprotoType/ActivityDrawingGoodsData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PActivityDrawMap.h"
 #include "protocol/SprotoType/PGetActivityDrawingData.h"
 #include "ui/panels/UIMgr.h"
 
@@ -81,6 +82,14 @@ TEST(CollectMapEndToEndTest, TheEventListAsksForTheMapAndTheServerPlaysDrawFeedC
     ASSERT_TRUE(e2e.StepUntil([&] { return bought && map->GetDrawingMapData()->map_fragment_count() == 0; }, 5));
     ASSERT_NE(map->GetDrawingMapShopData(2), nullptr);
     EXPECT_EQ(map->GetDrawingMapShopData(2)->left_count(), 7);
+
+    // No fragments left: the server refuses the next draw, nothing is called back or changed.
+    bool drewAgain = false;
+    map->RequestDrawingMap([&](const CollectMapEvent::Record&, int, const CollectMapEvent::Items&) { drewAgain = true; });
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityDrawMap>() == 2u; }, 5));
+    e2e.Run("step 1");
+    EXPECT_FALSE(drewAgain);
+    EXPECT_EQ(map->GetDrawingMapData()->map_ids()->size(), 3u);
 }
 
 }  // namespace
