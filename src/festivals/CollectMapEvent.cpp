@@ -32,12 +32,6 @@ namespace {
 
 using namespace SprotoType;
 
-template <class Rsp>
-std::shared_ptr<Rsp> Succeeded(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<Rsp>(reply);
-    return rsp && rsp->result() == 0 ? rsp : nullptr;
-}
-
 template <class F, class... A>
 void Call(const char* what, const F& fn, A&&... args) {
     if (!fn) return;
@@ -122,7 +116,7 @@ void CollectMapEvent::RequestCollectMapData(std::function<void(const Record&)> c
     NetSender::Send<PGetActivityDrawingData>(
         std::make_shared<PGetActivityDrawingData::request>(),
         Continue([callback = std::move(callback)](CollectMapEvent& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PGetActivityDrawingData::response>(reply);
+            auto rsp = SucceededReply<PGetActivityDrawingData::response>(reply);
             if (!rsp) return;
             const bool stored = self.Store(rsp->data());
             Call("RequestCollectMapData", callback, self.drawingMapData_);
@@ -134,7 +128,7 @@ void CollectMapEvent::RequestDrawingMap(std::function<void(const Record&, int, c
     NetSender::Send<PActivityDrawMap>(
         std::make_shared<PActivityDrawMap::request>(),
         Continue([callback = std::move(callback)](CollectMapEvent& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PActivityDrawMap::response>(reply);
+            auto rsp = SucceededReply<PActivityDrawMap::response>(reply);
             if (!rsp) return;
             if (self.Store(rsp->data())) Post();
             Call("RequestDrawingMap", callback, self.drawingMapData_, static_cast<int>(rsp->map_id()), rsp->items());
@@ -146,7 +140,7 @@ void CollectMapEvent::RequestFeedCat(int type, std::function<void(bool, int)> ca
     auto req = std::make_shared<PActivityLottery::request>();
     req->set_lottery_type(type);
     NetSender::Send<PActivityLottery>(req, Continue([callback = std::move(callback)](CollectMapEvent& self, const RecordPtr& reply) {
-        auto rsp = Succeeded<PActivityLottery::response>(reply);
+        auto rsp = SucceededReply<PActivityLottery::response>(reply);
         if (!rsp) {
             Call("RequestFeedCat", callback, false, 0);
             return;
@@ -162,7 +156,7 @@ void CollectMapEvent::RequestGetMapReward(ItemsCallback callback) {
     NetSender::Send<PGetActivityLotteryReward>(
         std::make_shared<PGetActivityLotteryReward::request>(),
         Continue([callback = std::move(callback)](CollectMapEvent& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PGetActivityLotteryReward::response>(reply);
+            auto rsp = SucceededReply<PGetActivityLotteryReward::response>(reply);
             if (!rsp) return;
             if (self.Store(rsp->data())) Post();
             Call("RequestGetMapReward", callback, rsp->items());
@@ -174,7 +168,7 @@ void CollectMapEvent::RequestGetFinalReward(ItemsCallback callback) {
     NetSender::Send<PGetActivityDrawingFinalReward>(
         std::make_shared<PGetActivityDrawingFinalReward::request>(),
         Continue([callback = std::move(callback)](CollectMapEvent& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PGetActivityDrawingFinalReward::response>(reply);
+            auto rsp = SucceededReply<PGetActivityDrawingFinalReward::response>(reply);
             if (!rsp) return;
             if (self.Store(rsp->data())) Post();
             Call("RequestGetFinalReward", callback, rsp->items());
@@ -186,7 +180,7 @@ void CollectMapEvent::RequestCMShopData(std::function<void(const Goods&)> callba
     NetSender::Send<PGetActivityShopData>(
         std::make_shared<PGetActivityShopData::request>(),
         Continue([callback = std::move(callback)](CollectMapEvent& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PGetActivityShopData::response>(reply);
+            auto rsp = SucceededReply<PGetActivityShopData::response>(reply);
             if (!rsp) return;
             if (rsp->data()) self.drawingShopData_ = rsp->data();
             Call("RequestCMShopData", callback, self.drawingShopData_);
@@ -206,7 +200,7 @@ void CollectMapEvent::RequestBuyDrawingShopGoods(int goodsId, int count, std::fu
     req->set_num(count);
     NetSender::Send<PBuyActivityDrawingGoods>(
         req, Continue([callback = std::move(callback)](CollectMapEvent& self, const RecordPtr& reply) {
-            auto rsp = Succeeded<PBuyActivityDrawingGoods::response>(reply);
+            auto rsp = SucceededReply<PBuyActivityDrawingGoods::response>(reply);
             if (!rsp) return;
             const bool stored = rsp->data() != nullptr;
             if (stored) self.drawingShopData_ = rsp->data();
