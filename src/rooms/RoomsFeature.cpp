@@ -11,6 +11,7 @@
 #include "rooms/BottleItem.h"
 #include "rooms/ChrReadBook.h"
 #include "rooms/CommonRoomItem.h"
+#include "rooms/DIYHouse.h"
 #include "rooms/DoodleItem.h"
 #include "rooms/FlowerPot.h"
 #include "rooms/GardenRequests.h"
@@ -65,6 +66,7 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(BlockPanel);
     NORVANE_LINK_PANEL(BackyardGardenPanel);
     GardenRequests::Install();
+    DIYHouse::Install();
 
     Engine::ComponentTypes::AddIfMissing<CommonRoomItem>(CommonRoomItem::TypeName);
     Engine::ComponentTypes::AddIfMissing<BottleItem>(BottleItem::TypeName);
