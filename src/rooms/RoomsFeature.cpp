@@ -11,7 +11,9 @@
 #include "rooms/BottleItem.h"
 #include "rooms/ChrReadBook.h"
 #include "rooms/CommonRoomItem.h"
+#include "rooms/DIYHelpPanel.h"
 #include "rooms/DIYHouse.h"
+#include "rooms/DIYHousePanel.h"
 #include "rooms/DoodleItem.h"
 #include "rooms/FlowerPot.h"
 #include "rooms/GardenRequests.h"
@@ -65,6 +67,8 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(ShowImagePanel);
     NORVANE_LINK_PANEL(BlockPanel);
     NORVANE_LINK_PANEL(BackyardGardenPanel);
+    NORVANE_LINK_PANEL(DIYHousePanel);
+    NORVANE_LINK_PANEL(DIYHelpPanel);
     GardenRequests::Install();
     DIYHouse::Install();
 

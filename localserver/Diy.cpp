@@ -1,0 +1,192 @@
+// The local server's side of the DIY donut house: the shop record (tips left, the offered
+// orders, the dialogues to play), the start of an order (its state becomes 1 and is pushed), the
+// tip (one fewer tip left, the order's tip marked as opened, pushed), and the finish, which pays
+// the rewards of the score, drops the order from the list and pushes the list with the ending
+// dialogue set.
+//
+// Data: Diy/diy.json (the DIYData record at the start), Diy/game.json ({"endingSP": id,
+// "rewards": [{"score": 0..3, "items": [ItemData, ...]}, ...]}).
+#include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
+#include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/DIYActivityData.h"
+#include "protocol/SprotoType/DIYData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PDIYCheckPrompt.h"
+#include "protocol/SprotoType/PDIYEndClick.h"
+#include "protocol/SprotoType/PDIYStartClick.h"
+#include "protocol/SprotoType/PGetDIYData.h"
+#include "protocol/SprotoType/PUpdateDIYData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+
+// Error codes of this server (answered with their text).
+constexpr int kNoSuchOrder = 3701;
+constexpr int kNotWaiting = 3702;
+constexpr int kNoTipsLeft = 3703;
+constexpr int kNotInProgress = 3704;
+constexpr int kBadScore = 3705;
+
+struct DiyState {
+    std::shared_ptr<DIYData> data;
+    int endingSP = -1;
+    std::map<int, sproto::RecordList<ItemData>> rewards;
+};
+
+bool ReadGame(const std::string& text, DiyState& out, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    out.endingSP = doc.value("endingSP", -1);
+    for (const auto& entry : doc.value("rewards", nlohmann::json::array())) {
+        if (!entry.is_object() || !entry.contains("score") || !entry["score"].is_number_integer()) {
+            why = "a reward without an integer score";
+            return false;
+        }
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        for (const auto& item : entry.value("items", nlohmann::json::array())) {
+            auto record = std::make_shared<ItemData>();
+            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
+            items->push_back(record);
+        }
+        out.rewards[entry["score"].get<int>()] = std::move(items);
+    }
+    return true;
+}
+
+std::shared_ptr<DIYActivityData> OrderOf(const DiyState& diy, int quest) {
+    if (!diy.data || !diy.data->activity_data()) return nullptr;
+    for (const auto& o : *diy.data->activity_data())
+        if (o && o->donut_quest_id() == quest) return o;
+    return nullptr;
+}
+
+sproto::RecordList<DIYActivityData> CopyOrders(const DiyState& diy) {
+    auto list = std::make_shared<std::vector<std::shared_ptr<DIYActivityData>>>();
+    if (diy.data && diy.data->activity_data())
+        for (const auto& o : *diy.data->activity_data())
+            if (o) list->push_back(std::make_shared<DIYActivityData>(*o));
+    return list;
+}
+
+void PushOrders(LocalServerCall& call, const DiyState& diy) {
+    auto pushed = std::make_shared<DIYData>();
+    pushed->set_activity_data(CopyOrders(diy));
+    PUpdateDIYData::request push;
+    push.set_data(pushed);
+    call.Push<PUpdateDIYData>(push);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Diy, setup) {
+    using namespace SprotoType;
+    using Norvane::DiyState;
+    using Norvane::LocalServerCall;
+
+    auto& diy = setup.state().Get<DiyState>();
+    diy.data = setup.LoadRecord<DIYData>("Diy/diy.json");
+    std::string why;
+    if (!Norvane::ReadGame(setup.LoadText("Diy/game.json"), diy, why)) setup.Fail("Diy/game.json: " + why);
+
+    setup.Handle<PGetDIYData>([](const PGetDIYData::request&, LocalServerCall& call) {
+        const auto& diy = call.state().Get<DiyState>();
+        PGetDIYData::response rsp;
+        rsp.set_result(0);
+        auto copy = std::make_shared<DIYData>(*diy.data);
+        copy->set_activity_data(Norvane::CopyOrders(diy));
+        rsp.set_data(copy);
+        // The opening dialogue plays once.
+        diy.data->set_firstSP(-1);
+        return rsp;
+    });
+    setup.Handle<PDIYStartClick>([](const PDIYStartClick::request& req, LocalServerCall& call) {
+        auto& diy = call.state().Get<DiyState>();
+        PDIYStartClick::response rsp;
+        const auto order = Norvane::OrderOf(diy, req.id());
+        if (!order) {
+            call.Fail(Norvane::kNoSuchOrder, "订单不存在");
+            return rsp;
+        }
+        if (order->state() != 0) {
+            call.Fail(Norvane::kNotWaiting, "订单已开始");
+            return rsp;
+        }
+        order->set_state(1);
+        Norvane::PushOrders(call, diy);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PDIYCheckPrompt>([](const PDIYCheckPrompt::request& req, LocalServerCall& call) {
+        auto& diy = call.state().Get<DiyState>();
+        PDIYCheckPrompt::response rsp;
+        const auto order = Norvane::OrderOf(diy, req.id());
+        if (!order) {
+            call.Fail(Norvane::kNoSuchOrder, "订单不存在");
+            return rsp;
+        }
+        if (diy.data->prompt() < 1) {
+            call.Fail(Norvane::kNoTipsLeft, "提示次数不足");
+            return rsp;
+        }
+        diy.data->set_prompt(diy.data->prompt() - 1);
+        order->set_show_prompt(1);
+        auto pushed = std::make_shared<DIYData>();
+        pushed->set_prompt(diy.data->prompt());
+        pushed->set_activity_data(Norvane::CopyOrders(diy));
+        PUpdateDIYData::request push;
+        push.set_data(pushed);
+        call.Push<PUpdateDIYData>(push);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PDIYEndClick>([](const PDIYEndClick::request& req, LocalServerCall& call) {
+        auto& diy = call.state().Get<DiyState>();
+        PDIYEndClick::response rsp;
+        const auto order = Norvane::OrderOf(diy, req.id());
+        if (!order) {
+            call.Fail(Norvane::kNoSuchOrder, "订单不存在");
+            return rsp;
+        }
+        if (order->state() != 1) {
+            call.Fail(Norvane::kNotInProgress, "订单未开始");
+            return rsp;
+        }
+        if (req.result_value() < 0 || req.result_value() > 3) {
+            call.Fail(Norvane::kBadScore, "分数无效");
+            return rsp;
+        }
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        const auto paid = diy.rewards.find(static_cast<int>(req.result_value()));
+        if (paid != diy.rewards.end() && paid->second)
+            for (const auto& item : *paid->second) items->push_back(std::make_shared<ItemData>(*item));
+        Norvane::PayItems(call, items);
+        auto& orders = *diy.data->activity_data();
+        std::erase_if(orders, [&](const auto& o) { return o == order; });
+        diy.data->set_endingSP(diy.endingSP);
+        auto pushed = std::make_shared<DIYData>();
+        pushed->set_activity_data(Norvane::CopyOrders(diy));
+        pushed->set_endingSP(diy.endingSP);
+        PUpdateDIYData::request push;
+        push.set_data(pushed);
+        call.Push<PUpdateDIYData>(push);
+        // Once pushed the ending is the client's to play.
+        diy.data->set_endingSP(-1);
+        rsp.set_result(0);
+        rsp.set_items(items);
+        return rsp;
+    });
+}

@@ -1,0 +1,224 @@
+#include "rooms/DIYHousePanel.h"
+
+#include "account/PanelParts.h"
+#include "core/events/GameSystemEvents.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
+#include "protocol/SprotoType/DIYActivityData.h"
+#include "protocol/SprotoType/DIYData.h"
+#include "rooms/DIYHelpPanel.h"
+#include "rooms/DIYHouse.h"
+#include "rooms/RoomsHooks.h"
+#include "tables/DocModel.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+namespace {
+
+using SprotoType::DIYActivityData;
+
+constexpr const char* kNpcMove = "DIY_NPC_MOVE";
+constexpr const char* kTipsMove = "DIY_TIPS_MOVE";
+constexpr const char* kMainViewFade = "DIY_MAINVIEW_FADE";
+constexpr const char* kCan = "DIYStore_icon_enter_can";
+constexpr const char* kCannot = "DIYStore_icon_enter_cannot";
+
+template <class F>
+void ForEachOrder(const std::shared_ptr<SprotoType::DIYData>& data, F f) {
+    if (!data || !data->activity_data()) return;
+    for (const auto& order : *data->activity_data())
+        if (order) f(order);
+}
+
+}  // namespace
+
+void DIYHousePanel::Log(const std::string& line) const { Engine::Log::Info("[ DIYHousePanel:]{}", line); }
+
+void DIYHousePanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<DIYHousePanelData>(data);
+    proxy = DIYHouse::Current();
+    backBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "backBtn");
+    homeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "homeBtn");
+    helpBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "helpBtn");
+    mainView_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "mainView");
+    startBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "mainView/startBtn");
+    guest01_ = PanelParts::GetOrAdd<Engine::Image>(this, "mainView/guest01");
+    guest02_ = PanelParts::GetOrAdd<Engine::Image>(this, "mainView/guest02");
+    redPoint_ = PanelParts::Get<Engine::GameObject>(this, "mainView/redPoint", PanelParts::kHidden);
+    npcAvatar_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "mainView/npcAvatar");
+    makeView_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "makeView");
+    mask_ = PanelParts::Get<Engine::GameObject>(this, "mask", PanelParts::kHidden);
+}
+
+void DIYHousePanel::RegisterUIEvent() {
+    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
+    UGUIHelper::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnHelpClick(); });
+    UGUIHelper::AddOnClickEvent(startBtn_.Get(), this, [this] { OnStartClick(); });
+    RegisterEvent(GameSystemEvents::OnDIYDataUpdate, OnEvent::Bind<&DIYHousePanel::OnDIYDataUpdate>(this));
+}
+
+DIYHousePanel::DIYHousePanel() = default;
+DIYHousePanel::~DIYHousePanel() = default;
+
+Engine::Image* DIYHousePanel::guest01() const { return guest01_.Get(); }
+Engine::Image* DIYHousePanel::guest02() const { return guest02_.Get(); }
+Engine::GameObject* DIYHousePanel::redPoint() const { return redPoint_.Get(); }
+Engine::GameObject* DIYHousePanel::mask() const { return mask_.Get(); }
+Engine::CanvasGroup* DIYHousePanel::mainView() const { return mainView_.Get(); }
+
+void DIYHousePanel::OnDIYDataUpdate(int, const EventArgs&) { ReadRecord(); }
+
+void DIYHousePanel::ReadRecord() { _DIYData = proxy ? proxy->GetDIYData() : nullptr; }
+
+void DIYHousePanel::PlayThen(int dialogue, std::function<void()> ended) {
+    std::weak_ptr<int> alive = alive_;
+    RoomDialogue d;
+    d.id = dialogue;
+    RoomsHooks::PlayDialogue(UILevel::Level2, d, [alive, ended = std::move(ended)](int) {
+        if (!alive.expired() && ended) ended();
+    });
+}
+
+void DIYHousePanel::OnShow(const UIDataPtr& data) {
+    UIPanel::OnShow(data);
+    ReadRecord();
+    _CurrentQuestData = nullptr;
+    _CurrentQuest = 0;
+    if (!_DIYData) {
+        Log("no shop record");
+        InitState();
+        return;
+    }
+    if (_DIYData->firstSP() != -1) {
+        const int first = static_cast<int>(_DIYData->firstSP());
+        _DIYData->set_firstSP(-1);
+        PlayThen(first, [this] { InitState(); });
+        return;
+    }
+    if (_DIYData->endingSP() != -1 || _DIYData->achievementchr() != -1) {
+        EndingCheck();
+        return;
+    }
+    CheckRedPoint();
+    InitState();
+}
+
+void DIYHousePanel::EndingCheck() {
+    if (_DIYData && _DIYData->endingSP() != -1) {
+        const int ending = static_cast<int>(_DIYData->endingSP());
+        _DIYData->set_endingSP(-1);
+        PlayThen(ending, [this] { EndingCheck(); });
+        return;
+    }
+    if (_DIYData && _DIYData->achievementchr() != -1) {
+        const int chr = static_cast<int>(_DIYData->achievementchr());
+        _DIYData->set_achievementchr(-1);
+        PlayThen(chr, [this] { EndingCheck(); });
+        return;
+    }
+    if (Engine::GameObject* m = mask_.Get()) m->SetActive(false);
+    OnShow(nullptr);
+}
+
+void DIYHousePanel::CheckRedPoint() {
+    if (!_DIYData || _DIYData->game_num() > 0) return;
+    bool making = false;
+    ForEachOrder(_DIYData, [&](const auto& order) { making = making || order->state() == 1; });
+    if (!making) ServerRedPoints::ClickRedPoint(RedPointModuleType::ActivityPoint, kEventId);
+}
+
+void DIYHousePanel::InitState() {
+    std::shared_ptr<DIYActivityData> inProgress;
+    ForEachOrder(_DIYData, [&](const auto& order) {
+        if (!inProgress && order->state() == 1) inProgress = order;
+    });
+    if (inProgress) {
+        // The making view takes over for the order being made.
+        _CurrentQuestData = inProgress;
+        _CurrentQuest = static_cast<int>(inProgress->donut_quest_id());
+        Log("resuming order " + std::to_string(_CurrentQuest));
+        return;
+    }
+    if (Engine::RectTransform* npc = npcAvatar_.Get()) {
+        Engine::Vector3 p = npc->localPosition();
+        p.x = kNpcStartX;
+        npc->SetLocalPosition(p);
+        Engine::Tweens::Kill(kNpcMove);
+        p.x = kNpcEndX;
+        Engine::Tweens::LocalMove(npc, p, 0.5f).SetDelay(0.5f).SetId(kNpcMove);
+    }
+    if (Engine::CanvasGroup* main = mainView_.Get()) {
+        main->SetAlpha(0);
+        Engine::Tweens::Kill(kMainViewFade);
+        Engine::UiTweens::Fade(main, 1, 0.5f).SetId(kMainViewFade);
+        main->SetBlocksRaycasts(true);
+    }
+    if (Engine::CanvasGroup* make = makeView_.Get()) {
+        make->SetAlpha(0);
+        make->SetBlocksRaycasts(false);
+    }
+    int waiting = 0;
+    ForEachOrder(_DIYData, [&](const auto& order) { waiting += order->state() == 0 ? 1 : 0; });
+    PanelParts::SetAtlasSprite(guest01_.Get(), waiting >= 1 ? kCan : kCannot);
+    PanelParts::SetAtlasSprite(guest02_.Get(), waiting >= 2 ? kCan : kCannot);
+    if (Engine::GameObject* badge = redPoint_.Get()) badge->SetActive(waiting > 0);
+}
+
+void DIYHousePanel::OnStartClick() {
+    std::shared_ptr<DIYActivityData> first;
+    ForEachOrder(_DIYData, [&](const auto& order) {
+        if (!first && order->state() == 0) first = order;
+    });
+    if (!first || !proxy) {
+        MessageTips::Show(kNoWaitingOrderDoc);
+        return;
+    }
+    const int quest = static_cast<int>(first->donut_quest_id());
+    std::weak_ptr<int> alive = alive_;
+    proxy->RequestStartMake(quest, [this, alive, first, quest] {
+        if (alive.expired()) return;
+        _CurrentQuestData = first;
+        _CurrentQuest = quest;
+        Log("making order " + std::to_string(quest));
+    });
+}
+
+void DIYHousePanel::OnHelpClick() {
+    auto data = std::make_shared<DIYHelpPanelData>();
+    data->content = DocModel::Instance().GetDocContentById(kHelpDoc);
+    UIMgr::OpenPanel<DIYHelpPanel>(UILevel::Level3, data);
+}
+
+void DIYHousePanel::OnClose() {
+    Engine::Tweens::Kill(kNpcMove);
+    Engine::Tweens::Kill(kTipsMove);
+    Engine::Tweens::Kill(kMainViewFade);
+}
+
+void DIYHousePanel::ClearUIComponents() {
+    Engine::Tweens::Kill(kNpcMove);
+    Engine::Tweens::Kill(kTipsMove);
+    Engine::Tweens::Kill(kMainViewFade);
+    alive_ = std::make_shared<int>(0);
+    backBtn_ = homeBtn_ = helpBtn_ = startBtn_ = nullptr;
+    mask_ = redPoint_ = nullptr;
+    mainView_ = makeView_ = nullptr;
+    guest01_ = guest02_ = nullptr;
+    npcAvatar_ = nullptr;
+}
+
+NORVANE_REGISTER_PANEL(DIYHousePanel)
+
+}  // namespace Norvane

@@ -1,0 +1,179 @@
+// The DIY shop screen over a fetched shop record: the waiting-customer markers and the badge, the
+// dialogues in their order (each once), the badge check and the start without a waiting order.
+#include "rooms/DIYHousePanel.h"
+
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "navigation/NavigationFeature.h"
+#include "net/NetActivity.h"
+#include "player/ServerRedPoints.h"
+#include "protocol/SprotoType/DIYActivityData.h"
+#include "protocol/SprotoType/DIYData.h"
+#include "protocol/SprotoType/PCleanRedPoints.h"
+#include "protocol/SprotoType/PDIYStartClick.h"
+#include "protocol/SprotoType/PGetDIYData.h"
+#include "rooms/DIYHelpPanel.h"
+#include "rooms/DIYHouse.h"
+#include "rooms/RoomsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+using testkit::FakeGameServer;
+
+struct Shop {
+    int gameNum = 0;
+    std::vector<int> states;  // one order per entry, quest ids 1, 2, ...
+    int firstSP = -1, endingSP = -1, achievementchr = -1;
+};
+
+class DIYHousePanelTest : public roomstest::RoomsTest {
+protected:
+    void SetUp() override {
+        NavigationFeature::Install();
+        RoomsTest::SetUp();
+        world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
+        RoomsHooks::Instance().playDialogue = [this](UILevel, const RoomDialogue& d, std::function<void(int)> ended) {
+            played.push_back(d.id);
+            pending.push_back(std::move(ended));
+        };
+        common->redPoints.modules[21] = std::make_shared<std::vector<std::int32_t>>(1, 13001);
+        common->redPoints.cleared[21];
+    }
+    void TearDown() override {
+        RoomsHooks::Instance().playDialogue = nullptr;
+        RoomsTest::TearDown();
+    }
+    DIYHousePanel* Open(const Shop& shop) {
+        auto data = std::make_shared<DIYData>();
+        data->set_game_num(shop.gameNum);
+        data->set_prompt(2);
+        auto orders = std::make_shared<std::vector<std::shared_ptr<DIYActivityData>>>();
+        for (std::size_t i = 0; i < shop.states.size(); ++i) {
+            auto o = std::make_shared<DIYActivityData>();
+            o->set_donut_quest_id(static_cast<int>(i + 1));
+            o->set_state(shop.states[i]);
+            orders->push_back(o);
+        }
+        data->set_activity_data(orders);
+        data->set_firstSP(shop.firstSP);
+        data->set_endingSP(shop.endingSP);
+        data->set_achievementchr(shop.achievementchr);
+        server.SetHandler(PGetDIYData::Tag, [data](const FakeGameServer::Request&) {
+            auto rsp = std::make_shared<PGetDIYData::response>();
+            rsp->set_result(0);
+            rsp->set_data(data);
+            return FakeGameServer::Reply{rsp, 0, {}};
+        });
+        bool fetched = false;
+        DIYHouse::Current()->RequestDIYData([&] { fetched = true; });
+        EXPECT_TRUE(PumpUntil([&] { return fetched; }));
+        UIMgr::OpenPanel<DIYHousePanel>(UILevel::Level1, nullptr);
+        world.StepFrames(1);
+        return UIMgr::GetPanel<DIYHousePanel>();
+    }
+    void EndDialogue() {
+        ASSERT_FALSE(pending.empty());
+        auto ended = std::move(pending.front());
+        pending.erase(pending.begin());
+        ended(0);
+        world.StepFrames(1);
+    }
+    bool BadgeHeld() const { return ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, 13001); }
+
+    std::vector<int> played;
+    std::vector<std::function<void(int)>> pending;
+};
+
+TEST_F(DIYHousePanelTest, MarkersAndBadgeFollowTheWaitingOrders) {
+    struct Case {
+        std::vector<int> states;
+        const char* g1;
+        const char* g2;
+        bool redPoint;
+    };
+    for (const Case& c : {Case{{}, "DIYStore_icon_enter_cannot", "DIYStore_icon_enter_cannot", false},
+                          Case{{0, 2}, "DIYStore_icon_enter_can", "DIYStore_icon_enter_cannot", true},
+                          Case{{0, 0}, "DIYStore_icon_enter_can", "DIYStore_icon_enter_can", true},
+                          Case{{0, 0, 0}, "DIYStore_icon_enter_can", "DIYStore_icon_enter_can", true}}) {
+        DIYHousePanel* shop = Open(Shop{0, c.states});
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->guest01()->sprite(), c.g1) << c.states.size();
+        EXPECT_EQ(shop->guest02()->sprite(), c.g2) << c.states.size();
+        EXPECT_EQ(shop->redPoint()->activeSelf(), c.redPoint) << c.states.size();
+        UIMgr::ClosePanel<DIYHousePanel>();
+        world.StepFrames(1);
+    }
+}
+
+TEST_F(DIYHousePanelTest, TheBadgeIsClearedOnlyWithoutGamesLeftAndNoOrderInProgress) {
+    Open(Shop{1, {0}});
+    EXPECT_TRUE(BadgeHeld()) << "game_num 1 never clears";
+    UIMgr::ClosePanel<DIYHousePanel>();
+    world.StepFrames(1);
+    Open(Shop{0, {1, 0}});
+    EXPECT_TRUE(BadgeHeld()) << "an order in progress keeps the badge";
+    UIMgr::ClosePanel<DIYHousePanel>();
+    world.StepFrames(1);
+    Open(Shop{0, {0, 2}});
+    EXPECT_FALSE(BadgeHeld());
+    ASSERT_TRUE(ServerGot(PCleanRedPoints::Tag, 1));
+}
+
+TEST_F(DIYHousePanelTest, DialoguesPlayInOrderEachOnceThenTheMainViewWithTheMaskOff) {
+    DIYHousePanel* shop = Open(Shop{0, {0}, 5, -1, -1});
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(played, (std::vector<int>{5}));
+    EXPECT_EQ(shop->diyData()->firstSP(), -1) << "cleared as it starts";
+    EXPECT_TRUE(BadgeHeld()) << "no badge check on the opening path";
+    EndDialogue();
+    EXPECT_EQ(played.size(), 1u);
+    UIMgr::ClosePanel<DIYHousePanel>();
+    world.StepFrames(1);
+
+    shop = Open(Shop{0, {0}, -1, 40, 41});
+    shop->mask()->SetActive(true);
+    EXPECT_EQ(played, (std::vector<int>{5, 40}));
+    EndDialogue();
+    EXPECT_EQ(played, (std::vector<int>{5, 40, 41}));
+    EndDialogue();
+    EXPECT_EQ(played.size(), 3u) << "neither plays twice";
+    EXPECT_FALSE(shop->mask()->activeSelf());
+    EXPECT_FALSE(BadgeHeld()) << "the fresh show runs the badge check";
+    EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
+}
+
+TEST_F(DIYHousePanelTest, StartWithoutAWaitingOrderShowsTheToastAndSendsNothing) {
+    DIYHousePanel* shop = Open(Shop{0, {1, 2}});
+    ASSERT_NE(shop, nullptr);
+    PopWndManager::Instance()->PausePop(true);
+    Engine::Find<Engine::Button>(shop->gameObject(), "mainView/startBtn")->Press();
+    world.StepFrames(2, 0.0);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"doc 7512"}));
+    EXPECT_EQ(server.CountOf(PDIYStartClick::Tag), 0u);
+
+    // With a waiting order the first one in list order is asked for.
+    UIMgr::ClosePanel<DIYHousePanel>();
+    world.StepFrames(1);
+    shop = Open(Shop{0, {2, 0, 0}});
+    server.SetHandler(PDIYStartClick::Tag, [](const FakeGameServer::Request&) {
+        auto rsp = std::make_shared<PDIYStartClick::response>();
+        rsp->set_result(0);
+        return FakeGameServer::Reply{rsp, 0, {}};
+    });
+    Engine::Find<Engine::Button>(shop->gameObject(), "mainView/startBtn")->Press();
+    ASSERT_TRUE(ServerGot(PDIYStartClick::Tag, 1));
+    ASSERT_TRUE(Settled());
+    std::shared_ptr<PDIYStartClick::request> sent;
+    for (const auto& r : server.Received())
+        if (r.tag == PDIYStartClick::Tag) sent = std::dynamic_pointer_cast<PDIYStartClick::request>(r.record);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->id(), 2);
+}
+
+}  // namespace
+}  // namespace Norvane
