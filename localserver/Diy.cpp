@@ -1,5 +1,6 @@
 // The local server's side of the DIY donut house: the shop record (tips left, the offered
-// orders, the dialogues to play), the start of an order (its state becomes 1 and is pushed), the
+// orders, the dialogues to play), the start of an order (its state becomes 1 and is pushed; the
+// opening dialogue is not handed out again), the
 // tip (one fewer tip left, the order's tip marked as opened, pushed), and the finish, which pays
 // the rewards of the score, drops the order from the list and pushes the list with the ending
 // dialogue set.
@@ -103,14 +104,12 @@ NORVANE_SERVER_MODULE(Diy, setup) {
     if (!Norvane::ReadGame(setup.LoadText("Diy/game.json"), diy, why)) setup.Fail("Diy/game.json: " + why);
 
     setup.Handle<PGetDIYData>([](const PGetDIYData::request&, LocalServerCall& call) {
-        const auto& diy = call.state().Get<DiyState>();
+        auto& diy = call.state().Get<DiyState>();
         PGetDIYData::response rsp;
         rsp.set_result(0);
         auto copy = std::make_shared<DIYData>(*diy.data);
         copy->set_activity_data(Norvane::CopyOrders(diy));
         rsp.set_data(copy);
-        // The opening dialogue plays once.
-        diy.data->set_firstSP(-1);
         return rsp;
     });
     setup.Handle<PDIYStartClick>([](const PDIYStartClick::request& req, LocalServerCall& call) {
@@ -126,6 +125,8 @@ NORVANE_SERVER_MODULE(Diy, setup) {
             return rsp;
         }
         order->set_state(1);
+        // The opening dialogue belongs to the first visit: once an order is started it is over.
+        diy.data->set_firstSP(-1);
         Norvane::PushOrders(call, diy);
         rsp.set_result(0);
         return rsp;

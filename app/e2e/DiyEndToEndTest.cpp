@@ -1,0 +1,97 @@
+// The DIY donut shop in the running program, against the local server: the login fetch, the
+// event list's DIY row opening the shop once the record is fetched, the opening dialogue played
+// once, the start of the first waiting order (the server's push marks it in progress), a tip, and the
+// finish with a full score, which sends the count and the order's id, pays the reward box and
+// pushes the order gone with the ending dialogue set.
+#include "app/testing/EndToEnd.h"
+#include "app/testing/RewardBoxes.h"
+#include "engine/ui/Image.h"
+#include "items/rewards/RewardExtension.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/DIYActivityData.h"
+#include "protocol/SprotoType/DIYData.h"
+#include "protocol/SprotoType/PDIYEndClick.h"
+#include "protocol/SprotoType/PDIYStartClick.h"
+#include "protocol/SprotoType/PGetDIYData.h"
+#include "rooms/DIYHousePanel.h"
+#include "rooms/DIYHouse.h"
+#include "story/spd/StandingPicDialogPanel.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+int StateOf(const std::shared_ptr<SprotoType::DIYData>& data, int quest) {
+    if (!data || !data->activity_data()) return -2;
+    for (const auto& o : *data->activity_data())
+        if (o && o->donut_quest_id() == quest) return static_cast<int>(o->state());
+    return -2;
+}
+
+TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPaidForIt) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    DIYHouse* diy = DIYHouse::Current();
+    ASSERT_NE(diy, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return diy->GetDIYData() != nullptr; }, 5)) << e2e.Transcript();
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PGetDIYData::Tag), 1u);
+    EXPECT_EQ(diy->GetDIYData()->prompt(), 2);
+
+    // Main screen, event list, the DIY row (fifth by priority): the fetch, then the shop.
+    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2\nclick loopListView/Content/ActivityListItem5\nstep 1\nscreens");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PGetDIYData::Tag), 2u);
+    EXPECT_NE(out.find("DIYHousePanel (screen, shown)"), std::string::npos) << out;
+    DIYHousePanel* shop = UIMgr::GetPanel<DIYHousePanel>();
+    ASSERT_NE(shop, nullptr);
+
+    // The opening dialogue plays once; the player taps through it.
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5)) << e2e.Transcript();
+    EXPECT_EQ(diy->GetDIYData()->firstSP(), -1);
+    for (int tap = 0; tap < 30 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) e2e.Run("click contentBtn\nstep 1");
+    ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << e2e.Transcript();
+    // The sample dialogue pays its own reward box; the player closes it.
+    out = e2e.Run("step 1");
+    if (out.find("screen RewardPanel") != std::string::npos) e2e.Run("click content/oK\nstep 1");
+    e2e.Step(1.5);
+    EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
+    EXPECT_EQ(shop->guest02()->sprite(), "DIYStore_icon_enter_can");
+
+    // Start: the first waiting order goes out; the push marks it in progress.
+    out = e2e.Run("click mainView/startBtn\nstep 1");
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return StateOf(diy->GetDIYData(), 1) == 1; }, 5)) << e2e.Transcript();
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PDIYStartClick>()->id(), 1);
+
+    // A tip: one fewer left and the order's tip marked opened, both by the push.
+    bool tipped = false;
+    diy->RequestShowTips(1, [&] { tipped = true; });
+    ASSERT_TRUE(e2e.StepUntil([&] { return tipped && diy->GetDIYData()->prompt() == 1; }, 5)) << e2e.Transcript();
+    EXPECT_EQ(diy->GetDIYData()->activity_data()->front()->show_prompt(), 1);
+
+    // The finish with three right choices: the count at tag 0, the order at tag 1; the reward
+    // box, and the push takes the order away and sets the ending.
+    PopWndManager::Instance()->PausePop(true);
+    diy->RequestFinishMake(
+        1, 3, [](const DIYHouse::Items& items) { MessageBox::ShowReward("", "", RewardExtension::ToDialogItems(items)); },
+        [] { ADD_FAILURE() << "the finish was refused"; });
+    ASSERT_TRUE(e2e.StepUntil([&] { return StateOf(diy->GetDIYData(), 1) == -2; }, 5)) << e2e.Transcript();
+    auto finish = e2e.server().LastRequest<SprotoType::PDIYEndClick>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->result_value(), 3);
+    EXPECT_EQ(finish->id(), 1);
+    EXPECT_EQ(diy->GetDIYData()->endingSP(), 1);
+    EXPECT_EQ(StateOf(diy->GetDIYData(), 2), 0);
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{20, 500}}));
+    PopWndManager::Instance()->PausePop(false);
+    out = e2e.Run("step 2");
+    EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace norvane
