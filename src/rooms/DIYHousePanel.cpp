@@ -14,6 +14,7 @@
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/DIYActivityData.h"
 #include "protocol/SprotoType/DIYData.h"
+#include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
 #include "rooms/DIYHouse.h"
 #include "rooms/RoomsHooks.h"
@@ -57,6 +58,7 @@ void DIYHousePanel::InitUI(const UIDataPtr& data) {
     guest02_ = PanelParts::GetOrAdd<Engine::Image>(this, "mainView/guest02");
     redPoint_ = PanelParts::Get<Engine::GameObject>(this, "mainView/redPoint", PanelParts::kHidden);
     npcAvatar_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "mainView/npcAvatar");
+    clickTips_ = PanelParts::GetOrAdd<DIYClickTips>(this, "mainView/clickTips");
     makeView_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "makeView");
     mask_ = PanelParts::Get<Engine::GameObject>(this, "mask", PanelParts::kHidden);
 }
@@ -77,6 +79,7 @@ Engine::Image* DIYHousePanel::guest02() const { return guest02_.Get(); }
 Engine::GameObject* DIYHousePanel::redPoint() const { return redPoint_.Get(); }
 Engine::GameObject* DIYHousePanel::mask() const { return mask_.Get(); }
 Engine::CanvasGroup* DIYHousePanel::mainView() const { return mainView_.Get(); }
+DIYClickTips* DIYHousePanel::clickTips() const { return clickTips_.Get(); }
 
 void DIYHousePanel::OnDIYDataUpdate(int, const EventArgs&) { ReadRecord(); }
 
@@ -157,7 +160,11 @@ void DIYHousePanel::InitState() {
         npc->SetLocalPosition(p);
         Engine::Tweens::Kill(kNpcMove);
         p.x = kNpcEndX;
-        Engine::Tweens::LocalMove(npc, p, 0.5f).SetDelay(0.5f).SetId(kNpcMove);
+        Engine::Ref<DIYClickTips> tips = clickTips_;
+        Engine::Tweens::LocalMove(npc, p, 0.5f).SetDelay(0.5f).SetId(kNpcMove).OnComplete([tips] {
+            // The owner greets with a chef tip as if tapped.
+            if (DIYClickTips* bubble = tips.Get()) bubble->OnClickNPC();
+        });
     }
     if (Engine::CanvasGroup* main = mainView_.Get()) {
         main->SetAlpha(0);
@@ -217,6 +224,7 @@ void DIYHousePanel::ClearUIComponents() {
     mainView_ = makeView_ = nullptr;
     guest01_ = guest02_ = nullptr;
     npcAvatar_ = nullptr;
+    clickTips_ = nullptr;
 }
 
 NORVANE_REGISTER_PANEL(DIYHousePanel)

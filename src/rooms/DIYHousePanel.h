@@ -13,7 +13,7 @@
 //
 // Parts: backBtn, homeBtn, helpBtn, startBtn (buttons), mask (input catcher while an animation
 // runs), mainView (fading group) with guest01, guest02 (marker pictures) and redPoint (badge),
-// npcAvatar (the owner's holder), makeView (fading group of the making view).
+// npcAvatar (the owner's holder), clickTips (the owner's bubble, DIYClickTips), makeView (fading group of the making view).
 #include "core/events/EventArgs.h"
 #include "engine/Ref.h"
 #include "rooms/DIYHousePanelData.h"
@@ -38,6 +38,7 @@ class DIYData;
 
 namespace Norvane {
 
+class DIYClickTips;
 class DIYHouse;
 
 class DIYHousePanel : public UIPanel {
@@ -64,6 +65,7 @@ public:
     Engine::GameObject* redPoint() const;
     Engine::GameObject* mask() const;
     Engine::CanvasGroup* mainView() const;
+    DIYClickTips* clickTips() const;
 
 protected:
     void InitUI(const UIDataPtr& data) override;
@@ -91,6 +93,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> mainView_, makeView_;
     Engine::Ref<Engine::Image> guest01_, guest02_;
     Engine::Ref<Engine::RectTransform> npcAvatar_;
+    Engine::Ref<DIYClickTips> clickTips_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

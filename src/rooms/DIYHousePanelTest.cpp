@@ -13,6 +13,9 @@
 #include "protocol/SprotoType/PCleanRedPoints.h"
 #include "protocol/SprotoType/PDIYStartClick.h"
 #include "protocol/SprotoType/PGetDIYData.h"
+#include "engine/Tween.h"
+#include "engine/ui/Text.h"
+#include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
 #include "rooms/DIYHouse.h"
 #include "rooms/RoomsTestSupport.h"
@@ -145,6 +148,27 @@ TEST_F(DIYHousePanelTest, DialoguesPlayInOrderEachOnceThenTheMainViewWithTheMask
     EXPECT_FALSE(shop->mask()->activeSelf());
     EXPECT_FALSE(BadgeHeld()) << "the fresh show runs the badge check";
     EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
+}
+
+TEST_F(DIYHousePanelTest, TheOwnerWalksInAndGreetsWithOneBubbleSequenceThatATapRestarts) {
+    WriteTable("ChefTipTable", R"({"id":1,"content":"先放面团"})");
+    DIYHousePanel* shop = Open(Shop{0, {0}});
+    ASSERT_NE(shop, nullptr);
+    DIYClickTips* tips = shop->clickTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->bubbletxt()->text(), "");
+    world.Step(1.1);  // the delayed walk-in and its move
+    EXPECT_TRUE(Engine::Tweens::IsTweening(DIYClickTips::kTweenId));
+    EXPECT_EQ(tips->bubbletxt()->text(), "先放面团");
+    world.Step(1.0);
+    tips->clickArea()->Press();
+    world.StepFrames(1, 0.0);
+    EXPECT_FLOAT_EQ(tips->bubble()->transform()->localScale().x, 0.0f) << "restarted from nothing";
+    world.Step(2.0);
+    EXPECT_TRUE(Engine::Tweens::IsTweening(DIYClickTips::kTweenId)) << "the restarted sequence still runs";
+    world.Step(1.0);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(DIYClickTips::kTweenId));
+    EXPECT_FLOAT_EQ(tips->bubble()->transform()->localScale().x, 0.0f);
 }
 
 TEST_F(DIYHousePanelTest, StartWithoutAWaitingOrderShowsTheToastAndSendsNothing) {

@@ -11,6 +11,7 @@
 #include "rooms/BottleItem.h"
 #include "rooms/ChrReadBook.h"
 #include "rooms/CommonRoomItem.h"
+#include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
 #include "rooms/DIYHouse.h"
 #include "rooms/DIYHousePanel.h"
@@ -94,6 +95,7 @@ void RoomsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<RoomItem>(RoomItem::TypeName);
     Engine::ComponentTypes::AddIfMissing<QuestionAnswer>(QuestionAnswer::TypeName);
     Engine::ComponentTypes::AddIfMissing<ChrReadBook>(ChrReadBook::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DIYClickTips>(DIYClickTips::TypeName);
     Engine::ComponentTypes::AddIfMissing<ActionsAction>(ActionsAction::TypeName);
     Engine::ComponentTypes::AddIfMissing<ActiveAction>(ActiveAction::TypeName);
     Engine::ComponentTypes::AddIfMissing<AnimationAction>(AnimationAction::TypeName);
