@@ -2,6 +2,7 @@
 // reference between them resolves, the sample cases are what the local server's notebook names,
 // and every screen template loads with its row views.
 #include "storymodes/StorymodesFeature.h"
+#include "storymodes/deepdiving/DeepDivingTextModel.h"
 #include "storymodes/detective/DetectiveMysteryModel.h"
 #include "storymodes/detective/DetectiveNodeModel.h"
 #include "storymodes/detective/DetectiveProcessModel.h"
@@ -39,7 +40,8 @@ TEST_F(StorymodesBundledContentTest, TheDetectiveTablesLoadAndTheirReferencesRes
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) listed.insert(line);
     EXPECT_EQ(listed, (std::set<std::string>{"DetectiveThemeTable.json", "DetectiveNodeTable.json",
-                                             "DetectiveProcessTable.json", "DetectiveMysteryTable.json"}));
+                                             "DetectiveProcessTable.json", "DetectiveMysteryTable.json",
+                                             "DeepDivingTextTable.json"}));
     const auto& themes = DetectiveThemeModel::Instance();
     const auto& nodes = DetectiveNodeModel::Instance();
     const auto& processes = DetectiveProcessModel::Instance();
@@ -81,9 +83,17 @@ TEST_F(StorymodesBundledContentTest, TheDetectiveTablesLoadAndTheirReferencesRes
     }
 }
 
+TEST_F(StorymodesBundledContentTest, EveryCharacterAndSectionHasALoadingLine) {
+    const auto& texts = DeepDivingTextModel::Instance();
+    EXPECT_EQ(texts.Status(), LoadStatus::Loaded);
+    for (int chr = 1; chr <= 4; ++chr)
+        for (int type = 1; type <= 3; ++type) EXPECT_FALSE(texts.GetRandomText(chr, type).empty()) << chr << " " << type;
+}
+
 TEST_F(StorymodesBundledContentTest, EveryScreenTemplateLoads) {
     for (const char* screen : {"DetectiveSectionPanel", "DetectiveMainPanel", "DetectiveAnswerPanel",
-                               "DetectiveDeductionPanel", "DeepDivingImagePanel"})
+                               "DetectiveDeductionPanel", "DeepDivingImagePanel", "DeepDivingSectionPanel",
+                               "DeepDivingLoadingPanel"})
         EXPECT_TRUE(Engine::Resources::LoadTemplate(std::string("Blueprints/UI/") + screen)) << screen;
 }
 

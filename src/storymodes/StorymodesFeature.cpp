@@ -1,6 +1,9 @@
 #include "storymodes/StorymodesFeature.h"
 
 #include "storymodes/deepdiving/DeepDivingImagePanel.h"
+#include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
+#include "storymodes/deepdiving/DeepDivingSectionPanel.h"
+#include "storymodes/deepdiving/DeepDivingSectionRoleView.h"
 #include "storymodes/detective/CommonDetective.h"
 #include "storymodes/detective/DetectiveAnswerPanel.h"
 #include "storymodes/detective/DetectiveDeductionPanel.h"
@@ -8,7 +11,10 @@
 #include "storymodes/detective/DetectiveSectionPanel.h"
 #include "storymodes/detective/DetectiveViews.h"
 
+#include "engine/ComponentTypes.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/CommonInfoView.h"
 
 namespace Norvane {
@@ -22,6 +28,14 @@ void StorymodesFeature::Install() {
     NORVANE_LINK_PANEL(DetectiveAnswerPanel);
     NORVANE_LINK_PANEL(DetectiveDeductionPanel);
     NORVANE_LINK_PANEL(DeepDivingImagePanel);
+    NORVANE_LINK_PANEL(DeepDivingSectionPanel);
+    NORVANE_LINK_PANEL(DeepDivingLoadingPanel);
+    if (!Engine::ComponentTypes::Has(DeepDivingSectionRoleView::kTypeName))
+        Engine::ComponentTypes::Add<DeepDivingSectionRoleView>(DeepDivingSectionRoleView::kTypeName);
+    // The main screen's and the map's deep diving entry.
+    FeatureEntry::services().openers["DeepDivingSectionPanel"] = [](const EntryArgs&) {
+        UIMgr::OpenPanel<DeepDivingSectionPanel>(UILevel::Level1, {}, {}, {}, false, true);
+    };
 }
 
 }  // namespace Norvane
