@@ -93,7 +93,7 @@ TEST_F(StorymodesBundledContentTest, EveryCharacterAndSectionHasALoadingLine) {
 TEST_F(StorymodesBundledContentTest, EveryScreenTemplateLoads) {
     for (const char* screen : {"DetectiveSectionPanel", "DetectiveMainPanel", "DetectiveAnswerPanel",
                                "DetectiveDeductionPanel", "DeepDivingImagePanel", "DeepDivingSectionPanel",
-                               "DeepDivingLoadingPanel"})
+                               "DeepDivingLoadingPanel", "DeepDivingRecoverActionPoint"})
         EXPECT_TRUE(Engine::Resources::LoadTemplate(std::string("Blueprints/UI/") + screen)) << screen;
 }
 

@@ -2,6 +2,7 @@
 
 #include "storymodes/deepdiving/DeepDivingImagePanel.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
+#include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "storymodes/deepdiving/DeepDivingSectionRoleView.h"
 #include "storymodes/detective/CommonDetective.h"
@@ -30,11 +31,16 @@ void StorymodesFeature::Install() {
     NORVANE_LINK_PANEL(DeepDivingImagePanel);
     NORVANE_LINK_PANEL(DeepDivingSectionPanel);
     NORVANE_LINK_PANEL(DeepDivingLoadingPanel);
+    NORVANE_LINK_PANEL(DeepDivingRecoverActionPoint);
     if (!Engine::ComponentTypes::Has(DeepDivingSectionRoleView::kTypeName))
         Engine::ComponentTypes::Add<DeepDivingSectionRoleView>(DeepDivingSectionRoleView::kTypeName);
     // The main screen's and the map's deep diving entry.
     FeatureEntry::services().openers["DeepDivingSectionPanel"] = [](const EntryArgs&) {
         UIMgr::OpenPanel<DeepDivingSectionPanel>(UILevel::Level1, {}, {}, {}, false, true);
+    };
+    // The reader's scan start when the action points run short.
+    FeatureEntry::services().openers["DeepDivingRecoverActionPoint"] = [](const EntryArgs&) {
+        UIMgr::OpenPanel<DeepDivingRecoverActionPoint>(UILevel::Level3, {}, {}, {}, true, false);
     };
 }
 
