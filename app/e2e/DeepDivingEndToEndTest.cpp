@@ -1,12 +1,20 @@
 // Deep diving in the running program: after a guest login the main screen's deep diving button
 // opens the section page; character 1 is chosen and its now section shows the chapter the player
 // is at; the section opens the loading screen with a line for the character, which leaves after
-// its fixed time.
+// its fixed time. The action-point refill pop-up, opened as the reader opens it, pays the local
+// server in gold and refills the reading's points.
 #include "app/testing/EndToEnd.h"
 
+#include "articles/service/ArticleProxy.h"
+#include "core/services/ProxyManager.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/PRecoverActionPoints.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
+#include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +43,29 @@ TEST(DeepDivingEndToEndTest, TheMainScreenLeadsThroughTheSectionPageToTheLoading
     EXPECT_NE(out.find("screen DeepDivingLoadingPanel"), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<DeepDivingLoadingPanel>() == nullptr; }, 5))
         << e2e.Transcript();
+}
+
+TEST(DeepDivingEndToEndTest, TheActionPointRefillIsPaidWithGoldAtTheLocalServer) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    ASSERT_TRUE(player && player->playerInfo);
+    const long long gold = player->playerInfo->gold();
+    auto* articles = ProxyManager::GetProxy<ArticleProxy>();
+    ASSERT_NE(articles, nullptr);
+    articles->MaxActionPoint = 6;
+    articles->CurActionPoint = 0;
+
+    // The reader's way in when a scan costs more than is left.
+    FeatureEntry::Open("DeepDivingRecoverActionPoint", {});
+    std::string out = e2e.Run("step 1");
+    EXPECT_NE(out.find("screen DeepDivingRecoverActionPoint"), std::string::npos) << out;
+    out = e2e.Run("click money_recover\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<DeepDivingRecoverActionPoint>() == nullptr; }, 5))
+        << e2e.Transcript();
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PRecoverActionPoints>(), 1u);
+    EXPECT_EQ(articles->CurActionPoint, 6);
+    ASSERT_TRUE(e2e.StepUntil([&] { return player->playerInfo->gold() == gold - 600; }, 5)) << "the gold push";
 }
 
 }  // namespace

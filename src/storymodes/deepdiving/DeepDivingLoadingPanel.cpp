@@ -96,7 +96,7 @@ void DeepDivingLoadingPanel::OnDark() {
     if (Engine::Image* image = bg_.Get()) image->gameObject()->SetActive(false);
     EntryArgs open;
     open.chrId = mData->charEnum;
-    open.data = mData->type;
+    open.mapId = mData->type;
     open.id = -1;
     FeatureEntry::Open("DeepDivingChapterPanel", open);
     Engine::Ref<DeepDivingLoadingPanel> self(this);

@@ -45,7 +45,7 @@ protected:
                                        R"({"id":3003,"chr":1,"type":3,"chp":1,"cardName":"旁人","picName":"c3","isNowVersion":true},)"
                                        R"({"id":3101,"chr":1,"type":1,"chp":9,"cardName":"秘","picName":"s","isNowVersion":true})");
         FeatureEntry::services().openers["DeepDivingChapterPanel"] = [this](const EntryArgs& args) {
-            chapterOpens.push_back({args.chrId, std::any_cast<int>(args.data), args.id});
+            chapterOpens.push_back({args.chrId, args.mapId, args.id});
         };
     }
     void TearDown() override {
