@@ -32,8 +32,7 @@ void StorymodesFeature::Install() {
     NORVANE_LINK_PANEL(DeepDivingSectionPanel);
     NORVANE_LINK_PANEL(DeepDivingLoadingPanel);
     NORVANE_LINK_PANEL(DeepDivingRecoverActionPoint);
-    if (!Engine::ComponentTypes::Has(DeepDivingSectionRoleView::kTypeName))
-        Engine::ComponentTypes::Add<DeepDivingSectionRoleView>(DeepDivingSectionRoleView::kTypeName);
+    Engine::ComponentTypes::AddIfMissing<DeepDivingSectionRoleView>(DeepDivingSectionRoleView::kTypeName);
     // The main screen's and the map's deep diving entry.
     FeatureEntry::services().openers["DeepDivingSectionPanel"] = [](const EntryArgs&) {
         UIMgr::OpenPanel<DeepDivingSectionPanel>(UILevel::Level1, {}, {}, {}, false, true);
