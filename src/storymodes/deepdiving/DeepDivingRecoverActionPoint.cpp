@@ -84,9 +84,8 @@ void DeepDivingRecoverActionPoint::OnMoneyRecoverClick() {
 }
 
 void DeepDivingRecoverActionPoint::OnReceiveRecover(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<SprotoType::PRecoverActionPoints::response>(reply);
     // A refusal was reported by the connection; the pop-up stays for another try.
-    if (!rsp || rsp->result() != 0) return;
+    if (!SucceededReply<SprotoType::PRecoverActionPoints::response>(reply)) return;
     if (auto* articles = ProxyManager::GetProxy<ArticleProxy>()) articles->ResetActionPoint();
     Toast(DocEnum::action_point_recovered);
     // The scan the player asked for starts at once when the reader is still open.
