@@ -10,7 +10,10 @@
 // the bag, puts the object into cool-down and pushes its new record; any other object is refused.
 // The garden answers its entry with its record; the cola, the cat (at its spot only) and the box
 // each give their rewards once, after which the garden is pushed without them; a second claim is
-// refused. The coffee house answers the login fetch and the entry with its record.
+// refused. The coffee house answers the login fetch and the entry with its record; the ready
+// coffee is drunk once (coffee_state 1 to 0), one more cup is sold while cups remain
+// (available_times down by one), and after either the coffee house is pushed as it is now; a
+// drink with nothing ready and a cup with none left are refused.
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 #include "localserver/ItemEntries.h"
@@ -21,8 +24,11 @@
 #include "protocol/SprotoType/PEnterGarden.h"
 #include "protocol/SprotoType/PGetCafeData.h"
 #include "protocol/SprotoType/PGetCatReward.h"
+#include "protocol/SprotoType/PGetCoffeeReward.h"
 #include "protocol/SprotoType/PGetColaReward.h"
 #include "protocol/SprotoType/PGetExpressReward.h"
+#include "protocol/SprotoType/POneMoreCoffee.h"
+#include "protocol/SprotoType/PUpdateCafeData.h"
 #include "protocol/SprotoType/PUpdateGardenData.h"
 #include "protocol/SprotoType/PEnterRoom.h"
 #include "protocol/SprotoType/PGetRoomGoods.h"
@@ -39,6 +45,7 @@ constexpr int kNotReady = 8003;  // the error code of a use refused
 constexpr int kDialogueFirst = 2;  // the room event that plays a dialogue before the room opens
 constexpr int kEntryDialogue = 1;  // the bundled sample dialogue of character 1
 constexpr int kNothingThere = 19001;  // the error code of a garden reward that is not there
+constexpr int kNoCoffee = 32003;  // the error code of a coffee that is not there
 
 struct RoomsState {
     sproto::RecordList<SprotoType::RoomGoodsData> goods;
@@ -64,6 +71,13 @@ void PushGarden(Norvane::LocalServerCall& call) {
     SprotoType::PUpdateGardenData::request changed;
     changed.set_data(std::make_shared<SprotoType::GardenData>(*call.state().Get<RoomsState>().garden));
     call.Push<SprotoType::PUpdateGardenData>(changed);
+}
+
+// The coffee house as it is now, pushed after the reply.
+void PushCafe(Norvane::LocalServerCall& call) {
+    SprotoType::PUpdateCafeData::request changed;
+    changed.set_data(std::make_shared<SprotoType::CafeData>(*call.state().Get<RoomsState>().cafe));
+    call.Push<SprotoType::PUpdateCafeData>(changed);
 }
 
 }  // namespace
@@ -176,6 +190,30 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
         rsp.set_result(0);
         rsp.set_data(std::make_shared<CafeData>(*call.state().Get<RoomsState>().cafe));
         rsp.set_spds_id(-1);
+        return rsp;
+    });
+    setup.Handle<PGetCoffeeReward>([](const PGetCoffeeReward::request&, Norvane::LocalServerCall& call) {
+        PGetCoffeeReward::response rsp;
+        auto& cafe = *call.state().Get<RoomsState>().cafe;
+        if (cafe.coffee_state() != 1) {
+            call.Fail(kNoCoffee, "no coffee is ready");
+            return rsp;
+        }
+        cafe.set_coffee_state(0);
+        rsp.set_result(0);
+        PushCafe(call);
+        return rsp;
+    });
+    setup.Handle<POneMoreCoffee>([](const POneMoreCoffee::request&, Norvane::LocalServerCall& call) {
+        POneMoreCoffee::response rsp;
+        auto& cafe = *call.state().Get<RoomsState>().cafe;
+        if (cafe.coffee_state() != 0 || cafe.available_times() < 1) {
+            call.Fail(kNoCoffee, "no cup left to buy");
+            return rsp;
+        }
+        cafe.set_available_times(cafe.available_times() - 1);
+        rsp.set_result(0);
+        PushCafe(call);
         return rsp;
     });
 }

@@ -10,6 +10,8 @@
 #include "rooms/BlockPanel.h"
 #include "rooms/BottleItem.h"
 #include "rooms/ChrReadBook.h"
+#include "rooms/CoffeeHousePanel.h"
+#include "rooms/CoffeeHouseScene.h"
 #include "rooms/CommonRoomItem.h"
 #include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
@@ -70,6 +72,7 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(BackyardGardenPanel);
     NORVANE_LINK_PANEL(DIYHousePanel);
     NORVANE_LINK_PANEL(DIYHelpPanel);
+    NORVANE_LINK_PANEL(CoffeeHousePanel);
     GardenRequests::Install();
     DIYHouse::Install();
 
@@ -91,6 +94,7 @@ void RoomsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<GardenScenePanel>(GardenScenePanel::TypeName);
     Engine::ComponentTypes::AddIfMissing<Player8ScenePanel>(Player8ScenePanel::TypeName);
     Engine::ComponentTypes::AddIfMissing<BackyardScene>(BackyardScene::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CoffeeHouseScene>(CoffeeHouseScene::TypeName);
     BackgroundDragUI::RegisterType();
     Engine::ComponentTypes::AddIfMissing<RoomItem>(RoomItem::TypeName);
     Engine::ComponentTypes::AddIfMissing<QuestionAnswer>(QuestionAnswer::TypeName);
