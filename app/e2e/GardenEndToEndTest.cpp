@@ -2,7 +2,8 @@
 // asks the local server for the garden, loads its scene behind the loading screen and opens the
 // garden screen; the player drinks the cola (its step list, then the reward), collects the cat
 // at its spot and the express box, walks into room 8 and back into the garden, leaves the
-// garden for the map, comes back and goes into the coffee house.
+// garden for the map, comes back, goes into the coffee house, drinks its coffee and walks back
+// into the garden.
 #include "app/testing/EndToEnd.h"
 
 #include "engine/GameObject.h"
@@ -15,10 +16,15 @@
 #include "protocol/SprotoType/PEnterRoom.h"
 #include "protocol/SprotoType/PGetCafeData.h"
 #include "protocol/SprotoType/PGetCatReward.h"
+#include "protocol/SprotoType/PGetCoffeeReward.h"
 #include "protocol/SprotoType/PGetColaReward.h"
 #include "protocol/SprotoType/PGetExpressReward.h"
 #include "rooms/BackyardGardenPanel.h"
 #include "rooms/BackyardScene.h"
+#include "rooms/CoffeeHouseScene.h"
+#include "rooms/GardenRequests.h"
+#include "navigation/CommonSceneButton.h"
+#include "protocol/SprotoType/CafeData.h"
 #include "rooms/NRoomPanel.h"
 #include "ui/panels/UIMgr.h"
 
@@ -108,7 +114,31 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     const bool inCafe = Engine::SceneManager::GetSceneByName("Indoor_Cafe_day") ||
                         Engine::SceneManager::GetSceneByName("Indoor_Cafe_dusk") ||
                         Engine::SceneManager::GetSceneByName("Indoor_Cafe_night");
-    EXPECT_TRUE(inCafe) << out;
+    ASSERT_TRUE(inCafe) << out;
+    ASSERT_NE(out.find("CoffeeHousePanel (screen, shown)"), std::string::npos) << out;
+    const std::string cafeScene = Engine::SceneManager::GetSceneByName("Indoor_Cafe_day")     ? "Indoor_Cafe_day"
+                                  : Engine::SceneManager::GetSceneByName("Indoor_Cafe_dusk") ? "Indoor_Cafe_dusk"
+                                                                                             : "Indoor_Cafe_night";
+    Norvane::CoffeeHouseScene* cafe = Norvane::CoffeeHouseScene::Instance();
+    ASSERT_NE(cafe, nullptr);
+    ASSERT_TRUE(Shown(cafe->DrinkCoffeeBtn.Get()));
+    EXPECT_TRUE(cafe->DrinkCoffeeBtn->tips()->activeSelf()) << "the sample coffee is ready";
+
+    // Drink the ready coffee: 32003, then the pushed record ends the ready coffee at the counter.
+    out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 3");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetCoffeeReward>(), 1u) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return !cafe->DrinkCoffeeBtn->tips()->activeSelf(); }, 3));
+    auto record = Norvane::GardenRequests::GetCoffeeData();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->coffee_state(), 0);
+    EXPECT_EQ(record->available_times(), 2);
+
+    // Back: the coffee house goes, the garden comes again with its screen.
+    out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeHousePanel/backBtn\nstep 6\nscreens");
+    EXPECT_EQ(out.find("CoffeeHousePanel (screen"), std::string::npos) << out;
+    EXPECT_NE(out.find("BackyardGardenPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName(cafeScene), nullptr);
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
 }
 
 }  // namespace

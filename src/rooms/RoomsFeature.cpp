@@ -12,6 +12,8 @@
 #include "rooms/ChrReadBook.h"
 #include "rooms/CoffeeHousePanel.h"
 #include "rooms/CoffeeHouseScene.h"
+#include "rooms/CoffeeMusicListItem.h"
+#include "rooms/CoffeeMusicPanel.h"
 #include "rooms/CommonRoomItem.h"
 #include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
@@ -73,6 +75,7 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(DIYHousePanel);
     NORVANE_LINK_PANEL(DIYHelpPanel);
     NORVANE_LINK_PANEL(CoffeeHousePanel);
+    NORVANE_LINK_PANEL(CoffeeMusicPanel);
     GardenRequests::Install();
     DIYHouse::Install();
 
@@ -95,6 +98,7 @@ void RoomsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<Player8ScenePanel>(Player8ScenePanel::TypeName);
     Engine::ComponentTypes::AddIfMissing<BackyardScene>(BackyardScene::TypeName);
     Engine::ComponentTypes::AddIfMissing<CoffeeHouseScene>(CoffeeHouseScene::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CoffeeMusicListItem>(CoffeeMusicListItem::TypeName);
     BackgroundDragUI::RegisterType();
     Engine::ComponentTypes::AddIfMissing<RoomItem>(RoomItem::TypeName);
     Engine::ComponentTypes::AddIfMissing<QuestionAnswer>(QuestionAnswer::TypeName);
