@@ -3,6 +3,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
@@ -33,6 +34,13 @@ void CoffeeMusicPanel::InitUI(const UIDataPtr& data) {
         if (!row->GetComponent<CoffeeMusicListItem>()) row->AddComponent<CoffeeMusicListItem>();
         view->AddItemTemplate(row);
     }
+    // The mode tabs: the group's tab children in mode order.
+    if (tablegroup->tableChilds.empty())
+        for (std::size_t i = 0; i < tablegroup->transform()->childCount(); ++i)
+            if (auto* tab = tablegroup->transform()->GetChild(i)->gameObject()->GetComponent<TableBtn>()) {
+                if (!tab->button) tab->button = tab->gameObject()->GetComponent<Engine::Button>();
+                tablegroup->tableChilds.push_back({tab, {}, {}});
+            }
     Engine::Ref<CoffeeMusicPanel> self(this);
     tablegroup->InitChild(static_cast<int>(mData->playMode), [self](int mode) {
         if (CoffeeMusicPanel* p = self.Get()) p->OnModeClick(mode);
