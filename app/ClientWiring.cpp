@@ -41,7 +41,9 @@
 #include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
 #include "rooms/RoomsFeature.h"
+#include "rooms/RoomsHooks.h"
 #include "shop/ShopFeature.h"
+#include "shop/PurchaseProxy.h"
 #include "shop/ShopHooks.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
@@ -265,6 +267,10 @@ void ClientWiring::InstallAll() {
     ShopHooks::Instance().activityCurrencyNum = [](int activityId, int type) {
         const auto* events = ProxyManager::GetProxy<ActivityProxy>();
         return events ? events->GetActivityCurrencyNum(activityId, type) : 0;
+    };
+    // The coffee-house card is sold through the shop's purchase pipeline.
+    RoomsHooks::Instance().purchase = [](int rechargeId, std::function<void(const PurchaseItems& items)> rewarded) {
+        if (auto* purchases = ProxyManager::GetProxy<PurchaseProxy>()) purchases->Purchase(rechargeId, std::move(rewarded));
     };
     DevtoolsFeature::Install();
 }

@@ -14,6 +14,7 @@
 #include "rooms/CoffeeHouseScene.h"
 #include "rooms/CoffeeMusicListItem.h"
 #include "rooms/CoffeeMusicPanel.h"
+#include "rooms/CoffeeHouseVipPanel.h"
 #include "rooms/CommonRoomItem.h"
 #include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
@@ -76,6 +77,7 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(DIYHelpPanel);
     NORVANE_LINK_PANEL(CoffeeHousePanel);
     NORVANE_LINK_PANEL(CoffeeMusicPanel);
+    NORVANE_LINK_PANEL(CoffeeHouseVipPanel);
     GardenRequests::Install();
     DIYHouse::Install();
 

@@ -1,17 +1,23 @@
 #pragma once
 // What the rooms reach of the screens of other features that are opened with open data of their
-// own type (the standing-picture dialogue, the gift, photo, alarm-clock and whisper screens).
+// own type (the standing-picture dialogue, the gift, photo, alarm-clock and whisper screens), and
+// the shop's purchase pipeline (filled by the program's wiring; unset, nothing is sold).
 // RoomsFeature::Install fills the dialogue with the story's player and the gift and alarm
 // screens with the dating feature's; tests put their own in.
 // The feature that owns a screen fills its entry; an unset entry logs and gives the "none"
 // answer: a dialogue ends at once with ending 0 and the gift screen calls back at once, so what
 // waits for them goes on; the other screens open nothing.
 #include "core/util/Singleton.h"
+#include "sproto/Types.h"
 #include "ui/panels/UILevel.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace SprotoType {
+class ItemData;
+}
 
 namespace Norvane {
 
@@ -36,12 +42,16 @@ public:
     std::function<void(int chrId)> openCamera;
     std::function<void(int chrId)> openClock;
     std::function<void(int chrId)> openWhispers;
+    // Sells the recharge row through the shop's purchase pipeline; calls back with the rewards.
+    using PurchaseItems = sproto::RecordList<SprotoType::ItemData>;
+    std::function<void(int rechargeId, std::function<void(const PurchaseItems& items)> rewarded)> purchase;
 
     static void PlayDialogue(UILevel level, const RoomDialogue& dialogue, std::function<void(int ending)> ended);
     static void OpenGifts(int chrId, int timeId, std::function<void()> closed);
     static void OpenCamera(int chrId);
     static void OpenClock(int chrId);
     static void OpenWhispers(int chrId);
+    static void Purchase(int rechargeId, std::function<void(const PurchaseItems& items)> rewarded);
 };
 
 }  // namespace Norvane
