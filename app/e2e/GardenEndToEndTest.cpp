@@ -2,8 +2,8 @@
 // asks the local server for the garden, loads its scene behind the loading screen and opens the
 // garden screen; the player drinks the cola (its step list, then the reward), collects the cat
 // at its spot and the express box, walks into room 8 and back into the garden, leaves the
-// garden for the map, comes back, goes into the coffee house, drinks its coffee and walks back
-// into the garden.
+// garden for the map, comes back, goes into the coffee house, drinks its coffee, looks at the
+// song list and walks back into the garden.
 #include "app/testing/EndToEnd.h"
 
 #include "engine/GameObject.h"
@@ -132,6 +132,13 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->coffee_state(), 0);
     EXPECT_EQ(record->available_times(), 2);
+
+    // The song list from the music place, and back to the coffee house.
+    out = e2e.Run("click Cafe/Places/coffeeMusic\nstep 2\nscreens");
+    ASSERT_NE(out.find("CoffeeMusicPanel (screen, shown)"), std::string::npos) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeMusicPanel/backBtn\nstep 2\nscreens");
+    EXPECT_EQ(out.find("CoffeeMusicPanel (screen"), std::string::npos) << out;
+    EXPECT_NE(out.find("CoffeeHousePanel (screen, shown)"), std::string::npos) << out;
 
     // Back: the coffee house goes, the garden comes again with its screen.
     out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeHousePanel/backBtn\nstep 6\nscreens");
