@@ -32,8 +32,9 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
     ASSERT_NE(store, nullptr);
-    // The sample bag and the card feature's three level and star items (not a bag kind).
-    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 11; }, 5));
+    // The sample bag, the card feature's three level and star items and the relationship page's
+    // re-sign card (not bag kinds).
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 12; }, 5));
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPackage::Tag), 1u);
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
 
