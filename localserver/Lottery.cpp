@@ -89,13 +89,6 @@ void AddOp(Ops& ops, int op, const ItemData& entry) {
     ops->push_back(o);
 }
 
-int Held(const Norvane::LocalServerState& state, int itemId) {
-    int n = 0;
-    for (const auto& e : *state.items)
-        if (e && e->item_id() == itemId) n += e->count();
-    return n;
-}
-
 void Give(Norvane::LocalServerState& state, int itemId, int count, Ops& ops) {
     for (const auto& e : *state.items) {
         if (!e || e->item_id() != itemId) continue;
