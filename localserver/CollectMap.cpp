@@ -270,12 +270,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
                 call.Fail(Norvane::kTooFewDiamonds, "钻石不足");
                 return rsp;
             }
-            player.set_diamond(player.diamond() - cost);
-            PUpdatePlayerData::request changed;
-            auto delta = std::make_shared<PlayerData>();
-            delta->set_diamond(player.diamond());
-            changed.set_data(delta);
-            call.Push<PUpdatePlayerData>(changed);
+            Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, static_cast<int>(cost));
         }
         goods->set_left_count(goods->left_count() - num);
         if (goods->left_count() == 0) goods->set_state(2);

@@ -3,6 +3,7 @@
 #include "localserver/ServerModule.h"
 
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "protocol/SprotoType/PRecoverActionPoints.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -31,12 +32,7 @@ NORVANE_SERVER_MODULE(DeepDiving, setup) {
             call.Fail(kNotEnoughGold, "金币不足");
             return rsp;
         }
-        player.set_gold(player.gold() - kRefillGold);
-        auto changed = std::make_shared<PlayerData>();
-        changed->set_gold(player.gold());
-        PUpdatePlayerData::request push;
-        push.set_data(changed);
-        call.Push<PUpdatePlayerData>(push);
+        Norvane::ChargeBalance(call, Norvane::BalanceKind::Gold, kRefillGold);
         rsp.set_result(0);
         return rsp;
     });

@@ -7,6 +7,7 @@
 // Detective/rules.json ("answers": question id -> the note ids of the right answer in slot
 // order; "rewards": chapter id -> the items its claim hands out).
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DetectiveNoteData.h"
@@ -45,7 +46,6 @@ struct DetectiveState {
     std::shared_ptr<DetectiveNoteData> notebook;
     std::map<int, std::vector<int>> answers;
     std::map<int, std::vector<std::pair<int, int>>> rewards;  // chapter -> (item, count)
-    std::int64_t nextUid = 970000;
 };
 
 int ToInt(const std::string& text) {
@@ -155,12 +155,11 @@ NORVANE_SERVER_MODULE(Detective, setup) {
         auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         for (const auto& [id, count] : s.rewards[req.theme_id()]) {
             auto item = std::make_shared<ItemData>();
-            item->set_item_uid(s.nextUid++);
             item->set_item_id(id);
             item->set_count(count);
             items->push_back(item);
-            if (call.state().items) call.state().items->push_back(item);  // into the bag
         }
+        Norvane::PayItems(call, items);
         theme->set_state(kRewardTaken);
         rsp.set_result(0);
         rsp.set_items(items);

@@ -49,4 +49,19 @@ void PayItems(LocalServerCall& call, const sproto::RecordList<SprotoType::ItemDa
     }
 }
 
+void ChargeBalance(LocalServerCall& call, BalanceKind balance, int amount) {
+    using namespace SprotoType;
+    if (amount <= 0 || !call.state().player) return;
+    PlayerData& player = *call.state().player;
+    auto changed = std::make_shared<PlayerData>();
+    switch (balance) {
+        case BalanceKind::Diamond: player.set_diamond(player.diamond() - amount); changed->set_diamond(player.diamond()); break;
+        case BalanceKind::Gold: player.set_gold(player.gold() - amount); changed->set_gold(player.gold()); break;
+        case BalanceKind::Dust: player.set_dust(player.dust() - amount); changed->set_dust(player.dust()); break;
+    }
+    PUpdatePlayerData::request push;
+    push.set_data(changed);
+    call.Push<PUpdatePlayerData>(push);
+}
+
 }  // namespace Norvane

@@ -12,6 +12,7 @@
 // PRefreshShop pushes the new mystery list with the refresh count plus one before its reply.
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 #include "protocol/SprotoType/GoodsData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -115,22 +116,6 @@ int Balance(const PlayerData& player, int type) {
     }
 }
 
-// Takes the amount and pushes the changed balance.
-void Pay(LocalServerCall& call, int type, int amount) {
-    if (amount <= 0) return;
-    auto& player = *call.state().player;
-    auto changed = std::make_shared<PlayerData>();
-    switch (type) {
-        case 1: player.set_diamond(player.diamond() - amount); changed->set_diamond(player.diamond()); break;
-        case 2: player.set_gold(player.gold() - amount); changed->set_gold(player.gold()); break;
-        case 3: player.set_dust(player.dust() - amount); changed->set_dust(player.dust()); break;
-        default: return;
-    }
-    SprotoType::PUpdatePlayerData::request push;
-    push.set_data(changed);
-    call.Push<SprotoType::PUpdatePlayerData>(push);
-}
-
 // Puts the pieces into the bag (onto the item's first entry, or a new one) and pushes the operation.
 void Give(LocalServerCall& call, int itemId, int count) {
     auto& items = *call.state().items;
@@ -212,7 +197,8 @@ NORVANE_SERVER_MODULE(Store, setup) {
             call.Fail(Norvane::kNotEnough, "余额不足");
             return rsp;
         }
-        Norvane::Pay(call, row.priceType, static_cast<int>(cost));
+        if (row.priceType >= 1 && row.priceType <= 3)
+            Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(row.priceType), static_cast<int>(cost));
         Norvane::Give(call, row.itemId, req.num());
         offer->set_free(0);
         offer->set_buy_count(offer->buy_count() + req.num());
@@ -252,7 +238,7 @@ NORVANE_SERVER_MODULE(Store, setup) {
             call.Fail(Norvane::kNotEnough, "余额不足");
             return rsp;
         }
-        Norvane::Pay(call, 1, price);
+        Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price);
         auto list = std::make_shared<std::vector<std::shared_ptr<GoodsData>>>();
         for (int i = 0; i < 6; ++i) {
             auto offer = std::make_shared<GoodsData>();
