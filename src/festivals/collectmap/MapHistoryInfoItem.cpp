@@ -1,0 +1,35 @@
+#include "festivals/collectmap/MapHistoryInfoItem.h"
+
+#include "account/PanelParts.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tables/SPDialogueModel.h"
+
+namespace Norvane {
+
+ENGINE_REGISTER_COMPONENT_AS(MapHistoryInfoItem, "MapHistoryInfoItem")
+
+void MapHistoryInfoItem::Bind() {
+    if (desc_) return;
+    itemBtn = gameObject()->GetOrAddComponent<Engine::Button>();
+    desc_ = PanelParts::GetOrAdd<Engine::Text>(this, "desc");
+}
+
+void MapHistoryInfoItem::InitItem() {
+    Bind();
+    ItemDataView::InitItem();
+}
+
+void MapHistoryInfoItem::SetItemData(const std::any& data, int index, int curIdx) {
+    ItemDataView::SetItemData(data, index, curIdx);
+    Bind();
+    const int* id = std::any_cast<int>(&data);
+    const SPDialogue* row = id ? SPDialogueModel::Instance().GetSPDialogueById(*id) : nullptr;
+    PanelParts::SetText(desc_.Get(), row ? row->name : std::string());
+}
+
+void MapHistoryInfoItem::Clear() { desc_.Reset(); }
+
+}  // namespace Norvane
