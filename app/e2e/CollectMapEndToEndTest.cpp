@@ -1,15 +1,25 @@
 // The collect map in the running program against the local server: the login fetches the sample
 // record (25 fragments, cost 10, 6 fish, pieces 1 and 4), the event list's row asks for it again
-// before it opens the map, and the event's requests play the server's rules: a draw adds the next
-// piece, a feeding marks a drawn piece, its reward is collected, and a purchase answers the goods
-// states and pushes the record with the fragments paid; a draw without fragments is refused.
+// and opens the map, and the player plays it there: a draw adds the next piece with its reward box,
+// feeding the cat marks a drawn piece, its reward is collected, goods are bought in the shop for
+// the fragments left, a draw without fragments is refused on the spot, and the history lists the
+// dialogues reached.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/ui/LoopListView.h"
 #include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
+#include "festivals/ActivityDrawingGoodsModel.h"
 #include "festivals/CollectMapEvent.h"
+#include "festivals/collectmap/ActivityBuyItemPanel.h"
+#include "festivals/collectmap/CMFeedCatPanel.h"
+#include "festivals/collectmap/CMRewardPanel.h"
+#include "festivals/collectmap/CollectMapPanel.h"
+#include "festivals/collectmap/CollectMapShopPanel.h"
+#include "festivals/collectmap/DrawMapHistoryPanel.h"
+#include "items/rewards/RewardPanel.h"
+#include "ui/widgets/SelectNumberView.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityDrawingData.h"
 #include "protocol/SprotoType/ActivityDrawingGoodsData.h"
@@ -25,7 +35,7 @@ namespace {
 
 using namespace Norvane;
 
-TEST(CollectMapEndToEndTest, TheEventListAsksForTheMapAndTheServerPlaysDrawFeedCollectAndBuy) {
+TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsCollectsBuysAndReadsTheHistory) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     CollectMapEvent* map = CollectMapEvent::Current();
@@ -48,48 +58,74 @@ TEST(CollectMapEndToEndTest, TheEventListAsksForTheMapAndTheServerPlaysDrawFeedC
     out = e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) + "\nstep 1");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityDrawingData>(), 2u) << "asked again before opening\n" << out;
 
-    // Draw: the next piece (2), ten fragments paid.
-    int drawn = 0;
-    std::size_t paid = 0;
-    map->RequestDrawingMap([&](const CollectMapEvent::Record&, int piece, const CollectMapEvent::Items& items) {
-        drawn = piece;
-        paid = items ? items->size() : 0;
-    });
-    ASSERT_TRUE(e2e.StepUntil([&] { return drawn != 0; }, 5));
-    EXPECT_EQ(drawn, 2);
-    EXPECT_EQ(paid, 1u);
-    EXPECT_EQ(map->GetDrawingMapData()->map_fragment_count(), 15);
+    CollectMapPanel* hub = UIMgr::GetPanel<CollectMapPanel>();
+    ASSERT_NE(hub, nullptr) << "the row opens the map\n" << out;
+    EXPECT_EQ(hub->pieceCount()->text(), "25");
+    EXPECT_EQ(hub->fishCount()->text(), "6");
+    EXPECT_TRUE(hub->map(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->map(2)->gameObject()->activeSelf());
+
+    // Draw: the next piece (2) appears, ten fragments are paid, the reward box follows; once it is
+    // confirmed the record is fetched again and the mask lifts.
+    out = e2e.Run("click drawingMapBtn\nstep 0.5");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityDrawMap>() == 1u; }, 5)) << out;
+    EXPECT_TRUE(hub->mask()->activeSelf());
+    EXPECT_TRUE(hub->map(2)->gameObject()->activeSelf());
+    ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the reward box after 2 s";
+    out = e2e.Run("step 3\nclick content/oK\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([&] { return !hub->mask()->activeSelf(); }, 10)) << out;
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityDrawingData>(), 3u) << "fetched again after the draw";
+    EXPECT_EQ(hub->pieceCount()->text(), "15");
     ASSERT_TRUE(map->GetDrawingMapData()->map_ids());
     EXPECT_EQ(map->GetDrawingMapData()->map_ids()->size(), 3u);
 
-    // Feed once: one fish, a drawn piece marked; the reward is collected from it.
-    int marked = -1;
-    map->RequestFeedCat(CollectMapEvent::kFeedOnce, [&](bool ok, int piece) { marked = ok ? piece : 0; });
-    ASSERT_TRUE(e2e.StepUntil([&] { return marked >= 0; }, 5));
-    EXPECT_EQ(marked, 1);
+    // Feed once: one fish, the feeding screen closes 3.5 s later and the marker stands on piece 1.
+    out = e2e.Run("click feedCatBtn\nstep 0.5");
+    ASSERT_NE(UIMgr::GetPanel<CMFeedCatPanel>(), nullptr) << out;
+    out = e2e.Run("click feed1Btn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<CMFeedCatPanel>() == nullptr; }, 10)) << out;
+    EXPECT_EQ(map->GetDrawingMapData()->lottery_map_id(), 1);
     EXPECT_EQ(map->GetDrawingMapData()->cookie_count(), 5);
-    bool collected = false;
-    map->RequestGetMapReward([&](const CollectMapEvent::Items& items) { collected = items && items->size() == 2; });
-    ASSERT_TRUE(e2e.StepUntil([&] { return collected; }, 5));
-    EXPECT_EQ(map->GetDrawingMapData()->lottery_map_id(), 0);
+    EXPECT_TRUE(hub->locate()->gameObject()->activeSelf());
 
-    // Buy: three of goods 2 (5 fragments each); the push brings the fragments paid.
-    bool listed = false;
-    map->RequestCMShopData([&](const CollectMapEvent::Goods& goods) { listed = goods && goods->size() == 4; });
-    ASSERT_TRUE(e2e.StepUntil([&] { return listed; }, 5));
-    bool bought = false;
-    map->RequestBuyDrawingShopGoods(2, 3, [&] { bought = true; });
-    ASSERT_TRUE(e2e.StepUntil([&] { return bought && map->GetDrawingMapData()->map_fragment_count() == 0; }, 5));
+    // Collect: the reward pop-up with the two lottery items; the marker goes.
+    out = e2e.Run("step 0.5\nclick locate\nstep 1");
+    CMRewardPanel* reward = UIMgr::GetPanel<CMRewardPanel>();
+    ASSERT_NE(reward, nullptr) << out;
+    EXPECT_TRUE(reward->itemRoot2()->gameObject()->activeSelf());
+    EXPECT_EQ(map->GetDrawingMapData()->lottery_map_id(), 0);
+    out = e2e.Run("click closeBtn\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<CMRewardPanel>(), nullptr) << out;
+    EXPECT_FALSE(hub->locate()->gameObject()->activeSelf());
+
+    // Buy: the shop lists the goods; three of goods 2 (5 fragments each) spend the 15 fragments.
+    out = e2e.Run("click shopBtn\nstep 1");
+    CollectMapShopPanel* shop = UIMgr::GetPanel<CollectMapShopPanel>();
+    ASSERT_NE(shop, nullptr) << out;
+    EXPECT_EQ(shop->money2Count()->text(), "15");
+    shop->OnItemClick(1, *ActivityDrawingGoodsModel::Instance().GetActivityDrawingGoodsById(2));  // the cell's tap
+    e2e.Run("step 0.5");
+    ActivityBuyItemPanel* buy = UIMgr::GetPanel<ActivityBuyItemPanel>();
+    ASSERT_NE(buy, nullptr);
+    buy->selectNumber()->Step(2);
+    out = e2e.Run("click buyBtn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<ActivityBuyItemPanel>() == nullptr; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return map->GetDrawingMapData()->map_fragment_count() == 0; }, 5));
     ASSERT_NE(map->GetDrawingMapShopData(2), nullptr);
     EXPECT_EQ(map->GetDrawingMapShopData(2)->left_count(), 7);
-
-    // No fragments left: the server refuses the next draw, nothing is called back or changed.
-    bool drewAgain = false;
-    map->RequestDrawingMap([&](const CollectMapEvent::Record&, int, const CollectMapEvent::Items&) { drewAgain = true; });
-    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityDrawMap>() == 2u; }, 5));
+    EXPECT_EQ(shop->money2Count()->text(), "0");
+    UIMgr::ClosePanel<CollectMapShopPanel>();
     e2e.Run("step 1");
-    EXPECT_FALSE(drewAgain);
-    EXPECT_EQ(map->GetDrawingMapData()->map_ids()->size(), 3u);
+
+    // No fragments left: the hub refuses the draw itself.
+    e2e.Run("click drawingMapBtn\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PActivityDrawMap>(), 1u);
+
+    // History: the opening and the cat's dialogue (the sample pieces have none).
+    out = e2e.Run("step 2\nclick historyBtn\nstep 1");
+    DrawMapHistoryPanel* history = UIMgr::GetPanel<DrawMapHistoryPanel>();
+    ASSERT_NE(history, nullptr) << out;
+    EXPECT_EQ(history->loopListView()->itemCount(), 2);
 }
 
 }  // namespace
