@@ -28,6 +28,7 @@
 #include "protocol/SprotoType/PBuyActivityDrawingGoods.h"
 #include "protocol/SprotoType/PGetActivityDrawingData.h"
 #include "protocol/SprotoType/PGetActivityDrawingFinalReward.h"
+#include "protocol/SprotoType/PGetActivityLotteryReward.h"
 #include "protocol/SprotoType/PGetActivityShopData.h"
 #include "protocol/SprotoType/PUpdateActivityDrawingData.h"
 #include "story/spd/StandingPicDialogPanel.h"
@@ -107,7 +108,8 @@ protected:
         Table("ItemTable",
               "{\"id\":1,\"name\":\"钻石\",\"type\":2,\"subtype\":1,\"visible\":true},"
               "{\"id\":2,\"name\":\"鱼干\",\"type\":3,\"subtype\":1,\"visible\":true},"
-              "{\"id\":3,\"name\":\"隐藏\",\"type\":3,\"subtype\":1,\"visible\":false}");
+              "{\"id\":3,\"name\":\"隐藏\",\"type\":3,\"subtype\":1,\"visible\":false},"
+              "{\"id\":4,\"name\":\"卡\",\"type\":1,\"subtype\":1,\"visible\":true}");
         Table("ArticleAttrTable", "{\"id\":101,\"chr\":2,\"cardName\":\"卡一\",\"desc\":\"卡的故事\"},"
                                   "{\"id\":102,\"chr\":7,\"cardName\":\"卡二\"}");
         // Seven item goods (listed by id, highest sort first) and three card goods (sort 5, 9, 1).
@@ -136,10 +138,9 @@ protected:
     void Store(std::shared_ptr<ActivityDrawingData> data) {
         auto push = std::make_shared<PUpdateActivityDrawingData::request>();
         push->set_data(data);
+        const auto* before = Map().GetDrawingMapData().get();
         server.Push(PUpdateActivityDrawingData::Tag, push);
-        ASSERT_TRUE(PumpUntil([&] { return Map().GetDrawingMapData() && Map().GetDrawingMapData()->state() == data->state() &&
-                                           Map().GetDrawingMapData()->map_fragment_count() == data->map_fragment_count() &&
-                                           Map().GetDrawingMapData()->cookie_count() == data->cookie_count(); }));
+        ASSERT_TRUE(PumpUntil([&] { return Map().GetDrawingMapData().get() != before; }));
         world.StepFrames(1);
     }
     void StoreGoods(std::vector<std::shared_ptr<ActivityDrawingGoodsData>> goods) {
@@ -394,6 +395,46 @@ TEST_F(CollectMapScreensTest, FeedingChecksTheFishAndClosesOnRealTimeWithTheMark
     world.StepFrames(2);
     EXPECT_EQ(UIMgr::GetPanel<CMFeedCatPanel>(), nullptr);
     EXPECT_EQ(Count("doc 315"), 1);
+}
+
+TEST_F(CollectMapScreensTest, OpeningAtStageTwoPlaysTheClosingDialogueAndACardRewardGoesOnToTheCardSteps) {
+    Store(Drawing(0, 10, 2));
+    CollectMapPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return LogCount("EndingCallback") == 1; }, 2000)) << "the closing dialogue";
+
+    struct Case {
+        std::vector<std::pair<int, int>> items;
+        bool cardSteps;
+    };
+    for (const Case& c : std::vector<Case>{{{{1, 20}, {2, 5}}, false}, {{{1, 20}, {4, 1}}, true}}) {
+        SCOPED_TRACE(c.cardSteps);
+        auto d = Drawing(0, 10, 1, {1, 4});
+        d->set_lottery_map_id(4);
+        Store(d);
+        Serve<PGetActivityLotteryReward>([&](PGetActivityLotteryReward::response& r) {
+            r.set_data(Drawing(0, 10, 1, {1, 4}));
+            r.set_items(Items(c.items));
+        });
+        hub->OnGetLocateRewardBtnClick();
+        ASSERT_TRUE(Settled());
+        world.StepFrames(2);
+        auto* box = UIMgr::GetPanel<CMRewardPanel>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->randomTips()->text(), "随机话") << "a text of the marked piece";
+        EXPECT_FALSE(hub->locate()->gameObject()->activeSelf());
+        box->OnCloseBtnClick();
+        world.StepFrames(2);
+        auto* cards = UIMgr::GetPanel<RewardPanel>();
+        EXPECT_EQ(cards != nullptr, c.cardSteps);
+        if (cards) {
+            ASSERT_NE(cards->data(), nullptr);
+            EXPECT_TRUE(cards->data()->skipReward);
+            EXPECT_EQ(cards->data()->info.mItems.size(), 2u);
+            UIMgr::ClosePanel<RewardPanel>();
+            world.StepFrames(2);
+        }
+    }
 }
 
 TEST_F(CollectMapScreensTest, TheRewardPopUpPlacesOneOrTwoSlotsAndCallsBackBeforeClosing) {
