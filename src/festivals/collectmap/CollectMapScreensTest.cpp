@@ -535,6 +535,16 @@ TEST_F(CollectMapScreensTest, TheListsCutItemsInThreesAndCardsInTwosUnderTheirTi
     EXPECT_NE(UIMgr::GetPanel<ActivityBuyItemPanel>(), nullptr);
     UIMgr::ClosePanel<ActivityBuyItemPanel>();
 
+    // A purchase that sells goods 2 out: the shown cell marks it without reopening the shop.
+    Serve<PBuyActivityDrawingGoods>([](PBuyActivityDrawingGoods::response& r) {
+        r.set_data(std::make_shared<std::vector<std::shared_ptr<ActivityDrawingGoodsData>>>(
+            std::vector<std::shared_ptr<ActivityDrawingGoodsData>>{GoodsState(1, 2), GoodsState(2, 2)}));
+    });
+    Map().RequestBuyDrawingShopGoods(2, 1, [] {});
+    ASSERT_TRUE(Settled());
+    world.StepFrames(2);
+    EXPECT_TRUE(cell(1)->soldOut()->gameObject()->activeSelf());
+
     // The prize preview: four item prizes and no card prize, so the cards title stands alone.
     UIMgr::OpenPanel<CollectMapRewardPanel>(UILevel::Level2);
     world.StepFrames(1);
