@@ -16,6 +16,11 @@
 #include "protocol/SprotoType/DIYData.h"
 #include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
+#include "rooms/DIYHouseFoodSlot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/Dragable.h"
+#include "ui/widgets/Dropable.h"
 #include "rooms/DIYHouse.h"
 #include "rooms/RoomsHooks.h"
 #include "tables/DocModel.h"
@@ -46,6 +51,11 @@ void ForEachOrder(const std::shared_ptr<SprotoType::DIYData>& data, F f) {
 
 void DIYHousePanel::Log(const std::string& line) const { Engine::Log::Info("[ DIYHousePanel:]{}", line); }
 
+int DIYHousePanel::SortIndex() const {
+    const Engine::Canvas* canvas = gameObject()->GetComponent<Engine::Canvas>();
+    return canvas ? canvas->sortingOrder() : 0;
+}
+
 void DIYHousePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DIYHousePanelData>(data);
     proxy = DIYHouse::Current();
@@ -61,6 +71,7 @@ void DIYHousePanel::InitUI(const UIDataPtr& data) {
     clickTips_ = PanelParts::GetOrAdd<DIYClickTips>(this, "mainView/clickTips");
     makeView_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "makeView");
     mask_ = PanelParts::Get<Engine::GameObject>(this, "mask", PanelParts::kHidden);
+    BindMakeView();
 }
 
 void DIYHousePanel::RegisterUIEvent() {
@@ -68,6 +79,8 @@ void DIYHousePanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
     UGUIHelper::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnHelpClick(); });
     UGUIHelper::AddOnClickEvent(startBtn_.Get(), this, [this] { OnStartClick(); });
+    UGUIHelper::AddOnClickEvent(remakeBtn_.Get(), this, [this] { OnremakeBtnClick(); });
+    UGUIHelper::AddOnClickEvent(showTipsBtn_.Get(), this, [this] { OnShowTipsBtnClick(); });
     RegisterEvent(GameSystemEvents::OnDIYDataUpdate, OnEvent::Bind<&DIYHousePanel::OnDIYDataUpdate>(this));
 }
 
@@ -98,7 +111,7 @@ void DIYHousePanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     ReadRecord();
     _CurrentQuestData = nullptr;
-    _CurrentQuest = 0;
+    _CurrentQuest = DonutQuest{};
     if (!_DIYData) {
         Log("no shop record");
         InitState();
@@ -107,7 +120,10 @@ void DIYHousePanel::OnShow(const UIDataPtr& data) {
     if (_DIYData->firstSP() != -1) {
         const int first = static_cast<int>(_DIYData->firstSP());
         _DIYData->set_firstSP(-1);
-        PlayThen(first, [this] { InitState(); });
+        PlayThen(first, [this] {
+            InitNPC();
+            InitState();
+        });
         return;
     }
     if (_DIYData->endingSP() != -1 || _DIYData->achievementchr() != -1) {
@@ -115,6 +131,7 @@ void DIYHousePanel::OnShow(const UIDataPtr& data) {
         return;
     }
     CheckRedPoint();
+    InitNPC();
     InitState();
 }
 
@@ -143,38 +160,35 @@ void DIYHousePanel::CheckRedPoint() {
 }
 
 void DIYHousePanel::InitState() {
-    std::shared_ptr<DIYActivityData> inProgress;
-    ForEachOrder(_DIYData, [&](const auto& order) {
-        if (!inProgress && order->state() == 1) inProgress = order;
-    });
-    if (inProgress) {
-        // The making view takes over for the order being made.
-        _CurrentQuestData = inProgress;
-        _CurrentQuest = static_cast<int>(inProgress->donut_quest_id());
-        Log("resuming order " + std::to_string(_CurrentQuest));
-        return;
-    }
-    if (Engine::RectTransform* npc = npcAvatar_.Get()) {
+    // An order being made: the making view takes over for it.
+    const bool making = checkHasQuesting();
+    Engine::RectTransform* npc = npcAvatar_.Get();
+    if (npc) {
         Engine::Vector3 p = npc->localPosition();
         p.x = kNpcStartX;
         npc->SetLocalPosition(p);
-        Engine::Tweens::Kill(kNpcMove);
-        p.x = kNpcEndX;
-        Engine::Ref<DIYClickTips> tips = clickTips_;
-        Engine::Tweens::LocalMove(npc, p, 0.5f).SetDelay(0.5f).SetId(kNpcMove).OnComplete([tips] {
-            // The owner greets with a chef tip as if tapped.
-            if (DIYClickTips* bubble = tips.Get()) bubble->OnClickNPC();
-        });
     }
-    if (Engine::CanvasGroup* main = mainView_.Get()) {
-        main->SetAlpha(0);
-        Engine::Tweens::Kill(kMainViewFade);
-        Engine::UiTweens::Fade(main, 1, 0.5f).SetId(kMainViewFade);
-        main->SetBlocksRaycasts(true);
-    }
-    if (Engine::CanvasGroup* make = makeView_.Get()) {
-        make->SetAlpha(0);
-        make->SetBlocksRaycasts(false);
+    if (!making) {
+        if (npc) {
+            Engine::Tweens::Kill(kNpcMove);
+            Engine::Vector3 p = npc->localPosition();
+            p.x = kNpcEndX;
+            Engine::Ref<DIYClickTips> tips = clickTips_;
+            Engine::Tweens::LocalMove(npc, p, 0.5f).SetDelay(0.5f).SetId(kNpcMove).OnComplete([tips] {
+                // The owner greets with a chef tip as if tapped.
+                if (DIYClickTips* bubble = tips.Get()) bubble->OnClickNPC();
+            });
+        }
+        if (Engine::CanvasGroup* make = makeView_.Get()) {
+            make->SetAlpha(0);
+            make->SetBlocksRaycasts(false);
+        }
+        if (Engine::CanvasGroup* main = mainView_.Get()) {
+            main->SetAlpha(0);
+            Engine::Tweens::Kill(kMainViewFade);
+            Engine::UiTweens::Fade(main, 1, 0.5f).SetId(kMainViewFade);
+            main->SetBlocksRaycasts(true);
+        }
     }
     int waiting = 0;
     ForEachOrder(_DIYData, [&](const auto& order) { waiting += order->state() == 0 ? 1 : 0; });
@@ -195,10 +209,7 @@ void DIYHousePanel::OnStartClick() {
     const int quest = static_cast<int>(first->donut_quest_id());
     std::weak_ptr<int> alive = alive_;
     proxy->RequestStartMake(quest, [this, alive, first, quest] {
-        if (alive.expired()) return;
-        _CurrentQuestData = first;
-        _CurrentQuest = quest;
-        Log("making order " + std::to_string(quest));
+        if (!alive.expired()) OpenDonutGame(first, quest);
     });
 }
 
@@ -218,7 +229,22 @@ void DIYHousePanel::ClearUIComponents() {
     Engine::Tweens::Kill(kNpcMove);
     Engine::Tweens::Kill(kTipsMove);
     Engine::Tweens::Kill(kMainViewFade);
+    Engine::Tweens::KillTarget(this);
     alive_ = std::make_shared<int>(0);
+    for (auto& slot : foodSlots)
+        if (DIYHouseFoodSlot* s = slot.Get()) s->Clear();
+    foodSlots = {};
+    foodlevels_ = {};
+    npcGo_ = nullptr;
+    spdRoleContent_ = nullptr;
+    chrAvatar_ = nullptr;
+    tab_ = tips_ = nullptr;
+    tipsstate1_ = tipsstate2_ = box_ = giftbox_ = foodroot_ = foodplate_ = finalGift_ = nullptr;
+    tipsicon1_ = tipsicon2_ = headicon_ = nameicon_ = finalGiftImage_ = nullptr;
+    tipsleft1_ = tipsleft2_ = tipsdesc_ = question_ = nullptr;
+    showTipsBtn_ = remakeBtn_ = nullptr;
+    dragablePlate_ = nullptr;
+    dropableGiftbox_ = nullptr;
     backBtn_ = homeBtn_ = helpBtn_ = startBtn_ = nullptr;
     mask_ = redPoint_ = nullptr;
     mainView_ = makeView_ = nullptr;

@@ -18,7 +18,7 @@
 #include "rooms/DIYClickTips.h"
 #include "rooms/DIYHelpPanel.h"
 #include "rooms/DIYHouse.h"
-#include "rooms/RoomsTestSupport.h"
+#include "rooms/DIYShopTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,69 +28,8 @@ namespace {
 using namespace SprotoType;
 using testkit::FakeGameServer;
 
-struct Shop {
-    int gameNum = 0;
-    std::vector<int> states;  // one order per entry, quest ids 1, 2, ...
-    int firstSP = -1, endingSP = -1, achievementchr = -1;
-};
-
-class DIYHousePanelTest : public roomstest::RoomsTest {
-protected:
-    void SetUp() override {
-        NavigationFeature::Install();
-        RoomsTest::SetUp();
-        world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
-        RoomsHooks::Instance().playDialogue = [this](UILevel, const RoomDialogue& d, std::function<void(int)> ended) {
-            played.push_back(d.id);
-            pending.push_back(std::move(ended));
-        };
-        common->redPoints.modules[21] = std::make_shared<std::vector<std::int32_t>>(1, 13001);
-        common->redPoints.cleared[21];
-    }
-    void TearDown() override {
-        RoomsHooks::Instance().playDialogue = nullptr;
-        RoomsTest::TearDown();
-    }
-    DIYHousePanel* Open(const Shop& shop) {
-        auto data = std::make_shared<DIYData>();
-        data->set_game_num(shop.gameNum);
-        data->set_prompt(2);
-        auto orders = std::make_shared<std::vector<std::shared_ptr<DIYActivityData>>>();
-        for (std::size_t i = 0; i < shop.states.size(); ++i) {
-            auto o = std::make_shared<DIYActivityData>();
-            o->set_donut_quest_id(static_cast<int>(i + 1));
-            o->set_state(shop.states[i]);
-            orders->push_back(o);
-        }
-        data->set_activity_data(orders);
-        data->set_firstSP(shop.firstSP);
-        data->set_endingSP(shop.endingSP);
-        data->set_achievementchr(shop.achievementchr);
-        server.SetHandler(PGetDIYData::Tag, [data](const FakeGameServer::Request&) {
-            auto rsp = std::make_shared<PGetDIYData::response>();
-            rsp->set_result(0);
-            rsp->set_data(data);
-            return FakeGameServer::Reply{rsp, 0, {}};
-        });
-        bool fetched = false;
-        DIYHouse::Current()->RequestDIYData([&] { fetched = true; });
-        EXPECT_TRUE(PumpUntil([&] { return fetched; }));
-        UIMgr::OpenPanel<DIYHousePanel>(UILevel::Level1, nullptr);
-        world.StepFrames(1);
-        return UIMgr::GetPanel<DIYHousePanel>();
-    }
-    void EndDialogue() {
-        ASSERT_FALSE(pending.empty());
-        auto ended = std::move(pending.front());
-        pending.erase(pending.begin());
-        ended(0);
-        world.StepFrames(1);
-    }
-    bool BadgeHeld() const { return ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, 13001); }
-
-    std::vector<int> played;
-    std::vector<std::function<void(int)>> pending;
-};
+using DIYHousePanelTest = diytest::DIYShopTest;
+using diytest::Shop;
 
 TEST_F(DIYHousePanelTest, MarkersAndBadgeFollowTheWaitingOrders) {
     struct Case {

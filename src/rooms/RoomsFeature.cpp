@@ -17,6 +17,11 @@
 #include "rooms/CoffeeHouseVipPanel.h"
 #include "rooms/CommonRoomItem.h"
 #include "rooms/DIYClickTips.h"
+#include "rooms/DIYHouseFoodSlot.h"
+#include "figures/SPDRoleContentView.h"
+#include "outfits/AvatarSystem.h"
+#include "ui/widgets/Dragable.h"
+#include "ui/widgets/Dropable.h"
 #include "rooms/DIYHelpPanel.h"
 #include "rooms/DIYHouse.h"
 #include "rooms/DIYHousePanel.h"
@@ -106,6 +111,11 @@ void RoomsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<QuestionAnswer>(QuestionAnswer::TypeName);
     Engine::ComponentTypes::AddIfMissing<ChrReadBook>(ChrReadBook::TypeName);
     Engine::ComponentTypes::AddIfMissing<DIYClickTips>(DIYClickTips::TypeName);
+    Engine::ComponentTypes::AddIfMissing<DIYHouseFoodSlot>(DIYHouseFoodSlot::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Dragable>("Dragable");
+    Engine::ComponentTypes::AddIfMissing<Dropable>("Dropable");
+    SPDRoleContentView::RegisterType();
+    AvatarSystem::RegisterType();
     Engine::ComponentTypes::AddIfMissing<ActionsAction>(ActionsAction::TypeName);
     Engine::ComponentTypes::AddIfMissing<ActiveAction>(ActiveAction::TypeName);
     Engine::ComponentTypes::AddIfMissing<AnimationAction>(AnimationAction::TypeName);
