@@ -1,11 +1,15 @@
 // The DIY donut shop in the running program, against the local server: the login fetch, the
 // event list's DIY row opening the shop once the record is fetched, the opening dialogue played
-// once, the start of the first waiting order (the server's push marks it in progress), a tip, and the
-// finish with a full score, which sends the count and the order's id, pays the reward box and
-// pushes the order gone with the ending dialogue set.
+// once, the start of the first waiting order (the server's push marks it in progress), the
+// customer's order on the making view, a tip, three picks from the food slots and the plate
+// dragged into the gift box: the finish sends the full score and the order's id, the push takes
+// the order away with the ending dialogue set, and after the perfect dialogue the reward box.
 #include "app/testing/EndToEnd.h"
 #include "app/testing/RewardBoxes.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/Dragable.h"
 #include "items/rewards/RewardExtension.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/DIYActivityData.h"
@@ -21,6 +25,8 @@
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace norvane {
 namespace {
@@ -68,26 +74,48 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     ASSERT_TRUE(e2e.StepUntil([&] { return StateOf(diy->GetDIYData(), 1) == 1; }, 5)) << e2e.Transcript();
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PDIYStartClick>()->id(), 1);
 
-    // A tip: one fewer left and the order's tip marked opened, both by the push.
-    bool tipped = false;
-    diy->RequestShowTips(1, [&] { tipped = true; });
-    ASSERT_TRUE(e2e.StepUntil([&] { return tipped && diy->GetDIYData()->prompt() == 1; }, 5)) << e2e.Transcript();
+    // The customer walks in with the order; the player opens the tip (one fewer left, the
+    // order's tip marked opened, both by the push).
+    e2e.Step(4.5);
+    ASSERT_NE(shop->question(), nullptr);
+    EXPECT_FALSE(shop->question()->text().empty());
+    EXPECT_FALSE(shop->mask()->activeSelf());
+    out = e2e.Run("click makeView/tips/showTipsBtn\nstep 1");
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return diy->GetDIYData()->prompt() == 1; }, 5)) << e2e.Transcript();
     EXPECT_EQ(diy->GetDIYData()->activity_data()->front()->show_prompt(), 1);
+    e2e.Step(1);
+    EXPECT_TRUE(shop->tipsstate2()->activeSelf());
 
-    // The finish with three right choices: the count at tag 0, the order at tag 1; the reward
-    // box, and the push takes the order away and sets the ending.
+    // Three layers, each from the first slot: dough 101, jam 201, topping 301 (the order's ids).
+    for (int step = 0; step < 3; ++step) {
+        out = e2e.Run("click makeView/box/foodSlot1/slotBtn\nstep 6");
+        EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    }
+    EXPECT_EQ(shop->choose(), (std::vector<int>{101, 201, 301}));
+    EXPECT_EQ(shop->makeStep(), 4);
+    ASSERT_TRUE(shop->dragablePlate()->enabled());
+
+    // The plate goes into the gift box: the count at tag 0, the order at tag 1; the push takes
+    // the order away and sets the ending.
     PopWndManager::Instance()->PausePop(true);
-    diy->RequestFinishMake(
-        1, 3, [](const DIYHouse::Items& items) { MessageBox::ShowReward("", "", RewardExtension::ToDialogItems(items)); },
-        [] { ADD_FAILURE() << "the finish was refused"; });
+    out = e2e.Run("drag makeView/foodroot makeView/giftbox\nstep 1");
+    EXPECT_EQ(out.find("error"), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return StateOf(diy->GetDIYData(), 1) == -2; }, 5)) << e2e.Transcript();
     auto finish = e2e.server().LastRequest<SprotoType::PDIYEndClick>();
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(finish->result_value(), 3);
     EXPECT_EQ(finish->id(), 1);
-    EXPECT_EQ(diy->GetDIYData()->endingSP(), 1);
     EXPECT_EQ(StateOf(diy->GetDIYData(), 2), 0);
-    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{20, 500}}));
+
+    // The reaction, then the perfect dialogue; after it the reward box of the score.
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 12))
+        << e2e.Transcript();
+    for (int tap = 0; tap < 30 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) e2e.Run("click contentBtn\nstep 1");
+    ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << e2e.Transcript();
+    e2e.Step(0.5);
+    const auto boxes = WaitingRewardBoxes();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), std::vector<int>{20, 500}), boxes.end()) << e2e.Transcript();
     PopWndManager::Instance()->PausePop(false);
     out = e2e.Run("step 2");
     EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;

@@ -15,6 +15,7 @@
 #include "protocol/SprotoType/PDIYEndClick.h"
 #include "protocol/SprotoType/PDIYStartClick.h"
 #include "rooms/DIYHouseFoodSlot.h"
+#include "figures/CharacterSkeleton.h"
 #include "rooms/DIYShopTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/widgets/Dragable.h"
@@ -347,6 +348,31 @@ TEST_F(DIYHouseGameTest, ReenteringWithAnOrderInProgressResumesAtStepOneWithoutT
         UIMgr::ClosePanel<DIYHousePanel>();
         world.StepFrames(1);
     }
+}
+
+TEST_F(DIYHouseGameTest, TheOwnersFigureIsMadeOnceUnderItsHolderAndLeavesForTheCustomer) {
+    WriteTable("CharacterTable", R"({"id":1,"type":1,"skeleton":"01T"},{"id":9,"type":2,"skeleton":"01T"})");
+    CopyContent("Prefabs/Skeleton/01T.prefab.json");
+    CharacterSkeleton::RegisterType();  // the figures feature's, which the program installs
+    DIYHousePanel* shop = Open(Shop{0, {0, 0}, -1, 40, -1, 2, {}});
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->npcGo(), nullptr) << "the ending dialogue plays first";
+    EndDialogue();
+    Engine::GameObject* owner = shop->npcGo();
+    ASSERT_NE(owner, nullptr);
+    Engine::GameObject* holder = Engine::FindChild(shop->gameObject(), "mainView/npcAvatar");
+    EXPECT_EQ(owner->transform()->parent(), holder->transform());
+    shop->EndingCheck();  // shows the main view again
+    world.StepFrames(1);
+    EXPECT_EQ(shop->npcGo(), owner);
+    EXPECT_EQ(holder->transform()->childCount(), 1u) << "one figure per screen object";
+
+    // Start: the owner walks off to the left while the customer comes in.
+    Engine::Find<Engine::Button>(shop->gameObject(), "mainView/startBtn")->Press();
+    ASSERT_TRUE(ServerGot(PDIYStartClick::Tag, 1));
+    ASSERT_TRUE(Settled());
+    world.Step(4.1);
+    EXPECT_FLOAT_EQ(holder->transform()->localPosition().x, DIYHousePanel::kNpcStartX);
 }
 
 }  // namespace
