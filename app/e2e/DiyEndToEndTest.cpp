@@ -7,6 +7,7 @@
 #include "app/testing/EndToEnd.h"
 #include "app/testing/RewardBoxes.h"
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/Dragable.h"
@@ -119,6 +120,20 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     PopWndManager::Instance()->PausePop(false);
     out = e2e.Run("step 2");
     EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
+
+    // Closing the box runs the ending check: the ending dialogue the push set, then the main view.
+    for (int box = 0; box < 3 && out.find("screen RewardPanel") != std::string::npos; ++box)
+        out = e2e.Run("click content/oK\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5))
+        << e2e.Transcript();
+    EXPECT_EQ(diy->GetDIYData()->endingSP(), -1);
+    for (int tap = 0; tap < 30 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) e2e.Run("click contentBtn\nstep 1");
+    ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << e2e.Transcript();
+    e2e.Step(1);
+    EXPECT_FALSE(shop->mask()->activeSelf());
+    EXPECT_FLOAT_EQ(shop->mainView()->alpha(), 1);
+    EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
+    EXPECT_EQ(shop->guest02()->sprite(), "DIYStore_icon_enter_cannot");
 }
 
 }  // namespace
