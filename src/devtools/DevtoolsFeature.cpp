@@ -1,5 +1,10 @@
 #include "devtools/DevtoolsFeature.h"
 
+#include "devtools/debug/AutoTestHelp.h"
+#include "devtools/debug/DebugScreen.h"
+#include "devtools/debug/EventGet.h"
+#include "devtools/debug/GetTestFindReferencer.h"
+#include "devtools/debug/TestFindReferencer.h"
 #include "devtools/framework/reactivetest/TestReactive.h"
 #include "devtools/framework/reactivetest/UITestReactive.h"
 #include "devtools/framework/testobjects/ControlParticlesSpawner.h"
@@ -20,6 +25,8 @@
 
 #if NORVANE_DEVELOPER
 #include "devtools/framework/download/HttpDownloaderMgr.h"
+#include "devtools/gm/GMPanel.h"
+#include "devtools/gm/TestPanel.h"
 #include "devtools/framework/pathfinding/GridManager.h"
 #include "devtools/framework/pathfinding/TestAStar.h"
 #include "devtools/framework/utils/Ipv6Helper.h"
@@ -44,9 +51,17 @@ void DevtoolsFeature::Install() {
     Engine::ComponentTypes::Add<ControlParticlesSpawner>("ControlParticlesSpawner");
     Engine::ComponentTypes::Add<TestRigidbody>("TestRigidbody");
     Engine::ComponentTypes::Add<TestParticleSystem>("TestParticleSystem");
+    // The frame-rate label and the small test components of developer scenes.
+    Engine::ComponentTypes::AddIfMissing<DebugScreen>(DebugScreen::TypeName);
+    Engine::ComponentTypes::AddIfMissing<AutoTestHelp>(AutoTestHelp::TypeName);
+    Engine::ComponentTypes::AddIfMissing<EventGet>(EventGet::TypeName);
+    Engine::ComponentTypes::AddIfMissing<TestFindReferencer>(TestFindReferencer::TypeName);
+    Engine::ComponentTypes::AddIfMissing<GetTestFindReferencer>(GetTestFindReferencer::TypeName);
     // The screens' templates (developer builds only).
     DemoContent::Register();
 #if NORVANE_DEVELOPER
+    NORVANE_LINK_PANEL(GMPanel);
+    NORVANE_LINK_PANEL(TestPanel);
     // The downloader, the path search and the address helper, for developer scenes.
     HttpDownloaderMgr::RegisterType();
     GridManager::RegisterType();
