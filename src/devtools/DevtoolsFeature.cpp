@@ -25,6 +25,8 @@
 
 #if NORVANE_DEVELOPER
 #include "devtools/framework/download/HttpDownloaderMgr.h"
+#include "devtools/debug/checkers/CheckBone.h"
+#include "devtools/debug/checkers/CheckMissingWord.h"
 #include "devtools/gm/GMPanel.h"
 #include "devtools/gm/TestPanel.h"
 #include "devtools/framework/pathfinding/GridManager.h"
@@ -62,6 +64,9 @@ void DevtoolsFeature::Install() {
 #if NORVANE_DEVELOPER
     NORVANE_LINK_PANEL(GMPanel);
     NORVANE_LINK_PANEL(TestPanel);
+    // The editor checkers.
+    Engine::ComponentTypes::AddIfMissing<CheckMissingWord>(CheckMissingWord::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CheckBone>(CheckBone::TypeName);
     // The downloader, the path search and the address helper, for developer scenes.
     HttpDownloaderMgr::RegisterType();
     GridManager::RegisterType();
