@@ -8,7 +8,16 @@
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/Finder.h"
+#include "engine/Runtime.h"
+#include "engine/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTweens.h"
+#include "navigation/NavigationHooks.h"
+#include "tables/TexIconModel.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
@@ -81,9 +90,22 @@ void RPRewardPanel::InitUI(const UIDataPtr& data) {
     polygon_ = Engine::Find<PolygonImage>(root, "chrInfo/attricube_panel_data");
     rpNum_ = Engine::Find<Engine::Text>(root, "rpNum");
     rPPointTop_ = Engine::Find<Engine::Text>(root, "rPPointTop");
+    chrPicture_ = Engine::Find<Engine::RawImage>(root, "chrPicture");
+    chrInfo_ = Engine::Find<Engine::CanvasGroup>(root, "chrInfo");
+    switchBtn_ = Engine::Find<Engine::Button>(root, "switchBtn");
+    switchImg_ = Engine::Find<Engine::Image>(root, "switchBtn/img");
+    switchEmptyBtn_ = Engine::Find<Engine::Button>(root, "switchEmptyBtn");
+    fundBtn_ = Engine::Find<Engine::Button>(root, "fundBtn");
+    unlockImgTips_ = Engine::Find<Engine::Image>(root, "unlockImgTips");
     list_ = Engine::Find<Engine::LoopListView>(root, "rpRewardListView");
-    if (Engine::LoopListView* list = list_.Get())
+    listGroup_ = Engine::Find<Engine::CanvasGroup>(root, "rpRewardListView");
+    listScroll_ = Engine::Find<Engine::ScrollRect>(root, "rpRewardListView");
+    listRect_ = Engine::Find<Engine::RectTransform>(root, "rpRewardListView");
+    if (Engine::LoopListView* list = list_.Get()) {
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
+        mContent = list->content();
+    }
+    if (Engine::Image* tips = unlockImgTips_.Get()) tips->gameObject()->SetActive(false);
 }
 
 void RPRewardPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {
@@ -106,6 +128,9 @@ void RPRewardPanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(mainChrBtn_.Get(), this, [this] { OnMainChrBtnClick(); });
     UGUIHelper::AddOnClickEvent(opinionHistoryBtn_.Get(), this, [this] { OnOpinionHistoryBtnClick(); });
     UGUIHelper::AddOnClickEvent(mainChrHelpBtn_.Get(), this, [] { MessageTips::Show(DocText(kDocMainChrHelp)); });
+    UGUIHelper::AddOnClickEvent(switchBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
+    UGUIHelper::AddOnClickEvent(switchEmptyBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
+    UGUIHelper::AddOnClickEvent(fundBtn_.Get(), this, [this] { OnFundBtnClick(); });
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&RPRewardPanel::OnPlayerDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnDandelionDataUpdate, OnEvent::Bind<&RPRewardPanel::OnDandelionDataUpdate>(this));
 }
@@ -131,6 +156,26 @@ void RPRewardPanel::ClearUIComponents() {
     polygon_ = nullptr;
     rpNum_ = nullptr;
     rPPointTop_ = nullptr;
+    chrPicture_ = nullptr;
+    chrInfo_ = nullptr;
+    listGroup_ = nullptr;
+    listScroll_ = nullptr;
+    listRect_ = nullptr;
+    mContent = nullptr;
+    switchBtn_ = nullptr;
+    switchImg_ = nullptr;
+    switchEmptyBtn_ = nullptr;
+    fundBtn_ = nullptr;
+    unlockImgTips_ = nullptr;
+}
+
+void RPRewardPanel::OnBeforeDestroy() {
+    // Killed without completing: a switch half way must not run its end on a page going away.
+    if (Engine::Runtime::Current()) {
+        Engine::Tweens::Kill("rpRewardListView");
+        Engine::Tweens::Kill("chrInfo");
+    }
+    UIPanel::OnBeforeDestroy();
 }
 
 void RPRewardPanel::OnShow(const UIDataPtr& data) {
@@ -140,6 +185,13 @@ void RPRewardPanel::OnShow(const UIDataPtr& data) {
     RefreshProfile();
     RefreshStatusAndOpinion();
     RefreshRoadMap();
+    if (isExpand_)
+        OnRoadMapExpand();
+    else
+        OnRoadMapFold();
+    if (listGroup_.Get()) listGroup_->SetAlpha(1.f);
+    if (Engine::Button* fund = fundBtn_.Get())
+        fund->gameObject()->SetActive(NavigationHooks::ActivityData(kFundEvent) != nullptr);
 }
 
 void RPRewardPanel::RefreshProfile() {
@@ -148,6 +200,11 @@ void RPRewardPanel::RefreshProfile() {
         const std::string* fields[] = {&row->descName, &row->descAge, &row->descArea, &row->descHeight, &row->descWeight};
         for (std::size_t i = 0; i < profile_.size(); ++i)
             if (Engine::Text* t = profile_[i].Get()) t->SetText(*fields[i]);
+    }
+    if (chrInfo_.Get()) chrInfo_->SetAlpha(1.f);
+    if (Engine::RawImage* picture = chrPicture_.Get()) {
+        auto texture = TexIconModel::Instance().GetTextureByName(fmt::format("RP_img_photo_0{}", chr), "Character");
+        picture->SetTexture(texture ? texture->name() : std::string());
     }
     if (Engine::Image* plate = chrNameImg_.Get(); plate && chr >= 1 && chr <= 4)
         plate->SetSprite(roleNameCfg[static_cast<std::size_t>(chr - 1)]);
@@ -322,6 +379,96 @@ void RPRewardPanel::OnOpinionHistoryBtnClick() {
                                                                           IsCouple(chrId()));
     UIMgr::OpenPanel<ChrOpinionPanel>(UILevel::Level2, data, {}, {}, false, true);
 }
+
+void RPRewardPanel::JumpToLock() {
+    Engine::LoopListView* list = list_.Get();
+    if (!list || roadMap_.count() == 0) return;
+    PlayerInfoProxy* player = Player();
+    const int rp = player ? player->GetRP(chrId()) : 0;
+    const int level = player ? player->GetLevel() : 0;
+    int lock = -1;
+    for (int i = 0; i < roadMap_.count(); ++i) {
+        const RPdiagram& step = *roadMap_.steps[static_cast<std::size_t>(i)];
+        if (rp < step.RP || (step.Target != 0 && level < step.Target)) {
+            lock = i;
+            break;
+        }
+    }
+    int row = lock - 2;
+    if (row < 0) row = rp >= roadMap_.steps.front()->RP ? roadMap_.count() - 1 : 0;
+    list->MovePanelToItemIndex(row, 0);
+    list->RefreshAllShownItem();
+}
+
+void RPRewardPanel::OnSwitchBtnClick() {
+    Engine::RectTransform* rect = listRect_.Get();
+    if (!rect) return;
+    if (Engine::CanvasGroup* group = listGroup_.Get()) group->SetBlocksRaycasts(false);
+    Engine::Ref<RPRewardPanel> self(this);
+    if (isExpand_) {
+        if (Engine::CanvasGroup* info = chrInfo_.Get()) Engine::UiTweens::Fade(info, 1.f, kSwitchSeconds).SetId("chrInfo");
+        if (Engine::ScrollRect* scroll = listScroll_.Get()) scroll->SetVertical(false);
+        Engine::UiTweens::AnchorPos(rect, {0.f, kFoldedY}, kSwitchSeconds).SetId("rpRewardListView").OnComplete([self] {
+            if (RPRewardPanel* p = self.Get()) p->OnRoadMapFold();
+        });
+        return;
+    }
+    if (Engine::CanvasGroup* info = chrInfo_.Get()) Engine::UiTweens::Fade(info, 0.f, kSwitchSeconds).SetId("chrInfo");
+    if (Engine::Button* empty = switchEmptyBtn_.Get()) empty->gameObject()->SetActive(false);
+    Engine::UiTweens::AnchorPos(rect, {0.f, kExpandedY}, kSwitchSeconds).SetId("rpRewardListView").OnComplete([self] {
+        if (RPRewardPanel* p = self.Get()) p->OnRoadMapExpand();
+    });
+}
+
+void RPRewardPanel::OnRoadMapExpand() {
+    isExpand_ = true;
+    if (Engine::CanvasGroup* info = chrInfo_.Get()) info->SetAlpha(0.f);
+    if (Engine::Image* big = dandelionBigIcon_.Get()) big->gameObject()->SetActive(false);
+    if (Engine::RectTransform* rect = listRect_.Get()) rect->SetAnchoredPosition({0.f, kExpandedY});
+    if (Engine::CanvasGroup* group = listGroup_.Get()) group->SetBlocksRaycasts(true);
+    if (Engine::ScrollRect* scroll = listScroll_.Get()) scroll->SetVertical(true);
+    if (Engine::Image* icon = switchImg_.Get()) icon->SetSprite("RP_btn_closeup");
+}
+
+void RPRewardPanel::OnRoadMapFold() {
+    if (Engine::Image* tips = unlockImgTips_.Get()) tips->gameObject()->SetActive(false);
+    isExpand_ = false;
+    if (Engine::CanvasGroup* info = chrInfo_.Get()) info->SetAlpha(1.f);
+    if (Engine::Image* big = dandelionBigIcon_.Get()) big->gameObject()->SetActive(true);
+    if (Engine::RectTransform* rect = listRect_.Get()) rect->SetAnchoredPosition({0.f, kFoldedY});
+    if (Engine::CanvasGroup* group = listGroup_.Get()) group->SetBlocksRaycasts(true);
+    if (Engine::ScrollRect* scroll = listScroll_.Get()) {
+        scroll->StopMovement();
+        scroll->SetVertical(false);
+    }
+    if (Engine::Button* empty = switchEmptyBtn_.Get()) empty->gameObject()->SetActive(true);
+    if (Engine::Image* icon = switchImg_.Get()) icon->SetSprite("RP_btn_expansion");
+    JumpToLock();
+}
+
+void RPRewardPanel::Update() {
+    Engine::ScrollRect* scroll = listScroll_.Get();
+    Engine::Image* tips = unlockImgTips_.Get();
+    Engine::LoopListView* list = list_.Get();
+    if (!isExpand_ || !scroll || !tips || !list || scroll->velocity().y == 0.f) return;
+    Engine::RectTransform* viewport = list->viewport();
+    Engine::RectTransform* content = mContent.Get();
+    if (!viewport || !content) return;
+    // The viewport's corner is read now: the list moves between its folded and expanded places.
+    const float viewportBottom = viewport->GetWorldCorners()[0].y;
+    const float contentBottom = content->GetWorldCorners()[0].y;
+    tips->gameObject()->SetActive(roadMap_.springBack == 1 && viewportBottom - contentBottom <= 1.f);
+}
+
+void RPRewardPanel::OnFundBtnClick() {
+    EntryArgs args;
+    args.chrId = chrId();
+    FeatureEntry::Open("FundInfoPanel", args);
+}
+
+Engine::Button* RPRewardPanel::switchBtn() const { return switchBtn_.Get(); }
+Engine::Button* RPRewardPanel::fundBtn() const { return fundBtn_.Get(); }
+Engine::Image* RPRewardPanel::unlockImgTips() const { return unlockImgTips_.Get(); }
 
 NORVANE_REGISTER_PANEL(RPRewardPanel)
 

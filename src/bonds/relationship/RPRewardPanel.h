@@ -14,8 +14,15 @@
 // "RPRewardItem"; row i shows step i + 1) with the RP figures rpNum and rPPointTop and the bar
 // slider (its child "Background"), opinionHistoryBtn (the opinion history, ChrOpinionPanel),
 // dandelionBigIcon, dandelionIcon, dandelionDays, dandelionInfo, resignBtn, mainChrBtn,
-// mainChrHelpBtn. The page redraws the main-character button on OnPlayerDataUpdate (2000) and
+// mainChrHelpBtn, chrPicture, switchBtn (its child "img" the fold/expand icon) with
+// switchEmptyBtn, fundBtn (the character's fund, shown while event 2001 runs) and the unlock hint
+// unlockImgTips. The page redraws the main-character button on OnPlayerDataUpdate (2000) and
 // the check-in block on OnDandelionDataUpdate (2058).
+//
+// The road map is folded below the profile (scrolled so that the last reached step opens the
+// view, no scrolling by hand) or expanded over it (the profile faded out, scrolling on); the
+// switch moves between the two in 0.3 s. Expanded, a player who scrolls to the end of a road map
+// that goes on beyond its shown steps sees the unlock hint.
 #include "bonds/relationship/RPRewardPanelData.h"
 #include "bonds/relationship/RPRoadMap.h"
 #include "engine/Ref.h"
@@ -25,7 +32,10 @@
 
 namespace Engine {
 class Button;
+class CanvasGroup;
 class Image;
+class RectTransform;
+class ScrollRect;
 class LoopListView;
 class LoopListViewItem;
 class Slider;
@@ -76,6 +86,23 @@ public:
     // A row's step: toasts what the character's RP and the player's level still lack.
     void OnItemClick(int index);
     static constexpr int kConstLookAhead = 11010;
+    // The character-fund event: the fund button shows while its record is held.
+    static constexpr int kFundEvent = 2001;
+    // Where the road map stands folded and expanded, and how long the switch takes.
+    static constexpr float kFoldedY = -607.f;
+    static constexpr float kExpandedY = -28.54998f;
+    static constexpr float kSwitchSeconds = 0.3f;
+
+    // Scrolls the road map so that the row before the first step still out of reach opens the view.
+    void JumpToLock();
+    void OnSwitchBtnClick();
+    void OnRoadMapExpand();
+    void OnRoadMapFold();
+    void OnFundBtnClick();
+    bool isExpand() const { return isExpand_; }
+    Engine::Button* switchBtn() const;
+    Engine::Button* fundBtn() const;
+    Engine::Image* unlockImgTips() const;
 
     const RPRoadMap& roadMap() const { return roadMap_; }
     Engine::LoopListView* rpRewardListView() const;
@@ -95,6 +122,8 @@ protected:
     void InitUI(const UIDataPtr& data) override;
     void RegisterUIEvent() override;
     void ClearUIComponents() override;
+    void OnBeforeDestroy() override;
+    void Update() override;
 
 private:
     void OnPlayerDataUpdate(int key, const EventArgs& args);
@@ -118,6 +147,18 @@ private:
     Engine::Ref<Engine::Slider> slider_;
     Engine::Ref<Engine::Text> rpNum_;
     Engine::Ref<Engine::Text> rPPointTop_;
+    Engine::Ref<Engine::RawImage> chrPicture_;
+    Engine::Ref<Engine::CanvasGroup> chrInfo_;
+    Engine::Ref<Engine::CanvasGroup> listGroup_;
+    Engine::Ref<Engine::ScrollRect> listScroll_;
+    Engine::Ref<Engine::RectTransform> listRect_;
+    Engine::Ref<Engine::RectTransform> mContent;
+    Engine::Ref<Engine::Button> switchBtn_;
+    Engine::Ref<Engine::Image> switchImg_;
+    Engine::Ref<Engine::Button> switchEmptyBtn_;
+    Engine::Ref<Engine::Button> fundBtn_;
+    Engine::Ref<Engine::Image> unlockImgTips_;
+    bool isExpand_ = false;
     RPRoadMap roadMap_;
     std::array<Engine::Ref<Engine::Text>, 5> profile_{};
     Engine::Ref<Engine::Image> chrNameImg_;

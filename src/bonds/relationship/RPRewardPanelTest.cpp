@@ -3,7 +3,10 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "engine/Finder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
@@ -16,9 +19,14 @@
 #include "protocol/SprotoType/PSetMainCharacter.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
+#include "mainscreen/MainScreenHooks.h"
+#include "protocol/SprotoType/ActivityData.h"
+#include "tables/TableRegistry.h"
 #include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace Norvane {
 namespace {
@@ -43,6 +51,25 @@ protected:
         return dynamic_cast<RPRewardPanel*>(UIMgr::GetPanel("RPRewardPanel"));
     }
     static bool Shown(Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    // Steps 0, 100, ... of character 1, with the player levels some of them need, and the look-ahead.
+    void WriteSteps(int count, int lookAhead, std::map<int, int> targets = {}) {
+        WriteTable("ConstDataTable", R"({"id":11010,"type":1,"valueInt":)" + std::to_string(lookAhead) + "}");
+        std::string rows;
+        for (int i = 0; i < count; ++i)
+            rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) + R"(,"Type":1,"Chr":1,"RP":)" +
+                    std::to_string(i * 100) + R"(,"Target":)" + std::to_string(targets[i]) + R"(,"show":1})";
+        WriteTable("RPdiagramTable", rows);
+        TableRegistry::ResetAll();  // the tables load again from the files just written
+    }
+    template <typename T>
+    static T* Part(RPRewardPanel* page, const char* path) {
+        return Engine::Find<T>(page->gameObject(), path);
+    }
+    // The row at the top of the road map's view.
+    static float ScrollTarget(Engine::LoopListView* list, int row) {
+        const int last = std::max(list->itemCount() - 1, 0);
+        return std::min(list->ItemStart(std::min(row, last)), list->contentLength() - list->viewportLength());
+    }
     void AnswerResign(int result) {
         server.SetHandler(Protocol::PDandelionReSign::Tag, [result](const FakeGameServer::Request&) {
             auto rsp = std::make_shared<SprotoType::PDandelionReSign::response>();
@@ -224,6 +251,173 @@ TEST_F(RPRewardPanelTest, TheRoadMapRowsTheBarAndTheRequirementToasts) {
     const auto toasts = Toasts();
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "共鸣度需达到200"), toasts.end());
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "目标卡需达到20"), toasts.end());
+}
+
+TEST_F(RPRewardPanelTest, TheSwitchExpandsAndFoldsTheRoadMapAndTakesNoInputOnTheWay) {
+    WriteSteps(6, 2);
+    player->GetCharacterInfoById(1)->set_rp(150);
+    RPRewardPanel* page = Open(1);
+    ASSERT_NE(page, nullptr);
+    auto* listRect = Part<Engine::RectTransform>(page, "rpRewardListView");
+    auto* listGroup = Part<Engine::CanvasGroup>(page, "rpRewardListView");
+    auto* scroll = Part<Engine::ScrollRect>(page, "rpRewardListView");
+    auto* chrInfo = Part<Engine::CanvasGroup>(page, "chrInfo");
+    auto* icon = Part<Engine::Image>(page, "switchBtn/img");
+    auto* empty = Part<Engine::Button>(page, "switchEmptyBtn");
+    ASSERT_TRUE(listRect && listGroup && scroll && chrInfo && icon && empty);
+    struct State {
+        bool expanded;
+        float y;
+        float infoAlpha;
+        const char* icon;
+    };
+    auto expect = [&](const State& s) {
+        EXPECT_EQ(page->isExpand(), s.expanded);
+        EXPECT_FLOAT_EQ(listRect->anchoredPosition().y, s.y);
+        EXPECT_FLOAT_EQ(chrInfo->alpha(), s.infoAlpha);
+        EXPECT_EQ(icon->sprite(), s.icon);
+        EXPECT_EQ(scroll->vertical(), s.expanded) << "only the expanded road map scrolls by hand";
+        EXPECT_EQ(Shown(empty), !s.expanded);
+        EXPECT_EQ(Shown(page->dandelionBigIcon()), !s.expanded);
+        EXPECT_TRUE(listGroup->blocksRaycasts());
+    };
+    const State folded{false, -607.f, 1.f, "RP_btn_expansion"};
+    const State expanded{true, -28.54998f, 0.f, "RP_btn_closeup"};
+    {
+        SCOPED_TRACE("first showing");
+        expect(folded);
+    }
+    page->switchBtn()->onClick.Invoke();
+    world.Step(0.15);
+    EXPECT_FALSE(listGroup->blocksRaycasts()) << "the moving list takes no taps";
+    EXPECT_FALSE(Shown(empty));
+    EXPECT_GT(listRect->anchoredPosition().y, -607.f);
+    EXPECT_LT(listRect->anchoredPosition().y, -28.54998f);
+    world.Step(0.2);
+    {
+        SCOPED_TRACE("expanded");
+        expect(expanded);
+    }
+    // The empty area switches too, and folding lands where it started.
+    empty->gameObject()->SetActive(true);
+    empty->onClick.Invoke();
+    world.Step(0.15);
+    EXPECT_FALSE(listGroup->blocksRaycasts());
+    EXPECT_FALSE(scroll->vertical());
+    world.Step(0.2);
+    {
+        SCOPED_TRACE("folded again");
+        expect(folded);
+    }
+
+    // Closing half way through a switch leaves nothing running on the page gone.
+    page->switchBtn()->onClick.Invoke();
+    world.Step(0.1);
+    UIMgr::ClosePanel("RPRewardPanel");
+    world.Step(0.5);
+    EXPECT_EQ(UIMgr::GetPanel("RPRewardPanel"), nullptr);
+    EXPECT_FALSE(Engine::Tweens::IsTweening("rpRewardListView"));
+    EXPECT_FALSE(Engine::Tweens::IsTweening("chrInfo"));
+}
+
+TEST_F(RPRewardPanelTest, FoldingScrollsTheRowBeforeTheFirstStepOutOfReachToTheTop) {
+    struct Case {
+        const char* name;
+        int rp;
+        std::map<int, int> targets;
+        int row;  // at the top of the view
+    };
+    // Fourteen steps and a look-ahead of 6; the player is level 10.
+    for (const Case& c : {Case{"the last reached step opens the view", 550, {}, 4},
+                          Case{"a step short of level counts as out of reach", 550, {{3, 20}}, 1},
+                          Case{"a level the player has does not", 550, {{3, 10}}, 4},
+                          Case{"below step 1: the end", 50, {}, 99},
+                          Case{"every step reached: the end", 1300, {}, 99}}) {
+        SCOPED_TRACE(c.name);
+        WriteSteps(14, 6, c.targets);
+        player->GetCharacterInfoById(1)->set_rp(c.rp);
+        RPRewardPanel* page = Open(1);
+        ASSERT_NE(page, nullptr);
+        Engine::LoopListView* list = page->rpRewardListView();
+        ASSERT_GT(list->contentLength(), list->viewportLength()) << "the map is longer than its view";
+        EXPECT_FLOAT_EQ(list->scrollPosition(), ScrollTarget(list, c.row));
+        // Scrolled away and folded back: the same place.
+        page->OnRoadMapExpand();
+        list->MovePanelToItemIndex(0);
+        page->OnRoadMapFold();
+        EXPECT_FLOAT_EQ(list->scrollPosition(), ScrollTarget(list, c.row));
+        UIMgr::ClosePanel("RPRewardPanel");
+        world.StepFrames(2);
+    }
+}
+
+TEST_F(RPRewardPanelTest, TheUnlockHintShowsAtTheEndOfARoadMapThatGoesOn) {
+    struct Case {
+        int rp;
+        bool goesOn;  // a spring-back row closes the map
+    };
+    for (const Case c : {Case{550, true}, Case{1300, false}}) {
+        SCOPED_TRACE(c.rp);
+        WriteSteps(14, 6);
+        player->GetCharacterInfoById(1)->set_rp(c.rp);
+        RPRewardPanel* page = Open(1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->roadMap().springBack, c.goesOn ? 1 : 0);
+        auto* scroll = Part<Engine::ScrollRect>(page, "rpRewardListView");
+        Engine::LoopListView* list = page->rpRewardListView();
+        // Folded, a moving list at its end shows nothing.
+        list->MovePanelToItemIndex(list->itemCount());
+        scroll->SetVelocity({0.f, 500.f});
+        world.StepFrames(1);
+        EXPECT_FALSE(Shown(page->unlockImgTips()));
+
+        page->switchBtn()->onClick.Invoke();
+        world.Step(0.4);
+        ASSERT_TRUE(page->isExpand());
+        // At the start while moving: no hint.
+        list->MovePanelToItemIndex(0);
+        scroll->SetVelocity({0.f, 500.f});
+        world.StepFrames(1);
+        EXPECT_FALSE(Shown(page->unlockImgTips()));
+        // At the end, still: the hint waits for the list to move.
+        list->MovePanelToItemIndex(list->itemCount());
+        scroll->StopMovement();
+        world.StepFrames(1);
+        EXPECT_FALSE(Shown(page->unlockImgTips()));
+        scroll->SetVelocity({0.f, 500.f});
+        world.StepFrames(1);
+        EXPECT_EQ(Shown(page->unlockImgTips()), c.goesOn);
+        // Folding takes it away.
+        page->switchBtn()->onClick.Invoke();
+        world.Step(0.4);
+        EXPECT_FALSE(page->isExpand());
+        EXPECT_FALSE(Shown(page->unlockImgTips()));
+        UIMgr::ClosePanel("RPRewardPanel");
+        world.StepFrames(2);
+    }
+}
+
+TEST_F(RPRewardPanelTest, TheFundButtonShowsWhileTheFundEventRunsAndOpensTheCharactersFund) {
+    std::vector<EntryArgs> opened;
+    FeatureEntry::services().openers["FundInfoPanel"] = [&](const EntryArgs& args) { opened.push_back(args); };
+    RPRewardPanel* page = Open(3);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(Shown(page->fundBtn())) << "no fund event held";
+    UIMgr::ClosePanel("RPRewardPanel");
+    world.StepFrames(2);
+
+    MainScreenHooks::Instance().activity = [](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
+        if (id != RPRewardPanel::kFundEvent) return nullptr;
+        auto record = std::make_shared<SprotoType::ActivityData>();
+        record->set_id(id);
+        return record;
+    };
+    page = Open(3);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Shown(page->fundBtn()));
+    page->fundBtn()->onClick.Invoke();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].chrId, 3);
 }
 
 }  // namespace
