@@ -1,7 +1,9 @@
 // The relationship page in the running program: after a guest login the local server's check-in
 // records are held; the main screen's name plate opens the page of character 1 with its day
 // count and the re-sign offer; the re-sign spends the sample bag's re-sign item, the server's push
-// brings the new day count onto the page and withdraws the offer.
+// brings the new day count onto the page and withdraws the offer. The road map of the sample steps
+// opens folded with its spring-back row, expands over the profile and folds back onto the last
+// reached step; a step out of reach says what it needs.
 #include "app/testing/EndToEnd.h"
 
 #include "bonds/relationship/CommonDandelion.h"
@@ -9,6 +11,8 @@
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/store/ItemProxy.h"
 #include "protocol/Protocol.h"
@@ -50,6 +54,27 @@ TEST(BondsEndToEndTest, TheNamePlateOpensThePageAndAReSignShowsThePushedDayCount
     EXPECT_EQ(page->dandelionDays()->text(), "3天");
     EXPECT_FALSE(page->resignBtn()->gameObject()->activeInHierarchy()) << "the offer is withdrawn";
     EXPECT_EQ(ProxyManager::GetProxy<ItemProxy>()->GetItemCount(CommonDandelion::kResignItem), 0);
+
+    // The road map: character 1 has RP 100 of the steps 0 .. 1200; the first step out of reach
+    // (300) and two more are held, the last of them as the collapsed spring-back row.
+    EXPECT_EQ(page->roadMap().count(), 5);
+    EXPECT_EQ(page->roadMap().springBack, 1);
+    Engine::LoopListView* list = page->rpRewardListView();
+    ASSERT_EQ(list->itemCount(), 4);
+    EXPECT_FALSE(page->isExpand());
+    out = e2e.Run("click UIRoot/Canvas/Level1/RPRewardPanel/switchBtn\nstep 0.5");
+    EXPECT_TRUE(page->isExpand()) << out;
+    EXPECT_FLOAT_EQ(list->GetComponent<Engine::RectTransform>()->anchoredPosition().y, RPRewardPanel::kExpandedY);
+    out = e2e.Run("click UIRoot/Canvas/Level1/RPRewardPanel/switchBtn\nstep 0.5");
+    EXPECT_FALSE(page->isExpand()) << out;
+    EXPECT_FLOAT_EQ(list->GetComponent<Engine::RectTransform>()->anchoredPosition().y, RPRewardPanel::kFoldedY);
+    EXPECT_FLOAT_EQ(list->scrollPosition(), 0.f) << "the last reached step's row opens the view";
+    // Step 500 needs more RP and player level 30 (the guest is level 2).
+    page->OnItemClick(2);
+    out.clear();
+    for (int i = 0; i < 8; ++i) out += e2e.Run("step 0.25");  // the toasts come one after the other
+    EXPECT_NE(out.find("共鸣度需达到500"), std::string::npos) << out;
+    EXPECT_NE(out.find("目标卡需达到30"), std::string::npos) << out;
 
     // Back closes the page onto the main screen.
     out = e2e.Run("click UIRoot/Canvas/Level1/RPRewardPanel/topRoot/backBtn\nstep 1.5");
