@@ -13,6 +13,7 @@
 #include "engine/Template.h"
 #include "engine/Application.h"
 #include "tables/TablesTestFixture.h"
+#include "tables/ArticleAttrModel.h"
 #include "tables/RewardModel.h"
 #include "tables/SPDialogueModel.h"
 
@@ -93,8 +94,31 @@ TEST_F(StorymodesBundledContentTest, EveryCharacterAndSectionHasALoadingLine) {
 TEST_F(StorymodesBundledContentTest, EveryScreenTemplateLoads) {
     for (const char* screen : {"DetectiveSectionPanel", "DetectiveMainPanel", "DetectiveAnswerPanel",
                                "DetectiveDeductionPanel", "DeepDivingImagePanel", "DeepDivingSectionPanel",
-                               "DeepDivingLoadingPanel", "DeepDivingRecoverActionPoint"})
+                               "DeepDivingLoadingPanel", "DeepDivingRecoverActionPoint", "DeepDivingChapterPanel"})
         EXPECT_TRUE(Engine::Resources::LoadTemplate(std::string("Blueprints/UI/") + screen)) << screen;
+}
+
+// Sphere i of a now or ancient background belongs to chapter i: each must have a sphere for every
+// bundled chapter of each character; the people background makes its spheres.
+TEST_F(StorymodesBundledContentTest, TheChapterBackgroundsHoldASpherePerBundledChapter) {
+    const char* backgrounds[] = {"Prefabs/Depth/Modern", "Prefabs/Depth/Ancient", "Prefabs/Depth/Feeder line"};
+    for (int type = 1; type <= 3; ++type) {
+        ASSERT_TRUE(Engine::Resources::LoadTemplate(backgrounds[type - 1])) << backgrounds[type - 1];
+        const std::string text = Engine::Resources::LoadText(std::string(backgrounds[type - 1]) + ".prefab").value_or("");
+        std::size_t spheres = 0;
+        for (std::size_t at = text.find("\"ball_"); at != std::string::npos; at = text.find("\"ball_", at + 1)) ++spheres;
+        if (type == 3) {
+            EXPECT_EQ(spheres, 0u);
+            continue;
+        }
+        for (int chr = 1; chr <= 4; ++chr) {
+            std::size_t chapters = 0;
+            for (const ArticleAttr& row : ArticleAttrModel::Instance().Rows()) chapters += row.chr == chr && row.type == type ? 1 : 0;
+            EXPECT_LE(chapters, spheres) << backgrounds[type - 1] << " character " << chr;
+        }
+    }
+    for (const char* body : {"Prefabs/Depth/Sphere_R", "Prefabs/Depth/Sphere_SR", "Prefabs/Depth/Sphere_SSR"})
+        EXPECT_TRUE(Engine::Resources::LoadTemplate(body)) << body;
 }
 
 }  // namespace

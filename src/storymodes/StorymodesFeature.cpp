@@ -1,5 +1,10 @@
 #include "storymodes/StorymodesFeature.h"
 
+#include "storymodes/deepdiving/ChapterBgBallController.h"
+#include "storymodes/deepdiving/ChapterBgController.h"
+#include "storymodes/deepdiving/ChapterDetailView.h"
+#include "storymodes/deepdiving/ChapterItemControl.h"
+#include "storymodes/deepdiving/DeepDivingChapterPanel.h"
 #include "storymodes/deepdiving/DeepDivingImagePanel.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
@@ -33,6 +38,15 @@ void StorymodesFeature::Install() {
     NORVANE_LINK_PANEL(DeepDivingLoadingPanel);
     NORVANE_LINK_PANEL(DeepDivingRecoverActionPoint);
     Engine::ComponentTypes::AddIfMissing<DeepDivingSectionRoleView>(DeepDivingSectionRoleView::kTypeName);
+    NORVANE_LINK_PANEL(DeepDivingChapterPanel);
+    Engine::ComponentTypes::AddIfMissing<ChapterBgController>(ChapterBgController::kTypeName);
+    Engine::ComponentTypes::AddIfMissing<ChapterBgBallController>(ChapterBgBallController::kTypeName);
+    Engine::ComponentTypes::AddIfMissing<ChapterItemControl>(ChapterItemControl::kTypeName);
+    Engine::ComponentTypes::AddIfMissing<ChapterDetailView>(ChapterDetailView::kTypeName);
+    // The loading screen, the card detail and the jump hub open the chapter page.
+    FeatureEntry::services().openers["DeepDivingChapterPanel"] = [](const EntryArgs& args) {
+        DeepDivingChapterPanel::OpenFromEntry(args);
+    };
     // The main screen's and the map's deep diving entry.
     FeatureEntry::services().openers["DeepDivingSectionPanel"] = [](const EntryArgs&) {
         UIMgr::OpenPanel<DeepDivingSectionPanel>(UILevel::Level1, {}, {}, {}, false, true);

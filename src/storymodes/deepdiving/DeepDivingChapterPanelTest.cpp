@@ -1,0 +1,359 @@
+// The deep diving chapter page: the read check, the chapter map (items, locked chapters, height,
+// the chapter selected at once), entering the reader with its confirmations, and the openers.
+#include "storymodes/detective/DetectiveTestSupport.h"
+
+#include "articles/ArticlesFeature.h"
+#include "articles/service/ArticleProxy.h"
+#include "chat/service/DialogueProxy.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/ArticleData.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/DialogData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "storymodes/deepdiving/ChapterDetailView.h"
+#include "storymodes/deepdiving/ChapterItemControl.h"
+#include "storymodes/deepdiving/DeepDivingChapterPanel.h"
+#include "tables/ArticleAttrModel.h"
+#include "tables/TableRegistry.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Norvane {
+namespace {
+
+using namespace detectivetest;
+using Error = DeepDivingChapterPanel::EnterDeepDrivingError;
+
+// A chapter: its row and the player's record of it (state -2: no record).
+struct Chapter {
+    int id;
+    int type = 1;
+    int chp = 1;
+    int lastID = 0;
+    int needTaskLevel = 0;
+    int needRP = 0;
+    int needHp = 5;
+    int needHp2 = 2;
+    std::string includeDS = "";
+    int state = 0;
+    int progress = 0;
+};
+
+class DeepDivingChapterPanelTest : public DetectiveTest {
+protected:
+    void InstallFeatures() override {
+        DetectiveTest::InstallFeatures();
+        ArticlesFeature::Install();
+    }
+    void SetUp() override {
+        DetectiveTest::SetUp();
+        Engine::Screen::SetResolution(750, 1334);
+        for (const char* path : {"Blueprints/UI/DeepDivingChapterPanel.json", "Prefabs/Depth/Modern.prefab.json",
+                                 "Prefabs/Depth/Ancient.prefab.json", "Prefabs/Depth/Feeder line.prefab.json",
+                                 "Prefabs/Depth/Sphere_R.prefab.json"})
+            CopyShipped(path);
+        WriteTable("DocTable", R"({"id":139,"content":"等级{0}/{1}"},{"id":140,"content":"共鸣{0}/{1}"},)"
+                               R"({"id":141,"content":"一"},{"id":142,"content":"二"},{"id":143,"content":"三"},)"
+                               R"({"id":152,"content":"确定"},{"id":153,"content":"取消"},{"id":155,"content":"未解锁"},)"
+                               R"({"id":178,"content":"警告"},{"id":214,"content":"还有消息"},{"id":217,"content":"正在读{0}"},)"
+                               R"({"id":271,"content":"第{0}章"})");
+        SetPlayer(10, 100);
+    }
+    void SetPlayer(int level, int hp, int reading = 0, int lastRead = 0) {
+        auto p = std::make_shared<SprotoType::PlayerData>();
+        p->set_level(level);
+        p->set_cur_hp(hp);
+        p->set_reading_article_id(reading);
+        auto chars = std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>();
+        auto c = std::make_shared<SprotoType::CharacterData>();
+        c->set_id(1);
+        c->set_state(1);
+        c->set_rp(50);
+        c->set_last_readed_arrt_id(lastRead);
+        chars->push_back(c);
+        p->set_characters(chars);
+        player->playerInfo = p;
+    }
+    void SetChapters(const std::vector<Chapter>& chapters) {
+        std::string rows;
+        std::vector<std::shared_ptr<SprotoType::ArticleData>> held;
+        for (const Chapter& c : chapters) {
+            rows += (rows.empty() ? "" : ",") + fmt::format(R"({{"id":{},"chr":1,"type":{},"chp":{},"lastID":{},)"
+                                                            R"("needTaskLevel":{},"needRP":{},"needHp":{},"needHp2":{},)"
+                                                            R"("includeDS":"{}","cardName":"卡{}","timeString":"t{}","rare":1,"isNowVersion":true}})",
+                                                            c.id, c.type, c.chp, c.lastID, c.needTaskLevel, c.needRP, c.needHp,
+                                                            c.needHp2, c.includeDS, c.id, c.id);
+            if (c.state == -2) continue;
+            auto r = std::make_shared<SprotoType::ArticleData>();
+            r->set_id(c.id);
+            r->set_state(c.state);
+            r->set_progress(c.progress);
+            held.push_back(r);
+        }
+        WriteTable("ArticleAttrTable", rows);
+        TableRegistry::ResetAll();
+        ProxyManager::GetProxy<ArticleProxy>()->ArticleData = std::make_shared<decltype(held)>(held);
+    }
+    // Three now chapters: 1 read, 2 new, 3 new.
+    void ThreeNow(int progress2 = 0) {
+        SetChapters({{.id = 3101, .chp = 1, .includeDS = "901;902", .state = 1, .progress = 100},
+                     {.id = 3102, .chp = 2, .lastID = 3101, .progress = progress2},
+                     {.id = 3103, .chp = 3, .lastID = 3102}});
+    }
+    DeepDivingChapterPanel* Open(int type = 1, int jumpId = -1) {
+        auto data = std::make_shared<DeepDivingChapterPanelData>();
+        data->charEnum = 1;
+        data->type = type;
+        data->jumpId = jumpId;
+        auto* page = UIMgr::OpenPanel<DeepDivingChapterPanel>(UILevel::Level1, data, false);
+        world.StepFrames(2);
+        return page;
+    }
+    static const ArticleAttr& Row(int id) { return *ArticleAttrModel::Instance().GetArticleAttrById(id); }
+    static bool Shown(const Engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    void SetDialogue(int id, int state) {
+        auto d = std::make_shared<SprotoType::DialogData>();
+        d->set_id(id);
+        d->set_state(state);
+        ProxyManager::GetProxy<DialogueProxy>()->dialogDatasList->push_back(d);
+    }
+    // Answers the message box on screen, if any; false when none is up.
+    bool Answer(bool ok, std::string* text = nullptr) {
+        world.StepFrames(2);
+        MessageBox* box = MessageBox::Current();
+        if (!box || !box->gameObject()->activeInHierarchy()) return false;
+        if (text) *text = box->current().mContentTxt;
+        ok ? box->OnOK() : box->OnCancel();
+        world.StepFrames(2);
+        return true;
+    }
+};
+
+TEST_F(DeepDivingChapterPanelTest, TheReadCheckChargesByRecordAndNeverBlocksTheChapterInReading) {
+    SetChapters({{.id = 3101, .needHp = 5, .needHp2 = 2, .state = 1},
+                 {.id = 3102, .lastID = 3101, .needHp = 5, .needHp2 = 2, .state = 0}});
+    struct Case {
+        const char* name;
+        int hp;
+        int reading;
+        int chapter;
+        bool blocked;
+    };
+    for (const Case& c : {Case{"a complete chapter costs needHp2", 2, 0, 3101, false},
+                          Case{"one less is too little", 1, 0, 3101, true},
+                          Case{"an unread one costs needHp", 4, 0, 3102, true},
+                          Case{"needHp is enough", 5, 0, 3102, false},
+                          Case{"the chapter in reading is never blocked", 0, 3102, 3102, false}}) {
+        SCOPED_TRACE(c.name);
+        SetPlayer(10, c.hp, c.reading);
+        DeepDivingChapterPanel* page = Open();
+        ASSERT_NE(page, nullptr);
+        const auto errors = page->CheckReadCondition(Row(c.chapter));
+        EXPECT_EQ(DeepDivingChapterPanel::Has(errors, Error::HP_NOT_ENOUGH), c.blocked);
+        EXPECT_FALSE(DeepDivingChapterPanel::Has(errors, Error::HAS_READING_ARTICLE)) << "nothing selected yet";
+        UIMgr::ClosePanel("DeepDivingChapterPanel");
+        world.StepFrames(2);
+    }
+}
+
+TEST_F(DeepDivingChapterPanelTest, LevelRPAndAnOpenDialogueOfTheLastChapterEnterTheCheck) {
+    SetChapters({{.id = 3101, .includeDS = "901;902;903", .state = 1, .progress = 100},
+                 {.id = 3102, .lastID = 3101, .needTaskLevel = 20, .needRP = 60},
+                 {.id = 3103, .type = 2, .lastID = 3101}});
+    SetPlayer(10, 100, 0, 3101);
+    SetDialogue(901, 1);
+    SetDialogue(902, 0);
+    SetDialogue(903, 0);
+    DeepDivingChapterPanel* page = Open(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CheckReadCondition(Row(3102)), (DeepDivingChapterPanel::Errors{Error::LEVEL_NOT_ENOUGH, Error::RP_NOT_ENOUGH}));
+    // With chapter 3 selected (its detail opened), the last chapter's open dialogues count once.
+    ASSERT_EQ(page->items().size(), 1u);
+    page->items()[0]->button->onClick.Invoke();
+    ASSERT_NE(page->selectedArticle(), nullptr);
+    EXPECT_EQ(page->CheckReadCondition(Row(3103)), DeepDivingChapterPanel::Errors{Error::HAS_UNCOMPLETE_MESSAGE});
+}
+
+TEST_F(DeepDivingChapterPanelTest, TheMapHoldsAnItemPerChapterAndEndsAtTheFirstLockedOne) {
+    // 750 x 1334: H = 1334, one step = 950 x 750 / 1334.
+    const float step = 950.f * 750.f / 1334.f;
+    struct Case {
+        const char* name;
+        std::vector<Chapter> chapters;
+        int items;            // made, the locked one included
+        int shown;            // of them on the map
+        bool lastGreyLocked;  // the last item is the grey locked chapter
+    };
+    const std::vector<Case> cases = {
+        {"three now chapters", {{.id = 3101, .state = 1, .progress = 100}, {.id = 3102, .chp = 2, .lastID = 3101}, {.id = 3103, .chp = 3, .lastID = 3102}}, 3, 3, false},
+        {"none", {}, 0, 0, false},
+        {"the first locked by level: grey with its lines", {{.id = 3101, .needTaskLevel = 20}, {.id = 3102, .chp = 2, .lastID = 3101}}, 1, 1, true},
+        {"locked after a complete chapter: grey", {{.id = 3101, .state = 1, .progress = 100}, {.id = 3102, .chp = 2, .lastID = 3101, .needTaskLevel = 20}}, 2, 2, true},
+        {"locked after an unfinished chapter: hidden but counted", {{.id = 3101}, {.id = 3102, .chp = 2, .lastID = 3101, .needTaskLevel = 20}, {.id = 3103, .chp = 3, .lastID = 3102}}, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetChapters(c.chapters);
+        DeepDivingChapterPanel* page = Open();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(static_cast<int>(page->items().size()), c.items);
+        int shown = 0;
+        for (const auto& item : page->items()) shown += Shown(item->gameObject()) ? 1 : 0;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_NEAR(page->chapterContent()->sizeDelta().y, 1334.f + static_cast<float>(c.items - 1) * step, 0.05f);
+        if (c.lastGreyLocked) {
+            ChapterItemControl* last = page->items().back().Get();
+            EXPECT_EQ(last->data, nullptr);
+            EXPECT_EQ(last->name->text(), "未解锁");
+            EXPECT_EQ(last->info->text(), "等级20/10\n");
+            EXPECT_EQ(last->bg->sprite(), "Diving_img_bg02_gray");
+        }
+        UIMgr::ClosePanel("DeepDivingChapterPanel");
+        world.StepFrames(2);
+    }
+    SetChapters(cases[0].chapters);
+    DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NEAR(page->chapterContent()->sizeDelta().y, 2402.2f, 0.1f);
+    EXPECT_NEAR(page->chapterContent()->anchoredPosition().y, 2402.2f - 1334.f, 0.1f) << "the map opens at its end";
+    EXPECT_EQ(page->items()[0]->name->text(), "第一章 卡3101");
+    EXPECT_EQ(page->items()[0]->icon->sprite(), "Diving_img_perfectpassed");
+    EXPECT_TRUE(Shown(page->items()[1]->hint->gameObject())) << "an unread chapter is new";
+}
+
+TEST_F(DeepDivingChapterPanelTest, AJumpOpensItsDetailAtOnceAndForceOnChapterTapsOnlyAnItemWithTheChapter) {
+    SetChapters({{.id = 3101, .state = 1, .progress = 100}, {.id = 3102, .chp = 2, .lastID = 3101},
+                 {.id = 3103, .chp = 3, .lastID = 3102, .needTaskLevel = 20}, {.id = 3104, .chp = 4, .lastID = 3103}});
+    DeepDivingChapterPanel* page = Open(1, 3102);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->selectedArticle(), nullptr);
+    EXPECT_EQ(page->selectedArticle()->id, 3102);
+    UIMgr::ClosePanel("DeepDivingChapterPanel");
+    world.StepFrames(2);
+
+    page = Open();
+    ASSERT_NE(page, nullptr);
+    // The locked item (3103) is hidden here and 3104 has none: neither opens anything.
+    for (int id : {3103, 3104}) {
+        page->ForceOnChapter(Row(id));
+        EXPECT_EQ(page->selectedArticle(), nullptr) << id;
+    }
+    page->ForceOnChapter(Row(3101));
+    ASSERT_NE(page->selectedArticle(), nullptr);
+    EXPECT_EQ(page->selectedArticle()->id, 3101);
+    world.Step(5);
+    EXPECT_TRUE(Shown(page->detailArea())) << "the flight ends with the detail open";
+}
+
+TEST_F(DeepDivingChapterPanelTest, EnteringPassesTheChecksInOrderBeforeTheReaderOpens) {
+    std::vector<int> readerOpens;
+    // 3102 is read with a locked row after it; the detail is opened as a tap opens it.
+    struct Flow {
+        const char* name;
+        int hp;
+        int progress2;
+        int reading;
+        int lastRead;
+        std::vector<bool> answers;  // the boxes answered in turn
+        bool recoverOpens;
+        bool readerOpens;
+    };
+    for (const Flow& f : {Flow{"enough energy: straight in", 100, 0, 0, 0, {}, false, true},
+                          Flow{"progress 99 and too little energy: the energy pop-up", 0, 99, 0, 0, {}, true, false},
+                          Flow{"progress 100 enters without the energy check", 0, 100, 0, 0, {}, false, true},
+                          Flow{"another chapter in reading and an open dialogue: two boxes", 100, 0, 3101, 3101, {true, true}, false, true},
+                          Flow{"the second box refused: no reader", 100, 0, 3101, 3101, {true, false}, false, false},
+                          Flow{"another chapter in reading refused", 100, 0, 3101, 0, {false}, false, false}}) {
+        SCOPED_TRACE(f.name);
+        ThreeNow(f.progress2);
+        SetPlayer(10, f.hp, f.reading, f.lastRead);
+        ProxyManager::GetProxy<DialogueProxy>()->dialogDatasList->clear();
+        SetDialogue(901, 0);
+        DeepDivingChapterPanel* page = Open();
+        ASSERT_NE(page, nullptr);
+        page->items()[1]->button->onClick.Invoke();
+        page->EnterDeepDiving();
+        for (bool ok : f.answers) EXPECT_TRUE(Answer(ok));
+        EXPECT_FALSE(Answer(true)) << "no further box";
+        EXPECT_EQ(UIMgr::GetPanel("RecoverPowerPanel") != nullptr, f.recoverOpens);
+        EXPECT_EQ(UIMgr::GetPanel("DreamArticlePanel") != nullptr, f.readerOpens);
+        for (const char* screen : {"RecoverPowerPanel", "DreamArticlePanel", "DeepDivingChapterPanel"})
+            if (UIMgr::GetPanel(screen)) UIMgr::ClosePanel(screen);
+        world.StepFrames(3);
+    }
+    // A chapter out of reach by now: the box, and the detail closes.
+    SetChapters({{.id = 3101, .needTaskLevel = 5}});
+    DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    page->items()[0]->button->onClick.Invoke();
+    world.Step(5);
+    ASSERT_TRUE(Shown(page->detailArea()));
+    SetPlayer(2, 100);
+    page->EnterDeepDiving();
+    std::string text;
+    EXPECT_TRUE(Answer(true, &text));
+    EXPECT_EQ(text, "未达到解锁条件");
+    world.Step(2);
+    EXPECT_FALSE(Shown(page->detailArea()));
+    EXPECT_EQ(UIMgr::GetPanel("DreamArticlePanel"), nullptr);
+}
+
+TEST_F(DeepDivingChapterPanelTest, ALockedDetailListsTheUnmetConditions) {
+    SetChapters({{.id = 3101, .needTaskLevel = 20}});
+    DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    page->items()[0]->button->onClick.Invoke();
+    world.Step(5);
+    EXPECT_EQ(page->selectedArticle(), nullptr) << "a locked detail selects nothing";
+    EXPECT_EQ(page->condition(1)->text(), "等级20/10");
+    EXPECT_TRUE(Shown(page->condition(1)->gameObject()));
+    EXPECT_FALSE(Shown(page->condition(2)->gameObject()));
+    EXPECT_FALSE(Shown(page->condition(3)->gameObject()));
+    EXPECT_TRUE(Shown(page->detailView()->locked->gameObject()));
+    EXPECT_FALSE(Shown(page->detailView()->unlock->gameObject()));
+}
+
+TEST_F(DeepDivingChapterPanelTest, TheOpenerTakesTheKindFromMapIdOrFromData) {
+    ThreeNow();
+    struct Case {
+        const char* name;
+        EntryArgs args;
+        int selected;  // the chapter whose detail is open, 0 for none
+    };
+    EntryArgs loading;
+    loading.chrId = 1;
+    loading.mapId = 1;
+    loading.id = -1;
+    EntryArgs hub;
+    hub.chrId = 1;
+    hub.data = 1;
+    hub.id = 3102;
+    EntryArgs card;
+    card.chrId = 1;
+    card.mapId = 1;
+    card.id = 3101;
+    for (const Case& c : {Case{"the loading screen", loading, 0}, Case{"the jump hub", hub, 3102}, Case{"the card detail", card, 3101}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FeatureEntry::Open("DeepDivingChapterPanel", c.args));
+        world.StepFrames(2);
+        auto* page = UIMgr::GetPanel<DeepDivingChapterPanel>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->items().size(), 3u) << "the now chapters";
+        EXPECT_EQ(page->selectedArticle() ? page->selectedArticle()->id : 0, c.selected);
+        UIMgr::ClosePanel("DeepDivingChapterPanel");
+        world.StepFrames(2);
+    }
+}
+
+}  // namespace
+}  // namespace Norvane
