@@ -1,7 +1,8 @@
 // Deep diving in the running program: after a guest login the main screen's deep diving button
 // opens the section page; character 1 is chosen and its now section shows the chapter the player
 // is at; the section opens the loading screen with a line for the character, which leaves after
-// its fixed time. The action-point refill pop-up, opened as the reader opens it, pays the local
+// its fixed time and leaves the chapter map of character 1's now chapters; the first chapter's
+// detail opens after the camera's flight and its start button opens the reader. The action-point refill pop-up, opened as the reader opens it, pays the local
 // server in gold and refills the reading's points.
 #include "app/testing/EndToEnd.h"
 
@@ -10,6 +11,13 @@
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/PRecoverActionPoints.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "protocol/SprotoType/PReadArticle.h"
+#include "storymodes/deepdiving/ChapterDetailView.h"
+#include "storymodes/deepdiving/ChapterItemControl.h"
+#include "storymodes/deepdiving/DeepDivingChapterPanel.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
@@ -43,6 +51,20 @@ TEST(DeepDivingEndToEndTest, TheMainScreenLeadsThroughTheSectionPageToTheLoading
     EXPECT_NE(out.find("screen DeepDivingLoadingPanel"), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<DeepDivingLoadingPanel>() == nullptr; }, 5))
         << e2e.Transcript();
+
+    // The chapter map: the sample player holds chapter 3101 of character 1's now chapters.
+    auto* page = UIMgr::GetPanel<DeepDivingChapterPanel>();
+    ASSERT_NE(page, nullptr) << e2e.Transcript();
+    ASSERT_EQ(page->items().size(), 1u);
+    EXPECT_EQ(page->items()[0]->data->id, 3101);
+    out = e2e.Run("step 1\nclick UIRoot/Canvas/Level1/DeepDivingChapterPanel/scroll/chapter_content/3101/button\nstep 4");
+    ASSERT_NE(page->selectedArticle(), nullptr) << out;
+    EXPECT_TRUE(page->detailArea()->activeInHierarchy()) << out;
+    EXPECT_EQ(page->detailView()->title->text(), "第一章 沈川·1");
+    out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingChapterPanel/detail/ok\nstep 1");
+    EXPECT_NE(out.find("screen DreamArticlePanel"), std::string::npos) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PReadArticle>() == 1; }, 5)) << out;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PReadArticle>()->id(), 3101);
 }
 
 TEST(DeepDivingEndToEndTest, TheActionPointRefillIsPaidWithGoldAtTheLocalServer) {
