@@ -5,7 +5,11 @@
 #include "storymodes/deepdiving/ChapterDetailView.h"
 #include "storymodes/deepdiving/ChapterItemControl.h"
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
+#include "articles/reader/ArticleSettlement.h"
 #include "storymodes/deepdiving/DeepDivingImagePanel.h"
+#include "storymodes/deepdiving/DeepDivingNewTopicPanel.h"
+#include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
+#include "tables/ArticleAttrModel.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
@@ -43,6 +47,20 @@ void StorymodesFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<ChapterBgBallController>(ChapterBgBallController::kTypeName);
     Engine::ComponentTypes::AddIfMissing<ChapterItemControl>(ChapterItemControl::kTypeName);
     Engine::ComponentTypes::AddIfMissing<ChapterDetailView>(ChapterDetailView::kTypeName);
+    NORVANE_LINK_PANEL(DeepDivingSettlementPanel);
+    NORVANE_LINK_PANEL(DeepDivingNewTopicPanel);
+    // The reader after a confirmed finish of a deep diving chapter.
+    FeatureEntry::services().openers["DeepDivingSettlementPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<DeepDivingSettlementPanelData>();
+        if (const auto* finish = std::any_cast<ArticleSettlement>(&args.data)) {
+            data->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(finish->articleAttrId);
+            data->items = finish->items;
+            data->spId = finish->spId;
+        } else {
+            data->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(args.id);
+        }
+        UIMgr::OpenPanel<DeepDivingSettlementPanel>(UILevel::Level1, data, false);
+    };
     // The loading screen, the card detail and the jump hub open the chapter page.
     FeatureEntry::services().openers["DeepDivingChapterPanel"] = [](const EntryArgs& args) {
         DeepDivingChapterPanel::OpenFromEntry(args);
