@@ -2,7 +2,8 @@
 // opens the section page; character 1 is chosen and its now section shows the chapter the player
 // is at; the section opens the loading screen with a line for the character, which leaves after
 // its fixed time and leaves the chapter map of character 1's now chapters; the first chapter's
-// detail opens after the camera's flight and its start button opens the reader. The action-point refill pop-up, opened as the reader opens it, pays the local
+// detail opens after the camera's flight and its start button opens the reader; the finished
+// reading's result page continues past the reader. The action-point refill pop-up, opened as the reader opens it, pays the local
 // server in gold and refills the reading's points.
 #include "app/testing/EndToEnd.h"
 
@@ -18,7 +19,10 @@
 #include "storymodes/deepdiving/ChapterDetailView.h"
 #include "storymodes/deepdiving/ChapterItemControl.h"
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
+#include "articles/reader/ArticleSettlement.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
+#include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "ui/panels/UIMgr.h"
@@ -65,6 +69,33 @@ TEST(DeepDivingEndToEndTest, TheMainScreenLeadsThroughTheSectionPageToTheLoading
     EXPECT_NE(out.find("screen DreamArticlePanel"), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PReadArticle>() == 1; }, 5)) << out;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PReadArticle>()->id(), 3101);
+
+    // The reading reaches its ending; the server's finish reply goes to the result page as the
+    // reader hands it over.
+    auto* articles = ProxyManager::GetProxy<ArticleProxy>();
+    ASSERT_NE(articles, nullptr);
+    articles->AddEnding();
+    bool finished = false;
+    articles->FinishArticle([&](const ArticleProxy::Items& got, int spId) {
+        ArticleSettlement settlement{3101, {}, spId};
+        for (const auto& item : *got) settlement.items.push_back({item->item_uid(), item->item_id(), item->count()});
+        EntryArgs args;
+        args.id = 3101;
+        args.data = settlement;
+        FeatureEntry::Open("DeepDivingSettlementPanel", args);
+        finished = true;
+    });
+    ASSERT_TRUE(e2e.StepUntil([&] { return finished; }, 5)) << e2e.Transcript();
+    out = e2e.Run("step 0.5");
+    EXPECT_NE(out.find("screen DeepDivingSettlementPanel"), std::string::npos) << out;
+    auto* result = UIMgr::GetPanel<DeepDivingSettlementPanel>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->rewards().others.size(), 2u) << "the sample rewards are shown as items";
+    out = e2e.Run("step 1\nclick UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_next\nstep 1.5");
+    EXPECT_TRUE(result->btnContinue()->gameObject()->activeInHierarchy()) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_continue\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<DeepDivingSettlementPanel>(), nullptr) << out;
+    EXPECT_EQ(UIMgr::GetPanel("DreamArticlePanel"), nullptr) << "the reader closes with the result page";
 }
 
 TEST(DeepDivingEndToEndTest, TheActionPointRefillIsPaidWithGoldAtTheLocalServer) {

@@ -94,7 +94,8 @@ TEST_F(StorymodesBundledContentTest, EveryCharacterAndSectionHasALoadingLine) {
 TEST_F(StorymodesBundledContentTest, EveryScreenTemplateLoads) {
     for (const char* screen : {"DetectiveSectionPanel", "DetectiveMainPanel", "DetectiveAnswerPanel",
                                "DetectiveDeductionPanel", "DeepDivingImagePanel", "DeepDivingSectionPanel",
-                               "DeepDivingLoadingPanel", "DeepDivingRecoverActionPoint", "DeepDivingChapterPanel"})
+                               "DeepDivingLoadingPanel", "DeepDivingRecoverActionPoint", "DeepDivingChapterPanel",
+                               "DeepDivingSettlementPanel", "DeepDivingNewTopicPanel"})
         EXPECT_TRUE(Engine::Resources::LoadTemplate(std::string("Blueprints/UI/") + screen)) << screen;
 }
 
