@@ -41,6 +41,7 @@
 #include "storymodes/detective/DetectiveThemeModel.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/DocModel.h"
+#include "tables/GuideActionModel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
@@ -226,7 +227,13 @@ void DeepDivingChapterPanel::BuildChapters() {
             if (i % 2 == 0) item->offset = {0.f, 0.f};
         }
         ChapterBgBallController* sphere = bg ? bg->ball(static_cast<int>(i)) : nullptr;
-        if (!sphere) Log(fmt::format("no sphere for chapter {} (item {})", row.id, i));
+        if (!sphere) {
+            // A background with fewer spheres than chapters: the chapter gets no item.
+            Log(fmt::format("no sphere for chapter {} (item {})", row.id, i));
+            items_.pop_back();
+            Engine::Destroy(go);
+            continue;
+        }
         item->Init(bg ? bg->camera.Get() : nullptr, sphere);
         const auto record = articles ? articles->GetArticleById(row.id) : nullptr;
         const int state = record ? record->state() : -1;
@@ -628,6 +635,32 @@ Engine::RectTransform* DeepDivingChapterPanel::GetListItemById(int itemId) {
         if (item && item->data && item->data->id == itemId) return dynamic_cast<Engine::RectTransform*>(child);
     }
     return nullptr;
+}
+
+bool DeepDivingChapterPanel::HandleGuideStart(const std::any& action) {
+    const GuideAction* step = GuideAction::Of(action);
+    if (!step || step->id != kGuideScanBuff) return true;
+    ChapterDetailView* sheet = detailView_.Get();
+    Engine::GameObject* area = detail_.Get();
+    Engine::CanvasGroup* group = detailGroup_.Get();
+    PlayerInfoProxy* player = Player();
+    if (!sheet || !area || !area->activeInHierarchy() || !group || group->alpha() != 1.f) return false;
+    if (!player || !player->playerInfo || player->playerInfo->had_scan_buff() != 1) return false;
+    const auto& record = sheet->articleData;
+    return record && (record->state() == 0 || record->state() == 1);
+}
+
+Engine::RectTransform* DeepDivingChapterPanel::HandleGuideUIData(const std::any& action, const std::string& uidata) {
+    const GuideAction* step = GuideAction::Of(action);
+    if (step && step->id == kGuideScanBuff) {
+        Engine::GameObject* area = detail_.Get();
+        Engine::CanvasGroup* group = detailGroup_.Get();
+        const bool open = area && area->activeInHierarchy() && group && group->alpha() == 1.f;
+        return open ? dynamic_cast<Engine::RectTransform*>(transform()) : nullptr;
+    }
+    char* end = nullptr;
+    const long id = std::strtol(uidata.c_str(), &end, 10);
+    return end != uidata.c_str() ? GetListItemById(static_cast<int>(id)) : nullptr;
 }
 
 // ---- lifecycle ----

@@ -42,6 +42,7 @@ struct Chapter {
     int lastID = 0;
     int needTaskLevel = 0;
     int needRP = 0;
+    int needTheme = 0;
     int needHp = 5;
     int needHp2 = 2;
     std::string includeDS = "";
@@ -89,9 +90,9 @@ protected:
         std::vector<std::shared_ptr<SprotoType::ArticleData>> held;
         for (const Chapter& c : chapters) {
             rows += (rows.empty() ? "" : ",") + fmt::format(R"({{"id":{},"chr":1,"type":{},"chp":{},"lastID":{},)"
-                                                            R"("needTaskLevel":{},"needRP":{},"needHp":{},"needHp2":{},)"
+                                                            R"("needTaskLevel":{},"needRP":{},"needTheme":{},"needHp":{},"needHp2":{},)"
                                                             R"("includeDS":"{}","cardName":"卡{}","timeString":"t{}","rare":1,"isNowVersion":true}})",
-                                                            c.id, c.type, c.chp, c.lastID, c.needTaskLevel, c.needRP, c.needHp,
+                                                            c.id, c.type, c.chp, c.lastID, c.needTaskLevel, c.needRP, c.needTheme, c.needHp,
                                                             c.needHp2, c.includeDS, c.id, c.id);
             if (c.state == -2) continue;
             auto r = std::make_shared<SprotoType::ArticleData>();
@@ -221,8 +222,27 @@ TEST_F(DeepDivingChapterPanelTest, TheMapHoldsAnItemPerChapterAndEndsAtTheFirstL
         UIMgr::ClosePanel("DeepDivingChapterPanel");
         world.StepFrames(2);
     }
-    SetChapters(cases[0].chapters);
+    // A case the tables do not know locks the chapter but gives no line.
+    SetChapters({{.id = 3101, .needTheme = 999}});
     DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->items().size(), 1u);
+    EXPECT_EQ(page->items()[0]->name->text(), "未解锁");
+    EXPECT_EQ(page->items()[0]->info->text(), "");
+    UIMgr::ClosePanel("DeepDivingChapterPanel");
+    world.StepFrames(2);
+    // The ancient background holds two spheres: a third chapter gets no item (logged).
+    SetChapters({{.id = 3101, .type = 2, .state = 1, .progress = 100}, {.id = 3102, .type = 2, .chp = 2, .lastID = 3101, .state = 1},
+                 {.id = 3103, .type = 2, .chp = 3, .lastID = 3102}});
+    page = Open(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->items().size(), 2u);
+    EXPECT_EQ(LogCount("no sphere for chapter 3103"), 1);
+    UIMgr::ClosePanel("DeepDivingChapterPanel");
+    world.StepFrames(2);
+
+    SetChapters(cases[0].chapters);
+    page = Open();
     ASSERT_NE(page, nullptr);
     EXPECT_NEAR(page->chapterContent()->sizeDelta().y, 2402.2f, 0.1f);
     EXPECT_NEAR(page->chapterContent()->anchoredPosition().y, 2402.2f - 1334.f, 0.1f) << "the map opens at its end";
