@@ -19,6 +19,8 @@
 #include "tables/TableRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/screen/PolygonImage.h"
+#include "ui/widgets/ProcessView.h"
+#include "engine/Finder.h"
 #include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,9 @@ TEST_F(DeepDivingSettlementPanelTest, TheBranchShareIsRoundedDownAndZeroWithoutB
         DeepDivingSettlementPanel* page = Open({});
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->branchCount()->text(), c.text);
+        auto* bar = Engine::Find<ProcessView>(page->gameObject(), "part_1/branchs");
+        ASSERT_TRUE(bar && bar->process);
+        EXPECT_EQ(bar->process->text(), std::string(c.text) == "100%" ? "完成" : c.text);
         CloseAll();
     }
 }

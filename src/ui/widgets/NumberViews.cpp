@@ -1,5 +1,6 @@
 // ChineseNumberView, ImageNumberView and ProcessView.
 #include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,19 @@ void ImageNumberView::SetNumber(int val) {
 }
 
 void ImageNumberView::VisitProperties(Engine::PropertyVisitor& visitor) { visitor.Field("numbers", numbers); }
+
+void ProcessView::Awake() {
+    Engine::GameObject* root = gameObject();
+    auto part = [root](const char* name) { return Engine::FindChild(root, name); };
+    if (!val)
+        if (Engine::GameObject* go = part("val")) val = go->GetComponent<Engine::RectTransform>();
+    if (!mask)
+        if (Engine::GameObject* go = part("mask")) mask = go->GetComponent<Engine::RectTransform>();
+    if (!label)
+        if (Engine::GameObject* go = part("label")) label = go->GetComponent<Engine::Text>();
+    if (!process)
+        if (Engine::GameObject* go = part("process")) process = go->GetComponent<Engine::Text>();
+}
 
 void ProcessView::Fill(float ratio) {
     if (Engine::RectTransform* m = mask.Get()) m->SetLocalScale({1, ratio, 1});

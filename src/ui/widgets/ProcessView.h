@@ -26,6 +26,8 @@ public:
     void Init(const std::string& name, int cur, int max);
 
 protected:
+    // Takes the parts its template names (children val, mask, label, process) that are not set.
+    void Awake() override;
     bool WantsFrameUpdates() const override { return false; }
 
 private:
