@@ -178,7 +178,9 @@ TEST_F(DeepDivingSettlementPanelTest, ContinueShowsTheTopicPopUpUnlessAStandingP
         EXPECT_EQ(UIMgr::GetPanel("DeepDivingSettlementPanel"), nullptr) << "the page closes";
         auto* pop = UIMgr::GetPanel<DeepDivingNewTopicPanel>();
         EXPECT_EQ(pop != nullptr, spId == 0);
-        if (pop) EXPECT_EQ(pop->tip()->text(), "沈川有新话题");
+        if (pop) {
+            EXPECT_EQ(pop->tip()->text(), "沈川有新话题");
+        }
         CloseAll();
     }
 }
