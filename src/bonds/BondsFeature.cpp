@@ -1,6 +1,17 @@
 #include "bonds/BondsFeature.h"
 
 #include "bonds/nickname/ChangeChrNamePanel.h"
+#include "bonds/photo/AlbumPanel.h"
+#include "bonds/photo/AlbumPhotoView.h"
+#include "bonds/photo/CharactorCameraPanel.h"
+#include "bonds/photo/FingerController.h"
+#include "bonds/photo/PhotoActionProxy.h"
+#include "bonds/photo/PhotoActionView.h"
+#include "bonds/photo/PhotoConfirmPanel.h"
+#include "bonds/photo/PhotoPanel.h"
+#include "bonds/photo/WebCamBackground.h"
+#include "bonds/share/ShareManager.h"
+#include "bonds/share/SharePanel.h"
 #include "bonds/relationship/ChrOpinionItem.h"
 #include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
@@ -8,6 +19,8 @@
 #include "bonds/rpitem/RPItemPanel.h"
 #include "bonds/relationship/RPRewardPanel.h"
 
+#include "core/platform/BridgeHooks.h"
+#include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -25,6 +38,7 @@ void BondsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<RPRewardItem>(RPRewardItem::TypeName);
     NORVANE_LINK_PANEL(ChangeChrNamePanel);
     NORVANE_LINK_PANEL(RPItemPanel);  // opened by name by the bag's item detail
+    InstallPhotos();
     // The chat screen's rename button.
     FeatureEntry::services().openers["ChangeChrNamePanel"] = [](const EntryArgs& args) {
         auto data = std::make_shared<ChangeChrNamePanelData>();
@@ -37,6 +51,35 @@ void BondsFeature::Install() {
         data->chrId = args.chrId;
         UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
     };
+}
+
+void BondsFeature::InstallPhotos() {
+    ProxyManager::RegisterService<PhotoActionProxy>(PhotoActionProxy::NAME);
+    Engine::ComponentTypes::AddIfMissing<FingerController>(FingerController::TypeName);
+    Engine::ComponentTypes::AddIfMissing<WebCamBackground>(WebCamBackground::TypeName);
+    Engine::ComponentTypes::AddIfMissing<PhotoActionView>(PhotoActionView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<AlbumPhotoView>(AlbumPhotoView::TypeName);
+    NORVANE_LINK_PANEL(CharactorCameraPanel);
+    NORVANE_LINK_PANEL(PhotoConfirmPanel);
+    NORVANE_LINK_PANEL(PhotoPanel);
+    NORVANE_LINK_PANEL(AlbumPanel);
+    NORVANE_LINK_PANEL(SharePanel);  // also opened by name, without data, by other features
+    BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
+    BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };
+}
+
+void BondsFeature::OpenCamera(int chrId) {
+    auto data = std::make_shared<CharactorCameraPanelData>();
+    data->charEnum = chrId;
+    UIMgr::OpenPanel<CharactorCameraPanel>(UILevel::Level1, data);
+}
+
+void BondsFeature::OpenShare(int shareId, int tipId, std::function<void()> shared, UILevel level) {
+    auto data = std::make_shared<SharePanelData>();
+    data->shareId = shareId;
+    data->tipId = tipId;
+    data->successCallback = std::move(shared);
+    UIMgr::OpenPanel<SharePanel>(level, data);
 }
 
 }  // namespace Norvane

@@ -1,5 +1,6 @@
 #include "events/EventsFeature.h"
 
+#include "bonds/BondsFeature.h"
 #include "core/services/ProxyManager.h"
 #include "events/ActivityHelpPanel.h"
 #include "events/ActivityListItem.h"
@@ -92,6 +93,10 @@ void EventsFeature::Install() {
     NORVANE_LINK_PANEL(InviationCodePanel);
     NORVANE_LINK_PANEL(InviationCodeEnterCodePanel);
     NORVANE_LINK_PANEL(InviationCodeSharePanel);
+    // The invitation's share button opens the bonds' share chooser.
+    InviationCodePanel::ShareOpener() = [](InviationCodePanel::ShareRequest r) {
+        BondsFeature::OpenShare(r.shareId, r.tipDoc, std::move(r.onShared), UILevel::Level2);
+    };
     InviationCodePuzzleView::RegisterType();
     SurveySelectionView::RegisterType();
     InstallMainScreen();

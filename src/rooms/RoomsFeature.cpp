@@ -1,6 +1,7 @@
 #include "rooms/RoomsFeature.h"
 
 #include "core/services/ProxyManager.h"
+#include "bonds/BondsFeature.h"
 #include "dating/DatingFeature.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/BackgroundDragUI.h"
@@ -156,6 +157,8 @@ void RoomsFeature::Install() {
     // The gift and alarm screens are the dating feature's.
     RoomsHooks::Instance().openGifts = &DatingFeature::OpenGifts;
     RoomsHooks::Instance().openClock = &DatingFeature::OpenClock;
+    // The camera button opens the bonds' character camera.
+    RoomsHooks::Instance().openCamera = &BondsFeature::OpenCamera;
 
     auto& dream = DreamSceneHooks::Instance();
     dream.initAvatarSystem = [](int chrId, const std::vector<int>& parts) {

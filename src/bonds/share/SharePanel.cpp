@@ -1,0 +1,86 @@
+#include "bonds/share/SharePanel.h"
+
+#include "bonds/share/ShareManager.h"
+#include "bonds/share/ShareModel.h"
+#include "core/util/RandomHelper.h"
+#include "core/util/StringHelper.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tables/DocModel.h"
+#include "tables/TexIconModel.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+NORVANE_REGISTER_PANEL(SharePanel)
+
+void SharePanel::InitUI(const UIDataPtr& uiData) {
+    mData = UIData::As<SharePanelData>(uiData);
+    if (!mData) mData = std::make_shared<SharePanelData>();
+    Engine::GameObject* root = gameObject();
+    cover_ = Engine::Find<Engine::Button>(root, "cover");
+    wechat_ = Engine::Find<Engine::Button>(root, "wechat");
+    wechat_timeline_ = Engine::Find<Engine::Button>(root, "wechat_timeline");
+    qq_ = Engine::Find<Engine::Button>(root, "qq");
+    weibo_ = Engine::Find<Engine::Button>(root, "weibo");
+    qzore_ = Engine::Find<Engine::Button>(root, "qzore");
+    tips_bg_ = Engine::Find<Engine::GameObject>(root, "tips_bg");
+    tips_ = Engine::Find<Engine::Text>(root, "tips_bg/tips");
+    UGUIHelper::GenerateBlurBackground(cover_.Get(), false);
+    data = ShareModel::Instance().GetShareById(mData->shareId);
+    const bool showTip = mData->tipId > 0;
+    if (Engine::GameObject* frame = tips_bg_.Get()) frame->SetActive(showTip);
+    if (showTip)
+        if (Engine::Text* t = tips_.Get()) t->SetText(DocModel::Instance().GetDocContentById(mData->tipId));
+}
+
+void SharePanel::RegisterUIEvent() {
+    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OnBack(); });
+    UGUIHelper::AddOnClickEvent(wechat_.Get(), this, [this] { Share("wechat"); });
+    UGUIHelper::AddOnClickEvent(wechat_timeline_.Get(), this, [this] { Share("wechat_timeline"); });
+    UGUIHelper::AddOnClickEvent(qq_.Get(), this, [this] { Share("qq"); });
+    UGUIHelper::AddOnClickEvent(weibo_.Get(), this, [this] { Share("weibo"); });
+    UGUIHelper::AddOnClickEvent(qzore_.Get(), this, [this] { Share("qzore"); });
+}
+
+void SharePanel::ClearUIComponents() {
+    cover_ = wechat_ = wechat_timeline_ = qq_ = weibo_ = qzore_ = nullptr;
+    tips_bg_ = nullptr;
+    tips_ = nullptr;
+}
+
+void SharePanel::OnBack() { CloseSelf(true); }
+
+void SharePanel::Share(const std::string& type) {
+    const std::shared_ptr<Engine::Texture2D> picture = mData->texture ? mData->texture : GetRandomTexture();
+    ShareManager& share = ShareManager::Instance();
+    bool handed = false;
+    if (type == "wechat") handed = share.ShareToWechatSession(picture);
+    else if (type == "wechat_timeline") handed = share.ShareToWechatTimeLine(picture);
+    else if (type == "qq") handed = share.ShareToQQ(picture);
+    else if (type == "weibo") handed = share.ShareToWeibo(picture);
+    else if (type == "qzore") handed = share.ShareToQzone(picture);
+    else ShowLog("unknown share target " + type);
+    // The caller hears of a share only when a picture actually went to the platform.
+    if (handed && mData->successCallback) mData->successCallback();
+    if (!handed) ShowLog("nothing was shared to " + type);
+    CloseSelf(true);
+}
+
+std::shared_ptr<Engine::Texture2D> SharePanel::GetRandomTexture() const {
+    if (!data) return nullptr;
+    const std::vector<int> ids = StringHelper::String2IdList(data->texiconId, ';');
+    const int id = RandomHelper::GetRandomInList(ids);
+    const TexIcon* row = TexIconModel::Instance().GetTexIconById(id);
+    if (!row) return nullptr;
+    return TexIconModel::LoadTexture(std::string(kSharePictureFolder) + row->picName);
+}
+
+Engine::GameObject* SharePanel::tipsFrame() const { return tips_bg_.Get(); }
+Engine::Text* SharePanel::tips() const { return tips_.Get(); }
+
+}  // namespace Norvane
