@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
 #include "app/ConsoleFrontEnd.h"
+#include "app/DeviceHost.h"
 #include "localserver/LocalGameServer.h"
 #include "ui/panels/UIPanel.h"
 
@@ -261,6 +262,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
 
     auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
     Engine::Input::Attach(*runtime);
+    DeviceHost::Install(settings.persistentDataPath);
     TestPayments::Install(options.store, settings.persistentDataPath);
     InstallSignalHandlers();
     runtime->AddFrameService([rt = runtime.get()] {
@@ -317,9 +319,11 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     runtime.reset();
     Engine::SingletonRegistry::DisposeAll();
     TestPayments::Uninstall(options.store);
+    DeviceHost::Uninstall();
     RestoreSignalHandlers();
     local.Stop();
     return reason.empty() ? 0 : fail(reason);
 }
 
 }  // namespace norvane
+

@@ -1,5 +1,7 @@
 #include "app/TestPayments.h"
 
+#include "app/DeviceHost.h"
+
 #include "core/platform/NativeCallbacks.h"
 #include "engine/platform/RecordingNativeHost.h"
 #include "engine/platform/TestStore.h"
@@ -72,6 +74,7 @@ void TestPayments::Install(StoreAnswer answer, const std::string& dataFolder) {
 
     auto host = std::make_unique<Engine::RecordingNativeHost>();
     Engine::RecordingNativeHost* h = host.get();
+    DeviceHost::Configure(*h, dataFolder);
     auto trades = std::make_shared<int>(0);
     for (const char* method : {"Purchase", "PurchaseByAli", "PurchaseByWechat"}) {
         h->SetHandler(method, [h, answer, trades](const std::vector<Engine::NativeArg>& args) {

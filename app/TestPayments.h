@@ -2,8 +2,9 @@
 // The payments of the program's --store option, for playing purchases without a phone: a test
 // store (Engine::TestStore) that answers every purchase by itself on the next frame, keeping its
 // unfinished purchases in "<data folder>/test-store.json" as a device's store keeps them across
-// runs, and a platform host whose payment channels answer alike. Without the option the program
-// keeps the headless store and host, which refuse.
+// runs, and a platform host whose payment channels answer alike (and which keeps the device's
+// camera, gallery and share answers of DeviceHost). Without the option the program keeps the
+// headless store, which refuses, and the device host, whose payment channels refuse too.
 //
 //   approve   the store takes the payment; a channel reports success (a trade id of its own)
 //   fail      the payment is declined

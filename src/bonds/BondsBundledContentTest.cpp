@@ -1,11 +1,16 @@
 // The bundled bonds content: the listed tables load with this folder's row types, every text
 // they name is in the Doc table, every character has a resonance line, and the screen templates load.
+#include "bonds/photo/PhotoActionModel.h"
 #include "bonds/relationship/CharacterDocModel.h"
+#include "bonds/share/ShareModel.h"
 #include "bonds/rpitem/RPitemModel.h"
 
+#include "core/util/StringHelper.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "tables/DocModel.h"
+#include "tables/SkeletonActionModel.h"
+#include "tables/TexIconModel.h"
 #include "tables/TablesTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +35,8 @@ TEST_F(BondsBundledContentTest, TheCharacterDocTableLoadsAndNamesExistingTexts) 
     std::set<std::string> listed;
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) listed.insert(line);
-    EXPECT_EQ(listed, (std::set<std::string>{"CharacterDocTable.json", "RPitemTable.json"}));
+    EXPECT_EQ(listed, (std::set<std::string>{"CharacterDocTable.json", "RPitemTable.json", "PhotoActionTable.json",
+                                             "ShareTable.json"}));
     const auto& docs = CharacterDocModel::Instance();
     ASSERT_EQ(docs.Status(), LoadStatus::Loaded);
     std::set<int> opinionChars;
@@ -54,8 +60,28 @@ TEST_F(BondsBundledContentTest, EveryCharacterHasAResonanceLineForEveryRarity) {
 }
 
 TEST_F(BondsBundledContentTest, TheScreenTemplatesLoad) {
-    for (const char* screen : {"RPRewardPanel", "ChrOpinionPanel", "ChangeChrNamePanel", "RPItemPanel"})
+    for (const char* screen : {"RPRewardPanel", "ChrOpinionPanel", "ChangeChrNamePanel", "RPItemPanel",
+                               "CharactorCameraPanel", "PhotoConfirmPanel", "PhotoPanel", "AlbumPanel", "SharePanel"})
         EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/UI/") + screen)) << screen;
+}
+
+TEST_F(BondsBundledContentTest, ThePosesNameAnimationsAndTheShareRowsNamePictures) {
+    const auto& poses = PhotoActionModel::Instance();
+    ASSERT_EQ(poses.Status(), LoadStatus::Loaded);
+    EXPECT_FALSE(poses.GetPhotoActionsByCharacterId(1).empty());
+    for (const PhotoAction& row : poses.Rows())
+        EXPECT_NE(SkeletonActionModel::Instance().GetSkeletonActionById(row.actid), nullptr) << row.id;
+    for (int id : {0, 1001, 1007, 1008}) {
+        SCOPED_TRACE(id);
+        const Share* row = ShareModel::Instance().GetShareById(id);
+        ASSERT_NE(row, nullptr);
+        for (int pic : StringHelper::String2IdList(row->texiconId, ';')) {
+            const TexIcon* icon = TexIconModel::Instance().GetTexIconById(pic);
+            ASSERT_NE(icon, nullptr) << pic;
+            EXPECT_TRUE(TexIconModel::LoadTexture("Textures/Texture/Share/" + icon->picName)) << icon->picName;
+        }
+    }
+    for (int doc : {248, 249, 250}) EXPECT_NE(DocModel::Instance().GetDocById(doc), nullptr) << doc;
 }
 
 }  // namespace
