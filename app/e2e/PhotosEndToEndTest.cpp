@@ -3,10 +3,12 @@
 // held; from the main screen the big map's apartment enters character 1's room, whose camera
 // button opens the camera; the take button reports the photo and opens the confirmation, whose
 // save keeps it in "ARPhoto/"; the album lists it, the viewer puts it into the gallery, and the
-// photo's share chooser writes the share picture and hands it to the platform.
+// photo's share chooser writes the share picture and hands it to the platform. The figure records
+// of the local server arrive with the login as well.
 #include "app/DeviceHost.h"
 #include "app/testing/EndToEnd.h"
 
+#include "bonds/figures/ModelProxy.h"
 #include "bonds/photo/AlbumPanel.h"
 #include "bonds/photo/CharactorCameraPanel.h"
 #include "bonds/photo/PhotoActionModel.h"
@@ -48,6 +50,11 @@ TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheG
     ASSERT_NE(poses, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return poses->GetPhotoActionData(1001) != nullptr; }, 5));
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPhotoAction::Tag), 1u);
+    // The figure records arrive with the login too.
+    auto* figures = Norvane::ProxyManager::GetProxy<Norvane::ModelProxy>();
+    ASSERT_NE(figures, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return figures->GetGarageKitData(201) != nullptr; }, 5));
+    EXPECT_EQ(figures->GetGarageKitDatas()->size(), 2u);
 
     // Main screen, big map, the apartment of character 1; its entry dialogue plays first.
     std::string out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");

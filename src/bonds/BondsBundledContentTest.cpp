@@ -1,5 +1,6 @@
 // The bundled bonds content: the listed tables load with this folder's row types, every text
 // they name is in the Doc table, every character has a resonance line, and the screen templates load.
+#include "bonds/figures/GarageKitModel.h"
 #include "bonds/photo/PhotoActionModel.h"
 #include "bonds/relationship/CharacterDocModel.h"
 #include "bonds/share/ShareModel.h"
@@ -36,7 +37,7 @@ TEST_F(BondsBundledContentTest, TheCharacterDocTableLoadsAndNamesExistingTexts) 
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) listed.insert(line);
     EXPECT_EQ(listed, (std::set<std::string>{"CharacterDocTable.json", "RPitemTable.json", "PhotoActionTable.json",
-                                             "ShareTable.json"}));
+                                             "ShareTable.json", "GarageKitTable.json"}));
     const auto& docs = CharacterDocModel::Instance();
     ASSERT_EQ(docs.Status(), LoadStatus::Loaded);
     std::set<int> opinionChars;
@@ -61,7 +62,8 @@ TEST_F(BondsBundledContentTest, EveryCharacterHasAResonanceLineForEveryRarity) {
 
 TEST_F(BondsBundledContentTest, TheScreenTemplatesLoad) {
     for (const char* screen : {"RPRewardPanel", "ChrOpinionPanel", "ChangeChrNamePanel", "RPItemPanel",
-                               "CharactorCameraPanel", "PhotoConfirmPanel", "PhotoPanel", "AlbumPanel", "SharePanel"})
+                               "CharactorCameraPanel", "PhotoConfirmPanel", "PhotoPanel", "AlbumPanel", "SharePanel",
+                               "ModelPhotoConfirmPanel", "ModelPhotoPanel"})
         EXPECT_TRUE(Engine::Resources::HasTemplate(std::string("Blueprints/UI/") + screen)) << screen;
 }
 
@@ -82,6 +84,14 @@ TEST_F(BondsBundledContentTest, ThePosesNameAnimationsAndTheShareRowsNamePicture
         }
     }
     for (int doc : {248, 249, 250}) EXPECT_NE(DocModel::Instance().GetDocById(doc), nullptr) << doc;
+}
+
+TEST_F(BondsBundledContentTest, EveryFigureBelongsToARomanceableCharacter) {
+    const auto& kits = GarageKitModel::Instance();
+    ASSERT_EQ(kits.Status(), LoadStatus::Loaded);
+    std::set<int> chars;
+    for (const GarageKit& row : kits.GetGarageKits()) chars.insert(row.chr);
+    EXPECT_EQ(chars, (std::set<int>{1, 2, 3, 4}));
 }
 
 }  // namespace

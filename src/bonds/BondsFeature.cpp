@@ -1,5 +1,8 @@
 #include "bonds/BondsFeature.h"
 
+#include "bonds/figures/ModelPhotoConfirmPanel.h"
+#include "bonds/figures/ModelPhotoPanel.h"
+#include "bonds/figures/ModelProxy.h"
 #include "bonds/nickname/ChangeChrNamePanel.h"
 #include "bonds/photo/AlbumPanel.h"
 #include "bonds/photo/AlbumPhotoView.h"
@@ -55,6 +58,7 @@ void BondsFeature::Install() {
 
 void BondsFeature::InstallPhotos() {
     ProxyManager::RegisterService<PhotoActionProxy>(PhotoActionProxy::NAME);
+    ProxyManager::RegisterService<ModelProxy>(ModelProxy::Name);
     Engine::ComponentTypes::AddIfMissing<FingerController>(FingerController::TypeName);
     Engine::ComponentTypes::AddIfMissing<WebCamBackground>(WebCamBackground::TypeName);
     Engine::ComponentTypes::AddIfMissing<PhotoActionView>(PhotoActionView::TypeName);
@@ -63,6 +67,8 @@ void BondsFeature::InstallPhotos() {
     NORVANE_LINK_PANEL(PhotoConfirmPanel);
     NORVANE_LINK_PANEL(PhotoPanel);
     NORVANE_LINK_PANEL(AlbumPanel);
+    NORVANE_LINK_PANEL(ModelPhotoConfirmPanel);
+    NORVANE_LINK_PANEL(ModelPhotoPanel);
     NORVANE_LINK_PANEL(SharePanel);  // also opened by name, without data, by other features
     BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
     BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };

@@ -1,0 +1,54 @@
+// The local server's side of the collectible figures: the player's figure records at login
+// (11001) and the report that a figure was looked at (11002), which unboxes a new figure (its
+// hundreds digit becomes 1) and pushes the changed record (20014). A figure the player does not
+// own is refused.
+//
+// Data: GarageKits/kits.json (the figure records at the start, a list of GarageKitData).
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/GarageKitData.h"
+#include "protocol/SprotoType/PGetGarageKit.h"
+#include "protocol/SprotoType/PUpdateGarageKitData.h"
+#include "protocol/SprotoType/PViewGarageKitState.h"
+
+namespace {
+
+constexpr int kRefused = 1;
+
+struct GarageKitsState {
+    sproto::RecordList<SprotoType::GarageKitData> kits;
+};
+
+}  // namespace
+
+NORVANE_SERVER_MODULE(GarageKits, setup) {
+    using namespace SprotoType;
+    GarageKitsState& state = setup.state().Get<GarageKitsState>();
+    state.kits = setup.LoadList<GarageKitData>("GarageKits/kits.json");
+
+    setup.Handle<PGetGarageKit>([](const PGetGarageKit::request&, Norvane::LocalServerCall& call) {
+        PGetGarageKit::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<GarageKitsState>().kits);
+        return rsp;
+    });
+
+    setup.Handle<PViewGarageKitState>([](const PViewGarageKitState::request& req, Norvane::LocalServerCall& call) {
+        PViewGarageKitState::response rsp;
+        std::shared_ptr<GarageKitData> kit;
+        if (const auto& kits = call.state().Get<GarageKitsState>().kits)
+            for (const auto& k : *kits)
+                if (k && k->id() == req.id()) kit = k;
+        if (!kit) {
+            call.Fail(kRefused, "no such figure");
+            return rsp;
+        }
+        if (kit->state() >= 0 && kit->state() % 1000 / 100 == 0) kit->set_state(kit->state() + 100);
+        rsp.set_result(0);
+        PUpdateGarageKitData::request push;
+        push.set_data(std::make_shared<std::vector<std::shared_ptr<GarageKitData>>>(1, kit));
+        call.Push<PUpdateGarageKitData>(push);
+        return rsp;
+    });
+}
