@@ -65,7 +65,9 @@ TEST_F(SharePanelTest, TheTipShowsOnlyForADocIdAboveZero) {
         SharePanel* panel = Open(1001, c.tip);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->tipsFrame()->activeSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(panel->tips()->text(), "邀请好友");
+        if (c.shown) {
+            EXPECT_EQ(panel->tips()->text(), "邀请好友");
+        }
         panel->CloseSelf();
         world.StepFrames(2);
     }
