@@ -27,7 +27,7 @@ struct Shop {
     std::vector<int> states;  // one order per entry, quest ids 1, 2, ...
     int firstSP = -1, endingSP = -1, achievementchr = -1;
     int prompt = 2;
-    std::vector<int> showPrompt;  // per order; missing entries are 0
+    std::vector<int> showPrompt = {};  // per order; missing entries are 0
 };
 
 class DIYShopTest : public roomstest::RoomsTest {

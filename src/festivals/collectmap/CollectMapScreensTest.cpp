@@ -670,7 +670,9 @@ TEST_F(CollectMapScreensTest, TheBuyPopUpPricesRefusesShortBalancesAndBuysTheCho
         EXPECT_TRUE(buy->notOpen()->gameObject()->activeSelf());
         EXPECT_FALSE(buy->buyBtn()->gameObject()->activeSelf());
         EXPECT_EQ(buy->cardRoot()->gameObject()->activeSelf(), id == 11);
-        if (id == 11) EXPECT_EQ(buy->remainCount()->text(), "");
+        if (id == 11) {
+            EXPECT_EQ(buy->remainCount()->text(), "");
+        }
         UIMgr::ClosePanel<ActivityBuyItemPanel>();
         world.StepFrames(1);
     }
