@@ -1,0 +1,235 @@
+// The local server's side of the temple fair (event 11001): the fair's record, the lantern
+// riddles, the group refresh and the prayer lottery.
+//
+// The riddles come in groups of three (Temple/rules.json "groups", dealt in turn). An answer
+// spends riddle_consume tries and takes the client's verdict (result 1 right, 2 wrong); a group
+// whose three riddles are all answered right is replaced by the next one. A refresh deals the
+// next group, free while is_free_refresh_riddle is set, else for riddle_refresh_consume diamonds.
+// A prayer is free while is_free_lottery is set, else costs lottery_consume diamonds; it pays the
+// prizes of "lottery" in turn, counts toward lottery_num, and the prayer that brings
+// left_insurance_times to 0 also pays the guaranteed prize ("insurance") once. Every successful
+// answer is followed by the push 20052 with the record. Refusals use the codes below.
+//
+// Data: Temple/state.json (ActivityTempleData at the start), Temple/rules.json ({"groups":
+// [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
+// "insurance": [...]}).
+#include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
+#include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/ActivityRiddleData.h"
+#include "protocol/SprotoType/ActivityTempleData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PActivityTempleLottery.h"
+#include "protocol/SprotoType/PActivityTempleRiddleResult.h"
+#include "protocol/SprotoType/PGetActivityTempleData.h"
+#include "protocol/SprotoType/PRefreshActivityTempleRiddleData.h"
+#include "protocol/SprotoType/PUpdateActivityTempleData.h"
+#include "protocol/SprotoType/PlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+using Items = sproto::RecordList<ItemData>;
+
+constexpr int kNoSuchRiddle = 3501;
+constexpr int kTooFewTries = 3502;
+constexpr int kTooFewDiamonds = 3503;
+constexpr int kNoPrayerLeft = 3504;
+constexpr int kNoRiddles = 3505;
+
+struct TempleState {
+    std::shared_ptr<ActivityTempleData> data;
+    std::vector<std::vector<int>> groups;
+    Items right, wrong, insurance;
+    std::vector<Items> lottery;
+    std::size_t nextGroup = 0;
+    std::size_t prayers = 0;
+};
+
+bool ReadItems(const nlohmann::json& list, Items& out, std::string& why) {
+    out = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (!list.is_array()) return true;
+    for (const auto& item : list) {
+        auto record = std::make_shared<ItemData>();
+        if (!RecordJson::Read(item.dump(), *record, &why)) return false;
+        out->push_back(record);
+    }
+    return true;
+}
+
+bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    for (const auto& group : doc.value("groups", nlohmann::json::array())) {
+        std::vector<int> ids;
+        if (group.is_array())
+            for (const auto& id : group)
+                if (id.is_number_integer()) ids.push_back(id.get<int>());
+        if (ids.size() != 3) {
+            why = "a riddle group without three integer ids";
+            return false;
+        }
+        s.groups.push_back(std::move(ids));
+    }
+    if (!ReadItems(doc.value("right", nlohmann::json::array()), s.right, why) ||
+        !ReadItems(doc.value("wrong", nlohmann::json::array()), s.wrong, why) ||
+        !ReadItems(doc.value("insurance", nlohmann::json::array()), s.insurance, why))
+        return false;
+    for (const auto& prize : doc.value("lottery", nlohmann::json::array())) {
+        Items items;
+        if (!ReadItems(prize, items, why)) return false;
+        s.lottery.push_back(items);
+    }
+    return true;
+}
+
+std::shared_ptr<ActivityTempleData> Copy(const TempleState& s) { return std::make_shared<ActivityTempleData>(*s.data); }
+
+// Deals the next group of riddles, all unanswered.
+void DealGroup(TempleState& s) {
+    if (s.groups.empty()) return;
+    const std::vector<int>& ids = s.groups[s.nextGroup % s.groups.size()];
+    ++s.nextGroup;
+    auto riddles = std::make_shared<std::vector<std::shared_ptr<ActivityRiddleData>>>();
+    for (int id : ids) {
+        auto r = std::make_shared<ActivityRiddleData>();
+        r->set_id(id);
+        r->set_state(0);
+        riddles->push_back(r);
+    }
+    s.data->set_riddle_data(riddles);
+    s.data->set_riddle_group(s.data->riddle_group() + 1);
+}
+
+Items Pay(LocalServerCall& call, const Items& items) {
+    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (items)
+        for (const auto& item : *items)
+            if (item) paid->push_back(std::make_shared<ItemData>(*item));
+    PayItems(call, paid);
+    return paid;
+}
+
+void PushRecord(LocalServerCall& call, const TempleState& s) {
+    PUpdateActivityTempleData::request push;
+    push.set_data(Copy(s));
+    call.Push<PUpdateActivityTempleData>(push);
+}
+
+// Takes `price` diamonds; false (and the refusal) when the player holds fewer.
+bool Charge(LocalServerCall& call, int64_t price) {
+    if (call.state().player->diamond() < price) {
+        call.Fail(kTooFewDiamonds, "钻石不足");
+        return false;
+    }
+    ChargeBalance(call, BalanceKind::Diamond, static_cast<int>(price));
+    return true;
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Temple, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+    using Norvane::TempleState;
+
+    auto& temple = setup.state().Get<TempleState>();
+    temple.data = setup.LoadRecord<ActivityTempleData>("Temple/state.json");
+    std::string why;
+    if (!Norvane::ReadRules(setup.LoadText("Temple/rules.json"), temple, why)) setup.Fail("Temple/rules.json: " + why);
+    // The record starts at the first group of the rules.
+    temple.data->set_riddle_group(0);
+    Norvane::DealGroup(temple);
+
+    setup.Handle<PGetActivityTempleData>([](const PGetActivityTempleData::request&, LocalServerCall& call) {
+        PGetActivityTempleData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(Norvane::Copy(call.state().Get<TempleState>()));
+        return rsp;
+    });
+    setup.Handle<PRefreshActivityTempleRiddleData>([](const PRefreshActivityTempleRiddleData::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<TempleState>();
+        PRefreshActivityTempleRiddleData::response rsp;
+        if (s.groups.empty()) {
+            call.Fail(Norvane::kNoRiddles, "暂无灯谜");
+            return rsp;
+        }
+        if (s.data->is_free_refresh_riddle() > 0) s.data->set_is_free_refresh_riddle(0);
+        else if (!Norvane::Charge(call, s.data->riddle_refresh_consume())) return rsp;
+        Norvane::DealGroup(s);
+        rsp.set_result(0);
+        rsp.set_data(Norvane::Copy(s));
+        Norvane::PushRecord(call, s);
+        return rsp;
+    });
+    setup.Handle<PActivityTempleRiddleResult>([](const PActivityTempleRiddleResult::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<TempleState>();
+        auto& d = *s.data;
+        PActivityTempleRiddleResult::response rsp;
+        std::shared_ptr<ActivityRiddleData> riddle;
+        if (d.riddle_data() && req.riddle_group() == d.riddle_group())
+            for (const auto& r : *d.riddle_data())
+                if (r && r->id() == req.id()) riddle = r;
+        if (!riddle || riddle->state() == 1 || (req.result() != 1 && req.result() != 2)) {
+            call.Fail(Norvane::kNoSuchRiddle, "灯谜不存在");
+            return rsp;
+        }
+        if (d.riddle_count() < d.riddle_consume()) {
+            call.Fail(Norvane::kTooFewTries, "猜谜次数不足");
+            return rsp;
+        }
+        d.set_riddle_count(d.riddle_count() - d.riddle_consume());
+        riddle->set_state(req.result());
+        rsp.set_items(Norvane::Pay(call, req.result() == 1 ? s.right : s.wrong));
+        bool solved = true;
+        for (const auto& r : *d.riddle_data())
+            if (r && r->state() != 1) solved = false;
+        if (solved) Norvane::DealGroup(s);
+        rsp.set_result(0);
+        rsp.set_data(Norvane::Copy(s));
+        Norvane::PushRecord(call, s);
+        return rsp;
+    });
+    setup.Handle<PActivityTempleLottery>([](const PActivityTempleLottery::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<TempleState>();
+        auto& d = *s.data;
+        PActivityTempleLottery::response rsp;
+        if (d.insurance_times() >= d.lottery_num()) {
+            call.Fail(Norvane::kNoPrayerLeft, "祈福次数已用完");
+            return rsp;
+        }
+        if (d.is_free_lottery() > 0) d.set_is_free_lottery(0);
+        else if (!Norvane::Charge(call, d.lottery_consume())) return rsp;
+        d.set_insurance_times(d.insurance_times() + 1);
+        auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        if (!s.lottery.empty()) {
+            const Norvane::Items prize = Norvane::Pay(call, s.lottery[s.prayers++ % s.lottery.size()]);
+            paid->insert(paid->end(), prize->begin(), prize->end());
+        }
+        if (d.insurance_state() == 0 && d.left_insurance_times() > 0) {
+            d.set_left_insurance_times(d.left_insurance_times() - 1);
+            if (d.left_insurance_times() == 0) {
+                d.set_insurance_state(1);
+                const Norvane::Items guaranteed = Norvane::Pay(call, s.insurance);
+                paid->insert(paid->end(), guaranteed->begin(), guaranteed->end());
+            }
+        }
+        rsp.set_result(0);
+        rsp.set_items(paid);
+        rsp.set_data(Norvane::Copy(s));
+        Norvane::PushRecord(call, s);
+        return rsp;
+    });
+}

@@ -1,0 +1,136 @@
+#include "festivals/temple/ActivityRewardDisplayPanel.h"
+
+#include "account/PanelParts.h"
+#include "cards/collection/Cards2dView.h"
+#include "cards/collection/CardsSimpleDetailPanel.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "festivals/temple/ActivityRewardDisplayCardView.h"
+#include "festivals/temple/TempleHelpPanel.h"
+#include "items/store/BagItemView.h"
+#include "items/store/ItemExtension.h"
+#include "items/store/ItemInfoPanel.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "tables/ArticleAttrModel.h"
+#include "tables/ItemModel.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+namespace {
+
+template <class T>
+std::vector<T*> Entries(T* templ) {
+    std::vector<T*> out;
+    if (!templ || !templ->transform()->parent()) return out;
+    for (T* row : templ->transform()->parent()->gameObject()->template GetComponentsInChildren<T>(false))
+        if (row != templ && !row->IsDestroying()) out.push_back(row);
+    return out;
+}
+
+}  // namespace
+
+void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<ActivityRewardDisplayPanelData>(data);
+    if (!mData) mData = std::make_shared<ActivityRewardDisplayPanelData>();
+    ActivityRewardDisplayCardView::RegisterType();
+    if (!Engine::ComponentTypes::Has(BagItemView::TypeName)) Engine::ComponentTypes::Add<BagItemView>(BagItemView::TypeName);
+    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
+    content_ = PanelParts::Get<Engine::GameObject>(this, "content");
+    card_temple_ = PanelParts::GetOrAdd<ActivityRewardDisplayCardView>(this, "content/cards/card_temple", PanelParts::kHidden);
+    item_temple_ = PanelParts::GetOrAdd<BagItemView>(this, "content/items/item_temple", PanelParts::kHidden);
+
+    // A prize naming no item or no story card has nothing to show and is left out.
+    std::vector<std::pair<const Item*, const ArticleAttr*>> cards;
+    for (int id : mData->cards) {
+        const Item* item = ItemModel::Instance().GetItemById(id);
+        const ArticleAttr* card = item ? ArticleAttrModel::Instance().GetArticleAttrById(item->effect_1) : nullptr;
+        if (card) cards.emplace_back(item, card);
+        else ShowLog("no story card for item " + std::to_string(id));
+    }
+    UGUIHelper::FillGroupView<ActivityRewardDisplayCardView>(
+        card_temple_.Get(), static_cast<int>(cards.size()), [this, &cards](int i, ActivityRewardDisplayCardView* entry) {
+            entry->Bind();
+            const auto [item, card] = cards[static_cast<std::size_t>(i)];
+            if (Engine::RectTransform* place = entry->card_reference.Get())
+                if (auto* face = UGUIHelper::AddChild<Cards2dView>(place, Cards2dView::kTemplate)) {
+                    if (auto* rect = face->gameObject()->GetComponent<Engine::RectTransform>()) {
+                        rect->SetSizeDelta(place->rect().size());
+                        rect->SetAnchoredPosition({0, 0});
+                    }
+                    face->Init(card, this);
+                }
+            PanelParts::SetText(entry->name.Get(), card->cardName);
+            if (Engine::Image* role = entry->role.Get()) {
+                ItemExtension::SetSprite(role, ItemExtension::GetItemCharacterIcon(*item), true);
+                role->gameObject()->SetActive(item->chr > 0);
+            }
+            UGUIHelper::AddOnClickEvent(entry->button.Get(), this, [card] {
+                auto detail = std::make_shared<CardsSimpleDetailPanelData>();
+                detail->data = card;
+                detail->showGoto = false;
+                UIMgr::OpenPanel<CardsSimpleDetailPanel>(UILevel::Level2, detail, {}, {}, false, true);
+            }, true);
+        });
+    std::vector<int> items;
+    for (int id : mData->items) {
+        if (ItemModel::Instance().GetItemById(id)) items.push_back(id);
+        else ShowLog("no item " + std::to_string(id));
+    }
+    UGUIHelper::FillGroupView<BagItemView>(
+        item_temple_.Get(), static_cast<int>(items.size()), [this, &items](int i, BagItemView* cell) {
+            cell->InitItem();
+            const int id = items[static_cast<std::size_t>(i)];
+            auto entry = std::make_shared<SprotoType::ItemData>();
+            entry->set_item_id(id);
+            entry->set_count(1);
+            cell->SetItemInfo(entry);
+            UGUIHelper::AddOnClickEvent(cell->ItemButton, this, [id] {
+                auto info = std::make_shared<ItemInfoPanelData>();
+                info->itemId = id;
+                UIMgr::OpenPanel<ItemInfoPanel>(UILevel::Level2, info);
+            }, true);
+        });
+    inited_ = false;
+}
+
+void ActivityRewardDisplayPanel::Update() {
+    if (inited_) return;
+    // The rows are measured once their entries exist.
+    inited_ = true;
+    UGUIHelper::FixLayoutGroup(content_.Get());
+}
+
+void ActivityRewardDisplayPanel::RegisterUIEvent() {
+    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
+}
+
+void ActivityRewardDisplayPanel::OncoverClick() { CloseSelf(true); }
+
+void ActivityRewardDisplayPanel::OnhelpClick() { TempleHelpPanel::Open(TempleHelpPanel::kRewardDisplayHelp); }
+
+std::vector<ActivityRewardDisplayCardView*> ActivityRewardDisplayPanel::cardEntries() const {
+    return Entries(card_temple_.Get());
+}
+
+std::vector<BagItemView*> ActivityRewardDisplayPanel::itemEntries() const { return Entries(item_temple_.Get()); }
+
+void ActivityRewardDisplayPanel::ClearUIComponents() {
+    cover_.Reset();
+    help_.Reset();
+    content_.Reset();
+    card_temple_.Reset();
+    item_temple_.Reset();
+}
+
+Engine::Button* ActivityRewardDisplayPanel::cover() const { return cover_.Get(); }
+Engine::Button* ActivityRewardDisplayPanel::help() const { return help_.Get(); }
+
+}  // namespace Norvane

@@ -1,0 +1,33 @@
+#include "festivals/temple/InstallTemple.h"
+
+#include "festivals/temple/TempleHelpPanel.h"
+#include "festivals/temple/TempleLampRewardDisplayPanel.h"
+#include "festivals/temple/TempleLaternPanel.h"
+#include "festivals/temple/TemplePanel.h"
+#include "festivals/temple/TempleRiddleAnswerPanel.h"
+#include "festivals/temple/TempleRiddlePanel.h"
+#include "festivals/temple/TempleSimpleTipPanel.h"
+#include "festivals/temple/TempleWishesView.h"
+#include "festivals/temple/TempleWordView.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+
+void InstallTemple() {
+    NORVANE_LINK_PANEL(TemplePanel);
+    NORVANE_LINK_PANEL(TempleHelpPanel);
+    NORVANE_LINK_PANEL(TempleSimpleTipPanel);
+    NORVANE_LINK_PANEL(TempleRiddlePanel);
+    NORVANE_LINK_PANEL(TempleRiddleAnswerPanel);
+    NORVANE_LINK_PANEL(TempleLaternPanel);
+    NORVANE_LINK_PANEL(TempleLampRewardDisplayPanel);
+    TempleWordView::RegisterType();
+    TempleWishesView::RegisterType();
+    FeatureEntry::services().openers["TemplePanel"] = [](const EntryArgs&) {
+        UIMgr::OpenPanel<TemplePanel>(UILevel::Level1);
+    };
+}
+
+}  // namespace Norvane

@@ -1,0 +1,46 @@
+#include "festivals/temple/TempleSimpleTipPanel.h"
+
+#include "account/PanelParts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+NORVANE_REGISTER_PANEL(TempleSimpleTipPanel)
+
+void TempleSimpleTipPanel::Open(std::string title, std::string content) {
+    auto data = std::make_shared<TempleSimpleTipPanelData>();
+    data->title = std::move(title);
+    data->content = std::move(content);
+    UIMgr::OpenPanel<TempleSimpleTipPanel>(UILevel::Level2, data);
+}
+
+void TempleSimpleTipPanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<TempleSimpleTipPanelData>(data);
+    if (!mData) mData = std::make_shared<TempleSimpleTipPanelData>();
+    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    title_ = PanelParts::GetOrAdd<Engine::Text>(this, "title");
+    tips_ = PanelParts::GetOrAdd<Engine::Text>(this, "tips");
+    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    PanelParts::SetText(title_.Get(), mData->title);
+    PanelParts::SetText(tips_.Get(), mData->content);
+}
+
+void TempleSimpleTipPanel::RegisterUIEvent() {
+    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+}
+
+void TempleSimpleTipPanel::ClearUIComponents() {
+    cover_.Reset();
+    title_.Reset();
+    tips_.Reset();
+}
+
+Engine::Button* TempleSimpleTipPanel::cover() const { return cover_.Get(); }
+Engine::Text* TempleSimpleTipPanel::title() const { return title_.Get(); }
+Engine::Text* TempleSimpleTipPanel::tips() const { return tips_.Get(); }
+
+}  // namespace Norvane
