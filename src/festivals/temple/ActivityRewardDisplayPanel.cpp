@@ -4,6 +4,7 @@
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -44,7 +45,16 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
     help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
     content_ = PanelParts::Get<Engine::GameObject>(this, "content");
     card_temple_ = PanelParts::GetOrAdd<ActivityRewardDisplayCardView>(this, "content/cards/card_temple", PanelParts::kHidden);
+    const bool plainCell = !Engine::FindChild(gameObject(), "content/items/item_temple");
     item_temple_ = PanelParts::GetOrAdd<BagItemView>(this, "content/items/item_temple", PanelParts::kHidden);
+    if (BagItemView* cell = item_temple_.Get(); cell && plainCell) {
+        // A plain cell: the parts the bag's item cell shows.
+        PanelParts::GetOrAdd<Engine::Image>(cell, "ItemIconBg");
+        PanelParts::GetOrAdd<Engine::Image>(cell, "ItemIcon");
+        PanelParts::GetOrAdd<Engine::Text>(cell, "ItemName");
+        PanelParts::GetOrAdd<Engine::Text>(cell, "ItemNum");
+        PanelParts::GetOrAdd<Engine::Button>(cell, "ItemButton");
+    }
 
     // A prize naming no item or no story card has nothing to show and is left out.
     std::vector<std::pair<const Item*, const ArticleAttr*>> cards;
@@ -58,14 +68,7 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
         card_temple_.Get(), static_cast<int>(cards.size()), [this, &cards](int i, ActivityRewardDisplayCardView* entry) {
             entry->Bind();
             const auto [item, card] = cards[static_cast<std::size_t>(i)];
-            if (Engine::RectTransform* place = entry->card_reference.Get())
-                if (auto* face = UGUIHelper::AddChild<Cards2dView>(place, Cards2dView::kTemplate)) {
-                    if (auto* rect = face->gameObject()->GetComponent<Engine::RectTransform>()) {
-                        rect->SetSizeDelta(place->rect().size());
-                        rect->SetAnchoredPosition({0, 0});
-                    }
-                    face->Init(card, this);
-                }
+            if (Cards2dView* face = Cards2dView::AddTile(entry->card_reference.Get())) face->Init(card, this);
             PanelParts::SetText(entry->name.Get(), card->cardName);
             if (Engine::Image* role = entry->role.Get()) {
                 ItemExtension::SetSprite(role, ItemExtension::GetItemCharacterIcon(*item), true);

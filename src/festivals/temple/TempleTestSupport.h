@@ -55,6 +55,7 @@ protected:
               R"("wrong_3":5,"wrong_4":6,"wrong_5":7,"wrong_6":8},)"
               R"({"id":2,"question":"q2","num_answer":1,"answer_1":3,"num_wrong":1,"wrong_1":4},)"
               R"({"id":3,"question":"q3","num_answer":1,"answer_1":5,"num_wrong":1,"wrong_1":6})");
+        Table("DocTable", R"({"id":324,"content":"钻石不足"},{"id":1754,"content":"奖励说明"},{"id":1759,"content":"点击灯笼猜灯谜"})");
         Table("RewardTable", R"({"id":100,"itemList":"1&50;2&1000"})");
         TempleTables();
     }

@@ -131,7 +131,12 @@ void TempleWishesView::TrySpawn() {
         view->gameObject()->SetActive(false);
         return;
     }
-    view->Init(this, word, y);
+    Add(view, word, y);
+}
+
+void TempleWishesView::Add(TempleWishView* view, const ActivityTemplePrayWord* word, float startY) {
+    if (!view) return;
+    view->Init(this, word, startY);
     view->transform()->SetAsLastSibling();
     Engine::Ref<TempleWishView> ref(view);
     UGUIHelper::AddOnClickEvent(view->button.Get(), this, [this, ref] { OnWishClick(ref.Get()); }, true);

@@ -21,6 +21,7 @@ class RectTransform;
 namespace Norvane {
 
 class TempleWishView;
+struct ActivityTemplePrayWord;
 
 class TempleWishesView : public Engine::Component {
 public:
@@ -54,6 +55,8 @@ public:
     // A start height in a free lane at the right edge, -1 when there is no room.
     float GenerateWishStartY() const;
     std::vector<int> wishIds() const;
+    // Puts the view on screen with the word at that height, in front of the others.
+    void Add(TempleWishView* view, const ActivityTemplePrayWord* word, float startY);
     // One spawn try (the body of the routine's loop).
     void TrySpawn();
     void OnWishClick(TempleWishView* wish);
