@@ -94,7 +94,11 @@ void TemplePanel::OnShow(const UIDataPtr& data) {
     ServerRedPoints::ClickRedPoint(RedPointModuleType::ActivityPoint, d ? static_cast<int>(d->activity_id()) : kEventId);
 }
 
-void TemplePanel::OnBack() { CloseSelf(true); }
+void TemplePanel::OnBack() {
+    // A door tapped just before leaves with the hub.
+    Engine::KillDelayedOf(gameObject());
+    CloseSelf(true);
+}
 
 void TemplePanel::OnhelpClick() { TempleHelpPanel::Open(TempleHelpPanel::kHubHelp); }
 

@@ -4,6 +4,7 @@
 // world, a temple record and the way to hand it to the client (the record push).
 #include "events/DailyRewardsTestSupport.h"
 #include "festivals/FestivalsFeature.h"
+#include "story/StoryFeature.h"
 #include "protocol/SprotoType/ActivityRiddleData.h"
 #include "protocol/SprotoType/ActivityTempleData.h"
 #include "protocol/SprotoType/PUpdateActivityTempleData.h"
@@ -59,7 +60,10 @@ protected:
         Table("RewardTable", R"({"id":100,"itemList":"1&50;2&1000"})");
         TempleTables();
     }
-    void BeforeInit() override { FestivalsFeature::Install(); }
+    void BeforeInit() override {
+        StoryFeature::Install();
+        FestivalsFeature::Install();
+    }
     // The screen's own tables.
     virtual void TempleTables() {}
 
