@@ -1,0 +1,118 @@
+// The temple fair in the running program against the local server: the big map's temple entry
+// opens the hub; the riddle door opens the lanterns of the sample group, the first riddle is
+// answered right (one try spent, the reward box shown) and the group is refreshed for free; the
+// prayer door shows drifting wishes, one is picked and the free prayer is offered (the prize
+// box, the count of prayers); the prize display lists the cards and items of the lottery.
+#include "app/testing/EndToEnd.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/ActivityProxy.h"
+#include "festivals/temple/ActivityTempleRiddleQAExtension.h"
+#include "festivals/temple/ActivityTempleRiddleQAModel.h"
+#include "festivals/temple/ActivityTempleRiddleWordModel.h"
+#include "festivals/temple/TempleLampRewardDisplayPanel.h"
+#include "festivals/temple/TempleLaternPanel.h"
+#include "festivals/temple/TemplePanel.h"
+#include "festivals/temple/TempleRiddleAnswerPanel.h"
+#include "festivals/temple/TempleRiddlePanel.h"
+#include "festivals/temple/TempleWishView.h"
+#include "festivals/temple/TempleWishesView.h"
+#include "festivals/temple/TempleWordView.h"
+#include "navigation/GameActivityProxy.h"
+#include "protocol/SprotoType/ActivityRiddleData.h"
+#include "protocol/SprotoType/ActivityTempleData.h"
+#include "protocol/SprotoType/PActivityTempleLottery.h"
+#include "protocol/SprotoType/PActivityTempleRiddleResult.h"
+#include "protocol/SprotoType/PRefreshActivityTempleRiddleData.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+constexpr const char* kMapButtons = "BigMapCanvas/BigMapSceneView/RawImage/";
+
+TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePrizes) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    auto* map = ProxyManager::GetProxy<GameActivityProxy>();
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData() && map->GetMainMapSceneData() && events->GetActivityState(11001) == 1; }, 5))
+        << "fetched at login";
+    EXPECT_EQ(events->GetTempleData()->riddle_group(), 1);
+
+    // The big map's temple place opens the hub.
+    std::string out = e2e.Run("click map\nstep 6\nclick " + std::string(kMapButtons) + "SceneBtn_1004/sceneBtn\nstep 1\nscreens");
+    TemplePanel* hub = UIMgr::GetPanel<TemplePanel>();
+    ASSERT_NE(hub, nullptr) << out;
+    EXPECT_TRUE(hub->riddle_hint()->gameObject()->activeSelf()) << "three tries held";
+
+    // The lanterns; the first riddle answered with its own words in order.
+    out = e2e.Run("click riddle\nstep 0.5\nclick question_1\nstep 0.7\nscreens");
+    TempleRiddlePanel* riddles = UIMgr::GetPanel<TempleRiddlePanel>();
+    TempleRiddleAnswerPanel* answer = UIMgr::GetPanel<TempleRiddleAnswerPanel>();
+    ASSERT_NE(riddles, nullptr) << out;
+    ASSERT_NE(answer, nullptr) << out;
+    const ActivityTempleRiddleQA* row = ActivityTempleRiddleQAModel::Instance().GetActivityTempleRiddleQAById(1);
+    ASSERT_NE(row, nullptr);
+    for (const ActivityTempleRiddleWord* word : ActivityTempleRiddleQAExtension::GetAnswerWords(*row))
+        for (TempleWordView* cell : answer->wordCells())
+            if (cell->data == word) {
+                cell->button->Press();
+                break;
+            }
+    ASSERT_TRUE(answer->submit()->interactable());
+    answer->submit()->Press();
+    ASSERT_TRUE(e2e.StepUntil([&] { return answer->result_panel()->gameObject()->activeSelf(); }, 5));
+    EXPECT_TRUE(answer->result_correct()->gameObject()->activeSelf());
+    EXPECT_EQ(events->GetTempleData()->riddle_count(), 2);
+    EXPECT_EQ((*events->GetTempleData()->riddle_data())[0]->state(), 1);
+    out = e2e.Run("click result_panel\nstep 2\nscreens");
+    EXPECT_NE(out.find("RewardPanel"), std::string::npos) << "the reward box\n" << out;
+    out = e2e.Run("click content/oK\nstep 1\nscreens");
+    EXPECT_EQ(UIMgr::GetPanel<TempleRiddleAnswerPanel>(), nullptr) << out;
+    EXPECT_TRUE(riddles->questionState(1)->gameObject()->activeSelf()) << "the solved lantern's mark";
+
+    // The free refresh deals the next group.
+    ASSERT_TRUE(riddles->next_free()->gameObject()->activeSelf());
+    riddles->next_free()->Press();
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData()->riddle_group() == 2; }, 5));
+    EXPECT_EQ(riddles->lastGroup, 2);
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PRefreshActivityTempleRiddleData>(), 1u);
+    out = e2e.Run("click cover\nstep 1\nscreens");
+    EXPECT_EQ(UIMgr::GetPanel<TempleRiddlePanel>(), nullptr) << out;
+
+    // The prayer: wishes drift in, one is picked, the free prayer is offered.
+    out = e2e.Run("click latern\nstep 0.5\nstep 2\nscreens");
+    TempleLaternPanel* prayer = UIMgr::GetPanel<TempleLaternPanel>();
+    ASSERT_NE(prayer, nullptr) << out;
+    ASSERT_FALSE(prayer->wishes()->wishes.empty()) << "wishes have drifted in";
+    prayer->wishes()->wishes.front()->button->Press();
+    EXPECT_TRUE(prayer->selected);
+    ASSERT_TRUE(prayer->pray_free()->gameObject()->activeSelf());
+    prayer->pray_free()->Press();
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleLottery>() == 1u && !prayer->selected; }, 5));
+    EXPECT_EQ(events->GetTempleData()->insurance_times(), 1);
+    EXPECT_EQ(events->GetTempleData()->is_free_lottery(), 0);
+    EXPECT_FALSE(prayer->show_reward_tips()->text().empty()) << "the wish's sentence";
+    out = e2e.Run("step 2\nscreens");
+    EXPECT_NE(out.find("RewardPanel"), std::string::npos) << out;
+    e2e.Run("click content/oK\nstep 1");
+
+    // The prize display.
+    out = e2e.Run("step 0.5\nclick show_reward\nstep 1\nscreens");
+    auto* display = UIMgr::GetPanel<TempleLampRewardDisplayPanel>();
+    ASSERT_NE(display, nullptr) << out;
+    EXPECT_EQ(display->cardEntries().size(), 2u);
+    EXPECT_EQ(display->itemEntries().size(), 3u);
+}
+
+}  // namespace
+}  // namespace norvane
