@@ -23,6 +23,7 @@
 #include "festivals/temple/TempleWishesView.h"
 #include "festivals/temple/TempleWordView.h"
 #include "navigation/GameActivityProxy.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityRiddleData.h"
 #include "protocol/SprotoType/ActivityTempleData.h"
 #include "protocol/SprotoType/PActivityTempleLottery.h"
@@ -112,6 +113,46 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
     ASSERT_NE(display, nullptr) << out;
     EXPECT_EQ(display->cardEntries().size(), 2u);
     EXPECT_EQ(display->itemEntries().size(), 3u);
+}
+
+// The server's prayer rules: the first prayer free, then 50 diamonds each; the fifth pays the
+// guarantee once; a prayer the player cannot pay is refused and changes nothing.
+TEST(TempleEndToEndTest, PrayersChargeDiamondsAndTheFifthPaysTheGuarantee) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData() != nullptr; }, 5));
+    const int diamonds = player->GetAccount(1);
+    ASSERT_EQ(diamonds, 300);
+    std::vector<std::size_t> paid;
+    for (int prayer = 1; prayer <= 6; ++prayer) {
+        const std::size_t before = paid.size();
+        events->RequestActivityTempleLottery([&](const ActivityProxy::Items& items) { paid.push_back(items ? items->size() : 0); });
+        ASSERT_TRUE(e2e.StepUntil([&] { return paid.size() > before; }, 5)) << prayer;
+    }
+    EXPECT_EQ(paid, (std::vector<std::size_t>{1, 1, 1, 1, 3, 1})) << "the guarantee's two items come with the fifth";
+    e2e.Run("step 1");
+    const SprotoType::ActivityTempleData* d = events->GetTempleData().get();
+    EXPECT_EQ(d->insurance_times(), 6);
+    EXPECT_EQ(d->insurance_state(), 1);
+    EXPECT_EQ(d->left_insurance_times(), 0);
+    EXPECT_EQ(player->GetAccount(1), diamonds - 5 * 50 + 2 * 10 + 50) << "five paid prayers, two prizes of 10 and the guarantee's 50";
+
+    // 120 diamonds left: two more prayers, then the third is refused.
+    for (int prayer = 0; prayer < 2; ++prayer) {
+        const std::size_t before = paid.size();
+        events->RequestActivityTempleLottery([&](const ActivityProxy::Items& items) { paid.push_back(items ? items->size() : 0); });
+        ASSERT_TRUE(e2e.StepUntil([&] { return paid.size() > before; }, 5));
+    }
+    e2e.Run("step 1");
+    ASSERT_LT(player->GetAccount(1), 50);
+    const std::size_t sent = e2e.server().CountOf<SprotoType::PActivityTempleLottery>();
+    events->RequestActivityTempleLottery([&](const ActivityProxy::Items&) { paid.push_back(99); });
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleLottery>() == sent + 1; }, 5));
+    e2e.Run("step 1");
+    EXPECT_EQ(paid.back(), 1u) << "no callback for the refusal";
+    EXPECT_EQ(events->GetTempleData()->insurance_times(), 8);
 }
 
 }  // namespace
