@@ -6,6 +6,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -135,5 +136,9 @@ void ActivityRewardDisplayPanel::ClearUIComponents() {
 
 Engine::Button* ActivityRewardDisplayPanel::cover() const { return cover_.Get(); }
 Engine::Button* ActivityRewardDisplayPanel::help() const { return help_.Get(); }
+
+void ActivityRewardDisplayPanel::ProcessMsg(int eventId, QMsg*) {
+    Engine::Log::Error("[ {0}:]ProcessMsg {1} is not implemented", ClassName(), eventId);
+}
 
 }  // namespace Norvane

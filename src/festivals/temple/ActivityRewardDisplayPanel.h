@@ -30,6 +30,8 @@ public:
 
 class ActivityRewardDisplayPanel : public UIPanel {
 public:
+    // Framework messages are not handled by the fair's screens: each is logged as an error.
+    void ProcessMsg(int eventId, QMsg* msg) override;
     static constexpr const char* NAME = "TempleLampRewardDisplayPanel";
 
     virtual void OncoverClick();

@@ -1,5 +1,6 @@
 #include "festivals/temple/InstallTemple.h"
 
+#include "festivals/temple/TempleConfirmPanel.h"
 #include "festivals/temple/TempleHelpPanel.h"
 #include "festivals/temple/TempleLampRewardDisplayPanel.h"
 #include "festivals/temple/TempleLaternPanel.h"
@@ -23,6 +24,7 @@ void InstallTemple() {
     NORVANE_LINK_PANEL(TempleRiddleAnswerPanel);
     NORVANE_LINK_PANEL(TempleLaternPanel);
     NORVANE_LINK_PANEL(TempleLampRewardDisplayPanel);
+    NORVANE_LINK_PANEL(TempleConfirmPanel);
     TempleWordView::RegisterType();
     TempleWishesView::RegisterType();
     FeatureEntry::services().openers["TemplePanel"] = [](const EntryArgs&) {

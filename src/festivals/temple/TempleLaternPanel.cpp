@@ -5,6 +5,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
@@ -190,5 +191,9 @@ Engine::Text* TempleLaternPanel::reward_num() const { return reward_num_.Get(); 
 Engine::Text* TempleLaternPanel::pray_cost() const { return pray_cost_.Get(); }
 Engine::Text* TempleLaternPanel::pray_count() const { return pray_count_.Get(); }
 Engine::Text* TempleLaternPanel::show_reward_tips() const { return show_reward_tips_.Get(); }
+
+void TempleLaternPanel::ProcessMsg(int eventId, QMsg*) {
+    Engine::Log::Error("[ {0}:]ProcessMsg {1} is not implemented", ClassName(), eventId);
+}
 
 }  // namespace Norvane

@@ -31,6 +31,8 @@ class TempleLaternPanelData : public UIPanelData {};
 
 class TempleLaternPanel : public UIPanel {
 public:
+    // Framework messages are not handled by the fair's screens: each is logged as an error.
+    void ProcessMsg(int eventId, QMsg* msg) override;
     static constexpr int kTooFewDiamondsDoc = 324;
     static constexpr int kNoWishDoc = 1758;
     static constexpr double kCloseSeconds = 0.4;

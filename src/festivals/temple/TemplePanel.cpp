@@ -4,6 +4,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
@@ -145,5 +146,9 @@ Engine::Button* TemplePanel::shop() const { return shop_.Get(); }
 Engine::Image* TemplePanel::riddle_hint() const { return riddle_hint_.Get(); }
 Engine::Image* TemplePanel::signature_hint() const { return signature_hint_.Get(); }
 Engine::Image* TemplePanel::latern_hint() const { return latern_hint_.Get(); }
+
+void TemplePanel::ProcessMsg(int eventId, QMsg*) {
+    Engine::Log::Error("[ {0}:]ProcessMsg {1} is not implemented", ClassName(), eventId);
+}
 
 }  // namespace Norvane

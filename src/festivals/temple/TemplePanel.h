@@ -33,6 +33,8 @@ class TemplePanelData : public UIPanelData {};
 
 class TemplePanel : public UIPanel {
 public:
+    // Framework messages are not handled by the fair's screens: each is logged as an error.
+    void ProcessMsg(int eventId, QMsg* msg) override;
     static constexpr int kEventId = 11001;
     static constexpr double kEnterSeconds = 0.33;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "festivals/temple/TempleConfirmPanel.h"
 #include "festivals/temple/TempleHelpPanel.h"
 #include "festivals/temple/TempleLaternPanel.h"
 #include "festivals/temple/TemplePanel.h"
@@ -177,6 +178,19 @@ TEST_F(TemplePanelTest, HelpButtonsOpenTheirOwnTextsAndTheTipShowsTitleAndConten
     tip->cover()->Press();
     world.Step(0.5);
     EXPECT_EQ(UIMgr::GetPanel<TempleSimpleTipPanel>(), nullptr);
+}
+
+TEST_F(TemplePanelTest, FrameworkMessagesAreLoggedAsNotImplementedAndTheConfirmationOpens) {
+    Give(Record());
+    TemplePanel* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    Engine::Log::Captured().clear();
+    hub->ProcessMsg(3001, nullptr);
+    ASSERT_FALSE(Engine::Log::Captured().empty());
+    EXPECT_EQ(Engine::Log::Captured().back().text, "[ TemplePanel:]ProcessMsg 3001 is not implemented");
+    auto* confirm = OpenScreen<TempleConfirmPanel>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_NE(confirm->oK(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/util/RandomHelper.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
@@ -214,5 +215,9 @@ Engine::Image* TempleRiddleAnswerPanel::result_wrong() const { return result_wro
 Engine::Text* TempleRiddleAnswerPanel::question() const { return question_.Get(); }
 Engine::Text* TempleRiddleAnswerPanel::riddle_num() const { return riddle_num_.Get(); }
 Engine::Text* TempleRiddleAnswerPanel::submit_cost() const { return submit_cost_.Get(); }
+
+void TempleRiddleAnswerPanel::ProcessMsg(int eventId, QMsg*) {
+    Engine::Log::Error("[ {0}:]ProcessMsg {1} is not implemented", ClassName(), eventId);
+}
 
 }  // namespace Norvane

@@ -39,6 +39,8 @@ public:
 
 class TempleRiddleAnswerPanel : public UIPanel {
 public:
+    // Framework messages are not handled by the fair's screens: each is logged as an error.
+    void ProcessMsg(int eventId, QMsg* msg) override;
     static constexpr int kTooFewTriesDoc = 1760;
     static constexpr double kCloseSeconds = 0.25;
 

@@ -5,6 +5,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
@@ -210,5 +211,9 @@ Engine::Button* TempleRiddlePanel::riddle_bg() const { return riddle_bg_.Get(); 
 Engine::Text* TempleRiddlePanel::riddle_num() const { return riddle_num_.Get(); }
 Engine::Text* TempleRiddlePanel::label() const { return label_.Get(); }
 Engine::Text* TempleRiddlePanel::next_cost() const { return next_cost_.Get(); }
+
+void TempleRiddlePanel::ProcessMsg(int eventId, QMsg*) {
+    Engine::Log::Error("[ {0}:]ProcessMsg {1} is not implemented", ClassName(), eventId);
+}
 
 }  // namespace Norvane

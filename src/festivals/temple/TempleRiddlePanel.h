@@ -33,6 +33,8 @@ class TempleRiddlePanelData : public UIPanelData {};
 
 class TempleRiddlePanel : public UIPanel {
 public:
+    // Framework messages are not handled by the fair's screens: each is logged as an error.
+    void ProcessMsg(int eventId, QMsg* msg) override;
     static constexpr int kLabelDoc = 1759;
     static constexpr double kOpenAnswerSeconds = 0.5;
     static constexpr double kCloseSeconds = 0.5;

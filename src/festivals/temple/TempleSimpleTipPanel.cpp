@@ -1,6 +1,7 @@
 #include "festivals/temple/TempleSimpleTipPanel.h"
 
 #include "account/PanelParts.h"
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
@@ -42,5 +43,9 @@ void TempleSimpleTipPanel::ClearUIComponents() {
 Engine::Button* TempleSimpleTipPanel::cover() const { return cover_.Get(); }
 Engine::Text* TempleSimpleTipPanel::title() const { return title_.Get(); }
 Engine::Text* TempleSimpleTipPanel::tips() const { return tips_.Get(); }
+
+void TempleSimpleTipPanel::ProcessMsg(int eventId, QMsg*) {
+    Engine::Log::Error("[ {0}:]ProcessMsg {1} is not implemented", ClassName(), eventId);
+}
 
 }  // namespace Norvane

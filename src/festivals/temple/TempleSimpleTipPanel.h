@@ -24,6 +24,8 @@ public:
 
 class TempleSimpleTipPanel : public UIPanel {
 public:
+    // Framework messages are not handled by the fair's screens: each is logged as an error.
+    void ProcessMsg(int eventId, QMsg* msg) override;
     static void Open(std::string title, std::string content);
 
     Engine::Button* cover() const;
