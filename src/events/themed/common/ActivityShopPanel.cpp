@@ -1,0 +1,56 @@
+#include "events/themed/common/ActivityShopPanel.h"
+
+#include "account/PanelParts.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shop/StoreGoodsView.h"
+#include "ui/widgets/TableGroup.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+void ActivityShopPanel::ProcessMsg(int eventId, QMsg*) {
+    Engine::Log::Error("[ {0}:]ProcessMsg {1} is not implemented", ClassName(), eventId);
+}
+
+void ActivityShopPanel::InitUI(const UIDataPtr& data) {
+    mData = UIData::As<ActivityShopPanelData>(data);
+    if (!mData) mData = std::make_shared<ActivityShopPanelData>();
+    if (!Engine::ComponentTypes::Has(StoreGoodsView::TypeName)) Engine::ComponentTypes::Add<StoreGoodsView>(StoreGoodsView::TypeName);
+    cover = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    diamond_num = PanelParts::GetOrAdd<Engine::Text>(this, "diamond_num");
+    activity_money_num = PanelParts::GetOrAdd<Engine::Text>(this, "activity_money_num");
+    tags = PanelParts::GetOrAdd<TableGroup>(this, "tags");
+    fashion_tag = PanelParts::GetOrAdd<Engine::RectTransform>(this, "pages/fashion_tag");
+    card_tag = PanelParts::GetOrAdd<Engine::RectTransform>(this, "pages/card_tag");
+    item_tag = PanelParts::GetOrAdd<Engine::RectTransform>(this, "pages/item_tag");
+    suit_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/fashion_tag/suits/suit_temple", PanelParts::kHidden);
+    other_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/fashion_tag/others/other_temple", PanelParts::kHidden);
+    card_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/card_tag/cards/card_temple", PanelParts::kHidden);
+    item_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/item_tag/items/item_temple", PanelParts::kHidden);
+}
+
+void ActivityShopPanel::RegisterUIEvent() {
+    UGUIHelper::AddOnClickEvent(cover.Get(), this, [this] { OncoverClick(); });
+}
+
+void ActivityShopPanel::OncoverClick() { CloseSelf(true); }
+
+void ActivityShopPanel::ClearUIComponents() {
+    cover.Reset();
+    diamond_num.Reset();
+    activity_money_num.Reset();
+    tags.Reset();
+    fashion_tag.Reset();
+    card_tag.Reset();
+    item_tag.Reset();
+    suit_temple.Reset();
+    other_temple.Reset();
+    card_temple.Reset();
+    item_temple.Reset();
+}
+
+}  // namespace Norvane

@@ -1,0 +1,47 @@
+#pragma once
+// The frame of an event goods shop: the backdrop, the balances, the tabs and the goods cell
+// templates an event's shop fills. UpdateInfo (the filling) is the event shop's; OncoverClick
+// closes the shop with fade and may be replaced.
+//
+// Parts by path below the screen: cover (button), diamond_num, activity_money_num (texts), tags
+// (TableGroup), fashion_tag, card_tag, item_tag (rectangles), suit_temple, other_temple,
+// card_temple, item_temple (StoreGoodsView templates).
+#include "engine/Ref.h"
+#include "ui/panels/UIPanel.h"
+#include "ui/panels/UIPanelData.h"
+
+namespace Engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace Engine
+
+namespace Norvane {
+
+class StoreGoodsView;
+class TableGroup;
+
+class ActivityShopPanelData : public UIPanelData {};
+
+class ActivityShopPanel : public UIPanel {
+public:
+    // Framework messages are not handled by the event shops: each is logged as an error.
+    void ProcessMsg(int eventId, QMsg* msg) override;
+
+    virtual void UpdateInfo() {}
+    virtual void OncoverClick();
+
+protected:
+    void InitUI(const UIDataPtr& data) override;
+    void RegisterUIEvent() override;
+    void ClearUIComponents() override;
+
+    std::shared_ptr<ActivityShopPanelData> mData;
+    Engine::Ref<Engine::Button> cover;
+    Engine::Ref<Engine::Text> diamond_num, activity_money_num;
+    Engine::Ref<TableGroup> tags;
+    Engine::Ref<Engine::RectTransform> fashion_tag, card_tag, item_tag;
+    Engine::Ref<StoreGoodsView> suit_temple, other_temple, card_temple, item_temple;
+};
+
+}  // namespace Norvane
