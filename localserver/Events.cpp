@@ -40,7 +40,6 @@
 #include "protocol/SprotoType/PGetActivityHideAndSeekReward.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PGetActivityNewYearData.h"
-#include "protocol/SprotoType/PGetActivityTempleShopData.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeData.h"
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/PGetSignInCatData.h"
@@ -373,7 +372,6 @@ NORVANE_SERVER_MODULE(Events, setup) {
         PushInvitation(call, data);
         return rsp;
     });
-    AnswerEmpty<PGetActivityTempleShopData>(setup);
     AnswerEmpty<PGetActivityNewYearData>(setup);
 }
 

@@ -10,26 +10,35 @@
 // left_insurance_times to 0 also pays the guaranteed prize ("insurance") once. Every successful
 // answer is followed by the push 20052 with the record. Refusals use the codes below.
 //
+// The shop answers its goods states; a purchase of num units of a goods on sale (at most its
+// left_count) costs price × num of the fair's coins (priceType 10) or diamonds (1), pays the
+// goods' items num times, and answers the changed goods state with the record.
+//
 // Data: Temple/state.json (ActivityTempleData at the start), Temple/rules.json ({"groups":
 // [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
-// "insurance": [...]}).
+// "insurance": [...]}), Temple/goods.json (the shop's goods states, a list of
+// ActivityGoodsData), Temple/offers.json ([{"id", "priceType", "price", "items": [...]}]).
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
+#include "protocol/SprotoType/ActivityGoodsData.h"
 #include "protocol/SprotoType/ActivityRiddleData.h"
 #include "protocol/SprotoType/ActivityTempleData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PActivityTempleLottery.h"
+#include "protocol/SprotoType/PBuyActivityTempleGoods.h"
 #include "protocol/SprotoType/PActivityTempleRiddleResult.h"
 #include "protocol/SprotoType/PGetActivityTempleData.h"
+#include "protocol/SprotoType/PGetActivityTempleShopData.h"
 #include "protocol/SprotoType/PRefreshActivityTempleRiddleData.h"
 #include "protocol/SprotoType/PUpdateActivityTempleData.h"
 #include "protocol/SprotoType/PlayerData.h"
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,12 +53,24 @@ constexpr int kTooFewTries = 3502;
 constexpr int kTooFewDiamonds = 3503;
 constexpr int kNoPrayerLeft = 3504;
 constexpr int kNoRiddles = 3505;
+constexpr int kNoSuchGoods = 3506;
+constexpr int kNotOnSale = 3507;
+constexpr int kTooFewCoins = 3508;
+constexpr int kCoins = 10;
+
+struct Offer {
+    int priceType = 0;
+    int price = 0;
+    Items items;
+};
 
 struct TempleState {
     std::shared_ptr<ActivityTempleData> data;
     std::vector<std::vector<int>> groups;
     Items right, wrong, insurance;
     std::vector<Items> lottery;
+    sproto::RecordList<ActivityGoodsData> goods;
+    std::map<int, Offer> offers;
     std::size_t nextGroup = 0;
     std::size_t prayers = 0;
 };
@@ -90,6 +111,26 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
         Items items;
         if (!ReadItems(prize, items, why)) return false;
         s.lottery.push_back(items);
+    }
+    return true;
+}
+
+bool ReadOffers(const std::string& text, TempleState& s, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_array()) {
+        why = "not a JSON list";
+        return false;
+    }
+    for (const auto& entry : doc) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
+            why = "an offer without an integer id";
+            return false;
+        }
+        Offer offer;
+        offer.priceType = entry.value("priceType", kCoins);
+        offer.price = entry.value("price", 0);
+        if (!ReadItems(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
+        s.offers[entry["id"].get<int>()] = std::move(offer);
     }
     return true;
 }
@@ -149,6 +190,8 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     temple.data = setup.LoadRecord<ActivityTempleData>("Temple/state.json");
     std::string why;
     if (!Norvane::ReadRules(setup.LoadText("Temple/rules.json"), temple, why)) setup.Fail("Temple/rules.json: " + why);
+    temple.goods = setup.LoadList<ActivityGoodsData>("Temple/goods.json");
+    if (!Norvane::ReadOffers(setup.LoadText("Temple/offers.json"), temple, why)) setup.Fail("Temple/offers.json: " + why);
     // The record starts at the first group of the rules.
     temple.data->set_riddle_group(0);
     Norvane::DealGroup(temple);
@@ -230,6 +273,52 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         rsp.set_items(paid);
         rsp.set_data(Norvane::Copy(s));
         Norvane::PushRecord(call, s);
+        return rsp;
+    });
+    setup.Handle<PGetActivityTempleShopData>([](const PGetActivityTempleShopData::request&, LocalServerCall& call) {
+        PGetActivityTempleShopData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<TempleState>().goods);
+        return rsp;
+    });
+    setup.Handle<PBuyActivityTempleGoods>([](const PBuyActivityTempleGoods::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<TempleState>();
+        PBuyActivityTempleGoods::response rsp;
+        std::shared_ptr<ActivityGoodsData> goods;
+        if (s.goods)
+            for (const auto& g : *s.goods)
+                if (g && g->goods_id() == req.goods_id()) goods = g;
+        const auto offer = s.offers.find(static_cast<int>(req.goods_id()));
+        if (!goods || offer == s.offers.end()) {
+            call.Fail(Norvane::kNoSuchGoods, "商品不存在");
+            return rsp;
+        }
+        const int64_t num = req.num();
+        if (goods->state() != 1 || num < 1 || num > goods->left_count()) {
+            call.Fail(Norvane::kNotOnSale, "商品无法购买");
+            return rsp;
+        }
+        const int64_t cost = offer->second.price * num;
+        if (offer->second.priceType == Norvane::kCoins) {
+            if (s.data->coin_count() < cost) {
+                call.Fail(Norvane::kTooFewCoins, "铜钱不足");
+                return rsp;
+            }
+            s.data->set_coin_count(s.data->coin_count() - cost);
+        } else if (!Norvane::Charge(call, cost)) {
+            return rsp;
+        }
+        goods->set_left_count(goods->left_count() - num);
+        if (goods->left_count() == 0) goods->set_state(2);
+        auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        for (int64_t i = 0; i < num; ++i) {
+            const Norvane::Items items = Norvane::Pay(call, offer->second.items);
+            paid->insert(paid->end(), items->begin(), items->end());
+        }
+        rsp.set_result(0);
+        rsp.set_items(paid);
+        rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ActivityGoodsData>>>(1, std::make_shared<ActivityGoodsData>(*goods)));
+        rsp.set_temple_data(Norvane::Copy(s));
         return rsp;
     });
 }

@@ -7,6 +7,8 @@
 #include "festivals/temple/TemplePanel.h"
 #include "festivals/temple/TempleRiddleAnswerPanel.h"
 #include "festivals/temple/TempleRiddlePanel.h"
+#include "festivals/temple/TempleShopDetailPanel.h"
+#include "festivals/temple/TempleShopPanel.h"
 #include "festivals/temple/TempleSimpleTipPanel.h"
 #include "festivals/temple/TempleWishesView.h"
 #include "festivals/temple/TempleWordView.h"
@@ -25,6 +27,8 @@ void InstallTemple() {
     NORVANE_LINK_PANEL(TempleLaternPanel);
     NORVANE_LINK_PANEL(TempleLampRewardDisplayPanel);
     NORVANE_LINK_PANEL(TempleConfirmPanel);
+    NORVANE_LINK_PANEL(TempleShopPanel);
+    NORVANE_LINK_PANEL(TempleShopDetailPanel);
     TempleWordView::RegisterType();
     TempleWishesView::RegisterType();
     FeatureEntry::services().openers["TemplePanel"] = [](const EntryArgs&) {

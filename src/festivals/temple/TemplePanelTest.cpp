@@ -109,16 +109,15 @@ TEST_F(TemplePanelTest, ADoorOpensItsScreenAfterTheHubsLeaveUnlessTheHubClosesFi
     world.Step(0.2);
     EXPECT_NE(UIMgr::GetPanel<TempleRiddlePanel>(), nullptr);
 
-    // The fortune sticks and the shop are not in this build: a line, nothing opens.
+    // The fortune sticks are not in this build: a line, nothing opens.
     Engine::Log::Captured().clear();
     hub->signature()->Press();
-    hub->shop()->Press();
     world.Step(0.5);
     int lines = 0;
     for (const auto& line : Engine::Log::Captured())
         if (line.text.find("not in this build") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 2);
-    EXPECT_EQ(UIMgr::GetPanel("TempleShopPanel"), nullptr);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(UIMgr::GetPanel("TempleSignaturePanel"), nullptr);
 }
 
 TEST_F(TemplePanelTest, ShowingTheHubClearsTheEventsRedPoint) {
