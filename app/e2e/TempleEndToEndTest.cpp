@@ -18,16 +18,20 @@
 #include "festivals/temple/TempleLaternPanel.h"
 #include "festivals/temple/TemplePanel.h"
 #include "festivals/temple/TempleRiddleAnswerPanel.h"
+#include "festivals/temple/TempleShopDetailPanel.h"
+#include "festivals/temple/TempleShopPanel.h"
 #include "festivals/temple/TempleRiddlePanel.h"
 #include "festivals/temple/TempleWishView.h"
 #include "festivals/temple/TempleWishesView.h"
 #include "festivals/temple/TempleWordView.h"
 #include "navigation/GameActivityProxy.h"
 #include "player/PlayerInfoProxy.h"
+#include "shop/StoreGoodsView.h"
 #include "protocol/SprotoType/ActivityRiddleData.h"
 #include "protocol/SprotoType/ActivityTempleData.h"
 #include "protocol/SprotoType/PActivityTempleLottery.h"
 #include "protocol/SprotoType/PActivityTempleRiddleResult.h"
+#include "protocol/SprotoType/PBuyActivityTempleGoods.h"
 #include "protocol/SprotoType/PRefreshActivityTempleRiddleData.h"
 #include "ui/panels/UIMgr.h"
 
@@ -153,6 +157,39 @@ TEST(TempleEndToEndTest, PrayersChargeDiamondsAndTheFifthPaysTheGuarantee) {
     e2e.Run("step 1");
     EXPECT_EQ(paid.back(), 1u) << "no callback for the refusal";
     EXPECT_EQ(events->GetTempleData()->insurance_times(), 8);
+}
+
+// The shop: the hub's shop door lists the sample goods; the diamond goods' detail buys three for
+// the fair's coins (10 each), the reward box shows and the shop's coins drop by 30.
+TEST(TempleEndToEndTest, FromTheHubIntoTheShopAndBuyThree) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData() && events->GetTempleGoodsData() && events->GetActivityState(11001) == 1; }, 5));
+    EXPECT_EQ(events->GetTempleGoodsData()->size(), 5u);
+    std::string out = e2e.Run("click map\nstep 6\nclick " + std::string(kMapButtons) + "SceneBtn_1004/sceneBtn\nstep 1\nclick shop\nstep 1\nscreens");
+    TempleShopPanel* shop = UIMgr::GetPanel<TempleShopPanel>();
+    ASSERT_NE(shop, nullptr) << out;
+    EXPECT_EQ(shop->coinNum()->text(), "500");
+    StoreGoodsView* diamonds = nullptr;
+    for (StoreGoodsView* cell : shop->Cells(shop->itemTemplate()))
+        if (cell->activityData.showId == 1) diamonds = cell;
+    ASSERT_NE(diamonds, nullptr);
+    ASSERT_NE(diamonds->button, nullptr);
+    diamonds->button->Press();
+    out = e2e.Run("step 1\nscreens");
+    TempleShopDetailPanel* detail = UIMgr::GetPanel<TempleShopDetailPanel>();
+    ASSERT_NE(detail, nullptr) << out;
+    detail->Onnumber_setting_addClick();
+    detail->Onnumber_setting_addClick();
+    ASSERT_EQ(detail->number, 3);
+    detail->buy()->Press();
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData()->coin_count() == 470; }, 5));
+    out = e2e.Run("step 2\nscreens");
+    EXPECT_NE(out.find("RewardPanel"), std::string::npos) << out;
+    EXPECT_EQ(UIMgr::GetPanel<TempleShopDetailPanel>(), nullptr) << out;
+    EXPECT_EQ(shop->coinNum()->text(), "470");
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PBuyActivityTempleGoods>()->num(), 3);
 }
 
 }  // namespace
