@@ -229,7 +229,9 @@ TEST_F(TempleLaternTest, ThePrayerChecksDiamondsBeforeTheWish) {
         ASSERT_TRUE(Settled());
         const auto now = Toasts();
         ASSERT_EQ(now.size() - toasts, c.toast.empty() ? 0u : 1u) << c.free << c.picked;
-        if (!c.toast.empty()) EXPECT_EQ(now.back(), c.toast) << c.free << c.picked;
+        if (!c.toast.empty()) {
+            EXPECT_EQ(now.back(), c.toast) << c.free << c.picked;
+        }
         EXPECT_EQ(Sent<PActivityTempleLottery>() - before, c.toast.empty() ? 1u : 0u) << c.free << c.picked;
         UIMgr::ClosePanel<TempleLaternPanel>();
         world.StepFrames(1);

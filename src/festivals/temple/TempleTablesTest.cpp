@@ -126,8 +126,9 @@ TEST_F(TempleBundledContentTest, TheTablesLoadAndEveryNamedWordItemAndTextExists
     for (const ActivityTempleLottery& prize : ActivityTempleLotteryModel::Instance().Rows()) {
         const Item* item = ItemModel::Instance().GetItemById(prize.reward_id);
         ASSERT_TRUE(item) << prize.id;
-        if (prize.type == ActivityTempleLottery::kCardPrize)
+        if (prize.type == ActivityTempleLottery::kCardPrize) {
             EXPECT_TRUE(ArticleAttrModel::Instance().GetArticleAttrById(item->effect_1)) << prize.id;
+        }
     }
     for (const ActivityTempleSignWord& stick : ActivityTempleSignWordModel::Instance().Rows())
         EXPECT_TRUE(stick.lucky >= 1 && stick.lucky <= 3) << stick.id;
