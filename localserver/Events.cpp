@@ -32,8 +32,6 @@
 #include "protocol/SprotoType/PUpdateInvitationData.h"
 #include "protocol/SprotoType/RewardDataDetail.h"
 #include "protocol/SprotoType/TaskDataDetail.h"
-#include "protocol/SprotoType/PEntryQuestionnaire.h"
-#include "protocol/SprotoType/PEntryTacitChallenge.h"
 #include "protocol/SprotoType/PGetActivities.h"
 #include "protocol/SprotoType/PFinishActivity.h"
 #include "protocol/SprotoType/PGetActivityHideAndSeekData.h"
@@ -290,8 +288,6 @@ NORVANE_SERVER_MODULE(Events, setup) {
         rsp.set_items(Pay(call, events, "survey"));
         return rsp;
     });
-    AnswerEmpty<PEntryTacitChallenge>(setup);
-    AnswerEmpty<PEntryQuestionnaire>(setup);
     // Invitation codes: the player's record, a friend's sample code, task keys and puzzle pieces.
     setup.Handle<PEnterInvitationActivate>([](const PEnterInvitationActivate::request&, LocalServerCall& call) {
         PEnterInvitationActivate::response rsp;

@@ -119,13 +119,18 @@ RpcRspHandler ActivityProxy::Continue(std::function<void(ActivityProxy&, const R
 
 template <class P>
 void ActivityProxy::SendThen(std::shared_ptr<typename P::request> req,
-                             std::function<void(ActivityProxy&, typename P::response&)> onSuccess) {
+                             std::function<void(ActivityProxy&, typename P::response&)> onSuccess,
+                             std::function<void()> onRefused) {
     using Rsp = typename P::response;
     if (!req) req = std::make_shared<typename P::request>();
     NetSender::Send<P>(
-        req, Continue([onSuccess = std::move(onSuccess)](ActivityProxy& self, const RecordPtr& reply) {
+        req, Continue([onSuccess = std::move(onSuccess), onRefused = std::move(onRefused)](ActivityProxy& self,
+                                                                                           const RecordPtr& reply) {
             auto rsp = As<Rsp>(reply);
-            if (!rsp || rsp->result() != 0) return;
+            if (!rsp || rsp->result() != 0) {
+                Call("a refused reply", onRefused);
+                return;
+            }
             onSuccess(self, *rsp);
         }));
 }
@@ -335,14 +340,15 @@ void ActivityProxy::RequestTacutChallenge(int chr, std::function<void(const spro
     });
 }
 
-void ActivityProxy::RequestTacutChallengeSubmit(int chr, int value, std::function<void(int, int)> callback) {
+void ActivityProxy::RequestTacutChallengeSubmit(int chr, int value, std::function<void(int, int)> callback,
+                                                std::function<void()> refused) {
     auto req = std::make_shared<PResultClick::request>();
     req->set_chr(chr);
     req->set_value(value);
     SendThen<PResultClick>(req, [callback = std::move(callback)](ActivityProxy&, PResultClick::response& r) {
         ShowRewardBox(r.items());
         Call("RequestTacutChallengeSubmit", callback, r.review_id(), r.chr_review_id());
-    });
+    }, std::move(refused));
 }
 
 void ActivityProxy::RequestMatchTestDialogFinish(int chr) {
@@ -357,12 +363,13 @@ void ActivityProxy::RequestShareDialogFinish(int chr) {
     NetSender::Send<Protocol::PShareDialogueClick>(req);
 }
 
-void ActivityProxy::RequestSaveQuestionnaire(sproto::RecordList<QuestionResult> results, std::function<void()> callback) {
+void ActivityProxy::RequestSaveQuestionnaire(sproto::RecordList<QuestionResult> results, std::function<void()> callback,
+                                             std::function<void()> refused) {
     auto req = std::make_shared<PSaveQuestionResult::request>();
     req->set_result_list(std::move(results));
     SendThen<PSaveQuestionResult>(req, [callback = std::move(callback)](ActivityProxy&, PSaveQuestionResult::response&) {
         Call("RequestSaveQuestionnaire", callback);
-    });
+    }, std::move(refused));
 }
 
 void ActivityProxy::RequestShareQuestionnaire(int chr, std::function<void()> callback) {

@@ -102,10 +102,14 @@ public:
     void RequestGetSignInCatReward(std::function<void(bool, const Items&)> callback);
     void RequestTacutChallenge(int chr, std::function<void(const sproto::List<int32_t>&)> callback);
     // Shows the reply's items (when there are any) before calling back with review_id, chr_review_id.
-    void RequestTacutChallengeSubmit(int chr, int value, std::function<void(int reviewId, int chrReviewId)> callback);
+    // `refused` (optional) runs for a refused reply, so a screen can take the answer again.
+    void RequestTacutChallengeSubmit(int chr, int value, std::function<void(int reviewId, int chrReviewId)> callback,
+                                     std::function<void()> refused = {});
     void RequestMatchTestDialogFinish(int chr);
     void RequestShareDialogFinish(int chr);
-    void RequestSaveQuestionnaire(sproto::RecordList<SprotoType::QuestionResult> results, std::function<void()> callback);
+    // `refused` (optional) runs for a refused reply, so the maker can send the answers again.
+    void RequestSaveQuestionnaire(sproto::RecordList<SprotoType::QuestionResult> results, std::function<void()> callback,
+                                  std::function<void()> refused = {});
     void RequestShareQuestionnaire(int chr, std::function<void()> callback);
     // type 0 with a friend's code, 1 with "" once the player has shared their own.
     void RequestEnterInvitationCode(const std::string& code, int type, std::function<void()> callback);
@@ -154,7 +158,8 @@ private:
     // A reply continuation that does nothing once the service is gone.
     RpcRspHandler Continue(std::function<void(ActivityProxy&, const RecordPtr&)> then);
     template <class P>
-    void SendThen(std::shared_ptr<typename P::request> req, std::function<void(ActivityProxy&, typename P::response&)> onSuccess);
+    void SendThen(std::shared_ptr<typename P::request> req, std::function<void(ActivityProxy&, typename P::response&)> onSuccess,
+                  std::function<void()> onRefused = {});
     template <class P>
     void BindPush(RecordPtr (ActivityProxy::*on)(const RecordPtr&));
 

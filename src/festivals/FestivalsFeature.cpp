@@ -1,8 +1,10 @@
 #include "festivals/FestivalsFeature.h"
 
 #include "festivals/CollectMapEvent.h"
+#include "festivals/birthday/BirthdayInstall.h"
 #include "festivals/collectmap/InstallCollectMap.h"
 #include "festivals/temple/InstallTemple.h"
+#include "festivals/matchtest/MatchTestInstall.h"
 
 namespace Norvane {
 
@@ -10,6 +12,8 @@ void FestivalsFeature::Install() {
     CollectMapEvent::Install();
     InstallCollectMap();
     InstallTemple();
+    InstallMatchTest();
+    InstallBirthday();
 }
 
 }  // namespace Norvane

@@ -1,0 +1,257 @@
+// The local server's side of the match test (event 7001): the player's tests with the four
+// characters and the player's own questionnaire.
+//
+// Starting a test with a character not in progress takes one attempt (none left: refused) and
+// is refused while another character's test is in progress; a test in progress is resumed with
+// its own questions. Each answer report (right 1, wrong 0) is counted; the last one finishes the
+// test: the share of right answers in percent, the grade whose upper score holds the result, the
+// character's comment dialogue, and a push of the record (20047). Saving the questionnaire takes
+// exactly five answers, makes it anew (every character "not answered") and pushes it (20046); a
+// share takes one share and sets the character to "answering", pushed as well.
+//
+// Data: MatchTest/challenge.json (QuestionData at the start), MatchTest/questionnaire.json
+// (ChrQuestionnaire at the start), MatchTest/rules.json ({"questions": {"<chr>": [ids]},
+// "comments": {"<chr>": dialogue id}, "grades": [{"id", "maxScore"}]}).
+#include "localserver/LocalServerState.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/ChrQuestionnaire.h"
+#include "protocol/SprotoType/ChrQuestionnaireDetail.h"
+#include "protocol/SprotoType/PChallengeDialogueClick.h"
+#include "protocol/SprotoType/PEntryQuestionnaire.h"
+#include "protocol/SprotoType/PEntryTacitChallenge.h"
+#include "protocol/SprotoType/PQuestionClick.h"
+#include "protocol/SprotoType/PResultClick.h"
+#include "protocol/SprotoType/PSaveQuestionResult.h"
+#include "protocol/SprotoType/PShareDialogueClick.h"
+#include "protocol/SprotoType/PShareSave.h"
+#include "protocol/SprotoType/PUpdateQuestionChallenge.h"
+#include "protocol/SprotoType/PUpdateQuestionShare.h"
+#include "protocol/SprotoType/QuestionChrData.h"
+#include "protocol/SprotoType/QuestionData.h"
+#include "protocol/SprotoType/QuestionResult.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+#include <map>
+#include <vector>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+
+constexpr int kInProgress = 2;
+constexpr int kFinished = 3;
+constexpr int kQuestionnaireAnswers = 5;
+// Error codes of this server (answered with their text).
+constexpr int kNoAttempts = 31001;
+constexpr int kOtherInProgress = 31002;
+constexpr int kNotInProgress = 31003;
+constexpr int kNoSuchCharacter = 31004;
+constexpr int kWrongAnswerCount = 31005;
+constexpr int kNoShares = 31006;
+constexpr int kNoQuestionnaire = 31007;
+
+struct Grade {
+    int id = 0;
+    int maxScore = 0;
+};
+
+struct MatchTestState {
+    std::shared_ptr<QuestionData> challenge;
+    std::shared_ptr<ChrQuestionnaire> questionnaire;
+    std::map<int, std::vector<int>> questions;  // by character
+    std::map<int, int> comments;                // by character
+    std::vector<Grade> grades;                  // ascending upper scores
+    std::map<int, int> answered, right;         // of the test in progress, by character
+};
+
+std::shared_ptr<QuestionChrData> Entry(MatchTestState& s, int chr) {
+    if (!s.challenge->data()) return nullptr;
+    for (auto& e : *s.challenge->data())
+        if (e && e->chr() == chr) return e;
+    return nullptr;
+}
+
+std::shared_ptr<ChrQuestionnaireDetail> Detail(MatchTestState& s, int chr) {
+    if (!s.questionnaire->data()) return nullptr;
+    for (auto& e : *s.questionnaire->data())
+        if (e && e->chr() == chr) return e;
+    return nullptr;
+}
+
+int GradeOf(const MatchTestState& s, int score) {
+    for (const Grade& g : s.grades)
+        if (score <= g.maxScore) return g.id;
+    return s.grades.empty() ? 0 : s.grades.back().id;
+}
+
+void PushChallenge(LocalServerCall& call, MatchTestState& s) {
+    PUpdateQuestionChallenge::request push;
+    push.set_data(std::make_shared<QuestionData>(*s.challenge));
+    call.Push<PUpdateQuestionChallenge>(push);
+}
+
+void PushQuestionnaire(LocalServerCall& call, MatchTestState& s) {
+    PUpdateQuestionShare::request push;
+    push.set_data(std::make_shared<ChrQuestionnaire>(*s.questionnaire));
+    call.Push<PUpdateQuestionShare>(push);
+}
+
+void LoadRules(LocalServerSetup& setup, MatchTestState& s) {
+    const nlohmann::json rules = nlohmann::json::parse(setup.LoadText("MatchTest/rules.json"), nullptr, false);
+    if (!rules.is_object()) {
+        setup.Fail("MatchTest/rules.json is not a JSON object");
+        return;
+    }
+    try {
+        for (const auto& [chr, ids] : rules.at("questions").items()) s.questions[std::stoi(chr)] = ids.get<std::vector<int>>();
+        for (const auto& [chr, id] : rules.at("comments").items()) s.comments[std::stoi(chr)] = id.get<int>();
+        for (const auto& g : rules.at("grades")) s.grades.push_back({g.at("id").get<int>(), g.at("maxScore").get<int>()});
+    } catch (const std::exception& e) {
+        setup.Fail(std::string("MatchTest/rules.json: ") + e.what());
+    }
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(MatchTest, setup) {
+    using namespace Norvane;
+    auto& state = setup.state().Get<MatchTestState>();
+    state.challenge = setup.LoadRecord<QuestionData>("MatchTest/challenge.json");
+    state.questionnaire = setup.LoadRecord<ChrQuestionnaire>("MatchTest/questionnaire.json");
+    LoadRules(setup, state);
+
+    setup.Handle<PEntryTacitChallenge>([](const PEntryTacitChallenge::request&, LocalServerCall& call) {
+        PEntryTacitChallenge::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<QuestionData>(*call.state().Get<MatchTestState>().challenge));
+        return rsp;
+    });
+    setup.Handle<PEntryQuestionnaire>([](const PEntryQuestionnaire::request&, LocalServerCall& call) {
+        PEntryQuestionnaire::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<ChrQuestionnaire>(*call.state().Get<MatchTestState>().questionnaire));
+        return rsp;
+    });
+    setup.Handle<PQuestionClick>([](const PQuestionClick::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<MatchTestState>();
+        PQuestionClick::response rsp;
+        auto entry = Entry(s, req.chr());
+        auto questions = s.questions.find(req.chr());
+        if (!entry || questions == s.questions.end()) {
+            call.Fail(kNoSuchCharacter, "没有这位角色的考验");
+            return rsp;
+        }
+        if (entry->state() != kInProgress) {
+            if (s.challenge->activity_num() < 1) {
+                call.Fail(kNoAttempts, "挑战次数已用完");
+                return rsp;
+            }
+            for (const auto& other : *s.challenge->data())
+                if (other && other->state() == kInProgress) {
+                    call.Fail(kOtherInProgress, "还有角色正在答题");
+                    return rsp;
+                }
+            s.challenge->set_activity_num(s.challenge->activity_num() - 1);
+            entry->set_state(kInProgress);
+            s.answered[req.chr()] = 0;
+            s.right[req.chr()] = 0;
+        }
+        // A resumed test asks the questions not answered yet.
+        const auto& ids = questions->second;
+        const std::size_t from = std::min<std::size_t>(static_cast<std::size_t>(s.answered[req.chr()]), ids.size());
+        rsp.set_result(0);
+        rsp.set_id_list(std::make_shared<std::vector<int32_t>>(ids.begin() + static_cast<std::ptrdiff_t>(from), ids.end()));
+        return rsp;
+    });
+    setup.Handle<PResultClick>([](const PResultClick::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<MatchTestState>();
+        PResultClick::response rsp;
+        auto entry = Entry(s, req.chr());
+        if (!entry || entry->state() != kInProgress) {
+            call.Fail(kNotInProgress, "当前没有进行中的考验");
+            return rsp;
+        }
+        const int asked = static_cast<int>(s.questions[req.chr()].size());
+        const int answered = ++s.answered[req.chr()];
+        if (req.value() == 1) ++s.right[req.chr()];
+        rsp.set_result(0);
+        if (answered >= asked) {
+            const int score = asked > 0 ? s.right[req.chr()] * 100 / asked : 0;
+            entry->set_state(kFinished);
+            entry->set_value(score);
+            entry->set_review_id(GradeOf(s, score));
+            entry->set_chr_review_id(s.comments[req.chr()]);
+            rsp.set_value(score);
+            rsp.set_review_id(entry->review_id());
+            rsp.set_chr_review_id(entry->chr_review_id());
+            PushChallenge(call, s);
+        }
+        return rsp;
+    });
+    setup.Handle<PChallengeDialogueClick>([](const PChallengeDialogueClick::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<MatchTestState>();
+        if (auto entry = Entry(s, req.chr())) entry->set_click(1);
+        PChallengeDialogueClick::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PSaveQuestionResult>([](const PSaveQuestionResult::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<MatchTestState>();
+        PSaveQuestionResult::response rsp;
+        const auto& answers = req.result_list();
+        if (!answers || answers->size() != static_cast<std::size_t>(kQuestionnaireAnswers)) {
+            call.Fail(kWrongAnswerCount, "问卷需要回答五个问题");
+            return rsp;
+        }
+        auto ids = std::make_shared<std::vector<int32_t>>();
+        for (const auto& a : *answers)
+            if (a) ids->push_back(a->id());
+        s.questionnaire->set_have_question(1);
+        s.questionnaire->set_dt(static_cast<std::int32_t>(std::time(nullptr)));
+        if (s.questionnaire->data())
+            for (auto& d : *s.questionnaire->data()) {
+                d->set_state(1);
+                d->set_value(0);
+                d->set_review_id(0);
+                d->set_chr_review_id(0);
+            }
+        rsp.set_result(0);
+        rsp.set_id_list(ids);
+        PushQuestionnaire(call, s);
+        return rsp;
+    });
+    setup.Handle<PShareSave>([](const PShareSave::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<MatchTestState>();
+        PShareSave::response rsp;
+        auto detail = Detail(s, req.chr());
+        if (s.questionnaire->have_question() == 0) {
+            call.Fail(kNoQuestionnaire, "还没有问卷");
+            return rsp;
+        }
+        if (!detail) {
+            call.Fail(kNoSuchCharacter, "没有这位角色");
+            return rsp;
+        }
+        if (s.questionnaire->share_num() < 1) {
+            call.Fail(kNoShares, "分享次数已用完");
+            return rsp;
+        }
+        s.questionnaire->set_share_num(s.questionnaire->share_num() - 1);
+        detail->set_state(2);
+        rsp.set_result(0);
+        PushQuestionnaire(call, s);
+        return rsp;
+    });
+    setup.Handle<PShareDialogueClick>([](const PShareDialogueClick::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<MatchTestState>();
+        if (auto detail = Detail(s, req.chr())) detail->set_click(1);
+        PShareDialogueClick::response rsp;
+        rsp.set_result(0);
+        return rsp;
+    });
+}

@@ -1,0 +1,26 @@
+#include "festivals/matchtest/MatchTestProcessView.h"
+
+#include "account/PanelParts.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace Norvane {
+
+void MatchTestProcessView::RegisterType() {
+    if (!Engine::ComponentTypes::Has(NAME)) Engine::ComponentTypes::Add<MatchTestProcessView>(NAME);
+}
+
+void MatchTestProcessView::Bind() {
+    undo = PanelParts::GetOrAdd<Engine::Image>(this, "undo");
+    undo_line = PanelParts::GetOrAdd<Engine::Image>(this, "undo_line");
+    finish = PanelParts::GetOrAdd<Engine::Image>(this, "finish", PanelParts::kHidden);
+    finish_line = PanelParts::GetOrAdd<Engine::Image>(this, "finish_line", PanelParts::kHidden);
+}
+
+bool MatchTestProcessView::Finished() const {
+    const Engine::Image* mark = finish.Get();
+    return mark && mark->gameObject()->activeSelf();
+}
+
+}  // namespace Norvane
