@@ -1,0 +1,89 @@
+// A character's birthday in the running program against the local server: the event list opens
+// the birthday screen of event 19001; its dialogue task plays the dialogue and counts as watched
+// at the next visit, where its reward is claimed; the hand-in task then opens and takes the
+// diamonds and the letter piece; the birthday reward becomes ready and is claimed last.
+#include "app/testing/EndToEnd.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LoopListView.h"
+#include "engine/ui/Text.h"
+#include "events/ActivityPanel.h"
+#include "events/ActivityProxy.h"
+#include "festivals/birthday/ActivityCharacterBirthdayPanel.h"
+#include "festivals/birthday/BrithdayTaskView.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/ActivityData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PGetActivityBirthdayTaskData.h"
+#include "protocol/SprotoType/PGetBirthdayTaskReward.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "story/spd/StandingPicDialogPanel.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+constexpr int kEvent = 19001;
+
+TEST(BirthdayEndToEndTest, TheDialogueHandInAndBirthdayRewardAreWorkedThroughInTurn) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetActivityData(kEvent) != nullptr; }, 5));
+
+    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
+    ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
+    ASSERT_NE(list, nullptr) << out;
+    int index = -1;
+    for (std::size_t i = 0; i < list->allActivity().size(); ++i)
+        if (list->allActivity()[i]->id() == kEvent) index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    list->loopListView()->MovePanelToItemIndex(index);
+    out = e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) + "\nstep 1");
+    ActivityCharacterBirthdayPanel* birthday = UIMgr::GetPanel<ActivityCharacterBirthdayPanel>();
+    ASSERT_NE(birthday, nullptr) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return birthday->rows().size() == 3; }, 5));
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityBirthdayTaskData>(), 1u);
+    auto row = [&](std::size_t i) { return birthday->rows()[i].Get(); };
+    EXPECT_TRUE(row(1)->tips->gameObject()->activeSelf()) << "the hand-in task is locked";
+
+    // The dialogue task plays its (normal) dialogue; the next visit finds it watched.
+    ASSERT_TRUE(row(0)->go_to->gameObject()->activeSelf());
+    ASSERT_TRUE(e2e.world().Press(row(0)->go_to->gameObject()));
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5));
+    UIMgr::ClosePanel<StandingPicDialogPanel>();
+    e2e.Run("step 1");
+    UIMgr::ClosePanel<ActivityCharacterBirthdayPanel>();
+    e2e.Run("step 1");
+    ActivityCharacterBirthdayPanel::Open(kEvent);
+    e2e.Step(1);
+    birthday = UIMgr::GetPanel<ActivityCharacterBirthdayPanel>();
+    ASSERT_NE(birthday, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return birthday->rows().size() == 3 && row(0)->reward->gameObject()->activeSelf(); }, 5));
+
+    // Claim it: the push refreshes and opens the hand-in task, which the player can afford.
+    ASSERT_TRUE(e2e.world().Press(row(0)->reward->gameObject()));
+    ASSERT_TRUE(e2e.StepUntil([&] { return row(1)->submit->gameObject()->activeSelf(); }, 5));
+    EXPECT_TRUE(row(0)->received->gameObject()->activeSelf());
+    const int diamondsBefore = e2e.server().WithState([](LocalServerState& s) { return s.player->diamond(); });
+    ASSERT_TRUE(e2e.world().Press(row(1)->submit->gameObject()));
+    ASSERT_TRUE(e2e.StepUntil([&] { return row(1)->received->gameObject()->activeSelf(); }, 5));
+    EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return s.player->diamond(); }), diamondsBefore - 300);
+
+    // The birthday reward is ready and claimed last.
+    ASSERT_TRUE(e2e.StepUntil([&] { return row(2)->reward->gameObject()->activeSelf(); }, 5));
+    ASSERT_TRUE(e2e.world().Press(row(2)->reward->gameObject()));
+    ASSERT_TRUE(e2e.StepUntil([&] { return row(2)->received->gameObject()->activeSelf(); }, 5));
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetBirthdayTaskReward>(), 3u);
+}
+
+}  // namespace
+}  // namespace norvane
