@@ -5,6 +5,7 @@
 #include "festivals/collectmap/InstallCollectMap.h"
 #include "festivals/temple/InstallTemple.h"
 #include "festivals/matchtest/MatchTestInstall.h"
+#include "festivals/secrets/SecretsInstall.h"
 
 namespace Norvane {
 
@@ -14,6 +15,7 @@ void FestivalsFeature::Install() {
     InstallTemple();
     InstallMatchTest();
     InstallBirthday();
+    InstallSecrets();
 }
 
 }  // namespace Norvane

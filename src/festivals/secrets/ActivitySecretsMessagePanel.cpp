@@ -1,0 +1,44 @@
+#include "festivals/secrets/ActivitySecretsMessagePanel.h"
+
+#include "account/PanelParts.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "festivals/secrets/ActivitySecretsTaskPanel.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/UGUIHelper.h"
+
+namespace Norvane {
+
+NORVANE_REGISTER_PANEL(ActivitySecretsMessagePanel)
+
+void ActivitySecretsMessagePanel::InitUI(const UIDataPtr&) {
+    cancleBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "cancleBtn");
+    gotoBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "gotoBtn");
+    rawImage_ = PanelParts::GetOrAdd<Engine::RawImage>(this, "rawImage");
+}
+
+void ActivitySecretsMessagePanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {
+    UIPanel::InitBlurTexture(texture);
+    if (Engine::RawImage* image = rawImage_.Get(); image && texture) image->SetTexture(texture->name());
+}
+
+void ActivitySecretsMessagePanel::RegisterUIEvent() {
+    UGUIHelper::AddOnClickEvent(cancleBtn_.Get(), this, [this] { CloseSelf(false); });
+    UGUIHelper::AddOnClickEvent(gotoBtn_.Get(), this, [this] {
+        UIMgr::OpenPanel<ActivitySecretsTaskPanel>(UILevel::Level2, {}, {}, {}, false, true);
+        CloseSelf(false);
+    });
+}
+
+void ActivitySecretsMessagePanel::ClearUIComponents() {
+    cancleBtn_.Reset();
+    gotoBtn_.Reset();
+    rawImage_.Reset();
+}
+
+Engine::Button* ActivitySecretsMessagePanel::cancleBtn() const { return cancleBtn_.Get(); }
+Engine::Button* ActivitySecretsMessagePanel::gotoBtn() const { return gotoBtn_.Get(); }
+
+}  // namespace Norvane

@@ -1,0 +1,24 @@
+#include "festivals/secrets/SecretsInstall.h"
+
+#include "festivals/secrets/ActivitySecretsDetailPanel.h"
+#include "festivals/secrets/ActivitySecretsMessagePanel.h"
+#include "festivals/secrets/ActivitySecretsPanel.h"
+#include "festivals/secrets/ActivitySecretsRewardPanel.h"
+#include "festivals/secrets/ActivitySecretsTaskPanel.h"
+#include "festivals/secrets/ActivitySecretsTodayPanel.h"
+#include "festivals/secrets/SecretsEvent.h"
+#include "ui/panels/PanelRegistry.h"
+
+namespace Norvane {
+
+void InstallSecrets() {
+    SecretsEvent::Install();
+    NORVANE_LINK_PANEL(ActivitySecretsPanel);
+    NORVANE_LINK_PANEL(ActivitySecretsMessagePanel);
+    NORVANE_LINK_PANEL(ActivitySecretsTodayPanel);
+    NORVANE_LINK_PANEL(ActivitySecretsDetailPanel);
+    NORVANE_LINK_PANEL(ActivitySecretsTaskPanel);
+    NORVANE_LINK_PANEL(ActivitySecretsRewardPanel);
+}
+
+}  // namespace Norvane
