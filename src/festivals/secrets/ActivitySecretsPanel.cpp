@@ -204,16 +204,21 @@ void ActivitySecretsPanel::Refresh() {
 
 void ActivitySecretsPanel::RefreshSpd() {
     ActivitySecrets& d = *_secretsData;
-    if (d.firstSP() != -1) {
-        const int id = static_cast<int>(d.firstSP());
-        d.set_firstSP(-1);
-        OpenSpd(id, nullptr);
+    const int first = static_cast<int>(d.firstSP());
+    const int ending = static_cast<int>(d.endingSP());
+    // Each dialogue plays once per record the server sends.
+    if (first != -1) d.set_firstSP(-1);
+    if (ending != -1) d.set_endingSP(-1);
+    if (first != -1 && ending != -1) {
+        // One dialogue screen plays one dialogue: the ending follows the introduction.
+        Engine::Ref<ActivitySecretsPanel> self(this);
+        OpenSpd(first, [self, ending] {
+            if (auto* p = self.Get()) p->OpenSpd(ending, nullptr);
+        });
+        return;
     }
-    if (d.endingSP() != -1) {
-        const int id = static_cast<int>(d.endingSP());
-        d.set_endingSP(-1);
-        OpenSpd(id, nullptr);
-    }
+    if (first != -1) OpenSpd(first, nullptr);
+    if (ending != -1) OpenSpd(ending, nullptr);
 }
 
 void ActivitySecretsPanel::RefreshSecretList() {

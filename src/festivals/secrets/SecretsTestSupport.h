@@ -2,7 +2,19 @@
 // Shared pieces of the secrets tests: the event features against the fault-injecting server,
 // connected; the secrets tables and texts written into the test world; event records built from
 // a short description; pushes that wait until the client has taken them.
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "events/EventsTestSupport.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "ui/dialogs/MessageTips.h"
+#include "story/spd/StandingPicDialogPanel.h"
+#include "story/spd/StandingPicDialogPanelData.h"
+#include "testkit/TempDir.h"
+#include "ui/panels/UIMgr.h"
+
+#include <filesystem>
+#include <string>
 #include "festivals/FestivalsFeature.h"
 #include "festivals/secrets/SecretsEvent.h"
 #include "protocol/SprotoType/ActivitySecrets.h"
@@ -118,7 +130,15 @@ protected:
         Table("DocTable", R"({"id":327,"content":"shared"},{"id":1810,"content":"free today"},{"id":1811,"content":"explore free"},)"
                           R"({"id":1812,"content":"explore paid"},{"id":1813,"content":"no more today"},)"
                           R"({"id":1814,"content":"all collected"},{"id":6531,"content":"help"})");
+        for (const char* effect : {"RedPoint2", "Effect_TaskCard_Reward", "hint", "Effect_ActivitySecrets_CanGet"})
+            CopyContent(std::string("Blueprints/Effects/") + effect + ".json");
         MoreTables();
+    }
+    void CopyContent(const std::string& relative) {
+        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
+        const auto to = std::filesystem::path(world.contentPath()) / relative;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
     }
     virtual void MoreTables() {}
     void SetUp() override {
@@ -127,6 +147,7 @@ protected:
     }
     void TearDown() override {
         token = {};
+        dialogueToken = {};
         EventsTest::TearDown();
     }
     SecretsEvent& Event() { return SecretsEvent::Of(*grabBag); }
@@ -138,12 +159,44 @@ protected:
         server.Push(SprotoType::PUpdateActivitySecretsData::Tag, push);
         ASSERT_TRUE(PumpUntil([&] { return updates > before; }));
     }
+    // Opens a screen of this event as its opener does (the hub at Level1, the rest at Level2).
+    template <class T>
+    T* Open(UILevel level = UILevel::Level2) {
+        UIMgr::OpenPanel<T>(level);
+        world.StepFrames(1, 0.0);
+        return UIMgr::GetPanel<T>();
+    }
+    static std::string TextOf(const Engine::Text* text) { return text ? text->text() : std::string("<none>"); }
+    static bool Shown(const Engine::Component* part) { return part && part->gameObject()->activeSelf(); }
+    static bool Shown(const Engine::GameObject* part) { return part && part->activeSelf(); }
+    void SetDiamonds(int diamonds) {
+        auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        if (!player->playerInfo) player->playerInfo = std::make_shared<SprotoType::PlayerData>();
+        player->playerInfo->set_diamond(diamonds);
+    }
+    // The text of the last toast shown, or empty.
+    static std::string LastToast() {
+        MessageTips* tips = MessageTips::Current();
+        if (!tips || tips->shown().empty()) return {};
+        return TextOf(tips->shown().back()->content);
+    }
     template <class P>
     std::size_t Sent() {
         return server.CountOf(P::Tag);
     }
 
+    // Records the id of every standing-picture dialogue opened from now on.
+    void WatchDialogues() {
+        dialogueToken = QEventSystem::Subscribe(GameSystemEvents::OnPanelShow, [this](int, const EventArgs&) {
+            if (auto* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>(); dialogue && dialogue->mData)
+                if (played.empty() || played.back() != dialogue->mData->m_SPDialogMsgBody.Id)
+                    played.push_back(dialogue->mData->m_SPDialogMsgBody.Id);
+        });
+    }
+
     EventToken token;
+    EventToken dialogueToken;
+    std::vector<int> played;
     int updates = 0;
 };
 
