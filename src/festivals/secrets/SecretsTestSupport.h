@@ -174,11 +174,13 @@ protected:
         if (!player->playerInfo) player->playerInfo = std::make_shared<SprotoType::PlayerData>();
         player->playerInfo->set_diamond(diamonds);
     }
-    // The text of the last toast shown, or empty.
+    // The text of the last toast waiting in the pop-up queue, or empty.
     static std::string LastToast() {
-        MessageTips* tips = MessageTips::Current();
-        if (!tips || tips->shown().empty()) return {};
-        return TextOf(tips->shown().back()->content);
+        std::string last;
+        if (PopWndManager* queue = PopWndManager::Instance())
+            for (const PopWndParam& p : queue->waiting())
+                if (auto data = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) last = data->content;
+        return last;
     }
     template <class P>
     std::size_t Sent() {
