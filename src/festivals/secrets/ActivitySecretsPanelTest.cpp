@@ -46,7 +46,9 @@ TEST_F(ActivitySecretsPanelTest, CollectionProgressShowsTheCounterBelowNineAndTh
         Push({.places = AllPlaces(), .collected = c.collected});
         EXPECT_EQ(Shown(hub->collecting()), c.collecting) << c.collected;
         EXPECT_EQ(Shown(hub->collected()), c.collected_) << c.collected;
-        if (c.collecting) EXPECT_EQ(TextOf(hub->collectionNum()), c.counter);
+        if (c.collecting) {
+            EXPECT_EQ(TextOf(hub->collectionNum()), c.counter);
+        }
     }
 }
 

@@ -41,11 +41,11 @@ struct Task {
 };
 
 struct Secrets {
-    Places places;
+    Places places{};
     int dayNum = 0, dayId = 0, buyNum = 0;
     int collected = 0, revealed = 0, keys = 0;
     int firstSP = -1, endingSP = -1;
-    std::vector<Task> day, keyTasks, collect, reveal;
+    std::vector<Task> day{}, keyTasks{}, collect{}, reveal{};
 };
 
 inline sproto::RecordList<SprotoType::SecretsEachTask> EachTasks(const std::vector<Task>& tasks) {
