@@ -9,8 +9,9 @@
 // and frees the day for the next exploration; revealing takes a key and sets 4, and the ninth
 // reveal hands out the ending dialogue. Key tasks pay their keys into jm_count and their other
 // items to the player; milestones follow the collected and revealed counts. Every change pushes
-// the record (20064). A fetch hands the introduction dialogue (firstSP) once. PTestCompleteSecretsTask
-// completes a task under way; the share of `shareId` advances the sharing clue task.
+// the record (20064). The introduction (firstSP) is handed out until the first exploration.
+// PTestCompleteSecretsTask completes a task under way; the share of `shareId` advances the
+// sharing clue task.
 //
 // Data: Secrets/state.json (ActivitySecrets at the start), Secrets/rules.json ({"price",
 // "endingSP", "shareId", "dayTasks": [{"id", "idx", "target", "share"}], "targets": {"<task id>":
@@ -86,16 +87,19 @@ bool ReadRules(const std::string& text, SecretsState& s, std::string& why) {
     s.price = doc.value("price", 30);
     s.endingSP = doc.value("endingSP", -1);
     s.shareId = doc.value("shareId", 0);
-    for (const auto& t : doc.value("dayTasks", nlohmann::json::array())) {
+    const nlohmann::json dayTasks = doc.value("dayTasks", nlohmann::json::array());
+    for (const auto& t : dayTasks) {
         if (!t.is_object() || !t.contains("id") || !t["id"].is_number_integer()) {
             why = "a day task without an integer id";
             return false;
         }
         s.dayTasks.push_back({t["id"].get<int>(), t.value("idx", 0), t.value("target", 1), t.value("share", false)});
     }
-    for (const auto& [id, n] : doc.value("targets", nlohmann::json::object()).items())
+    const nlohmann::json targets = doc.value("targets", nlohmann::json::object());
+    const nlohmann::json rewards = doc.value("rewards", nlohmann::json::object());
+    for (const auto& [id, n] : targets.items())
         if (n.is_number_integer()) s.targets[std::atoi(id.c_str())] = n.get<int>();
-    for (const auto& [id, list] : doc.value("rewards", nlohmann::json::object()).items()) {
+    for (const auto& [id, list] : rewards.items()) {
         auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         if (list.is_array())
             for (const auto& item : list) {
@@ -191,9 +195,6 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
         PGetActivitySecretsData::response rsp;
         rsp.set_result(0);
         rsp.set_data(std::make_shared<ActivitySecrets>(*s.data));
-        // The dialogues handed out now are the client's to play.
-        s.data->set_firstSP(-1);
-        s.data->set_endingSP(-1);
         return rsp;
     });
     setup.Handle<PGetSecretsSiteData>([](const PGetSecretsSiteData::request& req, LocalServerCall& call) {
@@ -228,6 +229,7 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
         }
         next->set_status(1);
         d.set_qt_day_id(next->id());
+        d.set_firstSP(-1);  // the introduction has been seen once the player explores
         auto tasks = std::make_shared<std::vector<std::shared_ptr<AllDayTask>>>();
         for (const auto& rule : s.dayTasks) {
             auto t = std::make_shared<AllDayTask>();
@@ -289,9 +291,11 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
         d.set_jm_count(d.jm_count() - 1);
         d.set_jm_secrets_num(d.jm_secrets_num() + 1);
         Norvane::Advance(s, d.all_jm_secrets_task(), d.jm_secrets_num());
+        // The ninth reveal's record carries the ending, once.
         if (d.jm_secrets_num() >= Norvane::kLocations) d.set_endingSP(s.endingSP);
         rsp.set_result(0);
         Norvane::PushRecord(call, s);
+        d.set_endingSP(-1);
         return rsp;
     });
     setup.Handle<PGetCollectTaskReward>([](const PGetCollectTaskReward::request& req, LocalServerCall& call) {
