@@ -11,6 +11,7 @@
 #include "festivals/secrets/ActivitySecretsItem.h"
 #include "festivals/secrets/ActivitySecretsMessagePanel.h"
 #include "festivals/secrets/ActivitySecretsTaskPanel.h"
+#include "festivals/secrets/SecretJMTaskItem.h"
 #include "festivals/secrets/SecretsTestSupport.h"
 #include "protocol/SprotoType/PJMSecrets.h"
 #include "story/spd/StandingPicDialogPanel.h"
@@ -222,6 +223,24 @@ TEST_F(ActivitySecretsPanelTest, ClosingKeepsTheBadgeWhileAnythingIsLeftAndClear
         EXPECT_EQ(ActivitySecretsPanel::KeepsBadge(*Record(c.record)), keeps) << c.what;
         Common().redPoints.modules.clear();
     }
+}
+
+TEST_F(ActivitySecretsPanelTest, WithoutARecordTheScreensShowNothingAndClosingClearsNothing) {
+    Mark(RedPointModuleType::ActivityPoint, 16001);
+    ActivitySecretsPanel* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->secretsData(), nullptr);
+    EXPECT_FALSE(Shown(hub->checkBtn()));
+    hub->OncheckBtnClick();
+    world.StepFrames(2, 0.0);
+    EXPECT_EQ(UIMgr::GetPanel<ActivitySecretsMessagePanel>(), nullptr);
+    ActivitySecretsTaskPanel* tasks = Open<ActivitySecretsTaskPanel>();
+    ASSERT_NE(tasks, nullptr);
+    for (int i = 0; i < tasks->rowCount(); ++i) EXPECT_FALSE(Shown(tasks->secretJMTaskItem(i))) << i;
+    UIMgr::ClosePanel<ActivitySecretsTaskPanel>();
+    UIMgr::ClosePanel<ActivitySecretsPanel>();
+    world.StepFrames(2, 0.0);
+    EXPECT_TRUE(Marked(RedPointModuleType::ActivityPoint, 16001)) << "nothing known, nothing cleared";
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ TEST_F(SecretsTasksAndMilestonesTest, AMilestoneUnderWayShowsItsRewardsDetailACa
     world.StepFrames(2, 0.0);
     auto* cardDetail = UIMgr::GetPanel<CardsSimpleDetailPanel>();
     ASSERT_NE(cardDetail, nullptr);
+    EXPECT_FALSE(Shown(cardDetail->go_to)) << "no go-to from a milestone";
     EXPECT_EQ(Sent<PGetCollectTaskReward>(), 0u);
 
     ActivitySecretsRewardTypeItem* item = first->item1();  // 301: diamonds
