@@ -20,6 +20,7 @@
 #include "storymodes/detective/DetectiveMainPanel.h"
 #include "storymodes/detective/DetectiveSectionPanel.h"
 #include "storymodes/detective/DetectiveViews.h"
+#include "storymodes/dream/DreamFeature.h"
 
 #include "engine/ComponentTypes.h"
 #include "ui/panels/PanelRegistry.h"
@@ -31,6 +32,7 @@ namespace Norvane {
 
 void StorymodesFeature::Install() {
     CommonDetective::Install();
+    DreamFeature::Install();
     CommonInfoView::RegisterType();
     DetectiveViews::RegisterTypes();
     NORVANE_LINK_PANEL(DetectiveSectionPanel);

@@ -1,0 +1,59 @@
+#include "storymodes/dream/DreamFeature.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/ComponentTypes.h"
+#include "storymodes/dream/CommonDreamCard.h"
+#include "storymodes/dream/DreamCardChapterView.h"
+#include "storymodes/dream/DreamCardInfoPanel.h"
+#include "storymodes/dream/DreamCardPreviewView.h"
+#include "storymodes/dream/DreamCardReceivedPanel.h"
+#include "storymodes/dream/DreamCardSharePanel.h"
+#include "storymodes/dream/DreamCardsPanel.h"
+#include "storymodes/dream/DreamDialogInfoView.h"
+#include "storymodes/dream/DreamDungonItem.h"
+#include "storymodes/dream/DreamDungonProxy.h"
+#include "storymodes/dream/DreamMainPanel.h"
+#include "storymodes/dream/DreamPanel.h"
+#include "storymodes/dream/DreamSurpriseView.h"
+#include "storymodes/dream/SweetDreamItem.h"
+#include "storymodes/dream/SweetDreamPanel.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+
+namespace {
+
+template <class T>
+void Add(const char* name) {
+    if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
+}
+
+}  // namespace
+
+void DreamFeature::Install() {
+    CommonDreamCard::Install();
+    ProxyManager::RegisterService<DreamDungonProxy>(DreamDungonProxy::NAME);
+    Add<DreamCardPreviewView>(DreamCardPreviewView::kTypeName);
+    Add<DreamCardChapterView>(DreamCardChapterView::kTypeName);
+    Add<DreamSurpriseView>(DreamSurpriseView::kTypeName);
+    Add<DreamDialogInfoView>(DreamDialogInfoView::kTypeName);
+    Add<SweetDreamItem>(SweetDreamItem::kTypeName);
+    Add<DreamDungonItem>(DreamDungonItem::kTypeName);
+    NORVANE_LINK_PANEL(DreamMainPanel);
+    NORVANE_LINK_PANEL(DreamCardsPanel);
+    NORVANE_LINK_PANEL(DreamCardInfoPanel);
+    NORVANE_LINK_PANEL(DreamCardReceivedPanel);
+    NORVANE_LINK_PANEL(DreamCardSharePanel);
+    NORVANE_LINK_PANEL(SweetDreamPanel);
+    NORVANE_LINK_PANEL(DreamPanel);
+    // UGUIHelper::HandleEnterDreamland and the sweetie page's dream button.
+    FeatureEntry::services().openers["DreamMainPanel"] = [](const EntryArgs& args) {
+        auto data = std::make_shared<DreamMainPanelData>();
+        data->chr = args.chrId;
+        UIMgr::OpenPanel<DreamMainPanel>(UILevel::Level1, data, {}, {}, false, false);
+    };
+}
+
+}  // namespace Norvane
