@@ -35,8 +35,9 @@ public:
         surprise = Engine::Find<Engine::GameObject>(root, "surprise");
         point = Engine::Find<Engine::GameObject>(root, "point");
         button = Engine::Find<Engine::Button>(root, "button");
-        efxStay = Engine::Find<Engine::GameObject>(root, std::string("point/") + kIdleEffect);
-        efxUnlock = Engine::Find<Engine::GameObject>(root, std::string("locked/") + kUnlockEffect);
+        // The effects are added by the page (absent on a bare template): looked up, never made.
+        efxStay = Engine::FindChild(root, std::string("point/") + kIdleEffect);
+        efxUnlock = Engine::FindChild(root, std::string("locked/") + kUnlockEffect);
     }
 
 protected:
