@@ -7,6 +7,10 @@
 #include "storymodes/detective/DetectiveNodeModel.h"
 #include "storymodes/detective/DetectiveProcessModel.h"
 #include "storymodes/detective/DetectiveThemeModel.h"
+#include "storymodes/dream/CommonDreamCard.h"
+#include "storymodes/dream/DreamCardModel.h"
+#include "storymodes/dream/DreamChapterModel.h"
+#include "storymodes/dream/DreamModel.h"
 
 #include "core/util/StringHelper.h"
 #include "engine/Resources.h"
@@ -42,7 +46,8 @@ TEST_F(StorymodesBundledContentTest, TheDetectiveTablesLoadAndTheirReferencesRes
         if (!line.empty()) listed.insert(line);
     EXPECT_EQ(listed, (std::set<std::string>{"DetectiveThemeTable.json", "DetectiveNodeTable.json",
                                              "DetectiveProcessTable.json", "DetectiveMysteryTable.json",
-                                             "DeepDivingTextTable.json"}));
+                                             "DeepDivingTextTable.json", "DreamCardTable.json",
+                                             "DreamChapterTable.json", "DreamTable.json"}));
     const auto& themes = DetectiveThemeModel::Instance();
     const auto& nodes = DetectiveNodeModel::Instance();
     const auto& processes = DetectiveProcessModel::Instance();
@@ -84,6 +89,30 @@ TEST_F(StorymodesBundledContentTest, TheDetectiveTablesLoadAndTheirReferencesRes
     }
 }
 
+TEST_F(StorymodesBundledContentTest, TheDreamTablesLoadAndEveryChapterPlaysAKnownDialogue) {
+    const auto& cards = DreamCardModel::Instance();
+    const auto& chapters = DreamChapterModel::Instance();
+    for (LoadStatus s : {cards.Status(), chapters.Status(), DreamModel::Instance().Status()}) EXPECT_EQ(s, LoadStatus::Loaded);
+    for (const DreamCard& card : cards.Rows()) {
+        const auto rows = chapters.GetDreamChaptersById(card.id);
+        EXPECT_EQ(static_cast<int>(rows.size()), card.chapterNum) << card.id;
+        std::set<int> sorts;
+        for (const DreamChapter* c : rows) {
+            sorts.insert(c->sort);
+            EXPECT_NE(SPDialogueModel::Instance().GetSPDialogueById(c->SPDialogue), nullptr) << c->id;
+        }
+        EXPECT_EQ(sorts.size(), rows.size()) << card.id << ": one chapter per place";
+        EXPECT_TRUE(sorts.empty() || (*sorts.begin() == 1 && *sorts.rbegin() == card.chapterNum)) << card.id;
+    }
+    // The sample album of character 1: a five-chapter card costing 10 and a card obtained elsewhere.
+    const DreamCard* five = cards.GetDreamCardById(101);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->chapterNum, 5);
+    EXPECT_EQ(CommonDreamCard::ParseFragmentNum(five->consume), 10);
+    ASSERT_NE(cards.GetDreamCardById(102), nullptr);
+    EXPECT_EQ(cards.GetDreamCardById(102)->acquireType, 2);
+}
+
 TEST_F(StorymodesBundledContentTest, EveryCharacterAndSectionHasALoadingLine) {
     const auto& texts = DeepDivingTextModel::Instance();
     EXPECT_EQ(texts.Status(), LoadStatus::Loaded);
@@ -95,7 +124,9 @@ TEST_F(StorymodesBundledContentTest, EveryScreenTemplateLoads) {
     for (const char* screen : {"DetectiveSectionPanel", "DetectiveMainPanel", "DetectiveAnswerPanel",
                                "DetectiveDeductionPanel", "DeepDivingImagePanel", "DeepDivingSectionPanel",
                                "DeepDivingLoadingPanel", "DeepDivingRecoverActionPoint", "DeepDivingChapterPanel",
-                               "DeepDivingSettlementPanel", "DeepDivingNewTopicPanel"})
+                               "DeepDivingSettlementPanel", "DeepDivingNewTopicPanel", "DreamMainPanel",
+                               "DreamCardsPanel", "DreamCardInfoPanel", "DreamCardReceivedPanel", "DreamCardSharePanel",
+                               "SweetDreamPanel", "DreamPanel"})
         EXPECT_TRUE(Engine::Resources::LoadTemplate(std::string("Blueprints/UI/") + screen)) << screen;
 }
 
