@@ -170,7 +170,9 @@ TEST_F(DreamPopupsTest, TheSharePictureNamesThePlayerAddsTheQrOnItsChannelsAndCl
         EXPECT_EQ(Engine::FindChild(share->gameObject(), "info_txt")->GetComponent<Engine::Text>()->text(), c.text);
         Engine::GameObject* qr = Engine::FindChild(share->gameObject(), "qrcode");
         EXPECT_EQ(qr->activeSelf(), c.qr);
-        if (c.qr) EXPECT_EQ(qr->GetComponent<Engine::RawImage>()->texture(), "Textures/Texture/QR_code_Norvane");
+        if (c.qr) {
+            EXPECT_EQ(qr->GetComponent<Engine::RawImage>()->texture(), "Textures/Texture/QR_code_Norvane");
+        }
         EXPECT_EQ(opened, 1) << "one capture, one chooser per showing";
         ASSERT_TRUE(share->captured());
         EXPECT_EQ(share->captured()->format(), Engine::TextureFormat::RGB24);
