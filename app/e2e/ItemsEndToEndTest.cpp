@@ -33,8 +33,8 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
     ASSERT_NE(store, nullptr);
     // The sample bag, the card feature's three level and star items and the relationship page's
-    // re-sign card (not bag kinds).
-    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 12; }, 5));
+    // re-sign card (not bag kinds), and the dream page's fragments.
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 13; }, 5));
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPackage::Tag), 1u);
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
 
@@ -42,10 +42,11 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ASSERT_NE(UIMgr::GetPanel("MainPanel"), nullptr);
     std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
     EXPECT_NE(out.find("screen BagPanel (UIRoot/Canvas/Level1/BagPanel)"), std::string::npos) << out;
-    // Six entries are listed: the invisible note and the experience book (not a bag kind) are not.
+    // Seven entries are listed (the dream fragments among them): the invisible note and the
+    // experience book (not a bag kind) are not.
     BagPanel* bag = UIMgr::GetPanel<BagPanel>();
     ASSERT_NE(bag, nullptr);
-    ASSERT_EQ(bag->showItemDatas.size(), 6u);
+    ASSERT_EQ(bag->showItemDatas.size(), 7u);
     EXPECT_EQ(bag->showItemDatas[0]->item_uid(), 11) << "the marked letter first";
     EXPECT_EQ(bag->showItemDatas[1]->item_uid(), 12) << "then the piece ready to compose";
     EXPECT_NE(out.find(std::string("text   ") + kRows + "MultiDataItem0/0/itemNum \"3\""), std::string::npos) << out;
