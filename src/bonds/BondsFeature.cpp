@@ -25,6 +25,7 @@
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "storymodes/dream/DreamShareHooks.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
@@ -72,6 +73,15 @@ void BondsFeature::InstallPhotos() {
     NORVANE_LINK_PANEL(SharePanel);  // also opened by name, without data, by other features
     BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
     BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };
+    // The dream-card share picture hands its screenshot to the chooser.
+    DreamShareHooks::Instance().openSharePanel = [](int shareId, std::shared_ptr<Engine::Texture2D> texture,
+                                                    std::function<void()> success) {
+        auto data = std::make_shared<SharePanelData>();
+        data->shareId = shareId;
+        data->texture = std::move(texture);
+        data->successCallback = std::move(success);
+        UIMgr::OpenPanel<SharePanel>(UILevel::Level3, data);
+    };
 }
 
 void BondsFeature::OpenCamera(int chrId) {

@@ -169,7 +169,9 @@ TEST_F(MatchTestMyQuestionsPanelTest, TheFifthAnswerSavesAtOnceAndLaterTapsWaitO
         answered.emplace_back(id, static_cast<int>(last) + 1);
         Refuse<PSaveQuestionResult>();
         Pick(maker, last);
-        if (step < 4) EXPECT_TRUE(maker->process()[static_cast<std::size_t>(step + 1)]->Finished()) << step;
+        if (step < 4) {
+            EXPECT_TRUE(maker->process()[static_cast<std::size_t>(step + 1)]->Finished()) << step;
+        }
     }
     EXPECT_EQ(Sent<PSaveQuestionResult>(), 1u);
     EXPECT_EQ(Saved(0), answered);
