@@ -6,6 +6,7 @@
 #include "festivals/temple/InstallTemple.h"
 #include "festivals/matchtest/MatchTestInstall.h"
 #include "festivals/secrets/SecretsInstall.h"
+#include "festivals/spring/InstallSpring.h"
 
 namespace Norvane {
 
@@ -16,6 +17,7 @@ void FestivalsFeature::Install() {
     InstallMatchTest();
     InstallBirthday();
     InstallSecrets();
+    InstallSpring();
 }
 
 }  // namespace Norvane

@@ -1,0 +1,14 @@
+#include "festivals/spring/InstallSpring.h"
+
+#include "festivals/spring/SpringHelpPanel.h"
+#include "festivals/spring/SpringMainPanel.h"
+#include "ui/panels/PanelRegistry.h"
+
+namespace Norvane {
+
+void InstallSpring() {
+    NORVANE_LINK_PANEL(SpringMainPanel);
+    NORVANE_LINK_PANEL(SpringHelpPanel);
+}
+
+}  // namespace Norvane
