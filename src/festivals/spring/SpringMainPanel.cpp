@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/ActivityProxy.h"
+#include "festivals/spring/SpringBeastPanel.h"
 #include "festivals/spring/SpringConstData.h"
 #include "festivals/spring/SpringHelpPanel.h"
 #include "player/PlayerInfoProxy.h"
@@ -113,7 +114,7 @@ void SpringMainPanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(cat_.Get(), this, [] { SpringHelpPanel::Open(20114, 20115); });
     UGUIHelper::AddOnClickEvent(cracker_.Get(), this, [] { UIMgr::OpenPanel("SpringCrackerPanel", UILevel::Level2); });
     UGUIHelper::AddOnClickEvent(beast_.Get(), this, [this] {
-        OpenSubPanel([] { UIMgr::OpenPanel("SpringBeastPanel", UILevel::Level2); });
+        OpenSubPanel([] { UIMgr::OpenPanel<SpringBeastPanel>(UILevel::Level2, std::make_shared<SpringBeastPanelData>()); });
     });
     UGUIHelper::AddOnClickEvent(task_.Get(), this, [this] {
         OpenSubPanel([] {

@@ -49,7 +49,7 @@ class SpringTest : public eventstest::EventsTest {
 protected:
     void WriteTables() override {
         Table("DocTable",
-              "{\"id\":340,\"content\":\"烟花不足\"},{\"id\":341,\"content\":\"未解锁\"},{\"id\":342,\"content\":\"已完成\"},"
+              "{\"id\":141,\"content\":\"一\"},{\"id\":142,\"content\":\"二\"},{\"id\":143,\"content\":\"三\"},{\"id\":340,\"content\":\"烟花不足\"},{\"id\":341,\"content\":\"未解锁\"},{\"id\":342,\"content\":\"已完成\"},"
               "{\"id\":343,\"content\":\"先完成第{0}关\"},{\"id\":344,\"content\":\"活动结束\"},"
               "{\"id\":20116,\"content\":\"猫说\"},{\"id\":20118,\"content\":\"下一关\"},"
               "{\"id\":20119,\"content\":\"最后一关\"},{\"id\":20120,\"content\":\"全部完成\"}");
