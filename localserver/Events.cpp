@@ -37,7 +37,6 @@
 #include "protocol/SprotoType/PGetActivityHideAndSeekData.h"
 #include "protocol/SprotoType/PGetActivityHideAndSeekReward.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PGetActivityNewYearData.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeData.h"
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/PGetSignInCatData.h"
@@ -368,7 +367,6 @@ NORVANE_SERVER_MODULE(Events, setup) {
         PushInvitation(call, data);
         return rsp;
     });
-    AnswerEmpty<PGetActivityNewYearData>(setup);
 }
 
 namespace {

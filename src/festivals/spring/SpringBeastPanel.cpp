@@ -300,7 +300,10 @@ void SpringBeastPanel::OnBlockClick(int card) {
         }
         if (block.animator) block.animator->SetTrigger("switch");
         if (stage && stage->state() == 1) ShowLevelReward(marker);
-        ShowProgress(marker);
+        // The reply's stage record is the newest: the record's push may arrive after the reply.
+        const SpringBeastLevelView& view = levels_[static_cast<std::size_t>(marker)];
+        PanelParts::SetText(level_progress_.Get(),
+                            fmt::format("本关进度:{0}/{1}", Beasts(stage), view.data ? view.data->num : 0));
         MessageTips::ShowReward(RewardExtension::ToDialogItems(items));
     });
 }

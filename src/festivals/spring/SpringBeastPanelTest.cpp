@@ -145,6 +145,7 @@ TEST_F(SpringBeastPanelTest, NoFireworksSendsNothingAndATurnShowsTheFaceTheProgr
     EXPECT_EQ(sent->idx(), 2) << "cards are counted from 1";
     EXPECT_EQ(server.ReceivedCount(), before + 1);
     EXPECT_TRUE(On(p->blocks()[1].beast));
+    EXPECT_EQ(p->level_progress()->text(), "本关进度:2/3") << "counted from the reply, before any push";
     EXPECT_TRUE(p->level_reward()->activeSelf());
     EXPECT_EQ(p->level_reward_label()->text(), "下一关");
     EXPECT_TRUE(p->level_reward_next()->gameObject()->activeSelf());

@@ -1,0 +1,81 @@
+// The spring festival in the running program against the local server: the login fetches the
+// sample record (5 fireworks, stages 1 and 2 claimed, stage 3 in play), the jump hub opens the
+// festival hub with its badges, and the player enters the beast stages, turns the stage's cards
+// with fireworks until the stage is won and claims its reward, back to the map with stage 4 next.
+#include "app/testing/EndToEnd.h"
+
+#include "core/services/ProxyManager.h"
+#include "engine/ui/Text.h"
+#include "events/ActivityProxy.h"
+#include "festivals/spring/SpringBeastPanel.h"
+#include "festivals/spring/SpringMainPanel.h"
+#include "items/rewards/RewardPanel.h"
+#include "navigation/CommonJumpPanel.h"
+#include "protocol/SprotoType/ActivityNewYearData.h"
+#include "protocol/SprotoType/ActivityNewYearStageData.h"
+#include "protocol/SprotoType/PActivityNewYearGetStageReward.h"
+#include "protocol/SprotoType/PActivityNewYearOpenStageCard.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using namespace Norvane;
+
+TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsAStage) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5))
+        << "fetched at login";
+    EXPECT_EQ(events->GetSpringData()->fireworks_count(), 5);
+
+    // The festival's jump opens the hub, which asks for the tasks and the packs for its badges.
+    CommonJumpPanel::Open(12);
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) << e2e.Transcript();
+    SpringMainPanel* hub = UIMgr::GetPanel<SpringMainPanel>();
+    e2e.Step(1);
+    EXPECT_EQ(hub->cracker_num()->text(), "5/10");
+    EXPECT_EQ(hub->gold_num()->text(), "120");
+    EXPECT_FALSE(hub->beast_hint()->activeSelf());
+    EXPECT_TRUE(hub->task_hint()->activeSelf()) << "task 102 can be claimed";
+    EXPECT_TRUE(hub->package_hint()->activeSelf()) << "the free pack can be claimed";
+
+    std::string out = e2e.Run("click beast\nstep 1");
+    SpringBeastPanel* beast = UIMgr::GetPanel<SpringBeastPanel>();
+    ASSERT_NE(beast, nullptr) << out;
+    EXPECT_EQ(beast->total_progress()->text(), "消灭进度：2/7");
+    EXPECT_TRUE(beast->levels()[3].locked->activeSelf());
+
+    out = e2e.Run("click map/level_content/level_3/level_temple/button\nstep 1");
+    ASSERT_EQ(beast->shownLevel(), 2) << out;
+    EXPECT_EQ(beast->level_progress()->text(), "本关进度:1/3");
+    // Card 3 is empty, cards 4 and 7 hide the last two beasts: the stage is won.
+    for (int card : {3, 4, 7}) {
+        out = e2e.Run("click UIRoot/Canvas/Level2/SpringBeastPanel/level/block_" + std::to_string(card) + "/button\nstep 1");
+        ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityNewYearOpenStageCard>() ==
+                                               static_cast<std::size_t>(card == 3 ? 1 : card == 4 ? 2 : 3); }, 5))
+            << out;
+        e2e.Step(0.5);
+    }
+    EXPECT_TRUE(beast->blocks()[3].beast->activeSelf());
+    EXPECT_TRUE(beast->blocks()[2].nothing->activeSelf());
+    EXPECT_EQ(beast->level_progress()->text(), "本关进度:3/3");
+    EXPECT_EQ(events->GetSpringData()->fireworks_count(), 2) << "one firework a card, pushed by the server";
+    ASSERT_TRUE(beast->level_reward()->activeSelf());
+
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringBeastPanel/level/level_reward/level_reward_next\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityNewYearGetStageReward>() == 1u; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the reward box";
+    out = e2e.Run("step 1\nclick content/oK\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return !beast->level()->activeSelf(); }, 5)) << out;
+    EXPECT_EQ(beast->total_progress()->text(), "消灭进度：3/7");
+    EXPECT_EQ(events->GetSpringData()->current_stage(), 4);
+    EXPECT_FALSE(beast->levels()[3].locked->activeSelf()) << "stage 4 is next";
+}
+
+}  // namespace
+}  // namespace norvane

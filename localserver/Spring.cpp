@@ -1,0 +1,298 @@
+// The local server's side of the spring festival (event 17001): the festival record, the beast
+// stages' card turns and stage rewards, fireworks purchases, the tasks and their rewards, the
+// festival shop and the festival's gift packs.
+//
+// A card turn costs one firework; the stage's cards hide beasts at the positions 1, 4 and 7 (and
+// as many more as the stage's `num` asks, counted from the first card); once `kBeasts` beasts are
+// found the stage is won (state 1). Claiming a won stage marks it 2 and puts the next stage in
+// play; after stage 7 the map counts as cleared. A fireworks purchase adds kPurchaseNum fireworks
+// while purchases are left today. A task in state 1 can be claimed once. A goods purchase pays
+// its items and lowers the goods' count. A free pack can be claimed while claims are left; paid
+// packs go through the store. Every change pushes the changed fields of the record (20066).
+//
+// Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
+// replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
+// Spring/rewards.json ({"card", "stage", "task", "pack", "goods": [ItemData...]}).
+#include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
+#include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
+
+#include "protocol/SprotoType/ActivityGoodsData.h"
+#include "protocol/SprotoType/ActivityNewYearData.h"
+#include "protocol/SprotoType/ActivityNewYearStageData.h"
+#include "protocol/SprotoType/ActivityNewYearTaskData.h"
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PActivityFreeOrder.h"
+#include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
+#include "protocol/SprotoType/PActivityNewYearGetStageReward.h"
+#include "protocol/SprotoType/PActivityNewYearOpenStageCard.h"
+#include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
+#include "protocol/SprotoType/PGetActivityNewYearData.h"
+#include "protocol/SprotoType/PGetActivityNewYearShopData.h"
+#include "protocol/SprotoType/PGetActivityNewYearTaskData.h"
+#include "protocol/SprotoType/PGetActivityNewYearTaskReward.h"
+#include "protocol/SprotoType/PGetActivityTopUpData.h"
+#include "protocol/SprotoType/PUpdateActivityNewYearData.h"
+#include "protocol/SprotoType/TopUpActivityData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+using Items = sproto::RecordList<ItemData>;
+
+constexpr int kStages = 7;
+constexpr int kCards = 9;
+constexpr int kBeasts = 3;
+constexpr int kPurchaseNum = 5;
+// Error codes of this server (answered with their text).
+constexpr int kNoSuchStage = 901;
+constexpr int kNoFireworks = 902;
+constexpr int kCardTurned = 903;
+constexpr int kNotWon = 904;
+constexpr int kNoPurchases = 905;
+constexpr int kNoSuchTask = 906;
+constexpr int kNoSuchGoods = 907;
+constexpr int kNoSuchPack = 908;
+
+struct SpringState {
+    std::shared_ptr<ActivityNewYearData> data;
+    std::shared_ptr<PGetActivityNewYearTaskData::response> tasks;
+    std::shared_ptr<PGetActivityNewYearShopData::response> goods;
+    sproto::RecordList<TopUpActivityData> packs;
+    std::map<std::string, Items> rewards;
+};
+
+bool ReadRewards(const std::string& text, SpringState& state, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    for (const char* kind : {"card", "stage", "task", "pack", "goods"}) {
+        auto list = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        for (const auto& item : doc.value(kind, nlohmann::json::array())) {
+            auto record = std::make_shared<ItemData>();
+            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
+            list->push_back(record);
+        }
+        state.rewards[kind] = list;
+    }
+    return true;
+}
+
+Items Pay(LocalServerCall& call, SpringState& s, const char* kind) {
+    Items items = s.rewards[kind];
+    PayItems(call, items);
+    return items;
+}
+
+std::shared_ptr<ActivityNewYearStageData> FindStage(SpringState& s, int id) {
+    if (!s.data->stage_data()) s.data->set_stage_data(std::make_shared<std::vector<std::shared_ptr<ActivityNewYearStageData>>>());
+    for (const auto& stage : *s.data->stage_data())
+        if (stage && stage->id() == id) return stage;
+    return nullptr;
+}
+
+std::shared_ptr<ActivityNewYearStageData> AddStage(SpringState& s, int id) {
+    auto stage = std::make_shared<ActivityNewYearStageData>();
+    stage->set_id(id);
+    stage->set_state(0);
+    stage->set_open_data(std::make_shared<std::vector<int32_t>>(kCards, 0));
+    s.data->stage_data()->push_back(stage);
+    return stage;
+}
+
+// Pushes the fields a change touched.
+void PushFields(LocalServerCall& call, const std::shared_ptr<ActivityNewYearData>& changed) {
+    PUpdateActivityNewYearData::request push;
+    push.set_data(changed);
+    call.Push<PUpdateActivityNewYearData>(push);
+}
+
+}  // namespace
+}  // namespace Norvane
+
+NORVANE_SERVER_MODULE(Spring, setup) {
+    using namespace SprotoType;
+    using Norvane::LocalServerCall;
+    using Norvane::SpringState;
+
+    auto& spring = setup.state().Get<SpringState>();
+    spring.data = setup.LoadRecord<ActivityNewYearData>("Spring/state.json");
+    spring.tasks = setup.LoadRecord<PGetActivityNewYearTaskData::response>("Spring/tasks.json");
+    spring.goods = setup.LoadRecord<PGetActivityNewYearShopData::response>("Spring/goods.json");
+    spring.packs = setup.LoadList<TopUpActivityData>("Spring/packs.json");
+    std::string why;
+    if (!Norvane::ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
+
+    setup.Handle<PGetActivityNewYearData>([](const PGetActivityNewYearData::request&, LocalServerCall& call) {
+        PGetActivityNewYearData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<ActivityNewYearData>(*call.state().Get<SpringState>().data));
+        return rsp;
+    });
+    setup.Handle<PActivityNewYearOpenStageCard>([](const PActivityNewYearOpenStageCard::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<SpringState>();
+        PActivityNewYearOpenStageCard::response rsp;
+        const int id = req.id();
+        const int idx = req.idx();
+        if (id < 1 || id > Norvane::kStages || (s.data->current_stage() > 0 && s.data->current_stage() != id) ||
+            idx < 1 || idx > Norvane::kCards) {
+            call.Fail(Norvane::kNoSuchStage, "该关卡无法挑战");
+            return rsp;
+        }
+        auto stage = Norvane::FindStage(s, id);
+        if (!stage) stage = Norvane::AddStage(s, id);
+        if (stage->state() != 0) {
+            call.Fail(Norvane::kNoSuchStage, "该关卡已完成");
+            return rsp;
+        }
+        if (s.data->fireworks_count() < 1) {
+            call.Fail(Norvane::kNoFireworks, "烟花不足");
+            return rsp;
+        }
+        auto cards = stage->open_data() ? *stage->open_data() : std::vector<int32_t>();
+        cards.resize(Norvane::kCards, 0);
+        if (cards[static_cast<std::size_t>(idx - 1)] != 0) {
+            call.Fail(Norvane::kCardTurned, "这张牌已翻开");
+            return rsp;
+        }
+        int found = 0;
+        for (int c : cards) found += c == 2;
+        const bool beast = (idx - 1) % 3 == 0;
+        cards[static_cast<std::size_t>(idx - 1)] = beast ? 2 : 1;
+        if (beast) ++found;
+        stage->set_open_data(std::make_shared<std::vector<int32_t>>(cards));
+        if (found >= Norvane::kBeasts) stage->set_state(1);
+        s.data->set_fireworks_count(s.data->fireworks_count() - 1);
+        s.data->set_current_stage(id);
+        rsp.set_result(0);
+        rsp.set_data(std::make_shared<ActivityNewYearStageData>(*stage));
+        rsp.set_items(Norvane::Pay(call, s, "card"));
+        auto changed = std::make_shared<ActivityNewYearData>();
+        changed->set_fireworks_count(s.data->fireworks_count());
+        changed->set_current_stage(id);
+        changed->set_stage_data(s.data->stage_data());
+        Norvane::PushFields(call, changed);
+        return rsp;
+    });
+    setup.Handle<PActivityNewYearGetStageReward>([](const PActivityNewYearGetStageReward::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<SpringState>();
+        PActivityNewYearGetStageReward::response rsp;
+        auto stage = Norvane::FindStage(s, req.id());
+        if (!stage || stage->state() != 1) {
+            call.Fail(Norvane::kNotWon, "该关卡尚未通过");
+            return rsp;
+        }
+        stage->set_state(2);
+        auto changed = std::make_shared<ActivityNewYearData>();
+        if (req.id() >= Norvane::kStages) {
+            s.data->set_stage_state(1);
+            s.data->set_current_stage(0);
+        } else {
+            s.data->set_current_stage(req.id() + 1);
+            if (!Norvane::FindStage(s, req.id() + 1)) Norvane::AddStage(s, req.id() + 1);
+        }
+        changed->set_stage_state(s.data->stage_state());
+        changed->set_current_stage(s.data->current_stage());
+        changed->set_stage_data(s.data->stage_data());
+        rsp.set_result(0);
+        rsp.set_items(Norvane::Pay(call, s, "stage"));
+        Norvane::PushFields(call, changed);
+        return rsp;
+    });
+    setup.Handle<PActivityNewYearBuyFireworks>([](const PActivityNewYearBuyFireworks::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<SpringState>();
+        PActivityNewYearBuyFireworks::response rsp;
+        if (s.data->fireworks_left_count() < 1) {
+            call.Fail(Norvane::kNoPurchases, "今日购买次数已用完");
+            return rsp;
+        }
+        s.data->set_fireworks_left_count(s.data->fireworks_left_count() - 1);
+        s.data->set_fireworks_count(s.data->fireworks_count() + Norvane::kPurchaseNum);
+        rsp.set_result(0);
+        rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+        auto changed = std::make_shared<ActivityNewYearData>();
+        changed->set_fireworks_count(s.data->fireworks_count());
+        changed->set_fireworks_left_count(s.data->fireworks_left_count());
+        Norvane::PushFields(call, changed);
+        return rsp;
+    });
+    setup.Handle<PGetActivityNewYearTaskData>([](const PGetActivityNewYearTaskData::request&, LocalServerCall& call) {
+        PGetActivityNewYearTaskData::response rsp(*call.state().Get<SpringState>().tasks);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PGetActivityNewYearTaskReward>([](const PGetActivityNewYearTaskReward::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<SpringState>();
+        PGetActivityNewYearTaskReward::response rsp;
+        const auto& tasks = s.tasks->data();
+        auto it = tasks ? tasks->find(req.id()) : decltype(tasks->end()){};
+        if (!tasks || it == tasks->end() || !it->second || it->second->state() != 1) {
+            call.Fail(Norvane::kNoSuchTask, "任务奖励无法领取");
+            return rsp;
+        }
+        it->second->set_state(2);
+        rsp.set_result(0);
+        rsp.set_items(Norvane::Pay(call, s, "task"));
+        auto changed = std::make_shared<ActivityNewYearData>();
+        changed->set_task_data(tasks);
+        Norvane::PushFields(call, changed);
+        return rsp;
+    });
+    setup.Handle<PGetActivityNewYearShopData>([](const PGetActivityNewYearShopData::request&, LocalServerCall& call) {
+        PGetActivityNewYearShopData::response rsp(*call.state().Get<SpringState>().goods);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PBuyActivityNewYearGoods>([](const PBuyActivityNewYearGoods::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<SpringState>();
+        PBuyActivityNewYearGoods::response rsp;
+        const auto& goods = s.goods->data();
+        auto it = goods ? goods->find(req.goods_id()) : decltype(goods->end()){};
+        if (!goods || it == goods->end() || !it->second || it->second->state() != 1 || req.num() < 1 ||
+            req.num() > it->second->left_count()) {
+            call.Fail(Norvane::kNoSuchGoods, "商品无法购买");
+            return rsp;
+        }
+        it->second->set_left_count(it->second->left_count() - req.num());
+        if (it->second->left_count() == 0) it->second->set_state(2);
+        auto changed = std::make_shared<std::map<int64_t, std::shared_ptr<ActivityGoodsData>>>();
+        (*changed)[it->first] = it->second;
+        rsp.set_result(0);
+        rsp.set_data(changed);
+        rsp.set_items(Norvane::Pay(call, s, "goods"));
+        return rsp;
+    });
+    setup.Handle<PGetActivityTopUpData>([](const PGetActivityTopUpData::request&, LocalServerCall& call) {
+        PGetActivityTopUpData::response rsp;
+        rsp.set_result(0);
+        rsp.set_data(call.state().Get<SpringState>().packs);
+        return rsp;
+    });
+    setup.Handle<PActivityFreeOrder>([](const PActivityFreeOrder::request& req, LocalServerCall& call) {
+        auto& s = call.state().Get<SpringState>();
+        PActivityFreeOrder::response rsp;
+        std::shared_ptr<TopUpActivityData> pack;
+        if (s.packs)
+            for (const auto& p : *s.packs)
+                if (p && p->id() == req.id()) pack = p;
+        if (!pack || pack->left_times() < 1 || pack->total_left_times() < 1) {
+            call.Fail(Norvane::kNoSuchPack, "礼包无法领取");
+            return rsp;
+        }
+        pack->set_left_times(pack->left_times() - 1);
+        pack->set_total_left_times(pack->total_left_times() - 1);
+        rsp.set_result(0);
+        rsp.set_data(pack);
+        rsp.set_items(Norvane::Pay(call, s, "pack"));
+        return rsp;
+    });
+}
