@@ -42,7 +42,7 @@ TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsASta
     EXPECT_EQ(hub->gold_num()->text(), "120");
     EXPECT_FALSE(hub->beast_hint()->activeSelf());
     EXPECT_TRUE(hub->task_hint()->activeSelf()) << "task 102 can be claimed";
-    EXPECT_TRUE(hub->package_hint()->activeSelf()) << "the free pack can be claimed";
+    EXPECT_FALSE(hub->package_hint()->activeSelf()) << "the bundled content has no pack rows yet";
 
     std::string out = e2e.Run("click beast\nstep 1");
     SpringBeastPanel* beast = UIMgr::GetPanel<SpringBeastPanel>();
