@@ -177,7 +177,9 @@ std::string ConsoleFrontEnd::Help() const {
         "  step SECONDS      run the game for SECONDS\n"
         "  screens           list the open screens\n"
         "  show              show the top screen\n";
-    if (developer_) help += "  developer         the developer button: open the demonstration menu\n";
+    if (developer_)
+        help += "  developer [TOOL]  the developer button: open a developer tool (" +
+                Norvane::DevtoolsFeature::DeveloperToolNames() + "; the GM test screen without TOOL)\n";
     help +=
         "  help              this text\n"
         "  quit              end the session\n"
@@ -241,7 +243,12 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
         }
         Drag(from, to);
     } else if (cmd == "developer" && developer_) {
-        Norvane::DevtoolsFeature::OpenDemoMenu();
+        const std::string_view tool = Trim(rest);
+        if (!Norvane::DevtoolsFeature::OpenDeveloperTool(tool)) {
+            out_ << "error: no developer tool '" << tool << "' (" << Norvane::DevtoolsFeature::DeveloperToolNames()
+                 << ")\n";
+            return true;
+        }
         RunInputFrames();
     } else if (cmd == "step") {
         std::string value(rest);

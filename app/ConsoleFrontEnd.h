@@ -20,8 +20,10 @@
 //   show              shows the top screen again
 //   help              lists the commands
 //   quit              ends the session (so does the end of the input)
-//   developer         (developer builds run with --developer) the developer button: opens the
-//                     developer tools' demonstration menu
+//   developer [TOOL]  (developer builds run with --developer) the developer button: opens a
+//                     developer tool at Level3: the GM test screen (no TOOL, or "gm"), the GM
+//                     switches ("switches"), the guide action test ("guide") or the UI
+//                     demonstration menu ("demo")
 //
 // A PATH starts at a root of a scene ("UIRoot/Level1/LoginPanel/guestBtn"); a path that names
 // nothing there is looked up below the top screen ("guestBtn"). Game time only moves in `step`

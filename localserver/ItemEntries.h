@@ -1,8 +1,12 @@
 #pragma once
 // Bag entries as the local server's modules report them in item operations.
+#include "localserver/LocalServerState.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/ItemDataOp.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Norvane {
 
@@ -14,6 +18,38 @@ inline std::shared_ptr<SprotoType::ItemData> CopyItemEntry(const SprotoType::Ite
     copy->set_count(e.count());
     copy->set_got_time(e.got_time());
     return copy;
+}
+
+// The item operations of a reply (op 1 added, 0 changed, -1 removed), in order.
+using ItemOps = std::shared_ptr<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>;
+
+inline ItemOps NewItemOps() { return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(); }
+
+inline void AddItemOp(ItemOps& ops, int op, std::shared_ptr<SprotoType::ItemData> data) {
+    auto entry = std::make_shared<SprotoType::ItemDataOp>();
+    entry->set_op(op);
+    entry->set_data(std::move(data));
+    ops->push_back(std::move(entry));
+}
+
+// Gives `count` of an item: onto the first entry of that item, or as a new entry.
+inline void GiveItem(LocalServerState& state, int itemId, int count, ItemOps& ops) {
+    for (const auto& e : *state.items) {
+        if (!e || e->item_id() != itemId) continue;
+        e->set_count(e->count() + count);
+        AddItemOp(ops, 0, CopyItemEntry(*e));
+        return;
+    }
+    int uid = 0;
+    for (const auto& e : *state.items)
+        if (e) uid = std::max(uid, e->item_uid());
+    auto added = std::make_shared<SprotoType::ItemData>();
+    added->set_item_uid(uid + 1);
+    added->set_item_id(itemId);
+    added->set_count(count);
+    added->set_got_time(0);
+    state.items->push_back(added);
+    AddItemOp(ops, 1, CopyItemEntry(*added));
 }
 
 }  // namespace Norvane

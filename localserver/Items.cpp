@@ -49,7 +49,6 @@ struct ItemsState {
     std::map<int, int> energy;                                 // item -> energy per use
 };
 
-using Ops = std::shared_ptr<std::vector<std::shared_ptr<ItemDataOp>>>;
 
 std::shared_ptr<ItemData> EntryOf(LocalServerState& state, int uid) {
     for (const auto& e : *state.items)
@@ -57,47 +56,19 @@ std::shared_ptr<ItemData> EntryOf(LocalServerState& state, int uid) {
     return nullptr;
 }
 
-void AddOp(Ops& ops, int op, std::shared_ptr<ItemData> data) {
-    auto entry = std::make_shared<ItemDataOp>();
-    entry->set_op(op);
-    entry->set_data(std::move(data));
-    ops->push_back(std::move(entry));
-}
-
 // Spends `count` of the entry: a changed count, or the entry removed when none is left.
-void Spend(LocalServerState& state, const std::shared_ptr<ItemData>& entry, int count, Ops& ops) {
+void Spend(LocalServerState& state, const std::shared_ptr<ItemData>& entry, int count, ItemOps& ops) {
     const int left = entry->count() - count;
     if (left > 0) {
         entry->set_count(left);
-        AddOp(ops, 0, Norvane::CopyItemEntry(*entry));
+        AddItemOp(ops, 0, Norvane::CopyItemEntry(*entry));
         return;
     }
     auto removed = Norvane::CopyItemEntry(*entry);
     std::erase(*state.items, entry);
-    AddOp(ops, -1, std::move(removed));
+    AddItemOp(ops, -1, std::move(removed));
 }
 
-// Gives `count` of an item: onto the first entry of that item, or as a new entry.
-void Give(LocalServerState& state, int itemId, int count, Ops& ops) {
-    for (const auto& e : *state.items) {
-        if (!e || e->item_id() != itemId) continue;
-        e->set_count(e->count() + count);
-        AddOp(ops, 0, Norvane::CopyItemEntry(*e));
-        return;
-    }
-    int uid = 0;
-    for (const auto& e : *state.items)
-        if (e) uid = std::max(uid, e->item_uid());
-    auto added = std::make_shared<ItemData>();
-    added->set_item_uid(uid + 1);
-    added->set_item_id(itemId);
-    added->set_count(count);
-    added->set_got_time(0);
-    state.items->push_back(added);
-    AddOp(ops, 1, Norvane::CopyItemEntry(*added));
-}
-
-Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
 
 // Reads Items/rules.json; false (with the reason given to the setup) when it does not read.
 bool LoadRules(LocalServerSetup& setup, ItemsState& rules) {
@@ -201,7 +172,7 @@ NORVANE_SERVER_MODULE(Items, setup) {
             push.set_data(changed);
             call.Push<PUpdatePlayerData>(push);
         }
-        auto ops = Norvane::NewOps();
+        auto ops = NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
         rsp.set_result(0);
         rsp.set_data(ops);
@@ -232,9 +203,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
         }
         const auto [itemId, each] = box->second[static_cast<std::size_t>(req.slot() - 1)];
         const int count = each * req.count();
-        auto ops = Norvane::NewOps();
+        auto ops = NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
-        Norvane::Give(state, itemId, count, ops);
+        GiveItem(state, itemId, count, ops);
         auto reward = std::make_shared<ItemData>();
         reward->set_item_uid(0);
         reward->set_item_id(itemId);
@@ -264,9 +235,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
             call.Fail(Norvane::kNotEnough, "not enough pieces");
             return rsp;
         }
-        auto ops = Norvane::NewOps();
+        auto ops = NewItemOps();
         Norvane::Spend(state, entry, rule->second.need, ops);
-        Norvane::Give(state, rule->second.result, 1, ops);
+        GiveItem(state, rule->second.result, 1, ops);
         auto made = std::make_shared<ItemData>();
         made->set_item_uid(0);
         made->set_item_id(rule->second.result);

@@ -33,11 +33,11 @@ TEST(DevtoolsEndToEndTest, TheDeveloperButtonLeadsThroughTheDemoMenuToASectionAn
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
 
     // Without --developer there is no developer button.
-    EXPECT_NE(e2e.Run("developer\n").find("unknown command 'developer'"), std::string::npos);
+    EXPECT_NE(e2e.Run("developer demo\n").find("unknown command 'developer'"), std::string::npos);
     e2e.console().SetDeveloper(true);
     EXPECT_NE(e2e.Run("help\n").find("developer"), std::string::npos);
 
-    const std::string menu = e2e.Run("developer\n");
+    const std::string menu = e2e.Run("developer demo\n");
     EXPECT_NE(menu.find("screen UIMenuPanel"), std::string::npos) << menu;
     EXPECT_NE(menu.find("UIMenuPanel/BtnPlay"), std::string::npos) << menu;
 

@@ -22,12 +22,17 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Developer.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 
 #if NORVANE_DEVELOPER
 #include "devtools/framework/download/HttpDownloaderMgr.h"
 #include "devtools/debug/checkers/CheckBone.h"
 #include "devtools/debug/checkers/CheckMissingWord.h"
+#include "devtools/gm/GMCommandItem.h"
 #include "devtools/gm/GMPanel.h"
+#include "devtools/gm/SettingPanel.h"
+#include "devtools/gm/SettingTestItem.h"
+#include "devtools/gm/TestListItem.h"
 #include "devtools/gm/TestPanel.h"
 #include "devtools/framework/pathfinding/GridManager.h"
 #include "devtools/framework/pathfinding/TestAStar.h"
@@ -64,6 +69,10 @@ void DevtoolsFeature::Install() {
 #if NORVANE_DEVELOPER
     NORVANE_LINK_PANEL(GMPanel);
     NORVANE_LINK_PANEL(TestPanel);
+    NORVANE_LINK_PANEL(SettingPanel);
+    Engine::ComponentTypes::AddIfMissing<GMCommandItem>(GMCommandItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<SettingTestItem>(SettingTestItem::TypeName);
+    Engine::ComponentTypes::AddIfMissing<TestListItem>(TestListItem::TypeName);
     // The editor checkers.
     Engine::ComponentTypes::AddIfMissing<CheckMissingWord>(CheckMissingWord::TypeName);
     Engine::ComponentTypes::AddIfMissing<CheckBone>(CheckBone::TypeName);
@@ -75,6 +84,30 @@ void DevtoolsFeature::Install() {
 #endif
 }
 
-void DevtoolsFeature::OpenDemoMenu() { Example::OpenMenu(); }
+bool DevtoolsFeature::OpenDeveloperTool(std::string_view name) {
+    if (name == "demo") {
+        Example::OpenMenu();
+        return true;
+    }
+#if NORVANE_DEVELOPER
+    if (name.empty() || name == "gm") {
+        UIMgr::OpenPanel(SettingPanel::NAME, UILevel::Level3);
+        return true;
+    }
+    if (name == "switches") {
+        UIMgr::OpenPanel(GMPanel::NAME, UILevel::Level3);
+        return true;
+    }
+    if (name == "guide") {
+        UIMgr::OpenPanel(TestPanel::NAME, UILevel::Level3);
+        return true;
+    }
+#endif
+    return false;
+}
+
+std::string DevtoolsFeature::DeveloperToolNames() {
+    return Engine::kDeveloperBuild ? "gm|switches|guide|demo" : "demo";
+}
 
 }  // namespace Norvane

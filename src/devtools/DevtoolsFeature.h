@@ -3,14 +3,24 @@
 // templates can name them and copies keep them), keeps their screens linked and, in developer
 // builds, registers their screens' templates and the types of the parts that exist only there
 // (downloader, path search, address helper). Idempotent.
+#include <string>
+#include <string_view>
+
 namespace Norvane {
 
 class DevtoolsFeature {
 public:
     static void Install();
-    // The developer entry to the UI walk-through: opens its menu, as its demonstration scene
-    // does (the console's `developer` command in a developer build run with --developer).
-    static void OpenDemoMenu();
+    // The developer button (the console's `developer` command in a developer build run with
+    // --developer): opens the named tool at Level3 and returns false for a name that is no tool.
+    //   ""  or "gm"   the GM test screen (SettingPanel)
+    //   "switches"    the GM switches (GMPanel)
+    //   "guide"       the guide action test screen (TestPanel)
+    //   "demo"        the UI walk-through's menu, as its demonstration scene opens it
+    // A player build has the demonstration menu only.
+    static bool OpenDeveloperTool(std::string_view name);
+    // The names OpenDeveloperTool takes, for help texts: "gm|switches|guide|demo".
+    static std::string DeveloperToolNames();
 };
 
 }  // namespace Norvane
