@@ -172,7 +172,7 @@ NORVANE_SERVER_MODULE(Items, setup) {
             push.set_data(changed);
             call.Push<PUpdatePlayerData>(push);
         }
-        auto ops = NewItemOps();
+        auto ops = Norvane::NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
         rsp.set_result(0);
         rsp.set_data(ops);
@@ -203,9 +203,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
         }
         const auto [itemId, each] = box->second[static_cast<std::size_t>(req.slot() - 1)];
         const int count = each * req.count();
-        auto ops = NewItemOps();
+        auto ops = Norvane::NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
-        GiveItem(state, itemId, count, ops);
+        Norvane::GiveItem(state, itemId, count, ops);
         auto reward = std::make_shared<ItemData>();
         reward->set_item_uid(0);
         reward->set_item_id(itemId);
@@ -235,9 +235,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
             call.Fail(Norvane::kNotEnough, "not enough pieces");
             return rsp;
         }
-        auto ops = NewItemOps();
+        auto ops = Norvane::NewItemOps();
         Norvane::Spend(state, entry, rule->second.need, ops);
-        GiveItem(state, rule->second.result, 1, ops);
+        Norvane::GiveItem(state, rule->second.result, 1, ops);
         auto made = std::make_shared<ItemData>();
         made->set_item_uid(0);
         made->set_item_id(rule->second.result);

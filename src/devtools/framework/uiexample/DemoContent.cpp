@@ -50,6 +50,30 @@ constexpr const char* kTestReactive = R"({"name": "UITestReactive", "components"
     {"name": "Text", "components": [{"type": "RectTransform", "anchoredPosition": [0, -150], "sizeDelta": [500, 100]},
         {"type": "Text", "text": "", "raycastTarget": false}]}]})";
 
+// A text field: a 500 x 100 rectangle at `x, y`.
+#define NORVANE_DEMO_FIELD(NAME, X, Y)                                                                            \
+    R"({"name": ")" NAME R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" #X ", " #Y       \
+    R"(], "sizeDelta": [500, 100]}, {"type": "Image"}, {"type": "InputField"}], "children": [{"name": "Text", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Text", "text": "", "raycastTarget": false}]}]})"
+
+// The GM test screen: the frame and the item grant of tab 0 laid out; its other controls are
+// made plain by the screen.
+constexpr const char* kGmSetting = R"({"name": "SettingPanel", "components": [)" NORVANE_DEMO_STRETCH R"(,
+        {"type": "Image", "raycastTarget": false}], "children": [
+    {"name": "uIDText", "components": [{"type": "RectTransform", "anchoredPosition": [0, 800], "sizeDelta": [600, 80]},
+        {"type": "Text", "text": "", "raycastTarget": false}]},
+    {"name": "servertime", "components": [{"type": "RectTransform", "anchoredPosition": [0, 700], "sizeDelta": [900, 80]},
+        {"type": "Text", "text": "", "raycastTarget": false}]},
+    {"name": "tab0View", "components": [)" NORVANE_DEMO_STRETCH R"(], "children": [
+        )" NORVANE_DEMO_FIELD("addItemId", -200, 300) R"(,
+        )" NORVANE_DEMO_FIELD("addItemCount", -200, 150) R"(,
+        )" NORVANE_DEMO_BUTTON("addItemBtn", 260, 225, "Add item") R"(,
+        )" NORVANE_DEMO_FIELD("searchId", -200, -50) R"(,
+        )" NORVANE_DEMO_BUTTON("searchBtn", 260, -50, "Search") R"(,
+        )" NORVANE_DEMO_FIELD("targetLevel", -200, -200) R"(,
+        )" NORVANE_DEMO_BUTTON("levelUpBtn", 260, -200, "Level up") R"(]},
+    )" NORVANE_DEMO_BUTTON("backBtn", 0, -800, "Back") R"(]})";
+
+#undef NORVANE_DEMO_FIELD
 #undef NORVANE_DEMO_BUTTON
 #undef NORVANE_DEMO_STRETCH
 
@@ -64,7 +88,8 @@ int DemoContent::Register() {
     };
     int registered = 0;
     for (const Entry& e : {Entry{"UIMenuPanel", kMenu}, Entry{"UISectionPanel", kSection}, Entry{"UIGamePanel", kGame},
-                           Entry{"UISettingPanel", kSetting}, Entry{"Blueprints/UI/UITestReactive", kTestReactive}})
+                           Entry{"UISettingPanel", kSetting}, Entry{"Blueprints/UI/UITestReactive", kTestReactive},
+                           Entry{"Blueprints/UI/SettingPanel", kGmSetting}})
         if (Engine::Resources::RegisterTemplate(e.path, e.json)) ++registered;
     return registered;
 #else
