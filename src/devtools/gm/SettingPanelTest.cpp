@@ -402,6 +402,8 @@ TEST_F(SettingPanelLevelUpTest, AFailedReplyOrThreeRepliesThatKeepTheLevelEndThe
     LevelUpTo(gm, "10");
     EXPECT_EQ(server.CountOf(SprotoType::PTest4TaskCardLevelUp::Tag), 1u) << "a refused level-up ends the test";
 
+    // The refused request's push is in before the next test starts from that level.
+    ASSERT_TRUE(PumpUntil([&] { return player->GetLevel() == level.load(); }));
     server.ClearReceived();
     AnswerLevelUps(0, 0);
     LevelUpTo(gm, "10");
