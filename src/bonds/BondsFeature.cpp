@@ -2,7 +2,10 @@
 
 #include "bonds/figures/ModelPhotoConfirmPanel.h"
 #include "bonds/figures/ModelPhotoPanel.h"
+#include "bonds/figures/ModelItemView.h"
 #include "bonds/figures/ModelProxy.h"
+#include "bonds/figures/ModelView.h"
+#include "bonds/figures/ModelsPanel.h"
 #include "bonds/nickname/ChangeChrNamePanel.h"
 #include "bonds/photo/AlbumPanel.h"
 #include "bonds/photo/AlbumPhotoView.h"
@@ -70,6 +73,15 @@ void BondsFeature::InstallPhotos() {
     NORVANE_LINK_PANEL(AlbumPanel);
     NORVANE_LINK_PANEL(ModelPhotoConfirmPanel);
     NORVANE_LINK_PANEL(ModelPhotoPanel);
+    // The figure shelf: its scene parts and its opener (the main screen's figure button and jumps).
+    Engine::ComponentTypes::AddIfMissing<ModelView>(ModelView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ModelItemView>(ModelItemView::TypeName);
+    NORVANE_LINK_PANEL(ModelsPanel);
+    FeatureEntry::services().openers[ModelsPanel::NAME] = [](const EntryArgs& args) {
+        auto data = std::make_shared<ModelsPanelData>();
+        data->mapSceneId = args.mapId;
+        UIMgr::OpenPanel<ModelsPanel>(UILevel::Level1, data, {}, {}, true);
+    };
     NORVANE_LINK_PANEL(SharePanel);  // also opened by name, without data, by other features
     BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
     BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };

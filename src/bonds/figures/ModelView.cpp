@@ -1,0 +1,23 @@
+#include "bonds/figures/ModelView.h"
+
+#include "bonds/figures/ModelItemView.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace Norvane {
+
+void ModelView::Bind() {
+    Engine::GameObject* root = gameObject();
+    if (!camera)
+        if (Engine::GameObject* cam = Engine::FindChild(root, "camera")) camera = cam->GetComponent<Engine::Camera>();
+    if (cameraPositions.empty())
+        if (Engine::GameObject* points = Engine::FindChild(root, "cameraPositions"))
+            for (std::size_t i = 0; i < points->childCount(); ++i) cameraPositions.emplace_back(points->GetChild(i)->transform());
+    if (models.empty())
+        if (Engine::GameObject* slots = Engine::FindChild(root, "models"))
+            for (ModelItemView* slot : slots->GetComponentsInChildren<ModelItemView>(true)) models.emplace_back(slot);
+}
+
+}  // namespace Norvane
