@@ -2,6 +2,7 @@
 
 #include "bonds/figures/ModelPhotoConfirmPanel.h"
 #include "bonds/figures/ModelPhotoPanel.h"
+#include "bonds/figures/ModelDetailPanel.h"
 #include "bonds/figures/ModelItemView.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/figures/ModelView.h"
@@ -77,6 +78,7 @@ void BondsFeature::InstallPhotos() {
     Engine::ComponentTypes::AddIfMissing<ModelView>(ModelView::TypeName);
     Engine::ComponentTypes::AddIfMissing<ModelItemView>(ModelItemView::TypeName);
     NORVANE_LINK_PANEL(ModelsPanel);
+    NORVANE_LINK_PANEL(ModelDetailPanel);
     FeatureEntry::services().openers[ModelsPanel::NAME] = [](const EntryArgs& args) {
         auto data = std::make_shared<ModelsPanelData>();
         data->mapSceneId = args.mapId;

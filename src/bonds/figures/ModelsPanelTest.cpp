@@ -1,4 +1,4 @@
-#include "bonds/figures/ModelDetailPanelData.h"
+#include "bonds/figures/ModelDetailPanel.h"
 #include "bonds/figures/ModelItemView.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/figures/ModelView.h"
@@ -55,6 +55,7 @@ protected:
     void SetUp() override {
         BondsTest::SetUp();
         CopyContent("Blueprints/UI/ModelsPanel.json");
+        CopyContent("Blueprints/UI/ModelDetailPanel.json");
         std::string rows;
         for (int id = 1; id <= 10; ++id)
             rows += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"name":"f)" +
@@ -214,6 +215,13 @@ TEST_F(ModelsPanelTest, ANewFigureIsUnboxedWithTwoReportsAnOwnedOneOpensTheViewe
     fresh->button->onClick.Invoke();
     ASSERT_TRUE(ServerGot(Protocol::PViewGarageKitState::Tag, 3));
     EXPECT_FALSE(shelf->boxLayer()->activeSelf());
+    world.StepFrames(2);
+    ModelDetailPanel* viewer = UIMgr::GetPanel<ModelDetailPanel>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->uiLevel(), UILevel::Level1);
+    EXPECT_EQ(viewer->openData().state, 100);
+    EXPECT_EQ(viewer->openData().rare, 1250);
+    EXPECT_EQ(viewer->openData().data, fresh->data);
 }
 
 TEST_F(ModelsPanelTest, BackClosesTheShelfAndUnloadsItsScene) {
