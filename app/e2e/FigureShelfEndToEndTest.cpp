@@ -1,0 +1,78 @@
+// The figure shelf in the running program: after a guest login the main screen's figure button
+// loads the scene "Lead" behind a loading screen and opens the shelf; a slide moves the shelf
+// camera, the new figure 101 is unboxed (reported as seen on the slot tap and again on the box
+// tap, the server's push marking it seen), and a second tap opens it in the viewer, which plays
+// the figure's line once the viewer has been on top long enough.
+#include "app/testing/EndToEnd.h"
+
+#include "bonds/figures/GarageKitModel.h"
+#include "bonds/figures/ModelDetailPanel.h"
+#include "bonds/figures/ModelItemView.h"
+#include "bonds/figures/ModelProxy.h"
+#include "bonds/figures/ModelView.h"
+#include "bonds/figures/ModelsPanel.h"
+#include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/GarageKitData.h"
+#include "protocol/SprotoType/PViewGarageKitState.h"
+#include "story/spd/StandingPicDialogPanel.h"
+#include "ui/panels/UIMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+using Norvane::UIMgr;
+
+TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* figures = Norvane::ProxyManager::GetProxy<Norvane::ModelProxy>();
+    ASSERT_NE(figures, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return figures->GetGarageKitData(101) != nullptr; }, 5));
+
+    std::string out = e2e.Run("click model\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelsPanel>() != nullptr; }, 10))
+        << out << e2e.Run("screens");
+    EXPECT_NE(Engine::SceneManager::GetSceneByName("Lead"), nullptr);
+    Norvane::ModelsPanel* shelf = UIMgr::GetPanel<Norvane::ModelsPanel>();
+    ASSERT_NE(shelf->modelView(), nullptr);
+
+    // A slide to the right along the shelf, then back to the first section.
+    shelf->dragSpeed = -2000;
+    e2e.Run("step 1");
+    Engine::Transform* camera = shelf->modelView()->camera->transform();
+    EXPECT_GT(camera->localPosition().x, 0.0f);
+    shelf->OnTabClick(0);
+    e2e.Run("step 2");
+    EXPECT_FLOAT_EQ(camera->localPosition().x, 0.0f);
+
+    // Figure 101 is new: the slot tap reports it and opens the box.
+    const std::size_t before = e2e.server().CountOf(Protocol::PViewGarageKitState::Tag);
+    out = e2e.Run("click buttons/0\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PViewGarageKitState::Tag) == before + 1; }, 5)) << out;
+    ASSERT_NE(shelf->clickView(), nullptr) << out;
+    EXPECT_EQ(shelf->clickView()->id, 101);
+    out = e2e.Run("click new_model_box_panel\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PViewGarageKitState::Tag) == before + 2; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return Norvane::ModelProxy::IsNew(int(figures->GetGarageKitData(101)->state())) == false; }, 5));
+    shelf->Onnew_model_okClick();
+    e2e.Run("step 1");
+
+    // Seen now: the next tap opens the viewer, whose line plays after the configured wait.
+    out = e2e.Run("click buttons/0\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelDetailPanel>() != nullptr; }, 5))
+        << out << e2e.Run("screens");
+    Norvane::ModelDetailPanel* viewer = UIMgr::GetPanel<Norvane::ModelDetailPanel>();
+    EXPECT_EQ(viewer->openData().data->id, 101);
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::StandingPicDialogPanel>() != nullptr; }, 30))
+        << e2e.Run("screens");
+}
+
+}  // namespace
+}  // namespace norvane
