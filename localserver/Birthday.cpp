@@ -10,6 +10,7 @@
 //
 // Data: Birthday/birthdays.json ([{"id": event, "record": BirthdayTaskData, "chain": [{"id",
 // "type", "items": [ItemData...], "lover_items": [...], "cost": [{"item_id", "count"}]}]}]).
+#include "localserver/ItemListJson.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -65,17 +66,6 @@ struct BirthdayState {
     std::map<int, Birthday> events;
 };
 
-bool ReadItems(const nlohmann::json& list, Items& out, std::string& why) {
-    out = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    if (!list.is_array()) return true;
-    for (const auto& item : list) {
-        auto record = std::make_shared<ItemData>();
-        if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-        out->push_back(record);
-    }
-    return true;
-}
-
 bool ReadBirthdays(const std::string& text, BirthdayState& state, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_array()) {
@@ -95,8 +85,8 @@ bool ReadBirthdays(const std::string& text, BirthdayState& state, std::string& w
             Task task;
             task.id = t.value("id", 0);
             task.type = t.value("type", 0);
-            if (!ReadItems(t.value("items", nlohmann::json::array()), task.items, why)) return false;
-            if (!ReadItems(t.value("lover_items", nlohmann::json::array()), task.loverItems, why)) return false;
+            if (!ReadItemList(t.value("items", nlohmann::json::array()), task.items, why)) return false;
+            if (!ReadItemList(t.value("lover_items", nlohmann::json::array()), task.loverItems, why)) return false;
             for (const auto& c : t.value("cost", nlohmann::json::array())) task.cost.emplace_back(c.value("item_id", 0), c.value("count", 0));
             b.chain.push_back(std::move(task));
         }

@@ -13,6 +13,7 @@
 // Data: CollectMap/state.json (ActivityDrawingData at the start), CollectMap/goods.json (the goods
 // states, a list of ActivityDrawingGoodsData), CollectMap/rewards.json ({"piece": [ItemData...],
 // "lottery": [...], "final": [...], "goods": [{"id", "priceType", "price", "items": [...]}]}).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
@@ -71,17 +72,6 @@ struct CollectMapState {
     int feedings = 0;
 };
 
-bool ReadItems(const nlohmann::json& list, Items& out, std::string& why) {
-    out = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    if (!list.is_array()) return true;
-    for (const auto& item : list) {
-        auto record = std::make_shared<ItemData>();
-        if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-        out->push_back(record);
-    }
-    return true;
-}
-
 bool ReadRewards(const std::string& text, CollectMapState& state, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
@@ -89,7 +79,7 @@ bool ReadRewards(const std::string& text, CollectMapState& state, std::string& w
         return false;
     }
     for (const char* kind : {"piece", "lottery", "final"})
-        if (!ReadItems(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
+        if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
     for (const auto& entry : doc.value("goods", nlohmann::json::array())) {
         if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
             why = "goods without an integer id";
@@ -98,7 +88,7 @@ bool ReadRewards(const std::string& text, CollectMapState& state, std::string& w
         Offer offer;
         offer.priceType = entry.value("priceType", 0);
         offer.price = entry.value("price", 0);
-        if (!ReadItems(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
+        if (!ReadItemList(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
         state.offers[entry["id"].get<int>()] = std::move(offer);
     }
     return true;

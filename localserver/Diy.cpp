@@ -7,6 +7,7 @@
 //
 // Data: Diy/diy.json (the DIYData record at the start), Diy/game.json ({"endingSP": id,
 // "rewards": [{"score": 0..3, "items": [ItemData, ...]}, ...]}).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
@@ -56,12 +57,8 @@ bool ReadGame(const std::string& text, DiyState& out, std::string& why) {
             why = "a reward without an integer score";
             return false;
         }
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        for (const auto& item : entry.value("items", nlohmann::json::array())) {
-            auto record = std::make_shared<ItemData>();
-            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-            items->push_back(record);
-        }
+        ItemList items;
+        if (!ReadItemList(entry.value("items", nlohmann::json::array()), items, why)) return false;
         out.rewards[entry["score"].get<int>()] = std::move(items);
     }
     return true;

@@ -16,6 +16,7 @@
 // "cat": [...], "recharge": [...], "extra": [...], "survey": [...], "found": [...], "piece":
 // [...], "lastPiece": [...]}), Events/invitation.json (EnterInvitationActivateData; the friend
 // code "FRIEND88" is accepted).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/RecordJson.h"
 #include "localserver/PaidItems.h"
@@ -104,12 +105,8 @@ bool ReadClaims(const std::string& text, std::map<std::string, Items>& out, std:
             why = kind + " is not a list";
             return false;
         }
-        auto items = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
-        for (const auto& item : list) {
-            auto record = std::make_shared<SprotoType::ItemData>();
-            if (!Norvane::RecordJson::Read(item.dump(), *record, &why)) return false;
-            items->push_back(record);
-        }
+        Norvane::ItemList items;
+        if (!Norvane::ReadItemList(list, items, why)) return false;
         out[kind] = std::move(items);
     }
     return true;

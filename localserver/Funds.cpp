@@ -6,6 +6,7 @@
 //
 // Data: Funds/funds.json (a list of FundData: the records at the start), Funds/rewards.json
 // (what each reward level pays: [{"id": 101, "items": [{"item_id": 1, "count": 10}]}, ...]).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
@@ -55,12 +56,8 @@ bool ReadRewards(const std::string& text, std::map<int, sproto::RecordList<ItemD
             why = "an entry without an integer id";
             return false;
         }
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        for (const auto& item : entry.value("items", nlohmann::json::array())) {
-            auto record = std::make_shared<ItemData>();
-            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-            items->push_back(record);
-        }
+        ItemList items;
+        if (!ReadItemList(entry.value("items", nlohmann::json::array()), items, why)) return false;
         out[entry["id"].get<int>()] = std::move(items);
     }
     return true;

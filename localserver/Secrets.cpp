@@ -16,6 +16,7 @@
 // Data: Secrets/state.json (ActivitySecrets at the start), Secrets/rules.json ({"price",
 // "endingSP", "shareId", "dayTasks": [{"id", "idx", "target", "share"}], "targets": {"<task id>":
 // n}, "rewards": {"<task id>": [ItemData...]}}).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
@@ -100,13 +101,8 @@ bool ReadRules(const std::string& text, SecretsState& s, std::string& why) {
     for (const auto& [id, n] : targets.items())
         if (n.is_number_integer()) s.targets[std::atoi(id.c_str())] = n.get<int>();
     for (const auto& [id, list] : rewards.items()) {
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        if (list.is_array())
-            for (const auto& item : list) {
-                auto record = std::make_shared<ItemData>();
-                if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-                items->push_back(record);
-            }
+        ItemList items;
+        if (!ReadItemList(list, items, why)) return false;
         s.rewards[std::atoi(id.c_str())] = items;
     }
     return true;

@@ -12,6 +12,7 @@
 // the first-purchase gift), Shop/products.json (what each Recharge row delivers:
 // [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]; a product
 // of the time-limited offer names its pack, "time_limit_pack": 7101, which a delivery marks bought).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
@@ -94,14 +95,9 @@ bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::str
             return false;
         }
         Product product;
-        product.items = NewItems();
         product.monthlyCardDays = entry.value("monthly_card_days", 0);
         product.timeLimitPack = entry.value("time_limit_pack", 0);
-        for (const auto& item : entry.value("items", nlohmann::json::array())) {
-            auto record = std::make_shared<ItemData>();
-            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-            product.items->push_back(record);
-        }
+        if (!ReadItemList(entry.value("items", nlohmann::json::array()), product.items, why)) return false;
         out[entry["id"].get<int>()] = std::move(product);
     }
     return true;
