@@ -29,6 +29,7 @@
 #include "items/followups/DreamArticlePanelData.h"
 #include "mail/RecoverPowerPanel.h"
 #include "player/PlayerInfoProxy.h"
+#include "player/TaskLevelModel.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
@@ -357,6 +358,29 @@ void DeepDivingChapterPanel::FollowContent() {
 }
 
 // ---- the read check ----
+
+int DeepDivingChapterPanel::MusicFor(int charEnum, int type, int level) {
+    if (charEnum < 1 || charEnum > 4) return 0;
+    if (type == static_cast<int>(ArticleType::PEOPLE)) return kPeopleMusic;
+    const TaskLevel* row = TaskLevelModel::Instance().GetTaskLevelById(level);
+    if (!row) return 0;
+    if (type == static_cast<int>(ArticleType::NOW)) {
+        const int now[] = {row->DiveBgmChr1, row->DiveBgmChr2, row->DiveBgmChr3, row->DiveBgmChr4};
+        return now[charEnum - 1];
+    }
+    if (type == static_cast<int>(ArticleType::ANCIENT)) {
+        const int old[] = {row->DiveOldBgmChr1, row->DiveOldBgmChr2, row->DiveOldBgmChr3, row->DiveOldBgmChr4};
+        return old[charEnum - 1];
+    }
+    return 0;
+}
+
+void DeepDivingChapterPanel::OnShow(const UIDataPtr& data) {
+    UIPanel::OnShow(data);
+    const int music = mData ? MusicFor(mData->charEnum, mData->type, Level()) : 0;
+    AudioManager* audio = AudioManager::Instance();
+    if (music > 0 && audio) audio->Play(music, false, false, 1.0f, true);
+}
 
 int DeepDivingChapterPanel::Level() const { return Player() ? Player()->GetLevel() : 0; }
 

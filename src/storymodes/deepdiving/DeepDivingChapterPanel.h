@@ -73,6 +73,7 @@ public:
     static constexpr int kDocConfirm = 152;
     static constexpr int kDocCancel = 153;
     static constexpr int kSelectSound = 2101;
+    static constexpr int kPeopleMusic = 1006;
     static constexpr float kReferenceWidth = 750.f;
     static constexpr float kStep = 950.f;
     static constexpr float kPeopleStep = 1093.f;
@@ -81,6 +82,9 @@ public:
     // Opens the page for one of its openers (see above).
     static void OpenFromEntry(const EntryArgs& args);
     static std::string GetRoleNamePicById(int id);
+    // The page's background music: the level row's dive music of the character (now) or its old
+    // dive music (ancient), sound 1006 on the people page; 0 for another character or type.
+    static int MusicFor(int charEnum, int type, int level);
     static bool Locks(const Errors& errors);
     static bool Has(const Errors& errors, EnterDeepDrivingError e);
 
@@ -108,6 +112,7 @@ public:
 
 protected:
     void InitUI(const UIDataPtr& data) override;
+    void OnShow(const UIDataPtr& data) override;
     void RegisterUIEvent() override;
     void ClearUIComponents() override;
     void OnBeforeDestroy() override;

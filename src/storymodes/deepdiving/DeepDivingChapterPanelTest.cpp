@@ -5,6 +5,7 @@
 #include "articles/ArticlesFeature.h"
 #include "articles/service/ArticleProxy.h"
 #include "chat/service/DialogueProxy.h"
+#include "core/boot/ManagerRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/TableRegistry.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -373,6 +375,31 @@ TEST_F(DeepDivingChapterPanelTest, TheOpenerTakesTheKindFromMapIdOrFromData) {
         UIMgr::ClosePanel("DeepDivingChapterPanel");
         world.StepFrames(2);
     }
+}
+
+TEST_F(DeepDivingChapterPanelTest, ThePagePlaysTheMusicOfItsCharacterKindAndTheLevel) {
+    WriteTable("TaskLevelTable", R"({"id":10,"level":10,"DiveBgmChr1":1101,"DiveBgmChr2":1102,"DiveBgmChr3":1103,)"
+                                 R"("DiveBgmChr4":1104,"DiveOldBgmChr1":1111,"DiveOldBgmChr2":1112,"DiveOldBgmChr3":1113,)"
+                                 R"("DiveOldBgmChr4":1114})");
+    WriteTable("SoundTable", R"({"id":1006,"type":1,"resName":"bgm_people"},{"id":1101,"type":1,"resName":"bgm_dive_1"})");
+    TableRegistry::ResetAll();
+    struct Case {
+        int chr, type, level, music;
+    };
+    for (const Case& c : {Case{1, 1, 10, 1101}, Case{4, 1, 10, 1104}, Case{2, 2, 10, 1112}, Case{3, 3, 10, 1006},
+                          Case{5, 1, 10, 0}, Case{0, 3, 10, 0}, Case{1, 4, 10, 0}, Case{1, 1, 11, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.chr << "/" << c.type << "/" << c.level);
+        EXPECT_EQ(DeepDivingChapterPanel::MusicFor(c.chr, c.type, c.level), c.music);
+    }
+
+    AudioManager::RegisterManager();
+    struct Unregister {
+        ~Unregister() { ManagerRegistry::Unregister(ManagerId::AudioManager); }
+    } unregister;
+    ThreeNow();
+    ASSERT_NE(Open(), nullptr);  // character 1, now, level 10
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_EQ(AudioManager::Instance()->currentBgm(), 1101);
 }
 
 }  // namespace
