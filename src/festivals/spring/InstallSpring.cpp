@@ -1,8 +1,11 @@
 #include "festivals/spring/InstallSpring.h"
 
 #include "festivals/spring/SpringBeastPanel.h"
+#include "festivals/spring/SpringCrackerPanel.h"
 #include "festivals/spring/SpringHelpPanel.h"
 #include "festivals/spring/SpringMainPanel.h"
+#include "festivals/spring/SpringPackagePanel.h"
+#include "festivals/spring/SpringRechargeDetailPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -13,6 +16,9 @@ void InstallSpring() {
     NORVANE_LINK_PANEL(SpringMainPanel);
     NORVANE_LINK_PANEL(SpringHelpPanel);
     NORVANE_LINK_PANEL(SpringBeastPanel);
+    NORVANE_LINK_PANEL(SpringCrackerPanel);
+    NORVANE_LINK_PANEL(SpringPackagePanel);
+    NORVANE_LINK_PANEL(SpringRechargeDetailPanel);
     // The jump hub and the main screen open the hub through its entry.
     FeatureEntry::services().openers["SpringMainPanel"] = [](const EntryArgs&) {
         UIMgr::OpenPanel<SpringMainPanel>(UILevel::Level1, std::make_shared<SpringMainPanelData>());
