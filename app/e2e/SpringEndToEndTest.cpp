@@ -8,11 +8,17 @@
 #include "engine/ui/Text.h"
 #include "events/ActivityProxy.h"
 #include "festivals/spring/SpringBeastPanel.h"
+#include "festivals/spring/SpringCrackerPanel.h"
 #include "festivals/spring/SpringMainPanel.h"
+#include "festivals/spring/SpringPackagePanel.h"
+#include "festivals/spring/SpringPackageView.h"
+#include "festivals/spring/SpringRechargeDetailPanel.h"
 #include "items/rewards/RewardPanel.h"
 #include "navigation/CommonJumpPanel.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
 #include "protocol/SprotoType/ActivityNewYearStageData.h"
+#include "protocol/SprotoType/PActivityFreeOrder.h"
+#include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
 #include "protocol/SprotoType/PActivityNewYearGetStageReward.h"
 #include "protocol/SprotoType/PActivityNewYearOpenStageCard.h"
 #include "ui/panels/UIMgr.h"
@@ -42,7 +48,7 @@ TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsASta
     EXPECT_EQ(hub->gold_num()->text(), "120");
     EXPECT_FALSE(hub->beast_hint()->activeSelf());
     EXPECT_TRUE(hub->task_hint()->activeSelf()) << "task 102 can be claimed";
-    EXPECT_FALSE(hub->package_hint()->activeSelf()) << "the bundled content has no pack rows yet";
+    EXPECT_TRUE(hub->package_hint()->activeSelf()) << "the free pack 17101 can be claimed";
 
     std::string out = e2e.Run("click beast\nstep 1");
     SpringBeastPanel* beast = UIMgr::GetPanel<SpringBeastPanel>();
@@ -75,6 +81,49 @@ TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsASta
     EXPECT_EQ(beast->total_progress()->text(), "消灭进度：3/7");
     EXPECT_EQ(events->GetSpringData()->current_stage(), 4);
     EXPECT_FALSE(beast->levels()[3].locked->activeSelf()) << "stage 4 is next";
+}
+
+TEST(SpringEndToEndTest, TheHubBuysFireworksAndClaimsTheFreePack) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5));
+    CommonJumpPanel::Open(12);
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) << e2e.Transcript();
+    SpringMainPanel* hub = UIMgr::GetPanel<SpringMainPanel>();
+    e2e.Step(1);
+
+    // Fireworks: one purchase, its five fireworks pushed back by the server.
+    std::string out = e2e.Run("click cracker\nstep 1");
+    SpringCrackerPanel* cracker = UIMgr::GetPanel<SpringCrackerPanel>();
+    ASSERT_NE(cracker, nullptr) << out;
+    EXPECT_EQ(cracker->consume_num()->text(), "50");
+    EXPECT_EQ(cracker->reward_num()->text(), "5");
+    const int before = events->GetSpringData()->fireworks_count();
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringCrackerPanel/confirm\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityNewYearBuyFireworks>() == 1u; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetSpringData()->fireworks_count() == before + 5; }, 5)) << out;
+    EXPECT_EQ(hub->cracker_num()->text(), std::to_string(before + 5) + "/10");
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringCrackerPanel/cancel\nstep 1");
+    ASSERT_EQ(UIMgr::GetPanel<SpringCrackerPanel>(), nullptr) << out;
+
+    // Packs: the free pack is listed first, claimed from its detail, and the list then shows it claimed.
+    out = e2e.Run("click package\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] {
+        auto* p = UIMgr::GetPanel<SpringPackagePanel>();
+        return p && !p->Entries().empty();
+    }, 5)) << out;
+    SpringPackagePanel* packs = UIMgr::GetPanel<SpringPackagePanel>();
+    ASSERT_EQ(packs->Entries()[0]->price->text(), "免费领取");
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringPackagePanel/list/0/button\nstep 1");
+    ASSERT_NE(UIMgr::GetPanel<SpringRechargeDetailPanel>(), nullptr) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level3/SpringRechargeDetailPanel/buy\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityFreeOrder>() == 1u; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the reward box";
+    out = e2e.Run("step 1\nclick content/oK\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return packs->Entries()[0]->price->text() == "已领取"; }, 5)) << out;
+    EXPECT_TRUE(packs->Entries()[0]->soldOut);
 }
 
 }  // namespace

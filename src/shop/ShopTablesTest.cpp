@@ -85,8 +85,10 @@ TEST_F(ShopBundledContentTest, EveryProductNamesAStoreProductAndItsRewardsResolv
     for (const Recharge& row : recharges.Rows()) {
         SCOPED_TRACE(row.id);
         types.insert(row.type);
-        EXPECT_NE(products.GetIAPById(row.iapId), nullptr);
         EXPECT_NE(RewardModel::Instance().GetRewardById(row.showReward), nullptr);
+        // An event's free pack is claimed from the game server: no store product, no price.
+        if (row.activityId != 0 && row.price == 0 && row.iapId == 0) continue;
+        EXPECT_NE(products.GetIAPById(row.iapId), nullptr);
         // The monthly card's daily reward and a diamond pack's bonus are reward rows too.
         if ((row.type == 1 || row.type == 3) && row.extraData != -1) {
             EXPECT_NE(RewardModel::Instance().GetRewardById(row.extraData), nullptr);
