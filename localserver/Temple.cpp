@@ -14,9 +14,15 @@
 // left_count) costs price × num of the fair's coins (priceType 10) or diamonds (1), pays the
 // goods' items num times, and answers the changed goods state with the record.
 //
+// A fortune-stick draw spends one signin_ticket, appends the next stick of "sticks" (in turn) to
+// signin_data, pays "sign_prize", pays one signin_item at the draw that reaches
+// signin_reward_num, and answers the dialogue of "sign_dialogues" for that draw number (-1 for
+// none). Without a ticket it is refused.
+//
 // Data: Temple/state.json (ActivityTempleData at the start), Temple/rules.json ({"groups":
 // [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
-// "insurance": [...]}), Temple/goods.json (the shop's goods states, a list of
+// "insurance": [...], "sticks": [stick ids], "sign_prize": [...], "sign_dialogues": {"draw
+// number": dialogue id}}), Temple/goods.json (the shop's goods states, a list of
 // ActivityGoodsData), Temple/offers.json ([{"id", "priceType", "price", "items": [...]}]).
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -28,6 +34,7 @@
 #include "protocol/SprotoType/ActivityTempleData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PActivityTempleLottery.h"
+#include "protocol/SprotoType/PActivityTempleSignIn.h"
 #include "protocol/SprotoType/PBuyActivityTempleGoods.h"
 #include "protocol/SprotoType/PActivityTempleRiddleResult.h"
 #include "protocol/SprotoType/PGetActivityTempleData.h"
@@ -38,6 +45,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +64,7 @@ constexpr int kNoRiddles = 3505;
 constexpr int kNoSuchGoods = 3506;
 constexpr int kNotOnSale = 3507;
 constexpr int kTooFewCoins = 3508;
+constexpr int kNoTicket = 3509;
 constexpr int kCoins = 10;
 
 struct Offer {
@@ -67,8 +76,10 @@ struct Offer {
 struct TempleState {
     std::shared_ptr<ActivityTempleData> data;
     std::vector<std::vector<int>> groups;
-    Items right, wrong, insurance;
+    Items right, wrong, insurance, signPrize;
     std::vector<Items> lottery;
+    std::vector<int> sticks;
+    std::map<int, int> signDialogues;
     sproto::RecordList<ActivityGoodsData> goods;
     std::map<int, Offer> offers;
     std::size_t nextGroup = 0;
@@ -111,6 +122,23 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
         Items items;
         if (!ReadItems(prize, items, why)) return false;
         s.lottery.push_back(items);
+    }
+    if (!ReadItems(doc.value("sign_prize", nlohmann::json::array()), s.signPrize, why)) return false;
+    for (const auto& id : doc.value("sticks", nlohmann::json::array())) {
+        if (!id.is_number_integer()) {
+            why = "a stick id that is not an integer";
+            return false;
+        }
+        s.sticks.push_back(id.get<int>());
+    }
+    for (const auto& [draw, dialogue] : doc.value("sign_dialogues", nlohmann::json::object()).items()) {
+        char* end = nullptr;
+        const long n = std::strtol(draw.c_str(), &end, 10);
+        if (draw.empty() || *end != '\0' || !dialogue.is_number_integer()) {
+            why = "a stick dialogue without a draw number and an integer id";
+            return false;
+        }
+        s.signDialogues[static_cast<int>(n)] = dialogue.get<int>();
     }
     return true;
 }
@@ -271,6 +299,38 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         }
         rsp.set_result(0);
         rsp.set_items(paid);
+        rsp.set_data(Norvane::Copy(s));
+        Norvane::PushRecord(call, s);
+        return rsp;
+    });
+    setup.Handle<PActivityTempleSignIn>([](const PActivityTempleSignIn::request&, LocalServerCall& call) {
+        auto& s = call.state().Get<TempleState>();
+        auto& d = *s.data;
+        PActivityTempleSignIn::response rsp;
+        if (d.signin_ticket() < 1 || s.sticks.empty()) {
+            call.Fail(Norvane::kNoTicket, "求签次数不足");
+            return rsp;
+        }
+        d.set_signin_ticket(d.signin_ticket() - 1);
+        auto drawn = std::make_shared<std::vector<int32_t>>();
+        if (d.signin_data()) *drawn = *d.signin_data();
+        drawn->push_back(s.sticks[drawn->size() % s.sticks.size()]);
+        d.set_signin_data(drawn);
+        const int draw = static_cast<int>(drawn->size());
+        auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        const Norvane::Items prize = Norvane::Pay(call, s.signPrize);
+        paid->insert(paid->end(), prize->begin(), prize->end());
+        if (draw == d.signin_reward_num() && d.signin_item() > 0) {
+            auto milestone = std::make_shared<ItemData>();
+            milestone->set_item_id(d.signin_item());
+            milestone->set_count(1);
+            const Norvane::Items got = Norvane::Pay(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, milestone));
+            paid->insert(paid->end(), got->begin(), got->end());
+        }
+        const auto dialogue = s.signDialogues.find(draw);
+        rsp.set_result(0);
+        rsp.set_items(paid);
+        rsp.set_spds_id(dialogue == s.signDialogues.end() ? -1 : dialogue->second);
         rsp.set_data(Norvane::Copy(s));
         Norvane::PushRecord(call, s);
         return rsp;

@@ -459,11 +459,14 @@ void ActivityProxy::RequestActivityTempleLottery(ItemsCallback callback) {
     });
 }
 
-void ActivityProxy::RequestActivityTempleSignIn(std::function<void(const Items&, int)> callback) {
-    SendThen<PActivityTempleSignIn>(nullptr, [callback = std::move(callback)](ActivityProxy& self, PActivityTempleSignIn::response& r) {
-        self.templeData = r.data();
-        Call("RequestActivityTempleSignIn", callback, r.items(), static_cast<int>(r.spds_id()));
-    });
+void ActivityProxy::RequestActivityTempleSignIn(std::function<void(const Items&, int)> callback, std::function<void()> onRefused) {
+    SendThen<PActivityTempleSignIn>(
+        nullptr,
+        [callback = std::move(callback)](ActivityProxy& self, PActivityTempleSignIn::response& r) {
+            self.templeData = r.data();
+            Call("RequestActivityTempleSignIn", callback, r.items(), static_cast<int>(r.spds_id()));
+        },
+        std::move(onRefused));
 }
 
 void ActivityProxy::RequestBuyActivityTempleGoods(int id, int count, ItemsCallback callback) {

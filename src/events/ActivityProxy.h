@@ -129,7 +129,9 @@ public:
     // `right` sends result 1, a wrong answer 2.
     void RequestActivityTempleRiddleResult(int group, int id, bool right, ItemsCallback callback);
     void RequestActivityTempleLottery(ItemsCallback callback);
-    void RequestActivityTempleSignIn(std::function<void(const Items&, int spdsId)> callback);
+    // onRefused: called when the server refuses the draw.
+    void RequestActivityTempleSignIn(std::function<void(const Items&, int spdsId)> callback,
+                                     std::function<void()> onRefused = {});
     void RequestBuyActivityTempleGoods(int id, int count, ItemsCallback callback);
     // Every held shop entry with a given goods id takes the given record; the shop never grows.
     void UpdateTempleGoodsData(const GoodsList& goods);

@@ -1,5 +1,5 @@
 // The temple fair's hub: the opening dialogue once per record, the activity badges, the delayed
-// doors that closing the hub cancels, the doors not in this build, the red point cleared on show
+// doors that closing the hub cancels, the red point cleared on show
 // and the badges re-read when an activity screen closes; and the help and tip pop-ups.
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -109,15 +109,12 @@ TEST_F(TemplePanelTest, ADoorOpensItsScreenAfterTheHubsLeaveUnlessTheHubClosesFi
     world.Step(0.2);
     EXPECT_NE(UIMgr::GetPanel<TempleRiddlePanel>(), nullptr);
 
-    // The fortune sticks are not in this build: a line, nothing opens.
-    Engine::Log::Captured().clear();
+    // The fortune-stick door opens its screen the same way.
+    UIMgr::ClosePanel<TempleRiddlePanel>();
+    world.StepFrames(1);
     hub->signature()->Press();
     world.Step(0.5);
-    int lines = 0;
-    for (const auto& line : Engine::Log::Captured())
-        if (line.text.find("not in this build") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 1);
-    EXPECT_EQ(UIMgr::GetPanel("TempleSignaturePanel"), nullptr);
+    EXPECT_NE(UIMgr::GetPanel("TempleSignaturePanel"), nullptr);
 }
 
 TEST_F(TemplePanelTest, ShowingTheHubClearsTheEventsRedPoint) {

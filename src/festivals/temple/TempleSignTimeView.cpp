@@ -1,0 +1,23 @@
+#include "festivals/temple/TempleSignTimeView.h"
+
+#include "account/PanelParts.h"
+#include "engine/ComponentTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Norvane {
+
+void TempleSignTimeView::RegisterType() {
+    if (!Engine::ComponentTypes::Has(NAME)) Engine::ComponentTypes::Add<TempleSignTimeView>(NAME);
+}
+
+void TempleSignTimeView::Bind() {
+    bg = PanelParts::GetOrAdd<Engine::Image>(this, "bg");
+    time = PanelParts::GetOrAdd<Engine::Text>(this, "time");
+    sign = PanelParts::GetOrAdd<Engine::Image>(this, "sign", PanelParts::kHidden);
+    sign_event = PanelParts::GetOrAdd<Engine::Button>(this, "sign_event", PanelParts::kHidden);
+    sign_event_disable = PanelParts::GetOrAdd<Engine::Image>(this, "sign_event_disable", PanelParts::kHidden);
+}
+
+}  // namespace Norvane
