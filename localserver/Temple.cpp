@@ -131,7 +131,8 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
         }
         s.sticks.push_back(id.get<int>());
     }
-    for (const auto& [draw, dialogue] : doc.value("sign_dialogues", nlohmann::json::object()).items()) {
+    const nlohmann::json dialogues = doc.value("sign_dialogues", nlohmann::json::object());
+    for (const auto& [draw, dialogue] : dialogues.items()) {
         char* end = nullptr;
         const long n = std::strtol(draw.c_str(), &end, 10);
         if (draw.empty() || *end != '\0' || !dialogue.is_number_integer()) {

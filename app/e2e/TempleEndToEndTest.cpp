@@ -20,6 +20,8 @@
 #include "festivals/temple/TempleRiddleAnswerPanel.h"
 #include "festivals/temple/TempleShopDetailPanel.h"
 #include "festivals/temple/TempleShopPanel.h"
+#include "festivals/temple/TempleSignTimeView.h"
+#include "festivals/temple/TempleSignaturePanel.h"
 #include "festivals/temple/TempleRiddlePanel.h"
 #include "festivals/temple/TempleWishView.h"
 #include "festivals/temple/TempleWishesView.h"
@@ -31,8 +33,11 @@
 #include "protocol/SprotoType/ActivityTempleData.h"
 #include "protocol/SprotoType/PActivityTempleLottery.h"
 #include "protocol/SprotoType/PActivityTempleRiddleResult.h"
+#include "protocol/SprotoType/PActivityTempleSignIn.h"
 #include "protocol/SprotoType/PBuyActivityTempleGoods.h"
 #include "protocol/SprotoType/PRefreshActivityTempleRiddleData.h"
+#include "story/spd/StandingPicDialogPanel.h"
+#include "story/spd/StandingPicDialogPanelData.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +195,52 @@ TEST(TempleEndToEndTest, FromTheHubIntoTheShopAndBuyThree) {
     EXPECT_EQ(UIMgr::GetPanel<TempleShopDetailPanel>(), nullptr) << out;
     EXPECT_EQ(shop->coinNum()->text(), "470");
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PBuyActivityTempleGoods>()->num(), 3);
+}
+
+// The fortune sticks: the hub's door opens the sticks with the sample's three draws; each draw
+// shows its stick, the card is pressed, the prize box follows; the third draw plays dialogue 1
+// after its prizes; a fourth, without a draw left, is refused and the bucket is offered again.
+TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsDialogue) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData() && events->GetActivityState(11001) == 1; }, 5));
+    std::string out = e2e.Run("click map\nstep 6\nclick " + std::string(kMapButtons) + "SceneBtn_1004/sceneBtn\nstep 1\nclick signature\nstep 1\nscreens");
+    TempleSignaturePanel* sticks = UIMgr::GetPanel<TempleSignaturePanel>();
+    ASSERT_NE(sticks, nullptr) << out;
+    EXPECT_EQ(sticks->sign_num()->text(), "3");
+    EXPECT_EQ(sticks->last(), nullptr);
+    for (int draw = 1; draw <= 3; ++draw) {
+        ASSERT_TRUE(sticks->bucket()->interactable()) << draw << "\n" << out;
+        sticks->bucket()->Press();
+        ASSERT_TRUE(e2e.StepUntil([&] { return sticks->last() == sticks->slots()[static_cast<std::size_t>(draw - 1)]; }, 5)) << draw;
+        EXPECT_EQ(sticks->sign_num()->text(), std::to_string(3 - draw));
+        sticks->sign_bg()->Press();
+        out = e2e.Run("step 3\nscreens");
+        EXPECT_NE(out.find("RewardPanel"), std::string::npos) << draw << "\n" << out;
+        out = e2e.Run("click content/oK\nstep 1\nscreens");
+        StandingPicDialogPanel* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>();
+        if (draw < 3) {
+            EXPECT_EQ(dialogue, nullptr) << draw << "\n" << out;
+        } else {
+            ASSERT_NE(dialogue, nullptr) << out;
+            EXPECT_EQ(dialogue->mData->m_SPDialogMsgBody.Id, 1);
+            EXPECT_FALSE(dialogue->mData->isRecord);
+            UIMgr::ClosePanel<StandingPicDialogPanel>();
+            e2e.Run("step 1");
+        }
+    }
+    const auto& drawn = events->GetTempleData()->signin_data();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(*drawn, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(sticks->slots()[2]->sign_event->gameObject()->activeSelf()) << "the third draw's dialogue can be replayed";
+    EXPECT_EQ(sticks->sign_desc()->text(), "下签：静待时机，莫要强求。");
+
+    ASSERT_TRUE(sticks->bucket()->interactable());
+    sticks->bucket()->Press();
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleSignIn>() == 4u && sticks->bucket()->interactable(); }, 5))
+        << "refused without a draw left";
+    EXPECT_EQ(events->GetTempleData()->signin_data()->size(), 3u);
 }
 
 }  // namespace
