@@ -24,6 +24,7 @@
 // "insurance": [...], "sticks": [stick ids], "sign_prize": [...], "sign_dialogues": {"draw
 // number": dialogue id}}), Temple/goods.json (the shop's goods states, a list of
 // ActivityGoodsData), Temple/offers.json ([{"id", "priceType", "price", "items": [...]}]).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
@@ -86,17 +87,6 @@ struct TempleState {
     std::size_t prayers = 0;
 };
 
-bool ReadItems(const nlohmann::json& list, Items& out, std::string& why) {
-    out = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    if (!list.is_array()) return true;
-    for (const auto& item : list) {
-        auto record = std::make_shared<ItemData>();
-        if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-        out->push_back(record);
-    }
-    return true;
-}
-
 bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
@@ -114,16 +104,16 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
         }
         s.groups.push_back(std::move(ids));
     }
-    if (!ReadItems(doc.value("right", nlohmann::json::array()), s.right, why) ||
-        !ReadItems(doc.value("wrong", nlohmann::json::array()), s.wrong, why) ||
-        !ReadItems(doc.value("insurance", nlohmann::json::array()), s.insurance, why))
+    if (!ReadItemList(doc.value("right", nlohmann::json::array()), s.right, why) ||
+        !ReadItemList(doc.value("wrong", nlohmann::json::array()), s.wrong, why) ||
+        !ReadItemList(doc.value("insurance", nlohmann::json::array()), s.insurance, why))
         return false;
     for (const auto& prize : doc.value("lottery", nlohmann::json::array())) {
         Items items;
-        if (!ReadItems(prize, items, why)) return false;
+        if (!ReadItemList(prize, items, why)) return false;
         s.lottery.push_back(items);
     }
-    if (!ReadItems(doc.value("sign_prize", nlohmann::json::array()), s.signPrize, why)) return false;
+    if (!ReadItemList(doc.value("sign_prize", nlohmann::json::array()), s.signPrize, why)) return false;
     for (const auto& id : doc.value("sticks", nlohmann::json::array())) {
         if (!id.is_number_integer()) {
             why = "a stick id that is not an integer";
@@ -158,7 +148,7 @@ bool ReadOffers(const std::string& text, TempleState& s, std::string& why) {
         Offer offer;
         offer.priceType = entry.value("priceType", kCoins);
         offer.price = entry.value("price", 0);
-        if (!ReadItems(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
+        if (!ReadItemList(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
         s.offers[entry["id"].get<int>()] = std::move(offer);
     }
     return true;
