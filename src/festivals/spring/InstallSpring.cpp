@@ -6,6 +6,8 @@
 #include "festivals/spring/SpringMainPanel.h"
 #include "festivals/spring/SpringPackagePanel.h"
 #include "festivals/spring/SpringRechargeDetailPanel.h"
+#include "festivals/spring/SpringShopDetailPanel.h"
+#include "festivals/spring/SpringShopPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -19,6 +21,8 @@ void InstallSpring() {
     NORVANE_LINK_PANEL(SpringCrackerPanel);
     NORVANE_LINK_PANEL(SpringPackagePanel);
     NORVANE_LINK_PANEL(SpringRechargeDetailPanel);
+    NORVANE_LINK_PANEL(SpringShopPanel);
+    NORVANE_LINK_PANEL(SpringShopDetailPanel);
     // The jump hub and the main screen open the hub through its entry.
     FeatureEntry::services().openers["SpringMainPanel"] = [](const EntryArgs&) {
         UIMgr::OpenPanel<SpringMainPanel>(UILevel::Level1, std::make_shared<SpringMainPanelData>());
