@@ -8,6 +8,8 @@
 #include "festivals/spring/SpringRechargeDetailPanel.h"
 #include "festivals/spring/SpringShopDetailPanel.h"
 #include "festivals/spring/SpringShopPanel.h"
+#include "festivals/spring/SpringTaskDetailPanel.h"
+#include "festivals/spring/SpringTaskPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -23,6 +25,8 @@ void InstallSpring() {
     NORVANE_LINK_PANEL(SpringRechargeDetailPanel);
     NORVANE_LINK_PANEL(SpringShopPanel);
     NORVANE_LINK_PANEL(SpringShopDetailPanel);
+    NORVANE_LINK_PANEL(SpringTaskPanel);
+    NORVANE_LINK_PANEL(SpringTaskDetailPanel);
     // The jump hub and the main screen open the hub through its entry.
     FeatureEntry::services().openers["SpringMainPanel"] = [](const EntryArgs&) {
         UIMgr::OpenPanel<SpringMainPanel>(UILevel::Level1, std::make_shared<SpringMainPanelData>());
