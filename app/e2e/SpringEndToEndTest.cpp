@@ -13,6 +13,14 @@
 #include "festivals/spring/SpringPackagePanel.h"
 #include "festivals/spring/SpringPackageView.h"
 #include "festivals/spring/SpringRechargeDetailPanel.h"
+#include "festivals/spring/SpringShopDetailPanel.h"
+#include "festivals/spring/SpringShopPanel.h"
+#include "festivals/spring/SpringTaskPanel.h"
+#include "protocol/SprotoType/ActivityGoodsData.h"
+#include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
+#include "protocol/SprotoType/PGetActivityNewYearTaskReward.h"
+#include "shop/StoreGoodsView.h"
+#include "engine/ui/Button.h"
 #include "items/rewards/RewardPanel.h"
 #include "navigation/CommonJumpPanel.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
@@ -124,6 +132,45 @@ TEST(SpringEndToEndTest, TheHubBuysFireworksAndClaimsTheFreePack) {
     out = e2e.Run("step 1\nclick content/oK\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return packs->Entries()[0]->price->text() == "已领取"; }, 5)) << out;
     EXPECT_TRUE(packs->Entries()[0]->soldOut);
+}
+
+TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5));
+    CommonJumpPanel::Open(12);
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) << e2e.Transcript();
+    e2e.Step(1);
+
+    // Tasks: day 1 is claimed, so the main area shows day 2, which can be claimed.
+    std::string out = e2e.Run("click task\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringTaskPanel>() != nullptr; }, 5)) << out;
+    SpringTaskPanel* tasks = UIMgr::GetPanel<SpringTaskPanel>();
+    EXPECT_EQ(tasks->mainTaskId(), 102);
+    EXPECT_EQ(tasks->Rows().size(), 5u);
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringTaskPanel/main/main_task_exchange\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PGetActivityNewYearTaskReward>() == 1u; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the reward box";
+    out = e2e.Run("step 1\nclick content/oK\nstep 1\nclick UIRoot/Canvas/Level2/SpringTaskPanel/cover\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringTaskPanel>() == nullptr; }, 5)) << out;
+
+    // Shop: the first item costs 10 of the festival's 120 coins.
+    out = e2e.Run("click shop\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopPanel>() != nullptr; }, 5)) << out;
+    SpringShopPanel* shop = UIMgr::GetPanel<SpringShopPanel>();
+    std::vector<StoreGoodsView*> items = shop->Cells(shop->itemTemplate());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(shop->Cells(shop->cardTemplate()).size(), 1u);
+    EXPECT_EQ(shop->Cells(shop->limitTemplate()).size(), 1u);
+    EXPECT_FALSE(shop->suitTemplate()->transform()->parent()->gameObject()->activeSelf());
+    items[0]->button->Press();
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() != nullptr; }, 5));
+    out = e2e.Run("step 1\nclick UIRoot/Canvas/Level2/SpringShopDetailPanel/bg/buttons/buy\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PBuyActivityNewYearGoods>() == 1u; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() == nullptr; }, 5)) << "the detail closes";
+    EXPECT_EQ(events->GetSpringData()->goods_data()->at(170001)->left_count(), 4) << "merged from the reply";
 }
 
 }  // namespace
