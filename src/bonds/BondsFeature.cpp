@@ -2,6 +2,9 @@
 
 #include "bonds/figures/ModelPhotoConfirmPanel.h"
 #include "bonds/figures/ModelPhotoPanel.h"
+#include "bonds/figures/ModelCameraAndroidPanel.h"
+#include "bonds/figures/ModelCameraModelController.h"
+#include "bonds/figures/ModelCameraPlaneTemple.h"
 #include "bonds/figures/ModelDetailPanel.h"
 #include "bonds/figures/ModelItemView.h"
 #include "bonds/figures/ModelProxy.h"
@@ -79,6 +82,10 @@ void BondsFeature::InstallPhotos() {
     Engine::ComponentTypes::AddIfMissing<ModelItemView>(ModelItemView::TypeName);
     NORVANE_LINK_PANEL(ModelsPanel);
     NORVANE_LINK_PANEL(ModelDetailPanel);
+    // The figure camera: its surface and the mark of a placed figure.
+    Engine::ComponentTypes::AddIfMissing<ModelCameraPlaneTemple>(ModelCameraPlaneTemple::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ModelCameraModelController>(ModelCameraModelController::TypeName);
+    NORVANE_LINK_PANEL(ModelCameraAndroidPanel);
     FeatureEntry::services().openers[ModelsPanel::NAME] = [](const EntryArgs& args) {
         auto data = std::make_shared<ModelsPanelData>();
         data->mapSceneId = args.mapId;

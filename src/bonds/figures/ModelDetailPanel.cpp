@@ -1,6 +1,7 @@
 #include "bonds/figures/ModelDetailPanel.h"
 
 #include "bonds/figures/GarageKitModel.h"
+#include "bonds/figures/ModelCameraAndroidPanel.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/photo/FingerController.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
@@ -227,9 +228,10 @@ void ModelDetailPanel::OnphotoClick() {
         return;
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBgm(true);
-    // The figure camera is opened by name with this viewer's data (row and state).
-    auto open = std::make_shared<ModelDetailPanelData>(*mData);
-    UIMgr::OpenPanel("ModelCameraAndroidPanel", UILevel::Level2, open);
+    auto open = std::make_shared<ModelCameraAndroidPanelData>();
+    open->data = mData->data;
+    open->state = mData->state;
+    UIMgr::OpenPanel<ModelCameraAndroidPanel>(UILevel::Level2, open);
 }
 
 void ModelDetailPanel::OnbackClick() { CloseSelf(false); }

@@ -23,6 +23,7 @@ public:
 
     // The share chooser with this picture.
     void ShareFigure();
+    const ModelPhotoConfirmPanelData& openData() const { return *mData; }
 
 protected:
     void InitUI(const UIDataPtr& data) override;
