@@ -2,25 +2,33 @@
 // loads the scene "Lead" behind a loading screen and opens the shelf; a slide moves the shelf
 // camera, the new figure 101 is unboxed (reported as seen on the slot tap and again on the box
 // tap, the server's push marking it seen), and a second tap opens it in the viewer, which plays
-// the figure's line once the viewer has been on top long enough.
+// the figure's line once the viewer has been on top long enough. From the viewer the camera
+// button opens the figure camera, whose photo goes to the figure photo confirmation.
+#include "app/DeviceHost.h"
 #include "app/testing/EndToEnd.h"
 
 #include "bonds/figures/GarageKitModel.h"
+#include "bonds/figures/ModelCameraAndroidPanel.h"
 #include "bonds/figures/ModelDetailPanel.h"
 #include "bonds/figures/ModelItemView.h"
+#include "bonds/figures/ModelPhotoConfirmPanel.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/figures/ModelView.h"
 #include "bonds/figures/ModelsPanel.h"
 #include "core/services/ProxyManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/GarageKitData.h"
 #include "protocol/SprotoType/PViewGarageKitState.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "ui/panels/UIMgr.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +80,43 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
     EXPECT_EQ(viewer->openData().data->id, 101);
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::StandingPicDialogPanel>() != nullptr; }, 30))
         << e2e.Run("screens");
+}
+
+TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfirmation) {
+    EndToEnd e2e(EndToEnd::Options{.content = {}, .begin = false});
+    // The device's answers: the camera is allowed.
+    DeviceHost::Install(Engine::Application::persistentDataPath());
+    struct Uninstall {
+        ~Uninstall() { DeviceHost::Uninstall(); }
+    } uninstall;
+    ASSERT_TRUE(e2e.Begin());
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* figures = Norvane::ProxyManager::GetProxy<Norvane::ModelProxy>();
+    ASSERT_NE(figures, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return figures->GetGarageKitData(101) != nullptr; }, 5));
+    auto open = std::make_shared<Norvane::ModelDetailPanelData>();
+    open->data = Norvane::GarageKitModel::Instance().GetGarageKitById(101);
+    open->state = int(figures->GetGarageKitData(101)->state());
+    ASSERT_NE(open->data, nullptr);
+    UIMgr::OpenPanel<Norvane::ModelDetailPanel>(Norvane::UILevel::Level1, open);
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelDetailPanel>() != nullptr; }, 5));
+
+    std::string out = e2e.Run("click photo\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>() != nullptr; }, 5))
+        << out << e2e.Run("screens");
+    Norvane::ModelCameraAndroidPanel* camera = UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>();
+    EXPECT_EQ(camera->uiLevel(), Norvane::UILevel::Level2);
+    EXPECT_EQ(camera->openData().data, open->data);
+    EXPECT_EQ(camera->openData().state, open->state);
+
+    out = e2e.Run("click bottom/take_photo\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelPhotoConfirmPanel>() != nullptr; }, 5))
+        << out << e2e.Run("screens");
+    Norvane::ModelPhotoConfirmPanel* confirm = UIMgr::GetPanel<Norvane::ModelPhotoConfirmPanel>();
+    EXPECT_EQ(confirm->uiLevel(), Norvane::UILevel::Level3);
+    ASSERT_TRUE(confirm->openData().texture);
+    EXPECT_GT(confirm->openData().texture->width(), 0);
+    EXPECT_NE(UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>(), nullptr) << "the camera stays beneath";
 }
 
 }  // namespace
