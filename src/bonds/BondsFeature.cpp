@@ -2,6 +2,11 @@
 
 #include "bonds/figures/ModelPhotoConfirmPanel.h"
 #include "bonds/figures/ModelPhotoPanel.h"
+#include "bonds/effects/CameraIdle.h"
+#include "bonds/effects/CropPicture.h"
+#include "bonds/effects/ModelShow.h"
+#include "bonds/effects/Shield.h"
+#include "bonds/effects/SimpleCameraRotator.h"
 #include "bonds/figures/ModelCameraAndroidPanel.h"
 #include "bonds/figures/ModelCameraModelController.h"
 #include "bonds/figures/ModelCameraPlaneTemple.h"
@@ -86,6 +91,12 @@ void BondsFeature::InstallPhotos() {
     Engine::ComponentTypes::AddIfMissing<ModelCameraPlaneTemple>(ModelCameraPlaneTemple::TypeName);
     Engine::ComponentTypes::AddIfMissing<ModelCameraModelController>(ModelCameraModelController::TypeName);
     NORVANE_LINK_PANEL(ModelCameraAndroidPanel);
+    // Camera and display effects that scenes and templates carry.
+    Engine::ComponentTypes::AddIfMissing<CameraIdle>(CameraIdle::TypeName);
+    Engine::ComponentTypes::AddIfMissing<SimpleCameraRotator>(SimpleCameraRotator::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ModelShow>(ModelShow::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CropPicture>(CropPicture::TypeName);
+    Engine::ComponentTypes::AddIfMissing<Shield>(Shield::TypeName);
     FeatureEntry::services().openers[ModelsPanel::NAME] = [](const EntryArgs& args) {
         auto data = std::make_shared<ModelsPanelData>();
         data->mapSceneId = args.mapId;
