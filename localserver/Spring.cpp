@@ -13,6 +13,7 @@
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
 // replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
 // Spring/rewards.json ({"card", "stage", "task", "pack", "goods": [ItemData...]}).
+#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
@@ -76,13 +77,7 @@ bool ReadRewards(const std::string& text, SpringState& state, std::string& why) 
         return false;
     }
     for (const char* kind : {"card", "stage", "task", "pack", "goods"}) {
-        auto list = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        for (const auto& item : doc.value(kind, nlohmann::json::array())) {
-            auto record = std::make_shared<ItemData>();
-            if (!RecordJson::Read(item.dump(), *record, &why)) return false;
-            list->push_back(record);
-        }
-        state.rewards[kind] = list;
+        if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
     }
     return true;
 }
