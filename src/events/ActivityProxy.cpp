@@ -511,13 +511,15 @@ void ActivityProxy::RequestSpringBuyCracker(ItemsCallback callback) {
         });
 }
 
-void ActivityProxy::RequestSpringBeastLevelComplete(int id, ItemsCallback callback) {
+void ActivityProxy::RequestSpringBeastLevelComplete(int id, ItemsCallback callback, std::function<void()> refused) {
     auto req = std::make_shared<PActivityNewYearGetStageReward::request>();
     req->set_id(id);
     SendThen<PActivityNewYearGetStageReward>(
-        req, [callback = std::move(callback)](ActivityProxy&, PActivityNewYearGetStageReward::response& r) {
+        req,
+        [callback = std::move(callback)](ActivityProxy&, PActivityNewYearGetStageReward::response& r) {
             Call("RequestSpringBeastLevelComplete", callback, r.items());
-        });
+        },
+        std::move(refused));
 }
 
 void ActivityProxy::RequestSpringBeaskLevelCardClick(

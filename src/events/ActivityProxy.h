@@ -142,7 +142,8 @@ public:
                            const std::shared_ptr<SprotoType::ActivityNewYearTypeTaskData>&)>
             callback);
     void RequestSpringBuyCracker(ItemsCallback callback);
-    void RequestSpringBeastLevelComplete(int id, ItemsCallback callback);
+    // `refused` (optional) runs when the server refuses the claim.
+    void RequestSpringBeastLevelComplete(int id, ItemsCallback callback, std::function<void()> refused = {});
     void RequestSpringBeaskLevelCardClick(
         int levelId, int cardId,
         std::function<void(const std::shared_ptr<SprotoType::ActivityNewYearStageData>&, const Items&)> callback);

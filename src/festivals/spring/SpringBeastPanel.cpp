@@ -339,6 +339,11 @@ void SpringBeastPanel::ShowLevelReward(int marker) {
             MessageBox::ShowReward(std::string(), std::string(), std::move(shown), [this, alive](MsgBoxBtnType) {
                 if (alive) ShowMap();
             });
+        }, [this, alive] {
+            // A refused claim gives the buttons back, so the player can claim again.
+            if (!alive) return;
+            for (auto* b : {level_reward_get_.Get(), level_reward_next_.Get()})
+                if (b) b->SetInteractable(true);
         });
     };
     for (auto* b : {level_reward_get_.Get(), level_reward_next_.Get()}) {

@@ -183,5 +183,24 @@ TEST_F(SpringBeastPanelTest, AWonStageOpensAtOnceAndItsClaimReturnsToTheMap) {
     }
 }
 
+TEST_F(SpringBeastPanelTest, ARefusedClaimGivesTheButtonsBackAndStaysOnTheStage) {
+    Push(Record({Stage(1, 2), Stage(2, 2), Stage(3, 2), Stage(4, 1, {2, 2, 2})}, 0, 4));
+    SpringBeastPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    Serve<PActivityNewYearGetStageReward>([](PActivityNewYearGetStageReward::response& r) { r.set_result(1); });
+    const std::size_t boxes = Queued();
+    accounttest::Tap(p->level_reward_next()->gameObject());
+    EXPECT_FALSE(p->level_reward_next()->interactable()) << "off while the claim is out";
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(p->level_reward_next()->interactable()) << "given back after the refusal";
+    EXPECT_EQ(Queued(), boxes);
+    EXPECT_TRUE(p->level()->activeSelf()) << "still on the stage";
+
+    Serve<PActivityNewYearGetStageReward>([](PActivityNewYearGetStageReward::response& r) { r.set_items(Items(3, 10)); });
+    accounttest::Tap(p->level_reward_next()->gameObject());
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(p->level()->activeSelf()) << "a second claim goes through";
+}
+
 }  // namespace
 }  // namespace Norvane
