@@ -13,6 +13,7 @@
 // Data: CollectMap/state.json (ActivityDrawingData at the start), CollectMap/goods.json (the goods
 // states, a list of ActivityDrawingGoodsData), CollectMap/rewards.json ({"piece": [ItemData...],
 // "lottery": [...], "final": [...], "goods": [{"id", "priceType", "price", "items": [...]}]}).
+#include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -58,11 +59,7 @@ constexpr int kNotOnSale = 3407;
 constexpr int kTooFewDiamonds = 3408;
 constexpr int kNotFinished = 3409;
 
-struct Offer {
-    int priceType = 0;
-    int price = 0;
-    Items items;
-};
+using Offer = EventOffer;
 
 struct CollectMapState {
     std::shared_ptr<ActivityDrawingData> data;
@@ -233,22 +230,14 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
     setup.Handle<PBuyActivityDrawingGoods>([](const PBuyActivityDrawingGoods::request& req, LocalServerCall& call) {
         auto& s = call.state().Get<CollectMapState>();
         PBuyActivityDrawingGoods::response rsp;
-        std::shared_ptr<ActivityDrawingGoodsData> goods;
-        if (s.goods)
-            for (const auto& g : *s.goods)
-                if (g && g->goods_id() == req.goods_id()) goods = g;
-        const auto offer = s.offers.find(static_cast<int>(req.goods_id()));
-        if (!goods || offer == s.offers.end()) {
-            call.Fail(Norvane::kNoSuchGoods, "商品不存在");
-            return rsp;
-        }
         const int64_t num = req.num();
-        if (goods->state() != 1 || num < 1 || num > goods->left_count()) {
-            call.Fail(Norvane::kNotOnSale, "商品无法购买");
-            return rsp;
-        }
-        const int64_t cost = offer->second.price * num;
-        if (offer->second.priceType == 0) {
+        const auto sale = Norvane::FindGoodsOnSale(s.goods, s.offers, req.goods_id(), num, call, Norvane::kNoSuchGoods,
+                                                   Norvane::kNotOnSale);
+        if (!sale.goods) return rsp;
+        const auto& goods = sale.goods;
+        const Norvane::EventOffer& offer = *sale.offer;
+        const int64_t cost = sale.cost;
+        if (offer.priceType == 0) {
             if (s.data->map_fragment_count() < cost) {
                 call.Fail(Norvane::kTooFewFragments, "地图碎片不足");
                 return rsp;
@@ -262,10 +251,9 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
             }
             Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, static_cast<int>(cost));
         }
-        goods->set_left_count(goods->left_count() - num);
-        if (goods->left_count() == 0) goods->set_state(2);
+        Norvane::TakeFromStock(*goods, num);
         rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, offer->second.items, static_cast<int>(num)));
+        rsp.set_items(Norvane::Pay(call, offer.items, static_cast<int>(num)));
         rsp.set_data(s.goods);
         PUpdateActivityDrawingData::request push;
         push.set_data(Norvane::Copy(s));

@@ -24,6 +24,7 @@
 // "insurance": [...], "sticks": [stick ids], "sign_prize": [...], "sign_dialogues": {"draw
 // number": dialogue id}}), Temple/goods.json (the shop's goods states, a list of
 // ActivityGoodsData), Temple/offers.json ([{"id", "priceType", "price", "items": [...]}]).
+#include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -68,11 +69,7 @@ constexpr int kTooFewCoins = 3508;
 constexpr int kNoTicket = 3509;
 constexpr int kCoins = 10;
 
-struct Offer {
-    int priceType = 0;
-    int price = 0;
-    Items items;
-};
+using Offer = EventOffer;
 
 struct TempleState {
     std::shared_ptr<ActivityTempleData> data;
@@ -335,22 +332,14 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     setup.Handle<PBuyActivityTempleGoods>([](const PBuyActivityTempleGoods::request& req, LocalServerCall& call) {
         auto& s = call.state().Get<TempleState>();
         PBuyActivityTempleGoods::response rsp;
-        std::shared_ptr<ActivityGoodsData> goods;
-        if (s.goods)
-            for (const auto& g : *s.goods)
-                if (g && g->goods_id() == req.goods_id()) goods = g;
-        const auto offer = s.offers.find(static_cast<int>(req.goods_id()));
-        if (!goods || offer == s.offers.end()) {
-            call.Fail(Norvane::kNoSuchGoods, "商品不存在");
-            return rsp;
-        }
         const int64_t num = req.num();
-        if (goods->state() != 1 || num < 1 || num > goods->left_count()) {
-            call.Fail(Norvane::kNotOnSale, "商品无法购买");
-            return rsp;
-        }
-        const int64_t cost = offer->second.price * num;
-        if (offer->second.priceType == Norvane::kCoins) {
+        const auto sale = Norvane::FindGoodsOnSale(s.goods, s.offers, req.goods_id(), num, call, Norvane::kNoSuchGoods,
+                                                   Norvane::kNotOnSale);
+        if (!sale.goods) return rsp;
+        const auto& goods = sale.goods;
+        const Norvane::EventOffer& offer = *sale.offer;
+        const int64_t cost = sale.cost;
+        if (offer.priceType == Norvane::kCoins) {
             if (s.data->coin_count() < cost) {
                 call.Fail(Norvane::kTooFewCoins, "铜钱不足");
                 return rsp;
@@ -359,11 +348,10 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         } else if (!Norvane::Charge(call, cost)) {
             return rsp;
         }
-        goods->set_left_count(goods->left_count() - num);
-        if (goods->left_count() == 0) goods->set_state(2);
+        Norvane::TakeFromStock(*goods, num);
         auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         for (int64_t i = 0; i < num; ++i) {
-            const Norvane::Items items = Norvane::Pay(call, offer->second.items);
+            const Norvane::Items items = Norvane::Pay(call, offer.items);
             paid->insert(paid->end(), items->begin(), items->end());
         }
         rsp.set_result(0);

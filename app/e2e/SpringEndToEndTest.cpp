@@ -38,6 +38,17 @@ namespace {
 
 using namespace Norvane;
 
+// Logs in as the guest and, once the festival's record is in, opens its hub through the jump.
+SpringMainPanel* OpenHub(EndToEnd& e2e) {
+    if (!e2e.ReachMainScene()) return nullptr;
+    auto* events = ProxyManager::GetProxy<ActivityProxy>();
+    if (!events || !e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5))
+        return nullptr;
+    CommonJumpPanel::Open(12);
+    if (!e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) return nullptr;
+    return UIMgr::GetPanel<SpringMainPanel>();
+}
+
 TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsAStage) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
@@ -93,12 +104,8 @@ TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsASta
 
 TEST(SpringEndToEndTest, TheHubBuysFireworksAndClaimsTheFreePack) {
     EndToEnd e2e;
-    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ASSERT_NE(OpenHub(e2e), nullptr) << e2e.Transcript();
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
-    ASSERT_NE(events, nullptr);
-    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5));
-    CommonJumpPanel::Open(12);
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) << e2e.Transcript();
     SpringMainPanel* hub = UIMgr::GetPanel<SpringMainPanel>();
     e2e.Step(1);
 
@@ -136,12 +143,8 @@ TEST(SpringEndToEndTest, TheHubBuysFireworksAndClaimsTheFreePack) {
 
 TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins) {
     EndToEnd e2e;
-    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ASSERT_NE(OpenHub(e2e), nullptr) << e2e.Transcript();
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
-    ASSERT_NE(events, nullptr);
-    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5));
-    CommonJumpPanel::Open(12);
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) << e2e.Transcript();
     e2e.Step(1);
 
     // Tasks: day 1 is claimed, so the main area shows day 2, which can be claimed.
