@@ -8,6 +8,7 @@
 #include "bonds/effects/Shield.h"
 #include "bonds/effects/SimpleCameraRotator.h"
 #include "bonds/figures/ModelCameraAndroidPanel.h"
+#include "bonds/figures/ModelCameraController.h"
 #include "bonds/figures/ModelCameraModelController.h"
 #include "bonds/figures/ModelCameraPlaneTemple.h"
 #include "bonds/figures/ModelDetailPanel.h"
@@ -87,6 +88,7 @@ void BondsFeature::InstallPhotos() {
     Engine::ComponentTypes::AddIfMissing<ModelItemView>(ModelItemView::TypeName);
     NORVANE_LINK_PANEL(ModelsPanel);
     NORVANE_LINK_PANEL(ModelDetailPanel);
+    Engine::ComponentTypes::AddIfMissing<ModelCameraController>(ModelCameraController::TypeName);
     // The figure camera: its surface and the mark of a placed figure.
     Engine::ComponentTypes::AddIfMissing<ModelCameraPlaneTemple>(ModelCameraPlaneTemple::TypeName);
     Engine::ComponentTypes::AddIfMissing<ModelCameraModelController>(ModelCameraModelController::TypeName);

@@ -2,6 +2,7 @@
 
 #include "bonds/figures/GarageKitModel.h"
 #include "bonds/figures/ModelCameraAndroidPanel.h"
+#include "bonds/figures/ModelCameraController.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/photo/FingerController.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
@@ -15,6 +16,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -72,6 +74,7 @@ Engine::Transform* ModelDetailPanel::rotateTransform() const { return rotate_.Ge
 Engine::Camera* ModelDetailPanel::camera() const { return camera_.Get(); }
 Engine::Animator* ModelDetailPanel::animator() const { return animator_.Get(); }
 Engine::GameObject* ModelDetailPanel::figure() const { return figure_.Get(); }
+ModelCameraController* ModelDetailPanel::cameraController() const { return cameraController_.Get(); }
 
 void ModelDetailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ModelDetailPanelData>(data);
@@ -93,6 +96,7 @@ void ModelDetailPanel::InitUI(const UIDataPtr& data) {
     rotate_ = Engine::Find<Engine::Transform>(root, "model_content/rotate");
     model_parent_ = Engine::Find<Engine::Transform>(root, "model_content/rotate/model_parent");
     camera_ = Engine::Find<Engine::Camera>(root, "model_content/camera");
+    if (Engine::GameObject* set = model_content_.Get()) cameraController_ = set->GetComponentInChildren<ModelCameraController>();
 
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnbackClick(); }), transform());
 
@@ -124,6 +128,10 @@ void ModelDetailPanel::InitUI(const UIDataPtr& data) {
         if (Engine::Camera* cam = camera_.Get()) {
             Engine::Transform* t = cam->transform();
             t->SetLocalPosition(t->localPosition() + Engine::Vector3{0, 0, 1});
+            // The controller springs the camera back to its rest place: the rest place moves too,
+            // or the tall-screen step would be undone as soon as the controller runs.
+            if (ModelCameraController* c = cameraController_.Get(); c && c->cameraTransform() == t)
+                c->staticPos = c->staticPos + Engine::Vector3{0, 0, 1};
         }
     timer = 0;
     if (FingerController* touch = touch_.Get()) {
@@ -264,7 +272,24 @@ void ModelDetailPanel::OnDrag2Finger(FingerController* touch) {
     cam->SetFieldOfView(std::clamp(startField / (touch->currentDistance / touch->startDistance), 35.0f, 60.0f));
 }
 
+Engine::Routine ModelDetailPanel::LoadSceneAsync() {
+    if (!mData) {
+        ShowLog("The sceneName of LoadingParam is null");
+        co_return;
+    }
+    std::shared_ptr<Engine::SceneOperation> op = Engine::SceneManager::LoadSceneAsync(kPhotoScene, Engine::LoadSceneMode::Single);
+    op->SetAllowSceneActivation(true);
+    co_await Engine::WaitUntil([op] { return op->isDone(); });
+}
+
+void ModelDetailPanel::OnSceneLoaded(Engine::Scene&, Engine::LoadSceneMode) {
+    if (sceneLoadedListener_) Engine::SceneManager::RemoveListener(sceneLoadedListener_);
+    sceneLoadedListener_ = 0;
+}
+
 void ModelDetailPanel::ClearUIComponents() {
+    if (sceneLoadedListener_) Engine::SceneManager::RemoveListener(sceneLoadedListener_);
+    sceneLoadedListener_ = 0;
     if (Engine::Camera* cam = camera_.Get()) cam->SetTargetTexture(nullptr);
     texture_.reset();
     model_texture_ = nullptr;
@@ -275,6 +300,7 @@ void ModelDetailPanel::ClearUIComponents() {
     rotate_ = model_parent_ = nullptr;
     camera_ = nullptr;
     animator_ = nullptr;
+    cameraController_ = nullptr;
 }
 
 }  // namespace Norvane

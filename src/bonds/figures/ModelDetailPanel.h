@@ -5,14 +5,17 @@
 // animated (animated only once the figure's action is unlocked: tens digit of its state). After
 // the viewer has been the top screen for constant 3001 seconds one of the figure's dialogues
 // plays, picked at random. The card button shows the figure's story card, the camera button the
-// figure camera (after the camera permission).
+// figure camera (after the camera permission). The 3D set's ModelCameraController adds its own
+// turn, zoom and pan with a spring-back. LoadSceneAsync loads the scene "Photo_ios"; no control
+// of the viewer starts it.
 //
 // Parts: model_texture (RawImage), share, show_static, show_dynamic (Buttons; a child "choose"
 // marks the pose), left, right (held arrows), name, rare, detail (Texts), icon, photo (Buttons),
-// model_content (the 3D set: rotate/model_parent, camera), touch (FingerController).
+// model_content (the 3D set: rotate/model_parent, camera, its ModelCameraController), touch (FingerController).
 #include "bonds/figures/ModelDetailPanelData.h"
-#include "engine/Ref.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "ui/panels/UIPanel.h"
 
 #include <memory>
@@ -20,6 +23,8 @@
 
 namespace Engine {
 class Animator;
+class Scene;
+enum class LoadSceneMode;
 class Button;
 class Camera;
 class GameObject;
@@ -32,6 +37,7 @@ class Transform;
 namespace Norvane {
 
 class FingerController;
+class ModelCameraController;
 
 class ModelDetailPanel : public UIPanel {
 public:
@@ -43,6 +49,7 @@ public:
     static constexpr int kMusic = 1001;
     static constexpr float kArrowStep = 7.0f;
     static constexpr float kTemplateScale = 10.0f / 1334.0f;
+    static constexpr const char* kPhotoScene = "Photo_ios";
 
     // rare / 100 without trailing zeros: 1250 -> "12.5", 300 -> "3".
     static std::string FormatRare(int rare);
@@ -57,6 +64,9 @@ public:
     void OnDrag(FingerController* touch);
     void OnDrag2FingerStart(FingerController* touch);
     void OnDrag2Finger(FingerController* touch);
+    // Loads the scene "Photo_ios" (single, activated); without open data it logs and ends.
+    Engine::Routine LoadSceneAsync();
+    void OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode);
 
     bool rotateLeft = false;
     bool rotateRight = false;
@@ -67,6 +77,7 @@ public:
     Engine::Camera* camera() const;
     Engine::Animator* animator() const;
     Engine::GameObject* figure() const;
+    ModelCameraController* cameraController() const;
 
 protected:
     void InitUI(const UIDataPtr& data) override;
@@ -89,6 +100,8 @@ private:
     Engine::Ref<Engine::Transform> rotate_, model_parent_;
     Engine::Ref<Engine::Camera> camera_;
     Engine::Ref<Engine::Animator> animator_;
+    Engine::Ref<ModelCameraController> cameraController_;
+    int sceneLoadedListener_ = 0;
     Engine::Vector3 startRotation{}, startPosition{};
     float startField = 60;
 };

@@ -1,4 +1,5 @@
 #include "bonds/figures/GarageKitModel.h"
+#include "bonds/figures/ModelCameraController.h"
 #include "bonds/figures/ModelDetailPanel.h"
 
 #include "bonds/BondsTestSupport.h"
@@ -7,6 +8,8 @@
 #include "core/events/QEventSystem.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/render/Camera.h"
@@ -142,6 +145,113 @@ TEST_F(ModelDetailPanelTest, ACardButtonWithoutAStoryCardDoesNothing) {
     world.StepFrames(2);
     EXPECT_EQ(UIMgr::GetPanel("CardsSimpleDetailPanel"), nullptr);
     EXPECT_EQ(UIMgr::GetPanel<ModelDetailPanel>(), viewer);
+}
+
+TEST_F(ModelDetailPanelTest, ATallScreenMovesTheCameraCloserAndItStaysThere) {
+    struct Case {
+        int width, height;
+        float z;
+    };
+    for (const Case& c : {Case{1080, 2160, -3}, Case{1080, 2159, -4}}) {
+        Engine::Screen::SetResolution(c.width, c.height);
+        ModelDetailPanel* viewer = Open(1, 0);
+        ASSERT_NE(viewer, nullptr);
+        world.Step(1.0);
+        EXPECT_NEAR(viewer->camera()->transform()->localPosition().z, c.z, 1e-4f)
+            << c.width << "x" << c.height << ": the controller's spring-back keeps the moved camera";
+        viewer->OnbackClick();
+        world.StepFrames(3);
+    }
+}
+
+class ModelCameraControllerTest : public ModelDetailPanelTest {
+protected:
+    ModelDetailPanel* OpenWithoutViewerGestures() {
+        ModelDetailPanel* viewer = Open(1, 0);
+        if (!viewer) return nullptr;
+        // The viewer's own finger handling acts on the same touches; switched off, only the
+        // controller moves the set.
+        Engine::FindChild(viewer->gameObject(), "touch")->SetActive(false);
+        controller = viewer->cameraController();
+        return controller ? viewer : nullptr;
+    }
+    ModelCameraController* controller = nullptr;
+};
+
+TEST_F(ModelCameraControllerTest, OneFingerTurnsTheFigureOnlyWhileTheViewerIsOnTop) {
+    ModelDetailPanel* viewer = OpenWithoutViewerGestures();
+    ASSERT_NE(viewer, nullptr);
+    Engine::Transform* parent = controller->modelParent();
+    Engine::Input::Drag({500, 1000}, {400, 1000}, 10);
+    world.StepFrames(12);
+    EXPECT_NEAR(parent->localEulerAngles().y, 100 * controller->rotateFactor, 1e-3f);
+    EXPECT_TRUE(controller->isSingleFinger);
+    EXPECT_NEAR(viewer->rotateTransform()->localEulerAngles().y, 0, 1e-3f) << "the viewer's drag is off";
+
+    // A second drag starts from where the first left the figure.
+    Engine::Input::Drag({500, 1000}, {550, 1000}, 10);
+    world.StepFrames(12);
+    EXPECT_NEAR(parent->localEulerAngles().y, 50 * controller->rotateFactor, 1e-3f);
+
+    CopyContent("Blueprints/UI/SharePanel.json");
+    UIMgr::OpenPanel("SharePanel", UILevel::Level2);
+    world.StepFrames(2);
+    ASSERT_FALSE(viewer->IsTop());
+    const float before = parent->localEulerAngles().y;
+    Engine::Input::Drag({500, 1000}, {300, 1000}, 10);
+    world.StepFrames(12);
+    EXPECT_NEAR(parent->localEulerAngles().y, before, 1e-3f) << "not on top: touches are not read";
+}
+
+TEST_F(ModelCameraControllerTest, APinchZoomsAndPansThenSpringsBackWhenTheFingersLift) {
+    ModelDetailPanel* viewer = OpenWithoutViewerGestures();
+    ASSERT_NE(viewer, nullptr);
+    Engine::Camera* cam = controller->camera();
+    Engine::Transform* camT = controller->cameraTransform();
+    const Engine::Vector3 rest = controller->staticPos;
+    ASSERT_EQ(camT->localPosition(), rest);
+
+    // Spread from 100 to 300 pixels: 60 / ((3 - 1) / 5 + 1), below the limit 45.
+    Engine::Input::Pinch({540, 1000}, 100, 300, 10);
+    world.StepFrames(11);
+    EXPECT_NEAR(cam->fieldOfView(), 60.0f / 1.4f, 1e-3f);
+    EXPECT_FALSE(controller->isSingleFinger);
+    world.StepFrames(2);  // lifted: the spring-back is set and starts
+    EXPECT_TRUE(controller->springingBack());
+    world.Step(0.5);
+    EXPECT_FLOAT_EQ(cam->fieldOfView(), controller->limitScale);
+    EXPECT_FALSE(controller->springingBack());
+
+    // Both fingers move (+700, +100) together: no zoom, the pan is clamped across and scaled up.
+    cam->SetFieldOfView(50);
+    Engine::Input::Drag({400, 1000}, {1100, 1100}, 10, 0);
+    Engine::Input::Drag({600, 1000}, {1300, 1100}, 10, 1);
+    world.StepFrames(11);
+    EXPECT_NEAR(cam->fieldOfView(), 50, 1e-3f);
+    const Engine::Vector3 panned = camT->localPosition();
+    EXPECT_NEAR(panned.x, rest.x - controller->minPos.x, 1e-4f);
+    EXPECT_NEAR(panned.y, rest.y - 100.0f / ModelCameraController::kPanPixelsY, 1e-4f);
+    EXPECT_NEAR(panned.z, rest.z, 1e-4f);
+    world.StepFrames(2);
+    world.Step(controller->backTime / 2);
+    const Engine::Vector3 half = camT->localPosition();
+    EXPECT_LT(std::abs(half.x - rest.x), std::abs(panned.x - rest.x));
+    EXPECT_GT(std::abs(half.x - rest.x), 0.0f);
+    world.Step(controller->backTime);
+    EXPECT_EQ(camT->localPosition(), rest);
+    EXPECT_NEAR(cam->fieldOfView(), 50, 1e-3f) << "a zoom wider than the limit stays";
+}
+
+TEST_F(ModelCameraControllerTest, APinchWhoseStartPointsCoincideKeepsTheZoom) {
+    ModelDetailPanel* viewer = OpenWithoutViewerGestures();
+    ASSERT_NE(viewer, nullptr);
+    Engine::Camera* cam = controller->camera();
+    cam->SetFieldOfView(50);
+    Engine::Input::Drag({500, 1000}, {400, 1000}, 10, 0);
+    Engine::Input::Drag({500, 1000}, {600, 1000}, 10, 1);
+    world.StepFrames(11);
+    EXPECT_FLOAT_EQ(cam->fieldOfView(), 50);
+    EXPECT_FALSE(std::isnan(controller->cameraTransform()->localPosition().x));
 }
 
 }  // namespace
