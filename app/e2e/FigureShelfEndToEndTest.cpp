@@ -9,6 +9,7 @@
 
 #include "bonds/figures/GarageKitModel.h"
 #include "bonds/figures/ModelCameraAndroidPanel.h"
+#include "bonds/figures/ModelCameraController.h"
 #include "bonds/figures/ModelDetailPanel.h"
 #include "bonds/figures/ModelItemView.h"
 #include "bonds/figures/ModelPhotoConfirmPanel.h"
@@ -31,6 +32,8 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace norvane {
 namespace {
@@ -78,6 +81,12 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
         << out << e2e.Run("screens");
     Norvane::ModelDetailPanel* viewer = UIMgr::GetPanel<Norvane::ModelDetailPanel>();
     EXPECT_EQ(viewer->openData().data->id, 101);
+    // A finger sliding across the set turns the figure's stand (the set's own camera handling).
+    Norvane::ModelCameraController* controller = viewer->cameraController();
+    ASSERT_NE(controller, nullptr);
+    const float turnedBefore = controller->modelParent()->localEulerAngles().y;
+    out = e2e.Run("drag left right\nstep 1");
+    EXPECT_GT(std::abs(controller->modelParent()->localEulerAngles().y - turnedBefore), 1.0f) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::StandingPicDialogPanel>() != nullptr; }, 30))
         << e2e.Run("screens");
 }
