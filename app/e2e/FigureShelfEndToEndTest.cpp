@@ -81,6 +81,8 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
         << out << e2e.Run("screens");
     Norvane::ModelDetailPanel* viewer = UIMgr::GetPanel<Norvane::ModelDetailPanel>();
     EXPECT_EQ(viewer->openData().data->id, 101);
+    ASSERT_NE(viewer->figure(), nullptr) << "the shipped figure template stands in the set";
+    EXPECT_NE(viewer->animator(), nullptr);
     // A finger sliding across the set turns the figure's stand (the set's own camera handling).
     Norvane::ModelCameraController* controller = viewer->cameraController();
     ASSERT_NE(controller, nullptr);
