@@ -54,7 +54,7 @@ TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheG
     auto* figures = Norvane::ProxyManager::GetProxy<Norvane::ModelProxy>();
     ASSERT_NE(figures, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return figures->GetGarageKitData(201) != nullptr; }, 5));
-    EXPECT_EQ(figures->GetGarageKitDatas()->size(), 2u);
+    EXPECT_EQ(figures->GetGarageKitDatas()->size(), 3u);
 
     // Main screen, big map, the apartment of character 1; its entry dialogue plays first.
     std::string out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
