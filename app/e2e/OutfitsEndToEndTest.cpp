@@ -94,8 +94,10 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     out = e2e.Run("step 2\nclick confirmBtn\nstep 0.3");
     ASSERT_EQ(e2e.server().CountOf(Protocol::PSpecifyFashion::Tag), 1u) << out;
     EXPECT_EQ(e2e.server().WithState(WornOfCharacter1), "10002,11001");
-    // The server's push of the character reaches the profile service: the suit is worn now.
-    EXPECT_EQ(Norvane::OutfitsHooks::CharacterInfo(1)->fashion(), "10002,11001");
+    // The server's push of the character (it follows the reply) reaches the profile service: the
+    // suit is worn now.
+    EXPECT_TRUE(e2e.StepUntil([] { return Norvane::OutfitsHooks::CharacterInfo(1)->fashion() == "10002,11001"; }, 2))
+        << Norvane::OutfitsHooks::CharacterInfo(1)->fashion();
     EXPECT_EQ(panel->_WearingFashion, (FashionPanel::Slots{{0, 10002}, {1, 11001}}));
     EXPECT_NE(Toasts().find("已经给沈川推荐这一套搭配！"), std::string::npos) << Toasts();
     EXPECT_FALSE(panel->confirmBtn()->interactable());
@@ -117,8 +119,10 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
             if (c->id() == 1) return c->fashion_state();
         return -1;
     }), 110);
+    // The character's push follows the reply.
+    EXPECT_TRUE(e2e.StepUntil([] { return Norvane::OutfitsHooks::CharacterInfo(1)->fashion_state() == 110; }, 2))
+        << Norvane::OutfitsHooks::CharacterInfo(1)->fashion_state();
     EXPECT_EQ(panel->_CurrentSwitchTable, 0);
-    EXPECT_EQ(Norvane::OutfitsHooks::CharacterInfo(1)->fashion_state(), 110);
     EXPECT_NE(out.find("今天沈川自己选的搭配"), std::string::npos) << out;
 }
 
