@@ -18,11 +18,13 @@
 #include "bonds/figures/ModelsPanel.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Application.h"
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Text.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/GarageKitData.h"
 #include "protocol/SprotoType/PViewGarageKitState.h"
@@ -53,6 +55,9 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
     EXPECT_NE(Engine::SceneManager::GetSceneByName("Lead"), nullptr);
     Norvane::ModelsPanel* shelf = UIMgr::GetPanel<Norvane::ModelsPanel>();
     ASSERT_NE(shelf->modelView(), nullptr);
+    // Ten figures; the records say new (owned), seen with the action, and not owned.
+    EXPECT_EQ(Engine::Find<Engine::Text>(shelf->gameObject(), "counts/own/own_text")->text(), "已收集 2/10");
+    EXPECT_EQ(Engine::Find<Engine::Text>(shelf->gameObject(), "counts/active/active_text")->text(), "动作已解锁 1/2");
 
     // A slide to the right along the shelf, then back to the first section.
     shelf->dragSpeed = -2000;
@@ -81,6 +86,7 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
         << out << e2e.Run("screens");
     Norvane::ModelDetailPanel* viewer = UIMgr::GetPanel<Norvane::ModelDetailPanel>();
     EXPECT_EQ(viewer->openData().data->id, 101);
+    EXPECT_EQ(Engine::Find<Engine::Text>(viewer->gameObject(), "rare")->text(), "15%的玩家拥有");
     ASSERT_NE(viewer->figure(), nullptr) << "the shipped figure template stands in the set";
     EXPECT_NE(viewer->animator(), nullptr);
     // A finger sliding across the set turns the figure's stand (the set's own camera handling).
