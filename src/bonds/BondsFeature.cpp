@@ -9,6 +9,7 @@
 #include "bonds/effects/SimpleCameraRotator.h"
 #include "bonds/figures/ModelCameraAndroidPanel.h"
 #include "bonds/figures/ModelCameraController.h"
+#include "bonds/figures/ModelCameraIOSPanel.h"
 #include "bonds/figures/ModelCameraModelController.h"
 #include "bonds/figures/ModelCameraPlaneTemple.h"
 #include "bonds/figures/ModelDetailPanel.h"
@@ -93,6 +94,9 @@ void BondsFeature::InstallPhotos() {
     Engine::ComponentTypes::AddIfMissing<ModelCameraPlaneTemple>(ModelCameraPlaneTemple::TypeName);
     Engine::ComponentTypes::AddIfMissing<ModelCameraModelController>(ModelCameraModelController::TypeName);
     NORVANE_LINK_PANEL(ModelCameraAndroidPanel);
+    // The camera over detected planes: no screen opens it (the viewer opens the camera above on
+    // every platform); it is there for whoever opens it by name.
+    NORVANE_LINK_PANEL(ModelCameraIOSPanel);
     // Camera and display effects that scenes and templates carry.
     Engine::ComponentTypes::AddIfMissing<CameraIdle>(CameraIdle::TypeName);
     Engine::ComponentTypes::AddIfMissing<SimpleCameraRotator>(SimpleCameraRotator::TypeName);

@@ -1,220 +1,51 @@
 #include "bonds/figures/ModelCameraAndroidPanel.h"
 
-#include "bonds/figures/GarageKitModel.h"
-#include "bonds/figures/ModelCameraModelController.h"
 #include "bonds/figures/ModelCameraPlaneTemple.h"
-#include "bonds/figures/ModelPhotoConfirmPanel.h"
-#include "bonds/figures/ModelPhotoConfirmPanelData.h"
-#include "bonds/figures/ModelProxy.h"
-#include "bonds/photo/CharactorCameraPanel.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Instantiate.h"
-#include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
-#include "engine/media/Animator.h"
 #include "engine/platform/ArSession.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Collider.h"
-#include "engine/render/Physics.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RawImage.h"
-#include "tables/TexIconModel.h"
-#include "ui/dialogs/EffectPanel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
-
-#include <string>
 
 namespace Norvane {
 
 NORVANE_REGISTER_PANEL(ModelCameraAndroidPanel)
 
-namespace {
-
-constexpr const char* kTexture = "model_camera_ar";
-constexpr const char* kFigureFolder = "Prefabs/Model/";
-
-void SetShown(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void SetShown(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-Engine::Ray RayThrough(Engine::Camera& camera, Engine::Vector2 screen) {
-    return camera.ScreenPointToRay({screen.x, screen.y, 0});
-}
-
-bool IsZero(Engine::Vector2 v) { return v.x == 0 && v.y == 0; }
-
-}  // namespace
-
-Engine::Camera* ModelCameraAndroidPanel::arCamera() const { return ar_camera_.Get(); }
 ModelCameraPlaneTemple* ModelCameraAndroidPanel::arPanel() const { return ar_panel_.Get(); }
 
 void ModelCameraAndroidPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ModelCameraAndroidPanelData>(data);
     if (!mData) mData = std::make_shared<ModelCameraAndroidPanelData>();
     Engine::GameObject* root = gameObject();
-    ar_bg_ = Engine::Find<Engine::RawImage>(root, "ar_bg");
-    top_ = Engine::FindChild(root, "top");
-    back_ = Engine::Find<Engine::Button>(root, "top/back");
-    description_ = Engine::Find<Engine::Button>(root, "top/description");
-    bottom_ = Engine::FindChild(root, "bottom");
-    reset_ = Engine::Find<Engine::Button>(root, "bottom/reset");
-    take_photo_ = Engine::Find<Engine::Button>(root, "bottom/take_photo");
-    click_screen_ = Engine::FindChild(root, "click_screen");
-    description_panel_ = Engine::FindChild(root, "description_panel");
-    description_cover_ = Engine::Find<Engine::Button>(root, "description_panel/description_cover");
+    // Found before the set leaves the screen's tree.
     aRSession_ = Engine::Find<Engine::ArSession>(root, "ar_set/aRSession");
-    ar_camera_ = Engine::Find<Engine::Camera>(root, "ar_set/ar_camera");
     model_content_ = Engine::FindChild(root, "ar_set/model_content");
     ar_panel_ = Engine::Find<ModelCameraPlaneTemple>(root, "ar_set/ar_panel");
-    // The set lives in world units: out of the scaled canvas, a root of the scene until the
-    // screen goes.
-    ar_set_ = Engine::FindChild(root, "ar_set");
-    ar_set_->transform()->SetParent(nullptr, false);
-
-    const int w = Engine::Screen::width(), h = Engine::Screen::height();
-    texture_ = std::make_shared<Engine::RenderTexture>(w, h, 32, Engine::RenderTextureFormat::ARGB32);
-    texture_->Create();
-    if (Engine::RawImage* image = ar_bg_.Get()) image->SetTexture(kTexture);
-    if (Engine::Camera* cam = ar_camera_.Get()) cam->SetTargetTexture(texture_);
+    BuildCamera(mData->state, mData->data);
     if (Engine::ArSession* session = aRSession_.Get()) {
-        session->SetCameraSize({float(w), float(h)});
+        session->SetCameraSize({float(Engine::Screen::width()), float(Engine::Screen::height())});
         session->SetCamera(ar_camera_.Get());
     }
-
-    const TexIcon* icon = mData->data ? TexIconModel::Instance().GetTexIconById(mData->data->model) : nullptr;
-    figureTemplate_ = icon ? Engine::Resources::LoadTemplate(kFigureFolder + icon->picName) : nullptr;
-    if (!figureTemplate_) ShowLog("no figure template for " + std::to_string(mData->data ? mData->data->id : 0));
-
-    center = {float(w / 2), float(h / 2)};
     SetShown(click_screen_.Get(), true);
-    SetShown(description_panel_.Get(), false);
     SetShown(reset_.Get(), false);
 }
 
-void ModelCameraAndroidPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { OnbackClick(); });
-    UGUIHelper::AddOnClickEvent(reset_.Get(), this, [this] { OnresetClick(); });
-    UGUIHelper::AddOnClickEvent(description_.Get(), this, [this] { OndescriptionClick(); });
-    UGUIHelper::AddOnClickEvent(take_photo_.Get(), this, [this] { Ontake_photoClick(); });
-    UGUIHelper::AddOnClickEvent(description_cover_.Get(), this, [this] { Ondescription_coverClick(); });
-}
-
 void ModelCameraAndroidPanel::ClearUIComponents() {
-    if (Engine::GameObject* set = ar_set_.Get()) Engine::Destroy(set);
-    ar_set_ = nullptr;
-    ar_bg_ = nullptr;
-    top_ = bottom_ = click_screen_ = description_panel_ = model_content_ = nullptr;
-    description_ = reset_ = back_ = take_photo_ = description_cover_ = nullptr;
-    ar_camera_ = nullptr;
+    ModelCameraPanelBase::ClearUIComponents();
+    model_content_ = nullptr;
     aRSession_ = nullptr;
     ar_panel_ = nullptr;
 }
 
-void ModelCameraAndroidPanel::Update() {
-    UIPanel::Update();
-    if (!ar_camera_) return;
-    if (!spawnObj_) {
-        FollowSurface();
-        if (Engine::Input::touchCount() == 1) Place();
-        return;
-    }
-    const int touches = Engine::Input::touchCount();
-    if (touches == 0) {
-        touchInModel = false;
-        singleTouching = false;
-        singleTouchPosition = {};
-        singleTouchRotation = {};
-        multiTouchPosition_1 = multiTouchPosition_2 = {};
-        modelScale = 1;
-    } else if (touches == 1) {
-        SingleTouch();
-    } else {
-        MultiTouch();
-    }
-}
-
-void ModelCameraAndroidPanel::FollowSurface() {
-    for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(RayThrough(*ar_camera_, center))) {
-        auto* plane = hit.gameObject() ? hit.gameObject()->GetComponent<ModelCameraPlaneTemple>() : nullptr;
-        if (plane && plane->display) plane->display->transform()->SetPosition(hit.point);
-    }
-}
-
-void ModelCameraAndroidPanel::Place() {
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(RayThrough(*ar_camera_, Engine::Input::GetTouch(0).position), hit)) return;
-    Engine::GameObject* surface = hit.gameObject();
-    if (!surface || !surface->GetComponent<ModelCameraPlaneTemple>()) return;
-    if (!figureTemplate_ || !model_content_) return;
-    Engine::GameObject* figure = Engine::Instantiate(*figureTemplate_, model_content_.Get());
-    Engine::Transform* t = figure->transform();
-    t->SetLocalScale({kPlacedScale, kPlacedScale, kPlacedScale});
-    t->SetPosition(hit.point);
-    t->SetRotation(Engine::Quaternion::Euler(surface->transform()->eulerAngles() + Engine::Vector3{0, 180, 0}));
-    if (auto* animator = figure->GetComponentInChildren<Engine::Animator>())
-        animator->SetSpeed(ModelProxy::ActionUnlocked(mData->state) ? 1.0f : 0.0f);
-    spawnObj_ = figure;
-    SetShown(reset_.Get(), true);
+void ModelCameraAndroidPanel::OnFigurePlaced() {
     if (ModelCameraPlaneTemple* plane = ar_panel_.Get()) SetShown(plane->display.Get(), false);
-    SetShown(click_screen_.Get(), false);
-    if (auto* box = figure->GetComponentInChildren<Engine::Collider>())
-        box->gameObject()->AddComponent<ModelCameraModelController>();
 }
 
-void ModelCameraAndroidPanel::SingleTouch() {
-    const Engine::Touch touch = Engine::Input::GetTouch(0);
-    Engine::Transform* figure = spawnObj_->transform();
-    const Engine::Ray ray = RayThrough(*ar_camera_, touch.position);
-    if (touch.phase == Engine::TouchPhase::Began) {
-        singleTouching = true;
-        singleTouchPosition = touch.position;
-        singleTouchRotation = figure->eulerAngles();
-        Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(ray, hit))
-            touchInModel = hit.gameObject() && hit.gameObject()->GetComponent<ModelCameraModelController>();
-    } else if (touch.phase == Engine::TouchPhase::Moved) {
-        if (touchInModel) {
-            Engine::GameObject* surface = ar_panel_ ? ar_panel_->gameObject() : nullptr;
-            for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(ray)) {
-                if (hit.gameObject() != surface) continue;
-                figure->SetPosition(hit.point);
-                break;
-            }
-        } else {
-            figure->SetRotation(Engine::Quaternion::Euler(
-                singleTouchRotation - Engine::Vector3{0, touch.position.x - singleTouchPosition.x, 0}));
-        }
-    }
-}
-
-void ModelCameraAndroidPanel::MultiTouch() {
-    const Engine::Touch a = Engine::Input::GetTouch(0), b = Engine::Input::GetTouch(1);
-    Engine::Transform* figure = spawnObj_->transform();
-    if (singleTouching || (IsZero(multiTouchPosition_1) && IsZero(multiTouchPosition_2))) {
-        multiTouchPosition_1 = a.position;
-        multiTouchPosition_2 = b.position;
-        modelScale = figure->localScale().x;
-    } else if (a.phase == Engine::TouchPhase::Moved || b.phase == Engine::TouchPhase::Moved) {
-        const float start = Engine::Vector2::Distance(multiTouchPosition_1, multiTouchPosition_2);
-        // Start points that coincide give no ratio: the scale stays.
-        if (start > 0) {
-            const float s = modelScale * (Engine::Vector2::Distance(a.position, b.position) / start);
-            figure->SetLocalScale({s, s, s});
-        }
-    }
-    singleTouching = false;
+bool ModelCameraAndroidPanel::IsDragSurface(const Engine::GameObject* object) const {
+    return ar_panel_ && object == ar_panel_->gameObject();
 }
 
 void ModelCameraAndroidPanel::OnbackClick() {
@@ -224,48 +55,10 @@ void ModelCameraAndroidPanel::OnbackClick() {
 }
 
 void ModelCameraAndroidPanel::OnresetClick() {
-    if (Engine::GameObject* figure = spawnObj_.Get()) {
-        figure->SetActive(false);
-        Engine::Destroy(figure);
-    }
-    spawnObj_ = nullptr;
+    DestroyFigure();
     SetShown(reset_.Get(), false);
     if (ModelCameraPlaneTemple* plane = ar_panel_.Get()) SetShown(plane->display.Get(), true);
     SetShown(click_screen_.Get(), true);
-}
-
-void ModelCameraAndroidPanel::OndescriptionClick() {
-    UGUIHelper::GenerateBlurBackground(description_cover_.Get(), false);
-    SetShown(description_panel_.Get(), true);
-}
-
-void ModelCameraAndroidPanel::Ondescription_coverClick() { SetShown(description_panel_.Get(), false); }
-
-void ModelCameraAndroidPanel::Ontake_photoClick() {
-    if (Engine::Button* b = take_photo_.Get()) b->SetInteractable(false);
-    StartCoroutine(GetTexture2d());
-}
-
-void ModelCameraAndroidPanel::ShowBars(bool shown) {
-    SetShown(back_.Get(), shown);
-    SetShown(top_.Get(), shown);
-    SetShown(bottom_.Get(), shown);
-    if (UIPanel* effect = UIMgr::GetPanel(EffectPanel::NAME)) effect->gameObject()->SetActive(shown);
-}
-
-Engine::Routine ModelCameraAndroidPanel::GetTexture2d() {
-    ShowBars(false);
-    co_await Engine::EndOfFrame();
-    const Engine::Rect rect = CharactorCameraPanel::CaptureRect();
-    auto picture = std::make_shared<Engine::Texture2D>(int(rect.width), int(rect.height), Engine::TextureFormat::RGB24, false);
-    picture->ReadPixels(rect, 0, 0);
-    picture->Compress(true);
-    picture->Apply();
-    if (Engine::Button* b = take_photo_.Get()) b->SetInteractable(true);
-    ShowBars(true);
-    auto confirm = std::make_shared<ModelPhotoConfirmPanelData>();
-    confirm->texture = picture;
-    UIMgr::OpenPanel<ModelPhotoConfirmPanel>(UILevel::Level3, confirm, {}, {}, true);
 }
 
 }  // namespace Norvane

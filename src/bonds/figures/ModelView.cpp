@@ -3,10 +3,21 @@
 #include "bonds/figures/ModelItemView.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 
 namespace Norvane {
+
+ModelView* ModelView::FindInLoadedScenes() {
+    for (std::size_t s = 0; s < Engine::SceneManager::sceneCount(); ++s) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(s);
+        if (!scene) continue;
+        if (Engine::GameObject* root = scene->FindRoot(kObjectName)) return root->GetComponent<ModelView>();
+    }
+    return nullptr;
+}
 
 void ModelView::Bind() {
     Engine::GameObject* root = gameObject();

@@ -20,6 +20,11 @@ class ModelItemView;
 class ModelView : public Engine::Component {
 public:
     static constexpr const char* TypeName = "ModelView";
+    // The scene object that carries the shelf.
+    static constexpr const char* kObjectName = "ModelContent";
+
+    // The shelf of the first loaded scene that has one as a root, or nullptr.
+    static ModelView* FindInLoadedScenes();
 
     Engine::Ref<Engine::Camera> camera;
     std::vector<Engine::Ref<Engine::Transform>> cameraPositions;

@@ -46,19 +46,9 @@ NORVANE_REGISTER_PANEL(ModelsPanel)
 
 namespace {
 
-constexpr const char* kShelfObject = "ModelContent";
 constexpr const char* kShelfTexture = "model_camera";
 constexpr float kTabSpeed = 40.0f;       // camera units per second of a tab move
 constexpr float kHighlightEvery = 0.5f;  // seconds between two tab highlights
-
-ModelView* FindShelf() {
-    for (std::size_t s = 0; s < Engine::SceneManager::sceneCount(); ++s) {
-        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(s);
-        if (!scene) continue;
-        if (Engine::GameObject* root = scene->FindRoot(kShelfObject)) return root->GetComponent<ModelView>();
-    }
-    return nullptr;
-}
 
 void SetShown(Engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
@@ -96,13 +86,13 @@ void ModelsPanel::InitUI(const UIDataPtr& data) {
                                                        Engine::RenderTextureFormat::ARGB32);
     texture_->Create();
     if (Engine::RawImage* bg = bg_.Get()) bg->SetTexture(kShelfTexture);
-    modelView_ = FindShelf();
+    modelView_ = ModelView::FindInLoadedScenes();
     ModelView* view = modelView_.Get();
     if (view) {
         view->Bind();
         if (Engine::Camera* camera = view->camera.Get()) camera->SetTargetTexture(texture_);
     } else {
-        ShowLog(std::string("no ") + kShelfObject + " in the loaded scenes");
+        ShowLog(std::string("no ") + ModelView::kObjectName + " in the loaded scenes");
     }
 
     const ModelsInfo counts = GetModelsInfo();
