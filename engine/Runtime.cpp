@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
+#include "engine/render/TriggerContacts.h"
 
 #include <algorithm>
 
@@ -21,7 +22,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
-      delayed_(std::make_unique<DelayedCalls>()) {
+      delayed_(std::make_unique<DelayedCalls>()),
+      triggers_(std::make_unique<TriggerContacts>()) {
     previous_ = g_current;
     g_current = this;
     Time::Bind(clock_.get());
@@ -63,6 +65,9 @@ void Runtime::RunFrame() {
 
     phase_ = Phase::Services;
     RunHooks(serviceHooks_);
+
+    phase_ = Phase::Physics;
+    triggers_->Step();
 
     phase_ = Phase::Update;
     RunUpdates(false);

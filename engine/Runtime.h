@@ -2,8 +2,8 @@
 // The engine runtime: the frame loop and the owner of everything that lives between frames.
 //
 // Who owns what
-//   Runtime   owns the clock, the scenes, the routine scheduler, the tweens and the delayed
-//             calls. One runtime runs at a time; Runtime::Current() is it, and the static
+//   Runtime   owns the clock, the scenes, the routine scheduler, the tweens, the delayed
+//             calls and the trigger contacts. One runtime runs at a time; Runtime::Current() is it, and the static
 //             facades (Time, Tweens, Delay) go through it.
 //   Scene     owns its root objects; a GameObject owns its components and children. Everything
 //             else holds Ref<T> handles, which read null once the target is freed.
@@ -15,14 +15,15 @@
 //   2. input        input hooks (simulated pointer and key events are delivered)
 //   3. services     per-frame service hooks, in registration order (e.g. draining the
 //                   network queue, so replies are handled before the updates)
-//   4. update       Start (first time) then Update of every active, enabled component, in
+//   4. physics      trigger colliders report what entered and left them (TriggerContacts)
+//   5. update       Start (first time) then Update of every active, enabled component, in
 //                   creation order; components added during this phase start next frame
-//   5. routines     routines whose wait is over resume (WaitSeconds, NextFrame, WaitUntil, ...)
-//   6. tweens       tweens advance; those whose target is gone stop
-//   7. delayed      delayed calls that are due run; those whose target is gone are dropped
-//   8. late update  LateUpdate of every started, active, enabled component
-//   9. end of frame routines waiting for EndOfFrame resume
-//  10. destruction  objects and components passed to Destroy during the frame get OnDisable
+//   6. routines     routines whose wait is over resume (WaitSeconds, NextFrame, WaitUntil, ...)
+//   7. tweens       tweens advance; those whose target is gone stop
+//   8. delayed      delayed calls that are due run; those whose target is gone are dropped
+//   9. late update  LateUpdate of every started, active, enabled component
+//  10. end of frame routines waiting for EndOfFrame resume
+//  11. destruction  objects and components passed to Destroy during the frame get OnDisable
 //                   and OnDestroy and are freed; their Refs read null from here on
 //
 // Run() repeats frames and sleeps between them to the target frame rate (the main program; a
@@ -45,6 +46,7 @@ class GameObject;
 class Object;
 class RoutineScheduler;
 class Scene;
+class TriggerContacts;
 class TweenManager;
 
 class Runtime {
@@ -57,7 +59,7 @@ public:
 
     static Runtime* Current();
 
-    enum class Phase { Idle, Input, Services, Update, Routines, Tweens, DelayedCalls, LateUpdate, EndOfFrame, Destruction };
+    enum class Phase { Idle, Input, Services, Physics, Update, Routines, Tweens, DelayedCalls, LateUpdate, EndOfFrame, Destruction };
     Phase phase() const { return phase_; }
 
     void RunFrame();
@@ -102,6 +104,7 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
     DelayedCalls& delayedCalls() { return *delayed_; }
+    TriggerContacts& triggerContacts() { return *triggers_; }
 
     // Used by Destroy and the components.
     void QueueDestroy(Object* object);
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<DelayedCalls> delayed_;
+    std::unique_ptr<TriggerContacts> triggers_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* dontDestroy_ = nullptr;

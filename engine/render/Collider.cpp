@@ -37,6 +37,9 @@ bool Collider::Press() {
     return true;
 }
 
-void Collider::VisitProperties(PropertyVisitor& v) { v.Field("size", size_); }
+void Collider::VisitProperties(PropertyVisitor& v) {
+    v.Field("size", size_);
+    v.Field("isTrigger", isTrigger_);
+}
 
 }  // namespace Engine
