@@ -1,6 +1,10 @@
 #include "engine/render/Material.h"
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/Texture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -23,6 +27,38 @@ void Put(Map& map, std::string_view name, V&& value) {
 }  // namespace
 
 Material::Material(std::string shaderName) : shaderName_(std::move(shaderName)) {}
+
+std::shared_ptr<Material> Material::Load(std::string_view path) {
+    const std::optional<std::string> text = Resources::LoadJsonText(path);
+    if (!text) {
+        Log::Error("material {}: no such file", path);
+        return nullptr;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object()) {
+        Log::Error("material {}: not a material", path);
+        return nullptr;
+    }
+    auto material = std::make_shared<Material>();
+    const std::string_view::size_type slash = path.find_last_of('/');
+    material->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+    if (auto it = doc.find("shader"); it != doc.end() && it->is_string()) material->SetShader(it->get<std::string>());
+    if (auto it = doc.find("floats"); it != doc.end() && it->is_object())
+        for (const auto& [name, value] : it->items())
+            if (value.is_number()) material->SetFloat(name, value.get<float>());
+    if (auto it = doc.find("colors"); it != doc.end() && it->is_object())
+        for (const auto& [name, value] : it->items()) {
+            if (!value.is_array() || value.size() != 4) continue;
+            float c[4];
+            bool numbers = true;
+            for (int i = 0; i < 4; ++i) {
+                numbers = numbers && value[i].is_number();
+                c[i] = numbers ? value[i].get<float>() : 0;
+            }
+            if (numbers) material->SetColor(name, {c[0], c[1], c[2], c[3]});
+        }
+    return material;
+}
 
 bool Material::HasProperty(std::string_view name) const {
     return floats_.count(name) || vectors_.count(name) || textures_.count(name);

@@ -4,6 +4,10 @@
 // Colours and vectors share one slot per name (SetColor then GetVector reads the same four
 // numbers), as do floats and ints. A property that was never set reads 0, (0, 0, 0, 0) or
 // no texture.
+//
+// A material file (content, JSON, named by its resource path like a template) gives the shader
+// and starting values: {"shader": "Unlit/NamePlate", "floats": {"_Open": 1},
+// "colors": {"_Color": [1, 1, 1, 1]}}.
 #include "engine/Math.h"
 
 #include <map>
@@ -19,6 +23,9 @@ class Texture;
 class Material {
 public:
     explicit Material(std::string shaderName = "");
+    // A new material from the file at `path` (named after it); nullptr, logged, when there is
+    // none or it is not a material.
+    static std::shared_ptr<Material> Load(std::string_view path);
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;
 

@@ -1,5 +1,6 @@
 #include "engine/render/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderTexture.h"
@@ -11,12 +12,16 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/Runtime.h"
+#include "engine/Template.h"
 #include "engine/Singleton.h"
+#include "testkit/TempDir.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +112,34 @@ TEST_F(RenderComponentsTest, OwnMaterialIsACopyOfTheSharedOne) {
     EXPECT_EQ(r2->sharedMaterial(), shared);
     EXPECT_EQ(r1->sharedMaterial().get(), own);
     EXPECT_EQ(own->name(), "dream (Instance)");
+}
+
+TEST_F(RenderComponentsTest, ATemplateGivesEachRendererItsOwnMaterialFromAFile) {
+    testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Materials/Plate.json",
+                       R"({"shader": "Unlit/Plate", "floats": {"_Open": 1, "_Bad": "x"},
+                           "colors": {"_Color": [1, 0.5, 0, 1], "_Short": [1, 2]}})");
+    testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Materials/List.json", "[1, 2]");
+    auto plate = Template::Parse(R"({"name": "plate", "components": [{"type": "MeshRenderer", "material": "Materials/Plate"}]})");
+    ASSERT_TRUE(plate);
+    auto* a = Instantiate(*plate)->GetComponent<MeshRenderer>();
+    auto* b = Instantiate(*plate)->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(a && b && a->sharedMaterial());
+    EXPECT_EQ(a->sharedMaterial()->shaderName(), "Unlit/Plate");
+    EXPECT_EQ(a->sharedMaterial()->name(), "Plate");
+    EXPECT_FLOAT_EQ(a->material()->GetFloat("_Open"), 1.0f);
+    EXPECT_EQ(a->material()->GetColor("_Color"), (Color{1, 0.5f, 0, 1}));
+    EXPECT_FALSE(a->material()->HasProperty("_Bad"));
+    EXPECT_FALSE(a->material()->HasProperty("_Short"));
+    EXPECT_EQ(a->material(), a->sharedMaterial().get()) << "already the renderer's own";
+    a->material()->SetFloat("_Open", 0);
+    EXPECT_FLOAT_EQ(b->material()->GetFloat("_Open"), 1.0f) << "no material is shared between two copies";
+
+    for (const char* path : {"Materials/Missing", "Materials/List", "../outside"}) {
+        const std::string json = std::string(R"({"name": "p", "components": [{"type": "MeshRenderer", "material": ")") + path + R"("}]})";
+        auto t = Template::Parse(json);
+        ASSERT_TRUE(t) << path;
+        EXPECT_EQ(Instantiate(*t)->GetComponent<MeshRenderer>()->sharedMaterial(), nullptr) << path;
+    }
 }
 
 TEST_F(RenderComponentsTest, CaptureAnswersNoTextureInTheSameFrame) {

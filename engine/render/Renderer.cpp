@@ -68,6 +68,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 void Renderer::VisitProperties(PropertyVisitor& v) {
     v.Field("sortingOrder", sortingOrder_);
     v.Field("sortingLayerName", sortingLayerName_);
+    v.Field("material", materialPath_);
+    if (v.reading() && !materialPath_.empty()) SetMaterial(Material::Load(materialPath_));
 }
 
 bool Renderer::DrawsBefore(const Renderer& a, const Renderer& b) {

@@ -5,7 +5,8 @@
 //
 // sharedMaterial is the material as the template gave it (possibly shared with other
 // renderers); material() makes this renderer its own copy on first use and hands that out from
-// then on.
+// then on. Template value "material": the resource path of a material file (Material.h), read
+// into a material of this renderer's own whenever the value is applied.
 #include "engine/Component.h"
 
 #include <cstdint>
@@ -63,6 +64,7 @@ protected:
 private:
     int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
+    std::string materialPath_;
     std::shared_ptr<Material> sharedMaterial_;
     std::shared_ptr<Material> ownMaterial_;
     std::uint64_t creation_ = 0;
