@@ -3,7 +3,8 @@
 // camera, the new figure 101 is unboxed (reported as seen on the slot tap and again on the box
 // tap, the server's push marking it seen), and a second tap opens it in the viewer, which plays
 // the figure's line once the viewer has been on top long enough. From the viewer the camera
-// button opens the figure camera, whose photo goes to the figure photo confirmation.
+// button opens the figure camera, whose photo goes to the figure photo confirmation. The shelf
+// camera's trigger box opens the name plates it reaches as it slides.
 #include "app/DeviceHost.h"
 #include "app/testing/EndToEnd.h"
 
@@ -23,6 +24,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
 #include "protocol/Protocol.h"
@@ -97,6 +100,36 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
     EXPECT_GT(std::abs(controller->modelParent()->localEulerAngles().y - turnedBefore), 1.0f) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::StandingPicDialogPanel>() != nullptr; }, 30))
         << e2e.Run("screens");
+}
+
+TEST(FigureShelfEndToEndTest, SlidingTheShelfCameraOpensTheNamePlatesItReaches) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* figures = Norvane::ProxyManager::GetProxy<Norvane::ModelProxy>();
+    ASSERT_NE(figures, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return figures->GetGarageKitData(201) != nullptr; }, 5));
+    std::string out = e2e.Run("click model\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelsPanel>() != nullptr; }, 10))
+        << out << e2e.Run("screens");
+    Norvane::ModelsPanel* shelf = UIMgr::GetPanel<Norvane::ModelsPanel>();
+    ASSERT_NE(shelf->modelView(), nullptr);
+    // "_Open" of the plate of a slot (1 closed, 0 open); -1 when the slot shows none.
+    auto open = [&](int id) {
+        for (auto& slot : shelf->modelView()->models) {
+            if (!slot || slot->id != id || !slot->nameRenderer) continue;
+            auto* renderer = slot->nameRenderer->GetComponent<Engine::MeshRenderer>();
+            if (renderer && slot->nameRenderer->activeInHierarchy()) return renderer->material()->GetFloat("_Open");
+        }
+        return -1.0f;
+    };
+    // The camera starts at the first section, in front of figure 101.
+    ASSERT_TRUE(e2e.StepUntil([&] { return open(101) == 0.0f; }, 2)) << open(101);
+    EXPECT_FLOAT_EQ(open(201), 1.0f);
+    EXPECT_FLOAT_EQ(open(102), -1.0f) << "a figure not owned shows no plate";
+
+    shelf->OnTabClick(1);
+    ASSERT_TRUE(e2e.StepUntil([&] { return open(201) == 0.0f; }, 3)) << open(201);
+    EXPECT_FLOAT_EQ(open(101), 1.0f) << "closed again once the camera has passed";
 }
 
 TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfirmation) {

@@ -14,6 +14,7 @@
 #include "bonds/figures/ModelCameraPlaneTemple.h"
 #include "bonds/figures/ModelDetailPanel.h"
 #include "bonds/figures/ModelItemView.h"
+#include "bonds/figures/ModelNameView.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/figures/ModelView.h"
 #include "bonds/figures/ModelsPanel.h"
@@ -87,6 +88,7 @@ void BondsFeature::InstallPhotos() {
     // The figure shelf: its scene parts and its opener (the main screen's figure button and jumps).
     Engine::ComponentTypes::AddIfMissing<ModelView>(ModelView::TypeName);
     Engine::ComponentTypes::AddIfMissing<ModelItemView>(ModelItemView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ModelNameView>(ModelNameView::TypeName);
     NORVANE_LINK_PANEL(ModelsPanel);
     NORVANE_LINK_PANEL(ModelDetailPanel);
     Engine::ComponentTypes::AddIfMissing<ModelCameraController>(ModelCameraController::TypeName);
