@@ -3,8 +3,8 @@
 //
 // Who owns what
 //   Runtime   owns the clock, the scenes, the routine scheduler, the tweens, the delayed
-//             calls and the trigger contacts. One runtime runs at a time; Runtime::Current() is it, and the static
-//             facades (Time, Tweens, Delay) go through it.
+//             calls and the trigger contacts. One runtime runs at a time; Runtime::Current()
+//             is it, and the static facades (Time, Tweens, Delay) go through it.
 //   Scene     owns its root objects; a GameObject owns its components and children. Everything
 //             else holds Ref<T> handles, which read null once the target is freed.
 //   Services  (the input module, the network drain, ...) register hooks here; the runtime
