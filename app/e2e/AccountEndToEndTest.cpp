@@ -52,7 +52,9 @@ TEST_F(AccountEndToEndTest, TheHeadButtonOpensTheSettingsWhereTheNicknameIsChang
     auto sent = e2e.server().LastRequest<SprotoType::PChangeNickName>();
     EXPECT_EQ(sent->nick_name(), "Anna");
     EXPECT_FALSE(sent->free());
-    // Accepted: the screen has closed and the server's push has renamed the player.
+    // Accepted: the screen has closed and the server's push (it follows the reply) has renamed the
+    // player.
+    EXPECT_TRUE(e2e.StepUntil([] { return ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->nick_name() == "Anna"; }, 2));
     out = e2e.Run("show");
     EXPECT_TRUE(Has(out, "screen SystemPanel")) << out;
     EXPECT_TRUE(Has(out, "SystemPanel/name_text \"Anna\"")) << out;

@@ -84,6 +84,7 @@ struct NetCore::Impl {
         enum Kind { ConnectOk, ConnectFailed, Lost } kind;
         std::string why;
     };
+    std::atomic<int> reading{0};  // socket thread: bytes taken off the socket, not yet queued
     std::mutex lock;
     std::deque<std::vector<std::uint8_t>> recvQueue;
     std::size_t queuedBytes = 0;              // Footprint of everything in recvQueue
@@ -128,11 +129,32 @@ struct NetCore::Impl {
         thread.join();
     }
 
-    // Socket thread from here on.
+    // Socket thread from here on. A read waits until the socket has bytes, then takes them with
+    // `reading` raised until they are queued: bytes that have reached the client are always seen
+    // by InputPending, on the socket, in the read or in the queue.
     void StartRead(const std::shared_ptr<Connection>& c) {
+        c->socket.async_wait(asio::ip::tcp::socket::wait_read, [this, c](const asio::error_code& ec) { OnReadable(c, ec); });
+    }
+
+    void OnReadable(const std::shared_ptr<Connection>& c, const asio::error_code& ec) {
+        if (c->closed) return;
+        if (ec) {
+            OnRead(c, ec, 0);
+            return;
+        }
+        ++reading;
+        struct Lower {
+            std::atomic<int>& n;
+            ~Lower() { --n; }
+        } lower{reading};
         auto space = c->cutter.FreeSpace();
-        c->socket.async_read_some(asio::buffer(space.data(), space.size()),
-                                  [this, c](const asio::error_code& ec, std::size_t n) { OnRead(c, ec, n); });
+        asio::error_code rec;
+        const std::size_t n = c->socket.read_some(asio::buffer(space.data(), space.size()), rec);
+        if (rec == asio::error::would_block || rec == asio::error::try_again) {
+            StartRead(c);  // woken without bytes
+            return;
+        }
+        OnRead(c, rec, n);
     }
 
     void OnRead(const std::shared_ptr<Connection>& c, const asio::error_code& ec, std::size_t n) {
@@ -260,6 +282,8 @@ void NetCore::Connect(const std::string& host, int port, SocketConnected socketC
             if (ok && !c->closed) {
                 asio::error_code ignored;
                 c->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                // Reads happen once the socket is readable and must not block the socket thread.
+                c->socket.non_blocking(true, ignored);
                 c->fd = c->socket.native_handle();
                 c->open = true;
                 impl->StartRead(c);
@@ -448,10 +472,15 @@ bool NetCore::InputPending() {
         if (!d.recvQueue.empty()) return true;
     }
     if (!d.current) return false;
-    // A hint only: the socket thread may close the descriptor meanwhile (the call then fails).
+    // Looked at in the order the bytes move (socket, read, queue), so bytes moving on meanwhile
+    // are seen at their next place. The socket is a hint only: the socket thread may close the
+    // descriptor meanwhile (the call then fails).
     const int fd = d.current->fd.load();
     int available = 0;
-    return fd >= 0 && ::ioctl(fd, FIONREAD, &available) == 0 && available > 0;
+    if (fd >= 0 && ::ioctl(fd, FIONREAD, &available) == 0 && available > 0) return true;
+    if (d.reading.load() > 0) return true;
+    std::lock_guard g(d.lock);
+    return !d.recvQueue.empty();
 }
 
 bool NetCore::ReadingPaused() {
