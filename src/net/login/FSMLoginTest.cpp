@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/ProtectedStorage.h"
+#include "net/NetSender.h"
 #include "net/NetTestSupport.h"
 #include "net/http/HttpProtoco.h"
 #include "net/login/LoginHooks.h"
@@ -350,7 +351,11 @@ TEST_F(FSMLoginTest, RestartWhileTheLoginWaitsLeavesTheOldRunsContinuationsInert
         loginStatus = 2;
         NetworkManager::ReConnect();
         EXPECT_TRUE(PumpUntil([&] { return server.CountOf(Protocol::PReconnect::Tag) > before; }));
-        EXPECT_TRUE(PumpUntil([] { return NetLoadingPanel::SendingCount() == 0; })) << "the reply to PReconnect";
+        // The reply itself, not the loading panel's count: the count is taken once a frame, so
+        // it can still read 0 from before the request went out.
+        EXPECT_TRUE(PumpUntil([] {
+            return !NetSender::HasPending(NetSender::kReconnectSession) && NetLoadingPanel::SendingCount() == 0;
+        })) << "the reply to PReconnect";
         loginStatus = 0;
         NetworkManager::DisConnected();
     };
