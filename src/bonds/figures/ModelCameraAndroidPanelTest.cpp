@@ -4,7 +4,7 @@
 #include "bonds/figures/ModelCameraPlaneTemple.h"
 #include "bonds/figures/ModelPhotoConfirmPanel.h"
 
-#include "bonds/BondsTestSupport.h"
+#include "bonds/figures/ModelCameraTestSupport.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -27,25 +27,11 @@ using namespace bondstest;
 using Engine::Input;
 using Engine::Vector2;
 
-// The yaw in 0..360.
-float Yaw(Engine::Transform* t) {
-    float y = std::fmod(t->eulerAngles().y, 360.0f);
-    return y < 0 ? y + 360 : y;
-}
-
-class ModelCameraAndroidPanelTest : public BondsTest {
+class ModelCameraAndroidPanelTest : public ModelCameraTest {
 protected:
     void SetUp() override {
-        BondsTest::SetUp();
+        ModelCameraTest::SetUp();
         CopyContent("Blueprints/UI/ModelCameraAndroidPanel.json");
-        CopyContent("Blueprints/UI/ModelPhotoConfirmPanel.json");
-        WriteTable("GarageKitTable", R"({"id":1,"name":"rain","chr":1,"desc":"","model":601,"dsid":""})");
-        WriteTable("TexIconTable", R"({"id":601,"picName":"kit_rain"})");
-        // A figure two units high with its box on a child, as the shipped figures are built.
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Prefabs/Model/kit_rain.json",
-                           R"({"name":"kit_rain","components":[{"type":"Transform"},{"type":"Animator"}],)"
-                           R"("children":[{"name":"body","components":[{"type":"Transform","localPosition":[0,10,0]},)"
-                           R"({"type":"Collider","size":[4,20,4]}]}]})");
     }
     ModelCameraAndroidPanel* Open(int state) {
         auto data = std::make_shared<ModelCameraAndroidPanelData>();

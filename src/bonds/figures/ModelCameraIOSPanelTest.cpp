@@ -3,7 +3,7 @@
 #include "bonds/figures/ModelCameraModelController.h"
 #include "bonds/figures/ModelCameraPlaneTemple.h"
 
-#include "bonds/BondsTestSupport.h"
+#include "bonds/figures/ModelCameraTestSupport.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -33,26 +33,14 @@ using Engine::Input;
 using Engine::Vector2;
 using Engine::Vector3;
 
-float Yaw(Engine::Transform* t) {
-    float y = std::fmod(t->eulerAngles().y, 360.0f);
-    return y < 0 ? y + 360 : y;
-}
-
 bool Active(const Engine::Ref<GameObject>& o) { return o && o->activeSelf(); }
 
-class ModelCameraIOSPanelTest : public BondsTest {
+class ModelCameraIOSPanelTest : public ModelCameraTest {
 protected:
     void SetUp() override {
-        BondsTest::SetUp();
+        ModelCameraTest::SetUp();
         CopyContent("Blueprints/UI/ModelCameraIOSPanel.json");
-        CopyContent("Blueprints/UI/ModelPhotoConfirmPanel.json");
         CopyContent("Prefabs/AR/ModelCameraPlane.json");
-        WriteTable("GarageKitTable", R"({"id":1,"name":"rain","chr":1,"desc":"","model":601,"dsid":""})");
-        WriteTable("TexIconTable", R"({"id":601,"picName":"kit_rain"})");
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Prefabs/Model/kit_rain.json",
-                           R"({"name":"kit_rain","components":[{"type":"Transform"},{"type":"Animator"}],)"
-                           R"("children":[{"name":"body","components":[{"type":"Transform","localPosition":[0,10,0]},)"
-                           R"({"type":"Collider","size":[4,20,4]}]}]})");
     }
     ModelCameraIOSPanel* Open(int state = 0) {
         auto data = std::make_shared<ModelCameraIOSPanelData>();
