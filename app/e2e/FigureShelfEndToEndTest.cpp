@@ -80,8 +80,8 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
     out = e2e.Run("click new_model_box_panel\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PViewGarageKitState::Tag) == before + 2; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return Norvane::ModelProxy::IsNew(int(figures->GetGarageKitData(101)->state())) == false; }, 5));
-    shelf->Onnew_model_okClick();
-    e2e.Run("step 1");
+    out = e2e.Run("click new_model_box_panel/new_model_panel/new_model_ok\nstep 1");
+    EXPECT_EQ(shelf->clickView(), nullptr) << out;
 
     // Seen now: the next tap opens the viewer, whose line plays after the configured wait.
     out = e2e.Run("click buttons/0\nstep 1");

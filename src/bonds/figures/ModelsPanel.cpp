@@ -290,7 +290,13 @@ void ModelsPanel::Onnew_model_box_panelClick() {
             if (ModelItemView* s = held.Get()) s->info = proxy->GetGarageKitData(id);
         });
     }
-    if (Engine::Animator* animator = efxAnimatorBoxOpen_.Get()) animator->SetTrigger("play");
+    Engine::Animator* animator = efxAnimatorBoxOpen_.Get();
+    if (animator && animator->HasParameter("play")) {
+        animator->SetTrigger("play");  // the unboxing animation reveals the new figure
+    } else {
+        // A screen without its unboxing animation shows the new figure at once.
+        SetShown(new_model_panel_.Get(), true);
+    }
     if (Engine::Button* box = new_model_box_panel_.Get()) box->SetInteractable(false);
 }
 

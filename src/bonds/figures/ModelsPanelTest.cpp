@@ -206,7 +206,12 @@ TEST_F(ModelsPanelTest, ANewFigureIsUnboxedWithTwoReportsAnOwnedOneOpensTheViewe
     ASSERT_TRUE(ServerGot(Protocol::PViewGarageKitState::Tag, 2));
     ASSERT_TRUE(PumpUntil([&] { return fresh->info && fresh->info->state() == 100; }));
     EXPECT_FALSE(Engine::Find<Engine::Button>(shelf->gameObject(), "new_model_box_panel")->interactable());
+    // Without an unboxing animation the new figure shows at once.
+    Engine::GameObject* reveal = Engine::FindChild(shelf->gameObject(), "new_model_box_panel/new_model_panel");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->activeSelf());
     shelf->Onnew_model_okClick();
+    EXPECT_FALSE(reveal->activeSelf());
     EXPECT_FALSE(shelf->boxLayer()->activeSelf());
     EXPECT_TRUE(Engine::Find<Engine::Button>(shelf->gameObject(), "new_model_box_panel")->interactable());
     EXPECT_EQ(shelf->clickView(), nullptr);
