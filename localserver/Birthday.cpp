@@ -11,6 +11,7 @@
 // Data: Birthday/birthdays.json ([{"id": event, "record": BirthdayTaskData, "chain": [{"id",
 // "type", "items": [ItemData...], "lover_items": [...], "cost": [{"item_id", "count"}]}]}]).
 #include "localserver/ItemListJson.h"
+#include "localserver/IdEntriesJson.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -67,16 +68,7 @@ struct BirthdayState {
 };
 
 bool ReadBirthdays(const std::string& text, BirthdayState& state, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_array()) {
-        why = "not a JSON array";
-        return false;
-    }
-    for (const auto& entry : doc) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
-            why = "an event without an integer id";
-            return false;
-        }
+    return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "event", why, [&](int id, const nlohmann::json& entry) {
         Birthday b;
         b.record = std::make_shared<BirthdayTaskData>();
         if (!RecordJson::Read(entry.value("record", nlohmann::json::object()).dump(), *b.record, &why)) return false;
@@ -90,9 +82,9 @@ bool ReadBirthdays(const std::string& text, BirthdayState& state, std::string& w
             for (const auto& c : t.value("cost", nlohmann::json::array())) task.cost.emplace_back(c.value("item_id", 0), c.value("count", 0));
             b.chain.push_back(std::move(task));
         }
-        state.events[entry["id"].get<int>()] = std::move(b);
-    }
-    return true;
+        state.events[id] = std::move(b);
+        return true;
+    });
 }
 
 std::shared_ptr<ChrBirthdayEachTaskData> StateOf(Birthday& b, int taskId) {

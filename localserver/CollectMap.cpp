@@ -59,13 +59,11 @@ constexpr int kNotOnSale = 3407;
 constexpr int kTooFewDiamonds = 3408;
 constexpr int kNotFinished = 3409;
 
-using Offer = EventOffer;
-
 struct CollectMapState {
     std::shared_ptr<ActivityDrawingData> data;
     sproto::RecordList<ActivityDrawingGoodsData> goods;
     std::map<std::string, Items> rewards;
-    std::map<int, Offer> offers;
+    std::map<int, EventOffer> offers;
     int feedings = 0;
 };
 
@@ -77,18 +75,7 @@ bool ReadRewards(const std::string& text, CollectMapState& state, std::string& w
     }
     for (const char* kind : {"piece", "lottery", "final"})
         if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
-    for (const auto& entry : doc.value("goods", nlohmann::json::array())) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
-            why = "goods without an integer id";
-            return false;
-        }
-        Offer offer;
-        offer.priceType = entry.value("priceType", 0);
-        offer.price = entry.value("price", 0);
-        if (!ReadItemList(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
-        state.offers[entry["id"].get<int>()] = std::move(offer);
-    }
-    return true;
+    return ReadOffers(doc.value("goods", nlohmann::json::array()), state.offers, 0, why);
 }
 
 // A copy of the record, as a reply carries it.

@@ -1,12 +1,14 @@
 #pragma once
 // Event shops on the local server: goods records with a stock (`goods_id`, `state` 1 on sale and
 // 2 sold out, `left_count`) and their offers read from sample data (price type, price, items).
+#include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/ServerModule.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace Norvane {
 
@@ -15,6 +17,20 @@ struct EventOffer {
     int price = 0;
     ItemList items;
 };
+
+// `list` ([{"id", "priceType", "price", "items": [...]}, ...]) read into `offers` by id; an offer
+// without "priceType" costs `defaultPriceType`. False with the reason in `why` as ReadEntriesById
+// gives it, or when an offer's items do not read.
+inline bool ReadOffers(const nlohmann::json& list, std::map<int, EventOffer>& offers, int defaultPriceType, std::string& why) {
+    return ReadEntriesById(list, "offer", why, [&](int id, const nlohmann::json& entry) {
+        EventOffer offer;
+        offer.priceType = entry.value("priceType", defaultPriceType);
+        offer.price = entry.value("price", 0);
+        if (!ReadItemList(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
+        offers[id] = std::move(offer);
+        return true;
+    });
+}
 
 template <class Goods>
 struct GoodsSale {

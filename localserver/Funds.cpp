@@ -6,6 +6,7 @@
 //
 // Data: Funds/funds.json (a list of FundData: the records at the start), Funds/rewards.json
 // (what each reward level pays: [{"id": 101, "items": [{"item_id": 1, "count": 10}]}, ...]).
+#include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -46,21 +47,12 @@ struct FundsState {
 };
 
 bool ReadRewards(const std::string& text, std::map<int, sproto::RecordList<ItemData>>& out, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_array()) {
-        why = "not a JSON array";
-        return false;
-    }
-    for (const auto& entry : doc) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
-            why = "an entry without an integer id";
-            return false;
-        }
+    return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "entry", why, [&](int id, const nlohmann::json& entry) {
         ItemList items;
         if (!ReadItemList(entry.value("items", nlohmann::json::array()), items, why)) return false;
-        out[entry["id"].get<int>()] = std::move(items);
-    }
-    return true;
+        out[id] = std::move(items);
+        return true;
+    });
 }
 
 std::shared_ptr<FundData> FundOf(const FundsState& funds, int chr) {

@@ -16,6 +16,7 @@
 // Data: Secrets/state.json (ActivitySecrets at the start), Secrets/rules.json ({"price",
 // "endingSP", "shareId", "dayTasks": [{"id", "idx", "target", "share"}], "targets": {"<task id>":
 // n}, "rewards": {"<task id>": [ItemData...]}}).
+#include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -89,13 +90,11 @@ bool ReadRules(const std::string& text, SecretsState& s, std::string& why) {
     s.endingSP = doc.value("endingSP", -1);
     s.shareId = doc.value("shareId", 0);
     const nlohmann::json dayTasks = doc.value("dayTasks", nlohmann::json::array());
-    for (const auto& t : dayTasks) {
-        if (!t.is_object() || !t.contains("id") || !t["id"].is_number_integer()) {
-            why = "a day task without an integer id";
-            return false;
-        }
-        s.dayTasks.push_back({t["id"].get<int>(), t.value("idx", 0), t.value("target", 1), t.value("share", false)});
-    }
+    const bool tasksRead = ReadEntriesById(dayTasks, "day task", why, [&](int id, const nlohmann::json& t) {
+        s.dayTasks.push_back({id, t.value("idx", 0), t.value("target", 1), t.value("share", false)});
+        return true;
+    });
+    if (!tasksRead) return false;
     const nlohmann::json targets = doc.value("targets", nlohmann::json::object());
     const nlohmann::json rewards = doc.value("rewards", nlohmann::json::object());
     for (const auto& [id, n] : targets.items())

@@ -12,6 +12,7 @@
 // the first-purchase gift), Shop/products.json (what each Recharge row delivers:
 // [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]; a product
 // of the time-limited offer names its pack, "time_limit_pack": 7101, which a delivery marks bought).
+#include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PurchaseDeliveries.h"
@@ -84,23 +85,14 @@ struct ShopState {
 sproto::RecordList<ItemData> NewItems() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
 
 bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_array()) {
-        why = "not a JSON array";
-        return false;
-    }
-    for (const auto& entry : doc) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
-            why = "an entry without an integer id";
-            return false;
-        }
+    return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "entry", why, [&](int id, const nlohmann::json& entry) {
         Product product;
         product.monthlyCardDays = entry.value("monthly_card_days", 0);
         product.timeLimitPack = entry.value("time_limit_pack", 0);
         if (!ReadItemList(entry.value("items", nlohmann::json::array()), product.items, why)) return false;
-        out[entry["id"].get<int>()] = std::move(product);
-    }
-    return true;
+        out[id] = std::move(product);
+        return true;
+    });
 }
 
 // A store receipt as the client sends it.

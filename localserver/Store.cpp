@@ -10,6 +10,7 @@
 // bag operation, the offer (PUpdateGoodsData; a mystery offer and the express parcel are sold
 // out after one purchase) and, for the parcel, the express state (PUpdateShopData).
 // PRefreshShop pushes the new mystery list with the refresh count plus one before its reply.
+#include "localserver/IdEntriesJson.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -76,19 +77,17 @@ bool ReadGoods(const std::string& text, StoreState& store, std::string& why) {
         why = "not an object with a goods list";
         return false;
     }
-    for (const auto& entry : doc["goods"]) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
-            why = "a goods entry without an integer id";
-            return false;
-        }
+    const bool read = ReadEntriesById(doc["goods"], "goods entry", why, [&](int id, const nlohmann::json& entry) {
         StoreGoods g;
         g.priceType = entry.value("priceType", 0);
         g.priceNow = entry.value("priceNow", 0);
         g.priceOnsale = entry.value("priceOnsale", -1);
         g.itemId = entry.value("item_id", 0);
         g.typeMain = entry.value("typeMain", 0);
-        store.goods[entry["id"].get<int>()] = g;
-    }
+        store.goods[id] = g;
+        return true;
+    });
+    if (!read) return false;
     for (const auto& price : doc.value("refresh_prices", nlohmann::json::array()))
         if (price.is_number_integer()) store.refreshPrices.push_back(price.get<int>());
     for (const auto& id : doc.value("mystery_pool", nlohmann::json::array()))

@@ -69,8 +69,6 @@ constexpr int kTooFewCoins = 3508;
 constexpr int kNoTicket = 3509;
 constexpr int kCoins = 10;
 
-using Offer = EventOffer;
-
 struct TempleState {
     std::shared_ptr<ActivityTempleData> data;
     std::vector<std::vector<int>> groups;
@@ -79,7 +77,7 @@ struct TempleState {
     std::vector<int> sticks;
     std::map<int, int> signDialogues;
     sproto::RecordList<ActivityGoodsData> goods;
-    std::map<int, Offer> offers;
+    std::map<int, EventOffer> offers;
     std::size_t nextGroup = 0;
     std::size_t prayers = 0;
 };
@@ -127,26 +125,6 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
             return false;
         }
         s.signDialogues[static_cast<int>(n)] = dialogue.get<int>();
-    }
-    return true;
-}
-
-bool ReadOffers(const std::string& text, TempleState& s, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_array()) {
-        why = "not a JSON list";
-        return false;
-    }
-    for (const auto& entry : doc) {
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
-            why = "an offer without an integer id";
-            return false;
-        }
-        Offer offer;
-        offer.priceType = entry.value("priceType", kCoins);
-        offer.price = entry.value("price", 0);
-        if (!ReadItemList(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
-        s.offers[entry["id"].get<int>()] = std::move(offer);
     }
     return true;
 }
@@ -207,7 +185,8 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     std::string why;
     if (!Norvane::ReadRules(setup.LoadText("Temple/rules.json"), temple, why)) setup.Fail("Temple/rules.json: " + why);
     temple.goods = setup.LoadList<ActivityGoodsData>("Temple/goods.json");
-    if (!Norvane::ReadOffers(setup.LoadText("Temple/offers.json"), temple, why)) setup.Fail("Temple/offers.json: " + why);
+    const auto offers = nlohmann::json::parse(setup.LoadText("Temple/offers.json"), nullptr, false);
+    if (!Norvane::ReadOffers(offers, temple.offers, Norvane::kCoins, why)) setup.Fail("Temple/offers.json: " + why);
     // The record starts at the first group of the rules.
     temple.data->set_riddle_group(0);
     Norvane::DealGroup(temple);
