@@ -33,9 +33,7 @@ namespace {
 constexpr int kLimited = 5;  // goods kind shown as items in the limited group
 constexpr Engine::Color kCardPriceColor = Rgb8(255, 255, 255);
 
-using Entry = std::pair<std::shared_ptr<SprotoType::ActivityGoodsData>, const ActivityGoods*>;
 
-ActivityGoodsFields Fields(const ActivityGoods& row) { return {row.showId, row.priceType, row.price, row.amountTag}; }
 
 void SetGroupShown(StoreGoodsView* templ, bool shown) {
     if (templ && templ->transform()->parent()) templ->transform()->parent()->gameObject()->SetActive(shown);
@@ -81,7 +79,7 @@ void SpringShopPanel::OnDataUpdate(int, const EventArgs&) { UpdateInfo(); }
 
 void SpringShopPanel::UpdateInfo() {
     const SprotoType::ActivityNewYearData* record = proxy ? proxy->GetSpringData().get() : nullptr;
-    std::vector<Entry> items, cards, suits, others, limits;
+    std::vector<GoodsEntry> items, cards, suits, others, limits;
     if (record && record->goods_data())
         for (const auto& [id, entry] : *record->goods_data()) {
             const ActivityGoods* row = entry ? ActivityGoodsModel::Instance().GetActivityGoodsById(static_cast<int>(entry->goods_id())) : nullptr;
@@ -96,28 +94,18 @@ void SpringShopPanel::UpdateInfo() {
             }
         }
     for (auto* group : {&items, &cards, &suits, &others, &limits})
-        std::stable_sort(group->begin(), group->end(), [](const Entry& a, const Entry& b) { return a.second->sort < b.second->sort; });
+        std::stable_sort(group->begin(), group->end(), [](const GoodsEntry& a, const GoodsEntry& b) { return a.second->sort < b.second->sort; });
 
     const int eventId = activityId;
-    auto fill = [this, eventId](StoreGoodsView* templ, const std::vector<Entry>& group, int type) {
-        UGUIHelper::FillGroupView<StoreGoodsView>(templ, static_cast<int>(group.size()), [&](int i, StoreGoodsView* cell) {
-            const auto& [entry, row] = group[static_cast<std::size_t>(i)];
-            switch (type) {
-                case ActivityGoods::kCard: cell->InitActivityCard(eventId, *entry, Fields(*row), kCardPriceColor); break;
-                case ActivityGoods::kSuit: cell->InitActivityFashionSuit(eventId, *entry, Fields(*row)); break;
-                case ActivityGoods::kOutfit: cell->InitActivityFashionNormal(eventId, *entry, Fields(*row)); break;
-                default: cell->InitActivityItem(eventId, *entry, Fields(*row)); break;
-            }
-            auto info = entry;
-            const ActivityGoods* goods = row;
-            UGUIHelper::AddOnClickEvent(cell->button, this, [info, goods] {
-                auto detail = std::make_shared<SpringShopDetailPanelData>();
-                detail->activityId = ActivityProxy::kSpringFestival;
-                detail->info = info;
-                detail->data = goods;
-                UIMgr::OpenPanel<SpringShopDetailPanel>(UILevel::Level2, detail);
-            }, true);
-        });
+    auto open = [](const GoodsEntry& entry) {
+        auto detail = std::make_shared<SpringShopDetailPanelData>();
+        detail->activityId = ActivityProxy::kSpringFestival;
+        detail->info = entry.first;
+        detail->data = entry.second;
+        UIMgr::OpenPanel<SpringShopDetailPanel>(UILevel::Level2, detail);
+    };
+    auto fill = [&](StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type) {
+        FillGoods(templ, group, type, eventId, kCardPriceColor, open);
     };
     fill(item_temple.Get(), items, ActivityGoods::kItem);
     fill(card_temple.Get(), cards, ActivityGoods::kCard);
@@ -126,14 +114,6 @@ void SpringShopPanel::UpdateInfo() {
     fill(other_temple.Get(), others, ActivityGoods::kOutfit);
     SetGroupShown(other_temple.Get(), !others.empty());
     fill(activity_temple.Get(), limits, ActivityGoods::kItem);
-}
-
-std::vector<StoreGoodsView*> SpringShopPanel::Cells(StoreGoodsView* templ) const {
-    std::vector<StoreGoodsView*> out;
-    if (!templ || !templ->transform()->parent()) return out;
-    for (StoreGoodsView* cell : templ->transform()->parent()->gameObject()->GetComponentsInChildren<StoreGoodsView>(true))
-        if (cell != templ && !cell->IsDestroying()) out.push_back(cell);
-    return out;
 }
 
 StoreGoodsView* SpringShopPanel::itemTemplate() const { return item_temple.Get(); }

@@ -42,7 +42,6 @@ public:
     void OnTableClick(int index);
 
     // The cells on screen of a group template, in order.
-    std::vector<StoreGoodsView*> Cells(StoreGoodsView* templ) const;
     StoreGoodsView* itemTemplate() const;
     StoreGoodsView* cardTemplate() const;
     StoreGoodsView* suitTemplate() const;

@@ -35,9 +35,7 @@ namespace {
 constexpr Engine::Color kCardPriceColor = Rgb8(63, 53, 41);
 constexpr int kDiamonds = 1;
 
-using Entry = std::pair<std::shared_ptr<SprotoType::ActivityGoodsData>, const ActivityGoods*>;
 
-ActivityGoodsFields Fields(const ActivityGoods& row) { return {row.showId, row.priceType, row.price, row.amountTag}; }
 
 }  // namespace
 
@@ -64,7 +62,7 @@ void TempleShopPanel::UpdateInfo() {
     PanelParts::SetText(activity_money_num.Get(), std::to_string(record ? record->coin_count() : 0));
     const int activityId = record ? static_cast<int>(record->activity_id()) : TemplePanel::kEventId;
 
-    std::vector<Entry> items, cards, suits, others;
+    std::vector<GoodsEntry> items, cards, suits, others;
     if (proxy && proxy->GetTempleGoodsData())
         for (const auto& entry : *proxy->GetTempleGoodsData()) {
             const ActivityGoods* row = entry ? ActivityGoodsModel::Instance().GetActivityGoodsById(static_cast<int>(entry->goods_id())) : nullptr;
@@ -77,25 +75,15 @@ void TempleShopPanel::UpdateInfo() {
                 default: break;  // other kinds are not sold here
             }
         }
-    auto fill = [this, activityId](StoreGoodsView* templ, const std::vector<Entry>& group, int type) {
-        UGUIHelper::FillGroupView<StoreGoodsView>(templ, static_cast<int>(group.size()), [&](int i, StoreGoodsView* cell) {
-            const auto& [entry, row] = group[static_cast<std::size_t>(i)];
-            switch (type) {
-                case ActivityGoods::kItem: cell->InitActivityItem(activityId, *entry, Fields(*row)); break;
-                case ActivityGoods::kCard: cell->InitActivityCard(activityId, *entry, Fields(*row), kCardPriceColor); break;
-                case ActivityGoods::kSuit: cell->InitActivityFashionSuit(activityId, *entry, Fields(*row)); break;
-                default: cell->InitActivityFashionNormal(activityId, *entry, Fields(*row)); break;
-            }
-            auto info = entry;
-            const ActivityGoods* goods = row;
-            UGUIHelper::AddOnClickEvent(cell->button, this, [activityId, info, goods] {
-                auto detail = std::make_shared<TempleShopDetailPanelData>();
-                detail->activityId = activityId;
-                detail->info = info;
-                detail->data = goods;
-                UIMgr::OpenPanel<TempleShopDetailPanel>(UILevel::Level2, detail);
-            }, true);
-        });
+    auto open = [activityId](const GoodsEntry& entry) {
+        auto detail = std::make_shared<TempleShopDetailPanelData>();
+        detail->activityId = activityId;
+        detail->info = entry.first;
+        detail->data = entry.second;
+        UIMgr::OpenPanel<TempleShopDetailPanel>(UILevel::Level2, detail);
+    };
+    auto fill = [&](StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type) {
+        FillGoods(templ, group, type, activityId, kCardPriceColor, open);
     };
     fill(item_temple.Get(), items, ActivityGoods::kItem);
     fill(card_temple.Get(), cards, ActivityGoods::kCard);
@@ -113,14 +101,6 @@ void TempleShopPanel::Update() {
     StoreGoodsView* t = suit_temple.Get();
     Engine::Transform* parent = t ? t->transform()->parent() : nullptr;
     if (Engine::Transform* grand = parent ? parent->parent() : nullptr) UGUIHelper::FixLayoutGroup(grand->gameObject());
-}
-
-std::vector<StoreGoodsView*> TempleShopPanel::Cells(StoreGoodsView* templ) const {
-    std::vector<StoreGoodsView*> out;
-    if (!templ || !templ->transform()->parent()) return out;
-    for (StoreGoodsView* cell : templ->transform()->parent()->gameObject()->GetComponentsInChildren<StoreGoodsView>(true))
-        if (cell != templ && !cell->IsDestroying()) out.push_back(cell);
-    return out;
 }
 
 StoreGoodsView* TempleShopPanel::itemTemplate() const { return item_temple.Get(); }

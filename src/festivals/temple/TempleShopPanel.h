@@ -29,7 +29,6 @@ public:
     void Update() override;
 
     // The cells on screen of a group template, in order.
-    std::vector<StoreGoodsView*> Cells(StoreGoodsView* templ) const;
     StoreGoodsView* itemTemplate() const;
     StoreGoodsView* cardTemplate() const;
     StoreGoodsView* suitTemplate() const;

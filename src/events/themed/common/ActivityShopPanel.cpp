@@ -5,7 +5,10 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "events/themed/common/ActivityGoodsModel.h"
 #include "shop/StoreGoodsView.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -38,6 +41,30 @@ void ActivityShopPanel::RegisterUIEvent() {
 }
 
 void ActivityShopPanel::OncoverClick() { CloseSelf(true); }
+
+std::vector<StoreGoodsView*> ActivityShopPanel::Cells(StoreGoodsView* templ) const {
+    std::vector<StoreGoodsView*> out;
+    if (!templ || !templ->transform()->parent()) return out;
+    for (StoreGoodsView* cell : templ->transform()->parent()->gameObject()->GetComponentsInChildren<StoreGoodsView>(true))
+        if (cell != templ && !cell->IsDestroying()) out.push_back(cell);
+    return out;
+}
+
+void ActivityShopPanel::FillGoods(StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type, int eventId,
+                                  Engine::Color cardPriceColor, const std::function<void(const GoodsEntry&)>& open) {
+    UGUIHelper::FillGroupView<StoreGoodsView>(templ, static_cast<int>(group.size()), [&](int i, StoreGoodsView* cell) {
+        const GoodsEntry& entry = group[static_cast<std::size_t>(i)];
+        const ActivityGoods& row = *entry.second;
+        const ActivityGoodsFields fields{row.showId, row.priceType, row.price, row.amountTag};
+        switch (type) {
+            case ActivityGoods::kCard: cell->InitActivityCard(eventId, *entry.first, fields, cardPriceColor); break;
+            case ActivityGoods::kSuit: cell->InitActivityFashionSuit(eventId, *entry.first, fields); break;
+            case ActivityGoods::kOutfit: cell->InitActivityFashionNormal(eventId, *entry.first, fields); break;
+            default: cell->InitActivityItem(eventId, *entry.first, fields); break;
+        }
+        UGUIHelper::AddOnClickEvent(cell->button, this, [open, entry] { open(entry); }, true);
+    });
+}
 
 void ActivityShopPanel::ClearUIComponents() {
     cover.Reset();

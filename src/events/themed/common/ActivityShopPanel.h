@@ -6,9 +6,15 @@
 // Parts by path below the screen: cover (button), diamond_num, activity_money_num (texts), tags
 // (TableGroup), fashion_tag, card_tag, item_tag (rectangles), suit_temple, other_temple,
 // card_temple, item_temple (StoreGoodsView templates).
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -16,8 +22,13 @@ class RectTransform;
 class Text;
 }  // namespace Engine
 
+namespace SprotoType {
+class ActivityGoodsData;
+}
+
 namespace Norvane {
 
+struct ActivityGoods;
 class StoreGoodsView;
 class TableGroup;
 
@@ -31,7 +42,18 @@ public:
     virtual void UpdateInfo() {}
     virtual void OncoverClick();
 
+    // The goods cells made from a template: its siblings, the template left out.
+    std::vector<StoreGoodsView*> Cells(StoreGoodsView* templ) const;
+
 protected:
+    // A goods record with its table row.
+    using GoodsEntry = std::pair<std::shared_ptr<SprotoType::ActivityGoodsData>, const ActivityGoods*>;
+    // Fills the template's group with one cell per entry, drawn as `type` (card, suit and outfit
+    // cells as such, anything else as an item; a card's price in `cardPriceColor`); a tapped
+    // cell calls `open` with its entry.
+    void FillGoods(StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type, int eventId,
+                   Engine::Color cardPriceColor, const std::function<void(const GoodsEntry&)>& open);
+
     void InitUI(const UIDataPtr& data) override;
     void RegisterUIEvent() override;
     void ClearUIComponents() override;
