@@ -70,6 +70,15 @@ void DrawIcon(CommonItemView& cell, const Item* row) {
     if (row) ItemExtension::SetSprite(cell.icon.Get(), ItemExtension::GetItemIcon(*row), false);
 }
 
+// A task not open yet (no server entry) shows `lockedText` in place of its detail: false then.
+bool ShowDetailUnlessLocked(BrithdayTaskView& view, int status, const char* lockedText) {
+    const bool locked = status < 0;
+    if (locked) PanelParts::SetText(view.tips.Get(), lockedText);
+    PanelParts::SetShown(view.tips.Get(), locked);
+    PanelParts::SetShown(view.detail.Get(), !locked);
+    return !locked;
+}
+
 }  // namespace
 
 NORVANE_REGISTER_PANEL(ActivityCharacterBirthdayPanel)
@@ -243,14 +252,7 @@ void ActivityCharacterBirthdayPanel::FillTask(BrithdayTaskView& view, const Acti
             PanelParts::SetShown(view.reward.Get(), false);
             PanelParts::SetShown(view.item_tips.Get(), false);
             const bool complete = DrawHandIn(view, task);
-            if (status < 0) {
-                PanelParts::SetText(view.tips.Get(), kHandInLocked);
-                PanelParts::SetShown(view.tips.Get(), true);
-                PanelParts::SetShown(view.detail.Get(), false);
-                return;
-            }
-            PanelParts::SetShown(view.tips.Get(), false);
-            PanelParts::SetShown(view.detail.Get(), true);
+            if (!ShowDetailUnlessLocked(view, status, kHandInLocked)) return;
             const bool open = status == 0 || status == 1;
             PanelParts::SetShown(view.submit.Get(), open);
             PanelParts::SetShown(view.received.Get(), !open && status == 2);
@@ -268,14 +270,7 @@ void ActivityCharacterBirthdayPanel::FillTask(BrithdayTaskView& view, const Acti
             PanelParts::SetShown(view.go_to.Get(), false);
             PanelParts::SetShown(view.item_tips.Get(), true);
             DrawRewards(view, task);
-            if (status < 0) {
-                PanelParts::SetText(view.tips.Get(), kRewardLocked);
-                PanelParts::SetShown(view.tips.Get(), true);
-                PanelParts::SetShown(view.detail.Get(), false);
-                return;
-            }
-            PanelParts::SetShown(view.tips.Get(), false);
-            PanelParts::SetShown(view.detail.Get(), true);
+            if (!ShowDetailUnlessLocked(view, status, kRewardLocked)) return;
             const bool open = status == 0 || status == 1;
             PanelParts::SetShown(view.reward.Get(), open);
             PanelParts::SetShown(view.received.Get(), !open && status == 2);
