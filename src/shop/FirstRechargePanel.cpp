@@ -13,7 +13,7 @@
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "shop/RechargeProxy.h"
-#include "shop/ShopRows.h"
+#include "ui/widgets/GroupRows.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 #include "ui/atlas/AtlasManager.h"

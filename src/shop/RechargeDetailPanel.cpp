@@ -11,7 +11,7 @@
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
 #include "shop/RechargeRewards.h"
-#include "shop/ShopRows.h"
+#include "ui/widgets/GroupRows.h"
 #include "tables/RewardModel.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/PanelRegistry.h"

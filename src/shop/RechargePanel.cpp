@@ -21,7 +21,7 @@
 #include "shop/RechargePrivilegeView.h"
 #include "shop/RechargeProxy.h"
 #include "shop/RechargeRewards.h"
-#include "shop/ShopRows.h"
+#include "ui/widgets/GroupRows.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"

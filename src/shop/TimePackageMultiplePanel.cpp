@@ -23,6 +23,7 @@
 #include "ui/widgets/CountDownView.h"
 #include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
 
@@ -107,13 +108,7 @@ Engine::Routine TimePackageMultiplePanel::DelayClose() {
 }
 
 std::vector<TimePackageView*> TimePackageMultiplePanel::Views() const {
-    std::vector<TimePackageView*> views;
-    TimePackageView* templ = reward_package_temple.Get();
-    Engine::GameObject* parent = templ ? templ->gameObject()->parent() : nullptr;
-    if (!parent) return views;
-    for (TimePackageView* view : parent->GetComponentsInChildren<TimePackageView>(true))
-        if (view != templ && !view->IsDestroying()) views.push_back(view);
-    return views;
+    return RowsBeside(reward_package_temple.Get(), true);
 }
 
 void TimePackageMultiplePanel::OnBeforeDestroy() {

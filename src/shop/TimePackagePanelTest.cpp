@@ -9,7 +9,7 @@
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
 #include "shop/RechargeModel.h"
 #include "shop/RechargeScreensTestSupport.h"
-#include "shop/ShopRows.h"
+#include "ui/widgets/GroupRows.h"
 #include "tables/ItemModel.h"
 #include "shop/TimePackageView.h"
 #include "ui/widgets/CountDownView.h"

@@ -15,7 +15,7 @@
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
 #include "shop/RechargeProxy.h"
-#include "shop/ShopRows.h"
+#include "ui/widgets/GroupRows.h"
 #include "shop/TimeLimitPackModel.h"
 #include "shop/TimePackageView.h"
 #include "ui/audio/AudioManager.h"

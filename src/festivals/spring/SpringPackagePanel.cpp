@@ -13,7 +13,7 @@
 #include "festivals/spring/SpringRechargeDetailPanel.h"
 #include "protocol/SprotoType/TopUpActivityData.h"
 #include "shop/RechargeModel.h"
-#include "shop/ShopRows.h"
+#include "ui/widgets/GroupRows.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"

@@ -11,7 +11,7 @@
 #include "items/store/ItemExtension.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
-#include "shop/ShopRows.h"
+#include "ui/widgets/GroupRows.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 #include "ui/atlas/AtlasManager.h"

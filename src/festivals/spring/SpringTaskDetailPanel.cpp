@@ -14,6 +14,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonItemView.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 #include <string>
 
@@ -59,12 +60,7 @@ void SpringTaskDetailPanel::OnActivitiesUpdate(int, const EventArgs&) {
 }
 
 std::vector<CommonItemView*> SpringTaskDetailPanel::Cells() const {
-    std::vector<CommonItemView*> out;
-    CommonItemView* templ = item_temple.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (CommonItemView* c : templ->transform()->parent()->gameObject()->GetComponentsInChildren<CommonItemView>(true))
-        if (c != templ && !c->IsDestroying()) out.push_back(c);
-    return out;
+    return RowsBeside(item_temple.Get(), true);
 }
 
 void SpringTaskDetailPanel::ClearUIComponents() {

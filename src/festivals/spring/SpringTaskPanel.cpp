@@ -36,6 +36,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonItemView.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -328,30 +329,15 @@ void SpringTaskPanel::UpdateSubTask() {
 }
 
 std::vector<SpringTaskView*> SpringTaskPanel::Rows() const {
-    std::vector<SpringTaskView*> out;
-    SpringTaskView* templ = task_temple.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (SpringTaskView* v : templ->transform()->parent()->gameObject()->GetComponentsInChildren<SpringTaskView>(true))
-        if (v != templ && !v->IsDestroying()) out.push_back(v);
-    return out;
+    return RowsBeside(task_temple.Get(), true);
 }
 
 std::vector<SpringTaskSignView*> SpringTaskPanel::Signs() const {
-    std::vector<SpringTaskSignView*> out;
-    SpringTaskSignView* templ = sign_temple.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (SpringTaskSignView* v : templ->transform()->parent()->gameObject()->GetComponentsInChildren<SpringTaskSignView>(true))
-        if (v != templ && !v->IsDestroying()) out.push_back(v);
-    return out;
+    return RowsBeside(sign_temple.Get(), true);
 }
 
 std::vector<CommonItemView*> SpringTaskPanel::MainSources() const {
-    std::vector<CommonItemView*> out;
-    CommonItemView* templ = main_task_exchange_source_temple.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (CommonItemView* v : templ->transform()->parent()->gameObject()->GetComponentsInChildren<CommonItemView>(true))
-        if (v != templ && !v->IsDestroying()) out.push_back(v);
-    return out;
+    return RowsBeside(main_task_exchange_source_temple.Get(), true);
 }
 
 void SpringTaskPanel::OnSpringDataUpdate(int, const EventArgs&) { UpdateInfo(); }

@@ -21,21 +21,9 @@
 #include "tables/ItemModel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
-
-namespace {
-
-template <class T>
-std::vector<T*> Entries(T* templ) {
-    std::vector<T*> out;
-    if (!templ || !templ->transform()->parent()) return out;
-    for (T* row : templ->transform()->parent()->gameObject()->template GetComponentsInChildren<T>(false))
-        if (row != templ && !row->IsDestroying()) out.push_back(row);
-    return out;
-}
-
-}  // namespace
 
 void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ActivityRewardDisplayPanelData>(data);
@@ -121,10 +109,10 @@ void ActivityRewardDisplayPanel::OncoverClick() { CloseSelf(true); }
 void ActivityRewardDisplayPanel::OnhelpClick() { TempleHelpPanel::Open(TempleHelpPanel::kRewardDisplayHelp); }
 
 std::vector<ActivityRewardDisplayCardView*> ActivityRewardDisplayPanel::cardEntries() const {
-    return Entries(card_temple_.Get());
+    return RowsBeside(card_temple_.Get());
 }
 
-std::vector<BagItemView*> ActivityRewardDisplayPanel::itemEntries() const { return Entries(item_temple_.Get()); }
+std::vector<BagItemView*> ActivityRewardDisplayPanel::itemEntries() const { return RowsBeside(item_temple_.Get()); }
 
 void ActivityRewardDisplayPanel::ClearUIComponents() {
     cover_.Reset();

@@ -27,25 +27,13 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 #include <string>
 
 namespace Norvane {
 
 NORVANE_REGISTER_PANEL(TempleRiddleAnswerPanel)
-
-namespace {
-
-template <class T>
-std::vector<T*> Rows(T* templ) {
-    std::vector<T*> out;
-    if (!templ || !templ->transform()->parent()) return out;
-    for (T* row : templ->transform()->parent()->gameObject()->template GetComponentsInChildren<T>(false))
-        if (row != templ && !row->IsDestroying()) out.push_back(row);
-    return out;
-}
-
-}  // namespace
 
 void TempleRiddleAnswerPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<TempleRiddleAnswerPanelData>(data);
@@ -177,7 +165,7 @@ std::vector<TempleWordView*> TempleRiddleAnswerPanel::answerViews() const {
     return out;
 }
 
-std::vector<TempleWordView*> TempleRiddleAnswerPanel::wordCells() const { return Rows(word_temple_.Get()); }
+std::vector<TempleWordView*> TempleRiddleAnswerPanel::wordCells() const { return RowsBeside(word_temple_.Get()); }
 
 void TempleRiddleAnswerPanel::OnClose() {
     UIPanel::OnClose();

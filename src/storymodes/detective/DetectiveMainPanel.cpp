@@ -48,6 +48,7 @@
 #include "ui/widgets/CommonItemView.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 #include <fmt/format.h>
 
@@ -515,12 +516,7 @@ void DetectiveMainPanel::Ondetail_coverClick() { HideDetail(); }
 void DetectiveMainPanel::OnBack() { CloseSelf(false); }
 
 std::vector<CommonItemView*> DetectiveMainPanel::rewardViews() const {
-    std::vector<CommonItemView*> out;
-    CommonItemView* templ = reward_temple_.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (CommonItemView* v : templ->transform()->parent()->gameObject()->GetComponentsInChildren<CommonItemView>(true))
-        if (v != templ && !v->IsDestroying()) out.push_back(v);
-    return out;
+    return RowsBeside(reward_temple_.Get(), true);
 }
 
 void DetectiveMainPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {

@@ -17,6 +17,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
 
@@ -64,12 +65,7 @@ void DreamCardInfoPanel::InitUI(const UIDataPtr& data) {
 }
 
 std::vector<DreamDialogInfoView*> DreamCardInfoPanel::Rows() const {
-    std::vector<DreamDialogInfoView*> out;
-    DreamDialogInfoView* templ = temple_.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (auto* v : templ->transform()->parent()->gameObject()->GetComponentsInChildren<DreamDialogInfoView>(false))
-        if (v != templ && !v->IsDestroying()) out.push_back(v);
-    return out;
+    return RowsBeside(temple_.Get());
 }
 
 void DreamCardInfoPanel::ClearUIComponents() {

@@ -13,6 +13,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
 
@@ -66,12 +67,7 @@ void DreamCardsPanel::Fill(DreamCardPreviewView* templ, int acquireType) {
 }
 
 std::vector<DreamCardPreviewView*> DreamCardsPanel::Previews(int group) const {
-    std::vector<DreamCardPreviewView*> out;
-    DreamCardPreviewView* templ = group == 1 ? temple1_.Get() : temple2_.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (auto* v : templ->transform()->parent()->gameObject()->GetComponentsInChildren<DreamCardPreviewView>(false))
-        if (v != templ && !v->IsDestroying()) out.push_back(v);
-    return out;
+    return RowsBeside(group == 1 ? temple1_.Get() : temple2_.Get());
 }
 
 void DreamCardsPanel::ClearUIComponents() {

@@ -33,6 +33,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -537,12 +538,7 @@ void DreamMainPanel::OnDreamCardUpdate(int, const EventArgs&) {
 }
 
 std::vector<DreamSurpriseView*> DreamMainPanel::surpriseViews() const {
-    std::vector<DreamSurpriseView*> out;
-    DreamSurpriseView* templ = surpriseTemple_.Get();
-    if (!templ || !templ->transform()->parent()) return out;
-    for (DreamSurpriseView* v : templ->transform()->parent()->gameObject()->GetComponentsInChildren<DreamSurpriseView>(false))
-        if (v != templ && !v->IsDestroying()) out.push_back(v);
-    return out;
+    return RowsBeside(surpriseTemple_.Get());
 }
 
 }  // namespace Norvane

@@ -12,6 +12,7 @@
 #include "shop/StoreGoodsView.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
 
@@ -43,11 +44,7 @@ void ActivityShopPanel::RegisterUIEvent() {
 void ActivityShopPanel::OncoverClick() { CloseSelf(true); }
 
 std::vector<StoreGoodsView*> ActivityShopPanel::Cells(StoreGoodsView* templ) const {
-    std::vector<StoreGoodsView*> out;
-    if (!templ || !templ->transform()->parent()) return out;
-    for (StoreGoodsView* cell : templ->transform()->parent()->gameObject()->GetComponentsInChildren<StoreGoodsView>(true))
-        if (cell != templ && !cell->IsDestroying()) out.push_back(cell);
-    return out;
+    return RowsBeside(templ, true);
 }
 
 void ActivityShopPanel::FillGoods(StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type, int eventId,
