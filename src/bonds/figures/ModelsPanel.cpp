@@ -283,11 +283,11 @@ void ModelsPanel::Onnew_model_box_panelClick() {
     const int id = slot->id;
     Engine::Ref<ModelItemView> held(slot);
     if (modelProxy_) {
-        ModelProxy* proxy = modelProxy_;
-        modelProxy_->RequestViewGarageKitState(id, [held, id, proxy](const RecordPtr& rsp) {
+        modelProxy_->RequestViewGarageKitState(id, [held, id](const RecordPtr& rsp) {
             auto reply = std::dynamic_pointer_cast<SprotoType::PViewGarageKitState::response>(rsp);
             if (!reply || reply->result() != 0) return;
-            if (ModelItemView* s = held.Get()) s->info = proxy->GetGarageKitData(id);
+            ModelProxy* figures = ProxyManager::GetProxy<ModelProxy>();
+            if (ModelItemView* s = held.Get(); s && figures) s->info = figures->GetGarageKitData(id);
         });
     }
     Engine::Animator* animator = efxAnimatorBoxOpen_.Get();
