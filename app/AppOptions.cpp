@@ -3,6 +3,7 @@
 #include "app/ConsoleFrontEnd.h"
 #include "app/DeviceHost.h"
 #include "localserver/LocalGameServer.h"
+#include "localserver/LocalServerStore.h"
 #include "ui/panels/UIPanel.h"
 
 #include "engine/Application.h"
@@ -242,8 +243,10 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     fs::create_directories(settings.hotUpdatePath, ec);
     if (ec) return fail("cannot create the data folder '" + settings.persistentDataPath + "': " + ec.message());
 
-    // The in-process server outlives the runtime and every service that talks to it.
-    Norvane::LocalGameServer local;
+    // The in-process server outlives the runtime and every service that talks to it. It keeps the
+    // player in the data folder, so a later run goes on where this one stops.
+    Norvane::LocalGameServer local(Norvane::LocalGameServer::Options{
+        {}, (fs::path(settings.persistentDataPath) / Norvane::LocalServerStore::kFileName).string()});
     ServerChoice choice;
     const bool inProcess = options.server.empty() && options.serverList.empty();
     if (!options.server.empty()) {

@@ -268,6 +268,39 @@ struct PreferencesStore::Impl {
         return ok;
     }
 
+    bool WriteStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+        std::lock_guard lock(mutex);
+        Ensure();
+        std::vector<const std::pair<std::string, std::string>*> changed;
+        for (const auto& entry : values) {
+            auto it = cache.find(entry.first);
+            const std::string* held = it == cache.end() ? nullptr : std::get_if<std::string>(&it->second);
+            if (!held || *held != entry.second) changed.push_back(&entry);
+        }
+        if (changed.empty()) return true;
+        bool ok = true;
+        if (db) {
+            int rc = SQLITE_OK;
+            ok = Exec("BEGIN IMMEDIATE", &rc);
+            if (!ok) Log::Error("Preferences: could not begin a write in {} ({})", path, Error());
+            for (std::size_t i = 0; ok && i < changed.size(); ++i) {
+                const auto& [key, value] = *changed[i];
+                sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(upsert, 2, static_cast<int>(ValueType::String));
+                sqlite3_bind_blob(upsert, 3, value.empty() ? "" : value.data(), static_cast<int>(value.size()),
+                                  SQLITE_TRANSIENT);
+                ok = Step(upsert, "write", key);
+            }
+            if (ok && !Exec("COMMIT", &rc)) {
+                Log::Error("Preferences: could not commit {} values to {} ({})", changed.size(), path, Error());
+                ok = false;
+            }
+            if (!ok) Exec("ROLLBACK", &rc);
+        }
+        for (const auto* entry : changed) cache.insert_or_assign(entry->first, Value(entry->second));
+        return ok;
+    }
+
     template <class T>
     const T* Find(std::string_view key) {
         std::lock_guard lock(mutex);
@@ -285,6 +318,10 @@ bool PreferencesStore::SetInt(std::string_view key, int value) { return impl_->W
 bool PreferencesStore::SetFloat(std::string_view key, float value) { return impl_->Write(key, value); }
 bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
     return impl_->Write(key, std::string(value));
+}
+
+bool PreferencesStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
+    return impl_->WriteStrings(values);
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) {

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -36,6 +38,9 @@ public:
     bool SetFloat(std::string_view key, float value);
     // Any bytes; the value is kept exactly.
     bool SetString(std::string_view key, std::string_view value);
+    // Several strings in one transaction: after a crash either all of them are on disk or none.
+    // Values equal to the stored ones are not written again.
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
 
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);

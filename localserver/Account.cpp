@@ -1,12 +1,16 @@
 // The local server's side of the player's account: nickname and head-picture changes (answered
-// with the profile push a real server sends), gift codes (each good once, its items put into the
-// bag), the notice history and the feedback service over HTTP.
+// with the profile push a real server sends), gift codes (each good once, its items paid), the
+// notice history and the feedback service over HTTP. A nickname follows the client's rule
+// (tables/NicknameRule.h, the limit of the constants table); a rename after the first costs the
+// constant 1097 in diamonds, unless the story's own naming asks (free).
 //
 // Data: Account/account.json ({"taken_names": [...], "name_taken_error": code,
 // "redeem_refused_error": code, "redeem_codes": [{"code", "name", "items": [ItemData...]}]}),
 // Account/feedback.json ({"topics": [feedback topics], "messages": [feedback messages]}, the
 // records of the feedback service), Account/notices.json (the notice history as it is served).
 #include "localserver/LocalServerState.h"
+#include "localserver/Nicknames.h"
+#include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
@@ -34,8 +38,11 @@ using Json = nlohmann::json;
 
 struct RedeemCode {
     std::string name;
-    std::vector<std::shared_ptr<ItemData>> items;
+    ItemList items;
 };
+
+// The constant of the price of a rename.
+constexpr int kRenamePriceConstant = 1097;
 
 struct AccountState {
     std::set<std::string> takenNames;
@@ -46,6 +53,8 @@ struct AccountState {
     Json topics = Json::array();
     Json messages = Json::array();
     std::string notices;
+    int nameLimit = 0;
+    int renamePrice = 0;
 };
 
 // A profile push carrying only the given fields.
@@ -53,13 +62,6 @@ void PushProfile(LocalServerCall& call, std::shared_ptr<PlayerData> changed) {
     PUpdatePlayerData::request push;
     push.set_data(std::move(changed));
     call.Push<PUpdatePlayerData>(push);
-}
-
-std::int64_t NextItemUid(const LocalServerState& state) {
-    std::int64_t next = 1;
-    for (const auto& item : *state.items)
-        if (item) next = std::max<std::int64_t>(next, item->item_uid() + 1);
-    return next;
 }
 
 // The JSON body of a feedback request, or an empty object.
@@ -100,16 +102,10 @@ void LoadAccount(LocalServerSetup& setup, AccountState& state) {
     for (const auto& entry : *codes) {
         RedeemCode code;
         code.name = TextOf(entry, "name");
-        if (auto items = entry.find("items"); items != entry.end() && items->is_array()) {
-            for (const auto& item : *items) {
-                auto record = std::make_shared<ItemData>();
-                std::string error;
-                if (!RecordJson::Read(item.dump(), *record, &error)) {
-                    setup.Fail("Account/account.json: redeem code " + TextOf(entry, "code") + ": " + error);
-                    return;
-                }
-                code.items.push_back(record);
-            }
+        std::string error;
+        if (!ReadItemList(entry.value("items", Json::array()), code.items, error)) {
+            setup.Fail("Account/account.json: redeem code " + TextOf(entry, "code") + ": " + error);
+            return;
         }
         state.codes[TextOf(entry, "code")] = std::move(code);
     }
@@ -141,15 +137,28 @@ NORVANE_SERVER_MODULE(Account, setup) {
     Norvane::LoadAccount(setup, state);
     Norvane::LoadFeedback(setup, state);
     state.notices = setup.LoadText("Account/notices.json");
+    state.nameLimit = Norvane::LoadNicknameLimit(setup);
+    state.renamePrice = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::kRenamePriceConstant);
+    setup.Keep<AccountState>([](Norvane::KeptFields& kept, AccountState& s) {
+        kept("redeemed", s.redeemed)("topics", s.topics)("messages", s.messages);
+    });
 
     setup.Handle<PChangeNickName>([](const PChangeNickName::request& req, LocalServerCall& call) {
         auto& account = call.state().Get<AccountState>();
         PChangeNickName::response rsp;
+        if (const int refused = Norvane::NicknameRefusal(req.nick_name(), account.nameLimit)) {
+            call.Fail(refused, "nickname refused");
+            return rsp;
+        }
         if (account.takenNames.count(req.nick_name())) {
             call.Fail(account.nameTakenError, "nickname taken");
             return rsp;
         }
         auto& player = *call.state().player;
+        // The first rename is free; later ones cost what the rename screen shows.
+        if (!req.free() && player.change_name_count() > 0 &&
+            !Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, account.renamePrice))
+            return rsp;
         player.set_nick_name(req.nick_name());
         if (!req.free()) player.set_change_name_count(player.change_name_count() + 1);
         rsp.set_result(0);
@@ -179,19 +188,8 @@ NORVANE_SERVER_MODULE(Account, setup) {
             return rsp;
         }
         account.redeemed.insert(req.code());
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        auto ops = std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>();
-        std::int64_t uid = Norvane::NextItemUid(call.state());
-        for (const auto& given : code->second.items) {
-            auto item = std::make_shared<ItemData>(*given);
-            item->set_item_uid(uid++);
-            call.state().items->push_back(item);
-            items->push_back(item);
-            auto op = std::make_shared<ItemDataOp>();
-            op->set_op(1);
-            op->set_data(item);
-            ops->push_back(op);
-        }
+        auto ops = Norvane::NewItemOps();
+        auto items = Norvane::PayItems(call, code->second.items, 1, &ops);
         rsp.set_result(0);
         rsp.set_items(items);
         rsp.set_name(code->second.name);

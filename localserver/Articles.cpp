@@ -1,7 +1,7 @@
 // The local server's side of the story cards: the card records fetched after login, opening a
 // reading (the reading fields of the card's record), the branch, scan and leave reports, and the
-// finish report, which marks the card completed, pushes its record back and answers the sample
-// rewards with no standing-picture dialogue to follow.
+// finish report, which marks the card completed, pushes its record back and pays the sample
+// rewards (the first time) with no standing-picture dialogue to follow.
 //
 // Card 3201 carries a reading with the scan bonus; a test that sets the player's
 // reading_article_id to it has the main screen offer to resume it.
@@ -9,6 +9,7 @@
 // Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData every finish
 // answers).
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ArticleData.h"
@@ -53,6 +54,7 @@ NORVANE_SERVER_MODULE(Articles, setup) {
     ArticlesState& articles = setup.state().Get<ArticlesState>();
     articles.cards = setup.LoadList<ArticleData>("Articles/articles.json");
     articles.rewards = setup.LoadList<ItemData>("Articles/rewards.json");
+    setup.Keep<ArticlesState>([](Norvane::KeptFields& kept, ArticlesState& s) { kept("cards", s.cards); });
 
     setup.Handle<PGetArticles>([](const PGetArticles::request&, LocalServerCall& call) {
         PGetArticles::response rsp;
@@ -105,6 +107,7 @@ NORVANE_SERVER_MODULE(Articles, setup) {
             rsp.set_result(kNoSuchCard);
             return rsp;
         }
+        const bool first = card->state() != 1;
         card->set_state(1);
         card->set_progress(100);
         card->set_ending_doc_id(req.data()->ending_doc_id());
@@ -115,7 +118,7 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
         call.Push<PUpdateArticlesData>(push);
         rsp.set_result(0);
-        rsp.set_data(state.rewards);
+        if (first) rsp.set_data(Norvane::PayItems(call, state.rewards));
         rsp.set_sp_id(0);
         return rsp;
     });

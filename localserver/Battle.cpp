@@ -5,15 +5,18 @@
 // the stage's card: the state's card record turns to status 1 and the card list is pushed
 // (PUpdateDeepHypnosisData) after the reply.
 //
-// A deck save is answered, then the saved decks are pushed; a task claim answers the sample
-// rewards once the task is claimable (and marks it claimed); a purchase of plays takes one
-// purchase and adds one play of the mode, and answers the whole state.
+// Every reward answered is paid. A deck save is answered, then the saved decks are pushed; a task
+// claim pays the sample rewards once the task is claimable (and marks it claimed); a purchase of
+// plays costs the mode's price in diamonds (the constants 5005, 5006 and 5007 the screens show),
+// takes one purchase, adds one play of the mode and answers the whole state.
 //
 // Data: Battle/state.json (the DeepHypnosisData at the start: cards healed and still infected,
 // the decks, tasks, the plays of each mode, the stages), Battle/rewards.json (the ItemData the
 // Cognize, Memory and Dreamland reports answer), Battle/healing.json (the card each healing stage
 // heals: [{"mission_id": 101, "card_id": 1106}, ...]).
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DHCardData.h"
@@ -47,6 +50,7 @@ struct BattleState {
     std::shared_ptr<SprotoType::DeepHypnosisData> state;
     sproto::RecordList<SprotoType::ItemData> rewards;
     std::map<int, int> healedCard;  // healing stage -> the card it heals
+    std::map<int, int> playPrice;   // mode (1 gold, 2 experience, 3 dream) -> diamonds
 };
 
 // Reads the cards of the healing stages; false (with the reason) when the text is not such a list.
@@ -118,19 +122,27 @@ void SaveDeck(SprotoType::DeepHypnosisData& state, const SprotoType::PSaveCardGr
 
 // One purchase of plays of a mode (1 Cognize, 2 Memory, 3 Dreamland): a purchase fewer, the
 // plays of one purchase more; false when none is left.
-bool BuyPlays(SprotoType::DeepHypnosisData& state, int type) {
-    auto buy = [](auto& mode) {
-        if (!mode || mode->day_buy_num() < 1) return false;
-        mode->set_day_buy_num(mode->day_buy_num() - 1);
-        mode->set_day_num(mode->day_num() + kPlaysPerPurchase);
-        return true;
-    };
+// The plays of a mode (1 gold, 2 experience, 3 dream), or null.
+template <class F>
+bool WithMode(SprotoType::DeepHypnosisData& state, int type, F&& f) {
     switch (type) {
-        case 1: return buy(state.gold_data());
-        case 2: return buy(state.exp_data());
-        case 3: return buy(state.dream_data());
+        case 1: return state.gold_data() && f(*state.gold_data());
+        case 2: return state.exp_data() && f(*state.exp_data());
+        case 3: return state.dream_data() && f(*state.dream_data());
         default: return false;
     }
+}
+
+bool PurchaseLeft(SprotoType::DeepHypnosisData& state, int type) {
+    return WithMode(state, type, [](auto& mode) { return mode.day_buy_num() >= 1; });
+}
+
+void BuyPlays(SprotoType::DeepHypnosisData& state, int type) {
+    WithMode(state, type, [](auto& mode) {
+        mode.set_day_buy_num(mode.day_buy_num() - 1);
+        mode.set_day_num(mode.day_num() + kPlaysPerPurchase);
+        return true;
+    });
 }
 
 }  // namespace
@@ -145,6 +157,9 @@ NORVANE_SERVER_MODULE(Battle, setup) {
     std::string error;
     if (!ReadHealing(setup.LoadText("Battle/healing.json"), battle.healedCard, error))
         setup.Fail("Battle/healing.json: " + error);
+    const auto constants = Norvane::LoadClientTable<Norvane::ConstData>(setup);
+    for (int mode = 1; mode <= 3; ++mode) battle.playPrice[mode] = Norvane::ClientConstant(constants, 5004 + mode);
+    setup.Keep<BattleState>([](Norvane::KeptFields& kept, BattleState& s) { kept("state", s.state); });
 
     setup.Handle<PGetDeepHypnosisData>([](const PGetDeepHypnosisData::request&, LocalServerCall& call) {
         PGetDeepHypnosisData::response rsp;
@@ -190,7 +205,7 @@ NORVANE_SERVER_MODULE(Battle, setup) {
             for (const auto& task : *tasks)
                 if (task && task->id() == req.task_id() && task->status() == 1) {
                     task->set_status(2);
-                    rsp.set_items(battle.rewards);
+                    rsp.set_items(Norvane::PayItems(call, battle.rewards));
                 }
         return rsp;
     });
@@ -198,29 +213,31 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         PDHGoldGame::response rsp;
         rsp.set_result(0);
         rsp.set_status(1);
-        rsp.set_items(call.state().Get<BattleState>().rewards);
+        rsp.set_items(Norvane::PayItems(call, call.state().Get<BattleState>().rewards));
         return rsp;
     });
     setup.Handle<PDHEXPdGame>([](const PDHEXPdGame::request&, LocalServerCall& call) {
         PDHEXPdGame::response rsp;
         rsp.set_result(0);
         rsp.set_status(1);
-        rsp.set_items(call.state().Get<BattleState>().rewards);
+        rsp.set_items(Norvane::PayItems(call, call.state().Get<BattleState>().rewards));
         return rsp;
     });
     setup.Handle<PDHDreamGame>([](const PDHDreamGame::request& req, LocalServerCall& call) {
         PDHDreamGame::response rsp;
         rsp.set_result(0);
-        if (req.result() == 1) rsp.set_items(call.state().Get<BattleState>().rewards);
+        if (req.result() == 1) rsp.set_items(Norvane::PayItems(call, call.state().Get<BattleState>().rewards));
         return rsp;
     });
     setup.Handle<PDHBuyGameNum>([](const PDHBuyGameNum::request& req, LocalServerCall& call) {
         PDHBuyGameNum::response rsp;
         BattleState& battle = call.state().Get<BattleState>();
-        if (!BuyPlays(*battle.state, req.g_type())) {
+        if (!PurchaseLeft(*battle.state, req.g_type())) {
             call.Fail(kNoPurchaseLeft, "今日购买次数已用完");
             return rsp;
         }
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, battle.playPrice[req.g_type()])) return rsp;
+        BuyPlays(*battle.state, req.g_type());
         rsp.set_result(0);
         rsp.set_data(battle.state);
         return rsp;

@@ -1,13 +1,17 @@
 // The local server's side of card progression: the level-up with one item (3004), the star
 // upgrade (3005), claiming an achievement reward (3006) and the one-key level-up (3008). Each is
 // answered with result 0; the items spent go out as a bag push and the card's new record (level,
-// experience, stars, reward states) as a story-card push, as the real server does.
+// experience, stars, reward states) as a story-card push, as the real server does. Items and gold
+// a player does not hold are refused with the "not enough" result, before anything is taken. A
+// claimed achievement pays the Reward row the card's row of the client's ArticleAttr table names
+// for it (achieveReward "key&reward;..."), which is what the card's reward list shows.
 //
 // Data: Cards/rules.json (the experience of the level items, each rarity's level experience and
 // star steps, the rarity of the people cards) and Cards/bag.json (level and star items added to
 // the bag). The card records start from the story cards' sample records (Articles/articles.json).
-#include "localserver/ItemEntries.h"
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ArticleData.h"
@@ -20,6 +24,7 @@
 #include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "tables/ArticleAttrModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +55,7 @@ struct CardsState {
     std::map<int, std::vector<StarStep>> stars;      // rarity -> step from n stars
     std::map<int, int> rarity;                       // card id -> rarity
     std::map<int, std::shared_ptr<ArticleData>> cards;
+    std::map<int, std::map<int, Norvane::ItemList>> achievements;  // card -> reward key -> items
 };
 
 int ToInt(const std::string& text) {
@@ -93,35 +99,6 @@ std::shared_ptr<ArticleData> CardOf(CardsState& state, int id) {
 
 int Stars(const ArticleData& card) {
     return card.star_3() > 0 ? 3 : card.star_2() > 0 ? 2 : card.star_1() > 0 ? 1 : 0;
-}
-
-// Spends up to `count` units of the item from the bag's entries; returns what was spent.
-int Spend(Norvane::LocalServerState& state, int itemId, int count, Ops& ops) {
-    int spent = 0;
-    for (auto it = state.items->begin(); it != state.items->end() && spent < count;) {
-        const auto entry = *it;
-        if (!entry || entry->item_id() != itemId) {
-            ++it;
-            continue;
-        }
-        const int take = std::min(count - spent, entry->count());
-        spent += take;
-        entry->set_count(entry->count() - take);
-        auto op = std::make_shared<ItemDataOp>();
-        op->set_op(entry->count() > 0 ? 0 : -1);
-        op->set_data(Norvane::CopyItemEntry(*entry));
-        ops->push_back(op);
-        if (entry->count() <= 0) it = state.items->erase(it);
-        else ++it;
-    }
-    return spent;
-}
-
-int Held(const Norvane::LocalServerState& state, int itemId) {
-    int n = 0;
-    for (const auto& e : *state.items)
-        if (e && e->item_id() == itemId) n += e->count();
-    return n;
 }
 
 // Adds the experience and raises the level while it fills one; the top level keeps none.
@@ -169,6 +146,11 @@ NORVANE_SERVER_MODULE(Cards, setup) {
         if (record && cards.rarity.count(record->id())) cards.cards[record->id()] = record;
     const auto bag = setup.LoadList<ItemData>("Cards/bag.json");
     for (const auto& entry : *bag) setup.state().items->push_back(entry);
+    const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
+    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup))
+        for (const Norvane::ItemStack& pair : Norvane::RewardModel::ParseItemList(row.achieveReward))
+            cards.achievements[row.id][pair.item_id] = Norvane::TableRewardItems(rewards, pair.count);
+    setup.Keep<CardsState>([](Norvane::KeptFields& kept, CardsState& s) { kept("cards", s.cards); });
 
     setup.Handle<PCardLevelUp>([](const PCardLevelUp::request& req, LocalServerCall& call) {
         CardsState& state = call.state().Get<CardsState>();
@@ -179,7 +161,8 @@ NORVANE_SERVER_MODULE(Cards, setup) {
             return rsp;
         }
         Ops ops = NewOps();
-        const int spent = Spend(call.state(), req.item_id(), std::max(req.count(), 0), ops);
+        const int spent = std::max(req.count(), 0);
+        if (!Norvane::TakeItems(call, req.item_id(), spent, &ops)) return rsp;
         AddExperience(state, *card, spent * (state.itemExp.count(req.item_id()) ? state.itemExp.at(req.item_id()) : 0));
         rsp.set_result(0);
         rsp.set_item_op(ops);
@@ -196,12 +179,19 @@ NORVANE_SERVER_MODULE(Cards, setup) {
         }
         Ops ops = NewOps();
         int gained = 0;
+        std::map<int, std::int64_t> wanted;
         if (req.data())
-            for (const auto& item : *req.data()) {
-                if (!item) continue;
-                const int spent = Spend(call.state(), item->item_id(), std::max(item->count(), 0), ops);
-                gained += spent * (state.itemExp.count(item->item_id()) ? state.itemExp.at(item->item_id()) : 0);
+            for (const auto& item : *req.data())
+                if (item) wanted[item->item_id()] += std::max(item->count(), 0);
+        for (const auto& [item, count] : wanted)
+            if (Norvane::HeldCount(call, item) < count) {
+                call.Fail(Norvane::kNotEnough, "道具数量不足");
+                return rsp;
             }
+        for (const auto& [item, count] : wanted) {
+            if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;
+            gained += static_cast<int>(count) * (state.itemExp.count(item) ? state.itemExp.at(item) : 0);
+        }
         AddExperience(state, *card, gained);
         rsp.set_result(0);
         rsp.set_item_op(ops);
@@ -223,14 +213,15 @@ NORVANE_SERVER_MODULE(Cards, setup) {
         }
         const StarStep& step = steps[static_cast<std::size_t>(stars)];
         bool enough = call.state().player->gold() >= step.gold;
-        for (const auto& [item, count] : step.items) enough = enough && Held(call.state(), item) >= count;
+        for (const auto& [item, count] : step.items) enough = enough && Norvane::HeldCount(call, item) >= count;
         if (!enough) {
-            rsp.set_result(kNoSuchCard);
+            call.Fail(Norvane::kNotEnough, "材料不足");
             return rsp;
         }
         Ops ops = NewOps();
-        for (const auto& [item, count] : step.items) Spend(call.state(), item, count, ops);
-        call.state().player->set_gold(call.state().player->gold() - step.gold);
+        for (const auto& [item, count] : step.items)
+            if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Gold, step.gold)) return rsp;
         if (stars == 0) card->set_star_1(1);
         if (stars == 1) card->set_star_2(1);
         if (stars == 2) card->set_star_3(1);
@@ -248,16 +239,29 @@ NORVANE_SERVER_MODULE(Cards, setup) {
             rsp.set_result(kNoSuchCard);
             return rsp;
         }
+        auto claim = [&card](std::int32_t (ArticleData::*get)() const, void (ArticleData::*set)(std::int32_t)) {
+            if (((*card).*get)() != 1) return false;
+            ((*card).*set)(2);
+            return true;
+        };
+        bool claimed = false;
         switch (req.reward_type()) {
-            case 1: if (card->all_dlg() == 1) card->set_all_dlg(2); break;
-            case 2: if (card->max_lv() == 1) card->set_max_lv(2); break;
-            case 3: if (card->star_1() == 1) card->set_star_1(2); break;
-            case 4: if (card->star_2() == 1) card->set_star_2(2); break;
-            case 5: if (card->star_3() == 1) card->set_star_3(2); break;
+            case 1: claimed = claim(&ArticleData::all_dlg, &ArticleData::set_all_dlg); break;
+            case 2: claimed = claim(&ArticleData::max_lv, &ArticleData::set_max_lv); break;
+            case 3: claimed = claim(&ArticleData::star_1, &ArticleData::set_star_1); break;
+            case 4: claimed = claim(&ArticleData::star_2, &ArticleData::set_star_2); break;
+            case 5: claimed = claim(&ArticleData::star_3, &ArticleData::set_star_3); break;
             default: break;
         }
         rsp.set_result(0);
-        rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+        Norvane::ItemList paid;
+        if (claimed) {
+            const auto rows = state.achievements.find(card->id());
+            if (rows != state.achievements.end())
+                if (const auto items = rows->second.find(req.reward_type()); items != rows->second.end())
+                    paid = Norvane::PayItems(call, items->second);
+        }
+        rsp.set_data(paid ? paid : std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
         PushCard(call, card, nullptr);
         return rsp;
     });

@@ -1,7 +1,7 @@
 // The local server's side of the phone chat and the whispers: the server dialogues, the recent
 // finished chats of each character (its read dialogues), the starred dialogues, the answers of a
-// dialogue, the finish report (which marks the dialogue read with its answers, answers the
-// sample reward and pushes the read dialogue) and the pushed-chat slots, pushed after the recent
+// dialogue, the finish report (which marks the dialogue read with its answers, pays the sample
+// reward the first time and pushes the read dialogue) and the pushed-chat slots, pushed after the recent
 // chats of every login; and a character's whispers, which are viewed (state 1 at least) and
 // listened to (state 2).
 //
@@ -9,6 +9,7 @@
 // reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
 // Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData).
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DialogData.h"
@@ -71,6 +72,9 @@ NORVANE_SERVER_MODULE(Chat, setup) {
     if (slots->data()) chat.pushed.assign(slots->data()->begin(), slots->data()->end());
     chat.rewards = setup.LoadList<ItemData>("Chat/rewards.json");
     chat.whispers = setup.LoadList<WhisperData>("Chat/whispers.json");
+    setup.Keep<ChatState>([](Norvane::KeptFields& kept, ChatState& s) {
+        kept("dialogs", s.dialogs)("stars", s.stars)("pushed", s.pushed)("whispers", s.whispers);
+    });
 
     setup.Handle<PGetDialogs>([](const PGetDialogs::request&, LocalServerCall& call) {
         PGetDialogs::response rsp;
@@ -122,7 +126,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         rsp.set_data(Copy(stars));
         return rsp;
     });
-    // A finished chat: its dialogue is read, with the answers; the sample reward goes to the bag.
+    // A finished chat: its dialogue is read, with the answers; the sample reward is paid once.
     setup.Handle<PFinishDialogs>([](const PFinishDialogs::request& req, LocalServerCall& call) {
         ChatState& state = call.state().Get<ChatState>();
         PFinishDialogs::response rsp;
@@ -134,13 +138,12 @@ NORVANE_SERVER_MODULE(Chat, setup) {
             call.Fail(kNoSuchDialogue, "no such dialogue");
             return rsp;
         }
+        const bool first = dialog->state() != kRead;
         dialog->set_state(kRead);
         dialog->set_data(req.data());
         dialog->set_read_dt(static_cast<std::int32_t>(std::time(nullptr)));
-        if (state.rewards)
-            for (const auto& item : *state.rewards) call.state().items->push_back(item);
         rsp.set_result(0);
-        rsp.set_items(state.rewards);
+        if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
         PUpdateDialogData::request read;
         read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
         call.Push<PUpdateDialogData>(read);

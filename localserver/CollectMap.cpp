@@ -50,13 +50,10 @@ using Items = sproto::RecordList<ItemData>;
 constexpr int kPieces = 9;
 // Error codes of this server (answered with their text).
 constexpr int kNotCollecting = 3401;
-constexpr int kTooFewFragments = 3402;
-constexpr int kTooFewFish = 3403;
 constexpr int kRewardWaiting = 3404;
 constexpr int kNoReward = 3405;
 constexpr int kNoSuchGoods = 3406;
 constexpr int kNotOnSale = 3407;
-constexpr int kTooFewDiamonds = 3408;
 constexpr int kNotFinished = 3409;
 
 struct CollectMapState {
@@ -88,19 +85,6 @@ std::vector<int> Drawn(const ActivityDrawingData& d) {
     return ids;
 }
 
-Items Pay(LocalServerCall& call, const Items& items, int times = 1) {
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    if (items)
-        for (const auto& item : *items) {
-            if (!item) continue;
-            auto copy = std::make_shared<ItemData>(*item);
-            copy->set_count(item->count() * times);
-            paid->push_back(copy);
-        }
-    PayItems(call, paid);
-    return paid;
-}
-
 }  // namespace
 }  // namespace Norvane
 
@@ -114,6 +98,9 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
     map.goods = setup.LoadList<ActivityDrawingGoodsData>("CollectMap/goods.json");
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("CollectMap/rewards.json"), map, why)) setup.Fail("CollectMap/rewards.json: " + why);
+    setup.Keep<CollectMapState>([](Norvane::KeptFields& kept, CollectMapState& s) {
+        kept("data", s.data)("goods", s.goods)("feedings", s.feedings);
+    });
 
     setup.Handle<PGetActivityDrawingData>([](const PGetActivityDrawingData::request&, LocalServerCall& call) {
         auto& s = call.state().Get<CollectMapState>();
@@ -140,7 +127,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
             return rsp;
         }
         if (d.map_fragment_count() < d.draw_map_cost()) {
-            call.Fail(Norvane::kTooFewFragments, "地图碎片不足");
+            call.Fail(Norvane::kNotEnough, "地图碎片不足");
             return rsp;
         }
         int piece = 1;
@@ -152,7 +139,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         if (static_cast<int>(drawn.size()) == Norvane::kPieces) d.set_state(2);
         rsp.set_result(0);
         rsp.set_map_id(piece);
-        rsp.set_items(Norvane::Pay(call, s.rewards["piece"]));
+        rsp.set_items(Norvane::PayItems(call, s.rewards["piece"]));
         rsp.set_data(Norvane::Copy(s));
         return rsp;
     });
@@ -171,7 +158,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         }
         const int fish = req.lottery_type() == 2 ? 5 : 1;
         if (d.cookie_count() < fish) {
-            call.Fail(Norvane::kTooFewFish, "小鱼干不足");
+            call.Fail(Norvane::kNotEnough, "小鱼干不足");
             return rsp;
         }
         d.set_cookie_count(d.cookie_count() - fish);
@@ -191,7 +178,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         }
         s.data->set_lottery_map_id(0);
         rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, s.rewards["lottery"]));
+        rsp.set_items(Norvane::PayItems(call, s.rewards["lottery"]));
         rsp.set_data(Norvane::Copy(s));
         return rsp;
     });
@@ -204,7 +191,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         }
         s.data->set_state(4);
         rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, s.rewards["final"]));
+        rsp.set_items(Norvane::PayItems(call, s.rewards["final"]));
         rsp.set_data(Norvane::Copy(s));
         return rsp;
     });
@@ -226,21 +213,16 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         const int64_t cost = sale.cost;
         if (offer.priceType == 0) {
             if (s.data->map_fragment_count() < cost) {
-                call.Fail(Norvane::kTooFewFragments, "地图碎片不足");
+                call.Fail(Norvane::kNotEnough, "地图碎片不足");
                 return rsp;
             }
             s.data->set_map_fragment_count(s.data->map_fragment_count() - cost);
         } else {
-            auto& player = *call.state().player;
-            if (player.diamond() < cost) {
-                call.Fail(Norvane::kTooFewDiamonds, "钻石不足");
-                return rsp;
-            }
-            Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, static_cast<int>(cost));
+            if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, cost)) return rsp;
         }
         Norvane::TakeFromStock(*goods, num);
         rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, offer.items, static_cast<int>(num)));
+        rsp.set_items(Norvane::PayItems(call, offer.items, static_cast<int>(num)));
         rsp.set_data(s.goods);
         PUpdateActivityDrawingData::request push;
         push.set_data(Norvane::Copy(s));

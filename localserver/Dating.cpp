@@ -9,13 +9,14 @@
 //       Dating/clock_rings.json ({"rings": the unlocked alarm rings}).
 //
 // A finished chapter dialogue completes the first open chapter of that dialogue and opens the
-// one it leads to, pushed as chapter records. A gift takes one of the item from the bag and
-// grants the rewards (pushed as item operations); the character answers with no dialogue.
+// one it leads to, pushed as chapter records. A gift takes one of the item from the bag and pays
+// the rewards (the bag's changes pushed as one item push); the character answers with no dialogue.
 //
 // A cancel takes the character's booked dates off the calendar (state 3) and pushes them. A
 // character the player is a couple with (cp_state 1 in the player record) has finished its
 // encounter: its record is answered in state 3.
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DateEventActived.h"
@@ -119,6 +120,9 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         if (auto it = clock.find("rings"); it != clock.end() && it->is_array())
             for (const auto& r : *it)
                 if (r.is_number_integer()) state.rings.push_back(r.get<int>());
+    setup.Keep<DatingState>([](Norvane::KeptFields& kept, DatingState& s) {
+        kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm);
+    });
 
     setup.Handle<PGetDateEvents>([](const PGetDateEvents::request& req, Norvane::LocalServerCall& call) {
         PGetDateEvents::response rsp;
@@ -211,41 +215,14 @@ NORVANE_SERVER_MODULE(Dating, setup) {
     });
     setup.Handle<PSendGift>([](const PSendGift::request& req, Norvane::LocalServerCall& call) {
         PSendGift::response rsp;
-        auto& bag = *call.state().items;
-        auto gift = std::find_if(bag.begin(), bag.end(), [&](const auto& e) { return e && e->item_id() == req.item_id(); });
-        if (req.chr() < 1 || req.chr() > 4 || gift == bag.end()) {
+        if (req.chr() < 1 || req.chr() > 4 || Norvane::HeldCount(call, req.item_id()) < 1) {
             call.Fail(1, "no such gift");
             return rsp;
         }
-        auto ops = std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>();
-        auto op = [&ops](int kind, const ItemData& e) {
-            auto o = std::make_shared<ItemDataOp>();
-            o->set_op(kind);
-            o->set_data(Norvane::CopyItemEntry(e));
-            ops->push_back(o);
-        };
-        const std::shared_ptr<ItemData> entry = *gift;
-        entry->set_count(entry->count() - 1);
-        op(entry->count() > 0 ? 0 : -1, *entry);
-        if (entry->count() <= 0) bag.erase(gift);
-        auto granted = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        for (const auto& reward : *call.state().Get<DatingState>().giftRewards) {
-            if (!reward) continue;
-            granted->push_back(Norvane::CopyItemEntry(*reward));
-            auto held = std::find_if(bag.begin(), bag.end(), [&](const auto& e) { return e && e->item_id() == reward->item_id(); });
-            if (held != bag.end()) {
-                (*held)->set_count((*held)->count() + reward->count());
-                op(0, **held);
-                continue;
-            }
-            std::int64_t uid = 1;
-            for (const auto& e : bag)
-                if (e) uid = std::max<std::int64_t>(uid, e->item_uid() + 1);
-            auto added = Norvane::CopyItemEntry(*reward);
-            added->set_item_uid(static_cast<std::int32_t>(uid));
-            bag.push_back(added);
-            op(1, *added);
-        }
+        auto ops = Norvane::NewItemOps();
+        if (!Norvane::TakeItems(call, req.item_id(), 1, &ops)) return rsp;
+        // The bag's change goes out in one push: the gift given, then what it brought.
+        auto granted = Norvane::PayItems(call, call.state().Get<DatingState>().giftRewards, 1, &ops);
         PUpdateItemData::request push;
         push.set_data(ops);
         call.Push<PUpdateItemData>(push);

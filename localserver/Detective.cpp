@@ -1,11 +1,13 @@
 // The local server's side of the detective cases: the notebook at login (701), the judging of an
 // answer against the sample answers (702; a right one marks the question answered, the chapter
-// finished once all its questions are, and pushes the chapter, 20062), the report of the right answer's dialogue (703) and the claim of a finished
-// chapter's reward (704: the items go into the bag and the chapter, now claimed, is pushed).
+// finished once all its questions are, and pushes the chapter, 20062), the report of the right
+// answer's dialogue (703) and the claim of a finished chapter's reward (704: the Reward row the
+// chapter's row of the client's DetectiveTheme table awards, which the chapter shows, is paid and
+// the chapter, now claimed, is pushed).
 //
 // Data: Detective/notebook.json (the notebook at the start, a DetectiveNoteData) and
-// Detective/rules.json ("answers": question id -> the note ids of the right answer in slot
-// order; "rewards": chapter id -> the items its claim hands out).
+// Detective/rules.json ("answers": question id -> the note ids of the right answer in slot order).
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -45,7 +47,7 @@ constexpr int kAnswerable = 1;
 struct DetectiveState {
     std::shared_ptr<DetectiveNoteData> notebook;
     std::map<int, std::vector<int>> answers;
-    std::map<int, std::vector<std::pair<int, int>>> rewards;  // chapter -> (item, count)
+    std::map<int, Norvane::ItemList> rewards;  // chapter -> what its claim pays
 };
 
 int ToInt(const std::string& text) {
@@ -62,9 +64,8 @@ void LoadRules(Norvane::LocalServerSetup& setup, DetectiveState& state) {
     if (text.empty()) return;  // reported by LoadText
     const Json doc = Json::parse(text, nullptr, false);
     const Json answers = doc.is_object() ? doc.value("answers", Json::object()) : Json();
-    const Json rewards = doc.is_object() ? doc.value("rewards", Json::object()) : Json();
-    if (!answers.is_object() || !rewards.is_object()) {
-        setup.Fail("Detective/rules.json: expected an object with the objects \"answers\" and \"rewards\"");
+    if (!answers.is_object()) {
+        setup.Fail("Detective/rules.json: expected an object with the object \"answers\"");
         return;
     }
     for (const auto& [question, ids] : answers.items()) {
@@ -72,11 +73,15 @@ void LoadRules(Norvane::LocalServerSetup& setup, DetectiveState& state) {
         for (const auto& id : ids)
             if (id.is_number_integer()) state.answers[ToInt(question)].push_back(id.get<int>());
     }
-    for (const auto& [chapter, items] : rewards.items()) {
-        if (!items.is_array()) continue;
-        for (const auto& item : items)
-            if (item.is_object()) state.rewards[ToInt(chapter)].emplace_back(item.value("item_id", 0), item.value("count", 0));
+    const Json themes = Json::parse(setup.LoadTableText("DetectiveThemeTable"), nullptr, false);
+    if (!themes.is_object() || !themes.value("TableData", Json()).is_array()) {
+        setup.Fail("the client table DetectiveThemeTable is not a table");
+        return;
     }
+    const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
+    for (const auto& row : themes["TableData"])
+        if (row.is_object() && row.value("award", 0) > 0)
+            state.rewards[row.value("id", 0)] = Norvane::TableRewardItems(rewards, row.value("award", 0));
 }
 
 std::shared_ptr<DetectiveThemeData> Theme(DetectiveState& state, int id) {
@@ -100,6 +105,7 @@ NORVANE_SERVER_MODULE(Detective, setup) {
     DetectiveState& state = setup.state().Get<DetectiveState>();
     state.notebook = setup.LoadRecord<DetectiveNoteData>("Detective/notebook.json");
     LoadRules(setup, state);
+    setup.Keep<DetectiveState>([](Norvane::KeptFields& kept, DetectiveState& s) { kept("notebook", s.notebook); });
 
     setup.Handle<PGetDetetiveData>([](const PGetDetetiveData::request&, Norvane::LocalServerCall& call) {
         PGetDetetiveData::response rsp;
@@ -152,17 +158,9 @@ NORVANE_SERVER_MODULE(Detective, setup) {
             call.Fail(kRefused, "the chapter has no reward waiting");
             return rsp;
         }
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        for (const auto& [id, count] : s.rewards[req.theme_id()]) {
-            auto item = std::make_shared<ItemData>();
-            item->set_item_id(id);
-            item->set_count(count);
-            items->push_back(item);
-        }
-        Norvane::PayItems(call, items);
         theme->set_state(kRewardTaken);
         rsp.set_result(0);
-        rsp.set_items(items);
+        rsp.set_items(Norvane::PayItems(call, s.rewards[req.theme_id()]));
         PushTheme(call, theme);
         return rsp;
     });

@@ -99,6 +99,7 @@ NORVANE_SERVER_MODULE(Diy, setup) {
     diy.data = setup.LoadRecord<DIYData>("Diy/diy.json");
     std::string why;
     if (!Norvane::ReadGame(setup.LoadText("Diy/game.json"), diy, why)) setup.Fail("Diy/game.json: " + why);
+    setup.Keep<DiyState>([](Norvane::KeptFields& kept, DiyState& s) { kept("data", s.data); });
 
     setup.Handle<PGetDIYData>([](const PGetDIYData::request&, LocalServerCall& call) {
         auto& diy = call.state().Get<DiyState>();
@@ -167,11 +168,8 @@ NORVANE_SERVER_MODULE(Diy, setup) {
             call.Fail(Norvane::kBadScore, "分数无效");
             return rsp;
         }
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         const auto paid = diy.rewards.find(static_cast<int>(req.result_value()));
-        if (paid != diy.rewards.end() && paid->second)
-            for (const auto& item : *paid->second) items->push_back(std::make_shared<ItemData>(*item));
-        Norvane::PayItems(call, items);
+        const auto items = Norvane::PayItems(call, paid == diy.rewards.end() ? nullptr : paid->second);
         auto& orders = *diy.data->activity_data();
         std::erase_if(orders, [&](const auto& o) { return o == order; });
         diy.data->set_endingSP(diy.endingSP);

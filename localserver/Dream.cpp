@@ -7,18 +7,16 @@
 // Data: Dream/records.json (the records at the start, DreamCardData) and Dream/cards.json
 // ("fragments": character -> its fragment item; "cards": card id -> its character, its cost
 // (-1: not obtainable here) and its chapters with id, sort, cost and dialogue).
-#include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DreamCardData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/ItemDataOp.h"
 #include "protocol/SprotoType/PActivationCard.h"
 #include "protocol/SprotoType/PActivationChapter.h"
 #include "protocol/SprotoType/PFavoriteCardData.h"
 #include "protocol/SprotoType/PGetDreamCardData.h"
-#include "protocol/SprotoType/PUpdateItemData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +32,6 @@ using SprotoType::DreamCardData;
 using SprotoType::ItemData;
 
 constexpr int kRefused = 1;
-constexpr int kNotEnough = 2;
 
 struct Chapter {
     int id = 0, sort = 0, cost = 0, spd = 0;
@@ -101,29 +98,16 @@ sproto::RecordList<DreamCardData> Copy(const DreamState& s) {
     return out;
 }
 
-std::shared_ptr<ItemData> BagEntry(Norvane::LocalServerState& state, int itemId) {
-    if (!state.items) return nullptr;
-    for (const auto& e : *state.items)
-        if (e && e->item_id() == itemId) return e;
-    return nullptr;
-}
-
-// Takes `count` fragments of the character from the bag and pushes the change; false when the
-// bag holds fewer.
+// Takes `count` fragments of the character (pushed as an item change); false (the call refused
+// with the "not enough" result) when the bag holds fewer.
 bool TakeFragments(Norvane::LocalServerCall& call, const DreamState& s, int chr, int count) {
     if (count <= 0) return true;
     auto item = s.fragments.find(chr);
-    auto entry = item == s.fragments.end() ? nullptr : BagEntry(call.state(), item->second);
-    if (!entry || entry->count() < count) return false;
-    auto op = std::make_shared<SprotoType::ItemDataOp>();
-    entry->set_count(entry->count() - count);
-    op->set_op(entry->count() > 0 ? 0 : -1);
-    op->set_data(Norvane::CopyItemEntry(*entry));
-    if (entry->count() <= 0) std::erase(*call.state().items, entry);
-    SprotoType::PUpdateItemData::request push;
-    push.set_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(1, op));
-    call.Push<SprotoType::PUpdateItemData>(push);
-    return true;
+    if (item == s.fragments.end()) {
+        call.Fail(kRefused, "the card's character has no fragments");
+        return false;
+    }
+    return Norvane::TakeItems(call, item->second, count);
 }
 
 template <class Rsp>
@@ -142,6 +126,7 @@ NORVANE_SERVER_MODULE(Dream, setup) {
     state.records = setup.LoadList<DreamCardData>("Dream/records.json");
     if (!state.records) state.records = std::make_shared<std::vector<std::shared_ptr<DreamCardData>>>();
     LoadCards(setup, state);
+    setup.Keep<DreamState>([](Norvane::KeptFields& kept, DreamState& s) { kept("records", s.records); });
 
     setup.Handle<PGetDreamCardData>([](const PGetDreamCardData::request&, Norvane::LocalServerCall& call) {
         return Answer<PGetDreamCardData::response>(call.state().Get<DreamState>());
@@ -159,10 +144,7 @@ NORVANE_SERVER_MODULE(Dream, setup) {
             call.Fail(kRefused, "the card is already obtained");
             return PActivationCard::response{};
         }
-        if (!TakeFragments(call, s, card->second.chr, card->second.cost)) {
-            call.Fail(kNotEnough, "not enough fragments");
-            return PActivationCard::response{};
-        }
+        if (!TakeFragments(call, s, card->second.chr, card->second.cost)) return PActivationCard::response{};
         record->set_stage(1);
         record->set_schedule(0);
         return Answer<PActivationCard::response>(s);
@@ -178,10 +160,7 @@ NORVANE_SERVER_MODULE(Dream, setup) {
                 call.Fail(kRefused, "the chapter is not the card's next");
                 return PActivationChapter::response{};
             }
-            if (!TakeFragments(call, s, card.chr, chapter->cost)) {
-                call.Fail(kNotEnough, "not enough fragments");
-                return PActivationChapter::response{};
-            }
+            if (!TakeFragments(call, s, card.chr, chapter->cost)) return PActivationChapter::response{};
             record->set_schedule(chapter->sort);
             record->set_SPDialogue(chapter->spd);
             if (chapter->sort >= static_cast<int>(card.chapters.size())) record->set_stage(2);

@@ -5,17 +5,20 @@
 // The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040),
 // the seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain)
 // and the final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers
-// and extra reward (push 20053). Every claim pays the items its kind lists in claims.json (into
-// the profile and the bag). A claim of something not claimable is refused with the codes below.
+// and extra reward (push 20053). A claim pays the items its kind lists in claims.json; a top-up
+// tier pays the Reward row its row of the client's ActivityTotalRecharge table names, and the
+// extra reward the Reward row of the record's extra_reward, which is what the event screen shows.
+// A claim of something not claimable is refused with the codes below.
 //
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
 // (ActivityTotalRechargeData), Events/hideandseek.json (ActivityHideAndSeekData),
 // Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim pays:
 // {"signin": [ItemData...], "ext": [...], "task": [...], "lottery": [...], "final": [...],
-// "cat": [...], "recharge": [...], "extra": [...], "survey": [...], "found": [...], "piece":
-// [...], "lastPiece": [...]}), Events/invitation.json (EnterInvitationActivateData; the friend
+// "cat": [...], "survey": [...], "found": [...], "piece": [...], "lastPiece": [...]}),
+// Events/invitation.json (EnterInvitationActivateData; the friend
 // code "FRIEND88" is accepted).
+#include "localserver/ClientTables.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/RecordJson.h"
@@ -83,6 +86,8 @@ struct EventsState {
     std::shared_ptr<SprotoType::ActivityHideAndSeekData> hideAndSeek;
     std::shared_ptr<SprotoType::SignInCatData> signInCat;
     std::map<std::string, Items> claims;
+    std::map<int, Items> tierRewards;  // top-up tier -> what its row shows
+    std::vector<Norvane::Reward> rewardRows;
     std::shared_ptr<SprotoType::EnterInvitationActivateData> invitation;
     bool surveyDone = false;
     std::string surveyAnswers;
@@ -91,7 +96,6 @@ struct EventsState {
 // Refusals of the claims (answered with their text).
 constexpr int kAlreadySigned = 2801;
 constexpr int kNotClaimable = 2802;
-constexpr int kNoScore = 2803;
 
 // The lists of claims.json by kind; false with the reason when the file is not as described.
 bool ReadClaims(const std::string& text, std::map<std::string, Items>& out, std::string& why) {
@@ -112,16 +116,22 @@ bool ReadClaims(const std::string& text, std::map<std::string, Items>& out, std:
     return true;
 }
 
-// What a kind of claim pays (empty for a kind the file does not list), paid to the player: a
-// fresh copy for the reply.
+// What each top-up tier of the client's table shows: the Reward row its rewardId names.
+void ReadTierRewards(Norvane::LocalServerSetup& setup, EventsState& events) {
+    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("ActivityTotalRechargeTable"), nullptr, false);
+    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) {
+        setup.Fail("the client table ActivityTotalRechargeTable is not a table");
+        return;
+    }
+    for (const auto& row : table["TableData"])
+        if (row.is_object())
+            events.tierRewards[row.value("id", 0)] = Norvane::TableRewardItems(events.rewardRows, row.value("rewardId", 0));
+}
+
+// What a kind of claim pays (nothing for a kind the file does not list), paid to the player.
 Items Pay(Norvane::LocalServerCall& call, const EventsState& events, const std::string& kind) {
-    auto copy = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
     const auto at = events.claims.find(kind);
-    if (at != events.claims.end() && at->second)
-        for (const auto& item : *at->second)
-            if (item) copy->push_back(std::make_shared<SprotoType::ItemData>(*item));
-    Norvane::PayItems(call, copy);
-    return copy;
+    return Norvane::PayItems(call, at == events.claims.end() ? nullptr : at->second);
 }
 
 template <class T>
@@ -163,7 +173,6 @@ constexpr int kFinalPiece = 1007;
 constexpr const char* kSampleFriendCode = "FRIEND88";
 constexpr int kBadCode = 3104;
 constexpr int kCodeUsed = 3105;
-constexpr int kNoKey = 3106;
 
 std::shared_ptr<SprotoType::TaskDataDetail> TaskOf(SprotoType::EnterInvitationActivateData& data, int id) {
     if (data.task_state())
@@ -211,6 +220,13 @@ NORVANE_SERVER_MODULE(Events, setup) {
     std::string why;
     if (!ReadClaims(setup.LoadText("Events/claims.json"), events.claims, why)) setup.Fail("Events/claims.json: " + why);
     events.invitation = setup.LoadRecord<EnterInvitationActivateData>("Events/invitation.json");
+    events.rewardRows = Norvane::LoadClientTable<Norvane::Reward>(setup);
+    ReadTierRewards(setup, events);
+    setup.Keep<EventsState>([](Norvane::KeptFields& kept, EventsState& s) {
+        kept("activities", s.activities)("seven_days", s.sevenDays)("sign_in", s.signIn)("recharge", s.recharge);
+        kept("hide_and_seek", s.hideAndSeek)("sign_in_cat", s.signInCat)("invitation", s.invitation);
+        kept("survey_done", s.surveyDone)("survey_answers", s.surveyAnswers);
+    });
 
     setup.Handle<PGetActivities>([](const PGetActivities::request&, LocalServerCall& call) {
         PGetActivities::response rsp;
@@ -347,13 +363,13 @@ NORVANE_SERVER_MODULE(Events, setup) {
                 }
         } else if (req.id() <= kFirstInvitationTask + 1) {
             if (data->silver_key() < 1) {
-                call.Fail(kNoKey, "钥匙不足");
+                call.Fail(Norvane::kNotEnough, "钥匙不足");
                 return rsp;
             }
             data->set_silver_key(data->silver_key() - 1);
         } else {
             if (data->gold_key() < 1) {
-                call.Fail(kNoKey, "钥匙不足");
+                call.Fail(Norvane::kNotEnough, "钥匙不足");
                 return rsp;
             }
             data->set_gold_key(data->gold_key() - 1);
@@ -425,7 +441,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         EventsState& events = call.state().Get<EventsState>();
         SevenDaysData& seven = *events.sevenDays;
         if (seven.score() < seven.lottery_cost()) {
-            call.Fail(kNoScore, "积分不足");
+            call.Fail(Norvane::kNotEnough, "积分不足");
             return rsp;
         }
         std::vector<int> open;
@@ -491,7 +507,8 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         }
         tier->set_state(2);
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "recharge"));
+        const auto shown = events.tierRewards.find(req.id());
+        rsp.set_items(Norvane::PayItems(call, shown == events.tierRewards.end() ? nullptr : shown->second));
         PushRecharge(call, events);
         return rsp;
     });
@@ -505,7 +522,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         }
         events.recharge->set_extra_reward_state(2);
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "extra"));
+        rsp.set_items(Norvane::PayItems(call, Norvane::TableRewardItems(events.rewardRows, events.recharge->extra_reward())));
         PushRecharge(call, events);
         return rsp;
     });

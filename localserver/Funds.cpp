@@ -4,9 +4,11 @@
 // Recharge table (4100 + c at the normal price, 4104 + c during the discount) marks character
 // c's fund as bought and pushes its record.
 //
-// Data: Funds/funds.json (a list of FundData: the records at the start), Funds/rewards.json
-// (what each reward level pays: [{"id": 101, "items": [{"item_id": 1, "count": 10}]}, ...]).
-#include "localserver/IdEntriesJson.h"
+// A reward level pays the Reward row its row of the client's RPFund table names (reward_id),
+// which is what the fund screen shows.
+//
+// Data: Funds/funds.json (a list of FundData: the records at the start).
+#include "localserver/ClientTables.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -43,16 +45,19 @@ constexpr int kNothingToClaim = 2903;
 
 struct FundsState {
     sproto::RecordList<FundData> funds;
-    std::map<int, sproto::RecordList<ItemData>> rewards;
+    std::map<int, ItemList> rewards;  // reward level -> what it pays
 };
 
-bool ReadRewards(const std::string& text, std::map<int, sproto::RecordList<ItemData>>& out, std::string& why) {
-    return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "entry", why, [&](int id, const nlohmann::json& entry) {
-        ItemList items;
-        if (!ReadItemList(entry.value("items", nlohmann::json::array()), items, why)) return false;
-        out[id] = std::move(items);
-        return true;
-    });
+// What each reward level of the client's RPFund table pays.
+void ReadRewards(LocalServerSetup& setup, std::map<int, ItemList>& out) {
+    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("RPFundTable"), nullptr, false);
+    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) {
+        setup.Fail("the client table RPFundTable is not a table");
+        return;
+    }
+    const auto rewards = LoadClientTable<Reward>(setup);
+    for (const auto& row : table["TableData"])
+        if (row.is_object()) out[row.value("id", 0)] = TableRewardItems(rewards, row.value("reward_id", 0));
 }
 
 std::shared_ptr<FundData> FundOf(const FundsState& funds, int chr) {
@@ -78,9 +83,8 @@ NORVANE_SERVER_MODULE(Funds, setup) {
 
     auto& funds = setup.state().Get<FundsState>();
     funds.funds = setup.LoadList<FundData>("Funds/funds.json");
-    std::string why;
-    if (!Norvane::ReadRewards(setup.LoadText("Funds/rewards.json"), funds.rewards, why))
-        setup.Fail("Funds/rewards.json: " + why);
+    Norvane::ReadRewards(setup, funds.rewards);
+    setup.Keep<FundsState>([](Norvane::KeptFields& kept, FundsState& s) { kept("funds", s.funds); });
 
     setup.Handle<PGetFundData>([](const PGetFundData::request&, LocalServerCall& call) {
         PGetFundData::response rsp;
@@ -100,20 +104,22 @@ NORVANE_SERVER_MODULE(Funds, setup) {
             call.Fail(Norvane::kFundNotBought, "尚未购买基金");
             return rsp;
         }
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        std::vector<std::shared_ptr<FundRpData>> claimable;
         if (fund->fund_rp_data())
-            for (const auto& level : *fund->fund_rp_data()) {
-                if (!level || level->state() != 1) continue;
-                level->set_state(2);
-                const auto paid = funds.rewards.find(level->id());
-                if (paid == funds.rewards.end()) continue;
-                for (const auto& item : *paid->second) items->push_back(std::make_shared<ItemData>(*item));
-            }
-        if (items->empty()) {
+            for (const auto& level : *fund->fund_rp_data())
+                if (level && level->state() == 1) claimable.push_back(level);
+        if (claimable.empty()) {
             call.Fail(Norvane::kNothingToClaim, "没有可领取的奖励");
             return rsp;
         }
-        Norvane::PayItems(call, items);
+        auto owed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        for (const auto& level : claimable) {
+            level->set_state(2);
+            const auto paid = funds.rewards.find(level->id());
+            if (paid != funds.rewards.end() && paid->second)
+                owed->insert(owed->end(), paid->second->begin(), paid->second->end());
+        }
+        const auto items = Norvane::PayItems(call, owed);
         Norvane::PushFund(call, fund);
         rsp.set_result(0);
         rsp.set_items(items);

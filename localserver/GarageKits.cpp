@@ -26,6 +26,7 @@ NORVANE_SERVER_MODULE(GarageKits, setup) {
     using namespace SprotoType;
     GarageKitsState& state = setup.state().Get<GarageKitsState>();
     state.kits = setup.LoadList<GarageKitData>("GarageKits/kits.json");
+    setup.Keep<GarageKitsState>([](Norvane::KeptFields& kept, GarageKitsState& s) { kept("kits", s.kits); });
 
     setup.Handle<PGetGarageKit>([](const PGetGarageKit::request&, Norvane::LocalServerCall& call) {
         PGetGarageKit::response rsp;

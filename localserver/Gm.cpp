@@ -1,11 +1,12 @@
-// The local server's side of the testers' requests: an item granted to the bag (the reply
-// carries the bag's item operations) and a level raised by one (pushed as a profile update
+// The local server's side of the testers' requests: an item granted (paid as a reward is:
+// diamonds and gold into the balances; the reply carries the bag's item operations) and a level raised by one (pushed as a profile update
 // before the reply). Nothing of a request reaches a file or a command: the server only changes
 // the player's bag and level.
-#include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
+#include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PAddItem.h"
 #include "protocol/SprotoType/PTest4TaskCardLevelUp.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
@@ -28,7 +29,10 @@ NORVANE_SERVER_MODULE(Gm, setup) {
             return rsp;
         }
         auto ops = Norvane::NewItemOps();
-        Norvane::GiveItem(call.state(), req.item_id(), req.count(), ops);
+        auto item = std::make_shared<ItemData>();
+        item->set_item_id(req.item_id());
+        item->set_count(req.count());
+        Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, item), 1, &ops);
         rsp.set_result(0);
         rsp.set_data(ops);
         return rsp;

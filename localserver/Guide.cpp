@@ -58,6 +58,7 @@ NORVANE_SERVER_MODULE(Guide, setup) {
     if (!guide.guides) guide.guides = std::make_shared<std::vector<std::shared_ptr<GuideData>>>();
     std::string error;
     if (!ReadSteps(setup.LoadText("Guide/steps.json"), guide.next, error)) setup.Fail("Guide/steps.json: " + error);
+    setup.Keep<GuideState>([](Norvane::KeptFields& kept, GuideState& s) { kept("guides", s.guides); });
 
     setup.Handle<PGetGuide>([](const PGetGuide::request&, LocalServerCall& call) {
         PGetGuide::response rsp;

@@ -8,6 +8,7 @@
 // as item_id and count), "energy" (item, energy per use).
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ItemData.h"
@@ -34,7 +35,6 @@ using SprotoType::ItemDataOp;
 
 // The error codes of the error table's item rows.
 constexpr int kNoSuchItem = 40;
-constexpr int kNotEnough = 41;
 constexpr int kCannotUse = 42;
 constexpr int kEnergyFull = 18;
 
@@ -202,17 +202,17 @@ NORVANE_SERVER_MODULE(Items, setup) {
             return rsp;
         }
         const auto [itemId, each] = box->second[static_cast<std::size_t>(req.slot() - 1)];
-        const int count = each * req.count();
         auto ops = Norvane::NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
-        Norvane::GiveItem(state, itemId, count, ops);
         auto reward = std::make_shared<ItemData>();
-        reward->set_item_uid(0);
         reward->set_item_id(itemId);
-        reward->set_count(count);
+        reward->set_count(each);
         rsp.set_result(0);
+        // The chosen reward is paid: diamonds and gold into the balances, the rest with the box's
+        // own item operations.
+        rsp.set_items(Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, reward),
+                                        req.count(), &ops));
         rsp.set_data(ops);
-        rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, reward));
         return rsp;
     });
 

@@ -5,6 +5,7 @@
 #include "engine/MessageCipher.h"
 #include "engine/Resources.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LocalServerStore.h"
 #include "localserver/RecordJson.h"
 #include "protocol/Protocol.h"
 #include "protocol/ServerFrames.h"
@@ -87,6 +88,13 @@ struct LocalGameServer::Impl {
     };
 
     explicit Impl(LocalGameServer& owner) : owner(owner) {}
+
+    // Stores what a handler changed once it is done (also when it failed half-way: the state
+    // is as it left it).
+    struct SavedAfter {
+        LocalGameServer& server;
+        ~SavedAfter() { server.SaveState(); }
+    };
 
     LocalGameServer& owner;
 
@@ -243,6 +251,7 @@ struct LocalGameServer::Impl {
         LocalServerCall call(owner, *owner.state_, c->id, frame.tag);
         try {
             std::lock_guard lock(owner.stateLock_);
+            const SavedAfter saved{owner};
             response = handler(frame.record.get(), call);
         } catch (const std::exception& e) {
             Engine::Log::Error("local server: the handler of {} failed: {}; sent the default reply",
@@ -329,12 +338,15 @@ struct LocalGameServer::Impl {
         LocalHttpReply reply;
         try {
             std::lock_guard lock(owner.stateLock_);
+            const SavedAfter saved{owner};
             reply = it->second.second(req, call);
         } catch (const std::exception& e) {
             Engine::Log::Error("local server: the route {} failed: {}", in.path, e.what());
             reply = LocalHttpReply{500, "handler failed", "text/plain"};
         }
-        out.status = reply.status;
+        // A range asked of a whole body is answered with that part (206); the web layer cuts it
+        // and states the range, or answers 416 for one past the end.
+        out.status = reply.status == 200 && !in.ranges.empty() ? 206 : reply.status;
         out.set_content(reply.body, reply.contentType);
     }
 };
@@ -401,6 +413,12 @@ std::string LocalServerSetup::LoadText(std::string_view file) {
     return text;
 }
 
+std::string LocalServerSetup::LoadTableText(std::string_view container) {
+    std::string text;
+    if (!server_.LoadTableFile(module_, container, text)) return {};
+    return text;
+}
+
 void LocalServerSetup::Fail(const std::string& reason) { server_.SetupFailed(module_ + ": " + reason); }
 
 bool LocalServerSetup::LoadRecordInto(std::string_view file, sproto::Record& out) {
@@ -426,6 +444,8 @@ LocalGameServer::LocalGameServer() : LocalGameServer(Options{}) {}
 
 LocalGameServer::LocalGameServer(Options options)
     : dataFolder_(std::move(options.dataFolder)),
+      storeFile_(std::move(options.storeFile)),
+      tableFolder_(std::move(options.tableFolder)),
       state_(std::make_unique<LocalServerState>()),
       impl_(std::make_unique<Impl>(*this)) {}
 
@@ -455,10 +475,34 @@ bool LocalGameServer::LoadFile(std::string_view module, std::string_view file, s
     return true;
 }
 
+bool LocalGameServer::LoadTableFile(std::string_view module, std::string_view container, std::string& text) {
+    namespace fs = std::filesystem;
+    if (!Engine::Resources::IsSafeRelativePath(container)) {
+        SetupFailed("the table name \"" + std::string(container) + "\" of " + std::string(module) + " is refused");
+        return false;
+    }
+    const fs::path path = fs::path(tableFolder_) / (std::string(container) + ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SetupFailed("the client table " + std::string(container) + " of " + std::string(module) + " is missing (" +
+                    path.string() + ")");
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
 bool LocalGameServer::Start() {
     if (impl_->running) return true;
     if (dataFolder_.empty())
         dataFolder_ = (std::filesystem::path(Engine::Application::contentPath()) / "Server").string();
+    if (tableFolder_.empty()) {
+        std::filesystem::path data(dataFolder_);
+        if (!data.has_filename()) data = data.parent_path();  // "content/Server/"
+        tableFolder_ = (data.parent_path() / "Data" / "Table").string();
+    }
     failure_.clear();
     {
         std::lock_guard lock(stateLock_);
@@ -483,6 +527,7 @@ bool LocalGameServer::Start() {
     for (auto& item : items) state_->items->push_back(std::static_pointer_cast<SprotoType::ItemData>(item));
 
     std::set<std::string> seen;
+    store_.reset();
     for (const ServerModules::Entry& module : ServerModules::All()) {
         if (!seen.insert(module.name).second) {
             SetupFailed("two modules are named " + module.name);
@@ -500,6 +545,15 @@ bool LocalGameServer::Start() {
         }
     }
     if (!failure_.empty()) return false;
+    {
+        // What the player did in earlier runs, over the sample state.
+        std::lock_guard lock(stateLock_);
+        if (!storeFile_.empty()) {
+            store_ = std::make_unique<LocalServerStore>(storeFile_);
+            store_->Load(*state_);
+        }
+        state_->ClearTouched();
+    }
 
     try {
         asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
@@ -559,6 +613,22 @@ void LocalGameServer::Stop() {
         impl->work.reset();
     });
     impl_->thread.join();
+    // Every answered request is stored already; the file is let go, so a server started next
+    // on it reads what this one wrote.
+    std::lock_guard lock(stateLock_);
+    store_.reset();
+}
+
+void LocalGameServer::SaveState() {
+    if (!store_) {
+        state_->ClearTouched();
+        return;
+    }
+    try {
+        store_->Save(*state_);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("local server: the state could not be stored in {}: {}", storeFile_, e.what());
+    }
 }
 
 bool LocalGameServer::OutputPending() const { return impl_->outstanding.load() > 0; }

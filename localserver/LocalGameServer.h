@@ -5,7 +5,8 @@
 // other web requests, both on free ports. It holds the player's state for the run
 // (LocalServerState) and answers with the handlers of its modules, one per feature
 // (localserver/<Feature>.cpp, see ServerModule.h), from sample data under the server's data
-// folder (content/Server/ by default).
+// folder (content/Server/ by default). Given a store file, it keeps that state for the player
+// between runs (LocalServerStore.h).
 //
 //   LocalGameServer server;
 //   if (!server.Start()) return;                 // a module's data is broken, or no port
@@ -25,11 +26,13 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Norvane {
 
 class LocalServerState;
+class LocalServerStore;
 
 class LocalGameServer {
 public:
@@ -37,8 +40,17 @@ public:
     static constexpr std::string_view kServerListPath = "/paycenter/serverlist";
 
     struct Options {
+        Options() = default;
+        explicit Options(std::string data, std::string store = {}, std::string tables = {})
+            : dataFolder(std::move(data)), storeFile(std::move(store)), tableFolder(std::move(tables)) {}
         // The sample data; empty: "Server" in the application's content folder.
         std::string dataFolder;
+        // The player's store (a SQLite file, LocalServerStore.h): read at the start, written
+        // after every request. Empty: the state lives for the run only.
+        std::string storeFile;
+        // The client's tables that some rules read (ClientTables.h); empty: Data/Table of the
+        // content folder the data folder is in (<dataFolder>/../Data/Table).
+        std::string tableFolder;
     };
 
     LocalGameServer();
@@ -62,6 +74,8 @@ public:
     // "http://127.0.0.1:<httpPort>" followed by the path.
     std::string HttpUrl(std::string_view path) const;
     const std::string& dataFolder() const { return dataFolder_; }
+    const std::string& storeFile() const { return storeFile_; }
+    const std::string& tableFolder() const { return tableFolder_; }
 
     // The modules that were set up, by name, and the protocols each answers.
     struct ModuleInfo {
@@ -81,10 +95,15 @@ public:
     // while can put it back with SetHandler.
     LocalServerHandler HandlerOf(int tag) const;
 
-    // Runs f with the state locked (no handler runs meanwhile) and returns what it returns.
+    // Runs f with the state locked (no handler runs meanwhile) and returns what it returns; what
+    // f changed is stored as a request's changes are.
     template <class F>
     auto WithState(F&& f) {
         std::lock_guard lock(stateLock_);
+        struct SaveAfter {
+            LocalGameServer& server;
+            ~SaveAfter() { server.SaveState(); }
+        } save{*this};
         return f(*state_);
     }
 
@@ -120,13 +139,19 @@ private:
     friend class LocalServerSetup;
     friend class LocalServerCall;
     std::shared_ptr<const sproto::Record> LastRecord(int tag) const;
+    // Writes what the last request or WithState changed to the store (state locked).
+    void SaveState();
     bool LoadFile(std::string_view module, std::string_view file, std::string& text);
+    bool LoadTableFile(std::string_view module, std::string_view container, std::string& text);
     void SetupFailed(const std::string& reason);
 
     std::string dataFolder_;
+    std::string storeFile_;
+    std::string tableFolder_;
     std::string failure_;
     mutable std::mutex stateLock_;
     std::unique_ptr<LocalServerState> state_;
+    std::unique_ptr<LocalServerStore> store_;
     std::unique_ptr<Impl> impl_;
 };
 

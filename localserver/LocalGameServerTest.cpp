@@ -314,7 +314,7 @@ TEST_F(LocalGameServerTest, BrokenSampleDataOrTwoModulesForOneProtocolStopTheSta
         fs::copy(kShippedData, data.path(), fs::copy_options::recursive);
         if (c.text) testkit::WriteFile(data.path() / c.file, c.text);
         else fs::remove(data.path() / c.file);
-        LocalGameServer broken(LocalGameServer::Options{data.path().string()});
+        LocalGameServer broken(LocalGameServer::Options{data.path().string(), {}, std::string(NORVANE_CONTENT_DIR) + "/Data/Table"});
         EXPECT_FALSE(broken.Start());
         EXPECT_FALSE(broken.running());
         EXPECT_NE(broken.failure().find(c.reason), std::string::npos) << broken.failure();

@@ -1,9 +1,11 @@
 #pragma once
-// What the local game server keeps of the player for the run: the player record (with the
-// characters in it), the bag, and one state object per feature that needs more. The sample data
-// under the server's data folder fills the player and the bag when the server starts; handlers
-// change them as a real server would, so a later request sees what an earlier one did. Nothing
-// is saved: every start begins from the sample data.
+// What the local game server keeps of the player: the player record (with the characters in it),
+// the bag, and one state object per feature that needs more. The sample data under the server's
+// data folder fills the player and the bag when the server starts; handlers change them as a real
+// server would, so a later request sees what an earlier one did. With a store (the program's data
+// folder) the player, the bag and what each module keeps of its state (KeptState.h) are written
+// after every request and read back at the next start; without one every start begins from the
+// sample data.
 //
 //   struct ShopState { std::map<int, int> bought; };        // in localserver/Shop.cpp
 //   ShopState& shop = call.state().Get<ShopState>();         // made empty on first use
@@ -12,9 +14,14 @@
 // LocalGameServer::WithState.
 #include "sproto/Types.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace SprotoType {
 class PlayerData;
@@ -35,13 +42,33 @@ public:
     // A feature's own state, default-constructed on first use and kept for the run.
     template <class T>
     T& Get() {
-        std::shared_ptr<void>& slot = features_[std::type_index(typeid(T))];
+        const std::type_index type(typeid(T));
+        touched_.insert(type);
+        std::shared_ptr<void>& slot = features_[type];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
+    // A document of kept state (KeptState.h): the feature state it belongs to, how it is written
+    // as JSON text and how such text is read back (the reasons when some of it did not read).
+    struct KeptDocument {
+        std::string name;
+        std::type_index type;
+        std::function<std::string(LocalServerState&)> write;
+        std::function<std::string(LocalServerState&, std::string_view text)> read;
+    };
+    // False when a document of that name is kept already.
+    bool Keep(KeptDocument document);
+    const std::vector<KeptDocument>& kept() const { return kept_; }
+
+    // Whether a feature state was used since the last ClearTouched (a document worth writing).
+    bool Touched(std::type_index type) const { return touched_.count(type) > 0; }
+    void ClearTouched() { touched_.clear(); }
+
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> features_;
+    std::unordered_set<std::type_index> touched_;
+    std::vector<KeptDocument> kept_;
 };
 
 }  // namespace Norvane

@@ -1,11 +1,13 @@
 // The local server's side of the card draws. The timed lottery: the record (10007; a dig whose
 // end has passed is finished when the record is asked for), the dig (10009: free once the free
 // time has come, else one digging chip; pushes the selecting record with six offered tags), the
-// refresh of the offer (10010), the start (10011: pushes the digging record, an enhancer spent
+// refresh of the offer (10010, for the diamonds of the constant 6009), the start (10011: pushes the digging record, an enhancer spent
 // when asked for), the speed-up (10012: an accelerator spent, pushes the finished record), the
 // card (10013: the next card of the rules with the chosen tags that took effect, its
 // decomposition when the player has it already, then the idle record), the purchase of a lottery
-// item (10008: the item into the bag) and the history (10019). The classic draw: the counters
+// item (10008: for the price of its goods in the client's Goods table, the goods named by the
+// constant 6010 + the item's type, as the lottery's boxes show it) and the history (10019). A
+// chip, enhancer or accelerator the player lacks is refused with the "not enough" result. The classic draw: the counters
 // (10006) and the draw (10001: the rules' items, a card the player has already turned into its
 // decomposition).
 //
@@ -13,8 +15,9 @@
 // history), Lottery/times.json (the classic draw's counters) and Lottery/rules.json (the item of
 // each lottery item type, the free-dig wait, the offers in turn, the cards in turn and what an
 // owned card turns into, the classic draw's items).
-#include "localserver/ItemEntries.h"
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CardLotteryData.h"
@@ -53,9 +56,17 @@ using SprotoType::ItemDataOp;
 using Ops = std::shared_ptr<std::vector<std::shared_ptr<ItemDataOp>>>;
 using Items = std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>;
 
-// Error codes answered (rows of the error table): an unknown request, not enough items.
+// Error codes answered (rows of the error table): an unknown request.
 constexpr int kRefused = 1;
-constexpr int kNotEnough = 2;
+// The constants of the prices the screens show: the goods of each lottery item (6010 + type)
+// and a tag refresh in diamonds.
+constexpr int kItemGoodsConstant = 6010;
+constexpr int kRefreshPriceConstant = 6009;
+
+struct Price {
+    Norvane::BalanceKind balance = Norvane::BalanceKind::Diamond;
+    int amount = 0;
+};
 
 struct Reward {
     int item = 0;                            // the card's item
@@ -73,52 +84,50 @@ struct LotteryState {
     std::size_t nextOffer = 0;
     std::vector<Reward> rewards;
     std::size_t nextReward = 0;
-    std::set<int> given;  // card items handed out in this run
+    std::set<int> given;  // card items handed out
     std::vector<int> drawItems;
     std::vector<std::pair<int, int>> drawDecompose;
+    std::map<int, Price> itemPrice;  // lottery item type -> its goods' price
+    int refreshPrice = 0;
 };
+
+// The prices of the client's tables: the goods of each lottery item and the tag refresh.
+void ReadPrices(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
+    const auto constants = Norvane::LoadClientTable<Norvane::ConstData>(setup);
+    lottery.refreshPrice = Norvane::ClientConstant(constants, kRefreshPriceConstant);
+    const Json goods = Json::parse(setup.LoadTableText("GoodsTable"), nullptr, false);
+    if (!goods.is_object() || !goods.value("TableData", Json()).is_array()) {
+        setup.Fail("the client table GoodsTable is not a table");
+        return;
+    }
+    for (const auto& [type, item] : lottery.itemOfType) {
+        const int goodsId = Norvane::ClientConstant(constants, kItemGoodsConstant + type);
+        bool found = false;
+        for (const auto& row : goods["TableData"])
+            if (row.is_object() && row.value("id", 0) == goodsId) {
+                lottery.itemPrice[type] = {static_cast<Norvane::BalanceKind>(row.value("priceType", 1)), row.value("priceNow", 0)};
+                found = row.value("priceType", 0) >= 1 && row.value("priceType", 0) <= 3;
+            }
+        if (!found) setup.Fail("the lottery item " + std::to_string(item) + " has no goods with a price (goods " + std::to_string(goodsId) + ")");
+    }
+}
+
+// Pays the pairs (item, count), into the reply's list and the bag's operations.
+void PayPairs(Norvane::LocalServerCall& call, const std::vector<std::pair<int, int>>& pairs, Items& list, Ops& ops) {
+    auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    for (const auto& [item, count] : pairs) {
+        auto entry = std::make_shared<ItemData>();
+        entry->set_item_id(item);
+        entry->set_count(count);
+        items->push_back(entry);
+    }
+    const auto paid = Norvane::PayItems(call, items, 1, &ops);
+    list->insert(list->end(), paid->begin(), paid->end());
+}
 
 std::int32_t Now() { return static_cast<std::int32_t>(std::time(nullptr)); }
 
 Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
-
-void AddOp(Ops& ops, int op, const ItemData& entry) {
-    auto o = std::make_shared<ItemDataOp>();
-    o->set_op(op);
-    o->set_data(Norvane::CopyItemEntry(entry));
-    ops->push_back(o);
-}
-
-void Give(Norvane::LocalServerState& state, int itemId, int count, Ops& ops) {
-    for (const auto& e : *state.items) {
-        if (!e || e->item_id() != itemId) continue;
-        e->set_count(e->count() + count);
-        AddOp(ops, 0, *e);
-        return;
-    }
-    int uid = 0;
-    for (const auto& e : *state.items)
-        if (e) uid = std::max(uid, e->item_uid());
-    auto added = std::make_shared<ItemData>();
-    added->set_item_uid(uid + 1);
-    added->set_item_id(itemId);
-    added->set_count(count);
-    state.items->push_back(added);
-    AddOp(ops, 1, *added);
-}
-
-// Takes one of the item; false when the bag has none.
-bool TakeOne(Norvane::LocalServerState& state, int itemId, Ops& ops) {
-    for (auto it = state.items->begin(); it != state.items->end(); ++it) {
-        const auto& e = *it;
-        if (!e || e->item_id() != itemId || e->count() <= 0) continue;
-        e->set_count(e->count() - 1);
-        AddOp(ops, e->count() > 0 ? 0 : -1, *e);
-        if (e->count() <= 0) state.items->erase(it);
-        return true;
-    }
-    return false;
-}
 
 void PushBag(Norvane::LocalServerCall& call, const Ops& ops) {
     if (!ops || ops->empty()) return;
@@ -211,6 +220,11 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
     lottery.history = setup.LoadList<CardLotteryHistoryData>("Lottery/history.json");
     lottery.times = setup.LoadList<LotteryTimesData>("Lottery/times.json");
     if (!LoadRules(setup, lottery)) return;
+    ReadPrices(setup, lottery);
+    setup.Keep<LotteryState>([](Norvane::KeptFields& kept, LotteryState& s) {
+        kept("record", s.record)("history", s.history)("times", s.times)("next_offer", s.nextOffer);
+        kept("next_reward", s.nextReward)("given", s.given);
+    });
 
     setup.Handle<PCanCardLottery>([](const PCanCardLottery::request&, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
@@ -236,8 +250,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
                 return rsp;
             }
             r.set_next_free_dt(Now() + l.freeWait);
-        } else if (!TakeOne(call.state(), l.itemOfType[1], ops)) {
-            call.Fail(kNotEnough, "no digging chip");
+        } else if (!Norvane::TakeItems(call, l.itemOfType[1], 1, &ops)) {
             return rsp;
         }
         SetOffer(r, NextOffer(l));
@@ -261,6 +274,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
             call.Fail(kRefused, "no refresh left");
             return rsp;
         }
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, l.refreshPrice)) return rsp;
         const std::vector<int> tags = NextOffer(l);
         SetOffer(r, tags);
         r.set_left_refresh_count(r.left_refresh_count() - 1);
@@ -281,10 +295,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
             return rsp;
         }
         Ops ops = NewOps();
-        if (req.is_special() == 1 && !TakeOne(call.state(), l.itemOfType[2], ops)) {
-            call.Fail(kNotEnough, "no enhancer");
-            return rsp;
-        }
+        if (req.is_special() == 1 && !Norvane::TakeItems(call, l.itemOfType[2], 1, &ops)) return rsp;
         r.set_select1(n > 0 ? (*tags)[0] : 0);
         r.set_select2(n > 1 ? (*tags)[1] : 0);
         r.set_select3(n > 2 ? (*tags)[2] : 0);
@@ -308,10 +319,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
             call.Fail(kRefused, "no dig to speed up");
             return rsp;
         }
-        if (!TakeOne(call.state(), l.itemOfType[3], ops)) {
-            call.Fail(kNotEnough, "no accelerator");
-            return rsp;
-        }
+        if (!Norvane::TakeItems(call, l.itemOfType[3], 1, &ops)) return rsp;
         r.set_state(3);
         rsp.set_result(0);
         PushBag(call, ops);
@@ -333,12 +341,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(reward.item, 1));
         Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         Ops ops = NewOps();
-        if (!l.given.insert(reward.item).second) {
-            for (const auto& [item, count] : reward.owned) {
-                decomposed->push_back(Item(item, count));
-                Give(call.state(), item, count, ops);
-            }
-        }
+        if (!l.given.insert(reward.item).second) PayPairs(call, reward.owned, decomposed, ops);
         auto chosen = std::make_shared<std::vector<std::int32_t>>();
         for (int tag : {r.select1(), r.select2(), r.select3()})
             if (tag > 0) chosen->push_back(tag);
@@ -374,10 +377,10 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
             call.Fail(kRefused, "no such lottery item");
             return rsp;
         }
-        Ops ops = NewOps();
-        Give(call.state(), it->second, 1, ops);
+        const Price& price = l.itemPrice[req.lottery_item_type()];
+        if (!Norvane::ChargeBalance(call, price.balance, price.amount)) return rsp;
+        Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(it->second, 1)));
         rsp.set_result(0);
-        PushBag(call, ops);
         return rsp;
     });
 
@@ -410,11 +413,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         for (int i = 0; i < req.times() && !l.drawItems.empty(); ++i) {
             const int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
             data->push_back(Item(item, 1));
-            if (!l.given.insert(item).second)
-                for (const auto& [into, count] : l.drawDecompose) {
-                    decomposed->push_back(Item(into, count));
-                    Give(call.state(), into, count, ops);
-                }
+            if (!l.given.insert(item).second) PayPairs(call, l.drawDecompose, decomposed, ops);
         }
         rsp.set_result(0);
         rsp.set_data(data);

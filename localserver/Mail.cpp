@@ -6,6 +6,7 @@
 // Mail/notes.json (a list of NoteData), Mail/note_reward.json (a list of ItemData: what reading
 // any new tip hands out).
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ItemData.h"
@@ -51,9 +52,7 @@ constexpr int kNoSuchMail = 1301;
 constexpr int kNothingToClaim = 1302;
 constexpr int kNoSuchNote = 1303;
 constexpr int kEnergyFull = 18;
-constexpr int kNotEnoughDiamonds = 1601;
 constexpr int kNoPurchaseLeft = 1602;
-constexpr int kNoEnergyItem = 1603;
 constexpr int kUnknownRefill = 1604;
 
 bool Unread(int state) { return state > 99; }
@@ -76,21 +75,6 @@ void PushMails(LocalServerCall& call, sproto::RecordList<MailData> mails) {
     call.Push<PUpdateMailData>(push);
 }
 
-// Items handed out go into the bag, each as a new entry with a uid of its own.
-void IntoBag(LocalServerState& state, const sproto::RecordList<ItemData>& items, sproto::RecordList<ItemData>& handed) {
-    if (!items) return;
-    std::int32_t next = 0;
-    for (const auto& held : *state.items)
-        if (held) next = std::max(next, held->item_uid());
-    for (const auto& item : *items) {
-        if (!item) continue;
-        auto entry = std::make_shared<ItemData>(*item);
-        entry->set_item_uid(++next);
-        state.items->push_back(entry);
-        handed->push_back(entry);
-    }
-}
-
 }  // namespace
 }  // namespace Norvane
 
@@ -110,6 +94,8 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         if (expire > std::numeric_limits<std::int32_t>::max()) setup.Fail("Mail/mails.json: an expiry lies too far ahead");
         mail->set_expire_dt(static_cast<std::int32_t>(expire));
     }
+
+    setup.Keep<MailState>([](Norvane::KeptFields& kept, MailState& s) { kept("mails", s.mails)("notes", s.notes); });
 
     setup.Handle<PGetMail>([](const PGetMail::request&, LocalServerCall& call) {
         PGetMail::response rsp;
@@ -145,8 +131,7 @@ NORVANE_SERVER_MODULE(Mail, setup) {
             call.Fail(Norvane::kNothingToClaim, "the attachments were claimed");
             return rsp;
         }
-        auto handed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        Norvane::IntoBag(call.state(), mail->item_data(), handed);
+        auto handed = Norvane::PayItems(call, mail->item_data());
         mail->set_mail_state(10);
         Norvane::PushMails(call, Norvane::ListOf(mail));
         rsp.set_result(0);
@@ -160,7 +145,8 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         auto changed = std::make_shared<std::vector<std::shared_ptr<MailData>>>();
         for (auto& mail : *call.state().Get<MailState>().mails) {
             if (!mail || !Norvane::Waiting(mail->mail_state())) continue;
-            Norvane::IntoBag(call.state(), mail->item_data(), handed);
+            const auto paid = Norvane::PayItems(call, mail->item_data());
+            handed->insert(handed->end(), paid->begin(), paid->end());
             mail->set_mail_state(mail->mail_state() - 1);
             changed->push_back(mail);
         }
@@ -191,10 +177,8 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         PUpdateNoteData::request push;
         push.set_data(Norvane::ListOf(note));
         call.Push<PUpdateNoteData>(push);
-        auto handed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        Norvane::IntoBag(call.state(), notes.noteReward, handed);
         rsp.set_result(0);
-        rsp.set_data(handed);
+        rsp.set_data(Norvane::PayItems(call, notes.noteReward));
         return rsp;
     });
 
@@ -206,7 +190,6 @@ NORVANE_SERVER_MODULE(Mail, setup) {
             call.Fail(Norvane::kEnergyFull, "体力已满");
             return rsp;
         }
-        auto changed = std::make_shared<PlayerData>();
         if (req.recover_type() == Norvane::kByDiamonds) {
             const int times = player.recover_hp_times();
             if (times < 0 || times >= static_cast<int>(Norvane::kRefillPrices.size())) {
@@ -214,29 +197,16 @@ NORVANE_SERVER_MODULE(Mail, setup) {
                 return rsp;
             }
             const int price = Norvane::kRefillPrices[static_cast<std::size_t>(times)];
-            if (player.diamond() < price) {
-                call.Fail(Norvane::kNotEnoughDiamonds, "钻石不足");
-                return rsp;
-            }
-            player.set_diamond(player.diamond() - price);
+            if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price)) return rsp;
             player.set_recover_hp_times(times + 1);
-            changed->set_diamond(player.diamond());
-            changed->set_recover_hp_times(player.recover_hp_times());
         } else if (req.recover_type() == Norvane::kByItem) {
-            auto& bag = *call.state().items;
-            auto entry = std::find_if(bag.begin(), bag.end(), [](const std::shared_ptr<ItemData>& item) {
-                return item && item->item_id() == Norvane::kEnergyItem && item->count() > 0;
-            });
-            if (entry == bag.end()) {
-                call.Fail(Norvane::kNoEnergyItem, "没有体力药剂");
-                return rsp;
-            }
-            (*entry)->set_count((*entry)->count() - 1);
-            if ((*entry)->count() == 0) bag.erase(entry);
+            if (!Norvane::TakeItems(call, Norvane::kEnergyItem, 1)) return rsp;
         } else {
             call.Fail(Norvane::kUnknownRefill, "unknown refill");
             return rsp;
         }
+        auto changed = std::make_shared<PlayerData>();
+        changed->set_recover_hp_times(player.recover_hp_times());
         player.set_cur_hp(player.max_hp());
         changed->set_cur_hp(player.cur_hp());
         PUpdatePlayerData::request push;

@@ -124,6 +124,9 @@ NORVANE_SERVER_MODULE(MatchTest, setup) {
     state.challenge = setup.LoadRecord<QuestionData>("MatchTest/challenge.json");
     state.questionnaire = setup.LoadRecord<ChrQuestionnaire>("MatchTest/questionnaire.json");
     LoadRules(setup, state);
+    setup.Keep<MatchTestState>([](KeptFields& kept, MatchTestState& s) {
+        kept("challenge", s.challenge)("questionnaire", s.questionnaire)("answered", s.answered)("right", s.right);
+    });
 
     setup.Handle<PEntryTacitChallenge>([](const PEntryTacitChallenge::request&, LocalServerCall& call) {
         PEntryTacitChallenge::response rsp;

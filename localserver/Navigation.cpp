@@ -38,6 +38,7 @@ NORVANE_SERVER_MODULE(Navigation, setup) {
     NavigationState& nav = setup.state().Get<NavigationState>();
     nav.map = setup.LoadRecord<MainMapData>("Navigation/map.json");
     nav.entry = setup.LoadRecord<MainMapEntrySceneData>("Navigation/entry.json");
+    setup.Keep<NavigationState>([](Norvane::KeptFields& kept, NavigationState& s) { kept("map", s.map); });
 
     setup.Handle<PGetMainMapData>([](const PGetMainMapData::request&, LocalServerCall& call) {
         PGetMainMapData::response rsp;

@@ -51,6 +51,7 @@ NORVANE_SERVER_MODULE(Outfits, setup) {
     using Norvane::LocalServerCall;
 
     setup.state().Get<OutfitsState>().owned = setup.LoadList<FashionData>("Outfits/fashions.json");
+    setup.Keep<OutfitsState>([](Norvane::KeptFields& kept, OutfitsState& s) { kept("owned", s.owned); });
 
     setup.Handle<PGetFashion>([](const PGetFashion::request&, LocalServerCall& call) {
         PGetFashion::response rsp;

@@ -3,65 +3,163 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <limits>
 
 namespace Norvane {
 
 namespace {
+
 constexpr int kDiamond = 1;
 constexpr int kGold = 2;
-}  // namespace
+constexpr int kEnergy = 3;
 
-void PayItems(LocalServerCall& call, const sproto::RecordList<SprotoType::ItemData>& items) {
-    using namespace SprotoType;
-    if (!items) return;
-    auto& state = call.state();
-    if (!state.items) state.items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    auto changed = std::make_shared<PlayerData>();
-    bool profileChanged = false;
-    std::int64_t nextUid = 1;
-    for (const auto& item : *state.items)
-        if (item) nextUid = std::max<std::int64_t>(nextUid, item->item_uid() + 1);
-    for (const auto& item : *items) {
-        if (!item) continue;
-        if (item->item_id() == kDiamond && state.player) {
-            state.player->set_diamond(state.player->diamond() + item->count());
-            changed->set_diamond(state.player->diamond());
-            profileChanged = true;
-        } else if (item->item_id() == kGold && state.player) {
-            state.player->set_gold(state.player->gold() + item->count());
-            changed->set_gold(state.player->gold());
-            profileChanged = true;
-        } else {
-            auto copy = std::make_shared<ItemData>(*item);
-            copy->set_item_uid(nextUid++);
-            state.items->push_back(copy);
-        }
-    }
-    if (profileChanged) {
-        PUpdatePlayerData::request push;
-        push.set_data(changed);
-        call.Push<PUpdatePlayerData>(push);
-    }
+std::int32_t Clamped(std::int64_t value) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-void ChargeBalance(LocalServerCall& call, BalanceKind balance, int amount) {
+void PushProfile(LocalServerCall& call, std::shared_ptr<SprotoType::PlayerData> changed) {
+    SprotoType::PUpdatePlayerData::request push;
+    push.set_data(std::move(changed));
+    call.Push<SprotoType::PUpdatePlayerData>(push);
+}
+
+// The bag's changes: into the reply's operations, or pushed.
+void Report(LocalServerCall& call, ItemOps& ops, ItemOps* replyOps) {
+    if (ops->empty()) return;
+    if (replyOps) {
+        if (!*replyOps) *replyOps = NewItemOps();
+        for (auto& op : *ops) (*replyOps)->push_back(op);
+        return;
+    }
+    SprotoType::PUpdateItemData::request push;
+    push.set_data(ops);
+    call.Push<SprotoType::PUpdateItemData>(push);
+}
+
+}  // namespace
+
+ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemOps* replyOps) {
     using namespace SprotoType;
-    if (amount <= 0 || !call.state().player) return;
+    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (!items) return paid;
+    LocalServerState& state = call.state();
+    PlayerData& player = *state.player;
+    auto changed = std::make_shared<PlayerData>();
+    bool profileChanged = false;
+    ItemOps ops = NewItemOps();
+    for (const auto& item : *items) {
+        if (!item) continue;
+        const std::int64_t count = static_cast<std::int64_t>(item->count()) * times;
+        auto copy = std::make_shared<ItemData>(*item);
+        copy->set_count(Clamped(count));
+        paid->push_back(copy);
+        if (count <= 0) continue;
+        switch (item->item_id()) {
+            case kDiamond:
+                player.set_diamond(Clamped(player.diamond() + count));
+                changed->set_diamond(player.diamond());
+                profileChanged = true;
+                break;
+            case kGold:
+                player.set_gold(Clamped(player.gold() + count));
+                changed->set_gold(player.gold());
+                profileChanged = true;
+                break;
+            case kEnergy:
+                player.set_cur_hp(Clamped(player.cur_hp() + count));
+                changed->set_cur_hp(player.cur_hp());
+                profileChanged = true;
+                break;
+            default: GiveItem(state, item->item_id(), Clamped(count), ops); break;
+        }
+    }
+    if (profileChanged) PushProfile(call, changed);
+    Report(call, ops, replyOps);
+    return paid;
+}
+
+std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance) {
+    switch (balance) {
+        case BalanceKind::Diamond: return player.diamond();
+        case BalanceKind::Gold: return player.gold();
+        case BalanceKind::Dust: return player.dust();
+    }
+    return 0;
+}
+
+bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amount) {
+    using namespace SprotoType;
+    if (amount <= 0) return true;
     PlayerData& player = *call.state().player;
+    if (BalanceOf(player, balance) < amount) {
+        call.Fail(kNotEnough, balance == BalanceKind::Diamond ? "钻石不足" : balance == BalanceKind::Gold ? "金币不足" : "星尘不足");
+        return false;
+    }
     auto changed = std::make_shared<PlayerData>();
     switch (balance) {
-        case BalanceKind::Diamond: player.set_diamond(player.diamond() - amount); changed->set_diamond(player.diamond()); break;
-        case BalanceKind::Gold: player.set_gold(player.gold() - amount); changed->set_gold(player.gold()); break;
-        case BalanceKind::Dust: player.set_dust(player.dust() - amount); changed->set_dust(player.dust()); break;
+        case BalanceKind::Diamond:
+            player.set_diamond(Clamped(player.diamond() - amount));
+            changed->set_diamond(player.diamond());
+            break;
+        case BalanceKind::Gold:
+            player.set_gold(Clamped(player.gold() - amount));
+            changed->set_gold(player.gold());
+            break;
+        case BalanceKind::Dust:
+            player.set_dust(Clamped(player.dust() - amount));
+            changed->set_dust(player.dust());
+            break;
     }
-    PUpdatePlayerData::request push;
-    push.set_data(changed);
-    call.Push<PUpdatePlayerData>(push);
+    PushProfile(call, changed);
+    return true;
+}
+
+std::int64_t HeldCount(LocalServerCall& call, int itemId) {
+    const auto& player = *call.state().player;
+    if (itemId == kDiamond) return player.diamond();
+    if (itemId == kGold) return player.gold();
+    std::int64_t held = 0;
+    for (const auto& entry : *call.state().items)
+        if (entry && entry->item_id() == itemId) held += std::max(0, entry->count());
+    return held;
+}
+
+bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* replyOps) {
+    if (count <= 0) return true;
+    if (itemId == kDiamond) return ChargeBalance(call, BalanceKind::Diamond, count);
+    if (itemId == kGold) return ChargeBalance(call, BalanceKind::Gold, count);
+    if (HeldCount(call, itemId) < count) {
+        call.Fail(kNotEnough, "道具数量不足");
+        return false;
+    }
+    auto& bag = *call.state().items;
+    ItemOps ops = NewItemOps();
+    std::int64_t left = count;
+    for (auto it = bag.begin(); it != bag.end() && left > 0;) {
+        const auto& entry = *it;
+        if (!entry || entry->item_id() != itemId || entry->count() <= 0) {
+            ++it;
+            continue;
+        }
+        const std::int64_t taken = std::min<std::int64_t>(left, entry->count());
+        left -= taken;
+        entry->set_count(static_cast<std::int32_t>(entry->count() - taken));
+        if (entry->count() > 0) {
+            AddItemOp(ops, 0, CopyItemEntry(*entry));
+            ++it;
+        } else {
+            AddItemOp(ops, -1, CopyItemEntry(*entry));
+            it = bag.erase(it);
+        }
+    }
+    Report(call, ops, replyOps);
+    return true;
 }
 
 }  // namespace Norvane

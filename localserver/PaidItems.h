@@ -1,23 +1,53 @@
 #pragma once
-// Rewards paid by the local server's modules: diamonds and gold go into the profile (and the
-// client hears of them by a profile push), everything else into the bag under new uids; and
-// prices taken from the profile's balances.
+// Rewards and prices on the local server: the one place where the player's balances and bag change
+// for them, so that what a reply shows is what the player gets or pays.
+//
+// A reward is paid with PayItems: diamonds (item 1) and gold (item 2) into the profile's balances
+// and energy (item 3) into its energy, with one profile push; every other item onto the player's
+// entry of that item in the bag (or a new entry), with one item push (or into the reply's own item
+// operations). A price is taken with ChargeBalance (a balance) or TakeItems (items of the bag),
+// which refuse the call with the game's "not enough" result when the player holds too little.
+//
+//   if (!ChargeBalance(call, BalanceKind::Diamond, price)) return rsp;   // refused, nothing taken
+//   rsp.set_items(PayItems(call, offer.items));                          // paid, and shown so
+#include "localserver/ItemEntries.h"
+#include "localserver/ItemListJson.h"
 #include "sproto/Types.h"
+
+#include <cstdint>
 
 namespace SprotoType {
 class ItemData;
-}
+class PlayerData;
+}  // namespace SprotoType
 
 namespace Norvane {
 
 class LocalServerCall;
 
-void PayItems(LocalServerCall& call, const sproto::RecordList<SprotoType::ItemData>& items);
+// The result of a refused price: the ErrorCode table's "not enough" row, which the client shows.
+constexpr int kNotEnough = 41;
 
-// What a price is paid in: the profile's balances.
+// Pays `times` times each of the items; returns what was paid, as new records for the reply. With
+// `replyOps` the bag's changes go into the reply's item operations instead of an item push.
+ItemList PayItems(LocalServerCall& call, const ItemList& items, int times = 1, ItemOps* replyOps = nullptr);
+
+// What a price is paid in: the profile's balances (the price types of the shops).
 enum class BalanceKind { Diamond = 1, Gold = 2, Dust = 3 };
-// Takes `amount` (when above 0) from the balance and pushes the changed balance; the caller has
-// checked that the player holds it.
-void ChargeBalance(LocalServerCall& call, BalanceKind balance, int amount);
+
+// The player's balance of that kind.
+std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance);
+
+// Takes `amount` of the balance and pushes the changed balance; false (and the call refused with
+// kNotEnough, nothing taken) when the player holds less. An amount of 0 or less costs nothing.
+[[nodiscard]] bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amount);
+
+// How many of an item the player holds (diamonds and gold: the balances).
+std::int64_t HeldCount(LocalServerCall& call, int itemId);
+
+// Takes `count` of an item: diamonds and gold from the balances, other items from the bag's
+// entries of it (an entry used up is removed), with an item push or into `replyOps`; false (and
+// the call refused with kNotEnough, nothing taken) when the player holds fewer.
+[[nodiscard]] bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* replyOps = nullptr);
 
 }  // namespace Norvane

@@ -24,6 +24,9 @@ NORVANE_SERVER_MODULE(Photos, setup) {
     using namespace SprotoType;
     PhotosState& state = setup.state().Get<PhotosState>();
     state.actions = setup.LoadList<PhotoActionData>("Photos/actions.json");
+    setup.Keep<PhotosState>([](Norvane::KeptFields& kept, PhotosState& s) {
+        kept("actions", s.actions)("photos_taken", s.photosTaken);
+    });
 
     setup.Handle<PGetPhotoAction>([](const PGetPhotoAction::request&, Norvane::LocalServerCall& call) {
         PGetPhotoAction::response rsp;

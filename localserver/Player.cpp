@@ -8,6 +8,8 @@
 // Player/level_up_reward.json (the PGetLevelUpReward reply: the items and the road-map nodes a
 // level-up gives), Player/next_level_tasks.json (the TaskCardData of the next level's goals).
 #include "localserver/LocalServerState.h"
+#include "localserver/Nicknames.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CharacterData.h"
@@ -38,6 +40,7 @@ namespace {
 using namespace SprotoType;
 
 struct PlayerState {
+    int nameLimit = 0;
     sproto::RecordList<MessageSkinData> skins;
     sproto::RecordList<TaskCardData> tasks;
     sproto::RecordList<RedPointData> redPoints;  // entry n: module n + 1
@@ -80,6 +83,10 @@ NORVANE_SERVER_MODULE(Player, setup) {
     if (state.redPoints->size() > 28) setup.Fail("Player/red_points.json lists more than the 28 modules");
     state.levelUpReward = setup.LoadRecord<PGetLevelUpReward::response>("Player/level_up_reward.json");
     state.nextLevelTasks = setup.LoadList<TaskCardData>("Player/next_level_tasks.json");
+    state.nameLimit = Norvane::LoadNicknameLimit(setup);
+    setup.Keep<PlayerState>([](Norvane::KeptFields& kept, PlayerState& s) {
+        kept("skins", s.skins)("tasks", s.tasks)("red_points", s.redPoints)("next_level_tasks", s.nextLevelTasks);
+    });
 
     setup.Handle<PGetMessageSkins>([](const PGetMessageSkins::request&, LocalServerCall& call) {
         PGetMessageSkins::response rsp;
@@ -125,9 +132,7 @@ NORVANE_SERVER_MODULE(Player, setup) {
         }
         auto& player = *call.state().player;
         player.set_level(player.level() + 1);
-        if (st.levelUpReward->data())
-            for (const auto& item : *st.levelUpReward->data())
-                if (item) call.state().items->push_back(std::make_shared<ItemData>(*item));
+        Norvane::PayItems(call, st.levelUpReward->data());
         auto data = std::make_shared<PlayerData>();
         data->set_level(player.level());
         PUpdatePlayerData::request levelPush;
@@ -196,6 +201,10 @@ NORVANE_SERVER_MODULE(Player, setup) {
         auto c = Norvane::CharacterOf(call.state(), req.chr());
         if (!c) {
             call.Fail(Norvane::kNoSuchCharacter, "no such character");
+            return rsp;
+        }
+        if (const int refused = Norvane::NicknameRefusal(req.nick_name(), call.state().Get<PlayerState>().nameLimit)) {
+            call.Fail(refused, "nickname refused");
             return rsp;
         }
         c->set_cp_nickname(req.nick_name());

@@ -175,11 +175,7 @@ bool Parse(std::string_view text, nlohmann::json& doc, std::string* error) {
 
 bool RecordJson::Read(std::string_view text, sproto::Record& out, std::string* error) {
     nlohmann::json doc;
-    if (!Parse(text, doc, error)) return false;
-    Reader reader;
-    if (reader.Object(doc, out, "", 0)) return true;
-    if (error) *error = reader.error;
-    return false;
+    return Parse(text, doc, error) && FromJson(doc, out, error);
 }
 
 bool RecordJson::ReadList(std::string_view text, Factory make, std::vector<std::shared_ptr<sproto::Record>>& out,
@@ -202,8 +198,17 @@ bool RecordJson::ReadList(std::string_view text, Factory make, std::vector<std::
     return true;
 }
 
+bool RecordJson::FromJson(const nlohmann::json& object, sproto::Record& out, std::string* error) {
+    Reader reader;
+    if (reader.Object(object, out, "", 0)) return true;
+    if (error) *error = reader.error;
+    return false;
+}
+
+nlohmann::json RecordJson::ToJson(const sproto::Record& record) { return Norvane::ToJson(record, 0); }
+
 std::string RecordJson::Write(const sproto::Record& record, bool indented) {
-    return ToJson(record, 0).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ToJson(record).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace Norvane

@@ -9,6 +9,8 @@
 // a list an array of such values, and a map (*T(key)) an array of objects that each hold the key
 // field. null leaves a field absent. A member the record does not have is an error, so a typing
 // mistake in sample data is reported instead of being ignored.
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +35,10 @@ public:
                          std::string* error);
     // The present fields of the record as a JSON object (binary bytes as a string).
     static std::string Write(const sproto::Record& record, bool indented = false);
+
+    // The same as parsed JSON values.
+    static bool FromJson(const nlohmann::json& object, sproto::Record& out, std::string* error);
+    static nlohmann::json ToJson(const sproto::Record& record);
 };
 
 }  // namespace Norvane

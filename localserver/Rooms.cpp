@@ -6,17 +6,20 @@
 //       the coffee house (CafeData).
 // Entering character 1's room plays the sample entry dialogue (event type 2, standing-picture
 // dialogue kEntryDialogue; its end is reported with 9005, which the outfits module acknowledges);
-// the other rooms have no event (type -1). Using a ready object (state 1) gives the rewards into
-// the bag, puts the object into cool-down and pushes its new record; any other object is refused.
+// the other rooms have no event (type -1). Using a ready object (state 1) pays the rewards (the
+// gold and diamonds into the balances), puts the object into cool-down and pushes its new record;
+// any other object is refused.
 // The garden answers its entry with its record; the cola, the cat (at its spot only) and the box
 // each give their rewards once, after which the garden is pushed without them; a second claim is
 // refused. The coffee house answers the login fetch and the entry with its record; the ready
 // coffee is drunk once (coffee_state 1 to 0), one more cup is sold while cups remain
 // (available_times down by one), and after either the coffee house is pushed as it is now; a
-// drink with nothing ready and a cup with none left are refused.
+// drink with nothing ready and a cup with none left are refused. A delivered membership card
+// (Recharge row kMembershipCard) makes the player a member (cafe_state 1), pushed at once.
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
+#include "localserver/PurchaseDeliveries.h"
 #include "localserver/ServerModule.h"
-#include "localserver/ItemEntries.h"
 #include "protocol/SprotoType/CafeData.h"
 #include "protocol/SprotoType/GardenData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -46,6 +49,7 @@ constexpr int kDialogueFirst = 2;  // the room event that plays a dialogue befor
 constexpr int kEntryDialogue = 1;  // the bundled sample dialogue of character 1
 constexpr int kNothingThere = 19001;  // the error code of a garden reward that is not there
 constexpr int kNoCoffee = 32003;  // the error code of a coffee that is not there
+constexpr int kMembershipCard = 5001;  // the Recharge row of the coffee house's membership
 
 struct RoomsState {
     sproto::RecordList<SprotoType::RoomGoodsData> goods;
@@ -55,15 +59,9 @@ struct RoomsState {
     std::shared_ptr<SprotoType::CafeData> cafe;
 };
 
-// The garden rewards into the bag; the copies for the reply.
+// The garden rewards, paid; the copies for the reply.
 sproto::RecordList<SprotoType::ItemData> GiveGardenRewards(Norvane::LocalServerCall& call) {
-    auto given = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
-    for (const auto& item : *call.state().Get<RoomsState>().gardenRewards) {
-        if (!item) continue;
-        call.state().items->push_back(Norvane::CopyItemEntry(*item));
-        given->push_back(Norvane::CopyItemEntry(*item));
-    }
-    return given;
+    return Norvane::PayItems(call, call.state().Get<RoomsState>().gardenRewards);
 }
 
 // The garden as it is now, pushed after the reply.
@@ -110,13 +108,7 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
             if (!record || record->id() != req.id()) continue;
             if (record->state() != 1) break;
             rsp.set_result(0);
-            auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-            for (const auto& item : *state.rewards) {
-                auto copy = std::make_shared<ItemData>(*item);
-                items->push_back(copy);
-                call.state().items->push_back(copy);  // into the bag
-            }
-            rsp.set_items(items);
+            rsp.set_items(Norvane::PayItems(call, state.rewards));
             auto cooled = std::make_shared<RoomGoodsData>(*record);
             cooled->set_state(0);
             cooled->set_next_time(static_cast<std::int32_t>(std::time(nullptr) + kCoolDownSeconds));
@@ -133,6 +125,13 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
     rooms.garden = setup.LoadRecord<GardenData>("Rooms/garden.json");
     rooms.gardenRewards = setup.LoadList<ItemData>("Rooms/garden_rewards.json");
     rooms.cafe = setup.LoadRecord<CafeData>("Rooms/cafe.json");
+    setup.Keep<RoomsState>([](Norvane::KeptFields& kept, RoomsState& s) {
+        kept("goods", s.goods)("garden", s.garden)("cafe", s.cafe);
+    });
+    setup.state().Get<Norvane::PurchaseDeliveries>().onDelivered[kMembershipCard] = [](Norvane::LocalServerCall& call) {
+        call.state().Get<RoomsState>().cafe->set_cafe_state(1);
+        PushCafe(call);
+    };
 
     setup.Handle<PEnterGarden>([](const PEnterGarden::request&, Norvane::LocalServerCall& call) {
         PEnterGarden::response rsp;

@@ -11,7 +11,9 @@
 // items to the player; milestones follow the collected and revealed counts. Every change pushes
 // the record (20064). The introduction (firstSP) is handed out until the first exploration.
 // PTestCompleteSecretsTask completes a task under way; the share of `shareId` advances the
-// sharing clue task.
+// sharing clue task, a share of any other id is refused. A clue whose row of the client's
+// ActivitySecretsTask table is the login ("今日登录游戏") is done as the day's clues are given,
+// the player being in the game.
 //
 // Data: Secrets/state.json (ActivitySecrets at the start), Secrets/rules.json ({"price",
 // "endingSP", "shareId", "dayTasks": [{"id", "idx", "target", "share"}], "targets": {"<task id>":
@@ -57,17 +59,18 @@ constexpr int kKeyItem = 99742014;
 constexpr int kLocations = 9;
 // Error codes of this server (answered with their text).
 constexpr int kNoExploration = 801;
-constexpr int kTooFewDiamonds = 802;
 constexpr int kTaskNotDone = 803;
 constexpr int kNothingToCollect = 804;
 constexpr int kCannotReveal = 805;
 constexpr int kNoSuchTask = 806;
+constexpr int kNoSuchShare = 807;
 
 struct DayTaskRule {
     int id = 0;
     int idx = 0;
     int target = 1;
     bool share = false;
+    bool login = false;  // "log in today": done as the day begins, the player being in the game
 };
 
 struct SecretsState {
@@ -80,7 +83,7 @@ struct SecretsState {
     std::map<int, Items> rewards;
 };
 
-bool ReadRules(const std::string& text, SecretsState& s, std::string& why) {
+bool ReadRules(const std::string& text, const std::string& taskTable, SecretsState& s, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         why = "not a JSON object";
@@ -95,6 +98,12 @@ bool ReadRules(const std::string& text, SecretsState& s, std::string& why) {
         return true;
     });
     if (!tasksRead) return false;
+    // The client's task table names the kind of each clue.
+    const nlohmann::json table = nlohmann::json::parse(taskTable, nullptr, false);
+    if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
+        for (const auto& row : table["TableData"])
+            for (DayTaskRule& rule : s.dayTasks)
+                if (row.is_object() && row.value("id", 0) == rule.id) rule.login = row.value("taskType", "") == "login";
     const nlohmann::json targets = doc.value("targets", nlohmann::json::object());
     const nlohmann::json rewards = doc.value("rewards", nlohmann::json::object());
     for (const auto& [id, n] : targets.items())
@@ -183,7 +192,9 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
     auto& secrets = setup.state().Get<SecretsState>();
     secrets.data = setup.LoadRecord<ActivitySecrets>("Secrets/state.json");
     std::string why;
-    if (!Norvane::ReadRules(setup.LoadText("Secrets/rules.json"), secrets, why)) setup.Fail("Secrets/rules.json: " + why);
+    if (!Norvane::ReadRules(setup.LoadText("Secrets/rules.json"), setup.LoadTableText("ActivitySecretsTaskTable"), secrets, why))
+        setup.Fail("Secrets/rules.json: " + why);
+    setup.Keep<SecretsState>([](Norvane::KeptFields& kept, SecretsState& s) { kept("data", s.data); });
 
     setup.Handle<PGetActivitySecretsData>([](const PGetActivitySecretsData::request&, LocalServerCall& call) {
         auto& s = call.state().Get<SecretsState>();
@@ -215,11 +226,7 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
                 call.Fail(Norvane::kNoExploration, "今天的探索次数已用完");
                 return rsp;
             }
-            if (call.state().player->diamond() < s.price) {
-                call.Fail(Norvane::kTooFewDiamonds, "钻石不足");
-                return rsp;
-            }
-            Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, s.price);
+            if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, s.price)) return rsp;
             d.set_qt_day_buy_num(d.qt_day_buy_num() - 1);
         }
         next->set_status(1);
@@ -230,8 +237,8 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
             auto t = std::make_shared<AllDayTask>();
             t->set_id(rule.id);
             t->set_idx(rule.idx);
-            t->set_status(0);
-            t->set_succ_num(0);
+            t->set_status(rule.login ? 1 : 0);
+            t->set_succ_num(rule.login ? rule.target : 0);
             tasks->push_back(t);
         }
         d.set_all_day_task(tasks);
@@ -345,8 +352,11 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
     setup.Handle<PShareOnce>([](const PShareOnce::request& req, LocalServerCall& call) {
         auto& s = call.state().Get<SecretsState>();
         PShareOnce::response rsp;
+        if (req.share_id() != s.shareId) {
+            call.Fail(Norvane::kNoSuchShare, "没有这个分享");
+            return rsp;
+        }
         rsp.set_result(0);
-        if (req.share_id() != s.shareId) return rsp;
         // The sharing clue task of today moves on by one share.
         bool changed = false;
         for (const auto& rule : s.dayTasks) {

@@ -24,6 +24,8 @@
 // request record takes a handler of the call alone. Handlers run on the server's thread, one at
 // a time. A request that no module handles gets the default reply (result 0 and an empty
 // response record) and one warning naming the protocol.
+#include "localserver/KeptState.h"
+#include "localserver/LocalServerState.h"
 #include "sproto/Record.h"
 
 #include <cstdint>
@@ -151,6 +153,28 @@ public:
     LocalServerState& state() { return state_; }
     const std::string& module() const { return module_; }
 
+    // Keeps the members of the feature's state T that play changes, as the document of this
+    // module in the player's store (KeptState.h): `fields(KeptFields&, T&)` names each of them.
+    template <class T, class F>
+    void Keep(F fields) {
+        LocalServerState::KeptDocument document{
+            module_, std::type_index(typeid(T)),
+            [fields](LocalServerState& state) {
+                nlohmann::json doc = nlohmann::json::object();
+                KeptFields out(doc);
+                fields(out, state.Get<T>());
+                return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            },
+            [fields](LocalServerState& state, std::string_view text) -> std::string {
+                const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+                if (!doc.is_object()) return "not a JSON object";
+                KeptFields in(doc);
+                fields(in, state.Get<T>());
+                return in.errors();
+            }};
+        if (!state_.Keep(std::move(document))) Fail("keeps its state twice");
+    }
+
     // Sample data from the server's data folder (content/Server/...): a file holding one record
     // as a JSON object, or a list of records as a JSON array of objects, named by the wire fields
     // (localserver/RecordJson.h). A missing or wrong file is an error that names the file and the
@@ -171,6 +195,10 @@ public:
     // The file's text (for data that is not a record, such as the server list); "" when missing
     // (an error, as above).
     std::string LoadText(std::string_view file);
+    // The text of the client's table file of that container ("RewardTable": Data/Table/RewardTable.json
+    // of the content the data folder belongs to); "" when missing (an error, as above). Read
+    // rows with LoadClientTable (ClientTables.h).
+    std::string LoadTableText(std::string_view container);
     // Marks the start as failed with a reason (for checks of the module's own).
     void Fail(const std::string& reason);
 

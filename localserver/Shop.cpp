@@ -4,17 +4,22 @@
 // (the reply carries the verdict, order_state 0), on the store road (orders of pay method 1000)
 // the store's transaction id and a receipt {"receipt_data": ...} (the reply is empty and the
 // verdict is push 20035: 0 delivered, 1 the query failed, 2 already delivered). An order is
-// delivered once; what it delivers goes into the bag (diamonds and gold into the profile), with
-// the pushes a real server sends.
+// delivered once; what it delivers is paid (PaidItems.h), with the pushes a real server sends. The
+// first purchase of a diamond pack whose bonus is open also pays the bonus the pack shows: the
+// Reward row named by the extraData of its row in the client's Recharge table. Orders and the
+// order numbers are kept for the player, so a payment stopped before its verdict is delivered
+// after a restart and a new order never takes the id of an old one.
 //
 // Data: Shop/topup.json (a PGetTopUpData reply: the recharge state at the start),
 // Shop/time_limit_pack.json (a TimeLimitPackData), Shop/first_purchase.json (a list of ItemData:
 // the first-purchase gift), Shop/products.json (what each Recharge row delivers:
 // [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]; a product
 // of the time-limited offer names its pack, "time_limit_pack": 7101, which a delivery marks bought).
+#include "localserver/ClientTables.h"
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
@@ -54,8 +59,7 @@ namespace {
 using namespace SprotoType;
 
 constexpr int kStorePayMethod = 1000;
-constexpr int kDiamond = 1;
-constexpr int kGold = 2;
+constexpr int kDiamondPack = 3;  // the Recharge row type whose extraData is a first-purchase bonus
 // Error codes of this server (answered with their text).
 constexpr int kNoSuchProduct = 2001;
 constexpr int kSoldOutToday = 2002;
@@ -65,6 +69,7 @@ struct Product {
     sproto::RecordList<ItemData> items;
     int monthlyCardDays = 0;
     int timeLimitPack = 0;  // the pack of the time-limited offer this product sells, 0 for none
+    ItemList firstBonus;    // what the first purchase adds while the pack's bonus is open
 };
 
 struct Order {
@@ -72,6 +77,7 @@ struct Order {
     int payMethod = 0;
     bool delivered = false;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, rechargeId, payMethod, delivered)
 
 struct ShopState {
     std::shared_ptr<PGetTopUpData::response> topUp;
@@ -83,6 +89,23 @@ struct ShopState {
 };
 
 sproto::RecordList<ItemData> NewItems() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
+
+// The first-purchase bonuses the client's Recharge table shows: a diamond pack's extraData names
+// a Reward row (-1: no bonus).
+void ReadFirstBonuses(LocalServerSetup& setup, std::map<int, Product>& products) {
+    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("RechargeTable"), nullptr, false);
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) {
+        setup.Fail("the client table RechargeTable is not a table");
+        return;
+    }
+    for (const auto& row : table["TableData"]) {
+        if (!row.is_object() || row.value("type", 0) != kDiamondPack) continue;
+        const int extra = row.value("extraData", -1);
+        auto product = products.find(row.value("id", 0));
+        if (extra > 0 && product != products.end()) product->second.firstBonus = TableRewardItems(rewards, extra);
+    }
+}
 
 bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::string& why) {
     return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "entry", why, [&](int id, const nlohmann::json& entry) {
@@ -122,29 +145,13 @@ bool Available(const ShopState& shop, int rechargeId) {
 // Hands out what the order's product delivers and pushes the changed state; returns the items.
 sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int rechargeId) {
     auto delivered = NewItems();
-    auto& state = call.state();
-    auto changed = std::make_shared<PlayerData>();
-    bool profileChanged = false;
-    std::int64_t nextUid = 1;
-    for (const auto& item : *state.items)
-        if (item) nextUid = std::max<std::int64_t>(nextUid, item->item_uid() + 1);
     const auto product = shop.products.find(rechargeId);
+    const auto diamonds = FindById(shop.topUp->diamond_shop(), rechargeId);
     if (product != shop.products.end()) {
-        for (const auto& item : *product->second.items) {
-            auto copy = std::make_shared<ItemData>(*item);
-            if (copy->item_id() == kDiamond) {
-                state.player->set_diamond(state.player->diamond() + copy->count());
-                changed->set_diamond(state.player->diamond());
-                profileChanged = true;
-            } else if (copy->item_id() == kGold) {
-                state.player->set_gold(state.player->gold() + copy->count());
-                changed->set_gold(state.player->gold());
-                profileChanged = true;
-            } else {
-                copy->set_item_uid(nextUid++);
-                state.items->push_back(std::make_shared<ItemData>(*copy));
-            }
-            delivered->push_back(copy);
+        delivered = PayItems(call, product->second.items);
+        if (diamonds && diamonds->state() != 1) {
+            const auto bonus = PayItems(call, product->second.firstBonus);
+            delivered->insert(delivered->end(), bonus->begin(), bonus->end());
         }
         if (int days = product->second.monthlyCardDays; days > 0) {
             auto card = shop.topUp->monthly_card() ? shop.topUp->monthly_card() : std::make_shared<TopUpMonthlyCardData>();
@@ -162,18 +169,13 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
             call.Push<PUpdateTimeLimitPackData>(push);
         }
     }
-    if (profileChanged) {
-        PUpdatePlayerData::request push;
-        push.set_data(changed);
-        call.Push<PUpdatePlayerData>(push);
-    }
     if (const auto pack = FindById(shop.topUp->gift_bag(), rechargeId)) {
         pack->set_left_times(std::max(0, pack->left_times() - 1));
         PUpdateTopUpGiftBagData::request push;
         push.set_data(pack);
         call.Push<PUpdateTopUpGiftBagData>(push);
     }
-    if (const auto diamonds = FindById(shop.topUp->diamond_shop(), rechargeId); diamonds && diamonds->state() != 1) {
+    if (diamonds && diamonds->state() != 1) {
         diamonds->set_state(1);  // the first-purchase bonus is used
         PUpdateTopUpDiamondShopData::request push;
         push.set_data(diamonds);
@@ -192,7 +194,7 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
         push.set_first_state(1);
         call.Push<PUpdateFirstState>(push);
     }
-    state.Get<PurchaseDeliveries>().Delivered(rechargeId, call);
+    call.state().Get<PurchaseDeliveries>().Delivered(rechargeId, call);
     return delivered;
 }
 
@@ -219,6 +221,10 @@ NORVANE_SERVER_MODULE(Shop, setup) {
     std::string why;
     if (!Norvane::ReadProducts(setup.LoadText("Shop/products.json"), shop.products, why))
         setup.Fail("Shop/products.json: " + why);
+    Norvane::ReadFirstBonuses(setup, shop.products);
+    setup.Keep<ShopState>([](Norvane::KeptFields& kept, ShopState& s) {
+        kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("orders", s.orders)("next_order", s.nextOrder);
+    });
 
     setup.Handle<PGetTopUpData>([](const PGetTopUpData::request&, LocalServerCall& call) {
         PGetTopUpData::response rsp = *call.state().Get<ShopState>().topUp;
@@ -244,14 +250,12 @@ NORVANE_SERVER_MODULE(Shop, setup) {
             call.Fail(Norvane::kNoFirstGift, "首充奖励不可领取");
             return rsp;
         }
-        auto items = call.state().items;
-        for (const auto& item : *shop.firstGift) items->push_back(std::make_shared<ItemData>(*item));
+        rsp.set_items(Norvane::PayItems(call, shop.firstGift));
         shop.topUp->set_first_state(2);
         PUpdateFirstState::request push;
         push.set_first_state(2);
         call.Push<PUpdateFirstState>(push);
         rsp.set_result(0);
-        rsp.set_items(shop.firstGift);
         return rsp;
     });
     setup.Handle<PTopUpOrder>([](const PTopUpOrder::request& req, LocalServerCall& call) {

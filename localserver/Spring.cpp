@@ -5,14 +5,20 @@
 // A card turn costs one firework; the stage's cards hide beasts at the positions 1, 4 and 7 (and
 // as many more as the stage's `num` asks, counted from the first card); once `kBeasts` beasts are
 // found the stage is won (state 1). Claiming a won stage marks it 2 and puts the next stage in
-// play; after stage 7 the map counts as cleared. A fireworks purchase adds kPurchaseNum fireworks
-// while purchases are left today. A task in state 1 can be claimed once. A goods purchase pays
-// its items and lowers the goods' count. A free pack can be claimed while claims are left; paid
-// packs go through the store. Every change pushes the changed fields of the record (20066).
+// play; after stage 7 the map counts as cleared. A fireworks purchase costs apPurchaseCost
+// diamonds and adds apPurchaseNum fireworks (the festival's settings in the effectValue of its row
+// of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
+// A task in state 1 can be claimed once. A goods purchase costs the offer's price times the count
+// (priceType 12: the festival's coins; 1 to 3: the balances), pays the offer's items as often and
+// lowers the goods' count. A free pack can be claimed while claims are left; paid packs go
+// through the store. Every change pushes the changed fields of the record (20066).
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
 // replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
-// Spring/rewards.json ({"card", "stage", "task", "pack", "goods": [ItemData...]}).
+// Spring/offers.json (each goods' price and items, [{"id", "priceType", "price", "items"}]),
+// Spring/rewards.json ({"card", "stage", "task", "pack": [ItemData...]}).
+#include "localserver/ClientTables.h"
+#include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -51,10 +57,10 @@ using Items = sproto::RecordList<ItemData>;
 constexpr int kStages = 7;
 constexpr int kCards = 9;
 constexpr int kBeasts = 3;
-constexpr int kPurchaseNum = 5;
+constexpr int kEvent = 17001;
+constexpr int kCoins = 12;  // the price type of the festival's coins
 // Error codes of this server (answered with their text).
 constexpr int kNoSuchStage = 901;
-constexpr int kNoFireworks = 902;
 constexpr int kCardTurned = 903;
 constexpr int kNotWon = 904;
 constexpr int kNoPurchases = 905;
@@ -68,7 +74,24 @@ struct SpringState {
     std::shared_ptr<PGetActivityNewYearShopData::response> goods;
     sproto::RecordList<TopUpActivityData> packs;
     std::map<std::string, Items> rewards;
+    std::map<int, EventOffer> offers;
+    int fireworksPrice = 0;      // diamonds
+    int fireworksPerPurchase = 0;
 };
+
+// The festival's settings of its row of the client's Activity table.
+void ReadSettings(LocalServerSetup& setup, SpringState& s) {
+    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("ActivityTable"), nullptr, false);
+    if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
+        for (const auto& row : table["TableData"])
+            if (row.is_object() && row.value("id", 0) == kEvent) {
+                const nlohmann::json settings = nlohmann::json::parse(row.value("effectValue", ""), nullptr, false);
+                if (!settings.is_object()) break;
+                s.fireworksPrice = settings.value("apPurchaseCost", 0);
+                s.fireworksPerPurchase = settings.value("apPurchaseNum", 0);
+            }
+    if (s.fireworksPerPurchase < 1) setup.Fail("the client's Activity table has no fireworks purchase for event 17001");
+}
 
 bool ReadRewards(const std::string& text, SpringState& state, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -76,17 +99,13 @@ bool ReadRewards(const std::string& text, SpringState& state, std::string& why) 
         why = "not a JSON object";
         return false;
     }
-    for (const char* kind : {"card", "stage", "task", "pack", "goods"}) {
+    for (const char* kind : {"card", "stage", "task", "pack"}) {
         if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
     }
     return true;
 }
 
-Items Pay(LocalServerCall& call, SpringState& s, const char* kind) {
-    Items items = s.rewards[kind];
-    PayItems(call, items);
-    return items;
-}
+Items Pay(LocalServerCall& call, SpringState& s, const char* kind) { return PayItems(call, s.rewards[kind]); }
 
 std::shared_ptr<ActivityNewYearStageData> FindStage(SpringState& s, int id) {
     if (!s.data->stage_data()) s.data->set_stage_data(std::make_shared<std::vector<std::shared_ptr<ActivityNewYearStageData>>>());
@@ -126,6 +145,12 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     spring.packs = setup.LoadList<TopUpActivityData>("Spring/packs.json");
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
+    const auto offers = nlohmann::json::parse(setup.LoadText("Spring/offers.json"), nullptr, false);
+    if (!Norvane::ReadOffers(offers, spring.offers, Norvane::kCoins, why)) setup.Fail("Spring/offers.json: " + why);
+    Norvane::ReadSettings(setup, spring);
+    setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
+        kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);
+    });
 
     setup.Handle<PGetActivityNewYearData>([](const PGetActivityNewYearData::request&, LocalServerCall& call) {
         PGetActivityNewYearData::response rsp;
@@ -150,7 +175,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
             return rsp;
         }
         if (s.data->fireworks_count() < 1) {
-            call.Fail(Norvane::kNoFireworks, "烟花不足");
+            call.Fail(Norvane::kNotEnough, "烟花不足");
             return rsp;
         }
         auto cards = stage->open_data() ? *stage->open_data() : std::vector<int32_t>();
@@ -210,8 +235,9 @@ NORVANE_SERVER_MODULE(Spring, setup) {
             call.Fail(Norvane::kNoPurchases, "今日购买次数已用完");
             return rsp;
         }
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, s.fireworksPrice)) return rsp;
         s.data->set_fireworks_left_count(s.data->fireworks_left_count() - 1);
-        s.data->set_fireworks_count(s.data->fireworks_count() + Norvane::kPurchaseNum);
+        s.data->set_fireworks_count(s.data->fireworks_count() + s.fireworksPerPurchase);
         rsp.set_result(0);
         rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
         auto changed = std::make_shared<ActivityNewYearData>();
@@ -252,18 +278,31 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         PBuyActivityNewYearGoods::response rsp;
         const auto& goods = s.goods->data();
         auto it = goods ? goods->find(req.goods_id()) : decltype(goods->end()){};
+        const auto offer = s.offers.find(static_cast<int>(req.goods_id()));
         if (!goods || it == goods->end() || !it->second || it->second->state() != 1 || req.num() < 1 ||
-            req.num() > it->second->left_count()) {
+            req.num() > it->second->left_count() || offer == s.offers.end()) {
             call.Fail(Norvane::kNoSuchGoods, "商品无法购买");
             return rsp;
         }
-        it->second->set_left_count(it->second->left_count() - req.num());
-        if (it->second->left_count() == 0) it->second->set_state(2);
+        const int64_t cost = static_cast<int64_t>(offer->second.price) * req.num();
+        if (offer->second.priceType == Norvane::kCoins) {
+            if (s.data->coin_count() < cost) {
+                call.Fail(Norvane::kNotEnough, "新春币不足");
+                return rsp;
+            }
+            s.data->set_coin_count(static_cast<int32_t>(s.data->coin_count() - cost));
+            auto coins = std::make_shared<ActivityNewYearData>();
+            coins->set_coin_count(s.data->coin_count());
+            Norvane::PushFields(call, coins);
+        } else if (!Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(offer->second.priceType), cost)) {
+            return rsp;
+        }
+        Norvane::TakeFromStock(*it->second, req.num());
         auto changed = std::make_shared<std::map<int64_t, std::shared_ptr<ActivityGoodsData>>>();
         (*changed)[it->first] = it->second;
         rsp.set_result(0);
         rsp.set_data(changed);
-        rsp.set_items(Norvane::Pay(call, s, "goods"));
+        rsp.set_items(Norvane::PayItems(call, offer->second.items, static_cast<int>(req.num())));
         return rsp;
     });
     setup.Handle<PGetActivityTopUpData>([](const PGetActivityTopUpData::request&, LocalServerCall& call) {

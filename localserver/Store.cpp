@@ -1,9 +1,11 @@
 // The local game server's in-game store: the store record with its five pages, buying an offer
 // for diamonds, gold or dust, and the manual refresh of the mystery page.
 //
-// Data: Store/shop.json (the ShopData at the start), Store/goods.json ("goods": what each goods
-// id costs and hands out, "refresh_prices": the diamonds of each manual refresh of the day,
-// "mystery_pool": the goods ids a refresh draws the next six mystery offers from, in turn).
+// Data: Store/shop.json (the ShopData at the start), Store/goods.json ("mystery_pool": the goods
+// ids a refresh draws the next six mystery offers from, in turn). What a goods costs and hands
+// out is its row of the client's Goods table (priceType, priceNow, priceOnsale, the item
+// descTypeid) and the price of the n-th manual refresh of the day the refPrice of row n of its
+// ShopRefresh table: the prices the store shows.
 //
 // PBuyGoods checks the offer (on sale, 1 to 99 pieces, the balance), takes the price (a free
 // first piece costs nothing), hands out the goods' item, then pushes the changed balance, the
@@ -48,7 +50,6 @@ using SprotoType::ShopData;
 
 constexpr int kNoSuchOffer = 2101;
 constexpr int kNotOnSale = 2102;
-constexpr int kNotEnough = 2103;
 constexpr int kNoRefreshLeft = 2104;
 constexpr int kBadNumber = 2105;
 constexpr int kMaxNumber = 99;
@@ -71,27 +72,36 @@ struct StoreState {
     int nextIdx = 1000;
 };
 
-bool ReadGoods(const std::string& text, StoreState& store, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("goods") || !doc["goods"].is_array()) {
-        why = "not an object with a goods list";
+bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(setup.LoadText("Store/goods.json"), nullptr, false);
+    if (!doc.is_object()) {
+        why = "Store/goods.json is not an object with a mystery_pool";
         return false;
     }
-    const bool read = ReadEntriesById(doc["goods"], "goods entry", why, [&](int id, const nlohmann::json& entry) {
+    for (const auto& id : doc.value("mystery_pool", nlohmann::json::array()))
+        if (id.is_number_integer()) store.mysteryPool.push_back(id.get<int>());
+    const nlohmann::json goods = nlohmann::json::parse(setup.LoadTableText("GoodsTable"), nullptr, false);
+    const nlohmann::json refresh = nlohmann::json::parse(setup.LoadTableText("ShopRefreshTable"), nullptr, false);
+    if (!goods.is_object() || !goods.value("TableData", nlohmann::json()).is_array() || !refresh.is_object() ||
+        !refresh.value("TableData", nlohmann::json()).is_array()) {
+        why = "the client tables GoodsTable and ShopRefreshTable are not tables";
+        return false;
+    }
+    const bool read = ReadEntriesById(goods["TableData"], "goods row", why, [&](int id, const nlohmann::json& row) {
         StoreGoods g;
-        g.priceType = entry.value("priceType", 0);
-        g.priceNow = entry.value("priceNow", 0);
-        g.priceOnsale = entry.value("priceOnsale", -1);
-        g.itemId = entry.value("item_id", 0);
-        g.typeMain = entry.value("typeMain", 0);
+        g.priceType = row.value("priceType", 0);
+        g.priceNow = row.value("priceNow", 0);
+        g.priceOnsale = row.value("priceOnsale", -1);
+        g.itemId = row.value("descTypeid", 0);
+        g.typeMain = row.value("typeMain", 0);
         store.goods[id] = g;
         return true;
     });
     if (!read) return false;
-    for (const auto& price : doc.value("refresh_prices", nlohmann::json::array()))
-        if (price.is_number_integer()) store.refreshPrices.push_back(price.get<int>());
-    for (const auto& id : doc.value("mystery_pool", nlohmann::json::array()))
-        if (id.is_number_integer()) store.mysteryPool.push_back(id.get<int>());
+    std::map<int, int> byRow;
+    for (const auto& row : refresh["TableData"])
+        if (row.is_object()) byRow[row.value("id", 0)] = row.value("refPrice", 0);
+    for (int n = 1; byRow.count(n); ++n) store.refreshPrices.push_back(byRow[n]);
     return true;
 }
 
@@ -104,44 +114,6 @@ sproto::RecordList<GoodsData> PageOf(ShopData& shop, int shopType) {
         case 5: return shop.dust();
         default: return nullptr;
     }
-}
-
-int Balance(const PlayerData& player, int type) {
-    switch (type) {
-        case 1: return player.diamond();
-        case 2: return player.gold();
-        case 3: return player.dust();
-        default: return 0;
-    }
-}
-
-// Puts the pieces into the bag (onto the item's first entry, or a new one) and pushes the operation.
-void Give(LocalServerCall& call, int itemId, int count) {
-    auto& items = *call.state().items;
-    auto ops = std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>();
-    auto op = std::make_shared<ItemDataOp>();
-    std::shared_ptr<ItemData> entry;
-    for (const auto& e : items)
-        if (e && e->item_id() == itemId) entry = e;
-    if (entry) {
-        entry->set_count(entry->count() + count);
-        op->set_op(0);
-    } else {
-        std::int64_t uid = 0;
-        for (const auto& e : items)
-            if (e) uid = std::max<std::int64_t>(uid, e->item_uid());
-        entry = std::make_shared<ItemData>();
-        entry->set_item_uid(uid + 1);
-        entry->set_item_id(itemId);
-        entry->set_count(count);
-        items.push_back(entry);
-        op->set_op(1);
-    }
-    op->set_data(CopyItemEntry(*entry));
-    ops->push_back(op);
-    SprotoType::PUpdateItemData::request push;
-    push.set_data(ops);
-    call.Push<SprotoType::PUpdateItemData>(push);
 }
 
 }  // namespace
@@ -157,7 +129,10 @@ NORVANE_SERVER_MODULE(Store, setup) {
     // A record without a refresh time refreshes six hours after the start.
     if (store.shop->next_refresh_time() <= 0) store.shop->set_next_refresh_time(static_cast<int>(std::time(nullptr)) + 6 * 3600);
     std::string why;
-    if (!Norvane::ReadGoods(setup.LoadText("Store/goods.json"), store, why)) setup.Fail("Store/goods.json: " + why);
+    if (!Norvane::ReadGoods(setup, store, why)) setup.Fail(why);
+    setup.Keep<StoreState>([](Norvane::KeptFields& kept, StoreState& s) {
+        kept("shop", s.shop)("next_mystery", s.nextMystery)("next_idx", s.nextIdx);
+    });
 
     setup.Handle<PGetShopData>([](const PGetShopData::request&, LocalServerCall& call) {
         PGetShopData::response rsp;
@@ -192,13 +167,15 @@ NORVANE_SERVER_MODULE(Store, setup) {
         const int unit = sale ? row.priceOnsale : row.priceNow;
         const int pieces = offer->free() > 0 ? req.num() - 1 : req.num();
         const long long cost = static_cast<long long>(unit) * pieces;
-        if (cost > Norvane::Balance(*call.state().player, row.priceType)) {
-            call.Fail(Norvane::kNotEnough, "余额不足");
+        if (row.priceType < 1 || row.priceType > 3) {
+            call.Fail(Norvane::kNotOnSale, "商品不可购买");
             return rsp;
         }
-        if (row.priceType >= 1 && row.priceType <= 3)
-            Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(row.priceType), static_cast<int>(cost));
-        Norvane::Give(call, row.itemId, req.num());
+        if (!Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(row.priceType), cost)) return rsp;
+        auto bought = std::make_shared<ItemData>();
+        bought->set_item_id(row.itemId);
+        bought->set_count(1);
+        const auto paid = Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
         offer->set_free(0);
         offer->set_buy_count(offer->buy_count() + req.num());
         const bool express = row.typeMain == 3 && offer == store.shop->catshop()->front();
@@ -216,11 +193,8 @@ NORVANE_SERVER_MODULE(Store, setup) {
             shopPush.set_data(changed);
             call.Push<PUpdateShopData>(shopPush);
         }
-        auto item = std::make_shared<ItemData>();
-        item->set_item_id(row.itemId);
-        item->set_count(req.num());
         rsp.set_result(0);
-        rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, item));
+        rsp.set_data(paid);
         return rsp;
     });
 
@@ -233,11 +207,7 @@ NORVANE_SERVER_MODULE(Store, setup) {
             return rsp;
         }
         const int price = store.refreshPrices[static_cast<std::size_t>(used)];
-        if (price > call.state().player->diamond()) {
-            call.Fail(Norvane::kNotEnough, "余额不足");
-            return rsp;
-        }
-        Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price);
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price)) return rsp;
         auto list = std::make_shared<std::vector<std::shared_ptr<GoodsData>>>();
         for (int i = 0; i < 6; ++i) {
             auto offer = std::make_shared<GoodsData>();

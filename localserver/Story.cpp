@@ -1,11 +1,16 @@
 // The local server's side of the story records: the dream scenes, the sweet dreams and the
 // standing-picture dialogue records the client fetches after login, the single dialogue record,
 // and the finish reports of dream scenes and sweet dreams, which mark the record played, push it
-// back and answer the sample rewards.
+// back and pay the sample rewards the first time. A reported standing-picture dialogue is
+// recorded as played (with its choices, outfits and background) and pushed (20024), so the
+// replay gallery lists it at once.
 //
 // Data: Story/eds.json (EDSData), Story/dreams.json (DreamData), Story/spdialogs.json
 // (SPDialogData), Story/rewards.json (the ItemData every finish answers).
+#include "localserver/ClientTables.h"
+#include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DreamData.h"
@@ -20,7 +25,11 @@
 #include "protocol/SprotoType/PGetSPDialogs.h"
 #include "protocol/SprotoType/PUpdateDreamData.h"
 #include "protocol/SprotoType/PUpdateEDSData.h"
+#include "protocol/SprotoType/PUpdateSPDialogData.h"
 #include "protocol/SprotoType/SPDialogData.h"
+#include "tables/SPDialogueModel.h"
+
+#include <map>
 
 namespace {
 
@@ -32,6 +41,7 @@ struct StoryState {
     sproto::RecordList<SprotoType::DreamData> dreams;
     sproto::RecordList<SprotoType::SPDialogData> dialogues;
     sproto::RecordList<SprotoType::ItemData> rewards;
+    std::map<int, Norvane::SPDialogue> rows;  // the client's SPDialogue rows, by id
 };
 
 template <class R>
@@ -58,6 +68,32 @@ NORVANE_SERVER_MODULE(Story, setup) {
     story.dreams = setup.LoadList<DreamData>("Story/dreams.json");
     story.dialogues = setup.LoadList<SPDialogData>("Story/spdialogs.json");
     story.rewards = setup.LoadList<ItemData>("Story/rewards.json");
+    setup.Keep<StoryState>([](Norvane::KeptFields& kept, StoryState& s) {
+        kept("scenes", s.scenes)("dreams", s.dreams)("dialogues", s.dialogues);
+    });
+    for (const Norvane::SPDialogue& row : Norvane::LoadClientTable<Norvane::SPDialogue>(setup)) story.rows.emplace(row.id, row);
+    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back([](const PFinishSPDialogs::request& req,
+                                                                          LocalServerCall& call) {
+        StoryState& state = call.state().Get<StoryState>();
+        auto record = FindById(state.dialogues, req.id());
+        if (!record) {
+            record = std::make_shared<SPDialogData>();
+            record->set_id(req.id());
+            if (const auto row = state.rows.find(req.id()); row != state.rows.end()) {
+                record->set_chr(row->second.chr);
+                record->set_module_type(row->second.moduleType);
+                record->set_type(row->second.type);
+            }
+            state.dialogues->push_back(record);
+        }
+        record->set_state(1);
+        record->set_data(req.data());
+        record->set_fashion(req.fashion());
+        record->set_bg_id(req.bg_id());
+        PUpdateSPDialogData::request push;
+        push.set_data(One(record));
+        call.Push<PUpdateSPDialogData>(push);
+    });
 
     setup.Handle<PGetEDS>([](const PGetEDS::request&, LocalServerCall& call) {
         PGetEDS::response rsp;
@@ -94,13 +130,14 @@ NORVANE_SERVER_MODULE(Story, setup) {
             rsp.set_result(kNoSuchRecord);
             return rsp;
         }
+        const bool first = scene->state() != 1;
         scene->set_state(1);
         scene->set_data(req.data()->data());
         PUpdateEDSData::request push;
         push.set_data(One(scene));
         call.Push<PUpdateEDSData>(push);
         rsp.set_result(0);
-        rsp.set_items(state.rewards);
+        if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
         return rsp;
     });
     setup.Handle<PFinishDream>([](const PFinishDream::request& req, LocalServerCall& call) {
@@ -111,12 +148,13 @@ NORVANE_SERVER_MODULE(Story, setup) {
             rsp.set_result(kNoSuchRecord);
             return rsp;
         }
+        const bool first = dream->state() != 1;
         dream->set_state(1);
         PUpdateDreamData::request push;
         push.set_data(One(dream));
         call.Push<PUpdateDreamData>(push);
         rsp.set_result(0);
-        rsp.set_items(state.rewards);
+        if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
         return rsp;
     });
 }

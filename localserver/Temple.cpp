@@ -60,12 +60,10 @@ using Items = sproto::RecordList<ItemData>;
 
 constexpr int kNoSuchRiddle = 3501;
 constexpr int kTooFewTries = 3502;
-constexpr int kTooFewDiamonds = 3503;
 constexpr int kNoPrayerLeft = 3504;
 constexpr int kNoRiddles = 3505;
 constexpr int kNoSuchGoods = 3506;
 constexpr int kNotOnSale = 3507;
-constexpr int kTooFewCoins = 3508;
 constexpr int kNoTicket = 3509;
 constexpr int kCoins = 10;
 
@@ -147,14 +145,7 @@ void DealGroup(TempleState& s) {
     s.data->set_riddle_group(s.data->riddle_group() + 1);
 }
 
-Items Pay(LocalServerCall& call, const Items& items) {
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    if (items)
-        for (const auto& item : *items)
-            if (item) paid->push_back(std::make_shared<ItemData>(*item));
-    PayItems(call, paid);
-    return paid;
-}
+Items Pay(LocalServerCall& call, const Items& items) { return PayItems(call, items); }
 
 void PushRecord(LocalServerCall& call, const TempleState& s) {
     PUpdateActivityTempleData::request push;
@@ -163,14 +154,7 @@ void PushRecord(LocalServerCall& call, const TempleState& s) {
 }
 
 // Takes `price` diamonds; false (and the refusal) when the player holds fewer.
-bool Charge(LocalServerCall& call, int64_t price) {
-    if (call.state().player->diamond() < price) {
-        call.Fail(kTooFewDiamonds, "钻石不足");
-        return false;
-    }
-    ChargeBalance(call, BalanceKind::Diamond, static_cast<int>(price));
-    return true;
-}
+bool Charge(LocalServerCall& call, int64_t price) { return ChargeBalance(call, BalanceKind::Diamond, price); }
 
 }  // namespace
 }  // namespace Norvane
@@ -190,6 +174,9 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     // The record starts at the first group of the rules.
     temple.data->set_riddle_group(0);
     Norvane::DealGroup(temple);
+    setup.Keep<TempleState>([](Norvane::KeptFields& kept, TempleState& s) {
+        kept("data", s.data)("goods", s.goods)("next_group", s.nextGroup)("prayers", s.prayers);
+    });
 
     setup.Handle<PGetActivityTempleData>([](const PGetActivityTempleData::request&, LocalServerCall& call) {
         PGetActivityTempleData::response rsp;
@@ -320,21 +307,18 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         const int64_t cost = sale.cost;
         if (offer.priceType == Norvane::kCoins) {
             if (s.data->coin_count() < cost) {
-                call.Fail(Norvane::kTooFewCoins, "铜钱不足");
+                call.Fail(Norvane::kNotEnough, "铜钱不足");
                 return rsp;
             }
             s.data->set_coin_count(s.data->coin_count() - cost);
-        } else if (!Norvane::Charge(call, cost)) {
+        } else if (offer.priceType < 1 || offer.priceType > 3 ||
+                   !Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(offer.priceType), cost)) {
+            if (call.result() == 0) call.Fail(Norvane::kNotOnSale, "商品无法购买");
             return rsp;
         }
         Norvane::TakeFromStock(*goods, num);
-        auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        for (int64_t i = 0; i < num; ++i) {
-            const Norvane::Items items = Norvane::Pay(call, offer.items);
-            paid->insert(paid->end(), items->begin(), items->end());
-        }
         rsp.set_result(0);
-        rsp.set_items(paid);
+        rsp.set_items(Norvane::PayItems(call, offer.items, static_cast<int>(num)));
         rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ActivityGoodsData>>>(1, std::make_shared<ActivityGoodsData>(*goods)));
         rsp.set_temple_data(Norvane::Copy(s));
         return rsp;

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
+#include "app/testing/ContentCheck.h"
 #include "engine/Application.h"
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
@@ -12,10 +13,12 @@
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
 #include "protocol/Protocol.h"
+#include "localserver/LocalServerStore.h"
 #include "testkit/TempDir.h"
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 namespace norvane {
@@ -26,6 +29,11 @@ std::string ContentOf(const EndToEnd::Options& options) {
     return options.content.empty() ? std::string(NORVANE_CONTENT_DIR) : options.content;
 }
 
+EndToEnd::ContentReporter& Reporter() {
+    static EndToEnd::ContentReporter reporter;
+    return reporter;
+}
+
 
 }  // namespace
 
@@ -34,7 +42,9 @@ EndToEnd::EndToEnd() : EndToEnd(Options{}) {}
 EndToEnd::EndToEnd(Options options)
     : content_(ContentOf(options)),
       world_(std::make_unique<testkit::TestWorld>()),
-      server_(Norvane::LocalGameServer::Options{(std::filesystem::path(content_) / "Server").string()}) {
+      server_(Norvane::LocalGameServer::Options{
+          (std::filesystem::path(content_) / "Server").string(),
+          (serverFolder_.path() / Norvane::LocalServerStore::kFileName).string()}) {
     MakeClient();
     if (options.begin) Begin();
 }
@@ -48,9 +58,29 @@ void EndToEnd::MakeClient() {
     console_->SetPacer([this](double next) { Pace(next); });
 }
 
+void EndToEnd::SetContentReporter(ContentReporter reporter) { Reporter() = std::move(reporter); }
+
+void EndToEnd::CheckContent() {
+    const std::string transcript = out_.str();
+    const std::vector<std::string> problems =
+        ContentProblems(world_->Logs(), std::string_view(transcript).substr(std::min(checkedOutput_, transcript.size())));
+    checkedOutput_ = transcript.size();
+    if (problems.empty()) return;
+    if (Reporter()) return Reporter()(problems);
+    for (const std::string& problem : problems) std::cerr << "end-to-end road lacks content: " << problem << "\n";
+}
+
+bool EndToEnd::RestartProgram(const std::function<void()>& beforeBegin) {
+    return Restart([this, &beforeBegin] {
+        server_.Stop();
+        if (beforeBegin) beforeBegin();
+    });
+}
+
 bool EndToEnd::Restart(const std::function<void()>& beforeBegin) {
     namespace fs = std::filesystem;
     ClientBootstrap::AutoPlay(nullptr);
+    CheckContent();
     console_.reset();
     // The data folder as the stopped client leaves it (its databases as a killed process leaves
     // them: the committed writes, in their journals).
@@ -74,6 +104,7 @@ bool EndToEnd::Restart(const std::function<void()>& beforeBegin) {
 
 EndToEnd::~EndToEnd() {
     ClientBootstrap::AutoPlay(nullptr);
+    CheckContent();
     console_.reset();
     // The client goes first (its connections close), then the server.
     world_.reset();

@@ -15,8 +15,17 @@
 // frame and real time is given to the peer's threads, so no watchdog fires because the machine
 // is busy. A wait that goes on for kMaxPeerWait real seconds lets game time run again (a test of
 // the watchdog holds replies on purpose). The logs are captured (world().Logs()).
+//
+// The local server keeps the player in a store of its own (a temporary folder of the harness, so
+// nothing leaks between tests): Restart keeps it running as it is, RestartProgram stops and
+// starts it again on that store, as quitting the program and starting it again does.
+//
+// Every road is also checked for content it lacked (ContentCheck.h): a text, row, template,
+// resource or texture the shipped content does not have, or a request the local server has no
+// module for. What is found goes to the reporter (app_tests fails the test with it).
 #include "app/ConsoleFrontEnd.h"
 #include "localserver/LocalGameServer.h"
+#include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
 #include <functional>
@@ -53,6 +62,13 @@ public:
     // folder, against the same server, which keeps its state. `beforeBegin` runs in the new world
     // before the wiring is installed (where a test installs its platform stand-ins); then Begin.
     bool Restart(const std::function<void()>& beforeBegin = {});
+    // Quits the program and starts it again: the client as Restart stops it, and the local server
+    // stopped and started on its store, so only what both had written stays.
+    bool RestartProgram(const std::function<void()>& beforeBegin = {});
+
+    // Where the content problems of a road go (ContentCheck.h); unset: standard error.
+    using ContentReporter = std::function<void(const std::vector<std::string>& problems)>;
+    static void SetContentReporter(ContentReporter reporter);
 
     // Runs console commands, one a line, each echoed after the prompt as the program does with
     // piped input; returns what the console printed for them.
@@ -84,10 +100,14 @@ private:
     void Pace(double nextFrame);
 
     void MakeClient();
+    // Hands the content problems of the world's road so far to the reporter.
+    void CheckContent();
 
     std::string content_;
     std::unique_ptr<testkit::TestWorld> world_;
+    testkit::TempDir serverFolder_{"norvane-e2e-server"};
     Norvane::LocalGameServer server_;
+    std::size_t checkedOutput_ = 0;  // the transcript checked up to here
     std::ostringstream out_;
     std::unique_ptr<ConsoleFrontEnd> console_;
     std::vector<std::string> steps_;

@@ -1,0 +1,56 @@
+// The content check every end-to-end road passes through (app/testing/ContentCheck.h): what it
+// takes for missing content, and the reporter that makes such a road fail its test.
+#include "app/testing/ContentCheck.h"
+#include "app/testing/EndToEnd.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane {
+namespace {
+
+// In app_tests a road that lacked content fails the test it belongs to.
+class ContentReporterEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        EndToEnd::SetContentReporter([](const std::vector<std::string>& problems) {
+            std::string all;
+            for (const std::string& p : problems) all += "\n  " + p;
+            ADD_FAILURE() << "the road lacked content or an answer of the local server:" << all;
+        });
+    }
+    void TearDown() override { EndToEnd::SetContentReporter(nullptr); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kReporter = ::testing::AddGlobalTestEnvironment(new ContentReporterEnvironment);
+
+TEST(ContentCheckEndToEndTest, TakesMissingTextsRowsResourcesAndUnansweredRequestsForProblems) {
+    using Engine::LogLevel;
+    struct Case {
+        const char* name;
+        LogLevel level;
+        const char* line;
+        bool problem;
+    } cases[] = {
+        {"missing text in a log", LogLevel::Warn, "MessageTips: Error doc id 7510", true},
+        {"missing texture", LogLevel::Error, "can not find texture : RP_img_photo_01", true},
+        {"missing icon row", LogLevel::Error, "Get Icon Failed 600", true},
+        {"missing effect", LogLevel::Error, "Cant find effect blueprint Effect_MapPos", true},
+        {"missing data file", LogLevel::Error, "Can not find file Data/SPDialog/2 --- isEncryption False", true},
+        {"missing constant", LogLevel::Warn, "ConstData: no constant 7004", true},
+        {"no module answers", LogLevel::Warn, "local server: no handler for PGetMail (13001); sent the default reply", true},
+        {"an error the server chose", LogLevel::Error, "errcode 41 err_msg 钻石不足", false},
+        {"an information line", LogLevel::Info, "Cant find effect blueprint Effect_MapPos", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problems = ContentProblems({{c.level, c.line}}, "");
+        EXPECT_EQ(problems.size(), c.problem ? 1u : 0u);
+    }
+    // On screen: the line that shows the missing text, once however often it is printed.
+    const auto shown = ContentProblems({}, "screen DIYHousePanel\n  text a/b \"Error doc id 7510\"\n  text a/b \"Error doc id 7510\"\n");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("7510"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace norvane

@@ -1,0 +1,22 @@
+#pragma once
+// What makes an end-to-end road fail whatever it checks itself: the shipped content lacks
+// something the road needed, or the local server had nothing to answer with. Found in what the
+// road printed and in the log lines the client and the server wrote:
+//   - a text of the Doc table that is missing ("Error doc id ...", on screen or in a log line);
+//   - a missing table row, template, resource, data file, texture, icon or effect (the lines
+//     the tables, the resources, the panels and the effect helpers write for one);
+//   - a request or HTTP route the local server has no module for.
+//
+//   std::vector<std::string> problems = ContentProblems(world.Logs(), transcript);
+#include "engine/Log.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvane {
+
+// One line per problem (the log line or the line of the transcript that shows it), each once.
+std::vector<std::string> ContentProblems(const std::vector<Engine::LogEntry>& logs, std::string_view transcript);
+
+}  // namespace norvane
