@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace norvane {
 namespace {
 
@@ -82,11 +84,19 @@ TEST_F(AccountEndToEndTest, TheHeadButtonOpensTheSettingsWhereTheNicknameIsChang
 TEST_F(AccountEndToEndTest, AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheTopics) {
     e2e.Run("click common_info/head/head_button\nstep 1");
     ASSERT_NE(UIMgr::GetPanel<SystemPanel>(), nullptr);
-    const auto bag = [&] { return e2e.server().WithState([](LocalServerState& s) { return s.items->size(); }); };
-    const std::size_t before = bag();
+    // The code's items: two letter pieces and a notebook, onto the entries the bag holds.
+    const auto bag = [&] {
+        return e2e.server().WithState([](LocalServerState& s) {
+            std::map<int, int> held;
+            for (const auto& item : *s.items) held[item->item_id()] += item->count();
+            return std::make_pair(held[120001], held[130001]);
+        });
+    };
+    const auto before = bag();
     std::string out = e2e.Run("type code_input NORVANE2024\nclick code_request\nstep 1");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PRedeemCode::Tag), 1u);
-    EXPECT_EQ(bag(), before + 2);
+    const auto after = std::make_pair(before.first + 2, before.second + 1);
+    EXPECT_EQ(bag(), after);
     // The reward screen shows the items; a tap once they are shown closes it.
     out = e2e.Run("step 2\nclick cover\nstep 0.5");
     EXPECT_TRUE(Has(out, "screen RewardPanel")) << out;
@@ -94,7 +104,7 @@ TEST_F(AccountEndToEndTest, AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheT
     // The same code again is refused: the error box, nothing more.
     out = e2e.Run("click code_request\nstep 1");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PRedeemCode::Tag), 2u);
-    EXPECT_EQ(bag(), before + 2);
+    EXPECT_EQ(bag(), after);
     EXPECT_TRUE(Has(out, "MessageBoxNormal/Content \"兑换码无效或已被使用\"")) << out;
     e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1");
 

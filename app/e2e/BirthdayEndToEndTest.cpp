@@ -1,6 +1,6 @@
 // A character's birthday in the running program against the local server: the event list opens
-// the birthday screen of event 19001; its dialogue task plays the dialogue and counts as watched
-// at the next visit, where its reward is claimed; the hand-in task then opens and takes the
+// the birthday screen of event 19001; its dialogue task plays the dialogue, which counts as
+// watched as soon as its end is reported, and its reward is claimed; the hand-in task then opens and takes the
 // diamonds and the letter piece; the birthday reward becomes ready and is claimed last.
 #include "app/testing/EndToEnd.h"
 
@@ -18,6 +18,7 @@
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PGetActivityBirthdayTaskData.h"
+#include "protocol/SprotoType/PFinishSPDialogs.h"
 #include "protocol/SprotoType/PGetBirthdayTaskReward.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "story/spd/StandingPicDialogPanel.h"
@@ -55,18 +56,15 @@ TEST(BirthdayEndToEndTest, TheDialogueHandInAndBirthdayRewardAreWorkedThroughInT
     auto row = [&](std::size_t i) { return birthday->rows()[i].Get(); };
     EXPECT_TRUE(row(1)->tips->gameObject()->activeSelf()) << "the hand-in task is locked";
 
-    // The dialogue task plays its (normal) dialogue; the next visit finds it watched.
+    // The dialogue task plays its (normal) dialogue to its end; the server follows the report and
+    // pushes the task watched, so its reward is claimable at once.
     ASSERT_TRUE(row(0)->go_to->gameObject()->activeSelf());
     ASSERT_TRUE(e2e.world().Press(row(0)->go_to->gameObject()));
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5));
-    UIMgr::ClosePanel<StandingPicDialogPanel>();
-    e2e.Run("step 1");
-    UIMgr::ClosePanel<ActivityCharacterBirthdayPanel>();
-    e2e.Run("step 1");
-    ActivityCharacterBirthdayPanel::Open(kEvent);
-    e2e.Step(1);
-    birthday = UIMgr::GetPanel<ActivityCharacterBirthdayPanel>();
-    ASSERT_NE(birthday, nullptr);
+    for (int tap = 0; tap < 6 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) out = e2e.Run("step 1\nclick contentBtn\nstep 1");
+    ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << out;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PFinishSPDialogs>()->id(), 7101);
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityBirthdayTaskData>(), 1u) << "no second fetch needed";
     ASSERT_TRUE(e2e.StepUntil([&] { return birthday->rows().size() == 3 && row(0)->reward->gameObject()->activeSelf(); }, 5));
 
     // Claim it: the push refreshes and opens the hand-in task, which the player can afford.

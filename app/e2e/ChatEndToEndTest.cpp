@@ -3,7 +3,7 @@
 // and the server pushes the pushed chat of character 1. The main screen's showing starts it, and
 // the console's steps play it on game time: its first line at once, the next after the typing
 // pause, then it waits for the player's answer; answered as the chat screen would, it ends and
-// is reported, the server marks the dialogue read and answers its reward, and the record
+// is reported, the server marks the dialogue read and pays its reward, and the record
 // rebuilds into the whole chat with its end mark. The whisper service fetches character 1's
 // whispers, whose badge is on.
 #include "app/testing/EndToEnd.h"
@@ -16,6 +16,7 @@
 #include "chat/service/WhisperProxy.h"
 #include "core/services/ProxyManager.h"
 #include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
@@ -79,6 +80,8 @@ TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
     EXPECT_EQ(Norvane::DialogueModelChat::LoadRecord(*record, true, true).size(), 3u) << "title and the two lines";
 
     // Answered as the chat screen does: the chat ends, is reported and marked over.
+    const auto diamonds = [&] { return e2e.server().WithState([](Norvane::LocalServerState& s) { return s.player->diamond(); }); };
+    const int diamondsBefore = diamonds();
     chats->Answer(1, 0);
     ASSERT_TRUE(e2e.StepUntil([&] { return record->over == 1; }, 10));
     EXPECT_FALSE(chats->IsChatting(1));
@@ -89,9 +92,7 @@ TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
     EXPECT_EQ(report->data(), "0");
     ASSERT_TRUE(report->rewards());
     EXPECT_EQ(*report->rewards(), (std::vector<std::int32_t>{300}));
-    EXPECT_EQ(e2e.server().WithState([](Norvane::LocalServerState& s) {
-        return s.items->back()->item_uid();
-    }), 201) << "the reward is in the bag";
+    EXPECT_EQ(diamonds(), diamondsBefore + 10) << "the reward is paid";
     const auto chat = Norvane::DialogueModelChat::LoadRecord(*record, true, true);
     ASSERT_EQ(chat.size(), 6u);
     EXPECT_EQ(chat.back()->systemTips, "【深夜来信】");

@@ -2,8 +2,8 @@
 // held; the main screen's notebook button opens the case list (case 1 open, case 2 locked), case
 // 1 opens its board on its first chapter with the sample words and its answerable question; the
 // answer screen takes the two right words, the server judges them right and the correct
-// dialogue plays to its end; its report goes out, and after the server's push (and the reward
-// box of the dialogue player's own report) the board shows the question's answer.
+// dialogue plays to its end; its report goes out, and after the server's push the board shows the
+// question's answer (the dialogue awards nothing, so no reward box comes between).
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/CommonProxy.h"
@@ -61,12 +61,11 @@ TEST(DetectiveEndToEndTest, ARightAnswerOnTheFirstCaseShowsTheQuestionsAnswerAft
         << e2e.Transcript();
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<DetectiveAnswerPanel>() == nullptr; }, 5));
 
-    // The server's push has marked the question answered: once the reward box of the dialogue's
-    // report is closed, the board shows its answer.
+    // The server's push has marked the question answered: the board shows its answer. The
+    // dialogue awards nothing, so no reward box comes between.
     EXPECT_EQ(CommonDetective::GetDetectiveQuestionData(1101, 2101)->state(), 2);
     out = e2e.Run("step 1");
-    EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
-    out = e2e.Run("click content/oK\nstep 1");
+    EXPECT_EQ(out.find("screen RewardPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("screen DetectiveMainPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("信是三年前从城南的旧码头寄出的。"), std::string::npos) << out;
     EXPECT_EQ(out.find("这封信是从哪里寄出的？"), std::string::npos) << out;

@@ -96,10 +96,9 @@ TEST(DreamEndToEndTest, FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheComp
     EXPECT_FALSE(third->unlocking->activeSelf());
     EXPECT_TRUE(page->chapterViews()[3]->unlocking->activeSelf()) << "chapter 4 is next";
     EXPECT_EQ(Fragments(), 5);
-    // The dialogue player's own report hands out the sample rewards: their box closes first.
+    // The chapter's dialogue awards nothing: no reward box, the dream page is back.
     out = e2e.Run("step 1");
-    EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
-    out = e2e.Run("click content/oK\nstep 1");
+    EXPECT_EQ(out.find("screen RewardPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("screen DreamMainPanel"), std::string::npos) << out;
 
     // The complete card becomes the favourite.

@@ -58,7 +58,7 @@ TEST(FundsEndToEndTest, ClaimsCharacterOnesLevelsAndBuysCharacterTwosFund) {
     ASSERT_TRUE(e2e.StepUntil([&] { return funds->GetFundRewardState(1, 102) == 2; }, 10));
     EXPECT_EQ(funds->GetFundRewardState(1, 101), 2);
     EXPECT_FALSE(funds->CanGetReward(1));
-    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{10, 60}}));
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{100, 60}})) << "the Reward rows the fund table names";
     Norvane::PopWndManager::Instance()->PausePop(false);
     const std::string out = e2e.Run("step 2\nclick cover\nstep 0.5");
     EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
@@ -104,7 +104,7 @@ TEST(FundsEndToEndTest, ThePlayerClaimsAndBuysThroughTheFundScreens) {
     e2e.Run("click getRewardBtn\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return funds->GetFundRewardState(1, 102) == 2; }, 10));
     e2e.Step(0.5);
-    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{10, 60}}));
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{100, 60}})) << "the Reward rows the fund table names";
     EXPECT_EQ(screen->curIdx(), 1);
     EXPECT_FALSE(screen->getRewardBtn()->gameObject()->activeSelf());
     Norvane::PopWndManager::Instance()->PausePop(false);

@@ -1,8 +1,8 @@
 // The mail in the running program: after a guest login against the local server the notebook
 // holds the server's notes while the mailbox is not asked for; the main screen's mail button opens
 // the mail screen, which lists the two sample mails; the first row opens the mail's details with
-// its two attachments, and the claim button brings the reward box, the items into the server's
-// bag and, by the server's push, the claimed state that hides the button. Reading the last unread
+// its two attachments, and the claim button brings the reward box, the diamonds and gold into the
+// player's balances and, by the server's push, the claimed state that hides the button. Reading the last unread
 // mail clears the server's mail mark, and the mail screen's back button returns to the main
 // screen. The energy refill is refused at full energy and sold once the energy is down.
 #include "app/testing/EndToEnd.h"
@@ -82,7 +82,10 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
 
     // The claim: the reward box with the two items, the items in the server's bag, and the
     // pushed state hides the button.
-    const std::size_t bag = e2e.server().WithState([](LocalServerState& s) { return s.items->size(); });
+    const auto balances = [&] {
+        return e2e.server().WithState([](LocalServerState& s) { return std::make_pair(s.player->diamond(), s.player->gold()); });
+    };
+    const auto before = balances();
     PopWndManager::Instance()->PausePop(true);
     out = e2e.Run("click getItemBtn\nstep 1");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetMailItems::Tag), 1u);
@@ -96,7 +99,7 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
     out = e2e.Run("step 2\nclick cover\nstep 0.5");
     EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
     EXPECT_EQ(UIMgr::GetPanel("RewardPanel"), nullptr) << out;
-    EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return s.items->size(); }), bag + 2);
+    EXPECT_EQ(balances(), std::make_pair(before.first + 50, before.second + 500)) << "the diamonds and the gold are paid";
     EXPECT_EQ(detail->mail()->mail_state(), 10);
     EXPECT_FALSE(detail->getItemBtn()->gameObject()->activeSelf());
     EXPECT_TRUE(detail->received()->activeSelf());

@@ -63,11 +63,11 @@ TEST(RechargeEndToEndTest, BuysADiamondPackFromTheRechargeScreenAndAPackOfTheTim
     EXPECT_TRUE(Has(out, "请勿关闭游戏或切换后台运行")) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PayLoadingPanel>() == nullptr; }, 30)) << e2e.Transcript();
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->id(), 101);
-    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{60}}));
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{60, 60}})) << "the pack and its first-purchase bonus";
     Norvane::PopWndManager::Instance()->PausePop(false);
     out = e2e.Run("step 2\nclick cover\nstep 0.5");
     EXPECT_TRUE(Has(out, "screen RewardPanel")) << out;
-    EXPECT_EQ(diamonds(), before + 60);
+    EXPECT_EQ(diamonds(), before + 120);
     // The bonus is used: the row is redrawn without it.
     out = e2e.Run("step 1\nscreens");
     EXPECT_FALSE(recharge->HasDiamondExtraReward(101));

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PEnterRoom.h"
 #include "protocol/SprotoType/PFinsihFashionRoomDS.h"
@@ -84,13 +85,12 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     EXPECT_EQ(diary->status, 1);
     EXPECT_TRUE(diary->tips->activeSelf()) << "the ready bubble";
 
-    const std::int64_t bagBefore =
-        e2e.server().WithState([](Norvane::LocalServerState& s) { return static_cast<std::int64_t>(s.items->size()); });
+    const auto gold = [&] { return e2e.server().WithState([](Norvane::LocalServerState& s) { return s.player->gold(); }); };
+    const std::int64_t goldBefore = gold();
     out = e2e.Run("click Room/Objects/Diary\nstep 0.5");
     ASSERT_EQ(e2e.server().CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u) << out;
     EXPECT_NE(Toasts().find("获得金币(X100)"), std::string::npos) << Toasts() << out;
-    EXPECT_EQ(e2e.server().WithState([](Norvane::LocalServerState& s) { return static_cast<std::int64_t>(s.items->size()); }),
-              bagBefore + 1);
+    EXPECT_EQ(gold(), goldBefore + 100) << "the gold the toast names is paid";
     // The chain's last step showed the diary's first variant; the push put it into cool-down.
     ASSERT_TRUE(e2e.StepUntil([&] { return rooms->GetRoomDataById(802)->state() == 0; }, 2));
     EXPECT_EQ(diary->status, 0);

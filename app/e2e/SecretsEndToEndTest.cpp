@@ -1,8 +1,8 @@
 // The secrets event in the running program against the local server: the login fetches the
 // sample record (nine locations sent out of order, one free exploration, a key task ready), the
 // main screen's entry fetches it again and opens the hub, which plays the introduction; today's
-// exploration explores the first location, the developer keys complete its two clue tasks, both
-// are claimed and the secret is collected; a key task pays a key, the hub reveals the secret with
+// exploration explores the first location, whose login clue is done at once and whose sharing
+// clue the developer key completes; both are claimed and the secret is collected; a key task pays a key, the hub reveals the secret with
 // it, plays the answer and opens the detail; a collect milestone is claimed.
 #include "app/testing/EndToEnd.h"
 
@@ -77,16 +77,20 @@ TEST(SecretsEndToEndTest, FromTheMainScreenThePlayerExploresCollectsRevealsAndCl
     e2e.Run("step 1");
     EXPECT_EQ(secrets->GetActivityOfSecrets()->qt_day_id(), 1001);
 
-    // The clue tasks through the developer keys: digit 1 and 2 complete them on the server.
-    Engine::Input::PressKey(Engine::KeyCode::Alpha1);
-    e2e.Run("step 1");
+    // The login clue ("今日登录游戏") is done as the day begins, the player being in the game; the
+    // sharing clue through the developer key: digit 2 completes it on the server.
+    const auto& clues = secrets->GetActivityOfSecrets()->all_day_task();
+    ASSERT_TRUE(clues && clues->size() == 2u);
+    EXPECT_EQ((*clues)[0]->id(), 101);
+    EXPECT_EQ((*clues)[0]->status(), 1);
+    EXPECT_EQ((*clues)[1]->status(), 0);
     Engine::Input::PressKey(Engine::KeyCode::Alpha2);
     e2e.Run("step 1");
     if constexpr (!Engine::kDeveloperBuild) {
         EXPECT_EQ(e2e.server().CountOf(Protocol::PTestCompleteSecretsTask::Tag), 0u) << "a player build sends nothing";
         return;
     }
-    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PTestCompleteSecretsTask::Tag) == 2u; }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PTestCompleteSecretsTask::Tag) == 1u; }, 5));
     e2e.Run("step 1");
     // The reward toasts come on top: the rows are named by their full path.
     const std::string todayPath = "UIRoot/Canvas/Level2/ActivitySecretsTodayPanel/";

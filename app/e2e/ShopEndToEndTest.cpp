@@ -73,11 +73,11 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PayLoadingPanel>() == nullptr; }, 30));
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->pay_method(), 0);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->trade_id(), "TEST-TRADE-1");
-    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{60}}));
+    EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{60, 60}})) << "the pack and its first-purchase bonus";
     ShowRewards(e2e);
-    EXPECT_EQ(Diamonds(e2e), diamonds + 60);
+    EXPECT_EQ(Diamonds(e2e), diamonds + 120);
     e2e.Step(1);
-    EXPECT_EQ(ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->diamond(), diamonds + 60);
+    EXPECT_EQ(ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->diamond(), diamonds + 120);
     EXPECT_EQ(recharge->GetFirstState(), 1) << "pushed by the server after the first purchase";
     ASSERT_TRUE(e2e.StepUntil([&] { return purchase->orderQuery()->OrderQueryInfos().empty(); }, 10));
 
@@ -94,7 +94,7 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->ext_info(), R"({"receipt_data":"test-payload"})");
     EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{300}}));
     ShowRewards(e2e);
-    EXPECT_EQ(Diamonds(e2e), diamonds + 360);
+    EXPECT_EQ(Diamonds(e2e), diamonds + 420);
     EXPECT_TRUE(Store().unfinished().empty());
     EXPECT_EQ(Store().finished().size(), 1u);
 

@@ -9,7 +9,7 @@ namespace norvane {
 namespace {
 
 // The phrases of the lines that report missing content or a request nobody answers.
-constexpr std::array<std::string_view, 24> kMissing{
+constexpr std::array<std::string_view, 25> kMissing{
     "Error doc id",                    // tables/DocModel: a text without a row
     "can not find texture",            // tables/TexIconModel, figures: a texture or texture row
     "Get Icon Failed",                 // tables/TexIconModel: an icon row
@@ -26,7 +26,8 @@ constexpr std::array<std::string_view, 24> kMissing{
     "no rows for",                     // tables/DandelionModel
     "ConstData: no constant",          // tables/ConstDataModel
     "Can not found data",              // dating: a date event row
-    "SoundTable does not exist",       // ui/audio
+    "SoundTable does not exist",       // ui/audio: a sound row
+    "can't found res",                 // ui/audio: a sound clip
     "not exist",                       // ui/panels/QUIManager: a panel
     "is missing",                      // the atlas list, the invitation puzzle
     "Cannot find emoji",               // ui/atlas

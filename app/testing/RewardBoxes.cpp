@@ -18,4 +18,12 @@ std::vector<std::vector<int>> WaitingRewardBoxes() {
     return out;
 }
 
+std::map<int, long long> WaitingRewardTotals() {
+    std::map<int, long long> totals;
+    for (const Norvane::PopWndParam& p : Norvane::PopWndManager::Instance()->waiting())
+        if (auto d = std::dynamic_pointer_cast<Norvane::RewardPanelData>(p.uiPanelData))
+            for (const auto& item : d->info.mItems) totals[item.item_id] += item.count;
+    return totals;
+}
+
 }  // namespace norvane
