@@ -1,5 +1,7 @@
 // The connection layer: dispatching a frame's worth of queued pushes, and a request's round trip
-// over loopback against the local game server.
+// over loopback against the local game server; also a request that changes the player (a store
+// purchase), without a store and with the player's store, which writes what changed after every
+// request.
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Clock.h"
@@ -16,6 +18,11 @@
 #include "protocol/SprotoType/package_2.h"
 #include "sproto/Packer.h"
 #include "localserver/LocalGameServer.h"
+#include "localserver/LocalServerState.h"
+#include "localserver/LocalServerStore.h"
+#include "protocol/SprotoType/PBuyGoods.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "testkit/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +102,45 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     Engine::Log::SetLevel(Engine::LogLevel::Info);
 }
 BENCHMARK(BM_LoopbackRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// A store purchase for gold: the balance charged, the goods paid into the bag, the store's offer
+// counted; the gold is topped up between rounds (not timed).
+void BM_RequestThatChangesThePlayer(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    {
+        const bool stored = state.range(0) != 0;
+        testkit::TempDir folder("norvane-bench-store");
+        Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
+        LocalGameServer server(LocalGameServer::Options{
+            std::string(NORVANE_CONTENT_DIR) + "/Server",
+            stored ? (folder.path() / LocalServerStore::kFileName).string() : std::string()});
+        if (!server.Start()) {
+            state.SkipWithError(("the local server did not start: " + server.failure()).c_str());
+            return;
+        }
+        NetworkManager::Init();
+        bool up = false;
+        NetworkManager::Instance().Connect("127.0.0.1", server.gamePort(), [&] { up = true; });
+        for (int i = 0; i < 10000000 && !up; ++i) runtime.RunFrame();
+        for (auto _ : state) {
+            state.PauseTiming();
+            server.WithState([](LocalServerState& s) { s.player->set_gold(100000); });
+            state.ResumeTiming();
+            auto buy = std::make_shared<SprotoType::PBuyGoods::request>();
+            buy->set_shop_type(2);  // the fashion page's goods 2001, for gold
+            buy->set_idx(12);
+            buy->set_num(1);
+            bool done = false;
+            NetSender::Send<Protocol::PBuyGoods>(buy, [&](const RecordPtr&) { done = true; }, true);
+            while (!done) runtime.RunFrame();
+        }
+        NetworkManager::UnInit();
+        server.Stop();
+    }
+    Engine::SingletonRegistry::DisposeAll();
+    Engine::Log::SetLevel(Engine::LogLevel::Info);
+}
+BENCHMARK(BM_RequestThatChangesThePlayer)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

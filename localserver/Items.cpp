@@ -1,11 +1,14 @@
 // The local server's side of the bag: the package the client fetches after login (the shared
 // bag of the run, LocalServerState::items), and the item operations: a use spends the items
-// (an energy item at full energy is refused, below full it adds its energy), a choose-one box
-// gives the chosen reward, and a piece composes into its result once enough are held. Every
-// change comes back as the item operations a real server sends.
+// (an energy item at full energy is refused, below full it adds its energy; a resonance gift, an
+// item of type 1 and subtype 5 of the client's Item table, adds its effect_1 to its character's
+// resonance points, pushed as the character's record), a choose-one box pays the chosen reward,
+// and a piece composes into its result once enough are held. Every change comes back as the
+// item operations a real server sends.
 //
 // Data: Items/rules.json: "compose" (piece, need, result item), "choose" (box, its four rewards
 // as item_id and count), "energy" (item, energy per use).
+#include "localserver/ClientTables.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -19,7 +22,9 @@
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PUseItem.h"
 #include "protocol/SprotoType/PUseItem1InN.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "tables/ItemModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,7 +52,34 @@ struct ItemsState {
     std::map<int, Compose> compose;                            // by piece
     std::map<int, std::vector<std::pair<int, int>>> choose;    // box -> (item id, count) per slot
     std::map<int, int> energy;                                 // item -> energy per use
+    std::map<int, std::pair<int, int>> resonance;              // gift -> (character, points per use)
 };
+
+// The resonance gifts of the client's Item table.
+void ReadResonanceGifts(LocalServerSetup& setup, ItemsState& rules) {
+    for (const Item& row : LoadClientTable<Item>(setup))
+        if (row.type == 1 && row.subtype == 5 && row.chr > 0) rules.resonance[row.id] = {row.chr, row.effect_1};
+}
+
+// Adds the points to the character's resonance and pushes the character's record.
+void AddResonance(LocalServerCall& call, int chr, long long points) {
+    using namespace SprotoType;
+    const auto& characters = call.state().player->characters();
+    if (!characters) return;
+    for (const auto& c : *characters) {
+        if (!c || c->id() != chr) continue;
+        c->set_rp(static_cast<std::int32_t>(std::min<long long>(c->rp() + points, 2000000000)));
+        auto changed = std::make_shared<CharacterData>();
+        changed->set_id(chr);
+        changed->set_rp(c->rp());
+        auto data = std::make_shared<PlayerData>();
+        data->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, changed));
+        PUpdatePlayerData::request push;
+        push.set_data(data);
+        call.Push<PUpdatePlayerData>(push);
+        return;
+    }
+}
 
 
 std::shared_ptr<ItemData> EntryOf(LocalServerState& state, int uid) {
@@ -136,6 +168,7 @@ NORVANE_SERVER_MODULE(Items, setup) {
     using Norvane::LocalServerCall;
 
     if (!Norvane::LoadRules(setup, setup.state().Get<ItemsState>())) return;
+    Norvane::ReadResonanceGifts(setup, setup.state().Get<ItemsState>());
 
     setup.Handle<PGetPackage>([](const PGetPackage::request&, LocalServerCall& call) {
         PGetPackage::response rsp;
@@ -172,8 +205,12 @@ NORVANE_SERVER_MODULE(Items, setup) {
             push.set_data(changed);
             call.Push<PUpdatePlayerData>(push);
         }
+        const auto& resonance = state.Get<ItemsState>().resonance;
+        const auto gift = resonance.find(entry->item_id());
         auto ops = Norvane::NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
+        if (gift != resonance.end())
+            Norvane::AddResonance(call, gift->second.first, static_cast<long long>(gift->second.second) * req.count());
         rsp.set_result(0);
         rsp.set_data(ops);
         return rsp;

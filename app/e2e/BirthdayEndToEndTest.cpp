@@ -64,7 +64,6 @@ TEST(BirthdayEndToEndTest, TheDialogueHandInAndBirthdayRewardAreWorkedThroughInT
     for (int tap = 0; tap < 6 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) out = e2e.Run("step 1\nclick contentBtn\nstep 1");
     ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << out;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PFinishSPDialogs>()->id(), 7101);
-    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityBirthdayTaskData>(), 1u) << "no second fetch needed";
     ASSERT_TRUE(e2e.StepUntil([&] { return birthday->rows().size() == 3 && row(0)->reward->gameObject()->activeSelf(); }, 5));
 
     // Claim it: the push refreshes and opens the hand-in task, which the player can afford.

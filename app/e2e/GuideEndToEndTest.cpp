@@ -23,7 +23,8 @@ namespace {
 
 using namespace Norvane;
 
-// The shipped guide: group 200, one click step on the main screen's mail button.
+// The shipped guide: group 200, one step whose tap on the main screen's mail button opens the
+// mailbox, as its words say.
 constexpr int kGroup = 200;
 constexpr int kAction = 20001;
 
@@ -49,25 +50,25 @@ TEST(GuideEndToEndTest, TheShippedGuideFramesTheMailButtonAndTheServersReplyTake
     EXPECT_EQ(runner->orginTarget.Get(), main->Part("mail"));
     EXPECT_TRUE(runner->rectMask->gameObject()->activeSelf());
 
-    // The player taps the tap area; 0.2 s later the step goes on and, being the last, is reported.
+    // The player taps the tap area over the button; the tap is the button's, and the step, being
+    // the last, is reported.
     out = e2e.Run("click UIRoot/Canvas/TopLayer/GuidePanel/maskBtn");
     EXPECT_EQ(out.find("note:"), std::string::npos) << out;  // a real tap, not a direct click
-    EXPECT_EQ(e2e.server().CountOf<SprotoType::PFinishAction>(), 0u);
     out = e2e.Run("step 0.5");
     ASSERT_EQ(e2e.server().CountOf<SprotoType::PFinishAction>(), 1u) << out;
     auto report = e2e.server().LastRequest<SprotoType::PFinishAction>();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->gid(), kGroup);
     EXPECT_EQ(report->action_id(), kAction);
-    // A click step leaves the button to the main screen: no mail screen was opened.
-    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetMail>(), 0u);
+    // The tap opened the mailbox, as the step's words ask.
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetMail>(), 1u);
 
     // The server's answer ended the guide: no mask, the main screen is the player's again.
     EXPECT_FALSE(GuidePanel::IsGuiding());
     EXPECT_FALSE(runner->rectMask->gameObject()->activeSelf());
     EXPECT_FALSE(runner->maskBtn->gameObject()->activeSelf());
-    EXPECT_NE(out.find("screen MainPanel", out.rfind("> step 0.5")), std::string::npos) << out;
-    out = e2e.Run("step 1");
+    EXPECT_NE(out.find("screen MailPanel", out.rfind("> step 0.5")), std::string::npos) << out;
+    out = e2e.Run("click topRoot/backBtn\nstep 1");
     EXPECT_FALSE(GuidePanel::IsGuiding()) << "the finished group does not start again";
     EXPECT_NE(out.find("screen MainPanel"), std::string::npos) << out;
 }

@@ -10,6 +10,9 @@
 #include "items/store/BagPanel.h"
 #include "items/store/ItemProxy.h"
 #include "localserver/LocalServerState.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/Protocol.h"
@@ -32,9 +35,9 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
     ASSERT_NE(store, nullptr);
-    // The sample bag, the card feature's three level and star items and the relationship page's
-    // re-sign card (not bag kinds), and the dream page's fragments.
-    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 13; }, 5));
+    // The sample bag (with a resonance gift), the card feature's three level and star items and
+    // the relationship page's re-sign card (not bag kinds), and the dream page's fragments.
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 14; }, 5));
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPackage::Tag), 1u);
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
 
@@ -42,15 +45,15 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ASSERT_NE(UIMgr::GetPanel("MainPanel"), nullptr);
     std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
     EXPECT_NE(out.find("screen BagPanel (UIRoot/Canvas/Level1/BagPanel)"), std::string::npos) << out;
-    // Seven entries are listed (the dream fragments among them): the invisible note and the
-    // experience book (not a bag kind) are not.
+    // Eight entries are listed (the dream fragments and the resonance gift among them): the
+    // invisible note and the experience book (not a bag kind) are not.
     BagPanel* bag = UIMgr::GetPanel<BagPanel>();
     ASSERT_NE(bag, nullptr);
-    ASSERT_EQ(bag->showItemDatas.size(), 7u);
+    ASSERT_EQ(bag->showItemDatas.size(), 8u);
     EXPECT_EQ(bag->showItemDatas[0]->item_uid(), 11) << "the marked letter first";
     EXPECT_EQ(bag->showItemDatas[1]->item_uid(), 12) << "then the piece ready to compose";
     EXPECT_NE(out.find(std::string("text   ") + kRows + "MultiDataItem0/0/itemNum \"3\""), std::string::npos) << out;
-    EXPECT_NE(out.find(std::string(kRows) + "MultiDataItem1/0/namebg/itemRoleName \"林夜\""), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string(kRows) + "MultiDataItem1/1/namebg/itemRoleName \"林夜\""), std::string::npos) << out;
     Engine::GameObject* mark = e2e.Find(std::string(kRows) + "MultiDataItem0/0/itemNew");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->activeSelf());
@@ -87,6 +90,24 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     EXPECT_EQ(clean->module(), 6);
     EXPECT_EQ(*clean->list(), (std::vector<std::int32_t>{11}));
     EXPECT_FALSE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
+}
+
+TEST(ItemsEndToEndTest, AResonanceGiftOpensTheResonancePopUpAndRaisesItsCharactersResonance) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    const auto rp = [&] {
+        return e2e.server().WithState([](LocalServerState& s) { return (*s.player->characters())[0]->rp(); });
+    };
+    const int before = rp();
+    // The bracelet for character 1 in the bag: its detail row and its use.
+    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5\nclick bagView/Viewport/Content/MultiDataItem0/2/btn\nstep 0.5");
+    ASSERT_NE(out.find(std::string(kRows) + "ItemDetailItem/itemName \"星光手链\""), std::string::npos) << out;
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 2");
+    ASSERT_EQ(e2e.server().CountOf(Protocol::PUseItem::Tag), 1u) << out;
+    EXPECT_NE(out.find("screen RPItemPanel"), std::string::npos) << out;
+    EXPECT_EQ(rp(), before + 30) << "the item table's effect on character 1";
+    ASSERT_TRUE(e2e.StepUntil([] { return ProxyManager::GetProxy<PlayerInfoProxy>()->GetCharacterInfoById(1)->rp() > 100; }, 5));
+    EXPECT_EQ(ProxyManager::GetProxy<ItemProxy>()->GetItemCount(150001), 1);
 }
 
 }  // namespace

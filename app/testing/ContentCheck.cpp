@@ -9,7 +9,7 @@ namespace norvane {
 namespace {
 
 // The phrases of the lines that report missing content or a request nobody answers.
-constexpr std::array<std::string_view, 25> kMissing{
+constexpr std::array<std::string_view, 27> kMissing{
     "Error doc id",                    // tables/DocModel: a text without a row
     "can not find texture",            // tables/TexIconModel, figures: a texture or texture row
     "Get Icon Failed",                 // tables/TexIconModel: an icon row
@@ -31,6 +31,8 @@ constexpr std::array<std::string_view, 25> kMissing{
     "not exist",                       // ui/panels/QUIManager: a panel
     "is missing",                      // the atlas list, the invitation puzzle
     "Cannot find emoji",               // ui/atlas
+    "No find ",                        // ui/atlas: a sprite no atlas has
+    "has no Recharge row",             // the event packs
     "can not find emoji",              // chat bubbles
     "no DailyTime",                    // tables/DailyTimeModel
     "local server: no handler for",    // a request no module answers
@@ -38,6 +40,7 @@ constexpr std::array<std::string_view, 25> kMissing{
 };
 
 bool Reports(std::string_view line) {
+    if (line == "No find ") return false;  // a sprite cleared by its empty name
     return std::any_of(kMissing.begin(), kMissing.end(), [line](std::string_view phrase) {
         return line.find(phrase) != std::string_view::npos;
     });

@@ -73,8 +73,8 @@ TEST_F(GuideFeatureTest, AFinishedChatOrArticleFetchesTheGuideProgressAgain) {
     EXPECT_EQ(NetSender::PendingCount(), 1u);
 }
 
-// The shipped content: the guide's tables load, and the sample group's step is a click on the
-// main screen's mail button that ends the guide.
+// The shipped content: the guide's tables load, and the sample group's step is a tap on the main
+// screen's mail button (passed on to the button, which opens the mailbox) that ends the guide.
 TEST(GuideBundledContentTest, TheGuideTablesLoadAndTheSampleStepEndsTheGuide) {
     testkit::TestWorld world;
     Engine::Application::Settings().contentPath = NORVANE_CONTENT_DIR;
@@ -85,7 +85,7 @@ TEST(GuideBundledContentTest, TheGuideTablesLoadAndTheSampleStepEndsTheGuide) {
     const GuideAction* step = GuideActionModel::Instance().GetGuideActionById(20001);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->group, 200);
-    EXPECT_EQ(step->type, 1);
+    EXPECT_EQ(step->type, 2);
     EXPECT_EQ(step->actionType, static_cast<int>(GuideActionType::OnClick));
     EXPECT_EQ(step->window, "MainPanel");
     EXPECT_EQ(step->actionPath, "mail");

@@ -48,7 +48,9 @@ TEST_F(StoreBundledContentTest, EveryGoodsRowSellsARowOfItsKindAndEveryPageHasGo
             EXPECT_NE(ItemModel::Instance().GetItemById(row.descTypeid), nullptr);
         }
     }
-    EXPECT_EQ(pages, (std::set<int>{1, 2, 3, 4, 5}));
+    // The store's five pages, and the lottery's chips, enhancers and accelerators (6), which the
+    // lottery's boxes sell.
+    EXPECT_EQ(pages, (std::set<int>{1, 2, 3, 4, 5, 6}));
     std::vector<int> prices;
     for (const ShopRefresh& row : ShopRefreshModel::Instance().Rows()) prices.push_back(row.refPrice);
     EXPECT_EQ(prices, (std::vector<int>{0, 50, 100}));

@@ -226,7 +226,8 @@ void DeepDivingSettlementPanel::FillAttributes() {
     SetShown(attribute_off_.Get(), !on);
     const int chr = row ? row->chr : 0;
     if (Engine::RawImage* head = head_.Get()) {
-        auto texture = TexIconModel::Instance().GetTextureByName(fmt::format("Textures/Texture/Character/img_spdicon_role0{}", chr), true);
+        // The picture "Textures/Texture/Character/img_spdicon_role0<chr>": the texture folder is the model's own.
+        auto texture = TexIconModel::Instance().GetTextureByName(fmt::format("img_spdicon_role0{}", chr), "Character");
         head->SetTexture(texture ? texture->name() : std::string());
     }
     if (Engine::Text* t = name_.Get())
