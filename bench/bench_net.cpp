@@ -79,8 +79,11 @@ BENCHMARK(BM_Dispatch10kPushes)->Unit(benchmark::kMillisecond);
 void BM_LoopbackRoundTrip(benchmark::State& state) {
     Engine::Log::SetLevel(Engine::LogLevel::Error);
     {
+        testkit::TempDir folder("norvane-bench-store");
         Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
-        LocalGameServer server(LocalGameServer::Options{std::string(NORVANE_CONTENT_DIR) + "/Server"});
+        LocalGameServer server(LocalGameServer::Options{
+            std::string(NORVANE_CONTENT_DIR) + "/Server",
+            state.range(0) != 0 ? (folder.path() / LocalServerStore::kFileName).string() : std::string()});
         if (!server.Start()) {
             state.SkipWithError(("the local server did not start: " + server.failure()).c_str());
             return;
@@ -101,7 +104,8 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     Engine::SingletonRegistry::DisposeAll();
     Engine::Log::SetLevel(Engine::LogLevel::Info);
 }
-BENCHMARK(BM_LoopbackRoundTrip)->Unit(benchmark::kMicrosecond);
+// With the player's store (1) the request changes nothing, so nothing is written.
+BENCHMARK(BM_LoopbackRoundTrip)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchmark::kMicrosecond);
 
 // A store purchase for gold: the balance charged, the goods paid into the bag, the store's offer
 // counted; the gold is topped up between rounds (not timed).

@@ -19,7 +19,10 @@
 #include "protocol/SprotoType/PEnterCardLottery.h"
 #include "protocol/SprotoType/PFinishSPDialogs.h"
 #include "protocol/SprotoType/PGetActivityNewYearData.h"
+#include "protocol/SprotoType/CafeData.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeReward.h"
+#include "protocol/SprotoType/PGetCafeData.h"
+#include "protocol/SprotoType/PGetFirstPurchaseReward.h"
 #include "protocol/SprotoType/PGetMailItems.h"
 #include "protocol/SprotoType/PRecoverActionPoints.h"
 #include "protocol/SprotoType/PRefreshCardLotteryTag.h"
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -147,6 +151,9 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
              return AskDirectly<PTopUpQuery>(s, query).reply.items();
          },
          {{1, 120}}},
+        {"the first-purchase gift the purchase opened (event 5001's Reward rows)",
+         [](LocalGameServer& s) { return AskDirectly<PGetFirstPurchaseReward>(s, {}).reply.items(); },
+         {{1, 120}, {999201, 5}, {501, 2}, {160001, 1}, {160002, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +250,30 @@ TEST_F(PaidItemsTest, APriceTheClientShowsIsChargedAndAPlayerShortOfItIsRefusedW
         EXPECT_EQ(Holdings(server)[c.balance], 7);
         server.Stop();  // the next case starts from the sample player
     }
+}
+
+TEST_F(PaidItemsTest, TheCoffeeHousesMembershipCardMakesThePlayerAMemberOnceItIsPaid) {
+    // A player without the card (the sample player holds it).
+    testkit::TempDir data("norvane-server-data");
+    std::filesystem::copy(kContent + "/Server", data.path(), std::filesystem::copy_options::recursive);
+    testkit::WriteFile(data.path() / "Rooms" / "cafe.json", R"({"cafe_state": 0, "coffee_state": 1, "available_times": 2})");
+    LocalGameServer newcomer(LocalGameServer::Options{data.path().string(), {}, kContent + "/Data/Table"});
+    ASSERT_TRUE(newcomer.Start()) << newcomer.failure();
+    const auto member = [&newcomer] { return AskDirectly<PGetCafeData>(newcomer, {}).reply.data()->cafe_state(); };
+    ASSERT_EQ(member(), 0);
+    PTopUpOrder::request order;
+    order.set_id(5001);
+    order.set_pay_method(1);
+    const auto ordered = AskDirectly<PTopUpOrder>(newcomer, order);
+    ASSERT_EQ(ordered.result, 0);
+    EXPECT_EQ(member(), 0) << "ordered, not paid";
+    PTopUpQuery::request query;
+    query.set_tran_id(nlohmann::json::parse(ordered.reply.data())["tran_id"].get<std::string>());
+    query.set_trade_id("trade-2");
+    query.set_ext_info("{\"sign\": \"ok\"}");
+    const auto paid = AskDirectly<PTopUpQuery>(newcomer, query);
+    EXPECT_EQ(Counted(paid.reply.items()), (std::map<int, long long>{{1, 60}})) << "what its Recharge row shows";
+    EXPECT_EQ(member(), 1);
 }
 
 TEST_F(PaidItemsTest, EventGoodsCostTheirPriceInTheEventsCoinsTimesTheCount) {

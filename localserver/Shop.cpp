@@ -11,10 +11,12 @@
 // after a restart and a new order never takes the id of an old one.
 //
 // Data: Shop/topup.json (a PGetTopUpData reply: the recharge state at the start),
-// Shop/time_limit_pack.json (a TimeLimitPackData), Shop/first_purchase.json (a list of ItemData:
-// the first-purchase gift), Shop/products.json (what each Recharge row delivers:
-// [{"id": 101, "items": [{"item_id": 1, "count": 60}], "monthly_card_days": 0}, ...]; a product
-// of the time-limited offer names its pack, "time_limit_pack": 7101, which a delivery marks bought).
+// Shop/time_limit_pack.json (a TimeLimitPackData), Shop/products.json (the Recharge rows on sale:
+// [{"id": 101}, {"id": 1001, "monthly_card_days": 30}, ...]; a product of the time-limited offer
+// names its pack, "time_limit_pack": 7101, which a delivery marks bought). What a product
+// delivers is the Reward row its Recharge row shows (showReward); the first-purchase gift is what
+// the first-purchase screen shows, the Reward rows gift_reward_id and msgSkin_reward_id in the
+// effectValue of event 5001 of the client's Activity table.
 #include "localserver/ClientTables.h"
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
@@ -60,13 +62,14 @@ using namespace SprotoType;
 
 constexpr int kStorePayMethod = 1000;
 constexpr int kDiamondPack = 3;  // the Recharge row type whose extraData is a first-purchase bonus
+constexpr int kFirstPurchaseEvent = 5001;
 // Error codes of this server (answered with their text).
 constexpr int kNoSuchProduct = 2001;
 constexpr int kSoldOutToday = 2002;
 constexpr int kNoFirstGift = 2003;
 
 struct Product {
-    sproto::RecordList<ItemData> items;
+    ItemList items;         // what it delivers: the content its Recharge row shows
     int monthlyCardDays = 0;
     int timeLimitPack = 0;  // the pack of the time-limited offer this product sells, 0 for none
     ItemList firstBonus;    // what the first purchase adds while the pack's bonus is open
@@ -90,9 +93,10 @@ struct ShopState {
 
 sproto::RecordList<ItemData> NewItems() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
 
-// The first-purchase bonuses the client's Recharge table shows: a diamond pack's extraData names
-// a Reward row (-1: no bonus).
-void ReadFirstBonuses(LocalServerSetup& setup, std::map<int, Product>& products) {
+// What the client's Recharge table shows of each product: its content (the Reward row of
+// showReward) and, for a diamond pack, its first-purchase bonus (the Reward row its extraData
+// names; -1: none).
+void ReadShownRewards(LocalServerSetup& setup, std::map<int, Product>& products) {
     const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("RechargeTable"), nullptr, false);
     const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
     if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) {
@@ -100,11 +104,35 @@ void ReadFirstBonuses(LocalServerSetup& setup, std::map<int, Product>& products)
         return;
     }
     for (const auto& row : table["TableData"]) {
-        if (!row.is_object() || row.value("type", 0) != kDiamondPack) continue;
-        const int extra = row.value("extraData", -1);
+        if (!row.is_object()) continue;
         auto product = products.find(row.value("id", 0));
-        if (extra > 0 && product != products.end()) product->second.firstBonus = TableRewardItems(rewards, extra);
+        if (product == products.end()) continue;
+        product->second.items = TableRewardItems(rewards, row.value("showReward", 0));
+        const int extra = row.value("extraData", -1);
+        if (row.value("type", 0) == kDiamondPack && extra > 0) product->second.firstBonus = TableRewardItems(rewards, extra);
     }
+    for (const auto& [id, product] : products)
+        if (!product.items || product.items->empty())
+            setup.Fail("Shop/products.json: product " + std::to_string(id) + " has no Recharge row with a reward to show");
+}
+
+// The first-purchase gift the first-purchase screen shows (event 5001's settings).
+ItemList ReadFirstGift(LocalServerSetup& setup) {
+    auto gift = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("ActivityTable"), nullptr, false);
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
+        for (const auto& row : table["TableData"]) {
+            if (!row.is_object() || row.value("id", 0) != kFirstPurchaseEvent) continue;
+            const nlohmann::json settings = nlohmann::json::parse(row.value("effectValue", ""), nullptr, false);
+            if (!settings.is_object()) break;
+            for (const char* key : {"gift_reward_id", "msgSkin_reward_id"}) {
+                const ItemList part = TableRewardItems(rewards, settings.value(key, 0));
+                gift->insert(gift->end(), part->begin(), part->end());
+            }
+        }
+    if (gift->empty()) setup.Fail("the client's Activity table shows no first-purchase gift (event 5001)");
+    return gift;
 }
 
 bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::string& why) {
@@ -112,7 +140,6 @@ bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::str
         Product product;
         product.monthlyCardDays = entry.value("monthly_card_days", 0);
         product.timeLimitPack = entry.value("time_limit_pack", 0);
-        if (!ReadItemList(entry.value("items", nlohmann::json::array()), product.items, why)) return false;
         out[id] = std::move(product);
         return true;
     });
@@ -217,11 +244,11 @@ NORVANE_SERVER_MODULE(Shop, setup) {
     auto& shop = setup.state().Get<ShopState>();
     shop.topUp = setup.LoadRecord<PGetTopUpData::response>("Shop/topup.json");
     shop.timeLimitPack = setup.LoadRecord<TimeLimitPackData>("Shop/time_limit_pack.json");
-    shop.firstGift = setup.LoadList<ItemData>("Shop/first_purchase.json");
+    shop.firstGift = Norvane::ReadFirstGift(setup);
     std::string why;
     if (!Norvane::ReadProducts(setup.LoadText("Shop/products.json"), shop.products, why))
         setup.Fail("Shop/products.json: " + why);
-    Norvane::ReadFirstBonuses(setup, shop.products);
+    Norvane::ReadShownRewards(setup, shop.products);
     setup.Keep<ShopState>([](Norvane::KeptFields& kept, ShopState& s) {
         kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("orders", s.orders)("next_order", s.nextOrder);
     });

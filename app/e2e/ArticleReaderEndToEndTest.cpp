@@ -2,7 +2,7 @@
 // server's player record names it in reading_article_id), so the main screen offers to resume it; the reader opens on the saved reading, a scan with the scan
 // bonus reveals the crack block's events (the picture pop-up closes by itself), the cliff's
 // choice takes the second branch, and the ending button finishes the reading with the server's
-// two sample items; the reader hands them to the settlement screen.
+// two sample items; the reader hands them to deep diving's result page, which opens.
 #include "app/testing/EndToEnd.h"
 
 #include "articles/reader/DreamArticlePanel.h"
@@ -104,10 +104,9 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     EXPECT_EQ(ReadingRequests(e2e.server()),
               (std::vector<int>{Protocol::PReadArticle::Tag, Protocol::PReadArticleScan::Tag,
                                 Protocol::PReadArticleBranch::Tag, Protocol::PFinishArticle::Tag}));
-    const auto logs = e2e.world().Logs();
-    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const Engine::LogEntry& l) {
-        return Has(l.text, "DeepDivingSettlementPanel");
-    })) << "the settlement screen is asked for (a later feature's)";
+    // The reader's ending opens deep diving's result page with the reply's items.
+    out = e2e.Run("step 1");
+    EXPECT_TRUE(Has(out, "screen DeepDivingSettlementPanel")) << out;
 }
 
 }  // namespace
