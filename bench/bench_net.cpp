@@ -76,7 +76,11 @@ void BM_Dispatch10kPushes(benchmark::State& state) {
 }
 BENCHMARK(BM_Dispatch10kPushes)->Unit(benchmark::kMillisecond);
 
-void BM_LoopbackRoundTrip(benchmark::State& state) {
+// Runs `round` (which sends one request through the runtime's frames and waits for its reply)
+// once an iteration, against a local server connected over loopback; with state.range(0) set the
+// server keeps the player in a store of a temporary folder.
+template <class Round>
+void RoundTrips(benchmark::State& state, Round&& round) {
     Engine::Log::SetLevel(Engine::LogLevel::Error);
     {
         testkit::TempDir folder("norvane-bench-store");
@@ -92,17 +96,25 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
         bool up = false;
         NetworkManager::Instance().Connect("127.0.0.1", server.gamePort(), [&] { up = true; });
         for (int i = 0; i < 10000000 && !up; ++i) runtime.RunFrame();
-        for (auto _ : state) {
-            bool done = false;
-            NetSender::Send<Protocol::PReceivedAllLoginData>(std::make_shared<SprotoType::PReceivedAllLoginData::request>(),
-                                                            [&](const RecordPtr&) { done = true; }, true);
-            while (!done) runtime.RunFrame();
-        }
+        for (auto _ : state) round(state, server, runtime);
         NetworkManager::UnInit();
         server.Stop();
     }
     Engine::SingletonRegistry::DisposeAll();
     Engine::Log::SetLevel(Engine::LogLevel::Info);
+}
+
+template <class P, class Request>
+void Ask(Engine::Runtime& runtime, std::shared_ptr<Request> request) {
+    bool done = false;
+    NetSender::Send<P>(std::move(request), [&](const RecordPtr&) { done = true; }, true);
+    while (!done) runtime.RunFrame();
+}
+
+void BM_LoopbackRoundTrip(benchmark::State& state) {
+    RoundTrips(state, [](benchmark::State&, LocalGameServer&, Engine::Runtime& runtime) {
+        Ask<Protocol::PReceivedAllLoginData>(runtime, std::make_shared<SprotoType::PReceivedAllLoginData::request>());
+    });
 }
 // With the player's store (1) the request changes nothing, so nothing is written.
 BENCHMARK(BM_LoopbackRoundTrip)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchmark::kMicrosecond);
@@ -110,39 +122,16 @@ BENCHMARK(BM_LoopbackRoundTrip)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchma
 // A store purchase for gold: the balance charged, the goods paid into the bag, the store's offer
 // counted; the gold is topped up between rounds (not timed).
 void BM_RequestThatChangesThePlayer(benchmark::State& state) {
-    Engine::Log::SetLevel(Engine::LogLevel::Error);
-    {
-        const bool stored = state.range(0) != 0;
-        testkit::TempDir folder("norvane-bench-store");
-        Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
-        LocalGameServer server(LocalGameServer::Options{
-            std::string(NORVANE_CONTENT_DIR) + "/Server",
-            stored ? (folder.path() / LocalServerStore::kFileName).string() : std::string()});
-        if (!server.Start()) {
-            state.SkipWithError(("the local server did not start: " + server.failure()).c_str());
-            return;
-        }
-        NetworkManager::Init();
-        bool up = false;
-        NetworkManager::Instance().Connect("127.0.0.1", server.gamePort(), [&] { up = true; });
-        for (int i = 0; i < 10000000 && !up; ++i) runtime.RunFrame();
-        for (auto _ : state) {
-            state.PauseTiming();
-            server.WithState([](LocalServerState& s) { s.player->set_gold(100000); });
-            state.ResumeTiming();
-            auto buy = std::make_shared<SprotoType::PBuyGoods::request>();
-            buy->set_shop_type(2);  // the fashion page's goods 2001, for gold
-            buy->set_idx(12);
-            buy->set_num(1);
-            bool done = false;
-            NetSender::Send<Protocol::PBuyGoods>(buy, [&](const RecordPtr&) { done = true; }, true);
-            while (!done) runtime.RunFrame();
-        }
-        NetworkManager::UnInit();
-        server.Stop();
-    }
-    Engine::SingletonRegistry::DisposeAll();
-    Engine::Log::SetLevel(Engine::LogLevel::Info);
+    RoundTrips(state, [](benchmark::State& s, LocalGameServer& server, Engine::Runtime& runtime) {
+        s.PauseTiming();
+        server.WithState([](LocalServerState& st) { st.player->set_gold(100000); });
+        s.ResumeTiming();
+        auto buy = std::make_shared<SprotoType::PBuyGoods::request>();
+        buy->set_shop_type(2);  // the fashion page's goods 2001, for gold
+        buy->set_idx(12);
+        buy->set_num(1);
+        Ask<Protocol::PBuyGoods>(runtime, buy);
+    });
 }
 BENCHMARK(BM_RequestThatChangesThePlayer)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchmark::kMicrosecond);
 
