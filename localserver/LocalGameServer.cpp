@@ -426,6 +426,7 @@ LocalGameServer::LocalGameServer() : LocalGameServer(Options{}) {}
 
 LocalGameServer::LocalGameServer(Options options)
     : dataFolder_(std::move(options.dataFolder)),
+      noticeUrl_(std::move(options.noticeUrl)),
       state_(std::make_unique<LocalServerState>()),
       impl_(std::make_unique<Impl>(*this)) {}
 

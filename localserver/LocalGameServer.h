@@ -39,6 +39,8 @@ public:
     struct Options {
         // The sample data; empty: "Server" in the application's content folder.
         std::string dataFolder;
+        // The announcement page the server list names (notice_url); empty: the sample data's.
+        std::string noticeUrl;
     };
 
     LocalGameServer();
@@ -62,6 +64,7 @@ public:
     // "http://127.0.0.1:<httpPort>" followed by the path.
     std::string HttpUrl(std::string_view path) const;
     const std::string& dataFolder() const { return dataFolder_; }
+    const std::string& noticeUrl() const { return noticeUrl_; }
 
     // The modules that were set up, by name, and the protocols each answers.
     struct ModuleInfo {
@@ -124,6 +127,7 @@ private:
     void SetupFailed(const std::string& reason);
 
     std::string dataFolder_;
+    std::string noticeUrl_;
     std::string failure_;
     mutable std::mutex stateLock_;
     std::unique_ptr<LocalServerState> state_;

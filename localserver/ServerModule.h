@@ -150,6 +150,7 @@ public:
 
     LocalServerState& state() { return state_; }
     const std::string& module() const { return module_; }
+    const LocalGameServer& server() const { return server_; }
 
     // Sample data from the server's data folder (content/Server/...): a file holding one record
     // as a JSON object, or a list of records as a JSON array of objects, named by the wire fields
