@@ -232,6 +232,8 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     namespace fs = std::filesystem;
     LogLevelScope logLevel(options.logLevel);
     auto fail = [&errors](const std::string& reason) {
+        // Counts of repeated log lines still pending come before the reason, the last line.
+        Engine::Log::FlushAllRepeats();
         errors << "norvane: " << reason << "\n" << std::flush;
         return 1;
     };
@@ -325,6 +327,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     DeviceHost::Uninstall();
     RestoreSignalHandlers();
     local.Stop();
+    Engine::Log::FlushAllRepeats();
     return reason.empty() ? 0 : fail(reason);
 }
 

@@ -1,6 +1,8 @@
 #include "app/ClientBootstrap.h"
 #include "app/ClientWiring.h"
 
+#include "account/WebViewPanel.h"
+#include "engine/ui/Button.h"
 #include "core/boot/CoreConstants.h"
 #include "core/boot/GamePlayManager.h"
 #include "core/boot/ManagerRegistry.h"
@@ -59,6 +61,7 @@ bool g_mainShown = false;
 // again.
 Engine::Ref<UserAgreementPanel> g_agreedOn;
 Engine::Ref<LoginPanel> g_guestOn, g_enteredOn;
+Engine::Ref<WebViewPanel> g_pageClosed;
 
 // The wiring lives for the process (a restart keeps it); a test world starts without the last
 // run's server choice, reporter (which may point into a finished test) and auto player.
@@ -73,6 +76,7 @@ void ResetBootstrapState() {
     g_agreedOn.Reset();
     g_guestOn.Reset();
     g_enteredOn.Reset();
+    g_pageClosed.Reset();
 }
 [[maybe_unused]] const bool kBootstrapReset = Engine::StaticState::Register(&ResetBootstrapState);
 
@@ -189,6 +193,7 @@ void ClientBootstrap::AutoPlay(std::function<void()> onInGame) {
     g_agreedOn.Reset();
     g_guestOn.Reset();
     g_enteredOn.Reset();
+    g_pageClosed.Reset();
 }
 
 bool ClientBootstrap::ReachedGame() { return g_inGame; }
@@ -209,6 +214,17 @@ bool ClientBootstrap::Press(Engine::GameObject* button) {
 }
 
 void ClientBootstrap::AutoPlayStep() {
+    // The announcement page, which the start waits on until it is closed: its back button.
+    if (auto* page = UIMgr::GetPanel<WebViewPanel>();
+        page && page->gameObject()->activeInHierarchy() && g_pageClosed.Get() != page) {
+        Engine::Button* back = page->backBtn();
+        if (back && back->gameObject()->activeInHierarchy() && back->IsInteractable()) {
+            g_pageClosed = page;
+            Report("announcement closed");
+            Press(back->gameObject());
+            return;
+        }
+    }
     if (auto* agree = UIMgr::GetPanel<UserAgreementPanel>();
         agree && agree->gameObject()->activeInHierarchy() && g_agreedOn.Get() != agree) {
         Engine::Transform* accept = agree->transform()->Find("acceptBtn");

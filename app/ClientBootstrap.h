@@ -30,7 +30,8 @@ public:
     // Loads the first scene (splash view and login screen follow).
     static void Start();
     // Plays the login screens as a player would, pressing their buttons: accepts the agreement,
-    // logs in as a guest and enters the game, and plays them again on every screen a restart
+    // closes the announcement page, logs in as a guest and enters the game, and plays them again
+    // on every screen a restart
     // brings up; calls onInGame once the client has told the server it is loaded and the main
     // screen is shown.
     // The caller runs AutoPlayStep once per frame (a frame service).

@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/UIPanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -92,12 +94,37 @@ std::string Quoted(std::string_view text) {
     return out + '"';
 }
 
-// What a text box shows: secrets as one mark per character.
-std::string ShownValue(const Engine::InputField& field) {
+// Passwords and pins are never shown, nor repeated from the input.
+bool IsSecret(const Engine::InputField& field) {
     using CT = Engine::InputField::ContentType;
-    if (field.contentType() == CT::Password || field.contentType() == CT::Pin)
-        return std::string(Engine::Text::Decode(field.text()).size(), '*');
-    return field.text();
+    return field.contentType() == CT::Password || field.contentType() == CT::Pin;
+}
+
+// One mark per character.
+std::string Masked(std::string_view text) { return std::string(Engine::Text::Decode(text).size(), '*'); }
+
+// What a text box shows: secrets masked.
+std::string ShownValue(const Engine::InputField& field) {
+    return IsSecret(field) ? Masked(field.text()) : field.text();
+}
+
+// Input repeated on the terminal: control characters (ESC and the like, C0, DEL and C1) as
+// escapes, so the input cannot move the cursor, clear the screen or retitle the window.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            out += fmt::format("\\x{:02x}", c);
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            out += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 // The label of a button: the first shown text below it.
@@ -197,11 +224,27 @@ int ConsoleFrontEnd::Run(std::istream& in) {
             out_ << "\n";
             break;
         }
-        if (echo_) out_ << line << "\n";
+        if (echo_) out_ << EchoOf(line) << "\n";
         if (!Execute(line)) break;
     }
     out_ << "bye\n" << std::flush;
     return 0;
+}
+
+std::string ConsoleFrontEnd::EchoOf(std::string_view line) const {
+    // The line's end as a Windows file has it is not part of the command.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view rest = line;
+    if (NextWord(rest) == "type") {
+        const std::string_view path = NextWord(rest);
+        Engine::GameObject* go = path.empty() ? nullptr : Find(path);
+        const Engine::InputField* field = go ? go->GetComponent<Engine::InputField>() : nullptr;
+        if (field && IsSecret(*field) && !rest.empty()) {
+            const std::string_view typed = line.substr(0, static_cast<std::size_t>(rest.data() - line.data()));
+            return Escaped(typed) + Masked(rest);
+        }
+    }
+    return Escaped(line);
 }
 
 bool ConsoleFrontEnd::Execute(std::string_view line) {
@@ -264,7 +307,7 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
         }
         Step(seconds);
     } else {
-        out_ << "error: unknown command '" << cmd << "' ('help' lists the commands)\n";
+        out_ << "error: unknown command '" << Escaped(cmd) << "' ('help' lists the commands)\n";
         return true;
     }
     ShowTopScreen();

@@ -58,6 +58,9 @@ public:
 
     // Repeats each command after the prompt (for input that is not typed on a terminal).
     void SetEcho(bool on) { echo_ = on; }
+    // A command line as it is repeated: control characters escaped, and the text typed into a
+    // password or pin box masked.
+    std::string EchoOf(std::string_view line) const;
     // The developer commands (only in developer builds; the program's --developer).
     void SetDeveloper(bool on);
     bool developer() const { return developer_; }

@@ -216,6 +216,32 @@ TEST_F(ConsoleFrontEndTest, EndsCleanlyWhenTheInputEnds) {
     EXPECT_TRUE(Has(empty, "no screens are open")) << empty;
 }
 
+// Piped input is repeated after the prompt: what is typed into the pin box shows as marks, and
+// control characters (an escape sequence that would retitle the terminal or clear it, a C1
+// control) are shown as escapes, in the repeat and in the answer to an unknown command.
+TEST_F(ConsoleFrontEndTest, RepeatsPipedCommandsWithSecretsMaskedAndControlsEscaped) {
+    std::istringstream in("type " + formPath + "/pin 98765\n" + "type pin  12\r\n" + "type " + formPath +
+                          "/name Bob\n" + "\x1b]0;owned\x07" "dance\n" + "show\x1b[2J\n" + "\xc2\x9b" + "31m\n" +
+                          "type " + formPath + "/name caf\xc3\xa9\n");
+    std::ostringstream out;
+    ConsoleFrontEnd console(world.runtime(), out);
+    console.SetEcho(true);
+    console.Run(in);
+    const std::string said = out.str();
+    EXPECT_EQ(Field("pin")->text(), "43219876512") << "the typing itself is not masked";
+    EXPECT_TRUE(Has(said, "> type " + formPath + "/pin *****\n")) << said;
+    EXPECT_TRUE(Has(said, "> type pin  **\n")) << said;
+    EXPECT_FALSE(Has(said, "98765")) << said;
+    EXPECT_TRUE(Has(said, "> type " + formPath + "/name Bob\n")) << said;
+    EXPECT_TRUE(Has(said, "> type " + formPath + "/name caf\xc3\xa9\n")) << "printable text stays as it is\n" << said;
+    EXPECT_TRUE(Has(said, "> \\x1b]0;owned\\x07dance\n")) << said;
+    EXPECT_TRUE(Has(said, "error: unknown command '\\x1b]0;owned\\x07dance'")) << said;
+    EXPECT_TRUE(Has(said, "error: unknown command 'show\\x1b[2J'")) << said;
+    EXPECT_TRUE(Has(said, "> \\u009b31m\n")) << said;
+    for (const char control : {'\x1b', '\x07', '\r'}) EXPECT_EQ(said.find(control), std::string::npos) << int(control);
+    EXPECT_EQ(said.find("\xc2\x9b"), std::string::npos) << said;
+}
+
 // The program in console mode: the whole client is up behind the console, the session ends at
 // the end of the input, and nothing the run made is left behind.
 TEST(ConsoleProgram, RunsTheClientBehindTheConsoleAndEndsWithTheInput) {

@@ -4,12 +4,28 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
+
+// Folding of repeated lines on standard error (see Log.h).
+constexpr double kFoldSeconds = 1.0;
+// How often the folds are looked over for counts that are due and texts that have ended.
+constexpr double kSweepSeconds = 0.25;
+// Texts followed at once; further ones are written as they come, unfolded, until a sweep makes
+// room (a flood of different lines cannot grow the table).
+constexpr std::size_t kMaxFolds = 1024;
+
+struct Fold {
+    double since = 0;            // when the text or its last count was written
+    std::uint64_t repeats = 0;   // repeats since then, not written
+};
 
 struct LogState {
     std::mutex mutex;
@@ -20,6 +36,10 @@ struct LogState {
     std::map<int, Log::Redactor> redactors;
     int nextRedactor = 1;
     std::shared_ptr<spdlog::logger> logger;
+    // Keyed by the level's digit followed by the text.
+    std::unordered_map<std::string, Fold> folds;
+    double lastSweep = 0;
+    std::function<double()> foldClock;
 };
 
 LogState& State() {
@@ -39,6 +59,49 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
     return spdlog::level::info;
 }
 
+// Under the state's lock from here on.
+void ToConsole(LogState& s, LogLevel level, std::string_view line) {
+    if (!s.logger) {
+        s.logger = spdlog::stderr_color_mt("norvane");
+        s.logger->set_pattern("%H:%M:%S.%e %^%L%$ %v");
+        s.logger->set_level(spdlog::level::trace);
+    }
+    s.logger->log(ToSpd(level), "{}", line);
+}
+
+double FoldNow(const LogState& s) {
+    if (s.foldClock) return s.foldClock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Writes the counts that are due (all of them when `all`) and forgets the texts whose repeats
+// have ended.
+void Sweep(LogState& s, double now, bool all) {
+    s.lastSweep = now;
+    for (auto it = s.folds.begin(); it != s.folds.end();) {
+        Fold& f = it->second;
+        if (!all && now - f.since < kFoldSeconds) {
+            ++it;
+            continue;
+        }
+        if (f.repeats == 0) {
+            it = s.folds.erase(it);
+            continue;
+        }
+        const auto level = static_cast<LogLevel>(it->first.front() - '0');
+        const std::string_view text = std::string_view(it->first).substr(1);
+        ToConsole(s, level, fmt::format("{} [repeated {} more time{}]", text, f.repeats, f.repeats == 1 ? "" : "s"));
+        f.repeats = 0;
+        f.since = now;
+        ++it;
+    }
+    if (all) s.folds.clear();
+}
+
+void SweepIfDue(LogState& s, double now) {
+    if (!s.folds.empty() && now - s.lastSweep >= kSweepSeconds) Sweep(s, now, false);
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -48,22 +111,50 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::string line(text);
     for (auto& [id, redactor] : s.redactors) line = redactor(line);
     if (s.capturing) s.captured.push_back({level, line});
-    if (s.console) {
-        if (!s.logger) {
-            s.logger = spdlog::stderr_color_mt("norvane");
-            s.logger->set_pattern("%H:%M:%S.%e %^%L%$ %v");
-            s.logger->set_level(spdlog::level::trace);
-        }
-        s.logger->log(ToSpd(level), "{}", line);
+    if (!s.console) return;
+    const double now = FoldNow(s);
+    SweepIfDue(s, now);
+    std::string key;
+    key.reserve(line.size() + 1);
+    key += static_cast<char>('0' + static_cast<int>(level));
+    key += line;
+    if (auto it = s.folds.find(key); it != s.folds.end()) {
+        ++it->second.repeats;
+        return;
     }
+    if (s.folds.size() < kMaxFolds) s.folds.emplace(std::move(key), Fold{now, 0});
+    ToConsole(s, level, line);
+}
+
+void Log::FlushRepeats() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.console) SweepIfDue(s, FoldNow(s));
+}
+
+void Log::FlushAllRepeats() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.console && !s.folds.empty()) Sweep(s, FoldNow(s), true);
+}
+
+void Log::SetFoldClock(std::function<double()> now) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.console && !s.folds.empty()) Sweep(s, FoldNow(s), true);
+    s.foldClock = std::move(now);
+    s.lastSweep = 0;
 }
 
 void Log::SetLevel(LogLevel level) { State().level = static_cast<int>(level); }
 LogLevel Log::Level() { return static_cast<LogLevel>(State().level.load(std::memory_order_relaxed)); }
 
 void Log::SetConsole(bool on) {
-    std::lock_guard lock(State().mutex);
-    State().console = on;
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    // Counts still pending belong to the lines already written.
+    if (s.console && !on && !s.folds.empty()) Sweep(s, FoldNow(s), true);
+    s.console = on;
 }
 
 int Log::AddRedactor(Redactor redactor) {

@@ -1,6 +1,12 @@
 #pragma once
 // The engine log: one process-wide sink on spdlog with levels, a capture that tests read, and a
 // redaction hook that every line passes through before it is written or captured.
+//
+// Standard error folds repeats: a line with the same level and the same text (after redaction)
+// as one written less than a second before is counted instead of written, and once a second a
+// line with the count follows ("<text> [repeated 52311 more times]") for as long as the repeats
+// go on. Other lines in between do not end a fold; a line that differs in anything, a number
+// included, is another line. The capture keeps every line.
 #include <fmt/format.h>
 
 #include <functional>
@@ -39,6 +45,14 @@ public:
 
     // Lines also go to the console (stderr) when on; off while a capture runs unless asked.
     static void SetConsole(bool on);
+
+    // Writes the counts of folded repeats that are due (a second after the last line of their
+    // text); the runtime calls it every frame, so a count is written also when nothing else is.
+    static void FlushRepeats();
+    // Writes every count still pending, due or not (the end of a run).
+    static void FlushAllRepeats();
+    // The clock of the folding, in seconds (monotonic); null: the steady clock. For tests.
+    static void SetFoldClock(std::function<double()> now);
 
     // A redactor rewrites every line before it leaves the log (secrets are never written).
     // Several redactors chain in the order they were added; the returned id removes one.

@@ -90,6 +90,8 @@ void Runtime::RunFrame() {
     phase_ = Phase::Destruction;
     ProcessDestroyQueue();
     CompactUpdateList();
+    // Counts of repeated log lines are written when due, also in frames that log nothing.
+    Log::FlushRepeats();
     phase_ = Phase::Idle;
 }
 

@@ -1,6 +1,6 @@
-// Decodes arbitrary bytes as one record of the real schema: the first byte picks the record type
-// among the protocol table's request and response factories (and the two packet headers), the
-// rest is the record's plain (unpacked) bytes. A record that decodes must encode, and its
+// Decodes arbitrary bytes as one record of the real schema: the first two bytes pick the record
+// type among the two packet headers and the protocol table's requests and responses
+// (fuzz/RecordTypes.h), the rest is the record's plain (unpacked) bytes. A record that decodes must encode, and its
 // encoding must decode again and encode to the same bytes.
 
 #include <cstdint>
@@ -8,33 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "protocol/Protocol.h"
-#include "protocol/SprotoType/Package.h"
-#include "protocol/SprotoType/package_2.h"
-
-namespace {
-
-std::shared_ptr<sproto::Record> makePackageOut() { return std::make_shared<SprotoType::Package>(); }
-std::shared_ptr<sproto::Record> makePackageIn() { return std::make_shared<SprotoType::package>(); }
-
-const std::vector<sproto::RecordFactory>& factories() {
-    static const std::vector<sproto::RecordFactory> all = [] {
-        std::vector<sproto::RecordFactory> v{&makePackageOut, &makePackageIn};
-        for (const auto& e : Protocol::Instance().entries()) {
-            if (e.request) v.push_back(e.request);
-            if (e.response) v.push_back(e.response);
-        }
-        return v;
-    }();
-    return all;
-}
-
-} // namespace
+#include "fuzz/RecordTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    const auto& all = factories();
-    // Two bytes pick among the 552 record types.
+    const auto& all = fuzzing::RecordTypes();
     const sproto::RecordFactory factory = all[(data[0] | (data[1] << 8)) % all.size()];
     const uint8_t* body = data + 2;
     const size_t bodySize = size - 2;

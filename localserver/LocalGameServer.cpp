@@ -446,6 +446,7 @@ LocalGameServer::LocalGameServer(Options options)
     : dataFolder_(std::move(options.dataFolder)),
       storeFile_(std::move(options.storeFile)),
       tableFolder_(std::move(options.tableFolder)),
+      noticeUrl_(std::move(options.noticeUrl)),
       state_(std::make_unique<LocalServerState>()),
       impl_(std::make_unique<Impl>(*this)) {}
 

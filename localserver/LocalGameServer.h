@@ -51,6 +51,8 @@ public:
         // The client's tables that some rules read (ClientTables.h); empty: Data/Table of the
         // content folder the data folder is in (<dataFolder>/../Data/Table).
         std::string tableFolder;
+        // The announcement page the server list names (notice_url); empty: the sample data's.
+        std::string noticeUrl;
     };
 
     LocalGameServer();
@@ -76,6 +78,7 @@ public:
     const std::string& dataFolder() const { return dataFolder_; }
     const std::string& storeFile() const { return storeFile_; }
     const std::string& tableFolder() const { return tableFolder_; }
+    const std::string& noticeUrl() const { return noticeUrl_; }
 
     // The modules that were set up, by name, and the protocols each answers.
     struct ModuleInfo {
@@ -148,6 +151,7 @@ private:
     std::string dataFolder_;
     std::string storeFile_;
     std::string tableFolder_;
+    std::string noticeUrl_;
     std::string failure_;
     mutable std::mutex stateLock_;
     std::unique_ptr<LocalServerState> state_;

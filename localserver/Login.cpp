@@ -3,7 +3,7 @@
 // cipher is handed out by the server itself.
 //
 // Data: Login/serverlist.json, the server list document; a server whose port is 0 is this
-// server's game port.
+// server's game port. The server's notice address, when it has one, replaces the document's.
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
@@ -55,6 +55,7 @@ NORVANE_SERVER_MODULE(Login, setup) {
     }
     if (!list.is_object() || !list.contains("server_list") || !list["server_list"].is_array())
         list = nlohmann::json{{"server_list", nlohmann::json::array()}};
+    if (!setup.server().noticeUrl().empty()) list["notice_url"] = setup.server().noticeUrl();
     setup.Http(std::string(Norvane::LocalGameServer::kServerListPath),
                [list](const Norvane::LocalHttpRequest&, LocalServerCall& call) {
                    nlohmann::json doc = list;

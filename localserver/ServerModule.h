@@ -152,6 +152,7 @@ public:
 
     LocalServerState& state() { return state_; }
     const std::string& module() const { return module_; }
+    const LocalGameServer& server() const { return server_; }
 
     // Keeps the members of the feature's state T that play changes, as the document of this
     // module in the player's store (KeptState.h): `fields(KeptFields&, T&)` names each of them.

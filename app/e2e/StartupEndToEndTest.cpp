@@ -2,7 +2,10 @@
 // enter, the main scene behind the loading screen, the main screen, PClientLoaded.
 #include "app/testing/EndToEnd.h"
 
+#include "account/WebViewPanel.h"
 #include "core/boot/GamePlayManager.h"
+#include "engine/platform/WebView.h"
+#include "ui/panels/UIMgr.h"
 #include "net/login/LoginBGModel.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
@@ -99,6 +102,33 @@ TEST(StartupEndToEndTest, TheReadmeShowsTheStepsOfTheStart) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << Joined(e2e.steps());
     EXPECT_EQ(shown, e2e.steps());
+}
+
+// A server list that names an announcement page: the start shows the page and waits until it is
+// closed. The unattended run closes it by its back button, as a player would, and goes on.
+TEST(StartupEndToEndTest, TheUnattendedRunClosesTheAnnouncementAndReachesTheGame) {
+    EndToEnd::Options options;
+    options.noticeUrl = "http://127.0.0.1:1/notice/today.html";
+    EndToEnd e2e(options);
+    std::string shownUrl;
+    int backPressed = 0;
+    Engine::Ref<Norvane::WebViewPanel> seen;
+    const int watch = e2e.world().runtime().AddFrameService([&] {
+        auto* page = Norvane::UIMgr::GetPanel<Norvane::WebViewPanel>();
+        if (!page || seen.Get() == page || !page->webView()) return;
+        seen = page;
+        shownUrl = page->webView()->url();
+        page->backBtn()->onClick.AddListener([&backPressed] { ++backPressed; });
+    });
+    ASSERT_TRUE(e2e.ReachMainScene()) << Joined(e2e.steps());
+    e2e.world().runtime().RemoveHook(watch);
+    EXPECT_EQ(shownUrl, options.noticeUrl);
+    EXPECT_EQ(backPressed, 1);
+    EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::WebViewPanel>(), nullptr);
+    const std::vector<std::string> expected{"splash", "announcement closed", "user agreement accepted", "guest login",
+                                            "login complete", "enter the game", "scene loaded: Main",
+                                            "main screen shown", "PClientLoaded sent"};
+    EXPECT_EQ(e2e.steps(), expected);
 }
 
 // A restart while the login waits for its reply brings up a new login screen; the unattended

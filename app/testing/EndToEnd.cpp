@@ -42,9 +42,12 @@ EndToEnd::EndToEnd() : EndToEnd(Options{}) {}
 EndToEnd::EndToEnd(Options options)
     : content_(ContentOf(options)),
       world_(std::make_unique<testkit::TestWorld>()),
-      server_(Norvane::LocalGameServer::Options{
-          (std::filesystem::path(content_) / "Server").string(),
-          (serverFolder_.path() / Norvane::LocalServerStore::kFileName).string()}) {
+      server_([&] {
+          Norvane::LocalGameServer::Options server((std::filesystem::path(content_) / "Server").string(),
+                                                   (serverFolder_.path() / Norvane::LocalServerStore::kFileName).string());
+          server.noticeUrl = options.noticeUrl;
+          return server;
+      }()) {
     MakeClient();
     if (options.begin) Begin();
 }
@@ -140,7 +143,7 @@ std::string EndToEnd::Run(std::string_view commands) {
         const std::string_view line = commands.substr(at, end - at);
         at = end + 1;
         if (line.empty() && at > commands.size()) break;
-        out_ << "> " << line << "\n";
+        out_ << "> " << console_->EchoOf(line) << "\n";
         if (!console_->Execute(line)) break;
     }
     return out_.str().substr(from);

@@ -46,6 +46,8 @@ public:
         std::string content;
         // Install the wiring and load the first scene at once (off: call Begin()).
         bool begin = true;
+        // The announcement page the server list names; empty: the sample data's (none).
+        std::string noticeUrl;
     };
 
     EndToEnd();

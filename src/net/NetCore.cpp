@@ -526,7 +526,7 @@ void NetCore::Dispatch() {
     {
         std::lock_guard g(d.lock);
         budget = d.recvQueue.size();
-        if (budget > 20) Engine::Log::Warn("recvQueue.Count: {}", budget);
+        if (budget > 20) Engine::Log::Debug("recvQueue.Count: {}", budget);
     }
     const Protocol& protocol = Protocol::Instance();
     for (; budget > 0; --budget) {

@@ -44,8 +44,10 @@ void NetLoadingPanel::OnSingletonInit() {
     }));
     listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnReceivedServerRequest, [](int, const EventArgs& a) {
         const auto* tag = EventArg::Get<std::int32_t>(a, 0);
-        if (tag && *tag == kServerClosedTag)
+        if (tag && *tag == kServerClosedTag) {
+            Engine::Log::Warn("the server closed the session: the game restarts when the box is closed");
             NetHooks::ShowMessageBox("", "服务器关闭，请重新登录尝试~", [] { NetHooks::Reload(); });
+        }
     }));
 }
 
@@ -114,10 +116,16 @@ void NetLoadingPanel::Step() {
         net_error_ = true;
         const std::int64_t s = GetNeedRetrySession();
         if (s == NetSender::kReconnectSession && RetryCount(s) > 9) {
+            Engine::Log::Warn("no reply to the reconnect request after {} resends: the game restarts when the box is closed",
+                              RetryCount(s));
             NetHooks::ShowMessageBox("", "服务器连接失败, 请尝试重新登录...", [] { NetHooks::Reload(); });
             return;
         }
         if (s != NetSender::kReconnectSession && RetryCount(s) >= 3) {
+            // The connection is open but answers nothing (the server hangs, or what it sent is
+            // not a whole frame): a new one is made by the resend below.
+            Engine::Log::Warn("no reply to {} (session {}) after {} resends: the connection is restarted",
+                              NetSender::ProtocolNameOf(s), s, RetryCount(s));
             retry_count_[s] = 0;
             NetCore::Disconnect();
         }

@@ -90,6 +90,12 @@ void NetSender::clearAll() {
     self.rpcSendDataTypeDict_.clear();
 }
 
+const char* NetSender::ProtocolNameOf(std::int64_t session) {
+    auto& types = Instance().rpcSendDataTypeDict_;
+    auto it = types.find(session);
+    return it == types.end() ? "?" : ProtocolName(it->second);
+}
+
 std::int64_t NetSender::CurrentSession() { return Instance().session_; }
 bool NetSender::HasPending(std::int64_t session) { return Instance().rpcRspHandlerDict_.count(session) > 0; }
 std::size_t NetSender::PendingCount() { return Instance().rpcRspHandlerDict_.size(); }

@@ -52,6 +52,9 @@ public:
     static void UnInit();
     static void clearAll();
 
+    // The name of the protocol whose copy is kept under the session ("?" when none is kept).
+    static const char* ProtocolNameOf(std::int64_t session);
+
     static std::int64_t CurrentSession();
     static bool HasPending(std::int64_t session);
     static std::size_t PendingCount();

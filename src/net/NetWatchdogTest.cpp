@@ -89,6 +89,53 @@ TEST_F(NetWatchdogTest, StuckRequestIsResentThenReconnectsThenGivesUp) {
     EXPECT_EQ(reloads, 1);
 }
 
+// A connection that stays open but answers nothing: the server hangs, or it sent garbage that
+// reads as the start of a long frame, in which its replies disappear. The watchdog restarts the
+// connection (a reconnect when logged in, the game's restart before) and says why, once, as a
+// warning: the only line of the fault at the level standard error shows by default.
+TEST_F(NetWatchdogTest, AnOpenConnectionThatAnswersNothingIsRestartedWithOneWarning) {
+    struct Case {
+        const char* name;
+        bool garbage;
+        int loginStatus;
+    } cases[] = {
+        {"held open, logged in", false, 2},
+        {"garbage, logged in", true, 2},
+        {"held open during the login", false, 1},
+        {"garbage during the login", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loginStatus = c.loginStatus;
+        reloads = 0;
+        ASSERT_TRUE(ConnectNow());
+        const int accepted = server.acceptedCount();
+        world.ClearLogs();
+        if (c.garbage) server.SendGarbage(64);  // 0xA5 0x80: a frame of 42,368 bytes begins
+        else server.DropReplies(All::Tag, -1);
+        const double t0 = Engine::Time::realtimeSinceStartup();
+        NetSender::Send<All>(EmptyAll(), [](const RecordPtr&) {});
+        const std::int64_t s = NetSender::CurrentSession();
+        StepTo(t0, 10.3);
+        std::vector<std::string> warnings;
+        for (const auto& e : world.Logs())
+            if (e.level >= Engine::LogLevel::Warn) warnings.push_back(e.text);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_EQ(warnings[0], "no reply to PReceivedAllLoginData (session " + std::to_string(s) +
+                                   ") after 3 resends: the connection is restarted");
+        if (c.loginStatus == 2) {
+            EXPECT_EQ(reloads, 0);
+            EXPECT_TRUE(PumpUntil([&] { return server.acceptedCount() > accepted; })) << "a new connection";
+        } else {
+            EXPECT_EQ(reloads, 1);
+        }
+        server.DropReplies(All::Tag, 0);
+        NetSender::clearAll();
+        NetLoadingPanel::Close();
+        NetworkManager::DisConnected();
+    }
+}
+
 TEST_F(NetWatchdogTest, AfterReconnectWaitingRequestsAreResentOnePerReply) {
     ASSERT_TRUE(ConnectNow());
     server.DropReplies(All::Tag, -1);

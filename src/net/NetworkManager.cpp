@@ -125,11 +125,13 @@ void NetworkManager::ReConnect() {
     if (self.WaitForReload) return;
     auto state = socketState();
     if (state == SocketConnectState::Connecting || state == SocketConnectState::Connected) return;
+    // Why the connection went was said where it went (lost, no replies, an error code).
     if (NetHooks::LoginStatus() != 2) {
+        Engine::Log::Info("the connection is gone before the login completed: the game restarts");
         NetHooks::Reload();
         return;
     }
-    Engine::Log::Error("reconnect");
+    Engine::Log::Info("reconnect to {}:{}", self.m_host, self.m_port);
     ConnectionState::Instance().reConnectCallback = &NetworkManager::ReConnectCallback;
     NetCore::Connect(self.m_host, self.m_port, &NetworkManager::SocketConnected);
 }

@@ -760,7 +760,7 @@ void CardsDetailPanel::UpdateStar(float delay) {
             PanelParts::SetShown(effect, false);
             starUpItemEffects[id] = effect;
         }
-        UGUIHelper::AddOnClickEvent(tile->button, this, [this, id, need] { OnStarTileClick(id, need); }, true);
+        UGUIHelper::AddOnClickEvent(tile->button, this, [this, id = id, need = need] { OnStarTileClick(id, need); }, true);
     });
     HideExtraTiles(star_up_item_temple, used);
     canStarUp = itemEnough && gold >= money;

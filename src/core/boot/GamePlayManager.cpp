@@ -140,9 +140,7 @@ void GamePlayManager::SetResolution() {
 void GamePlayManager::OnApplicationPause(bool paused) {
     if (paused) {
         SetFrameRate(1);
-        watcher_.emplace();
-        watcher_->startedAt = Engine::Time::realtimeSinceStartup();
-        watcher_->running = true;
+        watcher_ = Stopwatch{Engine::Time::realtimeSinceStartup(), 0, true};
         return;
     }
     SetResolution();
@@ -165,7 +163,7 @@ void GamePlayManager::CheckNeedReconnect() {
                          1000;
     std::int64_t elapsed = WatcherElapsedMilliseconds();
     if (elapsed <= limit) return;
-    Engine::Log::Info("Restart by background-timeout {} ", FormatSpan(elapsed));
+    Engine::Log::Warn("Restart by background-timeout {} ", FormatSpan(elapsed));
     Reload();
     watcher_->stoppedAt = Engine::Time::realtimeSinceStartup();
     watcher_->running = false;

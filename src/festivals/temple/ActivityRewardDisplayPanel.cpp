@@ -63,7 +63,7 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
                 ItemExtension::SetSprite(role, ItemExtension::GetItemCharacterIcon(*item), true);
                 role->gameObject()->SetActive(item->chr > 0);
             }
-            UGUIHelper::AddOnClickEvent(entry->button.Get(), this, [card] {
+            UGUIHelper::AddOnClickEvent(entry->button.Get(), this, [card = card] {
                 auto detail = std::make_shared<CardsSimpleDetailPanelData>();
                 detail->data = card;
                 detail->showGoto = false;

@@ -322,6 +322,8 @@ public:
             LoginHooks::Reload();
         };
         if (Engine::Time::realtimeSinceStartup() - startTime > FSMLogin::Timeout) {
+            Engine::Log::Warn("the login data did not arrive within {} s: the game restarts when the box is closed",
+                              FSMLogin::Timeout);
             LoginHooks::MessageBox("获取信息超时", restart);
             Finish();
             return;

@@ -45,6 +45,8 @@ std::optional<std::string> SPD_EditorDB::BlockNode::UpdateErr() const {
     return std::nullopt;
 }
 
+SPD_EditorDB::ExtraBlockNode::ExtraBlockNode() = default;
+
 SPD_EditorDB::ExtraBlockNode::ExtraBlockNode(Engine::Vector2 at, int id)
     : ID(id),
       ScreenWhite(-1),
@@ -55,6 +57,7 @@ SPD_EditorDB::ExtraBlockNode::ExtraBlockNode(Engine::Vector2 at, int id)
       linkPort(1),
       rect(at.x + 110, at.y - 10, 10, 10) {}
 
+SPD_EditorDB::EndingNode::EndingNode() = default;
 SPD_EditorDB::EndingNode::EndingNode(Engine::Vector2 at, int id) : ID(id), rect(at.x, at.y, 300, 50) {}
 
 SPD_EditorDB::Dialogue::Dialogue(int id, std::string title, int type, int subType, int chara)

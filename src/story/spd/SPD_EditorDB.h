@@ -111,7 +111,9 @@ public:
         std::vector<LinkPort> linkPort;
         Engine::Rect rect, rectRaw;
 
-        ExtraBlockNode() = default;
+        // Defaulted in the .cpp: defaulted here, clang takes the node for not default-constructible
+        // inside this class (std::optional, the JSON reader).
+        ExtraBlockNode();
         // One link, a 10 by 10 handle at (x + 110, y - 10); no screen text, background, outfit
         // character, photo or call background (-1).
         ExtraBlockNode(Engine::Vector2 at, int id);
@@ -122,7 +124,7 @@ public:
         int index = 1;
         Engine::Rect rect, rectRaw;
 
-        EndingNode() = default;
+        EndingNode();  // defaulted in the .cpp, as above
         // At the point, 300 by 50.
         EndingNode(Engine::Vector2 at, int id);
     };
