@@ -92,6 +92,22 @@ TEST_F(SweetDatePanelTest, EndingOneBooksTheChosenHourAndEventAndFinishesOnTheRe
     }
 }
 
+TEST_F(SweetDatePanelTest, TapsWhileTheHourChoiceIsUpNeitherEndNorBook) {
+    ASSERT_NE(OpenDate(9), nullptr);
+    ASSERT_TRUE(PlayToChoice());
+    for (int i = 0; i < 3; ++i) {
+        if (SweetDatePanel* p = Date()) p->OnNextTipsClick();
+        if (SweetDatePanel* p = Date()) p->OnContentBtnClick();
+        world.Step(0.5);
+        ASSERT_NE(Date(), nullptr) << LogText();
+    }
+    EXPECT_TRUE(endings.empty());
+    EXPECT_TRUE(Bookings().empty());
+    EXPECT_EQ(Options(), (std::vector<std::string>{"上午", "下午"}));
+    Choose(0);
+    EXPECT_EQ(Date()->timing, 10);
+}
+
 TEST_F(SweetDatePanelTest, WithoutHourAndEventChoicesTheDayIsBookedAtMidnightForEventZero) {
     Doc doc;
     doc.Block(Node(0).Role(0, 1, ToEnding(1, "明天见")));

@@ -453,6 +453,8 @@ void StandingPicDialogPanel::OnNextTipsClick() {
         else isBreak = true;
         return;
     }
+    // While a choice is up the walk waits for it: neither the box nor the arrow moves it on.
+    if (Engine::GameObject* choices = playerSeleteView_.Get(); choices && choices->activeSelf()) return;
     if (!isShowComplete) {
         if (canBreak) isBreak = true;
         return;
