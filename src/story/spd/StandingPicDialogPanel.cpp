@@ -627,7 +627,7 @@ void StandingPicDialogPanel::AddLogs(const std::string& name, const std::string&
 void StandingPicDialogPanel::Update() {
     // The key 1 picks a choice's first link: a shortcut of developer builds.
     if constexpr (Engine::kDeveloperBuild)
-        if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha1)) ChooseFirstLink();
+        if (Engine::Input::GetShortcutDown(Engine::KeyCode::Alpha1)) ChooseFirstLink();
 }
 
 void StandingPicDialogPanel::OnClose() {
