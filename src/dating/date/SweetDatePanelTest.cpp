@@ -108,6 +108,26 @@ TEST_F(SweetDatePanelTest, TapsWhileTheHourChoiceIsUpNeitherEndNorBook) {
     EXPECT_EQ(Date()->timing, 10);
 }
 
+TEST_F(SweetDatePanelTest, APlayerClosedWhileItsBookingIsOutStillCallsItsEndingBackOnce) {
+    Doc doc;
+    doc.Block(Node(0).Role(0, 1, ToEnding(1, "明天见")));
+    doc.Ending(1, 1);
+    WriteDoc(10, doc);
+    server.HoldReplies(Protocol::PDateEvent::Tag);
+    ASSERT_NE(OpenDate(10), nullptr);
+    ASSERT_TRUE(PlayTo("明天见"));
+    Date()->OnNextTipsClick();
+    ASSERT_TRUE(PumpUntil([&] { return Bookings().size() == 1; }));
+    Date()->CloseSelf(false);
+    world.StepFrames(2);
+    ASSERT_EQ(Date(), nullptr);
+    EXPECT_TRUE(endings.empty()) << "the booking has not been answered";
+    server.ReleaseHeld();
+    ASSERT_TRUE(PumpUntil([&] { return !endings.empty(); }));
+    world.Step(1);
+    EXPECT_EQ(endings, (std::vector<int>{1}));
+}
+
 TEST_F(SweetDatePanelTest, WithoutHourAndEventChoicesTheDayIsBookedAtMidnightForEventZero) {
     Doc doc;
     doc.Block(Node(0).Role(0, 1, ToEnding(1, "明天见")));
