@@ -350,6 +350,20 @@ TEST_F(NetConnectionTest, UndecodableReplyClosesItsSessionAndLaterPacketsStillRu
     EXPECT_FALSE(mask->mask);
 }
 
+TEST_F(NetConnectionTest, TheSendingCountIsTheNumberOfRequestsWaitingNowNotAFrameAgo) {
+    ASSERT_TRUE(ConnectNow());
+    world.StepFrames(1, 0.0);
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 0);
+    std::vector<int> seenInReplies;
+    NetSender::Send<All>(EmptyAll(), [&](const RecordPtr&) { seenInReplies.push_back(NetLoadingPanel::SendingCount()); });
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 1) << "counted as it is sent";
+    NetSender::Send<All>(EmptyAll(), [&](const RecordPtr&) { seenInReplies.push_back(NetLoadingPanel::SendingCount()); });
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return seenInReplies.size() == 2; }));
+    EXPECT_EQ(seenInReplies, (std::vector<int>{1, 0})) << "a reply is no longer waited for";
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 0);
+}
+
 TEST_F(NetConnectionTest, HeartbeatSetsServerTimeAndRepeatsEvery30RealSeconds) {
     std::vector<std::pair<std::int64_t, double>> times;
     NetHooks::Instance().setServerTime = [&](std::int64_t t, double at) { times.emplace_back(t, at); };
