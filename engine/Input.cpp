@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
 #include "engine/ui/EventSystem.h"
@@ -37,6 +38,7 @@ public:
     bool mouseDown = false, mouseUp = false;
     Runtime* runtime = nullptr;
     std::uint64_t serial = 0;
+    std::vector<Ref<Object>> textFocus;  // the text boxes that have the focus
     std::vector<EventSystem::PointerFrame> frames;
 
     std::vector<Action>& At(std::size_t offset) {
@@ -150,6 +152,22 @@ const std::string& Input::inputString() {
     return InputState::Exists() ? InputState::Instance().typed : empty;
 }
 
+bool Input::GetShortcutDown(KeyCode key) { return GetKeyDown(key) && !textFocused(); }
+
+bool Input::textFocused() {
+    if (!InputState::Exists()) return false;
+    const auto& owners = InputState::Instance().textFocus;
+    return std::any_of(owners.begin(), owners.end(), [](const Ref<Object>& o) { return o.IsAlive(); });
+}
+
+void Input::SetTextFocus(const Object* owner, bool focused) {
+    if (!owner) return;
+    auto& owners = InputState::Instance().textFocus;
+    // Boxes gone without ending their editing are forgotten on the way.
+    std::erase_if(owners, [owner](const Ref<Object>& o) { return !o.IsAlive() || o.Get() == owner; });
+    if (focused) owners.emplace_back(const_cast<Object*>(owner));
+}
+
 // ---- simulation ----
 
 void Input::Tap(Vector2 position, int pointerId) { Hold(position, 1, pointerId); }
@@ -241,6 +259,7 @@ void Input::Reset() {
         s->typed.clear();
         s->scroll = {};
         s->mouseDown = s->mouseUp = false;
+        s->textFocus.clear();
     }
     if (EventSystem* es = EventSystem::TryInstance()) es->Clear();
 }

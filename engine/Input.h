@@ -20,6 +20,7 @@
 
 namespace Engine {
 
+class Object;
 class Runtime;
 
 enum class KeyCode {
@@ -64,6 +65,12 @@ public:
     static bool anyKeyDown();
     // Text typed this frame ('\b' for a backspace, '\n' for return).
     static const std::string& inputString();
+    // A key that went down this frame as a shortcut (developer keys, key-1 picks): never while
+    // a text box has the focus, since its keys are typing.
+    static bool GetShortcutDown(KeyCode key);
+    // Whether a text box has the focus; text boxes report it as they start and end editing.
+    static bool textFocused();
+    static void SetTextFocus(const Object* owner, bool focused);
 
     // ---- simulation (from the next input phase) ----
     // pointerId -1 picks a finger that is free.

@@ -46,8 +46,14 @@ void CloseRewardBoxes(EndToEnd& e2e) {
 }
 
 void TapThroughDialogue(EndToEnd& e2e) {
-    for (int tap = 0; tap < 40 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap)
-        e2e.Run("click UIRoot/Canvas/Level2/StandingPicDialogPanel/contentBtn\nstep 1");
+    // The box moves the lines on; a choice waits for one of its buttons.
+    for (int tap = 0; tap < 40; ++tap) {
+        StandingPicDialogPanel* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>();
+        if (!dialogue) break;
+        const bool choosing = dialogue->playerSeleteView() && dialogue->playerSeleteView()->activeSelf();
+        e2e.Run(choosing ? "click UIRoot/Canvas/Level2/StandingPicDialogPanel/playerSeleteView/item0/Button\nstep 1"
+                         : "click UIRoot/Canvas/Level2/StandingPicDialogPanel/contentBtn\nstep 1");
+    }
     CloseRewardBoxes(e2e);
 }
 

@@ -105,6 +105,7 @@ void InputField::ActivateInputField() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
     original_ = text_;
+    Input::SetTextFocus(this, true);
 }
 
 void InputField::DeactivateInputField() {
@@ -114,6 +115,7 @@ void InputField::DeactivateInputField() {
 
 void InputField::Finish(bool cancelled, bool submitted) {
     focused_ = false;
+    Input::SetTextFocus(this, false);
     if (cancelled) SetText(original_);
     Ref<InputField> self = this;
     std::string value = text_;

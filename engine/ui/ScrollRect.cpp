@@ -8,8 +8,13 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Engine {
+
+namespace {
+constexpr float kRestDistance = 0.5f;
+}  // namespace
 
 RectTransform* ScrollRect::content() const { return content_.Get(); }
 RectTransform* ScrollRect::viewport() const {
@@ -54,6 +59,12 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
         b.max.y += excess.y * (1 - pivot.y);
     }
     return b;
+}
+
+float ScrollRect::RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0) return 0;
+    const float shown = (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize;
+    return overStretching < 0 ? -shown : shown;
 }
 
 Vector2 ScrollRect::Offset(Vector2 delta) const {
@@ -157,6 +168,12 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     Vector2 pos = contentStart_ + (local - pointerStart_);
     Vector2 offset = Offset(pos - c->anchoredPosition());
     pos += offset;
+    if (movementType_ == MovementType::Elastic) {
+        // Past the end the content follows the finger with resistance.
+        const Vector2 view = ViewBounds().size();
+        if (offset.x != 0) pos.x -= RubberDelta(offset.x, view.x);
+        if (offset.y != 0) pos.y -= RubberDelta(offset.y, view.y);
+    }
     SetContentPosition(pos);
 }
 
@@ -188,26 +205,40 @@ void ScrollRect::LateUpdate() {
     float dt = Time::unscaledDeltaTime();
     Vector2 pos = c->anchoredPosition();
     if (dragging_) {
-        if (hasPrev_ && dt > 0) {
+        if (inertia_ && hasPrev_ && dt > 0) {
             Vector2 v = (pos - prevPosition_) / dt;
             velocity_ = Vector2::Lerp(velocity_, v, dt * 10);
         }
-    } else if (inertia_ && (velocity_.x != 0 || velocity_.y != 0) && dt > 0) {
-        velocity_ = velocity_ * std::pow(decelerationRate_, dt);
-        if (std::fabs(velocity_.x) < 1) velocity_.x = 0;
-        if (std::fabs(velocity_.y) < 1) velocity_.y = 0;
-        Vector2 next = pos + velocity_ * dt;
-        Vector2 offset = Offset(next - pos);
-        if (offset.x != 0) velocity_.x = 0;
-        if (offset.y != 0) velocity_.y = 0;
-        SetContentPosition(next + offset);
-    } else if (!inertia_) {
-        velocity_ = {};
-    }
-    if (!dragging_ && movementType_ != MovementType::Unrestricted) {
-        // Back inside when the content or the view changed size.
-        Vector2 offset = Offset({});
-        if (offset.x != 0 || offset.y != 0) SetContentPosition(c->anchoredPosition() + offset);
+    } else if (dt > 0) {
+        // Outside its bounds (overstretched, or the content or the view changed size) an elastic
+        // content springs back and a clamped one is put back; inside, it glides on.
+        const Vector2 offset = movementType_ == MovementType::Unrestricted ? Vector2{} : Offset({});
+        Vector2 next = pos;
+        for (int axis = 0; axis < 2; ++axis) {
+            float& v = axis == 0 ? velocity_.x : velocity_.y;
+            float& at = axis == 0 ? next.x : next.y;
+            const float out = axis == 0 ? offset.x : offset.y;
+            if (movementType_ == MovementType::Elastic && out != 0) {
+                const float bound = at + out;
+                at = Mathf::SmoothDamp(at, bound, v, elasticity_, std::numeric_limits<float>::infinity(), dt);
+                if (std::fabs(v) < 1) v = 0;
+                // The last fraction of a unit is not crept over frame by frame: it comes to rest.
+                if (v == 0 && std::fabs(bound - at) < kRestDistance) at = bound;
+            } else if (inertia_) {
+                v *= std::pow(decelerationRate_, dt);
+                if (std::fabs(v) < 1) v = 0;
+                at += v * dt;
+            } else {
+                v = 0;
+            }
+        }
+        if (movementType_ == MovementType::Clamped) {
+            const Vector2 back = Offset(next - pos);
+            if (back.x != 0) velocity_.x = 0;
+            if (back.y != 0) velocity_.y = 0;
+            next += back;
+        }
+        SetContentPosition(next);
     }
     prevPosition_ = c->anchoredPosition();
     hasPrev_ = true;
@@ -223,6 +254,7 @@ void ScrollRect::VisitProperties(PropertyVisitor& v) {
     v.Field("vertical", vertical_);
     v.Enum("movementType", movementType_);
     v.Field("inertia", inertia_);
+    v.Field("elasticity", elasticity_);
     v.Field("decelerationRate", decelerationRate_);
     v.Field("scrollSensitivity", scrollSensitivity_);
     if (v.reading()) SetDecelerationRate(decelerationRate_);

@@ -1,15 +1,21 @@
 #pragma once
 // A scroll view: dragging inside it moves its content under the viewport (horizontally and / or
-// vertically), held within the content's bounds unless Unrestricted; after a release the content
-// glides on with the release velocity (inertia) and slows down by decelerationRate per second.
-// The scroll wheel moves it by scrollSensitivity per unit. normalizedPosition is (0, 0) at the
-// bottom-left of the content and (1, 1) at its top-right; onValueChanged runs with it whenever
-// the content moves.
+// vertically). How far the content may leave its bounds is the movement type: Unrestricted
+// anywhere; Clamped never (its edge stops at the view's); Elastic, the default, follows the finger
+// past its end with growing resistance (an overstretch of d shows as
+// (1 - 1 / (0.55 d / view + 1)) * view, so never a whole view) and springs back once released,
+// in about `elasticity` seconds. After a release the content glides on with the release velocity
+// (inertia) and slows down by decelerationRate per second. The scroll wheel moves it by
+// scrollSensitivity per unit, never past its end. normalizedPosition is (0, 0) at the
+// bottom-left of the content and (1, 1) at its top-right (outside 0..1 while overstretched);
+// onValueChanged runs with it whenever the content moves.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -39,6 +45,8 @@ public:
     void SetMovementType(MovementType t) { movementType_ = t; }
     bool inertia() const { return inertia_; }
     void SetInertia(bool on) { inertia_ = on; }
+    float elasticity() const { return elasticity_; }
+    void SetElasticity(float seconds) { elasticity_ = std::max(0.0f, seconds); }
     float decelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float r) { decelerationRate_ = Mathf::Clamp01(r); }
     float scrollSensitivity() const { return scrollSensitivity_; }
@@ -76,6 +84,8 @@ private:
     Bounds ContentBounds() const;
     // How far the content must move to be back inside the bounds after moving by delta.
     Vector2 Offset(Vector2 delta) const;
+    // The part of an overstretch that shows while dragging elastically.
+    static float RubberDelta(float overStretching, float viewSize);
     void SetContentPosition(Vector2 anchored);
     void SetNormalizedAxis(int axis, float value);
     bool LocalPoint(const PointerEventData& data, Vector2& local) const;
@@ -86,6 +96,7 @@ private:
     bool vertical_ = true;
     MovementType movementType_ = MovementType::Elastic;
     bool inertia_ = true;
+    float elasticity_ = 0.1f;
     float decelerationRate_ = 0.135f;
     float scrollSensitivity_ = 1;
     Vector2 velocity_;

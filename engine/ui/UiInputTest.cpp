@@ -208,10 +208,56 @@ TEST(UiDrag, DraggingAScrollViewCancelsTheButtonPressUnderTheFinger) {
     EXPECT_EQ(clicks, 0);
     EXPECT_FLOAT_EQ(uitest::RectOf(content)->anchoredPosition().y, -1220);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1220.0f / 1400.0f, 1e-4);
-    // Dragging further than the content allows stops where its bottom meets the view's.
+    // Dragged further than the content allows, it comes to rest where its bottom meets the view's.
     world.Drag({200, 50}, {200, 1330}, 40);
+    world.Step(1);
     EXPECT_FLOAT_EQ(uitest::RectOf(content)->anchoredPosition().y, 0);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+}
+
+TEST(UiDrag, PastItsEndTheContentFollowsTheFingerAsItsMovementTypeAllows) {
+    // The content's bottom is at the view's (its end); the finger pulls it 300 further up.
+    struct Case {
+        ScrollRect::MovementType type;
+        float held, released;
+    } cases[] = {
+        {ScrollRect::MovementType::Elastic, 600 * (1 - 1 / (300 * 0.55f / 600 + 1)), 0},  // resistance, then back
+        {ScrollRect::MovementType::Clamped, 0, 0},
+        {ScrollRect::MovementType::Unrestricted, 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        testkit::TestWorld world;
+        GameObject* canvas = MakeCanvas();
+        auto* view = MakeImage("View", canvas, 0, 0, 750, 600)->gameObject();
+        auto* scroll = view->AddComponent<ScrollRect>();
+        GameObject* content = MakeRect("Content", view, 0, 0, 750, 2000);
+        scroll->SetContent(uitest::RectOf(content));
+        scroll->SetHorizontal(false);
+        scroll->SetInertia(false);
+        scroll->SetMovementType(c.type);
+        std::vector<float> seen;
+        scroll->onValueChanged.AddListener([&](Vector2 p) { seen.push_back(p.y); });
+        Input::PointerDown({200, 100});
+        world.StepFrames(1);
+        Input::PointerMove({200, 120});  // the drag begins here
+        world.StepFrames(1);
+        for (int y = 180; y <= 420; y += 60) {
+            Input::PointerMove({200, static_cast<float>(y)});
+            world.StepFrames(1);
+        }
+        EXPECT_NEAR(uitest::RectOf(content)->anchoredPosition().y, c.held, 0.01);
+        if (c.held > 0) {
+            ASSERT_FALSE(seen.empty());
+            EXPECT_LT(seen.back(), 0) << "below 0 while overstretched";
+        }
+        Input::PointerUp();
+        world.StepFrames(2);
+        if (c.type == ScrollRect::MovementType::Elastic)
+            EXPECT_LT(uitest::RectOf(content)->anchoredPosition().y, c.held) << "springing back";
+        world.Step(1);
+        EXPECT_FLOAT_EQ(uitest::RectOf(content)->anchoredPosition().y, c.released);
+    }
 }
 
 // Counts what the per-frame queries answer while it runs.

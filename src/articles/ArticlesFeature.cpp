@@ -4,6 +4,7 @@
 #include "articles/ancestors/AncestorEntryView.h"
 #include "articles/ancestors/AncestorView.h"
 #include "articles/reader/DreamArticlePanel.h"
+#include "articles/reader/DreamBgView.h"
 #include "articles/reader/DreamScanEffectController.h"
 #include "articles/reader/DreamSideBarGroupView.h"
 #include "articles/reader/DreamSideView.h"
@@ -172,6 +173,7 @@ void ArticlesFeature::Install() {
     DreamScanEffectController::RegisterType();
     DreamSideView::RegisterType();
     DreamSideBarGroupView::RegisterType();
+    DreamBgView::RegisterType();
     AncestorView::RegisterType();
     AncestorEntryView::RegisterType();
     InstallReader();

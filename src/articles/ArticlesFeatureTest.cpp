@@ -4,10 +4,15 @@
 
 #include "articles/ArticleHooks.h"
 #include "articles/ArticleTestSupport.h"
+#include "articles/reader/DreamBgView.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/Preferences.h"
+#include "engine/Template.h"
+#include "engine/render/Camera.h"
 #include "player/MainRedPointData.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerHooks.h"
@@ -109,6 +114,18 @@ TEST_F(ArticlesFeatureTest, TheFrameworksCardEntriesAreInstalled) {
     EXPECT_TRUE(FeatureEntry::services().readArticle);
     EXPECT_TRUE(FeatureEntry::services().finishArticle);
     EXPECT_TRUE(ProxyManager::GetProxy("ArticleCardProxy"));
+}
+
+TEST_F(ArticlesFeatureTest, TheReaderBackgroundKeepsItsCamerasColourFromItsCreation) {
+    auto made = Engine::Template::Parse(R"({"name":"bg","components":[
+        {"type":"Camera","backgroundColor":[0.2,0.4,0.6,1]},{"type":"DreamBgView"}]})");
+    ASSERT_NE(made, nullptr);
+    Engine::GameObject* bg = Engine::Instantiate(*made);
+    auto* view = bg->GetComponent<DreamBgView>();
+    ASSERT_NE(view, nullptr) << "a template type";
+    EXPECT_EQ(view->cameraColor, Engine::Color(0.2f, 0.4f, 0.6f, 1));
+    bg->GetComponent<Engine::Camera>()->SetBackgroundColor(Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(view->cameraColor, Engine::Color(0.2f, 0.4f, 0.6f, 1)) << "kept, not followed";
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include "dating/clock/CharacterClockPanel.h"
 #include "dating/clock/CharacterClockPanelData.h"
 #include "dating/clock/CharacterClockRingView.h"
+#include "dating/clock/CirclePathControl.h"
+#include "dating/clock/ClockCardView.h"
 #include "dating/clock/ClockManager.h"
+#include "dating/clock/ClockSettingView.h"
 #include "dating/clock/ClockTipsPanel.h"
 #include "dating/clock/RingPanel.h"
+#include "dating/clock/RingView.h"
 #include "dating/clock/RemindPanel.h"
 #include "dating/date/SweetDatePanel.h"
 #include "dating/encounters/EncounterChapterView.h"
@@ -93,6 +97,10 @@ void DatingFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<GivingGiftItem>(GivingGiftItem::TypeName);
     Engine::ComponentTypes::AddIfMissing<EncounterChapterView>(EncounterChapterView::TypeName);
     Engine::ComponentTypes::AddIfMissing<CharacterClockRingView>(CharacterClockRingView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ClockCardView>(ClockCardView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<ClockSettingView>(ClockSettingView::TypeName);
+    Engine::ComponentTypes::AddIfMissing<CirclePathControl>(CirclePathControl::TypeName);
+    Engine::ComponentTypes::AddIfMissing<RingView>(RingView::TypeName);
     Engine::ComponentTypes::AddIfMissing<LoverVideoListItem>(LoverVideoListItem::TypeName);
 }
 

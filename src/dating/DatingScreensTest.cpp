@@ -69,6 +69,10 @@ TEST_F(DatingScreensPanelTest, TheSweetheartPageCountsFromTheFirstRecordAndShows
         {"ten days on", {DateRecord(1, ServerSeconds(2027, 3, 1, 9), 1), DateRecord(2, ServerSeconds(2027, 3, 10, 9), 4, 3, 103)},
          "2027-3-1 第10天", "无事"},  // today's only record is hidden
         {"no record yet", {}, "2027-3-10 第1天", "无事"},
+        {"the first record still ahead", {DateRecord(1, ServerSeconds(2027, 3, 13, 9), 1)}, "2027-3-10 第1天", "无事"},
+        {"a later record has happened",
+         {DateRecord(1, ServerSeconds(2027, 3, 13, 9), 1), DateRecord(2, ServerSeconds(2027, 3, 5, 9), 1)},
+         "2027-3-5 第6天", "无事"},
     };
     for (const Case& c : cases) {
         SetRecords(c.records);

@@ -112,10 +112,15 @@ void SweetiePanel::OnShow(const UIDataPtr& data) {
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     characterData = player ? player->GetCharacterInfoById(chr) : nullptr;
     currentTime = todayTime = TimeObj(TimeManager::GetUtcTime());
-    // Without any record the relationship counts from today.
-    firstTime = !eventData.empty() && eventData.front()
-                    ? TimeObj(TimeManager::GetCurrentDateTime(eventData.front()->event_time()))
-                    : todayTime;
+    // The days count from the first record that has happened; until one has (none yet, or only
+    // ones ahead), from today.
+    firstTime = todayTime;
+    const std::int64_t now = TimeManager::CurrentTime();
+    for (const auto& record : eventData)
+        if (record && record->event_time() <= now) {
+            firstTime = TimeObj(TimeManager::GetCurrentDateTime(record->event_time()));
+            break;
+        }
     const std::int64_t days =
         (TimeManager::ConvertDateTimeInt(TimeManager::GetDate(todayTime.year, todayTime.month, todayTime.day, 0, 0, 0)) -
          TimeManager::ConvertDateTimeInt(TimeManager::GetDate(firstTime.year, firstTime.month, firstTime.day, 0, 0, 0))) /

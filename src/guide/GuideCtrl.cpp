@@ -33,7 +33,7 @@ void GuideCtrl::Awake() {
 }
 
 void GuideCtrl::Update() {
-    if (Engine::kDeveloperBuild && Engine::Input::GetKeyDown(Engine::KeyCode::A)) Play();
+    if (Engine::kDeveloperBuild && Engine::Input::GetShortcutDown(Engine::KeyCode::A)) Play();
     PlayShrinkAnim();
 }
 

@@ -47,12 +47,17 @@ TEST_F(NetConnectionTest, SessionsRepliesAndEvents) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(order.size(), 3u);
 
-    // A send without a continuation carries a session but opens no wait and is not kept.
+    // A send without a continuation carries a session but opens no wait and is not kept; its
+    // reply is expected, so it is dropped without a warning.
     NetSender::Send<All>(EmptyAll());
     ASSERT_TRUE(ServerGot(All::Tag, 2));
     EXPECT_EQ(server.Received().back().session, 2);
     EXPECT_TRUE(NetLoadingPanel::Instance().sessions().empty());
     EXPECT_EQ(NetSender::PendingCount(), 0u);
+    bool after = false;  // replies come in order: this one's comes after session 2's
+    NetSender::Send<All>(EmptyAll(), [&](const RecordPtr&) { after = true; });
+    ASSERT_TRUE(PumpUntil([&] { return after; }));
+    EXPECT_FALSE(world.LogContains("GenHandler is nil,session: 2"));
 }
 
 TEST_F(NetConnectionTest, SecondReconnectRequestIsRefused) {
@@ -348,6 +353,20 @@ TEST_F(NetConnectionTest, UndecodableReplyClosesItsSessionAndLaterPacketsStillRu
     EXPECT_TRUE(NetLoadingPanel::Instance().sessions().empty());
     EXPECT_EQ(NetLoadingPanel::SendingCount(), 0);
     EXPECT_FALSE(mask->mask);
+}
+
+TEST_F(NetConnectionTest, TheSendingCountIsTheNumberOfRequestsWaitingNowNotAFrameAgo) {
+    ASSERT_TRUE(ConnectNow());
+    world.StepFrames(1, 0.0);
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 0);
+    std::vector<int> seenInReplies;
+    NetSender::Send<All>(EmptyAll(), [&](const RecordPtr&) { seenInReplies.push_back(NetLoadingPanel::SendingCount()); });
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 1) << "counted as it is sent";
+    NetSender::Send<All>(EmptyAll(), [&](const RecordPtr&) { seenInReplies.push_back(NetLoadingPanel::SendingCount()); });
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return seenInReplies.size() == 2; }));
+    EXPECT_EQ(seenInReplies, (std::vector<int>{1, 0})) << "a reply is no longer waited for";
+    EXPECT_EQ(NetLoadingPanel::SendingCount(), 0);
 }
 
 TEST_F(NetConnectionTest, HeartbeatSetsServerTimeAndRepeatsEvery30RealSeconds) {

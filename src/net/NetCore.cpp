@@ -593,7 +593,10 @@ void NetCore::Dispatch() {
         int replyTag = decoder == d.sessionDict.end() ? -1 : decoder->second;
         if (decoder != d.sessionDict.end()) d.sessionDict.erase(decoder);
         if (!callback) {
-            Engine::Log::Warn("GenHandler is nil,session: {}", s);
+            // A request sent without a continuation still gets its reply: expected, nothing to
+            // run. A session never sent, or answered twice, is worth a warning.
+            if (replyTag >= 0) Engine::Log::Debug("NetCore Dispatch: session {} was sent without a continuation", s);
+            else Engine::Log::Warn("GenHandler is nil,session: {}", s);
             continue;
         }
         QEventSystem::SendEvent(GameSystemEvents::OnReceivedNetMsgBefore, EventArgs{s});

@@ -25,7 +25,6 @@ NetLoadingPanel::NetLoadingPanel() = default;
 
 NetLoadingPanel::~NetLoadingPanel() {
     *alive_ = false;
-    sendingCount_ = 0;
     listeners_.clear();
     if (runtime_ && Engine::Runtime::Current() == runtime_) {
         Engine::KillDelayed(kHeartbeatTag);
@@ -34,7 +33,6 @@ NetLoadingPanel::~NetLoadingPanel() {
 }
 
 void NetLoadingPanel::OnSingletonInit() {
-    sendingCount_ = 0;
     runtime_ = Engine::Runtime::Current();
     if (runtime_) hook_ = runtime_->AddFrameService([this] { Step(); });
     listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete,
@@ -59,7 +57,7 @@ void NetLoadingPanel::Close() {
     }
     Dispose();
 }
-int NetLoadingPanel::SendingCount() { return sendingCount_; }
+int NetLoadingPanel::SendingCount() { return Exists() ? static_cast<int>(Instance().sessions_.size()) : 0; }
 
 double NetLoadingPanel::Now() { return Engine::Time::realtimeSinceStartup(); }
 
@@ -95,7 +93,7 @@ void NetLoadingPanel::OnShow(const NetLoadingPanelData& data) {
 }
 
 void NetLoadingPanel::Step() {
-    sessionCount_ = sendingCount_ = static_cast<int>(sessions_.size());
+    sessionCount_ = static_cast<int>(sessions_.size());
     hasNetLoading_ = sessionCount_ > 0;
     if (!hasChanged_ || NetworkManager::socketState() == SocketConnectState::Connecting) return;
     if (NetworkManager::Exists() && NetworkManager::Instance().WaitForReload) return;

@@ -39,6 +39,8 @@ public:
     static void Open(const NetLoadingPanelData& data);
     // Destroys the panel (the restart does this); stops the heartbeat.
     static void Close();
+    // The requests waiting for their reply now (0 without the panel): a request counts from its
+    // send, and no longer once its reply has arrived.
     static int SendingCount();
 
     std::int64_t GetNeedRetrySession() const;
@@ -74,7 +76,6 @@ private:
     // Cleared when this panel is destroyed: a resend can reconnect and a reconnect can restart the
     // game, which closes this panel in the middle of its own Step.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    static inline int sendingCount_ = 0;
 };
 
 }  // namespace Norvane

@@ -27,6 +27,9 @@ public:
     std::function<void()> connectCallback;
     std::function<void()> reConnectCallback;
     bool connected = false;
+    // The address of the last Connect: a manager made after a restart reconnects there too.
+    std::string host;
+    int port = 0;
 
     // The one-shot callbacks belong to the attempt that set them: a failed attempt, a cleared
     // connection and a teardown drop them, so a later connect never runs an earlier caller's.
@@ -40,7 +43,7 @@ private:
 };
 }  // namespace
 
-NetworkManager::NetworkManager() = default;
+NetworkManager::NetworkManager() : m_host(ConnectionState::Instance().host), m_port(ConnectionState::Instance().port) {}
 
 NetworkManager::~NetworkManager() {
     if (hook_ && runtime_ && Engine::Runtime::Current() == runtime_) runtime_->RemoveHook(hook_);
@@ -93,8 +96,8 @@ void NetworkManager::UnInit() {
 void NetworkManager::Connect(const std::string& host, int port, std::function<void()> callback) {
     auto& s = ConnectionState::Instance();
     s.connectCallback = std::move(callback);
-    m_host = host;
-    m_port = port;
+    m_host = s.host = host;
+    m_port = s.port = port;
     s.socketState = SocketConnectState::Connecting;
     NetCore::Connect(host, port, &NetworkManager::SocketConnected);
 }

@@ -5,9 +5,10 @@
 // under session -999), disconnects on a restart or a fatal error, and lets the core dispatch the
 // received packets on the main thread once per frame.
 //
-// The connection state, the two one-shot callbacks and the Connected flag outlive the manager
-// (a restart disposes the manager; the next Instance() makes a fresh one with an empty
-// LoginError and WaitForReload off). The callbacks are dropped when their attempt fails, when
+// The connection state, the two one-shot callbacks, the Connected flag and the address of the
+// last Connect outlive the manager (a restart disposes the manager; the next Instance() makes a
+// fresh one with an empty LoginError and WaitForReload off, and m_host / m_port still naming the
+// server last connected to, so a reconnect before the next Connect goes there). The callbacks are dropped when their attempt fails, when
 // the connection is cleared (Init) and on UnInit, so no later connect runs them.
 #include "core/util/Singleton.h"
 

@@ -184,13 +184,16 @@ TEST(ShopRules, PacksAndTopUpPushes) {
         b->set_left_times(left);
         return b;
     };
-    auto bags = L({bag(1, 5)});
+    // Two held records of pack 1: the push reaches both.
+    auto bags = L({bag(1, 5), bag(2, 4), bag(1, 3)});
     auto pushed = bag(1, 2);
     ShopRules::PushGiftBag(bags, pushed);
     EXPECT_EQ((*bags)[0]->left_times(), 2);
+    EXPECT_EQ((*bags)[1]->left_times(), 4);
+    EXPECT_EQ((*bags)[2]->left_times(), 2);
     EXPECT_NE((*bags)[0], pushed);  // only left_times taken
     ShopRules::PushGiftBag(bags, bag(9, 1));
-    EXPECT_EQ(ids(bags), (std::vector<int>{1, 9}));
+    EXPECT_EQ(ids(bags), (std::vector<int>{1, 2, 1, 9}));
     sproto::RecordList<TopUpGiftBagData> noBags;
     ShopRules::PushGiftBag(noBags, bag(1, 1));
     EXPECT_FALSE(noBags);
@@ -200,11 +203,12 @@ TEST(ShopRules, PacksAndTopUpPushes) {
         d->set_state(state);
         return d;
     };
-    auto diamonds = L({diamond(3, 0)});
+    auto diamonds = L({diamond(3, 0), diamond(3, 0)});
     ShopRules::PushDiamondShop(diamonds, diamond(3, 1));
     ShopRules::PushDiamondShop(diamonds, diamond(4, 1));
     EXPECT_EQ((*diamonds)[0]->state(), 1);
-    EXPECT_EQ(ids(diamonds), (std::vector<int>{3, 4}));
+    EXPECT_EQ((*diamonds)[1]->state(), 1);
+    EXPECT_EQ(ids(diamonds), (std::vector<int>{3, 3, 4}));
 
     auto limit = [](int id, int left) {
         auto b = withId<TopUpLimitBagData>(id);

@@ -45,21 +45,30 @@ bool ShopRules::NoPackOffer(const TimeLimitPackData* pack) {
     return !pack || pack->state() < 0 || !pack->pack_data() || pack->pack_data()->empty();
 }
 
-void ShopRules::PushGiftBag(const sproto::RecordList<TopUpGiftBagData>& list, const std::shared_ptr<TopUpGiftBagData>& pushed) {
+namespace {
+
+// Every stored record with the pushed id takes the pushed field; none matched: appended.
+template <class T, class Take>
+void PushToEvery(const sproto::RecordList<T>& list, const std::shared_ptr<T>& pushed, Take take) {
     if (!list || !pushed) return;
-    if (auto s = ListRules::FindBy(list, pushed->id(), [](const TopUpGiftBagData& b) -> int64_t { return b.id(); }))
-        s->set_left_times(pushed->left_times());
-    else
-        list->push_back(pushed);
+    bool matched = false;
+    for (const auto& held : *list) {
+        if (!held || held->id() != pushed->id()) continue;
+        take(*held, *pushed);
+        matched = true;
+    }
+    if (!matched) list->push_back(pushed);
+}
+
+}  // namespace
+
+void ShopRules::PushGiftBag(const sproto::RecordList<TopUpGiftBagData>& list, const std::shared_ptr<TopUpGiftBagData>& pushed) {
+    PushToEvery(list, pushed, [](TopUpGiftBagData& held, const TopUpGiftBagData& p) { held.set_left_times(p.left_times()); });
 }
 
 void ShopRules::PushDiamondShop(const sproto::RecordList<TopUpDiamondShopData>& list,
                                 const std::shared_ptr<TopUpDiamondShopData>& pushed) {
-    if (!list || !pushed) return;
-    if (auto s = ListRules::FindBy(list, pushed->id(), [](const TopUpDiamondShopData& b) -> int64_t { return b.id(); }))
-        s->set_state(pushed->state());
-    else
-        list->push_back(pushed);
+    PushToEvery(list, pushed, [](TopUpDiamondShopData& held, const TopUpDiamondShopData& p) { held.set_state(p.state()); });
 }
 
 void ShopRules::PushLimitBag(const sproto::RecordList<TopUpLimitBagData>& list, const std::shared_ptr<TopUpLimitBagData>& pushed) {

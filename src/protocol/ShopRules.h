@@ -29,7 +29,7 @@ struct ShopRules {
     // No pack offer: nothing stored, state < 0 or no pack_data.
     static bool NoPackOffer(const SprotoType::TimeLimitPackData* pack);
 
-    // With a list stored, the stored bag with the pushed id takes only left_times (a diamond
+    // With a list stored, every stored bag with the pushed id takes only left_times (a diamond
     // offer: only state); an unknown id is appended. Without a list nothing changes.
     static void PushGiftBag(const sproto::RecordList<SprotoType::TopUpGiftBagData>& list,
                             const std::shared_ptr<SprotoType::TopUpGiftBagData>& pushed);

@@ -3,6 +3,7 @@
 #include "account/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
+#include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,8 @@ PriceTagView* PriceTagView::Create(Engine::Transform* parent) {
     tag->Bind();
     return tag;
 }
+
+void PriceTagView::OnDestroy() { Engine::Tweens::Kill(kFixLayoutTween); }
 
 void PriceTagView::Bind() {
     if (bound_) return;

@@ -61,8 +61,12 @@ public:
     Engine::Text* price = nullptr;
     Engine::Text* org_price = nullptr;
 
+    // The tween id a destroyed tag stops ("fix_layout"; none of the system's tweens carries it).
+    static constexpr const char* kFixLayoutTween = "fix_layout";
+
 protected:
     void Awake() override { Bind(); }
+    void OnDestroy() override;
     bool WantsFrameUpdates() const override { return false; }
 
 private:

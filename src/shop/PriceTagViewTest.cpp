@@ -2,6 +2,7 @@
 // the struck price and the event form's currencies.
 #include "shop/StoreTestSupport.h"
 
+#include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -101,6 +102,19 @@ TEST_F(PriceTagViewTest, TheEventFormReadsThePlayersOwnCurrencyOrTheEventsAndHid
     EXPECT_EQ(tag->icon->sprite(), "Temple_icon_coin");
     EXPECT_EQ(tag->price->text(), "5");
     EXPECT_TRUE(Same(tag->price->color(), PriceTagView::kEvent));
+}
+
+TEST_F(PriceTagViewTest, ADestroyedTagStopsTheFixLayoutTweensAndNoOthers) {
+    float a = 0, b = 0;
+    Engine::TweenRef fix = Engine::Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1, 5).SetId(PriceTagView::kFixLayoutTween);
+    Engine::TweenRef other = Engine::Tweens::To([&] { return b; }, [&](float v) { b = v; }, 1, 5).SetId("other");
+    PriceTagView* tag = NewTag();
+    ASSERT_NE(tag, nullptr);
+    world.StepFrames(1);
+    Engine::Destroy(tag->gameObject());
+    world.StepFrames(2);
+    EXPECT_FALSE(fix.IsActive());
+    EXPECT_TRUE(other.IsActive());
 }
 
 }  // namespace

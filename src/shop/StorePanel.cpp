@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -191,8 +192,18 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
                                                                         if (StorePanel* panel = self.Get()) panel->OnbackClick();
                                                                     }),
                                                    transform());
+    // The bar on a canvas of its own, 9 above the screen once the inner canvases are raised.
+    if (CommonInfoView* bar = commonInfo_.Get()) {
+        auto* canvas = bar->gameObject()->GetOrAddComponent<Engine::Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(kTopBarOrder);
+    }
     BindParts();
     for (Engine::GameObject* page : contents) PanelParts::SetShown(page, true);
+    // Every canvas below the screen sorts relative to the screen's own.
+    if (Engine::Canvas* own = gameObject()->GetComponent<Engine::Canvas>())
+        for (Engine::Canvas* canvas : gameObject()->GetComponentsInChildren<Engine::Canvas>(true))
+            if (canvas != own) canvas->SetSortingOrder(canvas->sortingOrder() + own->sortingOrder());
     UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
 
     const StoreProxy* store = ProxyManager::GetProxy<StoreProxy>();
@@ -242,6 +253,8 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
     UGUIHelper::AddEffect("Effect_Shop_Frame01", recommend_item->transform()->parent()->parent(), sorting);
     UGUIHelper::AddEffect("Effect_Shop_Frame01", recommend_suit->transform()->parent()->parent(), sorting);
     UGUIHelper::AddEffect("Effect_Shop_Frame01", cat_groups[1]->transform()->parent()->parent(), sorting);
+    if (effect_mask)
+        UGUIHelper::AddMaskEffect(kMaskEffect, dynamic_cast<Engine::RectTransform*>(effect_mask->transform()), sorting);
 
     WriteDust();
     RefreshShopInfo();
@@ -251,6 +264,8 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
     tabs->OnTableClick(0);
     Jump(mData->jumpId);
 }
+
+CommonInfoView* StorePanel::commonInfo() const { return commonInfo_.Get(); }
 
 void StorePanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&StorePanel::OnPlayerDataUpdate>(this));

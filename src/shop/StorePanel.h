@@ -12,7 +12,8 @@
 //
 // Parts by path below the screen: content/tabs/tab0..tab4, the containers content/<page>_content
 // (recommend, fashion, black, secret, flour) with the page parts named in StorePanel.Pages.cpp,
-// effect_mask.
+// effect_mask (carrying the mask effect sized to it). The top bar has a canvas of its own, and
+// every canvas below the screen sorts above the screen's by its own order (the bar's ends 9 up).
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
@@ -59,6 +60,9 @@ public:
     static constexpr int kRefreshText = 197;
     static constexpr int kBannerTips = 7526, kFashionTips = 7527, kLoverTips = 7513, kDustToast = 6501;
     static constexpr int kExpressJumpConst = 4002;
+    // The top bar's own canvas order, above the screen's.
+    static constexpr int kTopBarOrder = 9;
+    static constexpr const char* kMaskEffect = "Effect_Card_Perfect_Mask";
     static constexpr const char* kExpressFormat = "{0:D2}:  {1:D2}:  {2:D2}";
     using Offer = std::shared_ptr<SprotoType::GoodsData>;
     using Offers = std::vector<Offer>;
@@ -76,6 +80,7 @@ public:
     void ShowRefleshAnimation();
     void UpdateInfo();
     int ActivePage() const;
+    CommonInfoView* commonInfo() const;
 
     void OnTagesClick(int idx);
     void OnFashionTableClick(int index);

@@ -9,7 +9,10 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "engine/Time.h"
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/PRefreshShop.h"
@@ -26,7 +29,9 @@
 #include "shop/StoreGoodsView.h"
 #include "shop/StorePanel.h"
 #include "shop/StoreRefleshPanel.h"
+#include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
 
 namespace Norvane::storetest {
@@ -55,6 +60,28 @@ protected:
         return ids;
     }
 };
+
+TEST_F(StorePanelTest, TheBarAndTheInnerCanvasesSortAboveTheScreenAndTheMaskEffectCoversItsMask) {
+    WriteContent("Blueprints/UI/StorePanel.json", R"({"name":"StorePanel","components":[{"type":"RectTransform"}],
+        "children":[{"name":"effect_mask","components":[{"type":"RectTransform","sizeDelta":[700,300]}]},
+                    {"name":"inner","components":[{"type":"RectTransform"},{"type":"Canvas","sortingOrder":3}]}]})");
+    WriteContent("Blueprints/Effects/Effect_Card_Perfect_Mask.json", R"({"name":"Effect_Card_Perfect_Mask"})");
+    StorePanel* screen = OpenStore();
+    ASSERT_NE(screen, nullptr);
+    const int own = screen->gameObject()->GetComponent<Engine::Canvas>()->sortingOrder();
+    Engine::Canvas* bar = screen->commonInfo()->gameObject()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->overrideSorting());
+    EXPECT_EQ(bar->sortingOrder(), own + StorePanel::kTopBarOrder);
+    EXPECT_EQ(Engine::Find<Engine::Canvas>(screen->gameObject(), "inner")->sortingOrder(), own + 3);
+    Engine::GameObject* mask = Engine::FindChild(screen->gameObject(), "effect_mask/Effect_Card_Perfect_Mask");
+    ASSERT_NE(mask, nullptr);
+    const float s = QUIManager::Instance()->transform()->localScale().x;
+    const Engine::Vector3 scale = mask->transform()->localScale();
+    EXPECT_FLOAT_EQ(scale.x, 700 / s);
+    EXPECT_FLOAT_EQ(scale.y, 300 / s);
+    EXPECT_FLOAT_EQ(mask->transform()->localPosition().y, scale.y * 0.5f / 100);
+}
 
 TEST_F(StorePanelTest, TheCountdownsReadTotalHoursOnTheServerClockAndTheExpressFormat) {
     EXPECT_EQ(StorePanel::ExpressText(3725), "01:  02:  05");

@@ -9,11 +9,13 @@
 #include "storymodes/deepdiving/DeepDivingImagePanel.h"
 #include "storymodes/deepdiving/DeepDivingNewTopicPanel.h"
 #include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
+#include "storymodes/deepdiving/DeepDivingSettlementTopicView.h"
 #include "tables/ArticleAttrModel.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "storymodes/deepdiving/DeepDivingSectionRoleView.h"
+#include "storymodes/deepdiving/DeepDrivingRolesView.h"
 #include "storymodes/detective/CommonDetective.h"
 #include "storymodes/detective/DetectiveAnswerPanel.h"
 #include "storymodes/detective/DetectiveDeductionPanel.h"
@@ -44,12 +46,14 @@ void StorymodesFeature::Install() {
     NORVANE_LINK_PANEL(DeepDivingLoadingPanel);
     NORVANE_LINK_PANEL(DeepDivingRecoverActionPoint);
     Engine::ComponentTypes::AddIfMissing<DeepDivingSectionRoleView>(DeepDivingSectionRoleView::kTypeName);
+    Engine::ComponentTypes::AddIfMissing<DeepDrivingRolesView>(DeepDrivingRolesView::kTypeName);
     NORVANE_LINK_PANEL(DeepDivingChapterPanel);
     Engine::ComponentTypes::AddIfMissing<ChapterBgController>(ChapterBgController::kTypeName);
     Engine::ComponentTypes::AddIfMissing<ChapterBgBallController>(ChapterBgBallController::kTypeName);
     Engine::ComponentTypes::AddIfMissing<ChapterItemControl>(ChapterItemControl::kTypeName);
     Engine::ComponentTypes::AddIfMissing<ChapterDetailView>(ChapterDetailView::kTypeName);
     NORVANE_LINK_PANEL(DeepDivingSettlementPanel);
+    Engine::ComponentTypes::AddIfMissing<DeepDivingSettlementTopicView>(DeepDivingSettlementTopicView::kTypeName);
     NORVANE_LINK_PANEL(DeepDivingNewTopicPanel);
     // The reader after a confirmed finish of a deep diving chapter.
     FeatureEntry::services().openers["DeepDivingSettlementPanel"] = [](const EntryArgs& args) {

@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <fmt/format.h>
 
 namespace Norvane {
@@ -445,11 +446,24 @@ void DreamArticlePanel::SetDreamBlockFX() {
     }
 }
 
+float DreamArticlePanel::PastTheEnd() const {
+    const Engine::RectTransform* content = m_ItemContent.Get();
+    const Engine::ScrollRect* sr = scroll.Get();
+    const Engine::RectTransform* view = sr ? sr->viewport() : nullptr;
+    if (!content || !view) return -std::numeric_limits<float>::infinity();
+    // In the view's space: the content's bottom over the view's; a content shorter than the view
+    // ends where it fills the view from the top.
+    const auto corners = content->GetWorldCorners();
+    const float bottom = view->InverseTransformPoint(corners[0]).y;
+    const float top = view->InverseTransformPoint(corners[1]).y;
+    const Engine::Rect r = view->rect();
+    return (bottom - r.yMin()) - std::max(r.height - (top - bottom), 0.0f);
+}
+
 bool DreamArticlePanel::IsArticleShowEnd() const {
     const FunctionBlockItemView* fb = m_functionBlock.Get();
-    const Engine::RectTransform* content = m_ItemContent.Get();
-    if (!fb || !fb->btnEnd || !fb->btnEnd->activeInHierarchy() || !content) return false;
-    return content->anchoredPosition().y > content->rect().height - 60;
+    if (!fb || !fb->btnEnd || !fb->btnEnd->activeInHierarchy()) return false;
+    return PastTheEnd() > -kEndMargin;
 }
 
 void DreamArticlePanel::OnScrollChanged() {
@@ -468,9 +482,8 @@ void DreamArticlePanel::OnScrollChanged() {
         max_reading_position = m_ItemContent->anchoredPosition().y;
         Engine::Preferences::SetFloat(kLastPositionKey, max_reading_position);
     }
-    if (Engine::RectTransform* content = m_ItemContent.Get())
-        if (content->anchoredPosition().y > content->rect().height + 150)
-            if (FunctionBlockItemView* fb = m_functionBlock.Get()) fb->PullOut();
+    if (PastTheEnd() > kPullOutDistance)
+        if (FunctionBlockItemView* fb = m_functionBlock.Get()) fb->PullOut();
 }
 
 void DreamArticlePanel::OnToEndingClick() {

@@ -102,7 +102,13 @@ public:
     void OnScrollChanged();
     void SetDreamBlockFX();
     bool IsOpeningFinish() const { return m_openingFinish; }
+    // The ending is offered and the text scrolled to within kEndMargin of its end.
     bool IsArticleShowEnd() const;
+    // How far the content is scrolled past its end (negative before it): the function block is
+    // pulled out past kPullOutDistance, which a finger reaches through the elastic scroll.
+    float PastTheEnd() const;
+    static constexpr float kEndMargin = 60;
+    static constexpr float kPullOutDistance = 150;
     void SetScrollRectEnable(bool on);
     Engine::RectTransform* GetListItemById(int blockId) override;
     // Guide support (.Guide.cpp): keywords of the revealed blocks and the guide's step hooks.

@@ -16,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -134,6 +135,20 @@ protected:
         Engine::GameObject* go = Child(p, path);
         return go && go->activeInHierarchy();
     }
+    // The player sits through the opening: the loading screen's continue, then the titles.
+    void SitThroughTheOpening(DreamArticlePanel* reader) {
+        ASSERT_TRUE(world.StepUntil([&] { return Shown(reader, "loading/loading_continue"); }, 10));
+        Press(reader, "loading/loading_continue");
+        ASSERT_TRUE(world.StepUntil([&] { return reader->IsOpeningFinish() && !Shown(reader, "loading"); }, 15));
+    }
+    // A finger pulls the text up over the scroll view, `distance` pixels from below its centre.
+    void PullUp(DreamArticlePanel* reader, float distance) {
+        std::string path = "scroll";
+        for (Engine::Transform* t = reader->transform(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+        Engine::Vector2 centre;
+        ASSERT_TRUE(world.ScreenPointOf(path, centre)) << path;
+        world.Drag({centre.x, centre.y - distance / 2}, {centre.x, centre.y + distance / 2}, 20);
+    }
     static void Press(UIPanel* p, const std::string& path) {
         Engine::GameObject* go = Child(p, path);
         ASSERT_NE(go, nullptr) << path;
@@ -205,8 +220,16 @@ TEST_F(DreamArticlePanelTest, ShowingTheReaderAgainKeepsTheReading) {
 
 TEST_F(DreamArticlePanelTest, TheCliffsChoiceCannotBeDismissedAndItsSecondButtonTakesTheSecondPort) {
     DreamArticlePanel* reader = Open(3101);
+    SitThroughTheOpening(reader);
     EXPECT_FALSE(Shown(reader, "scroll/viewport/content/function_block/btnCliff")) << "until the text is pulled past its end";
-    reader->m_functionBlock->PullOut();
+    PullUp(reader, 200);
+    world.Step(1);
+    EXPECT_FALSE(Shown(reader, "scroll/viewport/content/function_block/btnCliff")) << "a short pull springs back";
+    PullUp(reader, 900);
+    EXPECT_TRUE(Shown(reader, "scroll/viewport/content/function_block/btnCliff"));
+    world.Step(1);
+    EXPECT_NEAR(reader->PastTheEnd(), 0, 1) << "the text springs back to its end";
+    EXPECT_TRUE(Shown(reader, "scroll/viewport/content/function_block/btnCliff")) << "the button stays out";
     Press(reader, "scroll/viewport/content/function_block/btnCliff");
     world.Step(1.1);
     auto* popup = UIMgr::GetPanel<DreamArticleEventPanel>();
@@ -392,8 +415,11 @@ TEST_F(DreamArticlePanelTest, GuideStepsAtTheEndWaitForTheOpeningAndTheEndOfTheT
     const std::any arg = static_cast<const GuideAction*>(&step);
     EXPECT_FALSE(reader->HandleGuideStart(arg)) << "the opening has not ended";
     reader->m_openingFinish = true;
+    // The short text fills the view from its top: it is at its end where it rests, not while
+    // it is held 200 down.
+    reader->m_ItemContent->SetAnchoredPosition({0, -200});
     EXPECT_FALSE(reader->HandleGuideStart(arg)) << "the text is not at its end";
-    reader->m_ItemContent->SetAnchoredPosition({0, reader->m_ItemContent->rect().height});
+    reader->m_ItemContent->SetAnchoredPosition({0, 0});
     EXPECT_TRUE(reader->HandleGuideStart(arg));
     EXPECT_EQ(reader->HandleGuideUIData(arg, ""), reader->m_functionBlock->transform());
     step.id = 4;  // any other step points at the block its UI data names

@@ -648,8 +648,8 @@ void CardGameBattlePanel::Update() {
     // goes on).
     if (Engine::Input::GetKey(Engine::KeyCode::LeftShift)) {
         const int won = CardGameCaptureRule::kWon, lost = CardGameCaptureRule::kLost;
-        if (Engine::Input::GetKeyDown(Engine::KeyCode::W) || Engine::Input::GetKeyDown(Engine::KeyCode::Q)) {
-            const int result = Engine::Input::GetKeyDown(Engine::KeyCode::W) ? won : lost;
+        if (Engine::Input::GetShortcutDown(Engine::KeyCode::W) || Engine::Input::GetShortcutDown(Engine::KeyCode::Q)) {
+            const int result = Engine::Input::GetShortcutDown(Engine::KeyCode::W) ? won : lost;
             if (mode() == static_cast<int>(MissionType::HealingSpace)) HandleHealingResult(result);
             else if (mode() == static_cast<int>(MissionType::Dreamland)) HandleDreamResult(result);
         }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "bonds/photo/PhotoTestSupport.h"
 #include "bonds/share/SharePanel.h"
+#include "core/platform/AndroidMgr.h"
 #include "engine/render/Texture2D.h"
 #include "ui/panels/UIMgr.h"
 
@@ -37,7 +38,7 @@ protected:
     std::shared_ptr<Engine::Texture2D> picture = std::make_shared<Engine::Texture2D>(4, 4, Engine::TextureFormat::RGBA32, false);
 };
 
-TEST_F(ModelPhotoPanelsTest, SharingAFigurePictureUsesRow1007AndAPickClosesTheConfirmationAtOnce) {
+TEST_F(ModelPhotoPanelsTest, SharingAFigurePictureUsesRow1007AndTheConfirmationClosesOnceTheShareIsDone) {
     ModelPhotoConfirmPanel* confirm = OpenConfirm();
     ASSERT_NE(confirm, nullptr);
     confirm->ShareFigure();
@@ -49,6 +50,17 @@ TEST_F(ModelPhotoPanelsTest, SharingAFigurePictureUsesRow1007AndAPickClosesTheCo
     EXPECT_EQ(chooser->openData().tipId, -1);
     EXPECT_EQ(chooser->openData().texture, picture);
     chooser->Share("qq");
+    world.StepFrames(2);
+    EXPECT_NE(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr) << "the platform has not answered";
+    Engine::GameObject::Create("bridge")->AddComponent<AndroidMgr>();
+    host->Post("ShareFailure", "");
+    world.StepFrames(2);
+    EXPECT_NE(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr) << "a failed share keeps the photo on screen";
+    confirm->ShareFigure();
+    world.StepFrames(2);
+    ASSERT_NE(UIMgr::GetPanel<SharePanel>(), nullptr);
+    UIMgr::GetPanel<SharePanel>()->Share("qq");
+    host->Post("ShareSuccess", "");
     world.StepFrames(2);
     EXPECT_EQ(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr);
     EXPECT_TRUE(PhotoFile::List().empty()) << "sharing puts nothing into the album";

@@ -41,6 +41,7 @@ bool PhotoPanelBase::WriteAlbumPhoto() {
 }
 
 void PhotoPanelBase::Save() {
+    if (!savedPath_.empty()) return;  // kept already: one photo per confirmation
     if (!WriteAlbumPhoto()) {
         MessageTips::Show(std::string(kSaveFailed));
         return;
@@ -55,14 +56,21 @@ void PhotoPanelBase::Save() {
 }
 
 void PhotoPanelBase::SaveBoth() {
-    if (!WriteAlbumPhoto()) {
-        MessageTips::Show(std::string(kSaveFailed));
-        return;
+    // Kept by Save (which closes the screen), or waiting for the gallery's answer: nothing more.
+    if (galleryAsked_ || (!savedPath_.empty() && !keptForGallery_)) return;
+    if (savedPath_.empty()) {
+        if (!WriteAlbumPhoto()) {
+            MessageTips::Show(std::string(kSaveFailed));
+            return;
+        }
+        keptForGallery_ = true;
     }
+    // After a refused gallery save the album's file is offered again, never written twice.
     GallerySave(savedPath_);
 }
 
 void PhotoPanelBase::SaveToPhone() {
+    if (galleryAsked_) return;
     const auto picture = Picture();
     if (!picture || !PhotoFile::WriteTemp(picture->EncodeToPNG())) {
         MessageTips::Show(std::string(kSaveFailed));
@@ -72,10 +80,12 @@ void PhotoPanelBase::SaveToPhone() {
 }
 
 void PhotoPanelBase::GallerySave(const std::string& path) {
+    galleryAsked_ = true;
     AndroidMgr::SavePhoto(path, gameObject()->name(), PhotoFile::kSavedInAndroid);
 }
 
 void PhotoPanelBase::OnPhotoSavedInAndroid(const std::string& result) {
+    galleryAsked_ = false;
     if (result == "true") {
         std::error_code ec;
         std::filesystem::remove(PhotoFile::TempPath(), ec);

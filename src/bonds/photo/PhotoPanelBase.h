@@ -2,7 +2,9 @@
 // What the single-photo screens share: keeping the picture in the album (Save: toast and close
 // after one real-time second; SaveBoth: then into the phone's gallery), saving the picture alone
 // to the gallery through the temporary file (SaveToPhone), opening the share chooser, and
-// deleting the shown file after a confirmation (an open album reloads).
+// deleting the shown file after a confirmation (an open album reloads). A screen keeps its
+// picture once: repeated taps write no second album file, and no gallery save is asked while
+// one waits for its answer (after a refusal SaveBoth offers the same album file again).
 //
 // Gallery saves go to the bridge with this screen's object name and the callback
 // "OnPhotoSavedInAndroid" ("OnPhotoSavedInIOS" alike): "true" deletes the temporary file, toasts
@@ -53,6 +55,8 @@ private:
     void GallerySave(const std::string& path);
 
     std::string savedPath_;
+    bool keptForGallery_ = false;  // savedPath_ was written by SaveBoth
+    bool galleryAsked_ = false;    // a gallery save waits for its answer
     int androidRoute_ = 0;
     int iosRoute_ = 0;
 };

@@ -110,6 +110,45 @@ TEST_F(PhotoScreensTest, TheGallerysAnswerDecidesTheToastAndWhetherTheScreenStay
     EXPECT_EQ(UIMgr::GetPanel<PhotoConfirmPanel>(), nullptr);
 }
 
+TEST_F(PhotoScreensTest, RepeatedSaveTapsKeepOnePhotoPerConfirmation) {
+    auto albumFiles = [] {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(PhotoFile::Folder(), ec)) n += e.is_regular_file() ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> taps;  // "save", "both", or "fail" (the gallery refuses the last save)
+        std::size_t gallerySaves;
+    } cases[] = {
+        {"save twice", {"save", "save"}, 0},
+        {"both twice", {"both", "both"}, 1},
+        {"save then both", {"save", "both"}, 0},
+        {"both, refused, both again", {"both", "fail", "both"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove_all(PhotoFile::Folder(), ec);
+        const std::size_t before = host->CallCount("SavePhoto");
+        PhotoConfirmPanel* confirm = OpenConfirm(3);
+        ASSERT_NE(confirm, nullptr);
+        for (const std::string& tap : c.taps) {
+            if (tap == "save") confirm->Save();
+            else if (tap == "both") confirm->SaveBoth();
+            else GalleryAnswers("false");
+        }
+        EXPECT_EQ(albumFiles(), 1u);
+        EXPECT_EQ(host->CallCount("SavePhoto") - before, c.gallerySaves);
+        const auto calls = host->CallsTo("SavePhoto");
+        for (std::size_t i = before; i < calls.size(); ++i) EXPECT_EQ(calls[i].Text(0), confirm->savedPath());
+        world.Step(1.1);
+        if (PhotoConfirmPanel* open = UIMgr::GetPanel<PhotoConfirmPanel>()) open->CloseSelf(false);
+        world.StepFrames(2);
+    }
+}
+
 TEST_F(PhotoScreensTest, TheAlbumListsReadablePhotosOnlyCreatingAMissingFolder) {
     AlbumPanel* album = OpenAlbum();
     ASSERT_NE(album, nullptr);

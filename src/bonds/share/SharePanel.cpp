@@ -58,15 +58,15 @@ void SharePanel::OnBack() { CloseSelf(true); }
 void SharePanel::Share(const std::string& type) {
     const std::shared_ptr<Engine::Texture2D> picture = mData->texture ? mData->texture : GetRandomTexture();
     ShareManager& share = ShareManager::Instance();
+    // The caller hears of a share only once the platform reports it done.
+    const ShareManager::Shared shared = mData->successCallback;
     bool handed = false;
-    if (type == "wechat") handed = share.ShareToWechatSession(picture);
-    else if (type == "wechat_timeline") handed = share.ShareToWechatTimeLine(picture);
-    else if (type == "qq") handed = share.ShareToQQ(picture);
-    else if (type == "weibo") handed = share.ShareToWeibo(picture);
-    else if (type == "qzore") handed = share.ShareToQzone(picture);
+    if (type == "wechat") handed = share.ShareToWechatSession(picture, shared);
+    else if (type == "wechat_timeline") handed = share.ShareToWechatTimeLine(picture, shared);
+    else if (type == "qq") handed = share.ShareToQQ(picture, shared);
+    else if (type == "weibo") handed = share.ShareToWeibo(picture, shared);
+    else if (type == "qzore") handed = share.ShareToQzone(picture, shared);
     else ShowLog("unknown share target " + type);
-    // The caller hears of a share only when a picture actually went to the platform.
-    if (handed && mData->successCallback) mData->successCallback();
     if (!handed) ShowLog("nothing was shared to " + type);
     CloseSelf(true);
 }

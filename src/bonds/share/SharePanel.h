@@ -1,8 +1,8 @@
 #pragma once
 // The common share chooser with five targets ("wechat", "wechat_timeline", "qq", "weibo",
 // "qzore"). A target shares the passed picture, or a random picture of the Share row, through
-// ShareManager; the success callback runs only when a picture was handed to the platform, and
-// the chooser then closes with a fade. The backdrop (`cover`) closes it without sharing.
+// ShareManager; the chooser then closes with a fade, and the success callback runs later, only
+// when the platform reports that share done (never on its failure, never twice). The backdrop (`cover`) closes it without sharing.
 // Opened by name with no data it shares a picture of row 0.
 //
 // Parts: cover (Button, blurred backdrop), label, wechat, wechat_timeline, qq, weibo, qzore,

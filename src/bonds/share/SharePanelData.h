@@ -1,6 +1,7 @@
 #pragma once
 // The open data of the share chooser: the Share row, a Doc tip shown when above 0, the picture
-// to share (none: a random picture of the row) and what runs once a picture was handed over.
+// to share (none: a random picture of the row) and what runs once the platform reports the
+// share done.
 #include "ui/panels/UIPanelData.h"
 
 #include <functional>

@@ -46,6 +46,12 @@ protected:
         world.Step(1);
         return UIMgr::GetPanel<SharePanel>() == nullptr;
     }
+    // The platform answers the share as its bridge would.
+    void Answer(const char* method) {
+        if (!bridge_) bridge_ = Engine::GameObject::Create("bridge")->AddComponent<AndroidMgr>();
+        host->Post(method, "");
+        world.StepFrames(2);
+    }
     // The share calls the host received.
     std::size_t ShareCalls() const {
         std::size_t n = 0;
@@ -53,6 +59,7 @@ protected:
         return n;
     }
     int shared = 0;
+    Engine::Ref<AndroidMgr> bridge_;
 };
 
 TEST_F(SharePanelTest, TheTipShowsOnlyForADocIdAboveZero) {
@@ -96,8 +103,43 @@ TEST_F(SharePanelTest, APassedPictureReachesTheShareFileUnchangedAndTheChosenCal
         ASSERT_TRUE(back.LoadImageFile(ShareManager::SharePath()));
         EXPECT_EQ(back.GetPixels32(), picture->GetPixels32());
         EXPECT_TRUE(Closed());
+        Answer("ShareSuccess");
     }
     EXPECT_EQ(shared, 5);
+}
+
+TEST_F(SharePanelTest, OnlyThePlatformsSuccessRunsTheCallbackAndOnlyOnce) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> answers;
+        int shared;
+    } cases[] = {
+        {"no answer yet", {}, 0},
+        {"failed", {"ShareFailure"}, 0},
+        {"succeeded", {"ShareSuccess"}, 1},
+        {"succeeded twice", {"ShareSuccess", "ShareSuccess"}, 1},
+        {"failed, then a stray success", {"ShareFailure", "ShareSuccess"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shared = 0;
+        SharePanel* panel = Open(1001, -1, std::make_shared<Engine::Texture2D>(2, 2));
+        ASSERT_NE(panel, nullptr);
+        panel->Share("qq");
+        EXPECT_TRUE(Closed()) << "the chooser does not wait for the answer";
+        EXPECT_EQ(shared, 0) << "handing the picture over is no success";
+        for (const char* answer : c.answers) Answer(answer);
+        EXPECT_EQ(shared, c.shared);
+        Answer("ShareFailure");  // ends whatever still waits
+    }
+    // A second share replaces the one that waits: one success runs one callback.
+    shared = 0;
+    Open(1001, -1, std::make_shared<Engine::Texture2D>(2, 2))->Share("qq");
+    ASSERT_TRUE(Closed());
+    Open(1001, -1, std::make_shared<Engine::Texture2D>(2, 2))->Share("weibo");
+    ASSERT_TRUE(Closed());
+    Answer("ShareSuccess");
+    EXPECT_EQ(shared, 1);
 }
 
 TEST_F(SharePanelTest, WithoutAPictureNothingIsHandedOverAndTheCallbackDoesNotRun) {
@@ -115,8 +157,9 @@ TEST_F(SharePanelTest, WithoutAPictureNothingIsHandedOverAndTheCallbackDoesNotRu
         panel->Share("qq");
         EXPECT_EQ(host->CallCount("ShareToQQ"), c.handed ? 1u : 0u);
         EXPECT_EQ(fs::exists(ShareManager::SharePath()), c.handed);
-        EXPECT_EQ(shared, c.handed ? 1 : 0);
         EXPECT_TRUE(Closed());
+        Answer("ShareSuccess");
+        EXPECT_EQ(shared, c.handed ? 1 : 0);
     }
     Engine::Texture2D back(0, 0);
     fs::remove(ShareManager::SharePath());
@@ -149,10 +192,8 @@ TEST_F(SharePanelTest, TheBridgesAnswersArePostedAsEvents) {
     const OnEvent listener = OnEvent::Callable([&](int key, const EventArgs&) { heard.push_back(key); });
     QEventSystem::RegisterEvent(GameSystemEvents::OnShareSuccess, listener);
     QEventSystem::RegisterEvent(GameSystemEvents::OnShareFailure, listener);
-    Engine::GameObject::Create("bridge")->AddComponent<AndroidMgr>();
-    host->Post("ShareFailure", "cancelled");
-    host->Post("ShareSuccess", "");
-    world.StepFrames(2);
+    Answer("ShareFailure");
+    Answer("ShareSuccess");
     EXPECT_EQ(heard, (std::vector<int>{2061, 2060}));
     QEventSystem::UnRegisterEvent(GameSystemEvents::OnShareSuccess, listener);
     QEventSystem::UnRegisterEvent(GameSystemEvents::OnShareFailure, listener);

@@ -26,7 +26,6 @@
 #include "tables/DocModel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -80,14 +79,7 @@ void CardsPanel::InitUI(const UIDataPtr& data) {
     PanelParts::SetText(nothing_unlock, DocModel::Instance().GetDocContentById(kNothingDoc));
     PanelParts::SetShown(main_card_temple, false);
     PanelParts::SetShown(card_group_temple, false);
-    if (Engine::GameObject* mask = UGUIHelper::AddEffect(kMaskEffect, efx_mask->transform(), LayerSortIndex())) {
-        QUIManager* root = QUIManager::TryInstance();
-        float s = root ? root->transform()->localScale().x : 1.0f;
-        if (!(s > 0)) s = 1.0f;
-        const Engine::Vector2 size = efx_mask->rect().size();
-        mask->transform()->SetLocalScale({size.x / s, size.y / s, 1});
-        mask->transform()->SetLocalPosition({0, mask->transform()->localScale().y * 0.5f / 100, 0});
-    }
+    UGUIHelper::AddMaskEffect(kMaskEffect, efx_mask, LayerSortIndex());
     StartCoroutine(ChooseFirstTab());
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "net/NetSender.h"
 #include "protocol/SprotoType/CardLotteryData.h"
 #include "tables/DocModel.h"
 #include "ui/dialogs/MessageTips.h"
@@ -268,6 +269,8 @@ void LotteryPanel::OnEnhancerBtnClick() {
 }
 
 void LotteryPanel::OnStartBtnClick() {
+    // A start already on its way: another tap would only earn the server's refusal.
+    if (startSession_ != 0 && NetSender::HasPending(startSession_)) return;
     std::vector<int> tags;
     for (LotteryChooseSlot* slot : chooseTagSlots)
         if (slot->TagId() != -1 && slot->TagId() != 0) tags.push_back(slot->TagId());
@@ -300,6 +303,7 @@ void LotteryPanel::StartDig(const std::vector<int>& tags, int isEvent) {
         PanelParts::SetShown(self->topmask, true);
         self->StartCoroutine(self->HideAfter(self->topmask, 1.5, {}));
     });
+    startSession_ = NetSender::CurrentSession();
 }
 
 }  // namespace Norvane

@@ -35,6 +35,7 @@
 #include "ui/panels/UIPanel.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -227,7 +228,9 @@ private:
     int ConstInt(int id) const;
     int Diamonds() const;
     int ItemCount(int itemId) const;
+    // Sends the start; one start request is out at a time (startSession_).
     void StartDig(const std::vector<int>& tags, int isEvent);
+    std::int64_t startSession_ = 0;
 
     std::function<void()> _backCallback;
     Engine::RoutineHandle countdown_;

@@ -160,6 +160,25 @@ TEST_F(LotteryPanelTest, TagsFillTheFirstFreeSlotAndTheStartSendsThemInSlotOrder
     EXPECT_EQ(start->is_special(), 0);
 }
 
+TEST_F(LotteryPanelTest, AStartTappedAgainWhileItsRequestIsOutSendsNothingMore) {
+    LotteryPanel* panel = Open(MakeRecord(1));
+    PopWndManager::Instance()->PausePop(true);
+    ASSERT_TRUE(Tap(panel->tagSlots[1]->button));
+    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery::response>(7));
+    server.HoldReplies(Protocol::PStartCardLottery::Tag);
+    ASSERT_TRUE(Tap(panel->StartBtn));
+    ASSERT_TRUE(PumpUntil([&] { return Sent(Protocol::PStartCardLottery::Tag).size() == 1; }));
+    ASSERT_TRUE(Tap(panel->StartBtn));
+    world.StepFrames(3);
+    server.ReleaseHeld();
+    ASSERT_TRUE(Replied(Protocol::PStartCardLottery::Tag));
+    world.StepFrames(3);
+    EXPECT_EQ(Sent(Protocol::PStartCardLottery::Tag).size(), 1u);
+    // Once the refusal is in, the start can be tried again.
+    ASSERT_TRUE(Tap(panel->StartBtn));
+    EXPECT_TRUE(Replied(Protocol::PStartCardLottery::Tag, 2));
+}
+
 TEST_F(LotteryPanelTest, TheSpecialEventIsTakenDeclinedOrLeftByTheThreeButtons) {
     server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery::response>(0));
     struct Case { int button; int sent; int isEvent; };  // 0 confirm, 1 cancel, 2 neutral

@@ -6,6 +6,8 @@
 
 #include "chat/ChatTestSupport.h"
 #include "chat/topbar/ItemTypeMsg.h"
+#include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "figures/CharacterExtension.h"
@@ -87,6 +89,24 @@ TEST_F(MessageTopBarPanelTest, ThreePushedChatsGiveOneSummaryBarAnnouncedOnce) {
     Wait(2);
     EXPECT_FALSE(Summary()->running());
     EXPECT_FALSE(Single()->running());
+}
+
+TEST_F(MessageTopBarPanelTest, WhileABarIsOutTheMaskLetsTapsThroughToTheMainScreen) {
+    Push({51, 53, 22});
+    Wait(1.6);
+    ASSERT_TRUE(Summary()->takesTaps());
+    ASSERT_GT(bar->bgmask()->color().a, 0.5f) << "the mask has faded in";
+    for (const char* button : {"mail", "bag", "shop"}) {
+        SCOPED_TRACE(button);
+        Engine::Vector2 at;
+        ASSERT_TRUE(world.ScreenPointOf(std::string("UIRoot/Canvas/Level1/MainPanel/") + button, at));
+        const auto hits = Engine::EventSystem::RaycastAll(at);
+        ASSERT_FALSE(hits.empty());
+        std::string top;
+        for (Engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent()) top = t->gameObject()->name() + "/" + top;
+        EXPECT_EQ(top.find("MessageTopBarPanel"), std::string::npos) << top;
+        EXPECT_NE(top.find("MainPanel"), std::string::npos) << top;
+    }
 }
 
 TEST_F(MessageTopBarPanelTest, AChatReadBeforeItsTurnIsNotAnnounced) {

@@ -1,15 +1,19 @@
 #include "core/boot/GamePlayManager.h"
 
 #include "core/boot/BootHooks.h"
+#include "core/boot/CallPool.h"
 #include "core/boot/CommonDefine.h"
 #include "core/boot/CoreConstants.h"
 #include "core/boot/GameGraphicsSettings.h"
+#include "core/boot/MinMaxAttribute.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/boot/ScreenFit.h"
 #include "core/boot/StartScene.h"
+#include "core/events/EventsEnum.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/platform/AndroidMgr.h"
+#include "core/platform/KeyChain.h"
 #include "engine/Application.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
@@ -26,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Norvane {
@@ -57,6 +62,15 @@ protected:
 };
 
 // ---- screen fitting ----
+
+TEST(EditorRangeMark, TakesItsLimitsAndDefaultsTheMaximumToOne) {
+    constexpr MinMaxAttribute given(-2, 5), defaulted(3);
+    static_assert(given.MinLimit == -2 && given.MaxLimit == 5);
+    static_assert(defaulted.MinLimit == 3 && defaulted.MaxLimit == 1);
+    static_assert(!defaulted.ShowEditRange && !defaulted.ShowDebugValues);
+    static_assert(std::is_empty_v<EventsEnum> && std::is_empty_v<KeyChain>);
+    static_assert(std::is_base_of_v<Engine::Component, CallPool>);
+}
 
 TEST(ScreenFitRule, FitsTheWidthTo750) {
     struct Case {

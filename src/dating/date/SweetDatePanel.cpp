@@ -168,8 +168,11 @@ void SweetDatePanel::HandleEndingEvent(int endIdx) {
         return;
     }
     Engine::Ref<SweetDatePanel> self(this);
-    CommonDateEvents::RequestDate(dateData->chrId, eventId, TimeManager::ConvertDateTimeInt(*at), [self] {
+    std::shared_ptr<SweetDatePanelData> data = dateData;
+    CommonDateEvents::RequestDate(dateData->chrId, eventId, TimeManager::ConvertDateTimeInt(*at), [self, data] {
         if (SweetDatePanel* p = self.Get()) p->DialogFinish(1);
+        // A player closed meanwhile still tells its opener how the date ended.
+        else if (data && data->EndingCallback) data->EndingCallback(1);
     });
 }
 

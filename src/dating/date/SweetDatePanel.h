@@ -14,7 +14,8 @@
 // - the agreement: a player node without visible links is the character's answer: refused (link
 //   1) with the refusal percentage of the love value, else accepted (link 0);
 // - ending 1 books the chosen event at the chosen day and hour (PDateEvent) and finishes when the
-//   reply arrives, whatever its result; other endings finish at once, nothing booked.
+//   reply arrives, whatever its result (a player closed meanwhile still calls its ending back);
+//   other endings finish at once, nothing booked.
 //
 // An invitation that cannot be played on (a link without any target, a choice node with more
 // options than buttons or ports, an hour piece too short to hold a value, a place or event choice

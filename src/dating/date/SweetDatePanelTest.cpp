@@ -92,6 +92,42 @@ TEST_F(SweetDatePanelTest, EndingOneBooksTheChosenHourAndEventAndFinishesOnTheRe
     }
 }
 
+TEST_F(SweetDatePanelTest, TapsWhileTheHourChoiceIsUpNeitherEndNorBook) {
+    ASSERT_NE(OpenDate(9), nullptr);
+    ASSERT_TRUE(PlayToChoice());
+    for (int i = 0; i < 3; ++i) {
+        if (SweetDatePanel* p = Date()) p->OnNextTipsClick();
+        if (SweetDatePanel* p = Date()) p->OnContentBtnClick();
+        world.Step(0.5);
+        ASSERT_NE(Date(), nullptr) << LogText();
+    }
+    EXPECT_TRUE(endings.empty());
+    EXPECT_TRUE(Bookings().empty());
+    EXPECT_EQ(Options(), (std::vector<std::string>{"上午", "下午"}));
+    Choose(0);
+    EXPECT_EQ(Date()->timing, 10);
+}
+
+TEST_F(SweetDatePanelTest, APlayerClosedWhileItsBookingIsOutStillCallsItsEndingBackOnce) {
+    Doc doc;
+    doc.Block(Node(0).Role(0, 1, ToEnding(1, "明天见")));
+    doc.Ending(1, 1);
+    WriteDoc(10, doc);
+    server.HoldReplies(Protocol::PDateEvent::Tag);
+    ASSERT_NE(OpenDate(10), nullptr);
+    ASSERT_TRUE(PlayTo("明天见"));
+    Date()->OnNextTipsClick();
+    ASSERT_TRUE(PumpUntil([&] { return Bookings().size() == 1; }));
+    Date()->CloseSelf(false);
+    world.StepFrames(2);
+    ASSERT_EQ(Date(), nullptr);
+    EXPECT_TRUE(endings.empty()) << "the booking has not been answered";
+    server.ReleaseHeld();
+    ASSERT_TRUE(PumpUntil([&] { return !endings.empty(); }));
+    world.Step(1);
+    EXPECT_EQ(endings, (std::vector<int>{1}));
+}
+
 TEST_F(SweetDatePanelTest, WithoutHourAndEventChoicesTheDayIsBookedAtMidnightForEventZero) {
     Doc doc;
     doc.Block(Node(0).Role(0, 1, ToEnding(1, "明天见")));

@@ -85,7 +85,7 @@ void CollectMapPanel::InitUI(const UIDataPtr& data) {
     }
     locate_ = PanelParts::GetOrAdd<Engine::Button>(this, "locate", PanelParts::kHidden);
     drawingMapBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "drawingMapBtn");
-    drawingMapBtnDesc_ = PanelParts::GetOrAdd<Engine::Text>(this, "drawingMapBtnDesc");
+    drawingMapBtnDesc_ = PanelParts::GetOrAdd<Engine::Text>(this, "drawingMapBtn/drawingMapBtnDesc");
     finalTips_ = PanelParts::GetOrAdd<Engine::Text>(this, "finalTips", PanelParts::kHidden);
     pieceCount_ = PanelParts::GetOrAdd<Engine::Text>(this, "pieceCount");
     pieceHelpBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "pieceHelpBtn");
@@ -122,7 +122,12 @@ void CollectMapPanel::OnShow(const UIDataPtr& data) {
         for (int id : *ids)
             if (IsPiece(id)) maps[static_cast<std::size_t>(id - 1)]->gameObject()->SetActive(true);
     LocateReward();
-    if (DrawingMapData_->state() == 2) ShowSpd(DrawingMapData_->end_spds_id(), nullptr);
+    if (DrawingMapData_->state() == 2) {
+        std::weak_ptr<int> alive = alive_;
+        ShowSpd(DrawingMapData_->end_spds_id(), [this, alive] {
+            if (!alive.expired()) FetchAfterClosing(nullptr);
+        });
+    }
     const ActivityProxy* events = ProxyManager::GetProxy<ActivityProxy>();
     if (auto activity = events ? events->GetActivityData(CollectMapEvent::kActivityId) : nullptr) {
         const DateTime start = TimeManager::GetCurrentDateTime(activity->start_time());
@@ -276,12 +281,28 @@ void CollectMapPanel::AfterDrawReward(std::shared_ptr<SprotoType::ActivityDrawin
             if (alive.expired()) return;
             if (drawn && drawn->state() == 2) {
                 ShowSpd(drawn->end_spds_id(), [this, alive] {
-                    if (!alive.expired()) SetMask(false);
+                    if (alive.expired()) return;
+                    FetchAfterClosing([this, alive] {
+                        if (!alive.expired()) SetMask(false);
+                    });
                 });
             } else {
                 SetMask(false);
             }
         });
+    });
+}
+
+void CollectMapPanel::FetchAfterClosing(std::function<void()> then) {
+    // The record fetched before the closing dialogue is the one the server answered before it
+    // moved on to the final reward; the hub reads the record again.
+    CollectMapEvent* family = Map();
+    if (!family) {
+        if (then) then();
+        return;
+    }
+    family->RequestCollectMapData([then = std::move(then)](const CollectMapEvent::Record&) {
+        if (then) then();
     });
 }
 

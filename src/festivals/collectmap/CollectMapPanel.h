@@ -7,11 +7,13 @@
 //
 // A draw runs as one sequence behind `mask`: the piece appears, 2 s of real time later the reward
 // box shows, once it is confirmed the piece's dialogue plays, the record is fetched again and, when
-// the draw completed the map, the closing dialogue plays; then the mask lifts. A reward with no
-// visible item (no box) and a piece without a dialogue go straight on to the next step.
+// the draw completed the map, the closing dialogue plays and the record is fetched once more (the
+// server has then moved on to the final reward); then the mask lifts. The closing dialogue of a
+// hub opened at stage 2 is followed by that fetch too. A reward with no visible item (no box) and
+// a piece without a dialogue go straight on to the next step.
 //
 // Parts by path below the screen: map1 .. map9 (images with an animator and a child "point"),
-// locate, drawingMapBtn with drawingMapBtnDesc, finalTips, pieceCount, pieceHelpBtn, fishCount,
+// locate, drawingMapBtn with its text drawingMapBtn/drawingMapBtnDesc, finalTips, pieceCount, pieceHelpBtn, fishCount,
 // feedCatBtn, shopBtn, historyBtn, helpTipsBtn, activity_time, mask.
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
@@ -109,6 +111,9 @@ private:
     void LocateReward();
     void ShowDrawnPiece(int mapId);
     void AfterDrawReward(std::shared_ptr<SprotoType::ActivityDrawingData> drawn, int mapId);
+    // After the closing dialogue: the record again (the server has moved on to the final
+    // reward), then `then`.
+    void FetchAfterClosing(std::function<void()> then);
     void OpenFeedCat();
     void SetMask(bool shown);
 

@@ -196,6 +196,8 @@ TEST_F(CollectMapScreensTest, TheDrawButtonShowsTheCostTheFinalRewardOrTheClosin
         EXPECT_EQ(hub->fishCount()->text(), "6");
         EXPECT_EQ(hub->drawingMapBtn()->gameObject()->activeSelf(), !c.button.empty());
         EXPECT_EQ(hub->finalTips()->gameObject()->activeSelf(), c.button.empty());
+        EXPECT_EQ(hub->drawingMapBtnDesc()->gameObject()->activeInHierarchy(), !c.button.empty())
+            << "the button's text goes with its button";
         if (c.button.empty()) EXPECT_EQ(hub->finalTips()->text(), "全部完成");
         else EXPECT_EQ(hub->drawingMapBtnDesc()->text(), c.button);
         EXPECT_EQ(Engine::FindChild(hub->drawingMapBtn()->gameObject(), CollectMapPanel::kBadge) != nullptr, c.badge);
@@ -293,7 +295,13 @@ TEST_F(CollectMapScreensTest, ADrawShowsThePieceThenTheRewardThenPlaysDialoguesB
             r.set_map_id(3);
             r.set_items(Items(c.reward));
         });
-        Serve<PGetActivityDrawingData>([&](PGetActivityDrawingData::response& r) { r.set_data(Drawing(15, 10, c.drawnState, {1, 4, 3})); });
+        // As the game server does: a fetch answers the record as it stands, then moves a finished
+        // map on to its final reward.
+        int stage = c.drawnState;
+        Serve<PGetActivityDrawingData>([&](PGetActivityDrawingData::response& r) {
+            r.set_data(Drawing(15, 10, stage, {1, 4, 3}));
+            if (stage == 2) stage = 3;
+        });
         const std::size_t fetches = server.CountOf(PGetActivityDrawingData::Tag);
         const int ended = LogCount("EndingCallback");
         const std::size_t boxes = Queued();
@@ -313,8 +321,12 @@ TEST_F(CollectMapScreensTest, ADrawShowsThePieceThenTheRewardThenPlaysDialoguesB
             ConfirmLastReward();
         }
         ASSERT_TRUE(PumpUntil([&] { return !hub->mask()->activeSelf(); }, 20000));
-        EXPECT_EQ(server.CountOf(PGetActivityDrawingData::Tag), fetches + 1);
+        EXPECT_EQ(server.CountOf(PGetActivityDrawingData::Tag), fetches + (c.drawnState == 2 ? 2 : 1));
         EXPECT_EQ(LogCount("EndingCallback") - ended, c.dialogues);
+        if (c.drawnState == 2) {
+            EXPECT_EQ(Map().GetDrawingMapData()->state(), 3) << "the record after the closing dialogue";
+            EXPECT_EQ(hub->drawingMapBtnDesc()->text(), "领最终");
+        }
         UIMgr::ClosePanel<CollectMapPanel>();
         world.StepFrames(2);
     }
@@ -399,9 +411,13 @@ TEST_F(CollectMapScreensTest, FeedingChecksTheFishAndClosesOnRealTimeWithTheMark
 
 TEST_F(CollectMapScreensTest, OpeningAtStageTwoPlaysTheClosingDialogueAndACardRewardGoesOnToTheCardSteps) {
     Store(Drawing(0, 10, 2));
+    Serve<PGetActivityDrawingData>([](PGetActivityDrawingData::response& r) { r.set_data(Drawing(0, 10, 3)); });
     CollectMapPanel* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return LogCount("EndingCallback") == 1; }, 2000)) << "the closing dialogue";
+    ASSERT_TRUE(PumpUntil([&] { return Map().GetDrawingMapData()->state() == 3; })) << "fetched again after it";
+    world.StepFrames(1);
+    EXPECT_EQ(hub->drawingMapBtnDesc()->text(), "领最终");
 
     struct Case {
         std::vector<std::pair<int, int>> items;

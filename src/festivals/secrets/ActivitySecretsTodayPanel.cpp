@@ -1,6 +1,7 @@
 #include "festivals/secrets/ActivitySecretsTodayPanel.h"
 
 #include "account/PanelParts.h"
+#include "bonds/BondsFeature.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "events/invitation/InviationCodePanel.h"
 #include "festivals/secrets/ActivitySecretTaskItem.h"
 #include "festivals/secrets/ActivitySecretsNewsModel.h"
 #include "festivals/secrets/SecretsEvent.h"
@@ -280,19 +280,14 @@ void ActivitySecretsTodayPanel::OnTaskClick(const std::shared_ptr<AllDayTask>& t
 }
 
 void ActivitySecretsTodayPanel::OnShareClick(const std::shared_ptr<AllDayTask>&) {
-    auto& opener = InviationCodePanel::ShareOpener();
-    if (!opener) {
-        ShowLog("the share pop-up is not in this program; nothing is shared");
-        return;
-    }
-    InviationCodePanel::ShareRequest request;
-    request.shareId = kShareId;
-    request.tipDoc = -1;
-    request.onShared = [] {
-        if (SecretsEvent* family = SecretsEvent::Current())
-            family->RequestShareGame(kShareId, [] { MessageTips::Show(kShareDoc); });
-    };
-    opener(std::move(request));
+    // The chooser's action runs once the platform reports the share done.
+    BondsFeature::OpenShare(
+        kShareId, -1,
+        [] {
+            if (SecretsEvent* family = SecretsEvent::Current())
+                family->RequestShareGame(kShareId, [] { MessageTips::Show(kShareDoc); });
+        },
+        UILevel::Level3);
 }
 
 Engine::Button* ActivitySecretsTodayPanel::backBtn() const { return backBtn_.Get(); }

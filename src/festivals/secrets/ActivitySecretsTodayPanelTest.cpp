@@ -3,10 +3,12 @@
 // with sharing, a refused exploration, the collection closing the screen, and the developer keys.
 #include "festivals/secrets/ActivitySecretsTodayPanel.h"
 
+#include "bonds/share/SharePanel.h"
 #include "engine/Developer.h"
 #include "engine/Input.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "events/invitation/InviationCodePanel.h"
+#include "engine/ui/InputField.h"
 #include "festivals/secrets/ActivitySecretTaskItem.h"
 #include "festivals/secrets/SecretsTestSupport.h"
 #include "protocol/SprotoType/PCollectSecrets.h"
@@ -14,6 +16,7 @@
 #include "protocol/SprotoType/PGetSecretsSiteData.h"
 #include "protocol/SprotoType/PShareOnce.h"
 #include "protocol/SprotoType/PTestCompleteSecretsTask.h"
+#include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +30,6 @@ using namespace secretstest;
 
 class ActivitySecretsTodayPanelTest : public SecretsTest {
 protected:
-    void TearDown() override {
-        InviationCodePanel::ShareOpener() = nullptr;
-        SecretsTest::TearDown();
-    }
     ActivitySecretsTodayPanel* Today() { return Open<ActivitySecretsTodayPanel>(); }
     // Today's location 1004 in `status`, with clue tasks 101 (idx 1) and 102 (idx 2, shared).
     static Secrets Explored(int status, int task1 = 0, int task2 = 0, int shares = 2) {
@@ -154,16 +153,20 @@ TEST_F(ActivitySecretsTodayPanelTest, AClueTaskWithoutItsRowOrDayTaskLeavesTheRo
     EXPECT_FALSE(Shown(today->taskItem2()->shareBtn()));
 }
 
-TEST_F(ActivitySecretsTodayPanelTest, SharingReportsTheShareAndShowsTheToast) {
-    InviationCodePanel::ShareRequest asked;
-    InviationCodePanel::ShareOpener() = [&](InviationCodePanel::ShareRequest r) { asked = std::move(r); };
+TEST_F(ActivitySecretsTodayPanelTest, SharingOpensTheChooserOnTheThirdLayerAndASuccessReportsTheShare) {
     Push(Explored(1));
     ActivitySecretsTodayPanel* today = Today();
     ASSERT_TRUE(world.Press(today->taskItem2()->shareBtn()->gameObject()));
-    EXPECT_EQ(asked.shareId, 1008);
-    EXPECT_EQ(asked.tipDoc, -1);
-    ASSERT_TRUE(asked.onShared);
-    asked.onShared();
+    world.StepFrames(2);
+    SharePanel* chooser = UIMgr::GetPanel<SharePanel>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->uiLevel(), UILevel::Level3);
+    EXPECT_EQ(chooser->openData().shareId, 1008);
+    EXPECT_EQ(chooser->openData().tipId, -1);
+    world.StepFrames(2);
+    EXPECT_EQ(Sent<PShareOnce>(), 0u) << "opening the chooser shares nothing";
+    ASSERT_TRUE(chooser->openData().successCallback);
+    chooser->openData().successCallback();  // what the chooser runs on the platform's success
     ASSERT_TRUE(Settled());
     ASSERT_EQ(Sent<PShareOnce>(), 1u);
     EXPECT_EQ(LastSent<PShareOnce>()->share_id(), 1008);
@@ -190,6 +193,15 @@ TEST_F(ActivitySecretsTodayPanelTest, CollectingGlowsWhenReadyAndClosesTheScreen
 TEST_F(ActivitySecretsTodayPanelTest, TheDigitKeyOfAClueCompletesItOnlyWhileUnderWayInDeveloperBuilds) {
     Push(Explored(1, 1, 0));
     Today();
+    // Digits typed into a text box are typing, not shortcuts.
+    auto* box = Engine::GameObject::Create("box")->AddComponent<Engine::InputField>();
+    box->ActivateInputField();
+    Engine::Input::TypeText("21");
+    world.StepFrames(3, 0.0);
+    EXPECT_EQ(box->text(), "21");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Sent<PTestCompleteSecretsTask>(), 0u);
+    box->DeactivateInputField();
     Engine::Input::PressKey(Engine::KeyCode::Alpha1);  // clue 1 is claimable: nothing
     world.StepFrames(3, 0.0);
     Engine::Input::PressKey(Engine::KeyCode::Alpha2);

@@ -12,7 +12,7 @@ namespace Norvane {
 bool SecretsTestShortcut::DigitDown(int number) {
     if (number < 1 || number > 9) return false;
     const auto key = static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha0) + number);
-    return Engine::Input::GetKeyDown(key);
+    return Engine::Input::GetShortcutDown(key);
 }
 
 void SecretsTestShortcut::Complete(int taskId) {

@@ -1,6 +1,7 @@
 #include "festivals/temple/TempleShopPanel.h"
 
 #include "account/PanelParts.h"
+#include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
@@ -55,10 +56,22 @@ void TempleShopPanel::InitUI(const UIDataPtr& data) {
 
 void TempleShopPanel::OnTableClick(int) {}
 
-void TempleShopPanel::UpdateInfo() {
+void TempleShopPanel::RegisterUIEvent() {
+    ActivityShopPanel::RegisterUIEvent();
+    // The balance a purchase changes comes with the player's record, after the purchase's reply.
+    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&TempleShopPanel::OnPlayerDataUpdate>(this));
+}
+
+void TempleShopPanel::OnPlayerDataUpdate(int, const EventArgs&) { WriteDiamonds(); }
+
+void TempleShopPanel::WriteDiamonds() {
     const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-    const SprotoType::ActivityTempleData* record = proxy ? proxy->GetTempleData().get() : nullptr;
     PanelParts::SetText(diamond_num.Get(), std::to_string(player ? player->GetAccount(kDiamonds) : 0));
+}
+
+void TempleShopPanel::UpdateInfo() {
+    const SprotoType::ActivityTempleData* record = proxy ? proxy->GetTempleData().get() : nullptr;
+    WriteDiamonds();
     PanelParts::SetText(activity_money_num.Get(), std::to_string(record ? record->coin_count() : 0));
     const int activityId = record ? static_cast<int>(record->activity_id()) : TemplePanel::kEventId;
 

@@ -2,6 +2,7 @@
 // row or of another kind left out, empty outfit groups hidden), the balances, and a purchase
 // through the goods detail: the reward box, the shop redrawn with the coins of the stored record,
 // the detail closed; a refused purchase keeps the detail and its count.
+#include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,10 +10,13 @@
 #include "festivals/temple/TempleShopDetailPanel.h"
 #include "festivals/temple/TempleShopPanel.h"
 #include "festivals/temple/TempleTestSupport.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityGoodsData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PBuyActivityTempleGoods.h"
 #include "protocol/SprotoType/PGetActivityTempleShopData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "shop/StoreGoodsView.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +122,31 @@ TEST_F(TempleShopBuyTest, APurchaseShowsTheItemsRedrawsTheShopAndClosesTheDetail
     world.Step(0.5);
     EXPECT_EQ(UIMgr::GetPanel<TempleShopDetailPanel>(), nullptr);
     EXPECT_EQ(events->GetTempleGoodsData()->front()->left_count(), 7);
+}
+
+TEST_F(TempleShopBuyTest, TheDiamondsFollowThePlayersBalanceWhenItChangesAfterThePurchase) {
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    ASSERT_NE(player, nullptr);
+    player->playerInfo = std::make_shared<PlayerData>();
+    player->playerInfo->set_diamond(500);
+    Shop({Goods(1)});
+    TempleShopPanel* shop = OpenScreen<TempleShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->diamondNum()->text(), "500");
+    Serve<PBuyActivityTempleGoods>([](PBuyActivityTempleGoods::response& r) {
+        r.set_data(eventstest::List<ActivityGoodsData>({Goods(1, 1, 9)}));
+        r.set_temple_data(Record());
+    });
+    Detail(1)->buy()->Press();
+    ASSERT_TRUE(Settled());
+    // The balance arrives after the reply, as the main screen hears it.
+    auto push = std::make_shared<PUpdatePlayerData::request>();
+    push->set_data(std::make_shared<PlayerData>());
+    push->data()->set_diamond(440);
+    server.Push(Protocol::PUpdatePlayerData::Tag, push);
+    ASSERT_TRUE(PumpUntil([&] { return player->GetAccount(1) == 440; }));
+    world.StepFrames(1);
+    EXPECT_EQ(shop->diamondNum()->text(), "440");
 }
 
 TEST_F(TempleShopBuyTest, ARefusedPurchaseKeepsTheDetailAndItsCount) {

@@ -8,13 +8,16 @@
 #include "story/simple/ChatMsgRecord.h"
 #include "story/timeline/DynamicTimelineBinding.h"
 
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/media/Animator.h"
 #include "engine/Transform.h"
 #include "engine/media/PlayableDirector.h"
 #include "engine/media/TimelineAsset.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/RectTransform.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DreamData.h"
@@ -150,6 +153,46 @@ TEST_F(DialogueStoryPanelTest, VoicesActionsAndCameraMovesAreWaitedForButNeverFo
     world.Step(1.0);                       // its length and the grace have passed
     EXPECT_TRUE(Shown(panel->aIDialog));
     EXPECT_EQ(LogCount("the camera move did not report its end in time"), 1);
+}
+
+TEST_F(DialogueStoryPanelTest, TheBacklogOfTwelveLinesOpensWithTheNewestLineWhollyInView) {
+    const std::string screen = "Blueprints/UI/DialogueStoryPanel.prefab.json";
+    auto shipped = Engine::Resources::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/" + screen);
+    ASSERT_TRUE(shipped);
+    storytest::WriteContent(world, screen, *shipped);
+    Engine::Screen::SetResolution(750, 1334);  // a phone's screen: twelve long lines do not fit
+    std::string nodes;
+    for (int i = 1; i <= 12; ++i)
+        nodes += (i > 1 ? "," : "") + Node(0, Line("第" + std::to_string(i) + "句" + std::string(40 + i * 7, 'a'), R"("showInterval":0)"),
+                                           i < 12 ? std::to_string(i) : "-1");
+    Script(nodes);
+    Open(EDSFromType::Goal);
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_TRUE(world.StepUntil([&] { return Shown(panel->continuebtn); }, 10));
+        Tap();
+        world.StepFrames(2);
+        if (i == 5) {  // a look at the backlog half-way
+            world.Step(0.5);
+            panel->chatLog->Press();
+            world.StepFrames(2, 0.0);
+            panel->ChatLogBackBtn->Press();
+            world.StepFrames(2);
+        }
+    }
+    ASSERT_TRUE(world.StepUntil([&] { return Shown(panel->continuebtn); }, 10));
+    ASSERT_EQ(Said().substr(0, 8), "第12句");
+    panel->chatLog->Press();
+    world.StepFrames(2, 0.0);
+    ASSERT_EQ(panel->chatMsgLog->totalCount, 12);
+    Engine::LoopListViewItem* newest = nullptr;
+    for (Engine::LoopListViewItem* item : panel->chatMsgLog->gameObject()->GetComponentsInChildren<Engine::LoopListViewItem>())
+        if (item->itemIndex() == 11 && item->gameObject()->activeInHierarchy()) newest = item;
+    ASSERT_NE(newest, nullptr) << "the newest line has a row";
+    const auto row = dynamic_cast<Engine::RectTransform*>(newest->transform())->GetWorldCorners();
+    const auto view = dynamic_cast<Engine::RectTransform*>(panel->chatMsgLog->transform())->GetWorldCorners();
+    const float eps = (view[1].y - view[0].y) * 1e-4f;
+    EXPECT_GE(row[0].y, view[0].y - eps) << "its bottom is not cut off by the view's";
+    EXPECT_LE(row[1].y, view[1].y + eps) << "its top is in view too";
 }
 
 TEST_F(DialogueStoryPanelTest, BacklogHoldsTheGameAndClosingTheScreenLetsItGo) {

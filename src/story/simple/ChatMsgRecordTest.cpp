@@ -83,6 +83,16 @@ TEST_F(ChatMsgRecordTest, OpeningTheBacklogShowsTheNewestLines) {
         }
     EXPECT_EQ(last, 11);
     EXPECT_GE(first, 6);
+    // The newest line is shown whole: its row ends inside the view, at its bottom edge.
+    Engine::LoopListViewItem* newest = nullptr;
+    for (Engine::LoopListViewItem* item : log->GetComponentsInChildren<Engine::LoopListViewItem>())
+        if (item->itemIndex() == 11) newest = item;
+    ASSERT_NE(newest, nullptr);
+    auto* view = dynamic_cast<Engine::RectTransform*>(log->transform());
+    const auto rowCorners = dynamic_cast<Engine::RectTransform*>(newest->transform())->GetWorldCorners();
+    const auto viewCorners = view->GetWorldCorners();
+    EXPECT_GE(rowCorners[0].y, viewCorners[0].y - 0.5f) << "the row's bottom is not below the view's";
+    EXPECT_LE(rowCorners[1].y, viewCorners[1].y + 0.5f);
     EXPECT_EQ(record->OnGetItemByIndex(list, 12), nullptr);
     record->InitChatMsgLog();
     EXPECT_EQ(record->totalCount, 0);

@@ -62,6 +62,29 @@ TEST_F(StandingPicDialogChoicesTest, VisibleLinksFillTheFirstButtonsAndAChoiceRe
     EXPECT_EQ(Line(), "答3");
 }
 
+TEST_F(StandingPicDialogChoicesTest, PressesOnTheTextBoxOrTheNextArrowWaitForTheChoice) {
+    WriteChoice(1, {ToBlock(1, "第一"), ToBlock(2, "第二")});
+    ASSERT_NE(Play(1), nullptr);
+    world.Step(1.5);
+    ASSERT_TRUE(Panel()->playerSeleteView()->activeSelf());
+    const std::string asked = Line();
+    for (int i = 0; i < 2; ++i) {
+        Tap();
+        if (StandingPicDialogPanel* p = Panel()) p->OnNextTipsClick();
+        world.Step(0.5);
+        ASSERT_NE(Panel(), nullptr) << "the dialogue ran on to its end";
+    }
+    EXPECT_TRUE(Panel()->playerSeleteView()->activeSelf()) << "the choice is still up";
+    EXPECT_EQ(Line(), asked);
+    EXPECT_EQ(Spd()->selections, "");
+    Button(1)->OnClick();
+    world.Step(0.5);
+    EXPECT_EQ(Line(), "第二");
+    Tap();
+    world.Step(0.5);
+    EXPECT_EQ(Line(), "答2");
+}
+
 TEST_F(StandingPicDialogChoicesTest, OneVisibleLinkIsThePlayersLineAndRecordsNothing) {
     Link a = ToBlock(1, "只有这句");
     Link b = ToBlock(2, "看不见");

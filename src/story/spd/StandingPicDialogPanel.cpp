@@ -453,6 +453,8 @@ void StandingPicDialogPanel::OnNextTipsClick() {
         else isBreak = true;
         return;
     }
+    // While a choice is up the walk waits for it: neither the box nor the arrow moves it on.
+    if (Engine::GameObject* choices = playerSeleteView_.Get(); choices && choices->activeSelf()) return;
     if (!isShowComplete) {
         if (canBreak) isBreak = true;
         return;
@@ -625,7 +627,7 @@ void StandingPicDialogPanel::AddLogs(const std::string& name, const std::string&
 void StandingPicDialogPanel::Update() {
     // The key 1 picks a choice's first link: a shortcut of developer builds.
     if constexpr (Engine::kDeveloperBuild)
-        if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha1)) ChooseFirstLink();
+        if (Engine::Input::GetShortcutDown(Engine::KeyCode::Alpha1)) ChooseFirstLink();
 }
 
 void StandingPicDialogPanel::OnClose() {

@@ -148,6 +148,7 @@ public:
     Engine::Routine TextTyping(std::string text, int cgShow);
     // Stops the line that types (if any) and starts typing this one.
     void StartTyping(const std::string& text, int cgShow);
+    // Completes the typing line or follows the current link; nothing while a choice is up.
     void OnNextTipsClick();
     void OnContentBtnClick();
     // The end: the walk stops, then HandleEndingEvent.

@@ -1,5 +1,7 @@
 #include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
 
+#include "storymodes/deepdiving/DeepDivingSettlementTopicView.h"
+
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
@@ -209,8 +211,8 @@ std::vector<Engine::Ref<Engine::GameObject>> DeepDivingSettlementPanel::FillList
                 }
                 if (Engine::Text* name = cell->name.Get()) name->SetText(row->name);
             }
-        } else if (auto* text = Engine::Find<Engine::Text>(copy, "topic")) {
-            text->SetText(row ? row->name : std::string());
+        } else {
+            copy->GetOrAddComponent<DeepDivingSettlementTopicView>()->Init(item);
         }
         made.emplace_back(copy);
     }

@@ -366,7 +366,11 @@ void DreamMainPanel::OnChapterClick(const DreamChapter* chapter, int stage, int 
     Card* card = Current();
     std::shared_ptr<SprotoType::DreamCardData> record = card ? card->info : nullptr;
     if (record && record->SPDialogue() >= 1 && chapter->sort >= schedule && stage != CommonDreamCard::kComplete) {
-        StandingPicDialog::Start(UILevel::Level2, chapter->SPDialogue, [record](int) { record->set_SPDialogue(-1); });
+        Engine::Ref<DreamMainPanel> self(this);
+        StandingPicDialog::Start(UILevel::Level2, chapter->SPDialogue, [record, self](int) {
+            record->set_SPDialogue(-1);
+            if (auto* p = self.Get()) p->OnWaitingDialoguePlayed();
+        });
         return;
     }
     StandingPicDialog::StartRecord(UILevel::Level2, chapter->SPDialogue, nullptr, nullptr, true);
@@ -379,8 +383,14 @@ void DreamMainPanel::PlayCurSPDialogue() {
     Engine::Ref<DreamMainPanel> self(this);
     StandingPicDialog::Start(UILevel::Level2, record->SPDialogue(), [record, self](int) {
         record->set_SPDialogue(-1);
-        if (auto* p = self.Get()) p->UpdateCurPreview();
+        if (auto* p = self.Get()) p->OnWaitingDialoguePlayed();
     });
+}
+
+void DreamMainPanel::OnWaitingDialoguePlayed() {
+    // Nothing waits any more: the chapter's buttons change with the preview.
+    UpdateCurPreview();
+    RefreshDialogButtons();
 }
 
 void DreamMainPanel::RefreshDialogButtons() {

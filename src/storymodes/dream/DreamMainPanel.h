@@ -93,6 +93,8 @@ private:
     void OnChapterClick(const DreamChapter* chapter, int stage, int schedule);
     void Select(int index);
     void RefreshDialogButtons();
+    // The selected card's waiting dialogue has been played: its preview and buttons again.
+    void OnWaitingDialoguePlayed();
     Card* Current();
 
     std::shared_ptr<DreamMainPanelData> mData;

@@ -133,6 +133,8 @@ TEST_F(DreamMainPanelTest, AWaitingDialoguePlaysFromTheLastUnlockedChapterWhileE
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Reports().size(), 1u) << "a first viewing is reported";
     EXPECT_EQ(CommonDreamCard::GetDreamCardDataById(101)->SPDialogue(), -1);
+    EXPECT_FALSE(page->Widget("unlock_dlalog")->activeSelf()) << "nothing waits any more";
+    EXPECT_TRUE(page->Widget("unlock_part")->activeSelf()) << "the next chapter can be unlocked";
 }
 
 TEST_F(DreamMainPanelTest, FragmentsShortOfTheCostShowTheToastAndSendNothing) {
@@ -181,6 +183,9 @@ TEST_F(DreamMainPanelTest, UnlockingAChapterShowsItsEffectThenPlaysItsDialogueAf
     EXPECT_EQ(PlayOut(), "line8103");
     EXPECT_TRUE(ButtonOf(page, "unlock_part")->interactable());
     EXPECT_EQ(CommonDreamCard::GetDreamCardDataById(101)->SPDialogue(), -1);
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(page->Widget("unlock_dlalog")->activeSelf()) << "the played dialogue leaves no button behind";
+    EXPECT_TRUE(page->Widget("unlock_part")->activeSelf());
     EXPECT_TRUE(page->chapterViews()[2]->chapter->activeSelf()) << "redrawn unlocked";
     EXPECT_TRUE(page->chapterViews()[3]->unlocking->activeSelf());
 }

@@ -29,7 +29,7 @@ void QBehaviour::ProcessMsg(int /*eventId*/, QMsg* /*msg*/) {}
 void QBehaviour::Show(const UIDataPtr& data) {
     if (Engine::GameObject* go = gameObject()) {
         go->SetActive(true);
-        Engine::Log::Warn("On Show {0}", go->name());
+        Engine::Log::Info("On Show {0}", go->name());
     }
     OnShow(data);
 }
@@ -41,7 +41,7 @@ void QBehaviour::OnShow(const UIDataPtr& /*data*/) {
 void QBehaviour::Hide() {
     OnHide();
     if (Engine::GameObject* go = gameObject()) go->SetActive(false);
-    Engine::Log::Warn("On Hide:{0}", name());
+    Engine::Log::Info("On Hide:{0}", name());
     QEventSystem::SendEvent(GameSystemEvents::OnPanelHide, EventArgs{std::string(name())});
 }
 

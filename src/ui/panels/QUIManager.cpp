@@ -153,7 +153,7 @@ void QUIManager::OpenPanelTyped(const std::string& key, PanelFactory factory, UI
                                 std::string bundle, std::string templateName, bool fade, bool blur) {
     if (templateName.empty()) {
         templateName = kTemplatePrefix + key;
-        Engine::Log::Warn("{0}", templateName);
+        Engine::Log::Debug("{0}", templateName);
     }
     if (!blur) {
         OpenUI(key, factory, level, std::move(data), bundle, std::move(templateName), fade, nullptr);

@@ -34,7 +34,7 @@ void QUIPanelStack::Remove(int level, UIPanel* ui) {
 
 void QUIPanelStack::OnShowUI(int uilevel, UIPanel* ui, const std::string& uiBehaviourName) {
     if (!ui) return;
-    Engine::Log::Warn("ShowUI : {0}", TextForm(ui));
+    Engine::Log::Info("ShowUI : {0}", TextForm(ui));
     // A panel shown again at another level leaves the list of the level it was recorded at.
     if (auto site = mAllUIStackSite.find(uiBehaviourName); site != mAllUIStackSite.end() && site->second != uilevel) {
         Remove(site->second, ui);
@@ -48,7 +48,7 @@ void QUIPanelStack::OnShowUI(int uilevel, UIPanel* ui, const std::string& uiBeha
 }
 
 void QUIPanelStack::OnHideUI(const std::string& uiName, UIPanel* ui) {
-    Engine::Log::Warn("HideUI : {0}", TextForm(ui));
+    Engine::Log::Info("HideUI : {0}", TextForm(ui));
     const int level = GetUILevel(uiName);
     if (!mAllStack.count(level)) return;
     Remove(level, ui);

@@ -167,4 +167,17 @@ std::shared_ptr<Engine::Texture2D> UGUIHelper::ScaleTexture(const Engine::Textur
     return out;
 }
 
+GameObject* UGUIHelper::AddMaskEffect(std::string_view name, Engine::RectTransform* mask, int baseSortingOrder) {
+    if (!mask) return nullptr;
+    GameObject* effect = AddEffect(name, mask, baseSortingOrder);
+    if (!effect) return nullptr;
+    QUIManager* root = QUIManager::TryInstance();
+    float s = root ? root->transform()->localScale().x : 1.0f;
+    if (!(s > 0)) s = 1.0f;
+    const Engine::Vector2 size = mask->rect().size();
+    effect->transform()->SetLocalScale({size.x / s, size.y / s, 1});
+    effect->transform()->SetLocalPosition({0, effect->transform()->localScale().y * 0.5f / 100, 0});
+    return effect;
+}
+
 }  // namespace Norvane

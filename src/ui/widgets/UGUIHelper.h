@@ -25,6 +25,7 @@ class GameObject;
 class Graphic;
 class Image;
 class RawImage;
+class RectTransform;
 class Template;
 class Texture2D;
 class Transform;
@@ -84,6 +85,9 @@ public:
     static Engine::GameObject* SetEffectActive(std::string_view name, Engine::Transform* parent, int baseSortingOrder,
                                                bool active);
     static void ClearEffect(std::string_view name, Engine::Transform* parent);
+    // The effect under a mask rectangle, sized to cover it: scaled to the mask's width and height
+    // divided by the UI root's horizontal scale, and raised by half that vertical scale / 100.
+    static Engine::GameObject* AddMaskEffect(std::string_view name, Engine::RectTransform* mask, int baseSortingOrder);
     static void InitPanelEffect(Engine::Transform* transform, int baseSortingOrder);
     static void AddRedPoint(std::string_view name, Engine::Transform* parent, Engine::Vector2 position);
 

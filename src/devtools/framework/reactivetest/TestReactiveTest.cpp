@@ -147,22 +147,29 @@ TEST_F(TestReactiveTest, SpaceEndsThePictureFetchButNotTheCurrentTest) {
 }
 
 TEST_F(TestReactiveTest, ThePictureFetchShowsThePictureOrLogsTheFailure) {
-    Engine::Texture2D picture(6, 3);
-    const auto png = picture.EncodeToPNG();
-    server.Body("/photos/sky.png", std::string(png.begin(), png.end()), "image/png");
-    bench->pictureUrl = server.Url("/photos/sky.png");
-    auto* image = UIMgr::GetPanel<UITestReactive>()->gameObject()->GetComponent<Engine::Image>();
-    ASSERT_TRUE(image);
-    Type("s");
-    ASSERT_TRUE(WaitFor([&] { return image->spriteTexture() != nullptr; }));
-    EXPECT_EQ(Lines().back(), "sky");
-    EXPECT_EQ(image->spriteSize(), (Engine::Vector2{6, 3}));
-    EXPECT_EQ(image->spritePivot(), (Engine::Vector2{0, 0}));
+    // The picture goes to the bench's screen, which only developer builds carry; the failure is
+    // logged in every build.
+    Engine::Image* image = nullptr;
+    if constexpr (Engine::kDeveloperBuild) {
+        Engine::Texture2D picture(6, 3);
+        const auto png = picture.EncodeToPNG();
+        server.Body("/photos/sky.png", std::string(png.begin(), png.end()), "image/png");
+        bench->pictureUrl = server.Url("/photos/sky.png");
+        UITestReactive* panel = UIMgr::GetPanel<UITestReactive>();
+        ASSERT_TRUE(panel);
+        image = panel->gameObject()->GetComponent<Engine::Image>();
+        ASSERT_TRUE(image);
+        Type("s");
+        ASSERT_TRUE(WaitFor([&] { return image->spriteTexture() != nullptr; }));
+        EXPECT_EQ(Lines().back(), "sky");
+        EXPECT_EQ(image->spriteSize(), (Engine::Vector2{6, 3}));
+        EXPECT_EQ(image->spritePivot(), (Engine::Vector2{0, 0}));
+    }
 
     bench->pictureUrl = server.Url("/photos/none.png");
     Type("s");
     ASSERT_TRUE(WaitFor([&] { return Count("请求错误") == 1; }));
-    EXPECT_EQ(image->sprite(), "sky");
+    if (image) EXPECT_EQ(image->sprite(), "sky") << "a failure keeps the picture shown";
 }
 
 TEST_F(TestReactiveTest, TheListTestLogsItsChangesInANewSetThatBecomesTheCurrentTest) {

@@ -15,7 +15,7 @@ Observable<std::int64_t> FrameStreams::OnMouseButtonDown(int button) {
 }
 
 Observable<std::int64_t> FrameStreams::OnKeyDown(Engine::KeyCode key) {
-    return EveryUpdate().Where([key](const std::int64_t&) { return Engine::Input::GetKeyDown(key); });
+    return EveryUpdate().Where([key](const std::int64_t&) { return Engine::Input::GetShortcutDown(key); });
 }
 
 }  // namespace Norvane::Rx

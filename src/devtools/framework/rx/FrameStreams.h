@@ -19,7 +19,7 @@ public:
     static Observable<std::int64_t> EveryUpdate();
     // The frames in which the mouse button went down (0 the left button, the first finger).
     static Observable<std::int64_t> OnMouseButtonDown(int button);
-    // The frames in which the key went down.
+    // The frames in which the key went down as a shortcut (not while a text box has the focus).
     static Observable<std::int64_t> OnKeyDown(Engine::KeyCode key);
 
     // The value at once, then every frame in which it differs from the last one published.

@@ -1,0 +1,28 @@
+#include "dating/clock/ClockCardView.h"
+
+#include "dating/clock/ClockSetting.h"
+#include "dating/tables/ClockRingModel.h"
+
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+namespace Norvane {
+
+void ClockCardView::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    sound = Engine::Find<Engine::Text>(gameObject(), "sound");
+    time = Engine::Find<Engine::Text>(gameObject(), "time");
+}
+
+void ClockCardView::Init(const ClockSetting& setting) {
+    Bind();
+    const ClockRing* ring = ClockRingModel::Instance().GetClockRingById(setting.sound);
+    if (Engine::Text* t = sound.Get()) t->SetText(ring ? ring->name : std::string());
+    if (Engine::Text* t = time.Get()) t->SetText(fmt::format("{:02} : {:02}", setting.time.Hour(), setting.time.Minute()));
+}
+
+}  // namespace Norvane

@@ -1,0 +1,18 @@
+#include "storymodes/deepdiving/DeepDivingSettlementTopicView.h"
+
+#include "engine/Finder.h"
+#include "engine/ui/Text.h"
+#include "tables/ItemModel.h"
+#include "ui/widgets/FeatureEntry.h"
+
+namespace Norvane {
+
+void DeepDivingSettlementTopicView::Awake() { topic = Engine::Find<Engine::Text>(gameObject(), "topic"); }
+
+void DeepDivingSettlementTopicView::Init(const RewardItem& item) {
+    if (!topic) Awake();
+    const Item* row = ItemModel::Instance().GetItemById(item.item_id);
+    topic->SetText(row ? row->name : std::string());
+}
+
+}  // namespace Norvane
