@@ -49,6 +49,8 @@
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomTest.h"
 #include "rooms/RoomsHooks.h"
+#include "guide/GuidePorts.h"
+#include "chat/ChatFeature.h"
 #include "rooms/SceneActions.h"
 #include "rooms/SceneInteractionPop.h"
 #include "rooms/ShowActions.h"
@@ -157,6 +159,12 @@ void RoomsFeature::Install() {
     // The gift and alarm screens are the dating feature's.
     RoomsHooks::Instance().openGifts = &DatingFeature::OpenGifts;
     RoomsHooks::Instance().openClock = &DatingFeature::OpenClock;
+    // A guide's dialogue that ends in -2 leaves the room through its back action.
+    Ports::ProvideEntry<GuideRoomBack>("rooms", [](const GuideRoomBack&) {
+        if (PlayerRoomPanel* room = UIMgr::GetPanel<PlayerRoomPanel>()) room->OnBackBtnClick();
+    });
+    // The whisper button opens the chat's whisper player.
+    RoomsHooks::Instance().openWhispers = &ChatFeature::OpenWhispers;
     // The camera button opens the bonds' character camera.
     RoomsHooks::Instance().openCamera = &BondsFeature::OpenCamera;
 
