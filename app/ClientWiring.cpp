@@ -21,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "account/AccountFeature.h"
 #include "devtools/DevtoolsFeature.h"
-#include "events/ActivityProxy.h"
 #include "events/EventsFeature.h"
 #include "festivals/FestivalsFeature.h"
 #include "figures/FiguresFeature.h"
@@ -44,10 +43,7 @@
 #include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
 #include "rooms/RoomsFeature.h"
-#include "rooms/RoomsHooks.h"
 #include "shop/ShopFeature.h"
-#include "shop/PurchaseProxy.h"
-#include "shop/ShopHooks.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
@@ -277,19 +273,6 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     install("shop", &ShopFeature::Install);
     install("events", &EventsFeature::Install);
     install("festivals", &FestivalsFeature::Install);
-    // The event shops' price tags read the event currencies of the event list.
-    ShopHooks::Instance().activityCurrencyIcon = [](int activityId, int type) {
-        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
-        return events ? events->GetActivityCurrencyIcon(activityId, type) : std::string();
-    };
-    ShopHooks::Instance().activityCurrencyNum = [](int activityId, int type) {
-        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
-        return events ? events->GetActivityCurrencyNum(activityId, type) : 0;
-    };
-    // The coffee-house card is sold through the shop's purchase pipeline.
-    RoomsHooks::Instance().purchase = [](int rechargeId, std::function<void(const PurchaseItems& items)> rewarded) {
-        if (auto* purchases = ProxyManager::GetProxy<PurchaseProxy>()) purchases->Purchase(rechargeId, std::move(rewarded));
-    };
     install("devtools", &DevtoolsFeature::Install);
 }
 

@@ -48,6 +48,7 @@
 #include "rooms/RoomItem.h"
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomTest.h"
+#include "rooms/RoomPurchases.h"
 #include "rooms/RoomsHooks.h"
 #include "guide/GuidePorts.h"
 #include "chat/ChatFeature.h"
@@ -163,6 +164,8 @@ void RoomsFeature::Install() {
     Ports::ProvideEntry<GuideRoomBack>("rooms", [](const GuideRoomBack&) {
         if (PlayerRoomPanel* room = UIMgr::GetPanel<PlayerRoomPanel>()) room->OnBackBtnClick();
     });
+    // The coffee house's card is sold by the shop.
+    Ports::Use<RoomPurchases>("rooms");
     // The whisper button opens the chat's whisper player.
     RoomsHooks::Instance().openWhispers = &ChatFeature::OpenWhispers;
     // The camera button opens the bonds' character camera.
