@@ -3,6 +3,7 @@
 #include "cards/collection/Cards2dView.h"
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
+#include "navigation/OpenStore.h"
 #include "tables/ArticleAttrModel.h"
 
 #include "cards/collection/CardDetatilDialogueBtn.h"
@@ -60,6 +61,7 @@
 
 namespace Norvane {
 void CardsFeature::Install() {
+    Ports::Use<OpenStore>("cards");
     // The guide's unlock pop-up draws a story card on its tile.
     Ports::ProvideEntry<GuideShowStoryCard>("cards", [](const GuideShowStoryCard& a) {
         if (!a.tile) return;
