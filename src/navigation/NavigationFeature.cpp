@@ -1,5 +1,7 @@
 #include "navigation/NavigationFeature.h"
 
+#include "navigation/OpenStore.h"
+
 #include "core/services/ProxyManager.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -124,6 +126,7 @@ void InstallTypes() {
 }  // namespace
 
 void NavigationFeature::Install() {
+    Ports::Use<OpenStore>("navigation");
     ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
     NORVANE_LINK_PANEL(CommonJumpPanel);
     NORVANE_LINK_PANEL(BigMapPanel);

@@ -103,9 +103,10 @@ TableGroup* MakeTabs(Engine::GameObject* root, const std::string& path, int coun
 
 NORVANE_REGISTER_PANEL(StorePanel)
 
-void StorePanel::OpenAt(int goodsId) {
+void StorePanel::OpenAt(int goodsId, int page) {
     auto open = std::make_shared<StorePanelData>();
     open->jumpId = goodsId;
+    open->page = page;
     UIMgr::OpenPanel<StorePanel>(UILevel::Level1, open, false);
 }
 
@@ -267,6 +268,7 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
     });
     tabs->OnTableClick(0);
     Jump(mData->jumpId);
+    if (mData->page >= 0 && mData->page < kPageCount) SwitchPage(mData->page);
 }
 
 CommonInfoView* StorePanel::commonInfo() const { return commonInfo_.Get(); }

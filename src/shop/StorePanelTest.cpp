@@ -27,6 +27,7 @@
 #include "shop/StoreFashionItemGroupView.h"
 #include "shop/StoreDetailPanel.h"
 #include "shop/StoreGoodsView.h"
+#include "navigation/OpenStore.h"
 #include "shop/StorePanel.h"
 #include "shop/StoreRefleshPanel.h"
 #include "ui/panels/QUIManager.h"
@@ -320,12 +321,20 @@ TEST_F(StorePanelTest, HiddenPagesFollowTheRecordTheFashionFilterAndTheDustPageL
     EXPECT_EQ(LogCount("[ StorePanel:]ProcessMsg 3001 is not taken"), 1);
 }
 
+// Opened on a page, the store shows that page.
+TEST_F(StorePanelTest, TheStoreOpensOnThePageItIsAskedFor) {
+    auto shop = Hold(SampleShop());
+    ASSERT_TRUE(Ports::Call(Norvane::OpenStore{-1, 2}));
+    world.StepFrames(2);
+    auto* screen = UIMgr::GetPanel<StorePanel>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ActivePage(), 2);
+}
+
 TEST_F(StorePanelTest, TheJumpHubsEntriesOpenTheStoreAtAGoodsOrMoveTheOpenStoreAndReadTheRecord) {
     auto shop = Hold(SampleShop());
     EXPECT_EQ(NavigationHooks::ShopData(), shop);
-    EntryArgs args;
-    args.id = 1301;
-    ASSERT_TRUE(FeatureEntry::Open("StorePanel", args));
+    ASSERT_TRUE(Ports::Call(Norvane::OpenStore{1301, -1}));
     StorePanel* screen = UIMgr::GetPanel<StorePanel>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->mData->jumpId, 1301);
