@@ -5,6 +5,7 @@
 #include "core/services/CommonProxy.h"
 #include "core/time/TimeManager.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -139,17 +140,23 @@ TEST_F(MainPanelTest, EveryEntryTakesATapAtItsCentreAndADragOnTheStageSwipes) {
         if (go->GetComponent<Engine::Button>()) go->SetActive(true);
     world.StepFrames(1);
 
-    std::vector<std::string> missed;
-    int buttons = 0;
-    for (Engine::Button* button : main->gameObject()->GetComponentsInChildren<Engine::Button>(false)) {
-        ++buttons;
-        Engine::GameObject* hit = world.HitAt(button->gameObject());
-        bool reached = false;
-        for (Engine::GameObject* at = hit; at && !reached; at = at->parent()) reached = at == button->gameObject();
-        if (!reached) missed.push_back(button->gameObject()->name() + " under " + (hit ? hit->name() : "nothing"));
+    // On the narrowest portrait screen and on a large one.
+    for (const auto& [width, height] : {std::pair{750, 1334}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(::testing::Message() << width << " x " << height);
+        Engine::Screen::SetResolution(width, height);
+        world.StepFrames(1);
+        std::vector<std::string> missed;
+        int buttons = 0;
+        for (Engine::Button* button : main->gameObject()->GetComponentsInChildren<Engine::Button>(false)) {
+            ++buttons;
+            Engine::GameObject* hit = world.HitAt(button->gameObject());
+            bool reached = false;
+            for (Engine::GameObject* at = hit; at && !reached; at = at->parent()) reached = at == button->gameObject();
+            if (!reached) missed.push_back(button->gameObject()->name() + " under " + (hit ? hit->name() : "nothing"));
+        }
+        EXPECT_GE(buttons, 30) << "the entries, the carousel's buttons and the top bar's";
+        EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
     }
-    EXPECT_GE(buttons, 30) << "the entries, the carousel's buttons and the top bar's";
-    EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
 
     // The name plate leads to the relationship page of the character shown.
     ASSERT_TRUE(world.Click(main->Part("name_bg")));
