@@ -258,7 +258,9 @@ TEST_F(CardsScreensTest, OnlyAFinishedTopicReplaysItsChat) {
         world.StepFrames(2);
         auto* replay = UIMgr::GetPanel<MessageRecordChatPanel>();
         ASSERT_EQ(replay != nullptr, c.replays);
-        if (replay) EXPECT_EQ(replay->uiLevel(), UILevel::Level2);
+        if (replay) {
+            EXPECT_EQ(replay->uiLevel(), UILevel::Level2);
+        }
     }
 }
 
