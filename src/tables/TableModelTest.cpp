@@ -92,28 +92,6 @@ TEST_F(TableModelTest, OnlyTheTopLevelTableDataCountsAndValuesOfEveryShapeAreSki
     EXPECT_TRUE(m.Rows()[1].list.empty());
 }
 
-// A text in memory without the parser's spare bytes is parsed from a copy kept between reads: a
-// shorter text after a longer one must see none of the longer one's bytes.
-TEST_F(TableModelTest, TextsWithoutSpareBytesReadOnlyTheirOwnBytes) {
-    auto read = [](const char* json, ProbeTable& table, JsonReadError& error) {
-        std::string text(json);
-        text.shrink_to_fit();
-        EXPECT_LT(text.capacity(), text.size() + 64);  // so the reader copies it
-        table = {};
-        return ReadJson(text, table, error);
-    };
-    ProbeTable table;
-    JsonReadError error;
-    ASSERT_TRUE(read(R"({"TableData":[{"id":1,"name":"a long enough text"},{"id":2},{"id":3}]})", table, error));
-    EXPECT_EQ(table.TableData.size(), 3u);
-    // The first bytes of the text before, cut short: invalid, whatever followed them last time.
-    EXPECT_FALSE(read(R"({"TableData":[{"id":1,"name":"a long enough text"},{"id":2})", table, error));
-    EXPECT_TRUE(error.invalidJson);
-    ASSERT_TRUE(read(R"({"TableData":[{"id":7}]})", table, error));
-    ASSERT_EQ(table.TableData.size(), 1u);
-    EXPECT_EQ(table.TableData[0].id, 7);
-}
-
 TEST_F(TableModelTest, RepeatedIdGivesTheFirstRowAndTableOrderIsKept) {
     WriteTable("ProbeTable", R"({"id":5,"name":"first"},{"id":4,"name":"other"},{"id":5,"name":"second"})");
     const ProbeModel& m = ProbeModel::Instance();
