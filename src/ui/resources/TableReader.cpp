@@ -217,14 +217,7 @@ bool ReadTableRows(const std::string& text, const TableSchema& schema, void* row
     if (text.capacity() >= text.size() + simdjson::SIMDJSON_PADDING) {
         e = parser.parse(text.data(), text.size(), false).get(root);
     } else {
-        // A text without the parser's spare bytes is copied into one kept buffer, grown as
-        // needed, rather than into a fresh one for every table.
-        static std::vector<char> padded;
-        if (padded.size() < text.size() + simdjson::SIMDJSON_PADDING)
-            padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
-        std::memcpy(padded.data(), text.data(), text.size());
-        std::memset(padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-        e = parser.parse(padded.data(), text.size(), false).get(root);
+        e = parser.parse(text.data(), text.size(), true).get(root);
     }
     if (e) {
         error.invalidJson = true;
