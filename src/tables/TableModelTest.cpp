@@ -55,6 +55,43 @@ TEST_F(TableModelTest, MembersAreMatchedByNameWithDefaultsForAbsentOnes) {
     EXPECT_EQ(m.Status(), LoadStatus::Loaded);
 }
 
+TEST_F(TableModelTest, OnlyTheTopLevelTableDataCountsAndValuesOfEveryShapeAreSkippedOrConverted) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<int> ids;
+    } cases[] = {
+        {"repeated TableData: the last counts, a nested one never",
+         R"({"TableData":[{"id":1}],"Other":{"TableData":[{"id":9}]},"TableData":[{"id":2},{"id":3}]})", {2, 3}},
+        {"a null TableData after a list empties it", R"({"TableData":[{"id":1}],"TableData":null})", {}},
+        {"unknown members of every kind between known ones",
+         R"({"TableData":[{"a":[[],{}],"id":4,"b":{"c":[1,{"d":null}]},"e":"x","f":1.5,"g":true,)"
+         R"("h":-1,"i":18446744073709551615,"extra":6}]})",
+         {4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableRegistry::ResetAll();
+        WriteText("Data/Table/ProbeTable.json", c.text);
+        std::vector<int> ids;
+        for (const ProbeRow& r : ProbeModel::Instance().Rows()) ids.push_back(r.id);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(ProbeModel::Instance().Status(), LoadStatus::Loaded);
+    }
+    // Numbers of each form into the fields that take them.
+    TableRegistry::ResetAll();
+    WriteTable("ProbeTable", R"({"id":2.0,"weight":18446744073709551615,"list":[1.0,-2],"extra":-2147483648},)"
+                             R"({"id":3,"weight":-7,"list":[]})");
+    const ProbeModel& m = ProbeModel::Instance();
+    ASSERT_EQ(m.Rows().size(), 2u);
+    EXPECT_EQ(m.Rows()[0].id, 2);
+    EXPECT_FLOAT_EQ(m.Rows()[0].weight, 1.8446744e19f);
+    EXPECT_EQ(m.Rows()[0].list, (std::vector<int>{1, -2}));
+    EXPECT_EQ(m.Rows()[0].extra, -2147483648);
+    EXPECT_FLOAT_EQ(m.Rows()[1].weight, -7.0f);
+    EXPECT_TRUE(m.Rows()[1].list.empty());
+}
+
 TEST_F(TableModelTest, RepeatedIdGivesTheFirstRowAndTableOrderIsKept) {
     WriteTable("ProbeTable", R"({"id":5,"name":"first"},{"id":4,"name":"other"},{"id":5,"name":"second"})");
     const ProbeModel& m = ProbeModel::Instance();
