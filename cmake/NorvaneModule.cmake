@@ -1,12 +1,14 @@
 # norvane_module(<name> [DEPS targets...] [TEST_DEPS targets...] [NO_TESTKIT] [WHOLE_ARCHIVE])
 #
-# One folder is one static library, norvane_<name>, built from every *.cpp below the folder
-# except the tests. Every *Test.cpp below the folder goes into one test executable,
-# <name>_tests, whose test cases are registered with CTest one by one.
+# One folder is one library, norvane_<name>, built from every *.cpp below the folder except the
+# tests: static, or shared with NORVANE_SHARED_LIBS (the debug preset). Every *Test.cpp below the
+# folder goes into one test executable, <name>_tests, whose test cases are registered with CTest
+# one by one.
 #
 # WHOLE_ARCHIVE: everything that links norvane_<name> gets every object of the library, also
-# those nothing refers to (files that register themselves from a static initialiser). The
-# archive itself is then norvane_<name>_archive, wrapped by the interface target norvane_<name>.
+# those nothing refers to (files that register themselves from a static initialiser). A static
+# archive is then norvane_<name>_archive, wrapped by the interface target norvane_<name>; a shared
+# library holds every object anyway.
 function(norvane_module name)
   cmake_parse_arguments(M "NO_TESTKIT;WHOLE_ARCHIVE" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -25,13 +27,13 @@ function(norvane_module name)
   foreach(src IN LISTS lib_sources)
     set_property(GLOBAL APPEND PROPERTY NORVANE_LIB_SOURCES "${name}|${src}")
   endforeach()
-  if(lib_sources AND M_WHOLE_ARCHIVE)
+  if(lib_sources AND M_WHOLE_ARCHIVE AND NOT NORVANE_SHARED_LIBS)
     add_library(${lib}_archive STATIC ${lib_sources})
     target_link_libraries(${lib}_archive PUBLIC ${M_DEPS})
     add_library(${lib} INTERFACE)
     target_link_libraries(${lib} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}_archive>")
   elseif(lib_sources)
-    add_library(${lib} STATIC ${lib_sources})
+    add_library(${lib} ${NORVANE_LIBRARY_TYPE} ${lib_sources})
     target_link_libraries(${lib} PUBLIC ${M_DEPS})
   else()
     add_library(${lib} INTERFACE)
@@ -45,7 +47,21 @@ function(norvane_module name)
     if(NOT M_NO_TESTKIT AND TARGET norvane_testkit AND NOT name STREQUAL "testkit")
       target_link_libraries(${exe} PRIVATE norvane_testkit)
     endif()
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
+    norvane_test_program(${exe})
   endif()
+endfunction()
+
+# norvane_test_program(<exe>)
+#
+# A GoogleTest executable: its test cases are registered with CTest one by one and run under the
+# sanitizers' options. In the debug preset its own objects are compiled with
+# NORVANE_TEST_CXX_FLAGS (-O0: the test programs' objects are half of the compiling, and the
+# libraries they test keep the preset's -O1).
+function(norvane_test_program exe)
+  if(NORVANE_TEST_CXX_FLAGS)
+    separate_arguments(flags UNIX_COMMAND "${NORVANE_TEST_CXX_FLAGS}")
+    target_compile_options(${exe} PRIVATE ${flags})
+  endif()
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
