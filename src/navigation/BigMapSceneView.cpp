@@ -29,14 +29,7 @@ void BigMapSceneView::Awake() {
         view_ = templ->gameObject()->GetComponent<MapSceneBtnView>();
     if (!ParentCanvas) ParentCanvas = GetComponentInParent<Engine::Canvas>(true);
     if (!ParentCamera) ParentCamera = dragUI_->mainCamera();
-    // Under every screen for taps too: the scene's canvas is seen through the UI's camera, so its
-    // sorting order ranks it below the screens (a canvas drawn over the screen ranks above them).
-    Engine::Canvas* canvas = ParentCanvas ? ParentCanvas->rootCanvas() : nullptr;
-    QUIManager* ui = QUIManager::TryInstance();
-    if (canvas && canvas->renderMode() == Engine::RenderMode::ScreenSpaceOverlay && ui && ui->mCamera2D()) {
-        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(ui->mCamera2D());
-    }
+    QUIManager::PutUnderScreens(ParentCanvas.Get());
     RegisterEvent(GameSystemEvents::OnBigMapWndOpen, OnEvent::Bind<&BigMapSceneView::OnBigMapWndOpen>(this));
 }
 
