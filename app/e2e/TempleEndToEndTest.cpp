@@ -94,7 +94,7 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
 
     // The free refresh deals the next group.
     ASSERT_TRUE(riddles->next_free()->gameObject()->activeSelf());
-    riddles->next_free()->Press();
+    out = e2e.Run("click next_free\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData()->riddle_group() == 2; }, 5));
     EXPECT_EQ(riddles->lastGroup, 2);
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PRefreshActivityTempleRiddleData>(), 1u);
@@ -109,7 +109,7 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
     prayer->wishes()->wishes.front()->button->Press();
     EXPECT_TRUE(prayer->selected);
     ASSERT_TRUE(prayer->pray_free()->gameObject()->activeSelf());
-    prayer->pray_free()->Press();
+    out = e2e.Run("click pray_free\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleLottery>() == 1u && !prayer->selected; }, 5));
     EXPECT_EQ(events->GetTempleData()->insurance_times(), 1);
     EXPECT_EQ(events->GetTempleData()->is_free_lottery(), 0);
