@@ -1,7 +1,9 @@
 #include "app/AppOptions.h"
+
 #include "app/ClientBootstrap.h"
 #include "app/ConsoleFrontEnd.h"
 #include "app/DeviceHost.h"
+#include "app/StartupCheck.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerStore.h"
 #include "ui/panels/UIPanel.h"
@@ -91,6 +93,8 @@ std::string AppUsage() {
         "  --server HOST:PORT   play against this game server\n"
         "  --server-list URL    pick the game server from this server list\n"
         "  --console            play on stdin, one command a line ('help' lists them)\n"
+        "  --self-check         list the screens and ports the program holds and stop;\n"
+        "                       exit status 1 when a port or screen is missing\n"
         "  --store ANSWER       pay through a test store whose payments answer ANSWER:\n"
         "                       approve, fail, cancel or pending\n"
         "  --log-level LEVEL    also write log lines from LEVEL up to standard error:\n"
@@ -174,6 +178,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             }
         } else if (name == "--console") {
             r.options.console = true;
+        } else if (name == "--self-check") {
+            r.options.selfCheck = true;
         } else if (name == "--developer") {
             if (!Engine::kDeveloperBuild) {
                 r.error = "--developer is only accepted in developer builds";
@@ -246,6 +252,17 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     fs::create_directories(settings.hotUpdatePath, ec);
     if (ec) return fail("cannot create the data folder '" + settings.persistentDataPath + "': " + ec.message());
 
+    if (options.selfCheck) {
+        auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
+        ClientBootstrap::Install(ServerChoice{}, [](const std::string&) {});
+        const int gaps = StartupCheck::Print(consoleOut);
+        consoleOut << std::flush;
+        runtime.reset();
+        Engine::SingletonRegistry::DisposeAll();
+        Engine::Log::FlushAllRepeats();
+        return gaps == 0 ? 0 : fail("the program's wiring has " + std::to_string(gaps) + " gaps");
+    }
+
     // The in-process server outlives the runtime and every service that talks to it. It keeps the
     // player in the data folder, so a later run goes on where this one stops.
     Norvane::LocalGameServer local(Norvane::LocalGameServer::Options{
@@ -294,6 +311,17 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     };
     if (options.console) reporter = [](const std::string& line) { Engine::Log::Info("step: {}", line); };
     ClientBootstrap::Install(choice, std::move(reporter));
+    // A port nobody provides or a screen the program lost: the game does not start.
+    if (const std::vector<std::string> gaps = StartupCheck::Gaps(); !gaps.empty()) {
+        for (const std::string& gap : gaps) Engine::Log::Error("start-up: {}", gap);
+        runtime.reset();
+        Engine::SingletonRegistry::DisposeAll();
+        TestPayments::Uninstall(options.store);
+        DeviceHost::Uninstall();
+        RestoreSignalHandlers();
+        local.Stop();
+        return fail("the program's wiring has " + std::to_string(gaps.size()) + " gaps (" + gaps.front() + ")");
+    }
 
     std::string reason;  // empty: exit code 0
     if (options.console) {

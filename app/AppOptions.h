@@ -19,6 +19,9 @@ struct AppOptions {
     std::string server;      // "HOST:PORT" of a game server; empty: none
     std::string serverList;  // address of a server list; empty: none
     bool console = false;    // the interactive front end on stdin
+    // Install the wiring, list the registered screens and ports and the gaps, and stop (exit
+    // status 1 on a gap); no server is started and no scene loaded.
+    bool selfCheck = false;
     bool developer = false;  // the developer tools; accepted in developer builds only
     // Purchases through the test store and channel answers (app/TestPayments.h); None: the
     // headless store and host, which refuse.

@@ -145,3 +145,24 @@ TEST(AppOptions, TheProgramReportsProblemsOnStandardErrorAndFailsWhenTheGameIsNo
     const std::string last = errors.substr(errors.rfind('\n', errors.size() - 2) + 1);
     EXPECT_EQ(last.rfind("norvane: the game was not reached: stopped after 30 frames on screen", 0), 0u) << errors;
 }
+
+// The built program lists the screens and ports its wiring holds and finds no gap: every
+// required port is provided and every screen its sources register is kept in the program.
+TEST(AppOptions, TheProgramsSelfCheckListsScreensAndPortsAndFindsNoGap) {
+    testkit::TempDir data("norvane-self-check");
+    const std::string command = std::string("'") + NORVANE_PROGRAM + "' --self-check --content '" + NORVANE_SOURCE_DIR +
+                                "/content' --data '" + data.path().string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    for (const char* line : {"\n  TempleSignaturePanel\n", "\n  AncestorPanel\n", "\n  MainPanel\n",
+                             "\n  StartEncounter required, provided by dating, used by mainscreen\n",
+                             "\n  ServerErrorCheck required, provided by net, used by core\n", "\nno gaps\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("gap: "), std::string::npos) << out;
+}

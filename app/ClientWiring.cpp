@@ -10,6 +10,8 @@
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/hotupdate/DownloaderManager.h"
+#include "core/ports/Ports.h"
+#include "core/services/ServerErrorCheck.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Application.h"
 #include "engine/HotPatch.h"
@@ -19,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "account/AccountFeature.h"
 #include "devtools/DevtoolsFeature.h"
-#include "events/ActivityProxy.h"
 #include "events/EventsFeature.h"
 #include "festivals/FestivalsFeature.h"
 #include "figures/FiguresFeature.h"
@@ -29,6 +30,7 @@
 #include "outfits/OutfitsFeature.h"
 #include "navigation/NavigationFeature.h"
 #include "net/NetHooks.h"
+#include "net/NetLayer.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
 #include "tables/IconModel.h"
@@ -41,10 +43,7 @@
 #include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
 #include "rooms/RoomsFeature.h"
-#include "rooms/RoomsHooks.h"
 #include "shop/ShopFeature.h"
-#include "shop/PurchaseProxy.h"
-#include "shop/ShopHooks.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
@@ -227,9 +226,20 @@ static void InstallLoginLookups() {
     auto& login = LoginHooks::Instance();
     login.texIconPicName = &PicNameOf;
     login.reloadConstants = [] { ConstDataModel::Instance().SetTable(); };
+    // Entering the game shows a random loading picture of the login's system (2).
+    login.loadingRow = []() -> std::shared_ptr<LoadingRow> {
+        const Loading* row = LoadingModel::Instance().GetRandomLoading(2, -1, -1, -1, -1);
+        if (!row) return nullptr;
+        return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+    };
 }
 
-void ClientWiring::InstallAll() {
+void ClientWiring::InstallAll() { InstallAllBut({}); }
+
+void ClientWiring::InstallAllBut(std::string_view leftOut) {
+    auto install = [leftOut](std::string_view folder, void (*featureInstall)()) {
+        if (folder != leftOut) featureInstall();
+    };
     InstallNetViews();
     InstallManagers();
     InstallDownloadAndPatch();
@@ -237,42 +247,33 @@ void ClientWiring::InstallAll() {
     InstallWidgetLookups();
     InstallLoginLookups();
     InstallEntryLookups();
+    // The ports of the layers below the features, which have no Install of their own: the
+    // shared service hands the server's kick to the connection's error-code check.
+    Ports::Use<ServerErrorCheck>("core");
+    install("net", &NetLayer::Install);
     // The feature folders, in their layer order, after the lower layers' own answers.
-    PlayerFeature::Install();
-    FiguresFeature::Install();
-    MainscreenFeature::Install();
-    NavigationFeature::Install();
-    MailFeature::Install();
-    GuideFeature::Install();
-    AccountFeature::Install();
-    ItemsFeature::Install();
-    OutfitsFeature::Install();
-    StoryFeature::Install();
-    ArticlesFeature::Install();
-    ChatFeature::Install();
-    DatingFeature::Install();
-    CardsFeature::Install();
-    BattleFeature::Install();
-    StorymodesFeature::Install();
-    BondsFeature::Install();
-    RoomsFeature::Install();
-    ShopFeature::Install();
-    EventsFeature::Install();
-    FestivalsFeature::Install();
-    // The event shops' price tags read the event currencies of the event list.
-    ShopHooks::Instance().activityCurrencyIcon = [](int activityId, int type) {
-        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
-        return events ? events->GetActivityCurrencyIcon(activityId, type) : std::string();
-    };
-    ShopHooks::Instance().activityCurrencyNum = [](int activityId, int type) {
-        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
-        return events ? events->GetActivityCurrencyNum(activityId, type) : 0;
-    };
-    // The coffee-house card is sold through the shop's purchase pipeline.
-    RoomsHooks::Instance().purchase = [](int rechargeId, std::function<void(const PurchaseItems& items)> rewarded) {
-        if (auto* purchases = ProxyManager::GetProxy<PurchaseProxy>()) purchases->Purchase(rechargeId, std::move(rewarded));
-    };
-    DevtoolsFeature::Install();
+    install("player", &PlayerFeature::Install);
+    install("figures", &FiguresFeature::Install);
+    install("mainscreen", &MainscreenFeature::Install);
+    install("navigation", &NavigationFeature::Install);
+    install("mail", &MailFeature::Install);
+    install("guide", &GuideFeature::Install);
+    install("account", &AccountFeature::Install);
+    install("items", &ItemsFeature::Install);
+    install("outfits", &OutfitsFeature::Install);
+    install("story", &StoryFeature::Install);
+    install("articles", &ArticlesFeature::Install);
+    install("chat", &ChatFeature::Install);
+    install("dating", &DatingFeature::Install);
+    install("cards", &CardsFeature::Install);
+    install("battle", &BattleFeature::Install);
+    install("storymodes", &StorymodesFeature::Install);
+    install("bonds", &BondsFeature::Install);
+    install("rooms", &RoomsFeature::Install);
+    install("shop", &ShopFeature::Install);
+    install("events", &EventsFeature::Install);
+    install("festivals", &FestivalsFeature::Install);
+    install("devtools", &DevtoolsFeature::Install);
 }
 
 void ClientWiring::ResetAll() {
@@ -297,11 +298,13 @@ void ClientWiring::ResetAll() {
     auto& login = LoginHooks::Instance();
     login.texIconPicName = nullptr;
     login.reloadConstants = nullptr;
+    login.loadingRow = nullptr;
     auto& entries = FeatureEntry::services();
     entries.randomLoading = nullptr;
     entries.openLoading = nullptr;
     entries.showTextToast = nullptr;
     ProxyManager::ResetServices();  // the features' services give way to the placeholders
+    Ports::Reset();
 }
 
 }  // namespace Norvane

@@ -20,6 +20,9 @@ public:
     static constexpr std::string_view kPatchKeyMember = "HotPatchPublicKey";
 
     static void InstallAll();
+    // The same without the Install of one feature folder ("dating", or "net" for the connection
+    // layer's): what the start-up check says when a provider is missing.
+    static void InstallAllBut(std::string_view leftOut);
     // Clears every hook InstallAll set itself (the manager registrations are removed too); what
     // the features installed lives in singletons that the end of a test world disposes.
     static void ResetAll();

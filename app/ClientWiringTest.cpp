@@ -1,6 +1,9 @@
 #include "app/ClientWiring.h"
 
+#include "app/StartupCheck.h"
+
 #include "core/boot/ManagerRegistry.h"
+#include "core/ports/Ports.h"
 #include "core/hotupdate/DownloaderManager.h"
 #include "engine/HotPatch.h"
 #include "net/NetHooks.h"
@@ -11,6 +14,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/PathHelper.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Norvane {
 namespace {
@@ -55,6 +60,33 @@ TEST_F(ClientWiringTest, EveryHookIsSetAfterInstall) {
     EXPECT_TRUE(dlg.playerDiamond) << "the player feature fills it";
     EXPECT_EQ(DownloaderManager::settings().downloadPath, PathHelper::AppRemoteDocPath());
     EXPECT_EQ(DownloaderManager::settings().remoteUrl, PathHelper::AppRemoteUrl());
+}
+
+// The program's own wiring provides every port its features use, each by one feature.
+TEST_F(ClientWiringTest, TheProgramsWiringProvidesEveryRequiredPort) {
+    ClientWiring::InstallAll();
+    EXPECT_THAT(norvane::StartupCheck::Gaps(), ::testing::IsEmpty());
+    std::vector<std::string> ports;
+    for (const auto& p : Ports::List()) ports.push_back(std::string(p.info.name) + " by " + p.provider);
+    EXPECT_THAT(ports, ::testing::IsSupersetOf({"StartEncounter by dating", "ServerErrorCheck by net"}));
+}
+
+// Without one feature's Install the start-up check names each port it should have provided and
+// who uses it.
+TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
+    struct Case {
+        const char* leftOut;
+        std::string gap;
+    } cases[] = {
+        {"dating", "port StartEncounter is not provided: expected from dating, used by mainscreen"},
+        {"dating", "port OpenSweetiePanel is not provided: expected from dating, used by mainscreen"},
+        {"net", "port ServerErrorCheck is not provided: expected from net, used by core"},
+    };
+    for (const auto& c : cases) {
+        ClientWiring::InstallAllBut(c.leftOut);
+        EXPECT_THAT(norvane::StartupCheck::Gaps(), ::testing::Contains(c.gap)) << c.leftOut;
+        ClientWiring::ResetAll();
+    }
 }
 
 TEST_F(ClientWiringTest, AWaitMaskShownThroughTheConnectionOpensTheMaskPanel) {

@@ -21,6 +21,10 @@ function(norvane_module name)
 
   set(lib norvane_${name})
   set_property(GLOBAL APPEND PROPERTY NORVANE_LIBRARIES ${lib})
+  # The program's start-up check reads the screens these sources register (app/CMakeLists.txt).
+  foreach(src IN LISTS lib_sources)
+    set_property(GLOBAL APPEND PROPERTY NORVANE_LIB_SOURCES "${name}|${src}")
+  endforeach()
   if(lib_sources AND M_WHOLE_ARCHIVE)
     add_library(${lib}_archive STATIC ${lib_sources})
     target_link_libraries(${lib}_archive PUBLIC ${M_DEPS})

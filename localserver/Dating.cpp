@@ -32,6 +32,7 @@
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "protocol/SprotoType/PGetEncounterData.h"
 #include "protocol/SprotoType/PStartEncounter.h"
+#include "protocol/SprotoType/PUpdateEncounterData.h"
 #include "protocol/SprotoType/PUpdateDateEventData.h"
 #include "protocol/SprotoType/EncounterChapterData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -244,10 +245,18 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         rsp.set_result(0);
         return rsp;
     });
-    setup.Handle<PStartEncounter>([](const PStartEncounter::request&, Norvane::LocalServerCall& call) {
+    setup.Handle<PStartEncounter>([](const PStartEncounter::request& req, Norvane::LocalServerCall& call) {
         PStartEncounter::response rsp;
         DatingState& dating = call.state().Get<DatingState>();
         dating.startGuide = 1;
+        // The character's encounter opens (-1: the player declined, nothing opens).
+        for (const auto& e : *dating.encounters)
+            if (e && e->chr() == req.chr() && e->state() == 0) {
+                e->set_state(1);
+                PUpdateEncounterData::request changed;
+                changed.set_data(std::make_shared<std::vector<std::shared_ptr<EncounterData>>>(1, e));
+                call.Push<PUpdateEncounterData>(changed);
+            }
         rsp.set_result(0);
         rsp.set_start_guide(dating.startGuide);
         return rsp;

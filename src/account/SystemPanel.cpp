@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/render/QualitySettings.h"
 #include "net/login/FSMLogin.h"
 #include "net/login/LoginHooks.h"
 #include "net/login/LoginSystemPanel.h"
@@ -179,8 +180,7 @@ void SystemPanel::InitUI(const UIDataPtr& data) {
         this);
 
     PanelParts::SetShown(code_.Get(), true);
-    const auto& login = LoginHooks::Instance();
-    quality_->InitChild(login.qualityLevel ? login.qualityLevel() : 0, [this](int i) { OnQualityConfigChange(i); });
+    quality_->InitChild(Engine::QualitySettings::GetQualityLevel(), [this](int i) { OnQualityConfigChange(i); });
     judgeLine_->InitChild(Engine::Preferences::GetInt(LocalSaveTag::JUDGE_LINE, 1), [this](int i) { OnJudgeLineChange(i); });
 
     const int push = Engine::Preferences::GetInt(LocalSaveTag::PUSHNOTICE, 0);
@@ -324,7 +324,7 @@ void SystemPanel::OnQualityConfigChange(int index) { LoginSystemPanel::ApplyQual
 void SystemPanel::OnJudgeLineChange(int index) { Engine::Preferences::SetInt(LocalSaveTag::JUDGE_LINE, index); }
 
 void SystemPanel::OnGraphicsQualityChange(int index) {
-    if (auto& set = LoginHooks::Instance().setQualityLevel) set(index + 1);
+    Engine::QualitySettings::SetQualityLevel(index + 1);
     Engine::Preferences::SetInt(LocalSaveTag::GRAPHICS_QUALITY, index);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/render/QualitySettings.h"
 #include "net/login/LoginHooks.h"
 #include "tables/ConstDataModel.h"
 #include "testkit/TempDir.h"
@@ -62,8 +63,7 @@ protected:
         AudioManager::Instance()->Init();
         auto& login = LoginHooks::Instance();
         login.toast = [](const std::string& text) { MessageTips::Show(text); };
-        login.qualityLevel = [this] { return quality; };
-        login.setQualityLevel = [this](int level) { quality = level; };
+        Engine::QualitySettings::SetQualityLevel(2);
         login.quit = [this] { ++quits; };
     }
     SystemPanel* Open() {
@@ -85,7 +85,6 @@ protected:
     }
 
     GamePlayManager* gpm = nullptr;
-    int quality = 2;
     int quits = 0;
 };
 
@@ -128,7 +127,7 @@ TEST_F(SystemPanelTest, QualityTabsStoreTheirIndexAndThirtyFramesBelowTabTwoSixt
         panel->quality()->OnTableClick(tab);
         EXPECT_EQ(Engine::Preferences::GetInt("GRAPHICS_CONFIG", -1), tab);
         EXPECT_EQ(Engine::Preferences::GetInt("GRAPHICS_FPS", -1), fps);
-        EXPECT_EQ(quality, tab);
+        EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), tab);
     }
     panel->judge_line()->OnTableClick(2);
     EXPECT_EQ(Engine::Preferences::GetInt("JUDGE_LINE", -1), 2);

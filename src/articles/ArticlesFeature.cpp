@@ -1,5 +1,8 @@
 #include "articles/ArticlesFeature.h"
 
+#include "items/ArticleRecordIds.h"
+#include "protocol/SprotoType/ArticleData.h"
+
 #include "articles/ArticleHooks.h"
 #include "articles/ancestors/AncestorEntryView.h"
 #include "articles/ancestors/AncestorView.h"
@@ -43,6 +46,18 @@
 
 namespace Norvane {
 namespace {
+
+// The items' compose results record the ids of the held article records.
+class RecordIds final : public ArticleRecordIds {
+public:
+    std::vector<int> Ids() override {
+        std::vector<int> ids;
+        if (const ArticleProxy* proxy = ProxyManager::GetProxy<ArticleProxy>())
+            for (const auto& record : *proxy->ArticleData)
+                if (record) ids.push_back(record->id());
+        return ids;
+    }
+};
 
 // The card records the player layer's card lists read, and the card last read of a character
 // (the reader keeps it in the preferences).
@@ -162,6 +177,7 @@ void InstallReader() {
 void ArticlesFeature::Install() {
     ProxyManager::RegisterService<ArticleCardProxy>(ArticleCardProxy::NAME);
     ProxyManager::RegisterService<ArticleProxy>(ArticleProxy::NAME);
+    Ports::Provide<ArticleRecordIds>("articles", std::make_shared<RecordIds>());
     InstallCardProgress();
     InstallPlayerAnswers();
     InstallEntries();

@@ -1,5 +1,11 @@
 #include "cards/CardsFeature.h"
 
+#include "cards/collection/Cards2dView.h"
+#include "engine/GameObject.h"
+#include "guide/GuidePorts.h"
+#include "navigation/OpenStore.h"
+#include "tables/ArticleAttrModel.h"
+
 #include "cards/collection/CardDetatilDialogueBtn.h"
 #include "cards/collection/CardGroupView.h"
 #include "cards/collection/CardPanelCardBtnItem.h"
@@ -55,6 +61,14 @@
 
 namespace Norvane {
 void CardsFeature::Install() {
+    Ports::Use<OpenStore>("cards");
+    // The guide's unlock pop-up draws a story card on its tile.
+    Ports::ProvideEntry<GuideShowStoryCard>("cards", [](const GuideShowStoryCard& a) {
+        if (!a.tile) return;
+        Cards2dView* face = a.tile->GetComponent<Cards2dView>();
+        if (!face) face = a.tile->AddComponent<Cards2dView>();
+        face->Init(ArticleAttrModel::Instance().GetArticleAttrById(a.articleAttrId), a.panel);
+    });
     NORVANE_LINK_PANEL(CardsSelectionPanel);
     NORVANE_LINK_PANEL(CardsPanel);
     NORVANE_LINK_PANEL(CardsDetailPanel);

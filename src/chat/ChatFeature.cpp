@@ -1,5 +1,7 @@
 #include "chat/ChatFeature.h"
 
+#include "guide/GuidePorts.h"
+
 #include "chat/bubbles/CharacterItem.h"
 #include "chat/bubbles/MsgDynBubble.h"
 #include "chat/bubbles/PlayerItem.h"
@@ -34,7 +36,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/dialogs/MessageTips.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {
@@ -76,30 +77,31 @@ void InstallMainScreen() {
 // Entering the game opens the new-message top bar, which stays for the run.
 void InstallTopBar() {
     LoginHooks::Instance().openMessageTopBar = [] { UIMgr::OpenPanel<MessageTopBarPanel>(UILevel::AlwayTop); };
-}
-
-// The room opens a character's whisper player: a toy not yet there shows a notice; otherwise the
-// whispers are fetched and the player opens with them.
-void InstallWhisperOpener() {
-    FeatureEntry::services().openers[WhisperPanel::NAME] = [](const EntryArgs& args) {
-        const int chr = args.chrId;
-        PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-        const auto record = player ? player->GetCharacterInfoById(chr) : nullptr;
-        if (record && record->whisper_state() == -1) {
-            MessageTips::Show(std::string("低语暂未开启"));
-            return;
-        }
-        WhisperProxy* whispers = ProxyManager::GetProxy<WhisperProxy>();
-        if (!whispers) return;
-        whispers->RequestWhisperData(chr, [chr] {
-            auto data = std::make_shared<WhisperPanelData>();
-            data->chrId = chr;
-            UIMgr::OpenPanel<WhisperPanel>(UILevel::Level2, data);
-        });
-    };
+    // A starting guide step hides the bars without closing them.
+    Ports::ProvideEntry<GuideHideMessageBar>("chat", [](const GuideHideMessageBar&) {
+        if (MessageTopBarPanel* bar = UIMgr::GetPanel<MessageTopBarPanel>()) bar->SetFakeHide();
+    });
 }
 
 }  // namespace
+
+void ChatFeature::OpenWhispers(int chrId) {
+    // A toy not yet there shows a notice; otherwise the whispers are fetched and the player opens
+    // with them.
+    PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    const auto record = player ? player->GetCharacterInfoById(chrId) : nullptr;
+    if (record && record->whisper_state() == -1) {
+        MessageTips::Show(std::string("低语暂未开启"));
+        return;
+    }
+    WhisperProxy* whispers = ProxyManager::GetProxy<WhisperProxy>();
+    if (!whispers) return;
+    whispers->RequestWhisperData(chrId, [chrId] {
+        auto data = std::make_shared<WhisperPanelData>();
+        data->chrId = chrId;
+        UIMgr::OpenPanel<WhisperPanel>(UILevel::Level2, data);
+    });
+}
 
 void ChatFeature::Install() {
     ProxyManager::RegisterService<WhisperProxy>(WhisperProxy::NAME);
@@ -108,7 +110,6 @@ void ChatFeature::Install() {
     InstallEmojiLookup();
     InstallMainScreen();
     InstallTopBar();
-    InstallWhisperOpener();
     NORVANE_LINK_PANEL(MessageStylePanel);
     NORVANE_LINK_PANEL(MessageChatPanel);
     NORVANE_LINK_PANEL(MessageListPanel);

@@ -11,6 +11,9 @@ namespace Norvane {
 class ChatFeature {
 public:
     static void Install();
+    // A character's whisper player (Level2), after its whispers are fetched; a notice while the
+    // character's toy is not there yet (the room's whisper button).
+    static void OpenWhispers(int chrId);
 };
 
 }  // namespace Norvane

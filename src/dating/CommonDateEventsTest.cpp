@@ -13,6 +13,7 @@
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "protocol/SprotoType/PUpdateDateEventData.h"
 #include "ui/dialogs/MessageTips.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
@@ -202,12 +203,10 @@ TEST_F(CommonDateEventsTest, ACancelledDateIsToastedOnlyOnSuccessAndTheMainScree
         return testkit::FakeGameServer::Reply{rsp, 0, {}};
     });
     int heard = 0;
-    EntryArgs args;
-    args.chrId = 3;
-    EXPECT_TRUE(FeatureEntry::Ask("RequestDateEvent", args, [&](const EntryArgs& reply) { heard = reply.chrId; }));
+    EXPECT_TRUE(Ports::Call(FetchDateEvents{3, [&] { ++heard; }}));
     ASSERT_TRUE(Settled());
     world.StepFrames(1);
-    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(heard, 1);
     EXPECT_EQ(Ids(CommonDateEvents::GetDateEventByChrId(3)), (std::vector<int>{4}));
 }
 

@@ -1,5 +1,7 @@
 #include "dating/DatingFeature.h"
 
+#include "dating/FavouriteDreamCard.h"
+
 #include "dating/CommonClockRings.h"
 #include "dating/CommonDateEvents.h"
 #include "dating/CommonEncounters.h"
@@ -27,16 +29,51 @@
 #include "dating/gifts/GivingGiftItem.h"
 #include "dating/gifts/GivingPresentsPanel.h"
 #include "dating/gifts/GivingPresentsPanelData.h"
+#include "dating/tables/ClockRingModel.h"
 
 #include "core/boot/ManagerRegistry.h"
 #include "core/platform/BridgeHooks.h"
 #include "engine/ComponentTypes.h"
+#include "mainscreen/MainScreenPorts.h"
+#include "net/login/AlarmRinging.h"
+#include "player/DatingFacts.h"
+#include "protocol/SprotoType/EncounterChapterData.h"
 
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
+#include <memory>
+#include <optional>
+
 namespace Norvane {
+namespace {
+
+// The player layer's badges of alarm rings and encounter chapters.
+class Facts final : public DatingFacts {
+public:
+    std::optional<ClockRing> ClockRingOf(int ringId) override {
+        const auto* row = ClockRingModel::Instance().GetClockRingById(ringId);
+        if (!row) return std::nullopt;
+        return ClockRing{row->chr, row->type};
+    }
+    int EncounterChapterState(int chr, int chapterId) override {
+        const auto chapter = CommonEncounters::GetEncounterChapterData(chr, chapterId);
+        return chapter ? chapter->state() : 0;
+    }
+};
+
+// The login's start-up waits while the ringing screen is up.
+class RingingScreen final : public AlarmRinging {
+public:
+    bool Ringing() override {
+        RemindPanel* remind = UIMgr::GetPanel<RemindPanel>();
+        return remind && remind->gameObject()->activeInHierarchy();
+    }
+};
+
+}  // namespace
+
 void DatingFeature::OpenGifts(int chrId, int timeId, std::function<void()> closed) {
     auto data = std::make_shared<GivingPresentsPanelData>();
     data->chrId = chrId;
@@ -52,32 +89,36 @@ void DatingFeature::OpenClock(int chrId) {
     UIMgr::OpenPanel<CharacterClockPanel>(UILevel::Level2, data);
 }
 
+void DatingFeature::OpenEncounters(int chrId) {
+    auto data = std::make_shared<EncounterPanelData>();
+    data->chr = chrId;
+    UIMgr::OpenPanel<EncounterPanel>(UILevel::Level1, data);
+}
+
 void DatingFeature::Install() {
     CommonDateEvents::Install();
     CommonEncounters::Install();
     CommonClockRings::Install();
+    Ports::Provide<DatingFacts>("dating", std::make_shared<Facts>());
+    Ports::Use<FavouriteDreamCard>("dating");
+    Ports::Provide<AlarmRinging>("dating", std::make_shared<RingingScreen>());
     // The alarm clock: its start-up check, and the platform's fired notifications.
     ManagerRegistry::Register(ManagerId::ClockManager, [] { ClockManager::Instance().Init(); });
     BridgeHooks::Instance().onNotification = [](const std::string& id) { ClockManager::Instance().OnNotification(id); };
-    // The main screen fetches the character's date events before it opens the sweetheart page;
-    // it goes on only after a successful reply.
-    FeatureEntry::services().requests["RequestDateEvent"] = [](const EntryArgs& args, FeatureEntry::Done done) {
-        CommonDateEvents::RequestDateEvent(args.chrId, [args, done = std::move(done)] {
-            if (done) done(args);
-        });
-    };
-    // ... and opens it for the character it names.
-    FeatureEntry::services().openers["SweetiePanel"] = [](const EntryArgs& args) {
+    // The main screen's lover button: the first encounter, the date events before the sweetheart
+    // page, the sweetheart page and the encounters.
+    Ports::ProvideEntry<StartEncounter>("dating", [](const StartEncounter& a) {
+        CommonEncounters::RequestStartEncounter(a.chrId, a.started);
+    });
+    Ports::ProvideEntry<FetchDateEvents>("dating", [](const FetchDateEvents& a) {
+        CommonDateEvents::RequestDateEvent(a.chrId, a.fetched);
+    });
+    Ports::ProvideEntry<OpenSweetiePanel>("dating", [](const OpenSweetiePanel& a) {
         auto data = std::make_shared<SweetiePanelData>();
-        data->chrId = args.chrId;
+        data->chrId = a.chrId;
         UIMgr::OpenPanel<SweetiePanel>(UILevel::Level1, data);
-    };
-    // The main screen and the sweetheart page open a character's encounters.
-    FeatureEntry::services().openers["EncounterPanel"] = [](const EntryArgs& args) {
-        auto data = std::make_shared<EncounterPanelData>();
-        data->chr = args.chrId;
-        UIMgr::OpenPanel<EncounterPanel>(UILevel::Level1, data);
-    };
+    });
+    Ports::ProvideEntry<OpenEncounterPanel>("dating", [](const OpenEncounterPanel& a) { OpenEncounters(a.chrId); });
     // The sweetheart page and the calendar open the gallery of played dates.
     FeatureEntry::services().openers["LoverVideoPanel"] = [](const EntryArgs& args) {
         auto data = std::make_shared<LoverVideoPanelData>();

@@ -16,9 +16,16 @@
 #include "protocol/SprotoType/PCanDate.h"
 #include "protocol/SprotoType/PCancelDateEvent.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
+#include "dating/FavouriteDreamCard.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Norvane {
 namespace {
@@ -82,6 +89,35 @@ TEST_F(DatingScreensPanelTest, TheSweetheartPageCountsFromTheFirstRecordAndShows
         EXPECT_EQ(Desc(p), c.today) << c.name;
         EXPECT_EQ(p->Text("yearMonth")->text(), "2027/03/10");
         EXPECT_EQ(Engine::Find<Engine::Image>(p->gameObject(), "loveimg")->sprite(), "icon_item_bracelet");
+        p->CloseSelf(false);
+        world.StepFrames(1);
+    }
+}
+
+// The favourite dream card of the character (the story modes'): its picture over the first
+// background and the favourite mark; without one the second background and the plain mark.
+TEST_F(DatingScreensPanelTest, TheSweetheartPageShowsTheFavouriteDreamCard) {
+    struct Dreams : FavouriteDreamCard {
+        std::optional<std::string> Picture(int chr) override {
+            asked.push_back(chr);
+            return picture;
+        }
+        std::optional<std::string> picture;
+        std::vector<int> asked;
+    };
+    auto dreams = std::make_shared<Dreams>();
+    Ports::Stand<FavouriteDreamCard>(dreams);
+    SetRecords({DateRecord(1, ServerSeconds(2027, 3, 1, 9), 1)});
+    for (const std::optional<std::string>& picture : {std::optional<std::string>("dreamcard_0101"), std::optional<std::string>()}) {
+        SCOPED_TRACE(picture.value_or("none"));
+        dreams->picture = picture;
+        SweetiePanel* p = OpenSweetie();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(dreams->asked.back(), kChr);
+        EXPECT_EQ(Engine::Find<Engine::Image>(p->gameObject(), "likeBtn")->sprite(),
+                  picture ? "dream_icon_favor" : "dream_icon_dislike");
+        EXPECT_EQ(Shown(p->Part("bg1")), picture.has_value());
+        EXPECT_EQ(Shown(p->Part("bg2")), !picture);
         p->CloseSelf(false);
         world.StepFrames(1);
     }
@@ -206,9 +242,7 @@ TEST_F(DatingScreensPanelTest, APushRedrawsTheSelectedDayAndTheHistory) {
 
 TEST_F(DatingScreensPanelTest, TheMainScreensOpenerAndTheCalendarButton) {
     SetRecords({DateRecord(1, ServerSeconds(2027, 3, 1, 9), 1)});
-    EntryArgs args;
-    args.chrId = kChr;
-    ASSERT_TRUE(FeatureEntry::Open("SweetiePanel", args));
+    ASSERT_TRUE(Ports::Call(OpenSweetiePanel{kChr}));
     world.StepFrames(2);
     SweetiePanel* p = UIMgr::GetPanel<SweetiePanel>();
     ASSERT_TRUE(p);

@@ -1,5 +1,8 @@
 #include "dating/SweetiePanel.h"
 
+#include "dating/DatingFeature.h"
+#include "dating/FavouriteDreamCard.h"
+
 #include "dating/DateCalenderPanel.h"
 #include "dating/DateCalenderPanelData.h"
 #include "dating/DateInvitation.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerInfoProxy.h"
@@ -23,6 +27,7 @@
 #include "protocol/SprotoType/DateEventData.h"
 #include "tables/CharacterModel.h"
 #include "tables/DocModel.h"
+#include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -65,11 +70,7 @@ void SweetiePanel::RegisterUIEvent() {
     Bind("tomorrowBtn", [this] { OnTomorrowClick(); });
     Bind("calenderBtn", [this] { OnCalenderClick(); });
     Bind("loverVideoBtn", [this] { OnLoverVideoClick(); });
-    Bind("videoBtn", [this] {
-        EntryArgs args;
-        args.chrId = chrId();
-        FeatureEntry::Open("EncounterPanel", args);
-    });
+    Bind("videoBtn", [this] { DatingFeature::OpenEncounters(chrId()); });
     Bind("dreamBtn", [this] {
         EntryArgs args;
         args.chrId = chrId();
@@ -142,10 +143,17 @@ void SweetiePanel::OnShow(const UIDataPtr& data) {
     const int id = characterData ? characterData->id() : chr;
     DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "loveimg"),
                                 id == 1 || id == 2 ? "icon_item_bracelet" : "icon_item_bracelet02");
-    // No favourite dream card is known to this page: the empty background.
-    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "likeBtn"), "dream_icon_dislike");
-    SetShown(Part("bg1"), false);
-    SetShown(Part("bg2"), true);
+    // The favourite dream card: its picture over the first background, else the second one.
+    auto* dreams = Ports::Get<FavouriteDreamCard>();
+    const std::optional<std::string> favourite = dreams ? dreams->Picture(chr) : std::nullopt;
+    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "likeBtn"),
+                                favourite ? "dream_icon_favor" : "dream_icon_dislike");
+    SetShown(Part("bg1"), favourite.has_value());
+    SetShown(Part("bg2"), !favourite);
+    if (favourite)
+        if (auto* card = Engine::Find<Engine::RawImage>(gameObject(), "dreamcard"))
+            if (auto texture = TexIconModel::Instance().GetTextureByName(*favourite, "DreamCards"))
+                card->SetTexture(texture->name());
 }
 
 void SweetiePanel::ClearUIComponents() { history_.Clear(); }

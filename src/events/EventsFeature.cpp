@@ -1,5 +1,7 @@
 #include "events/EventsFeature.h"
 
+#include "shop/EventCurrencies.h"
+
 #include "bonds/BondsFeature.h"
 #include "core/services/ProxyManager.h"
 #include "events/ActivityHelpPanel.h"
@@ -76,8 +78,26 @@ void InstallMainScreen() {
 
 }  // namespace
 
+namespace {
+
+// The event shops' price tags read the event currencies of the event list.
+class Currencies final : public EventCurrencies {
+public:
+    std::string Icon(int activityId, int type) override {
+        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
+        return events ? events->GetActivityCurrencyIcon(activityId, type) : std::string();
+    }
+    int Count(int activityId, int type) override {
+        const auto* events = ProxyManager::GetProxy<ActivityProxy>();
+        return events ? events->GetActivityCurrencyNum(activityId, type) : 0;
+    }
+};
+
+}  // namespace
+
 void EventsFeature::Install() {
     ProxyManager::RegisterService<ActivityProxy>("ActivityProxy");
+    Ports::Provide<EventCurrencies>("events", std::make_shared<Currencies>());
     RecurringEvents::Install();
     EventRedPoints::Install();
     // The fund badges read the shop's fund records.

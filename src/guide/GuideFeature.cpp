@@ -2,6 +2,7 @@
 
 #include "guide/GuideHelper.h"
 #include "guide/GuidePanel.h"
+#include "guide/GuidePorts.h"
 #include "guide/GuideProxy.h"
 #include "guide/NewFuncUnlockPanel.h"
 #include "guide/RectGuideCtrl.h"
@@ -62,6 +63,9 @@ void GuideFeature::Install() {
     ProxyManager::RegisterService<GuideProxy>("GuideProxy");
     NORVANE_LINK_PANEL(GuidePanel);
     NORVANE_LINK_PANEL(NewFuncUnlockPanel);
+    Ports::Use<GuideRoomBack>("guide");
+    Ports::Use<GuideHideMessageBar>("guide");
+    Ports::Use<GuideShowStoryCard>("guide");
     Engine::ComponentTypes::Add<RectGuideCtrl>(RectGuideCtrl::TypeName);
     UIPanel::SetDefaultGuideActionHandler(
         [](const std::any& action, Engine::GameObject* target, std::function<void()> continuation) {

@@ -1,7 +1,7 @@
 #pragma once
-// What the guide needs of the features above it: the dialogue and caption screens of the story
-// (a dialogue step hands the screen over to them), the room screen's back action, the chat's
-// message bar and the cards' story-card tile. The later feature fills its entries in its own
+// What the guide needs of the story above it: the dialogue and caption screens (a dialogue step
+// hands the screen over to them; the room, message bar and story-card links are GuidePorts.h).
+// The later feature fills its entries in its own
 // Install; an unset entry means the screen is not there: a dialogue or caption step then logs and
 // goes on with its next step, and the other entries do nothing.
 #include "core/util/Singleton.h"
@@ -31,13 +31,6 @@ public:
     std::function<void(int spdId, std::function<void()> done)> openSimpleDialog;
     // SayWordsPanel on Level2 showing the one text; `done` runs when it has closed.
     std::function<void(const std::string& text, std::function<void()> done)> openSayWords;
-    // Runs the room screen's back action when PlayerRoomPanel is open; false when it is not.
-    std::function<bool()> roomBack;
-    // MessageTopBarPanel.SetFakeHide: the message bar turns invisible without closing.
-    std::function<void()> fakeHideMessageBar;
-    // Cards2dView.Init on `tile`: the story card (an ArticleAttr row) drawn above `panel`. Unset,
-    // the unlock pop-up shows the tile without a card.
-    std::function<void(Engine::GameObject* tile, int articleAttrId, UIPanel* panel)> showStoryCard;
 
 private:
     GuideHooks() = default;

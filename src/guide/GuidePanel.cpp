@@ -1,6 +1,7 @@
 #include "guide/GuidePanel.h"
 
 #include "guide/GuideHooks.h"
+#include "guide/GuidePorts.h"
 #include "guide/NewFuncUnlockPanel.h"
 #include "guide/RectGuideCtrl.h"
 
@@ -305,7 +306,7 @@ void GuidePanel::CheckStart() {
 void GuidePanel::BeginStart(int guideId) {
     Engine::Log::Info("BeginStart {0}", guideId);
     IsBlockEvents = true;
-    if (auto& hide = GuideHooks::Instance().fakeHideMessageBar) hide();
+    Ports::Call(GuideHideMessageBar{});
     if (curCo) StopCoroutine(curCo);
     curCo = {};
     KillStepCalls();
@@ -469,7 +470,7 @@ Engine::Routine GuidePanel::TalkType(const GuideAction* step, bool simple) {
             GuidePanel* p = self.Get();
             if (!p) return;
             if (ending == -2) {
-                if (auto& back = GuideHooks::Instance().roomBack) back();
+                Ports::Call(GuideRoomBack{});
             }
             p->BeginStart(next);
         });

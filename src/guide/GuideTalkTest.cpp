@@ -1,5 +1,6 @@
 // The runner's talk box, its tip bubble, and the dialogue and caption steps.
 #include "guide/GuideHooks.h"
+#include "guide/GuidePorts.h"
 #include "guide/GuideTestSupport.h"
 
 #include "engine/Time.h"
@@ -114,10 +115,7 @@ protected:
             opened.push_back("caption " + text);
             captionDone = std::move(done);
         };
-        hooks.roomBack = [this] {
-            opened.push_back("room back");
-            return true;
-        };
+        Ports::StandEntry<GuideRoomBack>([this](const GuideRoomBack&) { opened.push_back("room back"); });
     }
     std::vector<std::string> opened;
     std::function<void(int)> dialogueEnded;

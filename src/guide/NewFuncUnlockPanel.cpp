@@ -1,6 +1,6 @@
 #include "guide/NewFuncUnlockPanel.h"
 
-#include "guide/GuideHooks.h"
+#include "guide/GuidePorts.h"
 
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -128,7 +128,7 @@ void NewFuncUnlockPanel::ShowContent(const RPdiagram& row) {
     ShowSprite(title.Get(), AtlasSprite("Com_txt_content unlocking"), false);
     SetShown(iconbg ? iconbg->gameObject() : nullptr, false);
     SetShown(cards_2D.Get(), true);
-    if (auto& show = GuideHooks::Instance().showStoryCard) show(cards_2D.Get(), row.Icon, this);
+    Ports::Call(GuideShowStoryCard{cards_2D.Get(), row.Icon, this});
     ShowSprite(cardroleicon.Get(), IconSprite(TexIconModel::GetItemChrByChrId(row.Chr)), false);
     if (auto* animator = gameObject()->GetComponent<Engine::Animator>()) animator->SetInteger("state", 2);
 }

@@ -1,6 +1,6 @@
 // The road-map push of the common service and the unlock pop-up it queues.
 #include "guide/GuideTestSupport.h"
-#include "guide/GuideHooks.h"
+#include "guide/GuidePorts.h"
 #include "guide/NewFuncUnlockPanel.h"
 #include "guide/RoadMapUnlocks.h"
 
@@ -144,11 +144,11 @@ TEST_F(RoadMapTest, AStoryCardShowsTheCardTileAndTheCharactersMark) {
                                   {}});
     AtlasManager::Instance()->Init();
     std::vector<int> shownCards;
-    GuideHooks::Instance().showStoryCard = [&](Engine::GameObject* tile, int card, UIPanel* panel) {
-        EXPECT_EQ(tile->name(), "cards_2D");
-        EXPECT_NE(panel, nullptr);
-        shownCards.push_back(card);
-    };
+    Ports::StandEntry<GuideShowStoryCard>([&](const GuideShowStoryCard& a) {
+        EXPECT_EQ(a.tile->name(), "cards_2D");
+        EXPECT_NE(a.panel, nullptr);
+        shownCards.push_back(a.articleAttrId);
+    });
     auto data = std::make_shared<NewFuncUnlockPanelData>();
     data->rpRewardId = 13;
     bool closed = false;

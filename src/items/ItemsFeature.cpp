@@ -1,5 +1,7 @@
 #include "items/ItemsFeature.h"
 
+#include "items/ArticleRecordIds.h"
+
 #include "items/rewards/ChooseRewardItem.h"
 #include "items/rewards/RewardChoosePanel.h"
 #include "items/rewards/RewardDecomposePanel.h"
@@ -83,6 +85,7 @@ void InstallEntries() {
 }  // namespace
 
 void ItemsFeature::Install() {
+    Ports::Use<ArticleRecordIds>("items");
     ProxyManager::RegisterService<ItemProxy>(ItemProxy::Name);
     NORVANE_LINK_PANEL(BagPanel);
     NORVANE_LINK_PANEL(BagItemDetailPanel);

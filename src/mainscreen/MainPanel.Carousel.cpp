@@ -27,6 +27,7 @@
 #include "figures/CharacterSkeleton.h"
 #include "figures/CharacterSkeletonManager.h"
 #include "mainscreen/MainRoleContentView.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
@@ -393,18 +394,17 @@ void MainPanel::OnloverClick() {
     const auto encounter = EncounterOf(chr);
     const int state = encounter ? encounter->state() : 0;
     Engine::Ref<MainPanel> self(this);
-    EntryArgs args;
-    args.chrId = chr;
     if (state == 1 || state == 2) {
-        ShowUIPanel([args] { FeatureEntry::Open("EncounterPanel", args); }, true);
+        ShowUIPanel([chr] { Ports::Call(OpenEncounterPanel{chr}); }, true);
     } else if (state == 3) {
         if (RecordOf(chr)->cp_state() != 1) {
             MessageTips::Show(std::string("您和他还不是恋人~"));
             return;
         }
-        FeatureEntry::Ask("RequestDateEvent", args, [self, args](const EntryArgs&) {
-            if (MainPanel* p = self.Get()) p->ShowUIPanel([args] { FeatureEntry::Open("SweetiePanel", args); }, true);
-        });
+        Ports::Call(FetchDateEvents{chr, [self, chr] {
+                                        if (MainPanel* p = self.Get())
+                                            p->ShowUIPanel([chr] { Ports::Call(OpenSweetiePanel{chr}); }, true);
+                                    }});
     } else if (state == 0) {
         CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
         if (!common || common->encountGuide < 1) {
@@ -424,15 +424,12 @@ void MainPanel::ShowEncounterStartBox(int chr) {
     const DocModel& docs = DocModel::Instance();
     MessageBox::ShowWithCancel(docs.GetDocContentById(kEncounterTitleDoc), docs.GetDocContentById(kEncounterTextDoc), "",
                                "", [self, chr](MsgBoxBtnType type) {
-                                   EntryArgs args;
                                    if (type == MsgBoxBtnType::OK) {
-                                       args.chrId = chr;
-                                       FeatureEntry::Ask("RequestStartEncounter", args, [self](const EntryArgs&) {
-                                           if (MainPanel* p = self.Get()) p->OnloverClick();
-                                       });
+                                       Ports::Call(StartEncounter{chr, [self] {
+                                                                      if (MainPanel* p = self.Get()) p->OnloverClick();
+                                                                  }});
                                    } else if (type == MsgBoxBtnType::Cancel) {
-                                       args.chrId = -1;  // declined
-                                       FeatureEntry::Ask("RequestStartEncounter", args, nullptr);
+                                       Ports::Call(StartEncounter{-1, nullptr});  // declined
                                    }
                                });
 }

@@ -21,11 +21,12 @@
 // "disappear", "alt"; the end of "disappear" calls OnDisappear through an animation event) and
 // the menu's (kMenuController on menu_show: "show", "hide").
 //
-// Entries that lead into features above this folder: screens without open data are opened by
-// name (a screen not built refuses with one error line); requests and screens with open data go
-// through FeatureEntry (requests "RequestStartEncounter" and "RequestDateEvent" with chrId,
-// "RequestMainMapData", "RequestGetCardGameInfo", "RequestSeventData", "RequestActivityOfSecrets";
-// openers "RPRewardPanel", "EncounterPanel", "SweetiePanel" with chrId, "FashionPanel" with chrId
+// Entries that lead into features above this folder: the lover button's are the ports of
+// MainScreenPorts.h (the first encounter, the date events, the sweetheart page, the encounters,
+// all provided by the dating feature); screens without open data are opened by name (a screen
+// not built refuses with one error line); the other requests and screens with open data go
+// through FeatureEntry (requests "RequestMainMapData", "RequestGetCardGameInfo",
+// "RequestSeventData", "RequestActivityOfSecrets"; openers "RPRewardPanel", "FashionPanel" with chrId
 // and the character's record in data, "PlayerRoomPanel" with chrId and mapId (the room entry),
 // "SevenDaysLoginPanel" with the sign-in record in data, "DreamArticlePanel" with the article id
 // in id and the scan buff (bool) in data); answers through MainScreenHooks.

@@ -13,7 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainSceneTimelines.h"
 
 #include <cmath>
 
@@ -75,7 +75,8 @@ void MainSceneStart::OnSceneLoad(Engine::Scene& scene, Engine::LoadSceneMode mod
                 staticSceneCameraAnimator = camera->gameObject()->GetComponent<Engine::Animator>();
             }
         }
-        if (!timelineCtrl) timelineCtrl = MainScreenHooks::FindTimelineController(root);
+        if (!timelineCtrl)
+            if (auto* timelines = Ports::Get<MainSceneTimelines>()) timelineCtrl = timelines->Find(root);
     }
     if (isFirstEnter) PlayTimeline(kFirstEnterTimeline, nullptr);
     else BackMainScene();
@@ -94,8 +95,13 @@ void MainSceneStart::OnProgressChanged(float progress) {
 }
 
 void MainSceneStart::PlayTimeline(const std::string& name, std::function<void()> done) {
-    if (!MainScreenHooks::PlayTimeline(timelineCtrl.Get(), name, std::move(done)))
+    Engine::Component* controller = timelineCtrl.Get();
+    auto* timelines = Ports::Get<MainSceneTimelines>();
+    if (!controller || !timelines) {
         Engine::Log::Info("MainSceneStart: no timeline controller to play {}", name);
+        return;
+    }
+    timelines->Play(controller, name, std::move(done));
 }
 
 void MainSceneStart::PlayCameraAnimation(const std::string& animationName, std::function<void()> callback,

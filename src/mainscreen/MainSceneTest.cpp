@@ -9,16 +9,29 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainSceneTimelines.h"
 #include "testkit/TempDir.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace Norvane {
 namespace {
+
+// The story layer's timelines: the controller is the object named "Timelines".
+struct Timelines : MainSceneTimelines {
+    Engine::Component* Find(Engine::GameObject* root) override {
+        Engine::Transform* t = root->transform()->Find("Timelines");
+        return t ? t : nullptr;
+    }
+    void Play(Engine::Component*, const std::string& name, std::function<void()> done) override { play(name, std::move(done)); }
+    std::function<void(const std::string&, std::function<void()>)> play;
+};
 
 class MainSceneTest : public testkit::WorldTest {
 protected:
@@ -31,15 +44,12 @@ protected:
                                 {"name": "Timelines"}]}]})");
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Scenes/Other.json",
                            R"({"name": "Other", "children": [{"name": "Cam", "components": [{"type": "Camera"}]}]})");
-        auto& hooks = MainScreenHooks::Instance();
-        hooks.findTimelineController = [](Engine::GameObject* root) -> Engine::Component* {
-            Engine::Transform* t = root->transform()->Find("Timelines");
-            return t ? t : nullptr;
-        };
-        hooks.playTimeline = [this](Engine::Component*, const std::string& name, std::function<void()> done) {
+        timelines = std::make_shared<Timelines>();
+        timelines->play = [this](const std::string& name, std::function<void()> done) {
             played.push_back(name);
             if (done) done();
         };
+        Ports::Stand<MainSceneTimelines>(timelines);
         auto* go = Engine::GameObject::Create("MainSceneStart");
         Engine::GameObject::Create("overlay", go)->AddComponent<Engine::Canvas>();
         Engine::GameObject::Create("loading", go)->AddComponent<Engine::Slider>();
@@ -55,6 +65,7 @@ protected:
     }
 
     MainSceneStart* start = nullptr;
+    std::shared_ptr<Timelines> timelines;
     std::vector<std::string> played;
 };
 
@@ -94,7 +105,7 @@ TEST_F(MainSceneTest, CameraTimelinesSwitchTheOverlayAroundThem) {
     played.clear();
     bool done = false;
     std::vector<bool> overlayAtPlay;
-    MainScreenHooks::Instance().playTimeline = [&](Engine::Component*, const std::string& name, std::function<void()> end) {
+    timelines->play = [&](const std::string& name, std::function<void()> end) {
         played.push_back(name);
         overlayAtPlay.push_back(start->overlayCanvas->enabled());
         if (end) end();

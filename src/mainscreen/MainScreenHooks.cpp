@@ -70,12 +70,4 @@ void MainScreenHooks::StartStandingPicDialog(UILevel level, int spdId, std::func
     if (done) done(0);
 }
 
-Engine::Component* MainScreenHooks::FindTimelineController(Engine::GameObject* root) {
-    return Ask("findTimelineController", H().findTimelineController, static_cast<Engine::Component*>(nullptr), root);
-}
-bool MainScreenHooks::PlayTimeline(Engine::Component* controller, const std::string& name, std::function<void()> done) {
-    if (!controller) return false;
-    return Run("playTimeline", H().playTimeline, controller, name, std::move(done));
-}
-
 }  // namespace Norvane

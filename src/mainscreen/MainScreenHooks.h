@@ -1,8 +1,8 @@
 #pragma once
 // What the main screen reads of the features above it: the outfits its figures wear, the event,
 // recharge and story-card records behind its entries and start-up pop-ups, the banner strip, the
-// phone chats it starts, the standing-picture dialogue before a first encounter and the timelines
-// of the main 3D scene. Each feature
+// phone chats it starts and the standing-picture dialogue before a first encounter (the timelines
+// of the main 3D scene are the port MainSceneTimelines). Each feature
 // fills its entries when it installs; an unset entry answers "none": no skins (the figure's first
 // suit), no records, no banner, nothing started.
 //
@@ -76,10 +76,6 @@ public:
     // ---- story playback ----
     // Plays a standing-picture dialogue on the layer and calls back with the ending reached.
     std::function<void(UILevel level, int spdId, std::function<void(int ending)> done)> startStandingPicDialog;
-    // The first timeline controller (TimeLineController) on or below `root`, or null.
-    std::function<Engine::Component*(Engine::GameObject* root)> findTimelineController;
-    // Plays the controller's timeline of that name and calls back at its end.
-    std::function<void(Engine::Component* controller, const std::string& name, std::function<void()> done)> playTimeline;
 
     // The entries asked safely: an unset or failing entry gives the "none" answer (the
     // dialogue's unset entry calls back at once with ending 0, so what waits for it goes on).
@@ -95,9 +91,6 @@ public:
     static std::shared_ptr<const SprotoType::ArticleData> ArticleRecord(int articleId);
     static void PushDialogues();
     static void StartStandingPicDialog(UILevel level, int spdId, std::function<void(int ending)> done);
-    static Engine::Component* FindTimelineController(Engine::GameObject* root);
-    // False (nothing played, no callback) without a timeline player or controller.
-    static bool PlayTimeline(Engine::Component* controller, const std::string& name, std::function<void()> done);
 
 private:
     MainScreenHooks() = default;

@@ -6,6 +6,8 @@
 #include "mainscreen/MainPanelOpener.h"
 #include "mainscreen/MainParkFgController.h"
 #include "mainscreen/MainRoleContentView.h"
+#include "mainscreen/MainSceneTimelines.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainSceneStart.h"
 #include "ui/panels/PanelRegistry.h"
 
@@ -13,6 +15,12 @@ namespace Norvane {
 
 void MainscreenFeature::Install() {
     NORVANE_LINK_PANEL(MainPanel);
+    // The lover button's roads into the dating feature.
+    Ports::Use<StartEncounter>("mainscreen");
+    Ports::Use<FetchDateEvents>("mainscreen");
+    Ports::Use<OpenSweetiePanel>("mainscreen");
+    Ports::Use<OpenEncounterPanel>("mainscreen");
+    Ports::Use<MainSceneTimelines>("mainscreen");
     MainRoleContentView::RegisterType();
     MainPanelOpener::RegisterType();
     MainSceneStart::RegisterType();

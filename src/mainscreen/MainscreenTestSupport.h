@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "figures/FiguresFeature.h"
 #include "mainscreen/MainPanel.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "mainscreen/MainscreenFeature.h"
 #include "net/NetTestSupport.h"
@@ -80,15 +81,32 @@ protected:
         player->playerInfo = PlayerRecord({{1}, {2}, {3}, {4}});
         // What the feature entries were asked, by name.
         auto& entries = FeatureEntry::services();
-        for (const char* name : {"RPRewardPanel", "FashionPanel", "EncounterPanel", "SweetiePanel", "PlayerRoomPanel",
+        for (const char* name : {"RPRewardPanel", "FashionPanel", "PlayerRoomPanel",
                                  "SevenDaysLoginPanel", "DreamArticlePanel", "ModelsPanel", "CommonJumpPanel"})
             entries.openers[name] = [this, n = std::string(name)](const EntryArgs& args) { opened.emplace_back(n, args); };
-        for (const char* name : {"RequestStartEncounter", "RequestDateEvent", "RequestMainMapData",
+        // The lover button's ports, recorded under the names the tests read.
+        Ports::StandEntry<OpenEncounterPanel>([this](const OpenEncounterPanel& a) { opened.emplace_back("EncounterPanel", Chr(a.chrId)); });
+        Ports::StandEntry<OpenSweetiePanel>([this](const OpenSweetiePanel& a) { opened.emplace_back("SweetiePanel", Chr(a.chrId)); });
+        Ports::StandEntry<StartEncounter>([this](const StartEncounter& a) {
+            asked.emplace_back("RequestStartEncounter", Chr(a.chrId));
+            if (answerRequests && a.started) a.started();
+        });
+        Ports::StandEntry<FetchDateEvents>([this](const FetchDateEvents& a) {
+            asked.emplace_back("RequestDateEvent", Chr(a.chrId));
+            if (answerRequests && a.fetched) a.fetched();
+        });
+        for (const char* name : {"RequestMainMapData",
                                  "RequestGetCardGameInfo", "RequestSeventData", "RequestActivityOfSecrets"})
             entries.requests[name] = [this, n = std::string(name)](const EntryArgs& args, FeatureEntry::Done done) {
                 asked.emplace_back(n, args);
                 if (answerRequests && done) done(args);
             };
+    }
+
+    static EntryArgs Chr(int chrId) {
+        EntryArgs args;
+        args.chrId = chrId;
+        return args;
     }
 
     // Writes a table file over the bundled one.

@@ -1,5 +1,7 @@
 #include "navigation/CommonJumpPanel.h"
 
+#include "navigation/OpenStore.h"
+
 #include "engine/platform/ExternalBrowser.h"
 #include "navigation/GardenEntry.h"
 #include "navigation/NavigationHooks.h"
@@ -98,9 +100,7 @@ void CommonJumpPanel::JumpToStore(const Skip& row) {
         if (!NavigationHooks::StoreJump(id)) ShowLog(fmt::format("the open store cannot jump to goods {}", id));
         return;
     }
-    EntryArgs open;
-    open.id = id;
-    FeatureEntry::Open("StorePanel", open);
+    Ports::Call(OpenStore{id, -1});
 }
 
 void CommonJumpPanel::JumpToStoryCard(const Skip& row) {

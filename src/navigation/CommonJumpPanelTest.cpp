@@ -2,6 +2,7 @@
 // the store's goods lists, the article check, the event states, the web address), rows that do
 // not exist, and the hub closing itself a second later.
 #include "navigation/CommonJumpPanel.h"
+#include "navigation/OpenStore.h"
 #include "protocol/SprotoType/LotteryTimesData.h"
 #include "protocol/SprotoType/PGetLotteryCount.h"
 
@@ -79,7 +80,12 @@ protected:
         WriteTable("ConstDataTable", R"({"id":9901,"valueString":"https://forum.example.org/board"})");
         WriteTable("ArticleAttrTable", R"({"id":3101,"chr":2,"type":4})");
         auto& entry = FeatureEntry::services();
-        for (const char* screen : {"StorePanel", "DeepDivingChapterPanel", "RechargePanel", "FirstRechargePanel",
+        Ports::StandEntry<OpenStore>([this](const OpenStore& a) {
+            EntryArgs args;
+            args.id = a.goodsId;
+            opened.push_back(Opened{"StorePanel", args});
+        });
+        for (const char* screen : {"DeepDivingChapterPanel", "RechargePanel", "FirstRechargePanel",
                                    "FundInfoPanel", "InviationCodePanel", "TemplePanel", "SpringMainPanel",
                                    "ActivityRechargePanel", "LotteryUIPanel", "BackyardGardenPanel", "DrawCardPanel"})
             entry.openers[screen] = [this, screen](const EntryArgs& a) { opened.push_back(Opened{screen, a}); };

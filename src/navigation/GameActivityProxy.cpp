@@ -66,6 +66,28 @@ constexpr GameActivityProxy::LoginRequest kLoginOrder[] = {
 
 // ---- the frame ----
 
+std::vector<std::string> GameActivityProxy::Seams::Gaps() const {
+    static constexpr std::pair<LoginRequest, std::string_view> kNames[] = {
+        {LoginRequest::RequestSeventData, "RequestSeventData"},
+        {LoginRequest::RequestDailySignIn, "RequestDailySignIn"},
+        {LoginRequest::RequestFundData, "RequestFundData"},
+        {LoginRequest::RequestDIYData, "RequestDIYData"},
+        {LoginRequest::RequestCollectMapData, "RequestCollectMapData"},
+        {LoginRequest::RequestActivityOfSecrets, "RequestActivityOfSecrets"},
+        {LoginRequest::RequestRechargeData, "RequestRechargeData"},
+        {LoginRequest::RequestFundActivityData, "RequestFundActivityData"},
+        {LoginRequest::RequestGetActivityHideAndSeekData, "RequestGetActivityHideAndSeekData"},
+    };
+    std::vector<std::string> gaps;
+    for (std::string_view push : PushNames)
+        if (!IsMainMapPush(push) && !bound_.count(push))
+            gaps.push_back("GameActivityProxy's push " + std::string(push) + " is bound by no feature");
+    for (const auto& [request, name] : kNames)
+        if (!loginRequests.count(request))
+            gaps.push_back("GameActivityProxy's login request " + std::string(name) + " is sent by no feature");
+    return gaps;
+}
+
 void GameActivityProxy::Seams::BindPush(std::string_view push, Binder add, Binder remove) {
     bound_[std::string(push)] = {std::move(add), std::move(remove)};
 }

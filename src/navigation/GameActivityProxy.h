@@ -39,6 +39,7 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace SprotoType {
 class ActivityHideAndSeekData;
@@ -90,6 +91,9 @@ public:
         const std::pair<Binder, Binder>* Bound(std::string_view push) const;
         // The answer of GetRedPoint beyond the base's (false when unset).
         std::function<bool(GameActivityProxy&, int id, const std::any& data)> getRedPoint;
+        // A push of PushNames nobody binds and a login fetch nobody sends (the main map's own
+        // aside), one line each (the program's start-up check).
+        std::vector<std::string> Gaps() const;
 
     private:
         Seams() = default;

@@ -2,6 +2,7 @@
 
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
+#include "player/DatingFacts.h"
 #include "player/MainRedPointData.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
@@ -51,7 +52,8 @@ bool LotteryBadge(const CommonProxy& proxy) {
 bool RingBadge(const CommonProxy& proxy, int chr, int type) {
     if (!proxy.unlockRings) return false;
     for (int ring : *proxy.unlockRings) {
-        auto row = PlayerHooks::ClockRingOf(ring);
+        auto* dating = Ports::Get<DatingFacts>();
+        auto row = dating ? dating->ClockRingOf(ring) : std::nullopt;
         if (row && row->chr == chr && row->type == type && ServerRedPoints::CheckRedPoint(proxy, M::Clock, ring))
             return true;
     }
@@ -119,7 +121,8 @@ bool CommonBadgeConditions::GetRedPoint(CommonProxy& proxy, int id, const std::a
         case 330003:
         case 330004: {
             const int chr = CharacterOf(data);
-            return PlayerHooks::EncounterChapterState(chr, chr * 100 + (id - 330000)) == 1;
+            auto* dating = Ports::Get<DatingFacts>();
+            return dating && dating->EncounterChapterState(chr, chr * 100 + (id - 330000)) == 1;
         }
         case 340001: return DreamFragmentsReady(CharacterOf(data));
         default: return false;

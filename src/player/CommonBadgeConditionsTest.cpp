@@ -1,4 +1,5 @@
 #include "player/CommonBadgeConditions.h"
+#include "player/DatingFacts.h"
 
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
@@ -134,25 +135,29 @@ TEST_F(CommonBadgeConditionsTest, RingsEncountersAndCasesReadTheirFeaturesRecord
 
     auto& hooks = PlayerHooks::Instance();
     common->unlockRings = std::vector<int>{5, 6};
-    hooks.clockRing = [](int ring) -> std::optional<PlayerHooks::ClockRing> {
-        if (ring == 5) return PlayerHooks::ClockRing{3, 2};
-        if (ring == 6) return PlayerHooks::ClockRing{4, 1};
-        return std::nullopt;
+    struct Dating : DatingFacts {
+        std::optional<ClockRing> ClockRingOf(int ring) override {
+            if (ring == 5) return ClockRing{3, 2};
+            if (ring == 6) return ClockRing{4, 1};
+            return std::nullopt;
+        }
+        int EncounterChapterState(int chr, int chapter) override {
+            chapters.emplace_back(chr, chapter);
+            return chapter == 302 ? 1 : 0;
+        }
+        std::vector<std::pair<int, int>> chapters;
     };
+    auto dating = std::make_shared<Dating>();
+    Ports::Stand<DatingFacts>(dating);
     Mark(RedPointModuleType::Clock, {5});
     EXPECT_TRUE(Ask(221002, 3));
     EXPECT_TRUE(Ask(221002, Context(3)));
     EXPECT_FALSE(Ask(221001, 3));
     EXPECT_FALSE(Ask(221001, 4)) << "ring 6 has no server mark";
 
-    std::vector<std::pair<int, int>> chapters;
-    hooks.encounterChapterState = [&](int chr, int chapter) {
-        chapters.emplace_back(chr, chapter);
-        return chapter == 302 ? 1 : 0;
-    };
     EXPECT_TRUE(Ask(330002, 3));
     EXPECT_FALSE(Ask(330003, 3));
-    EXPECT_EQ(chapters.front(), std::make_pair(3, 302));
+    EXPECT_EQ(dating->chapters.front(), std::make_pair(3, 302));
 
     hooks.detectiveSubthemes = [](int type) {
         return type == 1 ? std::vector<std::string>{"11;12", "21", "x"} : std::vector<std::string>{};

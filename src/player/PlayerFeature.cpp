@@ -1,5 +1,7 @@
 #include "player/PlayerFeature.h"
 
+#include "player/DatingFacts.h"
+
 #include "core/boot/BootHooks.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
@@ -156,6 +158,7 @@ void PlayerFeature::Install() {
     RedPointSystem::RegisterManager();
     ServerRedPoints::Install();
     CommonBadgeConditions::Install();
+    Ports::Use<DatingFacts>("player");
     InstallLogin();
     InstallTopBar();
     InstallCatalogues();

@@ -23,12 +23,6 @@ PlayerHooks& H() { return PlayerHooks::Instance(); }
 
 }  // namespace
 
-std::optional<PlayerHooks::ClockRing> PlayerHooks::ClockRingOf(int ringId) {
-    return Ask("clockRing", H().clockRing, std::optional<ClockRing>(), ringId);
-}
-int PlayerHooks::EncounterChapterState(int chr, int chapterId) {
-    return Ask("encounterChapterState", H().encounterChapterState, 0, chr, chapterId);
-}
 std::vector<std::string> PlayerHooks::DetectiveSubthemes(int themeType) {
     return Ask("detectiveSubthemes", H().detectiveSubthemes, std::vector<std::string>(), themeType);
 }

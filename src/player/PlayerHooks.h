@@ -1,7 +1,7 @@
 #pragma once
 // What the player layer reads of the features above it: the records and tables behind some
-// badge conditions of the common service (alarm rings, encounters, detective cases, dream cards,
-// the bag) and the article and dialogue records behind the story-card lists. Each feature fills
+// badge conditions of the common service (detective cases, dream cards, the bag; the alarm rings
+// and encounters are the port DatingFacts) and the article and dialogue records behind the story-card lists. Each feature fills
 // its entries when it installs; an unset entry answers "none": no row, no record, a count of 0,
 // not finished. Kept in a singleton, so every test world starts without them.
 #include "core/util/Singleton.h"
@@ -19,10 +19,6 @@ class PlayerHooks : public Singleton<PlayerHooks> {
     NORVANE_SINGLETON(PlayerHooks);
 
 public:
-    struct ClockRing {
-        int chr = 0;
-        int type = 0;  // 1 to 3
-    };
     // A dream card of a character, with its fragment cost already read from its cost text.
     struct DreamCard {
         int id = 0;
@@ -42,11 +38,6 @@ public:
         std::string dt;
     };
 
-    // ---- dating ----
-    // The ClockRing row of an alarm ring.
-    std::function<std::optional<ClockRing>(int ringId)> clockRing;
-    // The state of the player's record of an encounter chapter (0 without one).
-    std::function<int(int chr, int chapterId)> encounterChapterState;
     // ---- story modes ----
     // The `subtheme` texts of the detective themes of a theme type, in table order.
     std::function<std::vector<std::string>(int themeType)> detectiveSubthemes;
@@ -68,8 +59,6 @@ public:
     std::function<std::optional<std::pair<std::int64_t, int>>(int dialogId)> dialogueRecord;
 
     // The entries asked safely: an unset or failing entry gives the "none" answer.
-    static std::optional<ClockRing> ClockRingOf(int ringId);
-    static int EncounterChapterState(int chr, int chapterId);
     static std::vector<std::string> DetectiveSubthemes(int themeType);
     static int DetectiveThemeState(int themeId);
     static bool IsDetectiveFinish(int themeId);

@@ -16,7 +16,7 @@
 #include "protocol/SprotoType/CafeData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "rooms/GardenRequests.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomPurchases.h"
 #include "tables/DocModel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
@@ -90,7 +90,9 @@ void CoffeeHouseVipPanel::RefreshCard() {
 
 void CoffeeHouseVipPanel::Buy() {
     Engine::Ref<CoffeeHouseVipPanel> self(this);
-    RoomsHooks::Purchase(kCardRecharge, [self](const RoomsHooks::PurchaseItems& items) {
+    auto* shop = Ports::Get<RoomPurchases>();
+    if (!shop) return;
+    shop->Purchase(kCardRecharge, [self](const RoomPurchases::Items& items) {
         if (CoffeeHouseVipPanel* p = self.Get()) p->RefreshCard();
         MessageBox::ShowReward(std::string(), std::string(), DialogItemsOf(items));
     });

@@ -1,6 +1,7 @@
 // The membership card: what owners and buyers see, the push that makes the player an owner, the
 // purchase through the shop's pipeline, and the flip that takes no second tap.
 #include "rooms/CoffeeHouseVipPanel.h"
+#include "rooms/RoomPurchases.h"
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/GameObject.h"
@@ -54,12 +55,18 @@ TEST_F(CoffeeHouseVipPanelTest, OwnersSeeTheirNameAndBuyersTheButtonUntilThePush
     world.StepFrames(2);
 
     // Not owned: the button; the purchase of row 5001 brings the rewards into the reward box.
-    int sold = 0;
-    std::function<void(const RoomsHooks::PurchaseItems&)> rewarded;
-    RoomsHooks::Instance().purchase = [&](int id, std::function<void(const RoomsHooks::PurchaseItems&)> done) {
-        sold = id;
-        rewarded = std::move(done);
+    struct Shop : RoomPurchases {
+        void Purchase(int id, std::function<void(const Items&)> done) override {
+            sold = id;
+            rewarded = std::move(done);
+        }
+        int sold = 0;
+        std::function<void(const Items&)> rewarded;
     };
+    auto shop = std::make_shared<Shop>();
+    Ports::Stand<RoomPurchases>(shop);
+    int& sold = shop->sold;
+    std::function<void(const RoomPurchases::Items&)>& rewarded = shop->rewarded;
     CoffeeHouseVipPanel* buyer = Open(Card(0));
     ASSERT_NE(buyer, nullptr);
     EXPECT_TRUE(Shown(buyer->buyCoffeeVip));

@@ -45,6 +45,7 @@ std::shared_ptr<Rsp> Accepted(const RecordPtr& reply) {
 void GardenRequests::Install() {
     auto& seams = CommonProxy::Seams::Instance();
     seams.loginRequests[CommonProxy::LoginRequest::RequestCafeData] = [](CommonProxy&, int) { RequestCafeData(); };
+    seams.newCafeData = [] { return std::make_shared<SprotoType::CafeData>(); };
     seams.BindPush(
         "PUpdateGardenData",
         [](CommonProxy&) {

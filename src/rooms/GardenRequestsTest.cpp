@@ -36,7 +36,9 @@ protected:
 };
 
 TEST_F(GardenRequestsTest, TheCoffeeHouseRecordComesFromTheEntryAndThePushOnly) {
-    EXPECT_EQ(GardenRequests::GetCoffeeData(), nullptr);
+    // The shared service starts with an empty record, made by this feature.
+    const auto initial = GardenRequests::GetCoffeeData();
+    ASSERT_NE(initial, nullptr);
     EXPECT_FALSE(GardenRequests::CheckCoffeeBGM(2));
     EXPECT_FALSE(GardenRequests::CoffeeHouseOpen());
 
@@ -47,7 +49,7 @@ TEST_F(GardenRequestsTest, TheCoffeeHouseRecordComesFromTheEntryAndThePushOnly) 
     ASSERT_TRUE(ServerGot(Protocol::PEnterCafe::Tag, 1));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(called, 0);
-    EXPECT_EQ(GardenRequests::GetCoffeeData(), nullptr);
+    EXPECT_EQ(GardenRequests::GetCoffeeData(), initial);
 
     // An accepted one is kept before the callback runs.
     AnswerEnterCafe(0, Cafe(1, {1, 2}), 55);

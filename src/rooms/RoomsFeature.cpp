@@ -48,7 +48,10 @@
 #include "rooms/RoomItem.h"
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomTest.h"
+#include "rooms/RoomPurchases.h"
 #include "rooms/RoomsHooks.h"
+#include "guide/GuidePorts.h"
+#include "chat/ChatFeature.h"
 #include "rooms/SceneActions.h"
 #include "rooms/SceneInteractionPop.h"
 #include "rooms/ShowActions.h"
@@ -157,6 +160,14 @@ void RoomsFeature::Install() {
     // The gift and alarm screens are the dating feature's.
     RoomsHooks::Instance().openGifts = &DatingFeature::OpenGifts;
     RoomsHooks::Instance().openClock = &DatingFeature::OpenClock;
+    // A guide's dialogue that ends in -2 leaves the room through its back action.
+    Ports::ProvideEntry<GuideRoomBack>("rooms", [](const GuideRoomBack&) {
+        if (PlayerRoomPanel* room = UIMgr::GetPanel<PlayerRoomPanel>()) room->OnBackBtnClick();
+    });
+    // The coffee house's card is sold by the shop.
+    Ports::Use<RoomPurchases>("rooms");
+    // The whisper button opens the chat's whisper player.
+    RoomsHooks::Instance().openWhispers = &ChatFeature::OpenWhispers;
     // The camera button opens the bonds' character camera.
     RoomsHooks::Instance().openCamera = &BondsFeature::OpenCamera;
 

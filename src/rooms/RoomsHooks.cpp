@@ -32,8 +32,5 @@ void RoomsHooks::OpenGifts(int chrId, int timeId, std::function<void()> closed) 
 void RoomsHooks::OpenCamera(int chrId) { Run("photo screen", H().openCamera, chrId); }
 void RoomsHooks::OpenClock(int chrId) { Run("alarm-clock screen", H().openClock, chrId); }
 void RoomsHooks::OpenWhispers(int chrId) { Run("whisper screen", H().openWhispers, chrId); }
-void RoomsHooks::Purchase(int rechargeId, std::function<void(const PurchaseItems& items)> rewarded) {
-    Run("purchase", H().purchase, rechargeId, std::move(rewarded));
-}
 
 }  // namespace Norvane

@@ -42,16 +42,12 @@ public:
     std::function<void(int chrId)> openCamera;
     std::function<void(int chrId)> openClock;
     std::function<void(int chrId)> openWhispers;
-    // Sells the recharge row through the shop's purchase pipeline; calls back with the rewards.
-    using PurchaseItems = sproto::RecordList<SprotoType::ItemData>;
-    std::function<void(int rechargeId, std::function<void(const PurchaseItems& items)> rewarded)> purchase;
 
     static void PlayDialogue(UILevel level, const RoomDialogue& dialogue, std::function<void(int ending)> ended);
     static void OpenGifts(int chrId, int timeId, std::function<void()> closed);
     static void OpenCamera(int chrId);
     static void OpenClock(int chrId);
     static void OpenWhispers(int chrId);
-    static void Purchase(int rechargeId, std::function<void(const PurchaseItems& items)> rewarded);
 };
 
 }  // namespace Norvane

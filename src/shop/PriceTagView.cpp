@@ -10,7 +10,7 @@
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/GoodsData.h"
 #include "shop/GoodsModel.h"
-#include "shop/ShopHooks.h"
+#include "shop/EventCurrencies.h"
 #include "tables/DocModel.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -101,8 +101,9 @@ void PriceTagView::InitForActivity(int activityId, int priceType, int priceNum, 
         SetIcon(it != iconRes.end() ? it->second : std::string());
         balance = Balance(priceType);
     } else {
-        SetIcon(ShopHooks::ActivityCurrencyIcon(activityId, priceType));
-        balance = ShopHooks::ActivityCurrencyNum(activityId, priceType);
+        auto* events = Ports::Get<EventCurrencies>();
+        SetIcon(events ? events->Icon(activityId, priceType) : std::string());
+        balance = events ? events->Count(activityId, priceType) : 0;
     }
     SetPrice(priceNum, balance, normalColor);
     PanelParts::SetShown(org_price, false);

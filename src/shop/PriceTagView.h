@@ -2,7 +2,7 @@
 // The shop's price widget: a currency icon, the price (or the word for free, text 157) and,
 // when there is one, the struck old price. The price turns red when the player's balance of the
 // currency is below it (an equal balance is affordable). Currency types below 10 are the
-// player's own (1 diamonds, 2 gold, 3 dust); 10 and above belong to one event (ShopHooks).
+// player's own (1 diamonds, 2 gold, 3 dust); 10 and above belong to one event (the port EventCurrencies).
 //
 //   tag->Init(1, -1, 50, PriceTagView::kDark);                 // 50 diamonds, no old price
 //   tag->Init(*offer, *row, 2, PriceTagView::kLight);          // two pieces of a store offer

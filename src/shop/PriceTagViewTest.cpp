@@ -9,7 +9,7 @@
 #include "protocol/SprotoType/GoodsData.h"
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
-#include "shop/ShopHooks.h"
+#include "shop/EventCurrencies.h"
 
 namespace Norvane::storetest {
 namespace {
@@ -94,10 +94,13 @@ TEST_F(PriceTagViewTest, TheEventFormReadsThePlayersOwnCurrencyOrTheEventsAndHid
     // Without the event list no coins are counted.
     tag->InitForActivity(11001, 10, 5, PriceTagView::kEvent);
     EXPECT_TRUE(Same(tag->price->color(), PriceTagView::RED_COLOR));
-    ShopHooks::Instance().activityCurrencyIcon = [](int event, int type) {
-        return event == 11001 && type == 10 ? std::string("Temple_icon_coin") : std::string();
+    struct Events : EventCurrencies {
+        std::string Icon(int event, int type) override {
+            return event == 11001 && type == 10 ? std::string("Temple_icon_coin") : std::string();
+        }
+        int Count(int event, int type) override { return event == 11001 && type == 10 ? 5 : 0; }
     };
-    ShopHooks::Instance().activityCurrencyNum = [](int event, int type) { return event == 11001 && type == 10 ? 5 : 0; };
+    Ports::Stand<EventCurrencies>(std::make_shared<Events>());
     tag->InitForActivity(11001, 10, 5, PriceTagView::kEvent);
     EXPECT_EQ(tag->icon->sprite(), "Temple_icon_coin");
     EXPECT_EQ(tag->price->text(), "5");

@@ -1,5 +1,8 @@
 #include "shop/ShopFeature.h"
 
+#include "rooms/RoomPurchases.h"
+#include "shop/EventCurrencies.h"
+
 #include "core/boot/ManagerRegistry.h"
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
@@ -71,9 +74,23 @@ void InstallRechargeScreens() {
 
 }  // namespace
 
+namespace {
+
+// The coffee house's card is sold through the purchase pipeline.
+class Purchases final : public RoomPurchases {
+public:
+    void Purchase(int rechargeId, std::function<void(const Items& items)> rewarded) override {
+        if (auto* purchases = ProxyManager::GetProxy<PurchaseProxy>()) purchases->Purchase(rechargeId, std::move(rewarded));
+    }
+};
+
+}  // namespace
+
 void ShopFeature::Install() {
     ProxyManager::RegisterService<RechargeProxy>(RechargeProxy::NAME);
     ProxyManager::RegisterService<PurchaseProxy>(PurchaseProxy::NAME);
+    Ports::Use<EventCurrencies>("shop");
+    Ports::Provide<RoomPurchases>("shop", std::make_shared<Purchases>());
     NORVANE_LINK_PANEL(PayLoadingPanel);
     NORVANE_LINK_PANEL(RechargePanel);
     NORVANE_LINK_PANEL(RechargeDetailPanel);

@@ -4,6 +4,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/NavigationHooks.h"
+#include "navigation/OpenStore.h"
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "shop/StoreBannerControl.h"
@@ -42,7 +43,7 @@ void Store::Install() {
     navigation.storeJump = [](int goodsId) {
         if (auto* screen = dynamic_cast<StorePanel*>(UIMgr::GetPanel("StorePanel"))) screen->Jump(goodsId);
     };
-    FeatureEntry::services().openers["StorePanel"] = [](const EntryArgs& args) { StorePanel::OpenAt(args.id); };
+    Ports::ProvideEntry<OpenStore>("shop", [](const OpenStore& a) { StorePanel::OpenAt(a.goodsId, a.page); });
     // The lottery's and the classic draw's purchase boxes price their goods from the store's rows.
     LotteryGoods::Instance().goodsPrice = [](int goodsId) { return GoodsModel::Instance().GetGoodsPrice(goodsId); };
 }

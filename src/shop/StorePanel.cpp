@@ -103,9 +103,10 @@ TableGroup* MakeTabs(Engine::GameObject* root, const std::string& path, int coun
 
 NORVANE_REGISTER_PANEL(StorePanel)
 
-void StorePanel::OpenAt(int goodsId) {
+void StorePanel::OpenAt(int goodsId, int page) {
     auto open = std::make_shared<StorePanelData>();
     open->jumpId = goodsId;
+    open->page = page;
     UIMgr::OpenPanel<StorePanel>(UILevel::Level1, open, false);
 }
 
@@ -119,7 +120,11 @@ void StorePanel::ProcessMsg(int eventId, QMsg*) { ShowLog(fmt::format("ProcessMs
 void StorePanel::BindParts() {
     Engine::GameObject* root = gameObject();
     tabs = MakeTabs(root, "content/tabs", kPageCount);
-    for (int i = 0; i < kPageCount; ++i) contents[i] = PanelParts::Get<Engine::GameObject>(root, std::string("content/") + kContents[i]);
+    for (int i = 0; i < kPageCount; ++i) {
+        contents[i] = PanelParts::Get<Engine::GameObject>(root, std::string("content/") + kContents[i]);
+        // Each tab shows its own page and hides the others.
+        tabs->tableChilds[static_cast<std::size_t>(i)].View = contents[i]->GetOrAddComponent<TableView>();
+    }
     effect_mask = PanelParts::Get<Engine::GameObject>(root, "effect_mask");
 
     Engine::GameObject* rec = contents[0];
@@ -263,6 +268,7 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
     });
     tabs->OnTableClick(0);
     Jump(mData->jumpId);
+    if (mData->page >= 0 && mData->page < kPageCount) SwitchPage(mData->page);
 }
 
 CommonInfoView* StorePanel::commonInfo() const { return commonInfo_.Get(); }

@@ -48,6 +48,7 @@ class TableGroup;
 class StorePanelData : public UIPanelData {
 public:
     int jumpId = -1;  // the goods to show once the screen is built
+    int page = -1;    // the page tab to show once it is built; -1: the goods' page, else the first
 };
 
 class StorePanel : public UIPanel {
@@ -68,7 +69,7 @@ public:
     using Offers = std::vector<Offer>;
 
     // Opens the screen (Level1, no fade) at a goods id, as the jump hub does.
-    static void OpenAt(int goodsId);
+    static void OpenAt(int goodsId, int page = -1);
     // The express countdown text of whole seconds.
     static std::string ExpressText(int seconds);
 

@@ -27,6 +27,7 @@
 #include "shop/StoreFashionItemGroupView.h"
 #include "shop/StoreDetailPanel.h"
 #include "shop/StoreGoodsView.h"
+#include "navigation/OpenStore.h"
 #include "shop/StorePanel.h"
 #include "shop/StoreRefleshPanel.h"
 #include "ui/panels/QUIManager.h"
@@ -295,6 +296,12 @@ TEST_F(StorePanelTest, HiddenPagesFollowTheRecordTheFashionFilterAndTheDustPageL
     EXPECT_FALSE(Shown(roleTab(1))) << "character 2 not met yet";
     EXPECT_TRUE(Shown(roleTab(2)));
 
+    // One page at a time: the fashion page shows on its tab.
+    EXPECT_TRUE(Shown(screen->contents[0]));
+    EXPECT_FALSE(Shown(screen->contents[1]));
+    screen->SwitchPage(1);
+    EXPECT_EQ(updates, 2);
+    for (int page = 0; page < StorePanel::kPageCount; ++page) EXPECT_EQ(Shown(screen->contents[page]), page == 1) << page;
     // Filter 3 (character 3's tab): 2001 (a hair piece) only; 2002's outfit type 6 has no group.
     screen->OnFashionTableClick(2);
     Engine::Transform* groups = screen->fashion_group->transform()->parent();
@@ -308,17 +315,26 @@ TEST_F(StorePanelTest, HiddenPagesFollowTheRecordTheFashionFilterAndTheDustPageL
     screen->SwitchPage(4);
     EXPECT_FALSE(Shown(GroupOf(screen->dust_cards))) << "a sold-out card is not offered";
     EXPECT_TRUE(Shown(GroupOf(screen->dust_others))) << "a sold-out other offer shows, marked";
-    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(updates, 3);
+    for (int page = 0; page < StorePanel::kPageCount; ++page) EXPECT_EQ(Shown(screen->contents[page]), page == 4) << page;
     screen->ProcessMsg(3001, nullptr);
     EXPECT_EQ(LogCount("[ StorePanel:]ProcessMsg 3001 is not taken"), 1);
+}
+
+// Opened on a page, the store shows that page.
+TEST_F(StorePanelTest, TheStoreOpensOnThePageItIsAskedFor) {
+    auto shop = Hold(SampleShop());
+    ASSERT_TRUE(Ports::Call(Norvane::OpenStore{-1, 2}));
+    world.StepFrames(2);
+    auto* screen = UIMgr::GetPanel<StorePanel>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->ActivePage(), 2);
 }
 
 TEST_F(StorePanelTest, TheJumpHubsEntriesOpenTheStoreAtAGoodsOrMoveTheOpenStoreAndReadTheRecord) {
     auto shop = Hold(SampleShop());
     EXPECT_EQ(NavigationHooks::ShopData(), shop);
-    EntryArgs args;
-    args.id = 1301;
-    ASSERT_TRUE(FeatureEntry::Open("StorePanel", args));
+    ASSERT_TRUE(Ports::Call(Norvane::OpenStore{1301, -1}));
     StorePanel* screen = UIMgr::GetPanel<StorePanel>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->mData->jumpId, 1301);

@@ -39,14 +39,30 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
 #include "guide/GuideHooks.h"
+#include "mainscreen/MainSceneTimelines.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
+#include <memory>
+#include <string>
+
 namespace Norvane {
 namespace {
+
+// The main 3D scene's timelines are this layer's timeline controllers.
+class MainTimelines final : public MainSceneTimelines {
+public:
+    Engine::Component* Find(Engine::GameObject* root) override {
+        return root ? root->GetComponentInChildren<TimeLineController>(true) : nullptr;
+    }
+    void Play(Engine::Component* controller, const std::string& name, std::function<void()> done) override {
+        if (auto* timeline = dynamic_cast<TimeLineController*>(controller)) timeline->Play(name, std::move(done));
+    }
+};
 
 // The guide's dialogue and caption steps hand the screen to the dialogue player and the words
 // panel.
@@ -100,6 +116,7 @@ void StoryFeature::Install() {
     Engine::ComponentTypes::Add<TheatreManager>(TheatreManager::TypeName);
     Engine::ComponentTypes::Add<OperaPageView>(OperaPageView::TypeName);
     Engine::ComponentTypes::Add<TimeLineController>(TimeLineController::TypeName);
+    Ports::Provide<MainSceneTimelines>("story", std::make_shared<MainTimelines>());
     Engine::ComponentTypes::Add<DynamicTimelineBinding>(DynamicTimelineBinding::TypeName);
     TimelineTrackKinds::Register();
     Engine::ComponentTypes::Add<DialogueItemView>(DialogueItemView::TypeName);

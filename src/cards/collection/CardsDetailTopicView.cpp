@@ -1,6 +1,7 @@
 #include "cards/collection/CardsDetailTopicView.h"
 
 #include "account/PanelParts.h"
+#include "chat/history/MessageRecordChatPanel.h"
 #include "chat/service/DialogueProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Finder.h"
@@ -10,7 +11,7 @@
 #include "protocol/SprotoType/DialogData.h"
 #include "tables/DialogueModel.h"
 #include "ui/dialogs/MessageTips.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -51,11 +52,13 @@ void CardsDetailTopicView::Init(int dialogueId) {
         PanelParts::SetText(topic, name);
         if (topic) topic->SetColor(kFinishedColour);
         PanelParts::SetShown(finish_bg, true);
-        // The replay screen of a finished chat is the chat feature's; it is opened by name.
+        // The replay of the finished chat (the chat feature's screen).
         UGUIHelper::AddOnClickEvent(button, this, [dialogueId] {
-            EntryArgs args;
-            args.id = dialogueId;
-            FeatureEntry::Open("MessageRecordChatPanel", args);
+            const DialogueProxy* chats = ProxyManager::GetProxy<DialogueProxy>();
+            if (!chats) return;
+            auto data = std::make_shared<MessageRecordChatPanelData>();
+            data->MsgList = chats->GetChatRecord(dialogueId);
+            UIMgr::OpenPanel<MessageRecordChatPanel>(UILevel::Level2, data);
         }, true);
     }
 }

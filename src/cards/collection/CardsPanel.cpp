@@ -1,6 +1,8 @@
 #include "cards/collection/CardsPanel.h"
 
 #include "account/PanelParts.h"
+#include "articles/ancestors/AncestorPanel.h"
+#include "articles/ancestors/AncestorPanelData.h"
 #include "articles/service/ArticleProxy.h"
 #include "cards/collection/CardGroupView.h"
 #include "cards/collection/CardProgress.h"
@@ -28,7 +30,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -176,10 +177,10 @@ void CardsPanel::RefreshView() {
 }
 
 void CardsPanel::OngenealogyClick() {
-    // The family tree is the story cards' screen; it is opened by name.
-    EntryArgs args;
-    args.chrId = charEnum;
-    FeatureEntry::Open("AncestorPanel", args);
+    // The family tree of the character shown (the articles feature's screen).
+    auto data = std::make_shared<AncestorPanelData>();
+    data->chrId = charEnum;
+    UIMgr::OpenPanel<AncestorPanel>(UILevel::Level2, data);
 }
 
 void CardsPanel::WaitForGenealogy() {

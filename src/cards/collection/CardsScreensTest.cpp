@@ -5,18 +5,24 @@
 #include "cards/collection/CardView.h"
 #include "items/rewards/RewardItemView.h"
 #include "cards/collection/CardsDetailPanel.h"
+#include "cards/collection/CardsDetailTopicView.h"
 #include "cards/collection/CardsPanel.h"
 #include "cards/collection/CardsSelectionPanel.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
 #include "cards/collection/NewCardUnlockPanel.h"
 
 #include "cards/CardsTestSupport.h"
+#include "chat/ChatFeature.h"
+#include "chat/history/MessageRecordChatPanel.h"
+#include "chat/service/DialogueProxy.h"
+#include "core/services/ProxyManager.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "protocol/SprotoType/DialogData.h"
 #include "items/followups/NewCardUnlockPanelData.h"
 #include "tables/ArticleAttrModel.h"
 #include "ui/panels/UIMgr.h"
@@ -223,6 +229,37 @@ TEST_F(CardsScreensTest, PreviewListsTheExchangeAndOnlyTheFiguresOpeningHasTheGo
     world.Step(0.5);
     EXPECT_NE(UIMgr::GetPanel<CardsDetailPanel>(), nullptr);
     EXPECT_EQ(UIMgr::GetPanel<CardsSimpleDetailPanel>(), nullptr);
+}
+
+// A topic row of the detail screen: a finished chat replays in the chat feature's history screen
+// on Level2; a topic not had or not finished opens nothing.
+TEST_F(CardsScreensTest, OnlyAFinishedTopicReplaysItsChat) {
+    ChatFeature::Install();
+    ProxyManager::Instance()->Init();
+    auto* chats = ProxyManager::GetProxy<DialogueProxy>();
+    ASSERT_NE(chats, nullptr);
+    for (auto [id, state] : {std::pair{1005, 0}, std::pair{1007, 1}}) {
+        auto record = std::make_shared<SprotoType::DialogData>();
+        record->set_id(id);
+        record->set_state(state);
+        record->set_chr(1);
+        record->set_uuid(id * 10 + 1);
+        chats->UpdateDialogueData(record);
+    }
+    struct Case {
+        int dialogue;
+        bool replays;
+    } cases[] = {{1009, false}, {1005, false}, {1007, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialogue);
+        auto* row = Engine::GameObject::Create("topic")->AddComponent<CardsDetailTopicView>();
+        row->Init(c.dialogue);
+        ASSERT_TRUE(Tap(row->button->gameObject()));
+        world.StepFrames(2);
+        auto* replay = UIMgr::GetPanel<MessageRecordChatPanel>();
+        ASSERT_EQ(replay != nullptr, c.replays);
+        if (replay) EXPECT_EQ(replay->uiLevel(), UILevel::Level2);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cards/draw/DrawCardPanel.h"
 
+#include "navigation/OpenStore.h"
+
 #include "cards/draw/DrawCardPublicPanel.h"
 #include "cards/draw/LotteryInfoModel.h"
 
@@ -208,10 +210,7 @@ void DrawCardPanel::Ontips_labelClick() {
 }
 
 void DrawCardPanel::Onflour_buttonClick() {
-    EntryArgs open;
-    open.id = -1;
-    open.mapId = 2;  // the store's tab
-    FeatureEntry::Open("StorePanel", open);
+    Ports::Call(OpenStore{-1, 2});  // the store on its tab 2
 }
 
 void DrawCardPanel::OnbackClick() { CloseSelf(true); }

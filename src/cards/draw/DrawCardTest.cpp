@@ -3,6 +3,7 @@
 // summary tiles, the composition's close), and the published rates of the player's level band.
 #include "cards/draw/DrawCardAwardView.h"
 #include "cards/draw/DrawCardPanel.h"
+#include "navigation/OpenStore.h"
 #include "cards/draw/DrawCardPublicDetailView.h"
 #include "cards/draw/DrawCardPublicPanel.h"
 #include "cards/draw/DrawCardResultPanel.h"
@@ -153,6 +154,16 @@ TEST_F(DrawCardTest, TheOpenPoolIsThreeUnlessTheJumpNamesAnotherAndTheCountersFo
     auto sent = std::dynamic_pointer_cast<PLottery::request>(Sent(Protocol::PLottery::Tag).back().record);
     EXPECT_EQ(sent->lottery_type(), 1);
     EXPECT_EQ(sent->times(), 10);
+}
+
+// The dust balance's store button opens the store on its tab 2.
+TEST_F(DrawCardTest, TheDustStoreButtonOpensTheStoreOnItsTabTwo) {
+    std::vector<std::pair<int, int>> stores;
+    Ports::StandEntry<OpenStore>([&](const OpenStore& a) { stores.emplace_back(a.goodsId, a.page); });
+    DrawCardPanel* panel = OpenDraw(-1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Tap(panel->flour_button));
+    EXPECT_EQ(stores, (std::vector<std::pair<int, int>>{{-1, 2}}));
 }
 
 TEST_F(DrawCardTest, OfTwoCopiesOfANewCardOnlyTheFirstIsNewAndTheSecondShowsTheExchange) {

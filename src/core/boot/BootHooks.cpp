@@ -13,10 +13,4 @@ std::optional<PlayerSummary> BootHooks::Player() {
     return hook();
 }
 
-std::optional<std::string> BootHooks::QualityLevelName() {
-    auto& hook = Instance().qualityLevelName;
-    if (!hook) return std::nullopt;
-    return hook();
-}
-
 }  // namespace Norvane

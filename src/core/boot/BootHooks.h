@@ -4,7 +4,6 @@
 //                  (the feedback badge is polled only under "MainPanel", "LoginPanel", "SystemPanel")
 //   playerSummary  the player layer: the logged-in player's id and nickname for the device
 //                  report; nothing when there is no player record
-//   qualityLevelName  the name of the current graphics quality level; nothing when unknown
 // Unset hooks answer false / nothing.
 #include "core/util/Singleton.h"
 
@@ -27,11 +26,9 @@ class BootHooks : public Singleton<BootHooks> {
 public:
     std::function<bool(std::string_view panelName)> isPanelOnTop;
     std::function<std::optional<PlayerSummary>()> playerSummary;
-    std::function<std::optional<std::string>()> qualityLevelName;
 
     static bool IsPanelOnTop(std::string_view panelName);
     static std::optional<PlayerSummary> Player();
-    static std::optional<std::string> QualityLevelName();
 
 private:
     BootHooks() = default;

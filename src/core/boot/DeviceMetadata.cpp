@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/render/QualitySettings.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -59,7 +60,7 @@ DeviceMetadata DeviceMetadata::Collect(const GamePlayManager& gpm, const std::st
     d.Orientation = app.screenOrientation;
     d.Platform = app.platform;
     try {
-        d.QualityLevel = BootHooks::QualityLevelName();
+        d.QualityLevel = Engine::QualitySettings::CurrentName();
     } catch (...) {
         d.QualityLevel.reset();
     }

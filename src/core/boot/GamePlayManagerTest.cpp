@@ -23,6 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/platform/RecordingNativeHost.h"
+#include "engine/render/QualitySettings.h"
 #include "testkit/WorldTest.h"
 
 #include <nlohmann/json.hpp>
@@ -381,10 +382,10 @@ TEST_F(GamePlayManagerTest, DeviceReportWithAndWithoutAPlayer) {
     EXPECT_EQ(report["resVersion"], "100");
     EXPECT_EQ(report["host"], "game");
     EXPECT_EQ(report["IsEditor"], "False");
-    EXPECT_TRUE(report["QualityLevel"].is_null());
+    EXPECT_EQ(report["QualityLevel"], Engine::QualitySettings::CurrentName()) << "the engine's level";
 
     BootHooks::Instance().playerSummary = [] { return PlayerSummary{12345, "Lin"}; };
-    BootHooks::Instance().qualityLevelName = [] { return std::optional<std::string>("High"); };
+    Engine::QualitySettings::SetQualityLevel(3);
     std::string text = gpm->GetDeviceMetadata();
     report = nlohmann::json::parse(text);
     EXPECT_EQ(report["uid"], 12345);

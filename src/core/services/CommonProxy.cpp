@@ -1,5 +1,7 @@
 #include "core/services/CommonProxy.h"
 
+#include "core/services/ServerErrorCheck.h"
+
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Log.h"
@@ -62,6 +64,34 @@ bool CommonProxy::GetRedPoint(int id, const std::any& data) {
     return false;
 }
 
+namespace {
+
+constexpr std::pair<CommonProxy::LoginRequest, std::string_view> kLoginRequestNames[] = {
+    {CommonProxy::LoginRequest::RequestGetAllRedPoint, "RequestGetAllRedPoint"},
+    {CommonProxy::LoginRequest::RequestGetClockRings, "RequestGetClockRings"},
+    {CommonProxy::LoginRequest::CheckDelaySendRedPoint, "CheckDelaySendRedPoint"},
+    {CommonProxy::LoginRequest::RequestDandelionData, "RequestDandelionData"},
+    {CommonProxy::LoginRequest::RequestDreamData, "RequestDreamData"},
+    {CommonProxy::LoginRequest::RequestEncounterData, "RequestEncounterData"},
+    {CommonProxy::LoginRequest::RequestDetectiveData, "RequestDetectiveData"},
+    {CommonProxy::LoginRequest::RequestDateEvent, "RequestDateEvent"},
+    {CommonProxy::LoginRequest::RequestCafeData, "RequestCafeData"},
+    {CommonProxy::LoginRequest::RequestCardLotteryData, "RequestCardLotteryData"},
+};
+
+}  // namespace
+
+std::vector<std::string> CommonProxy::Seams::Gaps() const {
+    std::vector<std::string> gaps;
+    for (std::string_view push : PushNames)
+        if (!bound_.count(push)) gaps.push_back("CommonProxy's push " + std::string(push) + " is bound by no feature");
+    for (const auto& [request, name] : kLoginRequestNames)
+        if (!loginRequests.count(request))
+            gaps.push_back("CommonProxy's login request " + std::string(name) + " is sent by no feature");
+    if (!newCafeData) gaps.push_back("CommonProxy's cafe record has no maker (newCafeData)");
+    return gaps;
+}
+
 void CommonProxy::Seams::BindPush(std::string_view push, std::function<void(CommonProxy&)> add,
                                   std::function<void(CommonProxy&)> remove) {
     if (bound_.empty()) {
@@ -112,12 +142,8 @@ void CommonProxy::OnPlayerPropUpdate(int /*key*/, const EventArgs& args) {
 }
 
 void CommonProxy::OnKickBySys(int result, const std::string& errMsg) {
-    Seams& seams = Seams::Instance();
-    if (!seams.handleErrorCode) {
-        Engine::Log::Warn("CommonProxy: kicked by the server ({}) with no error handler", result);
-        return;
-    }
-    Guarded("OnKickBySys", seams.handleErrorCode, result, errMsg);
+    Engine::Log::Info("CommonProxy: kicked by the server ({} {})", result, errMsg);
+    if (auto* check = Ports::Get<ServerErrorCheck>()) check->Handle(result, errMsg);
 }
 
 void CommonProxy::OnUpdateServerNoticeData(const std::string& content) {

@@ -10,7 +10,6 @@
 //                   the push's record to the handler (OnKickBySys, OnUpdateServerNoticeData, or
 //                   the feature's handler)
 //                   (BindPush adds one push's binding and keeps the others')
-//   handleErrorCode NetCore.HandleErrorCode (the error box, a restart for codes flagged for it)
 //   getRedPoint     the badge conditions the service answers (GetRedPoint)
 //   isServerNoticePanelOpen / openServerNoticePanel   the UI layer
 //   newCafeData     a new empty CafeData (the record layer)
@@ -97,7 +96,6 @@ public:
         // for the others.
         void BindPush(std::string_view push, std::function<void(CommonProxy&)> add,
                       std::function<void(CommonProxy&)> remove);
-        std::function<void(int result, const std::string& errMsg)> handleErrorCode;
         // The property-tip family of the player layer (OnPlayerPropUpdate, 2003).
         std::function<void(CommonProxy&, const EventArgs&)> onPlayerPropUpdate;
         std::function<bool()> isServerNoticePanelOpen;
@@ -105,6 +103,9 @@ public:
         // The answer of GetRedPoint beyond the base's (false when unset).
         std::function<bool(CommonProxy&, int id, const std::any& data)> getRedPoint;
         std::function<Shared<SprotoType::CafeData>()> newCafeData;
+        // What no feature has filled: a push of PushNames nobody binds, a login request nobody
+        // sends, no maker of the cafe record. One line each (the program's start-up check).
+        std::vector<std::string> Gaps() const;
 
     private:
         Seams() = default;
@@ -123,7 +124,8 @@ public:
     void OnLoginComplete(int key, const EventArgs& args);
     void OnPlayerPropUpdate(int key, const EventArgs& args);
 
-    // Push handlers (the network layer passes the record's fields); no reply.
+    // Push handlers (the network layer passes the record's fields); no reply. A kick goes to the
+    // connection's error-code check (the port ServerErrorCheck).
     void OnKickBySys(int result, const std::string& errMsg);
     void OnUpdateServerNoticeData(const std::string& content);
 
@@ -136,7 +138,6 @@ public:
     std::optional<std::vector<Shared<SprotoType::EncounterData>>> encounterDatas;  // none until received
     int encountGuide = 0;
     Shared<SprotoType::DetectiveNoteData> detectiveData;  // none until received
-    std::function<void(const SprotoType::GardenData&)> _EnterGardenCallback;
     std::function<void(const std::any& reply)> _SendGiftCallback;
     std::map<int, std::vector<Shared<SprotoType::DateEventData>>> chrDateEvents;
     std::vector<Shared<SprotoType::DateEventActived>> _ActivedEvents;

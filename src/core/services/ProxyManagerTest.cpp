@@ -3,6 +3,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
+#include "core/services/ServerErrorCheck.h"
 #include "core/services/PlaceholderProxies.h"
 #include "testkit/WorldTest.h"
 
@@ -132,14 +133,18 @@ protected:
             unbound.push_back(std::string(push));
             table.erase(std::string(push));
         };
-        seams.handleErrorCode = [this](int result, const std::string& msg) { errors.emplace_back(result, msg); };
+        struct Errors : ServerErrorCheck {
+            explicit Errors(PushTableTest& t) : test(t) {}
+            void Handle(int result, const std::string& msg) override { test.errors.emplace_back(result, msg); }
+            PushTableTest& test;
+        };
+        Ports::Stand<ServerErrorCheck>(std::make_shared<Errors>(*this));
     }
     void TearDown() override {
         // The services unbind when the world goes; this fixture's tables are gone by then.
         auto& seams = CommonProxy::Seams::Instance();
         seams.addHandler = nullptr;
         seams.removeHandler = nullptr;
-        seams.handleErrorCode = nullptr;
         seams.isServerNoticePanelOpen = nullptr;
         seams.openServerNoticePanel = nullptr;
     }
@@ -222,6 +227,15 @@ TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheSeam) {
     Manager().UnInit();
     EXPECT_EQ(feature.back(), "remove road");
     EXPECT_EQ(unbound.size(), CommonProxy::PushNames.size() - 2);
+
+    // What no feature has filled is a start-up gap: every other push, every login request and
+    // the cafe record's maker.
+    const auto gaps = seams.Gaps();
+    EXPECT_EQ(gaps.size(), CommonProxy::PushNames.size() - 2 + 10 + 1);
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PKickBySys is bound by no feature"), gaps.end());
+    EXPECT_EQ(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PUpdateRoadMap is bound by no feature"), gaps.end());
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), "CommonProxy's login request RequestCafeData is sent by no feature"),
+              gaps.end());
 }
 
 TEST_F(PushTableTest, ServerNoticeOpensOnePanelAndPostsTheText) {

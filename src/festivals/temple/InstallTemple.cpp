@@ -9,6 +9,8 @@
 #include "festivals/temple/TempleRiddlePanel.h"
 #include "festivals/temple/TempleShopDetailPanel.h"
 #include "festivals/temple/TempleShopPanel.h"
+#include "festivals/temple/TempleSignTimeView.h"
+#include "festivals/temple/TempleSignaturePanel.h"
 #include "festivals/temple/TempleSimpleTipPanel.h"
 #include "festivals/temple/TempleWishesView.h"
 #include "festivals/temple/TempleWordView.h"
@@ -29,6 +31,7 @@ void InstallTemple() {
     NORVANE_LINK_PANEL(TempleConfirmPanel);
     NORVANE_LINK_PANEL(TempleShopPanel);
     NORVANE_LINK_PANEL(TempleShopDetailPanel);
+    NORVANE_LINK_PANEL(TempleSignaturePanel);
     TempleWordView::RegisterType();
     TempleWishesView::RegisterType();
     FeatureEntry::services().openers["TemplePanel"] = [](const EntryArgs&) {

@@ -1,6 +1,6 @@
 #include "items/store/ItemProxy.h"
 
-#include "items/ItemHooks.h"
+#include "items/ArticleRecordIds.h"
 #include "items/followups/DrawCardResultPanelData.h"
 #include "items/followups/LaterScreens.h"
 #include "items/store/ItemExtension.h"
@@ -197,7 +197,10 @@ int ItemProxy::GetItemCount(int itemId) const {
     return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
 }
 
-std::vector<int> ItemProxy::RecordArticleDatas() const { return ItemHooks::ArticleIds(); }
+std::vector<int> ItemProxy::RecordArticleDatas() const {
+    auto* articles = Ports::Get<ArticleRecordIds>();
+    return articles ? articles->Ids() : std::vector<int>{};
+}
 
 bool ItemProxy::MarkedOfType(int type) const {
     for (const auto& e : *items) {

@@ -1,6 +1,6 @@
 // The item store: the bag's operations and lookups, the three tab badges, the requests and
 // their replies, and the login's fetch.
-#include "items/ItemHooks.h"
+#include "items/ArticleRecordIds.h"
 #include "items/ItemsTestSupport.h"
 
 #include "core/events/QEventSystem.h"
@@ -188,7 +188,10 @@ TEST_F(ItemProxyTest, AComposeReplyWithResultsOpensTheDrawResultAndOneWithoutOpe
     EXPECT_EQ(store->GetItemCount(kPiece), 5) << "the reply itself changes no entry";
     // The article ids a result records come from the article service, none until it is there.
     EXPECT_TRUE(store->RecordArticleDatas().empty());
-    ItemHooks::Instance().articleIds = [] { return std::vector<int>{3101, 3201}; };
+    struct Articles : ArticleRecordIds {
+        std::vector<int> Ids() override { return {3101, 3201}; }
+    };
+    Ports::Stand<ArticleRecordIds>(std::make_shared<Articles>());
     EXPECT_EQ(store->RecordArticleDatas(), (std::vector<int>{3101, 3201}));
 }
 

@@ -1,5 +1,7 @@
 #include "net/login/FSMLogin.h"
 
+#include "net/login/ChannelRealName.h"
+
 #include "core/boot/GamePlayManager.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -383,8 +385,8 @@ public:
     using LoginState::LoginState;
     void OnEnter() override {
         bool yes = true;
-        auto& f = LoginHooks::Instance().channelNeedRealName;
-        std::optional<int> need = f ? f(ChannelId()) : std::nullopt;
+        auto* channels = Ports::Find<ChannelRealName>();
+        std::optional<int> need = channels ? channels->NeedRealName(ChannelId()) : std::nullopt;
         if (need && *need == 1 && login->playerInfo && login->playerInfo->id_verify_state() == -1) yes = false;
         login->SetTrigger(yes ? FSMLogin::YES : FSMLogin::NO);
         Finish();

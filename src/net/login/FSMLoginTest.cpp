@@ -1,5 +1,7 @@
 #include "net/login/FSMLogin.h"
 
+#include "net/login/ChannelRealName.h"
+
 #include "net/NetActivity.h"
 
 #include <algorithm>
@@ -52,7 +54,12 @@ protected:
         h.showManualLogin = [this] { ++manualShown; };
         h.showAutoLogin = [this](bool) { ++autoShown; };
         h.openIdentification = [this] { ++identificationOpened; };
-        h.channelNeedRealName = [this](int) { return needRealName; };
+        struct Channels : ChannelRealName {
+            explicit Channels(std::optional<int>& n) : need(n) {}
+            std::optional<int> NeedRealName(int) override { return need; }
+            std::optional<int>& need;
+        };
+        Ports::Stand<ChannelRealName>(std::make_shared<Channels>(needRealName));
         h.reload = [this] { ++reloads; };
         ReplyWith(Player(8));
     }

@@ -31,8 +31,6 @@ public:
     std::function<void(std::shared_ptr<SprotoType::LoginData>, RpcRspHandler)> sendLogin;
     // PlayerInfoProxy.playerInfo is replaced by the login reply's profile.
     std::function<void(std::shared_ptr<SprotoType::PlayerData>)> setPlayerRecord;
-    // ChannelModel.GetChannelById(id).needRealName; nothing when the channel has no row.
-    std::function<std::optional<int>(int channel)> channelNeedRealName;
 
     // UI: message box without title (one button), the error box of an error code, a toast.
     std::function<void(const std::string& text, Done onClose)> messageBox;
@@ -64,10 +62,8 @@ public:
     std::function<void()> reloadConstants;
     // The picName of a texture-icon row; nothing when the table has no such id.
     std::function<std::optional<std::string>(int texIconId)> texIconPicName;
-    // The engine's graphics quality level (unset: level 0, and a change goes nowhere).
-    std::function<int()> qualityLevel;
-    std::function<void(int level)> setQualityLevel;
-    // Quits the application; unset, the running engine loop is asked to end.
+    // Quits the application. The program leaves it unset: the running engine loop is asked to
+    // end; tests count the quits here.
     std::function<void()> quit;
 
     static void MessageBox(const std::string& text, Done onClose);

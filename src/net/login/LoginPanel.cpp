@@ -1,5 +1,7 @@
 #include "net/login/LoginPanel.h"
 
+#include "net/login/AlarmRinging.h"
+
 #include "core/boot/GamePlayManager.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/platform/AndroidMgr.h"
@@ -354,8 +356,11 @@ Engine::Routine LoginPanel::CheckNotice() {
     if (!Gpm() || !Gpm()->ShowAnnouncement || Gpm()->NoticeUrl.empty()) co_return;
     tipsText_->SetText("获取最新公告...");
     co_await Engine::WaitSeconds(0.5);
-    // The system announcement: the checks go on once the player has closed its page.
+    // The system announcement: the checks go on once the player has closed its page. A ringing
+    // alarm opened at start-up is heard out first.
     checkState = kIdle;
+    for (auto* alarm = Ports::Get<AlarmRinging>(); alarm && alarm->Ringing(); alarm = Ports::Get<AlarmRinging>())
+        co_await Engine::WaitSeconds(0.1);
     Engine::Ref<LoginPanel> self(this);
     const bool opened = LoginHooks::OpenWebPage("系统公告", Gpm() ? Gpm()->NoticeUrl : std::string(), [self] {
         if (LoginPanel* p = self.Get(); p && p->checkState == kIdle) p->checkState = kAgreement;

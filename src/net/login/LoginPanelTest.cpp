@@ -2,6 +2,8 @@
 // server in process, the manual clock of the test world.
 #include "net/login/LoginPanel.h"
 
+#include "net/login/AlarmRinging.h"
+
 #include "net/NetActivity.h"
 
 #include "core/boot/GamePlayManager.h"
@@ -243,6 +245,27 @@ TEST_F(LoginPanelTest, TheSystemAnnouncementHoldsTheChecksUntilThePlayerClosesIt
     close();
     ASSERT_TRUE(Run([&] { return HasState(panel, LoginPanel::kLogin); }));
     EXPECT_EQ(pages.size(), 1u);
+}
+
+// A ringing alarm screen opened at start-up is heard out before the announcement opens.
+TEST_F(LoginPanelTest, TheAnnouncementWaitsWhileTheAlarmRings) {
+    ListFields f;
+    f.notice = "https://notice.example/system";
+    ServeList(f);
+    gpm->ShowAnnouncement = true;
+    struct Alarm : AlarmRinging {
+        bool Ringing() override { return ringing; }
+        bool ringing = true;
+    };
+    auto alarm = std::make_shared<Alarm>();
+    Ports::Stand<AlarmRinging>(alarm);
+    int pages = 0;
+    LoginHooks::Instance().openWebPage = [&](const std::string&, const std::string&, LoginHooks::Done) { ++pages; };
+    Open();
+    world.Step(5.0);
+    EXPECT_EQ(pages, 0) << "the ring is still shown";
+    alarm->ringing = false;
+    ASSERT_TRUE(Run([&] { return pages == 1; }));
 }
 
 TEST_F(LoginPanelTest, LocalTestRunAsksNoServerList) {

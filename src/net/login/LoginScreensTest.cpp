@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/render/QualitySettings.h"
 #include "net/login/FSMLogin.h"
 #include "net/login/LoginBGModel.h"
 #include "net/login/LoginButton.h"
@@ -336,18 +337,16 @@ TEST_F(LoginSystemPanelTest, OpeningChangesNothingAndSlidersStoreAndShowTheirVol
 }
 
 TEST_F(LoginSystemPanelTest, QualityAndReadingLineTabsStoreTheirChoice) {
-    int applied = -1;
-    LoginHooks::Instance().setQualityLevel = [&](int level) { applied = level; };
-    LoginHooks::Instance().qualityLevel = [] { return 2; };
+    Engine::QualitySettings::SetQualityLevel(2);
     auto* p = Open();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->qualityGroup()->activeTable(), 2);
-    EXPECT_EQ(applied, -1);  // the initial tab calls no listener
+    EXPECT_FALSE(Engine::Preferences::HasKey("GRAPHICS_CONFIG"));  // the initial tab calls no listener
     for (auto [level, fps] : {std::pair{1, 30}, {0, 30}, {2, 60}}) {
         p->qualityGroup()->OnTableClick(level);
         EXPECT_EQ(Engine::Preferences::GetInt("GRAPHICS_CONFIG", -1), level);
         EXPECT_EQ(Engine::Preferences::GetInt("GRAPHICS_FPS", -1), fps);
-        EXPECT_EQ(applied, level);
+        EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), level);
     }
     p->judgeLineGroup()->OnTableClick(2);
     EXPECT_EQ(Engine::Preferences::GetInt("JUDGE_LINE", -1), 2);

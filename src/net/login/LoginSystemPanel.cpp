@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/render/QualitySettings.h"
 #include "net/login/FSMLogin.h"
 #include "net/login/LoginHooks.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -120,8 +121,7 @@ void LoginSystemPanel::InitUI(const UIDataPtr&) {
         SetFigure(soundText_, 100.0 * v);
     });
 
-    auto& hooks = LoginHooks::Instance();
-    const int level = hooks.qualityLevel ? hooks.qualityLevel() : 0;
+    const int level = Engine::QualitySettings::GetQualityLevel();
     quality_->InitChild(level, [this](int i) { OnQualityConfigChange(i); });
     judgeLine_->InitChild(Engine::Preferences::GetInt(JudgeLineKey, 1), [this](int i) { OnJudgeLineChange(i); });
 }
@@ -188,7 +188,7 @@ void LoginSystemPanel::ApplySoundVolume(float v) {
 
 void LoginSystemPanel::ApplyQualityConfig(int index) {
     Engine::Preferences::SetInt(GraphicsConfigKey, index);
-    if (auto& f = LoginHooks::Instance().setQualityLevel) f(index);
+    Engine::QualitySettings::SetQualityLevel(index);
     Engine::Preferences::SetInt(GraphicsFpsKey, index < 2 ? 30 : 60);
 }
 

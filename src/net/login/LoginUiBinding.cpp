@@ -2,6 +2,8 @@
 
 #include "core/boot/ManagerRegistry.h"
 #include "core/platform/BridgeHooks.h"
+#include "net/login/AlarmRinging.h"
+#include "net/login/ChannelRealName.h"
 #include "net/login/FSMLogin.h"
 #include "net/login/IdentificationPanel.h"
 #include "net/login/LoginHooks.h"
@@ -10,11 +12,15 @@
 #include "net/login/StartupServices.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Norvane {
 
 void LoginUiBinding::Install() {
+    NORVANE_LINK_PANEL(LoginLoadingPanel);
+    Ports::Use<AlarmRinging>("net");
+    Ports::Use<ChannelRealName>("net");
     auto& h = LoginHooks::Instance();
     h.messageBox = [](const std::string& text, LoginHooks::Done done) {
         MessageBox::Show(text, [done](MsgBoxBtnType) { if (done) done(); });

@@ -1,8 +1,11 @@
 #include "storymodes/dream/DreamFeature.h"
 
 #include "core/services/ProxyManager.h"
+#include "dating/FavouriteDreamCard.h"
 #include "engine/ComponentTypes.h"
+#include "protocol/SprotoType/DreamCardData.h"
 #include "storymodes/dream/CommonDreamCard.h"
+#include "storymodes/dream/DreamCardModel.h"
 #include "storymodes/dream/DreamCardChapterView.h"
 #include "storymodes/dream/DreamCardInfoPanel.h"
 #include "storymodes/dream/DreamCardPreviewView.h"
@@ -30,10 +33,23 @@ void Add(const char* name) {
     if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
 }
 
+// The sweetheart page shows the character's favourite dream card.
+class Favourite final : public FavouriteDreamCard {
+public:
+    std::optional<std::string> Picture(int chrId) override {
+        const auto record = CommonDreamCard::GetFavoriteDreamCardData(chrId);
+        if (!record) return std::nullopt;
+        const DreamCard* row = DreamCardModel::Instance().GetDreamCardById(record->id());
+        if (!row) return std::nullopt;
+        return row->staticCG;
+    }
+};
+
 }  // namespace
 
 void DreamFeature::Install() {
     CommonDreamCard::Install();
+    Ports::Provide<FavouriteDreamCard>("storymodes", std::make_shared<Favourite>());
     ProxyManager::RegisterService<DreamDungonProxy>(DreamDungonProxy::NAME);
     Add<DreamCardPreviewView>(DreamCardPreviewView::kTypeName);
     Add<DreamCardChapterView>(DreamCardChapterView::kTypeName);

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Norvane {
 namespace {
@@ -48,6 +49,15 @@ PanelFactory PanelRegistry::Find(std::string_view shortName) {
     std::lock_guard guard(r.lock);
     auto it = r.factories.find(shortName);
     return it == r.factories.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> PanelRegistry::Names() {
+    Registry& r = TheRegistry();
+    std::lock_guard guard(r.lock);
+    std::vector<std::string> out;
+    out.reserve(r.factories.size());
+    for (const auto& [name, factory] : r.factories) out.push_back(name);
+    return out;
 }
 
 }  // namespace Norvane

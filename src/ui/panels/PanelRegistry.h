@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Norvane {
 
@@ -28,6 +29,8 @@ public:
     // The factory of a registered short name, or nullptr.
     static PanelFactory Find(std::string_view shortName);
     static bool Has(std::string_view shortName) { return Find(shortName) != nullptr; }
+    // Every registered short name, sorted.
+    static std::vector<std::string> Names();
 
     // The short class name for a type signature (cached per full name, never cleared).
     static const std::string& ShortName(const char* fullName);

@@ -3,6 +3,9 @@
 #include "core/boot/BootHooks.h"
 #include "core/boot/ManagerRegistry.h"
 #include "engine/ComponentTypes.h"
+#include "ui/dialogs/CheckPointNode.h"
+#include "ui/dialogs/ShowTipsPanel.h"
+#include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIRoot.h"
 #include "ui/resources/Localization.h"
@@ -30,6 +33,9 @@ void RegisterUiServices() {
     Engine::ComponentTypes::Add<Localization>("Norvane.Localization");
     Engine::ComponentTypes::Add<LocalizationStatic>("Norvane.LocalizationStatic");
     Engine::ComponentTypes::Add<UIRoot>("Norvane.UIRoot");
+    // The framework's screens that are opened only by name (templates, the pop-up queue).
+    NORVANE_LINK_PANEL(ShowTipsPanel);
+    NORVANE_LINK_PANEL(CheckPointNode);
 }
 
 }  // namespace Norvane

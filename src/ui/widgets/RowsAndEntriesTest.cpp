@@ -218,15 +218,6 @@ TEST(FeatureEntries, RewardTipsToastNonCardsAndOpenThePanelForTheFirstCardOnly) 
     }
 }
 
-TEST(FeatureEntries, MissingServicesAreLoggedNotCrashed) {
-    testkit::TestWorld world;
-    UGUIHelper::HandleEnterLottery();
-    UGUIHelper::HandleEnterDeepHyponsis();
-    UGUIHelper::FinishArticle(3);
-    UGUIHelper::ShowReward({});
-    EXPECT_TRUE(world.LogContains("no service for RequestCardLotteryData"));
-}
-
 TEST(SceneBehaviour, ZeroSecondDelayCallsBackOnALaterFrame) {
     testkit::TestWorld world;
     GameObject* go = GameObject::Create("Host");

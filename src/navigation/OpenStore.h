@@ -1,0 +1,14 @@
+#pragma once
+// Opens the store screen (the shop feature's, Level1): at a goods (its page, its detail box) or
+// on a page. Provided by the shop feature; used by the jump hub and the classic draw.
+#include "core/ports/Ports.h"
+
+namespace Norvane {
+
+struct OpenStore {
+    static constexpr PortInfo port{"OpenStore", "shop", PortNeed::Required, {}};
+    int goodsId = -1;  // -1: no goods
+    int page = -1;     // the page tab to show (0 to 4); -1: the goods' page, else the first
+};
+
+}  // namespace Norvane
