@@ -9,6 +9,7 @@
 #include "ui/panels/UIPanel.h"
 
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Developer.h"
 #include "engine/Log.h"
 #include "engine/Input.h"
@@ -282,7 +283,18 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         return fail("the in-process game server did not start: " + local.failure());
     }
 
-    auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
+    // The console against the in-process server runs game time as fast as the machine can,
+    // waiting only for what that server owes; against an outside server it keeps the real clock.
+    Engine::ManualClock* pacedClock = nullptr;
+    std::unique_ptr<Engine::Clock> clock;
+    if (options.console && inProcess) {
+        auto manual = std::make_unique<Engine::ManualClock>();
+        pacedClock = manual.get();
+        clock = std::move(manual);
+    } else {
+        clock = std::make_unique<Engine::SystemClock>();
+    }
+    auto runtime = std::make_unique<Engine::Runtime>(std::move(clock));
     Engine::Input::Attach(*runtime);
     DeviceHost::Install(settings.persistentDataPath);
     TestPayments::Install(options.store, settings.persistentDataPath);
@@ -315,6 +327,11 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     if (options.console) {
         ClientBootstrap::Start();
         ConsoleFrontEnd console(*runtime, consoleOut);
+        Engine::PeerPacing pacing;
+        if (pacedClock) {
+            pacing.SetBusy([&local] { return ClientBootstrap::WaitsFor(local); });
+            console.SetPacer([&pacing, pacedClock](double next) { pacing.PaceTo(*pacedClock, next); });
+        }
         console.SetEcho(&consoleIn == &std::cin && !isatty(STDIN_FILENO));
         console.SetDeveloper(options.developer);
         console.Run(consoleIn);

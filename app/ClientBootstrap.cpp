@@ -1,5 +1,8 @@
 #include "app/ClientBootstrap.h"
 #include "app/ClientWiring.h"
+#include "localserver/LocalGameServer.h"
+#include "net/NetActivity.h"
+#include "net/NetCore.h"
 
 #include "account/WebViewPanel.h"
 #include "engine/ui/Button.h"
@@ -199,6 +202,10 @@ void ClientBootstrap::AutoPlay(std::function<void()> onInGame) {
 bool ClientBootstrap::ReachedGame() { return g_inGame; }
 
 bool ClientBootstrap::MainScreenShown() { return g_mainShown; }
+
+bool ClientBootstrap::WaitsFor(const Norvane::LocalGameServer& server) {
+    return Norvane::ClientWaitsForPeer() || server.OutputPending() || Norvane::NetCore::InputPending();
+}
 
 bool ClientBootstrap::Press(Engine::GameObject* button) {
     if (!button || !button->activeInHierarchy()) return false;

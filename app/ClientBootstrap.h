@@ -13,6 +13,10 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Norvane {
+class LocalGameServer;
+}
+
 namespace norvane {
 
 struct ServerChoice {
@@ -42,6 +46,11 @@ public:
     static bool ReachedGame();
     // True once the main screen has been shown (since Install).
     static bool MainScreenShown();
+
+    // True while the client waits for the in-process server: a request, transfer or connection
+    // of the client not yet answered, or an answer of the server not yet read or not yet taken.
+    // What paces the clock of a client playing against it (Engine::PeerPacing).
+    static bool WaitsFor(const Norvane::LocalGameServer& server);
 
     // Presses a button as a tap does: a click event to the object, which the button answers
     // through its onClick when it is shown and interactable. False when nothing there takes a

@@ -1,5 +1,4 @@
 #include "app/ConsoleFrontEnd.h"
-#include "app/ClientBootstrap.h"
 #include "devtools/DevtoolsFeature.h"
 #include "engine/Developer.h"
 
@@ -17,7 +16,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,12 +56,61 @@ std::string_view NextWord(std::string_view& s) {
     return word;
 }
 
+// The child a part of a path names: "name" the first shown child of that name (the first of
+// that name when none is shown, so a hidden namesake still answers "is not shown"), "name#N"
+// the N-th shown one (1-based). A child whose name is the whole part is taken first.
+Engine::GameObject* ChildNamed(const Engine::GameObject* parent, std::string_view part) {
+    Engine::GameObject* first = nullptr;
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        Engine::GameObject* child = parent->GetChild(i);
+        if (child->name() != part) continue;
+        if (child->activeSelf()) return child;
+        if (!first) first = child;
+    }
+    if (first) return first;
+    const std::size_t hash = part.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 == part.size()) return nullptr;
+    int nth = 0;
+    const char* begin = part.data() + hash + 1;
+    const char* end = part.data() + part.size();
+    auto [stop, ec] = std::from_chars(begin, end, nth);
+    if (ec != std::errc{} || stop != end || nth < 1) return nullptr;
+    const std::string_view name = part.substr(0, hash);
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        Engine::GameObject* child = parent->GetChild(i);
+        if (child->name() == name && child->activeSelf() && --nth == 0) return child;
+    }
+    return nullptr;
+}
+
 // The object at a path of names below `root` (root's own name excluded).
 Engine::GameObject* Below(Engine::GameObject* root, std::string_view path) {
     if (!root) return nullptr;
     if (path.empty()) return root;
-    Engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
+    Engine::GameObject* at = root;
+    while (at && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) return nullptr;
+        at = ChildNamed(at, part);
+    }
+    return at;
+}
+
+// How a path names the object among its siblings: its name, with "#N" when it is the N-th
+// (N >= 2) shown one of that name.
+std::string PartOf(const Engine::GameObject* object) {
+    const Engine::GameObject* parent = object->parent();
+    if (!parent || !object->activeSelf()) return object->name();
+    int nth = 0;
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+        const Engine::GameObject* child = parent->GetChild(i);
+        if (child->name() != object->name() || !child->activeSelf()) continue;
+        ++nth;
+        if (child == object) break;
+    }
+    return nth >= 2 ? fmt::format("{}#{}", object->name(), nth) : object->name();
 }
 
 bool UnderAny(const Engine::GameObject* go, const Engine::GameObject* stop, bool (*has)(const Engine::GameObject*)) {
@@ -326,12 +373,12 @@ Norvane::UIPanel* ConsoleFrontEnd::TopScreen() {
 
 std::string ConsoleFrontEnd::PathOf(const Engine::GameObject* object) {
     if (!object) return {};
-    std::vector<const std::string*> names;
-    for (const Engine::Transform* t = object->transform(); t; t = t->parent()) names.push_back(&t->gameObject()->name());
+    std::vector<std::string> parts;
+    for (const Engine::GameObject* o = object; o; o = o->parent()) parts.push_back(PartOf(o));
     std::string path;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
         if (!path.empty()) path += '/';
-        path += **it;
+        path += *it;
     }
     return path;
 }
@@ -404,41 +451,61 @@ void ConsoleFrontEnd::ListScreens() {
 
 // ---- acting ----
 
-void ConsoleFrontEnd::Click(std::string_view path) {
+ConsoleFrontEnd::Reach ConsoleFrontEnd::ReachOf(const Engine::GameObject& object) {
+    Reach reach;
+    const std::string path = PathOf(&object);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(object.transform());
+    if (!rect) {
+        reach.problem = path + " cannot be hit: it has no place on the screen";
+        return reach;
+    }
+    if (rect->size().x <= 0 || rect->size().y <= 0) {
+        reach.problem = path + " cannot be hit: its rectangle has no size";
+        return reach;
+    }
+    Engine::Canvas* canvas = Engine::Canvas::Of(&object);
+    if (!canvas) {
+        reach.problem = path + " cannot be hit: it is on no canvas";
+        return reach;
+    }
+    canvas->rootCanvas()->FitToScreen();
+    reach.point = Engine::RectTransformUtility::CenterOnScreen(*rect, canvas->eventCamera());
+    const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::RaycastAll(reach.point);
+    reach.onTop = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (reach.onTop && IsSelfOrBelow(reach.onTop, &object)) return reach;
+    const bool hitBelow = std::any_of(hits.begin(), hits.end(), [&](const Engine::RaycastResult& hit) {
+        const Engine::GameObject* go = hit.gameObject.Get();
+        return go && IsSelfOrBelow(go, &object);
+    });
+    if (hitBelow) reach.problem = path + " is covered by " + PathOf(reach.onTop);
+    else reach.problem = path + " cannot be hit: no graphic of it takes a tap at its centre";
+    return reach;
+}
+
+bool ConsoleFrontEnd::Aim(std::string_view path, Engine::Vector2& point) {
     Engine::GameObject* go = Find(path);
     if (!go) {
         out_ << "error: nothing at '" << path << "'\n";
-        return;
+        return false;
     }
     if (!go->activeInHierarchy()) {
         out_ << "error: '" << path << "' is not shown\n";
-        return;
+        return false;
     }
-    // A real tap when the tap at the object's centre lands on it (or on a part of it).
-    Engine::GameObject* onTop = nullptr;
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform())) {
-        Engine::Canvas* canvas = Engine::Canvas::Of(go);
-        if (canvas) canvas->rootCanvas()->FitToScreen();
-        const Engine::Vector2 point =
-            Engine::RectTransformUtility::CenterOnScreen(*rect, canvas ? canvas->eventCamera() : nullptr);
-        auto hits = Engine::EventSystem::RaycastAll(point);
-        onTop = hits.empty() ? nullptr : hits.front().gameObject.Get();
-        if (onTop && IsSelfOrBelow(onTop, go)) {
-            Engine::Input::Attach(runtime_);
-            Engine::Input::Tap(point);
-            RunInputFrames();
-            return;
-        }
+    const Reach reach = ReachOf(*go);
+    if (!reach.problem.empty()) {
+        out_ << "error: " << reach.problem << "\n";
+        return false;
     }
-    // Screens built without a layout leave widgets without a graphic to hit, or stacked on one
-    // another; the click then goes to the object itself, as if it had been hit.
-    Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(go);
-    if (!handler) {
-        out_ << "error: '" << path << "' does not react to a click\n";
-        return;
-    }
-    if (onTop) out_ << "note: " << PathOf(onTop) << " covers it; clicked it directly\n";
-    ClientBootstrap::Press(go);
+    point = reach.point;
+    return true;
+}
+
+void ConsoleFrontEnd::Click(std::string_view path) {
+    Engine::Vector2 point;
+    if (!Aim(path, point)) return;
+    Engine::Input::Attach(runtime_);
+    Engine::Input::Tap(point);
     RunInputFrames();
 }
 
@@ -473,7 +540,7 @@ bool ConsoleFrontEnd::CentreOf(std::string_view path, Engine::Vector2& point) {
     }
     auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform());
     if (!rect) {
-        out_ << "error: '" << path << "' has no place on the screen\n";
+        out_ << "error: " << PathOf(go) << " has no place on the screen\n";
         return false;
     }
     Engine::Canvas* canvas = Engine::Canvas::Of(go);
@@ -484,7 +551,7 @@ bool ConsoleFrontEnd::CentreOf(std::string_view path, Engine::Vector2& point) {
 
 void ConsoleFrontEnd::Drag(std::string_view from, std::string_view to) {
     Engine::Vector2 start, end;
-    if (!CentreOf(from, start) || !CentreOf(to, end)) return;
+    if (!Aim(from, start) || !CentreOf(to, end)) return;
     Engine::Input::Attach(runtime_);
     Engine::Input::Drag(start, end, kDragFrames);
     RunInputFrames();

@@ -9,12 +9,14 @@
 //   > click UIRoot/Level1/LoginPanel/guestBtn
 //
 // Commands:
-//   click PATH        taps the centre of the object as a finger would (whatever is on top there
-//                     gets the tap) and runs the frames of the tap
+//   click PATH        taps the centre of the object as a finger would and runs the frames of the
+//                     tap; when something else is on top there, or no graphic of the object
+//                     takes a tap at its centre, nothing is pressed and an error says why
 //   type PATH TEXT    focuses the text box, types TEXT as keystrokes (appended, filtered by the
 //                     box's content type and limit) and ends the editing
-//   drag PATH PATH    presses the centre of the first object, moves the finger to the centre of
-//                     the second over a few frames and lets go there (drag and drop)
+//   drag PATH PATH    presses the centre of the first object (which a tap there must reach, as
+//                     for click), moves the finger to the centre of the second over a few frames
+//                     and lets go there (drag and drop)
 //   step SECONDS      runs frames for that many seconds of the runtime's clock
 //   screens           lists the open screens, top first, shown or hidden
 //   show              shows the top screen again
@@ -26,8 +28,10 @@
 //                     demonstration menu ("demo")
 //
 // A PATH starts at a root of a scene ("UIRoot/Level1/LoginPanel/guestBtn"); a path that names
-// nothing there is looked up below the top screen ("guestBtn"). Game time only moves in `step`
-// and in the frames a click or a typed text needs.
+// nothing there is looked up below the top screen ("guestBtn"). Among children of one name a
+// part "name" is the first shown one (the first of them when none is shown) and "name#N" the
+// N-th shown one (1-based); PathOf and the screen's listing write them so. Game time only moves
+// in `step` and in the frames a click or a typed text needs, each frame paced by the pacer.
 #include "engine/Math.h"
 
 #include <functional>
@@ -81,7 +85,19 @@ public:
     // The object at the path (from a scene root, else below the top screen), or nullptr.
     Engine::GameObject* Find(std::string_view path) const;
 
+    // Where a finger meets a shown object: the screen point of its centre and what a tap there
+    // meets first. `problem` is empty when that is the object or a part of it; otherwise it says
+    // "PATH is covered by PATH" or "PATH cannot be hit: why".
+    struct Reach {
+        Engine::Vector2 point;
+        Engine::GameObject* onTop = nullptr;
+        std::string problem;
+    };
+    static Reach ReachOf(const Engine::GameObject& object);
+
 private:
+    // The centre of a shown object that a tap reaches; false (said) otherwise.
+    bool Aim(std::string_view path, Engine::Vector2& point);
     void Click(std::string_view path);
     void Type(std::string_view path, std::string_view text);
     void Drag(std::string_view from, std::string_view to);

@@ -29,6 +29,7 @@ using Norvane::UIMgr;
 int g_okClicks = 0;
 int g_laterClicks = 0;
 int g_hiddenClicks = 0;
+std::vector<int> g_rowClicks;  // the rows of the list tapped, by index
 std::vector<std::string> g_drops;  // "dropped:target" for every end of a drag of the token
 
 class ConsolePopupPanel : public Norvane::UIPanel {
@@ -39,12 +40,12 @@ protected:
 };
 
 // A small sign-in form: a title, a name box, a pin box, a tappable OK (it has a graphic), a
-// "later" button without any graphic and a button stacked under the title.
+// "later" button without any graphic, a button without height and one stacked under the title.
 class ConsoleFormPanel : public Norvane::UIPanel {
 protected:
     void InitUI(const Norvane::UIDataPtr&) override {
         auto* root = gameObject();
-        auto* under = uitest::MakeRect("underTitle", root, 300, 1020, 100, 40)->AddComponent<Engine::Button>();
+        auto* under = uitest::MakeImage("underTitle", root, 300, 1020, 100, 40)->gameObject()->AddComponent<Engine::Button>();
         under->onClick.AddListener([] { ++g_hiddenClicks; });
         // The title comes after the button, so it is drawn over it.
         uitest::MakeRect("title", root, 0, 1000, 750, 100)->AddComponent<Engine::Text>()->SetText("Sign in");
@@ -67,6 +68,14 @@ protected:
         later->onClick.AddListener([] { ++g_laterClicks; });
         auto* off = uitest::MakeRect("off", root, 400, 300, 200, 80)->AddComponent<Engine::Button>();
         off->SetInteractable(false);
+        uitest::MakeImage("flat", root, 100, 300, 200, 0)->gameObject()->AddComponent<Engine::Button>();
+        // A list of namesake rows, the first hidden (recycled).
+        auto* list = uitest::MakeRect("list", root, 0, 520, 750, 100);
+        for (int i = 0; i < 3; ++i) {
+            auto* row = uitest::MakeImage("row", list, 50 + 220 * i, 0, 200, 100)->gameObject();
+            row->AddComponent<Engine::Button>()->onClick.AddListener([i] { g_rowClicks.push_back(i); });
+            if (i == 0) row->SetActive(false);
+        }
 
         // A token to drag and a slot that takes it.
         auto* token = uitest::MakeImage("token", root, 100, 150, 80, 80)->gameObject()->AddComponent<Norvane::Dragable>();
@@ -86,6 +95,7 @@ protected:
     void SetUp() override {
         g_okClicks = g_laterClicks = g_hiddenClicks = 0;
         g_drops.clear();
+        g_rowClicks.clear();
         Engine::Screen::SetResolution(750, 1334);
         UIMgr::OpenPanel<ConsoleFormPanel>(UILevel::Level1);
         world.StepFrames(2);
@@ -126,7 +136,6 @@ TEST_F(ConsoleFrontEndTest, ShowsTheTopScreenByPathAndPlaysItWithTypeAndClick) {
     EXPECT_EQ(Field("name")->text(), "Alice");
     EXPECT_TRUE(Has(out, "input  " + formPath + "/name \"Alice\"")) << out;
     EXPECT_EQ(g_okClicks, 1);
-    EXPECT_FALSE(Has(out, "note:")) << "OK has a graphic and is tapped for real\n" << out;
     EXPECT_TRUE(Has(out, "screen ConsolePopupPanel")) << out;
     EXPECT_TRUE(Has(out, "\"Welcome, Alice\"")) << out;
     const auto popup = out.find("  ConsolePopupPanel (pop-up, shown)");
@@ -138,32 +147,67 @@ TEST_F(ConsoleFrontEndTest, ShowsTheTopScreenByPathAndPlaysItWithTypeAndClick) {
     EXPECT_TRUE(Has(out, "bye"));
 }
 
-TEST_F(ConsoleFrontEndTest, ClicksWhatATapCannotReachAndExplainsWhatItCannotDo) {
+// A tap that would not reach the button presses nothing: the console says what covers it or why
+// no finger can hit it.
+TEST_F(ConsoleFrontEndTest, PressesNothingATapCannotReachAndExplainsWhatItCannotDo) {
     struct Case {
         std::string command;
-        const char* expect;  // a part of the answer
+        std::string expect;  // a part of the answer
         int later, hidden;   // clicks afterwards
     } cases[] = {
-        {"click " + formPath + "/later", "", 1, 0},                           // no graphic: clicked directly
-        {"click later", "", 2, 0},                                            // below the top screen
-        {"click " + formPath + "/underTitle", "covers it; clicked it directly", 2, 1},
-        {"click " + formPath + "/title", "", 2, 1},                           // a tap on a label: nothing
-        {"click " + formPath + "/nothing", "error: nothing at", 2, 1},
-        {"click", "click needs a PATH", 2, 1},
-        {"type " + formPath + "/title hello", "no text box at", 2, 1},
-        {"type", "type needs a PATH", 2, 1},
-        {"type " + formPath + "/off x", "no text box at", 2, 1},
-        {"dance", "unknown command 'dance'", 2, 1},
+        {"click " + formPath + "/later", "error: " + formPath + "/later cannot be hit: no graphic", 0, 0},
+        {"click later", "/later cannot be hit", 0, 0},  // below the top screen
+        {"click " + formPath + "/underTitle", "error: " + formPath + "/underTitle is covered by " + formPath + "/title", 0, 0},
+        {"click " + formPath + "/flat", "error: " + formPath + "/flat cannot be hit: its rectangle has no size", 0, 0},
+        {"click " + formPath + "/title", "", 0, 0},  // a tap on a label: nothing
+        {"click " + formPath + "/nothing", "error: nothing at", 0, 0},
+        {"click", "click needs a PATH", 0, 0},
+        {"type " + formPath + "/title hello", "no text box at", 0, 0},
+        {"type", "type needs a PATH", 0, 0},
+        {"type " + formPath + "/off x", "no text box at", 0, 0},
+        {"dance", "unknown command 'dance'", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const std::string out = Run(c.command + "\n");
-        if (*c.expect) EXPECT_TRUE(Has(out, c.expect)) << out;
+        if (!c.expect.empty()) EXPECT_TRUE(Has(out, c.expect)) << out;
         else EXPECT_FALSE(Has(out, "error")) << out;
         EXPECT_EQ(g_laterClicks, c.later);
         EXPECT_EQ(g_hiddenClicks, c.hidden);
     }
     EXPECT_TRUE(Has(Run("help\n"), "step SECONDS"));
+}
+
+// Rows of one name: a plain name is the first shown one, "name#N" the N-th shown one, and the
+// screen lists them so.
+TEST_F(ConsoleFrontEndTest, AddressesShownNamesakesInTurn) {
+    const std::string shown = Run("show\n");
+    EXPECT_TRUE(Has(shown, "button " + formPath + "/list/row\n")) << shown;
+    EXPECT_TRUE(Has(shown, "button " + formPath + "/list/row#2\n")) << shown;
+    EXPECT_FALSE(Has(shown, "row#3")) << "the hidden row is not listed\n" << shown;
+    struct Case {
+        const char* path;
+        const char* expect;  // a part of the answer ("" for none)
+        std::vector<int> rows;
+    } cases[] = {
+        {"list/row", "", {1}},
+        {"list/row#2", "", {1, 2}},
+        {"list/row#1", "", {1, 2, 1}},
+        {"list/row#3", "error: nothing at", {1, 2, 1}},
+        {"list/row#0", "error: nothing at", {1, 2, 1}},
+        {"list/row#x", "error: nothing at", {1, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string out = Run(std::string("click ") + c.path + "\n");
+        if (*c.expect) EXPECT_TRUE(Has(out, c.expect)) << out;
+        else EXPECT_FALSE(Has(out, "error")) << out;
+        EXPECT_EQ(g_rowClicks, c.rows);
+    }
+    // Every row hidden: the plain name still names one, which is not shown.
+    Engine::GameObject* list = UIMgr::GetPanel<ConsoleFormPanel>()->gameObject()->transform()->Find("list")->gameObject();
+    for (std::size_t i = 0; i < list->childCount(); ++i) list->GetChild(i)->SetActive(false);
+    EXPECT_TRUE(Has(Run("click list/row\n"), "error: 'list/row' is not shown"));
 }
 
 TEST_F(ConsoleFrontEndTest, DragDropsOneObjectOnAnotherAndExplainsWhatItCannotDo) {
@@ -178,6 +222,7 @@ TEST_F(ConsoleFrontEndTest, DragDropsOneObjectOnAnotherAndExplainsWhatItCannotDo
         {"drag token", "drag needs two PATHs", {"dropped:slot", "back:"}},
         {"drag token slot more", "drag needs two PATHs", {"dropped:slot", "back:"}},
         {"drag token nothing", "error: nothing at 'nothing'", {"dropped:slot", "back:"}},
+        {"drag later slot", "/later cannot be hit", {"dropped:slot", "back:"}},  // no finger presses it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

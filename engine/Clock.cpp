@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -21,6 +22,24 @@ void Clock::BeginFrame() {
 void Clock::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) return;
     timeScale_ = scale;
+}
+
+double PeerPacing::PaceTo(ManualClock& clock, double t) {
+    if (busy_ && busy_()) {
+        using namespace std::chrono;
+        const double now = duration<double>(steady_clock::now().time_since_epoch()).count();
+        if (waitStarted_ < 0) waitStarted_ = now;
+        if (now - waitStarted_ < kMaxPeerWait) {
+            std::this_thread::sleep_for(microseconds(200));
+            const double set = std::min(t, clock.Now() + 0.001);
+            clock.SetNow(set);
+            return set;
+        }
+    } else {
+        waitStarted_ = -1;
+    }
+    clock.SetNow(t);
+    return t;
 }
 
 double SystemClock::Now() const {

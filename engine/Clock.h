@@ -8,6 +8,7 @@
 //   SystemClock: std::chrono::steady_clock; SleepUntil really sleeps.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 
@@ -58,6 +59,27 @@ public:
 
 private:
     double now_ = 0;
+};
+
+// Paces a manual clock for a client whose peers (a game server, an HTTP service) answer from
+// threads of the same process: game time goes as fast as the machine can, except while `busy`
+// says the client waits for a peer. Then a frame moves the clock 1 ms at most and the peers get
+// real time (a short sleep), so a busy machine never passes for a lost reply. After
+// kMaxPeerWait real seconds of one wait the clock runs on as usual (a lost reply still times
+// out).
+class PeerPacing {
+public:
+    static constexpr double kMaxPeerWait = 5.0;
+
+    void SetBusy(std::function<bool()> busy) { busy_ = std::move(busy); }
+    bool hasBusy() const { return static_cast<bool>(busy_); }
+    // Sets the clock for the next frame towards t: all the way, or 1 ms at most while a peer is
+    // busy. Returns the time set.
+    double PaceTo(ManualClock& clock, double t);
+
+private:
+    std::function<bool()> busy_;
+    double waitStarted_ = -1;  // real time the current wait began, -1: none
 };
 
 class SystemClock final : public Clock {

@@ -96,7 +96,7 @@ bool TestWorld::StepUntil(const std::function<bool()>& done, double maxGameSecon
             // With a loopback peer, what the test waits for may be a push still on its way (no
             // request of the client waits for it): frames go on without game time until
             // kMinPeerWait real seconds have passed since the wait began.
-            if (!peerBusy_ || steady_clock::now() - realStart >= duration<double>(kMinPeerWait)) return false;
+            if (!pacing_.hasBusy() || steady_clock::now() - realStart >= duration<double>(kMinPeerWait)) return false;
             std::this_thread::sleep_for(microseconds(200));
             runtime_->RunFrame();
             continue;
@@ -107,23 +107,7 @@ bool TestWorld::StepUntil(const std::function<bool()>& done, double maxGameSecon
     return true;
 }
 
-double TestWorld::PaceTo(double t) {
-    if (peerBusy_ && peerBusy_()) {
-        using namespace std::chrono;
-        const double now = duration<double>(steady_clock::now().time_since_epoch()).count();
-        if (peerWaitStarted_ < 0) peerWaitStarted_ = now;
-        if (now - peerWaitStarted_ < kMaxPeerWait) {
-            std::this_thread::sleep_for(microseconds(200));
-            const double set = std::min(t, clock_->Now() + 0.001);
-            clock_->SetNow(set);
-            return set;
-        }
-    } else {
-        peerWaitStarted_ = -1;
-    }
-    clock_->SetNow(t);
-    return t;
-}
+double TestWorld::PaceTo(double t) { return pacing_.PaceTo(*clock_, t); }
 
 void TestWorld::FrameTo(double t) {
     for (;;) {

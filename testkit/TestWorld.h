@@ -59,9 +59,9 @@ public:
     // lost reply still sees its time-outs. Step, StepFrames and StepUntil all pace this way.
     // StepUntil with a probe set also gives what it waits for kMinPeerWait real seconds after
     // its game time is up (a push on its way has no request waiting for it).
-    static constexpr double kMaxPeerWait = 5.0;
+    static constexpr double kMaxPeerWait = Engine::PeerPacing::kMaxPeerWait;
     static constexpr double kMinPeerWait = 1.0;
-    void SetPeerBusy(std::function<bool()> probe) { peerBusy_ = std::move(probe); }
+    void SetPeerBusy(std::function<bool()> probe) { pacing_.SetBusy(std::move(probe)); }
     // Sets the clock for the next frame towards t: all the way, or 1 ms at most while a peer is
     // busy. Returns the time set.
     double PaceTo(double t);
@@ -102,8 +102,7 @@ private:
     // Runs one frame towards t (paced) until the clock has reached it.
     void FrameTo(double t);
 
-    std::function<bool()> peerBusy_;
-    double peerWaitStarted_ = -1;  // real time the current wait began, -1: none
+    Engine::PeerPacing pacing_;
     TempDir tmp_{"norvane-world"};
     std::string root_, persistent_, content_, hotUpdate_;
     Engine::ManualClock* clock_ = nullptr;

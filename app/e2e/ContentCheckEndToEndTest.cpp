@@ -1,5 +1,6 @@
-// The content check every end-to-end road passes through (app/testing/ContentCheck.h): what it
-// takes for missing content, and the reporter that makes such a road fail its test.
+// The checks every end-to-end road passes through (app/testing/ContentCheck.h): what they take
+// for missing content and for taps that did not get through, and the reporter that makes such a
+// road fail its test.
 #include "app/testing/ContentCheck.h"
 #include "app/testing/EndToEnd.h"
 
@@ -8,14 +9,16 @@
 namespace norvane {
 namespace {
 
-// In app_tests a road that lacked content fails the test it belongs to.
+// In app_tests a road that lacked content or tapped what a finger cannot reach fails the test it
+// belongs to.
 class ContentReporterEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         EndToEnd::SetContentReporter([](const std::vector<std::string>& problems) {
             std::string all;
             for (const std::string& p : problems) all += "\n  " + p;
-            ADD_FAILURE() << "the road lacked content or an answer of the local server:" << all;
+            ADD_FAILURE() << "the road lacked content or an answer of the local server, or a tap did not get through:"
+                          << all;
         });
     }
     void TearDown() override { EndToEnd::SetContentReporter(nullptr); }
@@ -50,6 +53,26 @@ TEST(ContentCheckEndToEndTest, TakesMissingTextsRowsResourcesAndUnansweredReques
     const auto shown = ContentProblems({}, "screen DIYHousePanel\n  text a/b \"Error doc id 7510\"\n  text a/b \"Error doc id 7510\"\n");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("7510"), std::string::npos);
+}
+
+TEST(ContentCheckEndToEndTest, TakesTapsThatDoNotReachWhatTheyNameForProblems) {
+    struct Case {
+        const char* answer;
+        std::size_t problems;
+    } cases[] = {
+        {"error: UIRoot/a/ok is covered by UIRoot/a/mask\nscreen A (UIRoot/a)\n", 1},
+        {"error: UIRoot/a/later cannot be hit: no graphic of it takes a tap at its centre\n", 1},
+        {"error: nothing at 'ok'\n", 0},  // a wrong path fails the road's own checks
+        {"screen A (UIRoot/a)\n  text   UIRoot/a/t \"is covered by snow\"\n", 0},  // a text that says it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const auto problems = TapProblems("click ok", c.answer);
+        ASSERT_EQ(problems.size(), c.problems);
+        if (c.problems) {
+            EXPECT_NE(problems[0].find("click ok"), std::string::npos) << problems[0];
+        }
+    }
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(DreamEndToEndTest, FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheComp
     // The album, then the sweet dreams.
     out = e2e.Run("step 3\nclick menu\nstep 1");
     EXPECT_NE(out.find("screen DreamCardsPanel"), std::string::npos) << out;
-    out = e2e.Run("click cover\nstep 1\nclick sweet_dream\nstep 2");
+    out = e2e.Run("click content/menu\nstep 1\nclick sweet_dream\nstep 2");
     EXPECT_NE(out.find("screen SweetDreamPanel"), std::string::npos) << out;
     auto* sweet = UIMgr::GetPanel<SweetDreamPanel>();
     ASSERT_NE(sweet, nullptr);

@@ -4,6 +4,7 @@
 // prayer door shows drifting wishes, one is picked and the free prayer is offered (the prize
 // box, the count of prayers); the prize display lists the cards and items of the lottery.
 #include "app/testing/EndToEnd.h"
+#include "app/ConsoleFrontEnd.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
@@ -72,14 +73,15 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
     ASSERT_NE(answer, nullptr) << out;
     const ActivityTempleRiddleQA* row = ActivityTempleRiddleQAModel::Instance().GetActivityTempleRiddleQAById(1);
     ASSERT_NE(row, nullptr);
+    // The answer's words tapped in order on the grid, then the submit button.
     for (const ActivityTempleRiddleWord* word : ActivityTempleRiddleQAExtension::GetAnswerWords(*row))
         for (TempleWordView* cell : answer->wordCells())
             if (cell->data == word) {
-                cell->button->Press();
+                out = e2e.Run("click " + ConsoleFrontEnd::PathOf(cell->gameObject()) + "\nstep 0.2");
                 break;
             }
-    ASSERT_TRUE(answer->submit()->interactable());
-    answer->submit()->Press();
+    ASSERT_TRUE(answer->submit()->interactable()) << out;
+    out = e2e.Run("click submit\nstep 0.5");
     ASSERT_TRUE(e2e.StepUntil([&] { return answer->result_panel()->gameObject()->activeSelf(); }, 5));
     EXPECT_TRUE(answer->result_correct()->gameObject()->activeSelf());
     EXPECT_EQ(events->GetTempleData()->riddle_count(), 2);
@@ -92,7 +94,7 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
 
     // The free refresh deals the next group.
     ASSERT_TRUE(riddles->next_free()->gameObject()->activeSelf());
-    riddles->next_free()->Press();
+    out = e2e.Run("click next_free\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData()->riddle_group() == 2; }, 5));
     EXPECT_EQ(riddles->lastGroup, 2);
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PRefreshActivityTempleRiddleData>(), 1u);
@@ -107,7 +109,7 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
     prayer->wishes()->wishes.front()->button->Press();
     EXPECT_TRUE(prayer->selected);
     ASSERT_TRUE(prayer->pray_free()->gameObject()->activeSelf());
-    prayer->pray_free()->Press();
+    out = e2e.Run("click pray_free\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleLottery>() == 1u && !prayer->selected; }, 5));
     EXPECT_EQ(events->GetTempleData()->insurance_times(), 1);
     EXPECT_EQ(events->GetTempleData()->is_free_lottery(), 0);

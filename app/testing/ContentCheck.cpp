@@ -67,4 +67,19 @@ std::vector<std::string> ContentProblems(const std::vector<Engine::LogEntry>& lo
     return problems;
 }
 
+std::vector<std::string> TapProblems(std::string_view command, std::string_view answer) {
+    std::vector<std::string> problems;
+    std::size_t at = 0;
+    while (at < answer.size()) {
+        std::size_t end = answer.find('\n', at);
+        if (end == std::string_view::npos) end = answer.size();
+        const std::string_view line = answer.substr(at, end - at);
+        at = end + 1;
+        if (!line.starts_with("error: ")) continue;
+        if (line.find(" is covered by ") != std::string_view::npos || line.find(" cannot be hit: ") != std::string_view::npos)
+            problems.push_back("tap: " + std::string(command) + ": " + std::string(line));
+    }
+    return problems;
+}
+
 }  // namespace norvane

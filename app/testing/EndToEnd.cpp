@@ -1,8 +1,5 @@
 #include "app/testing/EndToEnd.h"
 
-#include "net/NetActivity.h"
-#include "net/NetCore.h"
-
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
 #include "app/testing/ContentCheck.h"
@@ -54,9 +51,7 @@ EndToEnd::EndToEnd(Options options)
 
 void EndToEnd::MakeClient() {
     Engine::Application::Settings().contentPath = content_;
-    world_->SetPeerBusy([this] {
-        return Norvane::ClientWaitsForPeer() || server_.OutputPending() || Norvane::NetCore::InputPending();
-    });
+    world_->SetPeerBusy([this] { return ClientBootstrap::WaitsFor(server_); });
     console_ = std::make_unique<ConsoleFrontEnd>(world_->runtime(), out_);
     console_->SetPacer([this](double next) { Pace(next); });
 }
@@ -134,7 +129,18 @@ void EndToEnd::Step(double seconds) {
     StepUntil([] { return false; }, seconds);
 }
 
-std::string EndToEnd::Run(std::string_view commands) {
+void EndToEnd::CheckTaps(std::string_view command, std::string_view answer) {
+    const std::vector<std::string> problems = TapProblems(command, answer);
+    if (problems.empty()) return;
+    if (Reporter()) return Reporter()(problems);
+    for (const std::string& problem : problems) std::cerr << "end-to-end road: " << problem << "\n";
+}
+
+std::string EndToEnd::Run(std::string_view commands) { return Play(commands, true); }
+
+std::string EndToEnd::Try(std::string_view commands) { return Play(commands, false); }
+
+std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
     const std::size_t from = out_.str().size();
     std::size_t at = 0;
     while (at <= commands.size()) {
@@ -144,7 +150,10 @@ std::string EndToEnd::Run(std::string_view commands) {
         at = end + 1;
         if (line.empty() && at > commands.size()) break;
         out_ << "> " << console_->EchoOf(line) << "\n";
-        if (!console_->Execute(line)) break;
+        const std::size_t answer = out_.str().size();
+        const bool goOn = console_->Execute(line);
+        if (checkTaps) CheckTaps(line, std::string_view(out_.str()).substr(answer));
+        if (!goOn) break;
     }
     return out_.str().substr(from);
 }
@@ -156,6 +165,7 @@ std::string EndToEnd::Session(std::string_view commands) {
     session.SetEcho(true);
     session.SetPacer([this](double next) { Pace(next); });
     session.Run(in);
+    CheckTaps("(a session)", out.str());
     out_ << out.str();
     return out.str();
 }

@@ -22,7 +22,10 @@
 //
 // Every road is also checked for content it lacked (ContentCheck.h): a text, row, template,
 // resource or texture the shipped content does not have, or a request the local server has no
-// module for. What is found goes to the reporter (app_tests fails the test with it).
+// module for. And every tap and drag of Run and Session must reach what it names: an answer
+// "error: PATH is covered by PATH" or "error: PATH cannot be hit: ..." is a problem of the road
+// (a road that shows a cover on purpose runs those commands through Try). What is found goes to
+// the reporter (app_tests fails the test with it).
 #include "app/ConsoleFrontEnd.h"
 #include "localserver/LocalGameServer.h"
 #include "testkit/TempDir.h"
@@ -68,13 +71,17 @@ public:
     // stopped and started on its store, so only what both had written stays.
     bool RestartProgram(const std::function<void()>& beforeBegin = {});
 
-    // Where the content problems of a road go (ContentCheck.h); unset: standard error.
+    // Where the problems of a road go (its content, ContentCheck.h, and its taps); unset:
+    // standard error.
     using ContentReporter = std::function<void(const std::vector<std::string>& problems)>;
     static void SetContentReporter(ContentReporter reporter);
 
     // Runs console commands, one a line, each echoed after the prompt as the program does with
     // piped input; returns what the console printed for them.
     std::string Run(std::string_view commands);
+    // Run for commands whose taps are meant not to get through (a mask that blocks them): their
+    // "covered" and "cannot be hit" answers are not problems of the road.
+    std::string Try(std::string_view commands);
     // The whole console session of `commands` as the program prints it: the greeting, the
     // first screen, each command with its answer, "bye".
     std::string Session(std::string_view commands);
@@ -104,6 +111,9 @@ private:
     void MakeClient();
     // Hands the content problems of the world's road so far to the reporter.
     void CheckContent();
+    // Reports the taps that did not reach what they named in `answer` (to `command`).
+    static void CheckTaps(std::string_view command, std::string_view answer);
+    std::string Play(std::string_view commands, bool checkTaps);
 
     std::string content_;
     std::unique_ptr<testkit::TestWorld> world_;

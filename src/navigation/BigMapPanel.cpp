@@ -142,22 +142,27 @@ void BigMapPanel::OnEnterBigMap(int, const EventArgs& args) {
             if (BigMapPanel* panel = self.Get()) panel->OnDrag(camera, map);
         };
     }
+    SetMapTakesTaps(gameObject()->activeInHierarchy());
     RefreshMapScene();
 }
 
 void BigMapPanel::OnEnable() {
     UIPanel::OnEnable();
-    SetDragAreaEnabled(true);
+    SetMapTakesTaps(true);
 }
 
 void BigMapPanel::OnDisable() {
-    SetDragAreaEnabled(false);
+    SetMapTakesTaps(false);
     UIPanel::OnDisable();
 }
 
-void BigMapPanel::SetDragAreaEnabled(bool on) {
-    if (BigMapSceneView* view = sceneView_.Get())
-        if (BackgroundDragUI* drag = view->dragUI()) drag->SetEnabled(on);
+void BigMapPanel::SetMapTakesTaps(bool on) {
+    BigMapSceneView* view = sceneView_.Get();
+    if (!view) return;
+    if (BackgroundDragUI* drag = view->dragUI()) drag->SetEnabled(on);
+    // The map's canvas is its scene's own: while another screen hides this one, neither the map
+    // nor its place buttons take a tap.
+    view->gameObject()->GetOrAddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(on);
 }
 
 void BigMapPanel::OnBeforeDestroy() {

@@ -126,7 +126,8 @@ private:
     // (the one it had is then hidden).
     MapSceneBtnView* PlaceButton(const GameActivityProxy::SceneRecord& record);
     MapSceneBtnView* CreateSceneUI(const MainMap& row);
-    void SetDragAreaEnabled(bool on);
+    // The map (its drag area and place buttons) takes taps only while this screen is shown.
+    void SetMapTakesTaps(bool on);
 
     std::shared_ptr<BigMapPanelData> mData;
     Engine::Ref<BigMapSceneView> sceneView_;

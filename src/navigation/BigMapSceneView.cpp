@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/MapSceneBtnView.h"
+#include "ui/panels/QUIManager.h"
 
 namespace Norvane {
 
@@ -28,6 +29,7 @@ void BigMapSceneView::Awake() {
         view_ = templ->gameObject()->GetComponent<MapSceneBtnView>();
     if (!ParentCanvas) ParentCanvas = GetComponentInParent<Engine::Canvas>(true);
     if (!ParentCamera) ParentCamera = dragUI_->mainCamera();
+    QUIManager::PutUnderScreens(ParentCanvas.Get());
     RegisterEvent(GameSystemEvents::OnBigMapWndOpen, OnEvent::Bind<&BigMapSceneView::OnBigMapWndOpen>(this));
 }
 

@@ -1,4 +1,6 @@
 #include "navigation/CommonSceneView.h"
+#include "ui/panels/QUIManager.h"
+#include "engine/ui/Canvas.h"
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/ComponentTypes.h"
@@ -16,6 +18,8 @@ void CommonSceneView::RegisterType() {
 void CommonSceneView::Awake() {
     background_ = Engine::Find<Engine::RawImage>(gameObject(), "background");
     dragUI_ = background_->gameObject()->GetOrAddComponent<BackgroundDragUI>();
+    // The place's picture lies under its screen and every screen opened over it.
+    QUIManager::PutUnderScreens(GetComponentInParent<Engine::Canvas>(true));
     openToken_ = QEventSystem::Subscribe(GameSystemEvents::OnMapSceneWndOpen,
                                          OnEvent::Bind<&CommonSceneView::OnMapSceneWndOpen>(this));
 }

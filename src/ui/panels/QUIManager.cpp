@@ -477,6 +477,14 @@ Engine::Camera* QUIManager::mCamera3D() const { return camera3D_.Get(); }
 Engine::Canvas* QUIManager::RootCanvas() const { return canvas_.Get(); }
 Engine::RectTransform* QUIManager::PadPadding() const { return padPadding_.Get(); }
 
+void QUIManager::PutUnderScreens(Engine::Canvas* canvas) {
+    Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    QUIManager* ui = TryInstance();
+    if (!root || !ui || !ui->mCamera2D() || root->renderMode() != Engine::RenderMode::ScreenSpaceOverlay) return;
+    root->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    root->SetWorldCamera(ui->mCamera2D());
+}
+
 bool QUIManager::IsPad() const {
     const float w = static_cast<float>(Engine::Screen::width());
     const float h = static_cast<float>(Engine::Screen::height());

@@ -114,6 +114,11 @@ public:
     Engine::Canvas* RootCanvas() const;
     Engine::Canvas* mCanvas() const { return RootCanvas(); }
     Engine::RectTransform* PadPadding() const;
+    // A scene's own canvas that lies under every screen (a map's picture and its place buttons):
+    // one drawn over the screen is seen through the UI's camera instead, so its sorting order
+    // ranks it with the screens, for taps as for drawing (a canvas over the screen ranks above
+    // every camera canvas). Nothing happens without the UI root.
+    static void PutUnderScreens(Engine::Canvas* canvas);
 
     bool IsPad() const;
     float GetPadPaddingWidth(bool deviceResolution) const;

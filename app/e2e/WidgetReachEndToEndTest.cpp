@@ -1,0 +1,86 @@
+// Every control a screen shows can be tapped: for each screen a road of the console opens, the
+// tap at the centre of each shown, interactable control reaches that control, unless the screen
+// means something else to lie over it there (the short list below says what and why).
+#include "app/ConsoleFrontEnd.h"
+#include "app/testing/EndToEnd.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "ui/panels/UIPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+constexpr const char* kMap = "click map\nstep 6\n";
+constexpr const char* kPlaces = "click BigMapCanvas/BigMapSceneView/RawImage/";
+
+// Covers a screen means: (the control's path ends with, what lies over it ends with).
+struct MeantCover {
+    const char* control;
+    const char* cover;
+};
+// None of the screens below means one yet: a pop-up's backdrop lies under its box, the map's
+// places clear of its news box. A cover a screen means (a mask that holds taps during a draw)
+// goes here with the reason.
+const std::vector<MeantCover> kMeantCovers = {};
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+bool Meant(const std::string& control, const Engine::GameObject* onTop) {
+    const std::string cover = ConsoleFrontEnd::PathOf(onTop);
+    for (const MeantCover& m : kMeantCovers)
+        if (EndsWith(control, m.control) && EndsWith(cover, m.cover)) return true;
+    return false;
+}
+
+// The controls of the top screen that a tap at their centre does not reach.
+std::vector<std::string> Unreachable() {
+    std::vector<std::string> out;
+    Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+    if (!top) return {"no screen is shown"};
+    for (Engine::Selectable* control : top->gameObject()->GetComponentsInChildren<Engine::Selectable>(false)) {
+        if (!control->enabled() || !control->IsInteractable()) continue;
+        const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(*control->gameObject());
+        if (reach.problem.empty()) continue;
+        if (reach.onTop && Meant(ConsoleFrontEnd::PathOf(control->gameObject()), reach.onTop)) continue;
+        out.push_back(reach.problem);
+    }
+    return out;
+}
+
+TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByATapAtItsCentre) {
+    struct Case {
+        const char* screen;
+        std::string road;  // console commands from the main screen
+    } cases[] = {
+        {"MainPanel", ""},
+        {"BigMapPanel", kMap},
+        {"DreamMainPanel", std::string(kMap) + kPlaces + "SceneBtn_1019/sceneBtn\nstep 1"},
+        {"TemplePanel", std::string(kMap) + kPlaces + "SceneBtn_1004/sceneBtn\nstep 1"},
+        {"GardenScenePanel", std::string(kMap) + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6"},
+        {"CommonScenePanel", std::string(kMap) + kPlaces + "SceneBtn_1005/sceneBtn\nstep 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EndToEnd e2e;
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        const std::string out = e2e.Run(c.road);
+        Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+        ASSERT_NE(top, nullptr) << out;
+        ASSERT_EQ(top->ClassName(), c.screen) << out;
+        std::string all;
+        for (const std::string& problem : Unreachable()) all += "\n  " + problem;
+        EXPECT_EQ(all, "") << "controls of " << c.screen << " a tap does not reach:" << all;
+    }
+}
+
+}  // namespace
+}  // namespace norvane
