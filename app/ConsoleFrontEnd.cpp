@@ -1,4 +1,6 @@
 #include "app/ConsoleFrontEnd.h"
+#include "engine/Utf8.h"
+#include "app/ClientBootstrap.h"
 #include "devtools/DevtoolsFeature.h"
 #include "engine/Developer.h"
 
@@ -148,7 +150,7 @@ bool IsSecret(const Engine::InputField& field) {
 }
 
 // One mark per character.
-std::string Masked(std::string_view text) { return std::string(Engine::Text::Decode(text).size(), '*'); }
+std::string Masked(std::string_view text) { return std::string(Engine::Utf8::Length(text), '*'); }
 
 // What a text box shows: secrets masked.
 std::string ShownValue(const Engine::InputField& field) {

@@ -1,13 +1,21 @@
 // Codec throughput: encode + pack and unpack + decode of a full player profile (8 characters),
-// of one character record and of a bag reply with 200 items, plus the packer alone. Bytes are
-// counted on the unpacked (plain record) side. The decode figures carry the heap allocations
-// per decoded record (allocs_per_decode), counted by the replaced operator new below.
+// of one character record and of a bag reply with 200 items, plus the packer alone (64 KiB of
+// random bytes, and the 137-byte character record). Bytes are counted on the unpacked (plain
+// record) side. The decode figures carry the heap allocations per decoded record
+// (allocs_per_decode), counted by the replaced operator new below.
+//
+// Each decoding half also reports how long its encoding half took against it, from the two
+// halves' last runs in this process: encode_to_decode on *_UnpackDecode (encode + pack over
+// unpack + decode) and pack_to_unpack on the unpack benchmarks. Run a pair together for them.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <map>
 #include <new>
 #include <random>
+#include <string>
 
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -35,6 +43,37 @@ thread_local size_t t_allocations = 0;
 [[gnu::noinline]] void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
+
+// Processor time per iteration of the last run of each benchmark, by name (nanoseconds).
+std::map<std::string, double>& lastRuns() {
+    static std::map<std::string, double> runs;
+    return runs;
+}
+
+double threadNanoseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Runs the benchmark loop, timing it on this thread's processor clock (as the CPU column, so a
+// busy machine does not skew the ratios) under `name`.
+template <class Body>
+void timedLoop(benchmark::State& state, const std::string& name, Body&& body) {
+    const double start = threadNanoseconds();
+    for (auto _ : state) body();
+    if (state.iterations() > 0)
+        lastRuns()[name] = (threadNanoseconds() - start) / static_cast<double>(state.iterations());
+}
+
+// Sets `counter` to the time of benchmark `other` over that of `mine`, when both ran.
+void ratioTo(benchmark::State& state, const char* counter, const std::string& mine, const std::string& other) {
+    auto& runs = lastRuns();
+    auto my = runs.find(mine);
+    auto theirs = runs.find(other);
+    if (my != runs.end() && theirs != runs.end() && my->second > 0)
+        state.counters[counter] = theirs->second / my->second;
+}
 
 std::shared_ptr<CharacterData> makeCharacter(int i) {
     auto c = std::make_shared<CharacterData>();
@@ -126,30 +165,31 @@ std::shared_ptr<PGetPackage::response> makeBag() {
     return r;
 }
 
-void encodePack(benchmark::State& state, const sproto::Record& rec) {
+void encodePack(benchmark::State& state, const sproto::Record& rec, const char* name) {
     sproto::Stream plain, packed;
     size_t bytes = 0;
-    for (auto _ : state) {
+    timedLoop(state, name, [&] {
         plain.clear();
         packed.clear();
         rec.encode(plain);
         sproto::pack(plain.data(), plain.size(), packed);
         benchmark::DoNotOptimize(packed.data());
         bytes += plain.size();
-    }
+    });
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
     state.counters["plain_bytes"] = static_cast<double>(plain.size());
     state.counters["packed_bytes"] = static_cast<double>(packed.size());
 }
 
+// `encodeName`: the encode + pack benchmark of the same record, for the ratio.
 template <class T>
-void unpackDecode(benchmark::State& state, const sproto::Record& rec) {
+void unpackDecode(benchmark::State& state, const sproto::Record& rec, const char* name, const char* encodeName) {
     sproto::Stream plain, packed, out;
     rec.encode(plain);
     sproto::pack(plain.data(), plain.size(), packed);
     size_t bytes = 0;
     const size_t allocationsBefore = t_allocations;
-    for (auto _ : state) {
+    timedLoop(state, name, [&] {
         out.clear();
         sproto::unpack(packed.data(), packed.size(), out, 1 << 20);
         T back;
@@ -157,20 +197,27 @@ void unpackDecode(benchmark::State& state, const sproto::Record& rec) {
         if (!st.ok()) state.SkipWithError(st.message().c_str());
         benchmark::DoNotOptimize(back);
         bytes += plain.size();
-    }
+    });
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
     state.counters["allocs_per_decode"] =
         benchmark::Counter(static_cast<double>(t_allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+    ratioTo(state, "encode_to_decode", name, encodeName);
 }
 
-void BM_PlayerData_EncodePack(benchmark::State& state) { encodePack(state, *makePlayer()); }
-void BM_PlayerData_UnpackDecode(benchmark::State& state) { unpackDecode<PlayerData>(state, *makePlayer()); }
-void BM_CharacterData_EncodePack(benchmark::State& state) { encodePack(state, *makeCharacter(1)); }
-void BM_CharacterData_UnpackDecode(benchmark::State& state) {
-    unpackDecode<CharacterData>(state, *makeCharacter(1));
+void BM_PlayerData_EncodePack(benchmark::State& state) { encodePack(state, *makePlayer(), "PlayerData_EncodePack"); }
+void BM_PlayerData_UnpackDecode(benchmark::State& state) {
+    unpackDecode<PlayerData>(state, *makePlayer(), "PlayerData_UnpackDecode", "PlayerData_EncodePack");
 }
-void BM_ItemList200_EncodePack(benchmark::State& state) { encodePack(state, *makeBag()); }
-void BM_ItemList200_UnpackDecode(benchmark::State& state) { unpackDecode<PGetPackage::response>(state, *makeBag()); }
+void BM_CharacterData_EncodePack(benchmark::State& state) {
+    encodePack(state, *makeCharacter(1), "CharacterData_EncodePack");
+}
+void BM_CharacterData_UnpackDecode(benchmark::State& state) {
+    unpackDecode<CharacterData>(state, *makeCharacter(1), "CharacterData_UnpackDecode", "CharacterData_EncodePack");
+}
+void BM_ItemList200_EncodePack(benchmark::State& state) { encodePack(state, *makeBag(), "ItemList200_EncodePack"); }
+void BM_ItemList200_UnpackDecode(benchmark::State& state) {
+    unpackDecode<PGetPackage::response>(state, *makeBag(), "ItemList200_UnpackDecode", "ItemList200_EncodePack");
+}
 
 void packerInput(std::vector<uint8_t>& in, int zeroPercent) {
     std::mt19937 rng(3);
@@ -178,29 +225,51 @@ void packerInput(std::vector<uint8_t>& in, int zeroPercent) {
     for (auto& b : in) b = static_cast<int>(rng() % 100) < zeroPercent ? 0 : static_cast<uint8_t>(1 + rng() % 255);
 }
 
-void BM_Pack(benchmark::State& state) {
-    std::vector<uint8_t> in;
-    packerInput(in, static_cast<int>(state.range(0)));
+void packBench(benchmark::State& state, const std::vector<uint8_t>& in, const std::string& name) {
     sproto::Stream out;
-    for (auto _ : state) {
+    timedLoop(state, name, [&] {
         out.clear();
         sproto::pack(in.data(), in.size(), out);
         benchmark::DoNotOptimize(out.data());
-    }
+    });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+}
+
+// `packName`: the benchmark that packs the same bytes, for the ratio.
+void unpackBench(benchmark::State& state, const std::vector<uint8_t>& in, const std::string& name,
+                 const std::string& packName) {
+    sproto::Stream packed, out;
+    sproto::pack(in.data(), in.size(), packed);
+    timedLoop(state, name, [&] {
+        out.clear();
+        sproto::unpack(packed.data(), packed.size(), out, 1 << 20);
+        benchmark::DoNotOptimize(out.data());
+    });
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+    ratioTo(state, "pack_to_unpack", name, packName);
+}
+
+void BM_Pack(benchmark::State& state) {
+    std::vector<uint8_t> in;
+    packerInput(in, static_cast<int>(state.range(0)));
+    packBench(state, in, "Pack/" + std::to_string(state.range(0)));
 }
 
 void BM_Unpack(benchmark::State& state) {
     std::vector<uint8_t> in;
     packerInput(in, static_cast<int>(state.range(0)));
-    sproto::Stream packed, out;
-    sproto::pack(in.data(), in.size(), packed);
-    for (auto _ : state) {
-        out.clear();
-        sproto::unpack(packed.data(), packed.size(), out, 1 << 20);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+    unpackBench(state, in, "Unpack/" + std::to_string(state.range(0)), "Pack/" + std::to_string(state.range(0)));
+}
+
+// The plain body of one character record (137 bytes).
+std::vector<uint8_t> characterBody() {
+    const std::vector<uint8_t> body = makeCharacter(1)->encodeToBytes();
+    return body;
+}
+
+void BM_CharacterData_Pack(benchmark::State& state) { packBench(state, characterBody(), "CharacterData_Pack"); }
+void BM_CharacterData_Unpack(benchmark::State& state) {
+    unpackBench(state, characterBody(), "CharacterData_Unpack", "CharacterData_Pack");
 }
 
 } // namespace
@@ -214,5 +283,7 @@ BENCHMARK(BM_ItemList200_UnpackDecode);
 // Share of zero bytes in the input: record-like (50%), dense (5%), sparse (90%).
 BENCHMARK(BM_Pack)->Arg(50)->Arg(5)->Arg(90);
 BENCHMARK(BM_Unpack)->Arg(50)->Arg(5)->Arg(90);
+BENCHMARK(BM_CharacterData_Pack);
+BENCHMARK(BM_CharacterData_Unpack);
 
 BENCHMARK_MAIN();

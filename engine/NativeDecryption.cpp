@@ -159,6 +159,11 @@ void NativeDecryption::Reset() {
     SetMode(Mode::None);
 }
 
+std::optional<std::string> NativeDecryption::DecryptOwned(std::string text) {
+    if (GetMode() == Mode::None) return text;
+    return Decrypt(text);
+}
+
 std::optional<std::string> NativeDecryption::Decrypt(std::string_view text) {
     if (GetMode() == Mode::None) return std::string(text);
     if (text.empty()) return std::string();  // an empty file has nothing to decipher

@@ -25,6 +25,9 @@ public:
     static void Reset();
     // The plain text, or nothing when the input cannot be deciphered.
     static std::optional<std::string> Decrypt(std::string_view text);
+    // The same for a text handed over whole: in mode None it comes back as it is, buffer and
+    // spare capacity included (a content file of megabytes is not copied).
+    static std::optional<std::string> DecryptOwned(std::string text);
     // The enciphered text form of `plain` under the current key (for tools and tests); nothing when
     // no key is set. In mode None the text is returned as it is.
     static std::optional<std::string> Encrypt(std::string_view plain);

@@ -126,12 +126,18 @@ std::optional<std::string> Resources::ReadFile(const std::string& fullPath) {
     std::FILE* f = std::fopen(fullPath.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string text;
+    long size = 0;
     if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size > 0) text.reserve(static_cast<std::size_t>(size) + kTextPadding);
+        size = std::ftell(f);
         std::fseek(f, 0, SEEK_SET);
     }
-    char buffer[1 << 16];
+    if (size > 0) {
+        // Straight into the text: a table of megabytes is not copied through a buffer.
+        text.reserve(static_cast<std::size_t>(size) + kTextPadding);
+        text.resize(static_cast<std::size_t>(size));
+        text.resize(std::fread(text.data(), 1, text.size(), f));
+    }
+    char buffer[1 << 16];  // what the size did not tell (a file that grew, or one without a size)
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
     bool failed = std::ferror(f) != 0;

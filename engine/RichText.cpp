@@ -1,6 +1,7 @@
 #include "engine/RichText.h"
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,52 +12,11 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxTagLength = 256;  // a longer "tag" is text; keeps scanning linear
-constexpr std::uint32_t kReplacement = 0xFFFD;
 constexpr std::uint32_t kObject = 0xFFFC;  // stands for a sprite in the visible text
 constexpr std::string_view kNoparseClose = "</noparse>";
 constexpr std::string_view kStoryOpen = "<OB ";
 constexpr std::string_view kStoryClose = "</OB>";
 
-// One code point from s at i: its value and byte length; an invalid sequence is one byte, U+FFFD.
-std::uint32_t DecodeUtf8(std::string_view s, std::size_t i, std::size_t& length) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    length = 1;
-    if (c < 0x80) return c;
-    std::size_t n;
-    std::uint32_t cp, min;
-    if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; min = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; min = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; min = 0x10000; }
-    else return kReplacement;
-    if (i + n > s.size()) return kReplacement;
-    for (std::size_t k = 1; k < n; ++k) {
-        unsigned char t = byte(i + k);
-        if ((t & 0xC0) != 0x80) return kReplacement;
-        cp = (cp << 6) | (t & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-    length = n;
-    return cp;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -335,7 +295,7 @@ private:
 
     void AppendChar(std::uint32_t cp) {
         int index = Count();
-        AppendUtf8(out_.visible_, cp);
+        Utf8::Append(out_.visible_, cp);
         out_.offsets_.push_back(out_.visible_.size());
         RichStyle st = Current();
         auto& runs = out_.runs_;
@@ -349,7 +309,7 @@ private:
         std::size_t i = 0;
         while (i < text.size()) {
             std::size_t length;
-            AppendChar(DecodeUtf8(text, i, length));
+            AppendChar(Utf8::DecodeAt(text, i, length));
             i += length;
         }
     }

@@ -1,5 +1,6 @@
 // Unpacks arbitrary bytes under a small bound, with unpack and its portable form, which must
-// agree; a successful unpack must pack back to bytes that unpack to the same output.
+// agree; a successful unpack must pack back (pack and its portable form giving the same bytes)
+// to bytes that unpack to the same output.
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (out.size() % 8 != 0 || out.size() > (1u << 16)) std::abort();
-    sproto::Stream packed, again;
+    sproto::Stream packed, again, portablePacked;
     if (!sproto::pack(out.data(), out.size(), packed).ok()) std::abort();
+    if (!sproto::packPortable(out.data(), out.size(), portablePacked).ok()) std::abort();
+    if (portablePacked.size() != packed.size() ||
+        (packed.size() != 0 && std::memcmp(portablePacked.data(), packed.data(), packed.size()) != 0))
+        std::abort();
     if (!sproto::unpack(packed.data(), packed.size(), again, 1 << 16).ok()) std::abort();
     if (again.size() != out.size()) std::abort();
     // An empty output has no buffer: memcmp needs valid pointers even for zero bytes.

@@ -7,6 +7,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
 #include "localserver/RecordJson.h"
+#include "protocol/FrameServer.h"
 #include "protocol/Protocol.h"
 #include "protocol/ServerFrames.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -26,8 +27,6 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #endif
 #include <httplib.h>
-
-#include <asio.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -66,15 +65,8 @@ std::string ProtocolLabel(int tag) {
     return entry ? std::string(entry->name) + " (" + std::to_string(tag) + ")" : "tag " + std::to_string(tag);
 }
 
-// One client of the game protocol (server thread only).
-struct Connection : std::enable_shared_from_this<Connection> {
-    Connection(asio::io_context& io, int id) : socket(io), id(id) {}
-    asio::ip::tcp::socket socket;
-    int id;
-    std::uint8_t head[2] = {};
-    std::vector<std::uint8_t> body;
-    std::deque<std::vector<std::uint8_t>> writes;
-    bool writing = false;
+// What the server knows of one client of the game protocol (server thread only).
+struct Connection {
     std::vector<std::uint8_t> cipher;  // handed out by the cipher request of this connection
     bool enciphered = false;           // the client has sent an enciphered frame
 };
@@ -87,7 +79,12 @@ struct LocalGameServer::Impl {
         LocalServerHandler fn;
     };
 
-    explicit Impl(LocalGameServer& owner) : owner(owner) {}
+    explicit Impl(LocalGameServer& owner)
+        : owner(owner),
+          frames("local server", {[this](int c) { connections[c]; },
+                                  [this](int c, std::span<const std::uint8_t> body) { OnFrame(c, body); },
+                                  {},
+                                  [this](int c) { connections.erase(c); }}) {}
 
     // Stores what a handler changed once it is done (also when it failed half-way: the state
     // is as it left it).
@@ -99,15 +96,11 @@ struct LocalGameServer::Impl {
     LocalGameServer& owner;
 
     // The game protocol (server thread, except where noted).
-    asio::io_context io;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    asio::ip::tcp::acceptor acceptor{io};
-    std::thread thread;
-    std::atomic<int> gamePort{0};
+    std::map<int, Connection> connections;  // before the frame server, whose end still closes them
+    FrameServer frames;
     std::atomic<bool> running{false};
-    std::map<int, std::shared_ptr<Connection>> connections;
-    int nextConnection = 1;
-    // Frames made but not yet handed to a socket, and pushes posted but not yet made (any thread).
+    // Pushes posted but not yet made (any thread); the frames made and not yet written are the
+    // frame server's.
     std::atomic<int> outstanding{0};
 
     // The web service.
@@ -130,42 +123,6 @@ struct LocalGameServer::Impl {
 
     // ---- game protocol ----
 
-    void Accept() {
-        auto c = std::make_shared<Connection>(io, nextConnection++);
-        acceptor.async_accept(c->socket, [this, c](const asio::error_code& ec) {
-            if (ec) return;
-            asio::error_code ignored;
-            c->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            connections[c->id] = c;
-            ReadHead(c);
-            Accept();
-        });
-    }
-
-    void Drop(const std::shared_ptr<Connection>& c) {
-        asio::error_code ignored;
-        c->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-        c->socket.close(ignored);
-        connections.erase(c->id);
-    }
-
-    void ReadHead(const std::shared_ptr<Connection>& c) {
-        asio::async_read(c->socket, asio::buffer(c->head, 2), [this, c](const asio::error_code& ec, std::size_t) {
-            if (ec) return Drop(c);
-            const std::size_t len = std::size_t(c->head[0]) << 8 | c->head[1];
-            if (len == 0) {
-                Engine::Log::Warn("local server: a frame of length 0; the connection is closed");
-                return Drop(c);
-            }
-            c->body.resize(len);
-            asio::async_read(c->socket, asio::buffer(c->body), [this, c, len](const asio::error_code& ec2, std::size_t) {
-                if (ec2) return Drop(c);
-                OnFrame(c, static_cast<std::uint16_t>(len));
-                ReadHead(c);
-            });
-        });
-    }
-
     void Keep(const ClientFrame& frame) {
         std::lock_guard g(receivedLock);
         received.push_back(frame);
@@ -176,13 +133,14 @@ struct LocalGameServer::Impl {
         }
     }
 
-    void OnFrame(const std::shared_ptr<Connection>& c, std::uint16_t len) {
+    void OnFrame(int id, std::span<const std::uint8_t> body) {
+        Connection* c = &connections[id];
         std::string error;
         const std::vector<std::uint8_t> cipher = c->cipher;  // the one that deciphers this frame
-        ClientFrame frame = ServerFrames::Read(c->body, len, cipher, &error);
+        ClientFrame frame = ServerFrames::Read(body, static_cast<std::uint16_t>(body.size()), cipher, &error);
         Keep(frame);
         if (frame.tag < 0) {
-            Engine::Log::Warn("local server: {} (connection {})", error, c->id);
+            Engine::Log::Warn("local server: {} (connection {})", error, id);
             return;
         }
         if (frame.enciphered) c->enciphered = true;
@@ -199,7 +157,7 @@ struct LocalGameServer::Impl {
             rsp->set_cipher(std::string(c->cipher.begin(), c->cipher.end()));
             response = rsp;
         } else {
-            Answer(c, frame, response, result, errMsg, reply);
+            Answer(id, frame, response, result, errMsg, reply);
         }
         if (!reply || !frame.session) return;
         std::vector<std::uint8_t> packet;
@@ -222,10 +180,10 @@ struct LocalGameServer::Impl {
             out = ServerFrames::Frame(packet, frame.enciphered ? std::span<const std::uint8_t>(cipher)
                                                                : std::span<const std::uint8_t>());
         }
-        Write(c, std::move(out));
+        frames.Write(id, std::move(out));
     }
 
-    void Answer(const std::shared_ptr<Connection>& c, const ClientFrame& frame, std::shared_ptr<sproto::Record>& response,
+    void Answer(int connection, const ClientFrame& frame, std::shared_ptr<sproto::Record>& response,
                 int& result, std::string& errMsg, bool& reply) {
         const sproto::ProtocolEntry* entry = Protocol::Instance().find(frame.tag);
         if (!entry) {
@@ -248,7 +206,7 @@ struct LocalGameServer::Impl {
             Engine::Log::Warn("local server: no handler for {}; sent the default reply", ProtocolLabel(frame.tag));
             return defaultReply();
         }
-        LocalServerCall call(owner, *owner.state_, c->id, frame.tag);
+        LocalServerCall call(owner, *owner.state_, connection, frame.tag);
         try {
             std::lock_guard lock(owner.stateLock_);
             const SavedAfter saved{owner};
@@ -268,31 +226,9 @@ struct LocalGameServer::Impl {
         errMsg = call.errMsg();
     }
 
-    void Write(const std::shared_ptr<Connection>& c, std::vector<std::uint8_t> frame) {
-        ++outstanding;
-        c->writes.push_back(std::move(frame));
-        Pump(c);
-    }
-
-    void Pump(const std::shared_ptr<Connection>& c) {
-        if (c->writing || c->writes.empty()) return;
-        c->writing = true;
-        asio::async_write(c->socket, asio::buffer(c->writes.front()), [this, c](const asio::error_code& ec, std::size_t) {
-            c->writing = false;
-            if (ec) {
-                outstanding -= static_cast<int>(c->writes.size());
-                c->writes.clear();
-                return;
-            }
-            c->writes.pop_front();
-            --outstanding;
-            Pump(c);
-        });
-    }
-
     void Push(int connection, int tag, std::shared_ptr<sproto::Record> record) {
         ++outstanding;
-        asio::post(io, [this, connection, tag, record = std::move(record)] {
+        frames.Post([this, connection, tag, record = std::move(record)] {
             struct Made {
                 std::atomic<int>& n;
                 ~Made() { --n; }
@@ -302,15 +238,15 @@ struct LocalGameServer::Impl {
                 std::lock_guard lock(owner.stateLock_);
                 packet = ServerFrames::Packet(tag, std::nullopt, record.get());
             }
-            for (auto& [id, c] : std::map<int, std::shared_ptr<Connection>>(connections)) {
+            for (auto& [id, c] : connections) {
                 if (connection >= 0 && id != connection) continue;
-                auto out = ServerFrames::Frame(packet, c->enciphered ? std::span<const std::uint8_t>(c->cipher)
-                                                                     : std::span<const std::uint8_t>());
+                auto out = ServerFrames::Frame(packet, c.enciphered ? std::span<const std::uint8_t>(c.cipher)
+                                                                    : std::span<const std::uint8_t>());
                 if (out.empty()) {
                     Engine::Log::Error("local server: the push {} does not fit in a frame", ProtocolLabel(tag));
                     continue;
                 }
-                Write(c, std::move(out));
+                frames.Write(id, std::move(out));
             }
         });
     }
@@ -556,19 +492,6 @@ bool LocalGameServer::Start() {
         state_->ClearTouched();
     }
 
-    try {
-        asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
-        impl_->acceptor.open(ep.protocol());
-        impl_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-        impl_->acceptor.bind(ep);
-        impl_->acceptor.listen();
-        impl_->gamePort = impl_->acceptor.local_endpoint().port();
-    } catch (const std::exception& e) {
-        SetupFailed(std::string("cannot listen for the game protocol: ") + e.what());
-        asio::error_code ignored;
-        impl_->acceptor.close(ignored);
-        return false;
-    }
     impl_->http = std::make_unique<httplib::Server>();
     auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res); };
     impl_->http->Get(".*", serve);
@@ -576,8 +499,6 @@ bool LocalGameServer::Start() {
     impl_->httpPort = impl_->http->bind_to_any_port("127.0.0.1");
     if (impl_->httpPort <= 0) {
         SetupFailed("cannot listen for the web service");
-        asio::error_code ignored;
-        impl_->acceptor.close(ignored);
         impl_->http.reset();
         return false;
     }
@@ -585,17 +506,14 @@ bool LocalGameServer::Start() {
     // Stop() must not race the start of the accept loop.
     for (int i = 0; i < 5000 && !impl_->http->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    impl_->io.restart();
-    impl_->work.emplace(asio::make_work_guard(impl_->io));
-    impl_->Accept();
+    if (std::string why; !impl_->frames.Start(&why)) {
+        SetupFailed("cannot listen for the game protocol: " + why);
+        impl_->http->stop();
+        if (impl_->httpThread.joinable()) impl_->httpThread.join();
+        impl_->http.reset();
+        return false;
+    }
     impl_->running = true;
-    impl_->thread = std::thread([impl = impl_.get()] {
-        try {
-            impl->io.run();
-        } catch (const std::exception& e) {
-            Engine::Log::Error("local server: {}", e.what());
-        }
-    });
     return true;
 }
 
@@ -607,13 +525,9 @@ void LocalGameServer::Stop() {
         if (impl_->httpThread.joinable()) impl_->httpThread.join();
         impl_->http.reset();
     }
-    asio::post(impl_->io, [impl = impl_.get()] {
-        asio::error_code ignored;
-        impl->acceptor.close(ignored);
-        for (auto& [id, c] : std::map<int, std::shared_ptr<Connection>>(impl->connections)) impl->Drop(c);
-        impl->work.reset();
-    });
-    impl_->thread.join();
+    impl_->frames.Stop();
+    impl_->connections.clear();
+    impl_->outstanding = 0;
     // Every answered request is stored already; the file is let go, so a server started next
     // on it reads what this one wrote.
     std::lock_guard lock(stateLock_);
@@ -632,10 +546,12 @@ void LocalGameServer::SaveState() {
     }
 }
 
-bool LocalGameServer::OutputPending() const { return impl_->outstanding.load() > 0; }
+bool LocalGameServer::OutputPending() const {
+    return impl_->outstanding.load() > 0 || impl_->frames.Unwritten() > 0;
+}
 
 bool LocalGameServer::running() const { return impl_->running; }
-int LocalGameServer::gamePort() const { return impl_->gamePort; }
+int LocalGameServer::gamePort() const { return impl_->frames.port(); }
 int LocalGameServer::httpPort() const { return impl_->httpPort; }
 
 std::string LocalGameServer::HttpUrl(std::string_view path) const {
@@ -665,8 +581,8 @@ void LocalGameServer::PushTo(int connection, int tag, std::shared_ptr<sproto::Re
 
 void LocalGameServer::CloseConnections() {
     if (!impl_->running) return;
-    asio::post(impl_->io, [impl = impl_.get()] {
-        for (auto& [id, c] : std::map<int, std::shared_ptr<Connection>>(impl->connections)) impl->Drop(c);
+    impl_->frames.Post([impl = impl_.get()] {
+        for (int id : impl->frames.Connections()) impl->frames.Close(id);
     });
 }
 
@@ -695,10 +611,7 @@ std::size_t LocalGameServer::HttpCount(std::string_view path) const {
 
 int LocalGameServer::connectionCount() const {
     if (!impl_->running) return 0;
-    std::promise<int> p;
-    auto f = p.get_future();
-    asio::post(impl_->io, [impl = impl_.get(), &p] { p.set_value(static_cast<int>(impl->connections.size())); });
-    return f.get();
+    return impl_->frames.Ask([impl = impl_.get()] { return static_cast<int>(impl->connections.size()); });
 }
 
 }  // namespace Norvane

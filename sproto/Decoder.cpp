@@ -24,11 +24,15 @@ bool Decoder::countElements(const uint8_t* blob, uint32_t len, size_t& n) {
 }
 
 bool Decoder::readIntList(const uint8_t* blob, uint32_t len, List<int32_t>& slot) {
-    auto list = std::make_shared<std::vector<int32_t>>();
+    size_t n = 0;
     if (len > 1) {
         if (blob[0] != 4) return fail(Error::BadElementWidth, blob[0]);
         if ((len - 1) % 4 != 0) return fail(Error::BadListLength, len);
-        size_t n = (len - 1) / 4;
+        n = (len - 1) / 4;
+    }
+    if (!charge(kSharedBlock + sizeof(std::vector<int32_t>) + n * sizeof(int32_t))) return false;
+    auto list = std::make_shared<std::vector<int32_t>>();
+    if (n) {
         list->resize(n);
         const uint8_t* p = blob + 1;
         for (size_t i = 0; i < n; ++i, p += 4) (*list)[i] = static_cast<int32_t>(load32(p));
@@ -38,12 +42,17 @@ bool Decoder::readIntList(const uint8_t* blob, uint32_t len, List<int32_t>& slot
 }
 
 bool Decoder::readInt64List(const uint8_t* blob, uint32_t len, List<int64_t>& slot) {
-    auto list = std::make_shared<std::vector<int64_t>>();
+    size_t n = 0;
+    unsigned w = 4;
     if (len > 1) {
-        unsigned w = blob[0];
+        w = blob[0];
         if (w != 4 && w != 8) return fail(Error::BadElementWidth, w);
         if ((len - 1) % w != 0) return fail(Error::BadListLength, len);
-        size_t n = (len - 1) / w;
+        n = (len - 1) / w;
+    }
+    if (!charge(kSharedBlock + sizeof(std::vector<int64_t>) + n * sizeof(int64_t))) return false;
+    auto list = std::make_shared<std::vector<int64_t>>();
+    if (n) {
         list->resize(n);
         const uint8_t* p = blob + 1;
         for (size_t i = 0; i < n; ++i, p += w)
@@ -55,6 +64,7 @@ bool Decoder::readInt64List(const uint8_t* blob, uint32_t len, List<int64_t>& sl
 }
 
 bool Decoder::readBoolList(const uint8_t* blob, uint32_t len, List<bool>& slot) {
+    if (!charge(kSharedBlock + sizeof(std::vector<bool>) + (static_cast<size_t>(len) + 7) / 8)) return false;
     auto list = std::make_shared<std::vector<bool>>(len);
     for (uint32_t i = 0; i < len; ++i) (*list)[i] = blob[i] != 0;
     slot = std::move(list);
@@ -62,14 +72,23 @@ bool Decoder::readBoolList(const uint8_t* blob, uint32_t len, List<bool>& slot) 
 }
 
 bool Decoder::readStringList(const uint8_t* blob, uint32_t len, List<std::string>& slot) {
-    auto list = std::make_shared<std::vector<std::string>>();
-    const uint8_t* p = blob;
+    // First the elements' count and what their texts take, charged before anything is made.
     const uint8_t* end = blob + len;
-    while (p < end) {
+    size_t n = 0, texts = 0;
+    for (const uint8_t* p = blob; p < end;) {
         const uint8_t* e;
         if (!element(p, end, e)) return false;
-        list->emplace_back(reinterpret_cast<const char*>(p), static_cast<size_t>(e - p));
+        if (static_cast<size_t>(e - p) > kInPlaceText) texts += static_cast<size_t>(e - p) + 1;
+        ++n;
         p = e;
+    }
+    if (!charge(kSharedBlock + sizeof(std::vector<std::string>) + n * sizeof(std::string) + texts)) return false;
+    auto list = std::make_shared<std::vector<std::string>>();
+    list->reserve(n);
+    for (const uint8_t* p = blob; p < end;) {
+        const uint32_t size = load32(p);
+        list->emplace_back(reinterpret_cast<const char*>(p + 4), size);
+        p += 4 + static_cast<size_t>(size);
     }
     slot = std::move(list);
     return true;

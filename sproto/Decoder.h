@@ -5,6 +5,13 @@
 // Every read is bounds-checked; the first failure sticks and ends the walk. The readers are
 // inline, and the walk keeps its place in a local object, so the compiler holds it in registers
 // while the field values are stored.
+//
+// Decoding one message may allocate at most a memory budget: every reader charges what it is
+// about to allocate (element records, list storage, text beyond the in-place capacity) before it
+// allocates, and a message that would go over it fails with Error::OverBudget. An element of a
+// record list costs its full decoded size however few bytes it takes on the wire, so the budget,
+// not the size of the bytes, is what bounds a message's memory. Nested records share their
+// message's budget.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +21,10 @@
 #include "sproto/Wire.h"
 
 namespace sproto {
+
+// Default budget of the memory one decoded message may allocate: far above any real message
+// (the largest are a few hundred kilobytes decoded), far below a device's memory.
+inline constexpr size_t kDefaultDecodeBudget = 16777216;
 
 struct Field {
     int64_t tag = -1;
@@ -27,8 +38,10 @@ public:
     // Records nested deeper than this (through recursive schemas) are refused.
     static constexpr int kMaxDepth = 64;
 
-    Decoder(const uint8_t* begin, const uint8_t* end, int depth = 0)
-        : begin_(begin), data_(begin), end_(end), depth_(depth) {}
+    Decoder(const uint8_t* begin, const uint8_t* end, size_t budget = kDefaultDecodeBudget)
+        : begin_(begin), data_(begin), end_(end), depth_(0), left_(budget), budget_(&left_) {}
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
 
     // The walk over one record's fields: the constructor checks the header (a failure ends the
     // walk at once), next() yields the fields in wire order, and the destructor leaves the
@@ -105,6 +118,16 @@ public:
         }
         return false;
     }
+    // Takes `bytes` from the message's budget before they are allocated; Error::OverBudget (with
+    // the bytes asked as its detail) when fewer are left.
+    bool charge(size_t bytes) {
+        if (bytes > *budget_) [[unlikely]]
+            return fail(Error::OverBudget, static_cast<int64_t>(bytes));
+        *budget_ -= bytes;
+        return true;
+    }
+    // What is left of the message's budget.
+    size_t budgetLeft() const { return *budget_; }
 
     bool int64(const Field& f, int64_t& slot) {
         if (!f.blob) {
@@ -140,6 +163,7 @@ public:
     }
     bool string(const Field& f, std::string& slot) {
         if (!f.blob) return fail(Error::InlineValue, f.tag);
+        if (f.len > kInPlaceText && !charge(f.len + 1)) return false;
         assign(slot, f.blob, f.len);
         return true;
     }
@@ -173,6 +197,16 @@ public:
     }
 
 private:
+    // A shared object's control block (make_shared) beside the object.
+    static constexpr size_t kSharedBlock = 2 * sizeof(void*);
+    // The longest text a std::string holds without a buffer of its own.
+    static constexpr size_t kInPlaceText = 15;
+    // A map's node beside its value: colour, parent and two children.
+    static constexpr size_t kMapNode = 4 * sizeof(void*);
+
+    Decoder(const uint8_t* begin, const uint8_t* end, int depth, size_t* budget)
+        : begin_(begin), data_(begin), end_(end), depth_(depth), left_(0), budget_(budget) {}
+
     static void assign(std::string& slot, const uint8_t* bytes, uint32_t len);
     bool readIntList(const uint8_t* blob, uint32_t len, List<int32_t>& slot);
     bool readInt64List(const uint8_t* blob, uint32_t len, List<int64_t>& slot);
@@ -181,6 +215,7 @@ private:
 
     template <class T>
     bool readRecord(const uint8_t* blob, uint32_t len, std::shared_ptr<T>& slot) {
+        if (!charge(kSharedBlock + sizeof(T))) return false;
         auto r = std::make_shared<T>();
         if (!nested(*r, blob, blob + len)) return false;
         slot = std::move(r);
@@ -192,6 +227,9 @@ private:
     bool readRecordList(const uint8_t* blob, uint32_t len, RecordList<T>& slot) {
         size_t n;
         if (!countElements(blob, len, n)) return false;
+        if (!charge(kSharedBlock + sizeof(std::vector<std::shared_ptr<T>>) +
+                    (n ? kSharedBlock + n * (sizeof(T) + sizeof(std::shared_ptr<T>)) : 0)))
+            return false;
         auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
         if (n) {
             list->reserve(n);
@@ -212,7 +250,11 @@ private:
     bool readRecordMap(const uint8_t* blob, uint32_t len, int64_t tag, RecordMap<T>& slot) {
         size_t n;
         if (!countElements(blob, len, n)) return false;
-        auto map = std::make_shared<std::map<int64_t, std::shared_ptr<T>>>();
+        using Map = std::map<int64_t, std::shared_ptr<T>>;
+        if (!charge(kSharedBlock + sizeof(Map) +
+                    (n ? kSharedBlock + n * (sizeof(T) + kMapNode + sizeof(typename Map::value_type)) : 0)))
+            return false;
+        auto map = std::make_shared<Map>();
         if (n) {
             std::shared_ptr<T[]> block = std::make_shared<T[]>(n);
             const uint8_t* p = blob;
@@ -246,7 +288,7 @@ private:
     template <class T>
     bool nested(T& r, const uint8_t* begin, const uint8_t* end) {
         if (depth_ + 1 > kMaxDepth) return fail(Error::TooDeep, depth_ + 1);
-        Decoder sub(begin, end, depth_ + 1);
+        Decoder sub(begin, end, depth_ + 1, budget_);
         if (!r.decodeFields(sub)) return fail(sub.error(), sub.detail());
         if (sub.position() != end) return fail(Error::TrailingBytes, end - sub.position());
         return true;
@@ -256,6 +298,8 @@ private:
     const uint8_t* data_;
     const uint8_t* end_;
     int depth_;
+    size_t left_;       // the budget's remainder, in the decoder of the top-level record
+    size_t* budget_;    // the top-level decoder's left_, shared by the nested ones
     Error err_ = Error::None;
     int64_t detail_ = 0;
 };

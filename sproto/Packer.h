@@ -25,8 +25,9 @@ Status pack(const uint8_t* src, size_t n, Stream& out);
 // leaves `out` as it was. Status::offset is the unpacked size.
 Status unpack(const uint8_t* src, size_t n, Stream& out, size_t maxOut = kMaxUnpackedSize);
 
-// unpack without the processor's byte-shuffle instructions, as it runs where they are missing
-// (tests check both forms).
+// pack and unpack without the processor's byte-shuffle instructions, as they run where those
+// are missing (tests check that both forms give the same bytes).
+Status packPortable(const uint8_t* src, size_t n, Stream& out);
 Status unpackPortable(const uint8_t* src, size_t n, Stream& out, size_t maxOut = kMaxUnpackedSize);
 
 } // namespace sproto

@@ -38,27 +38,27 @@ size_t ProtocolRegistry::responseCount() const {
 }
 
 std::shared_ptr<Record> ProtocolRegistry::build(RecordFactory factory, const uint8_t* data, size_t size,
-                                                size_t offset, Status* status) {
+                                                size_t offset, Status* status, size_t budget) {
     if (!factory) {
         if (status) *status = Status{};
         return nullptr;
     }
     std::shared_ptr<Record> r = factory();
-    Status st = r->decodeAt(data, size, offset);
+    Status st = r->decodeAt(data, size, offset, budget);
     if (status) *status = st;
     return st.ok() ? r : nullptr;
 }
 
 std::shared_ptr<Record> ProtocolRegistry::decodeRequest(int tag, const uint8_t* data, size_t size,
-                                                        size_t offset, Status* status) const {
+                                                        size_t offset, Status* status, size_t budget) const {
     const ProtocolEntry* e = find(tag);
-    return build(e ? e->request : nullptr, data, size, offset, status);
+    return build(e ? e->request : nullptr, data, size, offset, status, budget);
 }
 
 std::shared_ptr<Record> ProtocolRegistry::decodeResponse(int tag, const uint8_t* data, size_t size,
-                                                         size_t offset, Status* status) const {
+                                                         size_t offset, Status* status, size_t budget) const {
     const ProtocolEntry* e = find(tag);
-    return build(e ? e->response : nullptr, data, size, offset, status);
+    return build(e ? e->response : nullptr, data, size, offset, status, budget);
 }
 
 } // namespace sproto

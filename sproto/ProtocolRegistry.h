@@ -35,16 +35,18 @@ public:
     size_t requestCount() const;
     size_t responseCount() const;
 
-    // A new record built by `factory` and decoded from `offset` of the buffer. nullptr when
-    // there is no factory or decoding fails (*status says which).
+    // A new record built by `factory` and decoded from `offset` of the buffer, allocating at
+    // most `budget` bytes (Record::decodeAt). nullptr when there is no factory or decoding fails
+    // (*status says which).
     static std::shared_ptr<Record> build(RecordFactory factory, const uint8_t* data, size_t size,
-                                         size_t offset, Status* status = nullptr);
+                                         size_t offset, Status* status = nullptr,
+                                         size_t budget = kDefaultDecodeBudget);
     // The request (or response) record of `tag` decoded from the buffer; nullptr when the tag
     // is unknown, has no such record, or the bytes do not decode.
     std::shared_ptr<Record> decodeRequest(int tag, const uint8_t* data, size_t size, size_t offset,
-                                          Status* status = nullptr) const;
+                                          Status* status = nullptr, size_t budget = kDefaultDecodeBudget) const;
     std::shared_ptr<Record> decodeResponse(int tag, const uint8_t* data, size_t size, size_t offset,
-                                           Status* status = nullptr) const;
+                                           Status* status = nullptr, size_t budget = kDefaultDecodeBudget) const;
 
 private:
     const ProtocolEntry* entries_;

@@ -2,10 +2,10 @@
 
 namespace sproto {
 
-Status Record::decodeAt(const uint8_t* data, size_t size, size_t offset) {
+Status Record::decodeAt(const uint8_t* data, size_t size, size_t offset, size_t budget) {
     clearPresence();
     if (!data || offset > size) return Status{Error::Truncated, 0, offset};
-    Decoder d(data + offset, data + size);
+    Decoder d(data + offset, data + size, budget);
     if (!decode(d)) return Status{d.error(), d.detail(), static_cast<size_t>(d.position() - data)};
     return Status{Error::None, 0, static_cast<size_t>(d.position() - data)};
 }

@@ -45,11 +45,12 @@ public:
     virtual bool decode(Decoder& in) = 0;
 
     // Clears every presence mark (values stay), decodes the record that starts at `offset` of
-    // [data, data + size) and returns the offset just past it in Status::offset. On failure the
-    // record keeps the fields read so far.
-    Status decodeAt(const uint8_t* data, size_t size, size_t offset = 0);
-    Status decodeAt(std::span<const uint8_t> bytes, size_t offset = 0) {
-        return decodeAt(bytes.data(), bytes.size(), offset);
+    // [data, data + size) and returns the offset just past it in Status::offset. What decoding
+    // allocates is bounded by `budget` (Error::OverBudget, see Decoder.h). On failure the record
+    // keeps the fields read so far.
+    Status decodeAt(const uint8_t* data, size_t size, size_t offset = 0, size_t budget = kDefaultDecodeBudget);
+    Status decodeAt(std::span<const uint8_t> bytes, size_t offset = 0, size_t budget = kDefaultDecodeBudget) {
+        return decodeAt(bytes.data(), bytes.size(), offset, budget);
     }
 
     // The encoding as a new byte string (empty on failure, with *status telling why).

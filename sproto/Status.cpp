@@ -22,6 +22,7 @@ const char* errorName(Error e) {
     case Error::TrailingBytes: return "bytes after the last field of a nested record";
     case Error::MissingKey: return "map element without its key field";
     case Error::BadMapKey: return "map key out of the range of the key field";
+    case Error::OverBudget: return "decoded records would exceed the memory budget of the message";
     }
     return "unknown error";
 }
@@ -39,6 +40,8 @@ std::string Status::message() const {
     case Error::TagGapTooWide:
     case Error::BadTag:
         return std::string(errorName(error)) + " (" + std::to_string(detail) + ")";
+    case Error::OverBudget:
+        return std::string(errorName(error)) + " (refused an allocation of " + std::to_string(detail) + " bytes)";
     default:
         return errorName(error);
     }

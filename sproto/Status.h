@@ -28,6 +28,7 @@ enum class Error : uint8_t {
     TrailingBytes,      // a nested record whose blob holds bytes after its last field
     MissingKey,         // an element of a map field without its key field
     BadMapKey,          // a map key the element's key field cannot hold (encoder)
+    OverBudget,         // decoding would allocate more than the message's memory budget
 };
 
 const char* errorName(Error e);

@@ -43,6 +43,12 @@ public:
     }
     void clear() { size_ = 0; }
     bool reserve(size_t total) { return total <= cap_ || reserveMore(total - size_); }
+    // For a writer that keeps its own position (Encoder::Fields): room for n bytes past the
+    // written size without writing them (false past the limit), then the written size set
+    // anywhere within the capacity.
+    bool reserveSpare(size_t n) { return n <= cap_ - size_ || reserveMore(n); }
+    void setSize(size_t n) { size_ = n; }
+    size_t capacity() const { return cap_; }
 
     uint8_t* data() { return data_; }
     const uint8_t* data() const { return data_; }

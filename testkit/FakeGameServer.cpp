@@ -2,11 +2,10 @@
 
 #include "engine/Log.h"
 #include "engine/MessageCipher.h"
+#include "protocol/FrameServer.h"
 #include "protocol/Protocol.h"
 #include "protocol/ServerFrames.h"
 #include "protocol/SprotoType/PGetCipher.h"
-
-#include <asio.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -20,30 +19,25 @@
 namespace testkit {
 
 namespace {
-constexpr std::size_t kMaxBody = 65534;
 constexpr int kCipherTag = Norvane::ServerFrames::kCipherTag;
 }  // namespace
 
-struct ClientConn : std::enable_shared_from_this<ClientConn> {
-    explicit ClientConn(asio::io_context& io) : socket(io) {}
-    asio::ip::tcp::socket socket;
-    std::uint8_t head[2] = {};
-    std::vector<std::uint8_t> body;
-    std::deque<std::vector<std::uint8_t>> writes;
-    bool writing = false;
-    bool closeAfterWrites = false;
+// What the server keeps of one client (server thread only).
+struct ClientConn {
     std::vector<std::uint8_t> floodFrame;  // the frame a flood repeats
     std::size_t floodLeft = 0;             // copies of it still to send
-    int number = 0;                        // 1 for the first connection accepted, then 2, ...
 };
 
 struct FakeGameServer::Impl {
-    asio::io_context io;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    asio::ip::tcp::acceptor acceptor{io};
-    std::thread thread;
-    std::atomic<int> port{0};
-    std::atomic<bool> running{false};
+    Impl()
+        : frames("FakeGameServer", {[this](int c) {
+                                        clients[c];
+                                        ++accepted;
+                                    },
+                                    [this](int c, std::span<const std::uint8_t> body) { OnFrame(c, body); },
+                                    [this](int c) { Flood(c); },
+                                    [this](int c) { clients.erase(c); }}) {}
+
     std::atomic<int> accepted{0};
 
     // Guarded by `lock` (read from the test thread, written on the server thread).
@@ -54,47 +48,14 @@ struct FakeGameServer::Impl {
     std::vector<int> receivedOn;  // the connection number of each entry of `received`
     std::map<int, int> drops;
     std::set<int> held;
-    std::vector<std::pair<std::shared_ptr<ClientConn>, std::vector<std::uint8_t>>> heldFrames;
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> heldFrames;
     bool closeMidFrame = false;
     int splitFrames = 0;
     int splitPieces = 1;
 
-    // Server thread only.
-    std::set<std::shared_ptr<ClientConn>> clients;
-
-    void Accept() {
-        auto c = std::make_shared<ClientConn>(io);
-        acceptor.async_accept(c->socket, [this, c](const asio::error_code& ec) {
-            if (ec) return;
-            asio::error_code ignored;
-            c->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            clients.insert(c);
-            c->number = ++accepted;
-            ReadHead(c);
-            Accept();
-        });
-    }
-
-    void Drop(const std::shared_ptr<ClientConn>& c) {
-        asio::error_code ignored;
-        c->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-        c->socket.close(ignored);
-        clients.erase(c);
-    }
-
-    void ReadHead(const std::shared_ptr<ClientConn>& c) {
-        asio::async_read(c->socket, asio::buffer(c->head, 2), [this, c](const asio::error_code& ec, std::size_t) {
-            if (ec) return Drop(c);
-            const std::size_t len = std::size_t(c->head[0]) << 8 | c->head[1];
-            if (len == 0) return Drop(c);
-            c->body.resize(len);
-            asio::async_read(c->socket, asio::buffer(c->body), [this, c, len](const asio::error_code& ec2, std::size_t) {
-                if (ec2) return Drop(c);
-                OnFrame(c, static_cast<std::uint16_t>(len));
-                ReadHead(c);
-            });
-        });
-    }
+    // Server thread only; before the frame server, whose end still closes them.
+    std::map<int, ClientConn> clients;
+    Norvane::FrameServer frames;
 
     std::vector<std::uint8_t> Cipher() {
         std::lock_guard g(lock);
@@ -102,15 +63,16 @@ struct FakeGameServer::Impl {
         return cipher;
     }
 
-    void OnFrame(const std::shared_ptr<ClientConn>& c, std::uint16_t len) {
+    void OnFrame(int c, std::span<const std::uint8_t> body) {
         std::string error;
-        const bool sealed = !c->body.empty() && c->body[0] == '1';
-        Request req = Norvane::ServerFrames::Read(c->body, len, sealed ? Cipher() : std::vector<std::uint8_t>{}, &error);
+        const bool sealed = body[0] == '1';
+        Request req = Norvane::ServerFrames::Read(body, static_cast<std::uint16_t>(body.size()),
+                                                  sealed ? Cipher() : std::vector<std::uint8_t>{}, &error);
         if (req.tag < 0) {
             Engine::Log::Warn("FakeGameServer: {}", error);
             std::lock_guard g(lock);
             received.push_back(std::move(req));
-            receivedOn.push_back(c->number);
+            receivedOn.push_back(c);
             return;
         }
 
@@ -118,7 +80,7 @@ struct FakeGameServer::Impl {
         {
             std::lock_guard g(lock);
             received.push_back(req);
-            receivedOn.push_back(c->number);
+            receivedOn.push_back(c);
             if (auto it = handlers.find(req.tag); it != handlers.end()) handler = it->second;
         }
         if (req.tag == 0 || !req.session) return;  // nothing to answer
@@ -187,7 +149,7 @@ struct FakeGameServer::Impl {
     }
 
     // Queues a frame for one client, applying the split and mid-frame faults when asked.
-    void Write(const std::shared_ptr<ClientConn>& c, std::vector<std::uint8_t> frame, bool isReply) {
+    void Write(int c, std::vector<std::uint8_t> frame, bool isReply) {
         int pieces = 1;
         bool cut = false;
         {
@@ -203,51 +165,37 @@ struct FakeGameServer::Impl {
         }
         if (cut) {
             frame.resize(std::max<std::size_t>(1, frame.size() / 2));
-            c->writes.push_back(std::move(frame));
-            c->closeAfterWrites = true;
+            frames.Write(c, std::move(frame));
+            frames.CloseAfterWrites(c);
         } else if (pieces > 1 && frame.size() >= 2) {
+            // One piece per write, so a split frame really arrives in several reads.
             const std::size_t step = std::max<std::size_t>(1, frame.size() / pieces);
             for (std::size_t at = 0; at < frame.size(); at += step) {
                 const std::size_t end = std::min(frame.size(), at + step);
-                c->writes.emplace_back(frame.begin() + at, frame.begin() + end);
+                frames.Write(c, std::vector<std::uint8_t>(frame.begin() + at, frame.begin() + end));
             }
         } else {
-            c->writes.push_back(std::move(frame));
+            frames.Write(c, std::move(frame));
         }
-        Pump(c);
     }
 
-    void Pump(const std::shared_ptr<ClientConn>& c) {
-        if (c->writing) return;
-        if (c->writes.empty() && c->floodLeft > 0) {
-            // The flood goes out a batch at a time, so what waits to be written stays small.
-            const std::size_t n = std::min<std::size_t>(c->floodLeft, 256);
-            std::vector<std::uint8_t> batch;
-            batch.reserve(n * c->floodFrame.size());
-            for (std::size_t i = 0; i < n; ++i) batch.insert(batch.end(), c->floodFrame.begin(), c->floodFrame.end());
-            c->floodLeft -= n;
-            c->writes.push_back(std::move(batch));
-        }
-        if (c->writes.empty()) {
-            if (c->closeAfterWrites) Drop(c);
-            return;
-        }
-        c->writing = true;
-        // One piece per write, so a split frame really arrives in several reads.
-        asio::async_write(c->socket, asio::buffer(c->writes.front()), [this, c](const asio::error_code& ec, std::size_t) {
-            c->writing = false;
-            if (ec) {
-                c->writes.clear();
-                return;
-            }
-            c->writes.pop_front();
-            Pump(c);
-        });
+    // The flood goes out a batch at a time, whenever what was queued is written, so what waits to
+    // be written stays small.
+    void Flood(int c) {
+        auto it = clients.find(c);
+        if (it == clients.end() || it->second.floodLeft == 0) return;
+        ClientConn& conn = it->second;
+        const std::size_t n = std::min<std::size_t>(conn.floodLeft, 256);
+        std::vector<std::uint8_t> batch;
+        batch.reserve(n * conn.floodFrame.size());
+        for (std::size_t i = 0; i < n; ++i) batch.insert(batch.end(), conn.floodFrame.begin(), conn.floodFrame.end());
+        conn.floodLeft -= n;
+        frames.Write(c, std::move(batch));
     }
 
     void Broadcast(std::vector<std::uint8_t> frame, bool isReply) {
-        asio::post(io, [this, f = std::move(frame), isReply] {
-            for (auto& c : std::vector<std::shared_ptr<ClientConn>>(clients.begin(), clients.end())) Write(c, f, isReply);
+        frames.Post([this, f = std::move(frame), isReply] {
+            for (int c : frames.Connections()) Write(c, f, isReply);
         });
     }
 };
@@ -256,45 +204,22 @@ FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {}
 FakeGameServer::~FakeGameServer() { Stop(); }
 
 bool FakeGameServer::Start() {
-    if (impl_->running) return true;
-    try {
-        asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
-        impl_->acceptor.open(ep.protocol());
-        impl_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-        impl_->acceptor.bind(ep);
-        impl_->acceptor.listen();
-        impl_->port = impl_->acceptor.local_endpoint().port();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("FakeGameServer: cannot listen: {}", e.what());
+    if (impl_->frames.running()) return true;
+    std::string why;
+    if (!impl_->frames.Start(&why)) {
+        Engine::Log::Error("FakeGameServer: cannot listen: {}", why);
         return false;
     }
-    impl_->work.emplace(asio::make_work_guard(impl_->io));
-    impl_->Accept();
-    impl_->running = true;
-    impl_->thread = std::thread([this] {
-        try {
-            impl_->io.run();
-        } catch (const std::exception& e) {
-            Engine::Log::Error("FakeGameServer thread: {}", e.what());
-        }
-    });
     return true;
 }
 
 void FakeGameServer::Stop() {
-    if (!impl_->running) return;
-    impl_->running = false;
-    asio::post(impl_->io, [this] {
-        asio::error_code ignored;
-        impl_->acceptor.close(ignored);
-        for (auto& c : std::vector<std::shared_ptr<ClientConn>>(impl_->clients.begin(), impl_->clients.end())) impl_->Drop(c);
-        impl_->work.reset();
-    });
-    impl_->thread.join();
+    impl_->frames.Stop();
+    impl_->clients.clear();
 }
 
-int FakeGameServer::port() const { return impl_->port; }
-bool FakeGameServer::running() const { return impl_->running; }
+int FakeGameServer::port() const { return impl_->frames.port(); }
+bool FakeGameServer::running() const { return impl_->frames.running(); }
 
 void FakeGameServer::SetHandler(int tag, Handler handler) {
     std::lock_guard g(impl_->lock);
@@ -327,8 +252,8 @@ void FakeGameServer::SendFrame(std::uint8_t flag, std::vector<std::uint8_t> body
 }
 
 void FakeGameServer::CloseConnections() {
-    asio::post(impl_->io, [this] {
-        for (auto& c : std::vector<std::shared_ptr<ClientConn>>(impl_->clients.begin(), impl_->clients.end())) impl_->Drop(c);
+    impl_->frames.Post([this] {
+        for (int c : impl_->frames.Connections()) impl_->frames.Close(c);
     });
 }
 void FakeGameServer::CloseMidFrameOnNextReply() {
@@ -349,13 +274,13 @@ void FakeGameServer::HoldReplies(int tag) {
     impl_->held.insert(tag);
 }
 void FakeGameServer::ReleaseHeld() {
-    std::vector<std::pair<std::shared_ptr<ClientConn>, std::vector<std::uint8_t>>> frames;
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> frames;
     {
         std::lock_guard g(impl_->lock);
         impl_->held.clear();
         frames.swap(impl_->heldFrames);
     }
-    asio::post(impl_->io, [this, frames = std::move(frames)]() mutable {
+    impl_->frames.Post([this, frames = std::move(frames)]() mutable {
         for (auto& [c, f] : frames) impl_->Write(c, std::move(f), true);
     });
 }
@@ -368,11 +293,11 @@ void FakeGameServer::SendGarbage(std::size_t bytes) {
 void FakeGameServer::Flood(int tag, std::shared_ptr<sproto::Record> record, std::size_t count) {
     Reply r{std::move(record), 0, {}};
     auto frame = impl_->Frame(Impl::EncodePacket(tag, std::nullopt, r), false);
-    asio::post(impl_->io, [this, frame = std::move(frame), count] {
-        for (auto& c : std::vector<std::shared_ptr<ClientConn>>(impl_->clients.begin(), impl_->clients.end())) {
-            c->floodFrame = frame;
-            c->floodLeft = count;
-            impl_->Pump(c);
+    impl_->frames.Post([this, frame = std::move(frame), count] {
+        for (auto& [c, conn] : impl_->clients) {
+            conn.floodFrame = frame;
+            conn.floodLeft = count;
+            impl_->Flood(c);
         }
     });
 }
@@ -404,11 +329,7 @@ void FakeGameServer::ClearReceived() {
     impl_->receivedOn.clear();
 }
 int FakeGameServer::connectionCount() const {
-    std::promise<int> p;
-    auto f = p.get_future();
-    if (!impl_->running) return 0;
-    asio::post(impl_->io, [this, &p] { p.set_value(static_cast<int>(impl_->clients.size())); });
-    return f.get();
+    return impl_->frames.Ask([this] { return static_cast<int>(impl_->clients.size()); });
 }
 int FakeGameServer::acceptedCount() const { return impl_->accepted; }
 

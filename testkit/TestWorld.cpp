@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -140,14 +141,7 @@ Engine::GameObject* TestWorld::Find(std::string_view path) const {
 }
 
 bool TestWorld::ScreenPointOf(std::string_view path, Engine::Vector2& point) const {
-    Engine::GameObject* go = Find(path);
-    if (!go) return false;
-    auto* rt = dynamic_cast<Engine::RectTransform*>(go->transform());
-    if (!rt) return false;
-    Engine::Canvas* canvas = Engine::Canvas::Of(go);
-    if (canvas) canvas->rootCanvas()->FitToScreen();
-    point = Engine::RectTransformUtility::CenterOnScreen(*rt, canvas ? canvas->eventCamera() : nullptr);
-    return true;
+    return ScreenPointOf(Find(path), point);
 }
 
 void TestWorld::RunInput() {
@@ -168,6 +162,32 @@ bool TestWorld::Click(std::string_view path) {
     }
     Tap(p);
     return true;
+}
+
+bool TestWorld::ScreenPointOf(Engine::GameObject* go, Engine::Vector2& point) {
+    auto* rt = go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
+    if (!rt) return false;
+    Engine::Canvas* canvas = Engine::Canvas::Of(go);
+    if (canvas) canvas->rootCanvas()->FitToScreen();
+    point = Engine::RectTransformUtility::CenterOnScreen(*rt, canvas ? canvas->eventCamera() : nullptr);
+    return true;
+}
+
+bool TestWorld::Click(Engine::GameObject* go) {
+    Engine::Vector2 p;
+    if (!ScreenPointOf(go, p)) {
+        Engine::Log::Warn("TestWorld::Click: '{}' has no rectangle", go ? go->name() : std::string("(none)"));
+        return false;
+    }
+    Tap(p);
+    return true;
+}
+
+Engine::GameObject* TestWorld::HitAt(Engine::GameObject* go) const {
+    Engine::Vector2 p;
+    if (!ScreenPointOf(go, p)) return nullptr;
+    auto hits = Engine::EventSystem::RaycastAll(p);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
 }
 
 bool TestWorld::Press(Engine::GameObject* go) {

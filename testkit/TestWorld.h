@@ -93,6 +93,14 @@ public:
     bool Press(Engine::GameObject* root, std::string_view path);
     // Runs frames until the scripted input has played out.
     void RunInput();
+    // Taps the centre of the object's rectangle as a finger would (whatever is on top there gets
+    // the tap) and runs the tap's frames. False (logged) when it is missing or has no rectangle.
+    bool Click(Engine::GameObject* go);
+    // The screen point of the centre of the object's rectangle; false when it has none.
+    static bool ScreenPointOf(Engine::GameObject* go, Engine::Vector2& point);
+    // What a tap at the centre of the object's rectangle reaches first: the object hit there,
+    // nullptr when nothing is (or the object has no rectangle).
+    Engine::GameObject* HitAt(Engine::GameObject* go) const;
 
     std::vector<Engine::LogEntry> Logs() const;
     bool LogContains(std::string_view text) const;

@@ -7,13 +7,16 @@
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
+#include "engine/GameObject.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/ui/LoopListViewItem.h"
 #include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
 #include "festivals/ActivityDrawingGoodsModel.h"
 #include "festivals/CollectMapEvent.h"
 #include "festivals/collectmap/ActivityBuyItemPanel.h"
 #include "festivals/collectmap/CMFeedCatPanel.h"
+#include "festivals/collectmap/CMRewardListData.h"
 #include "festivals/collectmap/CMRewardPanel.h"
 #include "festivals/collectmap/CollectMapPanel.h"
 #include "festivals/collectmap/CollectMapShopPanel.h"
@@ -103,8 +106,18 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     CollectMapShopPanel* shop = UIMgr::GetPanel<CollectMapShopPanel>();
     ASSERT_NE(shop, nullptr) << out;
     EXPECT_EQ(shop->money2Count()->text(), "15");
-    shop->OnItemClick(1, *ActivityDrawingGoodsModel::Instance().GetActivityDrawingGoodsById(2));  // the cell's tap
-    e2e.Run("step 0.5");
+    // The cell of goods 2, tapped where it lies in its line.
+    std::string cellPath;
+    Engine::LoopListView* goods = shop->loopListView();
+    for (int at = 0; at < goods->shownItemCount() && cellPath.empty(); ++at)
+        if (auto* multi = goods->GetShownItemAt(at)->gameObject()->GetComponent<MultiDataItem>())
+            for (const auto& cell : multi->items)
+                if (const auto* row = cell ? std::any_cast<ActivityDrawingGoods>(&cell->ClickData) : nullptr; row && row->id == 2)
+                    for (Engine::GameObject* go = cell->gameObject(); go && go != shop->gameObject(); go = go->parent())
+                        cellPath = go->name() + (cellPath.empty() ? "" : "/") + cellPath;
+    ASSERT_FALSE(cellPath.empty());
+    out = e2e.Run("click " + cellPath + "\nstep 0.5");
+    EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the cell\n" << out;
     ActivityBuyItemPanel* buy = UIMgr::GetPanel<ActivityBuyItemPanel>();
     ASSERT_NE(buy, nullptr);
     buy->selectNumber()->Step(2);

@@ -25,7 +25,7 @@ TEST(EventsEndToEndTest, TheMainScreensEventBannerListsTheSampleEventsAndSevenDa
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
     ASSERT_NE(events, nullptr);
-    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetAllActivity().size() == 10; }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return events->GetAllActivity().size() == 11; }, 5));
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivities>(), 1u);
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetSevenDaysData>(), 1u);
     RecurringEvents* family = RecurringEvents::Current();
@@ -38,7 +38,8 @@ TEST(EventsEndToEndTest, TheMainScreensEventBannerListsTheSampleEventsAndSevenDa
     ASSERT_NE(list, nullptr);
     std::vector<int> ids;
     for (const auto& event : list->allActivity()) ids.push_back(event->id());
-    EXPECT_EQ(ids, (std::vector<int>{4001, 14001, 3001, 2001, 13001, 9001, 1, 10001, 7001, 19001})) << "highest priority first";
+    EXPECT_EQ(ids, (std::vector<int>{4001, 14001, 3001, 2001, 13001, 9001, 1, 12001, 10001, 7001, 19001}))
+        << "highest priority first; 12001 is the notice board";
     for (int row = 1; row <= 5; ++row)  // the rows the list has room for
         EXPECT_NE(opened.find("ActivityListItem" + std::to_string(row)), std::string::npos) << row << "\n" << opened;
     EXPECT_NE(opened.find("ActivityListItem2 \"12月1日10:00--12月31日22:00\""), std::string::npos) << "the top-up's span\n" << opened;

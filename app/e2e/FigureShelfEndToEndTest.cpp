@@ -133,7 +133,7 @@ TEST(FigureShelfEndToEndTest, SlidingTheShelfCameraOpensTheNamePlatesItReaches) 
 }
 
 TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfirmation) {
-    EndToEnd e2e(EndToEnd::Options{.content = {}, .begin = false});
+    EndToEnd e2e(EndToEnd::Options{{}, false});
     // The device's answers: the camera is allowed.
     DeviceHost::Install(Engine::Application::persistentDataPath());
     struct Uninstall {

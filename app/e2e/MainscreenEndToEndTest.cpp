@@ -1,7 +1,8 @@
 // The main screen in the running program: after the guest login against the local server the
 // main scene opens the main screen (the unattended run stops there), with the sample player's
-// characters on the carousel and the function entries listed; the locked shop answers with its
-// toast, and the top bar's goal button opens the goal board with the sample goals and reward.
+// characters on the carousel and the function entries listed; the shop entry opens the store, the
+// top bar's goal button opens the goal board with the sample goals and reward, and its energy
+// button the energy screen.
 #include "app/testing/EndToEnd.h"
 
 #include "app/ClientBootstrap.h"
@@ -44,10 +45,12 @@ TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) 
         EXPECT_NE(shown.find(std::string("button UIRoot/Canvas/Level1/MainPanel/") + entry + "\n"), std::string::npos)
             << entry << "\n" << shown;
 
-    // The sample player's shop is not open yet.
-    const std::string shop = e2e.Run("click shop\nstep 0.5");
-    EXPECT_NE(shop.find("\"商店尚未开放\""), std::string::npos) << shop;
-    EXPECT_EQ(UIMgr::GetPanel("StorePanel"), nullptr);
+    // The sample player's shop is open: the entry leads into the store, whose back comes home.
+    const std::string shop = e2e.Run("click shop\nstep 1.5");
+    EXPECT_NE(shop.find("screen StorePanel"), std::string::npos) << shop;
+    EXPECT_EQ(shop.find("note:"), std::string::npos) << "a real tap\n" << shop;
+    const std::string home = e2e.Run("click UIRoot/Canvas/Level1/StorePanel/common_info/back\nstep 1.5");
+    EXPECT_EQ(UIMgr::GetPanel("StorePanel"), nullptr) << home;
 
     // The goal board of level 2: goal 103 done, 104 open, the reward of the level.
     const std::string board = e2e.Run("step 2\nclick common_info/goal/goal_button\nstep 1");
@@ -66,6 +69,11 @@ TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) 
     const std::string back = e2e.Run("click UIRoot/Canvas/Level2/GoalCardPanel/content/main/back\nstep 1.5");
     EXPECT_EQ(UIMgr::GetPanel<GoalCardPanel>(), nullptr) << back;
     EXPECT_NE(back.rfind("screen MainPanel"), std::string::npos) << back;
+
+    // The top bar's energy button opens the energy screen over the main screen.
+    const std::string energy = e2e.Run("click common_info/res/power_recover\nstep 1");
+    EXPECT_NE(energy.find("screen RecoverPowerPanel"), std::string::npos) << energy;
+    EXPECT_EQ(energy.find("note:"), std::string::npos) << "a real tap\n" << energy;
 }
 
 }  // namespace

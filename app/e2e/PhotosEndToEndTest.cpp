@@ -43,7 +43,7 @@ namespace fs = std::filesystem;
 using Norvane::UIMgr;
 
 TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheGalleryAndShared) {
-    EndToEnd e2e(EndToEnd::Options{.content = {}, .begin = false});
+    EndToEnd e2e(EndToEnd::Options{{}, false});
     DeviceHost::Install(Engine::Application::persistentDataPath());
     ASSERT_TRUE(e2e.Begin());
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();

@@ -60,6 +60,19 @@ TEST(ReplayGalleryEndToEndTest, TheGalleryReplaysAPlayedDialogueOverItselfWithou
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PFinishSPDialogs>(), 0u);  // a replay reports nothing
     ASSERT_NE(UIMgr::GetPanel<VideoPanel>(), nullptr);
     EXPECT_TRUE(UIMgr::GetPanel<VideoPanel>()->gameObject()->activeInHierarchy());
+
+    // The second character's tab lists the opening scenes; the row replays the opening CG over
+    // the hidden gallery, which comes back when it ends.
+    out = e2e.Run("click leftList/tableGroup/tableBtn_2\nstep 1");
+    EXPECT_EQ(gallery->CurrentTable, 1) << out;
+    EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the tab\n" << out;
+    ASSERT_FALSE(gallery->CurrentData.empty());
+    EXPECT_EQ(gallery->CurrentData[0]->id(), VideoPanel::kCGDialogue);
+    out = e2e.Run("click videoList/Content/VideoListItem1\nstep 1");
+    EXPECT_NE(out.find(VideoPanel::kCGText), std::string::npos) << out;
+    out = e2e.Run("click Views/MessageBoxNormal/OKBtn\nstep 2");
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(VideoPanel::kCGScene), nullptr) << out;
+    EXPECT_FALSE(gallery->gameObject()->activeInHierarchy()) << out;
 }
 
 TEST(ReplayGalleryEndToEndTest, ANewPlayerSeesTheOpeningCGThenReachesTheMainScene) {

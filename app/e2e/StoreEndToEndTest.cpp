@@ -36,11 +36,7 @@ std::vector<int> MysteryIds(StorePanel* store) {
 }
 
 TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefreshesForFree) {
-    EndToEnd e2e;
-    ASSERT_TRUE(e2e.server().WithState([](LocalServerState& s) {
-        s.player->set_is_shop_opened(1);
-        return true;
-    }));
+    EndToEnd e2e;  // the sample player's shop is open
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetShopData::Tag), 1u) << "fetched after the login";
     auto* service = ProxyManager::GetProxy<StoreProxy>();

@@ -45,6 +45,8 @@ public:
     static constexpr double kMaxPeerWait = testkit::TestWorld::kMaxPeerWait;
 
     struct Options {
+        Options(std::string content = {}, bool begin = true, std::string noticeUrl = {})
+            : content(std::move(content)), begin(begin), noticeUrl(std::move(noticeUrl)) {}
         // The built-in content; empty: the checkout's content/ folder.
         std::string content;
         // Install the wiring and load the first scene at once (off: call Begin()).

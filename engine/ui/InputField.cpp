@@ -1,4 +1,5 @@
 #include "engine/ui/InputField.h"
+#include "engine/Utf8.h"
 
 #include "engine/Input.h"
 #include "engine/Properties.h"
@@ -8,27 +9,6 @@
 
 namespace Engine {
 namespace {
-std::string Encode(std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 }  // namespace
@@ -52,7 +32,7 @@ void InputField::SetCharacterLimit(int limit) {
 void InputField::Assign(std::u32string chars, bool notify) {
     if (characterLimit_ > 0 && chars.size() > static_cast<std::size_t>(characterLimit_))
         chars.resize(static_cast<std::size_t>(characterLimit_));
-    std::string next = Encode(chars);
+    std::string next = Utf8::Encode(chars);
     if (next == text_) {
         Refresh();
         return;
@@ -62,14 +42,14 @@ void InputField::Assign(std::u32string chars, bool notify) {
     if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(std::string_view t) { Assign(Text::Decode(t), true); }
-void InputField::SetTextWithoutNotify(std::string_view t) { Assign(Text::Decode(t), false); }
+void InputField::SetText(std::string_view t) { Assign(Utf8::Decode(t), true); }
+void InputField::SetTextWithoutNotify(std::string_view t) { Assign(Utf8::Decode(t), false); }
 
 void InputField::Refresh() {
     if (Text* t = textComponent_.Get()) {
         if (contentType_ == ContentType::Password || contentType_ == ContentType::Pin) {
-            std::u32string masked(Text::Decode(text_).size(), asterisk_);
-            t->SetText(Encode(masked));
+            std::u32string masked(Utf8::Length(text_), asterisk_);
+            t->SetText(Utf8::Encode(masked));
         } else {
             t->SetText(text_);
         }
@@ -129,11 +109,11 @@ void InputField::Update() {
         return;
     }
     const std::string& typed = Input::inputString();
-    std::u32string chars = Text::Decode(text_);
+    std::u32string chars = Utf8::Decode(text_);
     bool changed = false;
     bool submit = false;
     bool sawBackspace = false, sawReturn = false;
-    for (char32_t c : Text::Decode(typed)) {
+    for (char32_t c : Utf8::Decode(typed)) {
         if (c == U'\b') {
             sawBackspace = true;
             if (!chars.empty()) {

@@ -1,4 +1,5 @@
 #include "engine/ui/StoryInfo.h"
+#include "engine/Utf8.h"
 
 #include "engine/ui/Text.h"
 
@@ -12,23 +13,6 @@ const Text::CharacterInfo* At(const Text* text, int index) {
     return &chars[static_cast<std::size_t>(index)];
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 }  // namespace
 
@@ -36,7 +20,7 @@ std::string StoryInfo::GetText(int start, int end) const {
     std::string out;
     const Text* text = textComponent.Get();
     for (int i = start; i <= end; ++i)
-        if (const auto* c = At(text, i)) AppendUtf8(out, c->character);
+        if (const auto* c = At(text, i)) Utf8::Append(out, c->character);
     return out;
 }
 

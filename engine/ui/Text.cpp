@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/Utf8.h"
 
 #include "engine/Properties.h"
 #include "engine/RichText.h"
@@ -50,7 +51,7 @@ const Text::Cache& Text::Cached() const {
         } else {
             c.visible = text_;
         }
-        c.chars = Decode(c.visible);
+        c.chars = Utf8::Decode(c.visible);
     }
     return c;
 }
@@ -76,38 +77,6 @@ float Text::GlyphWidth(char32_t c, float fontSize) {
     return IsWide(c) ? fontSize : fontSize * 0.5f;
 }
 
-std::u32string Text::Decode(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? b : b & (0x7F >> len);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            auto cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
 
 std::vector<Text::Line> Text::LayoutLines(std::u32string_view chars, float size, float maxWidth) {
     std::vector<Line> lines;

@@ -110,7 +110,6 @@ public:
     static std::vector<Line> LayoutLines(std::u32string_view chars, float fontSize, float maxWidth);
     static float GlyphWidth(char32_t c, float fontSize);
     static bool IsWide(char32_t c);
-    static std::u32string Decode(std::string_view utf8);
 
     void VisitProperties(PropertyVisitor& visitor) override;
 

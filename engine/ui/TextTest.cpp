@@ -77,13 +77,6 @@ TEST(TextMeasure, VisibleCharactersAreThoseOfTheLinesThatFit) {
     EXPECT_EQ(t->visibleCharacterCount(), 14);
 }
 
-TEST(TextMeasure, BrokenUtf8CountsOneReplacementPerBadByte) {
-    auto chars = Text::Decode("a\xE4\xB8" "b\xFF");
-    ASSERT_EQ(chars.size(), 5u);
-    EXPECT_EQ(chars[1], U'\xFFFD');
-    EXPECT_EQ(chars[3], U'b');
-}
-
 // Per-character layout in the label's local space (the rectangle here spans (0, 0) to (w, h)):
 // lines of 1.2 x the font size from the top, glyphs as wide as their measure.
 TEST(TextLayout, CharactersHaveTheirLineCornersAndLineBox) {

@@ -253,8 +253,9 @@ TEST(UiDrag, PastItsEndTheContentFollowsTheFingerAsItsMovementTypeAllows) {
         }
         Input::PointerUp();
         world.StepFrames(2);
-        if (c.type == ScrollRect::MovementType::Elastic)
+        if (c.type == ScrollRect::MovementType::Elastic) {
             EXPECT_LT(uitest::RectOf(content)->anchoredPosition().y, c.held) << "springing back";
+        }
         world.Step(1);
         EXPECT_FLOAT_EQ(uitest::RectOf(content)->anchoredPosition().y, c.released);
     }

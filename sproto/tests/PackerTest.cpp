@@ -14,12 +14,15 @@ using sproto::test::toHex;
 
 namespace {
 
+// Packs with pack and with its portable form, which must give the same bytes.
 Bytes packed(const Bytes& in) {
-    sproto::Stream s;
+    sproto::Stream s, portable;
     sproto::Status st = sproto::pack(in.data(), in.size(), s);
     EXPECT_TRUE(st.ok());
     EXPECT_EQ(st.offset, s.size());
     EXPECT_LE(s.size(), sproto::maxPackedSize(in.size()));
+    EXPECT_TRUE(sproto::packPortable(in.data(), in.size(), portable).ok());
+    EXPECT_EQ(Bytes(portable.data(), portable.data() + portable.size()), Bytes(s.data(), s.data() + s.size()));
     return Bytes(s.data(), s.data() + s.size());
 }
 

@@ -686,14 +686,17 @@ class Gen:
         out.append("    return e.finish();")
         out.append("}")
         out.append("")
-        out.append("void %s::writeFields(::sproto::Encoder& e) const {" % q)
         if not rec.fields:
-            out.append("    (void)e;")
+            out.append("void %s::writeFields(::sproto::Encoder&) const {}" % q)
+        else:
+            out.append("void %s::writeFields(::sproto::Encoder& out) const {" % q)
+            out.append("    ::sproto::Encoder::Fields e(out);")
         for f in rec.fields:
             nm = Names(f, cname)
             out.append("    if (has_.test(%d)) e.%s%s(%d, %s);" % (f.position, self.codec_method(f),
                                                                self.map_key_args(f, True), f.tag, nm.member))
-        out.append("}")
+        if rec.fields:
+            out.append("}")
         out.append("")
         out.append("bool %s::decode(::sproto::Decoder& in) { return decodeFields(in); }" % q)
         out.append("")

@@ -5,7 +5,9 @@
 #include "core/services/CommonProxy.h"
 #include "core/time/TimeManager.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "mainscreen/MainscreenTestSupport.h"
 #include "player/RedPointModuleType.h"
@@ -14,6 +16,7 @@
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/CommonInfoView.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,74 @@ TEST_F(MainPanelTest, AnEntryOpensItsScreenAtTheEndOfTheLeaveAnimationAndTheLast
     ASSERT_TRUE(world.Press(main->gameObject(), "banner/button"));
     world.Step(0.5);
     EXPECT_TRUE(IsOpen("ActivityPanel"));
+}
+
+TEST_F(MainPanelTest, EveryEntryTakesATapAtItsCentreAndADragOnTheStageSwipes) {
+    auto record = maintest::PlayerRecord({{1, 1, 100, 1}, {2}, {3}, {4}});
+    record->set_is_shop_opened(1);
+    player->playerInfo = record;
+    MainPanel* main = Open();
+    ASSERT_NE(main, nullptr);
+    Settle();
+    // Everything the screen can show at once: every entry and mark of its own (the top bar shows
+    // what its configuration asks).
+    Engine::GameObject* bar = main->commonInfo()->gameObject();
+    std::vector<Engine::GameObject*> all{main->gameObject()};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t c = 0; c < all[i]->childCount(); ++c)
+            if (all[i]->GetChild(c) != bar) all.push_back(all[i]->GetChild(c));
+    for (Engine::GameObject* go : all)
+        if (go->GetComponent<Engine::Button>()) go->SetActive(true);
+    world.StepFrames(1);
+
+    // On the narrowest portrait screen and on a large one.
+    for (const auto& [width, height] : {std::pair{750, 1334}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(::testing::Message() << width << " x " << height);
+        Engine::Screen::SetResolution(width, height);
+        world.StepFrames(1);
+        std::vector<std::string> missed;
+        int buttons = 0;
+        for (Engine::Button* button : main->gameObject()->GetComponentsInChildren<Engine::Button>(false)) {
+            ++buttons;
+            Engine::GameObject* hit = world.HitAt(button->gameObject());
+            bool reached = false;
+            for (Engine::GameObject* at = hit; at && !reached; at = at->parent()) reached = at == button->gameObject();
+            if (!reached) missed.push_back(button->gameObject()->name() + " under " + (hit ? hit->name() : "nothing"));
+        }
+        EXPECT_GE(buttons, 30) << "the entries, the carousel's buttons and the top bar's";
+        EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
+    }
+
+    // The name plate leads to the relationship page of the character shown.
+    ASSERT_TRUE(world.Click(main->Part("name_bg")));
+    world.Step(1);
+    ASSERT_EQ(Opened(), (std::vector<std::string>{"RPRewardPanel"}));
+    EXPECT_EQ(opened[0].second.chrId, 1);
+}
+
+TEST_F(MainPanelTest, ADragAcrossTheStageSwitchesTheCharacterAndOpensNothing) {
+    // With the time-limited pack's entry out.
+    auto pack = std::make_shared<SprotoType::TimeLimitPackData>();
+    pack->set_state(0);
+    pack->set_end_time(static_cast<std::int32_t>(TimeManager::CurrentTime() + 3600));
+    pack->set_pack_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::TimeLimitPackDataDetail>>>(
+        1, std::make_shared<SprotoType::TimeLimitPackDataDetail>()));
+    MainScreenHooks::Instance().timeLimitPack = [pack] { return pack; };
+    MainPanel* main = Open();
+    ASSERT_NE(main, nullptr);
+    Settle();
+    ASSERT_EQ(main->ShownCharacterId(), 1);
+    Engine::Vector2 centre;
+    ASSERT_TRUE(testkit::TestWorld::ScreenPointOf(main->Part("role"), centre));
+    world.Drag(centre, centre + Engine::Vector2{-300, 0}, 10);
+    world.Step(1);
+    EXPECT_EQ(main->ShownCharacterId(), 2);
+    world.Drag(centre, centre + Engine::Vector2{300, 0}, 10);
+    world.Step(1);
+    EXPECT_EQ(main->ShownCharacterId(), 1);
+    ASSERT_TRUE(Shown(main, "entries/time_package"));
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_FALSE(IsOpen("TimePackageSinglePanel"));
 }
 
 TEST_F(MainPanelTest, EntriesThatAskFirstLeaveOnlyWhenTheServiceAnswers) {

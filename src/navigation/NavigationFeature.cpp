@@ -88,15 +88,19 @@ void InstallMainScreen() {
         if (!row) return std::nullopt;
         return MainScreenHooks::BannerWindow{row->activeTime, row->inactiveTime, row->typeSale};
     };
-    // The main screen's banner is a plain object: the strip's template goes inside it once, and
-    // the banner shows while the strip has pictures.
+    // The main screen's banner is a plain object: the strip's template goes inside it once, below
+    // the banner's own button, and the banner shows while the strip has pictures.
     main.initBanner = [](Engine::GameObject* banner, const std::vector<int>& activityIds) {
         if (!banner) return;
         Engine::GameObject* strip = Engine::FindChild(banner, "BannerStrip");
         if (!strip) {
             auto tpl = Engine::Resources::LoadTemplate("Prefabs/UI/Common/BannerStrip");
             strip = tpl ? Engine::Instantiate(*tpl, banner) : nullptr;
-            if (strip) strip->SetName("BannerStrip");
+            if (strip) {
+                strip->SetName("BannerStrip");
+                // Under the banner's own parts: the screen's button over the strip takes its taps.
+                strip->transform()->SetAsFirstSibling();
+            }
         }
         BannerControl* control = strip ? strip->GetComponent<BannerControl>() : nullptr;
         if (!control) {

@@ -355,6 +355,33 @@ TEST_F(NetConnectionTest, UndecodableReplyClosesItsSessionAndLaterPacketsStillRu
     EXPECT_FALSE(mask->mask);
 }
 
+TEST_F(NetConnectionTest, AMessageOverTheDecodingBudgetIsDroppedWithItsReasonAndLaterOnesRun) {
+    EXPECT_EQ(NetCore::DecodeBudget(), sproto::kDefaultDecodeBudget);
+    NetCore::SetDecodeBudget(1024);
+    std::vector<std::string> kicks;
+    NetReceiver::AddHandler<Protocol::PKickBySys>([&](const RecordPtr& r) -> RecordPtr {
+        kicks.push_back(static_cast<const SprotoType::PKickBySys::request&>(*r).err_msg());
+        return nullptr;
+    });
+    auto push = [](const std::string& text) {
+        SprotoType::package header;
+        header.set_type(Protocol::PKickBySys::Tag);
+        SprotoType::PKickBySys::request kick;
+        kick.set_err_msg(text);
+        sproto::Stream plain, packed;
+        header.encode(plain);
+        kick.encode(plain);
+        sproto::pack(plain.data(), plain.size(), packed);
+        return std::vector<std::uint8_t>(packed.data(), packed.data() + packed.size());
+    };
+    NetCore::EnqueueForTest(push(std::string(2000, 'x')));  // its text alone is over the budget
+    NetCore::EnqueueForTest(push("bye"));
+    NetCore::Dispatch();
+    EXPECT_EQ(kicks, std::vector<std::string>{"bye"});
+    EXPECT_TRUE(world.LogContains("push PKickBySys does not decode: decoded records would exceed the memory budget"));
+    NetCore::SetDecodeBudget(sproto::kDefaultDecodeBudget);
+}
+
 TEST_F(NetConnectionTest, TheSendingCountIsTheNumberOfRequestsWaitingNowNotAFrameAgo) {
     ASSERT_TRUE(ConnectNow());
     world.StepFrames(1, 0.0);

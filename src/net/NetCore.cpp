@@ -73,6 +73,7 @@ struct NetCore::Impl {
     sproto::Stream sendStream;
     sproto::Stream packStream;
     sproto::Stream recvStream{kMaxUnpacked};
+    std::size_t decodeBudget = sproto::kDefaultDecodeBudget;
     std::vector<std::uint8_t> frame;
     std::vector<std::uint8_t> enciphered;
     Engine::Runtime* runtime = nullptr;
@@ -519,6 +520,10 @@ void CarryHeaderResult(sproto::Record& response, int result) {
 
 }  // namespace
 
+void NetCore::SetDecodeBudget(std::size_t bytes) { Instance().impl_->decodeBudget = bytes; }
+
+std::size_t NetCore::DecodeBudget() { return Instance().impl_->decodeBudget; }
+
 void NetCore::Dispatch() {
     auto& d = *Instance().impl_;
     // Only what is queued now: packets that arrive during this call wait for the next frame.
@@ -550,7 +555,7 @@ void NetCore::Dispatch() {
         const std::uint8_t* bytes = d.recvStream.data();
         const std::size_t size = d.recvStream.size();
         SprotoType::package header;
-        st = header.decodeAt(bytes, size, 0);
+        st = header.decodeAt(bytes, size, 0, d.decodeBudget);
         if (!st.ok()) {
             Engine::Log::Error("NetCore Dispatch: header does not decode: {}", st.message());
             continue;
@@ -569,7 +574,7 @@ void NetCore::Dispatch() {
                 RecordPtr request;
                 if (entry->request) {
                     sproto::Status rs;
-                    request = protocol.decodeRequest(tag, bytes, size, n, &rs);
+                    request = protocol.decodeRequest(tag, bytes, size, n, &rs, d.decodeBudget);
                     if (!request) {
                         Engine::Log::Error("NetCore Dispatch: push {} does not decode: {}", entry->name, rs.message());
                         continue;
@@ -602,7 +607,7 @@ void NetCore::Dispatch() {
         QEventSystem::SendEvent(GameSystemEvents::OnReceivedNetMsgBefore, EventArgs{s});
         if (replyTag >= 0) {
             sproto::Status rs;
-            RecordPtr response = protocol.decodeResponse(replyTag, bytes, size, n, &rs);
+            RecordPtr response = protocol.decodeResponse(replyTag, bytes, size, n, &rs, d.decodeBudget);
             if (!response) {
                 Engine::Log::Error("NetCore Dispatch: reply to session {} does not decode: {}", s, rs.message());
                 continue;

@@ -27,7 +27,9 @@
 // hold the main thread): every
 // header's result passes HandleErrorCode first; a header with a type is a push (handler, reply
 // when it carries a session, event OnReceivedServerRequest); one without is a reply (its
-// continuation, between OnReceivedNetMsgBefore and OnReceivedNetMsg).
+// continuation, between OnReceivedNetMsgBefore and OnReceivedNetMsg). A packet that does not
+// unpack, or whose header or record does not decode (malformed, or over the decoding memory
+// budget), is dropped with an error log line; the packets after it run as usual.
 #include "core/util/Singleton.h"
 #include "net/RpcHandlers.h"
 #include "sproto/Record.h"
@@ -72,6 +74,11 @@ public:
     static bool WriteFrame(std::uint8_t flag, std::span<const std::uint8_t> body);
 
     static void Dispatch();
+    // What decoding one received message may allocate (see sproto/Decoder.h): a message whose
+    // records would need more is refused like any other that does not decode, before the memory
+    // is taken. sproto::kDefaultDecodeBudget until set.
+    static void SetDecodeBudget(std::size_t bytes);
+    static std::size_t DecodeBudget();
     static bool HandleErrorCode(int errCode, const std::string& errMsg);
 
     // What the receiver queues for a frame: the plain body, the deciphered body of an enciphered

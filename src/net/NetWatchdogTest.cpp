@@ -110,6 +110,7 @@ TEST_F(NetWatchdogTest, AnOpenConnectionThatAnswersNothingIsRestartedWithOneWarn
         reloads = 0;
         ASSERT_TRUE(ConnectNow());
         const int accepted = server.acceptedCount();
+        const std::size_t reconnects = server.CountOf(Reconnect::Tag);
         world.ClearLogs();
         if (c.garbage) server.SendGarbage(64);  // 0xA5 0x80: a frame of 42,368 bytes begins
         else server.DropReplies(All::Tag, -1);
@@ -126,6 +127,10 @@ TEST_F(NetWatchdogTest, AnOpenConnectionThatAnswersNothingIsRestartedWithOneWarn
         if (c.loginStatus == 2) {
             EXPECT_EQ(reloads, 0);
             EXPECT_TRUE(PumpUntil([&] { return server.acceptedCount() > accepted; })) << "a new connection";
+            // The reconnect request goes out once the new connection is up; its answer must be in
+            // before the next case, or its session is still waiting there.
+            EXPECT_TRUE(PumpUntil([&] { return server.CountOf(Reconnect::Tag) > reconnects; })) << "a reconnect";
+            EXPECT_TRUE(PumpUntil([] { return !NetSender::HasPending(NetSender::kReconnectSession); }));
         } else {
             EXPECT_EQ(reloads, 1);
         }

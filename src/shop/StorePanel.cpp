@@ -120,7 +120,11 @@ void StorePanel::ProcessMsg(int eventId, QMsg*) { ShowLog(fmt::format("ProcessMs
 void StorePanel::BindParts() {
     Engine::GameObject* root = gameObject();
     tabs = MakeTabs(root, "content/tabs", kPageCount);
-    for (int i = 0; i < kPageCount; ++i) contents[i] = PanelParts::Get<Engine::GameObject>(root, std::string("content/") + kContents[i]);
+    for (int i = 0; i < kPageCount; ++i) {
+        contents[i] = PanelParts::Get<Engine::GameObject>(root, std::string("content/") + kContents[i]);
+        // Each tab shows its own page and hides the others.
+        tabs->tableChilds[static_cast<std::size_t>(i)].View = contents[i]->GetOrAddComponent<TableView>();
+    }
     effect_mask = PanelParts::Get<Engine::GameObject>(root, "effect_mask");
 
     Engine::GameObject* rec = contents[0];

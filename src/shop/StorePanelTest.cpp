@@ -296,6 +296,12 @@ TEST_F(StorePanelTest, HiddenPagesFollowTheRecordTheFashionFilterAndTheDustPageL
     EXPECT_FALSE(Shown(roleTab(1))) << "character 2 not met yet";
     EXPECT_TRUE(Shown(roleTab(2)));
 
+    // One page at a time: the fashion page shows on its tab.
+    EXPECT_TRUE(Shown(screen->contents[0]));
+    EXPECT_FALSE(Shown(screen->contents[1]));
+    screen->SwitchPage(1);
+    EXPECT_EQ(updates, 2);
+    for (int page = 0; page < StorePanel::kPageCount; ++page) EXPECT_EQ(Shown(screen->contents[page]), page == 1) << page;
     // Filter 3 (character 3's tab): 2001 (a hair piece) only; 2002's outfit type 6 has no group.
     screen->OnFashionTableClick(2);
     Engine::Transform* groups = screen->fashion_group->transform()->parent();
@@ -309,7 +315,8 @@ TEST_F(StorePanelTest, HiddenPagesFollowTheRecordTheFashionFilterAndTheDustPageL
     screen->SwitchPage(4);
     EXPECT_FALSE(Shown(GroupOf(screen->dust_cards))) << "a sold-out card is not offered";
     EXPECT_TRUE(Shown(GroupOf(screen->dust_others))) << "a sold-out other offer shows, marked";
-    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(updates, 3);
+    for (int page = 0; page < StorePanel::kPageCount; ++page) EXPECT_EQ(Shown(screen->contents[page]), page == 4) << page;
     screen->ProcessMsg(3001, nullptr);
     EXPECT_EQ(LogCount("[ StorePanel:]ProcessMsg 3001 is not taken"), 1);
 }

@@ -1,4 +1,5 @@
 #include "tables/NicknameRule.h"
+#include "engine/Utf8.h"
 
 #include "engine/ui/Text.h"
 
@@ -7,7 +8,7 @@
 namespace Norvane::NicknameRule {
 
 Verdict Check(std::string_view name, int maxCharacters) {
-    const std::u32string chars = Engine::Text::Decode(name);
+    const std::u32string chars = Engine::Utf8::Decode(name);
     for (char32_t c : chars)
         if (c == 0xFFFD || c < 0x20 || c == 0x7F) return Verdict::NotText;
     const bool blank = std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c == U' ' || c == 0x3000; });

@@ -1,4 +1,5 @@
 #include "articles/views/BlockItemView.h"
+#include "engine/Utf8.h"
 
 #include "articles/ArticleHooks.h"
 #include "articles/service/ArticleProxy.h"
@@ -39,27 +40,6 @@ ArticleProxy* Articles() { return ProxyManager::GetProxy<ArticleProxy>(); }
 
 std::string Point(Vector3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
 
-std::string Utf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t cp : s) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
 
 void SetWidth(Engine::GameObject* go, float width) {
     if (auto* rt = dynamic_cast<Engine::RectTransform*>(go->transform()))
@@ -407,7 +387,7 @@ int BlockItemView::SubstringCount(std::string_view text, std::string_view part) 
 void BlockItemView::SetTextBlod(const StoryInfo& info) {
     Engine::Text* text = m_text.Get();
     if (!text) return;
-    std::u32string raw = Engine::Text::Decode(text->text());
+    std::u32string raw = Engine::Utf8::Decode(text->text());
     // The raw position of the shown character: characters inside markup are not counted.
     std::size_t pos = 0;
     int shown = 0;
@@ -423,10 +403,10 @@ void BlockItemView::SetTextBlod(const StoryInfo& info) {
     }
     if (pos >= raw.size()) return;
     const std::size_t close = std::min(raw.size(), pos + static_cast<std::size_t>(std::max(0, info.linkTextLength)));
-    std::u32string open = Engine::Text::Decode(kDarkRedOpen);
-    raw.insert(close, Engine::Text::Decode(kDarkRedClose));
+    std::u32string open = Engine::Utf8::Decode(kDarkRedOpen);
+    raw.insert(close, Engine::Utf8::Decode(kDarkRedClose));
     raw.insert(pos, open);
-    TextString = Utf8(raw);
+    TextString = Engine::Utf8::Encode(raw);
     text->SetText(TextString);
     text->ForceMeshUpdate();
 }

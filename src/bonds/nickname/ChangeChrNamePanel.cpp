@@ -1,4 +1,5 @@
 #include "bonds/nickname/ChangeChrNamePanel.h"
+#include "engine/Utf8.h"
 
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
@@ -54,7 +55,7 @@ void ChangeChrNamePanel::OnShow(const UIDataPtr& data) {
 
 void ChangeChrNamePanel::OnTextChanged(const std::string& text) {
     if (Engine::Button* ok = okBtn_.Get()) ok->SetInteractable(!text.empty());
-    const int length = static_cast<int>(Engine::Text::Decode(text).size());
+    const int length = static_cast<int>(Engine::Utf8::Length(text));
     if (Engine::Text* t = modificationsText_.Get()) t->SetText(StringHelper::Fmt("{0}/{1}", {length, charlimit}));
 }
 

@@ -320,6 +320,28 @@ TEST_F(RPRewardPanelTest, TheSwitchExpandsAndFoldsTheRoadMapAndTakesNoInputOnThe
     EXPECT_FALSE(Engine::Tweens::IsTweening("chrInfo"));
 }
 
+TEST_F(RPRewardPanelTest, ThePagesButtonsTakeTheirTapsWithTheRoadMapFoldedOrExpanded) {
+    WriteSteps(6, 2);
+    RPRewardPanel* page = Open(1);
+    ASSERT_NE(page, nullptr);
+    auto reached = [&](const char* path) {
+        Engine::GameObject* button = Part<Engine::Button>(page, path)->gameObject();
+        for (Engine::GameObject* at = world.HitAt(button); at; at = at->parent())
+            if (at == button) return true;
+        return false;
+    };
+    for (bool expanded : {false, true}) {
+        SCOPED_TRACE(expanded ? "expanded" : "folded");
+        if (expanded) {
+            ASSERT_TRUE(world.Click(page->switchBtn()->gameObject()));
+            world.Step(0.5);
+            ASSERT_TRUE(page->isExpand());
+        }
+        for (const char* button : {"opinionHistoryBtn", "mainChrHelpBtn", "mainChrBtn", "switchBtn"})
+            EXPECT_TRUE(reached(button)) << button;
+    }
+}
+
 TEST_F(RPRewardPanelTest, FoldingScrollsTheRowBeforeTheFirstStepOutOfReachToTheTop) {
     struct Case {
         const char* name;

@@ -1,4 +1,5 @@
 #include "chat/bubbles/CharacterItem.h"
+#include "engine/Utf8.h"
 
 #include "chat/tables/EmojiModel.h"
 #include "core/services/ProxyManager.h"
@@ -75,7 +76,7 @@ void CharacterItem::LayoutVoice() {
     LayoutTranscript(25, 25);
     if (msg->audioExpand) {
         if (msg->audioTranslated) {
-            const int length = static_cast<int>(Engine::Text::Decode(msg->content.text).size());
+            const int length = static_cast<int>(Engine::Utf8::Length(msg->content.text));
             Reveal(msg->audioTranslatedMaxView, length + 2, 0.5f, true);
         }
         SetRowHeight(VoiceMsgBg()->rect().height + 20 + 110);

@@ -1,4 +1,5 @@
 #include "chat/messages/MessageSystem.h"
+#include "engine/Utf8.h"
 
 #include "chat/messages/DialogueModelChat.h"
 #include "chat/messages/LocalConstData.h"
@@ -139,7 +140,7 @@ Engine::Routine MessageSystem::ChatRoutine(std::shared_ptr<Chat> chat) {
                     QEventSystem::SendEvent(GameSystemEvents::OnMessageInputting, EventArgs{c});
                     if (!bNoDelay) {
                         const float typing =
-                            LocalConstData::OneCharDelayTime() * static_cast<float>(Engine::Text::Decode(comment.text).size());
+                            LocalConstData::OneCharDelayTime() * static_cast<float>(Engine::Utf8::Length(comment.text));
                         const float wait = std::max(std::max(LocalConstData::MsgMinDelayTime(), firstDelay), typing);
                         co_await Engine::WaitSeconds(wait);
                     }

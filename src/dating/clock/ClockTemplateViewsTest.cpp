@@ -70,7 +70,9 @@ TEST_F(ClockTemplateViewsTest, ThePickerStartsAtTheTimeOrTheClockAndItsLinesFoll
         world.Step(ClockSettingView::kFillSeconds);
         EXPECT_FLOAT_EQ(HourFill(v), c.after);
         EXPECT_EQ(v->hour, c.to);
-        if (c.midway != c.after) EXPECT_NE(half, c.after) << "on its way";
+        if (c.midway != c.after) {
+            EXPECT_NE(half, c.after) << "on its way";
+        }
     }
     ClockSettingView* same = Picker(8, 10);
     const float before = HourFill(same);

@@ -31,18 +31,24 @@ void CMRewardListData::Cut(const std::vector<std::any>& entries, int perLine, in
 
 namespace {
 
+constexpr float kLineWidth = 600;
+
 Engine::GameObject* MakeLine(Engine::LoopListView* list, const char* name, float height) {
     Engine::GameObject* line = Engine::GameObject::Create(name, list->gameObject());
-    line->AddComponent<Engine::RectTransform>()->SetSizeDelta({600, height});
+    line->AddComponent<Engine::RectTransform>()->SetSizeDelta({kLineWidth, height});
     return line;
 }
 
+// The cells of a line side by side, each in its own share of the line's width.
 template <class Cell>
 void MakeCells(Engine::GameObject* line, int count, float width) {
     line->AddComponent<MultiDataItem>();
+    const float share = kLineWidth / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         Engine::GameObject* cell = Engine::GameObject::Create("cell" + std::to_string(i), line);
-        cell->AddComponent<Engine::RectTransform>()->SetSizeDelta({width, width});
+        auto* rect = cell->AddComponent<Engine::RectTransform>();
+        rect->SetSizeDelta({width, width});
+        rect->SetAnchoredPosition({share * (static_cast<float>(i) + 0.5f) - kLineWidth / 2, 0});
         cell->AddComponent<Cell>();
     }
 }

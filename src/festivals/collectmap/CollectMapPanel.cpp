@@ -11,6 +11,7 @@
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/ActivityProxy.h"
 #include "festivals/ActivityDrawingMapModel.h"
@@ -96,6 +97,13 @@ void CollectMapPanel::InitUI(const UIDataPtr& data) {
     helpTipsBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "helpTipsBtn");
     activity_time_ = PanelParts::GetOrAdd<Engine::Text>(this, "activity_time");
     mask_ = PanelParts::Get<Engine::GameObject>(this, "mask", PanelParts::kHidden);
+    // The mask is a clear picture over the whole screen, so it takes the taps while a draw plays.
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(mask_->transform())) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    if (!mask_->GetComponent<Engine::Image>()) mask_->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0});
     activityProxy = ProxyManager::GetProxy<GameActivityProxy>();
     if (Engine::GameObject* effect = UGUIHelper::AddEffect(kLocateEffect, locate_->transform(), this))
         effect->transform()->SetLocalPosition({0, -50, 0});
@@ -149,7 +157,10 @@ Engine::Image* CollectMapPanel::map(int id) const {
     return IsPiece(id) && maps.size() == kPieces ? maps[static_cast<std::size_t>(id - 1)].Get() : nullptr;
 }
 
-void CollectMapPanel::SetMask(bool shown) { PanelParts::SetShown(mask_.Get(), shown); }
+void CollectMapPanel::SetMask(bool shown) {
+    if (Engine::GameObject* mask = mask_.Get(); mask && shown) mask->transform()->SetAsLastSibling();
+    PanelParts::SetShown(mask_.Get(), shown);
+}
 
 void CollectMapPanel::OnDrawingMapDataUpdate(int, const EventArgs&) {
     CollectMapEvent* family = Map();

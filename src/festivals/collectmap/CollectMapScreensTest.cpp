@@ -256,8 +256,11 @@ TEST_F(CollectMapScreensTest, TheHistoryListsReachedDialoguesAndSkipsPiecesWitho
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(history->loopListView()->itemCount(), 5);
 
-    // A tap asks first; declining changes nothing, confirming plays the dialogue over the list.
-    history->OnItemClick(1, {});
+    // A tap on a line asks first; declining changes nothing, confirming plays the dialogue over
+    // the list.
+    Engine::LoopListViewItem* line = history->loopListView()->GetShownItemAt(1);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(world.Click(line->gameObject()));
     world.StepFrames(2);
     ASSERT_NE(MessageBox::Current(), nullptr);
     EXPECT_EQ(MessageBox::Current()->current().mTitleTxt, "回顾");
@@ -266,7 +269,7 @@ TEST_F(CollectMapScreensTest, TheHistoryListsReachedDialoguesAndSkipsPiecesWitho
     MessageBox::Current()->OnCancel();
     world.StepFrames(2);
     EXPECT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr);
-    history->OnItemClick(1, {});
+    ASSERT_TRUE(world.Click(line->gameObject()));
     world.StepFrames(2);
     MessageBox::Current()->OnOK();
     world.StepFrames(5);
@@ -330,6 +333,26 @@ TEST_F(CollectMapScreensTest, ADrawShowsThePieceThenTheRewardThenPlaysDialoguesB
         UIMgr::ClosePanel<CollectMapPanel>();
         world.StepFrames(2);
     }
+}
+
+TEST_F(CollectMapScreensTest, WhileADrawPlaysTheMaskIsWhatATapOnTheDrawButtonMeets) {
+    Store(Drawing(25, 10, 1));
+    CollectMapPanel* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    Serve<PActivityDrawMap>([&](PActivityDrawMap::response& r) {
+        r.set_data(Drawing(15, 10, 1, {1, 4, 3}));
+        r.set_map_id(3);
+        r.set_items(Items({{1, 20}}));
+    });
+    hub->OnDrawingMapBtnClick();
+    ASSERT_TRUE(Settled());
+    world.StepFrames(1);
+    ASSERT_TRUE(hub->mask()->activeInHierarchy());
+    Engine::GameObject* draw = hub->drawingMapBtn()->gameObject();
+    EXPECT_EQ(world.HitAt(draw), hub->mask());
+    ASSERT_TRUE(world.Click(draw));
+    world.StepFrames(3);
+    EXPECT_EQ(server.CountOf(PActivityDrawMap::Tag), 1u) << "one draw at a time";
 }
 
 TEST_F(CollectMapScreensTest, FeedingChecksTheFishAndClosesOnRealTimeWithTheMarkerOnThePiece) {
@@ -540,13 +563,14 @@ TEST_F(CollectMapScreensTest, TheListsCutItemsInThreesAndCardsInTwosUnderTheirTi
     EXPECT_FALSE(cell(2)->soldOut()->gameObject()->activeSelf()) << "goods without a state read as on sale";
     EXPECT_EQ(cell(2)->itemcount()->text(), "4");
 
-    // Taps: sold out and stateless goods open nothing; goods on sale open the buy pop-up.
-    for (int id : {1, 3}) {
-        shop->OnItemClick(1, *ActivityDrawingGoodsModel::Instance().GetActivityDrawingGoodsById(id));
+    // Taps at the cells' centres: sold out and stateless goods open nothing; goods on sale open
+    // the buy pop-up.
+    for (std::size_t i : {0u, 2u}) {
+        ASSERT_TRUE(world.Click(cell(i)->gameObject()));
         world.StepFrames(1);
-        EXPECT_EQ(UIMgr::GetPanel<ActivityBuyItemPanel>(), nullptr) << id;
+        EXPECT_EQ(UIMgr::GetPanel<ActivityBuyItemPanel>(), nullptr) << i;
     }
-    shop->OnItemClick(1, *ActivityDrawingGoodsModel::Instance().GetActivityDrawingGoodsById(2));
+    ASSERT_TRUE(world.Click(cell(1)->gameObject()));
     world.StepFrames(1);
     EXPECT_NE(UIMgr::GetPanel<ActivityBuyItemPanel>(), nullptr);
     UIMgr::ClosePanel<ActivityBuyItemPanel>();

@@ -14,6 +14,7 @@ ENGINE_REGISTER_COMPONENT_AS(MapHistoryInfoItem, "MapHistoryInfoItem")
 void MapHistoryInfoItem::Bind() {
     if (desc_) return;
     itemBtn = gameObject()->GetOrAddComponent<Engine::Button>();
+    PanelParts::ImageOf(itemBtn.Get());  // the line's picture takes its taps
     desc_ = PanelParts::GetOrAdd<Engine::Text>(this, "desc");
 }
 

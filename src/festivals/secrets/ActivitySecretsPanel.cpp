@@ -135,7 +135,8 @@ void ActivitySecretsPanel::RegisterUIEvent() {
         bar->InitTopbar(
             this, [self] { if (auto* p = self.Get()) p->CloseSelf(false); },
             [self] { if (auto* p = self.Get()) p->CloseSelf(false); });
-    else UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    // The top bar leaves its back button to the screen that owns it.
+    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     UGUIHelper::AddOnClickEvent(taskBtn_.Get(), this, [] {
         UIMgr::OpenPanel<ActivitySecretsTaskPanel>(UILevel::Level2, {}, {}, {}, false, true);
     });

@@ -225,6 +225,17 @@ TEST_F(ActivitySecretsPanelTest, ClosingKeepsTheBadgeWhileAnythingIsLeftAndClear
     }
 }
 
+TEST_F(ActivitySecretsPanelTest, TheTopBarsBackButtonLeavesTheHubAtATap) {
+    CopyContent("Blueprints/UI/ActivitySecretsPanel.json");
+    Push({.places = AllPlaces()});
+    ActivitySecretsPanel* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->backBtn(), nullptr);
+    ASSERT_TRUE(world.Click(hub->backBtn()->gameObject()));
+    world.StepFrames(2, 0.0);
+    EXPECT_EQ(UIMgr::GetPanel<ActivitySecretsPanel>(), nullptr);
+}
+
 TEST_F(ActivitySecretsPanelTest, WithoutARecordTheScreensShowNothingAndClosingClearsNothing) {
     Mark(RedPointModuleType::ActivityPoint, 16001);
     ActivitySecretsPanel* hub = Hub();

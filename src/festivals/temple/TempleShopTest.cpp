@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Norvane {
 namespace {
 
@@ -80,6 +82,35 @@ TEST_F(TempleShopTest, OutfitGroupsShowWhenTheyHoldGoods) {
     EXPECT_TRUE(shop->otherTemplate()->transform()->parent()->gameObject()->activeSelf());
     EXPECT_EQ(Ids(shop->Cells(shop->suitTemplate())), (std::vector<int>{10003}));
     EXPECT_EQ(Ids(shop->Cells(shop->otherTemplate())), (std::vector<int>{1301}));
+}
+
+TEST_F(TempleShopTest, ACellMarksItsOfferLockedOrSoldOutAndOnlyAnOfferOnSaleOpensAtATap) {
+    const auto shipped = std::filesystem::path(NORVANE_CONTENT_DIR) / "Blueprints/UI/TempleShopPanel.json";
+    const auto into = std::filesystem::path(world.contentPath()) / "Blueprints/UI/TempleShopPanel.json";
+    std::filesystem::create_directories(into.parent_path());
+    std::filesystem::copy_file(shipped, into, std::filesystem::copy_options::overwrite_existing);
+    Shop({Goods(1, 0), Goods(3, 1), Goods(2, 2)});
+    TempleShopPanel* shop = OpenScreen<TempleShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    struct Case {
+        StoreGoodsView* cell;
+        bool locked, soldOut, opens;
+    };
+    std::vector<StoreGoodsView*> items = shop->Cells(shop->itemTemplate());
+    std::vector<StoreGoodsView*> cards = shop->Cells(shop->cardTemplate());
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(cards.size(), 1u);
+    for (const Case& c : {Case{items[0], true, false, false}, Case{items[1], false, false, true}, Case{cards[0], false, true, true}}) {
+        SCOPED_TRACE(c.cell->activityData.showId);
+        ASSERT_NE(c.cell->locked, nullptr) << "the cell has its marks";
+        EXPECT_EQ(c.cell->locked->activeSelf(), c.locked);
+        EXPECT_EQ(c.cell->sold_out->activeSelf(), c.soldOut);
+        ASSERT_TRUE(world.Click(c.cell->gameObject()));
+        world.StepFrames(2);
+        EXPECT_EQ(UIMgr::GetPanel<TempleShopDetailPanel>() != nullptr, c.opens);
+        if (UIMgr::GetPanel<TempleShopDetailPanel>()) UIMgr::ClosePanel<TempleShopDetailPanel>();
+        world.StepFrames(2);
+    }
 }
 
 class TempleShopBuyTest : public TempleShopTest {

@@ -74,8 +74,15 @@ void VideoPanel::InitUI(const UIDataPtr& data) {
     });
     if (TableGroup* group = tableGroup_.Get()) {
         if (group->tableChilds.empty())
-            for (auto& button : tableBtn_)
-                if (button) group->tableChilds.push_back({button->gameObject()->GetOrAddComponent<TableBtn>(), {}, {}});
+            for (auto& button : tableBtn_) {
+                if (!button) continue;
+                // The tab answers through its own button.
+                auto* tab = button->gameObject()->GetOrAddComponent<TableBtn>();
+                tab->button = button.Get();
+                if (Engine::GameObject* on = Engine::FindChild(button->gameObject(), "active")) tab->activeGo = on;
+                if (Engine::GameObject* off = Engine::FindChild(button->gameObject(), "deactive")) tab->deactiveGo = off;
+                group->tableChilds.push_back({tab, {}, {}});
+            }
         group->InitChild(0, [self](int index) {
             if (VideoPanel* p = self.Get()) p->OnTableClick(index);
         });

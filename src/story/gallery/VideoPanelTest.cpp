@@ -69,9 +69,21 @@ TEST_F(VideoPanelTest, OnlyFilledGroupsShowTheirTabsAndTheFirstOpensWithItsPlaye
     EXPECT_EQ(row->videoName->text(), "林夜");
     EXPECT_EQ(row->bgimg->sprite(), VideoListItem::kLoversBg);
     EXPECT_EQ(row->rolename->text(), "林夜");
-    p->OnTableClick(4);  // the record not yet played (state 0) is not listed
+    // A tap on the fifth tab switches the list: the record not yet played (state 0) is not listed.
+    ASSERT_TRUE(world.Click(p->leftBtnGroup[4].Get()));
+    world.StepFrames(2);
+    EXPECT_EQ(p->CurrentTable, 4);
     ASSERT_EQ(p->CurrentData.size(), 1u);
     EXPECT_EQ(p->CurrentData[0]->id(), 4004);
+    row = p->videoList()->GetShownItemByItemIndex(0)->GetComponent<VideoListItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->videoName->text(), "苏白");
+    // And back to the third.
+    ASSERT_TRUE(world.Click(p->leftBtnGroup[2].Get()));
+    world.StepFrames(2);
+    EXPECT_EQ(p->CurrentTable, 2);
+    ASSERT_EQ(p->CurrentData.size(), 1u);
+    EXPECT_EQ(p->CurrentData[0]->id(), 4002);
 }
 
 TEST_F(VideoPanelTest, NothingPlayedHidesTheTabsAndTheList) {

@@ -1,4 +1,5 @@
 #include "story/spd/SPD_EditorDB.h"
+#include "engine/Utf8.h"
 
 #include "story/StoryJson.h"
 
@@ -278,7 +279,7 @@ int SPD_EditorDB::CountCharacters(std::string_view text) {
     static const std::u32string kRemoved =
         U" []^-_*×―()（）$%~!@#…&￥—+=<>《》！?？:：•·、。，；,.;‘’“”`\"";
     int count = 0;
-    for (char32_t c : Engine::Text::Decode(text))
+    for (char32_t c : Engine::Utf8::Decode(text))
         if (kRemoved.find(c) == std::u32string::npos) ++count;
     return count;
 }

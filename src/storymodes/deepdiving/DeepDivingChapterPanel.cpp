@@ -190,6 +190,7 @@ void DeepDivingChapterPanel::InitUI(const UIDataPtr& data) {
             name->SetNativeSize();
         }
     SetShown(detail_.Get(), false);
+    SetShown(cover_.Get() ? cover_->gameObject() : nullptr, false);
     BuildChapters();
 }
 
@@ -291,8 +292,13 @@ void DeepDivingChapterPanel::BuildChapters() {
     }
     if (temple) temple->gameObject()->SetActive(false);
     if (Engine::RawImage* black = black_.Get()) {
+        // The map fades in from black; the faded-out cover then goes, so the map takes taps.
+        SetShown(black->gameObject(), true);
         black->SetColor({0.f, 0.f, 0.f, 1.f});
-        Engine::UiTweens::Fade(black, 0.f, 1.f).SetTarget(gameObject());
+        Engine::Ref<Engine::RawImage> cover(black);
+        Engine::UiTweens::Fade(black, 0.f, 1.f).SetTarget(gameObject()).OnComplete([cover] {
+            if (Engine::RawImage* b = cover.Get()) SetShown(b->gameObject(), false);
+        });
     }
     if (mData->jumpId > 0 && jumpItem) {
         if (const ArticleAttr* row = ArticleAttrModel::Instance().GetArticleAttrById(mData->jumpId))
@@ -556,6 +562,8 @@ void DeepDivingChapterPanel::FlyToDetail(ChapterItemControl* view, Engine::Canva
         SetShown(p->mask_.Get(), false);
         ChapterDetailView* sheet = p->detailView_.Get();
         SetShown(p->detail_.Get(), true);
+        // The cover behind the open detail takes the taps beside it (they close the detail).
+        SetShown(p->cover_.Get() ? p->cover_->gameObject() : nullptr, true);
         if (Engine::CanvasGroup* group = p->detailGroup_.Get()) {
             group->SetAlpha(0.f);
             keep(Engine::UiTweens::Fade(group, 1.f, 0.25f));
@@ -626,6 +634,7 @@ void DeepDivingChapterPanel::FlyToDetail(ChapterItemControl* view, Engine::Canva
 
 void DeepDivingChapterPanel::CloseDetail() {
     SetShown(scroll_.Get() ? scroll_->gameObject() : nullptr, true);
+    SetShown(cover_.Get() ? cover_->gameObject() : nullptr, false);
     SetShown(mask_.Get(), true);
     CommonInfoView* info = commonInfo_.Get();
     auto keep = [info](Engine::TweenRef t) { return info ? info->AddAnim(t) : t; };

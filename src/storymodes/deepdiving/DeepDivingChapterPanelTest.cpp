@@ -6,6 +6,7 @@
 #include "articles/service/ArticleProxy.h"
 #include "chat/service/DialogueProxy.h"
 #include "core/boot/ManagerRegistry.h"
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
@@ -328,6 +329,33 @@ TEST_F(DeepDivingChapterPanelTest, EnteringPassesTheChecksInOrderBeforeTheReader
     world.Step(2);
     EXPECT_FALSE(Shown(page->detailArea()));
     EXPECT_EQ(UIMgr::GetPanel("DreamArticlePanel"), nullptr);
+}
+
+TEST_F(DeepDivingChapterPanelTest, AfterTheFadeInTapsReachTheChapterTheDetailsStartAndTheCover) {
+    ThreeNow();
+    DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    Engine::GameObject* chapter = page->items()[1]->button->gameObject();
+    Engine::GameObject* black = Engine::FindChild(page->gameObject(), "black");
+    ASSERT_TRUE(Shown(black)) << "the map fades in from black";
+    world.Step(1.1);
+    EXPECT_FALSE(Shown(black)) << "and the faded cover goes";
+    ASSERT_TRUE(world.Click(chapter));
+    world.Step(5);
+    ASSERT_TRUE(Shown(page->detailArea()));
+    ASSERT_NE(page->selectedArticle(), nullptr);
+    EXPECT_EQ(page->selectedArticle()->id, 3102);
+
+    // The cover behind the detail closes it; opened again, its start button opens the reader.
+    ASSERT_TRUE(world.Click(Engine::FindChild(page->gameObject(), "cover")));
+    world.Step(2);
+    EXPECT_FALSE(Shown(page->detailArea()));
+    ASSERT_TRUE(world.Click(chapter));
+    world.Step(5);
+    ASSERT_TRUE(Shown(page->detailArea()));
+    ASSERT_TRUE(world.Click(page->detailView()->ok->gameObject()));
+    world.StepFrames(3);
+    EXPECT_NE(UIMgr::GetPanel("DreamArticlePanel"), nullptr);
 }
 
 TEST_F(DeepDivingChapterPanelTest, ALockedDetailListsTheUnmetConditions) {

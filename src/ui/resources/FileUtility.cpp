@@ -59,7 +59,7 @@ std::optional<std::string> FileUtility::LoadText(std::string_view file, bool isE
         return std::nullopt;
     }
     if (isEncryption && s.Decryption) {
-        text = Decryption(*text);
+        text = Engine::NativeDecryption::DecryptOwned(std::move(*text));
         if (!text) {
             Engine::Log::Error("Can not decipher file {0}", file);
             st = LoadStatus::Undecipherable;

@@ -3,25 +3,116 @@
 #include <simdjson.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace Norvane {
 namespace {
 
 namespace dom = simdjson::dom;
 
+// The rows are read straight from the parsed document's tape (simdjson's documented layout: one
+// 64-bit word per value, the kind in its top byte; a number is followed by a word holding it; a
+// text's payload is its place in the string buffer, where its length (32 bits) and bytes are; an
+// opening bracket's low 32 bits are the index just past its closing one). A table has hundreds
+// of thousands of cells, and this walk does per cell only what the conversion needs.
+class Tape {
+public:
+    explicit Tape(const dom::document& doc) : words_(doc.tape.get()), strings_(doc.string_buf.get()) {}
+
+    char Kind(std::size_t i) const { return static_cast<char>(words_[i] >> 56); }
+    // One past the value at i (past its closing bracket for a list or an object).
+    std::size_t After(std::size_t i) const {
+        switch (Kind(i)) {
+            case '[':
+            case '{': return static_cast<std::uint32_t>(words_[i]);
+            case 'l':
+            case 'u':
+            case 'd': return i + 2;
+            default: return i + 1;
+        }
+    }
+    std::string_view Text(std::size_t i) const {
+        const std::uint8_t* at = strings_ + (words_[i] & kPayload);
+        std::uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+    std::int64_t Int64(std::size_t i) const { return static_cast<std::int64_t>(words_[i + 1]); }
+    std::uint64_t Uint64(std::size_t i) const { return words_[i + 1]; }
+    double Double(std::size_t i) const {
+        double d;
+        std::memcpy(&d, &words_[i + 1], sizeof d);
+        return d;
+    }
+    // The number of values in the list at i.
+    std::size_t Count(std::size_t i) const {
+        const std::size_t count = static_cast<std::size_t>((words_[i] >> 32) & kCount);
+        if (count < kCount) return count;
+        std::size_t n = 0;  // the count saturates: count by walking
+        for (std::size_t e = i + 1, end = After(i) - 1; e < end; e = After(e)) ++n;
+        return n;
+    }
+
+private:
+    static constexpr std::uint64_t kPayload = (std::uint64_t{1} << 56) - 1;
+    static constexpr std::uint64_t kCount = 0xFFFFFF;
+    const std::uint64_t* words_;
+    const std::uint8_t* strings_;
+};
+
+// A field as one read works with it: its place in a row as an offset (the same in every row), so
+// a member costs no call to find it.
+struct Slot {
+    std::string_view name;
+    FieldKind kind;
+    std::ptrdiff_t offset;
+};
+
+// Equal bytes, compared inline: a member name is a few bytes, not worth a library call.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    auto same8 = [](const char* p, const char* q) {
+        std::uint64_t u, v;
+        std::memcpy(&u, p, 8);
+        std::memcpy(&v, q, 8);
+        return u == v;
+    };
+    if (n >= 8) {
+        for (std::size_t k = 0; k + 8 < n; k += 8)
+            if (!same8(x + k, y + k)) return false;
+        return same8(x + n - 8, y + n - 8);  // the last eight, overlapping the ones before
+    }
+    if (n >= 4) {
+        std::uint32_t u1, v1, u2, v2;
+        std::memcpy(&u1, x, 4);
+        std::memcpy(&v1, y, 4);
+        std::memcpy(&u2, x + n - 4, 4);
+        std::memcpy(&v2, y + n - 4, 4);
+        return u1 == v1 && u2 == v2;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (x[k] != y[k]) return false;
+    return true;
+}
+
 std::string RowPrefix(std::size_t rowIndex) { return "row " + std::to_string(rowIndex); }
 
-bool ReadInt(dom::element v, int& out) {
-    std::int64_t i = 0;
-    switch (v.type()) {
-        case dom::element_type::INT64:
-            i = v.get_int64().value_unsafe();
+bool ReadInt(const Tape& tape, std::size_t i, int& out) {
+    std::int64_t v = 0;
+    switch (tape.Kind(i)) {
+        case 'l':
+            v = tape.Int64(i);
             break;
-        case dom::element_type::UINT64:
+        case 'u':
             return false;  // beyond int64, so beyond int
-        case dom::element_type::DOUBLE: {
-            double d = v.get_double().value_unsafe();
+        case 'd': {
+            const double d = tape.Double(i);
             if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
                 return false;
             out = static_cast<int>(d);
@@ -30,50 +121,50 @@ bool ReadInt(dom::element v, int& out) {
         default:
             return false;
     }
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(i);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(v);
     return true;
 }
 
-bool IsNumber(dom::element_type t) {
-    return t == dom::element_type::INT64 || t == dom::element_type::UINT64 || t == dom::element_type::DOUBLE;
-}
-
-// Reads one member into its field; false with the message when the value does not fit.
-bool ReadField(dom::element v, const FieldDesc& field, void* row, std::size_t rowIndex, std::string& message) {
+// Reads the value at i into its field; false with the message when the value does not fit.
+bool ReadField(const Tape& tape, std::size_t i, const Slot& field, void* row, std::size_t rowIndex,
+               std::string& message) {
     auto fail = [&](const char* what) {
         message = RowPrefix(rowIndex) + ", member \"" + std::string(field.name) + "\": " + what;
         return false;
     };
-    const dom::element_type type = v.type();
-    if (type == dom::element_type::NULL_VALUE) return true;  // keeps the default
-    void* at = field.locate(row);
+    const char kind = tape.Kind(i);
+    if (kind == 'n') return true;  // null keeps the default
+    void* at = static_cast<char*>(row) + field.offset;
     switch (field.kind) {
         case FieldKind::Int:
-            if (!ReadInt(v, *static_cast<int*>(at))) return fail("not an integer");
+            if (!ReadInt(tape, i, *static_cast<int*>(at))) return fail("not an integer");
             return true;
         case FieldKind::Float:
-            if (!IsNumber(type)) return fail("not a number");
-            *static_cast<float*>(at) = static_cast<float>(v.get_double().value_unsafe());
-            return true;
+            switch (kind) {
+                case 'l': *static_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Int64(i))); return true;
+                case 'u': *static_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Uint64(i))); return true;
+                case 'd': *static_cast<float*>(at) = static_cast<float>(tape.Double(i)); return true;
+                default: return fail("not a number");
+            }
         case FieldKind::Bool:
-            if (type != dom::element_type::BOOL) return fail("not a boolean");
-            *static_cast<bool*>(at) = v.get_bool().value_unsafe();
+            if (kind != 't' && kind != 'f') return fail("not a boolean");
+            *static_cast<bool*>(at) = kind == 't';
             return true;
         case FieldKind::String: {
-            if (type != dom::element_type::STRING) return fail("not a text");
-            std::string_view s = v.get_string().value_unsafe();
+            if (kind != '"') return fail("not a text");
+            const std::string_view s = tape.Text(i);
             static_cast<std::string*>(at)->assign(s.data(), s.size());
             return true;
         }
         case FieldKind::IntList: {
-            if (type != dom::element_type::ARRAY) return fail("not a list of integers");
+            if (kind != '[') return fail("not a list of integers");
             auto& list = *static_cast<std::vector<int>*>(at);
             list.clear();
-            dom::array items = v.get_array().value_unsafe();
-            for (dom::element e : items) {
+            list.reserve(tape.Count(i));
+            for (std::size_t e = i + 1, end = tape.After(i) - 1; e < end; e = tape.After(e)) {
                 int n = 0;
-                if (!ReadInt(e, n)) return fail("not a list of integers");
+                if (!ReadInt(tape, e, n)) return fail("not a list of integers");
                 list.push_back(n);
             }
             return true;
@@ -82,24 +173,38 @@ bool ReadField(dom::element v, const FieldDesc& field, void* row, std::size_t ro
     return fail("of an unknown kind");
 }
 
-bool ReadRow(dom::object obj, const TableSchema& schema, void* row, std::size_t rowIndex, std::string& message) {
+// Reads the object at i into the row.
+bool ReadRow(const Tape& tape, std::size_t i, const std::vector<Slot>& fields, void* row, std::size_t rowIndex,
+             std::string& message) {
+    const std::size_t count = fields.size();
     std::size_t next = 0;  // members usually come in field order: try the expected one first
-    for (dom::key_value_pair member : obj) {
-        const FieldDesc* desc = nullptr;
-        if (next < schema.fieldCount && schema.fields[next].name == member.key) {
-            desc = &schema.fields[next];
+    for (std::size_t k = i + 1, end = tape.After(i) - 1; k < end; k = tape.After(k + 1)) {
+        const std::string_view key = tape.Text(k);
+        const Slot* slot = nullptr;
+        if (next < count && SameName(fields[next].name, key)) {
+            slot = &fields[next];
         } else {
-            for (std::size_t i = 0; i < schema.fieldCount; ++i)
-                if (schema.fields[i].name == member.key) {
-                    desc = &schema.fields[i];
+            for (std::size_t f = 0; f < count; ++f)
+                if (SameName(fields[f].name, key)) {
+                    slot = &fields[f];
                     break;
                 }
         }
-        if (!desc) continue;  // a member the row does not have
-        next = static_cast<std::size_t>(desc - schema.fields) + 1;
-        if (!ReadField(member.value, *desc, row, rowIndex, message)) return false;
+        if (!slot) continue;  // a member the row does not have
+        next = static_cast<std::size_t>(slot - fields.data()) + 1;
+        if (!ReadField(tape, k + 1, *slot, row, rowIndex, message)) return false;
     }
     return true;
+}
+
+// The schema's fields with their offsets, measured on a row of the table.
+void MeasureSlots(const TableSchema& schema, void* row, std::vector<Slot>& slots) {
+    slots.clear();
+    slots.reserve(schema.fieldCount);
+    for (std::size_t i = 0; i < schema.fieldCount; ++i) {
+        const FieldDesc& f = schema.fields[i];
+        slots.push_back({f.name, f.kind, static_cast<char*>(f.locate(row)) - static_cast<char*>(row)});
+    }
 }
 
 }  // namespace
@@ -120,34 +225,36 @@ bool ReadTableRows(const std::string& text, const TableSchema& schema, void* row
         return false;
     }
     error.invalidJson = false;
-    dom::object top;
-    if (root.get_object().get(top)) {
+    const Tape tape(parser.doc);
+    const std::size_t top = 1;  // the root value follows the tape's opening word
+    if (tape.Kind(top) != '{') {
         error.message = "the text is not an object";
         return false;
     }
-    for (dom::key_value_pair member : top) {
-        if (member.key != "TableData") continue;
+    std::vector<Slot> slots;  // measured on the first row
+    for (std::size_t k = top + 1, end = tape.After(top) - 1; k < end; k = tape.After(k + 1)) {
+        if (tape.Text(k) != "TableData") continue;
+        const std::size_t list = k + 1;
         schema.clear(rows);  // a repeated "TableData": the last one counts
-        if (member.value.type() == dom::element_type::NULL_VALUE) continue;
-        dom::array list;
-        if (member.value.get_array().get(list)) {
+        if (tape.Kind(list) == 'n') continue;
+        if (tape.Kind(list) != '[') {
             error.message = "TableData is not a list";
             return false;
         }
-        schema.reserve(rows, list.size());
+        schema.reserve(rows, tape.Count(list));
         std::size_t index = 0;
-        for (dom::element element : list) {
-            dom::object obj;
-            if (element.get_object().get(obj)) {
+        for (std::size_t r = list + 1, last = tape.After(list) - 1; r < last; r = tape.After(r), ++index) {
+            if (tape.Kind(r) != '{') {
                 error.message = RowPrefix(index) + " is not an object";
                 schema.clear(rows);
                 return false;
             }
-            if (!ReadRow(obj, schema, schema.append(rows), index, error.message)) {
+            void* row = schema.append(rows);
+            if (slots.empty()) MeasureSlots(schema, row, slots);
+            if (!ReadRow(tape, r, slots, row, index, error.message)) {
                 schema.clear(rows);
                 return false;
             }
-            ++index;
         }
     }
     return true;

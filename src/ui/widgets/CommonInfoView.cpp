@@ -115,6 +115,7 @@ void CommonInfoView::BindParts() {
     goalButton_ = Engine::Find<Engine::Button>(root, "goal/goal_button");
     moneyRecover_ = Engine::Find<Engine::Button>(root, "res/money_recover");
     diamondRecover_ = Engine::Find<Engine::Button>(root, "res/diamond_recover");
+    powerRecover_ = Engine::Find<Engine::Button>(root, "res/power_recover");
     moneyNum_ = Engine::Find<Engine::Text>(root, "res/money/money_num");
     diamondNum_ = Engine::Find<Engine::Text>(root, "res/diamond/diamond_num");
     moneyAdd_ = Engine::Find<Engine::Image>(root, "res/money/money_add");
@@ -152,6 +153,7 @@ void CommonInfoView::OnEnable() {
     UGUIHelper::AddOnClickEvent(headButton_.Get(), this, [this] { OnheadClick(); }, true);
     UGUIHelper::AddOnClickEvent(goalButton_.Get(), this, [this] { OngoalClick(); }, true);
     UGUIHelper::AddOnClickEvent(diamondRecover_.Get(), this, [this] { OnDiamondRecoverClick(); }, true);
+    UGUIHelper::AddOnClickEvent(powerRecover_.Get(), this, [this] { Onpower_recoverClick(); }, true);
     UGUIHelper::AddOnClickEvent(main_.Get(), this, [this] { OnMainClick(); }, true);
     InitRes();
     UpdateGoal();

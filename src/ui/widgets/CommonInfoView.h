@@ -10,7 +10,7 @@
 // Parts of the template, by path below the bar's object (made empty when the template lacks them):
 //   head/ head_button, name, headRedPoint      goal/ goal_button, goal_detail, goal_level, goal_completed
 //   res/ money/money_num, money/money_add, money_recover, diamond/diamond_num, diamond/diamond_add,
-//        diamond/icon, diamond_recover          back, main
+//        diamond/icon, diamond_recover, power_recover (opens the energy screen)          back, main
 //
 // The player, tasks, texts and screens belong to higher layers; they install what the bar reads
 // with SetHooks at start-up (an unset hook answers none / false). Counts run from the shown to the
@@ -174,7 +174,7 @@ private:
     bool mouseDown_ = false;
 
     Engine::Ref<Engine::GameObject> res_, head_, goal_, headRedPoint_, goalCompleted_, diamondIcon_;
-    Engine::Ref<Engine::Button> back_, main_, headButton_, goalButton_, moneyRecover_, diamondRecover_;
+    Engine::Ref<Engine::Button> back_, main_, headButton_, goalButton_, moneyRecover_, diamondRecover_, powerRecover_;
     Engine::Ref<Engine::Text> moneyNum_, diamondNum_, name_, goalDetail_;
     Engine::Ref<Engine::Image> headImage_, moneyAdd_, diamondAdd_;
     Engine::Ref<ImageNumberView> goalLevel_;

@@ -169,7 +169,9 @@ TEST_F(TestReactiveTest, ThePictureFetchShowsThePictureOrLogsTheFailure) {
     bench->pictureUrl = server.Url("/photos/none.png");
     Type("s");
     ASSERT_TRUE(WaitFor([&] { return Count("请求错误") == 1; }));
-    if (image) EXPECT_EQ(image->sprite(), "sky") << "a failure keeps the picture shown";
+    if (image) {
+        EXPECT_EQ(image->sprite(), "sky") << "a failure keeps the picture shown";
+    }
 }
 
 TEST_F(TestReactiveTest, TheListTestLogsItsChangesInANewSetThatBecomesTheCurrentTest) {
