@@ -123,6 +123,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     buy->selectNumber()->Step(2);
     out = e2e.Run("click buyBtn\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<ActivityBuyItemPanel>() == nullptr; }, 5)) << out;
+    EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the buy button\n" << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return map->GetDrawingMapData()->map_fragment_count() == 0; }, 5));
     ASSERT_NE(map->GetDrawingMapShopData(2), nullptr);
     EXPECT_EQ(map->GetDrawingMapShopData(2)->left_count(), 7);

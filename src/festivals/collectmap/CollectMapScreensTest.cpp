@@ -43,6 +43,7 @@
 #include "ui/widgets/SelectNumberView.h"
 #include "engine/Clock.h"
 
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -631,6 +632,12 @@ TEST_F(CollectMapScreensTest, ACardCellShowsNameLabelAndNamePriceOrOwnedMark) {
 }
 
 TEST_F(CollectMapScreensTest, TheBuyPopUpPricesRefusesShortBalancesAndBuysTheChosenQuantity) {
+    // On the shipped layout: the buy button is tapped at its centre, beside the selector or alone.
+    const char* relative = "Blueprints/UI/ActivityBuyItemPanel.json";
+    const auto into = std::filesystem::path(world.contentPath()) / relative;
+    std::filesystem::create_directories(into.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
+                               std::filesystem::copy_options::overwrite_existing);
     StoreGoods({GoodsState(1, 1, 5), GoodsState(2, 1, 5), GoodsState(3, 0, 5), GoodsState(11, 1, 1)});
     auto open = [&](int id) {
         auto data = std::make_shared<ActivityBuyItemPanelData>();
@@ -668,7 +675,8 @@ TEST_F(CollectMapScreensTest, TheBuyPopUpPricesRefusesShortBalancesAndBuysTheCho
         r.set_data(std::make_shared<std::vector<std::shared_ptr<ActivityDrawingGoodsData>>>(
             std::vector<std::shared_ptr<ActivityDrawingGoodsData>>{GoodsState(1, 1, 2)}));
     });
-    buy->OnBuyBtnClick();
+    EXPECT_EQ(world.HitAt(buy->buyBtn()->gameObject()), buy->buyBtn()->gameObject());
+    ASSERT_TRUE(world.Click(buy->buyBtn()->gameObject()));
     ASSERT_TRUE(Settled());
     world.StepFrames(2);
     ASSERT_EQ(server.CountOf(PBuyActivityDrawingGoods::Tag), sent + 1);
@@ -696,7 +704,8 @@ TEST_F(CollectMapScreensTest, TheBuyPopUpPricesRefusesShortBalancesAndBuysTheCho
     player->playerInfo->set_diamond(20);
     buy = open(2);
     ASSERT_NE(buy, nullptr);
-    buy->OnBuyBtnClick();
+    EXPECT_EQ(world.HitAt(buy->buyBtn()->gameObject()), buy->buyBtn()->gameObject());
+    ASSERT_TRUE(world.Click(buy->buyBtn()->gameObject()));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(LastSent<PBuyActivityDrawingGoods>()->num(), 1);
     UIMgr::ClosePanel<ActivityBuyItemPanel>();
