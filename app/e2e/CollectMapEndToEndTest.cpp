@@ -86,6 +86,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     out = e2e.Run("click feedCatBtn\nstep 0.5");
     ASSERT_NE(UIMgr::GetPanel<CMFeedCatPanel>(), nullptr) << out;
     out = e2e.Run("click feed1Btn\nstep 1");
+    EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the feeding button\n" << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<CMFeedCatPanel>() == nullptr; }, 10)) << out;
     EXPECT_EQ(map->GetDrawingMapData()->lottery_map_id(), 1);
     EXPECT_EQ(map->GetDrawingMapData()->cookie_count(), 5);
@@ -99,6 +100,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     EXPECT_EQ(map->GetDrawingMapData()->lottery_map_id(), 0);
     out = e2e.Run("click closeBtn\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<CMRewardPanel>(), nullptr) << out;
+    EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the reward box's button\n" << out;
     EXPECT_FALSE(hub->locate()->gameObject()->activeSelf());
 
     // Buy: the shop lists the goods; three of goods 2 (5 fragments each) spend the 15 fragments.
@@ -123,6 +125,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     buy->selectNumber()->Step(2);
     out = e2e.Run("click buyBtn\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<ActivityBuyItemPanel>() == nullptr; }, 5)) << out;
+    EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the buy button\n" << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return map->GetDrawingMapData()->map_fragment_count() == 0; }, 5));
     ASSERT_NE(map->GetDrawingMapShopData(2), nullptr);
     EXPECT_EQ(map->GetDrawingMapShopData(2)->left_count(), 7);

@@ -56,6 +56,7 @@ TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefr
     EXPECT_TRUE(Has(out, "\"回忆之书礼包\"")) << out;
     out = e2e.Run("click bg/buttons/number_setting/add\nclick bg/buttons/buy\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>(), nullptr) << out;
+    EXPECT_FALSE(Has(out, "clicked it directly")) << "the quantity and buy buttons take the taps: " << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PBuyGoods::Tag) == 1; }, 5));
     ASSERT_TRUE(e2e.StepUntil(
         [&] { return ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->diamond() == diamonds - 120; }, 5))
@@ -77,6 +78,7 @@ TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefr
     out = e2e.Run("click content/secret_content/reflesh\nstep 0.2");
     ASSERT_TRUE(Has(out, "screen StoreRefleshPanel")) << out;
     out = e2e.Run("click oK");
+    EXPECT_FALSE(Has(out, "clicked it directly")) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PRefreshShop::Tag) == 1; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return service->GetShopData()->manual_refresh_count() == 1; }, 5));
     EXPECT_EQ(MysteryIds(store), before) << "held back until the animation";

@@ -2,6 +2,8 @@
 // piece, the discount line, and the purchase with its reply.
 #include "shop/StoreTestSupport.h"
 
+#include <filesystem>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -53,6 +55,39 @@ TEST_F(StoreDetailPanelTest, TheQuantityStaysWithinOneToNinetyNineAndWhatTheBala
     EXPECT_EQ(detail->priceTag->price->text(), "1000");
     const Engine::Color red = PriceTagView::RED_COLOR;
     EXPECT_FLOAT_EQ(detail->priceTag->price->color().g, red.g);
+}
+
+TEST_F(StoreDetailPanelTest, OnTheShippedLayoutTheQuantityButtonsAndBuyTakeTapsAtTheirCentres) {
+    const char* relative = "Blueprints/UI/StoreDetailPanel.json";
+    const auto into = std::filesystem::path(world.contentPath()) / relative;
+    std::filesystem::create_directories(into.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
+                               std::filesystem::copy_options::overwrite_existing);
+    SetBalances(10000, 0, 0);
+    StoreDetailPanel* detail = Open(MakeOffer(1101, 1));
+    ASSERT_NE(detail, nullptr);
+    world.StepFrames(1);
+    // Each tap lands on its own button, the price under the buy button covers none of them.
+    struct Case {
+        Engine::Button* button;
+        int expect;
+    };
+    const Case cases[] = {{detail->number_setting_add, 2},
+                          {detail->number_setting_adds, 12},
+                          {detail->number_setting_sub, 11},
+                          {detail->number_setting_subs, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->gameObject()->name());
+        EXPECT_EQ(world.HitAt(c.button->gameObject()), c.button->gameObject());
+        ASSERT_TRUE(world.Click(c.button->gameObject()));
+        EXPECT_EQ(detail->number, c.expect);
+    }
+    ASSERT_TRUE(world.Click(detail->number_setting_add->gameObject()));
+    Engine::GameObject* hit = world.HitAt(detail->buy->gameObject());
+    while (hit && hit != detail->buy->gameObject()) hit = hit->parent();
+    EXPECT_EQ(hit, detail->buy->gameObject()) << "its label and price belong to it";
+    ASSERT_TRUE(world.Click(detail->buy->gameObject()));
+    ASSERT_TRUE(ServerGot(Protocol::PBuyGoods::Tag, 1));
 }
 
 TEST_F(StoreDetailPanelTest, AnOfferPricedZeroHasNoBalanceLimit) {

@@ -3,6 +3,8 @@
 // refresh button and the banner carousel.
 #include "shop/StoreTestSupport.h"
 
+#include <filesystem>
+
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/time/TimeManager.h"
@@ -148,6 +150,12 @@ TEST_F(StorePanelTest, WhileTheRefreshIsOutAShopPushDoesNotRebuildAndTheReplyAlw
 }
 
 TEST_F(StorePanelTest, TheRefreshPopUpHoldsTheScreenSendsTheRequestAndCancelLeavesAllAsItWas) {
+    // On the shipped pop-up, taps at the buttons' centres.
+    const char* relative = "Blueprints/UI/StoreRefleshPanel.json";
+    const auto into = std::filesystem::path(world.contentPath()) / relative;
+    std::filesystem::create_directories(into.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
+                               std::filesystem::copy_options::overwrite_existing);
     Hold(SampleShop());
     StorePanel* screen = OpenStore();
     screen->SwitchPage(3);
@@ -157,7 +165,8 @@ TEST_F(StorePanelTest, TheRefreshPopUpHoldsTheScreenSendsTheRequestAndCancelLeav
     EXPECT_EQ(popup->mData->shopRefresh.id, 1);
     EXPECT_TRUE(Shown(popup->free)) << "the first refresh is free";
     EXPECT_FALSE(Shown(popup->payment));
-    ASSERT_TRUE(Tap(popup->cancel));
+    world.StepFrames(1);  // the cover's blurred picture is taken with the pop-up's parts hidden
+    ASSERT_TRUE(world.Click(popup->cancel->gameObject()));
     EXPECT_FALSE(screen->refleshAnimationDelay);
     world.StepFrames(20);
     EXPECT_EQ(server.CountOf(Protocol::PRefreshShop::Tag), 0u);
@@ -168,7 +177,8 @@ TEST_F(StorePanelTest, TheRefreshPopUpHoldsTheScreenSendsTheRequestAndCancelLeav
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Shown(popup->payment));
     EXPECT_EQ(popup->refleshPrice->price->text(), "50");
-    ASSERT_TRUE(Tap(popup->oK));
+    world.StepFrames(1);
+    ASSERT_TRUE(world.Click(popup->oK->gameObject()));
     EXPECT_TRUE(screen->refleshAnimationDelay);
     ASSERT_TRUE(ServerGot(Protocol::PRefreshShop::Tag, 1));
 }

@@ -43,6 +43,7 @@
 #include "ui/widgets/SelectNumberView.h"
 #include "engine/Clock.h"
 
+#include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,14 @@ std::shared_ptr<ActivityDrawingGoodsData> GoodsState(int id, int state, int left
 
 class CollectMapScreensTest : public eventstest::EventsTest {
 protected:
+    // Puts the shipped template of a screen into the test's content, so taps meet its layout.
+    void UseShippedLayout(const std::string& screen) {
+        const std::string relative = "Blueprints/UI/" + screen + ".json";
+        const auto into = std::filesystem::path(world.contentPath()) / relative;
+        std::filesystem::create_directories(into.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     void WriteTables() override {
         Table("DocTable", kDocs);
         accounttest::WriteContent(world, "Blueprints/Effects/RedPoint2.json", "{\"name\":\"RedPoint2\"}");
@@ -356,6 +365,7 @@ TEST_F(CollectMapScreensTest, WhileADrawPlaysTheMaskIsWhatATapOnTheDrawButtonMee
 }
 
 TEST_F(CollectMapScreensTest, FeedingChecksTheFishAndClosesOnRealTimeWithTheMarkerOnThePiece) {
+    UseShippedLayout("CMFeedCatPanel");  // the feeding buttons are tapped at their centres
     auto one = Drawing(0, 10, 1, {1, 4});
     one->set_cookie_count(1);
     Store(one);
@@ -369,7 +379,7 @@ TEST_F(CollectMapScreensTest, FeedingChecksTheFishAndClosesOnRealTimeWithTheMark
     EXPECT_EQ(feed->rewardTips()->text(), "保底0");
 
     // Five times with one fish: the shop question; confirming closes the feeding, then the shop opens.
-    feed->OnFeed5BtnClick();
+    ASSERT_TRUE(world.Click(feed->feed5Btn()->gameObject()));
     world.StepFrames(2);
     ASSERT_NE(MessageBox::Current(), nullptr);
     EXPECT_EQ(MessageBox::Current()->current().mContentTxt, "鱼不足");
@@ -408,11 +418,13 @@ TEST_F(CollectMapScreensTest, FeedingChecksTheFishAndClosesOnRealTimeWithTheMark
         d->set_lottery_map_id(4);
         r.set_data(d);
     });
-    feed->OnFeed1BtnClick();
+    EXPECT_EQ(world.HitAt(feed->feed1Btn()->gameObject()), feed->feed1Btn()->gameObject());
+    ASSERT_TRUE(world.Click(feed->feed1Btn()->gameObject()));
     ASSERT_TRUE(Settled());
     world.StepFrames(1);
     EXPECT_EQ(feed->talkDesc()->text(), "猫说");
     EXPECT_TRUE(feed->mask()->activeSelf());
+    EXPECT_EQ(world.HitAt(feed->feed5Btn()->gameObject()), feed->mask()) << "no second feeding while the cat speaks";
     EXPECT_EQ(hub->fishCount()->text(), "0");
     Engine::Time::SetTimeScale(10.0f);
     world.Step(3.0);
@@ -433,6 +445,7 @@ TEST_F(CollectMapScreensTest, FeedingChecksTheFishAndClosesOnRealTimeWithTheMark
 }
 
 TEST_F(CollectMapScreensTest, OpeningAtStageTwoPlaysTheClosingDialogueAndACardRewardGoesOnToTheCardSteps) {
+    UseShippedLayout("CMRewardPanel");  // the reward box is closed by a tap at its button's centre
     Store(Drawing(0, 10, 2));
     Serve<PGetActivityDrawingData>([](PGetActivityDrawingData::response& r) { r.set_data(Drawing(0, 10, 3)); });
     CollectMapPanel* hub = OpenHub();
@@ -462,7 +475,7 @@ TEST_F(CollectMapScreensTest, OpeningAtStageTwoPlaysTheClosingDialogueAndACardRe
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->randomTips()->text(), "随机话") << "a text of the marked piece";
         EXPECT_FALSE(hub->locate()->gameObject()->activeSelf());
-        box->OnCloseBtnClick();
+        ASSERT_TRUE(world.Click(box->closeBtn()->gameObject()));
         world.StepFrames(2);
         auto* cards = UIMgr::GetPanel<RewardPanel>();
         EXPECT_EQ(cards != nullptr, c.cardSteps);
@@ -631,6 +644,8 @@ TEST_F(CollectMapScreensTest, ACardCellShowsNameLabelAndNamePriceOrOwnedMark) {
 }
 
 TEST_F(CollectMapScreensTest, TheBuyPopUpPricesRefusesShortBalancesAndBuysTheChosenQuantity) {
+    // On the shipped layout: the buy button is tapped at its centre, beside the selector or alone.
+    UseShippedLayout("ActivityBuyItemPanel");
     StoreGoods({GoodsState(1, 1, 5), GoodsState(2, 1, 5), GoodsState(3, 0, 5), GoodsState(11, 1, 1)});
     auto open = [&](int id) {
         auto data = std::make_shared<ActivityBuyItemPanelData>();
@@ -668,7 +683,8 @@ TEST_F(CollectMapScreensTest, TheBuyPopUpPricesRefusesShortBalancesAndBuysTheCho
         r.set_data(std::make_shared<std::vector<std::shared_ptr<ActivityDrawingGoodsData>>>(
             std::vector<std::shared_ptr<ActivityDrawingGoodsData>>{GoodsState(1, 1, 2)}));
     });
-    buy->OnBuyBtnClick();
+    EXPECT_EQ(world.HitAt(buy->buyBtn()->gameObject()), buy->buyBtn()->gameObject());
+    ASSERT_TRUE(world.Click(buy->buyBtn()->gameObject()));
     ASSERT_TRUE(Settled());
     world.StepFrames(2);
     ASSERT_EQ(server.CountOf(PBuyActivityDrawingGoods::Tag), sent + 1);
@@ -696,7 +712,8 @@ TEST_F(CollectMapScreensTest, TheBuyPopUpPricesRefusesShortBalancesAndBuysTheCho
     player->playerInfo->set_diamond(20);
     buy = open(2);
     ASSERT_NE(buy, nullptr);
-    buy->OnBuyBtnClick();
+    EXPECT_EQ(world.HitAt(buy->buyBtn()->gameObject()), buy->buyBtn()->gameObject());
+    ASSERT_TRUE(world.Click(buy->buyBtn()->gameObject()));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(LastSent<PBuyActivityDrawingGoods>()->num(), 1);
     UIMgr::ClosePanel<ActivityBuyItemPanel>();
