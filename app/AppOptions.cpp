@@ -311,15 +311,21 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     };
     if (options.console) reporter = [](const std::string& line) { Engine::Log::Info("step: {}", line); };
     ClientBootstrap::Install(choice, std::move(reporter));
-    // A port nobody provides or a screen the program lost: the game does not start.
-    if (const std::vector<std::string> gaps = StartupCheck::Gaps(); !gaps.empty()) {
-        for (const std::string& gap : gaps) Engine::Log::Error("start-up: {}", gap);
+    // Shut down in the order a restart uses: the scenes with the runtime, then the services
+    // (connections, HTTP transfers, storage) newest first, then the in-process server. Services
+    // hook into the runtime they were made with, so none may outlive it.
+    auto shutDown = [&] {
         runtime.reset();
         Engine::SingletonRegistry::DisposeAll();
         TestPayments::Uninstall(options.store);
         DeviceHost::Uninstall();
         RestoreSignalHandlers();
         local.Stop();
+    };
+    // A port nobody provides or a screen the program lost: the game does not start.
+    if (const std::vector<std::string> gaps = StartupCheck::Gaps(); !gaps.empty()) {
+        for (const std::string& gap : gaps) Engine::Log::Error("start-up: {}", gap);
+        shutDown();
         return fail("the program's wiring has " + std::to_string(gaps.size()) + " gaps (" + gaps.front() + ")");
     }
 
@@ -363,15 +369,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         }
     }
 
-    // Shut down in the order a restart uses: the scenes with the runtime, then the services
-    // (connections, HTTP transfers, storage) newest first, then the in-process server. Services
-    // hook into the runtime they were made with, so none may outlive it.
-    runtime.reset();
-    Engine::SingletonRegistry::DisposeAll();
-    TestPayments::Uninstall(options.store);
-    DeviceHost::Uninstall();
-    RestoreSignalHandlers();
-    local.Stop();
+    shutDown();
     Engine::Log::FlushAllRepeats();
     return reason.empty() ? 0 : fail(reason);
 }

@@ -14,9 +14,24 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using norvane::ParseAppOptions;
+
+namespace {
+
+// Runs a shell command and gives what it wrote to its pipe and its wait status.
+std::pair<std::string, int> RunCommand(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {"popen failed", -1};
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    return {out, pclose(pipe)};
+}
+
+}  // namespace
 
 TEST(AppOptions, ParsesEachOptionInBothSpellings) {
     auto r = ParseAppOptions({"--content", "c", "--data=d", "--frames", "12", "--seconds=0.5"});
@@ -133,12 +148,7 @@ TEST(AppOptions, TheProgramReportsProblemsOnStandardErrorAndFailsWhenTheGameIsNo
     const std::string command = std::string("'") + NORVANE_PROGRAM + "' --server-list http://127.0.0.1:1/list --frames 30" +
                                 " --content '" + NORVANE_SOURCE_DIR + "/content' --data '" + data.path().string() +
                                 "' 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string errors;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) errors.append(buffer, n);
-    const int status = pclose(pipe);
+    const auto [errors, status] = RunCommand(command);
     ASSERT_TRUE(WIFEXITED(status)) << errors;
     EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
     EXPECT_NE(errors.find(" W [HttpManager] server list failed: GET http://127.0.0.1:1/list"), std::string::npos) << errors;
@@ -152,12 +162,7 @@ TEST(AppOptions, TheProgramsSelfCheckListsScreensAndPortsAndFindsNoGap) {
     testkit::TempDir data("norvane-self-check");
     const std::string command = std::string("'") + NORVANE_PROGRAM + "' --self-check --content '" + NORVANE_SOURCE_DIR +
                                 "/content' --data '" + data.path().string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = pclose(pipe);
+    const auto [out, status] = RunCommand(command);
     ASSERT_TRUE(WIFEXITED(status)) << out;
     EXPECT_EQ(WEXITSTATUS(status), 0) << out;
     for (const char* line : {"\n  TempleSignaturePanel\n", "\n  AncestorPanel\n", "\n  MainPanel\n",
