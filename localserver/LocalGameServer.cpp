@@ -15,17 +15,8 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/reflect/RecordFields.h"
 
-// The packaged cpp-httplib is a compiled library built with these features; its classes change
-// layout with them, so every user must see the same set.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
+// The packaged web library is compiled with its feature macros; its pkg-config target
+// hands them to every user (cmake/Dependencies.cmake).
 #include <httplib.h>
 
 #include <atomic>
@@ -33,7 +24,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <map>
 #include <optional>
 #include <set>

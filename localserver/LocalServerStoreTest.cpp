@@ -19,15 +19,8 @@
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
+// The packaged web library is compiled with its feature macros; its pkg-config target
+// hands them to every user (cmake/Dependencies.cmake).
 #include <httplib.h>
 
 #include <gtest/gtest.h>

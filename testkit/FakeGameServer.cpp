@@ -9,12 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
-#include <future>
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 namespace testkit {
 
