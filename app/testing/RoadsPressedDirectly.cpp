@@ -24,8 +24,6 @@ constexpr Road kRoads[] = {
      "CardsPanel: the ad lies over the cards' buttons"},
     {"FeatureLinksEndToEndTest.TheCardCollectionsGenealogyButtonOpensTheCharactersFamilyTree",
      "CardsPanel: genealogy has no graphic"},
-    {"CollectMapEndToEndTest.TheEventListOpensTheMapWhereThePlayerDrawsFeedsCollectsBuysAndReadsTheHistory",
-     "CMFeedCatPanel: feed1Btn has no graphic"},
     {"DatingEndToEndTest.FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorrowAndCancelsIt",
      "DateCalenderPanel: a slot's text takes the tap over its dayBtn"},
     {"DatingEndToEndTest.TheSweetheartPageLeadsToTheEncountersWhoseNextChapterTheServerOpens",
@@ -58,8 +56,6 @@ constexpr Road kRoads[] = {
      "SpringPackagePanel: the pack rows' buttons have no graphic"},
     {"SpringEndToEndTest.TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsAStage",
      "SpringBeastPanel: the map's level buttons have no graphic"},
-    {"StoreEndToEndTest.TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefreshesForFree",
-     "StoreDetailPanel: the number setting's add has no graphic"},
 };
 
 }  // namespace
