@@ -14,10 +14,6 @@ struct Road {
 // Transitional: this list must shrink to nothing. A road leaves it when every tap of it reaches
 // what it names; a road is never added to it to get past a new screen without a layout.
 constexpr Road kRoads[] = {
-    {"AccountEndToEndTest.AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheTopics",
-     "SystemPanel has no template: code_request and the other buttons have no graphic"},
-    {"AccountEndToEndTest.TheHeadButtonOpensTheSettingsWhereTheNicknameIsChanged",
-     "SystemPanel has no template: name has no graphic"},
     {"BattleScreenEndToEndTest.AHealingBattleIsPlayedByDraggingCardsThroughTheConsole",
      "CardGameMainPanel has no template: cardLibraryBtn has no graphic"},
     {"CardsEndToEndTest.OneKeyLevelUpFromTheMainScreensCardButton",
