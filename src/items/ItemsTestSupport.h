@@ -203,15 +203,6 @@ protected:
     void WriteContent(const std::string& relative, const std::string& text) {
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
     }
-    // The shipped template of a screen (content/Blueprints/UI/<panel>.json), copied into the test
-    // world's content, so the screen opens in the layout the game ships.
-    void UseShippedLayout(const std::string& panel) {
-        const std::string relative = "Blueprints/UI/" + panel + ".json";
-        const auto into = std::filesystem::path(world.contentPath()) / relative;
-        std::filesystem::create_directories(into.parent_path());
-        std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
     void WriteTable(const std::string& container, const std::string& rows) {
         WriteContent("Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
     }

@@ -1,6 +1,7 @@
 // The bag screen: its tabs, the grid with the detail row under the chosen cell, the order of the
 // entries, how it follows the store, and the marks it clears when it closes.
 #include "items/ItemsTestSupport.h"
+#include "account/AccountTestSupport.h"
 #include "items/store/BagChooseData.h"
 #include "items/store/BagPanel.h"
 #include "items/store/BagPanelBagItem.h"
@@ -108,7 +109,7 @@ TEST_F(BagPanelTest, TheDetailRowOpensUnderTheChosenCellsRowAndClosesOnASecondPr
 }
 
 TEST_F(BagPanelTest, OnTheShippedLayoutTheTabsTheCellsTheBackAndTheUseButtonTakeTapsAtTheirCentres) {
-    UseShippedLayout("BagPanel");
+    accounttest::UseShippedLayout(world, "BagPanel");
     store->items = MakeBag({MakeEntry(1, kUsable, 1), MakeEntry(2, kUsable, 1), MakeEntry(3, kUsable, 1),
                             MakeEntry(4, kUsable, 1), MakeEntry(5, kUsable, 1)});
     BagPanel* bag = Open();
