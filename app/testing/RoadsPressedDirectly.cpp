@@ -28,8 +28,6 @@ constexpr Road kRoads[] = {
      "DetectiveSectionPanel: a reference's icon takes the tap over its button"},
     {"LocalGameEndToEndTest.RewardBoxesShowWhatTheTopBarGainsAndAQuitKeepsTheBalancesAndTheBag",
      "room objects are scene objects on no canvas; the engine has no ray cast for them"},
-    {"LotteryEndToEndTest.AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBack",
-     "the lottery scene: StartFreeExtractBtn has no graphic"},
     {"MainscreenEndToEndTest.TheProgramReachesTheMainScreenAndItsEntriesAnswer",
      "MessageTopBarPanel: the new-message bar's head lies over the store's back"},
     {"MatchTestEndToEndTest.FromTheEventListThroughAWholeTestToTheResultAndTheOwnQuestionnaire",
