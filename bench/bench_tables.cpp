@@ -5,6 +5,10 @@
 //   BM_LoadAndIndexFromText   the table reader and the id index, text in memory
 //   BM_LoadAndIndexFromFiles  FileUtility::LoadJson from the content folder, then the index
 //   BM_AccessorsFromFiles     every catalogue accessor's Instance() from a fresh start
+//
+// The two loads report to_parse: their time over the parse's, both on this thread's processor
+// clock (file reading included: the kernel's time counts on it too), from the last runs in this
+// process. Run the parse with them for the figure.
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "tables/ArticleAttrModel.h"
@@ -32,9 +36,11 @@
 #include <simdjson.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <unordered_map>
 
@@ -190,35 +196,63 @@ void Report(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(Content().bytes) / 1e6;
 }
 
+double ThreadNanoseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Processor time per iteration of the last run of the parse, or 0 before it ran.
+double& ParseNanoseconds() {
+    static double ns = 0;
+    return ns;
+}
+
+// Runs the benchmark loop and answers its processor time per iteration (nanoseconds).
+template <class Body>
+double TimedLoop(benchmark::State& state, Body&& body) {
+    const double start = ThreadNanoseconds();
+    for (auto _ : state) body();
+    return state.iterations() > 0 ? (ThreadNanoseconds() - start) / static_cast<double>(state.iterations()) : 0;
+}
+
+void ReportToParse(benchmark::State& state, double ns) {
+    if (ParseNanoseconds() > 0) state.counters["to_parse"] = ns / ParseNanoseconds();
+}
+
 void BM_SimdjsonParse(benchmark::State& state) {
     simdjson::dom::parser parser;
-    for (auto _ : state) {
+    ParseNanoseconds() = TimedLoop(state, [&] {
         for (const BenchTable& t : Content().tables) {
             simdjson::dom::element root;
             auto error = parser.parse(t.text).get(root);
             benchmark::DoNotOptimize(error);
             benchmark::DoNotOptimize(root);
         }
-    }
+    });
     Report(state);
 }
 BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndIndexFromText(benchmark::State& state) {
     std::size_t rows = 0;
-    for (auto _ : state)
+    const double ns = TimedLoop(state, [&] {
         for (const BenchTable& t : Content().tables) rows += t.loadText(t.text);
+    });
     benchmark::DoNotOptimize(rows);
     Report(state);
+    ReportToParse(state, ns);
 }
 BENCHMARK(BM_LoadAndIndexFromText)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndIndexFromFiles(benchmark::State& state) {
     std::size_t rows = 0;
-    for (auto _ : state)
+    const double ns = TimedLoop(state, [&] {
         for (const BenchTable& t : Content().tables) rows += t.loadFile(t.file);
+    });
     benchmark::DoNotOptimize(rows);
     Report(state);
+    ReportToParse(state, ns);
 }
 BENCHMARK(BM_LoadAndIndexFromFiles)->Unit(benchmark::kMillisecond);
 
