@@ -96,15 +96,50 @@ std::vector<const std::string*> Roots(ContentRoots roots) {
     return out;
 }
 
-// True when `file` (which exists) lies inside `root` once links are followed.
-bool Inside(const fs::path& root, const fs::path& file) {
+// True when the canonical path `file` names something below the canonical folder `root`.
+bool Below(const std::string& root, const std::string& file) {
+    if (file.size() <= root.size() || file.compare(0, root.size(), root) != 0) return false;
+    return root.back() == '/' || file[root.size()] == '/';
+}
+
+// The canonical form of a content root (nullptr when it has none), resolved once per root and
+// thread: every load looks there. Keyed by the root's name, so a new content folder is resolved
+// anew; two entries, for the built-in and the hot-update folder. A relative root follows the
+// working folder and is resolved every time.
+const std::string* CanonicalRoot(const std::string& root) {
+    struct Entry {
+        std::string root;
+        std::string canonical;  // empty: unused
+    };
+    thread_local Entry entries[2];
+    thread_local std::size_t replace = 0;
+    thread_local std::string relative;
+    const bool absolute = !root.empty() && root.front() == '/';
+    if (absolute)
+        for (const Entry& e : entries)
+            if (!e.canonical.empty() && e.root == root) return &e.canonical;
     std::error_code ec;
     fs::path r = fs::canonical(root, ec);
+    if (ec || r.empty()) return nullptr;
+    if (!absolute) {
+        relative = std::move(r).native();
+        return &relative;
+    }
+    Entry& e = entries[replace];
+    replace = (replace + 1) % 2;
+    e.root = root;
+    e.canonical = std::move(r).native();
+    return &e.canonical;
+}
+
+// True when `file` (which exists) lies inside `root` once links are followed.
+bool Inside(const std::string& root, const fs::path& file) {
+    const std::string* r = CanonicalRoot(root);
+    if (!r) return false;
+    std::error_code ec;
+    const fs::path f = fs::canonical(file, ec);
     if (ec) return false;
-    fs::path f = fs::canonical(file, ec);
-    if (ec) return false;
-    auto [ri, fi] = std::mismatch(r.begin(), r.end(), f.begin(), f.end());
-    return ri == r.end() && fi != f.end();
+    return Below(*r, f.native());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/Application.h"
 #include "engine/Template.h"
 #include "engine/media/AudioClip.h"
 #include "testkit/TestWorld.h"
@@ -83,6 +84,28 @@ TEST_F(ResourcesTest, AWholeFileIsReadWithSpareCapacityAndOnlyRegularFilesAre) {
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     for (const char* name : {"", "missing", "pipe"})
         EXPECT_FALSE(Resources::ReadFile((dir / name).string())) << name;
+}
+
+TEST_F(ResourcesTest, ANewContentFolderIsCheckedAsItselfAfterAnother) {
+    // Two content folders used one after the other, each with its own file, and in the second a
+    // link to the first one's file: the link leads outside the folder in force, so it is refused.
+    const fs::path first = fs::path(world.contentPath()) / "first";
+    const fs::path second = fs::path(world.contentPath()) / "second";
+    WriteFile(first / "Data/Own.json", "first");
+    WriteFile(second / "Data/Own.json", "second");
+    fs::create_symlink(first / "Data/Own.json", second / "Data/Linked.json");
+    const std::string saved = Application::Settings().contentPath;
+    Application::Settings().contentPath = first.string();
+    EXPECT_EQ(Resources::LoadText("Data/Own"), "first");
+    Application::Settings().contentPath = second.string();
+    EXPECT_EQ(Resources::LoadText("Data/Own"), "second");
+    world.ClearLogs();
+    EXPECT_FALSE(Resources::LoadText("Data/Linked"));
+    EXPECT_TRUE(ErrorLogged("outside its content folder"));
+    // Back in the first folder, the same link's target is inside again.
+    Application::Settings().contentPath = first.string();
+    EXPECT_EQ(Resources::LoadText("Data/Own"), "first");
+    Application::Settings().contentPath = saved;
 }
 
 TEST_F(ResourcesTest, RootsAreSearchedAsTheCallerAsks) {
