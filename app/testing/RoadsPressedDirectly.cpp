@@ -38,8 +38,6 @@ constexpr Road kRoads[] = {
      "room objects are scene objects on no canvas; the engine has no ray cast for them"},
     {"LotteryEndToEndTest.AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBack",
      "the lottery scene: StartFreeExtractBtn has no graphic"},
-    {"MainscreenEndToEndTest.TheProgramReachesTheMainScreenAndItsEntriesAnswer",
-     "GoalCardPanel has no template: content/main/back has no graphic"},
     {"MatchTestEndToEndTest.FromTheEventListThroughAWholeTestToTheResultAndTheOwnQuestionnaire",
      "MatchTestSectionPanel: the characters' buttons have no graphic"},
     {"RoomsEndToEndTest.AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCoolsDown",
