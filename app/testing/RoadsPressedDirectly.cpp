@@ -26,8 +26,6 @@ constexpr Road kRoads[] = {
      "CardsPanel: genealogy has no graphic"},
     {"CollectMapEndToEndTest.TheEventListOpensTheMapWhereThePlayerDrawsFeedsCollectsBuysAndReadsTheHistory",
      "CMFeedCatPanel: feed1Btn has no graphic"},
-    {"DetectiveEndToEndTest.ARightAnswerOnTheFirstCaseShowsTheQuestionsAnswerAfterThePush",
-     "DetectiveSectionPanel: a reference's icon takes the tap over its button"},
     {"ItemsEndToEndTest.TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTheMark",
      "BagPanel: the item row's itemUseBtn has no rectangle"},
     {"ItemsEndToEndTest.AResonanceGiftOpensTheResonancePopUpAndRaisesItsCharactersResonance",
