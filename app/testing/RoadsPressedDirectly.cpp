@@ -34,8 +34,6 @@ constexpr Road kRoads[] = {
      "room objects are scene objects on no canvas; the engine has no ray cast for them"},
     {"LotteryEndToEndTest.AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBack",
      "the lottery scene: StartFreeExtractBtn has no graphic"},
-    {"MatchTestEndToEndTest.FromTheEventListThroughAWholeTestToTheResultAndTheOwnQuestionnaire",
-     "MatchTestSectionPanel: the characters' buttons have no graphic"},
     {"RoomsEndToEndTest.AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCoolsDown",
      "room objects are scene objects on no canvas; the engine has no ray cast for them"},
     {"SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone",
