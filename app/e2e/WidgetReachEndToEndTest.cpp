@@ -6,6 +6,9 @@
 #include "app/testing/EventList.h"
 
 #include "engine/GameObject.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "engine/ui/Selectable.h"
 #include "ui/panels/UIPanel.h"
 
@@ -91,11 +94,24 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
     }
 }
 
-TEST(WidgetReachEndToEndTest, EveryShownControlOfTheGoalBoardTheCaseListAndTheEventsScreensIsReachedByATap) {
+TEST(WidgetReachEndToEndTest, EveryShownControlOfTheGoalBoardCaseListCalendarAndEventScreensIsReachedByATap) {
+    // Character 1 and the player are a couple: the lover button leads to the sweetheart page.
+    auto couple = [](EndToEnd& e2e) {
+        e2e.server().WithState([](Norvane::LocalServerState& s) {
+            for (auto& c : *s.player->characters())
+                if (c->id() == 1) {
+                    c->set_cp_rp(400);
+                    c->set_cp_state(1);
+                }
+        });
+    };
     struct Case {
         const char* screen;
         std::function<std::string(EndToEnd&)> road;  // from the main screen
+        std::function<void(EndToEnd&)> before = {};  // the server's state before the login
     } cases[] = {
+        {"DateCalenderPanel", [](EndToEnd& e2e) { return e2e.Run("step 2\nclick lover_group/lover\nstep 1\nclick calenderBtn\nstep 1"); },
+         couple},
         {"GoalCardPanel", [](EndToEnd& e2e) { return e2e.Run("step 2\nclick common_info/goal/goal_button\nstep 1"); }},
         {"DetectiveSectionPanel", [](EndToEnd& e2e) { return e2e.Run("step 3\nclick notebook\nstep 1"); }},
         {"MatchTestSectionPanel", [](EndToEnd& e2e) { return OpenEventFromList(e2e, 7001); }},
@@ -113,6 +129,7 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheGoalBoardTheCaseListAndTheEv
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         EndToEnd e2e;
+        if (c.before) c.before(e2e);
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
         ExpectEveryControlReached(c.screen, c.road(e2e));
     }
