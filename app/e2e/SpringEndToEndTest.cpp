@@ -20,7 +20,6 @@
 #include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
 #include "protocol/SprotoType/PGetActivityNewYearTaskReward.h"
 #include "shop/StoreGoodsView.h"
-#include "engine/ui/Button.h"
 #include "items/rewards/RewardPanel.h"
 #include "navigation/CommonJumpPanel.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
@@ -156,7 +155,7 @@ TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins
     out = e2e.Run("click UIRoot/Canvas/Level2/SpringTaskPanel/main/main_task_exchange\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PGetActivityNewYearTaskReward>() == 1u; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the reward box";
-    out = e2e.Run("step 1\nclick content/oK\nstep 1\nclick UIRoot/Canvas/Level2/SpringTaskPanel/cover\nstep 1");
+    out = e2e.Run("step 1\nclick content/oK\nstep 1\nclick UIRoot/Canvas/Level2/SpringTaskPanel/common_info/back\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringTaskPanel>() == nullptr; }, 5)) << out;
 
     // Shop: the first item costs 10 of the festival's 120 coins.
@@ -168,8 +167,8 @@ TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins
     EXPECT_EQ(shop->Cells(shop->cardTemplate()).size(), 1u);
     EXPECT_EQ(shop->Cells(shop->limitTemplate()).size(), 1u);
     EXPECT_FALSE(shop->suitTemplate()->transform()->parent()->gameObject()->activeSelf());
-    items[0]->button->Press();
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() != nullptr; }, 5));
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringShopPanel/pages/item_tag/items/0\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() != nullptr; }, 5)) << out;
     out = e2e.Run("step 1\nclick UIRoot/Canvas/Level2/SpringShopDetailPanel/bg/buttons/buy\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PBuyActivityNewYearGoods>() == 1u; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() == nullptr; }, 5)) << "the detail closes";

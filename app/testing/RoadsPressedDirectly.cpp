@@ -52,12 +52,6 @@ constexpr Road kRoads[] = {
      "InviationCodePanel: enter_inviation_code has no graphic"},
     {"SmallEventsEndToEndTest.TheSurveyIsAnsweredFromTheEventListAndPaysItsReward",
      "SurveyPanel: the choices' labels lie over submit"},
-    {"SpringEndToEndTest.FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins",
-     "SpringTaskPanel: the task rows lie over main_task_exchange"},
-    {"SpringEndToEndTest.TheHubBuysFireworksAndClaimsTheFreePack",
-     "SpringPackagePanel: the pack rows' buttons have no graphic"},
-    {"SpringEndToEndTest.TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsAStage",
-     "SpringBeastPanel: the map's level buttons have no graphic"},
     {"StoreEndToEndTest.TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefreshesForFree",
      "StoreDetailPanel: the number setting's add has no graphic"},
 };
