@@ -18,8 +18,6 @@ constexpr Road kRoads[] = {
      "SystemPanel has no template: code_request and the other buttons have no graphic"},
     {"AccountEndToEndTest.TheHeadButtonOpensTheSettingsWhereTheNicknameIsChanged",
      "SystemPanel has no template: name has no graphic"},
-    {"BattleScreenEndToEndTest.AHealingBattleIsPlayedByDraggingCardsThroughTheConsole",
-     "CardGameMainPanel has no template: cardLibraryBtn has no graphic"},
     {"CollectMapEndToEndTest.TheEventListOpensTheMapWhereThePlayerDrawsFeedsCollectsBuysAndReadsTheHistory",
      "CMFeedCatPanel: feed1Btn has no graphic"},
     {"DatingEndToEndTest.FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorrowAndCancelsIt",
