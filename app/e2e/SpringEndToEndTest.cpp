@@ -37,13 +37,14 @@ namespace {
 
 using namespace Norvane;
 
-// Logs in as the guest and, once the festival's record is in, opens its hub through the jump.
+// Logs in as the guest and, once the festival's record is in, opens its hub by the main screen's
+// festival entry.
 SpringMainPanel* OpenHub(EndToEnd& e2e) {
     if (!e2e.ReachMainScene()) return nullptr;
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
     if (!events || !e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5))
         return nullptr;
-    CommonJumpPanel::Open(12);
+    e2e.Run("step 1\nclick entries/spring\nstep 1");
     if (!e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) return nullptr;
     return UIMgr::GetPanel<SpringMainPanel>();
 }
