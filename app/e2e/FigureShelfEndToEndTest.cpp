@@ -63,13 +63,11 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
     EXPECT_EQ(Engine::Find<Engine::Text>(shelf->gameObject(), "counts/active/active_text")->text(), "动作已解锁 1/2");
 
     // A slide to the right along the shelf, then back to the first section.
-    shelf->dragSpeed = -2000;
-    e2e.Run("step 1");
+    out = e2e.Run("drag touch tavin\nstep 1");
     Engine::Transform* camera = shelf->modelView()->camera->transform();
-    EXPECT_GT(camera->localPosition().x, 0.0f);
-    shelf->OnTabClick(0);
-    e2e.Run("step 2");
-    EXPECT_FLOAT_EQ(camera->localPosition().x, 0.0f);
+    EXPECT_GT(camera->localPosition().x, 0.0f) << out;
+    out = e2e.Run("click tavin\nstep 2");
+    EXPECT_FLOAT_EQ(camera->localPosition().x, 0.0f) << out;
 
     // Figure 101 is new: the slot tap reports it and opens the box.
     const std::size_t before = e2e.server().CountOf(Protocol::PViewGarageKitState::Tag);
@@ -127,8 +125,8 @@ TEST(FigureShelfEndToEndTest, SlidingTheShelfCameraOpensTheNamePlatesItReaches) 
     EXPECT_FLOAT_EQ(open(201), 1.0f);
     EXPECT_FLOAT_EQ(open(102), -1.0f) << "a figure not owned shows no plate";
 
-    shelf->OnTabClick(1);
-    ASSERT_TRUE(e2e.StepUntil([&] { return open(201) == 0.0f; }, 3)) << open(201);
+    out = e2e.Run("click quen\nstep 0.1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return open(201) == 0.0f; }, 3)) << open(201) << "\n" << out;
     EXPECT_FLOAT_EQ(open(101), 1.0f) << "closed again once the camera has passed";
 }
 

@@ -14,24 +14,12 @@ struct Road {
 // Transitional: this list must shrink to nothing. A road leaves it when every tap of it reaches
 // what it names; a road is never added to it to get past a new screen without a layout.
 constexpr Road kRoads[] = {
-    {"BattleScreenEndToEndTest.AHealingBattleIsPlayedByDraggingCardsThroughTheConsole",
-     "CardGameMainPanel has no template: cardLibraryBtn has no graphic"},
-    {"CardsEndToEndTest.OneKeyLevelUpFromTheMainScreensCardButton",
-     "CardsPanel: the ad lies over the cards' buttons"},
-    {"FeatureLinksEndToEndTest.TheCardCollectionsGenealogyButtonOpensTheCharactersFamilyTree",
-     "CardsPanel: genealogy has no graphic"},
     {"LocalGameEndToEndTest.RewardBoxesShowWhatTheTopBarGainsAndAQuitKeepsTheBalancesAndTheBag",
      "room objects are scene objects on no canvas; the engine has no ray cast for them"},
     {"RoomsEndToEndTest.AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCoolsDown",
      "room objects are scene objects on no canvas; the engine has no ray cast for them"},
     {"SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone",
      "RewardPanel's cover lies over StandingPicDialogPanel's contentBtn"},
-    {"SpringEndToEndTest.FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins",
-     "SpringTaskPanel: the task rows lie over main_task_exchange"},
-    {"SpringEndToEndTest.TheHubBuysFireworksAndClaimsTheFreePack",
-     "SpringPackagePanel: the pack rows' buttons have no graphic"},
-    {"SpringEndToEndTest.TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsAStage",
-     "SpringBeastPanel: the map's level buttons have no graphic"},
 };
 
 }  // namespace

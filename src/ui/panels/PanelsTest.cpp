@@ -600,6 +600,23 @@ TEST_F(PanelsTest, OneTemplateIsLoadedOnceForTwoPanels) {
     EXPECT_EQ(res->Count(), 0u);
 }
 
+TEST_F(PanelsTest, ScreensOnOneTemplateAreNamedByTheirKeysAndCloseThemselves) {
+    WriteContent("Blueprints/UI/Shared.json",
+                 R"({"name": "Shared", "components": [{"type": "RectTransform"}], "children": [{"name": "Title"}]})");
+    const std::string name = "Resources/Blueprints/UI/Shared";
+    SharedA* a = UIMgr::OpenPanel<SharedA>(UILevel::Level2, {}, false, "", name);
+    SharedB* b = UIMgr::OpenPanel<SharedB>(UILevel::Level2, {}, false, "", name);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->gameObject()->name(), "SharedA");
+    EXPECT_EQ(b->gameObject()->name(), "SharedB");
+
+    b->CloseSelf();
+    world.StepFrames(2);
+    EXPECT_EQ(UIMgr::GetPanel<SharedB>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<SharedA>(), a) << "the other screen on the template stays";
+}
+
 TEST_F(PanelsTest, BlurredOpensNeverWait) {
     // The screen capture answers at once with no picture: the typed open completes at once.
     UIMgr::OpenPanel<PanelA>(UILevel::Level1, nullptr, std::string(), std::string(), false, true);
