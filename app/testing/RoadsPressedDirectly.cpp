@@ -42,8 +42,6 @@ constexpr Road kRoads[] = {
      "MessageTopBarPanel: the new-message bar's head lies over the store's back"},
     {"MatchTestEndToEndTest.FromTheEventListThroughAWholeTestToTheResultAndTheOwnQuestionnaire",
      "MatchTestSectionPanel: the characters' buttons have no graphic"},
-    {"SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone",
-     "RewardPanel's cover lies over StandingPicDialogPanel's contentBtn"},
     {"SmallEventsEndToEndTest.AFriendsCodeIsEnteredATasksKeyTakenAndAPuzzlePieceOpened",
      "InviationCodePanel: enter_inviation_code has no graphic"},
     {"SmallEventsEndToEndTest.TheSurveyIsAnsweredFromTheEventListAndPaysItsReward",
