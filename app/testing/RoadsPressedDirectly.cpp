@@ -14,12 +14,6 @@ struct Road {
 // Transitional: this list must shrink to nothing. A road leaves it when every tap of it reaches
 // what it names; a road is never added to it to get past a new screen without a layout.
 constexpr Road kRoads[] = {
-    {"LocalGameEndToEndTest.RewardBoxesShowWhatTheTopBarGainsAndAQuitKeepsTheBalancesAndTheBag",
-     "room objects are scene objects on no canvas; the engine has no ray cast for them"},
-    {"RoomsEndToEndTest.AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCoolsDown",
-     "room objects are scene objects on no canvas; the engine has no ray cast for them"},
-    {"SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone",
-     "RewardPanel's cover lies over StandingPicDialogPanel's contentBtn"},
 };
 
 }  // namespace
