@@ -18,7 +18,6 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/InputField.h"
@@ -516,18 +515,6 @@ bool ConsoleFrontEnd::Aim(std::string_view path, Engine::Vector2& point) {
 }
 
 void ConsoleFrontEnd::Click(std::string_view path) {
-    if (pressUnreachable_) {
-        Engine::GameObject* go = Find(path);
-        if (go && go->activeInHierarchy()) {
-            const Reach reach = ReachOf(*go);
-            if (!reach.problem.empty() && Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(go)) {
-                out_ << "note: " << reach.problem << "; pressed directly (not yet reachable by a tap)\n";
-                ClientBootstrap::Press(go);
-                RunInputFrames();
-                return;
-            }
-        }
-    }
     Engine::Vector2 point;
     if (!Aim(path, point)) return;
     Engine::Input::Attach(runtime_);

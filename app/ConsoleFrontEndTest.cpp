@@ -222,27 +222,6 @@ TEST_F(ConsoleFrontEndTest, TapsASceneObjectWhereItsCameraShowsIt) {
     EXPECT_EQ(taps["Lamp"], 1);
 }
 
-// The harness's transitional mode: a covered or unreachable widget is pressed after a note that
-// says so; a label still gets nothing, and a reachable button is tapped as always.
-TEST_F(ConsoleFrontEndTest, PressesAnUnreachableWidgetDirectlyOnlyWhenToldTo) {
-    std::istringstream in("click " + formPath + "/underTitle\nclick " + formPath + "/later\nclick " + formPath +
-                          "/title\nclick " + formPath + "/ok\n");
-    std::ostringstream out;
-    ConsoleFrontEnd console(world.runtime(), out);
-    console.SetPressUnreachable(true);
-    console.Run(in);
-    const std::string said = out.str();
-    EXPECT_TRUE(Has(said, "note: " + formPath + "/underTitle is covered by " + formPath +
-                              "/title; pressed directly (not yet reachable by a tap)")) << said;
-    EXPECT_TRUE(Has(said, "note: " + formPath + "/later cannot be hit: no graphic of it takes a tap at its centre; "
-                                                "pressed directly")) << said;
-    EXPECT_FALSE(Has(said, "error")) << said;
-    EXPECT_FALSE(Has(said, "/title is covered")) << "a label is not pressed\n" << said;
-    EXPECT_EQ(g_hiddenClicks, 1);
-    EXPECT_EQ(g_laterClicks, 1);
-    EXPECT_EQ(g_okClicks, 1);
-}
-
 // Rows of one name: a plain name is the first shown one, "name#N" the N-th shown one, and the
 // screen lists them so.
 TEST_F(ConsoleFrontEndTest, AddressesShownNamesakesInTurn) {
