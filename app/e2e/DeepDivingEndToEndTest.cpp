@@ -7,6 +7,8 @@
 // server in gold and refills the reading's points.
 #include "app/testing/EndToEnd.h"
 
+#include "articles/reader/OpenActionPointRefill.h"
+#include "articles/reader/OpenArticleSettlement.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "player/PlayerInfoProxy.h"
@@ -19,14 +21,12 @@
 #include "storymodes/deepdiving/ChapterDetailView.h"
 #include "storymodes/deepdiving/ChapterItemControl.h"
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
-#include "articles/reader/ArticleSettlement.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +77,9 @@ TEST(DeepDivingEndToEndTest, TheMainScreenLeadsThroughTheSectionPageToTheLoading
     articles->AddEnding();
     bool finished = false;
     articles->FinishArticle([&](const ArticleProxy::Items& got, int spId) {
-        ArticleSettlement settlement{3101, {}, spId};
+        OpenArticleSettlement settlement{3101, {}, spId};
         for (const auto& item : *got) settlement.items.push_back({item->item_uid(), item->item_id(), item->count()});
-        EntryArgs args;
-        args.id = 3101;
-        args.data = settlement;
-        FeatureEntry::Open("DeepDivingSettlementPanel", args);
+        Ports::Call(settlement);
         finished = true;
     });
     ASSERT_TRUE(e2e.StepUntil([&] { return finished; }, 5)) << e2e.Transcript();
@@ -110,7 +107,7 @@ TEST(DeepDivingEndToEndTest, TheActionPointRefillIsPaidWithGoldAtTheLocalServer)
     articles->CurActionPoint = 0;
 
     // The reader's way in when a scan costs more than is left.
-    FeatureEntry::Open("DeepDivingRecoverActionPoint", {});
+    Ports::Call(OpenActionPointRefill{});
     std::string out = e2e.Run("step 1");
     EXPECT_NE(out.find("screen DeepDivingRecoverActionPoint"), std::string::npos) << out;
     out = e2e.Run("click money_recover\nstep 1");
