@@ -61,6 +61,16 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardGameInfo.h"
+#include "ui/widgets/FetchCardLottery.h"
+#include "ui/widgets/OpenCardGameMain.h"
+#include "ui/widgets/OpenCommonJump.h"
+#include "ui/widgets/OpenDeepDivingSection.h"
+#include "ui/widgets/OpenDreamMain.h"
+#include "ui/widgets/OpenFigureShelf.h"
+#include "ui/widgets/OpenLotteryScreen.h"
+#include "ui/widgets/OpenNewCardUnlock.h"
+#include "ui/widgets/OpenPlayerRoom.h"
 
 #include <nlohmann/json.hpp>
 
@@ -250,6 +260,17 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     // The ports of the layers below the features, which have no Install of their own: the
     // shared service hands the server's kick to the connection's error-code check.
     Ports::Use<ServerErrorCheck>("core");
+    // UGUIHelper's feature entries and the scene's jump button, for the screens of every feature.
+    Ports::Use<FetchCardLottery>("ui");
+    Ports::Use<OpenLotteryScreen>("ui");
+    Ports::Use<OpenNewCardUnlock>("ui");
+    Ports::Use<OpenFigureShelf>("ui");
+    Ports::Use<OpenDreamMain>("ui");
+    Ports::Use<FetchCardGameInfo>("ui");
+    Ports::Use<OpenCardGameMain>("ui");
+    Ports::Use<OpenPlayerRoom>("ui");
+    Ports::Use<OpenDeepDivingSection>("ui");
+    Ports::Use<OpenCommonJump>("ui");
     install("net", &NetLayer::Install);
     // The feature folders, in their layer order, after the lower layers' own answers.
     install("player", &PlayerFeature::Install);

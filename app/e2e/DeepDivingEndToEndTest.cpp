@@ -7,6 +7,8 @@
 // server in gold and refills the reading's points.
 #include "app/testing/EndToEnd.h"
 
+#include "articles/reader/OpenActionPointRefill.h"
+#include "articles/reader/OpenArticleSettlement.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "player/PlayerInfoProxy.h"
@@ -25,7 +27,6 @@
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(DeepDivingEndToEndTest, TheActionPointRefillIsPaidWithGoldAtTheLocalServer)
     articles->CurActionPoint = 0;
 
     // The reader's way in when a scan costs more than is left.
-    FeatureEntry::Open("DeepDivingRecoverActionPoint", {});
+    Ports::Call(OpenActionPointRefill{});
     std::string out = e2e.Run("step 1");
     EXPECT_NE(out.find("screen DeepDivingRecoverActionPoint"), std::string::npos) << out;
     out = e2e.Run("click money_recover\nstep 1");

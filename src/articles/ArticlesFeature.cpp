@@ -1,5 +1,8 @@
 #include "articles/ArticlesFeature.h"
 
+#include "articles/reader/OpenActionPointRefill.h"
+#include "articles/reader/OpenArticleSettlement.h"
+
 #include "items/ArticleRecordIds.h"
 #include "protocol/SprotoType/ArticleData.h"
 
@@ -20,6 +23,7 @@
 #include "articles/views/FunctionBlockItemView.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Preferences.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "net/NetSender.h"
 #include "items/followups/DreamArticlePanelData.h"
 #include "mainscreen/MainScreenHooks.h"
@@ -138,9 +142,8 @@ void InstallEntries() {
 }
 
 // The reader's answers: the action bar, the event kinds it shows, the event markers, the card
-// record the main screen's resume entry reads, the branch of an article dialogue's ending, and its
-// opener by name (the main screen's resume entry: the card
-// in id, the scan bonus as a bool in data).
+// record the main screen's resume entry reads, the branch of an article dialogue's ending, and the
+// main screen's resume entry OpenUnfinishedArticle.
 void InstallReader() {
     auto& hooks = ArticleHooks::Instance();
     hooks.updateActionSlider = [](int cur, int max) {
@@ -164,17 +167,20 @@ void InstallReader() {
     SPDialogHooks::Instance().showArticleBranch = [](int index) {
         if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(index);
     };
-    FeatureEntry::services().openers[DreamArticlePanel::NAME] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenUnfinishedArticle>("articles", [](const OpenUnfinishedArticle& a) {
         auto data = std::make_shared<DreamArticlePanelData>();
-        data->ArticleAttrId = args.id;
-        if (const bool* buff = std::any_cast<bool>(&args.data)) data->use_scan_buff = *buff;
+        data->ArticleAttrId = a.articleId;
+        data->use_scan_buff = a.scanBuff;
         UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, data);
-    };
+    });
 }
 
 }  // namespace
 
 void ArticlesFeature::Install() {
+    // The reader's settlement and action-point refill are the story modes' screens.
+    Ports::Use<OpenArticleSettlement>("articles");
+    Ports::Use<OpenActionPointRefill>("articles");
     ProxyManager::RegisterService<ArticleCardProxy>(ArticleCardProxy::NAME);
     ProxyManager::RegisterService<ArticleProxy>(ArticleProxy::NAME);
     Ports::Provide<ArticleRecordIds>("articles", std::make_shared<RecordIds>());

@@ -26,7 +26,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardGameInfo.h"
+#include "ui/widgets/OpenCardGameMain.h"
 
 #include <utility>
 
@@ -57,21 +58,21 @@ void BattleFeature::Install() {
     NORVANE_LINK_PANEL(CardGameHealingSpacePanel);
     NORVANE_LINK_PANEL(CardGameHealingSettlementPanel);
     // The feature's home opens only after the entry's fetch succeeded.
-    FeatureEntry::services().openers["CardGameMainPanel"] = [](const EntryArgs&) {
+    Ports::ProvideEntry<OpenCardGameMain>("battle", [](const OpenCardGameMain&) {
         UIMgr::OpenPanel<CardGameMainPanel>(UILevel::Level1, std::make_shared<CardGameMainPanelData>(), {}, {}, false,
                                             false);
-    };
+    });
     // The entry fetches the whole state and goes on only after a successful reply.
-    FeatureEntry::services().requests["RequestGetCardGameInfo"] = [](const EntryArgs&, FeatureEntry::Done done) {
+    Ports::ProvideEntry<FetchCardGameInfo>("battle", [](const FetchCardGameInfo& a) {
         CardGameProxy* proxy = ProxyManager::GetProxy<CardGameProxy>();
         if (!proxy) {
             Engine::Log::Warn("BattleFeature: no card battle service");
             return;
         }
-        proxy->RequestGetCardGameInfo([done = std::move(done)] {
-            if (done) done(EntryArgs{});
+        proxy->RequestGetCardGameInfo([fetched = a.fetched] {
+            if (fetched) fetched();
         });
-    };
+    });
 }
 
 }  // namespace Norvane

@@ -37,18 +37,23 @@
 #include "bonds/rpitem/RPItemPanel.h"
 #include "bonds/relationship/RPRewardPanel.h"
 
+#include "chat/conversation/OpenCharacterRename.h"
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "mainscreen/MainScreenPorts.h"
+#include "navigation/OpenFund.h"
 #include "storymodes/dream/DreamShareHooks.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenFigureShelf.h"
 
 namespace Norvane {
 
 void BondsFeature::Install() {
+    Ports::Use<OpenFund>("bonds");  // the relationship page's fund button
     CommonDandelion::Install();
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(RPRewardPanel);
@@ -59,17 +64,17 @@ void BondsFeature::Install() {
     NORVANE_LINK_PANEL(RPItemPanel);  // opened by name by the bag's item detail
     InstallPhotos();
     // The chat screen's rename button.
-    FeatureEntry::services().openers["ChangeChrNamePanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenCharacterRename>("bonds", [](const OpenCharacterRename& a) {
         auto data = std::make_shared<ChangeChrNamePanelData>();
-        data->chrId = args.chrId;
+        data->chrId = a.chrId;
         UIMgr::OpenPanel<ChangeChrNamePanel>(UILevel::Level2, data);
-    };
+    });
     // The main screen's name plate opens the page of the character it shows.
-    FeatureEntry::services().openers["RPRewardPanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenRelationshipPage>("bonds", [](const OpenRelationshipPage& a) {
         auto data = std::make_shared<RPRewardPanelData>();
-        data->chrId = args.chrId;
+        data->chrId = a.chrId;
         UIMgr::OpenPanel<RPRewardPanel>(UILevel::Level1, data, {}, {}, false, true);
-    };
+    });
 }
 
 void BondsFeature::InstallPhotos() {
@@ -105,11 +110,11 @@ void BondsFeature::InstallPhotos() {
     Engine::ComponentTypes::AddIfMissing<ModelShow>(ModelShow::TypeName);
     Engine::ComponentTypes::AddIfMissing<CropPicture>(CropPicture::TypeName);
     Engine::ComponentTypes::AddIfMissing<Shield>(Shield::TypeName);
-    FeatureEntry::services().openers[ModelsPanel::NAME] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenFigureShelf>("bonds", [](const OpenFigureShelf& a) {
         auto data = std::make_shared<ModelsPanelData>();
-        data->mapSceneId = args.mapId;
+        data->mapSceneId = a.mapSceneId;
         UIMgr::OpenPanel<ModelsPanel>(UILevel::Level1, data, {}, {}, true);
-    };
+    });
     NORVANE_LINK_PANEL(SharePanel);  // also opened by name, without data, by other features
     BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
     BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };

@@ -1,8 +1,8 @@
 #pragma once
 // The bonds' entry point: binds the dandelion check-in family into the shared CommonProxy (its
-// login fetch and push), keeps the relationship page linked and answers the main screen's name
-// plate (the opener "RPRewardPanel") and the chat screen's rename button (the opener
-// "ChangeChrNamePanel"); registers the photo poses' service, the camera, photo, album and share
+// login fetch and push), keeps the relationship page linked and provides the main screen's name
+// plate (OpenRelationshipPage), the chat screen's rename button (OpenCharacterRename) and the
+// figure shelf (OpenFigureShelf); registers the photo poses' service, the camera, photo, album and share
 // screens and takes the bridge's share answers.
 #include "ui/panels/UILevel.h"
 

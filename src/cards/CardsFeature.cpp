@@ -3,6 +3,7 @@
 #include "cards/collection/Cards2dView.h"
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
+#include "navigation/OpenDeepDivingChapters.h"
 #include "navigation/OpenStore.h"
 #include "tables/ArticleAttrModel.h"
 
@@ -51,6 +52,7 @@
 
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
+#include "navigation/OpenClassicDraw.h"
 #include "protocol/SprotoType/LotteryTimesData.h"
 #include "engine/ComponentTypes.h"
 #include "tables/DocModel.h"
@@ -58,10 +60,13 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenLotteryScreen.h"
+#include "ui/widgets/OpenNewCardUnlock.h"
 
 namespace Norvane {
 void CardsFeature::Install() {
     Ports::Use<OpenStore>("cards");
+    Ports::Use<OpenDeepDivingChapters>("cards");  // the card detail's chapter
     // The guide's unlock pop-up draws a story card on its tile.
     Ports::ProvideEntry<GuideShowStoryCard>("cards", [](const GuideShowStoryCard& a) {
         if (!a.tile) return;
@@ -97,13 +102,12 @@ void CardsFeature::Install() {
     NORVANE_LINK_PANEL(DrawCardPublicPanel);
     Engine::ComponentTypes::AddIfMissing<DrawCardAwardView>(DrawCardAwardView::TypeName);
     Engine::ComponentTypes::AddIfMissing<DrawCardPublicDetailView>(DrawCardPublicDetailView::TypeName);
-    FeatureEntry::services().openers[DrawCardPanel::NAME] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenClassicDraw>("cards", [](const OpenClassicDraw& a) {
         auto open = std::make_shared<DrawCardPanelData>();
-        if (auto* counters = std::any_cast<sproto::RecordList<SprotoType::LotteryTimesData>>(&args.data))
-            open->lotteryTimesDatas = *counters;
-        open->jumpId = args.id;
+        open->lotteryTimesDatas = a.counters;
+        open->jumpId = a.poolId;
         UIMgr::OpenPanel<DrawCardPanel>(UILevel::Level1, open);
-    };
+    });
     // The timed lottery: the scene's screen, controller and widgets, and its family of requests.
     NORVANE_LINK_PANEL(LotteryUIPanel);
     Engine::ComponentTypes::AddIfMissing<LotteryPanel>(LotteryPanel::NAME);
@@ -121,19 +125,19 @@ void CardsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<DecomposeRewardItem>(DecomposeRewardItem::TypeName);
     CommonCardLottery::Install();
     // The lottery entries load the scene, then open its companion and the scene's screen.
-    FeatureEntry::services().openers[LotteryUIPanel::NAME] = [](const EntryArgs&) {
+    Ports::ProvideEntry<OpenLotteryScreen>("cards", [](const OpenLotteryScreen&) {
         UIMgr::OpenPanel<LotteryUIPanel>(UILevel::Level1, nullptr, false);
         if (LotteryPanel* panel = LotteryPanel::Instance()) panel->OpenPanel({});
         else Engine::Log::Error("[ LotteryUIPanel:]the scene {} holds no lottery screen", LotteryPanel::kScene);
-    };
+    });
     // Chapter titles write their numbers with the text table's numerals.
     StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
     // The reward toasts open the new-card pop-up for the first card among the rewards.
-    FeatureEntry::services().openers[NewCardUnlockPanel::NAME] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenNewCardUnlock>("cards", [](const OpenNewCardUnlock& a) {
         auto open = std::make_shared<NewCardUnlockPanelData>();
-        open->id = args.id;
+        open->id = a.cardId;
         UIMgr::OpenPanel<NewCardUnlockPanel>(UILevel::Level2, open);
-    };
+    });
 }
 
 }  // namespace Norvane

@@ -9,6 +9,7 @@
 #include "chat/contacts/MessageItem.h"
 #include "chat/contacts/MessageListPanel.h"
 #include "chat/conversation/MessageChatPanel.h"
+#include "chat/conversation/OpenCharacterRename.h"
 #include "chat/history/MessageRecordChatPanel.h"
 #include "chat/history/MessageRecordItem.h"
 #include "chat/history/MessageRecordPanel.h"
@@ -104,6 +105,7 @@ void ChatFeature::OpenWhispers(int chrId) {
 }
 
 void ChatFeature::Install() {
+    Ports::Use<OpenCharacterRename>("chat");  // the chat screen's rename button
     ProxyManager::RegisterService<WhisperProxy>(WhisperProxy::NAME);
     ProxyManager::RegisterService<DialogueProxy>(DialogueProxy::NAME);
     InstallDialogueRecords();

@@ -14,7 +14,6 @@
 #include "protocol/SprotoType/PUpdateDateEventData.h"
 #include "ui/dialogs/MessageTips.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {

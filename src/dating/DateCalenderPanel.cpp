@@ -9,6 +9,7 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/DateTime.h"
 #include "core/time/TimeManager.h"
+#include "dating/DatingFeature.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,7 +24,6 @@
 #include "tables/DocModel.h"
 #include "tables/GuideActionModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
@@ -94,11 +94,7 @@ void DateCalenderPanel::RegisterUIEvent() {
     Bind("topRightRoot/videoBtn", [this] {
         SetMenuShown(false);
         const int chr = chrId();
-        CommonDateEvents::RequestActivedEvents(chr, [chr] {
-            EntryArgs args;
-            args.chrId = chr;
-            FeatureEntry::Open("LoverVideoPanel", args);
-        });
+        CommonDateEvents::RequestActivedEvents(chr, [chr] { DatingFeature::OpenLoverVideos(chr); });
     });
     Bind("expandBtn", [this] { SetMenuShown(true); });
     Bind("expandMaskBtn", [this] { SetMenuShown(false); });

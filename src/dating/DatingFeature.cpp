@@ -41,7 +41,7 @@
 
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenDreamMain.h"
 
 #include <memory>
 #include <optional>
@@ -95,12 +95,19 @@ void DatingFeature::OpenEncounters(int chrId) {
     UIMgr::OpenPanel<EncounterPanel>(UILevel::Level1, data);
 }
 
+void DatingFeature::OpenLoverVideos(int chrId) {
+    auto data = std::make_shared<LoverVideoPanelData>();
+    data->chrId = chrId;
+    UIMgr::OpenPanel<LoverVideoPanel>(UILevel::Level2, data);
+}
+
 void DatingFeature::Install() {
     CommonDateEvents::Install();
     CommonEncounters::Install();
     CommonClockRings::Install();
     Ports::Provide<DatingFacts>("dating", std::make_shared<Facts>());
     Ports::Use<FavouriteDreamCard>("dating");
+    Ports::Use<OpenDreamMain>("dating");  // the sweetheart page's dream button
     Ports::Provide<AlarmRinging>("dating", std::make_shared<RingingScreen>());
     // The alarm clock: its start-up check, and the platform's fired notifications.
     ManagerRegistry::Register(ManagerId::ClockManager, [] { ClockManager::Instance().Init(); });
@@ -119,12 +126,6 @@ void DatingFeature::Install() {
         UIMgr::OpenPanel<SweetiePanel>(UILevel::Level1, data);
     });
     Ports::ProvideEntry<OpenEncounterPanel>("dating", [](const OpenEncounterPanel& a) { OpenEncounters(a.chrId); });
-    // The sweetheart page and the calendar open the gallery of played dates.
-    FeatureEntry::services().openers["LoverVideoPanel"] = [](const EntryArgs& args) {
-        auto data = std::make_shared<LoverVideoPanelData>();
-        data->chrId = args.chrId;
-        UIMgr::OpenPanel<LoverVideoPanel>(UILevel::Level2, data);
-    };
     NORVANE_LINK_PANEL(SweetDatePanel);
     NORVANE_LINK_PANEL(SweetiePanel);
     NORVANE_LINK_PANEL(DateCalenderPanel);

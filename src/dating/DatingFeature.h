@@ -2,7 +2,7 @@
 // The dating feature's entry point: binds the date events, encounters and alarm rings into the
 // shared CommonProxy (their login fetches and pushes), provides the main screen's lover-button
 // ports (mainscreen/MainScreenPorts.h: the first encounter, the date-event fetch, the sweetheart
-// page, the encounters) and the gallery of played dates (opener "LoverVideoPanel"); registers the alarm clock for its start-up slot and the platform's fired
+// page, the encounters); registers the alarm clock for its start-up slot and the platform's fired
 // notifications; keeps the dating screens linked.
 //
 // The screens that later features open with open data of this feature's types have entries
@@ -20,6 +20,8 @@ public:
     static void OpenClock(int chrId);
     // The encounters of a character (Level1).
     static void OpenEncounters(int chrId);
+    // The gallery of a character's played dates (Level2).
+    static void OpenLoverVideos(int chrId);
 };
 
 }  // namespace Norvane

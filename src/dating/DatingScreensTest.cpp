@@ -18,7 +18,6 @@
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "dating/FavouriteDreamCard.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenDreamMain.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
@@ -71,11 +71,7 @@ void SweetiePanel::RegisterUIEvent() {
     Bind("calenderBtn", [this] { OnCalenderClick(); });
     Bind("loverVideoBtn", [this] { OnLoverVideoClick(); });
     Bind("videoBtn", [this] { DatingFeature::OpenEncounters(chrId()); });
-    Bind("dreamBtn", [this] {
-        EntryArgs args;
-        args.chrId = chrId();
-        FeatureEntry::Open("DreamMainPanel", args);
-    });
+    Bind("dreamBtn", [this] { Ports::Call(OpenDreamMain{chrId()}); });
     Bind("topRightRoot/historyBtn", [this] { ShowHistory(); });
     Bind("eventLogRoot/closeBtn", [this] { SetShown(Part("eventLogRoot"), false); });
     Bind("expandBtn", [this] { SetMenuShown(true); });
@@ -204,11 +200,7 @@ void SweetiePanel::OnCalenderClick() {
 
 void SweetiePanel::OnLoverVideoClick() {
     const int chr = chrId();
-    CommonDateEvents::RequestActivedEvents(chr, [chr] {
-        EntryArgs args;
-        args.chrId = chr;
-        FeatureEntry::Open("LoverVideoPanel", args);
-    });
+    CommonDateEvents::RequestActivedEvents(chr, [chr] { DatingFeature::OpenLoverVideos(chr); });
 }
 
 NORVANE_REGISTER_PANEL(SweetiePanel)

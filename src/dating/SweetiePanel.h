@@ -3,8 +3,8 @@
 // days, the love level as a filling picture, today's records in words, and the ways on: the
 // invitation for tomorrow (the date player), the calendar, the gallery of played dates, the
 // encounters, the dream cards, the history of past days and the two-step break-up. Pushes of the
-// date events redraw today's text and the history. Opened by the main screen (opener
-// "SweetiePanel") after the character's date events were fetched again.
+// date events redraw today's text and the history. Opened by the main screen (the port
+// OpenSweetiePanel) after the character's date events were fetched again.
 #include "dating/DateHistoryList.h"
 #include "dating/TimeObj.h"
 #include "ui/panels/UIPanel.h"

@@ -14,14 +14,16 @@
 #include "events/ActivityModel.h"
 #include "events/ActivityProxy.h"
 #include "events/DailyCheckPanelData.h"
+#include "events/FetchCollectMap.h"
+#include "events/OpenCharacterBirthday.h"
 #include "events/RecurringEvents.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityDrawingData.h"
+#include "rooms/DIYHouse.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <algorithm>
@@ -166,11 +168,12 @@ void ActivityPanel::StartActivity(const SprotoType::ActivityData& event) {
         case 8: Open("CoffeeHouseVipPanel", UILevel::Level1); return;
         case 9: Open("InviationCodePanel", UILevel::Level1); return;
         case 10:
-            FeatureEntry::Ask("RequestCollectMapData", {}, [](const EntryArgs& reply) { OpenCollectMap(reply.data, false); });
+            Ports::Call(FetchCollectMap{[](const auto& record) { OpenCollectMap(record, false); }});
             return;
         case 12: Open("GameAnnouncePanel", UILevel::Level1); return;
         case 13:
-            FeatureEntry::Ask("RequestDIYData", {}, [](const EntryArgs&) { Open("DIYHousePanel", UILevel::Level1); });
+            if (DIYHouse* family = DIYHouse::Current())
+                family->RequestDIYData([] { Open("DIYHousePanel", UILevel::Level1); });
             return;
         case 14: {
             RecurringEvents* family = RecurringEvents::Current();
@@ -181,18 +184,16 @@ void ActivityPanel::StartActivity(const SprotoType::ActivityData& event) {
         case 20:
         case 21:
         case 22: {
-            EntryArgs args;
-            args.id = type * 1000 + 1;  // the birthday of the type, whatever the event's own id
-            FeatureEntry::Open("ActivityCharacterBirthdayPanel", args);
+            // The birthday of the type, whatever the event's own id.
+            Ports::Call(OpenCharacterBirthday{type * 1000 + 1});
             return;
         }
         default: Engine::Log::Error("未知type : {0}", type); return;
     }
 }
 
-void ActivityPanel::OpenCollectMap(const std::any& drawingData, bool afterIntroduction) {
-    const auto* held = std::any_cast<std::shared_ptr<SprotoType::ActivityDrawingData>>(&drawingData);
-    const auto data = held ? *held : nullptr;
+void ActivityPanel::OpenCollectMap(const std::shared_ptr<SprotoType::ActivityDrawingData>& data,
+                                   bool afterIntroduction) {
     if (!data) return;
     if (data->state() != 0) {
         Open("CollectMapPanel", UILevel::Level1);
@@ -201,7 +202,7 @@ void ActivityPanel::OpenCollectMap(const std::any& drawingData, bool afterIntrod
     if (afterIntroduction) return;  // still not seen: nothing opens
     // The introduction first; whatever ending it reaches, the map is asked again.
     MainScreenHooks::StartStandingPicDialog(UILevel::Level2, data->start_spds_id(), [](int) {
-        FeatureEntry::Ask("RequestCollectMapData", {}, [](const EntryArgs& reply) { OpenCollectMap(reply.data, true); });
+        Ports::Call(FetchCollectMap{[](const auto& record) { OpenCollectMap(record, true); }});
     });
 }
 

@@ -6,10 +6,8 @@
 //
 // Screens of features above this folder are opened by name (one that is not built logs one
 // error line and nothing opens); those needing open data of a later folder and the requests of
-// later folders go through FeatureEntry: the opener "ActivityCharacterBirthdayPanel" (id: the
-// birthday event 19001 to 22001), the requests "RequestCollectMapData" (the reply's data a
-// std::shared_ptr<SprotoType::ActivityDrawingData>) and "RequestDIYData". Unset entries log one
-// warning and open nothing.
+// later folders are the typed entries OpenCharacterBirthday (the birthday event 19001 to 22001)
+// and FetchCollectMap, provided by the festivals. The DIY shop's fetch is the rooms' own.
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
@@ -25,6 +23,7 @@ class LoopListViewItem;
 
 namespace SprotoType {
 class ActivityData;
+class ActivityDrawingData;
 }
 
 namespace Norvane {
@@ -58,7 +57,7 @@ private:
     Engine::LoopListViewItem* OnGetItemByIndex(Engine::LoopListView* listView, int index);
     // A row template for that name: kept when the list has one, else made plain.
     void EnsureRowTemplate(const std::string& name);
-    static void OpenCollectMap(const std::any& drawingData, bool afterIntroduction);
+    static void OpenCollectMap(const std::shared_ptr<SprotoType::ActivityDrawingData>& data, bool afterIntroduction);
 
     ActivityProxy* activityProxy = nullptr;
     Events allActivity_;

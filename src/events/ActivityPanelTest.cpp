@@ -16,16 +16,18 @@
 #include "events/ActivityListItem.h"
 #include "events/ActivityMessagePanel.h"
 #include "events/EventsTestSupport.h"
+#include "events/FetchCollectMap.h"
+#include "events/OpenCharacterBirthday.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/ActivityDrawingData.h"
 #include "protocol/SprotoType/PGetActivities.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeData.h"
+#include "protocol/SprotoType/PGetDIYData.h"
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/PGetSignInData.h"
 #include "testkit/TempDir.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalDataManager.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -172,28 +174,25 @@ TEST_F(ActivityPanelTest, SevenDaysAndSignInOpenOnlyAfterTheirForcedFetchSucceed
 
 TEST_F(ActivityPanelTest, BirthdaysOpenTheirTypesBirthdayAndUnknownTypesOnlyLog) {
     std::vector<int> opened;
-    FeatureEntry::services().openers["ActivityCharacterBirthdayPanel"] = [&](const EntryArgs& args) { opened.push_back(args.id); };
+    Ports::StandEntry<OpenCharacterBirthday>([&](const OpenCharacterBirthday& a) { opened.push_back(a.eventId); });
     Tap(19500);
     EXPECT_EQ(opened, std::vector<int>{20001});
     Tap(99);
     EXPECT_EQ(LogCount("未知type : 99"), 1);
     Tap(2001);
     EXPECT_NE(UIMgr::GetPanel("FundBannerPanel"), nullptr) << "the fund row opens the fund entry screen";
-    FeatureEntry::services().openers.erase("ActivityCharacterBirthdayPanel");
 }
 
 TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDiyOpenAfterTheirReplies) {
     std::vector<int> states{0, 1};  // the map's state on each request
     int asks = 0;
-    FeatureEntry::services().requests["RequestCollectMapData"] = [&](const EntryArgs&, FeatureEntry::Done done) {
+    Ports::StandEntry<FetchCollectMap>([&](const FetchCollectMap& a) {
         auto data = std::make_shared<ActivityDrawingData>();
         data->set_state(states[static_cast<std::size_t>(std::min(asks, 1))]);
         data->set_start_spds_id(501);
         ++asks;
-        EntryArgs reply;
-        reply.data = data;
-        done(reply);
-    };
+        a.fetched(data);
+    });
     std::vector<int> dialogues;
     MainScreenHooks::Instance().startStandingPicDialog = [&](UILevel level, int spdId, std::function<void(int)> done) {
         EXPECT_EQ(level, UILevel::Level2);
@@ -213,16 +212,17 @@ TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDi
     EXPECT_EQ(dialogues.size(), 1u);
     EXPECT_EQ(LogCount("CollectMapPanel: no template and no panel class"), 2);
 
-    FeatureEntry::services().requests["RequestDIYData"] = [](const EntryArgs&, FeatureEntry::Done done) { done(EntryArgs{}); };
+    Serve<PGetDIYData>([](PGetDIYData::response&) {});
     Tap(13001);
-    EXPECT_EQ(LogCount("DIYHousePanel: no template and no panel class"), 1);
+    ASSERT_TRUE(Settled());
+    world.StepFrames(1);
+    EXPECT_EQ(server.CountOf(PGetDIYData::Tag), 1u) << "the shop's record is fetched first";
+    EXPECT_TRUE(UIMgr::GetPanel("DIYHousePanel")) << "and the shop opens after the reply";
     Serve<PGetActivityTotalRechargeData>([](PGetActivityTotalRechargeData::response&) {});
     Tap(14001);
     ASSERT_TRUE(Settled());
     world.StepFrames(1);
     EXPECT_TRUE(UIMgr::GetPanel("ActivityRechargePanel"));
-    FeatureEntry::services().requests.erase("RequestCollectMapData");
-    FeatureEntry::services().requests.erase("RequestDIYData");
 }
 
 TEST_F(ActivityPanelTest, TheHelpPopUpShowsItsTextAndTheMessagePopUpRunsItsCallbackBeforeClosing) {

@@ -11,6 +11,8 @@
 #include "events/ActivityProxy.h"
 #include "events/ActivityRechargePanel.h"
 #include "events/DailyCheckPanel.h"
+#include "events/FetchCollectMap.h"
+#include "events/OpenCharacterBirthday.h"
 #include "events/SevenDaysLoginPanel.h"
 #include "events/SevenDaysPanel.h"
 #include "events/EventRedPoints.h"
@@ -24,13 +26,14 @@
 #include "events/survey/SurveySelectionView.h"
 #include "events/ActivityModel.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "navigation/NavigationHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
 #include "shop/CharacterFunds.h"
+#include "shop/OpenEventHelp.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {
@@ -58,22 +61,22 @@ void InstallMainScreen() {
         return NavigationHooks::ActivityRow{row->id, row->priority, row->resBanner, row->effectValue};
     };
     // The start-up pop-up of the login cat, with the cat record.
-    FeatureEntry::services().openers["SevenDaysLoginPanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenSignInCat>("events", [](const OpenSignInCat& a) {
         auto data = std::make_shared<SevenDaysLoginPanelData>();
-        if (const auto* info = std::any_cast<std::shared_ptr<SprotoType::SignInCatData>>(&args.data)) data->info = *info;
+        data->info = a.info;
         UIMgr::OpenPanel<SevenDaysLoginPanel>(UILevel::Level2, data);
-    };
+    });
     // The event help pop-up, for the screens of the folders below (the time-limited packs).
-    FeatureEntry::services().openers["ActivityHelpPanel"] = [](const EntryArgs& args) { ActivityHelpPanel::Open(args.id); };
-    FeatureEntry::services().requests["RequestSeventData"] = [](const EntryArgs& args, FeatureEntry::Done done) {
+    Ports::ProvideEntry<OpenEventHelp>("events", [](const OpenEventHelp& a) { ActivityHelpPanel::Open(a.docId); });
+    Ports::ProvideEntry<FetchSevenDays>("events", [](const FetchSevenDays& a) {
         RecurringEvents* family = RecurringEvents::Current();
         if (!family) return;
         family->RequestSeventData(
-            [done = std::move(done)](bool ok) {
-                if (ok && done) done(EntryArgs{});
+            [fetched = a.fetched](bool ok) {
+                if (ok && fetched) fetched();
             },
-            args.id == 1);
-    };
+            a.force);
+    });
 }
 
 }  // namespace
@@ -96,6 +99,9 @@ public:
 }  // namespace
 
 void EventsFeature::Install() {
+    // The event list's roads into the festivals.
+    Ports::Use<FetchCollectMap>("events");
+    Ports::Use<OpenCharacterBirthday>("events");
     ProxyManager::RegisterService<ActivityProxy>("ActivityProxy");
     Ports::Provide<EventCurrencies>("events", std::make_shared<Currencies>());
     RecurringEvents::Install();

@@ -7,12 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "events/EventsTestSupport.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "navigation/BannerControl.h"
 #include "protocol/SprotoType/PGetActivities.h"
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/PGetSignInCatData.h"
 #include "protocol/SprotoType/SignInCatData.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -53,18 +53,17 @@ TEST_F(EventsFeatureTest, TheMainScreenReadsTheEventRecordsAndAsksForTheSevenDay
     ASSERT_NE(MainScreenHooks::SignInCat(), nullptr);
     EXPECT_EQ(MainScreenHooks::SignInCat()->state(), 1);
 
-    // The entry request: forced with id 1, and it answers only a successful fetch.
+    // The entry's fetch: forced, and it answers only a successful one.
     const std::size_t sent = server.CountOf(PGetSevenDaysData::Tag);
     int answers = 0;
-    EntryArgs force;
-    force.id = 1;
+    const FetchSevenDays force{true, [&] { ++answers; }};
     Refuse<PGetSevenDaysData>();
-    ASSERT_TRUE(FeatureEntry::Ask("RequestSeventData", force, [&](const EntryArgs&) { ++answers; }));
+    ASSERT_TRUE(Ports::Call(force));
     ASSERT_TRUE(ServerGot(PGetSevenDaysData::Tag, sent + 1));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(answers, 0);
     Serve<PGetSevenDaysData>([](PGetSevenDaysData::response&) {});
-    FeatureEntry::Ask("RequestSeventData", force, [&](const EntryArgs&) { ++answers; });
+    Ports::Call(force);
     ASSERT_TRUE(PumpUntil([&] { return answers == 1; }));
     EXPECT_EQ(server.CountOf(PGetSevenDaysData::Tag), sent + 2);
 }

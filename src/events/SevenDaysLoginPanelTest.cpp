@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "events/DailyRewardsTestSupport.h"
 #include "events/SevenDaysView.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PGetSignInCatReward.h"
 #include "protocol/SprotoType/SignInCatData.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,7 @@ protected:
         Table("SevenLoginTable", rows);
     }
     SevenDaysLoginPanel* Open(int event, int got) {
-        EntryArgs args;
-        args.data = Cat(event, got);
-        FeatureEntry::Open("SevenDaysLoginPanel", args);
+        Ports::Call(OpenSignInCat{Cat(event, got)});
         world.StepFrames(2);
         return UIMgr::GetPanel<SevenDaysLoginPanel>();
     }

@@ -4,6 +4,7 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
+#include "events/FetchCollectMap.h"
 #include "navigation/GameActivityProxy.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
@@ -84,18 +85,14 @@ void CollectMapEvent::Install() {
                 [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateActivityDrawingData(record); });
         },
         [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateActivityDrawingData>(); });
-    // The event list asks for the record before it opens the map (the reply's data: the record).
-    FeatureEntry::services().requests["RequestCollectMapData"] = [](const EntryArgs&, FeatureEntry::Done done) {
+    // The event list asks for the record before it opens the map.
+    Ports::ProvideEntry<FetchCollectMap>("festivals", [](const FetchCollectMap& a) {
         CollectMapEvent* family = Current();
         if (!family) return;
-        family->RequestCollectMapData([done = std::move(done)](const Record& data) {
-            if (!done) return;
-            EntryArgs reply;
-            reply.id = kActivityId;
-            reply.data = data;
-            done(reply);
+        family->RequestCollectMapData([fetched = a.fetched](const Record& data) {
+            if (fetched) fetched(data);
         });
-    };
+    });
 }
 
 RpcRspHandler CollectMapEvent::Continue(std::function<void(CollectMapEvent&, const RecordPtr&)> then) {

@@ -4,6 +4,7 @@
 #include "festivals/CollectMapEvent.h"
 
 #include "events/EventsTestSupport.h"
+#include "events/FetchCollectMap.h"
 #include "festivals/FestivalsFeature.h"
 #include "protocol/SprotoType/ActivityDrawingData.h"
 #include "protocol/SprotoType/ActivityDrawingGoodsData.h"
@@ -14,7 +15,6 @@
 #include "protocol/SprotoType/PGetActivityDrawingData.h"
 #include "protocol/SprotoType/PGetActivityShopData.h"
 #include "protocol/SprotoType/PUpdateActivityDrawingData.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -79,10 +79,10 @@ TEST_F(CollectMapEventTest, TheLoginFetchStoresTheRecordAndTheEntryRequestCallsB
 
     trail.clear();
     std::shared_ptr<ActivityDrawingData> opened;
-    FeatureEntry::Ask("RequestCollectMapData", {}, [&](const EntryArgs& reply) {
+    Ports::Call(FetchCollectMap{[&](const std::shared_ptr<ActivityDrawingData>& record) {
         trail.push_back("callback");
-        if (const auto* d = std::any_cast<std::shared_ptr<ActivityDrawingData>>(&reply.data)) opened = *d;
-    });
+        opened = record;
+    }});
     ASSERT_TRUE(Settled());
     EXPECT_EQ(trail, (std::vector<std::string>{"callback", "2022"})) << "a screen opened from the callback hears the event";
     EXPECT_EQ(opened, Map().GetDrawingMapData());

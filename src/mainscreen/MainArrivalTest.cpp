@@ -62,10 +62,10 @@ protected:
         guide.isGuiding = [this] { return guiding; };
         CommonInfoView::SetHooks(std::move(guide));
         // The sign-in screen is the later feature's: its opener opens it.
-        FeatureEntry::services().openers["SevenDaysLoginPanel"] = [this](const EntryArgs& args) {
-            opened.emplace_back("SevenDaysLoginPanel", args);
+        Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat&) {
+            opened.emplace_back("SevenDaysLoginPanel", Seen{});
             UIMgr::OpenPanel("SevenDaysLoginPanel", UILevel::Level2);
-        };
+        });
     }
     void DueSignIn() {
         signIn = std::make_shared<SprotoType::SignInCatData>();
@@ -232,7 +232,7 @@ TEST_F(MainArrivalTest, AnUnfinishedDeepDiveIsOfferedOnlyWhenItsRecordIsHeld) {
     box->OnOK();
     ASSERT_EQ(Opened(), (std::vector<std::string>{"DreamArticlePanel"}));
     EXPECT_EQ(opened[0].second.id, 301);
-    EXPECT_TRUE(std::any_cast<bool>(opened[0].second.data));
+    EXPECT_TRUE(opened[0].second.flag) << "with the scan buff";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainScreenRequests.h"
 #include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
@@ -23,7 +24,6 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/resources/StaticDataManager.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 
@@ -72,12 +72,8 @@ void MainPanel::ArriveOnCreation() {
     const auto article = MainScreenHooks::ArticleRecord(reading);
     if (!article) return;
     const bool scanBuff = article->using_scan_buff() == 1;
-    MessageBox::Show("提示", "即将跳转到未完成的深潜", [reading, scanBuff](MsgBoxBtnType) {
-        EntryArgs args;
-        args.id = reading;
-        args.data = scanBuff;
-        FeatureEntry::Open("DreamArticlePanel", args);
-    });
+    MessageBox::Show("提示", "即将跳转到未完成的深潜",
+                     [reading, scanBuff](MsgBoxBtnType) { Ports::Call(OpenUnfinishedArticle{reading, scanBuff}); });
 }
 
 void MainPanel::OnReceivedMainSpId(const RecordPtr& reply) {
@@ -131,9 +127,7 @@ Engine::Routine MainPanel::StartCheckPopup() {
         co_return;
     }
     if (auto signIn = MainScreenHooks::SignInCat(); signIn && signIn->state() == 1) {
-        EntryArgs args;
-        args.data = signIn;
-        FeatureEntry::Open("SevenDaysLoginPanel", args);
+        Ports::Call(OpenSignInCat{signIn});
         while (OpenAndActive("SevenDaysLoginPanel")) co_await Engine::WaitSeconds(1);
     }
 

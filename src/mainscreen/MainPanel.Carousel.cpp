@@ -43,7 +43,6 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <cstdlib>

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "mainscreen/MainRoleContentView.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
@@ -39,7 +40,7 @@
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CountDownView.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -317,9 +318,8 @@ void MainPanel::BindEntries() {
     auto player = [] { return PlayerRecord(); };
 
     on("name_bg", [leave, chr] {
-        EntryArgs args;
-        args.chrId = chr();
-        leave([args] { FeatureEntry::Open("RPRewardPanel", args); });
+        const int c = chr();
+        leave([c] { Ports::Call(OpenRelationshipPage{c}); });
     });
     on("lover_group/lover", [this] { OnloverClick(); });
     on("cloth", [this, leave, chr] {
@@ -328,10 +328,8 @@ void MainPanel::BindEntries() {
             MessageTips::Show(kClothLockedDoc);
             return;
         }
-        EntryArgs args;
-        args.chrId = chr();
-        args.data = record;
-        leave([args] { FeatureEntry::Open("FashionPanel", args); });
+        OpenOutfits open{chr(), record};
+        leave([open] { Ports::Call(open); });
     });
     on("room", [self, leave, chr] {
         const int c = chr();
@@ -360,11 +358,11 @@ void MainPanel::BindEntries() {
     on("deepdiving", [leave] { leave([] { UGUIHelper::HandleEnterDeepDiving(); }); });
     on("card", [leave] { leave([] { OpenByName("CardsSelectionPanel", UILevel::Level1, true); }); });
     on("map", [leave] {
-        FeatureEntry::Ask("RequestMainMapData", {}, [leave](const EntryArgs&) {
+        Ports::Call(FetchMainMap{[leave] {
             leave([] {
                 UGUIHelper::LoadSceneBehindLoading("BigMap", 6, [] { OpenByName("BigMapPanel", UILevel::Level1); });
             });
-        });
+        }});
     });
     on("draw", [leave] { leave([] { UGUIHelper::HandleEnterLottery(); }); });
     on("clean", [leave, player] {
@@ -373,9 +371,7 @@ void MainPanel::BindEntries() {
             MessageTips::Show(kCleanLockedDoc);
             return;
         }
-        FeatureEntry::Ask("RequestGetCardGameInfo", {}, [leave](const EntryArgs&) {
-            leave([] { OpenByName("CardGameMainPanel", UILevel::Level1); });
-        });
+        Ports::Call(FetchCardGameInfo{[leave] { leave([] { OpenByName("CardGameMainPanel", UILevel::Level1); }); }});
     });
     on("shop", [leave, player] {
         auto record = player();
@@ -386,19 +382,14 @@ void MainPanel::BindEntries() {
         leave([] { OpenByName("StorePanel", UILevel::Level1, true); });
     });
     on("entries/wizard", [leave] {
-        EntryArgs force;
-        force.id = 1;  // fetched again even when held
-        FeatureEntry::Ask("RequestSeventData", force, [leave](const EntryArgs&) {
-            leave([] { OpenByName("SevenDaysPanel", UILevel::Level1); });
-        });
+        // Fetched again even when held.
+        Ports::Call(FetchSevenDays{true, [leave] { leave([] { OpenByName("SevenDaysPanel", UILevel::Level1); }); }});
     });
     on("entries/first_recharge", [leave] { leave([] { OpenByName("FirstRechargePanel", UILevel::Level1); }); });
     on("entries/time_package", [this] { OpenTimePackage(); });
     on("entries/spring", [leave] { leave([] { OpenByName("SpringMainPanel", UILevel::Level1); }); });
     on("entries/secret", [leave] {
-        FeatureEntry::Ask("RequestActivityOfSecrets", {}, [leave](const EntryArgs&) {
-            leave([] { OpenByName("ActivitySecretsPanel", UILevel::Level1); });
-        });
+        Ports::Call(FetchSecrets{[leave] { leave([] { OpenByName("ActivitySecretsPanel", UILevel::Level1); }); }});
     });
 }
 

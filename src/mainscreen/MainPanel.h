@@ -21,15 +21,12 @@
 // "disappear", "alt"; the end of "disappear" calls OnDisappear through an animation event) and
 // the menu's (kMenuController on menu_show: "show", "hide").
 //
-// Entries that lead into features above this folder: the lover button's are the ports of
-// MainScreenPorts.h (the first encounter, the date events, the sweetheart page, the encounters,
-// all provided by the dating feature); screens without open data are opened by name (a screen
-// not built refuses with one error line); the other requests and screens with open data go
-// through FeatureEntry (requests "RequestMainMapData", "RequestGetCardGameInfo",
-// "RequestSeventData", "RequestActivityOfSecrets"; openers "RPRewardPanel", "FashionPanel" with chrId
-// and the character's record in data, "PlayerRoomPanel" with chrId and mapId (the room entry),
-// "SevenDaysLoginPanel" with the sign-in record in data, "DreamArticlePanel" with the article id
-// in id and the scan buff (bool) in data); answers through MainScreenHooks.
+// Entries that lead into features above this folder are the typed entries of MainScreenPorts.h
+// (the lover button's roads into dating, the name plate, the outfits, the fetches before the map,
+// the seven-day event and the secrets, the unfinished chapter and the login cat) and UGUIHelper's
+// feature entries (the room, the figures, the lottery, deep diving, the card battle's fetch);
+// screens without open data are opened by name (a screen not built refuses with one error line);
+// answers through MainScreenHooks.
 //
 // Main thread only.
 #include "engine/Ref.h"

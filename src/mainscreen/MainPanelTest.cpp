@@ -98,7 +98,7 @@ TEST_F(MainPanelTest, LockedFunctionsAreMarkedToastTheirTextAndOpenNothing) {
     world.Step(0.5);
     ASSERT_EQ(Opened(), (std::vector<std::string>{"FashionPanel"}));
     EXPECT_EQ(opened[0].second.chrId, 1);
-    ASSERT_TRUE(std::any_cast<std::shared_ptr<SprotoType::CharacterData>>(&opened[0].second.data));
+    EXPECT_NE(opened[0].second.record, nullptr) << "the shown record is handed over";
 }
 
 TEST_F(MainPanelTest, AnEntryOpensItsScreenAtTheEndOfTheLeaveAnimationAndTheLastClickWins) {
@@ -202,7 +202,7 @@ TEST_F(MainPanelTest, EntriesThatAskFirstLeaveOnlyWhenTheServiceAnswers) {
     world.Step(0.5);
     EXPECT_EQ(Asked(), (std::vector<std::string>{"RequestMainMapData", "RequestGetCardGameInfo", "RequestSeventData",
                                                  "RequestActivityOfSecrets"}));
-    EXPECT_EQ(asked[2].second.id, 1) << "the seven-day data is fetched again";
+    EXPECT_TRUE(asked[2].second.flag) << "the seven-day data is fetched again";
     EXPECT_TRUE(main->gameObject()->activeInHierarchy());
     EXPECT_EQ(UIMgr::GetPanelCount(UILevel::Level1), 1);
 }

@@ -6,9 +6,8 @@
 // fills its entries when it installs; an unset entry answers "none": no skins (the figure's first
 // suit), no records, no banner, nothing started.
 //
-// Requests of later features and screens that need open data of a later feature go through the
-// entry table of the UI layer instead (FeatureEntry::Ask / FeatureEntry::Open, by the names
-// MainPanel.h lists); screens without open data are opened by name (UIMgr).
+// Requests of later features and screens that need open data of a later feature are the typed
+// entries of MainScreenPorts.h instead; screens without open data are opened by name (UIMgr).
 //
 // Kept in a singleton, so every test world starts without them. Main thread only.
 #include "core/util/Singleton.h"

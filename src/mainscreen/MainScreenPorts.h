@@ -1,9 +1,15 @@
 #pragma once
-// What the main screen's lover button reaches in the dating feature (src/dating), which provides
-// every entry here in DatingFeature::Install; MainscreenFeature::Install declares their use.
+// What the main screen's buttons and arrival reach in the features above it. Each entry names the
+// feature that provides it in its Install; MainscreenFeature::Install declares their use.
 #include "core/ports/Ports.h"
 
 #include <functional>
+#include <memory>
+
+namespace SprotoType {
+class CharacterData;
+class SignInCatData;
+}  // namespace SprotoType
 
 namespace Norvane {
 
@@ -32,6 +38,52 @@ struct OpenSweetiePanel {
 struct OpenEncounterPanel {
     static constexpr PortInfo port{"OpenEncounterPanel", "dating", PortNeed::Required, {}};
     int chrId = 0;
+};
+
+// Opens the relationship page of a character (Level1): the name plate.
+struct OpenRelationshipPage {
+    static constexpr PortInfo port{"OpenRelationshipPage", "bonds", PortNeed::Required, {}};
+    int chrId = 0;
+};
+
+// Opens the outfit screen of a character (Level1) with the record the main screen shows; without
+// a record the outfits feature takes the player's record of that character (none: nothing opens).
+struct OpenOutfits {
+    static constexpr PortInfo port{"OpenOutfits", "outfits", PortNeed::Required, {}};
+    int chrId = 0;
+    std::shared_ptr<SprotoType::CharacterData> record;
+};
+
+// Fetches the big map's state before the map entry leaves for it. Provided by navigation.
+struct FetchMainMap {
+    static constexpr PortInfo port{"FetchMainMap", "navigation", PortNeed::Required, {}};
+    std::function<void()> fetched;  // after a successful reply only
+};
+
+// Fetches the seven-day event's state (again even when held with `force`) before its screen opens.
+struct FetchSevenDays {
+    static constexpr PortInfo port{"FetchSevenDays", "events", PortNeed::Required, {}};
+    bool force = false;
+    std::function<void()> fetched;  // after a successful reply only
+};
+
+// Fetches the secrets event's record before its hub opens.
+struct FetchSecrets {
+    static constexpr PortInfo port{"FetchSecrets", "festivals", PortNeed::Required, {}};
+    std::function<void()> fetched;  // after a successful reply only
+};
+
+// Opens the reader at the deep-diving chapter the player left unfinished (Level1).
+struct OpenUnfinishedArticle {
+    static constexpr PortInfo port{"OpenUnfinishedArticle", "articles", PortNeed::Required, {}};
+    int articleId = 0;
+    bool scanBuff = false;  // the chapter was read with the scan buff
+};
+
+// Shows the login cat's pop-up (Level2) with its record: the start-up pop-up chain.
+struct OpenSignInCat {
+    static constexpr PortInfo port{"OpenSignInCat", "events", PortNeed::Required, {}};
+    std::shared_ptr<SprotoType::SignInCatData> info;
 };
 
 }  // namespace Norvane

@@ -10,6 +10,7 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainSceneStart.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/FetchCardGameInfo.h"
 
 namespace Norvane {
 
@@ -21,6 +22,15 @@ void MainscreenFeature::Install() {
     Ports::Use<OpenSweetiePanel>("mainscreen");
     Ports::Use<OpenEncounterPanel>("mainscreen");
     Ports::Use<MainSceneTimelines>("mainscreen");
+    // The buttons and the arrival's pop-ups into the features above.
+    Ports::Use<OpenRelationshipPage>("mainscreen");
+    Ports::Use<OpenOutfits>("mainscreen");
+    Ports::Use<FetchMainMap>("mainscreen");
+    Ports::Use<FetchCardGameInfo>("mainscreen");
+    Ports::Use<FetchSevenDays>("mainscreen");
+    Ports::Use<FetchSecrets>("mainscreen");
+    Ports::Use<OpenUnfinishedArticle>("mainscreen");
+    Ports::Use<OpenSignInCat>("mainscreen");
     MainRoleContentView::RegisterType();
     MainPanelOpener::RegisterType();
     MainSceneStart::RegisterType();

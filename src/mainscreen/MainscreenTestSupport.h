@@ -22,7 +22,10 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardGameInfo.h"
+#include "ui/widgets/OpenCommonJump.h"
+#include "ui/widgets/OpenFigureShelf.h"
+#include "ui/widgets/OpenPlayerRoom.h"
 
 #include <filesystem>
 #include <map>
@@ -79,12 +82,35 @@ protected:
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         ASSERT_NE(player, nullptr);
         player->playerInfo = PlayerRecord({{1}, {2}, {3}, {4}});
-        // What the feature entries were asked, by name.
-        auto& entries = FeatureEntry::services();
-        for (const char* name : {"RPRewardPanel", "FashionPanel", "PlayerRoomPanel",
-                                 "SevenDaysLoginPanel", "DreamArticlePanel", "ModelsPanel", "CommonJumpPanel"})
-            entries.openers[name] = [this, n = std::string(name)](const EntryArgs& args) { opened.emplace_back(n, args); };
-        // The lover button's ports, recorded under the names the tests read.
+        // What the entries were asked, under the names the tests read.
+        Ports::StandEntry<OpenRelationshipPage>([this](const OpenRelationshipPage& a) { opened.emplace_back("RPRewardPanel", Chr(a.chrId)); });
+        Ports::StandEntry<OpenOutfits>([this](const OpenOutfits& a) {
+            Seen seen = Chr(a.chrId);
+            seen.record = a.record;
+            opened.emplace_back("FashionPanel", seen);
+        });
+        Ports::StandEntry<OpenPlayerRoom>([this](const OpenPlayerRoom& a) {
+            Seen seen = Chr(a.chrId);
+            seen.mapId = a.mapSceneId;
+            opened.emplace_back("PlayerRoomPanel", seen);
+        });
+        Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat&) { opened.emplace_back("SevenDaysLoginPanel", Seen{}); });
+        Ports::StandEntry<OpenUnfinishedArticle>([this](const OpenUnfinishedArticle& a) {
+            Seen seen;
+            seen.id = a.articleId;
+            seen.flag = a.scanBuff;
+            opened.emplace_back("DreamArticlePanel", seen);
+        });
+        Ports::StandEntry<OpenFigureShelf>([this](const OpenFigureShelf& a) {
+            Seen seen;
+            seen.mapId = a.mapSceneId;
+            opened.emplace_back("ModelsPanel", seen);
+        });
+        Ports::StandEntry<OpenCommonJump>([this](const OpenCommonJump& a) {
+            Seen seen;
+            seen.id = a.skipId;
+            opened.emplace_back("CommonJumpPanel", seen);
+        });
         Ports::StandEntry<OpenEncounterPanel>([this](const OpenEncounterPanel& a) { opened.emplace_back("EncounterPanel", Chr(a.chrId)); });
         Ports::StandEntry<OpenSweetiePanel>([this](const OpenSweetiePanel& a) { opened.emplace_back("SweetiePanel", Chr(a.chrId)); });
         Ports::StandEntry<StartEncounter>([this](const StartEncounter& a) {
@@ -95,18 +121,34 @@ protected:
             asked.emplace_back("RequestDateEvent", Chr(a.chrId));
             if (answerRequests && a.fetched) a.fetched();
         });
-        for (const char* name : {"RequestMainMapData",
-                                 "RequestGetCardGameInfo", "RequestSeventData", "RequestActivityOfSecrets"})
-            entries.requests[name] = [this, n = std::string(name)](const EntryArgs& args, FeatureEntry::Done done) {
-                asked.emplace_back(n, args);
-                if (answerRequests && done) done(args);
-            };
+        auto fetch = [this](const char* name, Seen seen, const std::function<void()>& fetched) {
+            asked.emplace_back(name, seen);
+            if (answerRequests && fetched) fetched();
+        };
+        Ports::StandEntry<FetchMainMap>([fetch](const FetchMainMap& a) { fetch("RequestMainMapData", {}, a.fetched); });
+        Ports::StandEntry<FetchCardGameInfo>(
+            [fetch](const FetchCardGameInfo& a) { fetch("RequestGetCardGameInfo", {}, a.fetched); });
+        Ports::StandEntry<FetchSevenDays>([fetch](const FetchSevenDays& a) {
+            Seen seen;
+            seen.flag = a.force;
+            fetch("RequestSeventData", seen, a.fetched);
+        });
+        Ports::StandEntry<FetchSecrets>([fetch](const FetchSecrets& a) { fetch("RequestActivityOfSecrets", {}, a.fetched); });
     }
 
-    static EntryArgs Chr(int chrId) {
-        EntryArgs args;
-        args.chrId = chrId;
-        return args;
+    // What one entry was handed.
+    struct Seen {
+        int chrId = -1;
+        int mapId = 0;
+        int id = 0;
+        bool flag = false;  // the scan buff, the forced fetch
+        std::shared_ptr<SprotoType::CharacterData> record;
+    };
+
+    static Seen Chr(int chrId) {
+        Seen seen;
+        seen.chrId = chrId;
+        return seen;
     }
 
     // Writes a table file over the bundled one.
@@ -149,8 +191,8 @@ protected:
     }
 
     PlayerInfoProxy* player = nullptr;
-    std::vector<std::pair<std::string, EntryArgs>> opened;
-    std::vector<std::pair<std::string, EntryArgs>> asked;
+    std::vector<std::pair<std::string, Seen>> opened;
+    std::vector<std::pair<std::string, Seen>> asked;
     std::vector<std::string> toastsSeen;
     bool answerRequests = true;
 };

@@ -18,11 +18,13 @@
 #include "engine/ui/UiTweens.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BigMapSceneView.h"
+#include "navigation/CommonScenePanel.h"
 #include "navigation/GardenEntry.h"
 #include "navigation/MainMapHottestModel.h"
 #include "navigation/MainMapNewsModel.h"
 #include "navigation/MapSceneBtnView.h"
 #include "navigation/NavigationHooks.h"
+#include "navigation/OpenTempleFair.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/MainMapDateData.h"
 #include "protocol/SprotoType/MainMapEventData.h"
@@ -31,7 +33,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
@@ -412,13 +413,13 @@ void BigMapPanel::HandleMapEnter(const MainMap& row) {
             GameActivityProxy* service = Service();
             const auto record = service ? service->GetMainMapDataById(row.id) : nullptr;
             if (record && record->activity_state() == 1 && NavigationHooks::ActivityState(record->activity_id()) > 0)
-                FeatureEntry::Open("TemplePanel", {});
+                Ports::Call(OpenTempleFair{});
             else
                 MessageTips::Show(row.tips);
             return;
         }
         default:
-            UGUIHelper::HandleEnterCommon(row.id, -1, row.name, MainMapModel::PictureFor(row, TimeManager::GetCurTimePart()));
+            CommonScenePanel::Enter(row.id, -1, row.name, MainMapModel::PictureFor(row, TimeManager::GetCurTimePart()));
             return;
     }
 }

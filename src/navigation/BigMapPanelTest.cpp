@@ -18,12 +18,15 @@
 #include "engine/ui/Text.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BigMapSceneView.h"
+#include "navigation/CommonScenePanel.h"
 #include "navigation/MapSceneBtnView.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "navigation/NavigationTestSupport.h"
+#include "navigation/OpenTempleFair.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
+#include "protocol/SprotoType/PEnterMainMapScene.h"
 #include "protocol/SprotoType/PLikeOrNotMainMapHottest.h"
 #include "protocol/SprotoType/PUpdateMainMapDateData.h"
 #include "protocol/SprotoType/PUpdateMainMapSceneData.h"
@@ -235,13 +238,21 @@ TEST_F(BigMapPanelTest, TouchesEnterPlacesByTheirLeap) {
     ServeUsual();
     Open();
     std::vector<std::string> entered;
-    auto& entry = FeatureEntry::services();
-    entry.requests["RequestEnterMap"] = [](const EntryArgs&, FeatureEntry::Done done) { done({}); };
-    entry.openLoading = [](const std::string&, const std::any&, std::function<void()> loaded) { loaded(); };
-    entry.openers["CommonScenePanel"] = [&](const EntryArgs& a) {
-        entered.push_back(a.tipsName + " " + std::to_string(a.picId));
+    FeatureEntry::services().openLoading = [](const std::string&, const std::any&, std::function<void()> loaded) {
+        loaded();
     };
-    entry.openers["TemplePanel"] = [&](const EntryArgs&) { entered.push_back("temple"); };
+    server.SetHandler(PEnterMainMapScene::Tag, Answer<PEnterMainMapScene>(0, [](auto&) {}));
+    // The place entered: its scene's screen, by name and picture (closed again).
+    auto enteredPlace = [&] {
+        ASSERT_TRUE(Settled());
+        world.StepFrames(1);
+        auto* scene = UIMgr::GetPanel<CommonScenePanel>();
+        ASSERT_NE(scene, nullptr);
+        entered.push_back(scene->data()->tipsName + " " + std::to_string(scene->data()->picId));
+        UIMgr::ClosePanel(scene, false);
+        world.StepFrames(2);
+    };
+    Ports::StandEntry<OpenTempleFair>([&](const OpenTempleFair&) { entered.push_back("temple"); });
 
     // Dusk: the second picture of the place.
     const std::int64_t base = 1767225600;
@@ -249,6 +260,7 @@ TEST_F(BigMapPanelTest, TouchesEnterPlacesByTheirLeap) {
         TimeManager::SetServerTime(base + h * 3600, Engine::Time::realtimeSinceStartup());
     ASSERT_EQ(TimeManager::GetCurTimePart(), 2);
     Button(1005)->sceneBtn()->onClick.Invoke();
+    enteredPlace();
     EXPECT_EQ(entered, std::vector<std::string>{"park 52"});
     EXPECT_TRUE(Shown(Button(1005)->choose()));
 
@@ -277,6 +289,7 @@ TEST_F(BigMapPanelTest, TouchesEnterPlacesByTheirLeap) {
     MapSceneBtnView* cafe = street->subMenu()[0].Get();
     EXPECT_FLOAT_EQ(cafe->GetComponent<Engine::CanvasGroup>()->alpha(), 1);
     cafe->sceneBtn()->onClick.Invoke();
+    enteredPlace();
     EXPECT_EQ(entered.back(), "cafe 0");
     EXPECT_TRUE(Shown(street->choose())) << "a sub-place is never selected";
     street->maskBtn()->onClick.Invoke();

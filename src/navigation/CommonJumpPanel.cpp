@@ -1,10 +1,15 @@
 #include "navigation/CommonJumpPanel.h"
 
-#include "navigation/OpenStore.h"
-
 #include "engine/platform/ExternalBrowser.h"
 #include "navigation/GardenEntry.h"
 #include "navigation/NavigationHooks.h"
+#include "navigation/OpenClassicDraw.h"
+#include "navigation/OpenDeepDivingChapters.h"
+#include "navigation/OpenFund.h"
+#include "navigation/OpenRecharge.h"
+#include "navigation/OpenSpringFestival.h"
+#include "navigation/OpenStore.h"
+#include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
 #include "player/PlayerHooks.h"
 #include "protocol/SprotoType/GoodsData.h"
@@ -15,7 +20,6 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
@@ -56,24 +60,22 @@ Engine::Routine CommonJumpPanel::DelayClose() {
 
 void CommonJumpPanel::Jump(const Skip& row) {
     const int target = row.targetID;
-    EntryArgs open;
+    // The screens without open data open by their class name.
+    auto byName = [](const char* screen) { return [screen] { UIMgr::OpenPanel(screen, UILevel::Level1); }; };
     switch (row.targetSection) {
         case StoreGoods: JumpToStore(row); break;
         case StoryCard: JumpToStoryCard(row); break;
-        case Recharge:
-            open.id = target;
-            FeatureEntry::Open("RechargePanel", open);
-            break;
+        case Recharge: Ports::Call(OpenRecharge{target}); break;
         case CardLottery: UGUIHelper::HandleEnterLottery(); break;
         case Garden: GardenEntry::Enter(-1); break;
-        case FirstRecharge: OpenIfEvent(row, FirstRechargeEvent, false, "FirstRechargePanel"); break;
-        case Fund: OpenIfEvent(row, FundEvent, false, "FundInfoPanel", target); break;
+        case FirstRecharge: OpenIfEvent(row, FirstRechargeEvent, false, byName("FirstRechargePanel")); break;
+        case Fund: OpenIfEvent(row, FundEvent, false, [target] { Ports::Call(OpenFund{target}); }); break;
         case TextToast: MessageTips::Show(target); break;
-        case InvitationCodes: OpenIfEvent(row, InvitationEvent, true, "InviationCodePanel"); break;
-        case TempleFair: OpenIfEvent(row, TempleEvent, true, "TemplePanel"); break;
+        case InvitationCodes: OpenIfEvent(row, InvitationEvent, true, byName("InviationCodePanel")); break;
+        case TempleFair: OpenIfEvent(row, TempleEvent, true, [] { Ports::Call(OpenTempleFair{}); }); break;
         case DocToast: MessageTips::Show(row.docId); break;
-        case SpringFestival: OpenIfEvent(row, SpringEvent, true, "SpringMainPanel"); break;
-        case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, "ActivityRechargePanel"); break;
+        case SpringFestival: OpenIfEvent(row, SpringEvent, true, [] { Ports::Call(OpenSpringFestival{}); }); break;
+        case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, byName("ActivityRechargePanel")); break;
         case WebAddress:
             if (const ConstData* constant = ConstDataModel::Instance().GetConstDataById(target))
                 Engine::ExternalBrowser::Open(constant->valueString);
@@ -109,33 +111,29 @@ void CommonJumpPanel::JumpToStoryCard(const Skip& row) {
         MessageTips::Show(ArticleLockedText);
         return;
     }
-    EntryArgs open;
-    open.id = id;
+    // The page selects the card once it is shown; a card without a row opens the page bare.
+    OpenDeepDivingChapters open;
     if (const ArticleAttr* card = ArticleAttrModel::Instance().GetArticleAttrById(id)) {
         open.chrId = card->chr;
-        open.data = card->type;
+        open.type = card->type;
+        open.jumpId = id;
     }
-    FeatureEntry::Open("DeepDivingChapterPanel", open);
+    Ports::Call(open);
 }
 
-void CommonJumpPanel::OpenIfEvent(const Skip& row, int eventId, bool exactlyOne, const char* screen, int chrId) {
+void CommonJumpPanel::OpenIfEvent(const Skip& row, int eventId, bool exactlyOne, const std::function<void()>& open) {
     const int state = NavigationHooks::ActivityState(eventId);
     if (exactlyOne ? state != 1 : state <= 0) {
         MessageTips::Show(row.docId);
         return;
     }
-    EntryArgs open;
-    open.chrId = chrId;
-    FeatureEntry::Open(screen, open);
+    open();
 }
 
 void CommonJumpPanel::OnReceivedLotteryCount(const RecordPtr& reply) {
     auto rsp = std::dynamic_pointer_cast<SprotoType::PGetLotteryCount::response>(reply);
     if (!rsp || rsp->result() != 0) return;
-    EntryArgs open;
-    open.id = data_ ? data_->targetID : -1;
-    open.data = rsp->times_data();
-    FeatureEntry::Open("DrawCardPanel", open);
+    Ports::Call(OpenClassicDraw{rsp->times_data(), data_ ? data_->targetID : -1});
 }
 
 }  // namespace Norvane

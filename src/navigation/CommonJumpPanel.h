@@ -2,8 +2,9 @@
 // The jump hub: the one way from a screen to another feature by a jump id (a Skip row). It has
 // nothing to show: when it is created it carries out the row's section (open a screen, enter a
 // scene, toast a text, open a web address) and closes itself a second later, whatever the jump
-// did and also when no row has that id. Screens of features that are not built here are opened
-// through FeatureEntry openers, so such a jump logs one line and does nothing.
+// did and also when no row has that id. Screens of the features above open through the typed
+// entries beside this header (OpenStore, OpenRecharge, OpenFund, ...), which those features
+// provide; screens without open data open by their class name.
 //
 //   CommonJumpPanel::Open(jumpId);                    // AlwayTop
 //   CommonJumpPanel::Open(jumpId, UILevel::Level3);   // from a pop-up
@@ -11,8 +12,8 @@
 // Sections (T = targetID, D = docId; "toast" = a toast of the text):
 //   1  store goods T: looked for in the shop's recommend, fashion, catshop, random, dust lists;
 //      found: the open store jumps to it, else StorePanel opens at it (id = T); not found: toast D
-//   2  story card T: known to the player: DeepDivingChapterPanel (chrId, data = the card's type,
-//      id = T); otherwise toast 215
+//   2  story card T: known to the player: the card's deep-diving chapters (its character and kind,
+//      the card selected); otherwise toast 215
 //   3  RechargePanel at row T          4  the lottery       5  the garden
 //   6  FirstRechargePanel when event 5001's state is above 0, else toast D
 //   7  FundInfoPanel (chrId = T) when event 2001's state is above 0, else toast D
@@ -22,13 +23,14 @@
 //   99 the web address of constant T in the browser (nothing without the constant)
 //
 // The reply to the draw-count request (PGetLotteryCount), which no row sends, is handled here:
-// with result 0 it opens the classic draw (FeatureEntry opener "DrawCardPanel", `data` the
-// counters, `id` the row's target pool, -1 without a row); any other result opens nothing.
+// with result 0 it opens the classic draw (OpenClassicDraw: the counters, the row's target pool,
+// -1 without a row); any other result opens nothing.
 #include "net/RpcHandlers.h"
 #include "ui/panels/UILevel.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
+#include <functional>
 #include <memory>
 
 namespace Norvane {
@@ -84,7 +86,7 @@ private:
     void JumpToStore(const Skip& row);
     void JumpToStoryCard(const Skip& row);
     // Opens the screen when the event's state passes, else toasts the row's text.
-    void OpenIfEvent(const Skip& row, int eventId, bool exactlyOne, const char* screen, int chrId = -1);
+    void OpenIfEvent(const Skip& row, int eventId, bool exactlyOne, const std::function<void()>& open);
     Engine::Routine DelayClose();
 
     std::shared_ptr<CommonJumpPanelData> mData;

@@ -1,4 +1,4 @@
-// The jump hub: every section by its row (screens opened through the features' openers, toasts,
+// The jump hub: every section by its row (screens opened through the features' entries, toasts,
 // the store's goods lists, the article check, the event states, the web address), rows that do
 // not exist, and the hub closing itself a second later.
 #include "navigation/CommonJumpPanel.h"
@@ -8,10 +8,18 @@
 
 #include "engine/platform/ExternalBrowser.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "navigation/EnterGarden.h"
 #include "navigation/NavigationFeature.h"
 #include "navigation/NavigationTestSupport.h"
 #include "engine/SceneManager.h"
 #include "navigation/NavigationHooks.h"
+#include "navigation/OpenBackyardGarden.h"
+#include "navigation/OpenClassicDraw.h"
+#include "navigation/OpenDeepDivingChapters.h"
+#include "navigation/OpenFund.h"
+#include "navigation/OpenRecharge.h"
+#include "navigation/OpenSpringFestival.h"
+#include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
 #include "player/PlayerHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
@@ -25,7 +33,8 @@
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardLottery.h"
+#include "ui/widgets/OpenLotteryScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +45,13 @@ namespace Norvane {
 // Stands in for the shop's store screen (it is found by its class name).
 class StorePanel : public UIPanel {};
 NORVANE_REGISTER_PANEL(StorePanel)
+// Stand in for the screens without open data the hub opens by their class name.
+class FirstRechargePanel : public UIPanel {};
+NORVANE_REGISTER_PANEL(FirstRechargePanel)
+class InviationCodePanel : public UIPanel {};
+NORVANE_REGISTER_PANEL(InviationCodePanel)
+class ActivityRechargePanel : public UIPanel {};
+NORVANE_REGISTER_PANEL(ActivityRechargePanel)
 
 namespace {
 
@@ -79,16 +95,23 @@ protected:
                       {"id":0,"targetSection":8,"targetID":100,"docId":0})");
         WriteTable("ConstDataTable", R"({"id":9901,"valueString":"https://forum.example.org/board"})");
         WriteTable("ArticleAttrTable", R"({"id":3101,"chr":2,"type":4})");
-        auto& entry = FeatureEntry::services();
-        Ports::StandEntry<OpenStore>([this](const OpenStore& a) {
-            EntryArgs args;
-            args.id = a.goodsId;
-            opened.push_back(Opened{"StorePanel", args});
+        // The entries into the features above, recorded under the screens they open.
+        auto record = [this](const char* screen, Seen seen = {}) { opened.push_back(Opened{screen, std::move(seen)}); };
+        Ports::StandEntry<OpenStore>([record](const OpenStore& a) { record("StorePanel", {.id = a.goodsId}); });
+        Ports::StandEntry<OpenRecharge>([record](const OpenRecharge& a) { record("RechargePanel", {.id = a.jumpId}); });
+        Ports::StandEntry<OpenFund>([record](const OpenFund& a) { record("FundInfoPanel", {.chrId = a.chrId}); });
+        Ports::StandEntry<OpenTempleFair>([record](const OpenTempleFair&) { record("TemplePanel"); });
+        Ports::StandEntry<OpenSpringFestival>([record](const OpenSpringFestival&) { record("SpringMainPanel"); });
+        Ports::StandEntry<OpenLotteryScreen>([record](const OpenLotteryScreen&) { record("LotteryUIPanel"); });
+        Ports::StandEntry<OpenDeepDivingChapters>([record](const OpenDeepDivingChapters& a) {
+            record("DeepDivingChapterPanel", {.id = a.jumpId, .chrId = a.chrId, .type = a.type});
         });
-        for (const char* screen : {"DeepDivingChapterPanel", "RechargePanel", "FirstRechargePanel",
-                                   "FundInfoPanel", "InviationCodePanel", "TemplePanel", "SpringMainPanel",
-                                   "ActivityRechargePanel", "LotteryUIPanel", "BackyardGardenPanel", "DrawCardPanel"})
-            entry.openers[screen] = [this, screen](const EntryArgs& a) { opened.push_back(Opened{screen, a}); };
+        Ports::StandEntry<OpenBackyardGarden>([record](const OpenBackyardGarden& a) {
+            record("BackyardGardenPanel", {.id = a.bgId});
+        });
+        Ports::StandEntry<OpenClassicDraw>([record](const OpenClassicDraw& a) {
+            record("DrawCardPanel", {.id = a.poolId, .counters = a.counters});
+        });
         MainScreenHooks::Instance().activity = [this](int id) -> std::shared_ptr<const ActivityData> {
             auto it = events.find(id);
             return it == events.end() ? nullptr : EventRecord(id, it->second);
@@ -102,11 +125,18 @@ protected:
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
                            "{\"TableData\":[" + rows + "]}");
     }
-    // Opens the hub for a jump and lets it close again.
+    // Opens the hub for a jump and lets it close again; a screen it opened by name is recorded
+    // and closed.
     void Jump(int id) {
         CommonJumpPanel::Open(id);
         world.Step(1.1);
         ASSERT_EQ(UIMgr::GetPanel<CommonJumpPanel>(), nullptr) << "the hub closes itself after a second";
+        for (const char* screen : {"FirstRechargePanel", "InviationCodePanel", "ActivityRechargePanel"}) {
+            if (!UIMgr::GetPanel(screen)) continue;
+            opened.push_back(Opened{screen, {}});
+            UIMgr::ClosePanel(screen, false);
+            world.StepFrames(2);
+        }
     }
     std::vector<std::string> Toasts() const {
         std::vector<std::string> out;
@@ -120,9 +150,16 @@ protected:
         return out;
     }
 
+    // What an entry was handed.
+    struct Seen {
+        int id = 0;  // the goods, the recharge row, the jump's chapter, the garden row, the pool
+        int chrId = -1;
+        int type = 0;
+        sproto::RecordList<LotteryTimesData> counters;
+    };
     struct Opened {
         std::string screen;
-        EntryArgs args;
+        Seen args;
     };
     std::vector<Opened> opened;
     std::map<int, int> events;  // event id to state
@@ -181,7 +218,7 @@ TEST_F(CommonJumpPanelTest, AStoryCardOpensOnlyWhenThePlayerHasIt) {
     ASSERT_EQ(Screens(), std::vector<std::string>{"DeepDivingChapterPanel"});
     EXPECT_EQ(opened[0].args.id, 3101);
     EXPECT_EQ(opened[0].args.chrId, 2);
-    EXPECT_EQ(std::any_cast<int>(opened[0].args.data), 4) << "the card's type";
+    EXPECT_EQ(opened[0].args.type, 4) << "the card's type";
 }
 
 TEST_F(CommonJumpPanelTest, TheStoreSectionLooksInEveryGoodsList) {
@@ -230,20 +267,17 @@ TEST_F(CommonJumpPanelTest, TheLotteryAndTheGardenGoThroughTheirRequests) {
     WriteTable("SPDialogueTable", R"({"id":77,"moduleType":23})");
     WriteTable("SkipTable", R"({"id":4,"targetSection":4},{"id":5,"targetSection":5})");
     std::vector<std::string> asked;
-    auto& entry = FeatureEntry::services();
-    entry.requests["RequestCardLotteryData"] = [&](const EntryArgs&, FeatureEntry::Done done) {
+    Ports::StandEntry<FetchCardLottery>([&](const FetchCardLottery& a) {
         asked.push_back("lottery");
-        done({});
-    };
-    entry.requests["RequestEnterGarden"] = [&](const EntryArgs&, FeatureEntry::Done done) {
+        a.fetched();
+    });
+    Ports::StandEntry<EnterGarden>([&](const EnterGarden& a) {
         asked.push_back("garden");
         auto garden = std::make_shared<GardenData>();
         garden->set_bg_id(4);
         garden->set_spds_id(77);
-        EntryArgs reply;
-        reply.data = garden;
-        done(reply);
-    };
+        a.entered(garden);
+    });
     CommonJumpPanel::Open(4);
     world.Step(6);
     CommonJumpPanel::Open(5);
@@ -271,9 +305,7 @@ TEST_F(CommonJumpPanelTest, TheDrawCountReplyOpensTheClassicDrawAtTheRowsPoolOnl
     }
     ASSERT_EQ(Screens(), (std::vector<std::string>{"DrawCardPanel"})) << "once, for the successful reply";
     EXPECT_EQ(opened[0].args.id, 3);
-    auto* sent = std::any_cast<sproto::RecordList<SprotoType::LotteryTimesData>>(&opened[0].args.data);
-    ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(*sent, counters);
+    EXPECT_EQ(opened[0].args.counters, counters);
 }
 
 }  // namespace

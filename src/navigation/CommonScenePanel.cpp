@@ -18,17 +18,39 @@
 #include "navigation/GameActivityProxy.h"
 #include "navigation/HideAndSeekModel.h"
 #include "navigation/NavigationHooks.h"
+#include "navigation/PlayPlaceDialogue.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/MainMapEntrySceneData.h"
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
 
 NORVANE_REGISTER_PANEL(CommonScenePanel)
+
+void CommonScenePanel::Enter(int mapSceneId, int chrId, const std::string& name, int picId) {
+    GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
+    if (!proxy) {
+        Engine::Log::Warn("CommonScenePanel: no event service to enter place {}", mapSceneId);
+        return;
+    }
+    proxy->RequestEnterMap(mapSceneId, chrId,
+                           [mapSceneId, name, picId](const GameActivityProxy::EntryRecord& entry,
+                                                     const GameActivityProxy::GardenRecord&) {
+                               UGUIHelper::LoadSceneBehindLoading(SceneName, LoadingSystem, [mapSceneId, name, picId, entry] {
+                                   auto data = std::make_shared<CommonScenePanelData>();
+                                   data->mapSceneId = mapSceneId;
+                                   data->sceneName = SceneName;
+                                   data->tipsName = name;
+                                   data->picId = picId;
+                                   data->entrySceneData = entry;
+                                   UIMgr::OpenPanel<CommonScenePanel>(UILevel::Level1, data, false);
+                               });
+                           });
+}
 
 void CommonScenePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CommonScenePanelData>(data);
@@ -77,11 +99,7 @@ Engine::Routine CommonScenePanel::CheckDialog() {
     const auto entry = mData ? mData->entrySceneData : nullptr;
     if (!entry || entry->effect_type() != DialogueEffect) co_return;
     co_await Engine::NextFrame();
-    EntryArgs open;
-    open.id = entry->effect_id();
-    open.mapId = mData->mapSceneId;
-    open.data = TimeManager::CurrentDateTime().Hour() + mData->mapSceneId * 100;  // the dialogue's bg_id
-    FeatureEntry::Open("StandingPicDialogPanel", open);
+    Ports::Call(PlayPlaceDialogue{entry->effect_id(), TimeManager::CurrentDateTime().Hour() + mData->mapSceneId * 100});
     // Shown again (after the dialogue, for one) the screen does not play it again.
     entry->set_effect_type(-1);
     entry->set_effect_id(0);

@@ -45,6 +45,12 @@ public:
     static constexpr const char* HiddenObjectsRoot = "fuRoot";
     static constexpr const char* HiddenObjectTemplate = "Prefabs/Activity/HideAndSeekItem";
     static constexpr int DialogueEffect = 2;
+    static constexpr int LoadingSystem = 6;  // the loading pictures of the map scenes
+
+    // Enters a place of the big map: asks the server (PEnterMainMapScene, chrId -1 for none) and,
+    // after a successful reply only, loads the scene behind a loading picture and opens the
+    // screen (Level1) with the place's name, picture and the reply's entry record.
+    static void Enter(int mapSceneId, int chrId, const std::string& name, int picId);
 
     void RefreshSceneBackground();
     void OnBackBtnClick();

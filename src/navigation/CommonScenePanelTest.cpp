@@ -14,12 +14,12 @@
 #include "navigation/HideAndSeekModel.h"
 #include "navigation/NavigationHooks.h"
 #include "navigation/NavigationTestSupport.h"
+#include "navigation/PlayPlaceDialogue.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/MainMapEntrySceneData.h"
 #include "protocol/SprotoType/PEnterMainMapScene.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +46,10 @@ protected:
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Textures/Texture/SpdsBG/park_dusk.json",
                            R"({"width":1500,"height":1334})");
         WriteTable("HideAndSeekTable", R"({"id":1,"map":1005},{"id":2,"map":1005},{"id":3,"map":1003})");
-        FeatureEntry::services().openers["StandingPicDialogPanel"] = [this](const EntryArgs& a) {
-            dialogues.push_back({a.id, std::any_cast<int>(a.data)});
+        Ports::StandEntry<PlayPlaceDialogue>([this](const PlayPlaceDialogue& a) {
+            dialogues.push_back({a.dialogueId, a.bgId});
             UIMgr::OpenPanel<StandingPicDialogPanel>(UILevel::Level1);
-        };
+        });
         NavigationHooks::Instance().initHideAndSeekItem = [this](Engine::GameObject*, const HideAndSeek& row) {
             drawn.push_back(row.id);
         };
@@ -62,7 +62,7 @@ protected:
                               entry->set_effect_id(effectId);
                               rsp.set_data(entry);
                           }));
-        UGUIHelper::HandleEnterCommon(1005, -1, "park", picId);
+        CommonScenePanel::Enter(1005, -1, "park", picId);
         ASSERT_TRUE(world.StepUntil([] { return UIMgr::GetPanel<CommonScenePanel>() != nullptr; }, 10));
         panel = UIMgr::GetPanel<CommonScenePanel>();
     }
@@ -101,6 +101,16 @@ TEST_F(CommonScenePanelTest, TheEntryOpensTheScreenOverTheLoadedSceneWithItsPict
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("CommonScene"), nullptr);
 }
 
+TEST_F(CommonScenePanelTest, ARefusedEntryLoadsNothingAndOpensNothing) {
+    server.SetHandler(PEnterMainMapScene::Tag, Answer<PEnterMainMapScene>(3, [](auto&) {}));
+    CommonScenePanel::Enter(1005, -1, "park", 52);
+    ASSERT_TRUE(Settled());
+    world.Step(1);
+    EXPECT_EQ(LastSent<PEnterMainMapScene>()->id(), 1005);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("CommonScene"), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<CommonScenePanel>(), nullptr);
+}
+
 TEST_F(CommonScenePanelTest, AMissingPictureShowsWhite) {
     Enter(999, 0);
     EXPECT_EQ(panel->sceneView()->background()->texture(), "white");
@@ -116,7 +126,7 @@ TEST_F(CommonScenePanelTest, TheEntryDialoguePlaysOneFrameAfterTheShowAndOnlyOnc
                           entry->set_effect_id(301);
                           rsp.set_data(entry);
                       }));
-    UGUIHelper::HandleEnterCommon(1005, -1, "park", 52);
+    CommonScenePanel::Enter(1005, -1, "park", 52);
     ASSERT_TRUE(world.StepUntil([] { return UIMgr::GetPanel<CommonScenePanel>() != nullptr; }, 10));
     panel = UIMgr::GetPanel<CommonScenePanel>();
     EXPECT_TRUE(dialogues.empty()) << "not in the frame of the show";

@@ -2,6 +2,8 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/Log.h"
+#include "navigation/EnterGarden.h"
+#include "navigation/OpenBackyardGarden.h"
 #include "protocol/SprotoType/GardenData.h"
 #include "tables/GardenBGModel.h"
 #include "tables/LoadingModel.h"
@@ -24,11 +26,7 @@ bool IsLoveDialogue(int spdsId) {
 }  // namespace
 
 void GardenEntry::Enter(int mapSceneId) {
-    EntryArgs ask;
-    ask.mapId = mapSceneId;
-    FeatureEntry::Ask("RequestEnterGarden", ask, [mapSceneId](const EntryArgs& reply) {
-        const auto* held = std::any_cast<std::shared_ptr<SprotoType::GardenData>>(&reply.data);
-        const std::shared_ptr<SprotoType::GardenData> garden = held ? *held : nullptr;
+    Ports::Call(EnterGarden{mapSceneId, [mapSceneId](std::shared_ptr<SprotoType::GardenData> garden) {
         if (!garden) {
             Engine::Log::Warn("GardenEntry: the garden entry brought no garden record");
             return;
@@ -50,14 +48,9 @@ void GardenEntry::Enter(int mapSceneId) {
         std::any picture;
         if (loading) picture = std::make_shared<LoadingRow>(LoadingRow{loading->res, loading->content});
         const int bgId = bg->id;
-        services.openLoading(bg->res, picture, [mapSceneId, garden, bgId] {
-            EntryArgs open;
-            open.mapId = mapSceneId;
-            open.id = bgId;
-            open.data = garden;
-            FeatureEntry::Open("BackyardGardenPanel", open);
-        });
-    });
+        services.openLoading(bg->res, picture,
+                             [mapSceneId, garden, bgId] { Ports::Call(OpenBackyardGarden{mapSceneId, bgId, garden}); });
+    }});
 }
 
 }  // namespace Norvane

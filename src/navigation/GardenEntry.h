@@ -1,11 +1,10 @@
 #pragma once
 // Entering the backyard garden (from the map's garden place and from a jump): the garden service
-// is asked to enter (the FeatureEntry request "RequestEnterGarden", answered by the rooms'
-// garden); with the garden record of an accepted entry the garden's background row (GardenBG
-// `bg_id`) names the scene, which is loaded behind a loading picture of the garden for the time
-// of day, the row's weather and whether the garden's dialogue is a love scene, and then the
-// garden screen opens (the opener "BackyardGardenPanel", with mapId = the place, data = the
-// garden record, id = the background row's id).
+// is asked to enter (the entry EnterGarden, provided by the rooms' garden); with the garden record
+// of an accepted entry the garden's background row (GardenBG `bg_id`) names the scene, which is
+// loaded behind a loading picture of the garden for the time of day, the row's weather and
+// whether the garden's dialogue is a love scene, and then the garden screen opens
+// (OpenBackyardGarden: the place, the background row's id, the garden record).
 namespace Norvane {
 
 class GardenEntry {

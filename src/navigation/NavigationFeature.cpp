@@ -8,6 +8,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BannerControl.h"
 #include "navigation/BigMapPanel.h"
@@ -16,9 +17,18 @@
 #include "navigation/CommonSceneButton.h"
 #include "navigation/CommonScenePanel.h"
 #include "navigation/CommonSceneView.h"
+#include "navigation/EnterGarden.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/MapSceneBtnView.h"
 #include "navigation/BannerModel.h"
+#include "navigation/OpenBackyardGarden.h"
+#include "navigation/OpenClassicDraw.h"
+#include "navigation/OpenDeepDivingChapters.h"
+#include "navigation/OpenFund.h"
+#include "navigation/OpenRecharge.h"
+#include "navigation/OpenSpringFestival.h"
+#include "navigation/OpenTempleFair.h"
+#include "navigation/PlayPlaceDialogue.h"
 #include "navigation/SkipModel.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/MainMapEntrySceneData.h"
@@ -27,6 +37,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenCommonJump.h"
 
 #include <any>
 #include <memory>
@@ -36,44 +47,20 @@ namespace {
 
 void InstallEntries() {
     auto& s = FeatureEntry::services();
-    // The map-scene entry of UGUIHelper::HandleEnterCommon: the reply's entry record travels in
-    // `data` to the screen's opener.
     // The main screen's map entry fetches the map before it leaves for the big map.
-    s.requests["RequestMainMapData"] = [](const EntryArgs&, FeatureEntry::Done done) {
+    Ports::ProvideEntry<FetchMainMap>("navigation", [](const FetchMainMap& a) {
         GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
         if (!proxy) {
             Engine::Log::Warn("NavigationFeature: no event service to fetch the map");
             return;
         }
-        proxy->RequestMainMapData([done = std::move(done)] {
-            if (done) done(EntryArgs{});
+        proxy->RequestMainMapData([fetched = a.fetched] {
+            if (fetched) fetched();
         });
-    };
-    s.requests["RequestEnterMap"] = [](const EntryArgs& args, FeatureEntry::Done done) {
-        GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
-        if (!proxy) {
-            Engine::Log::Warn("NavigationFeature: no event service to enter place {}", args.mapId);
-            return;
-        }
-        proxy->RequestEnterMap(args.mapId, args.chrId,
-                               [done = std::move(done)](const GameActivityProxy::EntryRecord& entry,
-                                                        const GameActivityProxy::GardenRecord&) {
-                                   EntryArgs reply;
-                                   reply.data = entry;
-                                   if (done) done(reply);
-                               });
-    };
-    s.openers["CommonScenePanel"] = [](const EntryArgs& args) {
-        auto data = std::make_shared<CommonScenePanelData>();
-        data->mapSceneId = args.mapId;
-        data->sceneName = args.sceneName;
-        data->tipsName = args.tipsName;
-        data->picId = args.picId;
-        if (const auto* entry = std::any_cast<GameActivityProxy::EntryRecord>(&args.data)) data->entrySceneData = *entry;
-        UIMgr::OpenPanel<CommonScenePanel>(UILevel::Level1, data, false);
-    };
+    });
     // Jump buttons sit in screens and pop-ups: the hub opens above them.
-    s.openers["CommonJumpPanel"] = [](const EntryArgs& args) { CommonJumpPanel::Open(args.id, UILevel::Level3); };
+    Ports::ProvideEntry<OpenCommonJump>("navigation",
+                                        [](const OpenCommonJump& a) { CommonJumpPanel::Open(a.skipId, UILevel::Level3); });
     s.skipTipName = [](int skipId) -> std::optional<std::string> {
         if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
         return std::nullopt;
@@ -127,6 +114,17 @@ void InstallTypes() {
 
 void NavigationFeature::Install() {
     Ports::Use<OpenStore>("navigation");
+    // The jump hub's, the big map's, the garden entry's and the map scene's roads into the
+    // features above.
+    Ports::Use<OpenRecharge>("navigation");
+    Ports::Use<OpenFund>("navigation");
+    Ports::Use<OpenTempleFair>("navigation");
+    Ports::Use<OpenSpringFestival>("navigation");
+    Ports::Use<OpenClassicDraw>("navigation");
+    Ports::Use<OpenDeepDivingChapters>("navigation");
+    Ports::Use<EnterGarden>("navigation");
+    Ports::Use<OpenBackyardGarden>("navigation");
+    Ports::Use<PlayPlaceDialogue>("navigation");
     ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
     NORVANE_LINK_PANEL(CommonJumpPanel);
     NORVANE_LINK_PANEL(BigMapPanel);

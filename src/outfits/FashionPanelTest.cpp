@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "figures/CharacterSkeleton.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "net/NetTestSupport.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/FashionModel.h"
@@ -36,7 +37,6 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/SceneBehaviours.h"
 #include "ui/widgets/TableGroup.h"
 
@@ -176,10 +176,8 @@ TEST_F(FashionPanelTest, TheMainScreensEntryOpensTheScreenOfTheHandedRecord) {
     player.Character(1, "10001,11001", 111);
     auto handed = std::make_shared<SprotoType::CharacterData>(*player.characters[1]);
     handed->set_fashion("10002,11001");
-    EntryArgs args;
-    args.chrId = 1;
-    args.data = handed;
-    ASSERT_TRUE(FeatureEntry::Open("FashionPanel", args));
+    OpenOutfits args{1, handed};
+    ASSERT_TRUE(Ports::Call(args));
     world.StepFrames(2);
     FashionPanel* p = UIMgr::GetPanel<FashionPanel>();
     ASSERT_NE(p, nullptr);
@@ -188,8 +186,8 @@ TEST_F(FashionPanelTest, TheMainScreensEntryOpensTheScreenOfTheHandedRecord) {
     UIMgr::ClosePanel<FashionPanel>();
     world.StepFrames(2);
 
-    args.data.reset();
-    ASSERT_TRUE(FeatureEntry::Open("FashionPanel", args));
+    args.record.reset();
+    ASSERT_TRUE(Ports::Call(args));
     world.StepFrames(2);
     p = UIMgr::GetPanel<FashionPanel>();
     ASSERT_NE(p, nullptr);
@@ -199,7 +197,7 @@ TEST_F(FashionPanelTest, TheMainScreensEntryOpensTheScreenOfTheHandedRecord) {
     ASSERT_EQ(UIMgr::GetPanel<FashionPanel>(), nullptr);
 
     args.chrId = 7;
-    FeatureEntry::Open("FashionPanel", args);
+    Ports::Call(args);
     world.StepFrames(2);
     EXPECT_EQ(UIMgr::GetPanel<FashionPanel>(), nullptr);
     EXPECT_TRUE(world.LogContains("no record of character 7"));

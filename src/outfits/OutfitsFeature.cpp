@@ -3,6 +3,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/CharacterCosplay.h"
 #include "outfits/FashionChooseListItem.h"
@@ -21,7 +22,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <any>
 
@@ -37,10 +37,9 @@ void InstallMainScreen() {
     MainScreenHooks::Instance().skins = [](const SprotoType::CharacterData& record) {
         return FashionModel::Instance().GetSkins(record);
     };
-    FeatureEntry::services().openers["FashionPanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenOutfits>("outfits", [](const OpenOutfits& args) {
         auto data = std::make_shared<FashionPanelData>();
-        if (const auto* record = std::any_cast<std::shared_ptr<SprotoType::CharacterData>>(&args.data))
-            data->characterInfo = *record;
+        data->characterInfo = args.record;
         if (!data->characterInfo) {
             if (!OutfitsHooks::HasCharacterInfo(args.chrId)) {
                 Engine::Log::Warn("FashionPanel: no record of character {}; the outfit screen is not opened", args.chrId);
@@ -49,7 +48,7 @@ void InstallMainScreen() {
             data->characterInfo = OutfitsHooks::CharacterInfo(args.chrId);
         }
         UIMgr::OpenPanel<FashionPanel>(UILevel::Level1, data, true);
-    };
+    });
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenCommonJump.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST_F(GoalCardPanelTest, AGoalWithAJumpClosesTheBoardAndOpensTheJumpHub) {
     entries.skipTipName = [](int id) -> std::optional<std::string> {
         return id == 2004 ? std::optional<std::string>("去送礼") : std::nullopt;
     };
-    entries.openers["CommonJumpPanel"] = [&](const EntryArgs& args) { jumps.push_back(args.id); };
+    Ports::StandEntry<OpenCommonJump>([&](const OpenCommonJump& a) { jumps.push_back(a.skipId); });
     GoalCardPanel* board = Open();
     GoalCardView* open = board->CardOf(104);
     ASSERT_TRUE(Shown(open->go_to()));

@@ -17,6 +17,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -95,9 +96,7 @@ void GoalCardView::Init(const SprotoType::TaskCardData& record) {
             GoalCardView* card = self.Get();
             if (!card) return;
             if (UIPanel* board = UGUIHelper::GetSelfUIPanel(card->transform())) board->CloseSelf(false);
-            EntryArgs args;
-            args.id = target;
-            FeatureEntry::Open("CommonJumpPanel", args);
+            Ports::Call(OpenCommonJump{target});
         },
         true);
 }

@@ -28,6 +28,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenCommonJump.h"
 
 #include <limits>
 
@@ -159,6 +160,7 @@ void PlayerFeature::Install() {
     ServerRedPoints::Install();
     CommonBadgeConditions::Install();
     Ports::Use<DatingFacts>("player");
+    Ports::Use<OpenCommonJump>("player");  // the goal cards' jump
     InstallLogin();
     InstallTopBar();
     InstallCatalogues();

@@ -15,7 +15,6 @@
 #include "protocol/SprotoType/PDIYStartClick.h"
 #include "protocol/SprotoType/PGetDIYData.h"
 #include "protocol/SprotoType/PUpdateDIYData.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <exception>
 
@@ -66,14 +65,6 @@ void DIYHouse::Install() {
                 [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateDIYData(record); });
         },
         [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateDIYData>(); });
-    // The event list's DIY row fetches the record, then opens the shop from the continuation.
-    FeatureEntry::services().requests["RequestDIYData"] = [](const EntryArgs&, FeatureEntry::Done done) {
-        DIYHouse* family = Current();
-        if (!family) return;
-        family->RequestDIYData([done = std::move(done)] {
-            if (done) done(EntryArgs{});
-        });
-    };
 }
 
 RpcRspHandler DIYHouse::Continue(std::function<void(DIYHouse&, const RecordPtr&)> then) {

@@ -19,7 +19,6 @@
 #include "protocol/SprotoType/PDIYStartClick.h"
 #include "protocol/SprotoType/PGetDIYData.h"
 #include "protocol/SprotoType/PUpdateDIYData.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -207,15 +206,15 @@ TEST_F(DIYHouseTest, StartTipAndFinishSendTheirFieldsAndCallBackOnTheirOutcome) 
     EXPECT_EQ(paid, nullptr);
 }
 
-TEST_F(DIYHouseTest, TheEventListRequestAnswersOnlyAfterAnAcceptedFetch) {
+TEST_F(DIYHouseTest, TheEventListsFetchAnswersOnlyAfterAnAcceptedOne) {
     int opened = 0;
     Serve(Shop(2, Orders({Order(1, 0)})), 13);
-    ASSERT_TRUE(FeatureEntry::Ask("RequestDIYData", {}, [&](const EntryArgs&) { ++opened; }));
+    Family().RequestDIYData([&] { ++opened; });
     ASSERT_TRUE(ServerGot(PGetDIYData::Tag, 1));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(opened, 0);
     Serve(Shop(2, Orders({Order(1, 0)})));
-    ASSERT_TRUE(FeatureEntry::Ask("RequestDIYData", {}, [&](const EntryArgs&) { ++opened; }));
+    Family().RequestDIYData([&] { ++opened; });
     ASSERT_TRUE(ServerGot(PGetDIYData::Tag, 2));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(opened, 1);

@@ -6,6 +6,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "mail/DialogItems.h"
+#include "navigation/EnterGarden.h"
 #include "net/NetReceiver.h"
 #include "net/RpcHandlers.h"
 #include "net/NetSender.h"
@@ -24,7 +25,6 @@
 #include "protocol/SprotoType/PUpdateCafeData.h"
 #include "protocol/SprotoType/PUpdateGardenData.h"
 #include "ui/dialogs/MessageTips.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <algorithm>
 
@@ -70,13 +70,7 @@ void GardenRequests::Install() {
         },
         [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateCafeData>(); });
 
-    FeatureEntry::services().requests["RequestEnterGarden"] = [](const EntryArgs&, FeatureEntry::Done done) {
-        RequestEnterGarden([done](std::shared_ptr<SprotoType::GardenData> garden) {
-            EntryArgs reply;
-            reply.data = std::move(garden);
-            if (done) done(reply);
-        });
-    };
+    Ports::ProvideEntry<EnterGarden>("rooms", [](const EnterGarden& a) { RequestEnterGarden(a.entered); });
 }
 
 void GardenRequests::RequestEnterGarden(std::function<void(std::shared_ptr<SprotoType::GardenData>)> callback) {

@@ -5,6 +5,7 @@
 #include "dating/DatingFeature.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/BackgroundDragUI.h"
+#include "navigation/OpenBackyardGarden.h"
 #include "rooms/ActionsAction.h"
 #include "rooms/BackyardGardenPanel.h"
 #include "rooms/BackyardScene.h"
@@ -66,7 +67,7 @@
 #include "tables/GardenBGModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenPlayerRoom.h"
 
 #include <deque>
 
@@ -186,18 +187,17 @@ void RoomsFeature::Install() {
     };
 
     // The garden entry's screen: the garden record and its background row.
-    FeatureEntry::services().openers["BackyardGardenPanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenBackyardGarden>("rooms", [](const OpenBackyardGarden& a) {
         auto data = std::make_shared<BackyardGardenPanelData>();
-        data->mapSceneId = args.mapId;
-        if (const auto* garden = std::any_cast<std::shared_ptr<SprotoType::GardenData>>(&args.data))
-            data->gardenData = *garden;
-        if (const GardenBG* row = GardenBGModel::Instance().GetGardenBGById(args.id))
+        data->mapSceneId = a.mapSceneId;
+        data->gardenData = a.garden;
+        if (const GardenBG* row = GardenBGModel::Instance().GetGardenBGById(a.bgId))
             data->gardenBGData = std::make_shared<const GardenBG>(*row);
         UIMgr::OpenPanel<BackyardGardenPanel>(UILevel::Level1, data);
-    };
-    FeatureEntry::services().openers["PlayerRoomPanel"] = [](const EntryArgs& args) {
-        RoomEntry::HandleEnterRoom(args.chrId, args.mapId);
-    };
+    });
+    Ports::ProvideEntry<OpenPlayerRoom>("rooms", [](const OpenPlayerRoom& a) {
+        RoomEntry::HandleEnterRoom(a.chrId, a.mapSceneId);
+    });
 }
 
 }  // namespace Norvane

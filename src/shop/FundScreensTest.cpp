@@ -19,6 +19,7 @@
 #include "mainscreen/MainScreenHooks.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
+#include "navigation/OpenFund.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityExtData.h"
@@ -37,7 +38,6 @@
 #include "shop/GetFundVIPPanel.h"
 #include "shop/ShopTestSupport.h"
 #include "shop/fundItemInfo.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/TableGroup.h"
 
 #include <gtest/gtest.h>
@@ -257,9 +257,7 @@ TEST_F(FundScreensTest, TheChosenLevelFollowsTheFundsStateAndTheCharactersPoints
 
     // A character without levels chooses nothing and shows an empty card (opened as the jump
     // hub's fund jump opens it).
-    EntryArgs jump;
-    jump.chrId = 4;
-    ASSERT_TRUE(FeatureEntry::Open("FundInfoPanel", jump));
+    ASSERT_TRUE(Ports::Call(Norvane::OpenFund{4}));
     world.StepFrames(2, 0.0);
     FundInfoPanel* screen = UIMgr::GetPanel<FundInfoPanel>();
     ASSERT_NE(screen, nullptr);

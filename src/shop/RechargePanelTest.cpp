@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "items/rewards/RewardItemView.h"
+#include "navigation/OpenRecharge.h"
 #include "protocol/SprotoType/PRecharge.h"
 #include "protocol/SprotoType/PUpdateTopUpGiftBagData.h"
 #include "protocol/SprotoType/PUpdateTopUpMonthlyCardData.h"
@@ -325,9 +326,7 @@ namespace Norvane {
 namespace {
 
 TEST_F(RechargePanelTest, TheJumpHubsProductJumpOpensTheScreenOnThatProduct) {
-    EntryArgs args;
-    args.id = 202;
-    ASSERT_TRUE(FeatureEntry::Open("RechargePanel", args));
+    ASSERT_TRUE(Ports::Call(Norvane::OpenRecharge{202}));
     Frames();
     RechargePanel* panel = UIMgr::GetPanel<RechargePanel>();
     ASSERT_NE(panel, nullptr);

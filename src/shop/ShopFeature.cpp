@@ -1,5 +1,7 @@
 #include "shop/ShopFeature.h"
 
+#include "shop/OpenEventHelp.h"
+
 #include "rooms/RoomPurchases.h"
 #include "shop/EventCurrencies.h"
 
@@ -7,6 +9,8 @@
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "navigation/OpenFund.h"
+#include "navigation/OpenRecharge.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "shop/CharacterFunds.h"
 #include "shop/FundBannerPanel.h"
@@ -30,7 +34,6 @@
 #include "engine/ComponentTypes.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 namespace {
@@ -65,11 +68,11 @@ void InstallRechargeScreens() {
         Engine::ComponentTypes::Add<RechargeDetailItemView>(RechargeDetailItemView::TypeName);
     if (!Engine::ComponentTypes::Has(TimePackageView::TypeName))
         Engine::ComponentTypes::Add<TimePackageView>(TimePackageView::TypeName);
-    FeatureEntry::services().openers[RechargePanel::NAME] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenRecharge>("shop", [](const OpenRecharge& a) {
         auto data = std::make_shared<RechargePanelData>();
-        data->jumpId = args.id;
+        data->jumpId = a.jumpId;
         UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, data);
-    };
+    });
 }
 
 }  // namespace
@@ -90,6 +93,7 @@ void ShopFeature::Install() {
     ProxyManager::RegisterService<RechargeProxy>(RechargeProxy::NAME);
     ProxyManager::RegisterService<PurchaseProxy>(PurchaseProxy::NAME);
     Ports::Use<EventCurrencies>("shop");
+    Ports::Use<OpenEventHelp>("shop");  // the time-limited packs' help buttons
     Ports::Provide<RoomPurchases>("shop", std::make_shared<Purchases>());
     NORVANE_LINK_PANEL(PayLoadingPanel);
     NORVANE_LINK_PANEL(RechargePanel);
@@ -102,12 +106,12 @@ void ShopFeature::Install() {
     NORVANE_LINK_PANEL(FundInfoPanel);
     NORVANE_LINK_PANEL(FundDetailPanel);
     NORVANE_LINK_PANEL(GetFundVIPPanel);
-    // The jump hub's fund jump names the character.
-    FeatureEntry::services().openers["FundInfoPanel"] = [](const EntryArgs& args) {
+    // The jump hub's fund jump and the relationship page's fund button name the character.
+    Ports::ProvideEntry<OpenFund>("shop", [](const OpenFund& a) {
         auto data = std::make_shared<FundInfoPanelData>();
-        data->chrId = args.chrId;
+        data->chrId = a.chrId;
         UIMgr::OpenPanel<FundInfoPanel>(UILevel::Level1, data);
-    };
+    });
     Store::Install();
     InstallRechargeScreens();
 

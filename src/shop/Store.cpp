@@ -18,7 +18,6 @@
 #include "shop/StoreTypeTabView.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 void Store::Install() {

@@ -22,7 +22,6 @@
 #include "protocol/SprotoType/PUpdateShopData.h"
 #include "navigation/BannerModel.h"
 #include "navigation/NavigationHooks.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "shop/StoreBannerControl.h"

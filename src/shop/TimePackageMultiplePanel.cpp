@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
+#include "shop/OpenEventHelp.h"
 #include "shop/PanelSorting.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
@@ -21,7 +22,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CountDownView.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 #include "ui/widgets/GroupRows.h"
 
@@ -91,11 +91,7 @@ void TimePackageMultiplePanel::UpdateInfo() {
 
 void TimePackageMultiplePanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] {
-        EntryArgs args;
-        args.id = TimePackageView::kHelpDoc;
-        FeatureEntry::Open("ActivityHelpPanel", args);
-    });
+    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
     RegisterEvent(GameSystemEvents::OnRechargeDataUpdate,
                   OnEvent::Bind<&TimePackageMultiplePanel::OnRechargeDataUpdate>(this));
 }

@@ -7,6 +7,7 @@
 #include "protocol/SprotoType/PUpdateTimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
+#include "shop/OpenEventHelp.h"
 #include "shop/RechargeModel.h"
 #include "shop/RechargeScreensTestSupport.h"
 #include "ui/widgets/GroupRows.h"
@@ -172,7 +173,7 @@ TEST_F(TimePackagePanelTest, TheMultipleScreenShowsEachPackWithItsStateAndRebuil
 
 TEST_F(TimePackagePanelTest, TheHelpButtonOpensTheEventHelpWithItsText) {
     int opened = 0;
-    FeatureEntry::services().openers["ActivityHelpPanel"] = [&](const EntryArgs& args) { opened = args.id; };
+    Ports::StandEntry<OpenEventHelp>([&](const OpenEventHelp& a) { opened = a.docId; });
     recharge->timeLimitPackData = Offer(1, 0, {{7101, 0}, {7102, 0}});
     TimePackageMultiplePanel* panel = OpenPack<TimePackageMultiplePanel>();
     ASSERT_NE(panel, nullptr);

@@ -11,6 +11,7 @@
 #include "items/rewards/RewardItemView.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
+#include "shop/OpenEventHelp.h"
 #include "shop/PanelSorting.h"
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeModel.h"
@@ -91,11 +92,7 @@ bool TimePackageSinglePanel::Fill() {
 
 void TimePackageSinglePanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] {
-        EntryArgs args;
-        args.id = TimePackageView::kHelpDoc;
-        FeatureEntry::Open("ActivityHelpPanel", args);
-    });
+    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
     UGUIHelper::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
     RegisterEvent(GameSystemEvents::OnRechargeDataUpdate, OnEvent::Bind<&TimePackageSinglePanel::OnRechargeDataUpdate>(this));
 }

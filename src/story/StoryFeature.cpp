@@ -43,9 +43,9 @@
 #include "guide/GuideHooks.h"
 #include "mainscreen/MainSceneTimelines.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "navigation/PlayPlaceDialogue.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <memory>
 #include <string>
@@ -95,15 +95,14 @@ void InstallMainScreen() {
     };
 }
 
-// A place of the city map plays its entry dialogue through the entry opener
-// "StandingPicDialogPanel": `id` the dialogue, `data` (an int) the background id of its report.
+// A place of the city map plays its entry dialogue.
 void InstallEntries() {
-    FeatureEntry::services().openers["StandingPicDialogPanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<PlayPlaceDialogue>("story", [](const PlayPlaceDialogue& a) {
         auto data = std::make_shared<StandingPicDialogPanelData>();
-        data->m_SPDialogMsgBody.Id = args.id;
-        if (const int* bg = std::any_cast<int>(&args.data)) data->bg_id = *bg;
+        data->m_SPDialogMsgBody.Id = a.dialogueId;
+        data->bg_id = a.bgId;
         UIMgr::OpenPanel<StandingPicDialogPanel>(UILevel::Level1, data);
-    };
+    });
 }
 
 }  // namespace

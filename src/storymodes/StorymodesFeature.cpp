@@ -1,11 +1,12 @@
 #include "storymodes/StorymodesFeature.h"
 
+#include "articles/reader/OpenActionPointRefill.h"
+#include "articles/reader/OpenArticleSettlement.h"
 #include "storymodes/deepdiving/ChapterBgBallController.h"
 #include "storymodes/deepdiving/ChapterBgController.h"
 #include "storymodes/deepdiving/ChapterDetailView.h"
 #include "storymodes/deepdiving/ChapterItemControl.h"
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
-#include "articles/reader/ArticleSettlement.h"
 #include "storymodes/deepdiving/DeepDivingImagePanel.h"
 #include "storymodes/deepdiving/DeepDivingNewTopicPanel.h"
 #include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
@@ -25,10 +26,11 @@
 #include "storymodes/dream/DreamFeature.h"
 
 #include "engine/ComponentTypes.h"
+#include "navigation/OpenDeepDivingChapters.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/OpenDeepDivingSection.h"
 
 namespace Norvane {
 
@@ -56,29 +58,25 @@ void StorymodesFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<DeepDivingSettlementTopicView>(DeepDivingSettlementTopicView::kTypeName);
     NORVANE_LINK_PANEL(DeepDivingNewTopicPanel);
     // The reader after a confirmed finish of a deep diving chapter.
-    FeatureEntry::services().openers["DeepDivingSettlementPanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenArticleSettlement>("storymodes", [](const OpenArticleSettlement& a) {
         auto data = std::make_shared<DeepDivingSettlementPanelData>();
-        if (const auto* finish = std::any_cast<ArticleSettlement>(&args.data)) {
-            data->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(finish->articleAttrId);
-            data->items = finish->items;
-            data->spId = finish->spId;
-        } else {
-            data->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(args.id);
-        }
+        data->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(a.articleAttrId);
+        data->items = a.items;
+        data->spId = a.spId;
         UIMgr::OpenPanel<DeepDivingSettlementPanel>(UILevel::Level1, data, false);
-    };
+    });
     // The loading screen, the card detail and the jump hub open the chapter page.
-    FeatureEntry::services().openers["DeepDivingChapterPanel"] = [](const EntryArgs& args) {
-        DeepDivingChapterPanel::OpenFromEntry(args);
-    };
+    Ports::ProvideEntry<OpenDeepDivingChapters>("storymodes", [](const OpenDeepDivingChapters& a) {
+        DeepDivingChapterPanel::OpenChapters(a.chrId, a.type, a.cardId, a.jumpId);
+    });
     // The main screen's and the map's deep diving entry.
-    FeatureEntry::services().openers["DeepDivingSectionPanel"] = [](const EntryArgs&) {
+    Ports::ProvideEntry<OpenDeepDivingSection>("storymodes", [](const OpenDeepDivingSection&) {
         UIMgr::OpenPanel<DeepDivingSectionPanel>(UILevel::Level1, {}, {}, {}, false, true);
-    };
+    });
     // The reader's scan start when the action points run short.
-    FeatureEntry::services().openers["DeepDivingRecoverActionPoint"] = [](const EntryArgs&) {
+    Ports::ProvideEntry<OpenActionPointRefill>("storymodes", [](const OpenActionPointRefill&) {
         UIMgr::OpenPanel<DeepDivingRecoverActionPoint>(UILevel::Level3, {}, {}, {}, true, false);
-    };
+    });
 }
 
 }  // namespace Norvane

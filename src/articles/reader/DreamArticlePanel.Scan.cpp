@@ -4,6 +4,7 @@
 
 #include "articles/reader/DreamScanEffectController.h"
 #include "articles/reader/DreamSideView.h"
+#include "articles/reader/OpenActionPointRefill.h"
 #include "articles/service/ArticleProxy.h"
 #include "articles/service/CommonArticleReading.h"
 #include "articles/views/BlockItemView.h"
@@ -27,7 +28,6 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <algorithm>
 
@@ -60,9 +60,7 @@ void DreamArticlePanel::Onsearch_startClick() {
         ChangeSearchState(true);
         return;
     }
-    EntryArgs args;
-    args.id = mData->ArticleAttrId;
-    FeatureEntry::Open(kRecoverPanel, args);
+    Ports::Call(OpenActionPointRefill{});
 }
 
 void DreamArticlePanel::Onsearch_cancalClick() {

@@ -1,10 +1,10 @@
 #include "articles/reader/DreamArticlePanel.h"
 
-#include "articles/reader/ArticleSettlement.h"
 #include "articles/reader/DreamArticleEventPanel.h"
 #include "articles/reader/DreamArticleEventPanelData.h"
 #include "articles/reader/DreamScanEffectController.h"
 #include "articles/reader/DreamSideView.h"
+#include "articles/reader/OpenArticleSettlement.h"
 #include "articles/service/ArticleProxy.h"
 #include "articles/service/CommonArticleReading.h"
 #include "articles/views/BlockItemView.h"
@@ -550,10 +550,7 @@ void DreamArticlePanel::OnEndClick() {
                         shown.push_back(DialogItem{item->item_uid(), item->item_id(), item->count()});
                     }
             if (!data->secret_article) {
-                EntryArgs args;
-                args.id = data->ArticleAttrId;
-                args.data = ArticleSettlement{data->ArticleAttrId, rewards, spId};
-                FeatureEntry::Open(kSettlementPanel, args);
+                Ports::Call(OpenArticleSettlement{data->ArticleAttrId, rewards, spId});
                 return;
             }
             if (shown.empty()) {

@@ -8,6 +8,8 @@
 #include "articles/reader/DreamArticleEventPanel.h"
 #include "articles/reader/DreamArticleEventPanelData.h"
 #include "articles/reader/DreamSideView.h"
+#include "articles/reader/OpenActionPointRefill.h"
+#include "articles/reader/OpenArticleSettlement.h"
 #include "articles/service/ArticleProxy.h"
 #include "articles/views/BlockItemView.h"
 #include "articles/views/FunctionBlockItemView.h"
@@ -37,7 +39,6 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/GuideActionModel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,8 @@ protected:
         proxy = ProxyManager::GetProxy<ArticleProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         player->SetPlayerInfo(std::make_shared<SprotoType::PlayerData>());
-        FeatureEntry::services().openers["DeepDivingRecoverActionPoint"] = [this](const EntryArgs&) { ++recoverOpened; };
-        FeatureEntry::services().openers["DeepDivingSettlementPanel"] = [this](const EntryArgs& a) { settlement = a; };
+        Ports::StandEntry<OpenActionPointRefill>([this](const OpenActionPointRefill&) { ++recoverOpened; });
+        Ports::StandEntry<OpenArticleSettlement>([this](const OpenArticleSettlement& a) { settlement = a; });
     }
     void TearDown() override {
         ProxyManager::Instance()->UnInit();
@@ -172,7 +173,7 @@ protected:
     PlayerInfoProxy* player = nullptr;
     std::shared_ptr<SprotoType::ArticleData> record;
     int recoverOpened = 0;
-    std::optional<EntryArgs> settlement;
+    std::optional<OpenArticleSettlement> settlement;
 };
 
 TEST_F(DreamArticlePanelTest, TheWalkFollowsFirstPortsStopsAtTheCliffAndReplaysAKnownBranch) {
@@ -392,7 +393,7 @@ TEST_F(DreamArticlePanelTest, TheEndingButtonComesBackAfterARefusedFinishAndASec
     ASSERT_TRUE(ServerGot(Protocol::PFinishArticle::Tag, 2));
     PumpUntil([] { return NetSender::PendingCount() == 0; });
     ASSERT_TRUE(settlement);
-    EXPECT_EQ(settlement->id, 3101);
+    EXPECT_EQ(settlement->articleAttrId, 3101);
     UIMgr::ClosePanel(reader, false);
     world.StepFrames(2, 0.0);
 

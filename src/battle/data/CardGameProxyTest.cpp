@@ -24,7 +24,7 @@
 #include "protocol/SprotoType/PSaveCardGroup.h"
 #include "protocol/SprotoType/PUpdateDeepHypnosisData.h"
 #include "protocol/SprotoType/PlayerData.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenCardGameMain.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -179,7 +179,7 @@ TEST_F(CardGameProxyTest, LoginAndEntryFetchTheStateWithoutPosting) {
 
     // The feature's entry goes on only after a successful fetch.
     std::vector<std::string> opened;
-    FeatureEntry::services().openers["CardGameMainPanel"] = [&](const EntryArgs&) { opened.push_back("main"); };
+    Ports::StandEntry<OpenCardGameMain>([&](const OpenCardGameMain&) { opened.push_back("main"); });
     UGUIHelper::HandleEnterDeepHyponsis();
     ASSERT_TRUE(ServerGot(PGetDeepHypnosisData::Tag, 2));
     ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }));

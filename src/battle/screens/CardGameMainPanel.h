@@ -1,6 +1,6 @@
 #pragma once
 // The card battle's home, on Level1, opened only after a fresh fetch of the whole state (the
-// FeatureEntry opener "CardGameMainPanel", which BattleFeature registers): one row per offered
+// entry OpenCardGameMain, which BattleFeature provides): one row per offered
 // mode (Cognize and Memory, Dreamland once some character has cp_state 1) with the plays left
 // today, and buttons to the healing space, the deck library and the task rewards. A row opens the
 // stage list of its mode (CardGameEntrancePanel).

@@ -17,7 +17,7 @@
 #include "protocol/SprotoType/GarageKitData.h"
 #include "protocol/SprotoType/PViewGarageKitState.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenFigureShelf.h"
 #include "ui/widgets/TableGroup.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +78,7 @@ protected:
         Engine::SceneManager::LoadSceneAsync("Lead", Engine::LoadSceneMode::Additive);
         world.StepFrames(5);
         EXPECT_NE(Engine::SceneManager::GetSceneByName("Lead"), nullptr);
-        EntryArgs args;
-        args.mapId = 44;
-        EXPECT_TRUE(FeatureEntry::Open("ModelsPanel", args));
+        EXPECT_TRUE(Ports::Call(OpenFigureShelf{44}));
         world.StepFrames(2);
         return UIMgr::GetPanel<ModelsPanel>();
     }

@@ -1,12 +1,12 @@
 #include "bonds/BondsTestSupport.h"
 #include "bonds/nickname/ChangeChrNamePanel.h"
 
+#include "chat/conversation/OpenCharacterRename.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/PChangeCpNickName.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,7 @@ protected:
     }
     // The editor, opened as the chat screen's rename button opens it.
     ChangeChrNamePanel* Open() {
-        EntryArgs args;
-        args.chrId = 1;
-        EXPECT_TRUE(FeatureEntry::Open("ChangeChrNamePanel", args));
+        EXPECT_TRUE(Ports::Call(OpenCharacterRename{1}));
         world.StepFrames(2);
         return UIMgr::GetPanel<ChangeChrNamePanel>();
     }

@@ -10,8 +10,8 @@
 #include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +86,7 @@ TEST_F(ChrOpinionPanelTest, ThePageOpensTheHistoryOfTheVoicedOpinions) {
                                     R"({"id":3,"charId":1,"type":3,"valueBasis":200,"docId":907,"loveDocId":908})");
     WriteTable("DocTable", R"({"id":903,"content":"初见"},{"id":905,"content":"信任"},{"id":907,"content":"在意"})");
     player->GetCharacterInfoById(1)->set_rp(100);
-    EntryArgs args;
-    args.chrId = 1;
-    ASSERT_TRUE(FeatureEntry::Open("RPRewardPanel", args));
+    ASSERT_TRUE(Ports::Call(OpenRelationshipPage{1}));
     world.StepFrames(2);
     RPRewardPanel* page = UIMgr::GetPanel<RPRewardPanel>();
     ASSERT_NE(page, nullptr);

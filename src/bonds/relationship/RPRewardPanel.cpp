@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
 #include "navigation/NavigationHooks.h"
+#include "navigation/OpenFund.h"
 #include "tables/TexIconModel.h"
 #include "ui/widgets/FeatureEntry.h"
 #include "engine/render/Texture.h"
@@ -461,9 +462,7 @@ void RPRewardPanel::Update() {
 }
 
 void RPRewardPanel::OnFundBtnClick() {
-    EntryArgs args;
-    args.chrId = chrId();
-    FeatureEntry::Open("FundInfoPanel", args);
+    Ports::Call(OpenFund{chrId()});
 }
 
 Engine::Button* RPRewardPanel::switchBtn() const { return switchBtn_.Get(); }

@@ -14,7 +14,9 @@
 #include "engine/ui/Slider.h"
 #include "bonds/relationship/RPRewardItem.h"
 #include "engine/ui/Text.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "navigation/CommonJumpPanel.h"
+#include "navigation/OpenFund.h"
 #include "protocol/SprotoType/PDandelionReSign.h"
 #include "protocol/SprotoType/PSetMainCharacter.h"
 #include "ui/dialogs/MessageBox.h"
@@ -44,9 +46,7 @@ protected:
     }
     // The page of a character, opened as the main screen's name plate opens it.
     RPRewardPanel* Open(int chrId) {
-        EntryArgs args;
-        args.chrId = chrId;
-        EXPECT_TRUE(FeatureEntry::Open("RPRewardPanel", args));
+        EXPECT_TRUE(Ports::Call(OpenRelationshipPage{chrId}));
         world.StepFrames(2);
         return dynamic_cast<RPRewardPanel*>(UIMgr::GetPanel("RPRewardPanel"));
     }
@@ -450,8 +450,8 @@ TEST_F(RPRewardPanelTest, TheUnlockHintShowsAtTheEndOfARoadMapThatGoesOn) {
 }
 
 TEST_F(RPRewardPanelTest, TheFundButtonShowsWhileTheFundEventRunsAndOpensTheCharactersFund) {
-    std::vector<EntryArgs> opened;
-    FeatureEntry::services().openers["FundInfoPanel"] = [&](const EntryArgs& args) { opened.push_back(args); };
+    std::vector<OpenFund> opened;
+    Ports::StandEntry<OpenFund>([&](const OpenFund& a) { opened.push_back(a); });
     RPRewardPanel* page = Open(3);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(Shown(page->fundBtn())) << "no fund event held";

@@ -19,6 +19,7 @@
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "core/util/StringHelper2.h"
+#include "navigation/OpenDeepDivingChapters.h"
 #include "tables/GuideActionModel.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -59,7 +60,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/ImageNumberView.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -562,11 +562,7 @@ void CardsDetailPanel::OnDeepDrivingClick() {
     UIMgr::ClosePanel("CardsPanel");
     UIMgr::ClosePanel("CardsSelectionPanel");
     // The chapter screen is the story modes'; it opens on the card's chapter.
-    EntryArgs args;
-    args.chrId = data->chr;
-    args.mapId = data->type;
-    args.id = data->id;
-    FeatureEntry::Open("DeepDivingChapterPanel", args);
+    Ports::Call(OpenDeepDivingChapters{data->chr, data->type, data->id, -1});
 }
 
 void CardsDetailPanel::OnbackClick() {

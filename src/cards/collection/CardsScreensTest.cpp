@@ -26,7 +26,7 @@
 #include "items/followups/NewCardUnlockPanelData.h"
 #include "tables/ArticleAttrModel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenNewCardUnlock.h"
 #include "ui/widgets/TableGroup.h"
 
 #include <gtest/gtest.h>
@@ -196,12 +196,10 @@ TEST_F(CardsScreensTest, NewCardPopUpForANewCardAndForADuplicate) {
     EXPECT_NEAR(card->anchoredPosition().x, 214.67f, 1e-3);
     EXPECT_EQ(Rows(panel->award_temple), (std::vector<std::string>{"0", "1"}));
 
-    // the reward toasts ask for it by name
+    // the reward toasts ask for it through their entry
     UIMgr::ClosePanel<NewCardUnlockPanel>(false);
     world.StepFrames(1);
-    EntryArgs args;
-    args.id = 3102;
-    EXPECT_TRUE(FeatureEntry::Open("NewCardUnlockPanel", args));
+    EXPECT_TRUE(Ports::Call(OpenNewCardUnlock{3102}));
     world.StepFrames(1);
     ASSERT_NE(UIMgr::GetPanel<NewCardUnlockPanel>(), nullptr);
     EXPECT_EQ(UIMgr::GetPanel<NewCardUnlockPanel>()->data->id, 3102);

@@ -5,7 +5,7 @@
 // today, draws to the guarantee), the player's dust and the store button, and the published
 // rates. A draw sends PLottery for the shown pool; the server decides everything, and a
 // successful reply with items opens the result sequence. Opened by the jump hub's handler of the
-// draw-count reply (FeatureEntry opener "DrawCardPanel": `data` the counters, `id` the pool).
+// draw-count reply (the entry OpenClassicDraw: the counters and the pool).
 //
 // Parts by path: diamond/diamond_icon, fund/fund_icon, special/special_icon (tab images and their
 // buttons), special_timer, tips, tips_label, flour_num, flour_button, and per button

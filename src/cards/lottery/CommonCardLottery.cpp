@@ -22,7 +22,7 @@
 #include "protocol/SprotoType/PRefreshCardLotteryTag.h"
 #include "protocol/SprotoType/PStartCardLottery.h"
 #include "protocol/SprotoType/PUpdateCardLotteryData.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardLottery.h"
 
 namespace Norvane {
 namespace {
@@ -52,11 +52,7 @@ void CommonCardLottery::Install() {
         },
         [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateCardLotteryData>(); });
     // The three entries into the lottery scene fetch the record first and go on only on success.
-    FeatureEntry::services().requests["RequestCardLotteryData"] = [](const EntryArgs& args, FeatureEntry::Done done) {
-        RequestCardLotteryData([args, done = std::move(done)] {
-            if (done) done(args);
-        });
-    };
+    Ports::ProvideEntry<FetchCardLottery>("cards", [](const FetchCardLottery& a) { RequestCardLotteryData(a.fetched); });
     // The story cards' "every lottery card owned" test reads the pool.
     ArticleHooks::Instance().lotteryCardIds = [] {
         std::vector<int> ids;

@@ -17,7 +17,7 @@
 #include "protocol/SprotoType/PGetCardLotteryHistory.h"
 #include "protocol/SprotoType/PRefreshCardLotteryTag.h"
 #include "protocol/SprotoType/PStartCardLottery.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardLottery.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_F(CommonCardLotteryTest, TheFetchStoresTheRecordAndCallsBackOnlyOnSuccess) 
         common->_CardLotteryData.reset();
         int calls = 0;
         // The entry's request is the one the lottery entries ask for.
-        ASSERT_TRUE(FeatureEntry::Ask("RequestCardLotteryData", {}, [&](const EntryArgs&) { ++calls; }));
+        ASSERT_TRUE(Ports::Call(FetchCardLottery{[&] { ++calls; }}));
         ASSERT_TRUE(Replied(Protocol::PCanCardLottery::Tag, result == 7 ? 1 : 2));
         EXPECT_EQ(calls, result == 0 ? 1 : 0);
         if (result == 0) {

@@ -5,6 +5,7 @@
 #include "chat/conversation/MessageChatChooseOptionStatus.h"
 #include "chat/conversation/MessageChatChooseStoryStatus.h"
 #include "chat/conversation/MessageChatValidStatus.h"
+#include "chat/conversation/OpenCharacterRename.h"
 #include "chat/history/MessageRecordPanel.h"
 #include "chat/messages/DialogueModelChat.h"
 #include "chat/messages/MessageSystem.h"
@@ -41,7 +42,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -767,9 +767,7 @@ void MessageChatPanel::SetHeadTitle(bool typing) {
 }
 
 void MessageChatPanel::OnModifyNameBtnClick() {
-    EntryArgs args;
-    args.chrId = CharacterId();
-    FeatureEntry::Open("ChangeChrNamePanel", args);
+    Ports::Call(OpenCharacterRename{CharacterId()});
     SetShown(nameCtrlRoot_.Get(), false);
 }
 

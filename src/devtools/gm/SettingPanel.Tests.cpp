@@ -2,7 +2,6 @@
 // the save deletion and the level-up test.
 #include "devtools/gm/SettingPanel.h"
 
-#include "articles/reader/ArticleSettlement.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper2.h"
 #include "engine/DelayedCalls.h"
@@ -27,6 +26,9 @@
 #include "protocol/SprotoType/SPDialogData.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "story/spd/StandingPicDialogPanelData.h"
+#include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
+#include "storymodes/deepdiving/DeepDivingSettlementPanelData.h"
+#include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
@@ -263,9 +265,9 @@ void SettingPanel::OnTestSettlementClick() { StartCoroutine(OpenSettlementSoon()
 
 Engine::Routine SettingPanel::OpenSettlementSoon() {
     co_await Engine::WaitSeconds(0.1);
-    ArticleSettlement settlement;
-    settlement.articleAttrId = 110002;
-    settlement.spId = -1;
+    auto settlement = std::make_shared<DeepDivingSettlementPanelData>();
+    settlement->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(110002);
+    settlement->spId = -1;
     const std::pair<int, int> rewards[] = {{16, 1},      {12, 1},      {15, 1},      {4000019, 1}, {4000020, 1},
                                            {4000021, 1}, {4000022, 1}, {9971003, 1}, {9971004, 1}, {9971007, 1},
                                            {9971071, 1}, {9971008, 1}, {2, 120},     {1720001, 1}};
@@ -273,12 +275,9 @@ Engine::Routine SettingPanel::OpenSettlementSoon() {
         RewardItem item;
         item.item_id = id;
         item.count = count;
-        settlement.items.push_back(item);
+        settlement->items.push_back(item);
     }
-    EntryArgs args;
-    args.id = settlement.articleAttrId;
-    args.data = settlement;
-    FeatureEntry::Open("DeepDivingSettlementPanel", args);
+    UIMgr::OpenPanel<DeepDivingSettlementPanel>(UILevel::Level1, settlement, false);
 }
 
 // ---- others ----

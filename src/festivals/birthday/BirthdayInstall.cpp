@@ -1,16 +1,15 @@
 #include "festivals/birthday/BirthdayInstall.h"
 
+#include "events/OpenCharacterBirthday.h"
 #include "festivals/birthday/ActivityCharacterBirthdayPanel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 
 void InstallBirthday() {
     NORVANE_LINK_PANEL(ActivityCharacterBirthdayPanel);
-    FeatureEntry::services().openers[ActivityCharacterBirthdayPanel::NAME] = [](const EntryArgs& args) {
-        ActivityCharacterBirthdayPanel::Open(args.id);
-    };
+    Ports::ProvideEntry<OpenCharacterBirthday>("festivals",
+                                               [](const OpenCharacterBirthday& a) { ActivityCharacterBirthdayPanel::Open(a.eventId); });
 }
 
 }  // namespace Norvane

@@ -1,6 +1,6 @@
 #pragma once
-// The character birthdays: links the birthday screen and answers the event list's opener
-// "ActivityCharacterBirthdayPanel" (EntryArgs::id the event id). Idempotent.
+// The character birthdays: links the birthday screen and provides the event list's entry
+// OpenCharacterBirthday. Idempotent.
 namespace Norvane {
 
 void InstallBirthday();

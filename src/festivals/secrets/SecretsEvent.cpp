@@ -4,6 +4,7 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "navigation/GameActivityProxy.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
@@ -20,7 +21,6 @@
 #include "protocol/SprotoType/PJMSecrets.h"
 #include "protocol/SprotoType/PShareOnce.h"
 #include "protocol/SprotoType/PUpdateActivitySecretsData.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <exception>
 
@@ -61,19 +61,14 @@ void SecretsEvent::Install() {
                 [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateActivitySecretsData(record); });
         },
         [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateActivitySecretsData>(); });
-    // The main screen's entry fetches the record before it opens the hub (the reply's data: the
-    // record).
-    FeatureEntry::services().requests["RequestActivityOfSecrets"] = [](const EntryArgs&, FeatureEntry::Done done) {
+    // The main screen's entry fetches the record before it opens the hub.
+    Ports::ProvideEntry<FetchSecrets>("festivals", [](const FetchSecrets& a) {
         SecretsEvent* family = Current();
         if (!family) return;
-        family->RequestActivityOfSecrets([family, done = std::move(done)] {
-            if (!done) return;
-            EntryArgs reply;
-            reply.id = kActivityId;
-            reply.data = family->GetActivityOfSecrets();
-            done(reply);
+        family->RequestActivityOfSecrets([fetched = a.fetched] {
+            if (fetched) fetched();
         });
-    };
+    });
 }
 
 RpcRspHandler SecretsEvent::Continue(std::function<void(SecretsEvent&, const RecordPtr&)> then) {

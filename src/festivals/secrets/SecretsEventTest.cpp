@@ -4,6 +4,7 @@
 #include "festivals/secrets/SecretsEvent.h"
 
 #include "festivals/secrets/SecretsTestSupport.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PCollectSecrets.h"
 #include "protocol/SprotoType/PGetActivitySecretsData.h"
@@ -11,7 +12,6 @@
 #include "protocol/SprotoType/PGetSecretsSiteData.h"
 #include "protocol/SprotoType/PJMSecrets.h"
 #include "protocol/SprotoType/PShareOnce.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,11 @@ TEST_F(SecretsEventTest, AFetchStoresTheSortedRecordWithoutAnEventAndTheEntryCal
     EXPECT_EQ(Ids(Event().GetActivityOfSecrets()), (std::vector<int>{1001, 1005, 1009}));
     EXPECT_EQ(updates, 0) << "a fetch posts nothing";
 
-    std::any opened;
-    ASSERT_TRUE(FeatureEntry::Ask("RequestActivityOfSecrets", {}, [&](const EntryArgs& reply) { opened = reply.data; }));
+    std::optional<SecretsEvent::Record> opened;
+    ASSERT_TRUE(Ports::Call(FetchSecrets{[&] { opened = Event().GetActivityOfSecrets(); }}));
     ASSERT_TRUE(Settled());
-    const auto* record = std::any_cast<SecretsEvent::Record>(&opened);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(*record, Event().GetActivityOfSecrets()) << "the hub opens on the fresh record";
+    ASSERT_TRUE(opened.has_value()) << "the hub opens after the fetch";
+    EXPECT_EQ(*opened, Event().GetActivityOfSecrets()) << "the hub opens on the fresh record";
     EXPECT_EQ(updates, 0);
 }
 

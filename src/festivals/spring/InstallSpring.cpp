@@ -10,9 +10,9 @@
 #include "festivals/spring/SpringShopPanel.h"
 #include "festivals/spring/SpringTaskDetailPanel.h"
 #include "festivals/spring/SpringTaskPanel.h"
+#include "navigation/OpenSpringFestival.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 
@@ -28,9 +28,9 @@ void InstallSpring() {
     NORVANE_LINK_PANEL(SpringTaskPanel);
     NORVANE_LINK_PANEL(SpringTaskDetailPanel);
     // The jump hub and the main screen open the hub through its entry.
-    FeatureEntry::services().openers["SpringMainPanel"] = [](const EntryArgs&) {
+    Ports::ProvideEntry<OpenSpringFestival>("festivals", [](const OpenSpringFestival&) {
         UIMgr::OpenPanel<SpringMainPanel>(UILevel::Level1, std::make_shared<SpringMainPanelData>());
-    };
+    });
 }
 
 }  // namespace Norvane

@@ -14,9 +14,9 @@
 #include "festivals/temple/TempleSimpleTipPanel.h"
 #include "festivals/temple/TempleWishesView.h"
 #include "festivals/temple/TempleWordView.h"
+#include "navigation/OpenTempleFair.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 
@@ -34,9 +34,8 @@ void InstallTemple() {
     NORVANE_LINK_PANEL(TempleSignaturePanel);
     TempleWordView::RegisterType();
     TempleWishesView::RegisterType();
-    FeatureEntry::services().openers["TemplePanel"] = [](const EntryArgs&) {
-        UIMgr::OpenPanel<TemplePanel>(UILevel::Level1);
-    };
+    Ports::ProvideEntry<OpenTempleFair>("festivals",
+                                        [](const OpenTempleFair&) { UIMgr::OpenPanel<TemplePanel>(UILevel::Level1); });
 }
 
 }  // namespace Norvane

@@ -13,7 +13,7 @@
 #include "festivals/temple/TempleRiddlePanel.h"
 #include "festivals/temple/TempleSimpleTipPanel.h"
 #include "festivals/temple/TempleTestSupport.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "navigation/OpenTempleFair.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ using templetest::Record;
 class TemplePanelTest : public templetest::TempleTest {
 protected:
     TemplePanel* Hub() {
-        FeatureEntry::Open("TemplePanel", {});
+        Ports::Call(OpenTempleFair{});
         world.StepFrames(1);
         return UIMgr::GetPanel<TemplePanel>();
     }

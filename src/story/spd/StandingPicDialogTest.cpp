@@ -4,13 +4,13 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "navigation/PlayPlaceDialogue.h"
 #include "protocol/SprotoType/SPDialogData.h"
 #include "story/spd/StandingPicDialog.h"
 #include "ui/audio/AudioType.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "story/spd/SPDialogHooks.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "engine/Finder.h"
 
 namespace Norvane {
@@ -76,10 +76,7 @@ TEST_F(StandingPicDialogTest, AShowType2DialogueGoesToTheSimpleBoxExceptOnADirec
 TEST_F(StandingPicDialogTest, TheEntryOpenerPlaysAMapPlacesDialogueWithItsBackground) {
     WriteTable("SPDialogueTable", Row(8));
     WriteDoc(8, TwoLines());
-    EntryArgs open;
-    open.id = 8;
-    open.data = 13 + 1005 * 100;
-    FeatureEntry::Open("StandingPicDialogPanel", open);
+    Ports::Call(PlayPlaceDialogue{8, 13 + 1005 * 100});
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->uiLevel(), UILevel::Level1);
     EXPECT_EQ(Panel()->mData->m_SPDialogMsgBody.Id, 8);

@@ -48,7 +48,6 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
@@ -103,19 +102,15 @@ void Log(const std::string& line) { Engine::Log::Info("[ DeepDivingChapterPanel:
 
 // ---- opening ----
 
-void DeepDivingChapterPanel::OpenFromEntry(const EntryArgs& args) {
+void DeepDivingChapterPanel::OpenChapters(int chrId, int type, int cardId, int jumpId) {
     auto data = std::make_shared<DeepDivingChapterPanelData>();
-    data->charEnum = args.chrId;
-    const int* typeInData = std::any_cast<int>(&args.data);
-    // The loading screen and the card detail give the kind in mapId; the jump hub in data, with
-    // the chapter to select in id.
-    const bool fromJumpHub = args.mapId <= 0 && typeInData;
-    data->type = args.mapId > 0 ? args.mapId : typeInData ? *typeInData : 0;
-    if (fromJumpHub) data->jumpId = args.id;
-    const bool fromCard = args.mapId > 0 && args.id > 0;
+    data->charEnum = chrId;
+    data->type = type;
+    data->jumpId = jumpId;
+    const bool fromCard = cardId > 0;
     auto* page = UIMgr::OpenPanel<DeepDivingChapterPanel>(UILevel::Level1, data, fromCard);
     if (!page || !fromCard) return;
-    if (const ArticleAttr* card = ArticleAttrModel::Instance().GetArticleAttrById(args.id)) page->ForceOnChapter(*card);
+    if (const ArticleAttr* card = ArticleAttrModel::Instance().GetArticleAttrById(cardId)) page->ForceOnChapter(*card);
 }
 
 std::string DeepDivingChapterPanel::GetRoleNamePicById(int id) {

@@ -9,10 +9,9 @@
 //   data->charEnum = 1; data->type = static_cast<int>(ArticleType::NOW);
 //   UIMgr::OpenPanel<DeepDivingChapterPanel>(UILevel::Level1, data, false);
 //
-// Its openers name the kind of chapter in two ways: the loading screen and the card detail give
-// it in EntryArgs::mapId (the card detail with the card's id, then selected as if tapped), the
-// jump hub in EntryArgs::data (an int) with the chapter to select in EntryArgs::id. The opener
-// "DeepDivingChapterPanel" takes both (see OpenFromEntry).
+// OpenChapters opens it for a character and kind: from the loading screen bare, from the card
+// detail with the card's id (then selected as if tapped), from the jump hub with the chapter to
+// select once shown (jumpId); the entry OpenDeepDivingChapters of the features below leads here.
 //
 // Parts: bg (raw image of the background), scroll with chapter_content, chapter_temple (a
 // ChapterItemControl), title_1 .. title_3 (title groups of now, ancient, people) each with its
@@ -47,7 +46,6 @@ class ChapterDetailView;
 class ChapterItemControl;
 class CommonInfoView;
 struct ArticleAttr;
-struct EntryArgs;
 
 class DeepDivingChapterPanel : public UIPanel {
 public:
@@ -79,8 +77,8 @@ public:
     static constexpr float kPeopleStep = 1093.f;
     static constexpr const char* kLockedText = "未达到解锁条件";
 
-    // Opens the page for one of its openers (see above).
-    static void OpenFromEntry(const EntryArgs& args);
+    // Opens the page (see above); cardId and jumpId -1: none.
+    static void OpenChapters(int chrId, int type, int cardId = -1, int jumpId = -1);
     static std::string GetRoleNamePicById(int id);
     // The page's background music: the level row's dive music of the character (now) or its old
     // dive music (ancient), sound 1006 on the people page; 0 for another character or type.
@@ -90,6 +88,8 @@ public:
 
     Errors CheckReadCondition(const ArticleAttr& article) const;
     void ForceOnChapter(const ArticleAttr& article);
+    // The open data: the character, the kind and the jump hub's chapter.
+    const DeepDivingChapterPanelData* data() const { return mData.get(); }
     void ShowDetail(const ArticleAttr& article, ChapterItemControl* view, bool locked);
     void CloseDetail();
     void EnterDeepDiving();

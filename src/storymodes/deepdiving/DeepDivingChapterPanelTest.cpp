@@ -1,5 +1,5 @@
 // The deep diving chapter page: the read check, the chapter map (items, locked chapters, height,
-// the chapter selected at once), entering the reader with its confirmations, and the openers.
+// the chapter selected at once), entering the reader with its confirmations, and the entry.
 #include "storymodes/detective/DetectiveTestSupport.h"
 
 #include "articles/ArticlesFeature.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "navigation/OpenDeepDivingChapters.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/CharacterData.h"
@@ -25,7 +26,6 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -373,28 +373,17 @@ TEST_F(DeepDivingChapterPanelTest, ALockedDetailListsTheUnmetConditions) {
     EXPECT_FALSE(Shown(page->detailView()->unlock->gameObject()));
 }
 
-TEST_F(DeepDivingChapterPanelTest, TheOpenerTakesTheKindFromMapIdOrFromData) {
+TEST_F(DeepDivingChapterPanelTest, TheEntryOpensTheKindAndSelectsTheCardOrTheJumpsChapter) {
     ThreeNow();
     struct Case {
         const char* name;
-        EntryArgs args;
+        OpenDeepDivingChapters open;
         int selected;  // the chapter whose detail is open, 0 for none
     };
-    EntryArgs loading;
-    loading.chrId = 1;
-    loading.mapId = 1;
-    loading.id = -1;
-    EntryArgs hub;
-    hub.chrId = 1;
-    hub.data = 1;
-    hub.id = 3102;
-    EntryArgs card;
-    card.chrId = 1;
-    card.mapId = 1;
-    card.id = 3101;
-    for (const Case& c : {Case{"the loading screen", loading, 0}, Case{"the jump hub", hub, 3102}, Case{"the card detail", card, 3101}}) {
+    for (const Case& c : {Case{"the loading screen", {1, 1, -1, -1}, 0}, Case{"the jump hub", {1, 1, -1, 3102}, 3102},
+                          Case{"the card detail", {1, 1, 3101, -1}, 3101}}) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(FeatureEntry::Open("DeepDivingChapterPanel", c.args));
+        ASSERT_TRUE(Ports::Call(c.open));
         world.StepFrames(2);
         auto* page = UIMgr::GetPanel<DeepDivingChapterPanel>();
         ASSERT_NE(page, nullptr);

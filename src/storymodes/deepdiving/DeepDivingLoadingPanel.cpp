@@ -16,11 +16,11 @@
 #include "engine/ui/UiTweens.h"
 #include "figures/CharacterExtension.h"
 #include "player/PlayerInfoProxy.h"
+#include "storymodes/deepdiving/DeepDivingChapterPanel.h"
 #include "storymodes/deepdiving/DeepDivingTextModel.h"
 #include "tables/CharacterModel.h"
 #include "tables/ConstDataModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
 
 namespace Norvane {
 
@@ -94,11 +94,7 @@ void DeepDivingLoadingPanel::BuildStage() {
 void DeepDivingLoadingPanel::OnDark() {
     if (Engine::RawImage* picture = cover_.Get()) picture->gameObject()->SetActive(false);
     if (Engine::Image* image = bg_.Get()) image->gameObject()->SetActive(false);
-    EntryArgs open;
-    open.chrId = mData->charEnum;
-    open.mapId = mData->type;
-    open.id = -1;
-    FeatureEntry::Open("DeepDivingChapterPanel", open);
+    DeepDivingChapterPanel::OpenChapters(mData->charEnum, mData->type);
     Engine::Ref<DeepDivingLoadingPanel> self(this);
     Engine::UiTweens::Fade(canvasGroup(), 0.0f, kFadeSeconds).SetTarget(this).OnComplete([self] {
         if (DeepDivingLoadingPanel* panel = self.Get()) panel->OnFadedOut();

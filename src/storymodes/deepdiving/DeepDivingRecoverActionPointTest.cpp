@@ -3,6 +3,7 @@
 #include "storymodes/detective/DetectiveTestSupport.h"
 
 #include "articles/ArticlesFeature.h"
+#include "articles/reader/OpenActionPointRefill.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -15,7 +16,6 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ protected:
         player->playerInfo = p;
     }
     DeepDivingRecoverActionPoint* Open() {
-        // The reader's way in: its opener by name.
-        FeatureEntry::Open("DeepDivingRecoverActionPoint", {});
+        // The reader's way in: its entry.
+        Ports::Call(OpenActionPointRefill{});
         world.StepFrames(2);
         return UIMgr::GetPanel<DeepDivingRecoverActionPoint>();
     }

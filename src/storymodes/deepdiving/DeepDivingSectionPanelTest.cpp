@@ -11,15 +11,18 @@
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "storymodes/deepdiving/DeepDivingChapterPanel.h"
+#include "storymodes/deepdiving/DeepDivingChapterPanelData.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "storymodes/deepdiving/DeepDivingSectionRoleView.h"
 #include "player/MainRedPointData.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Norvane {
 namespace {
@@ -34,7 +37,7 @@ protected:
     }
     void SetUp() override {
         DetectiveTest::SetUp();
-        for (const char* screen : {"DeepDivingSectionPanel", "DeepDivingLoadingPanel"})
+        for (const char* screen : {"DeepDivingSectionPanel", "DeepDivingLoadingPanel", "DeepDivingChapterPanel"})
             CopyShipped(std::string("Blueprints/UI/") + screen + ".json");
         WriteTable("DocTable", R"({"id":115,"content":"未解锁"},{"id":138,"content":"未开启"},)"
                                R"({"id":141,"content":"一"},{"id":142,"content":"二"},{"id":271,"content":"第{0}章"},)"
@@ -44,13 +47,6 @@ protected:
                                        R"({"id":3002,"chr":1,"type":2,"chp":1,"cardName":"古卷","picName":"c2","isNowVersion":true},)"
                                        R"({"id":3003,"chr":1,"type":3,"chp":1,"cardName":"旁人","picName":"c3","isNowVersion":true},)"
                                        R"({"id":3101,"chr":1,"type":1,"chp":9,"cardName":"秘","picName":"s","isNowVersion":true})");
-        FeatureEntry::services().openers["DeepDivingChapterPanel"] = [this](const EntryArgs& args) {
-            chapterOpens.push_back({args.chrId, args.mapId, args.id});
-        };
-    }
-    void TearDown() override {
-        FeatureEntry::services().openers.erase("DeepDivingChapterPanel");
-        DetectiveTest::TearDown();
     }
     // Character 1 open (with the given branch state), 2 locked, 3 and 4 not held.
     void SetPlayer(int level, int branchState, int secretState = -2) {
@@ -88,7 +84,12 @@ protected:
         int chr, type, jump;
         bool operator==(const ChapterOpen&) const = default;
     };
-    std::vector<ChapterOpen> chapterOpens;
+    // The chapter page open now, by its open data.
+    static std::optional<ChapterOpen> ChapterPage() {
+        const auto* page = UIMgr::GetPanel<DeepDivingChapterPanel>();
+        if (!page || !page->data()) return std::nullopt;
+        return ChapterOpen{page->data()->charEnum, page->data()->type, page->data()->jumpId};
+    }
 };
 
 TEST_F(DeepDivingSectionPanelTest, OnlyHeldOpenCharactersCanBeChosen) {
@@ -176,7 +177,8 @@ TEST_F(DeepDivingSectionPanelTest, TheLoadingScreenOpensTheChapterPageAtItsFixed
     WriteTable("DeepDivingTextTable", R"({"id":1,"chr":1,"type":1,"content":"潮水"},{"id":2,"chr":2,"type":1,"content":"x"})");
     SetPlayer(10, 1);
     for (auto [type, text] : {std::pair{1, "潮水"}, {2, ""}}) {
-        chapterOpens.clear();
+        UIMgr::ClosePanel("DeepDivingChapterPanel", false);
+        world.StepFrames(2);
         auto data = std::make_shared<DeepDivingLoadingPanelData>();
         data->charEnum = 1;
         data->type = type;
@@ -187,16 +189,16 @@ TEST_F(DeepDivingSectionPanelTest, TheLoadingScreenOpensTheChapterPageAtItsFixed
         EXPECT_EQ(loading->contentText()->text(), text) << type;
         EXPECT_EQ(loading->cover()->texture(), loading->renderTexture()->name());
         world.Step(2.1);
-        EXPECT_TRUE(chapterOpens.empty());
+        EXPECT_FALSE(ChapterPage());
         world.Step(0.1);
-        EXPECT_EQ(chapterOpens, (std::vector<ChapterOpen>{{1, type, -1}}));
+        EXPECT_EQ(ChapterPage(), (ChapterOpen{1, type, -1}));
         EXPECT_FALSE(loading->cover()->gameObject()->activeSelf());
         world.Step(0.4);
         EXPECT_NE(UIMgr::GetPanel<DeepDivingLoadingPanel>(), nullptr);
         world.Step(0.2);
         world.StepFrames(3);
         EXPECT_EQ(UIMgr::GetPanel<DeepDivingLoadingPanel>(), nullptr) << type;
-        EXPECT_EQ(chapterOpens.size(), 1u);
+        EXPECT_EQ(ChapterPage(), (ChapterOpen{1, type, -1})) << "the page stays";
     }
 }
 

@@ -22,7 +22,7 @@
 #include "storymodes/dream/SweetDreamPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenDreamMain.h"
 
 namespace Norvane {
 
@@ -65,11 +65,11 @@ void DreamFeature::Install() {
     NORVANE_LINK_PANEL(SweetDreamPanel);
     NORVANE_LINK_PANEL(DreamPanel);
     // UGUIHelper::HandleEnterDreamland and the sweetie page's dream button.
-    FeatureEntry::services().openers["DreamMainPanel"] = [](const EntryArgs& args) {
+    Ports::ProvideEntry<OpenDreamMain>("storymodes", [](const OpenDreamMain& a) {
         auto data = std::make_shared<DreamMainPanelData>();
-        data->chr = args.chrId;
+        data->chr = a.chrId;
         UIMgr::OpenPanel<DreamMainPanel>(UILevel::Level1, data, {}, {}, false, false);
-    };
+    });
 }
 
 }  // namespace Norvane

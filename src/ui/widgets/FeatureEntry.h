@@ -1,14 +1,13 @@
 #pragma once
-// Where the feature entries of UGUIHelper (map scenes, lottery, figures, dreams, card battle,
-// deep diving, reward display, article finish) meet the subsystems that own those features.
-// Each subsystem installs its services here at start-up; an entry whose service is missing logs
-// a warning and does nothing, so the framework runs before the features have landed.
+// The answers UGUIHelper's feature entries and reward display read from the features above the
+// UI layer (the loading screen, the figure lock, the reward toasts and box, the item rows, the
+// article finish, the guide's refetch, the jump rows' names). Each feature fills its answers when
+// it installs; an unset answer logs a warning (or answers none) and nothing happens.
 //
-// Requests call `done` only for a successful reply (result 0); a failed reply never calls back.
-// Openers open one screen (through UIMgr, with the screen's own data type).
+// The entries that open another feature's screen or send its request are typed entries (ports,
+// core/ports/Ports.h) declared beside their callers, such as OpenFigureShelf or FetchCardLottery.
 #include <any>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,27 +30,11 @@ struct RewardItemRow {
     int effect_1 = 0;
 };
 
-// What an entry hands to a request or a screen.
-struct EntryArgs {
-    int mapId = 0;
-    int chrId = -1;
-    std::string sceneName;
-    std::string tipsName;
-    int picId = 0;
-    int id = 0;
-    std::any data;  // the reply's record (an entry-scene record for the map)
-};
-
 class FeatureEntry {
 public:
-    using Done = std::function<void(const EntryArgs& reply)>;
-    using Request = std::function<void(const EntryArgs& args, Done done)>;
-    using Opener = std::function<void(const EntryArgs& args)>;
     using ResultCallback = std::function<void(int result)>;
 
     struct Services {
-        std::map<std::string, Request> requests;  // "RequestEnterMap", "RequestCardLotteryData", ...
-        std::map<std::string, Opener> openers;    // by screen class name
         // A random loading-screen row of a system (-1 for the other draw keys).
         std::function<std::any(int system)> randomLoading;
         // Opens the loading screen (AlwayTop) that loads `scene` additively and then calls loaded.
@@ -70,11 +53,6 @@ public:
 
     static Services& services();
     static void Reset();
-
-    // Runs the named request; false (logged) when nobody installed it.
-    static bool Ask(const std::string& request, const EntryArgs& args, Done done);
-    // Opens the named screen; false (logged) when nobody installed its opener.
-    static bool Open(const std::string& screen, const EntryArgs& args);
 };
 
 }  // namespace Norvane

@@ -5,6 +5,9 @@
 #include "testkit/TestWorld.h"
 #include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/ItemDataView.h"
+#include "ui/widgets/OpenCommonJump.h"
+#include "ui/widgets/OpenFigureShelf.h"
+#include "ui/widgets/OpenNewCardUnlock.h"
 #include "ui/widgets/PointerEventListener.h"
 #include "ui/widgets/SceneBehaviours.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -134,18 +137,10 @@ TEST(ButtonFeedback, HoverGrowsAndShrinksBackToItsOldPlace) {
 
 struct EntryFakes {
     std::vector<std::string> log;
-    FeatureEntry::Done pending;
 };
 
-void InstallFakes(EntryFakes& f, bool succeed) {
+void InstallFakes(EntryFakes& f) {
     auto& s = FeatureEntry::services();
-    s.requests["RequestEnterMap"] = [&f, succeed](const EntryArgs& a, FeatureEntry::Done done) {
-        f.log.push_back("ask map " + std::to_string(a.mapId) + " chr " + std::to_string(a.chrId));
-        if (!succeed) return;
-        EntryArgs reply;
-        reply.data = std::string("entry-record");
-        done(reply);
-    };
     s.randomLoading = [&f](int system) {
         f.log.push_back("loading row " + std::to_string(system));
         return std::any(system);
@@ -154,12 +149,10 @@ void InstallFakes(EntryFakes& f, bool succeed) {
         f.log.push_back("load " + scene);
         loaded();
     };
-    s.openers["CommonScenePanel"] = [&f](const EntryArgs& a) {
-        f.log.push_back("open CommonScenePanel " + a.sceneName + " " + a.tipsName + " " + std::to_string(a.picId) + " " +
-                        std::any_cast<std::string>(a.data));
-    };
-    s.openers["ModelsPanel"] = [&f](const EntryArgs& a) { f.log.push_back("open ModelsPanel " + std::to_string(a.mapId)); };
-    s.openers["NewCardUnlockPanel"] = [&f](const EntryArgs& a) { f.log.push_back("card panel " + std::to_string(a.id)); };
+    Ports::StandEntry<OpenFigureShelf>([&f](const OpenFigureShelf& a) {
+        f.log.push_back("open ModelsPanel " + std::to_string(a.mapSceneId));
+    });
+    Ports::StandEntry<OpenNewCardUnlock>([&f](const OpenNewCardUnlock& a) { f.log.push_back("card panel " + std::to_string(a.cardId)); });
     s.showTextToast = [&f](int id) { f.log.push_back("toast " + std::to_string(id)); };
     s.showRewardToast = [&f](const RewardItem& i) { f.log.push_back("reward " + std::to_string(i.item_id)); };
     s.itemRow = [](int id) -> std::optional<RewardItemRow> {
@@ -169,26 +162,12 @@ void InstallFakes(EntryFakes& f, bool succeed) {
     };
 }
 
-TEST(FeatureEntries, MapEntryAsksFirstAndOpensOnlyFromASuccessfulReply) {
-    testkit::TestWorld world;
-    EntryFakes ok;
-    InstallFakes(ok, true);
-    UGUIHelper::HandleEnterCommon(12, -1, "Park", 3);
-    EXPECT_EQ(ok.log, (std::vector<std::string>{"ask map 12 chr -1", "loading row 6", "load CommonScene",
-                                                "open CommonScenePanel CommonScene Park 3 entry-record"}));
-    FeatureEntry::Reset();
-    EntryFakes failed;
-    InstallFakes(failed, false);
-    UGUIHelper::HandleEnterCommon(12, -1, "Park", 3);
-    EXPECT_EQ(failed.log, (std::vector<std::string>{"ask map 12 chr -1"}));
-}
-
 TEST(FeatureEntries, FiguresAreGatedBelowZeroOnly) {
     testkit::TestWorld world;
     for (int state : {-1, 0}) {
         FeatureEntry::Reset();
         EntryFakes f;
-        InstallFakes(f, true);
+        InstallFakes(f);
         FeatureEntry::services().garageKitState = [state] { return state; };
         UGUIHelper::HandleEnterModel(44);
         if (state < 0) EXPECT_EQ(f.log, (std::vector<std::string>{"toast 7525"}));
@@ -210,7 +189,7 @@ TEST(FeatureEntries, RewardTipsToastNonCardsAndOpenThePanelForTheFirstCardOnly) 
     for (const Case& c : cases) {
         FeatureEntry::Reset();
         EntryFakes f;
-        InstallFakes(f, true);
+        InstallFakes(f);
         std::vector<RewardItem> items;
         for (int id : c.ids) items.push_back(RewardItem{0, id, 1, 0, 0});
         UGUIHelper::ShowRewardTips(items);
@@ -241,7 +220,7 @@ TEST(SceneBehaviour, JumpButtonWithoutRowKeepsItsLabelAndStillOpensTheHub) {
         if (id == 5) return std::string("Go shop");
         return std::nullopt;
     };
-    FeatureEntry::services().openers["CommonJumpPanel"] = [&](const EntryArgs& a) { opened.push_back(a.id); };
+    Ports::StandEntry<OpenCommonJump>([&](const OpenCommonJump& a) { opened.push_back(a.skipId); });
     auto* label = uitest::MakeRect("Label", img->gameObject(), 0, 0, 10, 10)->AddComponent<Text>();
     label->SetText("old");
     img->gameObject()->SetActive(false);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -30,9 +31,7 @@ void JumpHelp::SetData(int id, std::function<void()> callback) {
 }
 
 void JumpHelp::OnClick() {
-    EntryArgs open;
-    open.id = jumpId;
-    FeatureEntry::Open("CommonJumpPanel", open);
+    Ports::Call(OpenCommonJump{jumpId});
     if (_callback) _callback();
 }
 

@@ -3,6 +3,15 @@
 #include "engine/Singleton.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FetchCardGameInfo.h"
+#include "ui/widgets/FetchCardLottery.h"
+#include "ui/widgets/OpenCardGameMain.h"
+#include "ui/widgets/OpenDeepDivingSection.h"
+#include "ui/widgets/OpenDreamMain.h"
+#include "ui/widgets/OpenFigureShelf.h"
+#include "ui/widgets/OpenLotteryScreen.h"
+#include "ui/widgets/OpenNewCardUnlock.h"
+#include "ui/widgets/OpenPlayerRoom.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -37,51 +46,9 @@ void FeatureEntry::Reset() {
     g_services = nullptr;
 }
 
-bool FeatureEntry::Ask(const std::string& request, const EntryArgs& args, Done done) {
-    auto& r = services().requests;
-    auto it = r.find(request);
-    if (it == r.end() || !it->second) {
-        Engine::Log::Warn("UGUIHelper: no service for {}", request);
-        return false;
-    }
-    it->second(args, std::move(done));
-    return true;
-}
-
-bool FeatureEntry::Open(const std::string& screen, const EntryArgs& args) {
-    auto& o = services().openers;
-    auto it = o.find(screen);
-    if (it == o.end() || !it->second) {
-        Engine::Log::Warn("UGUIHelper: no screen {}", screen);
-        return false;
-    }
-    it->second(args);
-    return true;
-}
-
-void UGUIHelper::HandleEnterCommon(int mapId, int chrId, const std::string& name, int picId) {
-    EntryArgs ask;
-    ask.mapId = mapId;
-    ask.chrId = chrId;
-    FeatureEntry::Ask("RequestEnterMap", ask, [mapId, name, picId](const EntryArgs& reply) {
-        std::any entry = reply.data;
-        LoadScene("CommonScene", RandomLoading(6), [mapId, name, picId, entry] {
-            EntryArgs open;
-            open.mapId = mapId;
-            open.sceneName = "CommonScene";
-            open.tipsName = name;
-            open.picId = picId;
-            open.data = entry;
-            FeatureEntry::Open("CommonScenePanel", open);
-        });
-    });
-}
-
 void UGUIHelper::HandleEnterLottery() {
     std::any row = RandomLoading(4);
-    FeatureEntry::Ask("RequestCardLotteryData", {}, [row](const EntryArgs&) {
-        LoadScene("Pumping card", row, [] { FeatureEntry::Open("LotteryUIPanel", {}); });
-    });
+    Ports::Call(FetchCardLottery{[row] { LoadScene("Pumping card", row, [] { Ports::Call(OpenLotteryScreen{}); }); }});
 }
 
 void UGUIHelper::HandleEnterModel(int mapSceneId) {
@@ -91,35 +58,24 @@ void UGUIHelper::HandleEnterModel(int mapSceneId) {
         if (s.showTextToast) s.showTextToast(7525);
         return;
     }
-    LoadScene("Lead", RandomLoading(6), [mapSceneId] {
-        EntryArgs open;
-        open.mapId = mapSceneId;
-        FeatureEntry::Open("ModelsPanel", open);
-    });
+    LoadScene("Lead", RandomLoading(6), [mapSceneId] { Ports::Call(OpenFigureShelf{mapSceneId}); });
 }
 
-void UGUIHelper::HandleEnterDreamland() {
-    EntryArgs open;
-    open.chrId = 1;
-    FeatureEntry::Open("DreamMainPanel", open);
-}
+void UGUIHelper::HandleEnterDreamland() { Ports::Call(OpenDreamMain{1}); }
 
 void UGUIHelper::HandleEnterDeepHyponsis() {
-    FeatureEntry::Ask("RequestGetCardGameInfo", {}, [](const EntryArgs&) { FeatureEntry::Open("CardGameMainPanel", {}); });
+    Ports::Call(FetchCardGameInfo{[] { Ports::Call(OpenCardGameMain{}); }});
 }
 
 void UGUIHelper::HandleEnterRoom(int chrId, int mapSceneId) {
-    EntryArgs args;
-    args.chrId = chrId;
-    args.mapId = mapSceneId;
-    FeatureEntry::Open("PlayerRoomPanel", args);
+    Ports::Call(OpenPlayerRoom{chrId, mapSceneId});
 }
 
 void UGUIHelper::LoadSceneBehindLoading(const std::string& scene, int loadingSystem, std::function<void()> loaded) {
     LoadScene(scene, RandomLoading(loadingSystem), std::move(loaded));
 }
 
-void UGUIHelper::HandleEnterDeepDiving() { FeatureEntry::Open("DeepDivingSectionPanel", {}); }
+void UGUIHelper::HandleEnterDeepDiving() { Ports::Call(OpenDeepDivingSection{}); }
 
 void UGUIHelper::ShowReward(const std::vector<RewardItem>& items) {
     auto& s = FeatureEntry::services();
@@ -140,11 +96,7 @@ void UGUIHelper::ShowRewardTips(const std::vector<RewardItem>& items) {
             s.showRewardToast(item);
         }
     }
-    if (firstCard) {
-        EntryArgs open;
-        open.id = firstCard->effect_1;
-        FeatureEntry::Open("NewCardUnlockPanel", open);
-    }
+    if (firstCard) Ports::Call(OpenNewCardUnlock{firstCard->effect_1});
 }
 
 void UGUIHelper::FinishArticle(int articleId) {

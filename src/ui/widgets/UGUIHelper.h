@@ -115,7 +115,6 @@ public:
     static void ShareTo(int /*shareWay*/) {}
 
     // ---- feature entries and rewards (UGUIHelper.Entries.cpp) ----
-    static void HandleEnterCommon(int mapId, int chrId, const std::string& name, int picId);
     static void HandleEnterLottery();
     static void HandleEnterModel(int mapSceneId);
     // Into the room of character chrId (1-based), coming from map scene mapSceneId.
