@@ -211,6 +211,10 @@ TEST(TempleEndToEndTest, FromTheHubIntoTheShopAndBuyThree) {
     EXPECT_EQ(UIMgr::GetPanel<TempleShopDetailPanel>(), nullptr) << out;
     EXPECT_EQ(shop->coinNum()->text(), "470");
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PBuyActivityTempleGoods>()->num(), 3);
+    // The backdrop, clear of the shop's frame above it, closes the shop onto the hub.
+    out = e2e.Run("click content/oK\nstep 1\nclick UIRoot/Canvas/Level2/TempleShopPanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<TempleShopPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen TemplePanel"), std::string::npos) << out;
 }
 
 // The fortune sticks: the hub's door opens the sticks with the sample's three draws; each draw
@@ -264,6 +268,10 @@ TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsD
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleSignIn>() == 4u && sticks->bucket()->interactable(); }, 5))
         << "refused without a draw left\n" << out;
     EXPECT_EQ(events->GetTempleData()->signin_data()->size(), 3u);
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1\n"
+                  "click UIRoot/Canvas/Level2/TempleSignaturePanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<TempleSignaturePanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen TemplePanel"), std::string::npos) << out;
 }
 
 }  // namespace
