@@ -6,6 +6,7 @@
 // reached step; a step out of reach says what it needs.
 #include "app/testing/EndToEnd.h"
 
+#include "bonds/relationship/ChrOpinionPanel.h"
 #include "bonds/relationship/CommonDandelion.h"
 #include "bonds/relationship/RPRewardPanel.h"
 #include "core/services/ProxyManager.h"
@@ -15,10 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/store/ItemProxy.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/DandelionData.h"
 #include "protocol/SprotoType/PDandelionReSign.h"
 #include "protocol/SprotoType/PGetDandelionData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,34 @@ TEST(BondsEndToEndTest, TheNamePlateOpensThePageAndAReSignShowsThePushedDayCount
     // Back closes the page onto the main screen.
     out = e2e.Run("click UIRoot/Canvas/Level1/RPRewardPanel/topRoot/backBtn\nstep 1.5");
     EXPECT_EQ(UIMgr::GetPanel<RPRewardPanel>(), nullptr) << out;
+}
+
+// The page's own buttons by taps: the opinion history opens over the page and its backdrop closes
+// it by a tap beside the history; the help explains the main character; on the page of a second
+// character (the main screen slid on) the main-character button makes it the main one and is then
+// spent.
+TEST(BondsEndToEndTest, ThePageOpensTheOpinionHistoryTheHelpAndMakesASecondCharacterTheMainOne) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    std::string out = e2e.Run("step 1\nclick name_bg\nstep 2\nclick opinionHistoryBtn\nstep 1");
+    EXPECT_NE(out.find("screen ChrOpinionPanel"), std::string::npos) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/ChrOpinionPanel/mask\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<ChrOpinionPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen RPRewardPanel"), std::string::npos) << out;
+    out = e2e.Run("click mainChrHelpBtn\nstep 0.5");
+    EXPECT_NE(out.find("\"设为主角后，主界面将展示该角色\""), std::string::npos) << out;
+    EXPECT_NE(out.find("mainChrBtn (disabled)"), std::string::npos) << "character 1 is the main one: " << out;
+
+    out = e2e.Run("step 2\nclick topRoot/backBtn\nstep 1.5\nclick slide_right\nstep 1\nclick name_bg\nstep 2");
+    RPRewardPanel* page = UIMgr::GetPanel<RPRewardPanel>();
+    ASSERT_NE(page, nullptr) << out;
+    const int second = page->chrId();
+    EXPECT_NE(second, 1) << out;
+    EXPECT_TRUE(page->mainChrBtn()->IsInteractable()) << out;
+    out = e2e.Run("click mainChrBtn\nstep 0.5");
+    EXPECT_NE(out.find("\"已设为主角\""), std::string::npos) << out;
+    EXPECT_EQ(ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->main_chr(), second);
+    EXPECT_FALSE(page->mainChrBtn()->IsInteractable()) << out;
 }
 
 }  // namespace

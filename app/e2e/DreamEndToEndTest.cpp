@@ -16,6 +16,7 @@
 #include "protocol/SprotoType/PGetDreamCardData.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "storymodes/dream/CommonDreamCard.h"
+#include "storymodes/dream/DreamCardInfoPanel.h"
 #include "storymodes/dream/DreamCardChapterView.h"
 #include "storymodes/dream/DreamCardModel.h"
 #include "storymodes/dream/DreamCardPreviewView.h"
@@ -115,6 +116,27 @@ TEST(DreamEndToEndTest, FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheComp
     auto* sweet = UIMgr::GetPanel<SweetDreamPanel>();
     ASSERT_NE(sweet, nullptr);
     EXPECT_EQ(sweet->sweetDreamDatas().size(), 2u) << "the local server's sweet dreams";
+}
+
+// The card's details by taps: the topic row answers with its hint and the backdrop closes the box
+// by a tap below it; the dynamic picture opens and closes by its cover.
+TEST(DreamEndToEndTest, TheCardsDetailsShowItsTopicsAndCloseByTheirBackdrop) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    std::string out = e2e.Run(std::string("step 1\nclick map\nstep 6\nclick ") + kMapButtons +
+                              "SceneBtn_1019/sceneBtn\nstep 1\nclick card_detail\nstep 1");
+    ASSERT_NE(UIMgr::GetPanel<DreamCardInfoPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("content/topics/0/text \"深夜来信\""), std::string::npos) << out;
+    out = e2e.Run("click content/topics/0/bg\nstep 1");
+    EXPECT_NE(out.find("\"完成当前话题后才能继续\""), std::string::npos) << out;
+    out = e2e.Run("step 2\nclick UIRoot/Canvas/Level2/DreamCardInfoPanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<DreamCardInfoPanel>(), nullptr) << out;
+    auto* page = UIMgr::GetPanel<DreamMainPanel>();
+    ASSERT_NE(page, nullptr) << out;
+    out = e2e.Run("click card_display\nstep 1");
+    EXPECT_TRUE(page->Widget("card_dynamic")->activeInHierarchy()) << out;
+    out = e2e.Run("click card_dynamic/card_dynamic_cover\nstep 1");
+    EXPECT_FALSE(page->Widget("card_dynamic")->activeInHierarchy()) << out;
 }
 
 }  // namespace

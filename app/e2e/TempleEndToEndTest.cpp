@@ -6,6 +6,7 @@
 #include "app/testing/EndToEnd.h"
 #include "app/ConsoleFrontEnd.h"
 
+#include "cards/collection/CardsSimpleDetailPanel.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,7 @@
 #include "festivals/temple/TempleWishesView.h"
 #include "festivals/temple/TempleWordView.h"
 #include "items/rewards/RewardPanel.h"
+#include "items/store/ItemInfoPanel.h"
 #include "navigation/GameActivityProxy.h"
 #include "player/PlayerInfoProxy.h"
 #include "shop/StoreGoodsView.h"
@@ -125,6 +127,19 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
     ASSERT_NE(display, nullptr) << out;
     EXPECT_EQ(display->cardEntries().size(), 2u);
     EXPECT_EQ(display->itemEntries().size(), 3u);
+    // Each prize opens its details by a tap: the second card's name strip, the second item; each
+    // closes onto the display, which closes by its backdrop.
+    out = e2e.Run("click content/cards/1/button\nstep 1");
+    EXPECT_NE(out.find("CardsSimpleDetailPanel/title \"林夜·1\""), std::string::npos) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/CardsSimpleDetailPanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<CardsSimpleDetailPanel>(), nullptr) << out;
+    out = e2e.Run("click content/items/1/ItemButton\nstep 1");
+    EXPECT_NE(out.find("ItemInfoPanel/bagItem/itemName \"金币\""), std::string::npos) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/ItemInfoPanel/oK\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<ItemInfoPanel>(), nullptr) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/TempleLampRewardDisplayPanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<TempleLampRewardDisplayPanel>(), nullptr) << out;
+    EXPECT_NE(UIMgr::GetPanel<TempleLaternPanel>(), nullptr) << out;
 }
 
 // The server's prayer rules: the first prayer free, then 50 diamonds each; the fifth pays the
@@ -196,6 +211,10 @@ TEST(TempleEndToEndTest, FromTheHubIntoTheShopAndBuyThree) {
     EXPECT_EQ(UIMgr::GetPanel<TempleShopDetailPanel>(), nullptr) << out;
     EXPECT_EQ(shop->coinNum()->text(), "470");
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PBuyActivityTempleGoods>()->num(), 3);
+    // The backdrop, clear of the shop's frame above it, closes the shop onto the hub.
+    out = e2e.Run("click content/oK\nstep 1\nclick UIRoot/Canvas/Level2/TempleShopPanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<TempleShopPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen TemplePanel"), std::string::npos) << out;
 }
 
 // The fortune sticks: the hub's door opens the sticks with the sample's three draws; each draw
@@ -249,6 +268,10 @@ TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsD
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleSignIn>() == 4u && sticks->bucket()->interactable(); }, 5))
         << "refused without a draw left\n" << out;
     EXPECT_EQ(events->GetTempleData()->signin_data()->size(), 3u);
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1\n"
+                  "click UIRoot/Canvas/Level2/TempleSignaturePanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<TempleSignaturePanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen TemplePanel"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tables/TablesTestFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <set>
@@ -84,6 +85,25 @@ TEST_F(BondsBundledContentTest, ThePosesNameAnimationsAndTheShareRowsNamePicture
         }
     }
     for (int doc : {248, 249, 250}) EXPECT_NE(DocModel::Instance().GetDocById(doc), nullptr) << doc;
+}
+
+// The camera plays a pose's action on the character's skeleton by the action's name: every
+// romanceable character's skeleton has every action a pose names.
+TEST_F(BondsBundledContentTest, EveryCharactersSkeletonHasTheActionsOfThePoses) {
+    std::set<std::string> actions;
+    for (const PhotoAction& row : PhotoActionModel::Instance().Rows())
+        if (const SkeletonAction* action = SkeletonActionModel::Instance().GetSkeletonActionById(row.actid))
+            actions.insert(action->resName);
+    ASSERT_FALSE(actions.empty());
+    for (const char* skeleton : {"01T", "02Q", "03M", "04S"}) {
+        SCOPED_TRACE(skeleton);
+        std::ifstream file(std::string(NORVANE_CONTENT_DIR) + "/Skeleton/" + skeleton + "/" + skeleton + "_skeleton.json");
+        ASSERT_TRUE(file) << skeleton;
+        const nlohmann::json data = nlohmann::json::parse(file);
+        std::set<std::string> animations;
+        for (const auto& animation : data.at("animations")) animations.insert(animation.at("name").get<std::string>());
+        for (const std::string& action : actions) EXPECT_TRUE(animations.count(action)) << action;
+    }
 }
 
 TEST_F(BondsBundledContentTest, EveryFigureBelongsToARomanceableCharacter) {

@@ -66,7 +66,7 @@ void PlayerDoor::Setup() {
     SetCharacterActive(false);
     if (BackgroundDragUI* drag = dragUI.Get()) drag->SetMainCamera(cameraObj.Get());
     if (Engine::Image* cover = blackFadeOut.Get()) {
-        Engine::Log::Error("fade time is {0}", 2);
+        Engine::Log::Debug("fade time is {0}", 2);
         Engine::Ref<Engine::Image> held(cover);
         Engine::UiTweens::Fade(cover, 0, kFadeSeconds)
             .SetEase(Engine::Ease::InExpo)

@@ -210,7 +210,7 @@ void PlayerRoomPanel::RefreshRoomItem() {
 void PlayerRoomPanel::OnRoomChatTrigger(int, const EventArgs& args) {
     const bool* flag = EventArg::Get<bool>(args, 0);
     const bool state = flag && *flag;
-    Engine::Log::Error("OnRoomChatTrigger {0}", state);
+    Engine::Log::Debug("OnRoomChatTrigger {0}", state);
     CheckCharacterShow(state);
 }
 

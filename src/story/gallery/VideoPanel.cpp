@@ -178,7 +178,7 @@ void VideoPanel::OnVideoItemClick(int index, const std::any&) {
     const Record record = CurrentData[static_cast<std::size_t>(index)];
     Engine::Ref<VideoPanel> self(this);
     if (record->id() == kCGDialogue) {
-        Engine::Log::Error("Is CG");
+        Engine::Log::Debug("Is CG");
         MessageBox::ShowWithCancel(kTitle, kCGText, kGo, kNo, [self](MsgBoxBtnType button) {
             VideoPanel* p = self.Get();
             if (!p || button != MsgBoxBtnType::OK) return;

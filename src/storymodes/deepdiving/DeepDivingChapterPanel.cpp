@@ -402,7 +402,8 @@ DeepDivingChapterPanel::Errors DeepDivingChapterPanel::CheckReadCondition(const 
         errors.push_back(Error::DETECTIVE_NO_COMPLETE);
     if (selectedArticle_ && character && character->last_readed_arrt_id() != selectedArticle_->id) {
         const int last = character->last_readed_arrt_id();
-        const ArticleAttr* lastRow = ArticleAttrModel::Instance().GetArticleById(last);
+        // 0: nothing read yet, so there is no last chapter to ask about.
+        const ArticleAttr* lastRow = last > 0 ? ArticleAttrModel::Instance().GetArticleById(last) : nullptr;
         DialogueProxy* chat = ProxyManager::GetProxy<DialogueProxy>();
         if (lastRow && articles && articles->GetArticleById(last) && chat) {
             std::stringstream ids(lastRow->includeDS);

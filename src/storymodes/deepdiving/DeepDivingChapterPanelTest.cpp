@@ -188,6 +188,21 @@ TEST_F(DeepDivingChapterPanelTest, LevelRPAndAnOpenDialogueOfTheLastChapterEnter
     EXPECT_EQ(page->CheckReadCondition(Row(3103)), DeepDivingChapterPanel::Errors{Error::HAS_UNCOMPLETE_MESSAGE});
 }
 
+// A character who has read no chapter yet has no last chapter whose dialogues could be open:
+// the check asks for none (and logs no missing chapter 0).
+TEST_F(DeepDivingChapterPanelTest, BeforeAnyChapterWasReadTheCheckAsksForNoLastChapter) {
+    SetChapters({{.id = 3101, .includeDS = "901", .state = 1, .progress = 100}});
+    SetPlayer(10, 100, 0, 0);
+    DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->items().size(), 1u);
+    page->items()[0]->button->onClick.Invoke();
+    ASSERT_NE(page->selectedArticle(), nullptr);
+    Engine::Log::ClearCaptured();
+    EXPECT_EQ(page->CheckReadCondition(Row(3101)), DeepDivingChapterPanel::Errors{});
+    EXPECT_FALSE(Engine::Log::CapturedContains("not find")) << "no chapter 0 is looked up";
+}
+
 TEST_F(DeepDivingChapterPanelTest, TheMapHoldsAnItemPerChapterAndEndsAtTheFirstLockedOne) {
     // 750 x 1334: H = 1334, one step = 950 x 750 / 1334.
     const float step = 950.f * 750.f / 1334.f;
