@@ -1,7 +1,7 @@
 #include "app/testing/RoadsPressedDirectly.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 namespace norvane {
 namespace {
@@ -13,13 +13,12 @@ struct Road {
 
 // Transitional: this list must shrink to nothing. A road leaves it when every tap of it reaches
 // what it names; a road is never added to it to get past a new screen without a layout.
-constexpr Road kRoads[] = {
-};
+constexpr std::array<Road, 0> kRoads{};
 
 }  // namespace
 
 bool PressesDirectly(std::string_view road) {
-    return std::any_of(std::begin(kRoads), std::end(kRoads), [&](const Road& r) { return r.name == road; });
+    return std::any_of(kRoads.begin(), kRoads.end(), [&](const Road& r) { return r.name == road; });
 }
 
 }  // namespace norvane
