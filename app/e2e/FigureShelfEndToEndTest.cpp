@@ -142,20 +142,24 @@ TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfi
     auto* figures = Norvane::ProxyManager::GetProxy<Norvane::ModelProxy>();
     ASSERT_NE(figures, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return figures->GetGarageKitData(101) != nullptr; }, 5));
-    auto open = std::make_shared<Norvane::ModelDetailPanelData>();
-    open->data = Norvane::GarageKitModel::Instance().GetGarageKitById(101);
-    open->state = int(figures->GetGarageKitData(101)->state());
-    ASSERT_NE(open->data, nullptr);
-    UIMgr::OpenPanel<Norvane::ModelDetailPanel>(Norvane::UILevel::Level1, open);
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelDetailPanel>() != nullptr; }, 5));
+    // The shelf, figure 101's box opened and closed, then its viewer.
+    std::string out = e2e.Run("click model\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelsPanel>() != nullptr; }, 10)) << out;
+    out = e2e.Run("click buttons/0\nstep 1\nclick new_model_box_panel\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return !Norvane::ModelProxy::IsNew(int(figures->GetGarageKitData(101)->state())); }, 5)) << out;
+    out = e2e.Run("click new_model_box_panel/new_model_panel/new_model_ok\nstep 1\nclick buttons/0\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelDetailPanel>() != nullptr; }, 5)) << out;
+    const Norvane::ModelDetailPanelData open = UIMgr::GetPanel<Norvane::ModelDetailPanel>()->openData();
+    ASSERT_NE(open.data, nullptr);
+    EXPECT_EQ(open.data->id, 101);
 
-    std::string out = e2e.Run("click photo\nstep 2");
+    out = e2e.Run("click photo\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>() != nullptr; }, 5))
         << out << e2e.Run("screens");
     Norvane::ModelCameraAndroidPanel* camera = UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>();
     EXPECT_EQ(camera->uiLevel(), Norvane::UILevel::Level2);
-    EXPECT_EQ(camera->openData().data, open->data);
-    EXPECT_EQ(camera->openData().state, open->state);
+    EXPECT_EQ(camera->openData().data, open.data);
+    EXPECT_EQ(camera->openData().state, open.state);
 
     out = e2e.Run("click bottom/take_photo\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelPhotoConfirmPanel>() != nullptr; }, 5))
