@@ -122,7 +122,8 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the cell\n" << out;
     ActivityBuyItemPanel* buy = UIMgr::GetPanel<ActivityBuyItemPanel>();
     ASSERT_NE(buy, nullptr);
-    buy->selectNumber()->Step(2);
+    out = e2e.Run("click canBuy/selectNumber/plusBtn\nstep 0.2\nclick canBuy/selectNumber/plusBtn\nstep 0.2");
+    ASSERT_EQ(buy->selectNumber()->NumberValue, 3) << out;
     out = e2e.Run("click buyBtn\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<ActivityBuyItemPanel>() == nullptr; }, 5)) << out;
     EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the buy button\n" << out;
@@ -130,8 +131,8 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     ASSERT_NE(map->GetDrawingMapShopData(2), nullptr);
     EXPECT_EQ(map->GetDrawingMapShopData(2)->left_count(), 7);
     EXPECT_EQ(shop->money2Count()->text(), "0");
-    UIMgr::ClosePanel<CollectMapShopPanel>();
-    e2e.Run("step 1");
+    out = e2e.Run("click UIRoot/Canvas/Level2/CollectMapShopPanel/common_info/back\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<CollectMapShopPanel>(), nullptr) << out;
 
     // No fragments left: the hub refuses the draw itself.
     e2e.Run("click drawingMapBtn\nstep 1");
