@@ -44,7 +44,7 @@ protected:
         ASSERT_NE(events, nullptr);
         ASSERT_TRUE(e2e.StepUntil([&] { return !events->GetAllActivity().empty(); }, 5));
     }
-    // The event banner's list, scrolled to the event's row (as the player drags it), then the row.
+    // The event banner's list, dragged until the event's row is on the screen, then the row.
     std::string OpenEvent(int id) {
         std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
         ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
@@ -53,9 +53,12 @@ protected:
         for (std::size_t i = 0; i < list->allActivity().size(); ++i)
             if (list->allActivity()[i]->id() == id) index = static_cast<int>(i);
         if (index < 0) return out;
-        list->loopListView()->MovePanelToItemIndex(index);
-        return out + e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) +
-                             "\nstep 1\nscreens");
+        // The player drags the list up, one row onto the first, until the row is on the screen.
+        const std::string row = "UIRoot/Canvas/Level1/ActivityPanel/loopListView/Content/ActivityListItem";
+        const std::string wanted = row + std::to_string(index + 1);
+        for (int drag = 0; drag < 10 && out.find("button " + wanted + "\n") == std::string::npos; ++drag)
+            out += e2e.Run("drag " + row + "2 " + row + "1\nstep 1");
+        return out + e2e.Run("step 0.1\nclick " + wanted + "\nstep 1\nscreens");
     }
 
     EndToEnd e2e;
