@@ -49,7 +49,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetActivityData(CollectMapEvent::kActivityId) != nullptr; }, 5));
 
-    // The main screen's event banner, the list scrolled to the map's row, the row tapped.
+    // The main screen's event banner, the list dragged to the map's row, the row tapped.
     std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
     ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
     ASSERT_NE(list, nullptr) << out;
@@ -57,8 +57,9 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     for (std::size_t i = 0; i < list->allActivity().size(); ++i)
         if (list->allActivity()[i]->id() == CollectMapEvent::kActivityId) index = static_cast<int>(i);
     ASSERT_GE(index, 0) << "the map's row is in the list";
-    list->loopListView()->MovePanelToItemIndex(index);
-    out = e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) + "\nstep 1");
+    const std::string row = "UIRoot/Canvas/Level1/ActivityPanel/loopListView/Content/ActivityListItem";
+    out = e2e.DragUntilListed(row, row + std::to_string(index + 1));
+    out = e2e.Run("step 0.1\nclick " + row + std::to_string(index + 1) + "\nstep 1");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityDrawingData>(), 2u) << "asked again before opening\n" << out;
 
     CollectMapPanel* hub = UIMgr::GetPanel<CollectMapPanel>();

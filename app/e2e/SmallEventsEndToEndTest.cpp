@@ -56,8 +56,7 @@ protected:
         // The player drags the list up, one row onto the first, until the row is on the screen.
         const std::string row = "UIRoot/Canvas/Level1/ActivityPanel/loopListView/Content/ActivityListItem";
         const std::string wanted = row + std::to_string(index + 1);
-        for (int drag = 0; drag < 10 && out.find("button " + wanted + "\n") == std::string::npos; ++drag)
-            out += e2e.Run("drag " + row + "2 " + row + "1\nstep 1");
+        out += e2e.DragUntilListed(row, wanted);
         return out + e2e.Run("step 0.1\nclick " + wanted + "\nstep 1\nscreens");
     }
 
