@@ -5,6 +5,7 @@
 // the fragments left, a draw without fragments is refused on the spot, and the history lists the
 // dialogues reached.
 #include "app/testing/EndToEnd.h"
+#include "app/testing/EventList.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
@@ -50,16 +51,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetActivityData(CollectMapEvent::kActivityId) != nullptr; }, 5));
 
     // The main screen's event banner, the list dragged to the map's row, the row tapped.
-    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
-    ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
-    ASSERT_NE(list, nullptr) << out;
-    int index = -1;
-    for (std::size_t i = 0; i < list->allActivity().size(); ++i)
-        if (list->allActivity()[i]->id() == CollectMapEvent::kActivityId) index = static_cast<int>(i);
-    ASSERT_GE(index, 0) << "the map's row is in the list";
-    const std::string row = "UIRoot/Canvas/Level1/ActivityPanel/loopListView/Content/ActivityListItem";
-    out = e2e.DragUntilListed(row, row + std::to_string(index + 1));
-    out = e2e.Run("step 0.1\nclick " + row + std::to_string(index + 1) + "\nstep 1");
+    std::string out = OpenEventFromList(e2e, CollectMapEvent::kActivityId);
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityDrawingData>(), 2u) << "asked again before opening\n" << out;
 
     CollectMapPanel* hub = UIMgr::GetPanel<CollectMapPanel>();

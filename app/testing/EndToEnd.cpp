@@ -151,29 +151,6 @@ std::string EndToEnd::Run(std::string_view commands) { return Play(commands, tru
 
 std::string EndToEnd::Try(std::string_view commands) { return Play(commands, false); }
 
-std::string EndToEnd::DragUntilListed(std::string_view rows, std::string_view shown, int most) {
-    const std::string wanted = "button " + std::string(shown);
-    const auto listedWanted = [&wanted](const std::string& out) {
-        for (std::size_t at = out.find(wanted); at != std::string::npos; at = out.find(wanted, at + 1)) {
-            const char next = at + wanted.size() < out.size() ? out[at + wanted.size()] : '\n';
-            if (next == '\n' || next == ' ') return true;
-        }
-        return false;
-    };
-    const std::string row = "  button " + std::string(rows);
-    std::string out = Run("show");
-    for (int drag = 0; drag < most && !listedWanted(out); ++drag) {
-        std::vector<std::string> listed;
-        for (std::size_t at = out.find(row); at != std::string::npos; at = out.find(row, at + 1)) {
-            const std::size_t begin = at + 9, end = out.find_first_of(" \n", begin);
-            listed.push_back(out.substr(begin, end - begin));
-        }
-        if (listed.size() < 2) break;
-        out = Run("drag " + listed.back() + " " + listed[listed.size() - 2] + "\nstep 1");
-    }
-    return out;
-}
-
 std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
     const std::size_t from = out_.str().size();
     std::size_t at = 0;

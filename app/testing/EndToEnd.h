@@ -88,11 +88,6 @@ public:
     // Run for commands whose taps are meant not to get through (a mask that blocks them): their
     // "covered" and "cannot be hit" answers are not problems of the road.
     std::string Try(std::string_view commands);
-    // Scrolls a list as a finger does until the top screen lists `shown` (a full path) as a
-    // button: each time it drags the last listed button whose path begins with `rows` onto the
-    // one listed before it (one row up), at most `most` times; returns what the console printed
-    // last. The caller checks that `shown` came.
-    std::string DragUntilListed(std::string_view rows, std::string_view shown, int most = 10);
     // The whole console session of `commands` as the program prints it: the greeting, the
     // first screen, each command with its answer, "bye".
     std::string Session(std::string_view commands);
