@@ -5,6 +5,7 @@
 // the fragments left, a draw without fragments is refused on the spot, and the history lists the
 // dialogues reached.
 #include "app/testing/EndToEnd.h"
+#include "app/testing/EventList.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
@@ -49,16 +50,8 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetActivityData(CollectMapEvent::kActivityId) != nullptr; }, 5));
 
-    // The main screen's event banner, the list scrolled to the map's row, the row tapped.
-    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
-    ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
-    ASSERT_NE(list, nullptr) << out;
-    int index = -1;
-    for (std::size_t i = 0; i < list->allActivity().size(); ++i)
-        if (list->allActivity()[i]->id() == CollectMapEvent::kActivityId) index = static_cast<int>(i);
-    ASSERT_GE(index, 0) << "the map's row is in the list";
-    list->loopListView()->MovePanelToItemIndex(index);
-    out = e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) + "\nstep 1");
+    // The main screen's event banner, the list dragged to the map's row, the row tapped.
+    std::string out = OpenEventFromList(e2e, CollectMapEvent::kActivityId);
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityDrawingData>(), 2u) << "asked again before opening\n" << out;
 
     CollectMapPanel* hub = UIMgr::GetPanel<CollectMapPanel>();
@@ -122,7 +115,8 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the cell\n" << out;
     ActivityBuyItemPanel* buy = UIMgr::GetPanel<ActivityBuyItemPanel>();
     ASSERT_NE(buy, nullptr);
-    buy->selectNumber()->Step(2);
+    out = e2e.Run("click canBuy/selectNumber/plusBtn\nstep 0.2\nclick canBuy/selectNumber/plusBtn\nstep 0.2");
+    ASSERT_EQ(buy->selectNumber()->NumberValue, 3) << out;
     out = e2e.Run("click buyBtn\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<ActivityBuyItemPanel>() == nullptr; }, 5)) << out;
     EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the buy button\n" << out;
@@ -130,8 +124,8 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     ASSERT_NE(map->GetDrawingMapShopData(2), nullptr);
     EXPECT_EQ(map->GetDrawingMapShopData(2)->left_count(), 7);
     EXPECT_EQ(shop->money2Count()->text(), "0");
-    UIMgr::ClosePanel<CollectMapShopPanel>();
-    e2e.Run("step 1");
+    out = e2e.Run("click UIRoot/Canvas/Level2/CollectMapShopPanel/common_info/back\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<CollectMapShopPanel>(), nullptr) << out;
 
     // No fragments left: the hub refuses the draw itself.
     e2e.Run("click drawingMapBtn\nstep 1");

@@ -3,12 +3,12 @@
 // is at; the section opens the loading screen with a line for the character, which leaves after
 // its fixed time and leaves the chapter map of character 1's now chapters; the first chapter's
 // detail opens after the camera's flight and its start button opens the reader, which the player
-// reads to its end by taps and a drag; the finished reading's result page continues past the reader. The action-point refill pop-up, opened as the reader opens it, pays the local
-// server in gold and refills the reading's points.
+// reads to its end by taps and a drag; the finished reading's result page continues past the
+// reader. In another reading the player scans the crack block until no action point is left; the
+// next tap on scan opens the refill pop-up, which pays the local server in gold and refills the
+// reading's points.
 #include "app/testing/EndToEnd.h"
 
-#include "articles/reader/OpenActionPointRefill.h"
-#include "articles/reader/OpenArticleSettlement.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "player/PlayerInfoProxy.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
+#include "protocol/SprotoType/PReadArticleScan.h"
 #include "storymodes/deepdiving/ChapterDetailView.h"
 #include "storymodes/deepdiving/ChapterItemControl.h"
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
@@ -91,27 +92,37 @@ TEST(DeepDivingEndToEndTest, TheMainScreenLeadsThroughTheSectionPageToTheLoading
     EXPECT_EQ(UIMgr::GetPanel("DreamArticlePanel"), nullptr) << "the reader closes with the result page";
 }
 
-TEST(DeepDivingEndToEndTest, TheActionPointRefillIsPaidWithGoldAtTheLocalServer) {
+TEST(DeepDivingEndToEndTest, ScansSpendTheActionPointsUntilTheScanOpensTheRefillWhichIsPaidWithGold) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     ASSERT_TRUE(player && player->playerInfo);
     const long long gold = player->playerInfo->gold();
-    auto* articles = ProxyManager::GetProxy<ArticleProxy>();
-    ASSERT_NE(articles, nullptr);
-    articles->MaxActionPoint = 6;
-    articles->CurActionPoint = 0;
 
-    // The reader's way in when a scan costs more than is left.
-    Ports::Call(OpenActionPointRefill{});
-    std::string out = e2e.Run("step 1");
-    EXPECT_NE(out.find("screen DeepDivingRecoverActionPoint"), std::string::npos) << out;
+    std::string out = e2e.Run("click deepdiving\nstep 1\nclick role_1/button\nstep 1\nclick now\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<DeepDivingLoadingPanel>() == nullptr; }, 5)) << e2e.Transcript();
+    out = e2e.Run("step 1\nclick UIRoot/Canvas/Level1/DeepDivingChapterPanel/scroll/chapter_content/3101/button\nstep 4\n"
+                  "click UIRoot/Canvas/Level1/DeepDivingChapterPanel/detail/ok\nstep 6\nclick loading/loading_continue\nstep 12");
+    ASSERT_NE(out.find("action_bar/value \"6/6\""), std::string::npos) << out;
+
+    // Each scan of the crack block costs a point, found or not; the block keeps its crack while
+    // one of its events is still hidden.
+    for (int left = 5; left >= 0; --left) {
+        out = e2e.Run("click scan/search_start\nclick scroll/viewport/content/2/m_text\nstep 12");
+        ASSERT_NE(out.find("action_bar/value \"" + std::to_string(left) + "/6\""), std::string::npos) << out;
+    }
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PReadArticleScan>(), 6u);
+
+    // With no point left the scan button opens the refill instead of a scan.
+    out = e2e.Run("click scan/search_start\nstep 1");
+    ASSERT_NE(out.find("screen DeepDivingRecoverActionPoint"), std::string::npos) << out;
     out = e2e.Run("click money_recover\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<DeepDivingRecoverActionPoint>() == nullptr; }, 5))
         << e2e.Transcript();
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PRecoverActionPoints>(), 1u);
-    EXPECT_EQ(articles->CurActionPoint, 6);
     ASSERT_TRUE(e2e.StepUntil([&] { return player->playerInfo->gold() == gold - 600; }, 5)) << "the gold push";
+    out = e2e.Run("step 1");
+    EXPECT_NE(out.find("action_bar/value \"6/6\""), std::string::npos) << out;
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfi
         << out << e2e.Run("screens");
     Norvane::ModelCameraAndroidPanel* camera = UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>();
     EXPECT_EQ(camera->uiLevel(), Norvane::UILevel::Level2);
-    EXPECT_EQ(camera->openData().data, open->data);
-    EXPECT_EQ(camera->openData().state, open->state);
+    EXPECT_EQ(camera->openData().data, open.data);
+    EXPECT_EQ(camera->openData().state, open.state);
 
     out = e2e.Run("click bottom/take_photo\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelPhotoConfirmPanel>() != nullptr; }, 5))

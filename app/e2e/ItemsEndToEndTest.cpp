@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace norvane {
 namespace {
 
@@ -110,6 +112,29 @@ TEST(ItemsEndToEndTest, AResonanceGiftOpensTheResonancePopUpAndRaisesItsCharacte
     EXPECT_EQ(rp(), before + 30) << "the item table's effect on character 1";
     ASSERT_TRUE(e2e.StepUntil([] { return ProxyManager::GetProxy<PlayerInfoProxy>()->GetCharacterInfoById(1)->rp() > 100; }, 5));
     EXPECT_EQ(ProxyManager::GetProxy<ItemProxy>()->GetItemCount(150001), 1);
+}
+
+TEST(ItemsEndToEndTest, AFragmentsWayToObtainIsTappedInItsDetailRowAndOpensTheStore) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
+    BagPanel* bag = UIMgr::GetPanel<BagPanel>();
+    ASSERT_NE(bag, nullptr) << out;
+    // The letter fragment's cell: four cells to a grid row.
+    const auto& shown = bag->showItemDatas;
+    const auto at = std::find_if(shown.begin(), shown.end(), [](const auto& item) { return item->item_id() == 120001; });
+    ASSERT_NE(at, shown.end());
+    const auto index = static_cast<std::size_t>(at - shown.begin());
+    const std::string cell = "bagView/Viewport/Content/MultiDataItem" + std::to_string(index / 4) + "/" + std::to_string(index % 4) + "/btn";
+    out = e2e.Run("click " + cell + "\nstep 0.5");
+    EXPECT_NE(out.find(std::string(kRows) + "ItemDetailItem/itemName \"信件碎片\""), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string("button ") + kRows + "ItemDetailItem/jumpWay/JumpBtn(Clone) \"前往商店\""), std::string::npos) << out;
+
+    // Its way to obtain, the store's goods 10001: the store opens at that offer's detail.
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/jumpWay/JumpBtn(Clone)\nstep 1.5");
+    EXPECT_NE(out.find("screen StoreDetailPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("StoreDetailPanel/bg/title \"午夜风衣\""), std::string::npos) << out;
+    EXPECT_NE(UIMgr::GetPanel("StorePanel"), nullptr) << "the store under its detail";
 }
 
 }  // namespace

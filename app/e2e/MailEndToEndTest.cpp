@@ -123,8 +123,7 @@ TEST(MailEndToEndTest, TheEnergyRefillIsRefusedAtFullEnergyAndSoldWhenItIsDown) 
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     // The top bar's energy button opens the refill on the second layer without data.
-    ASSERT_NE(UIMgr::OpenPanel("RecoverPowerPanel", UILevel::Level2), nullptr);
-    std::string out = e2e.Run("step 0.5");
+    std::string out = e2e.Run("click common_info/res/power_recover\nstep 0.5");
     EXPECT_NE(out.find("screen RecoverPowerPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("消耗10钻石恢复体力"), std::string::npos) << out;
     RecoverPowerPanel* refill = UIMgr::GetPanel<RecoverPowerPanel>();

@@ -1,7 +1,8 @@
 // The spring festival in the running program against the local server: the login fetches the
-// sample record (5 fireworks, stages 1 and 2 claimed, stage 3 in play), the jump hub opens the
-// festival hub with its badges, and the player enters the beast stages, turns the stage's cards
-// with fireworks until the stage is won and claims its reward, back to the map with stage 4 next.
+// sample record (5 fireworks, stages 1 and 2 claimed, stage 3 in play), the main screen's entry
+// opens the festival hub with its badges, and the player enters the beast stages, turns the
+// stage's cards with fireworks until the stage is won and claims its reward, back to the map with
+// stage 4 next.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -21,7 +22,6 @@
 #include "protocol/SprotoType/PGetActivityNewYearTaskReward.h"
 #include "shop/StoreGoodsView.h"
 #include "items/rewards/RewardPanel.h"
-#include "navigation/CommonJumpPanel.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
 #include "protocol/SprotoType/ActivityNewYearStageData.h"
 #include "protocol/SprotoType/PActivityFreeOrder.h"
@@ -49,7 +49,7 @@ SpringMainPanel* OpenHub(EndToEnd& e2e) {
     return UIMgr::GetPanel<SpringMainPanel>();
 }
 
-TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsAStage) {
+TEST(SpringEndToEndTest, TheMainScreensEntryOpensTheHubWhereThePlayerTurnsCardsAndClaimsAStage) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
@@ -58,8 +58,9 @@ TEST(SpringEndToEndTest, TheJumpOpensTheHubWhereThePlayerTurnsCardsAndClaimsASta
         << "fetched at login";
     EXPECT_EQ(events->GetSpringData()->fireworks_count(), 5);
 
-    // The festival's jump opens the hub, which asks for the tasks and the packs for its badges.
-    CommonJumpPanel::Open(12);
+    // The main screen's festival entry opens the hub, which asks for the tasks and the packs for
+    // its badges.
+    e2e.Run("step 1\nclick entries/spring\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) << e2e.Transcript();
     SpringMainPanel* hub = UIMgr::GetPanel<SpringMainPanel>();
     e2e.Step(1);

@@ -10,6 +10,8 @@
 #include "protocol/SprotoType/ActivityData.h"
 #include "ui/panels/UIMgr.h"
 
+#include <vector>
+
 namespace norvane {
 namespace {
 
@@ -39,19 +41,16 @@ std::string OpenEventFromList(EndToEnd& e2e, int eventId) {
     if (index < 0) return out + "\n(no row for event " + std::to_string(eventId) + ")";
     Engine::LoopListView* rows = list->loopListView();
     for (int swipe = 0; swipe < kMostSwipes && !InReach(rows->GetShownItemByItemIndex(index)); ++swipe) {
-        // Swipe from the last row in reach to the first (towards later rows), or back.
-        const Engine::LoopListViewItem* first = nullptr;
-        const Engine::LoopListViewItem* last = nullptr;
-        for (int at = 0; at < rows->shownItemCount(); ++at) {
-            const Engine::LoopListViewItem* row = rows->GetShownItemAt(at);
-            if (!InReach(row)) continue;
-            if (!first) first = row;
-            last = row;
-        }
-        if (!first || first == last) break;
-        const bool later = index > last->itemIndex();
-        const Engine::LoopListViewItem* from = later ? last : first;
-        const Engine::LoopListViewItem* to = later ? first : last;
+        // Swipe one row: from the last row in reach onto the one before it (towards later rows),
+        // or from the first onto the next. A swipe across the whole list overshoots a row near
+        // its middle, back and forth.
+        std::vector<const Engine::LoopListViewItem*> inReach;
+        for (int at = 0; at < rows->shownItemCount(); ++at)
+            if (const Engine::LoopListViewItem* row = rows->GetShownItemAt(at); InReach(row)) inReach.push_back(row);
+        if (inReach.size() < 2) break;
+        const bool later = index > inReach.back()->itemIndex();
+        const Engine::LoopListViewItem* from = later ? inReach.back() : inReach.front();
+        const Engine::LoopListViewItem* to = later ? inReach[inReach.size() - 2] : inReach[1];
         out += e2e.Run("drag " + ConsoleFrontEnd::PathOf(from->gameObject()) + " " + ConsoleFrontEnd::PathOf(to->gameObject()) +
                        "\nstep 1");
     }

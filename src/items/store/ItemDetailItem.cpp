@@ -114,6 +114,9 @@ void ItemDetailItem::SetItemData(const std::any& data, int index, int curIdx) {
                 jump->button = added->gameObject()->GetComponent<Engine::Button>();
                 jump->Bind();
             }
+            if (!jump->btnlbl)
+                if (Engine::GameObject* label = Engine::FindChild(added->gameObject(), "btnlbl"))
+                    jump->btnlbl = label->GetComponent<Engine::Text>();
             jump->SetData(id, nullptr);
         }
     }

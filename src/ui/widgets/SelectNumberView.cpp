@@ -1,15 +1,29 @@
 #include "ui/widgets/SelectNumberView.h"
 
+#include "engine/Finder.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <charconv>
 #include <climits>
+#include <type_traits>
 
 namespace Norvane {
 
 void SelectNumberView::Bind() {
+    // A template's selector names its parts; parts set by the owner stay as they are.
+    auto own = [this](auto& slot, const char* name) {
+        using Part = std::remove_pointer_t<decltype(slot.Get())>;
+        if (!slot)
+            if (Engine::GameObject* child = Engine::FindChild(gameObject(), name)) slot = child->GetComponent<Part>();
+    };
+    own(minusBtn, "minusBtn");
+    own(plusBtn, "plusBtn");
+    own(minusten, "minusten");
+    own(plusten, "plusten");
+    own(inputField, "inputField");
     UGUIHelper::AddOnClickEvent(minusBtn.Get(), this, [this] { Step(-1); });
     UGUIHelper::AddOnClickEvent(plusBtn.Get(), this, [this] { Step(1); });
     UGUIHelper::AddOnClickEvent(minusten.Get(), this, [this] { Step(-10); });

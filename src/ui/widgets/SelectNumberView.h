@@ -1,6 +1,8 @@
 #pragma once
 // A bounded number input with -1, +1, -10 and +10 buttons and a typed value. Every press and
 // every submit clamps the value to [_MIN, _MAX], shows it and reports it (also when unchanged).
+// Parts left unset are found among its children by name: minusBtn, plusBtn, minusten, plusten and
+// inputField.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
