@@ -5,12 +5,12 @@
 // the fragments left, a draw without fragments is refused on the spot, and the history lists the
 // dialogues reached.
 #include "app/testing/EndToEnd.h"
+#include "app/testing/EventList.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
-#include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
 #include "festivals/ActivityDrawingGoodsModel.h"
 #include "festivals/CollectMapEvent.h"
@@ -49,16 +49,8 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetActivityData(CollectMapEvent::kActivityId) != nullptr; }, 5));
 
-    // The main screen's event banner, the list scrolled to the map's row, the row tapped.
-    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
-    ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
-    ASSERT_NE(list, nullptr) << out;
-    int index = -1;
-    for (std::size_t i = 0; i < list->allActivity().size(); ++i)
-        if (list->allActivity()[i]->id() == CollectMapEvent::kActivityId) index = static_cast<int>(i);
-    ASSERT_GE(index, 0) << "the map's row is in the list";
-    list->loopListView()->MovePanelToItemIndex(index);
-    out = e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) + "\nstep 1");
+    // The main screen's event banner, the list swiped to the map's row, the row tapped.
+    std::string out = OpenEventFromList(e2e, CollectMapEvent::kActivityId);
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityDrawingData>(), 2u) << "asked again before opening\n" << out;
 
     CollectMapPanel* hub = UIMgr::GetPanel<CollectMapPanel>();

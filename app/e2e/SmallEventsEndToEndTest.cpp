@@ -4,15 +4,14 @@
 // paid), and a hidden picture found on a map scene (claimed, paid, gone from the scene).
 #include "app/ConsoleFrontEnd.h"
 #include "app/testing/EndToEnd.h"
+#include "app/testing/EventList.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
-#include "engine/ui/LoopListView.h"
 #include "events/hideandseek/HideAndSeekItem.h"
 #include "events/invitation/InviationCodePanel.h"
 #include "events/survey/SurveyPanel.h"
@@ -44,18 +43,10 @@ protected:
         ASSERT_NE(events, nullptr);
         ASSERT_TRUE(e2e.StepUntil([&] { return !events->GetAllActivity().empty(); }, 5));
     }
-    // The event banner's list, scrolled to the event's row (as the player drags it), then the row.
+    // The event banner's list, swiped to the event's row and the row tapped; then the screens.
     std::string OpenEvent(int id) {
-        std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
-        ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
-        if (!list) return out;
-        int index = -1;
-        for (std::size_t i = 0; i < list->allActivity().size(); ++i)
-            if (list->allActivity()[i]->id() == id) index = static_cast<int>(i);
-        if (index < 0) return out;
-        list->loopListView()->MovePanelToItemIndex(index);
-        return out + e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) +
-                             "\nstep 1\nscreens");
+        std::string out = OpenEventFromList(e2e, id);
+        return out + e2e.Run("screens");
     }
 
     EndToEnd e2e;

@@ -10,6 +10,9 @@
 #include "protocol/SprotoType/ActivityData.h"
 #include "ui/panels/UIMgr.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace norvane {
 namespace {
 
@@ -39,19 +42,23 @@ std::string OpenEventFromList(EndToEnd& e2e, int eventId) {
     if (index < 0) return out + "\n(no row for event " + std::to_string(eventId) + ")";
     Engine::LoopListView* rows = list->loopListView();
     for (int swipe = 0; swipe < kMostSwipes && !InReach(rows->GetShownItemByItemIndex(index)); ++swipe) {
-        // Swipe from the last row in reach to the first (towards later rows), or back.
-        const Engine::LoopListViewItem* first = nullptr;
-        const Engine::LoopListViewItem* last = nullptr;
-        for (int at = 0; at < rows->shownItemCount(); ++at) {
-            const Engine::LoopListViewItem* row = rows->GetShownItemAt(at);
-            if (!InReach(row)) continue;
-            if (!first) first = row;
-            last = row;
-        }
-        if (!first || first == last) break;
-        const bool later = index > last->itemIndex();
-        const Engine::LoopListViewItem* from = later ? last : first;
-        const Engine::LoopListViewItem* to = later ? first : last;
+        // The rows in reach, by their place in the list.
+        std::vector<const Engine::LoopListViewItem*> reach;
+        for (int at = 0; at < rows->shownItemCount(); ++at)
+            if (const Engine::LoopListViewItem* row = rows->GetShownItemAt(at); InReach(row)) reach.push_back(row);
+        std::sort(reach.begin(), reach.end(), [](auto* a, auto* b) { return a->itemIndex() < b->itemIndex(); });
+        if (reach.size() < 2) break;
+        // Swipe by as many rows as the event's row still lies away (at most the rows in reach): the
+        // list glides on after the finger lifts, so a full swipe for a near row carries it past.
+        const int first = reach.front()->itemIndex();
+        const int last = reach.back()->itemIndex();
+        const bool later = index > last;
+        const int away = later ? index - last : first - index;
+        if (away <= 0) break;
+        const int rowsToMove = std::min<int>(away, static_cast<int>(reach.size()) - 1);
+        const Engine::LoopListViewItem* from = later ? reach.back() : reach.front();
+        const Engine::LoopListViewItem* to =
+            later ? reach[reach.size() - 1 - rowsToMove] : reach[static_cast<std::size_t>(rowsToMove)];
         out += e2e.Run("drag " + ConsoleFrontEnd::PathOf(from->gameObject()) + " " + ConsoleFrontEnd::PathOf(to->gameObject()) +
                        "\nstep 1");
     }
