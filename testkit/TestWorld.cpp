@@ -234,22 +234,6 @@ bool TestWorld::Drag(std::string_view fromPath, std::string_view toPath, int fra
 }
 
 std::vector<Engine::LogEntry> TestWorld::Logs() const { return Engine::Log::Captured(); }
-void TestWorld::WriteContent(const std::string& relative, std::string_view text) const {
-    WriteFile(std::filesystem::path(content_) / relative, text);
-}
-
-void TestWorld::WriteTable(const std::string& container, std::string_view rows) const {
-    WriteContent("Data/Table/" + container + ".json", "{\"TableData\":[" + std::string(rows) + "]}");
-}
-
-void TestWorld::CopyContent(const std::string& relative) const {
-    namespace fs = std::filesystem;
-    const fs::path from = fs::path(NORVANE_CONTENT_DIR) / relative;
-    const fs::path to = fs::path(content_) / relative;
-    fs::create_directories(fs::is_directory(from) ? to : to.parent_path());
-    fs::copy(from, to, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
-}
-
 bool TestWorld::LogContains(std::string_view text) const { return Engine::Log::CapturedContains(text); }
 void TestWorld::ClearLogs() { Engine::Log::ClearCaptured(); }
 

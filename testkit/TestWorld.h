@@ -70,16 +70,6 @@ public:
     const std::string& contentPath() const { return content_; }
     const std::string& hotUpdatePath() const { return hotUpdate_; }
 
-    // ---- the world's content ----
-    // Writes a file of the content folder (folders made first).
-    void WriteContent(const std::string& relative, std::string_view text) const;
-    // Writes a data table of the content folder: Data/Table/<container>.json with these rows
-    // (JSON objects, comma-separated).
-    void WriteTable(const std::string& container, std::string_view rows) const;
-    // Copies a file or a whole folder of the shipped content (the checkout's content/) into the
-    // world's content, as the program's content folder holds it.
-    void CopyContent(const std::string& relative) const;
-
     // ---- finding and touching objects ----
     // The object at a path of names: the first is a root of a scene (the active scene first),
     // the rest are children below it ("Canvas/Panel/Ok"). Inactive objects are found too.

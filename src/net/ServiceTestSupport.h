@@ -18,12 +18,16 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Text.h"
 #include "net/NetSender.h"
 #include "net/NetTestSupport.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "testkit/Answer.h"
+#include "testkit/WorldContent.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +51,22 @@ inline std::shared_ptr<SprotoType::ItemData> Item(int uid, int id, int count) {
 template <class R>
 sproto::RecordList<R> ListOf(std::vector<std::shared_ptr<R>> records) {
     return std::make_shared<std::vector<std::shared_ptr<R>>>(std::move(records));
+}
+
+// The toasts waiting in the pop-up queue (hold it with PopWndManager::PausePop first), oldest
+// first.
+inline std::vector<std::string> Toasts() {
+    std::vector<std::string> out;
+    if (PopWndManager* queue = PopWndManager::Instance())
+        for (const PopWndParam& p : queue->waiting())
+            if (auto* tips = dynamic_cast<const MessageTipsPanelData*>(p.uiPanelData.get())) out.push_back(tips->content);
+    return out;
+}
+// How many of them read `text`.
+inline int ToastsWaiting(std::string_view text) {
+    int n = 0;
+    for (const std::string& toast : Toasts()) n += toast == text;
+    return n;
 }
 
 class ServiceTest : public NetTest {
@@ -80,21 +100,21 @@ protected:
         return out;
     }
 
-    // The toasts waiting in the pop-up queue (hold it with PauseQueue first), oldest first.
-    static std::vector<std::string> Toasts() {
+    static std::vector<std::string> Toasts() { return nettest::Toasts(); }
+    static int ToastsWaiting(std::string_view text) { return nettest::ToastsWaiting(text); }
+    static void PauseQueue() { PopWndManager::Instance()->PausePop(true); }
+    // The toasts that come up on screen over the next `seconds` (tenths), in order (each once).
+    std::vector<std::string> ToastsComingUp(double seconds = 1.0) {
         std::vector<std::string> out;
-        if (PopWndManager* queue = PopWndManager::Instance())
-            for (const PopWndParam& p : queue->waiting())
-                if (auto* tips = dynamic_cast<const MessageTipsPanelData*>(p.uiPanelData.get())) out.push_back(tips->content);
+        for (int tenths = static_cast<int>(seconds * 10 + 0.5), i = 0; i < tenths; ++i) {
+            world.Step(0.1);
+            if (MessageTips* tips = MessageTips::Current())
+                for (const auto& t : tips->shown())
+                    if (t && t->content && std::find(out.begin(), out.end(), t->content->text()) == out.end())
+                        out.push_back(t->content->text());
+        }
         return out;
     }
-    // How many of them read `text`.
-    static int ToastsWaiting(std::string_view text) {
-        int n = 0;
-        for (const std::string& toast : Toasts()) n += toast == text;
-        return n;
-    }
-    static void PauseQueue() { PopWndManager::Instance()->PausePop(true); }
 
     // A tap on the object as the player's finger gives it: down, up, then the click, delivered
     // to the object's click handler whatever covers it. False when the object is missing, hidden
@@ -116,9 +136,9 @@ protected:
     }
 
     // The world's content.
-    void WriteContent(const std::string& relative, std::string_view text) { world.WriteContent(relative, text); }
-    void WriteTable(const std::string& container, std::string_view rows) { world.WriteTable(container, rows); }
-    void CopyContent(const std::string& relative) { world.CopyContent(relative); }
+    void WriteContent(const std::string& relative, std::string_view text) { testkit::WriteContent(world, relative, text); }
+    void WriteTable(const std::string& container, std::string_view rows) { testkit::WriteTable(world, container, rows); }
+    void CopyContent(const std::string& relative) { testkit::CopyContent(world, relative); }
 
 private:
     bool started_ = false;
