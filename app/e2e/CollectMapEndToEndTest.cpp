@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
-#include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
 #include "festivals/ActivityDrawingGoodsModel.h"
 #include "festivals/CollectMapEvent.h"

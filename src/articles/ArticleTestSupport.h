@@ -4,6 +4,8 @@
 #include "articles/ArticleHooks.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
+#include "testkit/WorldContent.h"
+#include "net/ServiceTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 
@@ -14,23 +16,11 @@
 
 namespace Norvane::articletest {
 
-// A built-in content file ("Data/Article/1/3101.json").
-inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, std::string_view text) {
-    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-}
-// A built-in table: {"TableData": [rows]}.
-inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
-    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-}
+using testkit::WriteContent;
+using testkit::WriteTable;
 
 // The toasts of that text waiting in the pop-up queue (hold the queue with PausePop(true)).
-inline int ToastsWaiting(std::string_view text) {
-    int n = 0;
-    if (PopWndManager* queue = PopWndManager::Instance())
-        for (const PopWndParam& p : queue->waiting())
-            if (auto* tips = dynamic_cast<const MessageTipsPanelData*>(p.uiPanelData.get()); tips && tips->content == text) ++n;
-    return n;
-}
+using nettest::ToastsWaiting;
 
 // The player's character records, answered through the hooks.
 inline void SetCharacters(std::map<int, ArticleHooks::CharacterRecord> records) {

@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "net/NetActivity.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "testkit/TempDir.h"
 
@@ -28,27 +28,11 @@
 
 namespace Norvane::battletest {
 
-using testkit::FakeGameServer;
-
-// Answers a request of P with a reply of that result, filled by `fill`.
-template <class P>
-FakeGameServer::Handler Answer(int result, std::function<void(typename P::response&)> fill = {}) {
-    return [result, fill](const FakeGameServer::Request&) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        if (fill) fill(*rsp);
-        return std::optional<FakeGameServer::Reply>(FakeGameServer::Reply{rsp, result, {}});
-    };
-}
+using nettest::Answer;
+using nettest::FakeGameServer;
 
 // Copies a file or a whole folder of the checkout's content into the world's content.
-inline void CopyShipped(const testkit::TestWorld& world, const std::string& relative) {
-    const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
-    const auto to = std::filesystem::path(world.contentPath()) / relative;
-    std::filesystem::create_directories(std::filesystem::is_directory(from) ? to : to.parent_path());
-    std::filesystem::copy(from, to,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-}
+inline void CopyShipped(const testkit::TestWorld& world, const std::string& relative) { testkit::CopyContent(world, relative); }
 
 // The card-battle screens' content: templates, effects, animators.
 inline void CopyBattleContent(const testkit::TestWorld& world) {
@@ -77,10 +61,10 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-class BattleScreenTest : public nettest::NetTest {
+class BattleScreenTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        nettest::NetTest::SetUp();
+        ServiceTest::SetUp();
         world.SetPeerBusy(&ClientWaitsForPeer);
         Engine::Screen::SetResolution(750, 1334);
         CopyBattleContent(world);
@@ -89,16 +73,11 @@ protected:
         CardGamePool::Init();
         PlayerFeature::Install();
         BattleFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         proxy = ProxyManager::GetProxy<CardGameProxy>();
         ASSERT_NE(proxy, nullptr);
         ASSERT_TRUE(ConnectNow());
     }
-    void TearDown() override {
-        ProxyManager::Instance()->UnInit();
-        nettest::NetTest::TearDown();
-    }
-
     // Cards 11 ... 99 (every side of 11 v is v, rarity v % 4); 1001 a card of kind 3; the
     // stages: 101 healing (card 99), 201 Cognize (card 55, 5 money cards), 301 Memory, 401
     // Dreamland (card 66).
@@ -106,7 +85,7 @@ protected:
         std::string cards;
         for (int v = 1; v <= 9; ++v) cards += CardRowOf(11 * v, v % 4, v, v, v, v) + ",";
         cards += CardRowOf(1001, 3, 5, 3, 7, 2, 3);
-        WriteTable(world, "CardsTable", cards);
+        WriteTable("CardsTable", cards);
         // Each card's face picture.
         std::string pictures;
         for (int id : {11, 22, 33, 44, 55, 66, 77, 88, 99, 1001}) {
@@ -116,8 +95,8 @@ protected:
                                    ("card_battle_" + std::to_string(id) + ".json"),
                                R"({"width": 256, "height": 340})");
         }
-        WriteTable(world, "TexIconTable", pictures);
-        WriteTable(world, "MissionTable",
+        WriteTable("TexIconTable", pictures);
+        WriteTable("MissionTable",
                    R"({"id":101,"type":1,"chr":2,"cardsId":99,"moneyCards":0,"deck1":1},)"
                    R"({"id":201,"type":2,"chr":1,"cardsId":55,"moneyCards":5,"deck1":21},)"
                    R"({"id":301,"type":3,"chr":1,"cardsId":44,"moneyCards":3,"deck1":31},)"

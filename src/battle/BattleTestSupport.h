@@ -4,17 +4,14 @@
 #include "battle/model/CardGameCardBoardInfo.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
+#include "testkit/WorldContent.h"
 
 #include <filesystem>
 #include <string>
 
 namespace Norvane::battletest {
 
-// {"TableData": [rows]} as the built-in table file of a container.
-inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
-    testkit::WriteFile(std::filesystem::path(world.contentPath()) / ("Data/Table/" + container + ".json"),
-                       "{\"TableData\":[" + rows + "]}");
-}
+using testkit::WriteTable;
 
 // A Cards row with its sides in side order (up, right, down, left).
 inline std::string CardRow(int id, int up, int right, int down, int left, int articleId = 0) {

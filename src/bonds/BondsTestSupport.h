@@ -12,7 +12,7 @@
 #include "navigation/NavigationFeature.h"
 #include "net/NetActivity.h"
 #include "net/NetSender.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
@@ -21,12 +21,10 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/DocModel.h"
-#include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageTips.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,16 +42,16 @@ inline std::shared_ptr<SprotoType::DandelionData> Dandelion(int chr, int days, i
     return d;
 }
 
-class BondsTest : public nettest::NetTest {
+class BondsTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         PlayerFeature::Install();
         ItemsFeature::Install();
         NavigationFeature::Install();
         BondsFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         common = ProxyManager::GetProxy<CommonProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         bag = ProxyManager::GetProxy<ItemProxy>();
@@ -79,41 +77,14 @@ protected:
     }
     void TearDown() override {
         DialogHooks::Instance().docText = nullptr;
-        ProxyManager::Instance()->UnInit();
-        NetTest::TearDown();
+        ServiceTest::TearDown();
     }
 
-    void WriteTable(const std::string& container, const std::string& rows) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
-                           "{\"TableData\":[" + rows + "]}");
-    }
-    // A shipped file of the content folder, copied into the test world's content.
-    void CopyContent(const std::string& relative) {
-        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
-        const auto to = std::filesystem::path(world.contentPath()) / relative;
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-    }
     void GiveItem(int itemId, int count) {
-        auto item = std::make_shared<SprotoType::ItemData>();
-        item->set_item_uid(9000 + itemId % 1000);
-        item->set_item_id(itemId);
-        item->set_count(count);
-        bag->items->push_back(item);
+        bag->items->push_back(nettest::Item(9000 + itemId % 1000, itemId, count));
     }
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
     // The toasts that come up over the next second, in order (each once).
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (int i = 0; i < 10; ++i) {
-            world.Step(0.1);
-            if (MessageTips* tips = MessageTips::Current())
-                for (const auto& t : tips->shown())
-                    if (t && t->content && std::find(out.begin(), out.end(), t->content->text()) == out.end())
-                        out.push_back(t->content->text());
-        }
-        return out;
-    }
+    std::vector<std::string> Toasts() { return ToastsComingUp(); }
 
     CommonProxy* common = nullptr;
     PlayerInfoProxy* player = nullptr;

@@ -14,13 +14,10 @@
 #include "articles/service/ArticleProxy.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "items/ItemsFeature.h"
 #include "items/store/ItemProxy.h"
 #include "net/NetActivity.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ArticleData.h"
@@ -31,15 +28,10 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "core/util/StringHelper.h"
 #include "tables/DocModel.h"
-#include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
-#include "ui/dialogs/MessageTips.h"
-#include "ui/dialogs/PopWndManager.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Norvane::cardstest {
@@ -69,10 +61,10 @@ inline Record MakeRecord(const CardState& c) {
     return r;
 }
 
-class CardsTest : public nettest::NetTest {
+class CardsTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        nettest::NetTest::SetUp();
+        ServiceTest::SetUp();
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         WriteTable("CardExpTable", R"(
             {"id":1,"rarity":1,"level":1,"exp":100,"rewardRP":5,"itemID":"501;502"},
@@ -129,7 +121,7 @@ protected:
         ItemsFeature::Install();
         ArticlesFeature::Install();
         CardsFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         store = ProxyManager::GetProxy<ItemProxy>();
         common = ProxyManager::GetProxy<CommonProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -139,33 +131,12 @@ protected:
         SetPlayer(10, 5000);
         ASSERT_TRUE(ConnectNow());
     }
-    void TearDown() override {
-        ProxyManager::Instance()->UnInit();
-        nettest::NetTest::TearDown();
-        auto& hooks = NetHooks::Instance();
-        hooks.loginStatus = nullptr;
-        hooks.netEncryption = nullptr;
-        hooks.switchLogger = nullptr;
-        hooks.reload = nullptr;
-        hooks.errorRow = nullptr;
-    }
-
     // The bundled card templates (tile, 3D card, the new-card pop-up and its animator) in the
     // world's content.
     void CopyCardTemplates() {
-        namespace fs = std::filesystem;
         for (const char* file : {"Prefabs/UI/Cards/Cards_2D.prefab.json", "Prefabs/UI/Cards/Cards_3D.prefab.json",
-                                 "Blueprints/UI/NewCardUnlockPanel.json", "Animations/UI/NewCardUnlockPanel.json"}) {
-            const fs::path to = fs::path(world.contentPath()) / file;
-            fs::create_directories(to.parent_path());
-            fs::copy_file(fs::path(NORVANE_CONTENT_DIR) / file, to, fs::copy_options::overwrite_existing);
-        }
-    }
-    void WriteContent(const std::string& relative, const std::string& text) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-    }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        WriteContent("Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
+                                 "Blueprints/UI/NewCardUnlockPanel.json", "Animations/UI/NewCardUnlockPanel.json"})
+            CopyContent(file);
     }
 
     // The player's level, gold and character 1 (unlocked, resonance 0) and 2 (locked).
@@ -196,47 +167,9 @@ protected:
     void Give(int itemId, int count) {
         auto op = std::make_shared<SprotoType::ItemDataOp>();
         op->set_op(1);
-        auto data = std::make_shared<SprotoType::ItemData>();
-        data->set_item_uid(itemId * 10);
-        data->set_item_id(itemId);
-        data->set_count(count);
-        op->set_data(data);
+        op->set_data(nettest::Item(itemId * 10, itemId, count));
         store->ItemOp(std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(
             std::vector<std::shared_ptr<SprotoType::ItemDataOp>>{op}));
-    }
-
-    // What the server received of a tag.
-    std::vector<testkit::FakeGameServer::Request> Sent(int tag) const {
-        std::vector<testkit::FakeGameServer::Request> out;
-        for (const auto& r : server.Received())
-            if (r.tag == tag) out.push_back(r);
-        return out;
-    }
-
-    // A tap on the object as the player's finger gives it: down, up, then the click.
-    static bool Tap(Engine::Component* target) { return target && Tap(target->gameObject()); }
-    static bool Tap(Engine::GameObject* target) {
-        if (!target || !target->activeInHierarchy()) return false;
-        Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(target);
-        if (!handler) return false;
-        Engine::PointerEventData data;
-        data.pointerPress = handler;
-        data.rawPointerPress = target;
-        data.eligibleForClick = true;
-        data.clickCount = 1;
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerDownHandler::OnPointerDown);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerUpHandler::OnPointerUp);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
-        return true;
-    }
-
-    // The toasts of that text waiting in the pop-up queue (hold the queue with PausePop(true)).
-    static int ToastsWaiting(std::string_view text) {
-        int n = 0;
-        if (PopWndManager* queue = PopWndManager::Instance())
-            for (const PopWndParam& p : queue->waiting())
-                if (auto* tips = dynamic_cast<const MessageTipsPanelData*>(p.uiPanelData.get()); tips && tips->content == text) ++n;
-        return n;
     }
 
     ItemProxy* store = nullptr;

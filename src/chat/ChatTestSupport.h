@@ -9,13 +9,14 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Resources.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/TempDir.h"
+#include "testkit/WorldContent.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/widgets/PointerEventListener.h"
@@ -29,12 +30,8 @@
 
 namespace Norvane::chattest {
 
-inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, std::string_view text) {
-    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-}
-inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
-    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-}
+using testkit::WriteContent;
+using testkit::WriteTable;
 // A bundled content file copied into the test world's content folder.
 inline void CopyBundled(const testkit::TestWorld& world, const std::string& relative) {
     const auto text = Engine::Resources::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/" + relative);
@@ -62,13 +59,7 @@ inline void Click(Engine::Button* button) {
 }
 
 // The toasts of that text waiting in the pop-up queue.
-inline int ToastsWaiting(std::string_view text) {
-    int n = 0;
-    if (PopWndManager* queue = PopWndManager::Instance())
-        for (const PopWndParam& p : queue->waiting())
-            if (auto* tips = dynamic_cast<const MessageTipsPanelData*>(p.uiPanelData.get()); tips && tips->content == text) ++n;
-    return n;
-}
+using nettest::ToastsWaiting;
 
 // The chat's tables: characters 1 to 4 (type 1), 5 and 6 (type 2, on the phone) and 9 (type 2);
 // dialogues of several kinds; the chat's timing constants (MsgMinDelayTime 1, OneCharDelayTime

@@ -36,25 +36,15 @@ protected:
               "{\"id\":270,\"content\":\"月卡无补签\"},{\"id\":1531,\"content\":\"今天\"},{\"id\":1532,\"content\":\"最后一天\"},"
               "{\"id\":1800,\"content\":\"累计{0}\"},{\"id\":1801,\"content\":\"全部领取\"},{\"id\":1802,\"content\":\"可领取\"},"
               "{\"id\":1803,\"content\":\"还差{0}\"},{\"id\":6530,\"content\":\"累充帮助\"}");
-        const auto effects = std::filesystem::path(world.contentPath()) / "Blueprints/Effects";
-        std::filesystem::create_directories(effects);
         for (const char* name : {"RedPoint2", "Effect_GetRewardBtn", "Effect_LotteryBtn", "Effect_GetFinalRewardBtn",
                                  "Effect_SevenDaysPanel_Item", "Effect_TaskCard_Reward", "Effect_SevenLogin_IconS_Appear",
                                  "Effect_SevenLogin_IconS_Stay", "Effect_SevenLogin_IconL_Appear", "Effect_SevenLogin_IconL_Stay"})
-            std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / "Blueprints/Effects" / (std::string(name) + ".json"),
-                                       effects / (std::string(name) + ".json"), std::filesystem::copy_options::overwrite_existing);
+            CopyContent("Blueprints/Effects/" + std::string(name) + ".json");
         WriteRewardTables();
     }
     // The screen's own tables.
     virtual void WriteRewardTables() {}
 
-    // The toasts waiting in the pop-up queue, in order.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        for (const PopWndParam& p : PopWndManager::Instance()->waiting())
-            if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
-        return out;
-    }
     // The reward boxes waiting in the pop-up queue.
     std::vector<MsgBoxInfo> RewardBoxes() const {
         std::vector<MsgBoxInfo> out;

@@ -13,7 +13,7 @@
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
 #include "net/NetActivity.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/RedPointModuleType.h"
 #include "protocol/SprotoType/ActivityData.h"
@@ -28,7 +28,7 @@
 
 namespace Norvane::eventstest {
 
-using accounttest::Answer;
+using nettest::Answer;
 
 inline std::shared_ptr<SprotoType::ActivityData> Event(int id, int state = 1, std::int64_t start = -1, std::int64_t end = -1) {
     auto a = std::make_shared<SprotoType::ActivityData>();
@@ -41,7 +41,7 @@ inline std::shared_ptr<SprotoType::ActivityData> Event(int id, int state = 1, st
 
 template <class T>
 sproto::RecordList<T> List(std::vector<std::shared_ptr<T>> items) {
-    return std::make_shared<std::vector<std::shared_ptr<T>>>(std::move(items));
+    return nettest::ListOf(std::move(items));
 }
 
 // An Activity row as JSON.
@@ -51,11 +51,11 @@ inline std::string ActivityRow(int id, int type, int priority, bool inList = tru
            "\",\"priority\":" + std::to_string(priority) + "}";
 }
 
-class EventsTest : public nettest::NetTest {
+class EventsTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
         WriteTables();
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         PlayerFeature::Install();
         NavigationFeature::Install();
@@ -63,13 +63,13 @@ protected:
         BeforeInit();
         DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
         DialogHooks::Instance().itemRow = [](int) { return std::optional<DialogItemRow>(DialogItemRow{"item", true}); };
-        ProxyManager::Instance()->Init();
+        StartServices();
         events = ProxyManager::GetProxy<ActivityProxy>();
         grabBag = ProxyManager::GetProxy<GameActivityProxy>();
         ASSERT_NE(events, nullptr);
         ASSERT_NE(grabBag, nullptr);
         ASSERT_TRUE(ConnectNow());
-        PopWndManager::Instance()->PausePop(true);
+        PauseQueue();
         using E = GameSystemEvents;
         for (E key : {E::OnActivitiesUpdate, E::OnSevenDaysDataUpdate, E::OnSignInDataUpdate, E::OnQuestionChallengeUpdate,
                       E::OnTempleDataUpdate, E::OnActivityRechargeDataUpdate, E::OnSpringDataUpdate,
@@ -81,15 +81,14 @@ protected:
     }
     void TearDown() override {
         tokens.clear();
-        ProxyManager::Instance()->UnInit();
-        NetTest::TearDown();
+        ServiceTest::TearDown();
     }
     // The tables the fixture's world starts with (before the features load any).
     virtual void WriteTables() {}
     // Runs before the services are made (a test's own service classes).
     virtual void BeforeInit() {}
 
-    void Table(const std::string& container, const std::string& rows) { accounttest::WriteTable(world, container, rows); }
+    void Table(const std::string& container, const std::string& rows) { WriteTable(container, rows); }
     RecurringEvents& Family() { return RecurringEvents::Of(*grabBag); }
     CommonProxy& Common() { return *ProxyManager::GetProxy<CommonProxy>(); }
     // The server marks (module, id) as new.
@@ -102,7 +101,6 @@ protected:
         const auto& list = Common().redPoints.modules[static_cast<int>(module)];
         return list && std::find(list->begin(), list->end(), id) != list->end();
     }
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
     // Pushes a record and waits until the client has posted `key`.
     void PushRecord(int tag, std::shared_ptr<sproto::Record> push, GameSystemEvents key) {
         const int before = posted[key];
@@ -117,14 +115,7 @@ protected:
     template <class P>
     void Refuse(int result = 7) {
         errorRows[result] = ErrorCodeRow{};
-        server.SetHandler(P::Tag, accounttest::Answer<P>(result));
-    }
-    template <class P>
-    std::shared_ptr<typename P::request> LastSent() {
-        std::shared_ptr<typename P::request> last;
-        for (const auto& r : server.Received())
-            if (r.tag == P::Tag) last = std::dynamic_pointer_cast<typename P::request>(r.record);
-        return last;
+        server.SetHandler(P::Tag, Answer<P>(result));
     }
     // Sends the login event and waits until every reply is in.
     void Login() {

@@ -22,6 +22,7 @@
 #include "protocol/SprotoType/PFinishAction.h"
 #include "tables/GuideActionModel.h"
 #include "testkit/TempDir.h"
+#include "testkit/WorldContent.h"
 #include "testkit/WorldTest.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -37,13 +38,8 @@
 
 namespace Norvane::guidetest {
 
-inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, const std::string& text) {
-    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-}
-
-inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
-    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-}
+using testkit::WriteContent;
+using testkit::WriteTable;
 
 // One GuideAction row (talk box hidden unless `more` sets "arrow"); `more` adds members
 // (",\"delay\":1").

@@ -9,21 +9,16 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/TexIconModel.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ExecuteEvents.h"
-#include "testkit/TempDir.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIPanel.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,13 +46,7 @@ namespace Norvane::itemstest {
 
 using Entry = std::shared_ptr<SprotoType::ItemData>;
 
-inline Entry MakeEntry(int uid, int itemId, int count) {
-    auto e = std::make_shared<SprotoType::ItemData>();
-    e->set_item_uid(uid);
-    e->set_item_id(itemId);
-    e->set_count(count);
-    return e;
-}
+inline Entry MakeEntry(int uid, int itemId, int count) { return nettest::Item(uid, itemId, count); }
 
 inline std::shared_ptr<SprotoType::ItemDataOp> MakeOp(int op, int uid, int itemId, int count) {
     auto o = std::make_shared<SprotoType::ItemDataOp>();
@@ -67,12 +56,10 @@ inline std::shared_ptr<SprotoType::ItemDataOp> MakeOp(int op, int uid, int itemI
 }
 
 inline ItemProxy::Ops MakeOps(std::vector<std::shared_ptr<SprotoType::ItemDataOp>> ops) {
-    return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(std::move(ops));
+    return nettest::ListOf(std::move(ops));
 }
 
-inline ItemProxy::Items MakeBag(std::vector<Entry> entries) {
-    return std::make_shared<std::vector<Entry>>(std::move(entries));
-}
+inline ItemProxy::Items MakeBag(std::vector<Entry> entries) { return nettest::ListOf(std::move(entries)); }
 
 // The item rows of the tests, by kind.
 enum TestItem : int {
@@ -102,10 +89,10 @@ enum TestItem : int {
     kExpired800d = 73,
 };
 
-class ItemsTest : public nettest::NetTest {
+class ItemsTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        nettest::NetTest::SetUp();
+        ServiceTest::SetUp();
         WriteTable("ItemTable", R"(
             {"id":5,"name":"信","type":1,"subtype":2,"priority":10,"icon":900,"rare":1,"visible":true},
             {"id":6,"name":"碎片","chr":1,"type":9,"subtype":10,"priority":1,"icon":900,"rare":1,"visible":true},
@@ -162,7 +149,7 @@ protected:
         AtlasManager::Instance()->Init();
         PlayerFeature::Install();
         ItemsFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         store = ProxyManager::GetProxy<ItemProxy>();
         common = ProxyManager::GetProxy<CommonProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -170,42 +157,12 @@ protected:
         ASSERT_TRUE(ConnectNow());
     }
     void TearDown() override {
-        ProxyManager::Instance()->UnInit();
         WriteContent("Prefabs/UIPrefabs/JumpBtn.prefab.json",
                      R"({"name":"JumpBtn","components":[{"type":"RectTransform"},{"type":"Button"},{"type":"JumpHelp"}]})");
         AtlasManager::SetIconLookups({});
-        nettest::NetTest::TearDown();
-        // Screens still open close with the world, after this fixture's part of the test is gone.
-        auto& hooks = NetHooks::Instance();
-        hooks.loginStatus = nullptr;
-        hooks.netEncryption = nullptr;
-        hooks.switchLogger = nullptr;
-        hooks.reload = nullptr;
-        hooks.errorRow = nullptr;
+        ServiceTest::TearDown();
     }
 
-    // A tap on the object as the player's finger gives it: down, up, then the click.
-    static bool Tap(Engine::GameObject* target) {
-        if (!target || !target->activeInHierarchy()) return false;
-        Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(target);
-        if (!handler) return false;
-        Engine::PointerEventData data;
-        data.pointerPress = handler;
-        data.rawPointerPress = target;
-        data.eligibleForClick = true;
-        data.clickCount = 1;
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerDownHandler::OnPointerDown);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerUpHandler::OnPointerUp);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
-        return true;
-    }
-
-    void WriteContent(const std::string& relative, const std::string& text) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-    }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        WriteContent("Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-    }
     // The server's new-item marks (module 6), as the red-point reply would leave them.
     void Mark(std::vector<std::int32_t> uids) { *common->redPoints.modules[6] = std::move(uids); }
     void SetEnergy(int cur, int max) {
@@ -214,14 +171,6 @@ protected:
         p->set_max_hp(max);
         player->playerInfo = p;
     }
-    // What the server received, without the heartbeat.
-    std::vector<testkit::FakeGameServer::Request> Sent(int tag) const {
-        std::vector<testkit::FakeGameServer::Request> out;
-        for (const auto& r : server.Received())
-            if (r.tag == tag) out.push_back(r);
-        return out;
-    }
-
     ItemProxy* store = nullptr;
     CommonProxy* common = nullptr;
     PlayerInfoProxy* player = nullptr;

@@ -9,50 +9,25 @@
 #include "mail/MailFeature.h"
 #include "mail/MailProxy.h"
 #include "mail/NoteProxy.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/MailData.h"
 #include "protocol/SprotoType/NoteData.h"
 #include "protocol/SprotoType/PlayerData.h"
-#include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
-#include "ui/dialogs/MessageTips.h"
-#include "ui/dialogs/PopWndManager.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Norvane::mailtest {
 
-using testkit::FakeGameServer;
-
-// Answers a request of P with a reply of that result (in the record and the header), filled by
-// `fill`.
-template <class P, class F>
-FakeGameServer::Handler Answer(int result, F fill) {
-    return [result, fill](const FakeGameServer::Request&) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        fill(*rsp);
-        return FakeGameServer::Reply{rsp, result, {}};
-    };
-}
-template <class P>
-FakeGameServer::Handler Answer(int result) {
-    return Answer<P>(result, [](typename P::response&) {});
-}
-
-inline std::shared_ptr<SprotoType::ItemData> Item(int uid, int id, int count) {
-    auto item = std::make_shared<SprotoType::ItemData>();
-    item->set_item_uid(uid);
-    item->set_item_id(id);
-    item->set_count(count);
-    return item;
-}
+using nettest::Answer;
+using nettest::FakeGameServer;
+using nettest::Item;
+using nettest::ListOf;
 
 inline sproto::RecordList<SprotoType::ItemData> Items(int n) {
     auto list = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
@@ -75,7 +50,7 @@ inline std::shared_ptr<SprotoType::MailData> Mail(int id, int state, std::string
 }
 
 inline MailProxy::MailList Mails(std::vector<std::shared_ptr<SprotoType::MailData>> mails) {
-    return std::make_shared<std::vector<std::shared_ptr<SprotoType::MailData>>>(std::move(mails));
+    return ListOf(std::move(mails));
 }
 
 inline std::shared_ptr<SprotoType::NoteData> Note(int id, int state) {
@@ -86,20 +61,20 @@ inline std::shared_ptr<SprotoType::NoteData> Note(int id, int state) {
 }
 
 inline sproto::RecordList<SprotoType::NoteData> Notes(std::vector<std::shared_ptr<SprotoType::NoteData>> notes) {
-    return std::make_shared<std::vector<std::shared_ptr<SprotoType::NoteData>>>(std::move(notes));
+    return ListOf(std::move(notes));
 }
 
 // The services of the program (player and mail features) against the fake server, connected,
 // with a player named "Ann" and the server's clock at kNow.
-class MailTest : public nettest::NetTest {
+class MailTest : public nettest::ServiceTest {
 protected:
     static constexpr std::int64_t kNow = 1700000000;
 
     void SetUp() override {
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         PlayerFeature::Install();
         MailFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         mail = ProxyManager::GetProxy<MailProxy>();
         notes = ProxyManager::GetProxy<NoteProxy>();
         common = ProxyManager::GetProxy<CommonProxy>();
@@ -118,39 +93,10 @@ protected:
         ASSERT_TRUE(ConnectNow());
     }
 
-    // Waits until every request has its reply.
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
-    template <class P>
-    std::shared_ptr<typename P::request> LastSent() {
-        std::shared_ptr<typename P::request> last;
-        for (const auto& r : server.Received())
-            if (r.tag == P::Tag) last = std::dynamic_pointer_cast<typename P::request>(r.record);
-        return last;
-    }
-    // The toasts waiting in the pop-up queue (pause it first), oldest first.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        if (PopWndManager* queue = PopWndManager::Instance())
-            for (const PopWndParam& p : queue->waiting())
-                if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
-        return out;
-    }
-    static void PauseQueue() { PopWndManager::Instance()->PausePop(true); }
     void MarkMail(bool on) {
         auto& list = common->redPoints.modules[7];
         if (on) list->assign(1, 0);
         else list->clear();
-    }
-    // A shipped file of the content folder, copied into the test world's content.
-    void CopyContent(const std::string& relative) {
-        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
-        const auto to = std::filesystem::path(world.contentPath()) / relative;
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-    }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
-                           "{\"TableData\":[" + rows + "]}");
     }
 
     MailProxy* mail = nullptr;

@@ -10,7 +10,7 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "mainscreen/MainscreenFeature.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
@@ -67,17 +67,16 @@ inline std::shared_ptr<SprotoType::PlayerData> PlayerRecord(const std::vector<Ch
 
 // The test world with the bundled content, the features installed and the data services made,
 // connected to a fake game server.
-class MainScreenTest : public nettest::NetTest {
+class MainScreenTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        std::filesystem::copy(NORVANE_CONTENT_DIR, world.contentPath(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        NetTest::SetUp();
+        CopyContent("");
+        ServiceTest::SetUp();
         PlayerFeature::Install();
         FiguresFeature::Install();
         MainscreenFeature::Install();
         DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-        ProxyManager::Instance()->Init();
+        StartServices();
         if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Init();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         ASSERT_NE(player, nullptr);
@@ -149,12 +148,6 @@ protected:
         Seen seen;
         seen.chrId = chrId;
         return seen;
-    }
-
-    // Writes a table file over the bundled one.
-    void WriteTable(const std::string& container, const std::string& rows) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
-                           "{\"TableData\":[" + rows + "]}");
     }
 
     MainPanel* Open() {

@@ -8,42 +8,28 @@
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
 #include "net/NetActivity.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "protocol/SprotoType/MainMapData.h"
 #include "protocol/SprotoType/MainMapDateData.h"
 #include "protocol/SprotoType/MainMapEventData.h"
 #include "protocol/SprotoType/MainMapSceneData.h"
 #include "protocol/SprotoType/PGetMainMapData.h"
-#include "testkit/TempDir.h"
 #include "tables/LoadingModel.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/LoadingPanel.h"
-#include "ui/dialogs/MessageTips.h"
-#include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Norvane::navtest {
 
-using testkit::FakeGameServer;
-
-// Answers a request of P with a reply of that result (in the record and the header), filled by
-// `fill`.
-template <class P, class F>
-FakeGameServer::Handler Answer(int result, F fill) {
-    return [result, fill](const FakeGameServer::Request&) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        fill(*rsp);
-        return std::optional<FakeGameServer::Reply>(FakeGameServer::Reply{rsp, result, {}});
-    };
-}
+using nettest::Answer;
+using nettest::FakeGameServer;
+using nettest::ListOf;
 
 inline std::shared_ptr<SprotoType::MainMapSceneData> Scene(int id, int state, int activityId = 0, int activityState = 0) {
     auto s = std::make_shared<SprotoType::MainMapSceneData>();
@@ -56,7 +42,7 @@ inline std::shared_ptr<SprotoType::MainMapSceneData> Scene(int id, int state, in
 
 inline sproto::RecordList<SprotoType::MainMapSceneData> Scenes(
     std::vector<std::shared_ptr<SprotoType::MainMapSceneData>> scenes) {
-    return std::make_shared<std::vector<std::shared_ptr<SprotoType::MainMapSceneData>>>(std::move(scenes));
+    return ListOf(std::move(scenes));
 }
 
 inline std::shared_ptr<SprotoType::MainMapEventData> Event(int type, int id, int state = 0, int like = 0) {
@@ -107,29 +93,27 @@ inline void InstallLoadingScreen() {
 
 // The player and navigation features against the fake server, connected; texts read "doc N";
 // the pop-up queue paused so toasts wait there.
-class NavTest : public nettest::NetTest {
+class NavTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         PlayerFeature::Install();
         NavigationFeature::Install();
         InstallLoadingScreen();
         DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
-        ProxyManager::Instance()->Init();
+        StartServices();
         map = ProxyManager::GetProxy<GameActivityProxy>();
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(ConnectNow());
-        PopWndManager::Instance()->PausePop(true);
+        PauseQueue();
         posted = QEventSystem::Subscribe(GameSystemEvents::OnMainMapDataUpdate, [this](int, const EventArgs&) { ++posts; });
     }
     void TearDown() override {
         posted.Reset();
-        ProxyManager::Instance()->UnInit();
-        NetTest::TearDown();
+        ServiceTest::TearDown();
     }
 
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
     // Serves the map with these parts (and result).
     void ServeMap(sproto::RecordList<SprotoType::MainMapSceneData> scenes,
                   std::shared_ptr<SprotoType::MainMapEventData> event = nullptr,
@@ -154,33 +138,6 @@ protected:
         const int before = posts;
         server.Push(tag, std::move(push));
         ASSERT_TRUE(PumpUntil([&] { return posts > before; }));
-    }
-    // The last request of P the server received, or none.
-    template <class P>
-    std::shared_ptr<typename P::request> LastSent() {
-        std::shared_ptr<typename P::request> last;
-        for (const auto& r : server.Received())
-            if (r.tag == P::Tag) last = std::dynamic_pointer_cast<typename P::request>(r.record);
-        return last;
-    }
-    // The toasts waiting in the pop-up queue, oldest first.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        if (PopWndManager* queue = PopWndManager::Instance())
-            for (const PopWndParam& p : queue->waiting())
-                if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
-        return out;
-    }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
-                           "{\"TableData\":[" + rows + "]}");
-    }
-    // A shipped file of the content folder, copied into the test world's content.
-    void CopyContent(const std::string& relative) {
-        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
-        const auto to = std::filesystem::path(world.contentPath()) / relative;
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
     }
 
     GameActivityProxy* map = nullptr;

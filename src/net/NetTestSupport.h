@@ -74,6 +74,13 @@ protected:
         NetworkManager::UnInit();
         server.Stop();
         EncryptionHelp::ResetCipher();
+        // The hooks read this fixture: screens still open close with the world, after it is gone.
+        auto& hooks = NetHooks::Instance();
+        hooks.loginStatus = nullptr;
+        hooks.netEncryption = nullptr;
+        hooks.switchLogger = nullptr;
+        hooks.reload = nullptr;
+        hooks.errorRow = nullptr;
     }
 
     // Runs frames without moving the clock until cond holds; false if it never does.

@@ -8,6 +8,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
+#include "testkit/WorldContent.h"
 
 #include <filesystem>
 #include <map>
@@ -19,14 +20,8 @@
 
 namespace Norvane::outfittest {
 
-inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, const std::string& text) {
-    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-}
-
-// {"TableData": [rows]} as the table file of a container.
-inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
-    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-}
+using testkit::WriteContent;
+using testkit::WriteTable;
 
 // One Fashion row.
 inline std::string Row(int id, int chr, int type, const std::string& res, int rare = 1, int priority = 0,

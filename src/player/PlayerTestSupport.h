@@ -5,6 +5,7 @@
 #include "core/services/ProxyManager.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
+#include "testkit/WorldContent.h"
 
 #include <any>
 #include <filesystem>
@@ -32,14 +33,8 @@ public:
     std::map<int, std::any> lastData;
 };
 
-inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, const std::string& text) {
-    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-}
-
-// {"TableData": [rows]} as the table file of a container.
-inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
-    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-}
+using testkit::WriteContent;
+using testkit::WriteTable;
 
 // A RedPoint row; children "-1" make a leaf.
 inline std::string BadgeRow(int id, const std::string& window, const std::string& path, const std::string& prefab,

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
@@ -29,20 +29,19 @@
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomsFeature.h"
 #include "rooms/RoomsHooks.h"
-#include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Norvane::roomstest {
 
-using testkit::FakeGameServer;
+using nettest::FakeGameServer;
+using nettest::Item;
 
 inline std::shared_ptr<SprotoType::RoomGoodsData> Goods(int id, int chr, int state, int stateData = 0,
                                                         int nextTime = 0) {
@@ -57,26 +56,18 @@ inline std::shared_ptr<SprotoType::RoomGoodsData> Goods(int id, int chr, int sta
 
 inline sproto::RecordList<SprotoType::RoomGoodsData> GoodsList(
     std::vector<std::shared_ptr<SprotoType::RoomGoodsData>> goods) {
-    return std::make_shared<std::vector<std::shared_ptr<SprotoType::RoomGoodsData>>>(std::move(goods));
+    return nettest::ListOf(std::move(goods));
 }
 
-inline std::shared_ptr<SprotoType::ItemData> Item(int uid, int id, int count) {
-    auto item = std::make_shared<SprotoType::ItemData>();
-    item->set_item_uid(uid);
-    item->set_item_id(id);
-    item->set_count(count);
-    return item;
-}
-
-class RoomsTest : public nettest::NetTest {
+class RoomsTest : public nettest::ServiceTest {
 protected:
     static constexpr std::int64_t kNow = 1700000000;
 
     void SetUp() override {
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         PlayerFeature::Install();
         RoomsFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         rooms = ProxyManager::GetProxy<RoomProxy>();
         common = ProxyManager::GetProxy<CommonProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -115,19 +106,6 @@ protected:
             return FakeGameServer::Reply{rsp, result, {}};
         });
     }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
-                           "{\"TableData\":[" + rows + "]}");
-    }
-    // A shipped file of the content folder, copied into the test world's content.
-    void CopyContent(const std::string& relative) {
-        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
-        const auto to = std::filesystem::path(world.contentPath()) / relative;
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-    }
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
-
     // A room scene in code: a door with its camera, drag area, figure (with "spot") and `buttons`
     // object buttons; one CommonRoomItem per id in `objects` on the first buttons.
     PlayerDoor* BuildRoom(int buttons, std::vector<int> objects = {}) {
@@ -175,15 +153,6 @@ protected:
         world.StepFrames(1);
         return UIMgr::GetPanel<PlayerRoomPanel>();
     }
-    // The toasts waiting in the pop-up queue (pause it first), oldest first.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        if (PopWndManager* queue = PopWndManager::Instance())
-            for (const PopWndParam& p : queue->waiting())
-                if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
-        return out;
-    }
-
     // Every toast queued or on show after a few frames, oldest first.
     std::vector<std::string> AllToasts() {
         world.StepFrames(3, 0.0);

@@ -13,7 +13,7 @@
 #include "engine/ProtectedStorage.h"
 #include "engine/platform/RecordingNativeHost.h"
 #include "engine/platform/TestStore.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -40,7 +40,8 @@
 
 namespace Norvane::shoptest {
 
-using testkit::FakeGameServer;
+using nettest::Answer;
+using nettest::FakeGameServer;
 
 constexpr std::int64_t kUid = 10001;
 
@@ -52,23 +53,13 @@ inline std::shared_ptr<SprotoType::ItemData> Item(int id, int count) {
 }
 
 inline PurchaseItems Items(std::vector<std::shared_ptr<SprotoType::ItemData>> items) {
-    return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>(std::move(items));
+    return nettest::ListOf(std::move(items));
 }
 
-template <class P, class F>
-FakeGameServer::Handler Answer(int result, F fill) {
-    return [result, fill](const FakeGameServer::Request& request) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        fill(*rsp, std::dynamic_pointer_cast<typename P::request>(request.record));
-        return FakeGameServer::Reply{rsp, result, {}};
-    };
-}
-
-class ShopTest : public nettest::NetTest {
+class ShopTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         WriteTable("RechargeTable",
                    R"({"id":101,"iapId":1,"type":3,"name":"60钻石","price":6,"showReward":1,"extraData":2},
                       {"id":102,"iapId":2,"type":3,"name":"300钻石","price":30,"extraData":-1},
@@ -100,7 +91,7 @@ protected:
     }
     void TearDown() override {
         Engine::Analytics::Reset();
-        NetTest::TearDown();
+        ServiceTest::TearDown();
     }
 
     // What a test adds before the services start (features, tables).
@@ -111,7 +102,7 @@ protected:
     // The data services of a start and the store's manager started (as the start-up's manager
     // order does, before any login).
     void StartServices() {
-        ProxyManager::Instance()->Init();
+        ServiceTest::StartServices();
         purchase = ProxyManager::GetProxy<PurchaseProxy>();
         recharge = ProxyManager::GetProxy<RechargeProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -142,12 +133,6 @@ protected:
     }
     void ClientLoaded() { QEventSystem::SendEvent(GameSystemEvents::OnClientLoaded); }
 
-    void WriteTable(const std::string& container, const std::string& rows) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
-                           "{\"TableData\":[" + rows + "]}");
-    }
-
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
     // Runs frames (no time passes) until the server has n requests of P and every reply is in.
     template <class P>
     bool Sent(std::size_t n) {
@@ -215,7 +200,6 @@ protected:
                 }
         return out;
     }
-    static void PauseQueue() { PopWndManager::Instance()->PausePop(true); }
     std::vector<std::string> Events(std::string_view code) const {
         std::vector<std::string> out;
         for (const auto& [name, data] : analytics->events)

@@ -161,7 +161,7 @@ TEST_F(StoreDetailPanelTest, BuyingSendsTheOfferAndClosesAtOnceThenToastsEachIte
     detail->SetNumber(3);
     ASSERT_TRUE(Tap(detail->buy));
     ASSERT_TRUE(ServerGot(Protocol::PBuyGoods::Tag, 1));
-    ASSERT_TRUE(PumpUntil([&] { return ToastsWaiting().size() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return Toasts().size() == 2; }));
     EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>(), nullptr);
 
     // A story card opens the new-card pop-up instead.
@@ -170,7 +170,7 @@ TEST_F(StoreDetailPanelTest, BuyingSendsTheOfferAndClosesAtOnceThenToastsEachIte
     ASSERT_TRUE(Tap(detail->buy));
     ASSERT_TRUE(ServerGot(Protocol::PBuyGoods::Tag, 2));
     ASSERT_TRUE(PumpUntil([] { return UIMgr::GetPanel("NewCardUnlockPanel") != nullptr; }));
-    EXPECT_EQ(ToastsWaiting().size(), 2u);
+    EXPECT_EQ(Toasts().size(), 2u);
 }
 
 }  // namespace

@@ -10,14 +10,10 @@
 // 1201..1206 mystery items (1203 among them), 1501 dust card 3101, 1502 dust other;
 // 900 a goods row of page 6; 1600 an item priced 0.
 #include "cards/CardsFeature.h"
-#include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
-#include "engine/ui/EventData.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "items/ItemsFeature.h"
 #include "net/NetActivity.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/GoodsData.h"
@@ -28,12 +24,8 @@
 #include "shop/StoreProxy.h"
 #include "tables/DocModel.h"
 #include "tables/ItemModel.h"
-#include "testkit/TempDir.h"
 #include "ui/dialogs/DialogHooks.h"
-#include "ui/dialogs/MessageTips.h"
-#include "ui/dialogs/PopWndManager.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,14 +45,12 @@ inline Offer MakeOffer(int id, int idx, int state = 1, int onSale = 0, int free 
     return o;
 }
 
-inline Offers List(std::vector<Offer> offers) {
-    return std::make_shared<std::vector<Offer>>(std::move(offers));
-}
+inline Offers List(std::vector<Offer> offers) { return nettest::ListOf(std::move(offers)); }
 
-class StoreTest : public nettest::NetTest {
+class StoreTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        nettest::NetTest::SetUp();
+        ServiceTest::SetUp();
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         WriteTable("GoodsTable", R"(
             {"id":1101,"name":"书礼包","chr":0,"typeMain":1,"typeSub":2,"descTypeid":501,"goodsDesc":"-1","priceType":1,"typeSale":2,"inactiveTime":1893427200,"priceBefore":120,"priceNow":100,"priceOnsale":80,"multiBuy":1,"amountTag":5},
@@ -107,31 +97,13 @@ protected:
         ItemsFeature::Install();
         CardsFeature::Install();
         ShopFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         store = ProxyManager::GetProxy<StoreProxy>();
         ASSERT_TRUE(player && store);
         SetBalances(500, 5000, 20);
         ASSERT_TRUE(ConnectNow());
     }
-    void TearDown() override {
-        ProxyManager::Instance()->UnInit();
-        nettest::NetTest::TearDown();
-        auto& hooks = NetHooks::Instance();
-        hooks.loginStatus = nullptr;
-        hooks.netEncryption = nullptr;
-        hooks.switchLogger = nullptr;
-        hooks.reload = nullptr;
-        hooks.errorRow = nullptr;
-    }
-
-    void WriteContent(const std::string& relative, const std::string& text) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-    }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        WriteContent("Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-    }
-
     void SetBalances(int diamond, int gold, int dust) {
         auto p = std::make_shared<SprotoType::PlayerData>();
         p->set_diamond(diamond);
@@ -161,31 +133,6 @@ protected:
         shop->set_dust_shop_state(1);
         shop->set_manual_refresh_count(0);
         return shop;
-    }
-
-    // A tap on the object as the player's finger gives it: down, up, then the click.
-    static bool Tap(Engine::Component* target) { return target && Tap(target->gameObject()); }
-    static bool Tap(Engine::GameObject* target) {
-        if (!target || !target->activeInHierarchy()) return false;
-        Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(target);
-        if (!handler) return false;
-        Engine::PointerEventData data;
-        data.pointerPress = handler;
-        data.rawPointerPress = target;
-        data.eligibleForClick = true;
-        data.clickCount = 1;
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerDownHandler::OnPointerDown);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerUpHandler::OnPointerUp);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
-        return true;
-    }
-    // The toasts waiting in the pop-up queue (hold the queue with PausePop(true)).
-    static std::vector<std::string> ToastsWaiting() {
-        std::vector<std::string> out;
-        if (PopWndManager* queue = PopWndManager::Instance())
-            for (const PopWndParam& p : queue->waiting())
-                if (auto* tips = dynamic_cast<const MessageTipsPanelData*>(p.uiPanelData.get())) out.push_back(tips->content);
-        return out;
     }
 
     PlayerInfoProxy* player = nullptr;

@@ -3,6 +3,7 @@
 // folder, and a fixture with the world.
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
+#include "testkit/WorldContent.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,8 @@
 
 namespace Norvane::storytest {
 
-// A built-in content file ("Data/SPDialog/5.json").
-inline void WriteContent(const testkit::TestWorld& world, const std::string& relative, std::string_view text) {
-    testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-}
-// A built-in table: {"TableData": [rows]}.
-inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
-    WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-}
+using testkit::WriteContent;
+using testkit::WriteTable;
 inline int LogCount(const testkit::TestWorld& world, std::string_view text) {
     int n = 0;
     for (const auto& e : world.Logs()) n += e.text.find(text) != std::string::npos ? 1 : 0;

@@ -80,6 +80,8 @@ inline std::vector<std::string> Toasts() {
 
 class RoadScreensTest : public BattleScreenTest {
 protected:
+    // The toasts on screen (this folder's), not the pop-up queue's.
+    static std::vector<std::string> Toasts() { return battletest::Toasts(); }
     void SetUp() override {
         BattleScreenTest::SetUp();
         CopyShipped(world, "Blueprints/Effects/RedPoint2.json");
@@ -100,7 +102,7 @@ protected:
 
     void WriteTables() override {
         BattleScreenTest::WriteTables();
-        WriteTable(world, "ConstDataTable",
+        WriteTable("ConstDataTable",
                    R"({"id":5005,"valueInt":50},{"id":5006,"valueInt":60},{"id":5007,"valueInt":80},)"
                    R"({"id":5008,"valueInt":5},{"id":5009,"valueInt":6},{"id":5010,"valueInt":3})");
     }

@@ -42,10 +42,10 @@ protected:
             withStories += row + ",\"articleId\":" + std::to_string(story) + "}";
             at = end + 1;
         }
-        WriteTable(world, "CardsTable", withStories);
-        WriteTable(world, "ArticleAttrTable", R"({"id":3101,"chr":1},{"id":3201,"chr":2},{"id":3999,"chr":1})");
-        WriteTable(world, "MissionTable", R"({"id":101,"type":1,"chr":1,"cardsId":11,"deck1":1})");
-        WriteTable(world, "DeckTable",
+        WriteTable("CardsTable", withStories);
+        WriteTable("ArticleAttrTable", R"({"id":3101,"chr":1},{"id":3201,"chr":2},{"id":3999,"chr":1})");
+        WriteTable("MissionTable", R"({"id":101,"type":1,"chr":1,"cardsId":11,"deck1":1})");
+        WriteTable("DeckTable",
                    R"({"id":1,"chr":1,"defaultDeck":5},{"id":2,"chr":2,"defaultDeck":5},)"
                    R"({"id":3,"type":2,"defaultDeck":2,"cardsNeeded":"0;0;3;6;10"},)"
                    R"({"id":4,"type":3,"defaultDeck":2,"cardsNeeded":"0;0;3;6;10"})");

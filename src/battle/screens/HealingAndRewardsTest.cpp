@@ -34,7 +34,7 @@ protected:
             cards += row + ",\"articleId\":" + std::to_string(3000 + id) + "},";
         }
         cards.pop_back();
-        WriteTable(world, "CardsTable", cards);
+        WriteTable("CardsTable", cards);
         std::string stories, missions;
         int stage = 101;
         for (int id : {11, 22, 33, 44, 88, 99, 144, 188}) {
@@ -44,11 +44,11 @@ protected:
         }
         stories.pop_back();
         missions += R"({"id":120,"type":1,"chr":3,"cardsId":11,"deck1":1})";
-        WriteTable(world, "ArticleAttrTable", stories);
-        WriteTable(world, "MissionTable", missions);
-        WriteTable(world, "RewardTable", R"({"id":100,"itemList":"2&500"})");
-        WriteTable(world, "ItemTable", R"({"id":2,"name":"gold","icon":2,"visible":true})");
-        WriteTable(world, "CardsQuestTable",
+        WriteTable("ArticleAttrTable", stories);
+        WriteTable("MissionTable", missions);
+        WriteTable("RewardTable", R"({"id":100,"itemList":"2&500"})");
+        WriteTable("ItemTable", R"({"id":2,"name":"gold","icon":2,"visible":true})");
+        WriteTable("CardsQuestTable",
                    R"({"id":2,"name":"two","type":3,"requestContent":"heal","reward":100,"rewardContent":"500"},)"
                    R"({"id":5,"name":"five","type":1,"reward":100},{"id":9,"name":"nine","type":1,"reward":100},)"
                    R"({"id":11,"name":"no item","type":1,"reward":404})");

@@ -35,7 +35,7 @@ class StageListScreensTest : public RoadScreensTest {
 protected:
     void WriteTables() override {
         RoadScreensTest::WriteTables();
-        WriteTable(world, "MissionTable",
+        WriteTable("MissionTable",
                    R"({"id":201,"type":2,"chr":1,"cardsId":55,"level":1,"moneyCards":5,"deck1":21},)"
                    R"({"id":202,"type":2,"chr":2,"cardsId":55,"level":2,"moneyCards":5,"deck1":21},)"
                    R"({"id":203,"type":2,"chr":3,"cardsId":55,"level":3,"moneyCards":5,"deck1":21},)"

@@ -29,15 +29,15 @@ class StagePopupTest : public RoadScreensTest {
 protected:
     void WriteTables() override {
         RoadScreensTest::WriteTables();
-        WriteTable(world, "MissionTable",
+        WriteTable("MissionTable",
                    R"({"id":101,"type":1,"chr":2,"cardsId":99,"moneyCards":0,"deck1":1,"rewardDoc":"-1"},)"
                    R"({"id":201,"type":2,"chr":1,"cardsId":55,"moneyCards":3,"deck1":21,"rewardDoc":"500 gold"},)"
                    R"({"id":202,"type":2,"chr":1,"cardsId":55,"moneyCards":3,"deck1":29},)"
                    R"({"id":401,"type":4,"chr":3,"cardsId":66,"moneyCards":0,"deck1":41})");
-        WriteTable(world, "DeckCardTable", R"({"id":1,"deckCards":"11;22;33;44"})");
-        WriteTable(world, "RandomDeckCardTable",
+        WriteTable("DeckCardTable", R"({"id":1,"deckCards":"11;22;33;44"})");
+        WriteTable("RandomDeckCardTable",
                    R"({"id":21,"type":2,"randomCards":"11&22&33&44"},{"id":41,"type":4,"randomCards":"11;22;77"})");
-        WriteTable(world, "DeckTable",
+        WriteTable("DeckTable",
                    R"({"id":1,"chr":2,"defaultDeck":5},{"id":2,"chr":3,"defaultDeck":5},)"
                    R"({"id":3,"type":2,"defaultDeck":2,"cardsNeeded":"0;0;3;6;10"})");
     }

@@ -60,17 +60,7 @@ protected:
         Engine::Find<Engine::Button>(p->gameObject(), path)->Press();
         world.StepFrames(1);
     }
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (int i = 0; i < 3; ++i) {
-            world.Step(0.1);
-            if (MessageTips* tips = MessageTips::Current())
-                for (const auto& t : tips->shown())
-                    if (t && t->content && std::find(out.begin(), out.end(), t->content->text()) == out.end())
-                        out.push_back(t->content->text());
-        }
-        return out;
-    }
+    std::vector<std::string> Toasts() { return ToastsComingUp(0.3); }
     static bool Has(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }

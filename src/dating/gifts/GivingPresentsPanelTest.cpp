@@ -121,21 +121,6 @@ protected:
         ASSERT_TRUE(Tap(cell->itemBtn->gameObject()));
         world.StepFrames(1);
     }
-    // A pointer tap on the object, as the event system delivers it.
-    static bool Tap(Engine::GameObject* target) {
-        if (!target || !target->activeInHierarchy()) return false;
-        Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(target);
-        if (!handler) return false;
-        Engine::PointerEventData data;
-        data.pointerPress = handler;
-        data.rawPointerPress = target;
-        data.eligibleForClick = true;
-        data.clickCount = 1;
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerDownHandler::OnPointerDown);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerUpHandler::OnPointerUp);
-        Engine::ExecuteEvents::Execute(handler, data, &Engine::IPointerClickHandler::OnPointerClick);
-        return true;
-    }
     void Press(const std::string& path) {
         Engine::Find<Engine::Button>(Panel()->gameObject(), path)->Press();
         world.StepFrames(1);

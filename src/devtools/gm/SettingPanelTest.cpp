@@ -21,7 +21,7 @@
 #include "items/store/ItemProxy.h"
 #include "net/NetActivity.h"
 #include "net/NetSender.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
@@ -64,10 +64,10 @@ namespace {
 
 using testkit::FakeGameServer;
 
-class SettingPanelTest : public nettest::NetTest {
+class SettingPanelTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         settings = Engine::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
         auto recording = std::make_unique<Engine::RecordingNativeHost>();
@@ -76,7 +76,7 @@ protected:
         PlayerFeature::Install();
         ItemsFeature::Install();
         DevtoolsFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         bag = ProxyManager::GetProxy<ItemProxy>();
         ASSERT_TRUE(player && bag);
@@ -98,19 +98,13 @@ protected:
     void TearDown() override {
         Engine::Time::SetTimeScale(1);
         DialogHooks::Instance().docText = nullptr;
-        ProxyManager::Instance()->UnInit();
-        NetTest::TearDown();
-    }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),
-                           "{\"TableData\":[" + rows + "]}");
+        ServiceTest::TearDown();
     }
     SettingPanel* Open() {
         UIMgr::OpenPanel<SettingPanel>(UILevel::Level3, nullptr);
         world.StepFrames(1);
         return UIMgr::GetPanel<SettingPanel>();
     }
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
     // Answers tag with a response of result `result` (and nothing else).
     template <class M>
     void Answer(int result) {
@@ -149,18 +143,6 @@ protected:
     void ClickTab(SettingPanel* gm, int tab) {
         gm->tableGroup()->tableChilds[static_cast<std::size_t>(tab)].tableBtn->button->Press();
         world.StepFrames(1, 0.0);
-    }
-    // The toasts that come up over the next second, in order (each once).
-    std::vector<std::string> ToastsNow() {
-        std::vector<std::string> out;
-        for (int i = 0; i < 10; ++i) {
-            world.Step(0.1);
-            if (MessageTips* tips = MessageTips::Current())
-                for (const auto& t : tips->shown())
-                    if (t && t->content && std::find(out.begin(), out.end(), t->content->text()) == out.end())
-                        out.push_back(t->content->text());
-        }
-        return out;
     }
     static std::string BoxText() {
         MessageBox* box = MessageBox::Current();
@@ -253,10 +235,10 @@ TEST_F(SettingPanelTest, ARestartBoxFollowsOnlyASuccessfulReplyAndItsButtonResta
     ASSERT_NE(gm, nullptr);
     Answer<SprotoType::PActiveSevenDays>(5);
     RunCommand(gm, 2, "");
-    EXPECT_TRUE(ToastsNow().empty()) << "a refused command shows no success text";
+    EXPECT_TRUE(ToastsComingUp().empty()) << "a refused command shows no success text";
     Answer<SprotoType::PActiveSevenDays>(0);
     RunCommand(gm, 2, "");
-    EXPECT_EQ(ToastsNow(), std::vector<std::string>{"激活七日任务"});
+    EXPECT_EQ(ToastsComingUp(), std::vector<std::string>{"激活七日任务"});
 
     Answer<SprotoType::PTest4DelActivityData>(5);
     RunCommand(gm, 9, "10001");
@@ -451,7 +433,7 @@ TEST_F(SettingPanelTest, AReplayOfADialogueWithoutARecordSaysSo) {
     ASSERT_TRUE(ServerGot(SprotoType::PGetSPDialogs::Tag, 1));
     ASSERT_TRUE(Settled());
     world.StepFrames(2, 0.0);
-    EXPECT_EQ(ToastsNow(), std::vector<std::string>{"没有记录"});
+    EXPECT_EQ(ToastsComingUp(), std::vector<std::string>{"没有记录"});
 }
 
 TEST_F(SettingPanelTest, ADeletedSaveQuitsOneRealSecondLaterWhateverTheGameSpeed) {

@@ -52,8 +52,6 @@ namespace Norvane {
 namespace {
 
 using namespace SprotoType;
-using accounttest::Tap;
-using accounttest::Toasts;
 
 constexpr const char* kDocs =
     "{\"id\":307,\"content\":\"回顾{0}\"},{\"id\":311,\"content\":\"全部完成\"},{\"id\":314,\"content\":\"保底{0}\"},"
@@ -98,6 +96,9 @@ std::shared_ptr<ActivityDrawingGoodsData> GoodsState(int id, int state, int left
 
 class CollectMapScreensTest : public eventstest::EventsTest {
 protected:
+    // The account folder's tap (on the object itself) and toasts (on show), not the fixture's.
+    static void Tap(Engine::GameObject* go) { accounttest::Tap(go); }
+    static std::vector<std::string> Toasts() { return accounttest::Toasts(); }
     // Puts the shipped template of a screen into the test's content, so taps meet its layout.
     void UseShippedLayout(const std::string& screen) {
         const std::string relative = "Blueprints/UI/" + screen + ".json";

@@ -98,12 +98,6 @@ protected:
         shareToken = {};
         EventsTest::TearDown();
     }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        for (const PopWndParam& p : PopWndManager::Instance()->waiting())
-            if (auto d = std::dynamic_pointer_cast<MessageTipsPanelData>(p.uiPanelData)) out.push_back(d->content);
-        return out;
-    }
     template <class P>
     std::size_t Sent() const {
         return server.CountOf(P::Tag);

@@ -134,12 +134,6 @@ protected:
             CopyContent(std::string("Blueprints/Effects/") + effect + ".json");
         MoreTables();
     }
-    void CopyContent(const std::string& relative) {
-        const auto from = std::filesystem::path(NORVANE_CONTENT_DIR) / relative;
-        const auto to = std::filesystem::path(world.contentPath()) / relative;
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-    }
     virtual void MoreTables() {}
     void SetUp() override {
         EventsTest::SetUp();

@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/EDSReqData.h"
@@ -36,10 +36,10 @@ inline std::string Node(int type, const std::string& comments, const std::string
     return "{\"uType\":" + std::to_string(type) + ",\"comment\":[" + comments + "],\"next\":[" + next + "]}";
 }
 
-class DreamSceneTest : public nettest::NetTest {
+class DreamSceneTest : public nettest::ServiceTest {
 protected:
     void SetUp() override {
-        nettest::NetTest::SetUp();
+        ServiceTest::SetUp();
         storytest::WriteTable(world, "EdsTable",
                               R"({"id":1,"edsID":301,"type":1,"character":2,"bgm":0,"c1Resource":"301_c1",)"
                               R"("c2Resource":"301_c2"})");
@@ -51,16 +51,11 @@ protected:
                                 R"({"type":"Button"}]})");
         PlayerFeature::Install();
         StoryFeature::Install();
-        ProxyManager::Instance()->Init();
+        StartServices();
         auto record = std::make_shared<SprotoType::PlayerData>();
         record->set_nick_name("小林");
         ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo = record;
     }
-    void TearDown() override {
-        ProxyManager::Instance()->UnInit();
-        nettest::NetTest::TearDown();
-    }
-
     void Script(const std::string& nodes) {
         storytest::WriteContent(world, "Data/EDS/" + std::to_string(kScene) + ".json", "{\"nodes\":[" + nodes + "]}");
     }

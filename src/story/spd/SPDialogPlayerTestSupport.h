@@ -20,7 +20,7 @@
 #include "figures/FigureTestContent.h"
 #include "figures/FiguresFeature.h"
 #include "net/NetActivity.h"
-#include "net/NetTestSupport.h"
+#include "net/ServiceTestSupport.h"
 #include "outfits/OutfitsFeature.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
@@ -135,12 +135,12 @@ inline std::string Row(int id, bool isReport = true, bool skipAllowed = true, in
            (isReport ? "true" : "false") + "}";
 }
 
-class SPDialogPlayerTest : public nettest::NetTest {
+class SPDialogPlayerTest : public nettest::ServiceTest {
 protected:
     static constexpr const char* kNickname = "小雨";
 
     void SetUp() override {
-        NetTest::SetUp();
+        ServiceTest::SetUp();
         // Game time waits while a request waits for the test server's reply.
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
         PlayerFeature::Install();
@@ -167,7 +167,7 @@ protected:
         WriteTable("ConstDataTable", R"({"id":94,"type":1,"valueInt":1},{"id":95,"type":1,"valueInt":500})");
         WriteTable("SkeletonActionTable", R"({"id":7,"resName":"main_idle","unskip":true},{"id":8,"resName":"R1","unskip":false})");
         AudioManager::Instance()->Init();
-        ProxyManager::Instance()->Init();
+        StartServices();
         ASSERT_TRUE(ConnectNow());
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         ASSERT_NE(player, nullptr);
@@ -192,17 +192,8 @@ protected:
     // The features above the story that a test plays with, before the services register.
     virtual void InstallFeatures() {}
 
-    void Write(const std::string& relative, const std::string& text) {
-        testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
-    }
-    void WriteTable(const std::string& container, const std::string& rows) {
-        Write("Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");
-    }
-    void CopyShipped(const std::string& relative) {
-        auto text = Engine::Resources::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/" + relative);
-        ASSERT_TRUE(text) << relative;
-        Write(relative, *text);
-    }
+    void Write(const std::string& relative, const std::string& text) { WriteContent(relative, text); }
+    void CopyShipped(const std::string& relative) { CopyContent(relative); }
     // The document and, when rows are given, the SPDialogue table.
     void WriteDoc(int id, const Doc& doc) { Write("Data/SPDialog/" + std::to_string(id) + ".json", doc.Json(id)); }
 
@@ -221,6 +212,7 @@ protected:
         StandingPicDialogPanel* p = Panel();
         return p && p->contentText() ? p->contentText()->visibleText() : std::string();
     }
+    using ServiceTest::Tap;
     // Taps the box (the content button), then lets a frame pass.
     void Tap() {
         if (StandingPicDialogPanel* p = Panel()) p->OnContentBtnClick();

@@ -152,17 +152,7 @@ protected:
         return line;
     }
     // The toasts that come up over the next second, in order (each once).
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (int i = 0; i < 10; ++i) {
-            world.Step(0.1);
-            if (MessageTips* tips = MessageTips::Current())
-                for (const auto& t : tips->shown())
-                    if (t && t->content && std::find(out.begin(), out.end(), t->content->text()) == out.end())
-                        out.push_back(t->content->text());
-        }
-        return out;
-    }
+    std::vector<std::string> Toasts() { return ToastsComingUp(); }
     std::size_t CountOf(int tag) const {
         std::size_t n = 0;
         for (const auto& r : server.Received()) n += r.tag == tag;
