@@ -152,9 +152,9 @@ TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfi
     ASSERT_TRUE(e2e.StepUntil([&] { return !Norvane::ModelProxy::IsNew(int(figures->GetGarageKitData(101)->state())); }, 5)) << out;
     out = e2e.Run("click new_model_box_panel/new_model_panel/new_model_ok\nstep 1\nclick buttons/0\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelDetailPanel>() != nullptr; }, 5)) << out;
-    const Norvane::ModelDetailPanelData* open = &UIMgr::GetPanel<Norvane::ModelDetailPanel>()->openData();
-    ASSERT_NE(open->data, nullptr);
-    EXPECT_EQ(open->data->id, 101);
+    const Norvane::ModelDetailPanelData open = UIMgr::GetPanel<Norvane::ModelDetailPanel>()->openData();
+    ASSERT_NE(open.data, nullptr);
+    EXPECT_EQ(open.data->id, 101);
 
     out = e2e.Run("click photo\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>() != nullptr; }, 5))
