@@ -5,7 +5,6 @@
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "navigation/GameActivityProxy.h"
-#include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
@@ -76,14 +75,8 @@ void CollectMapEvent::Install() {
     };
     // Bound while the service registers and unbound when it is removed, so the handler never
     // outlives the family it calls.
-    seams.BindPush(
-        "PUpdateActivityDrawingData",
-        [](GameActivityProxy& proxy) {
-            CollectMapEvent* family = &Of(proxy);
-            NetReceiver::AddHandler<PUpdateActivityDrawingData>(
-                [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateActivityDrawingData(record); });
-        },
-        [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateActivityDrawingData>(); });
+    seams.BindPush<Protocol::PUpdateActivityDrawingData>(
+        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateActivityDrawingData(record); });
     // The event list asks for the record before it opens the map (the reply's data: the record).
     FeatureEntry::services().requests["RequestCollectMapData"] = [](const EntryArgs&, FeatureEntry::Done done) {
         CollectMapEvent* family = Current();

@@ -5,7 +5,7 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "player/PlayerHooks.h"
 #include "protocol/Protocol.h"
@@ -70,16 +70,6 @@ RecordPtr Updated() {
     return nullptr;
 }
 
-template <class P, class Handler>
-void Bind(const char* name, Handler handler) {
-    CommonProxy::Seams::Instance().BindPush(
-        name,
-        [handler](CommonProxy& p) {
-            NetReceiver::AddHandler<P>([&p, handler](const RecordPtr& push) { return handler(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<P>(); });
-}
-
 }  // namespace
 
 void CommonDetective::Install() {
@@ -87,9 +77,9 @@ void CommonDetective::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::RequestDetectiveData] = [](CommonProxy& p, int) {
         RequestDetectiveData(p);
     };
-    Bind<Protocol::PUpdateDetectiveNoteData>("PUpdateDetectiveNoteData", &OnUpdateDetectiveNoteData);
-    Bind<Protocol::PUpdateDetectiveNoteItemData>("PUpdateDetectiveNoteItemData", &OnUpdateDetectiveNoteItemData);
-    Bind<Protocol::PUpdateDetectiveThemeData>("PUpdateDetectiveThemeData", &OnUpdateDetectiveThemeData);
+    BindCommonPush<Protocol::PUpdateDetectiveNoteData>(&OnUpdateDetectiveNoteData);
+    BindCommonPush<Protocol::PUpdateDetectiveNoteItemData>(&OnUpdateDetectiveNoteItemData);
+    BindCommonPush<Protocol::PUpdateDetectiveThemeData>(&OnUpdateDetectiveThemeData);
 
     // The player layer's badges and the story cards' unlock test read the cases from here.
     auto& hooks = PlayerHooks::Instance();

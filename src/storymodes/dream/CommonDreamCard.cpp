@@ -5,7 +5,7 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "items/store/ItemProxy.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "player/PlayerHooks.h"
 #include "protocol/Protocol.h"
@@ -64,13 +64,7 @@ void SendChange(std::shared_ptr<typename P::request> req, CommonDreamCard::Callb
 void CommonDreamCard::Install() {
     auto& seams = CommonProxy::Seams::Instance();
     seams.loginRequests[CommonProxy::LoginRequest::RequestDreamData] = [](CommonProxy& p, int) { RequestDreamData(p); };
-    seams.BindPush(
-        "PUpdateDreamCardData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateDreamCardData>(
-                [&p](const RecordPtr& push) { return OnUpdateDreamCardData(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateDreamCardData>(); });
+    BindCommonPush<Protocol::PUpdateDreamCardData>(&OnUpdateDreamCardData);
 
     // The player layer's dream-card badge reads the cards, records and chapters from here.
     auto& hooks = PlayerHooks::Instance();
