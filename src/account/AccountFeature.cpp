@@ -1,6 +1,7 @@
 #include "account/AccountFeature.h"
 
 #include "account/AnnouncementPanel.h"
+#include "account/BagOperations.h"
 #include "account/FeedBackClientItem.h"
 #include "account/FeedBackSystemInfoItem.h"
 #include "account/FeedBackSystemItem.h"
@@ -58,6 +59,7 @@ void InstallWebPages() {
 }  // namespace
 
 void AccountFeature::Install() {
+    Ports::Use<BagOperations>("account");
     NORVANE_LINK_PANEL(SystemPanel);
     NORVANE_LINK_PANEL(SystemChangeNamePanel);
     NORVANE_LINK_PANEL(SystemChoosePhotoPanel);

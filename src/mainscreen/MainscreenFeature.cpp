@@ -6,10 +6,11 @@
 #include "mainscreen/MainPanelOpener.h"
 #include "mainscreen/MainParkFgController.h"
 #include "mainscreen/MainRoleContentView.h"
+#include "mainscreen/MainSceneStart.h"
 #include "mainscreen/MainSceneTimelines.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "mainscreen/MainSceneStart.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
 
@@ -17,6 +18,7 @@ void MainscreenFeature::Install() {
     NORVANE_LINK_PANEL(MainPanel);
     // The lover button's roads into the dating feature.
     Ports::Use<StartEncounter>("mainscreen");
+    Ports::Use<GuideRunning>("mainscreen");
     Ports::Use<FetchDateEvents>("mainscreen");
     Ports::Use<OpenSweetiePanel>("mainscreen");
     Ports::Use<OpenEncounterPanel>("mainscreen");

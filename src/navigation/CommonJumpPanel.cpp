@@ -6,7 +6,7 @@
 #include "navigation/GardenEntry.h"
 #include "navigation/NavigationHooks.h"
 #include "navigation/SkipModel.h"
-#include "player/PlayerHooks.h"
+#include "player/ArticleFacts.h"
 #include "protocol/SprotoType/GoodsData.h"
 #include "protocol/SprotoType/PGetLotteryCount.h"
 #include "protocol/SprotoType/ShopData.h"
@@ -105,7 +105,8 @@ void CommonJumpPanel::JumpToStore(const Skip& row) {
 
 void CommonJumpPanel::JumpToStoryCard(const Skip& row) {
     const int id = row.targetID;
-    if (!PlayerHooks::ArticleRecordOf(id)) {
+    auto* articles = Ports::Get<ArticleFacts>();
+    if (!articles || !articles->RecordOf(id)) {
         MessageTips::Show(ArticleLockedText);
         return;
     }

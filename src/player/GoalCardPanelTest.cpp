@@ -33,6 +33,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,12 @@
 
 namespace Norvane {
 namespace {
+
+struct GuideStand final : GuideRunning {
+    explicit GuideStand(std::function<bool()> answer) : answer(std::move(answer)) {}
+    bool IsGuiding() override { return answer(); }
+    std::function<bool()> answer;
+};
 
 using testkit::FakeGameServer;
 
@@ -73,9 +80,7 @@ protected:
             return std::nullopt;
         };
         ProxyManager::Instance()->Init();
-        CommonInfoView::Hooks guide = CommonInfoView::GetHooks();
-        guide.isGuiding = [this] { return guiding; };
-        CommonInfoView::SetHooks(std::move(guide));
+        Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
         if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Init();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         ASSERT_NE(player, nullptr);

@@ -9,11 +9,12 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "player/PlayerHooks.h"
+#include "mainscreen/MainPanel.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/StaticDataManager.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,9 +112,9 @@ void MessageTopBarPanel::LoadData() {
 }
 
 void MessageTopBarPanel::Check() {
-    if (StaticDataManager::MsgTopBarStatus() < 1 || !NeedCheck || PlayerHooks::IsGuiding()) return;
+    if (StaticDataManager::MsgTopBarStatus() < 1 || !NeedCheck || GuideRunning::Now()) return;
     LoadData();
-    UIPanel* main = UIMgr::GetPanel("MainPanel");
+    UIPanel* main = UIMgr::GetPanel<MainPanel>();
     if (!main || !main->IsTop() || !main->isActiveAndEnabled()) {
         NeedCheck = false;
         return;

@@ -20,6 +20,7 @@
 #include "ui/resources/StaticDataManager.h"
 #include "tables/TexIconModel.h"
 #include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,12 @@
 
 namespace Norvane {
 namespace {
+
+struct GuideStand final : GuideRunning {
+    explicit GuideStand(std::function<bool()> answer) : answer(std::move(answer)) {}
+    bool IsGuiding() override { return answer(); }
+    std::function<bool()> answer;
+};
 
 class MessageTopBarPanelTest : public chattest::ChatNetTest {
 protected:
@@ -40,9 +47,7 @@ protected:
         AtlasManager::Instance()->Init();
         SetPlayer({{1, 0}, {2, 0}, {3, 0}, {4, 0}});
         proxy->LoadRecord();
-        CommonInfoView::Hooks hooks = CommonInfoView::GetHooks();
-        hooks.isGuiding = [this] { return guiding; };
-        CommonInfoView::SetHooks(hooks);
+        Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
         AtlasManager::IconLookups icons = AtlasManager::GetIconLookups();
         icons.texIconPicName = [](int id) -> std::optional<std::string> {
             if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(id)) return row->picName;

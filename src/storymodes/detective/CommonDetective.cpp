@@ -7,7 +7,7 @@
 #include "core/util/StringHelper.h"
 #include "net/CommonPushes.h"
 #include "net/NetSender.h"
-#include "player/PlayerHooks.h"
+#include "player/DetectiveFacts.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/DetectiveNoteData.h"
 #include "protocol/SprotoType/DetectiveNoteItemData.h"
@@ -70,6 +70,18 @@ RecordPtr Updated() {
     return nullptr;
 }
 
+class CaseFacts final : public DetectiveFacts {
+public:
+    std::vector<std::string> Subthemes(int themeType) override {
+        std::vector<std::string> out;
+        for (const DetectiveTheme* theme : DetectiveThemeModel::Instance().GetDetectiveThemesByType(themeType))
+            out.push_back(theme->subtheme);
+        return out;
+    }
+    int ThemeState(int themeId) override { return CommonDetective::GetDetectiveThemeData(themeId)->state(); }
+    bool IsFinished(int themeId) override { return CommonDetective::IsDetectiveFinish(themeId); }
+};
+
 }  // namespace
 
 void CommonDetective::Install() {
@@ -82,15 +94,7 @@ void CommonDetective::Install() {
     BindCommonPush<Protocol::PUpdateDetectiveThemeData>(&OnUpdateDetectiveThemeData);
 
     // The player layer's badges and the story cards' unlock test read the cases from here.
-    auto& hooks = PlayerHooks::Instance();
-    hooks.detectiveSubthemes = [](int themeType) {
-        std::vector<std::string> out;
-        for (const DetectiveTheme* theme : DetectiveThemeModel::Instance().GetDetectiveThemesByType(themeType))
-            out.push_back(theme->subtheme);
-        return out;
-    };
-    hooks.detectiveThemeState = [](int themeId) { return GetDetectiveThemeData(themeId)->state(); };
-    hooks.isDetectiveFinish = [](int themeId) { return IsDetectiveFinish(themeId); };
+    Ports::Provide<DetectiveFacts>("storymodes", std::make_shared<CaseFacts>());
 }
 
 void CommonDetective::RequestDetectiveData(CommonProxy& /*proxy*/) {
