@@ -11,12 +11,13 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/render/Collider.h"
+#include "engine/render/PhysicsRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/InputField.h"
@@ -457,22 +458,31 @@ void ConsoleFrontEnd::ListScreens() {
 ConsoleFrontEnd::Reach ConsoleFrontEnd::ReachOf(const Engine::GameObject& object) {
     Reach reach;
     const std::string path = PathOf(&object);
-    auto* rect = dynamic_cast<Engine::RectTransform*>(object.transform());
-    if (!rect) {
-        reach.problem = path + " cannot be hit: it has no place on the screen";
-        return reach;
-    }
-    if (rect->size().x <= 0 || rect->size().y <= 0) {
-        reach.problem = path + " cannot be hit: its rectangle has no size";
-        return reach;
-    }
     Engine::Canvas* canvas = Engine::Canvas::Of(&object);
-    if (!canvas) {
-        reach.problem = path + " cannot be hit: it is on no canvas";
-        return reach;
+    const Engine::Collider* collider = object.GetComponent<Engine::Collider>();
+    if (!canvas && collider && collider->isActiveAndEnabled() && !collider->isTrigger()) {
+        // A scene object: a tap meets it where a casting camera shows its collider's centre.
+        if (!Engine::PhysicsRaycaster::ScreenPointOf(*collider, reach.point)) {
+            reach.problem = path + " cannot be hit: no camera that takes taps shows it";
+            return reach;
+        }
+    } else {
+        auto* rect = dynamic_cast<Engine::RectTransform*>(object.transform());
+        if (!rect) {
+            reach.problem = path + " cannot be hit: it has no place on the screen";
+            return reach;
+        }
+        if (rect->size().x <= 0 || rect->size().y <= 0) {
+            reach.problem = path + " cannot be hit: its rectangle has no size";
+            return reach;
+        }
+        if (!canvas) {
+            reach.problem = path + " cannot be hit: it is on no canvas and has no collider";
+            return reach;
+        }
+        canvas->rootCanvas()->FitToScreen();
+        reach.point = Engine::RectTransformUtility::CenterOnScreen(*rect, canvas->eventCamera());
     }
-    canvas->rootCanvas()->FitToScreen();
-    reach.point = Engine::RectTransformUtility::CenterOnScreen(*rect, canvas->eventCamera());
     const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::RaycastAll(reach.point);
     reach.onTop = hits.empty() ? nullptr : hits.front().gameObject.Get();
     if (reach.onTop && IsSelfOrBelow(reach.onTop, &object)) return reach;
@@ -505,18 +515,6 @@ bool ConsoleFrontEnd::Aim(std::string_view path, Engine::Vector2& point) {
 }
 
 void ConsoleFrontEnd::Click(std::string_view path) {
-    if (pressUnreachable_) {
-        Engine::GameObject* go = Find(path);
-        if (go && go->activeInHierarchy()) {
-            const Reach reach = ReachOf(*go);
-            if (!reach.problem.empty() && Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(go)) {
-                out_ << "note: " << reach.problem << "; pressed directly (not yet reachable by a tap)\n";
-                ClientBootstrap::Press(go);
-                RunInputFrames();
-                return;
-            }
-        }
-    }
     Engine::Vector2 point;
     if (!Aim(path, point)) return;
     Engine::Input::Attach(runtime_);

@@ -75,7 +75,6 @@ public:
     // Off by default, and the program never sets it: a click whose tap is covered or cannot hit
     // what it names presses that object directly after a note saying so. Only the end-to-end
     // harness sets it, for the roads it still lists as not yet reachable by a tap.
-    void SetPressUnreachable(bool on) { pressUnreachable_ = on; }
 
     void ShowTopScreen();
     void ListScreens();
@@ -117,7 +116,6 @@ private:
     std::ostream& out_;
     bool echo_ = false;
     bool developer_ = false;
-    bool pressUnreachable_ = false;
     Pacer pacer_;
 };
 

@@ -4,6 +4,10 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/PhysicsRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -178,25 +183,43 @@ TEST_F(ConsoleFrontEndTest, PressesNothingATapCannotReachAndExplainsWhatItCannot
     EXPECT_TRUE(Has(Run("help\n"), "step SECONDS"));
 }
 
-// The harness's transitional mode: a covered or unreachable widget is pressed after a note that
-// says so; a label still gets nothing, and a reachable button is tapped as always.
-TEST_F(ConsoleFrontEndTest, PressesAnUnreachableWidgetDirectlyOnlyWhenToldTo) {
-    std::istringstream in("click " + formPath + "/underTitle\nclick " + formPath + "/later\nclick " + formPath +
-                          "/title\nclick " + formPath + "/ok\n");
-    std::ostringstream out;
-    ConsoleFrontEnd console(world.runtime(), out);
-    console.SetPressUnreachable(true);
-    console.Run(in);
-    const std::string said = out.str();
-    EXPECT_TRUE(Has(said, "note: " + formPath + "/underTitle is covered by " + formPath +
-                              "/title; pressed directly (not yet reachable by a tap)")) << said;
-    EXPECT_TRUE(Has(said, "note: " + formPath + "/later cannot be hit: no graphic of it takes a tap at its centre; "
-                                                "pressed directly")) << said;
-    EXPECT_FALSE(Has(said, "error")) << said;
-    EXPECT_FALSE(Has(said, "/title is covered")) << "a label is not pressed\n" << said;
-    EXPECT_EQ(g_hiddenClicks, 1);
-    EXPECT_EQ(g_laterClicks, 1);
-    EXPECT_EQ(g_okClicks, 1);
+// A scene object (on no canvas, with a collider) is tapped where a camera that takes taps shows
+// it, through the screens unless a screen's graphic lies over it there.
+TEST_F(ConsoleFrontEndTest, TapsASceneObjectWhereItsCameraShowsIt) {
+    auto* eye = Engine::GameObject::Create("Eye");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(667);  // one world unit to the pixel, the world origin at the centre
+    auto* caster = eye->AddComponent<Engine::PhysicsRaycaster>();
+    std::map<std::string, int> taps;
+    const auto object = [&](const char* name, float y) {
+        auto* go = Engine::GameObject::Create(name);
+        go->transform()->SetPosition({0, y, 0});
+        go->AddComponent<Engine::Collider>()->SetSize({100, 100, 1});
+        go->AddComponent<Engine::Button>()->onClick.AddListener([&taps, name] { ++taps[name]; });
+    };
+    object("Lamp", 533);    // above the form's title
+    object("Vase", 383);    // under the title
+    object("Shelf", -900);  // below the screen
+    struct Case {
+        std::string command, expect;  // a part of the answer ("" for none)
+        std::map<std::string, int> taps;
+    } cases[] = {
+        {"click Lamp", "", {{"Lamp", 1}}},
+        {"click Vase", "error: Vase is covered by " + formPath + "/title", {{"Lamp", 1}}},
+        {"click Shelf", "error: Shelf cannot be hit: no camera that takes taps shows it", {{"Lamp", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string out = Run(c.command + "\n");
+        if (!c.expect.empty()) EXPECT_TRUE(Has(out, c.expect)) << out;
+        else EXPECT_FALSE(Has(out, "error")) << out;
+        EXPECT_EQ(taps, c.taps);
+    }
+    caster->SetEnabled(false);
+    EXPECT_TRUE(Has(Run("click Lamp\n"), "error: Lamp cannot be hit: no camera that takes taps shows it"));
+    EXPECT_EQ(taps["Lamp"], 1);
 }
 
 // Rows of one name: a plain name is the first shown one, "name#N" the N-th shown one, and the

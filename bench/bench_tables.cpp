@@ -5,6 +5,12 @@
 //   BM_LoadAndIndexFromText   the table reader and the id index, text in memory
 //   BM_LoadAndIndexFromFiles  FileUtility::LoadJson from the content folder, then the index
 //   BM_AccessorsFromFiles     every catalogue accessor's Instance() from a fresh start
+//
+// A load keeps its tables, as the program does, until the iteration is over; they are then torn
+// down outside the timing. The two loads report to_parse: their time over the parse's, both on
+// this thread's processor clock (file reading included: the kernel's time counts on it too), from
+// the last runs in this process, and teardown_to_parse: the teardown of the tables over the parse.
+// Run the parse with them for the figures.
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "tables/ArticleAttrModel.h"
@@ -32,9 +38,12 @@
 #include <simdjson.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <random>
 #include <unordered_map>
 
@@ -78,17 +87,27 @@ std::size_t Index(const TableOf<Row>& t) {
     return byId.size();
 }
 
+// The tables the loads of this iteration made.
+std::vector<std::shared_ptr<const void>>& Loaded() {
+    static std::vector<std::shared_ptr<const void>> tables;
+    return tables;
+}
+
 template <class Row>
 void Bind(BenchTable& t) {
     t.loadText = [](const std::string& text) -> std::size_t {
-        TableOf<Row> table;
+        auto table = std::make_shared<TableOf<Row>>();
         JsonReadError error;
-        if (!ReadJson(text, table, error)) return 0;
-        return Index(table);
+        if (!ReadJson(text, *table, error)) return 0;
+        Loaded().push_back(table);
+        return Index(*table);
     };
     t.loadFile = [](std::string_view file) -> std::size_t {
         auto table = FileUtility::LoadJson<TableOf<Row>>(file, true);
-        return table ? Index(*table) : 0;
+        if (!table) return 0;
+        auto kept = std::make_shared<const TableOf<Row>>(std::move(*table));
+        Loaded().push_back(kept);
+        return Index(*kept);
     };
 }
 
@@ -190,35 +209,84 @@ void Report(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(Content().bytes) / 1e6;
 }
 
+double ThreadNanoseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Processor time per iteration of the last run of the parse, or 0 before it ran.
+double& ParseNanoseconds() {
+    static double ns = 0;
+    return ns;
+}
+
+// Processor time per iteration (nanoseconds) of the work and of the teardown of its tables.
+struct Times {
+    double work = 0;
+    double teardown = 0;
+};
+
+// Runs the benchmark loop; the tables an iteration loaded are torn down outside its timing.
+template <class Body>
+Times TimedLoop(benchmark::State& state, Body&& body) {
+    Times t;
+    for (auto _ : state) {
+        const double start = ThreadNanoseconds();
+        body();
+        const double done = ThreadNanoseconds();
+        state.PauseTiming();
+        Loaded().clear();
+        t.teardown += ThreadNanoseconds() - done;
+        state.ResumeTiming();
+        t.work += done - start;
+    }
+    if (state.iterations() > 0) {
+        t.work /= static_cast<double>(state.iterations());
+        t.teardown /= static_cast<double>(state.iterations());
+    }
+    return t;
+}
+
+void ReportToParse(benchmark::State& state, const Times& t) {
+    if (ParseNanoseconds() <= 0) return;
+    state.counters["to_parse"] = t.work / ParseNanoseconds();
+    state.counters["teardown_to_parse"] = t.teardown / ParseNanoseconds();
+}
+
 void BM_SimdjsonParse(benchmark::State& state) {
     simdjson::dom::parser parser;
-    for (auto _ : state) {
+    ParseNanoseconds() = TimedLoop(state, [&] {
         for (const BenchTable& t : Content().tables) {
             simdjson::dom::element root;
             auto error = parser.parse(t.text).get(root);
             benchmark::DoNotOptimize(error);
             benchmark::DoNotOptimize(root);
         }
-    }
+    }).work;
     Report(state);
 }
 BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndIndexFromText(benchmark::State& state) {
     std::size_t rows = 0;
-    for (auto _ : state)
+    const Times times = TimedLoop(state, [&] {
         for (const BenchTable& t : Content().tables) rows += t.loadText(t.text);
+    });
     benchmark::DoNotOptimize(rows);
     Report(state);
+    ReportToParse(state, times);
 }
 BENCHMARK(BM_LoadAndIndexFromText)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndIndexFromFiles(benchmark::State& state) {
     std::size_t rows = 0;
-    for (auto _ : state)
+    const Times times = TimedLoop(state, [&] {
         for (const BenchTable& t : Content().tables) rows += t.loadFile(t.file);
+    });
     benchmark::DoNotOptimize(rows);
     Report(state);
+    ReportToParse(state, times);
 }
 BENCHMARK(BM_LoadAndIndexFromFiles)->Unit(benchmark::kMillisecond);
 

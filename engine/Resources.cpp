@@ -9,10 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -92,15 +96,50 @@ std::vector<const std::string*> Roots(ContentRoots roots) {
     return out;
 }
 
-// True when `file` (which exists) lies inside `root` once links are followed.
-bool Inside(const fs::path& root, const fs::path& file) {
+// True when the canonical path `file` names something below the canonical folder `root`.
+bool Below(const std::string& root, const std::string& file) {
+    if (file.size() <= root.size() || file.compare(0, root.size(), root) != 0) return false;
+    return root.back() == '/' || file[root.size()] == '/';
+}
+
+// The canonical form of a content root (nullptr when it has none), resolved once per root and
+// thread: every load looks there. Keyed by the root's name, so a new content folder is resolved
+// anew; two entries, for the built-in and the hot-update folder. A relative root follows the
+// working folder and is resolved every time.
+const std::string* CanonicalRoot(const std::string& root) {
+    struct Entry {
+        std::string root;
+        std::string canonical;  // empty: unused
+    };
+    thread_local Entry entries[2];
+    thread_local std::size_t replace = 0;
+    thread_local std::string relative;
+    const bool absolute = !root.empty() && root.front() == '/';
+    if (absolute)
+        for (const Entry& e : entries)
+            if (!e.canonical.empty() && e.root == root) return &e.canonical;
     std::error_code ec;
     fs::path r = fs::canonical(root, ec);
+    if (ec || r.empty()) return nullptr;
+    if (!absolute) {
+        relative = std::move(r).native();
+        return &relative;
+    }
+    Entry& e = entries[replace];
+    replace = (replace + 1) % 2;
+    e.root = root;
+    e.canonical = std::move(r).native();
+    return &e.canonical;
+}
+
+// True when `file` (which exists) lies inside `root` once links are followed.
+bool Inside(const std::string& root, const fs::path& file) {
+    const std::string* r = CanonicalRoot(root);
+    if (!r) return false;
+    std::error_code ec;
+    const fs::path f = fs::canonical(file, ec);
     if (ec) return false;
-    fs::path f = fs::canonical(file, ec);
-    if (ec) return false;
-    auto [ri, fi] = std::mismatch(r.begin(), r.end(), f.begin(), f.end());
-    return ri == r.end() && fi != f.end();
+    return Below(*r, f.native());
 }
 
 }  // namespace
@@ -121,28 +160,44 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
 }
 
 std::optional<std::string> Resources::ReadFile(const std::string& fullPath) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fullPath, ec)) return std::nullopt;
-    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
-    if (!f) return std::nullopt;
+    // One open and reads straight into the text: a table of megabytes is neither copied through a
+    // stream buffer nor looked up by name again. Not blocking: a pipe is refused, not waited on.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    // Reads into [at, at + n); the bytes read, 0 at the end, -1 on a failure.
+    auto readSome = [fd](char* at, std::size_t n) -> ssize_t {
+        for (;;) {
+            const ssize_t got = ::read(fd, at, n);
+            if (got >= 0 || errno != EINTR) return got;
+        }
+    };
     std::string text;
-    long size = 0;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        size = std::ftell(f);
-        std::fseek(f, 0, SEEK_SET);
+    const std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    text.reserve(size + kTextPadding);
+    text.resize(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = readSome(text.data() + got, size - got);
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;  // the file shrank
+        got += static_cast<std::size_t>(n);
     }
-    if (size > 0) {
-        // Straight into the text: a table of megabytes is not copied through a buffer.
-        text.reserve(static_cast<std::size_t>(size) + kTextPadding);
-        text.resize(static_cast<std::size_t>(size));
-        text.resize(std::fread(text.data(), 1, text.size(), f));
+    text.resize(got);
+    if (got == size) {  // what the size did not tell (a file that grew, or one without a size)
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = readSome(buffer, sizeof buffer);
+            if (n < 0) return std::nullopt;
+            if (n == 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
     }
-    char buffer[1 << 16];  // what the size did not tell (a file that grew, or one without a size)
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
     if (text.capacity() < text.size() + kTextPadding) text.reserve(text.size() + kTextPadding);
     return text;
 }

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/Application.h"
 #include "engine/Template.h"
 #include "engine/media/AudioClip.h"
 #include "testkit/TestWorld.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 using namespace Engine;
@@ -61,6 +63,49 @@ TEST_F(ResourcesTest, PathsLeavingTheRootsAreRefusedAndNothingOutsideIsRead) {
     EXPECT_FALSE(Resources::LoadText("linked"));
     EXPECT_FALSE(Resources::LoadTemplate("linked"));
     EXPECT_TRUE(ErrorLogged("outside its content folder"));
+}
+
+TEST_F(ResourcesTest, AWholeFileIsReadWithSpareCapacityAndOnlyRegularFilesAre) {
+    const fs::path dir = fs::path(world.contentPath()) / "read";
+    std::string large(300000, '\0');  // more than one read of a pipe-sized buffer, with zero bytes
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {{"empty", ""}, {"short", "{}"}, {"binary", std::string("a\0b\0\xff", 5)}, {"large", large}};
+    for (const auto& f : files) {
+        WriteFile(dir / f.name, f.bytes);
+        const std::optional<std::string> text = Resources::ReadFile((dir / f.name).string());
+        ASSERT_TRUE(text) << f.name;
+        EXPECT_EQ(*text, f.bytes) << f.name;
+        EXPECT_GE(text->capacity(), text->size() + Resources::kTextPadding) << f.name;
+    }
+    // A folder, a missing file and a pipe (which must not be waited on) give nothing.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"", "missing", "pipe"})
+        EXPECT_FALSE(Resources::ReadFile((dir / name).string())) << name;
+}
+
+TEST_F(ResourcesTest, ANewContentFolderIsCheckedAsItselfAfterAnother) {
+    // Two content folders used one after the other, each with its own file, and in the second a
+    // link to the first one's file: the link leads outside the folder in force, so it is refused.
+    const fs::path first = fs::path(world.contentPath()) / "first";
+    const fs::path second = fs::path(world.contentPath()) / "second";
+    WriteFile(first / "Data/Own.json", "first");
+    WriteFile(second / "Data/Own.json", "second");
+    fs::create_symlink(first / "Data/Own.json", second / "Data/Linked.json");
+    const std::string saved = Application::Settings().contentPath;
+    Application::Settings().contentPath = first.string();
+    EXPECT_EQ(Resources::LoadText("Data/Own"), "first");
+    Application::Settings().contentPath = second.string();
+    EXPECT_EQ(Resources::LoadText("Data/Own"), "second");
+    world.ClearLogs();
+    EXPECT_FALSE(Resources::LoadText("Data/Linked"));
+    EXPECT_TRUE(ErrorLogged("outside its content folder"));
+    // Back in the first folder, the same link's target is inside again.
+    Application::Settings().contentPath = first.string();
+    EXPECT_EQ(Resources::LoadText("Data/Own"), "first");
+    Application::Settings().contentPath = saved;
 }
 
 TEST_F(ResourcesTest, RootsAreSearchedAsTheCallerAsks) {

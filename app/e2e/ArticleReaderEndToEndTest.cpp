@@ -10,7 +10,6 @@
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
@@ -77,11 +76,12 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     EXPECT_TRUE(Has(out, "screen DreamArticlePanel")) << "the reader closes the first picture itself: " << out;
     EXPECT_TRUE(Has(out, "total_text \"3/3\"")) << out;
 
-    // Past the end of the text the cliff's button comes out; it opens the choice.
-    // (The console has no drag: the content is put where a drag past the end leaves it.)
-    Engine::RectTransform* content = reader->m_ItemContent.Get();
-    content->SetAnchoredPosition({0, content->rect().height + 200});
-    reader->OnScrollChanged();
+    // The side bar that showed the found events slides back and its cover fades; then the player
+    // drags the text up past its end, and the cliff's button comes out. It opens the choice.
+    const std::string cliff = "UIRoot/Canvas/Level1/DreamArticlePanel/scroll/viewport/content/function_block/btnCliff";
+    EXPECT_FALSE(e2e.Find(cliff)->activeInHierarchy());
+    out = e2e.Run("step 3\ndrag scroll top_title\nstep 1");
+    EXPECT_TRUE(e2e.Find(cliff)->activeInHierarchy()) << out;
     out = e2e.Run("step 0.5\nclick scroll/viewport/content/function_block/btnCliff\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen DreamArticleEventPanel")) << out;
     EXPECT_TRUE(Has(out, "branchObj/branchText \"明天还会来吗？\"")) << out;

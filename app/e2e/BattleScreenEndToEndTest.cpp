@@ -6,6 +6,7 @@
 // the combat and healing settlements and back to the healing space, which no longer lists the
 // healed card.
 #include "app/testing/EndToEnd.h"
+#include "app/ConsoleFrontEnd.h"
 
 #include "battle/data/CardGameProxy.h"
 #include "battle/model/CardGameCaptureRule.h"
@@ -26,6 +27,7 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/ui/RectTransform.h"
 #include "localserver/LocalGameServer.h"
 #include "protocol/SprotoType/LYMJEachCardGroup.h"
 #include "protocol/SprotoType/PCardPurification.h"
@@ -91,10 +93,27 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
                     cell = static_cast<int>(c);
                 }
         ASSERT_GE(row, 0);
-        library->cardList()->MovePanelToItemIndex(row);  // the player scrolls the card to the top
-        out = e2e.Run(fmt::format("step 0.1\ndrag listRoot/listview/Content/CardGameMultiItem{}/{}/cardroot/Cards_Game "
-                                  "editorRoot/chrLoopListView/Content/CardDeckItem{}/emptytips\nstep 0.2",
-                                  row, cell, slot));
+        const std::string face = fmt::format("listRoot/listview/Content/CardGameMultiItem{}/{}/cardroot/Cards_Game", row, cell);
+        // The player swipes the list by a group's title until the card shows between the tabs and
+        // the editor: up while it lies under the editor, down while it lies under the tabs.
+        for (int swipe = 0; swipe < 8; ++swipe) {
+            Engine::GameObject* card = e2e.Find(face);
+            ASSERT_NE(card, nullptr) << face;
+            const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(*card);
+            if (reach.problem.empty()) break;
+            const bool up = reach.onTop && ConsoleFrontEnd::PathOf(reach.onTop).find("/editorRoot") != std::string::npos;
+            std::string title;
+            for (std::size_t i = 0; i < library->cardList()->content()->childCount(); ++i) {
+                Engine::GameObject* at = library->cardList()->content()->GetChild(i)->gameObject();
+                if (at->activeInHierarchy() && at->name().rfind("CardGameListTitle", 0) == 0 &&
+                    ConsoleFrontEnd::ReachOf(*at).problem.empty() && (title.empty() || up))
+                    title = ConsoleFrontEnd::PathOf(at);
+            }
+            ASSERT_FALSE(title.empty()) << reach.problem;
+            out = e2e.Run("drag " + title + (up ? " tableGroup" : " editorRoot/chrTableGroup") + "\nstep 1");
+        }
+        out = e2e.Run(fmt::format("step 0.1\ndrag {} editorRoot/chrLoopListView/Content/CardDeckItem{}/emptytips\nstep 0.2",
+                                  face, slot));
         ASSERT_EQ(out.find("error"), std::string::npos) << out;
         ASSERT_EQ(static_cast<int>(library->_curEditorDeck.size()), slot) << out;
         ++slot;

@@ -3,14 +3,13 @@
 // watched as soon as its end is reported, and its reward is claimed; the hand-in task then opens and takes the
 // diamonds and the letter piece; the birthday reward becomes ready and is claimed last.
 #include "app/testing/EndToEnd.h"
+#include "app/testing/EventList.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
-#include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
 #include "festivals/birthday/ActivityCharacterBirthdayPanel.h"
 #include "festivals/birthday/BrithdayTaskView.h"
@@ -40,45 +39,45 @@ TEST(BirthdayEndToEndTest, TheDialogueHandInAndBirthdayRewardAreWorkedThroughInT
     ASSERT_NE(events, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetActivityData(kEvent) != nullptr; }, 5));
 
-    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
-    ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
-    ASSERT_NE(list, nullptr) << out;
-    int index = -1;
-    for (std::size_t i = 0; i < list->allActivity().size(); ++i)
-        if (list->allActivity()[i]->id() == kEvent) index = static_cast<int>(i);
-    ASSERT_GE(index, 0);
-    list->loopListView()->MovePanelToItemIndex(index);
-    out = e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) + "\nstep 1");
+    std::string out = OpenEventFromList(e2e, kEvent);
     ActivityCharacterBirthdayPanel* birthday = UIMgr::GetPanel<ActivityCharacterBirthdayPanel>();
     ASSERT_NE(birthday, nullptr) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return birthday->rows().size() == 3; }, 5));
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityBirthdayTaskData>(), 1u);
     auto row = [&](std::size_t i) { return birthday->rows()[i].Get(); };
+    // A claim's reward box comes over the screen; the player taps it away.
+    auto closeRewardBox = [&] {
+        const bool shown = e2e.StepUntil([] { return UIMgr::GetPanel("RewardPanel") != nullptr; }, 3);
+        if (shown) out += e2e.Run("step 1\nclick UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
+        return shown;
+    };
     EXPECT_TRUE(row(1)->tips->gameObject()->activeSelf()) << "the hand-in task is locked";
 
     // The dialogue task plays its (normal) dialogue to its end; the server follows the report and
     // pushes the task watched, so its reward is claimable at once.
     ASSERT_TRUE(row(0)->go_to->gameObject()->activeSelf());
-    ASSERT_TRUE(e2e.world().Press(row(0)->go_to->gameObject()));
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5));
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(row(0)->go_to->gameObject()) + "\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5)) << out;
     for (int tap = 0; tap < 6 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) out = e2e.Run("step 1\nclick contentBtn\nstep 1");
     ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << out;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PFinishSPDialogs>()->id(), 7101);
     ASSERT_TRUE(e2e.StepUntil([&] { return birthday->rows().size() == 3 && row(0)->reward->gameObject()->activeSelf(); }, 5));
 
     // Claim it: the push refreshes and opens the hand-in task, which the player can afford.
-    ASSERT_TRUE(e2e.world().Press(row(0)->reward->gameObject()));
-    ASSERT_TRUE(e2e.StepUntil([&] { return row(1)->submit->gameObject()->activeSelf(); }, 5));
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(row(0)->reward->gameObject()) + "\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return row(1)->submit->gameObject()->activeSelf(); }, 5)) << out;
+    EXPECT_TRUE(closeRewardBox()) << out;
     EXPECT_TRUE(row(0)->received->gameObject()->activeSelf());
     const int diamondsBefore = e2e.server().WithState([](LocalServerState& s) { return s.player->diamond(); });
-    ASSERT_TRUE(e2e.world().Press(row(1)->submit->gameObject()));
-    ASSERT_TRUE(e2e.StepUntil([&] { return row(1)->received->gameObject()->activeSelf(); }, 5));
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(row(1)->submit->gameObject()) + "\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return row(1)->received->gameObject()->activeSelf(); }, 5)) << out;
     EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return s.player->diamond(); }), diamondsBefore - 300);
 
     // The birthday reward is ready and claimed last.
     ASSERT_TRUE(e2e.StepUntil([&] { return row(2)->reward->gameObject()->activeSelf(); }, 5));
-    ASSERT_TRUE(e2e.world().Press(row(2)->reward->gameObject()));
-    ASSERT_TRUE(e2e.StepUntil([&] { return row(2)->received->gameObject()->activeSelf(); }, 5));
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(row(2)->reward->gameObject()) + "\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return row(2)->received->gameObject()->activeSelf(); }, 5)) << out;
+    EXPECT_TRUE(closeRewardBox()) << out;
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetBirthdayTaskReward>(), 3u);
 }
 

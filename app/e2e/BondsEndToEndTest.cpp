@@ -69,9 +69,11 @@ TEST(BondsEndToEndTest, TheNamePlateOpensThePageAndAReSignShowsThePushedDayCount
     EXPECT_FALSE(page->isExpand()) << out;
     EXPECT_FLOAT_EQ(list->GetComponent<Engine::RectTransform>()->anchoredPosition().y, RPRewardPanel::kFoldedY);
     EXPECT_FLOAT_EQ(list->scrollPosition(), 0.f) << "the last reached step's row opens the view";
-    // Step 500 needs more RP and player level 30 (the guest is level 2).
-    page->OnItemClick(2);
-    out.clear();
+    // Step 500 needs more RP and player level 30 (the guest is level 2); its row lies below the
+    // folded view, so the player opens the road map and taps it.
+    out = e2e.Run("click UIRoot/Canvas/Level1/RPRewardPanel/switchBtn\nstep 0.5\n"
+                  "click UIRoot/Canvas/Level1/RPRewardPanel/rpRewardListView/Content/RPRewardItem#3/itemBtn");
+    EXPECT_TRUE(page->isExpand()) << out;
     for (int i = 0; i < 8; ++i) out += e2e.Run("step 0.25");  // the toasts come one after the other
     EXPECT_NE(out.find("共鸣度需达到500"), std::string::npos) << out;
     EXPECT_NE(out.find("目标卡需达到30"), std::string::npos) << out;

@@ -20,14 +20,9 @@ public:
             ADD_FAILURE() << "the road lacked content or an answer of the local server, or a tap did not get through:"
                           << all;
         });
-        EndToEnd::SetRoadNamer([] {
-            const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            return test ? std::string(test->test_suite_name()) + "." + test->name() : std::string();
-        });
     }
     void TearDown() override {
         EndToEnd::SetContentReporter(nullptr);
-        EndToEnd::SetRoadNamer(nullptr);
     }
 };
 

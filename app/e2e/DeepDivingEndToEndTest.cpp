@@ -2,8 +2,8 @@
 // opens the section page; character 1 is chosen and its now section shows the chapter the player
 // is at; the section opens the loading screen with a line for the character, which leaves after
 // its fixed time and leaves the chapter map of character 1's now chapters; the first chapter's
-// detail opens after the camera's flight and its start button opens the reader; the finished
-// reading's result page continues past the reader. The action-point refill pop-up, opened as the reader opens it, pays the local
+// detail opens after the camera's flight and its start button opens the reader, which the player
+// reads to its end by taps and a drag; the finished reading's result page continues past the reader. The action-point refill pop-up, opened as the reader opens it, pays the local
 // server in gold and refills the reading's points.
 #include "app/testing/EndToEnd.h"
 
@@ -15,12 +15,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
 #include "storymodes/deepdiving/ChapterDetailView.h"
 #include "storymodes/deepdiving/ChapterItemControl.h"
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
-#include "articles/reader/ArticleSettlement.h"
-#include "protocol/SprotoType/ItemData.h"
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
 #include "storymodes/deepdiving/DeepDivingRecoverActionPoint.h"
@@ -70,22 +69,15 @@ TEST(DeepDivingEndToEndTest, TheMainScreenLeadsThroughTheSectionPageToTheLoading
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PReadArticle>() == 1; }, 5)) << out;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PReadArticle>()->id(), 3101);
 
-    // The reading reaches its ending; the server's finish reply goes to the result page as the
-    // reader hands it over.
-    auto* articles = ProxyManager::GetProxy<ArticleProxy>();
-    ASSERT_NE(articles, nullptr);
-    articles->AddEnding();
-    bool finished = false;
-    articles->FinishArticle([&](const ArticleProxy::Items& got, int spId) {
-        ArticleSettlement settlement{3101, {}, spId};
-        for (const auto& item : *got) settlement.items.push_back({item->item_uid(), item->item_id(), item->count()});
-        EntryArgs args;
-        args.id = 3101;
-        args.data = settlement;
-        FeatureEntry::Open("DeepDivingSettlementPanel", args);
-        finished = true;
-    });
-    ASSERT_TRUE(e2e.StepUntil([&] { return finished; }, 5)) << e2e.Transcript();
+    // The player reads it to its end: the loading screen's continue, the titles, a pull past the
+    // end of the text for the cliff's button, the choice's first branch, and the ending button.
+    // The server's finish reply goes to the result page as the reader hands it over.
+    out = e2e.Run("step 6\nclick loading/loading_continue\nstep 12\ndrag scroll top_title\nstep 1");
+    out = e2e.Run("click scroll/viewport/content/function_block/btnCliff\nstep 1.5");
+    ASSERT_NE(out.find("screen DreamArticleEventPanel"), std::string::npos) << out;
+    out = e2e.Run("click branchObj/branches/0\nstep 1.5\nclick scroll/viewport/content/function_block/btnEnd\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PFinishArticle>() == 1; }, 5)) << out;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PFinishArticle>()->data()->id(), 3101);
     out = e2e.Run("step 0.5");
     EXPECT_NE(out.find("screen DeepDivingSettlementPanel"), std::string::npos) << out;
     auto* result = UIMgr::GetPanel<DeepDivingSettlementPanel>();

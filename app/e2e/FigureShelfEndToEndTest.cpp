@@ -63,13 +63,11 @@ TEST(FigureShelfEndToEndTest, FromTheMainScreenToTheShelfUnboxingAndTheViewer) {
     EXPECT_EQ(Engine::Find<Engine::Text>(shelf->gameObject(), "counts/active/active_text")->text(), "动作已解锁 1/2");
 
     // A slide to the right along the shelf, then back to the first section.
-    shelf->dragSpeed = -2000;
-    e2e.Run("step 1");
+    out = e2e.Run("drag touch tavin\nstep 1");
     Engine::Transform* camera = shelf->modelView()->camera->transform();
-    EXPECT_GT(camera->localPosition().x, 0.0f);
-    shelf->OnTabClick(0);
-    e2e.Run("step 2");
-    EXPECT_FLOAT_EQ(camera->localPosition().x, 0.0f);
+    EXPECT_GT(camera->localPosition().x, 0.0f) << out;
+    out = e2e.Run("click tavin\nstep 2");
+    EXPECT_FLOAT_EQ(camera->localPosition().x, 0.0f) << out;
 
     // Figure 101 is new: the slot tap reports it and opens the box.
     const std::size_t before = e2e.server().CountOf(Protocol::PViewGarageKitState::Tag);
@@ -127,8 +125,8 @@ TEST(FigureShelfEndToEndTest, SlidingTheShelfCameraOpensTheNamePlatesItReaches) 
     EXPECT_FLOAT_EQ(open(201), 1.0f);
     EXPECT_FLOAT_EQ(open(102), -1.0f) << "a figure not owned shows no plate";
 
-    shelf->OnTabClick(1);
-    ASSERT_TRUE(e2e.StepUntil([&] { return open(201) == 0.0f; }, 3)) << open(201);
+    out = e2e.Run("click quen\nstep 0.1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return open(201) == 0.0f; }, 3)) << open(201) << "\n" << out;
     EXPECT_FLOAT_EQ(open(101), 1.0f) << "closed again once the camera has passed";
 }
 
@@ -144,14 +142,21 @@ TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfi
     auto* figures = Norvane::ProxyManager::GetProxy<Norvane::ModelProxy>();
     ASSERT_NE(figures, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return figures->GetGarageKitData(101) != nullptr; }, 5));
-    auto open = std::make_shared<Norvane::ModelDetailPanelData>();
-    open->data = Norvane::GarageKitModel::Instance().GetGarageKitById(101);
-    open->state = int(figures->GetGarageKitData(101)->state());
+    // The shelf from the main screen; figure 101 is new, so its first tap unboxes it and the
+    // second opens the viewer.
+    std::string out = e2e.Run("click model\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelsPanel>() != nullptr; }, 10)) << out;
+    out = e2e.Run("click buttons/0\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelsPanel>()->clickView() != nullptr; }, 5)) << out;
+    out = e2e.Run("click new_model_box_panel\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return !Norvane::ModelProxy::IsNew(int(figures->GetGarageKitData(101)->state())); }, 5)) << out;
+    out = e2e.Run("click new_model_box_panel/new_model_panel/new_model_ok\nstep 1\nclick buttons/0\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelDetailPanel>() != nullptr; }, 5)) << out;
+    const Norvane::ModelDetailPanelData* open = &UIMgr::GetPanel<Norvane::ModelDetailPanel>()->openData();
     ASSERT_NE(open->data, nullptr);
-    UIMgr::OpenPanel<Norvane::ModelDetailPanel>(Norvane::UILevel::Level1, open);
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelDetailPanel>() != nullptr; }, 5));
+    EXPECT_EQ(open->data->id, 101);
 
-    std::string out = e2e.Run("click photo\nstep 2");
+    out = e2e.Run("click photo\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>() != nullptr; }, 5))
         << out << e2e.Run("screens");
     Norvane::ModelCameraAndroidPanel* camera = UIMgr::GetPanel<Norvane::ModelCameraAndroidPanel>();

@@ -81,7 +81,9 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     }), 2);
 
     // Back: the main screen again, and the mark of the listed letter is reported in one request.
-    out = e2e.Run("click topRoot/backBtn\nstep 1");
+    // The new-topic bars announced on the main screen slide over the bag's top bar for a few
+    // seconds; the player waits for them to leave.
+    out = e2e.Run("step 4\nclick topRoot/backBtn\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<BagPanel>(), nullptr) << out;
     EXPECT_NE(out.find("screen MainPanel"), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PCleanRedPoints::Tag) == 1; }, 5));

@@ -5,11 +5,11 @@
 // grade and comment; then the own questionnaire is made from five answers and shared with a
 // character, whose row turns to "answering" with the server's push.
 #include "app/testing/EndToEnd.h"
+#include "app/testing/EventList.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LoopListView.h"
 #include "engine/ui/Text.h"
 #include "events/ActivityPanel.h"
 #include "events/ActivityProxy.h"
@@ -37,19 +37,6 @@ namespace {
 
 using namespace Norvane;
 
-// Opens the event list from the main screen's banner and taps the row of `eventId`.
-std::string OpenEvent(EndToEnd& e2e, int eventId) {
-    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2");
-    ActivityPanel* list = UIMgr::GetPanel<ActivityPanel>();
-    if (!list) return out + "\n(no event list)";
-    int index = -1;
-    for (std::size_t i = 0; i < list->allActivity().size(); ++i)
-        if (list->allActivity()[i]->id() == eventId) index = static_cast<int>(i);
-    if (index < 0) return out + "\n(no row for the event)";
-    list->loopListView()->MovePanelToItemIndex(index);
-    return out + e2e.Run("step 0.1\nclick loopListView/Content/ActivityListItem" + std::to_string(index + 1) + "\nstep 1");
-}
-
 TEST(MatchTestEndToEndTest, FromTheEventListThroughAWholeTestToTheResultAndTheOwnQuestionnaire) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
@@ -58,7 +45,7 @@ TEST(MatchTestEndToEndTest, FromTheEventListThroughAWholeTestToTheResultAndTheOw
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetQuestionData() && events->GetChrQuestionnaire() && events->GetActivityData(7001); }, 5));
     EXPECT_EQ(events->GetQuestionData()->activity_num(), 3);
 
-    std::string out = OpenEvent(e2e, MatchTestSectionPanel::kActivityId);
+    std::string out = OpenEventFromList(e2e, MatchTestSectionPanel::kActivityId);
     MatchTestSectionPanel* hub = UIMgr::GetPanel<MatchTestSectionPanel>();
     ASSERT_NE(hub, nullptr) << out;
     EXPECT_EQ(UIMgr::GetPanel<ActivityPanel>(), nullptr) << "the list closed";
@@ -77,8 +64,8 @@ TEST(MatchTestEndToEndTest, FromTheEventListThroughAWholeTestToTheResultAndTheOw
     for (int q = 0; q < 5; ++q) {
         ASSERT_FALSE(answer->OnResultPage()) << q;
         ASSERT_FALSE(answer->selections.empty()) << q;
-        ASSERT_TRUE(e2e.world().Press(answer->selections[0]->gameObject())) << q;
-        ASSERT_TRUE(e2e.StepUntil([&] { return answer->curIdx == q + 1; }, 5)) << q;
+        out = e2e.Run("click " + ConsoleFrontEnd::PathOf(answer->selections[0]->gameObject()) + "\nstep 0.1");
+        ASSERT_TRUE(e2e.StepUntil([&] { return answer->curIdx == q + 1; }, 5)) << q << "\n" << out;
     }
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PResultClick>(), 5u);
     ASSERT_TRUE(answer->OnResultPage());
@@ -103,8 +90,7 @@ TEST(MatchTestEndToEndTest, FromTheEventListThroughAWholeTestToTheResultAndTheOw
     ASSERT_NE(maker, nullptr) << out;
     for (int q = 0; q < 5; ++q) {
         ASSERT_FALSE(maker->options().empty()) << q;
-        ASSERT_TRUE(e2e.world().Press(maker->options().back()->gameObject())) << q;
-        e2e.Step(0.1);
+        out = e2e.Run("click " + ConsoleFrontEnd::PathOf(maker->options().back()->gameObject()) + "\nstep 0.1");
     }
     ASSERT_TRUE(e2e.StepUntil([&] { return maker->FinishPageShown(); }, 5));
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PSaveQuestionResult>(), 1u);
@@ -117,8 +103,8 @@ TEST(MatchTestEndToEndTest, FromTheEventListThroughAWholeTestToTheResultAndTheOw
         if (row->chr == 4) sorra = row.Get();
     ASSERT_NE(sorra, nullptr);
     ASSERT_TRUE(sorra->share->gameObject()->activeSelf());
-    ASSERT_TRUE(e2e.world().Press(sorra->share->gameObject()));
-    ASSERT_TRUE(e2e.StepUntil([&] { return sorra->state == 2; }, 5));
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(sorra->share->gameObject()) + "\nstep 0.5");
+    ASSERT_TRUE(e2e.StepUntil([&] { return sorra->state == 2; }, 5)) << out;
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PShareSave>(), 1u);
     EXPECT_EQ(sorra->match_grade->text(), "答题中..稍后来看结果！");
     EXPECT_EQ(mine->lastTime()->text(), "2");

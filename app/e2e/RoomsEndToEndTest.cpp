@@ -95,8 +95,8 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     ASSERT_TRUE(e2e.StepUntil([&] { return rooms->GetRoomDataById(802)->state() == 0; }, 2));
     EXPECT_EQ(diary->status, 0);
     EXPECT_FALSE(diary->tips->activeSelf());
-    EXPECT_FALSE(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>()->StartInteraction());
 
+    // The room takes taps again once the chain has ended: the next tap says it is cooling down.
     out = e2e.Run("step 3\nclick Room/Objects/Diary\nstep 0.3");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PRoomeGoodsInteractive::Tag), 1u) << out;
     EXPECT_NE(Toasts().find("物品冷却中~"), std::string::npos) << Toasts() << out;

@@ -14,6 +14,7 @@
 #include "festivals/secrets/ActivitySecretsTaskPanel.h"
 #include "festivals/secrets/ActivitySecretsTodayPanel.h"
 #include "festivals/secrets/SecretsEvent.h"
+#include "items/rewards/RewardPanel.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ActivitySecrets.h"
 #include "protocol/SprotoType/AllDayTask.h"
@@ -46,10 +47,15 @@ void CloseRewardBoxes(EndToEnd& e2e) {
 }
 
 void TapThroughDialogue(EndToEnd& e2e) {
-    // The box moves the lines on; a choice waits for one of its buttons.
+    // The box moves the lines on; a choice waits for one of its buttons. A reward box that comes
+    // up meanwhile lies over the dialogue, so the player closes it first.
     for (int tap = 0; tap < 40; ++tap) {
         StandingPicDialogPanel* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>();
         if (!dialogue) break;
+        if (RewardPanel* box = UIMgr::GetPanel<RewardPanel>(); box && box->gameObject()->activeInHierarchy()) {
+            e2e.Run("step 1\nclick UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
+            continue;
+        }
         const bool choosing = dialogue->playerSeleteView() && dialogue->playerSeleteView()->activeSelf();
         e2e.Run(choosing ? "click UIRoot/Canvas/Level2/StandingPicDialogPanel/playerSeleteView/item0/Button\nstep 1"
                          : "click UIRoot/Canvas/Level2/StandingPicDialogPanel/contentBtn\nstep 1");
@@ -115,9 +121,10 @@ TEST(SecretsEndToEndTest, FromTheMainScreenThePlayerExploresCollectsRevealsAndCl
     const std::string hubPath = "UIRoot/Canvas/Level1/ActivitySecretsPanel/";
     out = e2e.Run("step 3\nclick " + hubPath + "taskBtn\nstep 1\nclick contentView/taskList/secretJMTaskItem1/itemBtn\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return secrets->GetActivityOfSecrets()->jm_count() == 1; }, 5)) << out;
-    e2e.Run("step 1");
-    if (UIMgr::GetPanel<ActivitySecretsTaskPanel>()) UIMgr::ClosePanel<ActivitySecretsTaskPanel>();
-    e2e.Run("step 1");
+    // The key's reward box first, then the task screen's back.
+    CloseRewardBoxes(e2e);
+    e2e.Run("click UIRoot/Canvas/Level2/ActivitySecretsTaskPanel/backBtn\nstep 1");
+    ASSERT_EQ(UIMgr::GetPanel<ActivitySecretsTaskPanel>(), nullptr) << e2e.Transcript();
 
     // Reveal mode, the tile of 1001: the answer plays, then its detail opens.
     out = e2e.Run("step 3\nclick " + hubPath + "checkBtn\nstep 0.5");

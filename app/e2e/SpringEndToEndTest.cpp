@@ -20,7 +20,6 @@
 #include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
 #include "protocol/SprotoType/PGetActivityNewYearTaskReward.h"
 #include "shop/StoreGoodsView.h"
-#include "engine/ui/Button.h"
 #include "items/rewards/RewardPanel.h"
 #include "navigation/CommonJumpPanel.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
@@ -38,13 +37,14 @@ namespace {
 
 using namespace Norvane;
 
-// Logs in as the guest and, once the festival's record is in, opens its hub through the jump.
+// Logs in as the guest and, once the festival's record is in, opens its hub by the main screen's
+// festival entry.
 SpringMainPanel* OpenHub(EndToEnd& e2e) {
     if (!e2e.ReachMainScene()) return nullptr;
     auto* events = ProxyManager::GetProxy<ActivityProxy>();
     if (!events || !e2e.StepUntil([&] { return events->GetSpringData() && events->GetActivityState(17001) == 1; }, 5))
         return nullptr;
-    CommonJumpPanel::Open(12);
+    e2e.Run("step 1\nclick entries/spring\nstep 1");
     if (!e2e.StepUntil([] { return UIMgr::GetPanel<SpringMainPanel>() != nullptr; }, 5)) return nullptr;
     return UIMgr::GetPanel<SpringMainPanel>();
 }
@@ -156,7 +156,7 @@ TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins
     out = e2e.Run("click UIRoot/Canvas/Level2/SpringTaskPanel/main/main_task_exchange\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PGetActivityNewYearTaskReward>() == 1u; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the reward box";
-    out = e2e.Run("step 1\nclick content/oK\nstep 1\nclick UIRoot/Canvas/Level2/SpringTaskPanel/cover\nstep 1");
+    out = e2e.Run("step 1\nclick content/oK\nstep 1\nclick UIRoot/Canvas/Level2/SpringTaskPanel/common_info/back\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringTaskPanel>() == nullptr; }, 5)) << out;
 
     // Shop: the first item costs 10 of the festival's 120 coins.
@@ -168,8 +168,8 @@ TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins
     EXPECT_EQ(shop->Cells(shop->cardTemplate()).size(), 1u);
     EXPECT_EQ(shop->Cells(shop->limitTemplate()).size(), 1u);
     EXPECT_FALSE(shop->suitTemplate()->transform()->parent()->gameObject()->activeSelf());
-    items[0]->button->Press();
-    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() != nullptr; }, 5));
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringShopPanel/pages/item_tag/items/0\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() != nullptr; }, 5)) << out;
     out = e2e.Run("step 1\nclick UIRoot/Canvas/Level2/SpringShopDetailPanel/bg/buttons/buy\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PBuyActivityNewYearGoods>() == 1u; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() == nullptr; }, 5)) << "the detail closes";

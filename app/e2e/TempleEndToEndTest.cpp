@@ -27,6 +27,7 @@
 #include "festivals/temple/TempleWishView.h"
 #include "festivals/temple/TempleWishesView.h"
 #include "festivals/temple/TempleWordView.h"
+#include "items/rewards/RewardPanel.h"
 #include "navigation/GameActivityProxy.h"
 #include "player/PlayerInfoProxy.h"
 #include "shop/StoreGoodsView.h"
@@ -106,8 +107,8 @@ TEST(TempleEndToEndTest, FromTheBigMapIntoTheFairARiddleARefreshAPrayerAndThePri
     TempleLaternPanel* prayer = UIMgr::GetPanel<TempleLaternPanel>();
     ASSERT_NE(prayer, nullptr) << out;
     ASSERT_FALSE(prayer->wishes()->wishes.empty()) << "wishes have drifted in";
-    prayer->wishes()->wishes.front()->button->Press();
-    EXPECT_TRUE(prayer->selected);
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(prayer->wishes()->wishes.front()->button->gameObject()) + "\nstep 0.2");
+    EXPECT_TRUE(prayer->selected) << out;
     ASSERT_TRUE(prayer->pray_free()->gameObject()->activeSelf());
     out = e2e.Run("click pray_free\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleLottery>() == 1u && !prayer->selected; }, 5));
@@ -183,14 +184,12 @@ TEST(TempleEndToEndTest, FromTheHubIntoTheShopAndBuyThree) {
         if (cell->activityData.showId == 1) diamonds = cell;
     ASSERT_NE(diamonds, nullptr);
     ASSERT_NE(diamonds->button, nullptr);
-    diamonds->button->Press();
-    out = e2e.Run("step 1\nscreens");
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(diamonds->gameObject()) + "\nstep 1\nscreens");
     TempleShopDetailPanel* detail = UIMgr::GetPanel<TempleShopDetailPanel>();
     ASSERT_NE(detail, nullptr) << out;
-    detail->Onnumber_setting_addClick();
-    detail->Onnumber_setting_addClick();
-    ASSERT_EQ(detail->number, 3);
-    detail->buy()->Press();
+    out = e2e.Run("click bg/infos/number_setting/number_setting_add\nstep 0.2\nclick bg/infos/number_setting/number_setting_add\nstep 0.2");
+    ASSERT_EQ(detail->number, 3) << out;
+    out = e2e.Run("click bg/buttons/buy\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetTempleData()->coin_count() == 470; }, 5));
     out = e2e.Run("step 2\nscreens");
     EXPECT_NE(out.find("RewardPanel"), std::string::npos) << out;
@@ -200,8 +199,9 @@ TEST(TempleEndToEndTest, FromTheHubIntoTheShopAndBuyThree) {
 }
 
 // The fortune sticks: the hub's door opens the sticks with the sample's three draws; each draw
-// shows its stick, the card is pressed, the prize box follows; the third draw plays dialogue 1
-// after its prizes; a fourth, without a draw left, is refused and the bucket is offered again.
+// shows its stick, the card is tapped, the prize box follows; the third draw plays dialogue 1
+// after its prizes, which is read to its end and gives its own reward box; a fourth draw, without
+// a draw left, is refused and the bucket is offered again.
 TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsDialogue) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
@@ -214,11 +214,10 @@ TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsD
     EXPECT_EQ(sticks->last(), nullptr);
     for (int draw = 1; draw <= 3; ++draw) {
         ASSERT_TRUE(sticks->bucket()->interactable()) << draw << "\n" << out;
-        sticks->bucket()->Press();
-        ASSERT_TRUE(e2e.StepUntil([&] { return sticks->last() == sticks->slots()[static_cast<std::size_t>(draw - 1)]; }, 5)) << draw;
+        out = e2e.Run("click " + ConsoleFrontEnd::PathOf(sticks->bucket()->gameObject()) + "\nstep 0.2");
+        ASSERT_TRUE(e2e.StepUntil([&] { return sticks->last() == sticks->slots()[static_cast<std::size_t>(draw - 1)]; }, 5)) << draw << "\n" << out;
         EXPECT_EQ(sticks->sign_num()->text(), std::to_string(3 - draw));
-        sticks->sign_bg()->Press();
-        out = e2e.Run("step 3\nscreens");
+        out = e2e.Run("click " + ConsoleFrontEnd::PathOf(sticks->sign_bg()->gameObject()) + "\nstep 3\nscreens");
         EXPECT_NE(out.find("RewardPanel"), std::string::npos) << draw << "\n" << out;
         out = e2e.Run("click content/oK\nstep 1\nscreens");
         StandingPicDialogPanel* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>();
@@ -228,8 +227,15 @@ TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsD
             ASSERT_NE(dialogue, nullptr) << out;
             EXPECT_EQ(dialogue->mData->m_SPDialogMsgBody.Id, 1);
             EXPECT_FALSE(dialogue->mData->isRecord);
-            UIMgr::ClosePanel<StandingPicDialogPanel>();
-            e2e.Run("step 1");
+            // Read to its end, taking the first answer where the player is asked.
+            for (int tap = 0; tap < 20 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) {
+                Engine::GameObject* choice = e2e.Find("playerSeleteView/item0/Button");
+                out = e2e.Run(choice && choice->activeInHierarchy() ? "click playerSeleteView/item0/Button\nstep 1" : "click contentBtn\nstep 1");
+            }
+            ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << "the dialogue is read to its end\n" << out;
+            ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the finished dialogue's rewards\n" << out;
+            out = e2e.Run("step 1\nclick content/oK\nstep 1");
+            ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() == nullptr; }, 5)) << out;
         }
     }
     const auto& drawn = events->GetTempleData()->signin_data();
@@ -239,9 +245,9 @@ TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsD
     EXPECT_EQ(sticks->sign_desc()->text(), "下签：静待时机，莫要强求。");
 
     ASSERT_TRUE(sticks->bucket()->interactable());
-    sticks->bucket()->Press();
+    out = e2e.Run("click " + ConsoleFrontEnd::PathOf(sticks->bucket()->gameObject()) + "\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityTempleSignIn>() == 4u && sticks->bucket()->interactable(); }, 5))
-        << "refused without a draw left";
+        << "refused without a draw left\n" << out;
     EXPECT_EQ(events->GetTempleData()->signin_data()->size(), 3u);
 }
 

@@ -3,7 +3,6 @@
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
 #include "app/testing/ContentCheck.h"
-#include "app/testing/RoadsPressedDirectly.h"
 #include "engine/Application.h"
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
@@ -32,10 +31,6 @@ EndToEnd::ContentReporter& Reporter() {
     return reporter;
 }
 
-EndToEnd::RoadNamer& Namer() {
-    static EndToEnd::RoadNamer namer;
-    return namer;
-}
 
 
 }  // namespace
@@ -60,14 +55,9 @@ void EndToEnd::MakeClient() {
     world_->SetPeerBusy([this] { return ClientBootstrap::WaitsFor(server_); });
     console_ = std::make_unique<ConsoleFrontEnd>(world_->runtime(), out_);
     console_->SetPacer([this](double next) { Pace(next); });
-    console_->SetPressUnreachable(PressesUnreachable());
 }
 
 void EndToEnd::SetContentReporter(ContentReporter reporter) { Reporter() = std::move(reporter); }
-
-void EndToEnd::SetRoadNamer(RoadNamer namer) { Namer() = std::move(namer); }
-
-bool EndToEnd::PressesUnreachable() { return Namer() && PressesDirectly(Namer()()); }
 
 void EndToEnd::CheckContent() {
     const std::string transcript = out_.str();
@@ -175,7 +165,6 @@ std::string EndToEnd::Session(std::string_view commands) {
     ConsoleFrontEnd session(world_->runtime(), out);
     session.SetEcho(true);
     session.SetPacer([this](double next) { Pace(next); });
-    session.SetPressUnreachable(PressesUnreachable());
     session.Run(in);
     CheckTaps("(a session)", out.str());
     out_ << out.str();

@@ -77,10 +77,6 @@ public:
     // standard error.
     using ContentReporter = std::function<void(const std::vector<std::string>& problems)>;
     static void SetContentReporter(ContentReporter reporter);
-    // Names the road being played ("Suite.Test"); the roads of RoadsPressedDirectly.h get a
-    // console that presses a widget a tap cannot reach. Unset: no road is named.
-    using RoadNamer = std::function<std::string()>;
-    static void SetRoadNamer(RoadNamer namer);
 
     // Runs console commands, one a line, each echoed after the prompt as the program does with
     // piped input; returns what the console printed for them.
@@ -113,8 +109,6 @@ public:
 
 private:
     void Pace(double nextFrame);
-    // The named road is on the list of RoadsPressedDirectly.h.
-    static bool PressesUnreachable();
 
     void MakeClient();
     // Hands the content problems of the world's road so far to the reporter.

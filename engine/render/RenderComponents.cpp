@@ -7,6 +7,7 @@
 #include "engine/render/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PhysicsRaycaster.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,6 +26,7 @@ void RegisterRenderComponents() {
     ComponentTypes::Add<Camera>("Camera");
     ComponentTypes::Add<Light>("Light");
     ComponentTypes::Add<Collider>("Collider");
+    ComponentTypes::Add<PhysicsRaycaster>("PhysicsRaycaster");
     ComponentTypes::Add<PostProcessLayer>("PostProcessLayer");
     ComponentTypes::Add<PostProcessVolume>("PostProcessVolume");
     ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");

@@ -3,7 +3,7 @@
 namespace Engine {
 
 // Registers the component types of the render and platform folders by the names templates use:
-// "Camera", "Light", "Collider", "PostProcessLayer", "PostProcessVolume", "SpriteRenderer",
+// "Camera", "Light", "Collider", "PhysicsRaycaster", "PostProcessLayer", "PostProcessVolume", "SpriteRenderer",
 // "MeshRenderer", "SpriteMask", "WebView", "ArSession". Safe to call more than once.
 void RegisterRenderComponents();
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneRaycaster.h"
 #include "engine/ui/UiCamera.h"
 
 #include <algorithm>
@@ -102,10 +103,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
         return a.order > b.order;
     });
     out.reserve(hits.size());
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        hits[i].result.index = static_cast<int>(i);
-        out.push_back(hits[i].result);
-    }
+    for (const Hit& h : hits) out.push_back(h.result);
+    // The scene behind the screens: below every canvas hit, the caster on top first.
+    std::vector<SceneRaycaster*> casters = SceneRaycaster::Enabled();
+    std::stable_sort(casters.begin(), casters.end(),
+                     [](const SceneRaycaster* a, const SceneRaycaster* b) { return a->priority() > b->priority(); });
+    for (const SceneRaycaster* caster : casters) caster->RaycastScene(screen, out);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].index = static_cast<int>(i);
     return out;
 }
 

@@ -6,6 +6,8 @@
 // canvas, whose canvas groups all block raycasts and whose rectangle contains the point. Hits
 // are ordered nearest first: overlay canvases above camera canvases, then higher sorting layer
 // value, then higher sorting order, then later in the hierarchy (a later sibling is on top).
+// Below every canvas hit come the hits of the scene casters (SceneRaycaster: the colliders a
+// camera with a PhysicsRaycaster sees), so a graphic over a scene object takes the tap.
 //
 // A pointer, frame by frame (Input feeds it in the runtime's input phase):
 //   press    enter (the objects newly under it), down (first handler upwards; the object that

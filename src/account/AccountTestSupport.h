@@ -27,6 +27,16 @@ inline void WriteContent(const testkit::TestWorld& world, const std::string& rel
     testkit::WriteFile(std::filesystem::path(world.contentPath()) / relative, text);
 }
 
+// The shipped template of a screen (content/Blueprints/UI/<panel>.json), copied into the test
+// world's content, so the screen opens in the layout the game ships.
+inline void UseShippedLayout(const testkit::TestWorld& world, const std::string& panel) {
+    const std::string relative = "Blueprints/UI/" + panel + ".json";
+    const auto into = std::filesystem::path(world.contentPath()) / relative;
+    std::filesystem::create_directories(into.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 // {"TableData": [rows]} as the table file of a container.
 inline void WriteTable(const testkit::TestWorld& world, const std::string& container, const std::string& rows) {
     WriteContent(world, "Data/Table/" + container + ".json", "{\"TableData\":[" + rows + "]}");

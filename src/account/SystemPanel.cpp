@@ -70,15 +70,15 @@ const char* LoginIcon(LoginType type) {
     }
 }
 
-// A tab group the template lacks gets `count` plain tabs (with empty views when asked).
+// A tab group pairs its tabs tab0, tab1, ... (with the views view0, view1, ... when asked): the
+// template's, and plain ones made for the `count` tabs a template lacks.
 TableGroup* Tabs(UIPanel* panel, const char* path, int count, bool views) {
-    const bool made = Engine::FindChild(panel->gameObject(), path) == nullptr;
     auto* group = PanelParts::Get<TableGroup>(panel, path);
-    if (!made || !group->tableChilds.empty()) return group;
+    if (!group->tableChilds.empty()) return group;
     for (int i = 0; i < count; ++i) {
         auto* tab = PanelParts::Get<Engine::GameObject>(group->gameObject(), "tab" + std::to_string(i));
-        auto* btn = tab->AddComponent<TableBtn>();
-        btn->button = tab->AddComponent<Engine::Button>();
+        auto* btn = tab->GetOrAddComponent<TableBtn>();
+        if (!btn->button) btn->button = tab->GetOrAddComponent<Engine::Button>();
         TableView* view = nullptr;
         if (views) view = PanelParts::Get<TableView>(group->gameObject(), "view" + std::to_string(i));
         group->tableChilds.push_back({btn, view, {}});

@@ -1,6 +1,7 @@
 #include "account/SystemPanel.h"
 
 #include "account/AccountTestSupport.h"
+#include "account/SystemChangeNamePanel.h"
 #include "core/boot/CoreConstants.h"
 #include "core/boot/GamePlayManager.h"
 #include "engine/GameObject.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/render/QualitySettings.h"
+#include "protocol/SprotoType/PChangeNickName.h"
 #include "net/login/LoginHooks.h"
 #include "tables/ConstDataModel.h"
 #include "testkit/TempDir.h"
@@ -131,6 +134,45 @@ TEST_F(SystemPanelTest, QualityTabsStoreTheirIndexAndThirtyFramesBelowTabTwoSixt
     }
     panel->judge_line()->OnTableClick(2);
     EXPECT_EQ(Engine::Preferences::GetInt("JUDGE_LINE", -1), 2);
+}
+
+TEST_F(SystemPanelTest, OnTheShippedLayoutEveryControlTakesATapAtItsCentreAndTheTemplatesTabsAnswer) {
+    accounttest::UseShippedLayout(world, "SystemPanel");
+    accounttest::UseShippedLayout(world, "SystemChangeNamePanel");
+    SystemPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    world.Step(0.6);  // the fade-in ends, the black cover lets taps through
+    const char* controls[] = {"photo",          "name",          "account_copy", "code_input",   "code_request",
+                              "suggest",        "policy",        "userAgreem",   "login_out",    "deleteHotfix",
+                              "add_link",       "staff",         "evaluation",   "gm",           "music_slider",
+                              "effect_slider",  "sound_slider",  "pushSliderButton", "content/tab0", "content/tab1",
+                              "quality/tab0",   "quality/tab2",  "judge_line/tab0",  "judge_line/tab2"};
+    for (const char* path : controls) {
+        SCOPED_TRACE(path);
+        Engine::GameObject* control = panel->Part(path);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(world.HitAt(control), control);
+    }
+
+    // The template's own tabs are the groups' tabs: a tap on one is the player's choice.
+    ASSERT_TRUE(world.Click(panel->Part("quality/tab0")));
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 0);
+    EXPECT_EQ(Engine::Preferences::GetInt("GRAPHICS_FPS", -1), 30);
+    ASSERT_TRUE(world.Click(panel->Part("judge_line/tab2")));
+    EXPECT_EQ(Engine::Preferences::GetInt("JUDGE_LINE", -1), 2);
+    ASSERT_TRUE(world.Click(panel->Part("content/tab1")));
+    EXPECT_EQ(panel->content()->activeTable(), 1);
+
+    // The name button opens the nickname screen, whose confirm button takes the tap once a name is typed.
+    ASSERT_TRUE(world.Click(panel->Part("name")));
+    world.StepFrames(2);
+    auto* rename = UIMgr::GetPanel<SystemChangeNamePanel>();
+    ASSERT_NE(rename, nullptr);
+    rename->new_name()->SetText("Anna");
+    EXPECT_EQ(world.HitAt(rename->ok()->gameObject()), rename->ok()->gameObject());
+    ASSERT_TRUE(world.Click(rename->ok()->gameObject()));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(server.CountOf(Protocol::PChangeNickName::Tag), 1u);
 }
 
 TEST_F(SystemPanelTest, SlidersAndThePushSwitchStoreWhatThePlayerChooses) {

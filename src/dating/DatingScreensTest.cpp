@@ -179,7 +179,8 @@ TEST_F(DatingScreensPanelTest, TheSelectedDaysTextAndButtons) {
         {14, "礼物", true, false},   // a future day with a gift only
     };
     for (const Case& c : cases) {
-        p->OnSlotClick(CellOf(p, c.day));
+        // A real tap on the day: its number and icons lie over its button.
+        ASSERT_TRUE(world.Click(p->Slot(CellOf(p, c.day))->dayBtn()->gameObject())) << c.day;
         EXPECT_EQ(Desc(p), c.text) << c.day;
         EXPECT_EQ(Shown(p->Part("dateBtn")), c.dateBtn) << c.day;
         EXPECT_EQ(Shown(p->Part("cancelDateBtn")), c.cancelBtn) << c.day;
@@ -194,12 +195,12 @@ TEST_F(DatingScreensPanelTest, TheSelectedDaysTextAndButtons) {
     EXPECT_FALSE(Shown(p->Slot(CellOf(p, 11))->dateIcon()->gameObject()));
 
     // The invitation of a future day asks for its 00:00; the cancel names the character.
-    p->OnSlotClick(CellOf(p, 11));
-    Click(p, "dateBtn");
+    ASSERT_TRUE(world.Click(p->Slot(CellOf(p, 11))->dayBtn()->gameObject()));
+    ASSERT_TRUE(world.Click(p->Part("dateBtn")));
     ASSERT_TRUE(Received(Protocol::PCanDate::Tag, 1));
     EXPECT_EQ(LastCanDate()->event_time(), ServerSeconds(2027, 3, 11));
-    p->OnSlotClick(CellOf(p, 12));
-    Click(p, "cancelDateBtn");
+    ASSERT_TRUE(world.Click(p->Slot(CellOf(p, 12))->dayBtn()->gameObject()));
+    ASSERT_TRUE(world.Click(p->Part("cancelDateBtn")));
     EXPECT_TRUE(Received(Protocol::PCancelDateEvent::Tag, 1));
 }
 

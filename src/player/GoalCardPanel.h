@@ -5,7 +5,7 @@
 // unlocked functions come one at a time through the pop-up queue, then the next level's cards
 // are revealed one after another. Opened on Level2 with a fade by the top bar's goal button.
 //
-// Parts (built from code, by path below the panel; a template may provide them): cover (the
+// Parts (by path below the panel, laid out by its template; code makes any it lacks): cover (the
 // full-screen button with the blurred backdrop), content, content/main (the sliding board),
 // content/main/back, content/main/cards, content/main/cards/card_content with the card template
 // card_temple (GoalCardView), content/main/all_completed_tips, content/main/level_reward_panel

@@ -231,10 +231,41 @@ TEST_F(GoalCardPanelTest, AGoalWithAJumpClosesTheBoardAndOpensTheJumpHub) {
     GoalCardPanel* board = Open();
     GoalCardView* open = board->CardOf(104);
     ASSERT_TRUE(Shown(open->go_to()));
-    ASSERT_TRUE(world.Press(open->go_to()));
+    world.Step(0.6);  // slid in
+    ASSERT_TRUE(world.Click(open->go_to()));
     EXPECT_EQ(jumps, (std::vector<int>{2004}));
     world.StepFrames(2);
     EXPECT_EQ(UIMgr::GetPanel<GoalCardPanel>(), nullptr) << "closed at once";
+}
+
+TEST_F(GoalCardPanelTest, OnTheShippedLayoutEveryButtonOfTheBoardTakesATapAtItsCentre) {
+    FeatureEntry::services().skipTipName = [](int) -> std::optional<std::string> { return "去送礼"; };
+    Engine::Preferences::SetInt("FOLLOW_TASK_IDguest-open", 0);
+    GoalCardPanel* board = Open();
+    world.Step(0.6);
+    GoalCardView* done = board->CardOf(103);
+    GoalCardView* open = board->CardOf(104);
+    ASSERT_TRUE(done && open);
+    const std::pair<const char*, Engine::GameObject*> buttons[] = {
+        {"star of 103", done->btnStar()->gameObject()},
+        {"star of 104", open->btnStar()->gameObject()},
+        {"jump of 104", open->go_to()},
+        {"claim", board->Part("content/main/level_reward")},
+        {"back", board->Part("content/main/back")},
+    };
+    for (const auto& [what, button] : buttons) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(Shown(button));
+        Engine::GameObject* hit = world.HitAt(button);
+        EXPECT_EQ(hit, button) << (hit ? hit->name() : std::string("nothing"));
+    }
+    // A tap on the open goal's star follows it; one on the board itself does not close it.
+    ASSERT_TRUE(world.Click(open->btnStar()->gameObject()));
+    EXPECT_EQ(GoalCardPanel::FollowedTaskId(), 104);
+    EXPECT_TRUE(Shown(open->star()));
+    ASSERT_TRUE(world.Click(board->Part("content/main")));
+    world.Step(1);
+    EXPECT_NE(UIMgr::GetPanel<GoalCardPanel>(), nullptr);
 }
 
 TEST_F(GoalCardPanelTest, ClaimingBeforeEveryGoalIsDoneToastsAndSendsNothing) {
@@ -352,7 +383,7 @@ TEST_F(GoalCardPanelTest, OpeningAndClosingSlideTheBoardAndTheClosingKillsTheBar
     EXPECT_FLOAT_EQ(main->localPosition().y, 0.0f);
     EXPECT_FLOAT_EQ(cover->color().a, 1.0f);
 
-    ASSERT_TRUE(world.Press(board->gameObject(), "content/main/back"));
+    ASSERT_TRUE(world.Click(board->Part("content/main/back")));
     world.Step(0.25);
     EXPECT_NE(UIMgr::GetPanel<GoalCardPanel>(), nullptr) << "still sliding away";
     world.Step(0.4);

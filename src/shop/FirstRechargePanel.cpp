@@ -2,6 +2,7 @@
 
 #include "account/PanelParts.h"
 #include "core/services/ProxyManager.h"
+#include "core/util/ContentJson.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -22,7 +23,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UGUIHelper.h"
 
-#include <nlohmann/json.hpp>
+#include "core/util/ContentJson.h"
 
 namespace Norvane {
 
@@ -39,12 +40,11 @@ std::string ItemName(int id) {
 
 std::optional<FirstRechargePanel::RewardInfo> FirstRechargePanel::ReadRewardInfo(const std::string& effectValue) {
     const nlohmann::json doc = nlohmann::json::parse(effectValue, nullptr, false);
-    if (!doc.is_object()) return std::nullopt;
-    const auto gift = doc.find("gift_reward_id");
-    const auto skin = doc.find("msgSkin_reward_id");
-    if (gift == doc.end() || skin == doc.end() || !gift->is_number_integer() || !skin->is_number_integer())
+    RewardInfo info{};
+    if (!ContentJson::Require(doc, "gift_reward_id", info.gift_reward_id) ||
+        !ContentJson::Require(doc, "msgSkin_reward_id", info.msgSkin_reward_id))
         return std::nullopt;
-    return RewardInfo{gift->get<int>(), skin->get<int>()};
+    return info;
 }
 
 void FirstRechargePanel::InitUI(const UIDataPtr& data) {

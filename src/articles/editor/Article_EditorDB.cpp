@@ -1,5 +1,6 @@
 #include "articles/editor/Article_EditorDB.h"
 
+#include "core/util/ContentJson.h"
 #include "core/util/StringHelper2.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -123,34 +124,20 @@ bool WriteFile(const std::string& path, std::string_view text) {
 
 // ---- reading editor files ----
 
-template <class T>
-void Get(const nlohmann::json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    it->get_to(out);
-}
-
-void ReadRect(const nlohmann::json& j, const char* key, Engine::Rect& r) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_object()) return;
-    Get(*it, "x", r.x);
-    Get(*it, "y", r.y);
-    Get(*it, "width", r.width);
-    Get(*it, "height", r.height);
-}
+using ContentJson::Get;
 
 }  // namespace
 
 void from_json(const nlohmann::json& j, LinkPort& p) {
     Get(j, "outBlock", p.outBlock);
     Get(j, "outEnding", p.outEnding);
-    ReadRect(j, "outRect", p.outRect);
+    Get(j, "outRect", p.outRect);
 }
 
 void from_json(const nlohmann::json& j, BlockNode& b) {
     Get(j, "linkPort", b.linkPort);
-    ReadRect(j, "rect", b.rect);
-    ReadRect(j, "rectRaw", b.rectRaw);
+    Get(j, "rect", b.rect);
+    Get(j, "rectRaw", b.rectRaw);
     Get(j, "ID", b.ID);
     Get(j, "text", b.text);
     Get(j, "extraData", b.extraData);
@@ -164,8 +151,8 @@ void from_json(const nlohmann::json& j, BlockNode& b) {
 }
 
 void from_json(const nlohmann::json& j, EndingNode& e) {
-    ReadRect(j, "rect", e.rect);
-    ReadRect(j, "rectRaw", e.rectRaw);
+    Get(j, "rect", e.rect);
+    Get(j, "rectRaw", e.rectRaw);
     Get(j, "ID", e.ID);
     Get(j, "docId", e.docId);
     Get(j, "rewardId", e.rewardId);
@@ -431,16 +418,10 @@ int Article_EditorDB::UniqueID(int character, int chapter, int storyType) {
 }
 
 bool Article_EditorDB::ReadArticle(const std::string& text, Article& out, std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
+    JsonReadError why;
     Article article;
-    try {
-        from_json(doc, article);
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
+    if (!ContentJson::Read(text, article, why)) {
+        error = why.message;
         return false;
     }
     out = std::move(article);

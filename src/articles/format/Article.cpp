@@ -1,21 +1,10 @@
 #include "articles/format/Article.h"
 
+#include "core/util/ContentJson.h"
 #include "ui/resources/FileUtility.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Norvane {
-namespace {
-
-// An absent or null member keeps the default; a member of another type throws (a wrong type).
-template <class T>
-void Get(const nlohmann::json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    it->get_to(out);
-}
-
-}  // namespace
+using ContentJson::Get;
 
 void from_json(const nlohmann::json& j, LinkPort& p) {
     Get(j, "outBlock", p.outBlock);
@@ -90,27 +79,7 @@ std::string Article::FilePath(int chr, int articleID) {
 }
 
 bool ReadJson(const std::string& text, Article& out, JsonReadError& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error.invalidJson = true;
-        error.message = "the text is not JSON";
-        return false;
-    }
-    if (!doc.is_object()) {
-        error.invalidJson = false;
-        error.message = "the document is not an object";
-        return false;
-    }
-    Article value;
-    try {
-        from_json(doc, value);
-    } catch (const nlohmann::json::exception& e) {
-        error.invalidJson = false;
-        error.message = e.what();
-        return false;
-    }
-    out = std::move(value);
-    return true;
+    return ContentJson::Read(text, out, error);
 }
 
 }  // namespace Norvane

@@ -135,10 +135,11 @@ protected:
         Engine::GameObject* go = Child(p, path);
         return go && go->activeInHierarchy();
     }
-    // The player sits through the opening: the loading screen's continue, then the titles.
+    // The player sits through the opening: a tap on the loading screen's continue (the mask that
+    // keeps the text from taps meanwhile lies below it), then the titles.
     void SitThroughTheOpening(DreamArticlePanel* reader) {
         ASSERT_TRUE(world.StepUntil([&] { return Shown(reader, "loading/loading_continue"); }, 10));
-        Press(reader, "loading/loading_continue");
+        ASSERT_TRUE(world.Click(Child(reader, "loading/loading_continue")));
         ASSERT_TRUE(world.StepUntil([&] { return reader->IsOpeningFinish() && !Shown(reader, "loading"); }, 15));
     }
     // A finger pulls the text up over the scroll view, `distance` pixels from below its centre.

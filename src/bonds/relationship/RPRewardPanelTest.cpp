@@ -342,6 +342,36 @@ TEST_F(RPRewardPanelTest, ThePagesButtonsTakeTheirTapsWithTheRoadMapFoldedOrExpa
     }
 }
 
+TEST_F(RPRewardPanelTest, EachShownRowOfTheExpandedRoadMapTakesTheTapOnItsMiddle) {
+    WriteSteps(6, 2);
+    RPRewardPanel* page = Open(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(world.Click(page->switchBtn()->gameObject()));
+    world.Step(0.5);
+    ASSERT_TRUE(page->isExpand());
+    int rows = 0, collapsed = 0;
+    Engine::Transform* content = page->rpRewardListView()->GetComponent<Engine::ScrollRect>()->content();
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
+        Engine::GameObject* row = content->GetChild(i)->gameObject();
+        if (!row->activeInHierarchy()) continue;
+        Engine::GameObject* button = Engine::FindChild(row, "itemBtn");
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(i);
+        if (row->GetComponent<Engine::RectTransform>()->rect().height <= 0) {
+            // The spring-back row is folded away: its button takes no tap, and none of a
+            // neighbour's.
+            ++collapsed;
+            EXPECT_EQ(button->GetComponent<Engine::RectTransform>()->rect().height, 0.f);
+            continue;
+        }
+        ++rows;
+        // Its pictures and texts let the tap through to the row's button.
+        EXPECT_EQ(world.HitAt(button), button);
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(collapsed, 1);
+}
+
 TEST_F(RPRewardPanelTest, FoldingScrollsTheRowBeforeTheFirstStepOutOfReachToTheTop) {
     struct Case {
         const char* name;

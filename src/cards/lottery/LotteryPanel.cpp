@@ -153,6 +153,17 @@ void LotteryPanel::Bind() {
     CardDetailInfo = PP::Get<LotteryCardDetail>(this, "CardDetailInfo", PP::kHidden);
     lotteryShareTo = PP::Get<LotteryShareTo>(this, "LotteryShareTo", PP::kHidden);
     decomposeRewardBox = PP::Get<DecomposeRewardBox>(this, "CardShareRoot/CommonRoot/decomposeRewardBox", PP::kHidden);
+
+    // The views find their parts now: a view under a part the scene keeps hidden wakes only when
+    // it is first shown, and the screen wires the views' buttons before that.
+    for (LotteryTagSlot* slot : tagSlots) slot->Bind();
+    for (LotteryChooseSlot* slot : chooseTagSlots) slot->Bind();
+    lotteryMsgBox->Bind();
+    RecordMsgInfo->Bind();
+    time_setting->Bind();
+    CardDetailInfo->Bind();
+    lotteryShareTo->Bind();
+    decomposeRewardBox->Bind();
 }
 
 // ---- small helpers ----

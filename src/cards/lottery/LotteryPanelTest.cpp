@@ -9,6 +9,7 @@
 #include "cards/lottery/LotteryTagSlot.h"
 #include "cards/lottery/LotteryTimeSetting.h"
 
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,38 @@ TEST_F(LotteryPanelTest, EachStateOpensItsViewAndASwitchedOffLotteryOnlyItsClose
     EXPECT_FALSE(Shown(closed->closeTipsBox));
     ASSERT_TRUE(Tap(closed->closeTipBtn));
     EXPECT_TRUE(Shown(closed->closeTipsBox));
+}
+
+TEST_F(LotteryPanelTest, InTheShippedSceneEachStatesButtonsTakeTapsAtTheirCentres) {
+    // Idle, then choosing: what a finger meets at each shown control's centre is that control.
+    struct Case {
+        int state;
+        std::vector<std::string> controls;
+    };
+    const Case cases[] = {
+        {0, {"IdleStateRoot/StartFreeExtractBtn", "IdleStateRoot/RecordBtn", "backBtn", "HelpBtn"}},
+        {1, {"ChooseStateRoot/tagSlot0/button", "ChooseStateRoot/tagSlot5/button", "ChooseStateRoot/RefreshTagBtn",
+             "TagSlotRoot/TagSlot1/Slot1Btn", "TagSlotRoot/TagSlot3/Slot3Btn", "ExtractingStateRoot/StartBtn"}},
+        {2, {"ExtractingStateRoot/SpeedUpBtn"}},
+        {3, {"ExtractingStateRoot/ExtractFinishBtn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        LotteryPanel* panel = Open(MakeRecord(c.state));
+        ASSERT_NE(panel, nullptr);
+        world.Step(2);  // the view's entrance ends
+        for (const std::string& path : c.controls) {
+            SCOPED_TRACE(path);
+            Engine::GameObject* control = Engine::FindChild(panel->gameObject(), path);
+            ASSERT_TRUE(Shown(control));
+            EXPECT_EQ(world.HitAt(control), control);
+        }
+    }
+    // A real tap on a tag fills the first free slot.
+    LotteryPanel* panel = Open(MakeRecord(1));
+    world.Step(2);
+    ASSERT_TRUE(world.Click(panel->tagSlots[4]->button->gameObject()));
+    EXPECT_EQ(panel->chooseTagSlotsData, (std::vector<int>{4, -1, -1}));
 }
 
 TEST_F(LotteryPanelTest, ThePushesMoveTheViewFromStateToState) {

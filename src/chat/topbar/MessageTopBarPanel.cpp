@@ -70,13 +70,24 @@ Engine::Routine MessageTopBarPanel::Checking() {
     }
 }
 
+bool MessageTopBarPanel::MainScreenOnTop() {
+    UIPanel* main = UIMgr::GetPanel<MainPanel>();
+    return main && main->IsTop() && main->isActiveAndEnabled();
+}
+
+void MessageTopBarPanel::StopBars() {
+    for (ItemTypeMsg* b : {itemTypeMsg1_.Get(), itemTypeMsg2_.Get(), itemTypeDlg1_.Get(), itemTypeDlg2_.Get()})
+        if (b) b->StopBar();
+    targetAlpha = 0;
+}
+
 void MessageTopBarPanel::OnPanelShowEvent(int, const EventArgs& args) {
     const std::string* name = EventArg::Get<std::string>(args, 0);
-    if (name && std::find(hideCheck.begin(), hideCheck.end(), *name) != hideCheck.end()) {
-        for (ItemTypeMsg* b : {itemTypeMsg1_.Get(), itemTypeMsg2_.Get(), itemTypeDlg1_.Get(), itemTypeDlg2_.Get()})
-            if (b) b->StopBar();
-        targetAlpha = 0;
-    }
+    const bool listed = name && std::find(hideCheck.begin(), hideCheck.end(), *name) != hideCheck.end();
+    // The bars belong to the main screen: a screen opened over it takes them away at once, so
+    // they never lie over that screen's own controls (its back button at the top).
+    const bool leftMain = name && *name != NAME && !MainScreenOnTop();
+    if (listed || leftMain) StopBars();
     NeedCheck = true;
 }
 
@@ -114,8 +125,7 @@ void MessageTopBarPanel::LoadData() {
 void MessageTopBarPanel::Check() {
     if (StaticDataManager::MsgTopBarStatus() < 1 || !NeedCheck || GuideRunning::Now()) return;
     LoadData();
-    UIPanel* main = UIMgr::GetPanel<MainPanel>();
-    if (!main || !main->IsTop() || !main->isActiveAndEnabled()) {
+    if (!MainScreenOnTop()) {
         NeedCheck = false;
         return;
     }

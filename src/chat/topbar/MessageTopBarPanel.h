@@ -6,7 +6,9 @@
 // announced and, while the main screen is the top screen, announces them: one item with the
 // character's head, several of a kind as one summary bar. A pushed chat read before its turn is
 // dropped. Each pushed chat and each topic is announced at most once. Showing the loading screen,
-// the contact list, the deep dive's chapter screen or the article reader stops every bar;
+// the contact list, the deep dive's chapter screen or the article reader stops every bar, and so
+// does any screen that leaves the main screen no longer on top (the bars lie over the top of the
+// screen, where the other screens have their back buttons);
 // closing the contact list or the chat screen drops the topic announcements not yet made.
 //
 // Template parts: bgmask (the mask behind the bars, its opacity following the number of bars
@@ -71,6 +73,9 @@ private:
     Engine::Routine Checking();
     // A single announcement of the uuid, or a summary; false when a single one has no dialogue.
     bool Announce(int kind, const std::vector<std::int64_t>& items);
+    static bool MainScreenOnTop();
+    // Ends every bar at once (each finish callback run once) and lets the mask fade out.
+    void StopBars();
     void OnPanelShowEvent(int key, const EventArgs& args);
     void OnPanelCloseEvent(int key, const EventArgs& args);
     void OnAnyChange(int key, const EventArgs& args);

@@ -5,8 +5,11 @@
 #include "chat/topbar/MessageTopBarPanel.h"
 
 #include "chat/ChatTestSupport.h"
+#include "chat/history/MessageRecordPanel.h"
 #include "chat/topbar/ItemTypeMsg.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +23,7 @@
 #include "ui/resources/StaticDataManager.h"
 #include "tables/TexIconModel.h"
 #include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/GuideRunning.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +163,38 @@ TEST_F(MessageTopBarPanelTest, OneTopicGivesASingleBarWithTheCharactersHead) {
     EXPECT_NE(UIMgr::GetPanel("MessageListPanel"), nullptr);
     EXPECT_FALSE(Single()->running());
     EXPECT_EQ(bar->targetAlpha, 0);
+}
+
+TEST_F(MessageTopBarPanelTest, OnlyTheArrivedBarTakesTapsAndAScreenOverTheMainScreenSendsItAway) {
+    Engine::Screen::SetResolution(750, 1334);  // the layout's own screen: the bar spans it but for 25 a side
+    proxy->UpdateDialogueData(chattest::Dlg(1003, 0, 3, 31));
+    Wait(1.0);
+    ItemTypeMsg* single = Single();
+    ASSERT_TRUE(single->running());
+    // While it slides in, its head takes no tap of its own.
+    while (single->y() > 0) world.StepFrames(1, 0.02);
+    ASSERT_FALSE(single->takesTaps());
+    Engine::GameObject* hit = world.HitAt(single->head()->gameObject());
+    for (Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        EXPECT_NE(t->gameObject(), single->gameObject()) << "a tap on the sliding bar met " << hit->name();
+    Wait(0.6);
+    ASSERT_TRUE(single->takesTaps());
+
+    // The chat history opens over the main screen: the bar goes at once, and the back button at
+    // the top-left, which it lay over, takes a real tap.
+    auto data = std::make_shared<MessageRecordPanelData>();
+    data->chrId = 3;
+    auto* history = UIMgr::OpenPanel<MessageRecordPanel>(UILevel::Level2, data, false);
+    ASSERT_NE(history, nullptr);
+    world.StepFrames(1, 0.0);
+    EXPECT_FALSE(single->running());
+    EXPECT_FALSE(single->takesTaps());
+    EXPECT_EQ(bar->targetAlpha, 0);
+    Engine::GameObject* back = history->topRoot()->backBtn()->gameObject();
+    EXPECT_EQ(world.HitAt(back), back);
+    ASSERT_TRUE(world.Click(back));
+    Wait(0.5);
+    EXPECT_EQ(UIMgr::GetPanel("MessageRecordPanel"), nullptr);
 }
 
 TEST_F(MessageTopBarPanelTest, NothingIsAnnouncedWhileTheSwitchIsOff) {

@@ -1,20 +1,9 @@
 #include "chat/whisper/WhisperTxtLst.h"
 
-#include <nlohmann/json.hpp>
+#include "core/util/ContentJson.h"
 
 namespace Norvane {
-
-namespace {
-
-// Absent or null: the field keeps its default; another type throws.
-template <class T>
-void Get(const nlohmann::json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    it->get_to(out);
-}
-
-}  // namespace
+using ContentJson::Get;
 
 // Found by the JSON library through the records' namespace.
 void from_json(const nlohmann::json& j, WhisperTxt& line) {
@@ -37,27 +26,7 @@ std::optional<WhisperTxtLst> WhisperTxtLst::Load(const std::string& lines) {
 }
 
 bool ReadJson(const std::string& text, WhisperTxtLst& out, JsonReadError& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error.invalidJson = true;
-        error.message = "the text is not JSON";
-        return false;
-    }
-    if (!doc.is_object()) {
-        error.invalidJson = false;
-        error.message = "the document is not an object";
-        return false;
-    }
-    WhisperTxtLst value;
-    try {
-        from_json(doc, value);
-    } catch (const nlohmann::json::exception& e) {
-        error.invalidJson = false;
-        error.message = e.what();
-        return false;
-    }
-    out = std::move(value);
-    return true;
+    return ContentJson::Read(text, out, error);
 }
 
 }  // namespace Norvane

@@ -1,32 +1,13 @@
 #include "core/boot/GameGraphicsSettings.h"
 
+#include "core/util/ContentJson.h"
 #include "core/util/JsonHelper.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 
-#include <nlohmann/json.hpp>
 
 namespace Norvane {
-namespace {
-
-template <class T>
-bool ReadMember(const nlohmann::json& row, const char* key, T& out) {
-    auto it = row.find(key);
-    if (it == row.end()) return true;  // a missing member keeps its default
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!it->is_boolean()) return false;
-    } else {
-        if (!it->is_number_integer()) return false;
-        auto v = it->get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-    }
-    out = it->get<T>();
-    return true;
-}
-
-}  // namespace
-
 GameGraphicsSettings GameGraphicsSettings::Load() {
     GameGraphicsSettings presets;
     std::optional<std::string> text = Engine::Resources::LoadText(ResourceName);
@@ -41,9 +22,9 @@ GameGraphicsSettings GameGraphicsSettings::Load() {
     }
     for (const nlohmann::json& row : j["settings"]) {
         GameGraphicsSettingDefine d;
-        bool ok = row.is_object() && ReadMember(row, "graphics_quality", d.graphics_quality) &&
-                  ReadMember(row, "fps_lock", d.fps_lock) && ReadMember(row, "post_bloom", d.post_bloom) &&
-                  ReadMember(row, "post_shadow", d.post_shadow);
+        bool ok = row.is_object() && ContentJson::TryGet(row, "graphics_quality", d.graphics_quality) &&
+                  ContentJson::TryGet(row, "fps_lock", d.fps_lock) && ContentJson::TryGet(row, "post_bloom", d.post_bloom) &&
+                  ContentJson::TryGet(row, "post_shadow", d.post_shadow);
         if (!ok) {
             Engine::Log::Warn("GameGraphicsSettings: {} has an unreadable preset", ResourceName);
             return {};

@@ -1,11 +1,11 @@
 #include "core/boot/GamePlaySettings.h"
 
+#include "core/util/ContentJson.h"
 #include "core/util/JsonHelper.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -14,22 +14,7 @@ namespace {
 
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& field) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    try {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!it->is_boolean()) throw std::runtime_error("not a boolean");
-        } else if constexpr (std::is_same_v<T, int>) {
-            if (!it->is_number_integer()) throw std::runtime_error("not an integer");
-            auto v = it->get<long long>();
-            if (v < INT32_MIN || v > INT32_MAX) throw std::runtime_error("out of range");
-        } else {
-            if (!it->is_string()) throw std::runtime_error("not a text");
-        }
-        field = it->get<T>();
-    } catch (const std::exception& e) {
-        Engine::Log::Warn("GamePlaySettings: {} ignored: {}", key, e.what());
-    }
+    if (!ContentJson::TryGet(j, key, field)) Engine::Log::Warn("GamePlaySettings: {} ignored: it does not fit its setting", key);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "dating/clock/ClockSetting.h"
 
+#include "core/util/ContentJson.h"
 #include "engine/Log.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -12,28 +12,16 @@ namespace Norvane {
 std::optional<ClockSetting> ClockSetting::FromString(std::string_view text) {
     if (text.empty()) return std::nullopt;
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    auto integer = [&doc](const char* key, int& out) {
-        auto it = doc.find(key);
-        if (it == doc.end() || !it->is_number_integer()) return false;
-        const auto v = it->get<std::int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-        out = static_cast<int>(v);
-        return true;
-    };
     ClockSetting s;
-    bool ok = doc.is_object() && integer("charId", s.charId) && integer("type", s.type) && integer("sound", s.sound);
+    std::string iso;
+    bool ok = ContentJson::Require(doc, "charId", s.charId) && ContentJson::Require(doc, "type", s.type) &&
+              ContentJson::Require(doc, "sound", s.sound) && ContentJson::Require(doc, "repeat", s.repeat) &&
+              ContentJson::Require(doc, "time", iso);
     if (ok) {
-        auto repeat = doc.find("repeat");
-        auto time = doc.find("time");
-        ok = repeat != doc.end() && repeat->is_boolean() && time != doc.end() && time->is_string();
-        if (ok) {
-            s.repeat = repeat->get<bool>();
-            std::string iso = time->get<std::string>();
-            std::replace(iso.begin(), iso.end(), 'T', ' ');
-            auto parsed = DateTime::TryParse(iso);
-            ok = parsed.has_value();
-            if (parsed) s.time = *parsed;
-        }
+        std::replace(iso.begin(), iso.end(), 'T', ' ');
+        auto parsed = DateTime::TryParse(iso);
+        ok = parsed.has_value();
+        if (parsed) s.time = *parsed;
     }
     if (!ok) {
         Engine::Log::Warn("[ ClockManager:]the stored alarm does not read as one and is dropped");

@@ -3,6 +3,7 @@
 // tip, the own code copied, and the event badge cleared when nothing waits.
 #include "events/invitation/InviationCodePanel.h"
 
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/NativeHost.h"
 #include "engine/platform/RecordingNativeHost.h"
@@ -148,6 +149,39 @@ TEST_F(InviationCodePanelTest, KeysTaskMarksAndTakingADoneTasksKeys) {
     // A push with task 1001 past state 1 hides the enter-code button.
     Hold(Invitation(2, 0, {{1001, 2}}, {}));
     EXPECT_FALSE(panel->enterButton()->activeSelf());
+}
+
+TEST_F(InviationCodePanelTest, OnTheShippedLayoutEveryButtonTakesATapAndAFriendsCodeIsEnteredByTaps) {
+    accounttest::UseShippedLayout(world, "InviationCodePanel");
+    accounttest::UseShippedLayout(world, "InviationCodeEnterCodePanel");
+    Hold(Invitation(2, 0, {{1001, 1}, {1002, 2}}, {}));
+    InviationCodePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    std::vector<Engine::GameObject*> controls;
+    for (const char* path : {"help", "enter_inviation_code", "share_inviation_code", "my_inviation_code"})
+        controls.push_back(Engine::FindChild(panel->gameObject(), path));
+    for (int task = 1001; task <= 1006; ++task) controls.push_back(panel->reachView(task)->button->gameObject());
+    for (int piece = 0; piece < 7; ++piece) controls.push_back(Piece(panel, piece)->gameObject());
+    for (Engine::GameObject* control : controls) {
+        ASSERT_NE(control, nullptr);
+        if (!control->activeInHierarchy()) continue;  // a task not reached yet shows no mark
+        SCOPED_TRACE(control->parent()->name() + "/" + control->name());
+        Engine::GameObject* hit = world.HitAt(control);
+        while (hit && hit != control) hit = hit->parent();
+        EXPECT_EQ(hit, control) << "a piece's pictures belong to it";
+    }
+
+    ASSERT_TRUE(world.Click(panel->enterButton()));
+    world.StepFrames(2);
+    auto* enter = UIMgr::GetPanel<InviationCodeEnterCodePanel>();
+    ASSERT_NE(enter, nullptr);
+    enter->input()->SetText("FRIEND88");
+    Engine::GameObject* ok = Engine::FindChild(enter->gameObject(), "oK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(world.HitAt(ok), ok);
+    ASSERT_TRUE(world.Click(ok));
+    ASSERT_TRUE(ServerGot(PEnterInvitationCode::Tag, 1));
+    EXPECT_EQ(LastSent<PEnterInvitationCode>()->code(), "FRIEND88");
 }
 
 TEST_F(InviationCodePanelTest, PiecesNeedTheirKeyAndTheFinalPieceTheSixOthers) {

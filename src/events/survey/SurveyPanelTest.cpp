@@ -2,6 +2,7 @@
 // display order, the refusal of an empty answer, and the last submit reporting every answer.
 #include "events/survey/SurveyPanel.h"
 
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,30 @@ protected:
         R"({"id":2,"type":2,"desc":"喜欢的玩法","selectionNum":4,"selection_1":"a","selection_2":"b","selection_3":"c","selection_4":"d"},)"
         R"({"id":3,"type":1,"desc":"玩多久","selectionNum":7,"selection_1":"1","selection_2":"2","selection_3":"3","selection_4":"4","selection_5":"5"})";
 };
+
+TEST_F(SurveyPanelTest, OnTheShippedLayoutTheOptionsLieApartAndTakeTapsAsDoesSubmit) {
+    accounttest::UseShippedLayout(world, "SurveyPanel");
+    SurveyPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->rows().size(), 3u);
+    world.StepFrames(1);  // the option list lays out its new rows
+    Engine::GameObject* submit = Engine::FindChild(panel->gameObject(), "submit");
+    std::vector<Engine::GameObject*> controls = {submit};
+    for (const auto& row : panel->rows()) controls.push_back(row->gameObject());
+    for (Engine::GameObject* control : controls) {
+        SCOPED_TRACE(control->name());
+        Engine::GameObject* hit = world.HitAt(control);
+        while (hit && hit != control) hit = hit->parent();
+        EXPECT_EQ(hit, control) << "its label and tick belong to it";
+    }
+
+    // Real taps: the second option, then submit moves to the next question.
+    ASSERT_TRUE(world.Click(panel->rows()[1]->gameObject()));
+    EXPECT_EQ(Ticks(panel, false), (std::vector<bool>{false, true, false}));
+    ASSERT_TRUE(world.Click(submit));
+    EXPECT_EQ(panel->questionIdx, 1);
+    EXPECT_EQ(panel->questionCount()->text(), "2/3");
+}
 
 TEST_F(SurveyPanelTest, AnswersAreTheTickedNumbersInOrderAndTheLastSubmitReportsThemAllAndCloses) {
     SurveyPanel* panel = Open();

@@ -2,7 +2,6 @@
 
 #include "account/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
-#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
@@ -37,11 +36,6 @@ void ActivitySecretsRewardPanel::InitUI(const UIDataPtr& data) {
     num1Text_ = P::GetOrAdd<Engine::Text>(this, "num1Text");
     num2Text_ = P::GetOrAdd<Engine::Text>(this, "num2Text");
     looplist_ = P::List(this, "looplist", kListSize);
-    // Rows and cells keep their types when the list copies the row.
-    if (!Engine::ComponentTypes::Has(ActivitySecretsRewardItem::NAME))
-        Engine::ComponentTypes::Add<ActivitySecretsRewardItem>(ActivitySecretsRewardItem::NAME);
-    if (!Engine::ComponentTypes::Has(ActivitySecretsRewardTypeItem::TypeName))
-        Engine::ComponentTypes::Add<ActivitySecretsRewardTypeItem>(ActivitySecretsRewardTypeItem::TypeName);
     P::RowTemplate<ActivitySecretsRewardItem>(looplist_.Get(), kRow, kRowSize, [](ActivitySecretsRewardItem&) {});
     Engine::Ref<ActivitySecretsRewardPanel> self(this);
     if (Engine::LoopListView* list = looplist_.Get())

@@ -1,9 +1,12 @@
 #include "festivals/secrets/SecretsInstall.h"
 
+#include "engine/ComponentTypes.h"
 #include "festivals/secrets/ActivitySecretsDetailPanel.h"
 #include "festivals/secrets/ActivitySecretsMessagePanel.h"
 #include "festivals/secrets/ActivitySecretsPanel.h"
+#include "festivals/secrets/ActivitySecretsRewardItem.h"
 #include "festivals/secrets/ActivitySecretsRewardPanel.h"
+#include "festivals/secrets/ActivitySecretsRewardTypeItem.h"
 #include "festivals/secrets/ActivitySecretsTaskPanel.h"
 #include "festivals/secrets/ActivitySecretsTodayPanel.h"
 #include "festivals/secrets/SecretsEvent.h"
@@ -13,6 +16,10 @@ namespace Norvane {
 
 void InstallSecrets() {
     SecretsEvent::Install();
+    // Before any screen's template is read: the milestone list's row and cells are named there,
+    // and the list's copies keep their types.
+    Engine::ComponentTypes::AddIfMissing<ActivitySecretsRewardItem>(ActivitySecretsRewardItem::NAME);
+    Engine::ComponentTypes::AddIfMissing<ActivitySecretsRewardTypeItem>(ActivitySecretsRewardTypeItem::TypeName);
     NORVANE_LINK_PANEL(ActivitySecretsPanel);
     NORVANE_LINK_PANEL(ActivitySecretsMessagePanel);
     NORVANE_LINK_PANEL(ActivitySecretsTodayPanel);

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace Norvane {
 namespace {
 
@@ -33,6 +36,14 @@ using namespace secretstest;
 
 class SecretsTasksAndMilestonesTest : public SecretsTest {
 protected:
+    // The screen's template as the program ships it, instead of the parts made in code.
+    void UseShippedLayout(const std::string& screen) {
+        const std::string relative = "Blueprints/UI/" + screen + ".json";
+        const auto into = std::filesystem::path(world.contentPath()) / relative;
+        std::filesystem::create_directories(into.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     ActivitySecretsRewardItem* Row(ActivitySecretsRewardPanel* panel, int index) {
         for (auto* r : panel->looplist()->gameObject()->GetComponentsInChildren<ActivitySecretsRewardItem>(false))
             if (r->gameObject()->name() == "rewardsItem" + std::to_string(index + 1)) return r;
@@ -118,6 +129,28 @@ TEST_F(SecretsTasksAndMilestonesTest, MilestoneRowsPairTheTwoKindsAndClaimByKind
 
     Push({.places = AllPlaces(), .collected = 3, .revealed = 1, .collect = {{301, 2}, {302, 0}}, .reveal = {{311, 2}, {312, 2}}});
     EXPECT_TRUE(Shown(claimable->geted()));
+}
+
+// On the shipped layout the list's rows keep their cells apart: a tap on each cell claims its own
+// milestone.
+TEST_F(SecretsTasksAndMilestonesTest, OnTheShippedLayoutATapOnEachMilestoneCellClaimsThatMilestone) {
+    UseShippedLayout("ActivitySecretsRewardPanel");
+    Push({.places = AllPlaces(), .collected = 3, .revealed = 1, .collect = {{301, 1}, {302, 0}}, .reveal = {{311, 1}, {312, 0}}});
+    auto* panel = Open<ActivitySecretsRewardPanel>();
+    ASSERT_NE(panel, nullptr);
+    world.StepFrames(2, 0.0);
+    ActivitySecretsRewardItem* first = Row(panel, 0);
+    ASSERT_NE(first, nullptr);
+    for (ActivitySecretsRewardTypeItem* cell : {first->item1(), first->item2()}) {
+        Engine::GameObject* button = cell->getRewardBtn()->gameObject();
+        EXPECT_EQ(world.HitAt(button), button) << cell->gameObject()->name();
+        ASSERT_TRUE(world.Click(button));
+    }
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Sent<PGetCollectTaskReward>(), 1u);
+    EXPECT_EQ(LastSent<PGetCollectTaskReward>()->id(), 301);
+    ASSERT_EQ(Sent<PGetSecretsJMReward>(), 1u);
+    EXPECT_EQ(LastSent<PGetSecretsJMReward>()->id(), 311);
 }
 
 TEST_F(SecretsTasksAndMilestonesTest, AMilestoneUnderWayShowsItsRewardsDetailACardOneTheCardsDetail) {

@@ -1,22 +1,12 @@
 #include "festivals/spring/SpringConstData.h"
 
+#include "core/util/ContentJson.h"
 #include "engine/Log.h"
 #include "events/ActivityModel.h"
 #include "events/ActivityProxy.h"
 
-#include <nlohmann/json.hpp>
 
 namespace Norvane {
-
-namespace {
-
-int Int(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) return 0;
-    return it->get<int>();
-}
-
-}  // namespace
 
 SpringConstData SpringConstData::Parse(const char* text) {
     SpringConstData out;
@@ -25,17 +15,17 @@ SpringConstData SpringConstData::Parse(const char* text) {
         Engine::Log::Warn("SpringConstData: the festival settings are not a JSON object; all values are 0");
         return out;
     }
-    out.firstSP = Int(j, "firstSP");
-    out.apLim = Int(j, "apLim");
-    out.apRecoverTime = Int(j, "apRecoverTime");
-    out.apRecoverNum = Int(j, "apRecoverNum");
-    out.apPurchaseCost = Int(j, "apPurchaseCost");
-    out.apPurchaseNum = Int(j, "apPurchaseNum");
-    out.apPurchaseLim = Int(j, "apPurchaseLim");
-    out.compensationRate = Int(j, "compensationRate");
-    out.compensationMail = Int(j, "compensationMail");
-    out.compensationItem = Int(j, "compensationItem");
-    out.compensationRewardItem = Int(j, "compensationRewardItem");
+    out.firstSP = ContentJson::ValueOr(j, "firstSP", 0);
+    out.apLim = ContentJson::ValueOr(j, "apLim", 0);
+    out.apRecoverTime = ContentJson::ValueOr(j, "apRecoverTime", 0);
+    out.apRecoverNum = ContentJson::ValueOr(j, "apRecoverNum", 0);
+    out.apPurchaseCost = ContentJson::ValueOr(j, "apPurchaseCost", 0);
+    out.apPurchaseNum = ContentJson::ValueOr(j, "apPurchaseNum", 0);
+    out.apPurchaseLim = ContentJson::ValueOr(j, "apPurchaseLim", 0);
+    out.compensationRate = ContentJson::ValueOr(j, "compensationRate", 0);
+    out.compensationMail = ContentJson::ValueOr(j, "compensationMail", 0);
+    out.compensationItem = ContentJson::ValueOr(j, "compensationItem", 0);
+    out.compensationRewardItem = ContentJson::ValueOr(j, "compensationRewardItem", 0);
     return out;
 }
 

@@ -102,7 +102,7 @@ void SpringShopPanel::UpdateInfo() {
         detail->activityId = ActivityProxy::kSpringFestival;
         detail->info = entry.first;
         detail->data = entry.second;
-        UIMgr::OpenPanel<SpringShopDetailPanel>(UILevel::Level2, detail);
+        UIMgr::OpenPanel<SpringShopDetailPanel>(UILevel::Level2, detail, {}, ActivityShopDetailPanel::kTemplate);
     };
     auto fill = [&](StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type) {
         FillGoods(templ, group, type, eventId, kCardPriceColor, open);

@@ -93,7 +93,7 @@ void TempleShopPanel::UpdateInfo() {
         detail->activityId = activityId;
         detail->info = entry.first;
         detail->data = entry.second;
-        UIMgr::OpenPanel<TempleShopDetailPanel>(UILevel::Level2, detail);
+        UIMgr::OpenPanel<TempleShopDetailPanel>(UILevel::Level2, detail, {}, ActivityShopDetailPanel::kTemplate);
     };
     auto fill = [&](StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type) {
         FillGoods(templ, group, type, activityId, kCardPriceColor, open);

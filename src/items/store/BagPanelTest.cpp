@@ -1,6 +1,7 @@
 // The bag screen: its tabs, the grid with the detail row under the chosen cell, the order of the
 // entries, how it follows the store, and the marks it clears when it closes.
 #include "items/ItemsTestSupport.h"
+#include "account/AccountTestSupport.h"
 #include "items/store/BagChooseData.h"
 #include "items/store/BagPanel.h"
 #include "items/store/BagPanelBagItem.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/RectTransform.h"
 #include "protocol/SprotoType/PCleanRedPoints.h"
+#include "protocol/SprotoType/PUseItem.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/ItemDataView.h"
@@ -104,6 +106,33 @@ TEST_F(BagPanelTest, TheDetailRowOpensUnderTheChosenCellsRowAndClosesOnASecondPr
     EXPECT_EQ(bag->currentTableIdx, 2);
     EXPECT_EQ(bag->InsertRow, -1);
     EXPECT_EQ(bag->bagView->itemCount(), 0);
+}
+
+TEST_F(BagPanelTest, OnTheShippedLayoutTheTabsTheCellsTheBackAndTheUseButtonTakeTapsAtTheirCentres) {
+    accounttest::UseShippedLayout(world, "BagPanel");
+    store->items = MakeBag({MakeEntry(1, kUsable, 1), MakeEntry(2, kUsable, 1), MakeEntry(3, kUsable, 1),
+                            MakeEntry(4, kUsable, 1), MakeEntry(5, kUsable, 1)});
+    BagPanel* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    auto* line = bag->bagView->GetShownItemAt(0)->GetComponent<MultiDataItem>();
+    ASSERT_EQ(line->items.size(), 4u);
+    std::vector<Engine::GameObject*> controls = {bag->topRoot->backBtn()->gameObject()};
+    for (const TableChilds& tab : bag->tableGroup->tableChilds) controls.push_back(tab.tableBtn->gameObject());
+    for (auto& cell : line->items) controls.push_back(static_cast<BagPanelBagItem*>(cell.Get())->btn->gameObject());
+    for (Engine::GameObject* control : controls) {
+        SCOPED_TRACE(control->parent()->name() + "/" + control->name());
+        EXPECT_EQ(world.HitAt(control), control);
+    }
+
+    // A real tap on the second cell opens its detail row, whose use button takes the next tap.
+    ASSERT_TRUE(world.Click(static_cast<BagPanelBagItem*>(line->items[1].Get())->btn->gameObject()));
+    ItemDetailItem* detail = Detail(*bag);
+    ASSERT_NE(detail, nullptr);
+    Engine::GameObject* use = detail->itemUseBtn->gameObject();
+    ASSERT_TRUE(use->activeInHierarchy());
+    EXPECT_EQ(world.HitAt(use), use);
+    ASSERT_TRUE(world.Click(use));
+    ASSERT_TRUE(ServerGot(Protocol::PUseItem::Tag, 1));
 }
 
 TEST_F(BagPanelTest, TabsHoldTheirTypesPiecesOnlyOnTheFirstAndRowlessEntriesNowhere) {

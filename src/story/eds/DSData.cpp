@@ -1,6 +1,6 @@
 #include "story/eds/DSData.h"
 
-#include "story/StoryJson.h"
+#include "core/util/ContentJson.h"
 
 #include "engine/Log.h"
 
@@ -8,7 +8,7 @@
 
 namespace Norvane {
 
-using StoryJson::Get;
+using ContentJson::Get;
 
 std::string DSData::FindFault() const {
     const int count = static_cast<int>(nodes.size());
@@ -60,7 +60,7 @@ void from_json(const nlohmann::json& j, DSData& d) {
     Get(j, "nodes", d.nodes);
 }
 
-bool ReadJson(const std::string& text, DSData& out, JsonReadError& error) { return StoryJson::Read(text, out, error); }
+bool ReadJson(const std::string& text, DSData& out, JsonReadError& error) { return ContentJson::Read(text, out, error); }
 
 std::optional<DSData> LoadDialogueScript(const std::string& path) {
     std::optional<DSData> script = FileUtility::LoadJson<DSData>(path, true);

@@ -1,13 +1,13 @@
 #include "story/eds/EDSPathMode.h"
 
-#include "story/StoryJson.h"
+#include "core/util/ContentJson.h"
 #include "story/eds/QteAssetLoader.h"
 
 #include <iterator>
 
 namespace Norvane {
 
-using StoryJson::Get;
+using ContentJson::Get;
 
 void from_json(const nlohmann::json& j, EDSPathMode& m) {
     Get(j, "position", m.position);
@@ -16,7 +16,7 @@ void from_json(const nlohmann::json& j, EDSPathMode& m) {
         m.paths.clear();
         for (const auto& p : it->get_ref<const nlohmann::json::array_t&>()) {
             Engine::Vector3 v;
-            StoryJson::ReadVector(p, v);
+            ContentJson::Convert(p, v);
             m.paths.push_back(v);
         }
     }
@@ -32,7 +32,7 @@ void from_json(const nlohmann::json& j, EDSPathMode& m) {
     Get(j, "btn1", m.btn1);
 }
 
-bool ReadJson(const std::string& text, EDSPathMode& out, JsonReadError& error) { return StoryJson::Read(text, out, error); }
+bool ReadJson(const std::string& text, EDSPathMode& out, JsonReadError& error) { return ContentJson::Read(text, out, error); }
 
 std::optional<EDSPathMode> EDSPathMode::Load(std::string_view name) {
     return LoadQteAsset<EDSPathMode>(name);

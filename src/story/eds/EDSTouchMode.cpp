@@ -1,11 +1,11 @@
 #include "story/eds/EDSTouchMode.h"
 
-#include "story/StoryJson.h"
+#include "core/util/ContentJson.h"
 #include "story/eds/QteAssetLoader.h"
 
 namespace Norvane {
 
-using StoryJson::Get;
+using ContentJson::Get;
 
 void from_json(const nlohmann::json& j, EDSTouchMode& m) {
     if (auto it = j.find("touchStructs"); it != j.end() && !it->is_null()) {
@@ -21,7 +21,7 @@ void from_json(const nlohmann::json& j, EDSTouchMode& m) {
     Get(j, "Test", m.Test);
 }
 
-bool ReadJson(const std::string& text, EDSTouchMode& out, JsonReadError& error) { return StoryJson::Read(text, out, error); }
+bool ReadJson(const std::string& text, EDSTouchMode& out, JsonReadError& error) { return ContentJson::Read(text, out, error); }
 
 std::optional<EDSTouchMode> EDSTouchMode::Load(std::string_view name) { return LoadQteAsset<EDSTouchMode>(name); }
 

@@ -1,7 +1,7 @@
 #include "story/spd/SPD_EditorDB.h"
 #include "engine/Utf8.h"
 
-#include "story/StoryJson.h"
+#include "core/util/ContentJson.h"
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,7 +14,7 @@
 
 namespace Norvane::OBDS {
 
-using StoryJson::Get;
+using ContentJson::Get;
 
 // ---- records ----
 
@@ -317,20 +317,6 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
-void ReadRect(const nlohmann::json& j, const char* key, Engine::Rect& r) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    if (it->is_array()) {
-        if (it->size() != 4) throw nlohmann::json::other_error::create(501, fmt::format("{} needs four numbers", key), nullptr);
-        r = Engine::Rect((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
-        return;
-    }
-    Get(*it, "x", r.x);
-    Get(*it, "y", r.y);
-    Get(*it, "width", r.width);
-    Get(*it, "height", r.height);
-}
-
 ojson RectJson(const Engine::Rect& r) { return ojson::array({r.x, r.y, r.width, r.height}); }
 
 }  // namespace
@@ -344,7 +330,7 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::LinkPort& l) {
     Get(j, "replaceTime", l.replaceTime);
     Get(j, "replaceId", l.replaceId);
     Get(j, "interactiveId", l.interactiveId);
-    ReadRect(j, "outRect", l.outRect);
+    Get(j, "outRect", l.outRect);
 }
 
 void to_json(ojson& j, const SPD_EditorDB::LinkPort& l) {
@@ -380,8 +366,8 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::BlockNode& n) {
     Get(j, "VoiceOver", n.VoiceOver);
     Get(j, "extraData", n.extraData);
     Get(j, "linkPort", n.linkPort);
-    ReadRect(j, "rect", n.rect);
-    ReadRect(j, "rectRaw", n.rectRaw);
+    Get(j, "rect", n.rect);
+    Get(j, "rectRaw", n.rectRaw);
     Get(j, "errStr", n.errStr);
 }
 
@@ -440,8 +426,8 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::ExtraBlockNode& n) {
     Get(j, "PerformMessageState", n.PerformMessageState);
     Get(j, "PerformMessageTitle", n.PerformMessageTitle);
     Get(j, "linkPort", n.linkPort);
-    ReadRect(j, "rect", n.rect);
-    ReadRect(j, "rectRaw", n.rectRaw);
+    Get(j, "rect", n.rect);
+    Get(j, "rectRaw", n.rectRaw);
 }
 
 void to_json(ojson& j, const SPD_EditorDB::ExtraBlockNode& n) {
@@ -475,26 +461,18 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::EndingNode& n) {
     n = SPD_EditorDB::EndingNode();
     Get(j, "ID", n.ID);
     Get(j, "index", n.index);
-    ReadRect(j, "rect", n.rect);
-    ReadRect(j, "rectRaw", n.rectRaw);
+    Get(j, "rect", n.rect);
+    Get(j, "rectRaw", n.rectRaw);
 }
 
 void to_json(ojson& j, const SPD_EditorDB::EndingNode& n) {
     j = ojson{{"ID", n.ID}, {"index", n.index}, {"rect", RectJson(n.rect)}, {"rectRaw", RectJson(n.rectRaw)}};
 }
 
-template <class Node>
-void GetOptional(const nlohmann::json& j, const char* key, std::optional<Node>& out) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    out.emplace();
-    from_json(*it, *out);
-}
-
 void from_json(const nlohmann::json& j, SPD_EditorDB::NodeSelection& s) {
-    GetOptional(j, "block", s.block);
-    GetOptional(j, "extra", s.extra);
-    GetOptional(j, "ending", s.ending);
+    Get(j, "block", s.block);
+    Get(j, "extra", s.extra);
+    Get(j, "ending", s.ending);
 }
 
 void to_json(ojson& j, const SPD_EditorDB::NodeSelection& s) {
@@ -532,7 +510,7 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::Dialogue& d) {
 }
 
 bool ReadJson(const std::string& text, SPD_EditorDB::Dialogue& out, JsonReadError& error) {
-    return StoryJson::Read(text, out, error);
+    return ContentJson::Read(text, out, error);
 }
 
 std::string WriteJson(const SPD_EditorDB::Dialogue& d) {

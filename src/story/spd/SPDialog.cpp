@@ -1,12 +1,12 @@
 #include "story/spd/SPDialog.h"
 
-#include "story/StoryJson.h"
+#include "core/util/ContentJson.h"
 
 #include <fmt/format.h>
 
 namespace Norvane::ArticleDialog {
 
-using StoryJson::Get;
+using ContentJson::Get;
 
 std::optional<LinkTarget> LinkPort::PlayerTarget() const {
     if (outEnding >= 0) return LinkTarget{NodeType::Ending, outEnding};
@@ -176,6 +176,6 @@ void from_json(const nlohmann::json& j, SPDialog& d) {
     Get(j, "EndingNodes", d.EndingNodes);
 }
 
-bool ReadJson(const std::string& text, SPDialog& out, JsonReadError& error) { return StoryJson::Read(text, out, error); }
+bool ReadJson(const std::string& text, SPDialog& out, JsonReadError& error) { return ContentJson::Read(text, out, error); }
 
 }  // namespace Norvane::ArticleDialog

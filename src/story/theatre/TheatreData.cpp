@@ -1,10 +1,10 @@
 #include "story/theatre/TheatreData.h"
 
-#include "story/StoryJson.h"
+#include "core/util/ContentJson.h"
 
 namespace Norvane::TheatreData {
 
-using StoryJson::Get;
+using ContentJson::Get;
 
 const BlockNode* Theatre::GetNodeById(int id) const {
     for (const BlockNode& b : BlockNodes)
@@ -49,6 +49,6 @@ void from_json(const nlohmann::json& j, Theatre& t) {
     Get(j, "EndingNodes", t.EndingNodes);
 }
 
-bool ReadJson(const std::string& text, Theatre& out, JsonReadError& error) { return StoryJson::Read(text, out, error); }
+bool ReadJson(const std::string& text, Theatre& out, JsonReadError& error) { return ContentJson::Read(text, out, error); }
 
 }  // namespace Norvane::TheatreData

@@ -74,10 +74,11 @@ TEST_F(DetectiveSectionPanelTest, ALockedCaseNamesItsStoryChapterAndAnOpenOneOpe
     SetNotebook(1, {}, {Theme(10, 1)});
     DetectiveSectionPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    panel->chapterViews()[2]->button->onClick.Invoke();
+    // Real taps: each case's icon and name lie over its button.
+    ASSERT_TRUE(world.Click(panel->chapterViews()[2]->button->gameObject()));
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"第三章解锁"}));
     EXPECT_EQ(UIMgr::GetPanel<DetectiveMainPanel>(), nullptr);
-    panel->chapterViews()[0]->button->onClick.Invoke();
+    ASSERT_TRUE(world.Click(panel->chapterViews()[0]->button->gameObject()));
     world.StepFrames(2);
     EXPECT_NE(UIMgr::GetPanel<DetectiveMainPanel>(), nullptr);
 }

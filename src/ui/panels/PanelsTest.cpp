@@ -1,28 +1,33 @@
+#include "core/boot/ManagerRegistry.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "core/boot/ManagerRegistry.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "testkit/TestWorld.h"
 #include "ui/panels/GuideDefaultAction.h"
+#include "ui/panels/LockMsg.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QLayerLogic.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/QUIPanelStack.h"
-#include "ui/panels/UIEventLockManager.h"
 #include "ui/panels/SceneUIPanel.h"
+#include "ui/panels/UIEventLockManager.h"
+#include "ui/panels/UILockObjEventMsg.h"
+#include "ui/panels/UILockOnClickEventMsg.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIRoot.h"
 #include "ui/panels/UIServices.h"
+#include "ui/panels/UIUnlockObjEventMsg.h"
+#include "ui/panels/UnLockMsg.h"
 #include "ui/resources/ResMgr.h"
 
 #include <gtest/gtest.h>
@@ -601,6 +606,23 @@ TEST_F(PanelsTest, OneTemplateIsLoadedOnceForTwoPanels) {
     Frame();
     EXPECT_EQ(res->GetRes(name, false), nullptr);
     EXPECT_EQ(res->Count(), 0u);
+}
+
+TEST_F(PanelsTest, ScreensOnOneTemplateAreNamedByTheirKeysAndCloseThemselves) {
+    WriteContent("Blueprints/UI/Shared.json",
+                 R"({"name": "Shared", "components": [{"type": "RectTransform"}], "children": [{"name": "Title"}]})");
+    const std::string name = "Resources/Blueprints/UI/Shared";
+    SharedA* a = UIMgr::OpenPanel<SharedA>(UILevel::Level2, {}, false, "", name);
+    SharedB* b = UIMgr::OpenPanel<SharedB>(UILevel::Level2, {}, false, "", name);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->gameObject()->name(), "SharedA");
+    EXPECT_EQ(b->gameObject()->name(), "SharedB");
+
+    b->CloseSelf();
+    world.StepFrames(2);
+    EXPECT_EQ(UIMgr::GetPanel<SharedB>(), nullptr);
+    EXPECT_EQ(UIMgr::GetPanel<SharedA>(), a) << "the other screen on the template stays";
 }
 
 TEST_F(PanelsTest, BlurredOpensNeverWait) {

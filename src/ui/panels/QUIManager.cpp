@@ -245,6 +245,9 @@ UIPanel* QUIManager::CreateUI(const std::string& name, UILevel level, const UIDa
                               const std::string& key, PanelFactory factory) {
     UIPanel* panel = CreateUIObj(name, level, bundle, factory);
     if (!panel) return nullptr;
+    // Known by its key, also on a template it shares with other screens: it closes and hides
+    // itself by that name.
+    panel->gameObject()->SetName(key);
     mAllUI[key] = panel;
     panel->Init(data);
     return panel;

@@ -2,12 +2,11 @@
 
 #include "core/util/ComponentSingletonProperty.h"
 #include "engine/Log.h"
+#include "ui/panels/UIFilterEvent.h"
+#include "ui/panels/UILockObjEventMsg.h"
+#include "ui/panels/UIUnlockObjEventMsg.h"
 
 namespace Norvane {
-
-std::shared_ptr<const std::function<bool()>> UILockOnClickEventMsg::AlwaysTrue() {
-    return std::make_shared<const std::function<bool()>>([] { return true; });
-}
 
 UIEventLockManager* UIEventLockManager::Instance() {
     return ComponentSingletonProperty<UIEventLockManager>::Instance();

@@ -19,6 +19,8 @@
 // LoadJson<T> reads the text into T with the reader that T's own code declares beside T:
 //   bool ReadJson(const std::string& text, T& out, JsonReadError& error);
 // (found by argument-dependent lookup), so this header needs no JSON library.
+#include "core/util/JsonReadError.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +41,6 @@ enum class LoadStatus {
 };
 
 // What a reader reports when a text does not fit the type it reads.
-struct JsonReadError {
-    bool invalidJson = true;  // false: well-formed JSON with a member of the wrong type
-    std::string message;
-};
 
 class FileUtility {
 public:

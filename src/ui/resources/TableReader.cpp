@@ -126,60 +126,62 @@ bool ReadInt(const Tape& tape, std::size_t i, int& out) {
     return true;
 }
 
-// Reads the value at i into its field; false with the message when the value does not fit.
-bool ReadField(const Tape& tape, std::size_t i, const Slot& field, void* row, std::size_t rowIndex,
-               std::string& message) {
-    auto fail = [&](const char* what) {
-        message = RowPrefix(rowIndex) + ", member \"" + std::string(field.name) + "\": " + what;
-        return false;
-    };
-    const char kind = tape.Kind(i);
-    if (kind == 'n') return true;  // null keeps the default
-    void* at = static_cast<char*>(row) + field.offset;
+// Stores the value at i (of the given kind, not null) into its field; what is wrong with it when
+// it does not fit, else nullptr.
+inline const char* StoreField(const Tape& tape, std::size_t i, char kind, const Slot& field, char* row) {
+    char* at = row + field.offset;
     switch (field.kind) {
         case FieldKind::Int:
-            if (!ReadInt(tape, i, *static_cast<int*>(at))) return fail("not an integer");
-            return true;
+            return ReadInt(tape, i, *reinterpret_cast<int*>(at)) ? nullptr : "not an integer";
+        case FieldKind::String: {
+            if (kind != '"') return "not a text";
+            const std::string_view s = tape.Text(i);
+            reinterpret_cast<std::string*>(at)->assign(s.data(), s.size());
+            return nullptr;
+        }
+        case FieldKind::Bool:
+            if (kind != 't' && kind != 'f') return "not a boolean";
+            *reinterpret_cast<bool*>(at) = kind == 't';
+            return nullptr;
         case FieldKind::Float:
             switch (kind) {
-                case 'l': *static_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Int64(i))); return true;
-                case 'u': *static_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Uint64(i))); return true;
-                case 'd': *static_cast<float*>(at) = static_cast<float>(tape.Double(i)); return true;
-                default: return fail("not a number");
+                case 'd': *reinterpret_cast<float*>(at) = static_cast<float>(tape.Double(i)); return nullptr;
+                case 'l': *reinterpret_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Int64(i))); return nullptr;
+                case 'u': *reinterpret_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Uint64(i))); return nullptr;
+                default: return "not a number";
             }
-        case FieldKind::Bool:
-            if (kind != 't' && kind != 'f') return fail("not a boolean");
-            *static_cast<bool*>(at) = kind == 't';
-            return true;
-        case FieldKind::String: {
-            if (kind != '"') return fail("not a text");
-            const std::string_view s = tape.Text(i);
-            static_cast<std::string*>(at)->assign(s.data(), s.size());
-            return true;
-        }
         case FieldKind::IntList: {
-            if (kind != '[') return fail("not a list of integers");
-            auto& list = *static_cast<std::vector<int>*>(at);
+            if (kind != '[') return "not a list of integers";
+            auto& list = *reinterpret_cast<std::vector<int>*>(at);
             list.clear();
             list.reserve(tape.Count(i));
             for (std::size_t e = i + 1, end = tape.After(i) - 1; e < end; e = tape.After(e)) {
                 int n = 0;
-                if (!ReadInt(tape, e, n)) return fail("not a list of integers");
+                if (!ReadInt(tape, e, n)) return "not a list of integers";
                 list.push_back(n);
             }
-            return true;
+            return nullptr;
         }
     }
-    return fail("of an unknown kind");
+    return "of an unknown kind";
 }
 
-// Reads the object at i into the row.
-bool ReadRow(const Tape& tape, std::size_t i, const std::vector<Slot>& fields, void* row, std::size_t rowIndex,
-             std::string& message) {
-    const std::size_t count = fields.size();
+// The message of a member that does not fit; out of the way of the walk, which never needs it on
+// a good table.
+[[gnu::cold, gnu::noinline]] void MemberError(std::size_t rowIndex, std::string_view member, const char* what,
+                                             std::string& message) {
+    message = RowPrefix(rowIndex) + ", member \"" + std::string(member) + "\": " + what;
+}
+
+// Reads the object at i into the row; false with the message when a member does not fit.
+inline bool ReadRow(const Tape& tape, std::size_t i, const Slot* fields, std::size_t count, char* row,
+                    std::size_t rowIndex, std::string& message) {
     std::size_t next = 0;  // members usually come in field order: try the expected one first
-    for (std::size_t k = i + 1, end = tape.After(i) - 1; k < end; k = tape.After(k + 1)) {
+    for (std::size_t k = i + 1, end = tape.After(i) - 1; k < end;) {
         const std::string_view key = tape.Text(k);
+        const std::size_t value = k + 1;
+        const char kind = tape.Kind(value);
+        k = tape.After(value);
         const Slot* slot = nullptr;
         if (next < count && SameName(fields[next].name, key)) {
             slot = &fields[next];
@@ -189,10 +191,14 @@ bool ReadRow(const Tape& tape, std::size_t i, const std::vector<Slot>& fields, v
                     slot = &fields[f];
                     break;
                 }
+            if (!slot) continue;  // a member the row does not have
         }
-        if (!slot) continue;  // a member the row does not have
-        next = static_cast<std::size_t>(slot - fields.data()) + 1;
-        if (!ReadField(tape, k + 1, *slot, row, rowIndex, message)) return false;
+        next = static_cast<std::size_t>(slot - fields) + 1;
+        if (kind == 'n') continue;  // null keeps the default
+        if (const char* what = StoreField(tape, value, kind, *slot, row)) {
+            MemberError(rowIndex, slot->name, what, message);
+            return false;
+        }
     }
     return true;
 }
@@ -251,7 +257,7 @@ bool ReadTableRows(const std::string& text, const TableSchema& schema, void* row
             }
             void* row = schema.append(rows);
             if (slots.empty()) MeasureSlots(schema, row, slots);
-            if (!ReadRow(tape, r, slots, row, index, error.message)) {
+            if (!ReadRow(tape, r, slots.data(), slots.size(), static_cast<char*>(row), index, error.message)) {
                 schema.clear(rows);
                 return false;
             }

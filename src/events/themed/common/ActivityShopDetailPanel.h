@@ -42,6 +42,8 @@ public:
 class ActivityShopDetailPanel : public UIPanel {
 public:
     static constexpr int kMaxNumber = 99;
+    // The festivals' goods details share one layout.
+    static constexpr const char* kTemplate = "Resources/Blueprints/UI/ActivityShopDetailPanel";
 
     // Framework messages are not handled by the event shops: each is logged as an error.
     void ProcessMsg(int eventId, QMsg* msg) override;
