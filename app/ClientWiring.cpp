@@ -12,6 +12,9 @@
 #include "core/hotupdate/DownloaderManager.h"
 #include "core/ports/Ports.h"
 #include "core/services/ServerErrorCheck.h"
+#include "ui/panels/GuideDefaultAction.h"
+#include "ui/panels/HiddenObjects.h"
+#include "ui/widgets/GuideRunning.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Application.h"
 #include "engine/HotPatch.h"
@@ -271,6 +274,9 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<OpenPlayerRoom>("ui");
     Ports::Use<OpenDeepDivingSection>("ui");
     Ports::Use<OpenCommonJump>("ui");
+    Ports::Use<GuideRunning>("ui");
+    Ports::Use<GuideDefaultAction>("ui");
+    Ports::Use<HiddenObjects>("ui");
     install("net", &NetLayer::Install);
     // The feature folders, in their layer order, after the lower layers' own answers.
     install("player", &PlayerFeature::Install);

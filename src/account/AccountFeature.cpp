@@ -1,6 +1,7 @@
 #include "account/AccountFeature.h"
 
 #include "account/AnnouncementPanel.h"
+#include "account/BagOperations.h"
 #include "account/FeedBackClientItem.h"
 #include "account/FeedBackSystemInfoItem.h"
 #include "account/FeedBackSystemItem.h"
@@ -17,7 +18,7 @@
 #include "account/WebViewPanel.h"
 #include "core/services/CommonProxy.h"
 #include "engine/ComponentTypes.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/login/LoginHooks.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PUpdateServerNoticeData.h"
@@ -37,17 +38,12 @@ void InstallNotices() {
     auto& seams = CommonProxy::Seams::Instance();
     seams.isServerNoticePanelOpen = [] { return UIMgr::GetPanel<ServerNoticePanel>() != nullptr; };
     seams.openServerNoticePanel = [] { UIMgr::OpenPanel<ServerNoticePanel>(UILevel::AlwayTop); };
-    seams.BindPush(
-        "PUpdateServerNoticeData",
-        [](CommonProxy& proxy) {
-            NetReceiver::AddHandler<Protocol::PUpdateServerNoticeData>([&proxy](const RecordPtr& push) -> RecordPtr {
-                auto req = std::dynamic_pointer_cast<SprotoType::PUpdateServerNoticeData::request>(push);
-                const auto& data = req ? req->data() : nullptr;
-                proxy.OnUpdateServerNoticeData(data ? data->content() : std::string());
-                return nullptr;
-            });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateServerNoticeData>(); });
+    BindCommonPush<Protocol::PUpdateServerNoticeData>([](CommonProxy& proxy, const RecordPtr& push) -> RecordPtr {
+        auto req = std::dynamic_pointer_cast<SprotoType::PUpdateServerNoticeData::request>(push);
+        const auto& data = req ? req->data() : nullptr;
+        proxy.OnUpdateServerNoticeData(data ? data->content() : std::string());
+        return nullptr;
+    });
 }
 
 void InstallWebPages() {
@@ -63,6 +59,7 @@ void InstallWebPages() {
 }  // namespace
 
 void AccountFeature::Install() {
+    Ports::Use<BagOperations>("account");
     NORVANE_LINK_PANEL(SystemPanel);
     NORVANE_LINK_PANEL(SystemChangeNamePanel);
     NORVANE_LINK_PANEL(SystemChoosePhotoPanel);

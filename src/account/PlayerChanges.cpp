@@ -1,6 +1,7 @@
 #include "account/PlayerChanges.h"
 
-#include "account/AccountHooks.h"
+#include "account/BagOperations.h"
+#include "engine/Log.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -40,7 +41,11 @@ void PlayerChanges::RequestRedeemCode(CommonProxy& /*proxy*/, const std::string&
 void PlayerChanges::OnReceiveRedeemCode(const RecordPtr& reply, const ItemsCallback& callback) {
     auto rsp = std::dynamic_pointer_cast<SprotoType::PRedeemCode::response>(reply);
     if (!rsp || rsp->result() != 0) return;
-    AccountHooks::ItemOp(rsp->item_op());
+    if (auto* bag = Ports::Get<BagOperations>()) {
+        bag->Apply(rsp->item_op());
+    } else if (const auto& ops = rsp->item_op(); ops && !ops->empty()) {
+        Engine::Log::Warn("no bag: {} item operations not applied", ops->size());
+    }
     if (callback) callback(rsp->items());
 }
 

@@ -1,7 +1,7 @@
 #include "account/PlayerChanges.h"
 
-#include "account/AccountHooks.h"
 #include "account/AccountTestSupport.h"
+#include "account/BagOperations.h"
 #include "account/ServerNoticePanel.h"
 #include "protocol/ItemDataOps.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -64,10 +64,16 @@ TEST_F(PlayerChangesTest, ARedeemedCodeAppliesEveryItemOperationToTheBagBeforeTh
     Items bag = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
     bag->push_back(Item(7, 120001, 1));
     int applied = 0;
-    AccountHooks::Instance().itemOp = [&](const sproto::RecordList<SprotoType::ItemDataOp>& ops) {
-        ++applied;
-        ItemDataOps::Apply(bag, ops);
+    struct Bag final : BagOperations {
+        Bag(Items& bag, int& applied) : bag(bag), applied(applied) {}
+        void Apply(const sproto::RecordList<SprotoType::ItemDataOp>& ops) override {
+            ++applied;
+            ItemDataOps::Apply(bag, ops);
+        }
+        Items& bag;
+        int& applied;
     };
+    Ports::Stand<BagOperations>(std::make_shared<Bag>(bag, applied));
     server.SetHandler(Protocol::PRedeemCode::Tag, Answer<SprotoType::PRedeemCode>(0, [](auto& rsp) {
         rsp.set_items(std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>(
             std::vector<std::shared_ptr<SprotoType::ItemData>>{Item(8, 130001, 1), Item(7, 120001, 3)}));

@@ -27,8 +27,9 @@
 #include "net/NetSender.h"
 #include "items/followups/DreamArticlePanelData.h"
 #include "mainscreen/MainScreenHooks.h"
+#include "net/NetSender.h"
+#include "player/ArticleFacts.h"
 #include "player/MainRedPointData.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModel.h"
 #include "player/RedPointModuleType.h"
@@ -65,19 +66,21 @@ public:
 
 // The card records the player layer's card lists read, and the card last read of a character
 // (the reader keeps it in the preferences).
-void InstallCardProgress() {
-    auto& player = PlayerHooks::Instance();
-    player.articleRecord = [](int articleId) -> std::optional<PlayerHooks::ArticleRecord> {
+class CardProgress final : public ArticleFacts {
+public:
+    std::optional<Record> RecordOf(int articleId) override {
         const ArticleProxy* proxy = ProxyManager::GetProxy<ArticleProxy>();
         if (!proxy) return std::nullopt;
         ArticleProxy::Record r = proxy->GetArticleById(articleId);
         if (!r) return std::nullopt;
-        return PlayerHooks::ArticleRecord{r->state(), r->dt()};
-    };
-    player.lastReadingId = [](int chr) {
+        return Record{r->state(), r->dt()};
+    }
+    int LastReadingId(int chr) override {
         return Engine::Preferences::GetInt(std::string(LocalSaveTag::LAST_READING_ID_PREFIX) + std::to_string(chr), -1);
-    };
-}
+    }
+};
+
+void InstallCardProgress() { Ports::Provide<ArticleFacts>("articles", std::make_shared<CardProgress>()); }
 
 // What the cards read of the player: the character records and level, the server's red points
 // and the badge system.

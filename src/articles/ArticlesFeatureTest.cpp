@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "player/MainRedPointData.h"
 #include "player/PlayerFeature.h"
-#include "player/PlayerHooks.h"
+#include "player/ArticleFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/CharacterData.h"
@@ -83,18 +83,20 @@ TEST_F(ArticlesFeatureTest, TheCardsReadThePlayerAndThePlayerReadsTheCards) {
     EXPECT_EQ(ArticleHooks::DivingChrId(std::any(2)), 0);
 
     // The card records behind the player layer's card lists.
-    EXPECT_FALSE(PlayerHooks::ArticleRecordOf(3101));
+    auto* progress = Ports::Find<ArticleFacts>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->RecordOf(3101));
     articles->ArticleData->push_back(Rec(3101, 1, 0));
-    auto card = PlayerHooks::ArticleRecordOf(3101);
+    auto card = progress->RecordOf(3101);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->state, 0);
     EXPECT_EQ(card->dt, "2024-05-01 10:00:00");
     const ArticleAttr* last = ArticleAttrModel::Instance().GetLastArticleAttrByCharAndType(1, ArticleType::NOW);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->id, 3101);
-    EXPECT_EQ(PlayerHooks::LastReadingId(1), -1);
+    EXPECT_EQ(progress->LastReadingId(1), -1);
     Engine::Preferences::SetInt("LAST_READING_ID_PREFIX_1", 3104);
-    EXPECT_EQ(PlayerHooks::LastReadingId(1), 3104);
+    EXPECT_EQ(progress->LastReadingId(1), 3104);
 
     // The badges: the server's red points and the badge system over the deep-diving rows.
     CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();

@@ -10,10 +10,10 @@
 #include "chat/contacts/MessageListPanel.h"
 #include "chat/conversation/MessageChatPanel.h"
 #include "chat/conversation/OpenCharacterRename.h"
+#include "chat/conversation/TopicInfoItem.h"
 #include "chat/history/MessageRecordChatPanel.h"
 #include "chat/history/MessageRecordItem.h"
 #include "chat/history/MessageRecordPanel.h"
-#include "chat/conversation/TopicInfoItem.h"
 #include "chat/service/DialogueProxy.h"
 #include "chat/service/WhisperProxy.h"
 #include "chat/skins/MessageStylePanel.h"
@@ -28,29 +28,33 @@
 #include "core/services/ProxyManager.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "net/login/LoginHooks.h"
-#include "player/PlayerHooks.h"
+#include "player/DialogueFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "story/spd/SPDialogHooks.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/dialogs/MessageTips.h"
+#include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
 namespace {
 
 // The story cards' topics ask the dialogue service for the uuid and state of a dialogue: the
 // listed dialogue's uuid (the id itself when the server does not list it) and GetState.
-void InstallDialogueRecords() {
-    PlayerHooks::Instance().dialogueRecord = [](int dialogId) -> std::optional<std::pair<std::int64_t, int>> {
+class DialogueRecords final : public DialogueFacts {
+public:
+    std::optional<std::pair<std::int64_t, int>> RecordOf(int dialogId) override {
         DialogueProxy* proxy = ProxyManager::GetProxy<DialogueProxy>();
         if (!proxy) return std::nullopt;
         const DialogueProxy::Dialog listed = proxy->GetDialogueData(dialogId);
         return std::make_pair(listed ? listed->uuid() : static_cast<std::int64_t>(dialogId), proxy->GetState(dialogId));
-    };
-}
+    }
+};
+
+void InstallDialogueRecords() { Ports::Provide<DialogueFacts>("chat", std::make_shared<DialogueRecords>()); }
 
 // The atlas manager finds an emoji's picture through the emoji table; the texture-icon look-up
 // set before stays.
@@ -109,6 +113,7 @@ void ChatFeature::Install() {
     ProxyManager::RegisterService<WhisperProxy>(WhisperProxy::NAME);
     ProxyManager::RegisterService<DialogueProxy>(DialogueProxy::NAME);
     InstallDialogueRecords();
+    Ports::Use<GuideRunning>("chat");
     InstallEmojiLookup();
     InstallMainScreen();
     InstallTopBar();

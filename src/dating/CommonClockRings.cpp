@@ -4,7 +4,7 @@
 
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PGetClockRings.h"
@@ -18,13 +18,7 @@ void CommonClockRings::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::RequestGetClockRings] = [](CommonProxy& p, int) {
         RequestGetClockRings(p);
     };
-    seams.BindPush(
-        "PUpdateClockRingsData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateClockRingsData>(
-                [&p](const RecordPtr& push) { return OnUpdateClockRingsData(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateClockRingsData>(); });
+    BindCommonPush<Protocol::PUpdateClockRingsData>(&OnUpdateClockRingsData);
 }
 
 void CommonClockRings::RequestGetClockRings(CommonProxy& /*proxy*/) {

@@ -7,7 +7,7 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/DateEventActived.h"
@@ -43,13 +43,7 @@ void CommonDateEvents::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::RequestDateEvent] = [](CommonProxy& p, int chr) {
         RequestDateEvent(p, chr);
     };
-    seams.BindPush(
-        "PUpdateDateEventData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateDateEventData>(
-                [&p](const RecordPtr& push) { return OnUpdateDateEventData(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateDateEventData>(); });
+    BindCommonPush<Protocol::PUpdateDateEventData>(&OnUpdateDateEventData);
 }
 
 // ---- requests ----

@@ -4,7 +4,7 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "dating/tables/EncounterModel.h"
@@ -31,20 +31,8 @@ void CommonEncounters::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::RequestEncounterData] = [](CommonProxy& p, int) {
         RequestEncounterData(p);
     };
-    seams.BindPush(
-        "PUpdateEncounterData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateEncounterData>(
-                [&p](const RecordPtr& push) { return OnUpdateEncounterData(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateEncounterData>(); });
-    seams.BindPush(
-        "PUpdateEncounterChapterData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateEncounterChapterData>(
-                [&p](const RecordPtr& push) { return OnUpdateEncounterChapterData(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateEncounterChapterData>(); });
+    BindCommonPush<Protocol::PUpdateEncounterData>(&OnUpdateEncounterData);
+    BindCommonPush<Protocol::PUpdateEncounterChapterData>(&OnUpdateEncounterChapterData);
 }
 
 void CommonEncounters::RequestEncounterData(CommonProxy& /*proxy*/) {

@@ -8,7 +8,6 @@
 #include "events/SevenDaysModel.h"
 #include "items/rewards/RewardExtension.h"
 #include "navigation/GameActivityProxy.h"
-#include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "player/RedPointModel.h"
 #include "player/RedPointModuleType.h"
@@ -64,16 +63,11 @@ void Call(const char* what, const F& fn, A&&... args) {
     }
 }
 
-// Binds push P to a handler of the family on the service being registered.
+// Binds push P to a handler of the family on the registered service.
 template <class P>
-void BindFamilyPush(std::string_view name, RecordPtr (RecurringEvents::*on)(const RecordPtr&)) {
-    GameActivityProxy::Seams::Instance().BindPush(
-        name,
-        [on](GameActivityProxy& proxy) {
-            RecurringEvents* family = &RecurringEvents::Of(proxy);
-            NetReceiver::AddHandler<P>([family, on](const RecordPtr& record) -> RecordPtr { return (family->*on)(record); });
-        },
-        [](GameActivityProxy&) { NetReceiver::RemoveHandler<P>(); });
+void BindFamilyPush(RecordPtr (RecurringEvents::*on)(const RecordPtr&)) {
+    GameActivityProxy::Seams::Instance().BindPush<P>(
+        [on](GameActivityProxy& proxy, const RecordPtr& record) { return (RecurringEvents::Of(proxy).*on)(record); });
 }
 
 }  // namespace
@@ -100,13 +94,11 @@ void RecurringEvents::Install() {
     };
     // The handlers are bound while the service registers and unbound when it is removed, so a
     // handler never outlives the family it calls.
-    BindFamilyPush<PUpdateSevenDaysTaskData>("PUpdateSevenDaysTaskData", &RecurringEvents::OnSevenDaysTaskDataUpdate);
-    BindFamilyPush<PUpdateSevenDaysData>("PUpdateSevenDaysData", &RecurringEvents::OnSevenDaysDataUpdate);
-    BindFamilyPush<PUpdateSignInData>("PUpdateSignInData", &RecurringEvents::OnUpdateSignInData);
-    BindFamilyPush<PUpdateActivityTotalRechargeData>("PUpdateActivityTotalRechargeData",
-                                                               &RecurringEvents::OnUpdateRechargeData);
-    BindFamilyPush<PUpdateActivityHideAndSeekData>("PUpdateActivityHideAndSeekData",
-                                                             &RecurringEvents::OnHideAndSeekDataUpdate);
+    BindFamilyPush<Protocol::PUpdateSevenDaysTaskData>(&RecurringEvents::OnSevenDaysTaskDataUpdate);
+    BindFamilyPush<Protocol::PUpdateSevenDaysData>(&RecurringEvents::OnSevenDaysDataUpdate);
+    BindFamilyPush<Protocol::PUpdateSignInData>(&RecurringEvents::OnUpdateSignInData);
+    BindFamilyPush<Protocol::PUpdateActivityTotalRechargeData>(&RecurringEvents::OnUpdateRechargeData);
+    BindFamilyPush<Protocol::PUpdateActivityHideAndSeekData>(&RecurringEvents::OnHideAndSeekDataUpdate);
 }
 
 RpcRspHandler RecurringEvents::Continue(std::function<void(RecurringEvents&, const RecordPtr&)> then) {

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "events/FetchCollectMap.h"
 #include "navigation/GameActivityProxy.h"
-#include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
@@ -77,14 +76,8 @@ void CollectMapEvent::Install() {
     };
     // Bound while the service registers and unbound when it is removed, so the handler never
     // outlives the family it calls.
-    seams.BindPush(
-        "PUpdateActivityDrawingData",
-        [](GameActivityProxy& proxy) {
-            CollectMapEvent* family = &Of(proxy);
-            NetReceiver::AddHandler<PUpdateActivityDrawingData>(
-                [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateActivityDrawingData(record); });
-        },
-        [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateActivityDrawingData>(); });
+    seams.BindPush<Protocol::PUpdateActivityDrawingData>(
+        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateActivityDrawingData(record); });
     // The event list asks for the record before it opens the map.
     Ports::ProvideEntry<FetchCollectMap>("festivals", [](const FetchCollectMap& a) {
         CollectMapEvent* family = Current();

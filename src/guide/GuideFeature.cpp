@@ -14,10 +14,12 @@
 #include "net/login/LoginHooks.h"
 #include "protocol/SprotoType/GuideData.h"
 #include "tables/GuideActionModel.h"
+#include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/SwipeBack.h"
 
 namespace Norvane {
@@ -46,15 +48,19 @@ void InstallLogin() {
     };
 }
 
-void InstallGuidingQueries() {
-    CommonInfoView::Hooks info = CommonInfoView::GetHooks();
-    info.isGuiding = [] { return GuidePanel::IsGuiding(); };
-    CommonInfoView::SetHooks(std::move(info));
-    CommonTopBarInfo::Hooks bar = CommonTopBarInfo::GetHooks();
-    bar.isGuiding = [] { return GuidePanel::IsGuiding(); };
-    CommonTopBarInfo::SetHooks(std::move(bar));
-    SwipeBack::SetGuideRunningQuery([] { return GuidePanel::IsGuiding(); });
-}
+class DefaultAction final : public GuideDefaultAction {
+public:
+    void Run(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override {
+        GuideHelper::DefaultActionHandle(GuideAction::Of(action), target, callback);
+    }
+};
+
+class Guiding final : public GuideRunning {
+public:
+    bool IsGuiding() override { return GuidePanel::IsGuiding(); }
+};
+
+void InstallGuidingQueries() { Ports::Provide<GuideRunning>("guide", std::make_shared<Guiding>()); }
 
 }  // namespace
 
@@ -63,14 +69,15 @@ void GuideFeature::Install() {
     ProxyManager::RegisterService<GuideProxy>("GuideProxy");
     NORVANE_LINK_PANEL(GuidePanel);
     NORVANE_LINK_PANEL(NewFuncUnlockPanel);
+    Ports::Use<GuideOpenStandingPicDialog>("guide");
+    Ports::Use<GuideCloseStandingPicDialog>("guide");
+    Ports::Use<GuideOpenSimpleDialog>("guide");
+    Ports::Use<GuideOpenSayWords>("guide");
     Ports::Use<GuideRoomBack>("guide");
     Ports::Use<GuideHideMessageBar>("guide");
     Ports::Use<GuideShowStoryCard>("guide");
     Engine::ComponentTypes::Add<RectGuideCtrl>(RectGuideCtrl::TypeName);
-    UIPanel::SetDefaultGuideActionHandler(
-        [](const std::any& action, Engine::GameObject* target, std::function<void()> continuation) {
-            GuideHelper::DefaultActionHandle(GuideAction::Of(action), target, continuation);
-        });
+    Ports::Provide<GuideDefaultAction>("guide", std::make_shared<DefaultAction>());
     RoadMapUnlocks::Install();
     InstallLogin();
     InstallGuidingQueries();

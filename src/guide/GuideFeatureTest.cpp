@@ -14,6 +14,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
 namespace {
@@ -49,19 +50,16 @@ TEST_F(GuideFeatureTest, TheLoginFindsTheOpeningGroupAndReportsItsAction) {
 
 TEST_F(GuideFeatureTest, TheTopBarsAndTheSwipeBackAskWhetherAGuideRuns) {
     Start({guidetest::Step(101, 1, 1, static_cast<int>(GuideActionType::OnClick), "GuideScreen", "mail", -1)});
-    const auto info = CommonInfoView::GetHooks().isGuiding;
-    const auto bar = CommonTopBarInfo::GetHooks().isGuiding;
-    ASSERT_TRUE(info);
-    ASSERT_TRUE(bar);
-    EXPECT_FALSE(info());
+    auto* guide = Ports::Find<GuideRunning>();
+    ASSERT_NE(guide, nullptr) << "the guide provides the answer the top bars and the swipe back ask";
+    EXPECT_FALSE(guide->IsGuiding());
     Arrive({Entry(1, 101, 0)});
     Frames(3);
-    EXPECT_TRUE(info());
-    EXPECT_TRUE(bar());
+    EXPECT_TRUE(guide->IsGuiding());
     // Destroying the runner (a restart) clears the flag.
     UIMgr::ClosePanel<GuidePanel>();
     Frames(1);
-    EXPECT_FALSE(info());
+    EXPECT_FALSE(guide->IsGuiding());
 }
 
 TEST_F(GuideFeatureTest, AFinishedChatOrArticleFetchesTheGuideProgressAgain) {

@@ -1,6 +1,5 @@
 #include "guide/GuidePanel.h"
 
-#include "guide/GuideHooks.h"
 #include "guide/GuidePorts.h"
 #include "guide/NewFuncUnlockPanel.h"
 #include "guide/RectGuideCtrl.h"
@@ -436,8 +435,7 @@ Engine::Routine GuidePanel::TalkType(const GuideAction* step, bool simple) {
     BlockingEvents();
     if (talkRoot) talkRoot->gameObject()->SetActive(false);
     if (tipsBtn) tipsBtn->gameObject()->SetActive(false);
-    GuideHooks& hooks = GuideHooks::Instance();
-    if (hooks.closeStandingPicDialog) hooks.closeStandingPicDialog();
+    Ports::Call(GuideCloseStandingPicDialog{});
     int dialogId = 0;
     if (!StringHelper2::TryParseInt(step->actionData, dialogId)) {
         EndGuide(fmt::format("[ GuidePanel:]the dialogue step {0} names no dialogue (\"{1}\"); the guide ends", step->id,
@@ -446,42 +444,36 @@ Engine::Routine GuidePanel::TalkType(const GuideAction* step, bool simple) {
     }
     while (!UIMgr::GetPanel(step->window)) co_await Engine::NextFrame();
     while (!Consents(step)) co_await Engine::NextFrame();
-    if (hooks.closeStandingPicDialog) hooks.closeStandingPicDialog();
+    Ports::Call(GuideCloseStandingPicDialog{});
     gGuiding = true;
     if (step->delay > 0) co_await Engine::WaitRealSeconds(step->delay);
 
     Engine::Ref<GuidePanel> self(this);
     const int next = step->next;
-    const bool available = simple ? static_cast<bool>(hooks.openSimpleDialog) : static_cast<bool>(hooks.openStandingPicDialog);
     HideMask();
-    if (!available) {
+    const bool opened =
+        simple ? Ports::Call(GuideOpenSimpleDialog{dialogId,
+                                                   [self, next] {
+                                                       Engine::Log::Info("SimpleDialogPanel callback");
+                                                       if (GuidePanel* p = self.Get()) p->BeginStart(next);
+                                                   }})
+               : Ports::Call(GuideOpenStandingPicDialog{dialogId, [self, next](int ending) {
+                     GuidePanel* p = self.Get();
+                     if (!p) return;
+                     if (ending == -2) Ports::Call(GuideRoomBack{});
+                     p->BeginStart(next);
+                 }});
+    if (!opened) {
         ShowLog(fmt::format("{0} is not there: the step {1} goes on with {2}",
                             simple ? "SimpleDialogPanel" : "StandingPicDialogPanel", step->id, next));
         BeginStart(next);
-        co_return;
-    }
-    if (simple) {
-        hooks.openSimpleDialog(dialogId, [self, next] {
-            Engine::Log::Info("SimpleDialogPanel callback");
-            if (GuidePanel* p = self.Get()) p->BeginStart(next);
-        });
-    } else {
-        hooks.openStandingPicDialog(dialogId, [self, next](int ending) {
-            GuidePanel* p = self.Get();
-            if (!p) return;
-            if (ending == -2) {
-                Ports::Call(GuideRoomBack{});
-            }
-            p->BeginStart(next);
-        });
     }
 }
 
 Engine::Routine GuidePanel::WhiteWordsType(const GuideAction* step) {
     if (talkRoot) talkRoot->gameObject()->SetActive(false);
     if (tipsBtn) tipsBtn->gameObject()->SetActive(false);
-    GuideHooks& hooks = GuideHooks::Instance();
-    if (hooks.closeStandingPicDialog) hooks.closeStandingPicDialog();
+    Ports::Call(GuideCloseStandingPicDialog{});
     int textId = 0;
     if (!StringHelper2::TryParseInt(step->actionData, textId)) {
         EndGuide(fmt::format("[ GuidePanel:]the caption step {0} names no text (\"{1}\"); the guide ends", step->id,
@@ -492,16 +484,15 @@ Engine::Routine GuidePanel::WhiteWordsType(const GuideAction* step) {
     while (!Consents(step)) co_await Engine::NextFrame();
     gGuiding = true;
     const int next = step->next;
-    if (!hooks.openSayWords) {
-        ShowLog(fmt::format("SayWordsPanel is not there: the step {0} goes on with {1}", step->id, next));
-        BeginStart(next);
-        co_return;
-    }
     Engine::Ref<GuidePanel> self(this);
-    hooks.openSayWords(DocModel::Instance().GetDocContentById(textId), [self, next] {
+    const bool opened = Ports::Call(GuideOpenSayWords{DocModel::Instance().GetDocContentById(textId), [self, next] {
         Engine::Log::Info("SayWordsPanel close and start next guide {0}", next);
         if (GuidePanel* p = self.Get()) p->BeginStart(next);
-    });
+    }});
+    if (!opened) {
+        ShowLog(fmt::format("SayWordsPanel is not there: the step {0} goes on with {1}", step->id, next));
+        BeginStart(next);
+    }
 }
 
 // ---- layout ----

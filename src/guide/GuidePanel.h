@@ -17,7 +17,7 @@
 //     screen (HandleGuideAction), which calls the continuation when its reaction is over;
 //     type 5 goes on by itself after two closings of the spotlight, 1 real second apart.
 // Dialogue steps (type 3) and caption steps (type 4) hand the screen over to the story's screens
-// (GuideHooks) and go on when those call back. Every finished step is reported to the server
+// (the entries of guide/GuidePorts.h) and go on when those call back. Every finished step is reported to the server
 // (PFinishAction) when the next one starts; `next` -1, or the step's own id, ends the guide once
 // the server has acknowledged the last step.
 //

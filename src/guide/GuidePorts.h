@@ -1,8 +1,11 @@
 #pragma once
-// What a running guide reaches in the features above it besides the story's dialogue screens
-// (GuideHooks): the room screen's back action (rooms), the chat's new-message bar (chat) and the
-// cards' story-card tile (cards). GuideFeature::Install declares their use.
+// What a running guide reaches in the features above it: the story's dialogue and caption
+// screens (story), the room screen's back action (rooms), the chat's new-message bar (chat) and
+// the cards' story-card tile (cards). GuideFeature::Install declares their use.
 #include "core/ports/Ports.h"
+
+#include <functional>
+#include <string>
 
 namespace Engine {
 class GameObject;
@@ -11,6 +14,34 @@ class GameObject;
 namespace Norvane {
 
 class UIPanel;
+
+// A dialogue step: StandingPicDialogPanel on Level2 playing dialogue `spdId`; `ended` gets the
+// index of the ending reached when the screen closes.
+struct GuideOpenStandingPicDialog {
+    static constexpr PortInfo port{"GuideOpenStandingPicDialog", "story", PortNeed::Required, {}};
+    int spdId = 0;
+    std::function<void(int ending)> ended;
+};
+
+// Closes StandingPicDialogPanel when it is open (before a dialogue or caption step).
+struct GuideCloseStandingPicDialog {
+    static constexpr PortInfo port{"GuideCloseStandingPicDialog", "story", PortNeed::Required, {}};
+};
+
+// A simple dialogue step: SimpleDialogPanel on Level2 playing dialogue `spdId`; `done` runs once
+// the server accepted the dialogue's report.
+struct GuideOpenSimpleDialog {
+    static constexpr PortInfo port{"GuideOpenSimpleDialog", "story", PortNeed::Required, {}};
+    int spdId = 0;
+    std::function<void()> done;
+};
+
+// A caption step: SayWordsPanel on Level2 showing the one text; `done` runs when it has closed.
+struct GuideOpenSayWords {
+    static constexpr PortInfo port{"GuideOpenSayWords", "story", PortNeed::Required, {}};
+    std::string text;
+    std::function<void()> done;
+};
 
 // A guide's dialogue that ends in -2 leaves the room: PlayerRoomPanel's back action when the room
 // screen is open, nothing otherwise.

@@ -1,5 +1,4 @@
 // The runner's talk box, its tip bubble, and the dialogue and caption steps.
-#include "guide/GuideHooks.h"
 #include "guide/GuidePorts.h"
 #include "guide/GuideTestSupport.h"
 
@@ -106,15 +105,14 @@ class GuideDialogueTest : public guidetest::GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        auto& hooks = GuideHooks::Instance();
-        hooks.openStandingPicDialog = [this](int id, std::function<void(int)> ended) {
-            opened.push_back("dialogue " + std::to_string(id));
-            dialogueEnded = std::move(ended);
-        };
-        hooks.openSayWords = [this](const std::string& text, std::function<void()> done) {
-            opened.push_back("caption " + text);
-            captionDone = std::move(done);
-        };
+        Ports::StandEntry<GuideOpenStandingPicDialog>([this](const GuideOpenStandingPicDialog& a) {
+            opened.push_back("dialogue " + std::to_string(a.spdId));
+            dialogueEnded = a.ended;
+        });
+        Ports::StandEntry<GuideOpenSayWords>([this](const GuideOpenSayWords& a) {
+            opened.push_back("caption " + a.text);
+            captionDone = a.done;
+        });
         Ports::StandEntry<GuideRoomBack>([this](const GuideRoomBack&) { opened.push_back("room back"); });
     }
     std::vector<std::string> opened;
@@ -171,8 +169,9 @@ TEST_F(GuideDialogueTest, ACaptionOnARefusingScreenOpensNothingUntilItAgrees) {
 }
 
 TEST_F(GuideDialogueTest, WithoutTheDialogueScreensAStepLogsAndGoesOn) {
-    GuideHooks::Instance().openStandingPicDialog = nullptr;
-    GuideHooks::Instance().openSayWords = nullptr;
+    // Stand-ins that answer nothing: the entries are not provided.
+    Ports::StandEntry<GuideOpenStandingPicDialog>(nullptr);
+    Ports::StandEntry<GuideOpenSayWords>(nullptr);
     Start({Step(101, 1, 3, kClick, kScreen, "", 102, R"(,"subtype":1,"actionData":"4002")"),
            Step(102, 1, 4, kClick, kScreen, "", 103, R"(,"actionData":"901")"),
            Step(103, 1, 1, kClick, kScreen, "mail", -1)});

@@ -1,7 +1,7 @@
 #include "guide/RoadMapUnlocks.h"
 
 #include "core/services/CommonProxy.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PUpdateRoadMap.h"
 #include "tables/RPdiagramModel.h"
@@ -12,13 +12,7 @@
 namespace Norvane {
 
 void RoadMapUnlocks::Install() {
-    CommonProxy::Seams::Instance().BindPush(
-        "PUpdateRoadMap",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateRoadMap>(
-                [&p](const RecordPtr& push) { return OnUpdateRoadMap(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateRoadMap>(); });
+    BindCommonPush<Protocol::PUpdateRoadMap>(&OnUpdateRoadMap);
 }
 
 RecordPtr RoadMapUnlocks::OnUpdateRoadMap(CommonProxy& proxy, const RecordPtr& push) {

@@ -1,5 +1,6 @@
 #include "items/ItemsFeature.h"
 
+#include "account/BagOperations.h"
 #include "items/ArticleRecordIds.h"
 
 #include "items/rewards/ChooseRewardItem.h"
@@ -19,18 +20,17 @@
 #include "items/store/ItemsTitleItem.h"
 #include "items/store/ShowItemInfo.h"
 
-#include "account/AccountHooks.h"
 #include "core/services/ProxyManager.h"
-#include "engine/GameObject.h"
 #include "engine/ComponentTypes.h"
-#include "mail/MailHooks.h"
-#include "player/PlayerHooks.h"
+#include "engine/GameObject.h"
+#include "mail/MailItemCells.h"
+#include "player/ItemFacts.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "tables/ItemModel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FeatureEntry.h"
-#include "protocol/SprotoType/ItemData.h"
 #include "ui/widgets/ItemDataView.h"
 
 #include <algorithm>
@@ -59,27 +59,36 @@ void InstallEntries() {
             return RewardItemRow{row->type, row->subtype, row->effect_1};
         return std::nullopt;
     };
-    PlayerHooks::Instance().itemCount = [](int itemId) {
-        const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
-        return store ? store->GetItemCount(itemId) : 0;
+    struct BagCounts final : ItemFacts {
+        int Count(int itemId) override {
+            const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
+            return store ? store->GetItemCount(itemId) : 0;
+        }
     };
+    Ports::Provide<ItemFacts>("items", std::make_shared<BagCounts>());
     // The gift code's reply carries item operations for the bag.
-    AccountHooks::Instance().itemOp = [](const ItemProxy::Ops& ops) {
-        if (ItemProxy* store = ProxyManager::GetProxy<ItemProxy>()) store->ItemOp(ops);
+    struct GiftCodeOps final : BagOperations {
+        void Apply(const ItemProxy::Ops& ops) override {
+            if (ItemProxy* store = ProxyManager::GetProxy<ItemProxy>()) store->ItemOp(ops);
+        }
     };
+    Ports::Provide<BagOperations>("items", std::make_shared<GiftCodeOps>());
     // The mail's item cells are bag cells; its counts are those of the bag's first entry.
-    auto& mail = MailHooks::Instance();
-    mail.showItemCell = [](Engine::GameObject* cell, const SprotoType::ItemData& item, bool isDetailView, bool fromBag) {
-        if (!cell) return;
-        auto shown = std::make_shared<SprotoType::ItemData>(item);
-        cell->GetOrAddComponent<BagPanelBagItem>()->InitUI(std::move(shown), isDetailView, fromBag);
+    struct MailCells final : MailItemCells {
+        void ShowItemCell(Engine::GameObject* cell, const SprotoType::ItemData& item, bool isDetailView,
+                          bool fromBag) override {
+            if (!cell) return;
+            auto shown = std::make_shared<SprotoType::ItemData>(item);
+            cell->GetOrAddComponent<BagPanelBagItem>()->InitUI(std::move(shown), isDetailView, fromBag);
+        }
+        std::optional<std::int64_t> BagItemCount(int itemId) override {
+            const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
+            const auto entry = store ? store->GetItemData(itemId) : nullptr;
+            if (!entry) return std::nullopt;
+            return entry->count();
+        }
     };
-    mail.bagItemCount = [](int itemId) -> std::optional<std::int64_t> {
-        const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
-        const auto entry = store ? store->GetItemData(itemId) : nullptr;
-        if (!entry) return std::nullopt;
-        return entry->count();
-    };
+    Ports::Provide<MailItemCells>("items", std::make_shared<MailCells>());
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 // The items feature as the program installs it, and the sample content shipped for it.
 #include "items/ItemsTestSupport.h"
 
+#include "account/BagOperations.h"
 #include "items/store/BagPanelBagItem.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "account/AccountHooks.h"
-#include "mail/MailHooks.h"
 #include "engine/Resources.h"
-#include "player/PlayerHooks.h"
+#include "mail/MailItemCells.h"
+#include "player/ItemFacts.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 #include "ui/dialogs/DialogHooks.h"
@@ -42,17 +42,21 @@ TEST_F(ItemsFeatureTest, InstallPutsTheStoreInPlaceKeepsTheScreensAndAnswersTheL
         EXPECT_TRUE(PanelRegistry::Has(panel)) << panel;
 
     store->items = MakeBag({MakeEntry(1, kPlain, 2), MakeEntry(2, kPlain, 3)});
-    EXPECT_EQ(PlayerHooks::ItemCount(kPlain), 5);
-    EXPECT_EQ(MailHooks::BagItemCount(kPlain), 2) << "the first entry's count";
-    EXPECT_FALSE(MailHooks::BagItemCount(kUsable));
+    ASSERT_NE(Ports::Find<ItemFacts>(), nullptr);
+    EXPECT_EQ(Ports::Find<ItemFacts>()->Count(kPlain), 5);
+    auto* mail = Ports::Find<MailItemCells>();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->BagItemCount(kPlain), 2) << "the first entry's count";
+    EXPECT_FALSE(mail->BagItemCount(kUsable));
     auto* cell = Engine::GameObject::Create("mailCell");
-    MailHooks::ShowItemCell(cell, *MakeEntry(0, kPiece, 4), true, false);
+    mail->ShowItemCell(cell, *MakeEntry(0, kPiece, 4), true, false);
     auto* bagCell = cell->GetComponent<BagPanelBagItem>();
     ASSERT_NE(bagCell, nullptr);
     EXPECT_EQ(bagCell->itemNum->text(), "4");
     EXPECT_FALSE(bagCell->btn->gameObject()->activeSelf()) << "a detail cell";
     // A gift code's operations reach the bag.
-    AccountHooks::ItemOp(MakeOps({MakeOp(1, 3, kUsable, 1), MakeOp(0, 1, kPlain, 7)}));
+    ASSERT_NE(Ports::Find<BagOperations>(), nullptr);
+    Ports::Find<BagOperations>()->Apply(MakeOps({MakeOp(1, 3, kUsable, 1), MakeOp(0, 1, kPlain, 7)}));
     EXPECT_EQ(store->GetItemCount(kUsable), 1);
     EXPECT_EQ(store->GetItemCount(kPlain), 10);
     auto& entries = FeatureEntry::services();

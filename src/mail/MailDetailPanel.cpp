@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "mail/MailHooks.h"
+#include "mail/MailItemCells.h"
 #include "mail/MailListItem.h"
 #include "mail/MailPlayer.h"
 #include "mail/MailProxy.h"
@@ -161,7 +161,8 @@ void MailDetailPanel::SetMailItem(const sproto::RecordList<SprotoType::ItemData>
         SetShown(cell, shown);
         SetShown(maskImages[static_cast<std::size_t>(i)].Get(), shown && claimed);
         if (!shown || !cell) continue;
-        if (const auto& item = (*items)[static_cast<std::size_t>(i)]) MailHooks::ShowItemCell(cell, *item, true, false);
+        if (const auto& item = (*items)[static_cast<std::size_t>(i)])
+            if (auto* cells = Ports::Get<MailItemCells>(); cells && cell) cells->ShowItemCell(cell, *item, true, false);
     }
 }
 

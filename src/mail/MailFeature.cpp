@@ -2,6 +2,7 @@
 
 #include "core/services/ProxyManager.h"
 #include "mail/MailDetailPanel.h"
+#include "mail/MailItemCells.h"
 #include "mail/MailListItem.h"
 #include "mail/MailPanel.h"
 #include "mail/MailProxy.h"
@@ -23,6 +24,7 @@ namespace Norvane {
 void MailFeature::Install() {
     ProxyManager::RegisterService<MailProxy>("MailProxy");
     ProxyManager::RegisterService<NoteProxy>("NoteProxy");
+    Ports::Use<MailItemCells>("mail");
 
     NORVANE_LINK_PANEL(MailPanel);
     NORVANE_LINK_PANEL(MailDetailPanel);

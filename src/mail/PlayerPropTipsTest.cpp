@@ -1,4 +1,5 @@
 #include "mail/PlayerPropTips.h"
+#include "mail/MailItemCells.h"
 #include "mail/PlayerPropTipsPanel.h"
 #include "mail/UpLevelPanel.h"
 
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "mail/MailHooks.h"
 #include "mail/MailTestSupport.h"
 #include "player/PlayerPropChangeData.h"
 #include "ui/panels/UIMgr.h"
@@ -17,6 +17,19 @@
 
 namespace Norvane {
 namespace {
+
+// A stand-in for the bag's item cells and counts, answering through the functions a test sets.
+struct MailCellsStand final : MailItemCells {
+    std::function<void(Engine::GameObject*, const SprotoType::ItemData&, bool isDetailView, bool fromBag)> show;
+    std::function<std::optional<std::int64_t>(int itemId)> count;
+    void ShowItemCell(Engine::GameObject* cell, const SprotoType::ItemData& item, bool isDetailView,
+                      bool fromBag) override {
+        if (show) show(cell, item, isDetailView, fromBag);
+    }
+    std::optional<std::int64_t> BagItemCount(int itemId) override {
+        return count ? count(itemId) : std::nullopt;
+    }
+};
 
 using namespace mailtest;
 
@@ -147,11 +160,13 @@ TEST_F(PlayerPropTipsTest, TheLevelUpScreenShowsAtMostThreeItemsAndReportsItsClo
                            {"name":"bagItem1","active":false},{"name":"bagItem2","active":false},
                            {"name":"button","components":[{"type":"Button"}]}]})");
     std::vector<int> filled;
-    MailHooks::Instance().showItemCell = [&](Engine::GameObject*, const SprotoType::ItemData& item, bool detail, bool bag) {
+    auto cells = std::make_shared<MailCellsStand>();
+    cells->show = [&](Engine::GameObject*, const SprotoType::ItemData& item, bool detail, bool bag) {
         EXPECT_FALSE(detail);
         EXPECT_FALSE(bag);
         filled.push_back(item.item_uid());
     };
+    Ports::Stand<MailItemCells>(cells);
     auto data = std::make_shared<UpLevelPanelData>();
     data->infos = Items(4);
     UIMgr::OpenPanel<UpLevelPanel>(UILevel::Level2, data);

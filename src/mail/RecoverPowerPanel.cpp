@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "mail/EnergyRecovery.h"
 #include "mail/EnergyRecoverModel.h"
-#include "mail/MailHooks.h"
+#include "mail/MailItemCells.h"
 #include "mail/MailPlayer.h"
 #include "protocol/SprotoType/PRecoverHp.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -93,7 +93,8 @@ void RecoverPowerPanel::Refresh() {
     SetShown(diamond_recover_disable_.Get(), !(priceKnown_ && times_ < max_ && diamond_ >= needDiamond));
 
     const int itemId = ConstDataModel::Instance().GetIntById(kEnergyItemConst);
-    itemCount_ = MailHooks::BagItemCount(itemId).value_or(0);
+    auto* bag = Ports::Get<MailItemCells>();
+    itemCount_ = bag ? bag->BagItemCount(itemId).value_or(0) : 0;
     if (auto* t = item_recover_text_.Get()) t->SetText(docs.GetDocContent(DocEnum::power_recover_by_item));
     if (auto* t = item_num_.Get()) {
         t->SetText(std::to_string(itemCount_));

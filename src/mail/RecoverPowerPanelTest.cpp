@@ -5,13 +5,26 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "mail/MailHooks.h"
+#include "mail/MailItemCells.h"
 #include "mail/MailTestSupport.h"
 #include "protocol/SprotoType/PRecoverHp.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Norvane {
 namespace {
+
+// A stand-in for the bag's item cells and counts, answering through the functions a test sets.
+struct MailCellsStand final : MailItemCells {
+    std::function<void(Engine::GameObject*, const SprotoType::ItemData&, bool isDetailView, bool fromBag)> show;
+    std::function<std::optional<std::int64_t>(int itemId)> count;
+    void ShowItemCell(Engine::GameObject* cell, const SprotoType::ItemData& item, bool isDetailView,
+                      bool fromBag) override {
+        if (show) show(cell, item, isDetailView, fromBag);
+    }
+    std::optional<std::int64_t> BagItemCount(int itemId) override {
+        return count ? count(itemId) : std::nullopt;
+    }
+};
 
 using namespace mailtest;
 
@@ -33,9 +46,11 @@ protected:
         player->playerInfo->set_diamond(diamond);
     }
     void SetBag(std::optional<std::int64_t> count) {
-        MailHooks::Instance().bagItemCount = [count](int itemId) -> std::optional<std::int64_t> {
+        auto bag = std::make_shared<MailCellsStand>();
+        bag->count = [count](int itemId) -> std::optional<std::int64_t> {
             return itemId == kEnergyItem ? count : std::nullopt;
         };
+        Ports::Stand<MailItemCells>(bag);
     }
     RecoverPowerPanel* Open(std::function<void()> callback = {}) {
         auto data = std::make_shared<RecoverPowerPanelData>();

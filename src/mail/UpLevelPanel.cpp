@@ -5,7 +5,7 @@
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "mail/MailHooks.h"
+#include "mail/MailItemCells.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -26,7 +26,7 @@ void UpLevelPanel::InitUI(const UIDataPtr& data) {
         Engine::GameObject* slot = items[i].Get();
         if (!info || !slot) continue;
         slot->SetActive(true);
-        MailHooks::ShowItemCell(slot, *info, false, false);
+        if (auto* cells = Ports::Get<MailItemCells>(); cells && slot) cells->ShowItemCell(slot, *info, false, false);
     }
 }
 

@@ -16,11 +16,18 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/resources/StaticDataManager.h"
 #include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <gtest/gtest.h>
 
 namespace Norvane {
 namespace {
+
+struct GuideStand final : GuideRunning {
+    explicit GuideStand(std::function<bool()> answer) : answer(std::move(answer)) {}
+    bool IsGuiding() override { return answer(); }
+    std::function<bool()> answer;
+};
 
 // The start-up pop-ups and a screen to leave the main screen for, as later features open them.
 class SevenDaysLoginPanel : public UIPanel {};
@@ -58,9 +65,7 @@ protected:
         hooks.activity = [this](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
             return id == MainPanel::kFirstRechargeActivity ? firstRecharge : nullptr;
         };
-        CommonInfoView::Hooks guide = CommonInfoView::GetHooks();
-        guide.isGuiding = [this] { return guiding; };
-        CommonInfoView::SetHooks(std::move(guide));
+        Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
         // The sign-in screen is the later feature's: its opener opens it.
         Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat&) {
             opened.emplace_back("SevenDaysLoginPanel", Seen{});

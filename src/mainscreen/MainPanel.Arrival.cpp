@@ -11,7 +11,6 @@
 #include "mainscreen/MainScreenHooks.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainScreenRequests.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ArticleData.h"
@@ -24,6 +23,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/resources/StaticDataManager.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
 
@@ -122,7 +123,7 @@ Engine::Routine MainPanel::StartCheckPopup() {
     co_await Engine::WaitSeconds(1);
 
     // A guide that runs (or starts between two pop-ups) ends the chain.
-    if (PlayerHooks::IsGuiding()) {
+    if (GuideRunning::Now()) {
         popupChain_ = {};
         co_return;
     }
@@ -131,7 +132,7 @@ Engine::Routine MainPanel::StartCheckPopup() {
         while (OpenAndActive("SevenDaysLoginPanel")) co_await Engine::WaitSeconds(1);
     }
 
-    if (PlayerHooks::IsGuiding()) {
+    if (GuideRunning::Now()) {
         popupChain_ = {};
         co_return;
     }
@@ -146,7 +147,7 @@ Engine::Routine MainPanel::StartCheckPopup() {
         }
     }
 
-    if (PlayerHooks::IsGuiding()) {
+    if (GuideRunning::Now()) {
         popupChain_ = {};
         co_return;
     }
@@ -159,7 +160,7 @@ Engine::Routine MainPanel::StartCheckPopup() {
 
 Engine::Routine MainPanel::CheckStopPopup() {
     for (;;) {
-        if (PlayerHooks::IsGuiding())
+        if (GuideRunning::Now())
             for (const char* name : kStartupPopups) UIMgr::ClosePanel(name, false);
         co_await Engine::WaitSeconds(1);
     }

@@ -6,11 +6,12 @@
 #include "mainscreen/MainPanelOpener.h"
 #include "mainscreen/MainParkFgController.h"
 #include "mainscreen/MainRoleContentView.h"
+#include "mainscreen/MainSceneStart.h"
 #include "mainscreen/MainSceneTimelines.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "mainscreen/MainSceneStart.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FetchCardGameInfo.h"
+#include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
 
@@ -18,6 +19,7 @@ void MainscreenFeature::Install() {
     NORVANE_LINK_PANEL(MainPanel);
     // The lover button's roads into the dating feature.
     Ports::Use<StartEncounter>("mainscreen");
+    Ports::Use<GuideRunning>("mainscreen");
     Ports::Use<FetchDateEvents>("mainscreen");
     Ports::Use<OpenSweetiePanel>("mainscreen");
     Ports::Use<OpenEncounterPanel>("mainscreen");

@@ -11,7 +11,7 @@
 #include "navigation/OpenStore.h"
 #include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
-#include "player/PlayerHooks.h"
+#include "player/ArticleFacts.h"
 #include "protocol/SprotoType/GoodsData.h"
 #include "protocol/SprotoType/PGetLotteryCount.h"
 #include "protocol/SprotoType/ShopData.h"
@@ -107,7 +107,8 @@ void CommonJumpPanel::JumpToStore(const Skip& row) {
 
 void CommonJumpPanel::JumpToStoryCard(const Skip& row) {
     const int id = row.targetID;
-    if (!PlayerHooks::ArticleRecordOf(id)) {
+    auto* articles = Ports::Get<ArticleFacts>();
+    if (!articles || !articles->RecordOf(id)) {
         MessageTips::Show(ArticleLockedText);
         return;
     }

@@ -21,7 +21,7 @@
 #include "navigation/OpenSpringFestival.h"
 #include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
-#include "player/PlayerHooks.h"
+#include "player/ArticleFacts.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/GardenData.h"
 #include "protocol/SprotoType/GoodsData.h"
@@ -116,10 +116,16 @@ protected:
             auto it = events.find(id);
             return it == events.end() ? nullptr : EventRecord(id, it->second);
         };
-        PlayerHooks::Instance().articleRecord = [this](int id) -> std::optional<PlayerHooks::ArticleRecord> {
-            if (!articleKnown || id != 3101) return std::nullopt;
-            return PlayerHooks::ArticleRecord{};
+        struct Articles final : ArticleFacts {
+            explicit Articles(const bool& known) : known(known) {}
+            std::optional<Record> RecordOf(int id) override {
+                if (!known || id != 3101) return std::nullopt;
+                return Record{};
+            }
+            int LastReadingId(int) override { return -1; }
+            const bool& known;
         };
+        Ports::Stand<ArticleFacts>(std::make_shared<Articles>(articleKnown));
     }
     void WriteTable(const std::string& container, const std::string& rows) {
         testkit::WriteFile(std::filesystem::path(world.contentPath()) / "Data/Table" / (container + ".json"),

@@ -43,12 +43,6 @@ void Guarded(const char* what, const F& fn, A&&... args) {
     }
 }
 
-constexpr std::string_view kScenePush = "PUpdateMainMapSceneData";
-constexpr std::string_view kEventPush = "PUpdateMainMapEventData";
-constexpr std::string_view kDatePush = "PUpdateMainMapDateData";
-
-bool IsMainMapPush(std::string_view push) { return push == kScenePush || push == kEventPush || push == kDatePush; }
-
 constexpr GameActivityProxy::LoginRequest kLoginOrder[] = {
     GameActivityProxy::LoginRequest::RequestSeventData,
     GameActivityProxy::LoginRequest::RequestDailySignIn,
@@ -79,22 +73,17 @@ std::vector<std::string> GameActivityProxy::Seams::Gaps() const {
         {LoginRequest::RequestGetActivityHideAndSeekData, "RequestGetActivityHideAndSeekData"},
     };
     std::vector<std::string> gaps;
-    for (std::string_view push : PushNames)
-        if (!IsMainMapPush(push) && !bound_.count(push))
-            gaps.push_back("GameActivityProxy's push " + std::string(push) + " is bound by no feature");
+    for (const PushId& push : Pushes)
+        if (!IsMainMapPush(push.tag) && !bound_.count(push.tag))
+            gaps.push_back("GameActivityProxy's push " + std::string(push.name) + " is bound by no feature");
     for (const auto& [request, name] : kNames)
         if (!loginRequests.count(request))
             gaps.push_back("GameActivityProxy's login request " + std::string(name) + " is sent by no feature");
     return gaps;
 }
 
-void GameActivityProxy::Seams::BindPush(std::string_view push, Binder add, Binder remove) {
-    bound_[std::string(push)] = {std::move(add), std::move(remove)};
-}
-
-const std::pair<GameActivityProxy::Seams::Binder, GameActivityProxy::Seams::Binder>* GameActivityProxy::Seams::Bound(
-    std::string_view push) const {
-    auto it = bound_.find(push);
+const GameActivityProxy::Seams::PushHandler* GameActivityProxy::Seams::Bound(int tag) const {
+    auto it = bound_.find(tag);
     return it == bound_.end() ? nullptr : &it->second;
 }
 
@@ -120,11 +109,18 @@ void GameActivityProxy::OnRegister() {
     Proxy::OnRegister();
     QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&GameActivityProxy::OnLogin>(this));
     const Seams& seams = Seams::Instance();
-    for (std::string_view push : PushNames) {
-        if (IsMainMapPush(push)) {
-            BindMainMapPush(push);
-        } else if (const auto* bound = seams.Bound(push)) {
-            Guarded("binding a push", bound->first, *this);
+    auto member = [](RecordPtr (GameActivityProxy::*on)(const RecordPtr&)) -> Seams::PushHandler {
+        return [on](GameActivityProxy& self, const RecordPtr& record) { return (self.*on)(record); };
+    };
+    for (const PushId& push : Pushes) {
+        if (push.tag == Protocol::PUpdateMainMapSceneData::Tag) {
+            NetReceiver::AddHandler(push.tag, PushTo(member(&GameActivityProxy::OnUpdateMainMapSceneData)));
+        } else if (push.tag == Protocol::PUpdateMainMapEventData::Tag) {
+            NetReceiver::AddHandler(push.tag, PushTo(member(&GameActivityProxy::OnUpdateMainMapEventData)));
+        } else if (push.tag == Protocol::PUpdateMainMapDateData::Tag) {
+            NetReceiver::AddHandler(push.tag, PushTo(member(&GameActivityProxy::OnUpdateMainMapDateData)));
+        } else if (const auto* on = seams.Bound(push.tag)) {
+            NetReceiver::AddHandler(push.tag, PushTo(*on));
         }
     }
 }
@@ -133,33 +129,16 @@ void GameActivityProxy::OnRemove() {
     Proxy::OnRemove();
     QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&GameActivityProxy::OnLogin>(this));
     const Seams& seams = Seams::Instance();
-    for (std::string_view push : PushNames) {
-        if (push == kScenePush) {
-            NetReceiver::RemoveHandler<Protocol::PUpdateMainMapSceneData>();
-        } else if (push == kEventPush) {
-            NetReceiver::RemoveHandler<Protocol::PUpdateMainMapEventData>();
-        } else if (push == kDatePush) {
-            NetReceiver::RemoveHandler<Protocol::PUpdateMainMapDateData>();
-        } else if (const auto* bound = seams.Bound(push)) {
-            Guarded("unbinding a push", bound->second, *this);
-        }
-    }
+    for (const PushId& push : Pushes)
+        if (IsMainMapPush(push.tag) || seams.Bound(push.tag)) NetReceiver::RemoveHandler(push.tag);
 }
 
-void GameActivityProxy::BindMainMapPush(std::string_view push) {
+RpcReqHandler GameActivityProxy::PushTo(Seams::PushHandler on) {
     std::weak_ptr<int> alive = lifetime_;
-    auto handler = [this, alive](RecordPtr (GameActivityProxy::*on)(const RecordPtr&)) -> RpcReqHandler {
-        return [this, alive, on](const RecordPtr& record) -> RecordPtr {
-            if (alive.expired()) return nullptr;
-            return (this->*on)(record);
-        };
+    return [this, alive, on = std::move(on)](const RecordPtr& record) -> RecordPtr {
+        if (alive.expired() || !on) return nullptr;
+        return on(*this, record);
     };
-    if (push == kScenePush)
-        NetReceiver::AddHandler<Protocol::PUpdateMainMapSceneData>(handler(&GameActivityProxy::OnUpdateMainMapSceneData));
-    else if (push == kEventPush)
-        NetReceiver::AddHandler<Protocol::PUpdateMainMapEventData>(handler(&GameActivityProxy::OnUpdateMainMapEventData));
-    else if (push == kDatePush)
-        NetReceiver::AddHandler<Protocol::PUpdateMainMapDateData>(handler(&GameActivityProxy::OnUpdateMainMapDateData));
 }
 
 bool GameActivityProxy::GetRedPoint(int id, const std::any& data) {

@@ -7,8 +7,9 @@
 //
 //   loginRequests  the login fetches of LoginRequest, in that fixed order, each without callback
 //                  (the main map's own fetch, RequestMainMapData, sits at its place)
-//   BindPush       one push of PushNames: bound when the service registers, unbound when it is
-//                  removed, in the order of PushNames (the three main-map pushes are the frame's)
+//   BindPush<P>    one push of Pushes, named by its protocol type, to a handler of the service:
+//                  in the connection's push table while the service is registered (the three
+//                  main-map pushes are the frame's own)
 //   getRedPoint    the badge conditions the service answers (GetRedPoint)
 //
 // and keep their state on the service with Family<T>(), made on first use and dropped with the
@@ -26,8 +27,10 @@
 // service was removed do nothing. Main thread only.
 #include "core/events/EventArgs.h"
 #include "core/services/Proxy.h"
+#include "core/services/PushId.h"
 #include "core/util/Singleton.h"
 #include "net/RpcHandlers.h"
+#include "protocol/Protocol.h"
 #include "sproto/Types.h"
 
 #include <any>
@@ -57,11 +60,13 @@ public:
     static constexpr const char* NAME = "GameActivityProxy";
 
     // The pushes the service binds, in binding order.
-    static constexpr std::array<std::string_view, 12> PushNames{
-        "PUpdateSevenDaysTaskData",      "PUpdateSevenDaysData",    "PUpdateSignInData",
-        "PUpdateFundData",               "PUpdateActivityDrawingData", "PUpdateDIYData",
-        "PUpdateActivityTotalRechargeData", "PUpdateMainMapSceneData", "PUpdateMainMapEventData",
-        "PUpdateMainMapDateData",        "PUpdateActivitySecretsData", "PUpdateActivityHideAndSeekData",
+    static constexpr std::array<PushId, 12> Pushes{
+        PushId::Of<Protocol::PUpdateSevenDaysTaskData>(),         PushId::Of<Protocol::PUpdateSevenDaysData>(),
+        PushId::Of<Protocol::PUpdateSignInData>(),                PushId::Of<Protocol::PUpdateFundData>(),
+        PushId::Of<Protocol::PUpdateActivityDrawingData>(),       PushId::Of<Protocol::PUpdateDIYData>(),
+        PushId::Of<Protocol::PUpdateActivityTotalRechargeData>(), PushId::Of<Protocol::PUpdateMainMapSceneData>(),
+        PushId::Of<Protocol::PUpdateMainMapEventData>(),          PushId::Of<Protocol::PUpdateMainMapDateData>(),
+        PushId::Of<Protocol::PUpdateActivitySecretsData>(),       PushId::Of<Protocol::PUpdateActivityHideAndSeekData>(),
     };
 
     // The login fetches, in their fixed order.
@@ -83,22 +88,35 @@ public:
 
     public:
         using Binder = std::function<void(GameActivityProxy&)>;
+        using PushHandler = std::function<RecordPtr(GameActivityProxy&, const RecordPtr& push)>;
         std::map<LoginRequest, Binder> loginRequests;
-        // Binds `push` (one of PushNames): `add` runs when the service registers, `remove` when
-        // it is removed. A second binding of the same push replaces the first.
-        void BindPush(std::string_view push, Binder add, Binder remove);
-        // The bound calls of a push, or none.
-        const std::pair<Binder, Binder>* Bound(std::string_view push) const;
+        // Binds the push P (its protocol type, one of Pushes, not the main map's) to `on`, which
+        // gets the registered service and the push's record. A second binding of P replaces the
+        // first.
+        template <class P>
+        void BindPush(PushHandler on) {
+            static_assert(PushId::Listed(Pushes, PushId::Of<P>().tag), "not one of GameActivityProxy's pushes");
+            static_assert(!IsMainMapPush(P::Tag), "the main map's pushes are the frame's own");
+            bound_[P::Tag] = std::move(on);
+        }
+        // The handler bound to the push with that tag, or none.
+        const PushHandler* Bound(int tag) const;
         // The answer of GetRedPoint beyond the base's (false when unset).
         std::function<bool(GameActivityProxy&, int id, const std::any& data)> getRedPoint;
-        // A push of PushNames nobody binds and a login fetch nobody sends (the main map's own
+        // A push of Pushes nobody binds and a login fetch nobody sends (the main map's own
         // aside), one line each (the program's start-up check).
         std::vector<std::string> Gaps() const;
 
     private:
         Seams() = default;
-        std::map<std::string, std::pair<Binder, Binder>, std::less<>> bound_;
+        std::map<int, PushHandler> bound_;  // by protocol tag
     };
+
+    // The three pushes of the main map, which the frame binds itself.
+    static constexpr bool IsMainMapPush(int tag) {
+        return tag == Protocol::PUpdateMainMapSceneData::Tag || tag == Protocol::PUpdateMainMapEventData::Tag ||
+               tag == Protocol::PUpdateMainMapDateData::Tag;
+    }
 
     using SceneList = sproto::RecordList<SprotoType::MainMapSceneData>;
     using SceneRecord = std::shared_ptr<SprotoType::MainMapSceneData>;
@@ -157,7 +175,8 @@ private:
     // A reply continuation that does nothing once the service is gone.
     RpcRspHandler Continue(std::function<void(GameActivityProxy&, const RecordPtr&)> then);
     void RunLoginRequest(LoginRequest request);
-    void BindMainMapPush(std::string_view push);
+    // The connection's handler of one push: `on` with this service, nothing once it is gone.
+    RpcReqHandler PushTo(Seams::PushHandler on);
     void OnReceiveMainMapData(const RecordPtr& reply, const std::function<void()>& callback);
 
     SceneList _mainMapSceneData;

@@ -76,7 +76,7 @@ TEST_F(GameActivityProxyTest, TheLoginFetchesRunInTheirOrderWithTheMapAtItsPlace
     ASSERT_TRUE(ServerGot(PGetMainMapData::Tag, 2));
 }
 
-TEST_F(GameActivityProxyTest, RegistrationBindsThePushesInOrderAndRemovalUnbindsThem) {
+TEST_F(GameActivityProxyTest, RegistrationBindsThePushesByTypeAndRemovalUnbindsThem) {
     EXPECT_EQ(map->ProxyName(), "GameActivityProxy");
     ASSERT_NE(map->GetHideAndSeekData(), nullptr) << "the hide-and-seek record exists from the start";
     EXPECT_FALSE(map->GetHideAndSeekData()->pos_list());
@@ -84,35 +84,46 @@ TEST_F(GameActivityProxyTest, RegistrationBindsThePushesInOrderAndRemovalUnbinds
 
     ProxyManager::Instance()->UnInit();
     EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateMainMapSceneData>());
-    std::vector<std::string> bound, unbound;
-    std::vector<bool> mapBoundAt;  // whether the map's last push was bound when each binding ran
+    std::vector<std::pair<std::string, GameActivityProxy*>> heard;
     auto& seams = GameActivityProxy::Seams::Instance();
-    for (const char* push : {"PUpdateActivityTotalRechargeData", "PUpdateActivitySecretsData"})
-        seams.BindPush(
-            push,
-            [&, push](GameActivityProxy&) {
-                bound.push_back(push);
-                mapBoundAt.push_back(static_cast<bool>(NetReceiver::GetHandler<Protocol::PUpdateMainMapDateData>()));
-            },
-            [&, push](GameActivityProxy&) { unbound.push_back(push); });
+    seams.BindPush<Protocol::PUpdateActivityTotalRechargeData>([&](GameActivityProxy& p, const RecordPtr&) {
+        heard.emplace_back("recharge", &p);
+        return RecordPtr{};
+    });
+    seams.BindPush<Protocol::PUpdateActivitySecretsData>([&](GameActivityProxy& p, const RecordPtr&) {
+        heard.emplace_back("secrets", &p);
+        return RecordPtr{};
+    });
     seams.getRedPoint = [](GameActivityProxy&, int id, const std::any&) { return id == 7; };
 
     ProxyManager::Instance()->Init();
     map = ProxyManager::GetProxy<GameActivityProxy>();
-    EXPECT_EQ(bound, (std::vector<std::string>{"PUpdateActivityTotalRechargeData", "PUpdateActivitySecretsData"}));
-    EXPECT_EQ(mapBoundAt, (std::vector<bool>{false, true})) << "the map's pushes sit between the two";
+    for (auto handler : {NetReceiver::GetHandler<Protocol::PUpdateActivitySecretsData>(),
+                         NetReceiver::GetHandler<Protocol::PUpdateActivityTotalRechargeData>()}) {
+        ASSERT_TRUE(handler);
+        handler(nullptr);
+    }
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, GameActivityProxy*>>{{"secrets", map}, {"recharge", map}}))
+        << "each push reaches its own handler with the registered service";
+    EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateFundData>()) << "a push nobody bound has no handler";
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdateMainMapSceneData>());
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdateMainMapEventData>());
     EXPECT_TRUE(map->GetRedPoint(7, {}));
     EXPECT_FALSE(map->GetRedPoint(8, {}));
 
     ProxyManager::Instance()->UnInit();
-    EXPECT_EQ(unbound, bound);
-    EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateMainMapSceneData>());
-    EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateMainMapEventData>());
-    EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateMainMapDateData>());
+    for (auto handler : {NetReceiver::GetHandler<Protocol::PUpdateActivitySecretsData>(),
+                         NetReceiver::GetHandler<Protocol::PUpdateActivityTotalRechargeData>(),
+                         NetReceiver::GetHandler<Protocol::PUpdateMainMapSceneData>(),
+                         NetReceiver::GetHandler<Protocol::PUpdateMainMapEventData>(),
+                         NetReceiver::GetHandler<Protocol::PUpdateMainMapDateData>()})
+        EXPECT_FALSE(handler);
     ProxyManager::Instance()->Init();
-    EXPECT_EQ(bound.size(), 4u) << "a new service binds again, once";
+    auto* again = ProxyManager::GetProxy<GameActivityProxy>();
+    ASSERT_TRUE(NetReceiver::GetHandler<Protocol::PUpdateActivitySecretsData>());
+    NetReceiver::GetHandler<Protocol::PUpdateActivitySecretsData>()(nullptr);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.back().second, again) << "a new service binds again, to itself";
     ProxyManager::Instance()->UnInit();
     GameActivityProxy::Seams::Dispose();  // the bindings hold this test's lists
 }

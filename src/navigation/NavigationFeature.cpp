@@ -1,6 +1,7 @@
 #include "navigation/NavigationFeature.h"
 
 #include "navigation/OpenStore.h"
+#include "player/ArticleFacts.h"
 
 #include "core/services/ProxyManager.h"
 #include "engine/Finder.h"
@@ -9,8 +10,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "mainscreen/MainScreenHooks.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BannerControl.h"
+#include "navigation/BannerModel.h"
 #include "navigation/BigMapPanel.h"
 #include "navigation/BigMapSceneView.h"
 #include "navigation/CommonJumpPanel.h"
@@ -30,8 +33,8 @@
 #include "navigation/OpenTempleFair.h"
 #include "navigation/PlayPlaceDialogue.h"
 #include "navigation/SkipModel.h"
-#include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/MainMapEntrySceneData.h"
+#include "ui/panels/HiddenObjects.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
@@ -125,6 +128,7 @@ void NavigationFeature::Install() {
     Ports::Use<EnterGarden>("navigation");
     Ports::Use<OpenBackyardGarden>("navigation");
     Ports::Use<PlayPlaceDialogue>("navigation");
+    Ports::Use<ArticleFacts>("navigation");
     ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
     NORVANE_LINK_PANEL(CommonJumpPanel);
     NORVANE_LINK_PANEL(BigMapPanel);
@@ -137,9 +141,12 @@ void NavigationFeature::Install() {
     info.openCommonJump = [](int jumpId) { CommonJumpPanel::Open(jumpId, UILevel::AlwayTop); };
     CommonInfoView::SetHooks(std::move(info));
 
-    UIPanel::SetHideAndSeekHandler([](UIPanel& panel, int state) {
-        if (auto* scene = dynamic_cast<CommonScenePanel*>(&panel)) scene->PlaceHiddenObjects(state);
-    });
+    struct SceneItems final : HiddenObjects {
+        void Place(UIPanel& panel, int state) override {
+            if (auto* scene = dynamic_cast<CommonScenePanel*>(&panel)) scene->PlaceHiddenObjects(state);
+        }
+    };
+    Ports::Provide<HiddenObjects>("navigation", std::make_shared<SceneItems>());
 }
 
 }  // namespace Norvane

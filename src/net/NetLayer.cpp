@@ -4,7 +4,7 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ServerErrorCheck.h"
 #include "net/NetCore.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PKickBySys.h"
 
@@ -22,16 +22,11 @@ public:
 
 void NetLayer::Install() {
     Ports::Provide<ServerErrorCheck>("net", std::make_shared<ErrorCodeCheck>());
-    CommonProxy::Seams::Instance().BindPush(
-        "PKickBySys",
-        [](CommonProxy& proxy) {
-            NetReceiver::AddHandler<Protocol::PKickBySys>([&proxy](const RecordPtr& push) -> RecordPtr {
-                if (auto kick = std::dynamic_pointer_cast<SprotoType::PKickBySys::request>(push))
-                    proxy.OnKickBySys(kick->result(), kick->err_msg());
-                return nullptr;
-            });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PKickBySys>(); });
+    BindCommonPush<Protocol::PKickBySys>([](CommonProxy& proxy, const RecordPtr& push) -> RecordPtr {
+        if (auto kick = std::dynamic_pointer_cast<SprotoType::PKickBySys::request>(push))
+            proxy.OnKickBySys(kick->result(), kick->err_msg());
+        return nullptr;
+    });
 }
 
 }  // namespace Norvane

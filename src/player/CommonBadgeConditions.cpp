@@ -3,8 +3,10 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "player/DatingFacts.h"
+#include "player/DetectiveFacts.h"
+#include "player/DreamCardFacts.h"
+#include "player/ItemFacts.h"
 #include "player/MainRedPointData.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModel.h"
 #include "player/RedPointModuleType.h"
@@ -60,20 +62,27 @@ bool RingBadge(const CommonProxy& proxy, int chr, int type) {
     return false;
 }
 
+// The state of the player's record of a detective case (-1 without one).
+int CaseState(int themeId) {
+    auto* cases = Ports::Get<DetectiveFacts>();
+    return cases ? cases->ThemeState(themeId) : -1;
+}
+
 bool CaseBadge(const CommonProxy& proxy, const std::vector<int>& subthemes, std::size_t at) {
     if (at >= subthemes.size()) return false;
     const int s = subthemes[at];
-    return ServerRedPoints::CheckRedPoint(proxy, M::Detective, s) || PlayerHooks::DetectiveThemeState(s) == 2;
+    return ServerRedPoints::CheckRedPoint(proxy, M::Detective, s) || CaseState(s) == 2;
 }
 
 bool ThemeBadge(std::size_t at) {
-    const std::vector<std::string> themes = PlayerHooks::DetectiveSubthemes(1);
+    auto* cases = Ports::Get<DetectiveFacts>();
+    const std::vector<std::string> themes = cases ? cases->Subthemes(1) : std::vector<std::string>{};
     if (at >= themes.size()) return false;
     const std::vector<int> subthemes = TableText::IdList(themes[at], ';');
     const std::vector<int> rows(std::begin(CommonBadgeConditions::CaseRows), std::end(CommonBadgeConditions::CaseRows));
     if (RedPointSystem::GetActive(RedPointModel::Instance().GetChild(rows), std::any(subthemes))) return true;
     return std::any_of(subthemes.begin(), subthemes.end(),
-                       [](int s) { return PlayerHooks::DetectiveThemeState(s) == 2; });
+                       [](int s) { return CaseState(s) == 2; });
 }
 
 }  // namespace
@@ -132,13 +141,16 @@ bool CommonBadgeConditions::GetRedPoint(CommonProxy& proxy, int id, const std::a
 bool CommonBadgeConditions::DreamFragmentsReady(int chr) {
     const Item* fragment = ItemModel::Instance().GetFragmentItem(chr);
     if (!fragment) return false;
-    const int held = PlayerHooks::ItemCount(fragment->id);
-    for (const PlayerHooks::DreamCard& card : PlayerHooks::DreamCards(chr)) {
-        const auto record = PlayerHooks::DreamCardRecordOf(card.id);
+    auto* bag = Ports::Get<ItemFacts>();
+    auto* dreams = Ports::Get<DreamCardFacts>();
+    if (!dreams) return false;
+    const int held = bag ? bag->Count(fragment->id) : 0;
+    for (const DreamCardFacts::Card& card : dreams->CardsOf(chr)) {
+        const auto record = dreams->RecordOf(card.id);
         if (!record || record->stage == 0) {
             if (card.cost <= held && card.acquireType == 1) return true;
         } else if (record->stage == 1) {
-            std::vector<PlayerHooks::DreamChapter> chapters = PlayerHooks::DreamChapters(card.id);
+            std::vector<DreamCardFacts::Chapter> chapters = dreams->ChaptersOf(card.id);
             std::stable_sort(chapters.begin(), chapters.end(),
                              [](const auto& a, const auto& b) { return a.sort < b.sort; });
             int need = 0;

@@ -3,7 +3,7 @@
 // character arrows and pages, the alarm rings, garden and room items, the timed lottery, the
 // detective cases, the encounters and the dream-card fragments. They combine the server red
 // points with the player's records; the records of features above the player layer come through
-// PlayerHooks and answer "none" until those features are installed.
+// the ports DatingFacts, DetectiveFacts, DreamCardFacts and ItemFacts.
 //
 // The character of a condition is the mainChrId of a MainRedPointData context or a boxed int;
 // 0 otherwise. The conditions of the main screen's context answer false for any other context.

@@ -5,7 +5,9 @@
 #include "core/services/ProxyManager.h"
 #include "player/MainRedPointData.h"
 #include "player/PlayerFeature.h"
-#include "player/PlayerHooks.h"
+#include "player/DetectiveFacts.h"
+#include "player/DreamCardFacts.h"
+#include "player/ItemFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/PlayerTestSupport.h"
 #include "player/RedPointModuleType.h"
@@ -133,7 +135,6 @@ TEST_F(CommonBadgeConditionsTest, RingsEncountersAndCasesReadTheirFeaturesRecord
     // Nothing installed by those features yet: every such badge is off.
     for (int id : {221001, 270002, 290001, 330001, 340001}) EXPECT_FALSE(Ask(id, 3)) << id;
 
-    auto& hooks = PlayerHooks::Instance();
     common->unlockRings = std::vector<int>{5, 6};
     struct Dating : DatingFacts {
         std::optional<ClockRing> ClockRingOf(int ring) override {
@@ -159,10 +160,14 @@ TEST_F(CommonBadgeConditionsTest, RingsEncountersAndCasesReadTheirFeaturesRecord
     EXPECT_FALSE(Ask(330003, 3));
     EXPECT_EQ(dating->chapters.front(), std::make_pair(3, 302));
 
-    hooks.detectiveSubthemes = [](int type) {
-        return type == 1 ? std::vector<std::string>{"11;12", "21", "x"} : std::vector<std::string>{};
+    struct Cases : DetectiveFacts {
+        std::vector<std::string> Subthemes(int type) override {
+            return type == 1 ? std::vector<std::string>{"11;12", "21", "x"} : std::vector<std::string>{};
+        }
+        int ThemeState(int id) override { return id == 21 ? 2 : 0; }
+        bool IsFinished(int) override { return false; }
     };
-    hooks.detectiveThemeState = [](int id) { return id == 21 ? 2 : 0; };
+    Ports::Stand<DetectiveFacts>(std::make_shared<Cases>());
     Mark(RedPointModuleType::Detective, {12});
     EXPECT_FALSE(Ask(290001, std::vector<int>{11, 12}));
     EXPECT_TRUE(Ask(290002, std::vector<int>{11, 12}));
@@ -177,28 +182,36 @@ TEST_F(CommonBadgeConditionsTest, RingsEncountersAndCasesReadTheirFeaturesRecord
 
 TEST_F(CommonBadgeConditionsTest, DreamFragmentsReachACardOrItsNextChapter) {
     playertest::WriteTable(world, "ItemTable", R"({"id":3001,"type":9,"subtype":10,"chr":2})");
-    auto& hooks = PlayerHooks::Instance();
-    int held = 5;
-    hooks.itemCount = [&](int item) { return item == 3001 ? held : 0; };
+    struct Bag : ItemFacts {
+        int Count(int item) override { return item == 3001 ? 5 : 0; }
+    };
+    Ports::Stand<ItemFacts>(std::make_shared<Bag>());
+    using Record = DreamCardFacts::Record;
     struct Case {
         const char* name;
-        PlayerHooks::DreamCard card;
-        std::optional<PlayerHooks::DreamCardRecord> record;
-        std::vector<PlayerHooks::DreamChapter> chapters;
+        DreamCardFacts::Card card;
+        std::optional<Record> record;
+        std::vector<DreamCardFacts::Chapter> chapters;
         bool lit;
     } cases[] = {
         {"an affordable card to collect", {1, 1, 5}, std::nullopt, {}, true},
-        {"too dear", {1, 1, 6}, PlayerHooks::DreamCardRecord{0, 0}, {}, false},
+        {"too dear", {1, 1, 6}, Record{0, 0}, {}, false},
         {"not bought with fragments", {1, 2, 1}, std::nullopt, {}, false},
-        {"the next chapter is affordable", {1, 1, 99}, PlayerHooks::DreamCardRecord{1, 1}, {{3, 9}, {2, 4}, {1, 9}}, true},
-        {"the next chapter is too dear", {1, 1, 99}, PlayerHooks::DreamCardRecord{1, 1}, {{2, 6}}, false},
-        {"no next chapter: need 0", {1, 1, 99}, PlayerHooks::DreamCardRecord{1, 4}, {{2, 6}}, true},
-        {"finished", {1, 1, 0}, PlayerHooks::DreamCardRecord{2, 0}, {}, false},
+        {"the next chapter is affordable", {1, 1, 99}, Record{1, 1}, {{3, 9}, {2, 4}, {1, 9}}, true},
+        {"the next chapter is too dear", {1, 1, 99}, Record{1, 1}, {{2, 6}}, false},
+        {"no next chapter: need 0", {1, 1, 99}, Record{1, 4}, {{2, 6}}, true},
+        {"finished", {1, 1, 0}, Record{2, 0}, {}, false},
     };
+    struct Dreams : DreamCardFacts {
+        const Case* shown = nullptr;
+        std::vector<Card> CardsOf(int chr) override { return chr == 2 ? std::vector<Card>{shown->card} : std::vector<Card>{}; }
+        std::optional<Record> RecordOf(int) override { return shown->record; }
+        std::vector<Chapter> ChaptersOf(int) override { return shown->chapters; }
+    };
+    auto dreams = std::make_shared<Dreams>();
+    Ports::Stand<DreamCardFacts>(dreams);
     for (const Case& c : cases) {
-        hooks.dreamCards = [&c](int chr) { return chr == 2 ? std::vector<PlayerHooks::DreamCard>{c.card} : std::vector<PlayerHooks::DreamCard>{}; };
-        hooks.dreamCardRecord = [&c](int) { return c.record; };
-        hooks.dreamChapters = [&c](int) { return c.chapters; };
+        dreams->shown = &c;
         EXPECT_EQ(Ask(340001, Context(2)), c.lit) << c.name;
     }
     EXPECT_FALSE(Ask(340001, 3)) << "a character without a fragment item";

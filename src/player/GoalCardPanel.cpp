@@ -20,7 +20,6 @@
 #include "player/GoalCardView.h"
 #include "player/GoalRequests.h"
 #include "player/GoalRewardView.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/TaskLevelModel.h"
 #include "protocol/SprotoType/EDSReqData.h"
@@ -41,6 +40,7 @@
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -276,7 +276,7 @@ void GoalCardPanel::Update() {
     if (touch.phase == Engine::TouchPhase::Began) {
         touchStart_ = touch.position;
     } else if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled) {
-        if (touchStart_ && touch.position.y - touchStart_->y > kSwipeClose && !PlayerHooks::IsGuiding()) OnbackClick();
+        if (touchStart_ && touch.position.y - touchStart_->y > kSwipeClose && !GuideRunning::Now()) OnbackClick();
         touchStart_.reset();
     }
 }

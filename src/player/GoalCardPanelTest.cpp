@@ -34,6 +34,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/OpenCommonJump.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,12 @@
 
 namespace Norvane {
 namespace {
+
+struct GuideStand final : GuideRunning {
+    explicit GuideStand(std::function<bool()> answer) : answer(std::move(answer)) {}
+    bool IsGuiding() override { return answer(); }
+    std::function<bool()> answer;
+};
 
 using testkit::FakeGameServer;
 
@@ -74,9 +81,7 @@ protected:
             return std::nullopt;
         };
         ProxyManager::Instance()->Init();
-        CommonInfoView::Hooks guide = CommonInfoView::GetHooks();
-        guide.isGuiding = [this] { return guiding; };
-        CommonInfoView::SetHooks(std::move(guide));
+        Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
         if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Init();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
         ASSERT_NE(player, nullptr);

@@ -1,6 +1,11 @@
 #include "player/PlayerFeature.h"
 
+#include "player/ArticleFacts.h"
 #include "player/DatingFacts.h"
+#include "player/DetectiveFacts.h"
+#include "player/DialogueFacts.h"
+#include "player/DreamCardFacts.h"
+#include "player/ItemFacts.h"
 
 #include "core/boot/BootHooks.h"
 #include "core/services/CommonProxy.h"
@@ -12,7 +17,6 @@
 #include "player/GoalCardPanel.h"
 #include "player/GoalCardView.h"
 #include "player/GoalRewardView.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/RedPointSystem.h"
@@ -29,6 +33,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/OpenCommonJump.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <limits>
 
@@ -38,20 +43,29 @@ namespace {
 PlayerInfoProxy* Player() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
 
 // What the story-card lists read of the player: level and relationship points from the profile,
-// the article, detective and dialogue records from their features (through PlayerHooks).
+// the article, detective and dialogue records from their features (the ports ArticleFacts,
+// DetectiveFacts and DialogueFacts).
 class PlayerArticleProgress final : public ArticleProgress {
 public:
     std::optional<Record> GetArticleRecord(int articleId) const override {
-        auto record = PlayerHooks::ArticleRecordOf(articleId);
+        auto* articles = Ports::Get<ArticleFacts>();
+        auto record = articles ? articles->RecordOf(articleId) : std::nullopt;
         if (!record) return std::nullopt;
         return Record{record->state, record->dt};
     }
     int GetLevel() const override { return Player() ? Player()->GetLevel() : 0; }
     int GetRP(int chr) const override { return Player() ? Player()->GetRP(chr) : 0; }
-    bool IsDetectiveFinish(int theme) const override { return PlayerHooks::IsDetectiveFinish(theme); }
-    int GetLastReadingId(int chr) const override { return PlayerHooks::LastReadingId(chr); }
+    bool IsDetectiveFinish(int theme) const override {
+        auto* cases = Ports::Get<DetectiveFacts>();
+        return cases && cases->IsFinished(theme);
+    }
+    int GetLastReadingId(int chr) const override {
+        auto* articles = Ports::Get<ArticleFacts>();
+        return articles ? articles->LastReadingId(chr) : -1;
+    }
     std::optional<std::pair<std::int64_t, int>> GetDialogueRecord(int dialogId) const override {
-        return PlayerHooks::DialogueRecord(dialogId);
+        auto* dialogues = Ports::Get<DialogueFacts>();
+        return dialogues ? dialogues->RecordOf(dialogId) : std::nullopt;
     }
 };
 
@@ -161,6 +175,12 @@ void PlayerFeature::Install() {
     CommonBadgeConditions::Install();
     Ports::Use<DatingFacts>("player");
     Ports::Use<OpenCommonJump>("player");  // the goal cards' jump
+    Ports::Use<GuideRunning>("player");
+    Ports::Use<DetectiveFacts>("player");
+    Ports::Use<DreamCardFacts>("player");
+    Ports::Use<ItemFacts>("player");
+    Ports::Use<ArticleFacts>("player");
+    Ports::Use<DialogueFacts>("player");
     InstallLogin();
     InstallTopBar();
     InstallCatalogues();

@@ -13,7 +13,7 @@
 #include "net/NetReceiver.h"
 #include "net/http/HttpManager.h"
 #include "net/login/LoginHooks.h"
-#include "player/PlayerHooks.h"
+#include "player/ArticleFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/PlayerTestSupport.h"
 #include "protocol/Protocol.h"
@@ -201,9 +201,11 @@ TEST_F(PlayerFeatureTest, MarkedItemsSortFirstAndTheCardListsReadLevelAndRelatio
     playertest::WriteTable(world, "ArticleAttrTable",
                            R"({"id":11,"chr":1,"type":1,"chp":1,"isNowVersion":true},
                               {"id":12,"chr":1,"type":1,"chp":2,"needTaskLevel":3,"needRP":150,"isNowVersion":true})");
-    PlayerHooks::Instance().articleRecord = [](int id) -> std::optional<PlayerHooks::ArticleRecord> {
-        return PlayerHooks::ArticleRecord{id == 11 ? 1 : 0, ""};
+    struct Articles final : ArticleFacts {
+        std::optional<Record> RecordOf(int id) override { return Record{id == 11 ? 1 : 0, ""}; }
+        int LastReadingId(int) override { return -1; }
     };
+    Ports::Stand<ArticleFacts>(std::make_shared<Articles>());
     player->playerInfo = Guest();  // level 2, character 1 at 100 points
     auto next = [] { return ArticleAttrModel::Instance().GetLastArticleAttrByCharAndType(1, ArticleType::NOW); };
     ASSERT_NE(next(), nullptr);

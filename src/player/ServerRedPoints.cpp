@@ -6,7 +6,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/Log.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "protocol/InventoryRules.h"
 #include "protocol/Protocol.h"
@@ -40,13 +40,7 @@ void ServerRedPoints::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::CheckDelaySendRedPoint] = [](CommonProxy& p, int) {
         CheckDelaySendRedPoint(p);
     };
-    seams.BindPush(
-        "PUpdateRedPointData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateRedPointData>(
-                [&p](const RecordPtr& push) { return OnRedPointDataUpdate(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateRedPointData>(); });
+    BindCommonPush<Protocol::PUpdateRedPointData>(&OnRedPointDataUpdate);
 }
 
 void ServerRedPoints::RequestGetAllRedPoint(CommonProxy& /*proxy*/) {

@@ -5,7 +5,6 @@
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "navigation/GameActivityProxy.h"
-#include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "protocol/ListRules.h"
 #include "protocol/SprotoType/DIYData.h"
@@ -57,14 +56,8 @@ void DIYHouse::Install() {
     };
     // Bound while the service registers and unbound when it is removed, so the handler never
     // outlives the family it calls.
-    seams.BindPush(
-        "PUpdateDIYData",
-        [](GameActivityProxy& proxy) {
-            DIYHouse* family = &Of(proxy);
-            NetReceiver::AddHandler<PUpdateDIYData>(
-                [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateDIYData(record); });
-        },
-        [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateDIYData>(); });
+    seams.BindPush<Protocol::PUpdateDIYData>(
+        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateDIYData(record); });
 }
 
 RpcRspHandler DIYHouse::Continue(std::function<void(DIYHouse&, const RecordPtr&)> then) {

@@ -8,6 +8,7 @@
 #include "mail/DialogItems.h"
 #include "navigation/EnterGarden.h"
 #include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/RpcHandlers.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
@@ -46,29 +47,18 @@ void GardenRequests::Install() {
     auto& seams = CommonProxy::Seams::Instance();
     seams.loginRequests[CommonProxy::LoginRequest::RequestCafeData] = [](CommonProxy&, int) { RequestCafeData(); };
     seams.newCafeData = [] { return std::make_shared<SprotoType::CafeData>(); };
-    seams.BindPush(
-        "PUpdateGardenData",
-        [](CommonProxy&) {
-            NetReceiver::AddHandler<Protocol::PUpdateGardenData>([](const RecordPtr& push) -> RecordPtr {
-                auto req = std::dynamic_pointer_cast<SprotoType::PUpdateGardenData::request>(push);
-                if (req && req->data())
-                    QEventSystem::SendEvent(GameSystemEvents::OnBackyardGardenRefresh, EventArgs{req->data()});
-                return nullptr;
-            });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateGardenData>(); });
-    seams.BindPush(
-        "PUpdateCafeData",
-        [](CommonProxy&) {
-            NetReceiver::AddHandler<Protocol::PUpdateCafeData>([](const RecordPtr& push) -> RecordPtr {
-                auto req = std::dynamic_pointer_cast<SprotoType::PUpdateCafeData::request>(push);
-                if (!req) return nullptr;
-                if (CommonProxy* p = Common()) p->_CafeData = req->data();
-                QEventSystem::SendEvent(GameSystemEvents::OnCoffeeDataUpdate);
-                return nullptr;
-            });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateCafeData>(); });
+    BindCommonPush<Protocol::PUpdateGardenData>([](CommonProxy&, const RecordPtr& push) -> RecordPtr {
+        auto req = std::dynamic_pointer_cast<SprotoType::PUpdateGardenData::request>(push);
+        if (req && req->data()) QEventSystem::SendEvent(GameSystemEvents::OnBackyardGardenRefresh, EventArgs{req->data()});
+        return nullptr;
+    });
+    BindCommonPush<Protocol::PUpdateCafeData>([](CommonProxy& p, const RecordPtr& push) -> RecordPtr {
+        auto req = std::dynamic_pointer_cast<SprotoType::PUpdateCafeData::request>(push);
+        if (!req) return nullptr;
+        p._CafeData = req->data();
+        QEventSystem::SendEvent(GameSystemEvents::OnCoffeeDataUpdate);
+        return nullptr;
+    });
 
     Ports::ProvideEntry<EnterGarden>("rooms", [](const EnterGarden& a) { RequestEnterGarden(a.entered); });
 }

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "navigation/GameActivityProxy.h"
-#include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "protocol/ListRules.h"
 #include "protocol/SprotoType/ActivityData.h"
@@ -49,14 +48,8 @@ void CharacterFunds::Install() {
     seams.loginRequests[R::RequestFundActivityData] = [](GameActivityProxy& p) { Of(p).RequestFundActivityData({}); };
     // Bound while the service registers and unbound when it is removed, so the handler never
     // outlives the family it calls.
-    seams.BindPush(
-        "PUpdateFundData",
-        [](GameActivityProxy& proxy) {
-            CharacterFunds* family = &Of(proxy);
-            NetReceiver::AddHandler<PUpdateFundData>(
-                [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateFundData(record); });
-        },
-        [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateFundData>(); });
+    seams.BindPush<Protocol::PUpdateFundData>(
+        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateFundData(record); });
 }
 
 RpcRspHandler CharacterFunds::Continue(std::function<void(CharacterFunds&, const RecordPtr&)> then) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/rewards/RewardPanel.h"
 #include "shop/CardDescModel.h"
 #include "shop/PanelSorting.h"
 #include "shop/PurchaseProxy.h"
@@ -45,7 +46,7 @@ constexpr double kPoll = 0.1;
 constexpr int kActivationFrames = 10;
 
 bool RewardBoxShown() {
-    UIPanel* box = UIMgr::GetPanel("RewardPanel");
+    UIPanel* box = UIMgr::GetPanel<RewardPanel>();
     return box && box->gameObject()->activeInHierarchy();
 }
 

@@ -40,7 +40,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
-#include "guide/GuideHooks.h"
+#include "guide/GuidePorts.h"
 #include "mainscreen/MainSceneTimelines.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "navigation/PlayPlaceDialogue.h"
@@ -67,25 +67,24 @@ public:
 // The guide's dialogue and caption steps hand the screen to the dialogue player and the words
 // panel.
 void InstallGuideSteps() {
-    auto& guide = GuideHooks::Instance();
-    guide.openStandingPicDialog = [](int spdId, std::function<void(int ending)> ended) {
-        StandingPicDialog::Start(UILevel::Level2, spdId, std::move(ended));
-    };
-    guide.openSimpleDialog = [](int spdId, std::function<void()> done) {
+    Ports::ProvideEntry<GuideOpenStandingPicDialog>("story", [](const GuideOpenStandingPicDialog& a) {
+        StandingPicDialog::Start(UILevel::Level2, a.spdId, a.ended);
+    });
+    Ports::ProvideEntry<GuideOpenSimpleDialog>("story", [](const GuideOpenSimpleDialog& a) {
         auto data = std::make_shared<SimpleDialogPanelData>();
-        data->spdId = spdId;
-        data->callback = std::move(done);
+        data->spdId = a.spdId;
+        data->callback = a.done;
         UIMgr::OpenPanel<SimpleDialogPanel>(UILevel::Level2, data);
-    };
-    guide.closeStandingPicDialog = [] {
+    });
+    Ports::ProvideEntry<GuideCloseStandingPicDialog>("story", [](const GuideCloseStandingPicDialog&) {
         if (UIMgr::GetPanel<StandingPicDialogPanel>()) UIMgr::ClosePanel<StandingPicDialogPanel>();
-    };
-    guide.openSayWords = [](const std::string& text, std::function<void()> done) {
+    });
+    Ports::ProvideEntry<GuideOpenSayWords>("story", [](const GuideOpenSayWords& a) {
         auto data = std::make_shared<SayWordsPanelData>();
-        data->contents = {text};
-        data->callback = std::move(done);
+        data->contents = {a.text};
+        data->callback = a.done;
         UIMgr::OpenPanel<SayWordsPanel>(UILevel::Level2, data);
-    };
+    });
 }
 
 // The main screen plays its dialogues (the one before a first encounter) through the entries.

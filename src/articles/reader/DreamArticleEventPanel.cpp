@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "story/spd/StandingPicDialogPanel.h"
 #include "story/spd/StandingPicDialogPanelData.h"
 #include "tables/TexIconModel.h"
 #include "ui/audio/AudioManager.h"
@@ -67,7 +68,7 @@ void DreamArticleEventPanel::PlayDialogue(const ArticleEvent& event) {
     }
     auto data = std::make_shared<StandingPicDialogPanelData>();
     data->m_SPDialogMsgBody.Id = *id;
-    UIMgr::OpenPanel("StandingPicDialogPanel", UILevel::Level2, data);
+    UIMgr::OpenPanel<StandingPicDialogPanel>(UILevel::Level2, data);
 }
 
 void DreamArticleEventPanel::CheckTheatre(const ArticleEvent& event) {

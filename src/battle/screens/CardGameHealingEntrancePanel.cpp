@@ -36,8 +36,8 @@
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/Text.h"
+#include "items/store/ItemProxy.h"
 #include "mail/DialogItems.h"
-#include "player/PlayerHooks.h"
 #include "protocol/SprotoType/DHEachDataDetail.h"
 #include "protocol/SprotoType/DreamEachData.h"
 #include "protocol/SprotoType/GoldAndEXPEachData.h"
@@ -224,7 +224,8 @@ void CardGameHealingEntrancePanel::RefreshData() {
             if (mData->chr >= 1 && mData->chr <= 4) {
                 const DreamFragment& fragment = kDreamFragments[static_cast<std::size_t>(mData->chr - 1)];
                 PanelParts::SetAtlasSprite(dreamframeicon.Get(), fragment.icon);
-                const int count = PlayerHooks::ItemCount(fragment.itemId);
+                const ItemProxy* bag = ProxyManager::GetProxy<ItemProxy>();
+                const int count = bag ? bag->GetItemCount(fragment.itemId) : 0;
                 PanelParts::SetText(text("dreamframeroot/dreamcount"), fmt::format("{}", count));
             }
             break;

@@ -5,7 +5,7 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/DandelionData.h"
@@ -26,13 +26,7 @@ void CommonDandelion::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::RequestDandelionData] = [](CommonProxy& p, int) {
         RequestDandelionData(p);
     };
-    seams.BindPush(
-        "PUpdateDandelion",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateDandelion>(
-                [&p](const RecordPtr& push) { return OnUpdateDandelion(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateDandelion>(); });
+    BindCommonPush<Protocol::PUpdateDandelion>(&OnUpdateDandelion);
 }
 
 void CommonDandelion::RequestDandelionData(CommonProxy& /*proxy*/) {

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
+#include "mainscreen/MainPanel.h"
 #include "navigation/NavigationHooks.h"
 #include "navigation/OpenFund.h"
 #include "tables/TexIconModel.h"
@@ -121,7 +122,7 @@ void RPRewardPanel::RegisterUIEvent() {
             this, [self] { if (RPRewardPanel* p = self.Get()) p->CloseSelf(false); },
             [self] {
                 if (RPRewardPanel* p = self.Get()) p->CloseSelf(false);
-                UIMgr::OpenPanel("MainPanel", UILevel::Level1);
+                UIMgr::OpenPanel<MainPanel>(UILevel::Level1);
             });
     UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     UGUIHelper::AddOnClickEvent(dandelionInfo_.Get(), this, [this] { OnDandelionInfoClick(); });

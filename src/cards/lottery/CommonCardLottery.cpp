@@ -8,7 +8,7 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CardLotteryData.h"
@@ -44,13 +44,7 @@ void CommonCardLottery::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::RequestCardLotteryData] = [](CommonProxy&, int) {
         RequestCardLotteryData();
     };
-    seams.BindPush(
-        "PUpdateCardLotteryData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateCardLotteryData>(
-                [&p](const RecordPtr& push) { return OnUpdateCardLotteryData(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateCardLotteryData>(); });
+    BindCommonPush<Protocol::PUpdateCardLotteryData>(&OnUpdateCardLotteryData);
     // The three entries into the lottery scene fetch the record first and go on only on success.
     Ports::ProvideEntry<FetchCardLottery>("cards", [](const FetchCardLottery& a) { RequestCardLotteryData(a.fetched); });
     // The story cards' "every lottery card owned" test reads the pool.

@@ -28,7 +28,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "player/PlayerHooks.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
@@ -42,6 +41,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -623,7 +624,7 @@ void MessageChatPanel::OnPlayerDataUpdate(int, const EventArgs&) {
 }
 
 void MessageChatPanel::OnSimulationClick(int, const EventArgs&) {
-    if (PlayerHooks::IsGuiding() || !IsTop()) return;
+    if (GuideRunning::Now() || !IsTop()) return;
     if (!waitforSelect) return;
     _PreSelection = 0;
     OnValidSendBtnClick();

@@ -9,11 +9,12 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "player/PlayerHooks.h"
+#include "mainscreen/MainPanel.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/StaticDataManager.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ Engine::Routine MessageTopBarPanel::Checking() {
 }
 
 bool MessageTopBarPanel::MainScreenOnTop() {
-    UIPanel* main = UIMgr::GetPanel("MainPanel");
+    UIPanel* main = UIMgr::GetPanel<MainPanel>();
     return main && main->IsTop() && main->isActiveAndEnabled();
 }
 
@@ -122,7 +123,7 @@ void MessageTopBarPanel::LoadData() {
 }
 
 void MessageTopBarPanel::Check() {
-    if (StaticDataManager::MsgTopBarStatus() < 1 || !NeedCheck || PlayerHooks::IsGuiding()) return;
+    if (StaticDataManager::MsgTopBarStatus() < 1 || !NeedCheck || GuideRunning::Now()) return;
     LoadData();
     if (!MainScreenOnTop()) {
         NeedCheck = false;

@@ -24,6 +24,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,12 @@
 
 namespace Norvane {
 namespace {
+
+struct GuideStand final : GuideRunning {
+    explicit GuideStand(std::function<bool()> answer) : answer(std::move(answer)) {}
+    bool IsGuiding() override { return answer(); }
+    std::function<bool()> answer;
+};
 
 class MessageTopBarPanelTest : public chattest::ChatNetTest {
 protected:
@@ -44,9 +51,7 @@ protected:
         AtlasManager::Instance()->Init();
         SetPlayer({{1, 0}, {2, 0}, {3, 0}, {4, 0}});
         proxy->LoadRecord();
-        CommonInfoView::Hooks hooks = CommonInfoView::GetHooks();
-        hooks.isGuiding = [this] { return guiding; };
-        CommonInfoView::SetHooks(hooks);
+        Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
         AtlasManager::IconLookups icons = AtlasManager::GetIconLookups();
         icons.texIconPicName = [](int id) -> std::optional<std::string> {
             if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(id)) return row->picName;

@@ -40,7 +40,8 @@ void CommonProxy::OnRegister() {
     QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&CommonProxy::OnLoginComplete>(this));
     QEventSystem::RegisterEvent(GameSystemEvents::OnPlayerPropUpdate,
                                 OnEvent::Bind<&CommonProxy::OnPlayerPropUpdate>(this));
-    for (std::string_view push : PushNames) Guarded("binding a push", seams.addHandler, push, *this);
+    for (const PushId& push : Pushes)
+        if (const auto* bound = seams.Bound(push.tag)) Guarded("binding a push", bound->first, *this);
 }
 
 void CommonProxy::OnRemove() {
@@ -49,7 +50,8 @@ void CommonProxy::OnRemove() {
     QEventSystem::UnRegisterEvent(GameSystemEvents::OnPlayerPropUpdate,
                                   OnEvent::Bind<&CommonProxy::OnPlayerPropUpdate>(this));
     Seams& seams = Seams::Instance();
-    for (std::string_view push : PushNames) Guarded("unbinding a push", seams.removeHandler, push, *this);
+    for (const PushId& push : Pushes)
+        if (const auto* bound = seams.Bound(push.tag)) Guarded("unbinding a push", bound->second, *this);
 }
 
 bool CommonProxy::GetRedPoint(int id, const std::any& data) {
@@ -83,8 +85,9 @@ constexpr std::pair<CommonProxy::LoginRequest, std::string_view> kLoginRequestNa
 
 std::vector<std::string> CommonProxy::Seams::Gaps() const {
     std::vector<std::string> gaps;
-    for (std::string_view push : PushNames)
-        if (!bound_.count(push)) gaps.push_back("CommonProxy's push " + std::string(push) + " is bound by no feature");
+    for (const PushId& push : Pushes)
+        if (!bound_.count(push.tag))
+            gaps.push_back("CommonProxy's push " + std::string(push.name) + " is bound by no feature");
     for (const auto& [request, name] : kLoginRequestNames)
         if (!loginRequests.count(request))
             gaps.push_back("CommonProxy's login request " + std::string(name) + " is sent by no feature");
@@ -92,26 +95,9 @@ std::vector<std::string> CommonProxy::Seams::Gaps() const {
     return gaps;
 }
 
-void CommonProxy::Seams::BindPush(std::string_view push, std::function<void(CommonProxy&)> add,
-                                  std::function<void(CommonProxy&)> remove) {
-    if (bound_.empty()) {
-        // From now on the table answers the pushes bound here and hands the others on.
-        addHandler = [this, before = std::move(addHandler)](std::string_view p, CommonProxy& proxy) {
-            if (auto it = bound_.find(p); it != bound_.end()) {
-                if (auto call = it->second.first) call(proxy);
-            } else if (before) {
-                before(p, proxy);
-            }
-        };
-        removeHandler = [this, before = std::move(removeHandler)](std::string_view p, CommonProxy& proxy) {
-            if (auto it = bound_.find(p); it != bound_.end()) {
-                if (auto call = it->second.second) call(proxy);
-            } else if (before) {
-                before(p, proxy);
-            }
-        };
-    }
-    bound_[std::string(push)] = {std::move(add), std::move(remove)};
+const std::pair<CommonProxy::Seams::Binder, CommonProxy::Seams::Binder>* CommonProxy::Seams::Bound(int tag) const {
+    auto it = bound_.find(tag);
+    return it == bound_.end() ? nullptr : &it->second;
 }
 
 void CommonProxy::RunLoginRequest(LoginRequest request, int arg) {

@@ -5,11 +5,10 @@
 // come from the feature layers, which reach this frame through CommonProxy::Seams:
 //
 //   loginRequests   the eleven requests of OnLoginComplete, in their fixed order
-//   addHandler /    the network layer's push table: called once per push of PushNames, in that
-//   removeHandler   order, when the service registers and when it is removed; the layer binds
-//                   the push's record to the handler (OnKickBySys, OnUpdateServerNoticeData, or
-//                   the feature's handler)
-//                   (BindPush adds one push's binding and keeps the others')
+//   BindPush<P>     one push of Pushes, named by its protocol type: its add call runs when the
+//                   service registers and its remove call when it is removed, in the order of
+//                   Pushes; the feature binds the push's record to its handler through the
+//                   connection (net/CommonPushes.h: BindCommonPush<Protocol::PUpdateRoadMap>)
 //   getRedPoint     the badge conditions the service answers (GetRedPoint)
 //   isServerNoticePanelOpen / openServerNoticePanel   the UI layer
 //   newCafeData     a new empty CafeData (the record layer)
@@ -20,8 +19,10 @@
 // know them.
 #include "core/events/EventArgs.h"
 #include "core/services/Proxy.h"
+#include "core/services/PushId.h"
 #include "core/util/Singleton.h"
 #include "protocol/InventoryRules.h"
+#include "protocol/Protocol.h"
 
 #include <array>
 #include <any>
@@ -61,13 +62,15 @@ public:
     static constexpr std::array<int, 4> DateCharacters{1, 2, 3, 4};
 
     // The pushes the service binds, in binding order.
-    static constexpr std::array<std::string_view, 16> PushNames{
-        "PUpdateRedPointData",        "PUpdateRoadMap",          "PUpdateGardenData",
-        "PUpdateDateEventData",       "PUpdateCardLotteryData",  "PUpdateClockRingsData",
-        "PUpdateServerNoticeData",    "PKickBySys",              "PUpdateDandelion",
-        "PUpdateCafeData",            "PUpdateDreamCardData",    "PUpdateEncounterData",
-        "PUpdateEncounterChapterData", "PUpdateDetectiveNoteData", "PUpdateDetectiveNoteItemData",
-        "PUpdateDetectiveThemeData",
+    static constexpr std::array<PushId, 16> Pushes{
+        PushId::Of<Protocol::PUpdateRedPointData>(),          PushId::Of<Protocol::PUpdateRoadMap>(),
+        PushId::Of<Protocol::PUpdateGardenData>(),            PushId::Of<Protocol::PUpdateDateEventData>(),
+        PushId::Of<Protocol::PUpdateCardLotteryData>(),       PushId::Of<Protocol::PUpdateClockRingsData>(),
+        PushId::Of<Protocol::PUpdateServerNoticeData>(),      PushId::Of<Protocol::PKickBySys>(),
+        PushId::Of<Protocol::PUpdateDandelion>(),             PushId::Of<Protocol::PUpdateCafeData>(),
+        PushId::Of<Protocol::PUpdateDreamCardData>(),         PushId::Of<Protocol::PUpdateEncounterData>(),
+        PushId::Of<Protocol::PUpdateEncounterChapterData>(),  PushId::Of<Protocol::PUpdateDetectiveNoteData>(),
+        PushId::Of<Protocol::PUpdateDetectiveNoteItemData>(), PushId::Of<Protocol::PUpdateDetectiveThemeData>(),
     };
 
     enum class LoginRequest {
@@ -89,13 +92,16 @@ public:
     public:
         // The argument is the character id for RequestDateEvent, 0 otherwise.
         std::map<LoginRequest, std::function<void(CommonProxy&, int)>> loginRequests;
-        std::function<void(std::string_view push, CommonProxy&)> addHandler;
-        std::function<void(std::string_view push, CommonProxy&)> removeHandler;
-        // Binds `push` through addHandler / removeHandler: the given calls run for that push
-        // (a second binding of the same push replaces the first) and what was set before runs
-        // for the others.
-        void BindPush(std::string_view push, std::function<void(CommonProxy&)> add,
-                      std::function<void(CommonProxy&)> remove);
+        using Binder = std::function<void(CommonProxy&)>;
+        // Binds the push P (its protocol type, one of Pushes): `add` runs when the service
+        // registers, `remove` when it is removed. A second binding of P replaces the first.
+        template <class P>
+        void BindPush(Binder add, Binder remove) {
+            static_assert(PushId::Listed(Pushes, PushId::Of<P>().tag), "not one of CommonProxy's pushes");
+            bound_[P::Tag] = {std::move(add), std::move(remove)};
+        }
+        // The bound calls of the push with that tag, or none.
+        const std::pair<Binder, Binder>* Bound(int tag) const;
         // The property-tip family of the player layer (OnPlayerPropUpdate, 2003).
         std::function<void(CommonProxy&, const EventArgs&)> onPlayerPropUpdate;
         std::function<bool()> isServerNoticePanelOpen;
@@ -103,14 +109,13 @@ public:
         // The answer of GetRedPoint beyond the base's (false when unset).
         std::function<bool(CommonProxy&, int id, const std::any& data)> getRedPoint;
         std::function<Shared<SprotoType::CafeData>()> newCafeData;
-        // What no feature has filled: a push of PushNames nobody binds, a login request nobody
+        // What no feature has filled: a push of Pushes nobody binds, a login request nobody
         // sends, no maker of the cafe record. One line each (the program's start-up check).
         std::vector<std::string> Gaps() const;
 
     private:
         Seams() = default;
-        using Binder = std::function<void(CommonProxy&)>;
-        std::map<std::string, std::pair<Binder, Binder>, std::less<>> bound_;
+        std::map<int, std::pair<Binder, Binder>> bound_;  // by protocol tag
     };
 
     CommonProxy();

@@ -3,6 +3,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
+#include "protocol/Protocol.h"
 #include "core/services/ServerErrorCheck.h"
 #include "core/services/PlaceholderProxies.h"
 #include "testkit/WorldTest.h"
@@ -117,22 +118,32 @@ TEST_F(ProxyManagerTest, ASecondInitLeavesOnlyNewServices) {
     EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>(), Manager().RegisteredProxy()[23].get());
 }
 
-// A stand-in for the network's push table until it exists: push name -> handler.
+// A stand-in for the network's push table: the two pushes of the service itself, bound by their
+// protocol type (the kick first, though the notice comes first in the service's order).
 class PushTableTest : public ProxyManagerTest {
 protected:
     void SetUp() override {
         auto& seams = CommonProxy::Seams::Instance();
-        seams.addHandler = [this](std::string_view push, CommonProxy& proxy) {
-            bound.push_back(std::string(push));
-            if (push == "PKickBySys")
-                table[std::string(push)] = [&proxy](int result, const std::string& msg) { proxy.OnKickBySys(result, msg); };
-            if (push == "PUpdateServerNoticeData")
-                table[std::string(push)] = [&proxy](int, const std::string& text) { proxy.OnUpdateServerNoticeData(text); };
-        };
-        seams.removeHandler = [this](std::string_view push, CommonProxy&) {
-            unbound.push_back(std::string(push));
-            table.erase(std::string(push));
-        };
+        seams.BindPush<Protocol::PKickBySys>(
+            [this](CommonProxy& proxy) {
+                bound.push_back("PKickBySys");
+                table["PKickBySys"] = [&proxy](int result, const std::string& msg) { proxy.OnKickBySys(result, msg); };
+            },
+            [this](CommonProxy&) {
+                unbound.push_back("PKickBySys");
+                table.erase("PKickBySys");
+            });
+        seams.BindPush<Protocol::PUpdateServerNoticeData>(
+            [this](CommonProxy& proxy) {
+                bound.push_back("PUpdateServerNoticeData");
+                table["PUpdateServerNoticeData"] = [&proxy](int, const std::string& text) {
+                    proxy.OnUpdateServerNoticeData(text);
+                };
+            },
+            [this](CommonProxy&) {
+                unbound.push_back("PUpdateServerNoticeData");
+                table.erase("PUpdateServerNoticeData");
+            });
         struct Errors : ServerErrorCheck {
             explicit Errors(PushTableTest& t) : test(t) {}
             void Handle(int result, const std::string& msg) override { test.errors.emplace_back(result, msg); }
@@ -142,11 +153,7 @@ protected:
     }
     void TearDown() override {
         // The services unbind when the world goes; this fixture's tables are gone by then.
-        auto& seams = CommonProxy::Seams::Instance();
-        seams.addHandler = nullptr;
-        seams.removeHandler = nullptr;
-        seams.isServerNoticePanelOpen = nullptr;
-        seams.openServerNoticePanel = nullptr;
+        CommonProxy::Seams::Dispose();
     }
     // Delivers a push as the network would; false when nothing is bound to it.
     bool Push(const std::string& name, int result, const std::string& text) {
@@ -162,8 +169,8 @@ protected:
 
 TEST_F(PushTableTest, AfterUnInitAPushNoLongerReachesTheService) {
     Manager().Init();
-    std::vector<std::string> order(CommonProxy::PushNames.begin(), CommonProxy::PushNames.end());
-    EXPECT_EQ(bound, order);
+    const std::vector<std::string> order{"PUpdateServerNoticeData", "PKickBySys"};
+    EXPECT_EQ(bound, order) << "bound in the service's order of pushes";
     ASSERT_TRUE(Push("PKickBySys", 1205, "kicked"));
     EXPECT_EQ(errors, (std::vector<std::pair<int, std::string>>{{1205, "kicked"}}));
 
@@ -182,7 +189,7 @@ TEST_F(PushTableTest, AfterUnInitAPushNoLongerReachesTheService) {
 TEST_F(PushTableTest, AnInitWithoutUnInitUnbindsTheServicesItReplaces) {
     Manager().Init();
     Manager().Init();  // no restart in between: the first services must still let go of everything
-    EXPECT_EQ(unbound.size(), CommonProxy::PushNames.size());
+    EXPECT_EQ(unbound.size(), 2u);
     int asked = 0;
     CommonProxy::Seams::Instance().loginRequests[CommonProxy::LoginRequest::RequestGetAllRedPoint] =
         [&](CommonProxy&, int) { ++asked; };
@@ -190,14 +197,14 @@ TEST_F(PushTableTest, AnInitWithoutUnInitUnbindsTheServicesItReplaces) {
     EXPECT_EQ(asked, 1);
     Manager().UnInit();
     Manager().UnInit();  // a second un-init unbinds nothing twice
-    EXPECT_EQ(unbound.size(), 2 * CommonProxy::PushNames.size());
+    EXPECT_EQ(unbound.size(), 4u);
 }
 
 TEST_F(PushTableTest, DestroyingTheManagerUnbindsItsServices) {
     Manager().Init();
     ComponentSingletonProperty<ProxyManager>::Dispose();
     world.StepFrames(1);
-    EXPECT_EQ(unbound.size(), CommonProxy::PushNames.size());
+    EXPECT_EQ(unbound.size(), 2u);
     EXPECT_EQ(ProxyManager::MapCount(), 0u);
     EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>(), nullptr);
 }
@@ -207,18 +214,17 @@ TEST_F(PushTableTest, DestroyingTheManagerUnbindsItsServices) {
 TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheSeam) {
     auto& seams = CommonProxy::Seams::Instance();
     std::vector<std::string> feature;
-    seams.BindPush("PUpdateRoadMap", [&](CommonProxy&) { feature.push_back("replaced"); }, nullptr);
+    seams.BindPush<Protocol::PUpdateRoadMap>([&](CommonProxy&) { feature.push_back("replaced"); }, nullptr);
     // Binding a push again replaces its binding (a feature installed twice binds once).
-    seams.BindPush("PUpdateRoadMap", [&](CommonProxy&) { feature.push_back("add road"); },
-                   [&](CommonProxy&) { feature.push_back("remove road"); });
-    seams.BindPush("PUpdateRedPointData", [&](CommonProxy&) { feature.push_back("add red"); }, nullptr);
+    seams.BindPush<Protocol::PUpdateRoadMap>([&](CommonProxy&) { feature.push_back("add road"); },
+                                             [&](CommonProxy&) { feature.push_back("remove road"); });
+    seams.BindPush<Protocol::PUpdateRedPointData>([&](CommonProxy&) { feature.push_back("add red"); }, nullptr);
     seams.getRedPoint = [](CommonProxy&, int id, const std::any& data) {
         return id == 10007 && std::any_cast<int>(&data) && std::any_cast<int>(data) == 3;
     };
     Manager().Init();
     EXPECT_EQ(feature, (std::vector<std::string>{"add red", "add road"}));
-    EXPECT_EQ(std::count(bound.begin(), bound.end(), "PUpdateRoadMap"), 0);
-    EXPECT_EQ(bound.size(), CommonProxy::PushNames.size() - 2);
+    EXPECT_EQ(bound.size(), 2u) << "the other pushes keep their own bindings";
     CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
     ASSERT_NE(common, nullptr);
     EXPECT_TRUE(common->GetRedPoint(10007, std::any(3)));
@@ -226,13 +232,15 @@ TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheSeam) {
     EXPECT_FALSE(common->GetRedPoint(10008, std::any(3)));
     Manager().UnInit();
     EXPECT_EQ(feature.back(), "remove road");
-    EXPECT_EQ(unbound.size(), CommonProxy::PushNames.size() - 2);
+    EXPECT_EQ(unbound.size(), 2u);
 
     // What no feature has filled is a start-up gap: every other push, every login request and
     // the cafe record's maker.
     const auto gaps = seams.Gaps();
-    EXPECT_EQ(gaps.size(), CommonProxy::PushNames.size() - 2 + 10 + 1);
-    EXPECT_NE(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PKickBySys is bound by no feature"), gaps.end());
+    EXPECT_EQ(gaps.size(), CommonProxy::Pushes.size() - 4 + 10 + 1);
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PUpdateDandelion is bound by no feature"),
+              gaps.end());
+    EXPECT_EQ(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PKickBySys is bound by no feature"), gaps.end());
     EXPECT_EQ(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PUpdateRoadMap is bound by no feature"), gaps.end());
     EXPECT_NE(std::find(gaps.begin(), gaps.end(), "CommonProxy's login request RequestCafeData is sent by no feature"),
               gaps.end());

@@ -20,6 +20,7 @@
 #include "protocol/SprotoType/AllDayTask.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/SecretsTask.h"
+#include "shop/RechargePanel.h"
 #include "tables/DocModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
@@ -93,7 +94,7 @@ void ActivitySecretsTodayPanel::InitBlurTexture(std::shared_ptr<Engine::Texture>
 void ActivitySecretsTodayPanel::RegisterUIEvent() {
     UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     UGUIHelper::AddOnClickEvent(getBtn_.Get(), this, [this] { OngetBtnClick(); });
-    UGUIHelper::AddOnClickEvent(diamondBtn_.Get(), this, [] { UIMgr::OpenPanel("RechargePanel", UILevel::Level1, {}, {}, true, false); });
+    UGUIHelper::AddOnClickEvent(diamondBtn_.Get(), this, [] { UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, {}, {}, {}, true); });
     UGUIHelper::AddOnClickEvent(incomBtn_.Get(), this, [this] { OnincomBtnClick(); });
     RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate, OnEvent::Bind<&ActivitySecretsTodayPanel::OnSecretsUpdate>(this));
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&ActivitySecretsTodayPanel::OnPlayerUpdate>(this));

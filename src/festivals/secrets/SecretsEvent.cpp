@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/GameActivityProxy.h"
-#include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "protocol/ActivityRules.h"
 #include "protocol/SprotoType/ActivitySecrets.h"
@@ -53,14 +52,8 @@ void SecretsEvent::Install() {
     seams.loginRequests[GameActivityProxy::LoginRequest::RequestActivityOfSecrets] = [](GameActivityProxy& p) {
         Of(p).RequestActivityOfSecrets();
     };
-    seams.BindPush(
-        "PUpdateActivitySecretsData",
-        [](GameActivityProxy& proxy) {
-            SecretsEvent* family = &Of(proxy);
-            NetReceiver::AddHandler<PUpdateActivitySecretsData>(
-                [family](const RecordPtr& record) -> RecordPtr { return family->OnUpdateActivitySecretsData(record); });
-        },
-        [](GameActivityProxy&) { NetReceiver::RemoveHandler<PUpdateActivitySecretsData>(); });
+    seams.BindPush<Protocol::PUpdateActivitySecretsData>(
+        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateActivitySecretsData(record); });
     // The main screen's entry fetches the record before it opens the hub.
     Ports::ProvideEntry<FetchSecrets>("festivals", [](const FetchSecrets& a) {
         SecretsEvent* family = Current();

@@ -17,16 +17,8 @@ namespace Norvane {
 NORVANE_REGISTER_PANEL(IdentificationPanel)
 
 namespace {
-IdentificationPanel::VerifyRequest& Request() {
-    static IdentificationPanel::VerifyRequest r;
-    return r;
-}
 void SendVerify(const std::string& name, const std::string& id, const std::string& type,
                 std::function<void(int)> done) {
-    if (Request()) {
-        Request()(name, id, type, std::move(done));
-        return;
-    }
     auto req = std::make_shared<SprotoType::PVerifyIdName::request>();
     req->set_name(name);
     req->set_id(id);
@@ -37,8 +29,6 @@ void SendVerify(const std::string& name, const std::string& id, const std::strin
     });
 }
 }  // namespace
-
-void IdentificationPanel::SetVerifyRequest(VerifyRequest request) { Request() = std::move(request); }
 
 void IdentificationPanel::InitUI(const UIDataPtr&) {
     auto make = [&](const char* n) {

@@ -1,6 +1,6 @@
 #pragma once
 // The real-name check of the login: a name and an identity-card number are submitted through
-// the player service, or the player leaves as a guest; either way the login goes on.
+// PVerifyIdName, or the player leaves as a guest; either way the login goes on.
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
@@ -18,11 +18,6 @@ class IdentificationPanelData : public UIPanelData {};
 class IdentificationPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "IdentificationPanel";
-    // PlayerInfoProxy.RequestVerifyIdName(name, id, verifyType, callback(result)).
-    using VerifyRequest = std::function<void(const std::string& name, const std::string& id, const std::string& type,
-                                             std::function<void(int result)>)>;
-    static void SetVerifyRequest(VerifyRequest request);
-
     void OnguestClick();
     void OnsubmitClick();
     Engine::InputField* nameField() const { return name_field; }

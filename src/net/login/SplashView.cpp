@@ -12,11 +12,6 @@
 
 namespace Norvane {
 namespace {
-std::function<std::string()>& Source() {
-    static std::function<std::string()> s;
-    return s;
-}
-
 // A random row of the login-background table, pictured by its texture-icon row.
 std::string PictureOfRandomRow() {
     const LoginBG* row = LoginBGModel::Instance().GetBgByRandom();
@@ -27,8 +22,6 @@ std::string PictureOfRandomRow() {
     return pic.value_or(std::string());
 }
 }  // namespace
-
-void SplashView::SetBackgroundSource(std::function<std::string()> source) { Source() = std::move(source); }
 
 void SplashView::Awake() { Engine::Analytics::Current().UploadEvent("100", " "); }
 
@@ -61,7 +54,7 @@ Engine::Routine SplashView::ShowAdvice() {
 
 void SplashView::ShowLogin() {
     Engine::Preferences::SetInt(GamePlayManager::IsReloadKey, 0);
-    const std::string pic = Source() ? Source()() : PictureOfRandomRow();
+    const std::string pic = PictureOfRandomRow();
     if (!pic.empty()) background = "Textures/Texture/SpdsBG/" + pic;
     if (background.empty()) Engine::Log::Warn("no login background to show");
     UIMgr::OpenPanel<LoginPanel>(UILevel::Level1);

@@ -12,13 +12,10 @@ namespace Norvane {
 
 class SplashView : public Engine::Component {
 public:
-    // The picture of a random login-background row ("Textures/Texture/SpdsBG/<picName>"); empty
-    // when there is none. Unset, a random row of the login-background table is pictured through
-    // LoginHooks::texIconPicName.
-    static void SetBackgroundSource(std::function<std::string()> source);
-
     bool adviceShown = false;   // the advice ran
-    std::string background;     // the picture shown behind the login screen
+    // The picture shown behind the login screen: a random login-background row pictured through
+    // LoginHooks::texIconPicName ("Textures/Texture/SpdsBG/<picName>"); empty when there is none.
+    std::string background;
     float adviceAlpha = 0;
 
 protected:

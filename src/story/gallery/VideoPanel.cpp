@@ -1,5 +1,6 @@
 #include "story/gallery/VideoPanel.h"
 
+#include "mainscreen/MainPanel.h"
 #include "story/eds/EDSProxy.h"
 #include "story/gallery/CGControl.h"
 #include "story/gallery/VideoListItem.h"
@@ -265,7 +266,7 @@ void VideoPanel::FadeBlack(UILevel level) {
 }
 
 void VideoPanel::ReplayInScene(const Record& data, const ReplayPlace& place) {
-    UIMgr::HidePanel("MainPanel");
+    UIMgr::HidePanel<MainPanel>();
     auto loading = std::make_shared<LoadingPanelData>();
     loading->SceneName = place.scene;
     loading->loadSceneMode = Engine::LoadSceneMode::Additive;

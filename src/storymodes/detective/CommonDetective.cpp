@@ -5,9 +5,9 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
-#include "player/PlayerHooks.h"
+#include "player/DetectiveFacts.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/DetectiveNoteData.h"
 #include "protocol/SprotoType/DetectiveNoteItemData.h"
@@ -70,15 +70,17 @@ RecordPtr Updated() {
     return nullptr;
 }
 
-template <class P, class Handler>
-void Bind(const char* name, Handler handler) {
-    CommonProxy::Seams::Instance().BindPush(
-        name,
-        [handler](CommonProxy& p) {
-            NetReceiver::AddHandler<P>([&p, handler](const RecordPtr& push) { return handler(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<P>(); });
-}
+class CaseFacts final : public DetectiveFacts {
+public:
+    std::vector<std::string> Subthemes(int themeType) override {
+        std::vector<std::string> out;
+        for (const DetectiveTheme* theme : DetectiveThemeModel::Instance().GetDetectiveThemesByType(themeType))
+            out.push_back(theme->subtheme);
+        return out;
+    }
+    int ThemeState(int themeId) override { return CommonDetective::GetDetectiveThemeData(themeId)->state(); }
+    bool IsFinished(int themeId) override { return CommonDetective::IsDetectiveFinish(themeId); }
+};
 
 }  // namespace
 
@@ -87,20 +89,12 @@ void CommonDetective::Install() {
     seams.loginRequests[CommonProxy::LoginRequest::RequestDetectiveData] = [](CommonProxy& p, int) {
         RequestDetectiveData(p);
     };
-    Bind<Protocol::PUpdateDetectiveNoteData>("PUpdateDetectiveNoteData", &OnUpdateDetectiveNoteData);
-    Bind<Protocol::PUpdateDetectiveNoteItemData>("PUpdateDetectiveNoteItemData", &OnUpdateDetectiveNoteItemData);
-    Bind<Protocol::PUpdateDetectiveThemeData>("PUpdateDetectiveThemeData", &OnUpdateDetectiveThemeData);
+    BindCommonPush<Protocol::PUpdateDetectiveNoteData>(&OnUpdateDetectiveNoteData);
+    BindCommonPush<Protocol::PUpdateDetectiveNoteItemData>(&OnUpdateDetectiveNoteItemData);
+    BindCommonPush<Protocol::PUpdateDetectiveThemeData>(&OnUpdateDetectiveThemeData);
 
     // The player layer's badges and the story cards' unlock test read the cases from here.
-    auto& hooks = PlayerHooks::Instance();
-    hooks.detectiveSubthemes = [](int themeType) {
-        std::vector<std::string> out;
-        for (const DetectiveTheme* theme : DetectiveThemeModel::Instance().GetDetectiveThemesByType(themeType))
-            out.push_back(theme->subtheme);
-        return out;
-    };
-    hooks.detectiveThemeState = [](int themeId) { return GetDetectiveThemeData(themeId)->state(); };
-    hooks.isDetectiveFinish = [](int themeId) { return IsDetectiveFinish(themeId); };
+    Ports::Provide<DetectiveFacts>("storymodes", std::make_shared<CaseFacts>());
 }
 
 void CommonDetective::RequestDetectiveData(CommonProxy& /*proxy*/) {

@@ -5,7 +5,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "player/PlayerHooks.h"
+#include "player/DetectiveFacts.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PAnswerDetectiveQuestion.h"
@@ -55,8 +55,10 @@ TEST_F(CommonDetectiveTest, TheLoginFetchReplacesTheRecordOnlyOnSuccess) {
             EXPECT_EQ(CommonDetective::GetDetectiveThemeData(11)->state(), -1);
         } else {
             EXPECT_TRUE(CommonDetective::IsDetectiveFinish(11));
-            EXPECT_TRUE(PlayerHooks::IsDetectiveFinish(11)) << "the player layer reads the same answer";
-            EXPECT_EQ(PlayerHooks::DetectiveThemeState(11), 2);
+            auto* cases = Ports::Find<DetectiveFacts>();
+            ASSERT_NE(cases, nullptr);
+            EXPECT_TRUE(cases->IsFinished(11)) << "the player layer reads the same answer";
+            EXPECT_EQ(cases->ThemeState(11), 2);
         }
     }
     EXPECT_EQ(updates, 0) << "a fetch posts nothing";

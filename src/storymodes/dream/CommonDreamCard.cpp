@@ -5,17 +5,17 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "items/store/ItemProxy.h"
-#include "net/NetReceiver.h"
+#include "net/CommonPushes.h"
 #include "net/NetSender.h"
-#include "player/PlayerHooks.h"
+#include "player/DreamCardFacts.h"
 #include "protocol/Protocol.h"
-#include "protocol/StoryRules.h"
 #include "protocol/SprotoType/DreamCardData.h"
 #include "protocol/SprotoType/PActivationCard.h"
 #include "protocol/SprotoType/PActivationChapter.h"
 #include "protocol/SprotoType/PFavoriteCardData.h"
 #include "protocol/SprotoType/PGetDreamCardData.h"
 #include "protocol/SprotoType/PUpdateDreamCardData.h"
+#include "protocol/StoryRules.h"
 #include "story/eds/DreamSceneHooks.h"
 #include "storymodes/dream/DreamCardModel.h"
 #include "storymodes/dream/DreamChapterModel.h"
@@ -59,38 +59,36 @@ void SendChange(std::shared_ptr<typename P::request> req, CommonDreamCard::Callb
         });
 }
 
+class DreamFacts final : public DreamCardFacts {
+public:
+    std::vector<Card> CardsOf(int chr) override {
+        std::vector<Card> out;
+        for (const DreamCard* card : DreamCardModel::Instance().GetDreamCardsByCharacter(chr))
+            out.push_back({card->id, card->acquireType, CommonDreamCard::ParseFragmentNum(card->consume)});
+        return out;
+    }
+    std::optional<Record> RecordOf(int cardId) override {
+        CommonDreamCard::Record r = CommonDreamCard::GetDreamCardDataById(cardId);
+        if (!r) return std::nullopt;
+        return Record{r->stage(), r->schedule()};
+    }
+    std::vector<Chapter> ChaptersOf(int cardId) override {
+        std::vector<Chapter> out;
+        for (const DreamChapter* c : DreamChapterModel::Instance().GetDreamChaptersById(cardId))
+            out.push_back({c->sort, CommonDreamCard::ParseFragmentNum(c->consume)});
+        return out;
+    }
+};
+
 }  // namespace
 
 void CommonDreamCard::Install() {
     auto& seams = CommonProxy::Seams::Instance();
     seams.loginRequests[CommonProxy::LoginRequest::RequestDreamData] = [](CommonProxy& p, int) { RequestDreamData(p); };
-    seams.BindPush(
-        "PUpdateDreamCardData",
-        [](CommonProxy& p) {
-            NetReceiver::AddHandler<Protocol::PUpdateDreamCardData>(
-                [&p](const RecordPtr& push) { return OnUpdateDreamCardData(p, push); });
-        },
-        [](CommonProxy&) { NetReceiver::RemoveHandler<Protocol::PUpdateDreamCardData>(); });
+    BindCommonPush<Protocol::PUpdateDreamCardData>(&OnUpdateDreamCardData);
 
     // The player layer's dream-card badge reads the cards, records and chapters from here.
-    auto& hooks = PlayerHooks::Instance();
-    hooks.dreamCards = [](int chr) {
-        std::vector<PlayerHooks::DreamCard> out;
-        for (const DreamCard* card : DreamCardModel::Instance().GetDreamCardsByCharacter(chr))
-            out.push_back({card->id, card->acquireType, ParseFragmentNum(card->consume)});
-        return out;
-    };
-    hooks.dreamCardRecord = [](int cardId) -> std::optional<PlayerHooks::DreamCardRecord> {
-        Record r = GetDreamCardDataById(cardId);
-        if (!r) return std::nullopt;
-        return PlayerHooks::DreamCardRecord{r->stage(), r->schedule()};
-    };
-    hooks.dreamChapters = [](int cardId) {
-        std::vector<PlayerHooks::DreamChapter> out;
-        for (const DreamChapter* c : DreamChapterModel::Instance().GetDreamChaptersById(cardId))
-            out.push_back({c->sort, ParseFragmentNum(c->consume)});
-        return out;
-    };
+    Ports::Provide<DreamCardFacts>("storymodes", std::make_shared<DreamFacts>());
     // The dream-scene player dresses a sweet dream's character in the episode's outfit.
     DreamSceneHooks::Instance().sweetDreamFashion = [](int dreamId) -> std::optional<int> {
         const Dream* row = DreamModel::Instance().GetDreamById(dreamId);

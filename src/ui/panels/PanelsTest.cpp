@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "testkit/TestWorld.h"
+#include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/LockMsg.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QLayerLogic.h"
@@ -543,14 +544,11 @@ TEST_F(PanelsTest, ScenePanelsRegisterThemselvesWhileTheyLive) {
 
 TEST_F(PanelsTest, TheMainSceneHookSwapsLoginForMain) {
     PanelRegistry::Add<MainPanel>();
-    auto data = std::make_shared<Data>(5);
-    UIRoot::SetMainPanelDataFactory([data] { return data; });
     UIMgr::OpenPanel<LoginPanel>(UILevel::Level1);
     ASSERT_TRUE(UIRoot::FirstStart());
     Engine::GameObject::Create("SceneRoot")->AddComponent<UIRoot>();
     EXPECT_EQ(UIMgr::GetPanel<LoginPanel>(), nullptr);
     ASSERT_NE(UIMgr::GetPanel<MainPanel>(), nullptr);
-    EXPECT_EQ(UIMgr::GetPanel<MainPanel>()->lastShowData, data);
     EXPECT_FALSE(UIRoot::FirstStart());
 }
 
@@ -566,10 +564,15 @@ TEST_F(PanelsTest, GuideTargetsAreLookedUpByIntegerIds) {
     EXPECT_TRUE(list->HandleGuideStart({}));
     EXPECT_TRUE(list->HandleGuideStepOver({}));
     int handled = 0;
-    UIPanel::SetDefaultGuideActionHandler([&](const std::any&, Engine::GameObject*, std::function<void()> done) {
-        ++handled;
-        done();
-    });
+    struct Guide final : GuideDefaultAction {
+        explicit Guide(int& handled) : handled(handled) {}
+        void Run(const std::any&, Engine::GameObject*, std::function<void()> done) override {
+            ++handled;
+            done();
+        }
+        int& handled;
+    };
+    Ports::Stand<GuideDefaultAction>(std::make_shared<Guide>(handled));
     int done = 0;
     EXPECT_TRUE(list->HandleGuideAction({}, nullptr, [&] { ++done; }));
     EXPECT_EQ(handled, 1);

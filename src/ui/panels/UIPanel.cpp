@@ -15,6 +15,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/DefaultUIPanelLoader.h"
+#include "ui/panels/GuideDefaultAction.h"
+#include "ui/panels/HiddenObjects.h"
 #include "ui/panels/QLayerLogic.h"
 #include "ui/panels/QUIManager.h"
 
@@ -28,20 +30,6 @@ namespace {
 
 constexpr int kUILayer = 5;  // the render layer "UI"
 constexpr const char* kDialogPanel = "StandingPicDialogPanel";
-
-UIPanel::GuideActionHandler& GuideHandler() {
-    static UIPanel::GuideActionHandler handler;
-    return handler;
-}
-UIPanel::HideAndSeekHandler& HideAndSeek() {
-    static UIPanel::HideAndSeekHandler handler;
-    return handler;
-}
-
-[[maybe_unused]] const bool kHooksReset = Engine::StaticState::Register([] {
-    GuideHandler() = nullptr;
-    HideAndSeek() = nullptr;
-});
 
 void SetLayerRecursively(Engine::GameObject* go, int layer) {
     if (!go) return;
@@ -58,9 +46,6 @@ std::string LastPiece(const std::string& path) {
 
 UIPanel::UIPanel() = default;
 UIPanel::~UIPanel() = default;
-
-void UIPanel::SetDefaultGuideActionHandler(GuideActionHandler handler) { GuideHandler() = std::move(handler); }
-void UIPanel::SetHideAndSeekHandler(HideAndSeekHandler handler) { HideAndSeek() = std::move(handler); }
 
 UIPanel* UIPanel::Load(const std::string& panelName, const std::string& assetBundleName, PanelFactory factory) {
     auto loader = std::make_unique<DefaultUIPanelLoader>();
@@ -155,7 +140,7 @@ bool UIPanel::HandleGuideStart(const std::any& /*action*/) { return true; }
 bool UIPanel::HandleGuideStepOver(const std::any& /*action*/) { return true; }
 
 bool UIPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) {
-    if (GuideHandler()) GuideHandler()(action, target, std::move(callback));
+    if (auto* guide = Ports::Get<GuideDefaultAction>()) guide->Run(action, target, std::move(callback));
     return true;
 }
 
@@ -222,7 +207,7 @@ void UIPanel::SetSiblingIndexAndNewLayerIndex(int siblingIndex, int /*layerIndex
 
 void UIPanel::RefreshInnerData(int state) {
     if (mainmapSceneId == -1) return;
-    if (HideAndSeek()) HideAndSeek()(*this, state);
+    if (auto* items = Ports::Get<HiddenObjects>()) items->Place(*this, state);
 }
 
 void UIPanel::OnHideAndSeekDataUpdate(int /*key*/, const EventArgs& /*args*/) { RefreshInnerData(-1); }

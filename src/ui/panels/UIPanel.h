@@ -76,10 +76,7 @@ public:
     // GetListItemById of `uidata` when it reads as an integer, else none.
     virtual Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata);
     virtual Engine::RectTransform* GetListItemById(int id);
-    // The guide's default action handler (filled by the guide layer); the default does nothing.
-    using GuideActionHandler = std::function<void(const std::any& action, Engine::GameObject* target,
-                                                  std::function<void()> callback)>;
-    static void SetDefaultGuideActionHandler(GuideActionHandler handler);
+    // The default runs the guide's default step action (the port GuideDefaultAction).
 
     // Whether the panel is the one the player is looking at: false while the loading screen is
     // shown, for a Level2 panel while a Level3 panel is shown, for a Level1 panel while a Level2
@@ -115,11 +112,9 @@ public:
     bool IsDestroyed() const { return isDestroyed_; }
 
     // Place-scene panels: the map scene they show (-1 for every other panel) and the
-    // hide-and-seek items they carry. The items themselves belong to the activity layer, which
-    // fills the hook; state 1 shows the items, 0 hides them, any other value rebuilds them.
+    // hide-and-seek items they carry (the port HiddenObjects); state 1 shows the items, 0 hides
+    // them, any other value rebuilds them.
     int mainmapSceneId = -1;
-    using HideAndSeekHandler = std::function<void(UIPanel& panel, int state)>;
-    static void SetHideAndSeekHandler(HideAndSeekHandler handler);
     void RefreshInnerData(int state);
 
     // Context the badge system passes to the badge checks of this panel.

@@ -7,15 +7,7 @@
 namespace Norvane {
 namespace {
 
-std::function<UIDataPtr()>& DataFactory() {
-    static std::function<UIDataPtr()> factory;
-    return factory;
-}
-
-[[maybe_unused]] const bool kRootReset = Engine::StaticState::Register([] {
-    DataFactory() = nullptr;
-    UIRoot::FirstStart() = true;
-});
+[[maybe_unused]] const bool kRootReset = Engine::StaticState::Register([] { UIRoot::FirstStart() = true; });
 
 }  // namespace
 
@@ -26,11 +18,9 @@ bool& UIRoot::FirstStart() {
     return first;
 }
 
-void UIRoot::SetMainPanelDataFactory(std::function<UIDataPtr()> factory) { DataFactory() = std::move(factory); }
-
 void UIRoot::Awake() {
     UIMgr::ClosePanel("LoginPanel", false);
-    UIMgr::OpenPanel("MainPanel", UILevel::Level1, DataFactory() ? DataFactory()() : nullptr);
+    UIMgr::OpenPanel("MainPanel", UILevel::Level1, nullptr);
     FirstStart() = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main scene's hook: when it wakes it closes the login screen and opens the main screen on
-// Level1 with fresh open data (made by the main-screen layer, which registers the factory).
+// Level1 without open data.
 #include "engine/Component.h"
 #include "ui/panels/UIPanelData.h"
 
@@ -12,8 +12,6 @@ class UIRoot : public Engine::Component {
 public:
     // True until the first main scene has woken.
     static bool& FirstStart();
-    // Makes the main screen's open data; none gives the main screen no data.
-    static void SetMainPanelDataFactory(std::function<UIDataPtr()> factory);
 
 protected:
     void Awake() override;

@@ -19,6 +19,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/ImageNumberView.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -57,8 +58,6 @@ R Ask(const F& hook, R fallback, A&&... args) {
 std::optional<CommonInfoView::PlayerState> Player() {
     return Ask(H().player, std::optional<CommonInfoView::PlayerState>());
 }
-
-bool IsGuiding() { return Ask(H().isGuiding, false); }
 
 void SetActive(Engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -328,7 +327,7 @@ void CommonInfoView::OngoalClick() { UIMgr::OpenPanel("GoalCardPanel", UILevel::
 void CommonInfoView::OnDiamondRecoverClick() {
     UIPanel* recharge = UIMgr::GetPanel("RechargePanel");
     if (recharge && recharge->gameObject()->activeInHierarchy()) return;
-    if (IsGuiding()) return;
+    if (GuideRunning::Now()) return;
     if (!H().openCommonJump) return;
     try {
         H().openCommonJump(DiamondJumpId);
@@ -367,7 +366,7 @@ void CommonInfoView::HandleBackGestures() {
         if (touch.phase == Engine::TouchPhase::Began && touch.position.x < EdgeStartMax) mouseDown_ = true;
         if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled) {
             const bool swiped = mouseDown_ && touch.phase == Engine::TouchPhase::Ended &&
-                                touch.position.x > EdgeEndMin && !IsGuiding();
+                                touch.position.x > EdgeEndMin && !GuideRunning::Now();
             mouseDown_ = false;
             if (swiped) InvokeBack();
         }
@@ -375,7 +374,7 @@ void CommonInfoView::HandleBackGestures() {
         mouseDown_ = false;
     }
     if (Engine::Application::platform() == "Android" && Engine::Input::GetKeyDown(Engine::KeyCode::Escape) &&
-        !IsGuiding())
+        !GuideRunning::Now())
         InvokeBack();
 }
 

@@ -89,7 +89,6 @@ public:
         // The picName of the texture-icon row of the head's icon row; none when a row is missing.
         std::function<std::optional<std::string>(int headId)> headPicName;
         std::function<bool(int module)> checkRedPoint;
-        std::function<bool()> isGuiding;
         // Goals: none of these runs without task records.
         std::function<bool()> hasTaskRecords;
         std::function<std::vector<int>(int level)> levelTasks;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "testkit/TestWorld.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/widgets/GuideRunning.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,12 @@
 
 namespace Norvane {
 namespace {
+
+struct GuideStand final : GuideRunning {
+    explicit GuideStand(std::function<bool()> answer) : answer(std::move(answer)) {}
+    bool IsGuiding() override { return answer(); }
+    std::function<bool()> answer;
+};
 
 // A player, a task list and texts that the test changes as the server would.
 struct World {
@@ -33,9 +40,9 @@ struct World {
 class CommonInfoViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return w.guiding; }));
         CommonInfoView::Hooks hooks;
         hooks.player = [this] { return std::optional(w.player); };
-        hooks.isGuiding = [this] { return w.guiding; };
         hooks.hasTaskRecords = [] { return true; };
         hooks.levelTasks = [this](int level) { return w.levelTasks[level]; };
         hooks.isGoalAllClear = [this] { return w.allClear; };

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <string>
@@ -29,16 +30,6 @@ public:
 private:
     TopBarHookStore() = default;
 };
-
-bool Guiding() {
-    const auto& hook = TopBarHookStore::Instance().hooks.isGuiding;
-    if (!hook) return false;
-    try {
-        return hook();
-    } catch (...) {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -120,7 +111,7 @@ void CommonTopBarInfo::Update() {
         UIPanel* panel = parentPanel_.Get();
         // A screen that was set and is gone counts as not on top.
         const bool notTop = hasParentPanel_ && (!panel || !panel->IsTop());
-        if (Guiding() || notTop || Engine::Input::touchCount() > 1) {
+        if (GuideRunning::Now() || notTop || Engine::Input::touchCount() > 1) {
             isSlideRight_ = false;
             return;
         }

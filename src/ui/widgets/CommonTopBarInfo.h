@@ -39,7 +39,6 @@ public:
     struct Hooks {
         // The player's diamonds and gold; none without a player record.
         std::function<std::optional<std::pair<std::int64_t, std::int64_t>>()> diamondAndGold;
-        std::function<bool()> isGuiding;
     };
     static void SetHooks(Hooks hooks);
     // What is installed now (a layer adds its own hooks to those of the layers before it).

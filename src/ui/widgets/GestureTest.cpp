@@ -5,6 +5,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
+#include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/SwipeBack.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -19,6 +20,12 @@ using uitest::MakeCanvas;
 using uitest::MakeImage;
 
 namespace {
+
+struct GuideStand final : GuideRunning {
+    explicit GuideStand(std::function<bool()> answer) : answer(std::move(answer)) {}
+    bool IsGuiding() override { return answer(); }
+    std::function<bool()> answer;
+};
 
 struct SwipeCase {
     const char* name;
@@ -195,7 +202,7 @@ TEST(SwipeBackGuard, AGuideRunningKeepsTheScreen) {
     UIPanel* panel = UIMgr::OpenPanel<SwipePanel>(UILevel::Level1, nullptr, false);
     ASSERT_NE(panel, nullptr);
     panel->gameObject()->AddComponent<SwipeBack>()->parentPanel = panel;
-    SwipeBack::SetGuideRunningQuery([] { return true; });
+    Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([] { return true; }));
     world.StepFrames(2);
     Input::Drag({100, 600}, {600, 600}, 10);
     world.RunInput();

@@ -4,20 +4,14 @@
 #include "engine/Singleton.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
-
-namespace {
-std::function<bool()> g_guideRunning;
-const bool g_reset = Engine::StaticState::Register([] { g_guideRunning = nullptr; });
-}  // namespace
-
-void SwipeBack::SetGuideRunningQuery(std::function<bool()> query) { g_guideRunning = std::move(query); }
 
 void SwipeBack::Update() {
     UIPanel* panel = parentPanel.Get();
     if (!panel) return;
-    if ((g_guideRunning && g_guideRunning()) || !panel->IsTop()) {
+    if (GuideRunning::Now() || !panel->IsTop()) {
         IsSlideRight = false;
         return;
     }

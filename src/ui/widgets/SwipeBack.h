@@ -1,7 +1,7 @@
 #pragma once
 // A swipe to the right that closes the top screen: a press that moves only rightwards and is
 // released more than 350 pixels right of where it went down closes parentPanel (no fade),
-// unless another screen lies above it or a guide runs.
+// unless another screen lies above it or a guide runs (the port GuideRunning).
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -19,9 +19,6 @@ public:
     Engine::Ref<UIPanel> parentPanel;
     Engine::Vector3 mouseDownPos;
     bool IsSlideRight = false;
-
-    // Whether the guide is running (installed by the guide layer; none: never).
-    static void SetGuideRunningQuery(std::function<bool()> query);
 
 protected:
     void Update() override;
