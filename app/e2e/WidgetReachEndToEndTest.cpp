@@ -225,7 +225,6 @@ constexpr Reason kNotYetReachable[] = {
     {"AncestorPanel", "button_temple(Clone) cannot be hit: it has no place on the screen (and 1 more)"},
     {"BackyardGardenPanel", "colaBtn cannot be hit: no graphic of it takes a tap at its centre"},
     {"BagItemDetailPanel", "bg/closeBtn cannot be hit: it has no place on the screen (and 2 more)"},
-    {"CardGameBattlePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 2 more)"},
     {"CardGameEntrancePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 6 more)"},
     {"CardGameHealingEntrancePanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"CardGameHealingSettlementPanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre"},
@@ -241,8 +240,6 @@ constexpr Reason kNotYetReachable[] = {
     {"DetectiveMainPanel", "tabs/tab0 cannot be hit: no graphic of it takes a tap at its centre (and 3 more)"},
     {"DreamMainPanel", "unlock is covered by unlock_dlalog (and 1 more)"},
     {"FirstRechargePanel", "bg/ok is covered by ok/ok_text"},
-    {"FundBannerPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 1 more)"},
-    {"FundInfoPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 1 more)"},
     {"GMPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
     {"GameAnnouncePanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
     {"GetFundVIPPanel", "panel2/showReward2Btn cannot be hit: its centre (845, 286) is off the screen (and 1 more)"},
@@ -251,9 +248,6 @@ constexpr Reason kNotYetReachable[] = {
     {"IdentificationPanel", "name_field cannot be hit: no graphic of it takes a tap at its centre (and 4 more)"},
     {"ItemInfoPanel", "closeBtn cannot be hit: it has no place on the screen (and 1 more)"},
     {"LoginSystemPanel", "deleteHotfix cannot be hit: no graphic of it takes a tap at its centre (and 12 more)"},
-    {"MessageChatPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 2 more)"},
-    {"MessageListPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 2 more)"},
-    {"MessageRecordPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 2 more)"},
     {"MessageStylePanel", "emptyBg is covered by bg"},
     {"NewCardUnlockPanel", "content/card/card_reference/Cards_2D(Clone)/button is covered by content/tips"},
     {"NewFuncUnlockPanel", "backBtn cannot be hit: it has no place on the screen"},
@@ -273,7 +267,6 @@ constexpr Reason kNotYetReachable[] = {
     {"UISectionPanel", "Sections/SectionBtn cannot be hit: it has no place on the screen (and 6 more)"},
     {"UISettingPanel", "eventBtn cannot be hit: it has no place on the screen (and 1 more)"},
     {"WebViewPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre"},
-    {"WhisperPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 2 more)"},
 };
 
 bool Among(std::string_view name, std::span<const std::string_view> names) {

@@ -236,6 +236,12 @@ protected:
         CommonTopBarInfo::SetHooks(std::move(hooks));
         auto* go = Engine::GameObject::Create("topbar");
         go->AddComponent<Engine::RectTransform>();
+        // The counts as a template places them; the template has no gold, diamond or home button.
+        for (const char* name : {"diamondNum", "moneyNum"}) {
+            auto* count = Engine::GameObject::Create(name, go);
+            count->AddComponent<Engine::RectTransform>();
+            count->AddComponent<Engine::Text>();
+        }
         bar = go->AddComponent<CommonTopBarInfo>();
         bar->InitTopbar(nullptr, [this] { ++closes; }, {});
     }
@@ -251,6 +257,16 @@ TEST_F(CommonTopBarInfoTest, ShowsTheCountsAndRefreshesOnPlayerUpdates) {
     gold = 901;
     QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate);
     EXPECT_EQ(bar->moneyNum()->text(), "901");
+}
+
+// A button the template leaves out is not made: made bare, it would be listed as a button of
+// the screen that no tap could reach. The back button, which its screen binds, is always there.
+TEST_F(CommonTopBarInfoTest, MakesNoButtonItsTemplateLeavesOutButTheBackButton) {
+    EXPECT_EQ(bar->diamondBtn(), nullptr);
+    EXPECT_EQ(bar->moneyBtn(), nullptr);
+    EXPECT_EQ(bar->homeBtn(), nullptr);
+    EXPECT_EQ(bar->gameObject()->GetComponentsInChildren<Engine::Button>(true).size(), 1u);
+    ASSERT_NE(bar->backBtn(), nullptr);
 }
 
 TEST_F(CommonTopBarInfoTest, ASwipeRightFromTheEdgeCloses) {

@@ -16,6 +16,7 @@
 #include "ui/widgets/UGUIHelper.h"
 
 #include <string>
+#include <string_view>
 
 namespace Norvane {
 
@@ -30,6 +31,13 @@ public:
 private:
     TopBarHookStore() = default;
 };
+
+// The part at `path` when the template has it, else nullptr (nothing is made).
+template <class T>
+T* Placed(Engine::GameObject* root, std::string_view path) {
+    Engine::GameObject* go = Engine::FindChild(root, path);
+    return go ? go->GetComponent<T>() : nullptr;
+}
 
 }  // namespace
 
@@ -49,12 +57,15 @@ void CommonTopBarInfo::VisitProperties(Engine::PropertyVisitor& visitor) {
 
 void CommonTopBarInfo::Awake() {
     Engine::GameObject* root = gameObject();
-    diamondBtn_ = Engine::Find<Engine::Button>(root, "diamondBtn");
-    moneyBtn_ = Engine::Find<Engine::Button>(root, "moneyBtn");
+    // The bar has the parts its template places; only the back button, which its screen binds,
+    // is made where the template leaves it out. A count or a button made without a place or a
+    // picture would be listed, but no finger could tap it.
+    diamondBtn_ = Placed<Engine::Button>(root, "diamondBtn");
+    moneyBtn_ = Placed<Engine::Button>(root, "moneyBtn");
     backBtn_ = Engine::Find<Engine::Button>(root, "backBtn");
-    homeBtn_ = Engine::Find<Engine::Button>(root, "homeBtn");
-    diamondNum_ = Engine::Find<Engine::Text>(root, "diamondNum");
-    moneyNum_ = Engine::Find<Engine::Text>(root, "moneyNum");
+    homeBtn_ = Placed<Engine::Button>(root, "homeBtn");
+    diamondNum_ = Placed<Engine::Text>(root, "diamondNum");
+    moneyNum_ = Placed<Engine::Text>(root, "moneyNum");
     playerToken_ = QEventSystem::Subscribe(GameSystemEvents::OnPlayerDataUpdate,
                                            [this](int, const EventArgs&) { RefreshData(); });
     UGUIHelper::AddOnClickEvent(moneyBtn_.Get(), this, [this] { OnMoneyBtnClick(); });
