@@ -5,6 +5,7 @@
 #include "app/ConsoleFrontEnd.h"
 #include "app/testing/EndToEnd.h"
 #include "app/testing/EventList.h"
+#include "devtools/framework/uiexample/UIExamplePaths.h"
 
 #include "engine/GameObject.h"
 #include "localserver/LocalServerState.h"
@@ -243,7 +244,6 @@ constexpr Reason kNotYetReachable[] = {
     {"GMPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
     {"GameAnnouncePanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
     {"GetFundVIPPanel", "panel2/showReward2Btn cannot be hit: its centre (845, 286) is off the screen (and 1 more)"},
-    {"GoalCardPanel", "content/main/back cannot be hit: no graphic of it takes a tap at its centre (and 3 more)"},
     {"HelpPanel", "closeBtn cannot be hit: it has no place on the screen"},
     {"IdentificationPanel", "name_field cannot be hit: no graphic of it takes a tap at its centre (and 4 more)"},
     {"ItemInfoPanel", "closeBtn cannot be hit: it has no place on the screen (and 1 more)"},
@@ -262,11 +262,19 @@ constexpr Reason kNotYetReachable[] = {
     {"SystemChangeNamePanel", "new_name cannot be hit: no graphic of it takes a tap at its centre"},
     {"SystemChoosePhotoPanel", "photoList/0/button is covered by photoList/1/button"},
     {"TipsHelpPanel", "closeBtn cannot be hit: it has no place on the screen"},
-    {"UIGamePanel", "backBtn cannot be hit: it has no place on the screen"},
-    {"UIMenuPanel", "BtnPlay cannot be hit: it has no place on the screen (and 1 more)"},
-    {"UISectionPanel", "Sections/SectionBtn cannot be hit: it has no place on the screen (and 6 more)"},
-    {"UISettingPanel", "eventBtn cannot be hit: it has no place on the screen (and 1 more)"},
     {"WebViewPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre"},
+};
+
+// Screens whose opener names a template of their own instead of the screen's default one.
+struct OwnTemplate {
+    std::string_view screen;
+    std::string_view path;
+};
+constexpr OwnTemplate kOwnTemplates[] = {
+    {"UIGamePanel", Norvane::UIExamplePaths::kGame},
+    {"UIMenuPanel", Norvane::UIExamplePaths::kMenu},
+    {"UISectionPanel", Norvane::UIExamplePaths::kSection},
+    {"UISettingPanel", Norvane::UIExamplePaths::kSetting},
 };
 
 bool Among(std::string_view name, std::span<const std::string_view> names) {
@@ -290,7 +298,10 @@ TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt)
         if (r.screen == name) GTEST_SKIP() << name << " is not yet reachable: " << r.why;
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-    Norvane::UIMgr::OpenPanel(name, Norvane::UILevel::Level1);
+    std::string opened = name;
+    for (const OwnTemplate& t : kOwnTemplates)
+        if (t.screen == name) opened = std::string(t.path);
+    Norvane::UIMgr::OpenPanel(opened, Norvane::UILevel::Level1);
     e2e.Step(2);
     Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     ASSERT_NE(top, nullptr) << e2e.Run("screens");
