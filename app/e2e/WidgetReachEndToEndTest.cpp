@@ -174,24 +174,6 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheGoalBoardCaseListCalendarAnd
 
 // Every screen the program registers, opened over the main screen of the sample world as its
 // opener does when it has no arguments to pass, and checked as above.
-//
-// Screens another branch is laying out now; they leave this list when it lands.
-constexpr std::string_view kLaidOutElsewhere[] = {
-    "SystemPanel", "BagPanel", "StoreDetailPanel", "CMFeedCatPanel", "LotteryUIPanel", "DrawCardPanel",
-    "DrawCardPublicPanel", "DrawCardResultPanel", "InviationCodePanel", "InviationCodeEnterCodePanel",
-    "InviationCodeSharePanel", "SurveyPanel", "MessageTopBarPanel", "DateCalenderPanel", "DetectiveSectionPanel",
-    "MatchTestAnswerQuestionPanel", "MatchTestHelpPanel", "MatchTestMakeQuestionPanel", "MatchTestMyQuestionsPanel",
-    "MatchTestSectionPanel", "ActivityCharacterBirthdayPanel", "SpringBeastPanel", "SpringCrackerPanel",
-    "SpringHelpPanel", "SpringMainPanel", "SpringPackagePanel", "SpringRechargeDetailPanel", "SpringShopDetailPanel",
-    "SpringShopPanel", "SpringTaskDetailPanel", "SpringTaskPanel", "TempleConfirmPanel", "TempleHelpPanel",
-    "TempleLampRewardDisplayPanel", "TempleLaternPanel", "TemplePanel", "TempleRiddleAnswerPanel",
-    "TempleRiddlePanel", "TempleShopDetailPanel", "TempleShopPanel", "TempleSignaturePanel", "TempleSimpleTipPanel",
-    "CardsPanel", "CardGameMainPanel", "ModelsPanel", "ModelDetailPanel", "ChrOpinionPanel", "RPItemPanel",
-    "RPRewardPanel", "PlayerRoomPanel", "NRoomPanel", "NRoomNotePanel", "ActivitySecretsDetailPanel",
-    "ActivitySecretsMessagePanel", "ActivitySecretsPanel", "ActivitySecretsRewardPanel", "ActivitySecretsTaskPanel",
-    "ActivitySecretsTodayPanel", "RewardPanel", "StandingPicDialogPanel", "DreamArticlePanel",
-    "DreamArticleEventPanel",
-};
 
 // Screens that are not opened this way, and why (their roads open them with what they need).
 struct Reason {
@@ -199,30 +181,40 @@ struct Reason {
     std::string_view why;
 };
 constexpr Reason kOnlyByTheirRoads[] = {
+    {"ActivityCharacterBirthdayPanel", "needs its event's id (without it a message box comes over it at once)"},
+    {"ActivitySecretsPanel", "opens its opening dialogue over itself at once"},
     {"CommonJumpPanel", "closes at once without the jump it is to make"},
     {"DIYHousePanel", "opens its entry dialogue over itself at once"},
-    {"DialogueStoryPanel", "closes at once without a dialogue to play"},
-    {"DreamCardSharePanel", "opens the share screen over itself at once"},
     {"DeepDivingSettlementPanel", "needs the result of a read chapter (its role's picture)"},
+    {"DialogueStoryPanel", "closes at once without a dialogue to play"},
+    {"DrawCardResultPanel", "closes at once without a draw's result"},
+    {"DreamCardSharePanel", "opens the share screen over itself at once"},
     {"EffectPanel", "shows nothing without an effect to play"},
     {"EncounterPanel", "needs the encounter to show (its pictures)"},
     {"GuidePanel", "shows nothing without a guide step"},
     {"LoadingPanel", "shows nothing without a load in progress"},
     {"LoginLoadingPanel", "shows nothing without a login in progress"},
     {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state"},
+    {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads"},
     {"MailDetailPanel", "closes at once without a mail"},
+    {"MatchTestAnswerQuestionPanel", "closes at once without a test to answer"},
     {"MessageTips", "shows nothing without a tip"},
+    {"MessageTopBarPanel", "shows nothing without an arrived message"},
     {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
+    {"RewardPanel", "closes at once without rewards to show"},
     {"SevenDaysLoginPanel", "shows nothing without the seven-day sign-in's state"},
     {"ShowMaskTipsPanel", "closes at once without a tip"},
     {"SimpleDialogPanel", "closes at once without a dialogue to play"},
-    {"SweetiePanel", "needs the sweetheart's character (without it the ring's icon is missing)"},
+    {"StandingPicDialogPanel", "closes at once without a dialogue to play"},
     {"SweetDatePanel", "closes at once without a date"},
+    {"SweetiePanel", "needs the sweetheart's character (without it the ring's icon is missing)"},
 };
 
 // Screens whose controls a tap does not reach yet: the first problem the check finds. A screen
 // leaves this list when its layout is mended.
 constexpr Reason kNotYetReachable[] = {
+    {"ActivitySecretsMessagePanel", "cancleBtn cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
+    {"ActivitySecretsRewardPanel", "looplist/Content/rewardsItem1/item1/bagItem/btn cannot be hit: it has no place on the screen (and 5 more)"},
     {"AncestorPanel", "button_temple(Clone) cannot be hit: it has no place on the screen (and 1 more)"},
     {"BackyardGardenPanel", "colaBtn cannot be hit: no graphic of it takes a tap at its centre"},
     {"BagItemDetailPanel", "bg/closeBtn cannot be hit: it has no place on the screen (and 2 more)"},
@@ -233,12 +225,16 @@ constexpr Reason kNotYetReachable[] = {
     {"CardGameLibraryPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 16 more)"},
     {"CardGameRewardPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 4 more)"},
     {"CardsDetailPanel", "card_click cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
+    {"CardsPanel", "tag_group/now cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
     {"CardsSimpleDetailPanel", "card_reference/Cards_2D(Clone)/button is covered by exchange_tips"},
     {"CheckPointNode", "nodeButton cannot be hit: it has no place on the screen"},
     {"CollectMapRewardPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
     {"CollectMapShopPanel", "a cell's card button is covered by the cell's salePrice"},
     {"DetectiveDeductionPanel", "deduct/deduct_cover cannot be hit: its rectangle has no size"},
     {"DetectiveMainPanel", "tabs/tab0 cannot be hit: no graphic of it takes a tap at its centre (and 3 more)"},
+    {"DrawCardPanel", "diamond/diamond_icon cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
+    {"DrawCardPublicPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
+    {"DreamArticlePanel", "scroll is covered by loading (and 5 more)"},
     {"DreamMainPanel", "unlock is covered by unlock_dlalog (and 1 more)"},
     {"FirstRechargePanel", "bg/ok is covered by ok/ok_text"},
     {"GMPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
@@ -246,11 +242,16 @@ constexpr Reason kNotYetReachable[] = {
     {"GetFundVIPPanel", "panel2/showReward2Btn cannot be hit: its centre (845, 286) is off the screen (and 1 more)"},
     {"HelpPanel", "closeBtn cannot be hit: it has no place on the screen"},
     {"IdentificationPanel", "name_field cannot be hit: no graphic of it takes a tap at its centre (and 4 more)"},
+    {"InviationCodePanel", "help is covered by common_info/main"},
+    {"InviationCodeSharePanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
     {"ItemInfoPanel", "closeBtn cannot be hit: it has no place on the screen (and 1 more)"},
     {"LoginSystemPanel", "deleteHotfix cannot be hit: no graphic of it takes a tap at its centre (and 12 more)"},
     {"MessageStylePanel", "emptyBg is covered by bg"},
+    {"NRoomNotePanel", "backBtn cannot be hit: it has no place on the screen"},
     {"NewCardUnlockPanel", "content/card/card_reference/Cards_2D(Clone)/button is covered by content/tips"},
     {"NewFuncUnlockPanel", "backBtn cannot be hit: it has no place on the screen"},
+    {"PlayerRoomPanel", "its sound 6100 is not in the sound table"},
+    {"RPRewardPanel", "rpRewardListView/Content/RPRewardItem/itemBtn is covered by switchEmptyBtn (and 2 more)"},
     {"ReadBookPanel", "backBtn cannot be hit: it has no place on the screen (and 1 more)"},
     {"RechargeDetailPanel", "bg/buy is covered by price (and 1 more)"},
     {"RewardChoosePanel", "closeBtn cannot be hit: it has no place on the screen"},
@@ -258,9 +259,18 @@ constexpr Reason kNotYetReachable[] = {
     {"SettingPanel", "the GM buttons made in code have no graphic: tab0View/unlockArticleBtn and 31 more"},
     {"ShowImagePanel", "backBtn cannot be hit: it has no place on the screen"},
     {"ShowTipsPanel", "backbtn cannot be hit: it has no place on the screen"},
+    {"SpringHelpPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
+    {"SpringMainPanel", "gold is covered by common_info/main"},
+    {"SpringShopDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
+    {"SpringTaskDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
     {"StorePanel", "the recommended page runs below the screen and does not scroll: role2/list/0 at (100, -47)"},
     {"SystemChangeNamePanel", "new_name cannot be hit: no graphic of it takes a tap at its centre"},
     {"SystemChoosePhotoPanel", "photoList/0/button is covered by photoList/1/button"},
+    {"TempleConfirmPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
+    {"TempleHelpPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
+    {"TempleRiddlePanel", "riddle_bg is covered by question_2"},
+    {"TempleShopDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
+    {"TempleSimpleTipPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
     {"TipsHelpPanel", "closeBtn cannot be hit: it has no place on the screen"},
     {"WebViewPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre"},
 };
@@ -277,10 +287,6 @@ constexpr OwnTemplate kOwnTemplates[] = {
     {"UISettingPanel", Norvane::UIExamplePaths::kSetting},
 };
 
-bool Among(std::string_view name, std::span<const std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 std::vector<std::string> RegisteredScreens() {
     std::vector<std::string> names;
     for (const BuiltScreen& s : BuiltScreens()) names.emplace_back(s.name);
@@ -291,7 +297,6 @@ class WidgetReachOfEveryScreenTest : public ::testing::TestWithParam<std::string
 
 TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt) {
     const std::string& name = GetParam();
-    if (Among(name, kLaidOutElsewhere)) GTEST_SKIP() << name << " is laid out elsewhere";
     for (const Reason& r : kOnlyByTheirRoads)
         if (r.screen == name) GTEST_SKIP() << name << " is opened only by its road: " << r.why;
     for (const Reason& r : kNotYetReachable)
