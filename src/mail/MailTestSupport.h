@@ -7,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/Time.h"
 #include "mail/MailFeature.h"
+#include "mail/MailItemCells.h"
 #include "mail/MailProxy.h"
 #include "mail/NoteProxy.h"
 #include "net/ServiceTestSupport.h"
@@ -18,7 +19,10 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "ui/dialogs/DialogHooks.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,19 @@ protected:
     NoteProxy* notes = nullptr;
     CommonProxy* common = nullptr;
     PlayerInfoProxy* player = nullptr;
+};
+
+// A stand-in for the bag's item cells and counts, answering through the functions a test sets.
+struct MailCellsStand final : MailItemCells {
+    std::function<void(Engine::GameObject*, const SprotoType::ItemData&, bool isDetailView, bool fromBag)> show;
+    std::function<std::optional<std::int64_t>(int itemId)> count;
+    void ShowItemCell(Engine::GameObject* cell, const SprotoType::ItemData& item, bool isDetailView,
+                      bool fromBag) override {
+        if (show) show(cell, item, isDetailView, fromBag);
+    }
+    std::optional<std::int64_t> BagItemCount(int itemId) override {
+        return count ? count(itemId) : std::nullopt;
+    }
 };
 
 }  // namespace Norvane::mailtest

@@ -5,26 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "mail/MailItemCells.h"
 #include "mail/MailTestSupport.h"
 #include "protocol/SprotoType/PRecoverHp.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Norvane {
 namespace {
-
-// A stand-in for the bag's item cells and counts, answering through the functions a test sets.
-struct MailCellsStand final : MailItemCells {
-    std::function<void(Engine::GameObject*, const SprotoType::ItemData&, bool isDetailView, bool fromBag)> show;
-    std::function<std::optional<std::int64_t>(int itemId)> count;
-    void ShowItemCell(Engine::GameObject* cell, const SprotoType::ItemData& item, bool isDetailView,
-                      bool fromBag) override {
-        if (show) show(cell, item, isDetailView, fromBag);
-    }
-    std::optional<std::int64_t> BagItemCount(int itemId) override {
-        return count ? count(itemId) : std::nullopt;
-    }
-};
 
 using namespace mailtest;
 
