@@ -4,7 +4,7 @@
 #include "account/FeedBackSystemInfoItem.h"
 #include "account/FeedBackSystemItem.h"
 #include "account/FeedbackItem.h"
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"

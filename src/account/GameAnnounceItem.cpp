@@ -1,7 +1,7 @@
 #include "account/GameAnnounceItem.h"
 
 #include "account/NoticeModel.h"
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "account/GameAnnounceItem.h"
 #include "account/NoticeModel.h"
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "engine/DelayedCalls.h"
 #include "engine/platform/WebView.h"

@@ -1,6 +1,6 @@
 #include "account/ServerNoticePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "engine/Tween.h"
 #include "engine/ui/CanvasGroup.h"

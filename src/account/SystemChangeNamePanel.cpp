@@ -1,6 +1,6 @@
 #include "account/SystemChangeNamePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "account/PlayerChanges.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"

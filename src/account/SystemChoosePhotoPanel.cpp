@@ -1,6 +1,6 @@
 #include "account/SystemChoosePhotoPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "account/PlayerChanges.h"
 #include "account/SystemPhotoView.h"
 #include "core/services/CommonProxy.h"

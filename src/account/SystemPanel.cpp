@@ -1,6 +1,6 @@
 #include "account/SystemPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "account/PlayerChanges.h"
 #include "account/SystemChangeNamePanel.h"
 #include "account/SystemChoosePhotoPanel.h"

@@ -1,6 +1,6 @@
 #include "account/SystemPhotoView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

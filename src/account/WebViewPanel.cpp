@@ -1,6 +1,6 @@
 #include "account/WebViewPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/platform/WebView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

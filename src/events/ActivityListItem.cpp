@@ -1,7 +1,7 @@
 #include "events/ActivityListItem.h"
 
 #include "account/NoticeModel.h"
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/time/TimeManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"

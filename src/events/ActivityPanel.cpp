@@ -1,6 +1,6 @@
 #include "events/ActivityPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

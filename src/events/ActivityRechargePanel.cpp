@@ -1,6 +1,6 @@
 #include "events/ActivityRechargePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"

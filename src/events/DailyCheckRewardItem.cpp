@@ -1,6 +1,6 @@
 #include "events/DailyCheckRewardItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "events/SevenDaysLoginPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Finder.h"

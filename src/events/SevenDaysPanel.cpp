@@ -1,6 +1,6 @@
 #include "events/SevenDaysPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/time/TimeManager.h"
 #include "core/util/RandomHelper.h"

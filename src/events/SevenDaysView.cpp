@@ -1,6 +1,6 @@
 #include "events/SevenDaysView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/util/StringHelper.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

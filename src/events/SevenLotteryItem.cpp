@@ -1,6 +1,6 @@
 #include "events/SevenLotteryItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

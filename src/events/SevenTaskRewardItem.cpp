@@ -1,6 +1,6 @@
 #include "events/SevenTaskRewardItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/store/ItemExtension.h"

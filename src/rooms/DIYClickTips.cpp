@@ -1,6 +1,6 @@
 #include "rooms/DIYClickTips.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"

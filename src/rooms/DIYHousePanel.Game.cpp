@@ -2,7 +2,7 @@
 // the score and the customer's reaction. See DIYHousePanel.h.
 #include "rooms/DIYHousePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/util/IEnumerableExtension.h"
 #include "core/util/StringHelper.h"
 #include "engine/Finder.h"

@@ -1,6 +1,6 @@
 #include "shop/FirstRechargePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/ContentJson.h"
 #include "engine/GameObject.h"

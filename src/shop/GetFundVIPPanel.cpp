@@ -1,6 +1,6 @@
 #include "shop/GetFundVIPPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/DateDiff.h"
 #include "core/time/TimeManager.h"

@@ -1,6 +1,6 @@
 #include "shop/PriceTagView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"

@@ -1,6 +1,6 @@
 #include "shop/RechargePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/CardTabs.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/OnEvent.h"

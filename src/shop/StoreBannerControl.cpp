@@ -1,6 +1,6 @@
 #include "shop/StoreBannerControl.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/time/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"

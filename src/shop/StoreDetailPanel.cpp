@@ -1,6 +1,6 @@
 #include "shop/StoreDetailPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/GameObject.h"

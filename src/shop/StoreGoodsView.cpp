@@ -1,6 +1,6 @@
 #include "shop/StoreGoodsView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"

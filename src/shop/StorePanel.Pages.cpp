@@ -12,7 +12,7 @@
 // A group shows its container (the template's list's parent) only while it holds offers.
 #include "shop/StorePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/time/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "shop/TimePackageSinglePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/OnEvent.h"
 #include "core/services/ProxyManager.h"

@@ -1,6 +1,6 @@
 #include "battle/screens/CardGameEntrancePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "battle/data/CardGameProxy.h"
 #include "battle/data/MissionModel.h"
 #include "battle/data/MissionType.h"

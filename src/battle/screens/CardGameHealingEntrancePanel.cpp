@@ -1,6 +1,6 @@
 #include "battle/screens/CardGameHealingEntrancePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "battle/data/CardGameProxy.h"
 #include "battle/data/CardsModel.h"
 #include "battle/data/DeckCardModel.h"

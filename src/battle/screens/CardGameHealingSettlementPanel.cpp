@@ -1,6 +1,6 @@
 #include "battle/screens/CardGameHealingSettlementPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "battle/data/CardsModel.h"
 #include "battle/screens/CardGameHealingSettlementPanelData.h"
 #include "battle/views/CardGameCard.h"

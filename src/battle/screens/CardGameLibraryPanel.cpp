@@ -1,6 +1,6 @@
 #include "battle/screens/CardGameLibraryPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "articles/service/ArticleProxy.h"
 #include "battle/data/CardGameProxy.h"
 #include "battle/data/CardsModel.h"

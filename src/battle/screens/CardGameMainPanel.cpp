@@ -1,6 +1,6 @@
 #include "battle/screens/CardGameMainPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "battle/data/CardGameProxy.h"
 #include "battle/data/MissionType.h"
 #include "battle/screens/CardGameEntrancePanel.h"

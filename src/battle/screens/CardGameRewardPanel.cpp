@@ -1,6 +1,6 @@
 #include "battle/screens/CardGameRewardPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "battle/data/CardGameProxy.h"
 #include "battle/screens/CardGameRewardPanelData.h"
 #include "battle/views/CardGameRewardItem.h"

@@ -1,6 +1,6 @@
 #include "battle/views/CardGameCardDeckItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "battle/screens/CardGameLibraryPanel.h"
 #include "battle/views/CardGameCard.h"
 #include "battle/views/UObjectPool.h"

@@ -1,6 +1,6 @@
 #include "battle/views/CardGameRewardItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "battle/data/CardGameProxy.h"
 #include "battle/data/CardsQuestModel.h"
 #include "core/services/ProxyManager.h"

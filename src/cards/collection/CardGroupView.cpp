@@ -1,6 +1,6 @@
 #include "cards/collection/CardGroupView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardProgress.h"
 #include "cards/collection/CardsDetailPanel.h"

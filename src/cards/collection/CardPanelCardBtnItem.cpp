@@ -1,6 +1,6 @@
 #include "cards/collection/CardPanelCardBtnItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Button.h"

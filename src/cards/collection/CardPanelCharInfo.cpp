@@ -1,6 +1,6 @@
 #include "cards/collection/CardPanelCharInfo.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"

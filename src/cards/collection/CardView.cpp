@@ -1,6 +1,6 @@
 #include "cards/collection/CardView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "articles/service/ArticleProxy.h"
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardsDetailPanel.h"

@@ -1,6 +1,6 @@
 #include "cards/collection/Cards2dItemView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "articles/service/ArticleProxy.h"
 #include "cards/collection/ArticleAttrExtension.h"
 #include "cards/collection/CardProgress.h"

@@ -1,6 +1,6 @@
 #include "cards/collection/Cards3dView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/ArticleAttrExtension.h"
 #include "cards/collection/CardProgress.h"
 #include "cards/collection/Cards3dItemView.h"

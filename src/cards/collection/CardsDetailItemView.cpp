@@ -1,6 +1,6 @@
 #include "cards/collection/CardsDetailItemView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "cards/collection/CardsDetailTopicView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "chat/history/MessageRecordChatPanel.h"
 #include "chat/service/DialogueProxy.h"
 #include "core/services/ProxyManager.h"

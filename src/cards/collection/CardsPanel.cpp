@@ -1,6 +1,6 @@
 #include "cards/collection/CardsPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "articles/ancestors/AncestorPanel.h"
 #include "articles/ancestors/AncestorPanelData.h"
 #include "articles/service/ArticleProxy.h"

@@ -1,6 +1,6 @@
 #include "cards/collection/CardsSelectionPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/CardsPanel.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Finder.h"

@@ -1,6 +1,6 @@
 #include "cards/collection/NewCardUnlockPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,7 @@
 #include "cards/draw/DrawCardPublicPanel.h"
 #include "cards/draw/LotteryInfoModel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"

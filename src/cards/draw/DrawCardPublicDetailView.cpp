@@ -1,6 +1,6 @@
 #include "cards/draw/DrawCardPublicDetailView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ui/Text.h"
 
 namespace Norvane {

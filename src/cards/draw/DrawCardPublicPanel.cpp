@@ -4,7 +4,7 @@
 #include "cards/draw/LotteryDescModel.h"
 #include "cards/draw/LotteryInfoModel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include "cards/collection/Cards3dView.h"
 #include "cards/draw/DrawCardAwardView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"

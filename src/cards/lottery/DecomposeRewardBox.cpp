@@ -2,7 +2,7 @@
 
 #include "cards/lottery/DecomposeRewardItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "protocol/SprotoType/ItemData.h"

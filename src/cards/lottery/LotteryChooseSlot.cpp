@@ -4,7 +4,7 @@
 #include "cards/lottery/CardLotteryTagTypeModel.h"
 #include "cards/lottery/LotteryTagSlot.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"

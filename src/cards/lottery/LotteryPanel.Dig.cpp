@@ -14,7 +14,7 @@
 #include "cards/lottery/LotteryShareTo.h"
 #include "cards/lottery/LotteryTimeSetting.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/time/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -10,7 +10,7 @@
 #include "cards/lottery/LotteryTagSlot.h"
 #include "cards/lottery/LotteryTimeSetting.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"

@@ -16,7 +16,7 @@
 #include "cards/lottery/LotteryTimeSetting.h"
 #include "cards/lottery/LotteryUIPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"

@@ -1,6 +1,6 @@
 #include "cards/lottery/LotteryRecordItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/CardLotteryHistoryData.h"

@@ -2,7 +2,7 @@
 
 #include "cards/lottery/LotteryRecordItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include "cards/lottery/CardLotteryTagModel.h"
 #include "cards/lottery/CardLotteryTagTypeModel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include "cards/lottery/CardLotteryTimeModel.h"
 #include "cards/lottery/LotteryNumberWheel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/time/TimeManager.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "devtools/gm/GMCommandItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

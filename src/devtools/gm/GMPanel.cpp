@@ -1,6 +1,6 @@
 #include "devtools/gm/GMPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/boot/GamePlayManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include "devtools/gm/SettingTestItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/util/StringHelper.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"

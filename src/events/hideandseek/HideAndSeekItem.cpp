@@ -1,6 +1,6 @@
 #include "events/hideandseek/HideAndSeekItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper2.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "events/invitation/InviationCodeSharePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/platform/AndroidMgr.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper2.h"

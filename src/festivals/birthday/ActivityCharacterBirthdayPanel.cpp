@@ -1,6 +1,6 @@
 #include "festivals/birthday/ActivityCharacterBirthdayPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/DateTime.h"

@@ -2,7 +2,7 @@
 // them), rewards and dialogues by lover state, the hand-in counts in their colours, the lock
 // texts of tasks the server has not opened, the buttons per status with the taps they allow,
 // the first dialogue on every refresh, and the refresh on the server's push.
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

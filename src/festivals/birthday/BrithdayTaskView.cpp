@@ -1,6 +1,6 @@
 #include "festivals/birthday/BrithdayTaskView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "festivals/collectmap/ActivityBuyItemPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "festivals/collectmap/CMFeedCatPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"

@@ -1,6 +1,6 @@
 #include "festivals/collectmap/DrawMapHistoryPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/LoopListView.h"

@@ -1,6 +1,6 @@
 #include "festivals/collectmap/ShopCardItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"

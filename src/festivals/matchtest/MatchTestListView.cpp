@@ -1,6 +1,6 @@
 #include "festivals/matchtest/MatchTestListView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/ComponentTypes.h"

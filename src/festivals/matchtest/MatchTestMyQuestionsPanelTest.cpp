@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "festivals/matchtest/MatchTestHelpPanel.h"
 #include "festivals/matchtest/MatchTestListView.h"
 #include "festivals/matchtest/MatchTestMakeQuestionPanel.h"

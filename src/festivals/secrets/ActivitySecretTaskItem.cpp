@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretTaskItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/Developer.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretsDetailPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/GameObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretsMessagePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"

@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretsPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"

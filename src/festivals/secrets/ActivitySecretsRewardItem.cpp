@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretsRewardItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ui/Image.h"
 #include "festivals/secrets/ActivitySecretsRewardTypeItem.h"
 #include "ui/panels/UIPanel.h"

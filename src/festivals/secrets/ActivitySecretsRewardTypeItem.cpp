@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretsRewardTypeItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
 #include "engine/GameObject.h"

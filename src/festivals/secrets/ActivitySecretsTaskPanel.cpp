@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretsTaskPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "engine/GameObject.h"
 #include "engine/render/Texture.h"

@@ -1,6 +1,6 @@
 #include "festivals/secrets/ActivitySecretsTodayPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "bonds/BondsFeature.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"

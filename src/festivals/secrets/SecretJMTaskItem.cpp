@@ -1,6 +1,6 @@
 #include "festivals/secrets/SecretJMTaskItem.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/Developer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

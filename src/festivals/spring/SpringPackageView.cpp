@@ -1,6 +1,6 @@
 #include "festivals/spring/SpringPackageView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ComponentTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "festivals/spring/SpringRechargeDetailPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "festivals/temple/ActivityRewardDisplayPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
 #include "engine/ComponentTypes.h"

@@ -1,6 +1,6 @@
 #include "festivals/temple/TempleRiddleAnswerPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/RandomHelper.h"
 #include "engine/DelayedCalls.h"

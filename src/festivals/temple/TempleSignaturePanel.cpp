@@ -1,6 +1,6 @@
 #include "festivals/temple/TempleSignaturePanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "festivals/temple/TempleWishesView.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/util/RandomHelper.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "events/themed/common/ActivityShopDetailPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"

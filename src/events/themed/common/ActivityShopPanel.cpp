@@ -1,6 +1,6 @@
 #include "events/themed/common/ActivityShopPanel.h"
 
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"

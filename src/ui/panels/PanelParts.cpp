@@ -1,4 +1,4 @@
-#include "account/PanelParts.h"
+#include "ui/panels/PanelParts.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
