@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/OpenCommonJump.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -20,7 +20,7 @@ ENGINE_REGISTER_COMPONENT_AS(SceneEventTrigger, "SceneEventTrigger")
 ENGINE_REGISTER_COMPONENT_AS(WindowManager, "WindowManager")
 ENGINE_REGISTER_COMPONENT_AS(UIAction, "UIAction")
 
-void JumpHelp::Bind() { UGUIHelper::AddOnClickEvent(button.Get(), this, [this] { OnClick(); }); }
+void JumpHelp::Bind() { UIInput::AddOnClickEvent(button.Get(), this, [this] { OnClick(); }); }
 
 void JumpHelp::SetData(int id, std::function<void()> callback) {
     jumpId = id;
@@ -39,7 +39,7 @@ void JumpHelp::VisitProperties(Engine::PropertyVisitor& visitor) { visitor.Field
 
 void SceneEventTrigger::Bind() {
     if (!button) button = GetComponent<Engine::Button>();
-    UGUIHelper::AddOnClickEvent(button.Get(), this, [this] { OnButtonClick(); });
+    UIInput::AddOnClickEvent(button.Get(), this, [this] { OnButtonClick(); });
 }
 
 void SceneEventTrigger::OnButtonClick() { QEventSystem::SendEvent(eventTrigger); }
