@@ -15,7 +15,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/resources/LocalDataManager.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 

@@ -43,7 +43,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UILooks.h"

@@ -29,7 +29,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
 
