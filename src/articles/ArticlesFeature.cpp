@@ -26,7 +26,6 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "net/NetSender.h"
 #include "items/followups/DreamArticlePanelData.h"
-#include "mainscreen/MainScreenHooks.h"
 #include "net/NetSender.h"
 #include "player/ArticleFacts.h"
 #include "player/MainRedPointData.h"
@@ -73,7 +72,7 @@ public:
         if (!proxy) return std::nullopt;
         ArticleProxy::Record r = proxy->GetArticleById(articleId);
         if (!r) return std::nullopt;
-        return Record{r->state(), r->dt()};
+        return Record{r->state(), r->dt(), r->using_scan_buff() == 1};
     }
     int LastReadingId(int chr) override {
         return Engine::Preferences::GetInt(std::string(LocalSaveTag::LAST_READING_ID_PREFIX) + std::to_string(chr), -1);
@@ -162,10 +161,6 @@ void InstallReader() {
         if (!item) item = marker->AddComponent<TextEventItem>();
         item->Init(id, record);
         return item;
-    };
-    MainScreenHooks::Instance().articleRecord = [](int articleId) -> std::shared_ptr<const SprotoType::ArticleData> {
-        const ArticleProxy* proxy = ProxyManager::GetProxy<ArticleProxy>();
-        return proxy ? proxy->GetArticleById(articleId) : nullptr;
     };
     SPDialogHooks::Instance().showArticleBranch = [](int index) {
         if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(index);

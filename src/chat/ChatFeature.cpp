@@ -26,7 +26,7 @@
 #include "chat/whisper/WhisperListPanel.h"
 #include "chat/whisper/WhisperPanel.h"
 #include "core/services/ProxyManager.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "net/login/LoginHooks.h"
 #include "player/DialogueFacts.h"
 #include "player/PlayerInfoProxy.h"
@@ -74,9 +74,9 @@ void InstallEmojiLookup() {
 
 // Each showing of the main screen starts the chats the server pushed.
 void InstallMainScreen() {
-    MainScreenHooks::Instance().pushDialogues = [] {
+    Ports::ProvideEntry<StartPushedChats>("chat", [](const StartPushedChats&) {
         if (DialogueProxy* proxy = ProxyManager::GetProxy<DialogueProxy>()) proxy->RequestPushDialogue();
-    };
+    });
 }
 
 // Entering the game opens the new-message top bar, which stays for the run.

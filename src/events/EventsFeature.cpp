@@ -25,7 +25,7 @@
 #include "events/survey/SurveyPanel.h"
 #include "events/survey/SurveySelectionView.h"
 #include "events/ActivityModel.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/NavigationHooks.h"
 #include "protocol/SprotoType/ActivityData.h"
@@ -40,20 +40,25 @@ namespace {
 
 ActivityProxy* Events() { return ProxyManager::GetProxy<ActivityProxy>(); }
 
-void InstallMainScreen() {
-    MainScreenHooks& hooks = MainScreenHooks::Instance();
-    hooks.activeActivities = [] {
+// The held event records, for the main screen and the folders below the events.
+class Records final : public EventRecords {
+public:
+    std::vector<int> ActiveIds() override {
         ActivityProxy* events = Events();
         return events ? events->GetActiveActivities() : std::vector<int>();
-    };
-    hooks.activity = [](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
+    }
+    std::shared_ptr<const SprotoType::ActivityData> Record(int id) override {
         ActivityProxy* events = Events();
         return events ? events->GetActivityData(id) : nullptr;
-    };
-    hooks.signInCat = []() -> std::shared_ptr<SprotoType::SignInCatData> {
+    }
+    std::shared_ptr<SprotoType::SignInCatData> SignInCat() override {
         ActivityProxy* events = Events();
         return events ? events->GetSignInCatData() : nullptr;
-    };
+    }
+};
+
+void InstallMainScreen() {
+    Ports::Provide<EventRecords>("events", std::make_shared<Records>());
     // The banner strip's rows: the event table's.
     NavigationHooks::Instance().activityRow = [](int id) -> std::optional<NavigationHooks::ActivityRow> {
         const Activity* row = ActivityModel::Instance().GetActivityById(id);

@@ -7,7 +7,7 @@
 #include "protocol/SprotoType/PGetLotteryCount.h"
 
 #include "engine/platform/ExternalBrowser.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecordsStand.h"
 #include "navigation/EnterGarden.h"
 #include "navigation/NavigationFeature.h"
 #include "navigation/NavigationTestSupport.h"
@@ -112,7 +112,7 @@ protected:
         Ports::StandEntry<OpenClassicDraw>([record](const OpenClassicDraw& a) {
             record("DrawCardPanel", {.id = a.poolId, .counters = a.counters});
         });
-        MainScreenHooks::Instance().activity = [this](int id) -> std::shared_ptr<const ActivityData> {
+        EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             auto it = events.find(id);
             return it == events.end() ? nullptr : EventRecord(id, it->second);
         };

@@ -1,7 +1,7 @@
 #include "navigation/NavigationHooks.h"
 
 #include "engine/Log.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ShopData.h"
 
@@ -38,7 +38,8 @@ NavigationHooks& H() { return NavigationHooks::Instance(); }
 }  // namespace
 
 std::shared_ptr<const SprotoType::ActivityData> NavigationHooks::ActivityData(int id) {
-    return MainScreenHooks::Activity(id);
+    auto* events = Ports::Get<EventRecords>();
+    return events ? events->Record(id) : nullptr;
 }
 
 int NavigationHooks::ActivityState(int id) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the navigation screens read of the features above them: the event table (the banner
 // strip), the hidden objects' look (map scenes), and the shop (the jump hub's goods section). The
-// held event records (the big map's event places, the jump hub's event sections) are the main
-// screen's entry MainScreenHooks::activity, read through ActivityData / ActivityState here. Each
+// held event records (the big map's event places, the jump hub's event sections) are the port
+// EventRecords, read through ActivityData / ActivityState here. Each
 // feature fills its entries when it installs; an unset entry answers "none": no event record
 // (state -1), no event row, no shop record. Kept in a singleton, so every test world starts
 // without them.

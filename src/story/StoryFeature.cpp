@@ -42,7 +42,7 @@
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
 #include "mainscreen/MainSceneTimelines.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "navigation/PlayPlaceDialogue.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -89,9 +89,8 @@ void InstallGuideSteps() {
 
 // The main screen plays its dialogues (the one before a first encounter) through the entries.
 void InstallMainScreen() {
-    MainScreenHooks::Instance().startStandingPicDialog = [](UILevel level, int spdId, std::function<void(int)> done) {
-        StandingPicDialog::Start(level, spdId, std::move(done));
-    };
+    Ports::ProvideEntry<PlayStandingPicDialog>(
+        "story", [](const PlayStandingPicDialog& a) { StandingPicDialog::Start(a.level, a.spdId, a.done); });
 }
 
 // A place of the city map plays its entry dialogue.
