@@ -40,7 +40,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
-#include "story/spd/SPDialogHooks.h"
+#include "story/spd/ShowArticleBranch.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -162,9 +162,9 @@ void InstallReader() {
         item->Init(id, record);
         return item;
     };
-    SPDialogHooks::Instance().showArticleBranch = [](int index) {
-        if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(index);
-    };
+    Ports::ProvideEntry<ShowArticleBranch>("articles", [](const ShowArticleBranch& a) {
+        if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(a.index);
+    });
     Ports::ProvideEntry<OpenUnfinishedArticle>("articles", [](const OpenUnfinishedArticle& a) {
         auto data = std::make_shared<DreamArticlePanelData>();
         data->ArticleAttrId = a.articleId;

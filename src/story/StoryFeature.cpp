@@ -16,6 +16,7 @@
 #include "story/simple/ChatMsgRecord.h"
 #include "story/simple/SimpleDialogPanel.h"
 #include "story/simple/SimpleDialogPanelData.h"
+#include "story/spd/EmojiPictures.h"
 #include "story/spd/SDialogProxy.h"
 #include "story/spd/SDDSelectionItem.h"
 #include "story/spd/SDPMessageSelectionItemView.h"
@@ -25,6 +26,7 @@
 #include "story/spd/SPDialogSelectionItem.h"
 #include "story/spd/SayWordsPanel.h"
 #include "story/spd/SayWordsPanelData.h"
+#include "story/spd/ShowArticleBranch.h"
 #include "story/spd/StandingPicDialog.h"
 #include "story/spd/StandingPicDialogEndingRewardView.h"
 #include "story/spd/StandingPicDialogPanel.h"
@@ -106,6 +108,9 @@ void InstallEntries() {
 }  // namespace
 
 void StoryFeature::Install() {
+    // The dialogue player's reach into the reader and the chats' emoji pictures.
+    Ports::Use<ShowArticleBranch>("story");
+    Ports::Use<EmojiPictures>("story");
     ProxyManager::RegisterService<SPDialogProxy>("SPDialogProxy");
     ProxyManager::RegisterService<SDialogProxy>("SDialogProxy");
     ProxyManager::RegisterService<TheatreProxy>("TheatreProxy");
