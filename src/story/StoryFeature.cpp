@@ -4,8 +4,10 @@
 #include "story/eds/DialogueLoading.h"
 #include "story/eds/DialogueScene.h"
 #include "story/eds/DialogueStoryPanel.h"
+#include "story/eds/DreamSceneRoom.h"
 #include "story/eds/EDSCallbackHelp.h"
 #include "story/eds/EDSProxy.h"
+#include "story/eds/SweetDreamOutfits.h"
 #include "story/gallery/CGControl.h"
 #include "story/gallery/CGTimeTextControl.h"
 #include "story/gallery/CGZYControl.h"
@@ -111,6 +113,9 @@ void StoryFeature::Install() {
     // The dialogue player's reach into the reader and the chats' emoji pictures.
     Ports::Use<ShowArticleBranch>("story");
     Ports::Use<EmojiPictures>("story");
+    // The dream-scene player's room and the sweet dreams' outfits.
+    Ports::Use<DreamSceneRoom>("story");
+    Ports::Use<SweetDreamOutfits>("story");
     ProxyManager::RegisterService<SPDialogProxy>("SPDialogProxy");
     ProxyManager::RegisterService<SDialogProxy>("SDialogProxy");
     ProxyManager::RegisterService<TheatreProxy>("TheatreProxy");
