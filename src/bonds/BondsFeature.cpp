@@ -41,6 +41,7 @@
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/OpenFund.h"
 #include "storymodes/dream/OpenPictureShare.h"
@@ -54,6 +55,7 @@ namespace Norvane {
 
 void BondsFeature::Install() {
     Ports::Use<OpenFund>("bonds");  // the relationship page's fund button
+    Ports::Use<EventRecords>("bonds");  // whether the fund event is held
     CommonDandelion::Install();
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(RPRewardPanel);

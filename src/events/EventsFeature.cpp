@@ -27,7 +27,8 @@
 #include "events/ActivityModel.h"
 #include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/DrawHiddenObject.h"
+#include "navigation/EventRows.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
 #include "shop/CharacterFunds.h"
@@ -57,14 +58,19 @@ public:
     }
 };
 
+class Rows final : public EventRows {
+public:
+    std::optional<Row> Of(int id) override {
+        const Activity* row = ActivityModel::Instance().GetActivityById(id);
+        if (!row) return std::nullopt;
+        return Row{row->id, row->priority, row->resBanner, row->effectValue};
+    }
+};
+
 void InstallMainScreen() {
     Ports::Provide<EventRecords>("events", std::make_shared<Records>());
     // The banner strip's rows: the event table's.
-    NavigationHooks::Instance().activityRow = [](int id) -> std::optional<NavigationHooks::ActivityRow> {
-        const Activity* row = ActivityModel::Instance().GetActivityById(id);
-        if (!row) return std::nullopt;
-        return NavigationHooks::ActivityRow{row->id, row->priority, row->resBanner, row->effectValue};
-    };
+    Ports::Provide<EventRows>("events", std::make_shared<Rows>());
     // The start-up pop-up of the login cat, with the cat record.
     Ports::ProvideEntry<OpenSignInCat>("events", [](const OpenSignInCat& a) {
         auto data = std::make_shared<SevenDaysLoginPanelData>();
@@ -132,9 +138,9 @@ void EventsFeature::Install() {
     SurveySelectionView::RegisterType();
     InstallMainScreen();
     // The map scenes' hidden pictures: drawn and claimed by the event's item.
-    NavigationHooks::Instance().initHideAndSeekItem = [](Engine::GameObject* item, const HideAndSeek& row) {
-        HideAndSeekItem::Attach(item, row);
-    };
+    Ports::ProvideEntry<DrawHiddenObject>("events", [](const DrawHiddenObject& a) {
+        if (a.item && a.row) HideAndSeekItem::Attach(a.item, *a.row);
+    });
 }
 
 }  // namespace Norvane

@@ -24,6 +24,12 @@ public:
     virtual std::shared_ptr<const SprotoType::ActivityData> Record(int id) = 0;
     // The seven-day sign-in record; null before the server sent one.
     virtual std::shared_ptr<SprotoType::SignInCatData> SignInCat() = 0;
+
+    // The held record of that id as the callers ask it: null too while nobody provides the port
+    // (logged once).
+    static std::shared_ptr<const SprotoType::ActivityData> Held(int id);
+    // The state of that event, -1 without a record.
+    static int StateOf(int id);
 };
 
 }  // namespace Norvane

@@ -70,11 +70,6 @@ void SetShown(Engine::GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
-std::shared_ptr<const SprotoType::ActivityData> EventRecord(int id) {
-    auto* events = Ports::Get<EventRecords>();
-    return events ? events->Record(id) : nullptr;
-}
-
 std::shared_ptr<const SprotoType::TimeLimitPackData> TimeLimitPack() {
     auto* offers = Ports::Get<RechargeOffers>();
     return offers ? offers->TimeLimitPack() : nullptr;
@@ -460,12 +455,8 @@ void MainPanel::UpdateActivity() {
             true);
     }
 
-    auto stateOf = [](int id) {
-        auto record = EventRecord(id);
-        return record ? record->state() : -1;
-    };
     Engine::GameObject* wizard = Part("entries/wizard");
-    if (auto sevenDays = EventRecord(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
+    if (auto sevenDays = EventRecords::Held(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
         SetShown(wizard, true);
         if (auto* countdown = Engine::Find<CountDownView>(wizard, "text_time_wizard")) {
             Engine::Ref<Engine::GameObject> hide(wizard);
@@ -474,10 +465,10 @@ void MainPanel::UpdateActivity() {
     } else {
         SetShown(wizard, false);
     }
-    SetShown(Part("entries/first_recharge"), stateOf(kFirstRechargeActivity) > 0);
-    SetShown(Part("entries/secret"), stateOf(kSecretActivity) > 0);
+    SetShown(Part("entries/first_recharge"), EventRecords::StateOf(kFirstRechargeActivity) > 0);
+    SetShown(Part("entries/secret"), EventRecords::StateOf(kSecretActivity) > 0);
     Engine::GameObject* spring = Part("entries/spring");
-    SetShown(spring, stateOf(kSpringActivity) > 0);
+    SetShown(spring, EventRecords::StateOf(kSpringActivity) > 0);
     if (spring) {
         if (ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, kSpringActivity))
             UGUIHelper::AddRedPoint("RedPoint2", spring->transform(), Engine::Vector2{9.7f, 16});

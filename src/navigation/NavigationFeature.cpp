@@ -12,6 +12,9 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenBanner.h"
+#include "navigation/DrawHiddenObject.h"
+#include "navigation/EventRows.h"
+#include "navigation/StoreGoods.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BannerControl.h"
 #include "navigation/BannerModel.h"
@@ -133,6 +136,9 @@ void NavigationFeature::Install() {
     Ports::Use<PlayPlaceDialogue>("navigation");
     Ports::Use<ArticleFacts>("navigation");
     Ports::Use<EventRecords>("navigation");  // the big map's and the jump hub's event records
+    Ports::Use<EventRows>("navigation");     // the banner strip's rows
+    Ports::Use<DrawHiddenObject>("navigation");
+    Ports::Use<StoreGoods>("navigation");    // the jump hub's goods section
     ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
     NORVANE_LINK_PANEL(CommonJumpPanel);
     NORVANE_LINK_PANEL(BigMapPanel);

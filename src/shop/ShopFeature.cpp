@@ -10,6 +10,7 @@
 #include "core/services/ProxyManager.h"
 #include "mainscreen/EventRecords.h"
 #include "mainscreen/RechargeOffers.h"
+#include "navigation/EventRows.h"
 #include "navigation/OpenFund.h"
 #include "navigation/OpenRecharge.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
@@ -97,6 +98,7 @@ void ShopFeature::Install() {
     ProxyManager::RegisterService<PurchaseProxy>(PurchaseProxy::NAME);
     Ports::Use<EventCurrencies>("shop");
     Ports::Use<OpenEventHelp>("shop");  // the time-limited packs' help buttons
+    Ports::Use<EventRows>("shop");      // the first-recharge gift's settings
     Ports::Use<EventRecords>("shop");   // the fund event's record
     Ports::Provide<RoomPurchases>("shop", std::make_shared<Purchases>());
     NORVANE_LINK_PANEL(PayLoadingPanel);
