@@ -7,6 +7,7 @@
 #include "protocol/SprotoType/ArticleData.h"
 
 #include "articles/ArticleHooks.h"
+#include "articles/LotteryCards.h"
 #include "articles/ancestors/AncestorEntryView.h"
 #include "articles/ancestors/AncestorView.h"
 #include "articles/reader/DreamArticlePanel.h"
@@ -179,6 +180,7 @@ void ArticlesFeature::Install() {
     // The reader's settlement and action-point refill are the story modes' screens.
     Ports::Use<OpenArticleSettlement>("articles");
     Ports::Use<OpenActionPointRefill>("articles");
+    Ports::Use<LotteryCards>("articles");  // the "every lottery card owned" test
     ProxyManager::RegisterService<ArticleCardProxy>(ArticleCardProxy::NAME);
     ProxyManager::RegisterService<ArticleProxy>(ArticleProxy::NAME);
     Ports::Provide<ArticleRecordIds>("articles", std::make_shared<RecordIds>());
