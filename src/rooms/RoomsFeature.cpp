@@ -179,19 +179,12 @@ void RoomsFeature::Install() {
         UIMgr::OpenPanel<StandingPicDialogPanel>(level, data);
     };
 
-    // The gift and alarm screens are the dating feature's.
-    RoomsHooks::Instance().openGifts = &DatingFeature::OpenGifts;
-    RoomsHooks::Instance().openClock = &DatingFeature::OpenClock;
     // A guide's dialogue that ends in -2 leaves the room through its back action.
     Ports::ProvideEntry<GuideRoomBack>("rooms", [](const GuideRoomBack&) {
         if (PlayerRoomPanel* room = UIMgr::GetPanel<PlayerRoomPanel>()) room->OnBackBtnClick();
     });
     // The coffee house's card is sold by the shop.
     Ports::Use<RoomPurchases>("rooms");
-    // The whisper button opens the chat's whisper player.
-    RoomsHooks::Instance().openWhispers = &ChatFeature::OpenWhispers;
-    // The camera button opens the bonds' character camera.
-    RoomsHooks::Instance().openCamera = &BondsFeature::OpenCamera;
 
     Ports::Provide<DreamSceneRoom>("rooms", std::make_shared<DreamRoom>());
 
