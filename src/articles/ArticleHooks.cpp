@@ -37,9 +37,6 @@ bool ArticleHooks::BadgesActive(const std::vector<int>& badges, int chr) {
 
 int ArticleHooks::DivingChrId(const std::any& data) { return Ask<int>("divingChrId", Instance().divingChrId, 0, data); }
 
-std::vector<int> ArticleHooks::LotteryCardIds() {
-    return Ask<std::vector<int>>("lotteryCardIds", Instance().lotteryCardIds, {});
-}
 
 void ArticleHooks::UpdateActionSlider(int cur, int max) {
     const auto& entry = Instance().updateActionSlider;

@@ -1,10 +1,10 @@
 #pragma once
-// What the story cards read of other features: the player's profile and character records, the
-// server's red points and the badge system (the player feature), the card-lottery rewards (the
-// card collection), the reader screen's action bar and event types, and the reader's event
-// markers. ArticlesFeature::Install fills the player's entries from the player feature; the card
-// collection and the reader fill theirs when they install. An unset entry gives the "none"
-// answer: no record, level 0, no red point, no badge, no lottery card, nothing shown.
+// What the story cards read of the player layer below them (the player's profile and character
+// records, the server's red points and the badge system) and of their own reader screen (its
+// action bar and event types, the reader's event markers); the card collection above them is the
+// port LotteryCards. ArticlesFeature::Install fills the entries from the player feature and the
+// reader. An unset entry gives the "none" answer: no record, level 0, no red point, no badge,
+// nothing shown.
 // Kept in a singleton, so every test world starts without them. Main thread only.
 #include "core/util/Singleton.h"
 
@@ -44,9 +44,6 @@ public:
     std::function<bool(const std::vector<int>& badges, int chr)> badgesActive;
     // The deep-diving character of a main-screen badge context (0 for anything else).
     std::function<int(const std::any& data)> divingChrId;
-    // ---- the card collection ----
-    // The cardID of every row of the card-lottery reward table.
-    std::function<std::vector<int>()> lotteryCardIds;
     // ---- the reader ----
     // The open reader's action bar shows cur of max.
     std::function<void(int cur, int max)> updateActionSlider;
@@ -62,7 +59,6 @@ public:
     static bool CheckRedPoint(int module, int id);
     static bool BadgesActive(const std::vector<int>& badges, int chr);
     static int DivingChrId(const std::any& data);
-    static std::vector<int> LotteryCardIds();
     static void UpdateActionSlider(int cur, int max);
     static bool CanEventDisplay(int textType);
     static Engine::Component* InitEventMarker(Engine::GameObject* marker, int id, bool record);

@@ -7,6 +7,7 @@
 #include "protocol/SprotoType/ArticleData.h"
 
 #include "articles/ArticleHooks.h"
+#include "articles/LotteryCards.h"
 #include "articles/ancestors/AncestorEntryView.h"
 #include "articles/ancestors/AncestorView.h"
 #include "articles/reader/DreamArticlePanel.h"
@@ -26,7 +27,6 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "net/NetSender.h"
 #include "items/followups/DreamArticlePanelData.h"
-#include "mainscreen/MainScreenHooks.h"
 #include "net/NetSender.h"
 #include "player/ArticleFacts.h"
 #include "player/MainRedPointData.h"
@@ -41,7 +41,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
-#include "story/spd/SPDialogHooks.h"
+#include "story/spd/ShowArticleBranch.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -73,7 +73,7 @@ public:
         if (!proxy) return std::nullopt;
         ArticleProxy::Record r = proxy->GetArticleById(articleId);
         if (!r) return std::nullopt;
-        return Record{r->state(), r->dt()};
+        return Record{r->state(), r->dt(), r->using_scan_buff() == 1};
     }
     int LastReadingId(int chr) override {
         return Engine::Preferences::GetInt(std::string(LocalSaveTag::LAST_READING_ID_PREFIX) + std::to_string(chr), -1);
@@ -163,13 +163,9 @@ void InstallReader() {
         item->Init(id, record);
         return item;
     };
-    MainScreenHooks::Instance().articleRecord = [](int articleId) -> std::shared_ptr<const SprotoType::ArticleData> {
-        const ArticleProxy* proxy = ProxyManager::GetProxy<ArticleProxy>();
-        return proxy ? proxy->GetArticleById(articleId) : nullptr;
-    };
-    SPDialogHooks::Instance().showArticleBranch = [](int index) {
-        if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(index);
-    };
+    Ports::ProvideEntry<ShowArticleBranch>("articles", [](const ShowArticleBranch& a) {
+        if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(a.index);
+    });
     Ports::ProvideEntry<OpenUnfinishedArticle>("articles", [](const OpenUnfinishedArticle& a) {
         auto data = std::make_shared<DreamArticlePanelData>();
         data->ArticleAttrId = a.articleId;
@@ -184,6 +180,7 @@ void ArticlesFeature::Install() {
     // The reader's settlement and action-point refill are the story modes' screens.
     Ports::Use<OpenArticleSettlement>("articles");
     Ports::Use<OpenActionPointRefill>("articles");
+    Ports::Use<LotteryCards>("articles");  // the "every lottery card owned" test
     ProxyManager::RegisterService<ArticleCardProxy>(ArticleCardProxy::NAME);
     ProxyManager::RegisterService<ArticleProxy>(ArticleProxy::NAME);
     Ports::Provide<ArticleRecordIds>("articles", std::make_shared<RecordIds>());

@@ -41,9 +41,10 @@
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
+#include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/OpenFund.h"
-#include "storymodes/dream/DreamShareHooks.h"
+#include "storymodes/dream/OpenPictureShare.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
@@ -54,6 +55,7 @@ namespace Norvane {
 
 void BondsFeature::Install() {
     Ports::Use<OpenFund>("bonds");  // the relationship page's fund button
+    Ports::Use<EventRecords>("bonds");  // whether the fund event is held
     CommonDandelion::Install();
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(RPRewardPanel);
@@ -119,14 +121,13 @@ void BondsFeature::InstallPhotos() {
     BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
     BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };
     // The dream-card share picture hands its screenshot to the chooser.
-    DreamShareHooks::Instance().openSharePanel = [](int shareId, std::shared_ptr<Engine::Texture2D> texture,
-                                                    std::function<void()> success) {
+    Ports::ProvideEntry<OpenPictureShare>("bonds", [](const OpenPictureShare& a) {
         auto data = std::make_shared<SharePanelData>();
-        data->shareId = shareId;
-        data->texture = std::move(texture);
-        data->successCallback = std::move(success);
+        data->shareId = a.shareId;
+        data->texture = a.texture;
+        data->successCallback = a.success;
         UIMgr::OpenPanel<SharePanel>(UILevel::Level3, data);
-    };
+    });
 }
 
 void BondsFeature::OpenCamera(int chrId) {

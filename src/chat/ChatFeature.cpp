@@ -26,13 +26,13 @@
 #include "chat/whisper/WhisperListPanel.h"
 #include "chat/whisper/WhisperPanel.h"
 #include "core/services/ProxyManager.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "net/login/LoginHooks.h"
 #include "player/DialogueFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
-#include "story/spd/SPDialogHooks.h"
+#include "story/spd/EmojiPictures.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
@@ -58,6 +58,14 @@ void InstallDialogueRecords() { Ports::Provide<DialogueFacts>("chat", std::make_
 
 // The atlas manager finds an emoji's picture through the emoji table; the texture-icon look-up
 // set before stays.
+class Emojis final : public EmojiPictures {
+public:
+    std::optional<std::string> Resource(int id) override {
+        if (const Emoji* row = EmojiModel::Instance().GetEmojiById(id)) return row->resource;
+        return std::nullopt;
+    }
+};
+
 void InstallEmojiLookup() {
     AtlasManager::IconLookups lookups = AtlasManager::GetIconLookups();
     lookups.emojiResource = [](std::string_view shortName) -> std::optional<std::string> {
@@ -66,17 +74,14 @@ void InstallEmojiLookup() {
     };
     AtlasManager::SetIconLookups(std::move(lookups));
     // The dialogue phone's photo bubbles name their picture by the emoji's id.
-    SPDialogHooks::Instance().emojiResource = [](int id) -> std::optional<std::string> {
-        if (const Emoji* row = EmojiModel::Instance().GetEmojiById(id)) return row->resource;
-        return std::nullopt;
-    };
+    Ports::Provide<EmojiPictures>("chat", std::make_shared<Emojis>());
 }
 
 // Each showing of the main screen starts the chats the server pushed.
 void InstallMainScreen() {
-    MainScreenHooks::Instance().pushDialogues = [] {
+    Ports::ProvideEntry<StartPushedChats>("chat", [](const StartPushedChats&) {
         if (DialogueProxy* proxy = ProxyManager::GetProxy<DialogueProxy>()) proxy->RequestPushDialogue();
-    };
+    });
 }
 
 // Entering the game opens the new-message top bar, which stays for the run.

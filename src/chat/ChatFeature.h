@@ -1,7 +1,7 @@
 #pragma once
 // The phone chat's entry point: the dialogue and whisper services in place of the core's
 // placeholders, the dialogue records behind the story-card topics (the port DialogueFacts),
-// the pushed chats the main screen starts each time it shows (MainScreenHooks::pushDialogues),
+// the pushed chats the main screen starts each time it shows (the entry StartPushedChats),
 // the emoji table behind the atlas manager's emoji look-up, the skin screen and the component
 // types of the message rows, the skin animation and the whisper bubble; the contact list, the
 // chat screen and the new-message top bar, which the login flow opens on entering the game

@@ -17,7 +17,7 @@
 #include "events/FetchCollectMap.h"
 #include "events/OpenCharacterBirthday.h"
 #include "events/RecurringEvents.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "story/spd/StandingPicDialog.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityDrawingData.h"
 #include "rooms/DIYHouse.h"
@@ -201,7 +201,7 @@ void ActivityPanel::OpenCollectMap(const std::shared_ptr<SprotoType::ActivityDra
     }
     if (afterIntroduction) return;  // still not seen: nothing opens
     // The introduction first; whatever ending it reaches, the map is asked again.
-    MainScreenHooks::StartStandingPicDialog(UILevel::Level2, data->start_spds_id(), [](int) {
+    StandingPicDialog::Start(UILevel::Level2, data->start_spds_id(), [](int) {
         Ports::Call(FetchCollectMap{[](const auto& record) { OpenCollectMap(record, true); }});
     });
 }

@@ -18,7 +18,6 @@
 #include "events/EventsTestSupport.h"
 #include "events/FetchCollectMap.h"
 #include "events/OpenCharacterBirthday.h"
-#include "mainscreen/MainScreenHooks.h"
 #include "protocol/SprotoType/ActivityDrawingData.h"
 #include "protocol/SprotoType/PGetActivities.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeData.h"
@@ -193,14 +192,10 @@ TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDi
         ++asks;
         a.fetched(data);
     });
-    std::vector<int> dialogues;
-    MainScreenHooks::Instance().startStandingPicDialog = [&](UILevel level, int spdId, std::function<void(int)> done) {
-        EXPECT_EQ(level, UILevel::Level2);
-        dialogues.push_back(spdId);
-        done(2);
-    };
     Tap(10001);
-    EXPECT_EQ(dialogues, std::vector<int>{501});
+    // The introduction (501) plays on the dialogue player; without its document it ends at once,
+    // and the map is asked again.
+    EXPECT_EQ(LogCount("dialogue 501 cannot be played"), 1);
     EXPECT_EQ(asks, 2) << "asked again once the introduction ends";
     EXPECT_EQ(LogCount("CollectMapPanel: no template and no panel class"), 1);
 
@@ -209,7 +204,7 @@ TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDi
     asks = 0;
     Tap(10001);
     EXPECT_EQ(asks, 1);
-    EXPECT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(LogCount("dialogue 501 cannot be played"), 1) << "no introduction again";
     EXPECT_EQ(LogCount("CollectMapPanel: no template and no panel class"), 2);
 
     Serve<PGetDIYData>([](PGetDIYData::response&) {});

@@ -25,9 +25,10 @@
 #include "events/survey/SurveyPanel.h"
 #include "events/survey/SurveySelectionView.h"
 #include "events/ActivityModel.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/DrawHiddenObject.h"
+#include "navigation/EventRows.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
 #include "shop/CharacterFunds.h"
@@ -40,26 +41,36 @@ namespace {
 
 ActivityProxy* Events() { return ProxyManager::GetProxy<ActivityProxy>(); }
 
-void InstallMainScreen() {
-    MainScreenHooks& hooks = MainScreenHooks::Instance();
-    hooks.activeActivities = [] {
+// The held event records, for the main screen and the folders below the events.
+class Records final : public EventRecords {
+public:
+    std::vector<int> ActiveIds() override {
         ActivityProxy* events = Events();
         return events ? events->GetActiveActivities() : std::vector<int>();
-    };
-    hooks.activity = [](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
+    }
+    std::shared_ptr<const SprotoType::ActivityData> Record(int id) override {
         ActivityProxy* events = Events();
         return events ? events->GetActivityData(id) : nullptr;
-    };
-    hooks.signInCat = []() -> std::shared_ptr<SprotoType::SignInCatData> {
+    }
+    std::shared_ptr<SprotoType::SignInCatData> SignInCat() override {
         ActivityProxy* events = Events();
         return events ? events->GetSignInCatData() : nullptr;
-    };
-    // The banner strip's rows: the event table's.
-    NavigationHooks::Instance().activityRow = [](int id) -> std::optional<NavigationHooks::ActivityRow> {
+    }
+};
+
+class Rows final : public EventRows {
+public:
+    std::optional<Row> Of(int id) override {
         const Activity* row = ActivityModel::Instance().GetActivityById(id);
         if (!row) return std::nullopt;
-        return NavigationHooks::ActivityRow{row->id, row->priority, row->resBanner, row->effectValue};
-    };
+        return Row{row->id, row->priority, row->resBanner, row->effectValue};
+    }
+};
+
+void InstallMainScreen() {
+    Ports::Provide<EventRecords>("events", std::make_shared<Records>());
+    // The banner strip's rows: the event table's.
+    Ports::Provide<EventRows>("events", std::make_shared<Rows>());
     // The start-up pop-up of the login cat, with the cat record.
     Ports::ProvideEntry<OpenSignInCat>("events", [](const OpenSignInCat& a) {
         auto data = std::make_shared<SevenDaysLoginPanelData>();
@@ -127,9 +138,9 @@ void EventsFeature::Install() {
     SurveySelectionView::RegisterType();
     InstallMainScreen();
     // The map scenes' hidden pictures: drawn and claimed by the event's item.
-    NavigationHooks::Instance().initHideAndSeekItem = [](Engine::GameObject* item, const HideAndSeek& row) {
-        HideAndSeekItem::Attach(item, row);
-    };
+    Ports::ProvideEntry<DrawHiddenObject>("events", [](const DrawHiddenObject& a) {
+        if (a.item && a.row) HideAndSeekItem::Attach(a.item, *a.row);
+    });
 }
 
 }  // namespace Norvane

@@ -6,7 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "events/EventsTestSupport.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
+#include "mainscreen/MainScreenBanner.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/BannerControl.h"
 #include "protocol/SprotoType/PGetActivities.h"
@@ -38,8 +39,10 @@ protected:
 };
 
 TEST_F(EventsFeatureTest, TheMainScreenReadsTheEventRecordsAndAsksForTheSevenDays) {
-    EXPECT_TRUE(MainScreenHooks::ActiveActivities().empty());
-    EXPECT_EQ(MainScreenHooks::Activity(4001), nullptr);
+    auto* events = Ports::Find<EventRecords>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->ActiveIds().empty());
+    EXPECT_EQ(events->Record(4001), nullptr);
     Serve<PGetActivities>([](PGetActivities::response& r) { r.set_data(List<ActivityData>({Event(4001), Event(5001, 0)})); });
     Serve<PGetSignInCatData>([](PGetSignInCatData::response& r) {
         auto cat = std::make_shared<SignInCatData>();
@@ -47,11 +50,11 @@ TEST_F(EventsFeatureTest, TheMainScreenReadsTheEventRecordsAndAsksForTheSevenDay
         r.set_data(cat);
     });
     Login();
-    EXPECT_EQ(MainScreenHooks::ActiveActivities(), std::vector<int>{4001});
-    ASSERT_NE(MainScreenHooks::Activity(5001), nullptr);
-    EXPECT_EQ(MainScreenHooks::Activity(5001)->state(), 0);
-    ASSERT_NE(MainScreenHooks::SignInCat(), nullptr);
-    EXPECT_EQ(MainScreenHooks::SignInCat()->state(), 1);
+    EXPECT_EQ(events->ActiveIds(), std::vector<int>{4001});
+    ASSERT_NE(events->Record(5001), nullptr);
+    EXPECT_EQ(events->Record(5001)->state(), 0);
+    ASSERT_NE(events->SignInCat(), nullptr);
+    EXPECT_EQ(events->SignInCat()->state(), 1);
 
     // The entry's fetch: forced, and it answers only a successful one.
     const std::size_t sent = server.CountOf(PGetSevenDaysData::Tag);
@@ -71,16 +74,18 @@ TEST_F(EventsFeatureTest, TheMainScreenReadsTheEventRecordsAndAsksForTheSevenDay
 TEST_F(EventsFeatureTest, TheEventBannerShowsTheStripWhileAnEventHasABanner) {
     Engine::GameObject* banner = Engine::GameObject::Create("banner");
     banner->AddComponent<Engine::RectTransform>();
-    MainScreenHooks::InitBanner(banner, {4001, 9});
+    auto* banners = Ports::Find<MainScreenBanner>();
+    ASSERT_NE(banners, nullptr);
+    banners->Fill(banner, {4001, 9});
     Engine::GameObject* strip = Engine::FindChild(banner, "BannerStrip");
     ASSERT_NE(strip, nullptr) << "the strip's template goes into the plain banner";
     EXPECT_TRUE(banner->activeSelf());
     ASSERT_NE(strip->GetComponent<BannerControl>(), nullptr);
     EXPECT_NE(Engine::FindChild(strip, "banner_content/middle/4001"), nullptr);
 
-    MainScreenHooks::InitBanner(banner, {9});  // no row: nothing to show
+    banners->Fill(banner, {9});  // no row: nothing to show
     EXPECT_FALSE(banner->activeSelf());
-    MainScreenHooks::InitBanner(banner, {4001});
+    banners->Fill(banner, {4001});
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(banner->transform()->childCount(), 1u) << "placed once";
 }

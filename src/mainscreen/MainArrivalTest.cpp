@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "mainscreen/MainscreenTestSupport.h"
+#include "player/ArticleFacts.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/PGetMainSpId.h"
@@ -60,9 +61,8 @@ protected:
     void SetUp() override {
         MainScreenTest::SetUp();
         FirstRechargePanel::markerAtOpen = -1;
-        auto& hooks = MainScreenHooks::Instance();
-        hooks.signInCat = [this] { return signIn; };
-        hooks.activity = [this](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
+        events = EventRecordsStand::Put();
+        events->record = [this](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
             return id == MainPanel::kFirstRechargeActivity ? firstRecharge : nullptr;
         };
         Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
@@ -73,8 +73,8 @@ protected:
         });
     }
     void DueSignIn() {
-        signIn = std::make_shared<SprotoType::SignInCatData>();
-        signIn->set_state(1);
+        events->signIn = std::make_shared<SprotoType::SignInCatData>();
+        events->signIn->set_state(1);
     }
     void DueFirstRecharge() {
         firstRecharge = std::make_shared<SprotoType::ActivityData>();
@@ -89,7 +89,7 @@ protected:
         world.Step(0.1);
     }
 
-    std::shared_ptr<SprotoType::SignInCatData> signIn;
+    std::shared_ptr<EventRecordsStand> events;
     std::shared_ptr<SprotoType::ActivityData> firstRecharge;
     bool guiding = false;
 };
@@ -218,9 +218,16 @@ TEST_F(MainArrivalTest, AWaitingMainStoryDialogueLeadsIntoTheRoomAfterTheLoading
 
 TEST_F(MainArrivalTest, AnUnfinishedDeepDiveIsOfferedOnlyWhenItsRecordIsHeld) {
     std::shared_ptr<SprotoType::ArticleData> article;
-    MainScreenHooks::Instance().articleRecord = [&article](int id) -> std::shared_ptr<const SprotoType::ArticleData> {
-        return article && article->id() == id ? article : nullptr;
+    struct Articles final : ArticleFacts {
+        explicit Articles(std::shared_ptr<SprotoType::ArticleData>& article) : article(article) {}
+        std::optional<Record> RecordOf(int id) override {
+            if (!article || article->id() != id) return std::nullopt;
+            return Record{article->state(), article->dt(), article->using_scan_buff() == 1};
+        }
+        int LastReadingId(int) override { return -1; }
+        std::shared_ptr<SprotoType::ArticleData>& article;
     };
+    Ports::Stand<ArticleFacts>(std::make_shared<Articles>(article));
     player->playerInfo->set_reading_article_id(301);
     MainPanel* main = Open();
     EXPECT_FALSE(MessageBox::Current() && MessageBox::Current()->IsShow()) << "no record";

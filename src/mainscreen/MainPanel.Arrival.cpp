@@ -8,12 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/MainScreenRequests.h"
+#include "mainscreen/RechargeOffers.h"
+#include "player/ArticleFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityData.h"
-#include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/PGetMainSpId.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/SignInCatData.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr const char* kStartupPopups[] = {"SevenDaysLoginPanel", "FirstRechargePanel", "TimePackageSinglePanel",
                                           "TimePackageMultiplePanel"};
+
+EventRecords* Events() { return Ports::Get<EventRecords>(); }
 
 std::shared_ptr<SprotoType::PlayerData> PlayerRecord() {
     PlayerInfoProxy* p = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -70,9 +73,10 @@ void MainPanel::ArriveOnCreation() {
     const auto record = PlayerRecord();
     const int reading = record ? record->reading_article_id() : 0;
     if (reading < 1) return;
-    const auto article = MainScreenHooks::ArticleRecord(reading);
+    auto* articles = Ports::Get<ArticleFacts>();
+    const auto article = articles ? articles->RecordOf(reading) : std::nullopt;
     if (!article) return;
-    const bool scanBuff = article->using_scan_buff() == 1;
+    const bool scanBuff = article->scanBuff;
     MessageBox::Show("提示", "即将跳转到未完成的深潜",
                      [reading, scanBuff](MsgBoxBtnType) { Ports::Call(OpenUnfinishedArticle{reading, scanBuff}); });
 }
@@ -127,7 +131,7 @@ Engine::Routine MainPanel::StartCheckPopup() {
         popupChain_ = {};
         co_return;
     }
-    if (auto signIn = MainScreenHooks::SignInCat(); signIn && signIn->state() == 1) {
+    if (auto signIn = Events() ? Events()->SignInCat() : nullptr; signIn && signIn->state() == 1) {
         Ports::Call(OpenSignInCat{signIn});
         while (OpenAndActive("SevenDaysLoginPanel")) co_await Engine::WaitSeconds(1);
     }
@@ -139,7 +143,7 @@ Engine::Routine MainPanel::StartCheckPopup() {
     const auto record = PlayerRecord();
     const std::string marker = std::string(LocalSaveTag::HAD_SHOW_FIRST_RECHARGE) + (record ? record->open_id() : "");
     if (Engine::Preferences::GetInt(marker, 0) <= 0) {
-        if (auto offer = MainScreenHooks::Activity(kFirstRechargeActivity); offer && offer->state() >= 1) {
+        if (auto offer = Events() ? Events()->Record(kFirstRechargeActivity) : nullptr; offer && offer->state() >= 1) {
             // Marked first, so the offer is never shown twice to this account on this device.
             Engine::Preferences::SetInt(marker, 1);
             UIMgr::OpenPanel("FirstRechargePanel", UILevel::Level2);
@@ -151,8 +155,9 @@ Engine::Routine MainPanel::StartCheckPopup() {
         popupChain_ = {};
         co_return;
     }
-    if (auto pack = MainScreenHooks::TimeLimitPack(); pack && pack->state() >= 0 && pack->is_new() > 0) {
-        MainScreenHooks::TimeLimitPackPopup();
+    auto* offers = Ports::Get<RechargeOffers>();
+    if (auto pack = offers ? offers->TimeLimitPack() : nullptr; pack && pack->state() >= 0 && pack->is_new() > 0) {
+        offers->TimeLimitPackSeen();
         OpenTimePackage();
     }
     popupChain_ = {};

@@ -28,7 +28,7 @@
 #include "figures/CharacterSkeletonManager.h"
 #include "mainscreen/MainRoleContentView.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/OutfitSkins.h"
 #include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
@@ -201,7 +201,8 @@ void MainPanel::UpdateCharacterSkeleton(int index, CharacterInfo& info) {
     }
     CharacterSkeleton* figure = info.skeleton.Get();
     info.curState = record->state();
-    figure->Init(MainScreenHooks::SkinsOf(*record));
+    auto* skins = Ports::Get<OutfitSkins>();
+    figure->Init(skins ? skins->Of(*record) : std::vector<std::string>());
     if (record->state() == 2) {
         const float dark = 30.0f / 255.0f;
         figure->SetColor(Engine::Color{dark, dark, dark, info.character->id == 1 ? 0.0f : 1.0f}, true);
@@ -410,11 +411,13 @@ void MainPanel::OnloverClick() {
             ShowEncounterStartBox(chr);
             return;
         }
-        MainScreenHooks::StartStandingPicDialog(UILevel::Level2,
-                                                ConstDataModel::Instance().GetIntById(kEncounterDialogueConst),
-                                                [self, chr](int) {
-                                                    if (MainPanel* p = self.Get()) p->ShowEncounterStartBox(chr);
-                                                });
+        auto next = [self, chr](int) {
+            if (MainPanel* p = self.Get()) p->ShowEncounterStartBox(chr);
+        };
+        // Without the dialogue player the start box comes at once.
+        if (!Ports::Call(PlayStandingPicDialog{UILevel::Level2,
+                                               ConstDataModel::Instance().GetIntById(kEncounterDialogueConst), next}))
+            next(0);
     }
 }
 

@@ -21,8 +21,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mainscreen/MainRoleContentView.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
+#include "mainscreen/MainScreenBanner.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "mainscreen/RechargeOffers.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
@@ -69,6 +71,11 @@ void OpenByName(const char* name, UILevel level, bool fade = false, bool blur = 
 
 void SetShown(Engine::GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+std::shared_ptr<const SprotoType::TimeLimitPackData> TimeLimitPack() {
+    auto* offers = Ports::Get<RechargeOffers>();
+    return offers ? offers->TimeLimitPack() : nullptr;
 }
 
 }  // namespace
@@ -241,7 +248,7 @@ void MainPanel::OnEnable() {
 
 void MainPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
-    MainScreenHooks::PushDialogues();
+    Ports::Call(StartPushedChats{});
     if (AudioManager* audio = AudioManager::Instance(); audio && audio->currentBgm() != kMainMusic)
         audio->Play(kMainMusic, false, false, 1.0f, true);
     StartPopups();
@@ -397,7 +404,7 @@ void MainPanel::BindEntries() {
 }
 
 void MainPanel::OpenTimePackage() {
-    auto pack = MainScreenHooks::TimeLimitPack();
+    auto pack = TimeLimitPack();
     if (!pack) return;
     const std::size_t packs = pack->pack_data() ? pack->pack_data()->size() : 0;
     OpenByName(packs == 1 ? "TimePackageSinglePanel" : "TimePackageMultiplePanel", UILevel::Level2);
@@ -437,7 +444,9 @@ void MainPanel::UpdateFunctionState() {
 
 void MainPanel::UpdateActivity() {
     Engine::GameObject* banner = Part("banner");
-    MainScreenHooks::InitBanner(banner, MainScreenHooks::ActiveActivities());
+    if (auto* events = Ports::Get<EventRecords>(); events && banner) {
+        if (auto* banners = Ports::Get<MainScreenBanner>()) banners->Fill(banner, events->ActiveIds());
+    }
     if (Engine::GameObject* button = Part("banner/button")) {
         Engine::Ref<MainPanel> self(this);
         UIInput::AddOnClickEvent(
@@ -449,12 +458,8 @@ void MainPanel::UpdateActivity() {
             true);
     }
 
-    auto stateOf = [](int id) {
-        auto record = MainScreenHooks::Activity(id);
-        return record ? record->state() : -1;
-    };
     Engine::GameObject* wizard = Part("entries/wizard");
-    if (auto sevenDays = MainScreenHooks::Activity(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
+    if (auto sevenDays = EventRecords::Held(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
         SetShown(wizard, true);
         if (auto* countdown = Engine::Find<CountDownView>(wizard, "text_time_wizard")) {
             Engine::Ref<Engine::GameObject> hide(wizard);
@@ -463,10 +468,10 @@ void MainPanel::UpdateActivity() {
     } else {
         SetShown(wizard, false);
     }
-    SetShown(Part("entries/first_recharge"), stateOf(kFirstRechargeActivity) > 0);
-    SetShown(Part("entries/secret"), stateOf(kSecretActivity) > 0);
+    SetShown(Part("entries/first_recharge"), EventRecords::StateOf(kFirstRechargeActivity) > 0);
+    SetShown(Part("entries/secret"), EventRecords::StateOf(kSecretActivity) > 0);
     Engine::GameObject* spring = Part("entries/spring");
-    SetShown(spring, stateOf(kSpringActivity) > 0);
+    SetShown(spring, EventRecords::StateOf(kSpringActivity) > 0);
     if (spring) {
         if (ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, kSpringActivity))
             UIEffects::AddRedPoint("RedPoint2", spring->transform(), Engine::Vector2{9.7f, 16});
@@ -477,18 +482,20 @@ void MainPanel::UpdateActivity() {
 }
 
 void MainPanel::UpdateTimeLimitPack() {
-    SetShown(Part("recharge/recharge_tag"), MainScreenHooks::IsActivityTabAvailable());
+    auto* offers = Ports::Get<RechargeOffers>();
+    SetShown(Part("recharge/recharge_tag"), offers && offers->ActivityTabAvailable());
 
     // The shop's sale tag: strictly inside the banner row's window, for a sale banner.
     bool onSale = false;
-    if (auto row = MainScreenHooks::BannerRow(kShopSaleBanner)) {
+    auto* banners = Ports::Get<MainScreenBanner>();
+    if (auto row = banners ? banners->Row(kShopSaleBanner) : std::nullopt) {
         const std::int64_t now = TimeManager::ServerTime();
         onSale = row->activeTime < now && now < row->inactiveTime && row->typeSale == 2;
     }
     SetShown(Part("shop/shopActivityText"), onSale);
 
     Engine::GameObject* entry = Part("entries/time_package");
-    auto pack = MainScreenHooks::TimeLimitPack();
+    auto pack = TimeLimitPack();
     if (!pack || pack->state() < 0) {
         SetShown(entry, false);
         return;

@@ -26,7 +26,9 @@
 // the seven-day event and the secrets, the unfinished chapter and the login cat) and UGUIHelper's
 // feature entries (the room, the figures, the lottery, deep diving, the card battle's fetch);
 // screens without open data are opened by name (a screen not built refuses with one error line);
-// answers through MainScreenHooks.
+// what it shows of them (figures' outfits, event records, recharge offers, banners, the
+// unfinished reading) it reads through the ports OutfitSkins, EventRecords, RechargeOffers,
+// MainScreenBanner and ArticleFacts.
 //
 // Main thread only.
 #include "engine/Ref.h"

@@ -172,7 +172,9 @@ TEST_F(MainPanelTest, ADragAcrossTheStageSwitchesTheCharacterAndOpensNothing) {
     pack->set_end_time(static_cast<std::int32_t>(TimeManager::CurrentTime() + 3600));
     pack->set_pack_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::TimeLimitPackDataDetail>>>(
         1, std::make_shared<SprotoType::TimeLimitPackDataDetail>()));
-    MainScreenHooks::Instance().timeLimitPack = [pack] { return pack; };
+    auto offers = std::make_shared<maintest::RechargeOffersStand>();
+    offers->pack = [pack] { return pack; };
+    Ports::Stand<RechargeOffers>(offers);
     MainPanel* main = Open();
     ASSERT_NE(main, nullptr);
     Settle();
@@ -209,7 +211,9 @@ TEST_F(MainPanelTest, EntriesThatAskFirstLeaveOnlyWhenTheServiceAnswers) {
 
 TEST_F(MainPanelTest, TheTimeLimitedPackEntryOpensTheScreenOfItsPackCount) {
     std::shared_ptr<SprotoType::TimeLimitPackData> pack;
-    MainScreenHooks::Instance().timeLimitPack = [&pack] { return pack; };
+    auto offers = std::make_shared<maintest::RechargeOffersStand>();
+    offers->pack = [&pack] { return pack; };
+    Ports::Stand<RechargeOffers>(offers);
     MainPanel* main = Open();
     Settle();
     EXPECT_FALSE(Shown(main, "entries/time_package")) << "no pack record";
@@ -239,10 +243,10 @@ TEST_F(MainPanelTest, TheTimeLimitedPackEntryOpensTheScreenOfItsPackCount) {
 }
 
 TEST_F(MainPanelTest, TheShopSaleTagShowsStrictlyInsideTheSaleWindow) {
-    std::optional<MainScreenHooks::BannerWindow> row = MainScreenHooks::BannerWindow{1000, 2000, 2};
-    MainScreenHooks::Instance().bannerRow = [&row](int id) {
-        return id == MainPanel::kShopSaleBanner ? row : std::nullopt;
-    };
+    std::optional<MainScreenBanner::Window> row = MainScreenBanner::Window{1000, 2000, 2};
+    auto banners = std::make_shared<maintest::BannerStand>();
+    banners->row = [&row](int id) { return id == MainPanel::kShopSaleBanner ? row : std::nullopt; };
+    Ports::Stand<MainScreenBanner>(banners);
     MainPanel* main = Open();
     const struct {
         std::int64_t now;
@@ -262,7 +266,7 @@ TEST_F(MainPanelTest, TheShopSaleTagShowsStrictlyInsideTheSaleWindow) {
 
 TEST_F(MainPanelTest, EventEntriesFollowTheirRecordsAndTheSevenDayEntryHidesAtTheEnd) {
     std::map<int, std::shared_ptr<SprotoType::ActivityData>> events;
-    MainScreenHooks::Instance().activity = [&events](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
+    EventRecordsStand::Put()->record = [&events](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
         auto it = events.find(id);
         return it == events.end() ? nullptr : it->second;
     };

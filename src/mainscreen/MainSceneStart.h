@@ -10,7 +10,7 @@
 //
 // Template values (paths below this object): "LoadingCanvas", "loadingSlider", "loadingText",
 // "overlayCanvas", "rtImage", "thisSceneCamera". Timelines are named "0" (first entry) and "1"
-// (return); the timeline controller belongs to the story layer (MainScreenHooks).
+// (return); the timeline controller belongs to the story layer (the port MainSceneTimelines).
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"

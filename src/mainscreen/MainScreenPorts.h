@@ -2,6 +2,7 @@
 // What the main screen's buttons and arrival reach in the features above it. Each entry names the
 // feature that provides it in its Install; MainscreenFeature::Install declares their use.
 #include "core/ports/Ports.h"
+#include "ui/panels/UILevel.h"
 
 #include <functional>
 #include <memory>
@@ -84,6 +85,21 @@ struct OpenUnfinishedArticle {
 struct OpenSignInCat {
     static constexpr PortInfo port{"OpenSignInCat", "events", PortNeed::Required, {}};
     std::shared_ptr<SprotoType::SignInCatData> info;
+};
+
+// Starts the phone chats the server pushed that have no chat record yet (each showing of the main
+// screen).
+struct StartPushedChats {
+    static constexpr PortInfo port{"StartPushedChats", "chat", PortNeed::Required, {}};
+};
+
+// Plays a standing-picture dialogue on the layer (the one before a first encounter); `done` gets
+// the ending reached.
+struct PlayStandingPicDialog {
+    static constexpr PortInfo port{"PlayStandingPicDialog", "story", PortNeed::Required, {}};
+    UILevel level = UILevel::Level2;
+    int spdId = 0;
+    std::function<void(int ending)> done;
 };
 
 }  // namespace Norvane

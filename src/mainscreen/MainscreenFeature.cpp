@@ -1,5 +1,6 @@
 #include "mainscreen/MainscreenFeature.h"
 
+#include "mainscreen/EventRecords.h"
 #include "mainscreen/MainCharacterIconView.h"
 #include "mainscreen/MainNewMessageItemView.h"
 #include "mainscreen/MainPanel.h"
@@ -8,7 +9,11 @@
 #include "mainscreen/MainRoleContentView.h"
 #include "mainscreen/MainSceneStart.h"
 #include "mainscreen/MainSceneTimelines.h"
+#include "mainscreen/MainScreenBanner.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "mainscreen/OutfitSkins.h"
+#include "mainscreen/RechargeOffers.h"
+#include "player/ArticleFacts.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/GuideRunning.h"
@@ -33,6 +38,15 @@ void MainscreenFeature::Install() {
     Ports::Use<FetchSecrets>("mainscreen");
     Ports::Use<OpenUnfinishedArticle>("mainscreen");
     Ports::Use<OpenSignInCat>("mainscreen");
+    Ports::Use<PlayStandingPicDialog>("mainscreen");
+    Ports::Use<StartPushedChats>("mainscreen");
+    // What the screen shows of the features above: the figures' outfits, the event records, the
+    // recharge offers, the banners and the unfinished reading.
+    Ports::Use<OutfitSkins>("mainscreen");
+    Ports::Use<EventRecords>("mainscreen");
+    Ports::Use<RechargeOffers>("mainscreen");
+    Ports::Use<MainScreenBanner>("mainscreen");
+    Ports::Use<ArticleFacts>("mainscreen");
     MainRoleContentView::RegisterType();
     MainPanelOpener::RegisterType();
     MainSceneStart::RegisterType();

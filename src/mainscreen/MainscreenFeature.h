@@ -1,6 +1,6 @@
 #pragma once
 // The main screen feature: the main screen with its carousel and arrival sequence, the main
-// scene's components and the hooks (MainScreenHooks) by which later features answer it.
+// scene's components, and the use of the ports by which later features answer it.
 namespace Norvane {
 
 class MainscreenFeature {

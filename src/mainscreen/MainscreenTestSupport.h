@@ -7,8 +7,10 @@
 #include "engine/GameObject.h"
 #include "figures/FiguresFeature.h"
 #include "mainscreen/MainPanel.h"
+#include "mainscreen/EventRecordsStand.h"
+#include "mainscreen/MainScreenBanner.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/RechargeOffers.h"
 #include "mainscreen/MainscreenFeature.h"
 #include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
@@ -28,7 +30,9 @@
 #include "ui/widgets/OpenPlayerRoom.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,21 @@ inline std::shared_ptr<SprotoType::PlayerData> PlayerRecord(const std::vector<Ch
     p->set_characters(list);
     return p;
 }
+
+// Stand-ins for the recharge offers and the banner rows, answering from the test's values.
+struct RechargeOffersStand final : RechargeOffers {
+    std::function<std::shared_ptr<const SprotoType::TimeLimitPackData>()> pack;
+    int seen = 0;
+    bool ActivityTabAvailable() override { return false; }
+    std::shared_ptr<const SprotoType::TimeLimitPackData> TimeLimitPack() override { return pack ? pack() : nullptr; }
+    void TimeLimitPackSeen() override { ++seen; }
+};
+
+struct BannerStand final : MainScreenBanner {
+    std::function<std::optional<Window>(int bannerId)> row;
+    std::optional<Window> Row(int bannerId) override { return row ? row(bannerId) : std::nullopt; }
+    void Fill(Engine::GameObject*, const std::vector<int>&) override {}
+};
 
 // The test world with the bundled content, the features installed and the data services made,
 // connected to a fake game server.

@@ -17,7 +17,7 @@
 #include "navigation/BannerModel.h"
 #include "navigation/BannerPartView.h"
 #include "navigation/CommonJumpPanel.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/EventRows.h"
 #include "ui/widgets/QUIEventListener.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIRows.h"
@@ -64,9 +64,10 @@ bool BannerControl::IsBuilt() const { return middle_.Get() && left_.Get() && rig
 std::vector<BannerInfo> BannerControl::Collect(Type type, const std::vector<int>& ids) const {
     std::vector<BannerInfo> pictures;
     if (type == Type::ACTIVITY) {
-        std::vector<NavigationHooks::ActivityRow> rows;
+        std::vector<EventRows::Row> rows;
+        auto* table = Ports::Get<EventRows>();
         for (int id : ids)
-            if (auto row = NavigationHooks::ActivityRowOf(id)) rows.push_back(*row);
+            if (auto row = table ? table->Of(id) : std::nullopt) rows.push_back(*row);
         std::stable_sort(rows.begin(), rows.end(),
                          [](const auto& a, const auto& b) { return a.priority > b.priority; });
         for (const auto& row : rows) {

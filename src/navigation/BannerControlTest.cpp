@@ -13,7 +13,7 @@
 #include "navigation/BannerPartView.h"
 #include "navigation/CommonJumpPanel.h"
 #include "navigation/NavigationFeature.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/EventRowsStand.h"
 #include "navigation/SkipModel.h"
 #include "testkit/TempDir.h"
 #include "testkit/WorldTest.h"
@@ -55,10 +55,10 @@ protected:
     }
     // Events 1..n with the given priorities and banners.
     void Events(std::vector<std::pair<int, std::string>> rows) {
-        NavigationHooks::Instance().activityRow = [rows](int id) -> std::optional<NavigationHooks::ActivityRow> {
+        EventRowsStand::Put()->row = [rows](int id) -> std::optional<EventRows::Row> {
             if (id < 1 || id > static_cast<int>(rows.size())) return std::nullopt;
             const auto& [priority, res] = rows[static_cast<std::size_t>(id - 1)];
-            return NavigationHooks::ActivityRow{id, priority, res};
+            return EventRows::Row{id, priority, res};
         };
     }
     std::vector<int> Shown() const {

@@ -23,7 +23,7 @@
 #include "navigation/MainMapHottestModel.h"
 #include "navigation/MainMapNewsModel.h"
 #include "navigation/MapSceneBtnView.h"
-#include "navigation/NavigationHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "navigation/OpenTempleFair.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/MainMapDateData.h"
@@ -413,7 +413,7 @@ void BigMapPanel::HandleMapEnter(const MainMap& row) {
         case LeapTemple: {
             GameActivityProxy* service = Service();
             const auto record = service ? service->GetMainMapDataById(row.id) : nullptr;
-            if (record && record->activity_state() == 1 && NavigationHooks::ActivityState(record->activity_id()) > 0)
+            if (record && record->activity_state() == 1 && EventRecords::StateOf(record->activity_id()) > 0)
                 Ports::Call(OpenTempleFair{});
             else
                 MessageTips::Show(row.tips);

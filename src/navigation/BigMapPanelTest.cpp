@@ -20,7 +20,7 @@
 #include "navigation/BigMapSceneView.h"
 #include "navigation/CommonScenePanel.h"
 #include "navigation/MapSceneBtnView.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecordsStand.h"
 #include "navigation/NavigationTestSupport.h"
 #include "navigation/OpenTempleFair.h"
 #include "player/PlayerInfoProxy.h"
@@ -270,7 +270,7 @@ TEST_F(BigMapPanelTest, TouchesEnterPlacesByTheirLeap) {
 
     Button(1004)->sceneBtn()->onClick.Invoke();
     EXPECT_EQ(Toasts().back(), "not yet") << "the fair's event is not running";
-    MainScreenHooks::Instance().activity = [](int) -> std::shared_ptr<const ActivityData> {
+    EventRecordsStand::Put()->record = [](int) -> std::shared_ptr<const ActivityData> {
         auto e = std::make_shared<ActivityData>();
         e->set_state(1);
         return e;

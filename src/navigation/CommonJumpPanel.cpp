@@ -2,7 +2,8 @@
 
 #include "engine/platform/ExternalBrowser.h"
 #include "navigation/GardenEntry.h"
-#include "navigation/NavigationHooks.h"
+#include "mainscreen/EventRecords.h"
+#include "navigation/StoreGoods.h"
 #include "navigation/OpenClassicDraw.h"
 #include "navigation/OpenDeepDivingChapters.h"
 #include "navigation/OpenFund.h"
@@ -85,11 +86,12 @@ void CommonJumpPanel::Jump(const Skip& row) {
 }
 
 void CommonJumpPanel::JumpToStore(const Skip& row) {
-    if (!NavigationHooks::Instance().shopData) {
+    auto* store = Ports::Get<Norvane::StoreGoods>();
+    if (!store) {
         ShowLog(fmt::format("no store for goods {}", row.targetID));
         return;
     }
-    const auto shop = NavigationHooks::ShopData();
+    const auto shop = store->ShopData();
     const int id = row.targetID;
     const bool found = shop && (HasGoods(shop->recommend(), id) || HasGoods(shop->fashion(), id) ||
                                 HasGoods(shop->catshop(), id) || HasGoods(shop->random(), id) ||
@@ -99,7 +101,7 @@ void CommonJumpPanel::JumpToStore(const Skip& row) {
         return;
     }
     if (UIMgr::GetPanel("StorePanel")) {
-        if (!NavigationHooks::StoreJump(id)) ShowLog(fmt::format("the open store cannot jump to goods {}", id));
+        if (!store->JumpTo(id)) ShowLog(fmt::format("the open store cannot jump to goods {}", id));
         return;
     }
     Ports::Call(OpenStore{id, -1});
@@ -123,7 +125,7 @@ void CommonJumpPanel::JumpToStoryCard(const Skip& row) {
 }
 
 void CommonJumpPanel::OpenIfEvent(const Skip& row, int eventId, bool exactlyOne, const std::function<void()>& open) {
-    const int state = NavigationHooks::ActivityState(eventId);
+    const int state = EventRecords::StateOf(eventId);
     if (exactlyOne ? state != 1 : state <= 0) {
         MessageTips::Show(row.docId);
         return;

@@ -7,12 +7,12 @@
 #include "protocol/SprotoType/PGetLotteryCount.h"
 
 #include "engine/platform/ExternalBrowser.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecordsStand.h"
 #include "navigation/EnterGarden.h"
 #include "navigation/NavigationFeature.h"
 #include "navigation/NavigationTestSupport.h"
 #include "engine/SceneManager.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/StoreGoods.h"
 #include "navigation/OpenBackyardGarden.h"
 #include "navigation/OpenClassicDraw.h"
 #include "navigation/OpenDeepDivingChapters.h"
@@ -112,7 +112,7 @@ protected:
         Ports::StandEntry<OpenClassicDraw>([record](const OpenClassicDraw& a) {
             record("DrawCardPanel", {.id = a.poolId, .counters = a.counters});
         });
-        MainScreenHooks::Instance().activity = [this](int id) -> std::shared_ptr<const ActivityData> {
+        EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             auto it = events.find(id);
             return it == events.end() ? nullptr : EventRecord(id, it->second);
         };
@@ -233,9 +233,18 @@ TEST_F(CommonJumpPanelTest, TheStoreSectionLooksInEveryGoodsList) {
     EXPECT_TRUE(Toasts().empty());
 
     auto shop = std::make_shared<ShopData>();
-    NavigationHooks::Instance().shopData = [&shop] { return shop; };
     std::vector<int> jumped;
-    NavigationHooks::Instance().storeJump = [&jumped](int id) { jumped.push_back(id); };
+    struct Store final : StoreGoods {
+        Store(std::shared_ptr<SprotoType::ShopData>& shop, std::vector<int>& jumped) : shop(shop), jumped(jumped) {}
+        std::shared_ptr<SprotoType::ShopData> ShopData() override { return shop; }
+        bool JumpTo(int id) override {
+            jumped.push_back(id);
+            return true;
+        }
+        std::shared_ptr<SprotoType::ShopData>& shop;
+        std::vector<int>& jumped;
+    };
+    Ports::Stand<StoreGoods>(std::make_shared<Store>(shop, jumped));
     Jump(1);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"doc 11"}) << "goods on no list";
     shop->set_dust(Goods(501));

@@ -17,7 +17,7 @@
 #include "navigation/CommonSceneView.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/HideAndSeekModel.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/DrawHiddenObject.h"
 #include "navigation/PlayPlaceDialogue.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/MainMapEntrySceneData.h"
@@ -140,7 +140,7 @@ void CommonScenePanel::PlaceHiddenObjects(int state) {
         Engine::Transform* item = UIChildren::AddChild(root->transform(), HiddenObjectTemplate);
         if (!item) continue;
         item->gameObject()->SetName(std::to_string(id));
-        NavigationHooks::InitHideAndSeekItem(item->gameObject(), *row);
+        Ports::Call(DrawHiddenObject{item->gameObject(), row});
     }
 }
 

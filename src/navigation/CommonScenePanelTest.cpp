@@ -12,7 +12,7 @@
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/CommonSceneView.h"
 #include "navigation/HideAndSeekModel.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/DrawHiddenObject.h"
 #include "navigation/NavigationTestSupport.h"
 #include "navigation/PlayPlaceDialogue.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
@@ -49,9 +49,7 @@ protected:
             dialogues.push_back({a.dialogueId, a.bgId});
             UIMgr::OpenPanel<StandingPicDialogPanel>(UILevel::Level1);
         });
-        NavigationHooks::Instance().initHideAndSeekItem = [this](Engine::GameObject*, const HideAndSeek& row) {
-            drawn.push_back(row.id);
-        };
+        Ports::StandEntry<DrawHiddenObject>([this](const DrawHiddenObject& a) { drawn.push_back(a.row->id); });
     }
     // Enters place 1005 with the picture and the entry effect, as the big map does.
     void Enter(int picId, int effectType, int effectId = 0) {

@@ -16,7 +16,7 @@
 #include "navigation/GameActivityProxy.h"
 #include "navigation/HideAndSeekModel.h"
 #include "navigation/MainMapNewsModel.h"
-#include "navigation/NavigationHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/ActivityData.h"
@@ -130,7 +130,7 @@ void MapSceneBtnView::Init(const MainMap& row, Callback callback) {
 
     SetShown(activity_.Get(), false);
     if (row.type == MainMapModel::EventPlace && _mapData) {
-        const auto event = NavigationHooks::ActivityData(_mapData->activity_id());
+        const auto event = EventRecords::Held(_mapData->activity_id());
         if (event && UITexts::ActivityTimeIsValid(event->start_time(), event->end_time())) {
             SetShown(activity_.Get(), true);
             if (Engine::Text* text = timeDesc_.Get())

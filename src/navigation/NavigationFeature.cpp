@@ -10,7 +10,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
+#include "mainscreen/MainScreenBanner.h"
+#include "navigation/DrawHiddenObject.h"
+#include "navigation/EventRows.h"
+#include "navigation/StoreGoods.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BannerControl.h"
 #include "navigation/BannerModel.h"
@@ -71,16 +75,16 @@ void InstallEntries() {
 }
 
 // The main screen's banner strip and shop sale tag.
-void InstallMainScreen() {
-    auto& main = MainScreenHooks::Instance();
-    main.bannerRow = [](int bannerId) -> std::optional<MainScreenHooks::BannerWindow> {
+class Banners final : public MainScreenBanner {
+public:
+    std::optional<Window> Row(int bannerId) override {
         const Banner* row = BannerModel::Instance().GetBannerById(bannerId);
         if (!row) return std::nullopt;
-        return MainScreenHooks::BannerWindow{row->activeTime, row->inactiveTime, row->typeSale};
-    };
+        return Window{row->activeTime, row->inactiveTime, row->typeSale};
+    }
     // The main screen's banner is a plain object: the strip's template goes inside it once, below
     // the banner's own button, and the banner shows while the strip has pictures.
-    main.initBanner = [](Engine::GameObject* banner, const std::vector<int>& activityIds) {
+    void Fill(Engine::GameObject* banner, const std::vector<int>& activityIds) override {
         if (!banner) return;
         Engine::GameObject* strip = Engine::FindChild(banner, "BannerStrip");
         if (!strip) {
@@ -100,8 +104,10 @@ void InstallMainScreen() {
         }
         control->Init(BannerControl::Type::ACTIVITY, activityIds, false);
         banner->SetActive(strip->activeSelf());
-    };
-}
+    }
+};
+
+void InstallMainScreen() { Ports::Provide<MainScreenBanner>("navigation", std::make_shared<Banners>()); }
 
 void InstallTypes() {
     BannerControl::RegisterType();
@@ -129,6 +135,10 @@ void NavigationFeature::Install() {
     Ports::Use<OpenBackyardGarden>("navigation");
     Ports::Use<PlayPlaceDialogue>("navigation");
     Ports::Use<ArticleFacts>("navigation");
+    Ports::Use<EventRecords>("navigation");  // the big map's and the jump hub's event records
+    Ports::Use<EventRows>("navigation");     // the banner strip's rows
+    Ports::Use<DrawHiddenObject>("navigation");
+    Ports::Use<StoreGoods>("navigation");    // the jump hub's goods section
     ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
     NORVANE_LINK_PANEL(CommonJumpPanel);
     NORVANE_LINK_PANEL(BigMapPanel);

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "figures/CharacterSkeleton.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/OutfitSkins.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "net/NetTestSupport.h"
 #include "outfits/AvatarSystem.h"
@@ -203,8 +203,9 @@ TEST_F(FashionPanelTest, TheMainScreensEntryOpensTheScreenOfTheHandedRecord) {
     EXPECT_TRUE(world.LogContains("no record of character 7"));
 
     // The main screen's figures wear the worn outfit's skins.
-    EXPECT_EQ(MainScreenHooks::SkinsOf(*handed), FashionModel::Instance().GetSkins(*handed));
-    EXPECT_EQ(MainScreenHooks::SkinsOf(*handed), (std::vector<std::string>{"skin_chr01T_0suitB", "skin_chr01T_1hair1"}));
+    auto* skins = Ports::Find<OutfitSkins>();
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->Of(*handed), (std::vector<std::string>{"skin_chr01T_0suitB", "skin_chr01T_1hair1"}));
 }
 
 TEST_F(FashionPanelTest, TheOutfitModeFollowsTheCharactersState) {

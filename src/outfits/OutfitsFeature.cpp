@@ -2,7 +2,7 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/OutfitSkins.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/CharacterCosplay.h"
@@ -30,13 +30,18 @@ namespace {
 
 RedPointModuleType Module(int module) { return static_cast<RedPointModuleType>(module); }
 
+class Skins final : public OutfitSkins {
+public:
+    std::vector<std::string> Of(const SprotoType::CharacterData& record) override {
+        return FashionModel::Instance().GetSkins(record);
+    }
+};
+
 // The main screen: its figures wear what the characters wear, and its outfit button opens the
 // outfit screen of the shown character with the record the main screen hands over (the player's
 // record of that character when the entry names a character only).
 void InstallMainScreen() {
-    MainScreenHooks::Instance().skins = [](const SprotoType::CharacterData& record) {
-        return FashionModel::Instance().GetSkins(record);
-    };
+    Ports::Provide<OutfitSkins>("outfits", std::make_shared<Skins>());
     Ports::ProvideEntry<OpenOutfits>("outfits", [](const OpenOutfits& args) {
         auto data = std::make_shared<FashionPanelData>();
         data->characterInfo = args.record;

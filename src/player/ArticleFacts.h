@@ -1,6 +1,7 @@
 #pragma once
 // What the player layer's story-card lists (and the jump hub below the articles) read of the
-// articles: the player's record of a story card and the card last read of a character.
+// articles (and the main screen's unfinished reading): the player's record of a story card and the
+// card last read of a character.
 // Provided by the articles feature.
 #include "core/ports/Ports.h"
 
@@ -15,6 +16,7 @@ public:
     struct Record {
         int state = 0;
         std::string dt;
+        bool scanBuff = false;  // the reading goes on with the scan buff
     };
     virtual ~ArticleFacts() = default;
     // The player's record of an article; none before the server sent one.

@@ -1,9 +1,12 @@
 #include "rooms/PlayerRoomPanel.h"
 
+#include "bonds/BondsFeature.h"
+#include "chat/ChatFeature.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/platform/AndroidMgr.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
+#include "dating/DatingFeature.h"
 #include "core/util/StringHelper.h"
 #include "core/util/StringHelper2.h"
 #include "engine/Random.h"
@@ -242,7 +245,7 @@ void PlayerRoomPanel::OnCharacterTrigger(int, const EventArgs&) {
         dialogue.staticDialogName = panel->CharacterName();
         const int chrId = c.id();
         RoomsHooks::PlayDialogue(UILevel::Level2, dialogue, [self, chrId](int) {
-            RoomsHooks::OpenGifts(chrId, TimeManager::GetCurTimePart(), [self] {
+            DatingFeature::OpenGifts(chrId, TimeManager::GetCurTimePart(), [self] {
                 RecoverOr([self] {
                     PlayerRoomPanel* p = self.Get();
                     if (!p) return;
@@ -263,7 +266,7 @@ void PlayerRoomPanel::OnCameraBtnClick() {
         MessageBox::Show(kNoCameraPermissionDoc);
         return;
     }
-    RoomsHooks::OpenCamera(ChrId());
+    BondsFeature::OpenCamera(ChrId());
 }
 
 void PlayerRoomPanel::OnClockBtnClick() {
@@ -271,7 +274,7 @@ void PlayerRoomPanel::OnClockBtnClick() {
         MessageTips::Show(std::string("闹钟暂未开启"));
         return;
     }
-    RoomsHooks::OpenClock(ChrId());
+    DatingFeature::OpenClock(ChrId());
 }
 
 void PlayerRoomPanel::OnWhisperBtnClick() {
@@ -279,7 +282,7 @@ void PlayerRoomPanel::OnWhisperBtnClick() {
         MessageTips::Show(std::string("低语暂未开启"));
         return;
     }
-    RoomsHooks::OpenWhispers(ChrId());
+    ChatFeature::OpenWhispers(ChrId());
 }
 
 void PlayerRoomPanel::OnBackBtnClick() {

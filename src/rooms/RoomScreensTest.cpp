@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "dating/gifts/GivingPresentsPanel.h"
 #include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,10 +33,6 @@ protected:
             lines = d.staticDialog;
             pendingDialogue = std::move(ended);
         };
-        RoomsHooks::Instance().openGifts = [this](int chr, int, std::function<void()> closed) {
-            giftsFor = chr;
-            closeGifts = std::move(closed);
-        };
     }
     std::vector<int> BarIds(PlayerRoomPanel* room) {
         std::vector<int> ids;
@@ -46,8 +43,6 @@ protected:
     }
     std::vector<std::string> lines;
     std::function<void(int)> pendingDialogue;
-    std::function<void()> closeGifts;
-    int giftsFor = 0;
 };
 
 TEST_F(RoomScreensTest, TheBarShowsTheFiveLowestUsableObjects) {
@@ -102,9 +97,12 @@ TEST_F(RoomScreensTest, TheGreetingLocksTheRoomThroughTheLinesAndTheGiftScreen) 
     world.Step(1);
     EXPECT_NE(UIMgr::GetPanel<PlayerRoomPanel>(), nullptr) << "back is ignored during the greeting";
     pendingDialogue(3);
-    EXPECT_EQ(giftsFor, 1);
-    ASSERT_TRUE(closeGifts);
-    closeGifts();
+    world.StepFrames(2);
+    auto* gifts = UIMgr::GetPanel<GivingPresentsPanel>();
+    ASSERT_NE(gifts, nullptr) << "the dating feature's gift screen follows the greeting";
+    EXPECT_EQ(gifts->chrId(), 1);
+    EXPECT_TRUE(room->StartInteraction()) << "still locked while the gift screen is open";
+    gifts->OnbackBtnClick();
     world.Step(1);  // the zoom back
     EXPECT_FALSE(room->StartInteraction());
     EXPECT_TRUE(room->chrChating == false);

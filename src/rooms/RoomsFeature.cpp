@@ -60,7 +60,7 @@
 #include "rooms/ShowInteractionItem.h"
 #include "rooms/ZoomInteractionItem.h"
 #include "protocol/SprotoType/GardenData.h"
-#include "story/eds/DreamSceneHooks.h"
+#include "story/eds/DreamSceneRoom.h"
 #include "story/spd/StandingPicDialog.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "story/spd/StandingPicDialogPanelData.h"
@@ -72,6 +72,27 @@
 #include <deque>
 
 namespace Norvane {
+namespace {
+
+// The dream-scene player's room: the door object and the room screen.
+class DreamRoom final : public DreamSceneRoom {
+public:
+    void InitAvatar(int chrId, const std::vector<int>& parts) override {
+        if (PlayerDoor* door = PlayerDoor::Instance()) door->InitAvatarSystem(chrId, parts);
+    }
+    void ClearPops() override {
+        if (PlayerDoor* door = PlayerDoor::Instance()) door->ClearRoomPop();
+    }
+    void Open(std::shared_ptr<SprotoType::CharacterData> characterInfo, int whereIsFrom) override {
+        auto data = std::make_shared<PlayerRoomPanelData>();
+        data->characterInfo = std::move(characterInfo);
+        data->WhereIsFrom = whereIsFrom;
+        UIMgr::OpenPanel<PlayerRoomPanel>(UILevel::Level1, data);
+    }
+};
+
+}  // namespace
+
 void RoomsFeature::Install() {
     ProxyManager::RegisterService<RoomProxy>("RoomProxy");
 
@@ -158,33 +179,14 @@ void RoomsFeature::Install() {
         UIMgr::OpenPanel<StandingPicDialogPanel>(level, data);
     };
 
-    // The gift and alarm screens are the dating feature's.
-    RoomsHooks::Instance().openGifts = &DatingFeature::OpenGifts;
-    RoomsHooks::Instance().openClock = &DatingFeature::OpenClock;
     // A guide's dialogue that ends in -2 leaves the room through its back action.
     Ports::ProvideEntry<GuideRoomBack>("rooms", [](const GuideRoomBack&) {
         if (PlayerRoomPanel* room = UIMgr::GetPanel<PlayerRoomPanel>()) room->OnBackBtnClick();
     });
     // The coffee house's card is sold by the shop.
     Ports::Use<RoomPurchases>("rooms");
-    // The whisper button opens the chat's whisper player.
-    RoomsHooks::Instance().openWhispers = &ChatFeature::OpenWhispers;
-    // The camera button opens the bonds' character camera.
-    RoomsHooks::Instance().openCamera = &BondsFeature::OpenCamera;
 
-    auto& dream = DreamSceneHooks::Instance();
-    dream.initAvatarSystem = [](int chrId, const std::vector<int>& parts) {
-        if (PlayerDoor* door = PlayerDoor::Instance()) door->InitAvatarSystem(chrId, parts);
-    };
-    dream.clearRoomPop = [] {
-        if (PlayerDoor* door = PlayerDoor::Instance()) door->ClearRoomPop();
-    };
-    dream.openRoom = [](std::shared_ptr<SprotoType::CharacterData> characterInfo, int whereIsFrom) {
-        auto data = std::make_shared<PlayerRoomPanelData>();
-        data->characterInfo = std::move(characterInfo);
-        data->WhereIsFrom = whereIsFrom;
-        UIMgr::OpenPanel<PlayerRoomPanel>(UILevel::Level1, data);
-    };
+    Ports::Provide<DreamSceneRoom>("rooms", std::make_shared<DreamRoom>());
 
     // The garden entry's screen: the garden record and its background row.
     Ports::ProvideEntry<OpenBackyardGarden>("rooms", [](const OpenBackyardGarden& a) {

@@ -24,13 +24,4 @@ void RoomsHooks::PlayDialogue(UILevel level, const RoomDialogue& dialogue, std::
     if (ended) ended(0);
 }
 
-void RoomsHooks::OpenGifts(int chrId, int timeId, std::function<void()> closed) {
-    if (Run("gift screen", H().openGifts, chrId, timeId, closed)) return;
-    if (closed) closed();
-}
-
-void RoomsHooks::OpenCamera(int chrId) { Run("photo screen", H().openCamera, chrId); }
-void RoomsHooks::OpenClock(int chrId) { Run("alarm-clock screen", H().openClock, chrId); }
-void RoomsHooks::OpenWhispers(int chrId) { Run("whisper screen", H().openWhispers, chrId); }
-
 }  // namespace Norvane

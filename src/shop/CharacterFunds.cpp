@@ -5,7 +5,7 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/Log.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "navigation/GameActivityProxy.h"
 #include "net/NetSender.h"
 #include "protocol/ListRules.h"
@@ -26,9 +26,8 @@ namespace {
 using namespace SprotoType;
 
 std::shared_ptr<const ActivityExtData> FundEventExtra() {
-    const auto& activity = MainScreenHooks::Instance().activity;
-    if (!activity) return nullptr;
-    auto event = activity(CharacterFunds::kFundEvent);
+    auto* events = Ports::Get<EventRecords>();
+    auto event = events ? events->Record(CharacterFunds::kFundEvent) : nullptr;
     return event ? event->ext_data() : nullptr;
 }
 
@@ -135,8 +134,8 @@ void CharacterFunds::UpdateFundData(const std::shared_ptr<FundData>& data) {
 }
 
 bool CharacterFunds::HaveOpenFund() {
-    const auto& activity = MainScreenHooks::Instance().activity;
-    return activity && activity(kFundEvent) != nullptr;
+    auto* events = Ports::Get<EventRecords>();
+    return events && events->Record(kFundEvent) != nullptr;
 }
 
 int CharacterFunds::GetFundDiscountEndTime() {

@@ -8,7 +8,7 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/Time.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecordsStand.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
 #include "net/NetActivity.h"
@@ -76,7 +76,7 @@ protected:
         ASSERT_NE(grabBag, nullptr);
         ASSERT_TRUE(ConnectNow());
         token = QEventSystem::Subscribe(GameSystemEvents::OnFundDataUpdate, [this](int, const EventArgs&) { ++updates; });
-        MainScreenHooks::Instance().activity = [this](int id) -> std::shared_ptr<const ActivityData> {
+        EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             return id == CharacterFunds::kFundEvent ? fundEvent : nullptr;
         };
     }

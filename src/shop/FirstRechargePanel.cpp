@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/rewards/RewardItemView.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/EventRows.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -65,7 +65,8 @@ void FirstRechargePanel::InitUI(const UIDataPtr& data) {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(kSound);
 
     std::optional<RewardInfo> info;
-    const auto row = NavigationHooks::ActivityRowOf(kEvent);
+    auto* events = Ports::Get<EventRows>();
+    const auto row = events ? events->Of(kEvent) : std::nullopt;
     // Content faults: warned, so they show at the default log level.
     if (!row) Engine::Log::Warn("[ FirstRechargePanel:]no event row 5001: the gift shows no items");
     else if (!(info = ReadRewardInfo(row->effectValue)))

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "items/rewards/RewardItemView.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/EventRowsStand.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/PGetFirstPurchaseReward.h"
@@ -30,9 +30,9 @@ protected:
     }
     // The event row 5001 as the event table gives it; none for no row.
     void SetSettings(std::optional<std::string> effectValue) {
-        NavigationHooks::Instance().activityRow = [effectValue](int id) -> std::optional<NavigationHooks::ActivityRow> {
+        EventRowsStand::Put()->row = [effectValue](int id) -> std::optional<EventRows::Row> {
             if (id != FirstRechargePanel::kEvent || !effectValue) return std::nullopt;
-            NavigationHooks::ActivityRow row;
+            EventRows::Row row;
             row.id = id;
             row.effectValue = *effectValue;
             return row;

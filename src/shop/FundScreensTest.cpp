@@ -16,7 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecordsStand.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
 #include "navigation/OpenFund.h"
@@ -120,7 +120,7 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         TimeManager::SetServerTime(kNow, Engine::Time::realtimeSinceStartup());
-        MainScreenHooks::Instance().activity = [this](int id) -> std::shared_ptr<const ActivityData> {
+        EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             return id == CharacterFunds::kFundEvent ? fundEvent : nullptr;
         };
         server.SetHandler(PGetFundRpReward::Tag, Answer<PGetFundRpReward>(0, [](PGetFundRpReward::response& r, auto) {

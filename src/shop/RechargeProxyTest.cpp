@@ -13,7 +13,7 @@
 #include "protocol/SprotoType/TopUpLimitBagData.h"
 #include "protocol/SprotoType/TopUpMonthlyCardData.h"
 #include "core/services/CommonProxy.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/RechargeOffers.h"
 #include "shop/ShopTestSupport.h"
 
 namespace Norvane {
@@ -83,7 +83,9 @@ TEST_F(RechargeProxyTest, BeforeAnyReplyTheQueriesGiveTheirNoneValues) {
     EXPECT_FALSE(recharge->IsActivityTabAvailable());
     EXPECT_EQ(recharge->GetActivityLimitTimeToday(601), 0);
     EXPECT_EQ(recharge->GetTimeLimitPackData(), nullptr);
-    EXPECT_FALSE(MainScreenHooks::IsActivityTabAvailable());
+    auto* offers = Ports::Find<RechargeOffers>();
+    ASSERT_NE(offers, nullptr);
+    EXPECT_FALSE(offers->ActivityTabAvailable());
 
     // Pushes before the login reply keep no list.
     recharge->OnUpdateGiftBagData(std::make_shared<PUpdateTopUpGiftBagData::request>());
@@ -112,9 +114,11 @@ TEST_F(RechargeProxyTest, TheLoginFetchStoresTheStateAndPushesMergeByTheirRules)
     EXPECT_EQ(recharge->GetTimeLimitPackData()->id(), 7);
     EXPECT_EQ(events, 0) << "the login reply posts nothing";
     // The main screen reads the same through its hooks.
-    EXPECT_TRUE(MainScreenHooks::IsActivityTabAvailable());
-    ASSERT_NE(MainScreenHooks::TimeLimitPack(), nullptr);
-    EXPECT_EQ(MainScreenHooks::TimeLimitPack()->id(), 7);
+    auto* offers = Ports::Find<RechargeOffers>();
+    ASSERT_NE(offers, nullptr);
+    EXPECT_TRUE(offers->ActivityTabAvailable());
+    ASSERT_NE(offers->TimeLimitPack(), nullptr);
+    EXPECT_EQ(offers->TimeLimitPack()->id(), 7);
 
     // A gift pack of a new id is appended and counts; a known one takes its left times.
     auto gift = std::make_shared<PUpdateTopUpGiftBagData::request>();

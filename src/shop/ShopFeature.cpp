@@ -8,7 +8,9 @@
 #include "core/boot/ManagerRegistry.h"
 #include "core/platform/BridgeHooks.h"
 #include "core/services/ProxyManager.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecords.h"
+#include "mainscreen/RechargeOffers.h"
+#include "navigation/EventRows.h"
 #include "navigation/OpenFund.h"
 #include "navigation/OpenRecharge.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
@@ -42,20 +44,22 @@ PurchaseProxy* Pipeline() { return ProxyManager::GetProxy<PurchaseProxy>(); }
 RechargeProxy* Recharges() { return ProxyManager::GetProxy<RechargeProxy>(); }
 
 // What the main screen shows of the recharge state: the event-bag tag and the time-limited pack.
-void InstallMainScreenAnswers() {
-    auto& main = MainScreenHooks::Instance();
-    main.isActivityTabAvailable = [] {
+class Offers final : public RechargeOffers {
+public:
+    bool ActivityTabAvailable() override {
         const RechargeProxy* r = Recharges();
         return r && r->IsActivityTabAvailable();
-    };
-    main.timeLimitPack = []() -> std::shared_ptr<const SprotoType::TimeLimitPackData> {
+    }
+    std::shared_ptr<const SprotoType::TimeLimitPackData> TimeLimitPack() override {
         const RechargeProxy* r = Recharges();
         return r ? r->GetTimeLimitPackData() : nullptr;
-    };
-    main.timeLimitPackPopup = [] {
+    }
+    void TimeLimitPackSeen() override {
         if (RechargeProxy* r = Recharges()) r->TimeLimitPackPopup();
-    };
-}
+    }
+};
+
+void InstallMainScreenAnswers() { Ports::Provide<RechargeOffers>("shop", std::make_shared<Offers>()); }
 
 // The recharge screens, their row views (copied from row templates) and the jump hub's product
 // jump (the row id in `id`).
@@ -94,6 +98,8 @@ void ShopFeature::Install() {
     ProxyManager::RegisterService<PurchaseProxy>(PurchaseProxy::NAME);
     Ports::Use<EventCurrencies>("shop");
     Ports::Use<OpenEventHelp>("shop");  // the time-limited packs' help buttons
+    Ports::Use<EventRows>("shop");      // the first-recharge gift's settings
+    Ports::Use<EventRecords>("shop");   // the fund event's record
     Ports::Provide<RoomPurchases>("shop", std::make_shared<Purchases>());
     NORVANE_LINK_PANEL(PayLoadingPanel);
     NORVANE_LINK_PANEL(RechargePanel);

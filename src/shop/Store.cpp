@@ -3,7 +3,7 @@
 #include "cards/lottery/LotteryGoods.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/StoreGoods.h"
 #include "navigation/OpenStore.h"
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
@@ -20,6 +20,25 @@
 #include "ui/panels/UIMgr.h"
 
 namespace Norvane {
+namespace {
+
+// The jump hub's goods section: the store's record and the open store screen.
+class Shelf final : public StoreGoods {
+public:
+    std::shared_ptr<SprotoType::ShopData> ShopData() override {
+        const StoreProxy* store = ProxyManager::GetProxy<StoreProxy>();
+        return store ? store->GetShopData() : nullptr;
+    }
+    bool JumpTo(int goodsId) override {
+        auto* screen = dynamic_cast<StorePanel*>(UIMgr::GetPanel("StorePanel"));
+        if (!screen) return false;
+        screen->Jump(goodsId);
+        return true;
+    }
+};
+
+}  // namespace
+
 void Store::Install() {
     ProxyManager::RegisterService<StoreProxy>(StoreProxy::NAME);
     NORVANE_LINK_PANEL(StorePanel);
@@ -34,14 +53,7 @@ void Store::Install() {
     Engine::ComponentTypes::AddIfMissing<StoreRoleTabView>(StoreRoleTabView::TypeName);
     Engine::ComponentTypes::AddIfMissing<StoreTypeTabView>(StoreTypeTabView::TypeName);
 
-    auto& navigation = NavigationHooks::Instance();
-    navigation.shopData = []() -> std::shared_ptr<SprotoType::ShopData> {
-        const StoreProxy* store = ProxyManager::GetProxy<StoreProxy>();
-        return store ? store->GetShopData() : nullptr;
-    };
-    navigation.storeJump = [](int goodsId) {
-        if (auto* screen = dynamic_cast<StorePanel*>(UIMgr::GetPanel("StorePanel"))) screen->Jump(goodsId);
-    };
+    Ports::Provide<StoreGoods>("shop", std::make_shared<Shelf>());
     Ports::ProvideEntry<OpenStore>("shop", [](const OpenStore& a) { StorePanel::OpenAt(a.goodsId, a.page); });
     // The lottery's and the classic draw's purchase boxes price their goods from the store's rows.
     LotteryGoods::Instance().goodsPrice = [](int goodsId) { return GoodsModel::Instance().GetGoodsPrice(goodsId); };

@@ -21,7 +21,7 @@
 #include "protocol/SprotoType/PUpdateGoodsData.h"
 #include "protocol/SprotoType/PUpdateShopData.h"
 #include "navigation/BannerModel.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/StoreGoods.h"
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "shop/StoreBannerControl.h"
@@ -342,7 +342,9 @@ TEST_F(StorePanelTest, TheStoreOpensOnThePageItIsAskedFor) {
 
 TEST_F(StorePanelTest, TheJumpHubsEntriesOpenTheStoreAtAGoodsOrMoveTheOpenStoreAndReadTheRecord) {
     auto shop = Hold(SampleShop());
-    EXPECT_EQ(NavigationHooks::ShopData(), shop);
+    auto* goods = Ports::Find<StoreGoods>();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->ShopData(), shop);
     ASSERT_TRUE(Ports::Call(Norvane::OpenStore{1301, -1}));
     StorePanel* screen = UIMgr::GetPanel<StorePanel>();
     ASSERT_NE(screen, nullptr);
@@ -352,7 +354,7 @@ TEST_F(StorePanelTest, TheJumpHubsEntriesOpenTheStoreAtAGoodsOrMoveTheOpenStoreA
     EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>()->info->id(), 1301);
     UIMgr::ClosePanel<StoreDetailPanel>(false);
     world.StepFrames(2, 0.0);
-    EXPECT_TRUE(NavigationHooks::StoreJump(1203));
+    EXPECT_TRUE(goods->JumpTo(1203));
     EXPECT_EQ(screen->ActivePage(), 3);
     EXPECT_EQ(UIMgr::GetPanel<StoreDetailPanel>()->info->id(), 1203);
 }

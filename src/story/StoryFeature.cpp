@@ -4,8 +4,10 @@
 #include "story/eds/DialogueLoading.h"
 #include "story/eds/DialogueScene.h"
 #include "story/eds/DialogueStoryPanel.h"
+#include "story/eds/DreamSceneRoom.h"
 #include "story/eds/EDSCallbackHelp.h"
 #include "story/eds/EDSProxy.h"
+#include "story/eds/SweetDreamOutfits.h"
 #include "story/gallery/CGControl.h"
 #include "story/gallery/CGTimeTextControl.h"
 #include "story/gallery/CGZYControl.h"
@@ -16,6 +18,7 @@
 #include "story/simple/ChatMsgRecord.h"
 #include "story/simple/SimpleDialogPanel.h"
 #include "story/simple/SimpleDialogPanelData.h"
+#include "story/spd/EmojiPictures.h"
 #include "story/spd/SDialogProxy.h"
 #include "story/spd/SDDSelectionItem.h"
 #include "story/spd/SDPMessageSelectionItemView.h"
@@ -25,6 +28,7 @@
 #include "story/spd/SPDialogSelectionItem.h"
 #include "story/spd/SayWordsPanel.h"
 #include "story/spd/SayWordsPanelData.h"
+#include "story/spd/ShowArticleBranch.h"
 #include "story/spd/StandingPicDialog.h"
 #include "story/spd/StandingPicDialogEndingRewardView.h"
 #include "story/spd/StandingPicDialogPanel.h"
@@ -42,7 +46,7 @@
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
 #include "mainscreen/MainSceneTimelines.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "navigation/PlayPlaceDialogue.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -89,9 +93,8 @@ void InstallGuideSteps() {
 
 // The main screen plays its dialogues (the one before a first encounter) through the entries.
 void InstallMainScreen() {
-    MainScreenHooks::Instance().startStandingPicDialog = [](UILevel level, int spdId, std::function<void(int)> done) {
-        StandingPicDialog::Start(level, spdId, std::move(done));
-    };
+    Ports::ProvideEntry<PlayStandingPicDialog>(
+        "story", [](const PlayStandingPicDialog& a) { StandingPicDialog::Start(a.level, a.spdId, a.done); });
 }
 
 // A place of the city map plays its entry dialogue.
@@ -107,6 +110,12 @@ void InstallEntries() {
 }  // namespace
 
 void StoryFeature::Install() {
+    // The dialogue player's reach into the reader and the chats' emoji pictures.
+    Ports::Use<ShowArticleBranch>("story");
+    Ports::Use<EmojiPictures>("story");
+    // The dream-scene player's room and the sweet dreams' outfits.
+    Ports::Use<DreamSceneRoom>("story");
+    Ports::Use<SweetDreamOutfits>("story");
     ProxyManager::RegisterService<SPDialogProxy>("SPDialogProxy");
     ProxyManager::RegisterService<SDialogProxy>("SDialogProxy");
     ProxyManager::RegisterService<TheatreProxy>("TheatreProxy");

@@ -1,6 +1,7 @@
 #include "articles/service/ArticleProxy.h"
 
 #include "articles/ArticleHooks.h"
+#include "articles/LotteryCards.h"
 #include "articles/tables/AncestorsModel.h"
 #include "articles/tables/DeepDivingConsumeModel.h"
 #include "core/events/GameSystemEvents.h"
@@ -158,7 +159,8 @@ bool ArticleProxy::HasRedPoint(int articleId) const {
 }
 
 bool ArticleProxy::HasGetAllCard() const {
-    for (int cardId : ArticleHooks::LotteryCardIds())
+    auto* lottery = Ports::Get<LotteryCards>();
+    for (int cardId : lottery ? lottery->CardIds() : std::vector<int>())
         if (!GetArticleById(cardId)) return false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "articles/service/ArticleProxy.h"
 
 #include "articles/ArticleHooks.h"
+#include "articles/LotteryCards.h"
 #include "articles/ArticleTestSupport.h"
 #include "articles/ArticlesFeature.h"
 #include "player/PlayerFeature.h"
@@ -98,10 +99,16 @@ TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
     EXPECT_TRUE(proxy->isArticleTypeLock(CharEnum::Tavin, ArticleType::PEOPLE));
 
     // Every lottery card held; no lottery rewards at all counts as all held.
+    struct Pool final : LotteryCards {
+        std::vector<int> ids;
+        std::vector<int> CardIds() override { return ids; }
+    };
+    auto pool = std::make_shared<Pool>();
+    Ports::Stand<LotteryCards>(pool);
     EXPECT_TRUE(proxy->HasGetAllCard());
-    ArticleHooks::Instance().lotteryCardIds = [] { return std::vector<int>{3101, 3201}; };
+    pool->ids = {3101, 3201};
     EXPECT_TRUE(proxy->HasGetAllCard());
-    ArticleHooks::Instance().lotteryCardIds = [] { return std::vector<int>{3101, 3104}; };
+    pool->ids = {3101, 3104};
     EXPECT_FALSE(proxy->HasGetAllCard());
 }
 

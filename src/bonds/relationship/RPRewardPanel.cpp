@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
 #include "mainscreen/MainPanel.h"
-#include "navigation/NavigationHooks.h"
+#include "mainscreen/EventRecords.h"
 #include "navigation/OpenFund.h"
 #include "tables/TexIconModel.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -194,7 +194,7 @@ void RPRewardPanel::OnShow(const UIDataPtr& data) {
         OnRoadMapFold();
     if (listGroup_.Get()) listGroup_->SetAlpha(1.f);
     if (Engine::Button* fund = fundBtn_.Get())
-        fund->gameObject()->SetActive(NavigationHooks::ActivityData(kFundEvent) != nullptr);
+        fund->gameObject()->SetActive(EventRecords::Held(kFundEvent) != nullptr);
 }
 
 void RPRewardPanel::RefreshProfile() {

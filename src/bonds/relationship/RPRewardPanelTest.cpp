@@ -21,7 +21,7 @@
 #include "protocol/SprotoType/PSetMainCharacter.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
-#include "mainscreen/MainScreenHooks.h"
+#include "mainscreen/EventRecordsStand.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "tables/TableRegistry.h"
 #include "ui/widgets/FeatureEntry.h"
@@ -458,7 +458,7 @@ TEST_F(RPRewardPanelTest, TheFundButtonShowsWhileTheFundEventRunsAndOpensTheChar
     UIMgr::ClosePanel("RPRewardPanel");
     world.StepFrames(2);
 
-    MainScreenHooks::Instance().activity = [](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
+    EventRecordsStand::Put()->record = [](int id) -> std::shared_ptr<const SprotoType::ActivityData> {
         if (id != RPRewardPanel::kFundEvent) return nullptr;
         auto record = std::make_shared<SprotoType::ActivityData>();
         record->set_id(id);

@@ -2,7 +2,7 @@
 
 #include "cards/lottery/CardLotteryRewardModel.h"
 
-#include "articles/ArticleHooks.h"
+#include "articles/LotteryCards.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
@@ -37,6 +37,16 @@ void SendThenDone(std::shared_ptr<typename S::request> req, CommonCardLottery::D
     });
 }
 
+// The story cards' "every lottery card owned" test reads the pool.
+class Pool final : public LotteryCards {
+public:
+    std::vector<int> CardIds() override {
+        std::vector<int> ids;
+        for (const CardLotteryReward& row : CardLotteryRewardModel::Instance().Rows()) ids.push_back(row.cardID);
+        return ids;
+    }
+};
+
 }  // namespace
 
 void CommonCardLottery::Install() {
@@ -47,12 +57,7 @@ void CommonCardLottery::Install() {
     BindCommonPush<Protocol::PUpdateCardLotteryData>(&OnUpdateCardLotteryData);
     // The three entries into the lottery scene fetch the record first and go on only on success.
     Ports::ProvideEntry<FetchCardLottery>("cards", [](const FetchCardLottery& a) { RequestCardLotteryData(a.fetched); });
-    // The story cards' "every lottery card owned" test reads the pool.
-    ArticleHooks::Instance().lotteryCardIds = [] {
-        std::vector<int> ids;
-        for (const CardLotteryReward& row : CardLotteryRewardModel::Instance().Rows()) ids.push_back(row.cardID);
-        return ids;
-    };
+    Ports::Provide<LotteryCards>("cards", std::make_shared<Pool>());
 }
 
 std::shared_ptr<SprotoType::CardLotteryData> CommonCardLottery::GetCardLotteryData() {

@@ -4,7 +4,7 @@
 #include "cards/lottery/CardLotteryTimeModel.h"
 #include "cards/lottery/LotteryTestSupport.h"
 
-#include "articles/ArticleHooks.h"
+#include "articles/LotteryCards.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "net/NetSender.h"
@@ -126,7 +126,9 @@ TEST_F(CommonCardLotteryTest, ThePrecisionOfADiggingTimeFollowsTheRowsBounds) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(CardLotteryTimeModel::Instance().GetPrecision(c.seconds), c.precision);
     }
-    EXPECT_EQ(ArticleHooks::LotteryCardIds(), (std::vector<int>{3101, 3103})) << "the pool the story cards test";
+    auto* pool = Ports::Find<LotteryCards>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->CardIds(), (std::vector<int>{3101, 3103})) << "the pool the story cards test";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // One picture hidden in a map scene by the hide-and-seek event. The map scene places one per
-// hidden position of its scene (navigation's CommonScenePanel, through NavigationHooks); the item
+// hidden position of its scene (navigation's CommonScenePanel, through the entry DrawHiddenObject); the item
 // draws itself from its row and, while the event runs, a tap claims it: the reward box shows the
 // items and the scene rebuilds its items without this one.
 #include "engine/Component.h"

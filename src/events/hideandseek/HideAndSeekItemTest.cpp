@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "events/EventsTestSupport.h"
-#include "navigation/NavigationHooks.h"
+#include "navigation/DrawHiddenObject.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PGetActivityHideAndSeekReward.h"
@@ -60,7 +60,8 @@ TEST_F(HideAndSeekItemTest, TheRowPlacesScalesAndTurnsThePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pos + " / " + c.rotation);
         Engine::GameObject* go = Item();
-        ASSERT_TRUE(NavigationHooks::InitHideAndSeekItem(go, Row(1, c.pos, c.rotation, c.rate))) << "the events fill the hook";
+        const HideAndSeek row = Row(1, c.pos, c.rotation, c.rate);
+        ASSERT_TRUE(Ports::Call(DrawHiddenObject{go, &row})) << "the events provide the drawing";
         auto* item = go->GetComponent<HideAndSeekItem>();
         ASSERT_NE(item, nullptr);
         const Engine::Transform* t = go->transform();

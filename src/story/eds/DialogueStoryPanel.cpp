@@ -4,13 +4,14 @@
 #include "story/eds/DialogueLoading.h"
 #include "story/eds/DialogueModelLoad.h"
 #include "story/eds/DialogueScene.h"
-#include "story/eds/DreamSceneHooks.h"
+#include "story/eds/DreamSceneRoom.h"
 #include "story/eds/EDSDialogueModel.h"
 #include "story/eds/EDSPathMode.h"
 #include "story/eds/EDSProxy.h"
 #include "story/eds/EDSTouchMode.h"
 #include "story/eds/EdsExtension.h"
 #include "story/eds/NicknameText.h"
+#include "story/eds/SweetDreamOutfits.h"
 #include "story/simple/ChatMsgRecord.h"
 #include "story/timeline/DynamicTimelineBinding.h"
 
@@ -34,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
+#include "outfits/FashionModel.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DreamData.h"
@@ -78,6 +80,16 @@ void SetShown(Engine::GameObject* go, bool shown) {
 
 Engine::RectTransform* RectOf(Engine::Component* c) {
     return c ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
+}
+
+// The outfit parts a sweet dream is played in: its outfit row's `res` read as ids (-1 left out);
+// none without a dream row or an outfit row.
+std::vector<int> SweetDreamParts(int dreamId) {
+    auto* outfits = Ports::Get<SweetDreamOutfits>();
+    const std::optional<int> fashion = outfits ? outfits->FashionOf(dreamId) : std::nullopt;
+    const Fashion* row = fashion ? FashionModel::Instance().GetFashionById(*fashion) : nullptr;
+    if (!row) return {};
+    return StringHelper::String2IdList(row->res, ';', -1);
 }
 
 }  // namespace
@@ -164,13 +176,13 @@ void DialogueStoryPanel::OnShow(const UIDataPtr& data) {
 
     std::vector<int> parts;
     if (mData->WhereIsFrom == EDSFromType::SweetDream && mData->dreamData)
-        parts = DreamSceneHooks::SweetDreamParts(mData->dreamData->id());
+        parts = SweetDreamParts(mData->dreamData->id());
     std::optional<Eds> row;
     if (const Eds* found = EdsModel::Instance().GetRes(mData->edsId)) row = *found;
     if (!mData->character && row)
         if (const Character* chr = CharacterModel::Instance().GetCharacterById(row->character)) mData->character = *chr;
     const int chrId = mData->character ? mData->character->id : 0;
-    DreamSceneHooks::InitAvatarSystem(chrId, parts);
+    if (auto* room = Ports::Get<DreamSceneRoom>()) room->InitAvatar(chrId, parts);
 
     std::optional<DSData> script = EDSDialogueModel::Instance().GetDialogueData(mData->edsId);
     std::optional<Character> chr;
@@ -186,7 +198,7 @@ void DialogueStoryPanel::OnShow(const UIDataPtr& data) {
     if (mData->WhereIsFrom == EDSFromType::Video && mData->edsData)
         answers = StringHelper::String2Answers(mData->edsData->data());
     if (backBtn) backBtn->gameObject()->SetActive(mData->WhereIsFrom == EDSFromType::Video);
-    DreamSceneHooks::ClearRoomPop();
+    if (auto* room = Ports::Get<DreamSceneRoom>()) room->ClearPops();
     walk_ = StartCoroutine(StartChat());
 }
 
@@ -708,9 +720,8 @@ void DialogueStoryPanel::OnFinished() {
             CloseSelf();
             const int chrId = character ? character->id : (mData && mData->character ? mData->character->id : 0);
             auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-            DreamSceneHooks::OpenRoom(player ? player->GetCharacterInfoById(chrId)
-                                             : std::make_shared<SprotoType::CharacterData>(),
-                                      1);
+            if (auto* room = Ports::Get<DreamSceneRoom>())
+                room->Open(player ? player->GetCharacterInfoById(chrId) : std::make_shared<SprotoType::CharacterData>(), 1);
             break;
         }
         case EDSFromType::SweetDream:

@@ -4,7 +4,8 @@
 
 #include "story/eds/DialogueItemView.h"
 #include "story/eds/DialogueScene.h"
-#include "story/eds/DreamSceneHooks.h"
+#include "story/eds/DreamSceneRoom.h"
+#include "story/eds/SweetDreamOutfits.h"
 #include "story/simple/ChatMsgRecord.h"
 #include "story/timeline/DynamicTimelineBinding.h"
 
@@ -34,6 +35,18 @@ namespace {
 
 using dreamtest::Line;
 using dreamtest::Node;
+
+// The room's side of a dream scene, as the rooms would answer: what the door was asked.
+struct RoomStand final : DreamSceneRoom {
+    std::vector<std::pair<int, std::vector<int>>> avatars;
+    int pops = 0;
+    std::function<void(int whereIsFrom)> open;
+    void InitAvatar(int chrId, const std::vector<int>& parts) override { avatars.emplace_back(chrId, parts); }
+    void ClearPops() override { ++pops; }
+    void Open(std::shared_ptr<SprotoType::CharacterData>, int whereIsFrom) override {
+        if (open) open(whereIsFrom);
+    }
+};
 
 class DialogueStoryPanelTest : public dreamtest::DreamSceneTest {
 protected:
@@ -312,9 +325,9 @@ TEST_F(DialogueStoryPanelTest, ReplacementWithoutTimeIsLoggedAndStays) {
 TEST_F(DialogueStoryPanelTest, RoomReportsAnswersAndRewardsInPlayOrderAndReturnsToTheRoom) {
     ASSERT_TRUE(ConnectNow());
     std::vector<int> rooms;
-    DreamSceneHooks::Instance().openRoom = [&](std::shared_ptr<SprotoType::CharacterData>, int from) {
-        rooms.push_back(from);
-    };
+    auto room = std::make_shared<RoomStand>();
+    Ports::Stand<DreamSceneRoom>(room);
+    room->open = [&](int from) { rooms.push_back(from); };
     Script(Node(0, Line("一", R"("rewardList":"7","showInterval":0)") + "," +
                        Line("二", R"("rewardList":"x1","showInterval":0)") + "," +
                        Line("三", R"("rewardList":"3","showInterval":0)"),
@@ -344,15 +357,17 @@ TEST_F(DialogueStoryPanelTest, SweetDreamReportsOnlyAnUnfinishedDreamAndVideoNot
     ASSERT_TRUE(ConnectNow());
     // The sweet dream's outfit reaches the room's avatar set-up; the room's pop-ups are hidden.
     storytest::WriteTable(world, "FashionTable", R"({"id":2101,"chr":2,"res":"11;-1;12"})");
-    auto& hooks = DreamSceneHooks::Instance();
-    hooks.sweetDreamFashion = [](int dreamId) -> std::optional<int> {
-        if (dreamId == 12) return 2101;
-        return std::nullopt;
+    struct Outfits final : SweetDreamOutfits {
+        std::optional<int> FashionOf(int dreamId) override {
+            if (dreamId == 12) return 2101;
+            return std::nullopt;
+        }
     };
-    std::vector<std::pair<int, std::vector<int>>> avatars;
-    int pops = 0;
-    hooks.initAvatarSystem = [&](int chr, const std::vector<int>& parts) { avatars.emplace_back(chr, parts); };
-    hooks.clearRoomPop = [&] { ++pops; };
+    Ports::Stand<SweetDreamOutfits>(std::make_shared<Outfits>());
+    auto room = std::make_shared<RoomStand>();
+    Ports::Stand<DreamSceneRoom>(room);
+    auto& avatars = room->avatars;
+    auto& pops = room->pops;
     Script(Node(1, Line("甲") + "," + Line("乙"), "1,2") + "," + Node(0, Line("a", R"("showInterval":0)"), "-1") + "," +
            Node(0, Line("b", R"("showInterval":0)"), "-1"));
     struct Case {

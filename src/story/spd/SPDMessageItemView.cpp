@@ -1,6 +1,6 @@
 #include "story/spd/SPDMessageItemView.h"
 
-#include "story/spd/SPDialogHooks.h"
+#include "story/spd/EmojiPictures.h"
 #include "story/spd/SPDialogViewHelp.h"
 
 #include "engine/Finder.h"
@@ -132,7 +132,8 @@ void SPDMessageItemView::Set(int headId, const std::string& text) {
 void SPDMessageItemView::Set(int headId, int photoId) {
     Bind();
     SetHead(headId);
-    const std::optional<std::string> resource = SPDialogHooks::EmojiResource(photoId);
+    auto* emojis = Ports::Get<EmojiPictures>();
+    const std::optional<std::string> resource = emojis ? emojis->Resource(photoId) : std::nullopt;
     Engine::Image* picture = photo.Get();
     if (!resource || !picture) return;
     if (resource->rfind("emoji", 0) == 0) {

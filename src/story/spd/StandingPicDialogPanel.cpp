@@ -6,7 +6,7 @@
 #include "story/eds/NicknameText.h"
 #include "story/simple/ChatLogItem.h"
 #include "story/spd/CommonSPDialog.h"
-#include "story/spd/SPDialogHooks.h"
+#include "story/spd/ShowArticleBranch.h"
 #include "story/spd/SPDialogPhoneView.h"
 #include "story/spd/SPDialogProxy.h"
 #include "story/spd/SPDialogSelectionItem.h"
@@ -318,7 +318,7 @@ void StandingPicDialogPanel::NextNode(const LinkPort& link) {
         proxy->AddSPDialogComplete(fileId);
     } else {
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(kArticleEndingSound);
-        SPDialogHooks::ShowArticleBranch(ending->index);
+        Ports::Call(ShowArticleBranch{ending->index});
     }
     curEndingNode = *ending;
     ShowLog(fmt::format("结局:{0}", ending->index));

@@ -8,7 +8,7 @@
 #include "figures/SPDRoleContentView.h"
 #include "story/spd/SDPMessageSelectionItemView.h"
 #include "story/spd/SPDMessageItemView.h"
-#include "story/spd/SPDialogHooks.h"
+#include "story/spd/EmojiPictures.h"
 #include "story/spd/SPDialogPhoneView.h"
 
 namespace Norvane {
@@ -64,11 +64,16 @@ protected:
     void SetUp() override {
         SPDialogPlayerTest::SetUp();
         CopyShipped("AnimatorController/SPDialog/SPDialogPhone.json");
-        SPDialogHooks::Instance().emojiResource = [this](int id) -> std::optional<std::string> {
-            askedPhotos.push_back(id);
-            if (id == 5) return std::string("emoji_5");
-            return std::nullopt;
+        struct Emojis final : EmojiPictures {
+            explicit Emojis(std::vector<int>& asked) : asked(asked) {}
+            std::optional<std::string> Resource(int id) override {
+                asked.push_back(id);
+                if (id == 5) return std::string("emoji_5");
+                return std::nullopt;
+            }
+            std::vector<int>& asked;
         };
+        Ports::Stand<EmojiPictures>(std::make_shared<Emojis>(askedPhotos));
     }
     SPDialogPhoneView* Phone() const { return Panel()->phone.Get(); }
     // The bubbles posted so far (copies of the templates), in order.

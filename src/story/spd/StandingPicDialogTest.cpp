@@ -10,7 +10,7 @@
 #include "ui/audio/AudioType.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/PopWndManager.h"
-#include "story/spd/SPDialogHooks.h"
+#include "story/spd/ShowArticleBranch.h"
 #include "engine/Finder.h"
 
 namespace Norvane {
@@ -196,7 +196,7 @@ TEST_F(StandingPicDialogTest, EndingsSaveTheDialogueExceptInsideAnArticleWhichPl
         WriteDoc(c.id, TwoLines(c.type));
         ASSERT_NE(Play(c.id), nullptr);
         std::vector<int> branches;
-        SPDialogHooks::Instance().showArticleBranch = [&](int i) { branches.push_back(i); };
+        Ports::StandEntry<ShowArticleBranch>([&](const ShowArticleBranch& a) { branches.push_back(a.index); });
         world.Step(1.5);
         Tap();
         world.StepUntil([&] { return Panel()->isShowComplete && !Panel()->typingRoutine(); }, 2);

@@ -16,7 +16,7 @@
 #include "protocol/SprotoType/PGetDreamCardData.h"
 #include "protocol/SprotoType/PUpdateDreamCardData.h"
 #include "protocol/StoryRules.h"
-#include "story/eds/DreamSceneHooks.h"
+#include "story/eds/SweetDreamOutfits.h"
 #include "storymodes/dream/DreamCardModel.h"
 #include "storymodes/dream/DreamChapterModel.h"
 #include "storymodes/dream/DreamModel.h"
@@ -80,6 +80,16 @@ public:
     }
 };
 
+// The dream-scene player dresses a sweet dream's character in the episode's outfit.
+class DreamOutfits final : public SweetDreamOutfits {
+public:
+    std::optional<int> FashionOf(int dreamId) override {
+        const Dream* row = DreamModel::Instance().GetDreamById(dreamId);
+        if (!row) return std::nullopt;
+        return row->fashion;
+    }
+};
+
 }  // namespace
 
 void CommonDreamCard::Install() {
@@ -89,12 +99,7 @@ void CommonDreamCard::Install() {
 
     // The player layer's dream-card badge reads the cards, records and chapters from here.
     Ports::Provide<DreamCardFacts>("storymodes", std::make_shared<DreamFacts>());
-    // The dream-scene player dresses a sweet dream's character in the episode's outfit.
-    DreamSceneHooks::Instance().sweetDreamFashion = [](int dreamId) -> std::optional<int> {
-        const Dream* row = DreamModel::Instance().GetDreamById(dreamId);
-        if (!row) return std::nullopt;
-        return row->fashion;
-    };
+    Ports::Provide<SweetDreamOutfits>("storymodes", std::make_shared<DreamOutfits>());
 }
 
 void CommonDreamCard::RequestDreamData(CommonProxy& /*proxy*/) {

@@ -11,7 +11,7 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "storymodes/dream/DreamCardModel.h"
 #include "storymodes/dream/DreamCardShared.h"
-#include "storymodes/dream/DreamShareHooks.h"
+#include "storymodes/dream/OpenPictureShare.h"
 #include "ui/panels/PanelRegistry.h"
 
 namespace Norvane {
@@ -60,9 +60,9 @@ Engine::Routine DreamCardSharePanel::CaptureAndShare() {
     captured_->ReadPixels(Engine::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, 0);
     captured_->Apply();
     Engine::Ref<DreamCardSharePanel> self(this);
-    DreamShareHooks::OpenSharePanel(kShareId, captured_, [self] {
-        if (auto* p = self.Get()) p->CloseSelf(false);
-    });
+    Ports::Call(OpenPictureShare{kShareId, captured_, [self] {
+                                     if (auto* p = self.Get()) p->CloseSelf(false);
+                                 }});
 }
 
 }  // namespace Norvane

@@ -19,6 +19,7 @@
 #include "storymodes/dream/DreamPanel.h"
 #include "storymodes/dream/DreamSurpriseView.h"
 #include "storymodes/dream/SweetDreamItem.h"
+#include "storymodes/dream/OpenPictureShare.h"
 #include "storymodes/dream/SweetDreamPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -48,6 +49,7 @@ public:
 }  // namespace
 
 void DreamFeature::Install() {
+    Ports::Use<OpenPictureShare>("storymodes");  // the share picture's chooser
     CommonDreamCard::Install();
     Ports::Provide<FavouriteDreamCard>("storymodes", std::make_shared<Favourite>());
     ProxyManager::RegisterService<DreamDungonProxy>(DreamDungonProxy::NAME);

@@ -144,13 +144,12 @@ TEST_F(DreamPopupsTest, TheSharePictureNamesThePlayerAddsTheQrOnItsChannelsAndCl
     player->SetPlayerInfo(record);
     int opened = 0;
     std::function<void()> succeed;
-    DreamShareHooks::Instance().openSharePanel = [&](int shareId, std::shared_ptr<Engine::Texture2D> texture,
-                                                     std::function<void()> success) {
+    Ports::StandEntry<OpenPictureShare>([&](const OpenPictureShare& a) {
         ++opened;
-        EXPECT_EQ(shareId, 1007);
-        EXPECT_TRUE(texture);
-        succeed = std::move(success);
-    };
+        EXPECT_EQ(a.shareId, 1007);
+        EXPECT_TRUE(a.texture);
+        succeed = a.success;
+    });
     const struct {
         ChannelType channel;
         const char* text;

@@ -13,7 +13,7 @@
 #include "protocol/SprotoType/DreamCardData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "storymodes/dream/DreamMainPanel.h"
-#include "storymodes/dream/DreamShareHooks.h"
+#include "storymodes/dream/OpenPictureShare.h"
 
 #include <string>
 #include <vector>
@@ -92,10 +92,6 @@ protected:
         WriteTable("SPDialogueTable", rows);
         items = ProxyManager::GetProxy<ItemProxy>();
         ASSERT_NE(items, nullptr);
-    }
-    void TearDown() override {
-        DreamShareHooks::Instance().openSharePanel = nullptr;
-        DetectiveTest::TearDown();
     }
 
     void SetCards(std::vector<std::shared_ptr<SprotoType::DreamCardData>> cards) { common->dreamCards = std::move(cards); }
