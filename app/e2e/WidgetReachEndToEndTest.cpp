@@ -47,6 +47,9 @@ struct MeantCover {
 const std::vector<MeantCover> kMeantCovers = {
     // The goal board's backdrop closes it by a tap beside the board, which lies over its centre.
     {"GoalCardPanel/cover", "GoalCardPanel/content/main"},
+    // The chat skins' backdrop closes the screen by a tap beside the skin box, which lies over
+    // its centre.
+    {"MessageStylePanel/emptyBg", "MessageStylePanel/bg"},
     // The new-message bar comes down over the top of whatever screen is shown and goes by
     // itself after a few seconds; a player waits for it or taps it.
     {"", "/MessageTopBarPanel/"},
@@ -238,14 +241,9 @@ constexpr Reason kNotYetReachable[] = {
     {"DrawCardPublicPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
     {"DreamArticlePanel", "scroll is covered by loading (and 5 more)"},
     {"DreamMainPanel", "unlock is covered by unlock_dlalog (and 1 more)"},
-    {"FirstRechargePanel", "bg/ok is covered by ok/ok_text"},
-    {"InviationCodePanel", "help is covered by common_info/main"},
-    {"InviationCodeSharePanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
-    {"MessageStylePanel", "emptyBg is covered by bg"},
     {"NewCardUnlockPanel", "content/card/card_reference/Cards_2D(Clone)/button is covered by content/tips"},
     {"PlayerRoomPanel", "its sound 6100 is not in the sound table"},
     {"RPRewardPanel", "rpRewardListView/Content/RPRewardItem/itemBtn is covered by switchEmptyBtn (and 2 more)"},
-    {"RechargeDetailPanel", "bg/buy is covered by price (and 1 more)"},
     {"RewardChoosePanel", "closeBtn cannot be hit: it has no place on the screen"},
     {"RewardDecomposePanel", "cover cannot be hit: it has no place on the screen"},
     {"SpringHelpPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
