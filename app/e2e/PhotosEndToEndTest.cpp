@@ -101,10 +101,10 @@ TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheG
     EXPECT_TRUE(fs::exists(fs::path(Engine::Application::persistentDataPath()) / "Gallery" / "tmp.png"));
     EXPECT_FALSE(fs::exists(Norvane::PhotoFile::TempPath()));
 
-    // The photo screens' share chooser shares a picture of its own (row 0).
-    e2e.Run("step 3");
-    UIMgr::OpenPanel(Norvane::SharePanel::NAME, Norvane::UILevel::Level3);
-    out = e2e.Run("step 0.5\nclick qq\nstep 1");
+    // The viewer's share button opens the share chooser, which shares a picture of its own (row 0).
+    out = e2e.Run("step 3\nclick news/new/0/button\nstep 1\nclick share\nstep 0.5");
+    ASSERT_NE(UIMgr::GetPanel<Norvane::SharePanel>(), nullptr) << out;
+    out = e2e.Run("click qq\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<Norvane::SharePanel>(), nullptr) << out;
     Engine::Texture2D shared(0, 0);
     EXPECT_TRUE(shared.LoadImageFile(Norvane::ShareManager::SharePath()));

@@ -409,11 +409,16 @@ TEST_F(FundScreensTest, ThePopUpBuysTheRowOfTheMomentOfTheTapAndClosesOnlyWithTh
     EXPECT_EQ(popup->discounttime()->text(), "剩1天1时1分");
     EXPECT_NE(Child(popup->getFundVIPBtn(), GetFundVIPPanel::kPayEffect), nullptr);
 
-    // The pages slide over 0.3 s, both at once.
+    // The pages slide over 0.3 s, both at once; the page parked beside the screen is hidden, so
+    // a tap meets none of its buttons.
+    EXPECT_FALSE(popup->panel2()->gameObject()->activeSelf());
     popup->ToRight();
+    EXPECT_TRUE(popup->panel2()->gameObject()->activeSelf()) << "shown as it slides in";
     world.StepFrames(20, 0.05);
     EXPECT_EQ(popup->panel1()->anchoredPosition().x, -750);
     EXPECT_EQ(popup->panel2()->anchoredPosition().x, 0);
+    EXPECT_FALSE(popup->panel1()->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->panel2()->gameObject()->activeSelf());
 
     // During the discount the discounted row; the pop-up waits for the pipeline's items.
     PauseQueue();
@@ -433,6 +438,8 @@ TEST_F(FundScreensTest, ThePopUpBuysTheRowOfTheMomentOfTheTapAndClosesOnlyWithTh
     world.StepFrames(2, 0.0);
     popup = UIMgr::GetPanel<GetFundVIPPanel>();
     ASSERT_NE(popup, nullptr);
+    popup->ToRight();
+    world.StepFrames(20, 0.05);
     TimeManager::SetServerTime(kNow + 90061, Engine::Time::realtimeSinceStartup());
     EXPECT_TRUE(popup->discount()->activeSelf());
     popup->getFundVIPBtn()->Press();

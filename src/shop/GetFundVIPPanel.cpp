@@ -114,6 +114,9 @@ void GetFundVIPPanel::OnShow(const UIDataPtr& data) {
         picture->SetTexture(texture ? texture->name() : std::string());
     }
     PanelParts::SetText(enterTipsDesc_.Get(), DocModel::Instance().GetDocContentById(kFundTextDocBase + c));
+    // The pop-up opens on its first page; the second waits beside the screen, hidden.
+    PanelParts::SetShown(panel1_.Get(), true);
+    PanelParts::SetShown(panel2_.Get(), false);
 
     const bool discounted = CharacterFunds::HaveFundDiscountActivity();
     PanelParts::SetShown(discount_.Get(), discounted);
@@ -150,11 +153,23 @@ void GetFundVIPPanel::ClearUIComponents() {
     discounttime_.Reset();
 }
 
+// A page slides in shown; one that slides off the screen is hidden when it gets there, so the
+// parked page takes no tap.
+void GetFundVIPPanel::Slide(Engine::RectTransform* page, float x) {
+    if (!page) return;
+    const bool parks = x != 0;
+    if (!parks) page->gameObject()->SetActive(true);
+    Engine::TweenRef tween = Engine::UiTweens::AnchorPos(page, {x, page->anchoredPosition().y}, kSlideSeconds);
+    if (!parks) return;
+    Engine::Ref<Engine::GameObject> parked = page->gameObject();
+    tween.OnComplete([parked] {
+        if (Engine::GameObject* go = parked.Get()) go->SetActive(false);
+    });
+}
+
 void GetFundVIPPanel::SlideTo(float page1X, float page2X) {
-    if (Engine::RectTransform* page = panel1_.Get())
-        Engine::UiTweens::AnchorPos(page, {page1X, page->anchoredPosition().y}, kSlideSeconds);
-    if (Engine::RectTransform* page = panel2_.Get())
-        Engine::UiTweens::AnchorPos(page, {page2X, page->anchoredPosition().y}, kSlideSeconds);
+    Slide(panel1_.Get(), page1X);
+    Slide(panel2_.Get(), page2X);
 }
 
 void GetFundVIPPanel::ToRight() { SlideTo(-kPageWidth, 0); }

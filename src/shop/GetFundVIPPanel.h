@@ -71,6 +71,7 @@ protected:
     void ClearUIComponents() override;
 
 private:
+    void Slide(Engine::RectTransform* page, float x);
     void SlideTo(float page1X, float page2X);
 
     std::shared_ptr<GetFundVIPPanelData> mData;

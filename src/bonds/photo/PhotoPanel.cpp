@@ -1,6 +1,7 @@
 #include "bonds/photo/PhotoPanel.h"
 
 #include "engine/Finder.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,8 @@ void PhotoPanel::InitUI(const UIDataPtr& data) {
     old_date_ = Engine::Find<Engine::Text>(root, "old_date");
     delete_ = Engine::Find<Engine::Button>(root, "delete");
     save_to_photo_ = Engine::Find<Engine::Button>(root, "save_to_photo");
+    // The share button is the template's: a template without one shows none.
+    if (Engine::GameObject* share = Engine::FindChild(root, "share")) share_ = share->GetComponent<Engine::Button>();
     UIBlur::GenerateBlurBackground(rawImage_.Get(), true);
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { Back(); }), transform());
     const auto& picture = mData->texture;
@@ -53,13 +56,14 @@ void PhotoPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { Back(); });
     UIInput::AddOnClickEvent(delete_.Get(), this, [this] { Delete(); });
     UIInput::AddOnClickEvent(save_to_photo_.Get(), this, [this] { SaveToPhone(); });
+    UIInput::AddOnClickEvent(share_.Get(), this, [this] { Share(); });
 }
 
 void PhotoPanel::ClearUIComponents() {
     PhotoPanelBase::ClearUIComponents();
     rawImage_ = new_photo_ = old_photo_ = nullptr;
     new_date_ = old_date_ = nullptr;
-    cover_ = delete_ = save_to_photo_ = nullptr;
+    cover_ = delete_ = save_to_photo_ = share_ = nullptr;
 }
 
 std::string PhotoPanel::SavedText() const { return DocModel::Instance().GetDocContentById(kDocSaveSuccess); }

@@ -58,10 +58,9 @@ void GMPanel::InitUI(const UIDataPtr& data) {
     speed_ = PanelParts::GetOrAdd<TableGroup>(this, "speed");
     if (TableGroup* tabs = speed_.Get(); tabs && tabs->tableChilds.empty()) {
         for (int i = 0; i < kSpeedTabs; ++i) {
-            Engine::GameObject* tab = Engine::GameObject::Create("tab" + std::to_string(i), tabs->gameObject());
-            tab->AddComponent<Engine::RectTransform>();
-            auto* btn = tab->AddComponent<TableBtn>();
-            btn->button = tab->AddComponent<Engine::Button>();
+            Engine::GameObject* tab = PanelParts::Get<Engine::GameObject>(tabs->gameObject(), "tab" + std::to_string(i));
+            auto* btn = tab->GetOrAddComponent<TableBtn>();
+            if (!btn->button) btn->button = tab->GetOrAddComponent<Engine::Button>();
             tabs->tableChilds.push_back({btn, {}, {}});
         }
     }

@@ -112,10 +112,9 @@ void SettingPanel::BuildParts() {
     tableGroup_ = PanelParts::GetOrAdd<TableGroup>(this, "tableGroup");
     if (TableGroup* tabs = tableGroup_.Get(); tabs && tabs->tableChilds.empty()) {
         for (int i = 0; i < 2; ++i) {
-            Engine::GameObject* tab = Engine::GameObject::Create("tab" + std::to_string(i), tabs->gameObject());
-            tab->AddComponent<Engine::RectTransform>();
-            auto* btn = tab->AddComponent<TableBtn>();
-            btn->button = tab->AddComponent<Engine::Button>();
+            Engine::GameObject* tab = PanelParts::Get<Engine::GameObject>(tabs->gameObject(), "tab" + std::to_string(i));
+            auto* btn = tab->GetOrAddComponent<TableBtn>();
+            if (!btn->button) btn->button = tab->GetOrAddComponent<Engine::Button>();
             Engine::GameObject* view = Engine::FindChild(root, i == 0 ? kTab0 : kTab1);
             tabs->tableChilds.push_back({btn, view ? view->GetOrAddComponent<TableView>() : nullptr, {}});
         }

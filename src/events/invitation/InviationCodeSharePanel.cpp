@@ -48,7 +48,9 @@ void InviationCodeSharePanel::InitUI(const UIDataPtr& data) {
             InviationCodePuzzleRewardView* piece = ref.Get();
             if (!piece) continue;
             if (Engine::Image* head = piece->head.Get()) PanelParts::SetShown(head->gameObject()->parent(), false);
+            // On the share card the pieces are a picture: they take no tap.
             if (Engine::Image* picture = PanelParts::ImageOf(piece->button.Get())) picture->SetRaycastTarget(false);
+            if (Engine::Button* button = piece->button.Get()) button->SetInteractable(false);
             const int state = InviationCodePanel::GetRewardData(invitationCodeData.get(), piece->id).state();
             piece->gameObject()->SetActive(state == 0);
         }

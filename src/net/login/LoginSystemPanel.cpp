@@ -20,6 +20,7 @@
 #include "net/login/LoginHooks.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/FileUtility.h"
@@ -84,10 +85,9 @@ void LoginSystemPanel::InitUI(const UIDataPtr&) {
         auto* g = go->GetOrAddComponent<TableGroup>();
         if (g->tableChilds.empty()) {
             for (int i = 0; i < kTemplateTabs; ++i) {
-                auto* tab = Engine::GameObject::Create("tab" + std::to_string(i), go);
-                tab->AddComponent<Engine::RectTransform>();
-                auto* btn = tab->AddComponent<TableBtn>();
-                btn->button = tab->AddComponent<Engine::Button>();
+                Engine::GameObject* tab = PanelParts::Get<Engine::GameObject>(go, "tab" + std::to_string(i));
+                auto* btn = tab->GetOrAddComponent<TableBtn>();
+                if (!btn->button) btn->button = tab->GetOrAddComponent<Engine::Button>();
                 g->tableChilds.push_back({btn, {}, {}});
             }
         }
