@@ -214,7 +214,6 @@ constexpr Reason kOnlyByTheirRoads[] = {
 // leaves this list when its layout is mended.
 constexpr Reason kNotYetReachable[] = {
     {"AncestorPanel", "button_temple(Clone) cannot be hit: it has no place on the screen (and 1 more)"},
-    {"BackyardGardenPanel", "colaBtn cannot be hit: no graphic of it takes a tap at its centre"},
     {"BagItemDetailPanel", "bg/closeBtn cannot be hit: it has no place on the screen (and 2 more)"},
     {"CardGameEntrancePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 6 more)"},
     {"CardGameHealingEntrancePanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
@@ -231,7 +230,6 @@ constexpr Reason kNotYetReachable[] = {
     {"DrawCardPanel", "diamond/diamond_icon cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"DrawCardPublicPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
     {"DreamArticlePanel", "scroll is covered by loading (and 5 more)"},
-    {"DreamMainPanel", "unlock is covered by unlock_dlalog (and 1 more)"},
     {"FirstRechargePanel", "bg/ok is covered by ok/ok_text"},
     {"GMPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
     {"GameAnnouncePanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
@@ -246,7 +244,6 @@ constexpr Reason kNotYetReachable[] = {
     {"NRoomNotePanel", "backBtn cannot be hit: it has no place on the screen"},
     {"NewCardUnlockPanel", "content/card/card_reference/Cards_2D(Clone)/button is covered by content/tips"},
     {"NewFuncUnlockPanel", "backBtn cannot be hit: it has no place on the screen"},
-    {"PlayerRoomPanel", "its sound 6100 is not in the sound table"},
     {"RPRewardPanel", "rpRewardListView/Content/RPRewardItem/itemBtn is covered by switchEmptyBtn (and 2 more)"},
     {"ReadBookPanel", "backBtn cannot be hit: it has no place on the screen (and 1 more)"},
     {"RechargeDetailPanel", "bg/buy is covered by price (and 1 more)"},
@@ -255,11 +252,9 @@ constexpr Reason kNotYetReachable[] = {
     {"SettingPanel", "the GM buttons made in code have no graphic: tab0View/unlockArticleBtn and 31 more"},
     {"ShowImagePanel", "backBtn cannot be hit: it has no place on the screen"},
     {"ShowTipsPanel", "backbtn cannot be hit: it has no place on the screen"},
-    {"SpringMainPanel", "gold is covered by common_info/main"},
     {"StorePanel", "the recommended page runs below the screen and does not scroll: role2/list/0 at (100, -47)"},
     {"SystemChangeNamePanel", "new_name cannot be hit: no graphic of it takes a tap at its centre"},
     {"SystemChoosePhotoPanel", "photoList/0/button is covered by photoList/1/button"},
-    {"TempleRiddlePanel", "riddle_bg is covered by question_2"},
     {"TipsHelpPanel", "closeBtn cannot be hit: it has no place on the screen"},
     {"WebViewPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre"},
 };
