@@ -1,9 +1,11 @@
-// A dream scene in the running program: after the guest login the sample scene of character 2
-// is loaded behind the screen and the dream-scene player opened on it, as the room screen and
-// the sweet-dream page will do (the sweet-dream page is not built yet). In the console the
-// narration types out while the scene's camera timeline runs (its light and speech bubble tracks
-// act), taps go on, an option is chosen, and the finish answers the caller; opened from a room,
-// the finish reaches the local server with the answers and the room screen opens again.
+// A dream scene in the running program. A player reaches the sample of character 2 by taps: the
+// map's dream place, the dream page's sweet-dream button, the episode and its confirmation; the
+// loading screen loads the scene the episode's row names and the dream-scene player plays on it.
+// In the console the narration types out while the scene's camera timeline runs (its light and
+// speech bubble tracks act), taps go on, an option is chosen, and the finish reports the sweet
+// dream to the local server. Opened as from a room (no screen of the program opens one from a
+// room yet, so that road opens the player in code), the finish reaches the local server with the
+// answers and the room screen opens again.
 #include "app/testing/EndToEnd.h"
 
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/EDSReqData.h"
+#include "protocol/SprotoType/PFinishDream.h"
 #include "protocol/SprotoType/PFinishEDS.h"
 #include "rooms/PlayerRoomPanel.h"
 #include "story/eds/DialogueStoryPanel.h"
@@ -60,6 +63,13 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
     static std::string Path(const std::string& below) { return std::string(kPanel) + "/" + below; }
+    // From the main screen to the first sweet dream (the sample's episode) by taps.
+    std::string PlayTheFirstSweetDream() {
+        std::string out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1019/sceneBtn\n"
+                                  "step 1\nclick sweet_dream\nstep 2\n");
+        out += e2e.Run("click sweetDreamLoopList/Content/SweetDreamItem\nstep 1\n");
+        return out + e2e.Run("click Views/MessageBoxNormal/OKBtn\n");
+    }
 
     EndToEnd e2e;
     struct Finished {
@@ -69,14 +79,16 @@ protected:
     std::vector<Finished> finishes;
 };
 
-TEST_F(DreamSceneEndToEndTest, TheSampleScenePlaysThroughTheConsoleOverItsOwnScene) {
+TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverItsOwnScene) {
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-    OpenOverTheScene(EDSFromType::Goal);
+    std::string out = PlayTheFirstSweetDream();
+    ASSERT_TRUE(e2e.StepUntil([] { return Engine::SceneManager::GetSceneByName("Dream_201") != nullptr; }, 10)) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return Norvane::UIMgr::GetPanel<DialogueStoryPanel>() != nullptr; }, 10)) << out;
     auto* lamp = InScene("Stage/Lamp")->GetComponent<Engine::Light>();
     const Engine::Color own = lamp->color();
 
     // Node 0: narration at camera point 1, which plays "Timeline_Rain_01" at once.
-    std::string out = e2e.Run("step 0.5\n");
+    out = e2e.Run("step 0.5\n");
     EXPECT_NE(out.find("screen DialogueStoryPanel (" + std::string(kPanel) + ")"), std::string::npos) << out;
     EXPECT_NE(lamp->color(), own) << "the light track blends the lamp";
     EXPECT_TRUE(InScene("Stage/Speech")->activeSelf()) << "the speech bubble shows";
@@ -107,11 +119,10 @@ TEST_F(DreamSceneEndToEndTest, TheSampleScenePlaysThroughTheConsoleOverItsOwnSce
     EXPECT_NE(out.find("\"那我在楼下等你。\""), std::string::npos) << out;
     EXPECT_EQ(out.find("button " + Path("content/optionDialog")), std::string::npos) << "the options are gone";
 
-    // The end: a fade to black, then the caller hears the answers and the main scene loads.
+    // The end: a fade to black, then the first play of the sweet dream is reported and the main
+    // scene loads.
     out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\nscreens\n");
-    ASSERT_EQ(finishes.size(), 1u) << out;
-    EXPECT_TRUE(finishes[0].finished);
-    EXPECT_EQ(finishes[0].answers, "0");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PFinishDream::Tag) == 1; }, 10)) << out;
     EXPECT_EQ(out.substr(out.find("> screens")).find("DialogueStoryPanel"), std::string::npos) << out;
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Main");
 }

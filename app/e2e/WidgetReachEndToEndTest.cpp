@@ -219,10 +219,8 @@ constexpr Reason kOnlyByTheirRoads[] = {
 // Screens whose controls a tap does not reach yet: the first problem the check finds. A screen
 // leaves this list when its layout is mended.
 constexpr Reason kNotYetReachable[] = {
-    {"ActivitySecretsMessagePanel", "cancleBtn cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
-    {"ActivitySecretsRewardPanel", "looplist/Content/rewardsItem1/item1/bagItem/btn cannot be hit: it has no place on the screen (and 5 more)"},
     {"AncestorPanel", "button_temple(Clone) cannot be hit: it has no place on the screen (and 1 more)"},
-    {"BackyardGardenPanel", "colaBtn cannot be hit: no graphic of it takes a tap at its centre"},
+
     {"CardGameEntrancePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 6 more)"},
     {"CardGameHealingEntrancePanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"CardGameHealingSettlementPanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre"},
@@ -233,29 +231,16 @@ constexpr Reason kNotYetReachable[] = {
     {"CardsPanel", "tag_group/now cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
     {"CardsSimpleDetailPanel", "card_reference/Cards_2D(Clone)/button is covered by exchange_tips"},
     {"CheckPointNode", "nodeButton cannot be hit: it has no place on the screen"},
-    {"CollectMapRewardPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
-    {"CollectMapShopPanel", "a cell's card button is covered by the cell's salePrice"},
     {"DetectiveDeductionPanel", "deduct/deduct_cover cannot be hit: its rectangle has no size"},
     {"DetectiveMainPanel", "tabs/tab0 cannot be hit: no graphic of it takes a tap at its centre (and 3 more)"},
     {"DrawCardPanel", "diamond/diamond_icon cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"DrawCardPublicPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
     {"DreamArticlePanel", "scroll is covered by loading (and 5 more)"},
-    {"DreamMainPanel", "unlock is covered by unlock_dlalog (and 1 more)"},
     {"NewCardUnlockPanel", "content/card/card_reference/Cards_2D(Clone)/button is covered by content/tips"},
-    {"PlayerRoomPanel", "its sound 6100 is not in the sound table"},
     {"RPRewardPanel", "rpRewardListView/Content/RPRewardItem/itemBtn is covered by switchEmptyBtn (and 2 more)"},
     {"RewardChoosePanel", "closeBtn cannot be hit: it has no place on the screen"},
     {"RewardDecomposePanel", "cover cannot be hit: it has no place on the screen"},
-    {"SpringHelpPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
-    {"SpringMainPanel", "gold is covered by common_info/main"},
-    {"SpringShopDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
-    {"SpringTaskDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
     {"StorePanel", "the recommended page runs below the screen and does not scroll: role2/list/0 at (100, -47)"},
-    {"TempleConfirmPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
-    {"TempleHelpPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
-    {"TempleRiddlePanel", "riddle_bg is covered by question_2"},
-    {"TempleShopDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
-    {"TempleSimpleTipPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
 };
 
 // Screens whose opener names a template of their own instead of the screen's default one.

@@ -90,7 +90,6 @@ void BackyardGardenPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<BackyardGardenPanelData>(data);
     mainmapSceneId = mData->mapSceneId;
     topRoot = Engine::Find<CommonTopBarInfo>(gameObject(), "topRoot");
-    colaBtn = Engine::Find<Engine::Button>(gameObject(), "colaBtn");
     if (CommonTopBarInfo* bar = topRoot.Get()) bar->InitTopbar(this, nullptr, nullptr);
     if (AudioManager* audio = Audio()) audio->Stop(AudioType::Bgm, true, 1.0f);
     PlayGardenSound();
@@ -204,14 +203,15 @@ void BackyardGardenPanel::DrinkCola() {
         GardenRequests::RequestGetColaReward(
             [] { ServerRedPoints::ClickRedPoint(RedPointModuleType::Garden, 0); });
     };
-    Engine::Button* button = colaBtn.Get();
-    ActionsAction* list = button ? button->gameObject()->GetComponent<ActionsAction>() : nullptr;
+    // The step list's holder is no button: the scene's cola takes the tap and sends the event.
+    Engine::GameObject* holder = Engine::FindChild(gameObject(), "colaBtn");
+    ActionsAction* list = holder ? holder->GetComponent<ActionsAction>() : nullptr;
     if (!list) {
         ShowLog("the cola has no step list");
         ask();
         return;
     }
-    list->Execute(button->gameObject(), ask);
+    list->Execute(holder, ask);
 }
 
 void BackyardGardenPanel::OnCatBtnClick(int spot) {
@@ -375,7 +375,6 @@ bool BackyardGardenPanel::HandleGuideAction(const std::any& action, Engine::Game
 
 void BackyardGardenPanel::ClearUIComponents() {
     topRoot = nullptr;
-    colaBtn = nullptr;
 }
 
 NORVANE_REGISTER_PANEL(BackyardGardenPanel)

@@ -5,7 +5,8 @@
 // through the step list on colaBtn, collects the cat's and the box's rewards, and leads into the
 // coffee house and room 8, loading the garden again on the way back. The garden objects change
 // only through a refresh: when the screen is shown with its record, or on a garden push.
-// Parts: topRoot (the top bar; its back button leaves the garden), colaBtn (with its step list).
+// Parts: topRoot (the top bar; its back button leaves the garden), colaBtn (the holder of the
+// cola's step list; the cola itself is tapped in the scene).
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
@@ -80,7 +81,6 @@ private:
 
     std::shared_ptr<BackyardGardenPanelData> mData;
     Engine::Ref<CommonTopBarInfo> topRoot;
-    Engine::Ref<Engine::Button> colaBtn;
     bool shownOnce_ = false;
 };
 

@@ -208,7 +208,7 @@ TEST_F(BackyardGardenTest, TheColaCatAndBoxAskTheServerAsTheirRulesSay) {
     // Without it the cola's list runs, then the reward is asked.
     player->playerInfo->set_had_scan_buff(0);
     AnswerItems(Protocol::PGetColaReward::Tag, {Item(1, 501, 1)});
-    auto* list = Engine::Find<Engine::Button>(garden->gameObject(), "colaBtn")->gameObject()->AddComponent<ActionsAction>();
+    auto* list = Engine::Find<Engine::Transform>(garden->gameObject(), "colaBtn")->gameObject()->AddComponent<ActionsAction>();
     list->actions.emplace_back(Engine::GameObject::Create("wait", list->gameObject())->AddComponent<WaitSecondAction>());
     static_cast<WaitSecondAction*>(list->actions[0].Get())->waittime = 1;
     QEventSystem::SendEvent(GameSystemEvents::OnColaBtnClick);

@@ -126,7 +126,8 @@ void PlayerRoomPanel::InitUI(const UIDataPtr& data) {
     if (CommonTopBarInfo* bar = topRoot.Get()) bar->InitTopbar(this, nullptr, nullptr);
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->Stop(AudioType::Bgm, true, 1.0f);
-        audio->Play(ChrId() + kRoomSoundBase);
+        // The room's sound is its character's; a room opened without one has none.
+        if (ChrId() > 0) audio->Play(ChrId() + kRoomSoundBase);
     }
     playerInfo = ProxyManager::GetProxy<PlayerInfoProxy>();
 }
@@ -369,7 +370,7 @@ void PlayerRoomPanel::OnClose() {
 void PlayerRoomPanel::OnBeforeDestroy() {
     cp_state = 0;
     UIPanel::OnBeforeDestroy();
-    if (AudioManager* audio = AudioManager::Instance()) audio->Stop(ChrId() + kRoomSoundBase, true, 1.0f);
+    if (AudioManager* audio = AudioManager::Instance(); audio && ChrId() > 0) audio->Stop(ChrId() + kRoomSoundBase, true, 1.0f);
     Engine::Tweens::Kill("ChrN");
 }
 

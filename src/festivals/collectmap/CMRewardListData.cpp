@@ -53,6 +53,26 @@ void MakeCells(Engine::GameObject* line, int count, float width) {
     }
 }
 
+// A card cell's parts: the card above its price line, the character's label on the card's
+// corner and the owned mark over the card.
+void LayOutCardCell(Engine::GameObject* cell, float size) {
+    auto part = [cell](const char* name, Engine::Vector2 extent, Engine::Vector2 at) {
+        Engine::GameObject* go = Engine::GameObject::Create(name, cell);
+        auto* rect = go->AddComponent<Engine::RectTransform>();
+        rect->SetSizeDelta(extent);
+        rect->SetAnchoredPosition(at);
+        return go;
+    };
+    constexpr float kPriceHeight = 50;
+    const float cardHeight = size - kPriceHeight - 10;
+    const float cardWidth = cardHeight * 300 / 420;  // the tile's shape
+    const float cardY = (kPriceHeight + 10) / 2;
+    part("cards_2D", {cardWidth, cardHeight}, {0, cardY});
+    part("chrIcon", {56, 56}, {-cardWidth / 2 + 28, cardY + cardHeight / 2 - 28});
+    part("salePrice", {size, kPriceHeight}, {0, -size / 2 + kPriceHeight / 2});
+    part("owned", {120, 60}, {0, cardY})->SetActive(false);
+}
+
 }  // namespace
 
 void CMRewardListData::EnsureTemplates(Engine::LoopListView* list) {
@@ -63,7 +83,10 @@ void CMRewardListData::EnsureTemplates(Engine::LoopListView* list) {
         const bool titled = type == kItemsTitle || type == kCardsTitle;
         Engine::GameObject* line = MakeLine(list, name, titled ? 60.0f : 200.0f);
         if (type == kItems) MakeCells<CMShopItem>(line, kItemsPerLine, 180);
-        else if (type == kCards) MakeCells<ShopCardItem>(line, kCardsPerLine, 280);
+        else if (type == kCards) {
+            MakeCells<ShopCardItem>(line, kCardsPerLine, 280);
+            for (std::size_t i = 0; i < line->childCount(); ++i) LayOutCardCell(line->GetChild(i), 280);
+        }
         list->AddItemTemplate(line);
     }
 }

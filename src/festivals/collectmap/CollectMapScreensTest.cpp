@@ -44,6 +44,7 @@
 #include "engine/Clock.h"
 
 #include <filesystem>
+
 #include <set>
 
 #include <gtest/gtest.h>
@@ -100,8 +101,9 @@ protected:
     static void Tap(Engine::GameObject* go) { accounttest::Tap(go); }
     static std::vector<std::string> Toasts() { return accounttest::Toasts(); }
     // Puts the shipped template of a screen into the test's content, so taps meet its layout.
-    void UseShippedLayout(const std::string& screen) {
-        const std::string relative = "Blueprints/UI/" + screen + ".json";
+    void UseShippedLayout(const std::string& screen) { UseShipped("Blueprints/UI/" + screen + ".json"); }
+    // Puts a shipped content file (a path below the content folder) into the test's content.
+    void UseShipped(const std::string& relative) {
         const auto into = std::filesystem::path(world.contentPath()) / relative;
         std::filesystem::create_directories(into.parent_path());
         std::filesystem::copy_file(std::filesystem::path(NORVANE_CONTENT_DIR) / relative, into,
@@ -120,7 +122,7 @@ protected:
               "{\"id\":2,\"name\":\"鱼干\",\"type\":3,\"subtype\":1,\"visible\":true},"
               "{\"id\":3,\"name\":\"隐藏\",\"type\":3,\"subtype\":1,\"visible\":false},"
               "{\"id\":4,\"name\":\"卡\",\"type\":1,\"subtype\":1,\"visible\":true}");
-        Table("ArticleAttrTable", "{\"id\":101,\"chr\":2,\"cardName\":\"卡一\",\"desc\":\"卡的故事\"},"
+        Table("ArticleAttrTable", "{\"id\":101,\"chr\":2,\"type\":1,\"cardName\":\"卡一\",\"desc\":\"卡的故事\"},"
                                   "{\"id\":102,\"chr\":7,\"cardName\":\"卡二\"}");
         // Seven item goods (listed by id, highest sort first) and three card goods (sort 5, 9, 1).
         std::string goods;
@@ -552,6 +554,7 @@ std::vector<std::pair<int, std::vector<int>>> Shape(const std::vector<CMRewardLi
 
 TEST_F(CollectMapScreensTest, TheListsCutItemsInThreesAndCardsInTwosUnderTheirTitles) {
     using Lines = std::vector<std::pair<int, std::vector<int>>>;
+    UseShipped("Prefabs/UI/Cards/Cards_2D.prefab.json");  // the card cells' tiles
     Store(Drawing(40, 10, 1));
     StoreGoods({GoodsState(1, 2), GoodsState(2, 1), GoodsState(11, 1), GoodsState(12, 2)});
     UIMgr::OpenPanel<CollectMapShopPanel>(UILevel::Level2);
@@ -587,6 +590,23 @@ TEST_F(CollectMapScreensTest, TheListsCutItemsInThreesAndCardsInTwosUnderTheirTi
     ASSERT_TRUE(world.Click(cell(1)->gameObject()));
     world.StepFrames(1);
     EXPECT_NE(UIMgr::GetPanel<ActivityBuyItemPanel>(), nullptr);
+    UIMgr::ClosePanel<ActivityBuyItemPanel>();
+    world.StepFrames(1);
+
+    // A card on sale (goods 11, the second cell of the card line): the card lies above its price,
+    // and a tap on it opens the buy pop-up.
+    auto* cards = shop->loopListView()->GetShownItemAt(5)->gameObject()->GetComponent<MultiDataItem>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->items.size(), 2u);
+    auto* onSale = static_cast<ShopCardItem*>(cards->items[1].Get());
+    Engine::GameObject* hit = world.HitAt(onSale->gameObject());
+    ASSERT_NE(hit, nullptr);
+    ASSERT_NE(onSale->tile(), nullptr);
+    EXPECT_TRUE(hit->transform()->IsChildOf(onSale->tile()->transform())) << hit->name();
+    ASSERT_TRUE(world.Click(onSale->gameObject()));
+    world.StepFrames(1);
+    ASSERT_NE(UIMgr::GetPanel<ActivityBuyItemPanel>(), nullptr) << "a tap on the card";
+    EXPECT_EQ(UIMgr::GetPanel<ActivityBuyItemPanel>()->itemname()->text(), "卡货");
     UIMgr::ClosePanel<ActivityBuyItemPanel>();
 
     // A purchase that sells goods 2 out: the shown cell marks it without reopening the shop.

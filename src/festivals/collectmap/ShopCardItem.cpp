@@ -47,7 +47,12 @@ void ShopCardItem::RefreshItemData(int, const std::any&) { RefreshData(); }
 
 bool ShopCardItem::ShowCard(int cardId) {
     const ArticleAttr* card = ArticleAttrModel::Instance().GetArticleAttrById(cardId);
-    if (!tile_ && cards_2D_) tile_ = Cards2dView::AddTile(cards_2D_.Get());
+    if (!tile_ && cards_2D_) {
+        tile_ = Cards2dView::AddTile(cards_2D_.Get());
+        // The whole cell is the button: the tile is its picture, and its own button would take
+        // the taps on the card from the cell.
+        if (tile_) PanelParts::SetShown(tile_->button, false);
+    }
     if (tile_) tile_->Init(card, 0);
     const bool named = card && card->chr >= 0 && card->chr < static_cast<int>(nameConfig.size());
     PanelParts::SetAtlasSprite(chrIcon_.Get(), named ? nameConfig[static_cast<std::size_t>(card->chr)] : "");

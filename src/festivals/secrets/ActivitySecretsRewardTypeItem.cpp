@@ -53,8 +53,10 @@ void ActivitySecretsRewardTypeItem::InitData(const ActivitySecretsTask& task) {
     if (_Item && ItemExtension::IsCardItem(*_Item)) {
         P::SetShown(bagItem_.Get(), false);
         P::SetShown(cards_2D_.Get(), true);
-        if (Cards2dView* tile = cards_2D_.Get())
+        if (Cards2dView* tile = cards_2D_.Get()) {
             tile->Init(ArticleAttrModel::Instance().GetArticleAttrById(_Item->effect_1), panel_ ? panel_->LayerSortIndex() : 0);
+            P::SetShown(tile->button, false);  // the claim button over the cell takes its taps
+        }
     } else {
         P::SetShown(cards_2D_.Get(), false);
         P::SetShown(bagItem_.Get(), first.has_value());
@@ -64,6 +66,7 @@ void ActivitySecretsRewardTypeItem::InitData(const ActivitySecretsTask& task) {
             entry->set_count(first->count);
             cell->InitUI(entry, false, false);
             if (cell->choose) cell->choose->SetActive(false);
+            P::SetShown(cell->btn, false);  // as the card's: the claim button takes the taps
         }
     }
     SecretsEvent* family = SecretsEvent::Current();

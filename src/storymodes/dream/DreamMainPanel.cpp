@@ -158,9 +158,10 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
     const Item* fragment = ItemModel::Instance().GetFragmentItem(chr());
     if (!fragment) ShowLog("no fragment item for character " + std::to_string(chr()));
     fragmentId_ = fragment ? fragment->id : 0;
-    const std::string icon = GetFragmentIcon(chr());
+    // A page opened without a character has no fragments and so no fragment icon.
+    const std::string icon = chr() > 0 ? GetFragmentIcon(chr()) : std::string();
     for (const char* name : {"fragment_icon", "unlock_part_fragment_icon", "unlock_fragment_icon"})
-        if (auto* image = Engine::Find<Engine::Image>(root, name)) SetAtlasIcon(image, icon);
+        if (auto* image = Engine::Find<Engine::Image>(root, name); image && !icon.empty()) SetAtlasIcon(image, icon);
     SetText(Engine::Find<Engine::Text>(root, "fragment_num"), std::to_string(CommonDreamCard::FragmentCount(chr())));
 
     cards_.clear();

@@ -9,6 +9,7 @@
 #include "story/eds/DialogueStoryPanel.h"
 #include "story/eds/DialogueStoryPanelData.h"
 #include "story/eds/EDSProxy.h"
+#include "story/eds/EdsModel.h"
 #include "storymodes/dream/DreamModel.h"
 #include "storymodes/dream/SweetDreamItem.h"
 #include "tables/CharacterModel.h"
@@ -74,13 +75,19 @@ void SweetDreamPanel::OnItemClick(int index) {
                                [record, character](MsgBoxBtnType button) {
                                    if (button != MsgBoxBtnType::OK) return;
                                    auto loading = std::make_shared<LoadingPanelData>();
-                                   loading->SceneName = TimeManager::GetCurrentScene(character);
+                                   loading->SceneName = SceneOf(*record, character);
                                    loading->callback = [record] {
                                        UIMgr::HideAllShow();
                                        PlaySweetDream(record);
                                    };
                                    UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, loading);
                                });
+}
+
+std::string SweetDreamPanel::SceneOf(const SprotoType::DreamData& record, int character) {
+    const Dream* dream = DreamModel::Instance().GetDreamById(record.id());
+    const Eds* scene = dream ? EdsModel::Instance().GetRes(dream->edsID) : nullptr;
+    return scene && !scene->sceneRes.empty() ? scene->sceneRes : TimeManager::GetCurrentScene(character);
 }
 
 void SweetDreamPanel::PlaySweetDream(std::shared_ptr<SprotoType::DreamData> record) {

@@ -1,13 +1,15 @@
 #pragma once
 // The list of the player's sweet dreams (the dream-scene service's records, read again at each
-// showing): a tap asks for confirmation, and a confirmed episode loads the character's indoor
-// scene of the hour behind the loading screen and plays in the dream-scene player. Opened at
-// Level1 by the dream page's sweet-dream button.
+// showing): a tap asks for confirmation, and a confirmed episode loads its scene behind the
+// loading screen and plays in the dream-scene player. The scene is the one the dream scene's row
+// names (sceneRes), else the character's indoor scene of the hour. Opened at Level1 by the dream
+// page's sweet-dream button.
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +34,8 @@ public:
     void OnItemClick(int index);
     // Opens the dream-scene player for the episode (the loading screen's callback).
     static void PlaySweetDream(std::shared_ptr<SprotoType::DreamData> record);
+    // The scene the episode plays in.
+    static std::string SceneOf(const SprotoType::DreamData& record, int character);
     const std::vector<std::shared_ptr<SprotoType::DreamData>>& sweetDreamDatas() const { return sweetDreamDatas_; }
     Engine::LoopListView* sweetDreamLoopList() const;
 

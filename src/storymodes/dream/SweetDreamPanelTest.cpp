@@ -1,6 +1,6 @@
 // The sweet-dream list: its rows from the dream-scene service's records (read again at each
-// showing), and the confirmed episode entering the character's indoor scene of the hour and the
-// dream-scene player.
+// showing), and the confirmed episode entering its scene (the one its dream scene names, else the
+// character's indoor scene of the hour) and the dream-scene player.
 #include "storymodes/dream/DreamTestSupport.h"
 
 #include "core/time/TimeManager.h"
@@ -86,7 +86,8 @@ TEST_F(SweetDreamPanelTest, RowsShowTheRecordsAndTheNewMarkIsReadAgainAtTheNextS
 TEST_F(SweetDreamPanelTest, AConfirmedEpisodeLoadsTheIndoorSceneOfTheHourThenTheDreamScenePlayer) {
     CopyShipped("Blueprints/UI/DialogueStoryPanel.prefab.json");
     CopyShipped("Data/EDS/201.json");
-    CopyShipped("Data/Table/EdsTable.json");
+    // The dream scene's row names no scene of its own.
+    WriteTable("EdsTable", R"({"id":1,"edsID":201,"name":"雨夜","type":2,"character":2,"sceneRes":"","c1Resource":"Timeline_Rain_01"})");
     auto scene = Engine::Resources::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Scenes/Indoor_01_day.json");
     ASSERT_TRUE(scene);
     Write("Scenes/Indoor_02_day.json", *scene);
@@ -115,6 +116,23 @@ TEST_F(SweetDreamPanelTest, AConfirmedEpisodeLoadsTheIndoorSceneOfTheHourThenThe
         << LogText();
     ASSERT_TRUE(world.StepUntil([] { return UIMgr::GetPanel<DialogueStoryPanel>() != nullptr; }, 10)) << LogText();
     EXPECT_FALSE(list->gameObject()->activeSelf()) << "the screens below are hidden";
+}
+
+// The shipped sample names its own scene: the episode plays there, not in the indoor scene.
+TEST_F(SweetDreamPanelTest, AnEpisodeWhoseDreamSceneNamesItsSceneLoadsThatScene) {
+    CopyShipped("Blueprints/UI/DialogueStoryPanel.prefab.json");
+    CopyShipped("Data/EDS/201.json");
+    CopyShipped("Data/Table/EdsTable.json");
+    CopyShipped("Scenes/Dream_201.json");
+    SweetDreamPanel* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->OnItemClick(0);
+    world.StepFrames(2);
+    MessageBox::Current()->OnOK();
+    ASSERT_TRUE(world.StepUntil([] { return Engine::SceneManager::GetSceneByName("Dream_201") != nullptr; }, 10))
+        << LogText();
+    ASSERT_TRUE(world.StepUntil([] { return UIMgr::GetPanel<DialogueStoryPanel>() != nullptr; }, 10)) << LogText();
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Indoor_02_day"), nullptr);
 }
 
 }  // namespace
