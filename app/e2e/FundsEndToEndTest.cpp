@@ -115,7 +115,8 @@ TEST(FundsEndToEndTest, ThePlayerClaimsAndBuysThroughTheFundScreens) {
     e2e.Run("step 1\nclick chrTableGroup/tab1\nstep 0.5\nclick getVIPBtn\nstep 1");
     EXPECT_EQ(screen->curChrId(), 2);
     ASSERT_NE(Norvane::UIMgr::GetPanel<Norvane::GetFundVIPPanel>(), nullptr) << e2e.Transcript();
-    std::string pay = e2e.Run("click panel2/getFundVIPBtn\nstep 0.2");
+    // The rewards page first, then the page with the purchase, as the pop-up slides them.
+    std::string pay = e2e.Run("click panel1/showReward1Btn\nstep 1\nclick panel2/getFundVIPBtn\nstep 0.2");
     EXPECT_NE(pay.find("请选择支付方式"), std::string::npos) << pay;
     e2e.Run("click Views/MessageBoxSelectPayType/AliPayBtn\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return funds->IsFundVIP(2); }, 30)) << e2e.Transcript();

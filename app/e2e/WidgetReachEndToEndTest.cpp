@@ -120,8 +120,8 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
         {"BigMapPanel", kMap},
         {"DreamMainPanel", std::string(kMap) + kPlaces + "SceneBtn_1019/sceneBtn\nstep 1"},
         {"TemplePanel", std::string(kMap) + kPlaces + "SceneBtn_1004/sceneBtn\nstep 1"},
-        {"GardenScenePanel", std::string(kMap) + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6"},
-        {"CommonScenePanel", std::string(kMap) + kPlaces + "SceneBtn_1005/sceneBtn\nstep 6"},
+        {"GardenScenePanel", std::string(kMap) + EndToEnd::kDragMapRight + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6"},
+        {"CommonScenePanel", std::string(kMap) + EndToEnd::kDragMapLeft + kPlaces + "SceneBtn_1005/sceneBtn\nstep 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -59,9 +59,9 @@ constexpr const char* kTestReactive = R"({"name": "UITestReactive", "components"
 // made plain by the screen.
 constexpr const char* kGmSetting = R"({"name": "SettingPanel", "components": [)" NORVANE_DEMO_STRETCH R"(,
         {"type": "Image", "raycastTarget": false}], "children": [
-    {"name": "uIDText", "components": [{"type": "RectTransform", "anchoredPosition": [0, 800], "sizeDelta": [600, 80]},
+    {"name": "uIDText", "components": [{"type": "RectTransform", "anchoredPosition": [0, 600], "sizeDelta": [600, 80]},
         {"type": "Text", "text": "", "raycastTarget": false}]},
-    {"name": "servertime", "components": [{"type": "RectTransform", "anchoredPosition": [0, 700], "sizeDelta": [900, 80]},
+    {"name": "servertime", "components": [{"type": "RectTransform", "anchoredPosition": [0, 500], "sizeDelta": [700, 80]},
         {"type": "Text", "text": "", "raycastTarget": false}]},
     {"name": "tab0View", "components": [)" NORVANE_DEMO_STRETCH R"(], "children": [
         )" NORVANE_DEMO_FIELD("addItemId", -200, 300) R"(,
@@ -71,7 +71,7 @@ constexpr const char* kGmSetting = R"({"name": "SettingPanel", "components": [)"
         )" NORVANE_DEMO_BUTTON("searchBtn", 260, -50, "Search") R"(,
         )" NORVANE_DEMO_FIELD("targetLevel", -200, -200) R"(,
         )" NORVANE_DEMO_BUTTON("levelUpBtn", 260, -200, "Level up") R"(]},
-    )" NORVANE_DEMO_BUTTON("backBtn", 0, -800, "Back") R"(]})";
+    )" NORVANE_DEMO_BUTTON("backBtn", 0, -500, "Back") R"(]})";
 
 #undef NORVANE_DEMO_FIELD
 #undef NORVANE_DEMO_BUTTON
