@@ -490,7 +490,6 @@ ConsoleFrontEnd::Reach ConsoleFrontEnd::ReachOf(const Engine::GameObject& object
     // though the object's graphic would take a ray cast there.
     if (reach.point.x < 0 || reach.point.y < 0 || reach.point.x > Engine::Screen::width() ||
         reach.point.y > Engine::Screen::height()) {
-        reach.offScreen = true;
         reach.problem = fmt::format("{} cannot be hit: its centre ({:.0f}, {:.0f}) is off the {}x{} screen", path,
                                     reach.point.x, reach.point.y, Engine::Screen::width(), Engine::Screen::height());
         return reach;

@@ -96,7 +96,6 @@ public:
         Engine::Vector2 point;
         Engine::GameObject* onTop = nullptr;
         std::string problem;
-        bool offScreen = false;  // the centre lies beyond the screen's edge
     };
     static Reach ReachOf(const Engine::GameObject& object);
 
