@@ -50,6 +50,8 @@ const std::vector<MeantCover> kMeantCovers = {
     // The new-message bar comes down over the top of whatever screen is shown and goes by
     // itself after a few seconds; a player waits for it or taps it.
     {"", "/MessageTopBarPanel/"},
+    // The reader opens behind its loading page, which a player leaves by its continue button.
+    {"", "/DreamArticlePanel/loading"},
 };
 
 bool EndsWith(std::string_view s, std::string_view end) {
@@ -234,7 +236,6 @@ constexpr Reason kNotYetReachable[] = {
     {"DetectiveMainPanel", "tabs/tab0 cannot be hit: no graphic of it takes a tap at its centre (and 3 more)"},
     {"DrawCardPanel", "diamond/diamond_icon cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"DrawCardPublicPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
-    {"DreamArticlePanel", "scroll is covered by loading (and 5 more)"},
     {"DreamMainPanel", "unlock is covered by unlock_dlalog (and 1 more)"},
     {"FirstRechargePanel", "bg/ok is covered by ok/ok_text"},
     {"GMPanel", "backBtn cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
