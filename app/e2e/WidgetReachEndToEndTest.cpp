@@ -264,7 +264,6 @@ constexpr Reason kNotYetReachable[] = {
     {"SpringMainPanel", "gold is covered by common_info/main"},
     {"SpringShopDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
     {"SpringTaskDetailPanel", "cover cannot be hit: no graphic of it takes a tap at its centre"},
-    {"StorePanel", "the recommended page runs below the screen and does not scroll: role2/list/0 at (100, -47)"},
     {"SystemChangeNamePanel", "new_name cannot be hit: no graphic of it takes a tap at its centre"},
     {"SystemChoosePhotoPanel", "photoList/0/button is covered by photoList/1/button"},
     {"TempleConfirmPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
