@@ -224,7 +224,6 @@ constexpr Reason kNotYetReachable[] = {
     {"CardGameHealingEntrancePanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"CardGameHealingSettlementPanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre"},
     {"CardGameHealingSpacePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 6 more)"},
-    {"CardGameLibraryPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 16 more)"},
     {"CardGameRewardPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 4 more)"},
     {"CardsDetailPanel", "card_click cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
     {"CardsPanel", "tag_group/now cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
