@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/Collider.h"
 #include "engine/render/PhysicsRaycaster.h"
@@ -485,6 +486,14 @@ ConsoleFrontEnd::Reach ConsoleFrontEnd::ReachOf(const Engine::GameObject& object
     }
     const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::RaycastAll(reach.point);
     reach.onTop = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    // A finger only touches the glass: a centre beyond the screen's edge is not tapped, even
+    // though the object's graphic would take a ray cast there.
+    if (reach.point.x < 0 || reach.point.y < 0 || reach.point.x > Engine::Screen::width() ||
+        reach.point.y > Engine::Screen::height()) {
+        reach.problem = fmt::format("{} cannot be hit: its centre ({:.0f}, {:.0f}) is off the {}x{} screen", path,
+                                    reach.point.x, reach.point.y, Engine::Screen::width(), Engine::Screen::height());
+        return reach;
+    }
     if (reach.onTop && IsSelfOrBelow(reach.onTop, &object)) return reach;
     const bool hitBelow = std::any_of(hits.begin(), hits.end(), [&](const Engine::RaycastResult& hit) {
         const Engine::GameObject* go = hit.gameObject.Get();

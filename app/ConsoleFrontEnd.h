@@ -10,8 +10,9 @@
 //
 // Commands:
 //   click PATH        taps the centre of the object as a finger would and runs the frames of the
-//                     tap; when something else is on top there, or no graphic of the object
-//                     takes a tap at its centre, nothing is pressed and an error says why
+//                     tap; when something else is on top there, no graphic of the object
+//                     takes a tap at its centre, or its centre lies beyond the screen's edge,
+//                     nothing is pressed and an error says why
 //   type PATH TEXT    focuses the text box, types TEXT as keystrokes (appended, filtered by the
 //                     box's content type and limit) and ends the editing
 //   drag PATH PATH    presses the centre of the first object (which a tap there must reach, as

@@ -74,6 +74,13 @@ protected:
         auto* off = uitest::MakeRect("off", root, 400, 300, 200, 80)->AddComponent<Engine::Button>();
         off->SetInteractable(false);
         uitest::MakeImage("flat", root, 100, 300, 200, 0)->gameObject()->AddComponent<Engine::Button>();
+        // Buttons with a graphic whose centre lies beyond the right and the bottom edge.
+        auto* beyond = uitest::MakeImage("beyond", root, 700, 200, 200, 80)->gameObject()->AddComponent<Engine::Button>();
+        beyond->onClick.AddListener([] { ++g_laterClicks; });
+        auto* below = uitest::MakeImage("below", root, 300, -100, 100, 120)->gameObject()->AddComponent<Engine::Button>();
+        below->onClick.AddListener([] { ++g_laterClicks; });
+        // Half over the left edge, its centre on the screen: a finger reaches it.
+        uitest::MakeImage("edge", root, -60, 200, 140, 80)->gameObject()->AddComponent<Engine::Button>();
         // A list of namesake rows, the first hidden (recycled).
         auto* list = uitest::MakeRect("list", root, 0, 520, 750, 100);
         for (int i = 0; i < 3; ++i) {
@@ -164,6 +171,9 @@ TEST_F(ConsoleFrontEndTest, PressesNothingATapCannotReachAndExplainsWhatItCannot
         {"click later", "/later cannot be hit", 0, 0},  // below the top screen
         {"click " + formPath + "/underTitle", "error: " + formPath + "/underTitle is covered by " + formPath + "/title", 0, 0},
         {"click " + formPath + "/flat", "error: " + formPath + "/flat cannot be hit: its rectangle has no size", 0, 0},
+        {"click " + formPath + "/beyond", "error: " + formPath + "/beyond cannot be hit: its centre (800, 240) is off the 750x1334 screen", 0, 0},
+        {"click " + formPath + "/below", "error: " + formPath + "/below cannot be hit: its centre (350, -40) is off the 750x1334 screen", 0, 0},
+        {"click " + formPath + "/edge", "", 0, 0},
         {"click " + formPath + "/title", "", 0, 0},  // a tap on a label: nothing
         {"click " + formPath + "/nothing", "error: nothing at", 0, 0},
         {"click", "click needs a PATH", 0, 0},

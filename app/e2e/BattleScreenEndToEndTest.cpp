@@ -95,22 +95,31 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
         ASSERT_GE(row, 0);
         const std::string face = fmt::format("listRoot/listview/Content/CardGameMultiItem{}/{}/cardroot/Cards_Game", row, cell);
         // The player swipes the list by a group's title until the card shows between the tabs and
-        // the editor: up while it lies under the editor, down while it lies under the tabs.
+        // the editor: up while it lies below the list's middle, down while it lies above. A
+        // short swipe (to the list's middle) when the title is far from it, so the list's glide
+        // does not carry the card past the view.
         for (int swipe = 0; swipe < 8; ++swipe) {
             Engine::GameObject* card = e2e.Find(face);
             ASSERT_NE(card, nullptr) << face;
             const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(*card);
             if (reach.problem.empty()) break;
-            const bool up = reach.onTop && ConsoleFrontEnd::PathOf(reach.onTop).find("/editorRoot") != std::string::npos;
+            const Engine::Vector2 middle = ConsoleFrontEnd::ReachOf(*library->cardList()->gameObject()).point;
+            const bool up = reach.point.y < middle.y;
             std::string title;
+            float titleY = 0;
             for (std::size_t i = 0; i < library->cardList()->content()->childCount(); ++i) {
                 Engine::GameObject* at = library->cardList()->content()->GetChild(i)->gameObject();
-                if (at->activeInHierarchy() && at->name().rfind("CardGameListTitle", 0) == 0 &&
-                    ConsoleFrontEnd::ReachOf(*at).problem.empty() && (title.empty() || up))
+                if (!at->activeInHierarchy() || at->name().rfind("CardGameListTitle", 0) != 0) continue;
+                const ConsoleFrontEnd::Reach seen = ConsoleFrontEnd::ReachOf(*at);
+                if (seen.problem.empty() && (title.empty() || up)) {
                     title = ConsoleFrontEnd::PathOf(at);
+                    titleY = seen.point.y;
+                }
             }
             ASSERT_FALSE(title.empty()) << reach.problem;
-            out = e2e.Run("drag " + title + (up ? " tableGroup" : " editorRoot/chrTableGroup") + "\nstep 1");
+            const bool farFromMiddle = up ? titleY < middle.y - 100 : titleY > middle.y + 100;
+            const std::string to = farFromMiddle ? "listRoot/listview" : up ? "tableGroup" : "editorRoot/chrTableGroup";
+            out = e2e.Run("drag " + title + " " + to + "\nstep 1");
         }
         out = e2e.Run(fmt::format("step 0.1\ndrag {} editorRoot/chrLoopListView/Content/CardDeckItem{}/emptytips\nstep 0.2",
                                   face, slot));

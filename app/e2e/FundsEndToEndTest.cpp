@@ -116,7 +116,7 @@ TEST(FundsEndToEndTest, ThePlayerClaimsAndBuysThroughTheFundScreens) {
     EXPECT_EQ(screen->curChrId(), 2);
     ASSERT_NE(Norvane::UIMgr::GetPanel<Norvane::GetFundVIPPanel>(), nullptr) << e2e.Transcript();
     // The buy button is on the pop-up's second page, which slides in at "next page".
-    std::string pay = e2e.Run("click panel1/showReward1Btn\nstep 0.5\nclick panel2/getFundVIPBtn\nstep 0.2");
+    std::string pay = e2e.Run("click panel1/showReward1Btn\nstep 1\nclick panel2/getFundVIPBtn\nstep 0.2");
     EXPECT_NE(pay.find("请选择支付方式"), std::string::npos) << pay;
     e2e.Run("click Views/MessageBoxSelectPayType/AliPayBtn\nstep 0.2");
     ASSERT_TRUE(e2e.StepUntil([&] { return funds->IsFundVIP(2); }, 30)) << e2e.Transcript();

@@ -45,7 +45,7 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     // Main screen, big map, the garden place.
     std::string out = e2e.Run("click map\nstep 6\nscreens");
     ASSERT_NE(out.find("BigMapPanel (screen, shown)"), std::string::npos) << out;
-    out = e2e.Run("click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6\nscreens");
+    out = e2e.Run(std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6\nscreens");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PEnterGarden>(), 1u) << out;
     ASSERT_NE(out.find("BackyardGardenPanel (screen, shown)"), std::string::npos) << out;
     ASSERT_NE(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
@@ -106,7 +106,7 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
 
     // Into the garden again, and into the coffee house (open since the login fetch).
-    e2e.Run("click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
+    e2e.Run(std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PEnterGarden>(), 2u);
     out = e2e.Run(std::string("click ") + kGardenButtons + "coffeeHouse\nstep 6\nscreens");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PEnterCafe>(), 1u) << out;

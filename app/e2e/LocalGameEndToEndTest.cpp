@@ -105,7 +105,7 @@ TEST(LocalGameEndToEndTest, RewardBoxesShowWhatTheTopBarGainsAndAQuitKeepsTheBal
     EXPECT_EQ(ReadTopBar(e2e), bar) << e2e.Run("show");
 
     // The room's entry dialogue and its award, then the diary's gold.
-    std::string out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
+    std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 10)) << out;
     shown = Rewarded(e2e,
                      "step 2\nclick contentBtn\nstep 2\nclick contentBtn\nstep 1.5\nclick playerSeleteView/item0/Button\nstep 1\n"

@@ -44,7 +44,7 @@ TEST(NavigationEndToEndTest, TheBigMapOpensWithItsPlacesAndAPlaceIsEnteredAndLef
 
     // The ordinary place: its entry request, the loading screen, the map scene over the map.
     const std::string entered =
-        e2e.Run(std::string("click ") + kMapButtons + "SceneBtn_1005/sceneBtn\nstep 6\nscreens");
+        e2e.Run(std::string(EndToEnd::kDragMapLeft) + "click " + kMapButtons + "SceneBtn_1005/sceneBtn\nstep 6\nscreens");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PEnterMainMapScene>(), 1u);
     EXPECT_NE(entered.find("CommonScenePanel (screen, shown)"), std::string::npos) << entered;
     EXPECT_NE(entered.find("BigMapPanel (screen, hidden)"), std::string::npos) << entered;

@@ -58,7 +58,7 @@ TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheG
     EXPECT_EQ(figures->GetGarageKitDatas()->size(), 3u);
 
     // Main screen, big map, the apartment of character 1; its entry dialogue plays first.
-    std::string out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
+    std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::StandingPicDialogPanel>() != nullptr; }, 10)) << out;
     e2e.Run("step 2\nclick contentBtn\nstep 2\nclick contentBtn\nstep 1.5\nclick playerSeleteView/item0/Button\nstep 1");
     e2e.Run("click contentBtn\nstep 1.5\nclick contentBtn\nstep 2.5\nclick contentBtn\nstep 1");

@@ -52,7 +52,7 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     // Main screen, big map, the apartment of character 1.
     std::string out = e2e.Run("click map\nstep 6\nscreens");
     ASSERT_NE(out.find("BigMapPanel (screen, shown)"), std::string::npos) << out;
-    out = e2e.Run("click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
+    out = e2e.Run(std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PEnterRoom::Tag), 1u) << out;
     auto entered = e2e.server().LastRequest<SprotoType::PEnterRoom>();
     ASSERT_TRUE(entered);

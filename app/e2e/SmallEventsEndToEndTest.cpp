@@ -101,7 +101,7 @@ TEST_F(SmallEventsEndToEndTest, TheSurveyIsAnsweredFromTheEventListAndPaysItsRew
 TEST_F(SmallEventsEndToEndTest, AHiddenPictureOnAMapSceneIsFoundPaidAndGone) {
     auto* map = ProxyManager::GetProxy<GameActivityProxy>();
     ASSERT_TRUE(e2e.StepUntil([&] { return map->GetHideAndSeekData() && map->GetMainMapSceneData(); }, 5));
-    std::string out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6\nscreens");
+    std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapLeft) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6\nscreens");
     ASSERT_NE(out.find("CommonScenePanel (screen, shown)"), std::string::npos) << out;
     auto items = [&] {
         std::vector<HideAndSeekItem*> found;

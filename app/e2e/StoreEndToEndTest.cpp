@@ -50,7 +50,7 @@ TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefr
 
     // The first recommend item: 回忆之书礼包, 60 diamonds each, five books a piece.
     const int diamonds = ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->diamond();
-    out = e2e.Run("click content/recommend_content/items/list/0\nstep 0.5");
+    out = e2e.Run("click content/recommend_content/page/items/list/0\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
     ASSERT_NE(UIMgr::GetPanel<StoreDetailPanel>(), nullptr);
     EXPECT_TRUE(Has(out, "\"回忆之书礼包\"")) << out;

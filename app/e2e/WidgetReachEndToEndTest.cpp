@@ -53,6 +53,8 @@ const std::vector<MeantCover> kMeantCovers = {
     // The new-message bar comes down over the top of whatever screen is shown and goes by
     // itself after a few seconds; a player waits for it or taps it.
     {"", "/MessageTopBarPanel/"},
+    // The reader opens behind its loading page, which a player leaves by its continue button.
+    {"", "/DreamArticlePanel/loading"},
 };
 
 bool EndsWith(std::string_view s, std::string_view end) {
@@ -123,8 +125,8 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
         {"BigMapPanel", kMap},
         {"DreamMainPanel", std::string(kMap) + kPlaces + "SceneBtn_1019/sceneBtn\nstep 1"},
         {"TemplePanel", std::string(kMap) + kPlaces + "SceneBtn_1004/sceneBtn\nstep 1"},
-        {"GardenScenePanel", std::string(kMap) + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6"},
-        {"CommonScenePanel", std::string(kMap) + kPlaces + "SceneBtn_1005/sceneBtn\nstep 6"},
+        {"GardenScenePanel", std::string(kMap) + EndToEnd::kDragMapRight + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6"},
+        {"CommonScenePanel", std::string(kMap) + EndToEnd::kDragMapLeft + kPlaces + "SceneBtn_1005/sceneBtn\nstep 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -225,7 +227,6 @@ constexpr Reason kNotYetReachable[] = {
     {"CardGameHealingEntrancePanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"CardGameHealingSettlementPanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre"},
     {"CardGameHealingSpacePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 6 more)"},
-    {"CardGameLibraryPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 16 more)"},
     {"CardGameRewardPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 4 more)"},
     {"CardsDetailPanel", "card_click cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
     {"CardsPanel", "tag_group/now cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
@@ -235,12 +236,12 @@ constexpr Reason kNotYetReachable[] = {
     {"DetectiveMainPanel", "tabs/tab0 cannot be hit: no graphic of it takes a tap at its centre (and 3 more)"},
     {"DrawCardPanel", "diamond/diamond_icon cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
     {"DrawCardPublicPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
-    {"DreamArticlePanel", "scroll is covered by loading (and 5 more)"},
+
     {"NewCardUnlockPanel", "content/card/card_reference/Cards_2D(Clone)/button is covered by content/tips"},
     {"RPRewardPanel", "rpRewardListView/Content/RPRewardItem/itemBtn is covered by switchEmptyBtn (and 2 more)"},
     {"RewardChoosePanel", "closeBtn cannot be hit: it has no place on the screen"},
     {"RewardDecomposePanel", "cover cannot be hit: it has no place on the screen"},
-    {"StorePanel", "the recommended page runs below the screen and does not scroll: role2/list/0 at (100, -47)"},
+
 };
 
 // Screens whose opener names a template of their own instead of the screen's default one.

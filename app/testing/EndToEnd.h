@@ -43,6 +43,15 @@ namespace norvane {
 class EndToEnd {
 public:
     static constexpr double kMaxPeerWait = testkit::TestWorld::kMaxPeerWait;
+    // The big map is wider than the screen: its west places (the garden, the flats) come into
+    // reach when a finger drags it to the right, its east places (the park, the high street)
+    // when it drags it to the left. Console commands for the open map, as a player does them.
+    static constexpr const char* kDragMapRight =
+        "drag BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1003/sceneBtn UIRoot/Canvas/Level1/BigMapPanel/right\n"
+        "step 2\n";
+    static constexpr const char* kDragMapLeft =
+        "drag BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1004/sceneBtn UIRoot/Canvas/Level1/BigMapPanel/left\n"
+        "step 2\n";
 
     struct Options {
         Options(std::string content = {}, bool begin = true, std::string noticeUrl = {})

@@ -2,8 +2,9 @@
 // of the cat page, the refresh button of the mystery page).
 //
 // Page parts by path below each container:
-//   recommend  banner (StoreBannerControl), banner_tips_box/banner_tips, time_limit_hint,
-//              items/list/item_temple, suits/list/suit_temple, role1..role4/list/role_temple
+//   recommend  (a scroll view whose content is "page") page/banner (StoreBannerControl),
+//              page/banner_tips_box/banner_tips, page/time_limit_hint, page/items/list/item_temple,
+//              page/suits/list/suit_temple, page/role1..role4/list/role_temple
 //   fashion    roles/tab0..tab3 (characters 1 to 4), groups/group_temple, fashion_tips_box, discount_hint
 //   cat page   express/purchase (luck_buy with luck_price_mark), express/delivery/countdown,
 //              express/arrived (luck_goto), digs|lovers|clocks|speak/list/cell, lovers/lover_tips

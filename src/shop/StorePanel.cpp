@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "navigation/CommonJumpPanel.h"
 #include "player/PlayerInfoProxy.h"
@@ -128,7 +129,11 @@ void StorePanel::BindParts() {
     }
     effect_mask = PanelParts::Get<Engine::GameObject>(root, "effect_mask");
 
-    Engine::GameObject* rec = contents[0];
+    // The recommended page is taller than the screen: its rows lie on "page", which a finger
+    // drags up and down inside it.
+    Engine::GameObject* rec = PanelParts::Get<Engine::GameObject>(contents[0], "page");
+    if (auto* scroll = contents[0]->GetComponent<Engine::ScrollRect>())
+        scroll->SetContent(dynamic_cast<Engine::RectTransform*>(rec->transform()));
     banner = PanelParts::Get<Engine::GameObject>(rec, "banner")->GetOrAddComponent<StoreBannerControl>();
     banner_tips = PanelParts::Get<Engine::Text>(rec, "banner_tips_box/banner_tips");
     banner_tips_box = PanelParts::Get<Engine::GameObject>(rec, "banner_tips_box");

@@ -2,6 +2,7 @@
 // refresh hand-shake with its pop-up, the screen events, the guide lookup, the page groups, the
 // refresh button and the banner carousel.
 #include "shop/StoreTestSupport.h"
+#include "testkit/WorldContent.h"
 
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "core/time/TimeManager.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -247,6 +249,33 @@ TEST_F(StorePanelTest, RecommendCharacterGroupsShowOnlyForTheirCharactersAndChar
     push->set_data(List({MakeOffer(1106, 10)}));
     store->OnUpdateGoodsData(push);
     EXPECT_TRUE(Shown(GroupOf(screen->recommend_roles[3])));
+}
+
+TEST_F(StorePanelTest, OnTheShippedLayoutAFingerDragsTheRecommendedPageToItsRowsBelowTheScreen) {
+    testkit::CopyContent(world, "Blueprints/UI/StorePanel.json");
+    Engine::Screen::SetResolution(750, 1334);
+    Hold(SampleShop());
+    StorePanel* screen = OpenStore();
+    ASSERT_NE(screen, nullptr);
+    world.Step(1);
+    // The second character's row lies below the page's bottom edge at first.
+    Engine::Transform* list = screen->recommend_roles[1]->transform()->parent();
+    Engine::GameObject* cell = nullptr;
+    for (std::size_t i = 0; i < list->childCount() && !cell; ++i)
+        if (list->GetChild(i)->gameObject()->activeSelf()) cell = list->GetChild(i)->gameObject();
+    ASSERT_NE(cell, nullptr);
+    Engine::Vector2 at;
+    ASSERT_TRUE(testkit::TestWorld::ScreenPointOf(cell, at));
+    EXPECT_LT(at.y, 0.f);
+
+    world.Drag({375, 300}, {375, 900});
+    world.Step(2);
+    ASSERT_TRUE(testkit::TestWorld::ScreenPointOf(cell, at));
+    EXPECT_GT(at.y, 0.f);
+    EXPECT_LT(at.y, 1334.f);
+    Engine::GameObject* hit = world.HitAt(cell);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == cell || hit->transform()->IsChildOf(cell->transform())) << hit->name();
 }
 
 TEST_F(StorePanelTest, TheCatPagePricesTheExpressFromTheLastParcelOfferAndJumpsOpenTheDetail) {

@@ -178,11 +178,31 @@ void CardGameLibraryPanel::BindParts() {
             PanelParts::Get<Engine::Transform>(cell, "cardroot");
         }
     });
+    // A title's background hangs from the title's top edge down behind its group's rows (it
+    // grows with the group) and takes no tap, so it lies on no row of the group above; the
+    // title's text fills the title row.
     PanelParts::RowTemplate<CardGameListTitle>(listview.Get(), kTitleTemplate, kTitleRow, [](CardGameListTitle& row) {
-        PanelParts::Get<Engine::Image>(&row, "bg");
-        PanelParts::Get<Engine::Text>(&row, "title");
+        Engine::Image* back = PanelParts::Get<Engine::Image>(&row, "bg");
+        back->SetRaycastTarget(false);
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(back->transform())) {
+            rect->SetAnchorMin({0, 1});
+            rect->SetAnchorMax({1, 1});
+            rect->SetPivot({0.5f, 1});
+            rect->SetSizeDelta({0, kTitleRow.y});
+            rect->SetAnchoredPosition({0, 0});
+        }
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(PanelParts::Get<Engine::Text>(&row, "title")->transform())) {
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({1, 1});
+            rect->SetSizeDelta({0, 0});
+            rect->SetAnchoredPosition({0, 0});
+        }
     });
-    PanelParts::RowTemplate<EmptySpaceListItem>(listview.Get(), kSpacerTemplate, {690, 24}, [](EmptySpaceListItem&) {});
+    // A spacer is blank room between groups: nothing to tap.
+    PanelParts::RowTemplate<EmptySpaceListItem>(listview.Get(), kSpacerTemplate, {690, 24}, [](EmptySpaceListItem& row) {
+        if (auto* button = row.gameObject()->GetComponent<Engine::Button>()) button->SetEnabled(false);
+        if (auto* image = row.gameObject()->GetComponent<Engine::Image>()) image->SetRaycastTarget(false);
+    });
     for (Engine::LoopListView* slots : {chrLoopListView.Get(), comLoopListView.Get()}) {
         if (!slots) continue;
         slots->SetArrangement(Engine::LoopListView::Arrangement::LeftToRight);
@@ -544,19 +564,26 @@ void CardGameLibraryPanel::MoveEditor(bool shown, bool animated) {
     Engine::RectTransform* rect = editorRoot.Get();
     if (!rect) return;
     Engine::Tweens::Kill(kTweenId);
+    // Parked below the screen's edge the editor is hidden: it shows as it starts to rise.
+    if (shown) rect->gameObject()->SetActive(true);
     const Engine::Vector2 end{rect->anchoredPosition().x, shown ? kEditorShown : kEditorHidden};
     if (!animated) {
         rect->SetAnchoredPosition(end);
+        if (!shown) rect->gameObject()->SetActive(false);
         return;
     }
     Engine::Ref<Engine::RectTransform> target(rect);
-    Engine::Tweens::To([target] { return target ? target->anchoredPosition() : Engine::Vector2{}; },
-                       [target](Engine::Vector2 v) {
-                           if (Engine::RectTransform* r = target.Get()) r->SetAnchoredPosition(v);
-                       },
-                       end, kMove)
-        .SetId(kTweenId)
-        .SetTarget(rect);
+    auto tween = Engine::Tweens::To([target] { return target ? target->anchoredPosition() : Engine::Vector2{}; },
+                                    [target](Engine::Vector2 v) {
+                                        if (Engine::RectTransform* r = target.Get()) r->SetAnchoredPosition(v);
+                                    },
+                                    end, kMove)
+                     .SetId(kTweenId)
+                     .SetTarget(rect);
+    if (!shown)
+        tween.OnComplete([target] {
+            if (Engine::RectTransform* r = target.Get()) r->gameObject()->SetActive(false);
+        });
 }
 
 void CardGameLibraryPanel::SetListBottom(float bottom, bool animated) {
@@ -580,8 +607,8 @@ void CardGameLibraryPanel::OnEditorDeckBtnClick() {
     _curchrDeckTableIndex = _curChrTableIndex;
     // Reloads the stored deck of that kind: earlier unsaved edits are gone.
     isDeckSelecting = false;
-    if (TableGroup* group = typeTableGroup.Get()) group->OnTableClick(_curTypeTableIndex);
     MoveEditor(true, true);
+    if (TableGroup* group = typeTableGroup.Get()) group->OnTableClick(_curTypeTableIndex);
     isShowEditorDeck = true;
     UpdateConfirmState();
     SetListBottom(kListBottomEditing, true);

@@ -30,10 +30,6 @@ namespace Norvane {
 
 NORVANE_REGISTER_PANEL(SpringBeastPanel)
 
-const std::array<Engine::Vector2, SpringBeastPanel::kStages> SpringBeastPanel::positions{
-    Engine::Vector2{1150, 84}, Engine::Vector2{835, -82}, Engine::Vector2{608, 49}, Engine::Vector2{310, 227},
-    Engine::Vector2{-23, 153}, Engine::Vector2{-370, 237}, Engine::Vector2{-514, 49}};
-
 namespace {
 
 constexpr int kNoFireworksDoc = 340;
@@ -193,9 +189,6 @@ void SpringBeastPanel::UpdateInfo() {
         if (state == 2) ++completed;
     }
     const bool cleared = stageState == 1;
-    if (level_content_)
-        level_content_->SetAnchoredPosition(!cleared && completed < kStages ? positions[static_cast<std::size_t>(completed)]
-                                                                             : positions[0]);
     const int maxLevel = ActivityNewyearMonsterModel::Instance().GetMaxLevel();
     const std::string line = fmt::format("消灭进度：{0}/{1}", cleared ? maxLevel : completed, maxLevel);
     PanelParts::SetText(total_progress_.Get(), line);

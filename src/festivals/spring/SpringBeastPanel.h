@@ -3,6 +3,9 @@
 // effect, locked behind an unfinished stage) and a stage view of nine cards turned one at a time
 // with fireworks, with the stage's reward pop-up once the server marks the stage won.
 //
+// The seven stages lie on the screen at once (the template places them along a path over the
+// map), so the map does not move with the progress.
+//
 // Parts by path below the screen: cover, help, map/level_content, level_1 ... level_7 (each with
 // locked, complete, reward, reward_icon, level_text, button), progress_text, total_progress,
 // level (with level_title, level_progress, block_1 ... block_9 each with nothing, beast, button),
@@ -49,7 +52,6 @@ public:
     static constexpr const char* NAME = "SpringBeastPanel";
     static constexpr int kStages = 7;
     static constexpr int kCards = 9;
-    static const std::array<Engine::Vector2, kStages> positions;
 
     void ProcessMsg(int eventId, QMsg* msg) override;
     void UpdateInfo();

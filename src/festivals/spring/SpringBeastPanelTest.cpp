@@ -73,18 +73,19 @@ TEST_F(SpringBeastPanelTest, TheMapShowsCompletedStagesTheEffectOnTheStageInPlay
         EXPECT_EQ(On(v.reward), i >= 2 && i != 4) << "stage 5 has no reward icon";
     }
     EXPECT_TRUE(EffectOn(*p, 2));
-    EXPECT_EQ(p->level_content()->anchoredPosition().x, 608);
-    EXPECT_EQ(p->level_content()->anchoredPosition().y, 49);
+    // The whole path is on the screen: the map stays where it is as the stages are won.
+    const Engine::Vector2 map = p->level_content()->anchoredPosition();
     EXPECT_EQ(p->total_progress()->text(), "消灭进度：2/7");
     EXPECT_EQ(p->progress_text()->text(), "消灭进度：2/7");
     EXPECT_EQ(p->item_num(0)->text(), "4");
     EXPECT_FALSE(On(Engine::Ref<Engine::GameObject>(p->level())));
 
-    // All seven claimed before the map counts as cleared: back to the first position, 7 of 7.
+    // All seven claimed before the map counts as cleared: 7 of 7.
     std::vector<std::shared_ptr<ActivityNewYearStageData>> all;
     for (int id = 1; id <= 7; ++id) all.push_back(Stage(id, 2));
     Push(Record(all, 0, 0));
-    EXPECT_EQ(p->level_content()->anchoredPosition().x, 1150);
+    EXPECT_EQ(p->level_content()->anchoredPosition().x, map.x);
+    EXPECT_EQ(p->level_content()->anchoredPosition().y, map.y);
     EXPECT_EQ(p->total_progress()->text(), "消灭进度：7/7");
     EXPECT_FALSE(p->curEfx()->activeSelf());
 

@@ -12,6 +12,8 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 namespace Norvane {
 
 void ChapterBgController::VisitProperties(Engine::PropertyVisitor& visitor) { visitor.Field("rotateFactor", rotateFactor); }
@@ -31,9 +33,13 @@ void ChapterBgController::Bind() {
                 balls.emplace_back(ball);
 }
 
-void ChapterBgController::Init(std::shared_ptr<Engine::RenderTexture> texture, float worldScaleX) {
+void ChapterBgController::Init(std::shared_ptr<Engine::RenderTexture> texture, float chapterScroll) {
     Bind();
-    scale = worldScaleX != 0.f ? 1.f / worldScaleX / 1000.f : 1.f;
+    ChapterBgBallController* first = temple_1.Get();
+    ChapterBgBallController* second = temple_2.Get();
+    const float sphereStep =
+        first && second ? std::fabs(second->transform()->localPosition().y - first->transform()->localPosition().y) : 0.f;
+    scale = sphereStep > 0.f && chapterScroll > 0.f ? sphereStep / chapterScroll : 0.f;
     if (Engine::Camera* cam = camera.Get()) {
         cam->SetTargetTexture(std::move(texture));
         orgPosition = cam->transform()->localPosition();

@@ -176,7 +176,7 @@ void DeepDivingChapterPanel::InitUI(const UIDataPtr& data) {
             Log(fmt::format("no background {}", bgRes[static_cast<std::size_t>(type - 1)]));
         }
     }
-    if (ChapterBgController* bg = bgController_.Get()) bg->Init(texture_, transform()->lossyScale().x);
+    if (ChapterBgController* bg = bgController_.Get()) bg->Init(texture_, ChapterScroll(type == static_cast<int>(ArticleType::PEOPLE)));
 
     for (int i = 0; i < 3; ++i) SetShown(titles_[static_cast<std::size_t>(i)].Get(), i + 1 == type);
     if (type >= 1 && type <= 3)
@@ -276,9 +276,8 @@ void DeepDivingChapterPanel::BuildChapters() {
         const float width = static_cast<float>(std::max(Engine::Screen::width(), 1));
         const float height = static_cast<float>(Engine::Screen::height());
         const float H = kReferenceWidth * height / width;
-        const float step = people ? kPeopleStep : kStep;
         const float n = static_cast<float>(items_.size());
-        const float total = H + (n - 1.f) * step * width / std::max(height, 1.f);
+        const float total = H + (n - 1.f) * ChapterScroll(people);
         content->SetSizeDelta({content->sizeDelta().x, total});
         if (!people) {
             content->SetAnchoredPosition({0.f, total - H});
@@ -355,7 +354,13 @@ void DeepDivingChapterPanel::RegisterUIEvent() {
 
 void DeepDivingChapterPanel::FollowContent() {
     if (ChapterBgController* bg = bgController_.Get())
-        if (Engine::RectTransform* content = content_.Get()) bg->OnVerticalValueChange(content->localPosition().y);
+        if (Engine::RectTransform* content = content_.Get()) bg->OnVerticalValueChange(content->anchoredPosition().y);
+}
+
+float DeepDivingChapterPanel::ChapterScroll(bool people) {
+    const float width = static_cast<float>(std::max(Engine::Screen::width(), 1));
+    const float height = static_cast<float>(std::max(Engine::Screen::height(), 1));
+    return (people ? kPeopleStep : kStep) * width / height;
 }
 
 // ---- the read check ----

@@ -75,6 +75,8 @@ public:
     static constexpr float kReferenceWidth = 750.f;
     static constexpr float kStep = 950.f;
     static constexpr float kPeopleStep = 1093.f;
+    // How far the map scrolls from one chapter to the next, in page units.
+    static float ChapterScroll(bool people);
     static constexpr const char* kLockedText = "未达到解锁条件";
 
     // Opens the page (see above); cardId and jumpId -1: none.

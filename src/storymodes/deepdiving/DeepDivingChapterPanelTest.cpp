@@ -11,6 +11,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "navigation/OpenDeepDivingChapters.h"
 #include "player/PlayerInfoProxy.h"
@@ -371,6 +372,32 @@ TEST_F(DeepDivingChapterPanelTest, AfterTheFadeInTapsReachTheChapterTheDetailsSt
     ASSERT_TRUE(world.Click(page->detailView()->ok->gameObject()));
     world.StepFrames(3);
     EXPECT_NE(UIMgr::GetPanel("DreamArticlePanel"), nullptr);
+}
+
+TEST_F(DeepDivingChapterPanelTest, EachChaptersItemFollowsItsSphereToTheMiddleOfTheScreenAsTheMapScrolls) {
+    ThreeNow();
+    DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    world.Step(1.1);  // the fade-in
+    auto* scroll = Engine::Find<Engine::ScrollRect>(page->gameObject(), "scroll");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(page->items().size(), 3u);
+    // The map opens at its end; scrolled back one chapter at a time, each chapter's sphere and
+    // the button following it come to the screen's middle, where a finger taps them.
+    for (int i = 2; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        scroll->SetVerticalNormalizedPosition(static_cast<float>(2 - i) / 2.f);
+        world.StepFrames(2);
+        Engine::GameObject* button = page->items()[static_cast<std::size_t>(i)]->button->gameObject();
+        Engine::Vector2 at;
+        ASSERT_TRUE(testkit::TestWorld::ScreenPointOf(button, at));
+        EXPECT_NEAR(at.y, 667.f, 2.f);
+        EXPECT_GT(at.x, 0.f);
+        EXPECT_LT(at.x, 750.f);
+        Engine::GameObject* hit = world.HitAt(button);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit == button || hit->transform()->IsChildOf(button->transform())) << hit->name();
+    }
 }
 
 TEST_F(DeepDivingChapterPanelTest, ALockedDetailListsTheUnmetConditions) {
