@@ -64,7 +64,8 @@ TEST(ContentCheckEndToEndTest, TakesTapsThatDoNotReachWhatTheyNameForProblems) {
     } cases[] = {
         {"error: UIRoot/a/ok is covered by UIRoot/a/mask\nscreen A (UIRoot/a)\n", 1},
         {"error: UIRoot/a/later cannot be hit: no graphic of it takes a tap at its centre\n", 1},
-        {"error: nothing at 'ok'\n", 0},  // a wrong path fails the road's own checks
+        {"error: nothing at 'ok'\n", 1},  // the road skipped the step it meant to play
+        {"error: 'UIRoot/a/ok' is not shown\n", 1},
         {"screen A (UIRoot/a)\n  text   UIRoot/a/t \"is covered by snow\"\n", 0},  // a text that says it
     };
     for (const Case& c : cases) {

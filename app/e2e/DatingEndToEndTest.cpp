@@ -189,8 +189,9 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0]->event_type(), 4);
     EXPECT_EQ(day[0]->event_data_id(), event);
-    // The finished dialogue's rewards first, then the calendar again.
-    out = e2e.Run("click content/oK\nstep 1");
+    // The booking dialogue pays nothing, so the calendar is shown again at once.
+    out = e2e.Run("step 1");
+    EXPECT_EQ(out.find("screen RewardPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("screen DateCalenderPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("约好在" + MainMapModel::Instance().GetPlaceName(place) + "见面"), std::string::npos) << out;
     ASSERT_TRUE(calender->Part("cancelDateBtn")->activeInHierarchy()) << out;

@@ -4,6 +4,7 @@
 // customer's order on the making view, a tip, three picks from the food slots and the plate
 // dragged into the gift box: the finish sends the full score and the order's id, the push takes
 // the order away with the ending dialogue set, and after the perfect dialogue the reward box.
+#include "app/ConsoleFrontEnd.h"
 #include "app/testing/EndToEnd.h"
 #include "app/testing/RewardBoxes.h"
 #include "engine/GameObject.h"
@@ -40,6 +41,12 @@ void TapThroughDialogue(EndToEnd& e2e) {
     for (int tap = 0; tap < 30; ++tap) {
         StandingPicDialogPanel* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>();
         if (!dialogue) break;
+        // A reward box the dialogue pays on its way comes over it: the player closes it first.
+        const UIPanel* top = ConsoleFrontEnd::TopScreen();
+        if (top && top->ClassName() == "RewardPanel") {
+            e2e.Run("click content/oK\nstep 1");
+            continue;
+        }
         const bool choosing = dialogue->playerSeleteView() && dialogue->playerSeleteView()->activeSelf();
         e2e.Run(choosing ? "click playerSeleteView/item0/Button\nstep 1" : "click contentBtn\nstep 1");
     }
@@ -133,7 +140,8 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     EXPECT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
 
     // Closing the box runs the ending check: the ending dialogue the push set, then the main view.
-    for (int box = 0; box < 3 && out.find("screen RewardPanel") != std::string::npos; ++box)
+    for (int box = 0; box < 3 && ConsoleFrontEnd::TopScreen() && ConsoleFrontEnd::TopScreen()->ClassName() == "RewardPanel";
+         ++box)
         out = e2e.Run("click content/oK\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5))
         << e2e.Transcript();

@@ -76,7 +76,9 @@ std::vector<std::string> TapProblems(std::string_view command, std::string_view 
         const std::string_view line = answer.substr(at, end - at);
         at = end + 1;
         if (!line.starts_with("error: ")) continue;
-        if (line.find(" is covered by ") != std::string_view::npos || line.find(" cannot be hit: ") != std::string_view::npos)
+        // A road that taps what is not there, or not shown, skipped the step it means to play.
+        if (line.find(" is covered by ") != std::string_view::npos || line.find(" cannot be hit: ") != std::string_view::npos ||
+            line.starts_with("error: nothing at '") || line.ends_with("' is not shown"))
             problems.push_back("tap: " + std::string(command) + ": " + std::string(line));
     }
     return problems;

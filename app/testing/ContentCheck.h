@@ -21,7 +21,8 @@ namespace norvane {
 std::vector<std::string> ContentProblems(const std::vector<Engine::LogEntry>& logs, std::string_view transcript);
 
 // The taps of a console command that did not reach what they named: the console's answers
-// "error: PATH is covered by PATH" and "error: PATH cannot be hit: ...", each with the command.
+// "error: PATH is covered by PATH", "error: PATH cannot be hit: ...", "error: nothing at 'PATH'"
+// and "error: 'PATH' is not shown", each with the command.
 std::vector<std::string> TapProblems(std::string_view command, std::string_view answer);
 
 }  // namespace norvane
