@@ -172,6 +172,27 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheGoalBoardCaseListCalendarAnd
     }
 }
 
+TEST(WidgetReachEndToEndTest, EveryShownControlOfTheCardBattleScreensIsReachedByATapWithTheirRowsShown) {
+    // From the main screen's card battle button; the stage list of the first mode, the healing
+    // space and the task rewards show the sample world's rows.
+    const std::string battle = "step 1\nclick clean\nstep 1.5\n";
+    struct Case {
+        const char* screen;
+        std::string road;
+    } cases[] = {
+        {"CardGameMainPanel", battle},
+        {"CardGameEntrancePanel", battle + "click loopListView/Content/CardGameEnter1Item\nstep 1"},
+        {"CardGameHealingSpacePanel", battle + "click healthSpaceBtn\nstep 1"},
+        {"CardGameRewardPanel", battle + "click cardGameRewardBtn\nstep 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EndToEnd e2e;
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        ExpectEveryControlReached(c.screen, e2e.Run(c.road));
+    }
+}
+
 // Every screen the program registers, opened over the main screen of the sample world as its
 // opener does when it has no arguments to pass, and checked as above.
 
