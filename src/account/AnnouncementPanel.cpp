@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -19,8 +19,8 @@ void AnnouncementPanel::InitUI(const UIDataPtr& data) {
 }
 
 void AnnouncementPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(confirm_.Get(), this, [this] { OnconfirmClick(); });
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(confirm_.Get(), this, [this] { OnconfirmClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
 }
 
 void AnnouncementPanel::ClearUIComponents() {

@@ -10,7 +10,7 @@
 #include "engine/ui/LoopListViewItem.h"
 #include "net/http/HttpManager.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -53,8 +53,8 @@ void FeedbackPanel::InitUI(const UIDataPtr& data) {
 }
 
 void FeedbackPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(createBtn_.Get(), this, [this] { OnCreateBtnClick(); });
-    UGUIHelper::AddOnClickEvent(panelBackBtn_.Get(), this, [this] { OnPanelBackClick(); });
+    UIInput::AddOnClickEvent(createBtn_.Get(), this, [this] { OnCreateBtnClick(); });
+    UIInput::AddOnClickEvent(panelBackBtn_.Get(), this, [this] { OnPanelBackClick(); });
 }
 
 void FeedbackPanel::ClearUIComponents() {

@@ -5,13 +5,13 @@
 #include "engine/Properties.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
 void ForumPageButton::Awake() {
     _Btn = GetComponent<Engine::Button>();
-    UGUIHelper::AddOnClickEvent(_Btn.Get(), this, [this] { OnClick(); });
+    UIInput::AddOnClickEvent(_Btn.Get(), this, [this] { OnClick(); });
     const GamePlayManager* gpm = GamePlayManager::Instance();
     const bool forumChannel = gpm && static_cast<int>(gpm->channelType) == kForumChannel;
     if (Engine::Button* button = _Btn.Get()) button->gameObject()->SetActive(forumChannel);

@@ -15,8 +15,9 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/resources/LocalDataManager.h"
-#include "ui/widgets/SceneBehaviours.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/JumpHelp.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -49,13 +50,13 @@ void GameAnnouncePanel::InitUI(const UIDataPtr& data) {
         view->SetOnPageFinished([this](int status, const std::string& url) { OnPageFinished(status, url); });
         view->SetOnShouldClose([this] { return OnShouldClose(); });
     }
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 }
 
 void GameAnnouncePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { OnbackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnbackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(reloadBtn_.Get(), this, [this] { OnReloadBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnbackBtnClick(); });
+    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnbackBtnClick(); });
+    UIInput::AddOnClickEvent(reloadBtn_.Get(), this, [this] { OnReloadBtnClick(); });
     RegisterEvent(GameSystemEvents::OnPanelShow, OnEvent::Bind<&GameAnnouncePanel::OnPanelShow>(this));
     RegisterEvent(GameSystemEvents::OnPanelClose, OnEvent::Bind<&GameAnnouncePanel::OnPanelClose>(this));
 }

@@ -17,7 +17,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalDataManager.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 
 #include <cstdint>
 

@@ -17,7 +17,8 @@
 #include "tables/ErrorCodeModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -34,7 +35,7 @@ void SystemChangeNamePanel::InitUI(const UIDataPtr& data) {
     costIcon_ = PanelParts::Get<Engine::Image>(this, "cost_icon");
     cost_ = PanelParts::Get<Engine::Text>(this, "cost");
 
-    UGUIHelper::GenerateBlurBackground(rawImage_.Get(), false);
+    UIBlur::GenerateBlurBackground(rawImage_.Get(), false);
     const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     const SprotoType::PlayerData* record = player ? player->playerInfo.get() : nullptr;
     PanelParts::SetText(name_.Get(), record ? record->nick_name() : std::string());
@@ -46,8 +47,8 @@ void SystemChangeNamePanel::InitUI(const UIDataPtr& data) {
 }
 
 void SystemChangeNamePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(ok_.Get(), this, [this] { OnokClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(ok_.Get(), this, [this] { OnokClick(); });
     if (Engine::InputField* field = newName_.Get())
         field->onValueChanged.AddListener([this](const std::string& text) { OnNameChanged(text); }, this);
 }

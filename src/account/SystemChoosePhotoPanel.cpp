@@ -14,7 +14,9 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/IconModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -40,7 +42,7 @@ void SystemChoosePhotoPanel::InitUI(const UIDataPtr& data) {
     ok_ = PanelParts::Get<Engine::Button>(this, "ok");
     template_ = PanelParts::Get<SystemPhotoView>(this, "photoList/photo_temple");
     template_->Bind();
-    UGUIHelper::GenerateBlurBackground(rawImage_.Get(), false);
+    UIBlur::GenerateBlurBackground(rawImage_.Get(), false);
 
     curIconId = RecordHeadId();
     const SprotoType::PlayerData* record = Record();
@@ -48,7 +50,7 @@ void SystemChoosePhotoPanel::InitUI(const UIDataPtr& data) {
     if (record && record->head_list()) owned = *record->head_list();
     const std::vector<const Icon*> heads = IconModel::Instance().GetIconsHead(owned);
     photos.clear();
-    UGUIHelper::FillGroupView<SystemPhotoView>(template_.Get(), static_cast<int>(heads.size()),
+    UIRows::FillGroupView<SystemPhotoView>(template_.Get(), static_cast<int>(heads.size()),
                                                [&](int i, SystemPhotoView* cell) {
                                                    const Icon* row = heads[static_cast<std::size_t>(i)];
                                                    cell->Bind();
@@ -56,7 +58,7 @@ void SystemChoosePhotoPanel::InitUI(const UIDataPtr& data) {
                                                    cell->SetSelected(row->id == curIconId);
                                                    cell->SetBadge(ServerRedPoints::CheckRedPoint(RedPointModuleType::Avatar, row->id));
                                                    Engine::Ref<SystemPhotoView> ref(cell);
-                                                   UGUIHelper::AddOnClickEvent(cell->button.Get(), this,
+                                                   UIInput::AddOnClickEvent(cell->button.Get(), this,
                                                                                [this, ref] { OnPhotoClick(ref.Get()); });
                                                    photos.emplace_back(cell);
                                                });
@@ -65,8 +67,8 @@ void SystemChoosePhotoPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SystemChoosePhotoPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(ok_.Get(), this, [this] { OnokClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(ok_.Get(), this, [this] { OnokClick(); });
 }
 
 void SystemChoosePhotoPanel::ClearUIComponents() {

@@ -42,7 +42,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/SliderButton.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -191,7 +191,7 @@ void SystemPanel::InitUI(const UIDataPtr& data) {
 
 void SystemPanel::RegisterUIEvent() {
     auto on = [this](Engine::Button* button, void (SystemPanel::*fn)()) {
-        UGUIHelper::AddOnClickEvent(button, this, [this, fn] { (this->*fn)(); });
+        UIInput::AddOnClickEvent(button, this, [this, fn] { (this->*fn)(); });
     };
     on(photo_.Get(), &SystemPanel::OnphotoClick);
     on(name_.Get(), &SystemPanel::OnnameClick);

@@ -5,7 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -21,12 +22,12 @@ void WebViewPanel::InitUI(const UIDataPtr& data) {
     errMsg_ = PanelParts::Get<Engine::Text>(this, "errMsg", PanelParts::kHidden);
     reloadBtn_ = PanelParts::Get<Engine::Button>(this, "reloadBtn", PanelParts::kHidden);
     // The back button shows the screen behind, blurred.
-    UGUIHelper::GenerateBlurBackground(backBtn_.Get(), false);
+    UIBlur::GenerateBlurBackground(backBtn_.Get(), false);
 }
 
 void WebViewPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(reloadBtn_.Get(), this, [this] { OnReloadBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(reloadBtn_.Get(), this, [this] { OnReloadBtnClick(); });
 }
 
 void WebViewPanel::ClearUIComponents() {

@@ -25,7 +25,7 @@
 #include "tables/TexIconModel.h"
 #include "engine/Finder.h"
 #include "testkit/WorldTest.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_F(CardsBundledContentTest, TheLotteryTablesNameKnownCardsTypesAndPictures) 
 
 TEST_F(CardsBundledContentTest, TheLotteryChipEffectHoldsThreeTagSlotsAndTheCardHolder) {
     CardsFeature::Install();
-    auto tpl = Engine::Resources::LoadTemplate(std::string(UGUIHelper::EffectFolder) + LotteryAnimatorCtrl::kChipAppear);
+    auto tpl = Engine::Resources::LoadTemplate(std::string(UIEffects::EffectFolder) + LotteryAnimatorCtrl::kChipAppear);
     ASSERT_NE(tpl, nullptr);
     Engine::GameObject* chip = Engine::Instantiate(*tpl, static_cast<Engine::GameObject*>(nullptr));
     auto slots = Engine::FindChild(chip, "Anim/UI_test")->GetComponentsInChildren<LotteryTagSlot>(true);

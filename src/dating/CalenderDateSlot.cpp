@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/DateEventData.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ void CalenderDateSlot::Awake() {
     markIcon_ = Engine::Find<Engine::Image>(root, "markIcon");
     dateIcon_ = Engine::Find<Engine::Image>(root, "dateIcon");
     dayBtn_ = Engine::Find<Engine::Button>(root, "dayBtn");
-    UGUIHelper::AddOnClickEvent(dayBtn_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(dayBtn_.Get(), this, [this] {
         if (onClick) onClick(_index);
     });
 }

@@ -24,7 +24,8 @@
 #include "tables/DocModel.h"
 #include "tables/GuideActionModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -75,7 +76,7 @@ void DateCalenderPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DateCalenderPanel::Bind(const std::string& path, std::function<void()> action) {
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
 }
 
 void DateCalenderPanel::RegisterUIEvent() {
@@ -220,7 +221,7 @@ void DateCalenderPanel::ShowEvent() {
             }
     }
     if (auto* t = Text("event_desc_sv/event_desc")) t->SetText(text);
-    UGUIHelper::FixLayoutGroup(Part("event_desc_sv"));
+    UIChildren::FixLayoutGroup(Part("event_desc_sv"));
     SetShown(Part("dateBtn"), !booked && later);
     SetShown(Part("cancelDateBtn"), booked);
 }

@@ -31,7 +31,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/OpenDreamMain.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +64,7 @@ void SweetiePanel::InitUI(const UIDataPtr& data) {
 }
 
 void SweetiePanel::Bind(const std::string& path, std::function<void()> action) {
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
 }
 
 void SweetiePanel::RegisterUIEvent() {
@@ -159,7 +160,7 @@ void SweetiePanel::ShowTodayEvent() {
     if (auto* t = Text("event_desc_sv/event_desc"))
         t->SetText(list.empty() ? DocModel::Instance().GetDocContentById(kNothingTodayDoc)
                                 : DateMarkHelp::GetDayDesc(chrId(), list));
-    UGUIHelper::FixLayoutGroup(Part("event_desc_sv"));
+    UIChildren::FixLayoutGroup(Part("event_desc_sv"));
 }
 
 void SweetiePanel::ShowHistory() {

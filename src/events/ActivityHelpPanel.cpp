@@ -7,7 +7,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -30,12 +31,12 @@ void ActivityHelpPanel::InitUI(const UIDataPtr& data) {
                                                    transform());
     cover_ = PanelParts::Get<Engine::Button>(this, "cover");
     label_ = PanelParts::Get<Engine::Text>(this, "label");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     PanelParts::SetText(label_.Get(), DocModel::Instance().GetDocContentById(mData->docId));
 }
 
 void ActivityHelpPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
 }
 
 void ActivityHelpPanel::ClearUIComponents() {

@@ -12,7 +12,7 @@
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "ui/resources/LocalDataManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <fmt/format.h>
 
@@ -90,9 +90,9 @@ void ActivityListItem::Draw() {
     if (auto text = TimeText(type, _activityData->start_time(), _activityData->end_time()))
         PanelParts::SetText(activitytime_.Get(), *text);
     if (BadgeShown(_activityData->id(), type))
-        UGUIHelper::AddRedPoint(kBadge, transform(), {0, 0});
+        UIEffects::AddRedPoint(kBadge, transform(), {0, 0});
     else
-        UGUIHelper::ClearEffect(kBadge, transform());
+        UIEffects::ClearEffect(kBadge, transform());
 }
 
 Engine::Text* ActivityListItem::activitytime() const { return activitytime_.Get(); }

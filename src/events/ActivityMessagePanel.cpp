@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 #include <exception>
 
@@ -35,14 +36,14 @@ void ActivityMessagePanel::InitUI(const UIDataPtr& data) {
     label_ = PanelParts::Get<Engine::Text>(this, "label");
     cancel_ = PanelParts::Get<Engine::Button>(this, "cancel");
     oK_ = PanelParts::Get<Engine::Button>(this, "oK");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     PanelParts::SetAtlasSprite(title_.Get(), mData->titleImgName);
     PanelParts::SetText(label_.Get(), DocModel::Instance().GetDocContentById(mData->docId));
 }
 
 void ActivityMessagePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(oK_.Get(), this, [this] { OnOkClick(); });
-    UGUIHelper::AddOnClickEvent(cancel_.Get(), this, [this] { OnCancelClick(); });
+    UIInput::AddOnClickEvent(oK_.Get(), this, [this] { OnOkClick(); });
+    UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { OnCancelClick(); });
 }
 
 void ActivityMessagePanel::OnOkClick() {

@@ -24,7 +24,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -69,7 +69,7 @@ void ActivityPanel::InitUI(const UIDataPtr& data) {
                                                                         if (ActivityPanel* panel = self.Get()) panel->OnbackBtnClick();
                                                                     }),
                                                    transform());
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     loopListView_ = PanelParts::List(this, "loopListView", kListSize);
     if (Engine::LoopListView* list = loopListView_.Get())
         list->InitListView(0, [self](Engine::LoopListView* view, int index) -> Engine::LoopListViewItem* {

@@ -70,7 +70,7 @@
 #include "protocol/SprotoType/SignInCatData.h"
 #include "protocol/SprotoType/TopUpActivityData.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UITexts.h"
 
 #include <exception>
 
@@ -273,7 +273,7 @@ ActivityProxy::ActivityList ActivityProxy::GetAllActivity() const {
         if (!a) continue;
         const Activity* row = ActivityModel::Instance().GetActivityById(a->id());
         if (!row || !row->isInList) continue;
-        if (!UGUIHelper::ActivityTimeIsValid(a->start_time(), a->end_time())) continue;
+        if (!UITexts::ActivityTimeIsValid(a->start_time(), a->end_time())) continue;
         if (a->state() != 1) continue;
         shown.push_back(a);
     }

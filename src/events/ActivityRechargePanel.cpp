@@ -27,7 +27,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -87,17 +88,17 @@ void ActivityRechargePanel::InitUI(const UIDataPtr& /*data*/) {
     getBtn_ = P::Get<Engine::Button>(this, "extra/getBtn", P::kHidden);
     P::ImageOf(getBtn_.Get());
     extraReceived_ = P::Get<Engine::GameObject>(this, "extra/extraReceived", P::kHidden);
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 }
 
 void ActivityRechargePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(tipsBtn_.Get(), this, [] {
+    UIInput::AddOnClickEvent(tipsBtn_.Get(), this, [] {
         auto data = std::make_shared<TipsHelpPanelData>();
         data->content = DocModel::Instance().GetDocContentById(kHelpText);
         data->type = 1;
         UIMgr::OpenPanel<TipsHelpPanel>(UILevel::Level3, data);
     });
-    UGUIHelper::AddOnClickEvent(getBtn_.Get(), this, [this] { OnGetBtnClick(); });
+    UIInput::AddOnClickEvent(getBtn_.Get(), this, [this] { OnGetBtnClick(); });
     RegisterEvent(GameSystemEvents::OnActivityRechargeDataUpdate, OnEvent::Bind<&ActivityRechargePanel::OnActivityRechargeDataUpdate>(this));
 }
 

@@ -13,7 +13,8 @@
 #include "tables/DocModel.h"
 #include "tables/RewardModel.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ void ActivityRechargeRewardItem::InitItem() {
         progress->SetType(Engine::Image::Type::Filled);
         progressText = P::Get<Engine::Text>(this, "progress/progressText");
         Engine::Ref<ActivityRechargeRewardItem> self(this);
-        UGUIHelper::AddOnClickEvent(getBtn.Get(), this, [self] {
+        UIInput::AddOnClickEvent(getBtn.Get(), this, [self] {
             if (ActivityRechargeRewardItem* item = self.Get()) item->OnGetBtnClick();
         });
     }
@@ -74,10 +75,10 @@ void ActivityRechargeRewardItem::SetItemData(const std::any& data, int index, in
     }
     Engine::Transform* button = getBtn ? getBtn->transform() : nullptr;
     if (state == 1) {
-        if (Engine::GameObject* effect = UGUIHelper::AddEffectIfNotExsit(kClaimEffect, button, sortingOrder))
+        if (Engine::GameObject* effect = UIEffects::AddEffectIfNotExsit(kClaimEffect, button, sortingOrder))
             effect->transform()->SetLocalScale({1.18f, 1, 1});
     } else {
-        UGUIHelper::ClearEffect(kClaimEffect, button);
+        UIEffects::ClearEffect(kClaimEffect, button);
     }
 }
 

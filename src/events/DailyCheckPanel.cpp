@@ -28,7 +28,8 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -68,7 +69,7 @@ void DailyCheckPanel::InitUI(const UIDataPtr& data) {
             DailyCheckPanel* panel = self.Get();
             return panel ? panel->OnGetItemByIndex(view, index) : nullptr;
         });
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 }
 
 // The line of six cells: the template's when it has one, else made here.
@@ -97,8 +98,8 @@ void DailyCheckPanel::BuildLineTemplate() {
 }
 
 void DailyCheckPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
     RegisterEvent(GameSystemEvents::OnSignInDataUpdate, OnEvent::Bind<&DailyCheckPanel::OnSignInDataUpdate>(this));
 }
 

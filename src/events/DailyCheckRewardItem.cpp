@@ -10,7 +10,7 @@
 #include "items/store/ItemExtension.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -51,8 +51,8 @@ void DailyCheckRewardItem::SetItemData(const std::any& data, int index, int curI
 
     const bool isToday = index + 1 == d;
     PanelParts::SetShown(today.Get(), isToday);
-    if (isToday && s != 1) UGUIHelper::AddRedPoint(kRedPoint, transform(), {0, 0});
-    else UGUIHelper::ClearEffect(kRedPoint, transform());
+    if (isToday && s != 1) UIEffects::AddRedPoint(kRedPoint, transform(), {0, 0});
+    else UIEffects::ClearEffect(kRedPoint, transform());
     PanelParts::SetShown(itemrerecheck.Get(), s != 1 && index + 1 < d);
     PanelParts::SetShown(itemchecked.Get(), s == 1);
 }

@@ -20,7 +20,9 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/screen/UIEffect.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <exception>
@@ -53,8 +55,8 @@ void SevenDaysLoginPanel::OnShow(const UIDataPtr& data) {
 }
 
 void SevenDaysLoginPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cat_click_.Get(), this, [this] { Oncat_clickClick(); });
-    UGUIHelper::AddOnClickEvent(close_click_.Get(), this, [this] { Onclose_clickClick(); });
+    UIInput::AddOnClickEvent(cat_click_.Get(), this, [this] { Oncat_clickClick(); });
+    UIInput::AddOnClickEvent(close_click_.Get(), this, [this] { Onclose_clickClick(); });
 }
 
 void SevenDaysLoginPanel::ClearUIComponents() {
@@ -80,7 +82,7 @@ bool SevenDaysLoginPanel::SetUp() {
         ShowLog("the event does not have seven days");
         return false;
     }
-    UGUIHelper::FillGroupView<SevenDaysView>(day_temple_.Get(), 6, [&](int i, SevenDaysView* cell) {
+    UIRows::FillGroupView<SevenDaysView>(day_temple_.Get(), 6, [&](int i, SevenDaysView* cell) {
         cell->Init(rows[static_cast<std::size_t>(i)].reward, i + 1, got, this);
         if (!curDay_ && got < i + 1) curDay_ = cell;
         if (!nextDay_ && got < i) MarkNext(cell, "Effect_SevenLogin_IconS_Appear", "Effect_SevenLogin_IconS_Stay");
@@ -100,8 +102,8 @@ void SevenDaysLoginPanel::MarkNext(SevenDaysView* cell, const char* appear, cons
     nextDay_ = cell;
     cell->Bind();
     Engine::Transform* at = cell->icon ? cell->icon->transform() : cell->transform();
-    cell->nextEfx_1 = UGUIHelper::AddEffect(appear, at, this);
-    cell->nextEfx_2 = UGUIHelper::AddEffect(stay, at, this);
+    cell->nextEfx_1 = UIEffects::AddEffect(appear, at, this);
+    cell->nextEfx_2 = UIEffects::AddEffect(stay, at, this);
     PanelParts::SetShown(cell->nextEfx_1.Get(), false);
     PanelParts::SetShown(cell->nextEfx_2.Get(), false);
 }

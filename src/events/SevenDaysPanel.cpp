@@ -24,7 +24,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -94,15 +96,15 @@ void SevenDaysPanel::InitUI(const UIDataPtr& data) {
     for (int i = 0; i < static_cast<int>(group->tableChilds.size()); ++i)
         if (TableBtn* btn = group->tableChilds[static_cast<std::size_t>(i)].tableBtn.Get()) btn->SetInvalid(i >= ActivedDays_);
     if (Engine::GameObject* effects = Engine::FindChild(gameObject(), "top6/img13"))
-        UGUIHelper::InitPanelEffect(effects->transform(), LayerSortIndex());
+        UIEffects::InitPanelEffect(effects->transform(), LayerSortIndex());
 }
 
 void SevenDaysPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(getFinalRewardBtn_.Get(), this, [this] { OnGetFinalRewardBtnClick(); });
-    UGUIHelper::AddOnClickEvent(lotteryBtn_.Get(), this, [this] { OnLotteryBtnClick(); });
-    UGUIHelper::AddOnClickEvent(tipsBtn_.Get(), this, [] { ActivityHelpPanel::Open(ActivityHelpPanel::kSevenDaysTips); });
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(getFinalRewardBtn_.Get(), this, [this] { OnGetFinalRewardBtnClick(); });
+    UIInput::AddOnClickEvent(lotteryBtn_.Get(), this, [this] { OnLotteryBtnClick(); });
+    UIInput::AddOnClickEvent(tipsBtn_.Get(), this, [] { ActivityHelpPanel::Open(ActivityHelpPanel::kSevenDaysTips); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
     RegisterEvent(GameSystemEvents::OnSevenDaysDataUpdate, OnEvent::Bind<&SevenDaysPanel::OnSevenDaysDataUpdate>(this));
 }
 
@@ -203,12 +205,12 @@ void SevenDaysPanel::RefreshLotteryCost() {
         graphic->SetColor(affordable ? Engine::Color::white() : Engine::Color::black());
     Engine::Transform* at = button ? button->transform() : nullptr;
     if (affordable) {
-        if (Engine::GameObject* effect = UGUIHelper::AddEffectIfNotExsit(kLotteryEffect, at, this))
+        if (Engine::GameObject* effect = UIEffects::AddEffectIfNotExsit(kLotteryEffect, at, this))
             effect->transform()->SetLocalScale({1.21f, 0.84f, 1});
     } else {
-        UGUIHelper::ClearEffect(kLotteryEffect, at);
+        UIEffects::ClearEffect(kLotteryEffect, at);
     }
-    if (button) UGUIHelper::FixLayoutGroup(button->gameObject());
+    if (button) UIChildren::FixLayoutGroup(button->gameObject());
 }
 
 void SevenDaysPanel::RefreshScore() {
@@ -224,10 +226,10 @@ void SevenDaysPanel::RefreshFinalRewardState() {
     Engine::Button* button = getFinalRewardBtn_.Get();
     Engine::Transform* first = button && button->transform()->childCount() > 0 ? button->transform()->GetChild(0) : nullptr;
     if (f == 1) {
-        if (Engine::GameObject* effect = UGUIHelper::AddEffectIfNotExsit(kFinalEffect, first, this))
+        if (Engine::GameObject* effect = UIEffects::AddEffectIfNotExsit(kFinalEffect, first, this))
             effect->transform()->SetLocalScale({0.88f, 0.7f, 1});
     } else {
-        UGUIHelper::ClearEffect(kFinalEffect, first);
+        UIEffects::ClearEffect(kFinalEffect, first);
     }
 }
 
@@ -355,8 +357,8 @@ void SevenDaysPanel::ShowLotteryGetRewardEffect(int k) {
     if (k < 0 || k >= static_cast<int>(lotteryItems.size())) return;
     SevenLotteryItem* slot = lotteryItems[static_cast<std::size_t>(k)].Get();
     if (!slot) return;
-    UGUIHelper::ClearEffect(kWinEffect, slot->transform());
-    UGUIHelper::AddEffect(kWinEffect, slot->transform(), LayerSortIndex());
+    UIEffects::ClearEffect(kWinEffect, slot->transform());
+    UIEffects::AddEffect(kWinEffect, slot->transform(), LayerSortIndex());
     PlaySound(kWinSound);
 }
 

@@ -10,7 +10,8 @@
 #include "events/SevenTaskRewardItem.h"
 #include "protocol/SprotoType/SevenDaysTaskData.h"
 #include "tables/RewardModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ void SevenDaysRewardItem::Bind() {
     reward1 = P::Get<Engine::GameObject>(this, "taskRewardList/reward1")->GetOrAddComponent<SevenTaskRewardItem>();
     reward2 = P::Get<Engine::GameObject>(this, "taskRewardList/reward2")->GetOrAddComponent<SevenTaskRewardItem>();
     Engine::Ref<SevenDaysRewardItem> self(this);
-    UGUIHelper::AddOnClickEvent(getRewardBtn.Get(), this, [self] {
+    UIInput::AddOnClickEvent(getRewardBtn.Get(), this, [self] {
         SevenDaysRewardItem* row = self.Get();
         RecurringEvents* family = RecurringEvents::Current();
         if (row && family) family->RequestGetTaskReward(row->_TaskId, [] {});
@@ -72,10 +73,10 @@ void SevenDaysRewardItem::RefreshBtnStatus() {
     PanelParts::SetShown(received.Get(), status == 2);
     Engine::Transform* button = getRewardBtn ? getRewardBtn->transform() : nullptr;
     if (status == 1) {
-        if (Engine::GameObject* effect = UGUIHelper::AddEffectIfNotExsit(kRewardEffect, button, _SortingOrder))
+        if (Engine::GameObject* effect = UIEffects::AddEffectIfNotExsit(kRewardEffect, button, _SortingOrder))
             effect->transform()->SetLocalScale({0.77f, 0.82f, 1});
     } else {
-        UGUIHelper::ClearEffect(kRewardEffect, button);
+        UIEffects::ClearEffect(kRewardEffect, button);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "figures/CharacterSkeletonManager.h"
 #include "figures/SkeletonAnimationHandle.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UILayers.h"
 
 #include <cctype>
 
@@ -173,7 +173,7 @@ void CharacterSkeleton::SetSortingOrder(int order) {
     for (auto* s : GetComponentsInChildren<Engine::SkeletonComponent>()) s->SetSortingOrder(order);
 }
 
-void CharacterSkeleton::SetLayer(std::string_view layer) { UGUIHelper::SetLayer(transform(), layer, true); }
+void CharacterSkeleton::SetLayer(std::string_view layer) { UILayers::SetLayer(transform(), layer, true); }
 
 void CharacterSkeleton::TriggerAnimation(std::string_view trigger) {
     Engine::Animator* a = animator ? animator.Get() : GetComponent<Engine::Animator>();

@@ -34,7 +34,8 @@
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/DragableEventListener.h"
 #include "ui/widgets/PointerEventListener.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <any>
@@ -196,7 +197,7 @@ void GuidePanel::RegisterUIEvent() {
         RegisterEvent(key, OnEvent::Bind<&GuidePanel::OnPanelEvent>(this));
     Engine::Button* button = maskBtn.Get();
     if (!button) return;
-    UGUIHelper::AddOnClickEvent(button, this, [this] { OnMaskBtnClick(); });
+    UIInput::AddOnClickEvent(button, this, [this] { OnMaskBtnClick(); });
     Engine::GameObject* tap = button->gameObject();
     if (auto* pointer = EventListener::Get<PointerEventListener>(tap)) {
         pointer->onClick.SetKeyedListener(this, [this] { OnMaskClick(); });
@@ -569,7 +570,7 @@ void GuidePanel::LoadTargetRes(const GuideAction& step) {
     if (!cloneTarget) return;
     const std::string path = kDecorationFolder + step.res;
     Engine::Log::Info("{0}", path);
-    Engine::Transform* made = UGUIHelper::AddChild(cloneTarget.Get(), path);
+    Engine::Transform* made = UIChildren::AddChild(cloneTarget.Get(), path);
     if (!made) return;
     made->gameObject()->SetName(kResChild);
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(made)) rect->SetAnchoredPosition({0, 0});
@@ -717,7 +718,7 @@ constexpr TipPlacement kMiddleLeft{7, {-1, 0}, {-1, 0}, 3, -90, {12, -20}};
         const Vector2 at = AnchorV2[static_cast<std::size_t>(Table.bubbleAnchor)];                           \
         bubble->SetAnchors(at, at);                                                                          \
         bubble->SetPivot(at);                                                                                \
-        UGUIHelper::FixLayoutGroup(bubble->gameObject());                                                    \
+        UIChildren::FixLayoutGroup(bubble->gameObject());                                                    \
         const Vector2 size = bubble->sizeDelta();                                                            \
         bubble->SetAnchoredPosition({Table.base.x * size.x + Table.offset.x * offsetX,                       \
                                      Table.base.y * size.y + Table.offset.y * offsetY});                     \

@@ -18,7 +18,9 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/screen/UIEffect.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -69,13 +71,13 @@ void NewFuncUnlockPanel::InitUI(const UIDataPtr& data) {
     cardroleicon = Engine::Find<Engine::Image>(root, "cards_2D/cardroleicon");
     effect_Reward_BackSpark_01 = Engine::Find<Engine::GameObject>(root, "effect_Reward_BackSpark_01");
     effect_Reward_BackSpark_02 = Engine::Find<Engine::GameObject>(root, "effect_Reward_BackSpark_02");
-    UGUIHelper::GenerateBlurBackground(bg_Blur.Get(), true);
+    UIBlur::GenerateBlurBackground(bg_Blur.Get(), true);
     canvasGroup();
     for (UIEffect* effect : root->GetComponentsInChildren<UIEffect>(true)) effect->Init(this);
 }
 
 void NewFuncUnlockPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn.Get(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn.Get(), this, [this] { OnBackBtnClick(); });
 }
 
 void NewFuncUnlockPanel::OnShow(const UIDataPtr& data) {
@@ -87,7 +89,7 @@ void NewFuncUnlockPanel::OnShow(const UIDataPtr& data) {
         if (Engine::GameObject* go = e.Get()) Engine::Destroy(go);
     effects_.clear();
     auto add = [&](const char* name, Engine::GameObject* parent) {
-        if (Engine::GameObject* made = UGUIHelper::AddEffect(name, parent ? parent->transform() : nullptr, this))
+        if (Engine::GameObject* made = UIEffects::AddEffect(name, parent ? parent->transform() : nullptr, this))
             effects_.emplace_back(made);
     };
     add("Effect_Reward_BackSpark_01", effect_Reward_BackSpark_01.Get());

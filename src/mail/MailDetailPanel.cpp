@@ -20,7 +20,8 @@
 #include "protocol/SprotoType/MailData.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -57,8 +58,8 @@ void MailDetailPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MailDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(getItemBtn_.Get(), this, [this] { OnGetItemClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(getItemBtn_.Get(), this, [this] { OnGetItemClick(); });
     RegisterEvent(GameSystemEvents::OnMailUpdate, OnEvent::Bind<&MailDetailPanel::OnMailUpdate>(this));
 }
 
@@ -145,10 +146,10 @@ void MailDetailPanel::RefreshMailData() {
         SetShown(received_.Get(), false);
     }
     if (auto* t = titleText_.Get(); t && t->transform()->parent())
-        UGUIHelper::FixLayoutGroup(t->transform()->parent()->gameObject());
+        UIChildren::FixLayoutGroup(t->transform()->parent()->gameObject());
     if (auto* body = mailContent_.Get())
         if (auto* scroll = body->gameObject()->GetComponent<Engine::ScrollRect>(); scroll && scroll->content())
-            UGUIHelper::FixLayoutGroup(scroll->content()->gameObject());
+            UIChildren::FixLayoutGroup(scroll->content()->gameObject());
 }
 
 void MailDetailPanel::SetMailItem(const sproto::RecordList<SprotoType::ItemData>& items) {

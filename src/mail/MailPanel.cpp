@@ -19,7 +19,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -62,8 +62,8 @@ void MailPanel::InitUI(const UIDataPtr& data) {
 
 void MailPanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnMailUpdate, OnEvent::Bind<&MailPanel::OnMailUpdate>(this));
-    UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(getAllMail_.Get(), this, [this] { OnGetAllRewardBtnClick(); });
+    UIInput::AddOnClickEvent(back_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(getAllMail_.Get(), this, [this] { OnGetAllRewardBtnClick(); });
 }
 
 void MailPanel::ClearUIComponents() {

@@ -32,7 +32,10 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -126,11 +129,11 @@ void NotebookPanel::BuildModel() {
         return a.time < b.time;
     });
     if (NotebookTabView* templ = tab_temple_.Get()) {
-        UGUIHelper::FillGroupView<NotebookTabView>(templ, static_cast<int>(data.size()),
+        UIRows::FillGroupView<NotebookTabView>(templ, static_cast<int>(data.size()),
                                                    [this](int i, NotebookTabView* tab) { BindTab(i, tab); });
         templ->gameObject()->SetActive(false);
     }
-    UGUIHelper::FixLayoutGroup(tab_content_.Get());
+    UIChildren::FixLayoutGroup(tab_content_.Get());
     if (auto* t = title_.Get()) t->gameObject()->SetActive(false);
     if (auto* templ = note_temple_.Get()) templ->gameObject()->SetActive(false);
     PlayEnterAnimation();
@@ -144,14 +147,14 @@ void NotebookPanel::BindTab(int index, NotebookTabView* tab) {
     doc.view = tab;
     SetShown(tab->hint(), false);
     tab->transform()->SetAsFirstSibling();
-    if (Engine::GameObject* chip = UGUIHelper::AddEffect(kChipEffect, tab->normal(), this); chip && tab->light())
+    if (Engine::GameObject* chip = UIEffects::AddEffect(kChipEffect, tab->normal(), this); chip && tab->light())
         chip->transform()->SetParent(tab->light()->transform(), false);
     const NoteInfo* key = FirstKeyTip(doc);
     if (!key || key->state != NoteProxy::kRead) tab->SetTitles(kUnknownTitle);
     SetShown(tab->hint(), doc.HasTipOfState(NoteProxy::kUnread));
     Engine::Ref<NotebookPanel> self(this);
     Engine::Ref<NotebookTabView> pressed(tab);
-    UGUIHelper::AddOnClickEvent(tab->button(), this, [self, pressed] {
+    UIInput::AddOnClickEvent(tab->button(), this, [self, pressed] {
         if (auto* panel = self.Get()) panel->OnTabClick(pressed.Get());
     });
 }
@@ -250,13 +253,13 @@ void NotebookPanel::SwitchPage(int documentId) {
     if (CommonInfoView* bar = commonInfo_.Get()) bar->ClearAnims(false);
     if (NotebookItemView* templ = note_temple_.Get()) {
         const std::vector<NoteInfo> infos = doc->infos;
-        UGUIHelper::FillGroupView<NotebookItemView>(templ, static_cast<int>(infos.size()),
+        UIRows::FillGroupView<NotebookItemView>(templ, static_cast<int>(infos.size()),
                                                     [this, &infos](int i, NotebookItemView* card) {
                                                         BindCard(infos[static_cast<std::size_t>(i)], card);
                                                     });
         templ->gameObject()->SetActive(false);
     }
-    if (auto* content = note_content_.Get()) UGUIHelper::FixLayoutGroup(content->gameObject());
+    if (auto* content = note_content_.Get()) UIChildren::FixLayoutGroup(content->gameObject());
 }
 
 void NotebookPanel::BindCard(const NoteInfo& info, NotebookItemView* card) {
@@ -269,7 +272,7 @@ void NotebookPanel::BindCard(const NoteInfo& info, NotebookItemView* card) {
     if (auto* t = card->title()) t->SetText(tip.name);
     if (auto* t = card->detail()) {
         t->SetText(fmt::format("<line-indent=52>{0}", tip.content));
-        if (t->transform()->parent()) UGUIHelper::FixLayoutGroup(t->transform()->parent()->gameObject());
+        if (t->transform()->parent()) UIChildren::FixLayoutGroup(t->transform()->parent()->gameObject());
     }
     if (Engine::Image* icon = card->name()) {
         SetIcon(icon, NoteExtension::GetNoteCharacterIcon(tip));
@@ -277,7 +280,7 @@ void NotebookPanel::BindCard(const NoteInfo& info, NotebookItemView* card) {
     }
     if (info.state == NoteProxy::kUnread) {
         Engine::RectTransform* fogArea = card->fog();
-        Engine::GameObject* effect = UGUIHelper::AddEffect(kFogEffect, fogArea, this);
+        Engine::GameObject* effect = UIEffects::AddEffect(kFogEffect, fogArea, this);
         if (effect) {
             effect->SetActive(false);
             fog_efxs.emplace_back(effect);
@@ -310,7 +313,7 @@ void NotebookPanel::BindCard(const NoteInfo& info, NotebookItemView* card) {
         if (Engine::Image* icon = card->name()) icon->gameObject()->SetActive(false);
         Engine::Ref<NotebookPanel> self(this);
         Engine::Ref<NotebookItemView> cardRef(card);
-        UGUIHelper::AddOnClickEvent(card->button(), this, [self, cardRef] {
+        UIInput::AddOnClickEvent(card->button(), this, [self, cardRef] {
             if (auto* panel = self.Get()) panel->Reveal(cardRef.Get());
         });
     } else {

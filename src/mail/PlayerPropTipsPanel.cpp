@@ -9,7 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "tables/CharacterModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -78,8 +78,8 @@ void PlayerPropTipsPanel::SetData() {
             addition = 0.5f;
         }
     }
-    UGUIHelper::FixLayoutGroup(subContent_.Get());
-    UGUIHelper::FixLayoutGroup(contentBg_.Get());
+    UIChildren::FixLayoutGroup(subContent_.Get());
+    UIChildren::FixLayoutGroup(contentBg_.Get());
 }
 
 Engine::Routine PlayerPropTipsPanel::ShowRoutine() {

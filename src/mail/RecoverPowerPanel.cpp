@@ -16,7 +16,7 @@
 #include "tables/DocModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -51,10 +51,10 @@ void RecoverPowerPanel::InitUI(const UIDataPtr& data) {
 }
 
 void RecoverPowerPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(diamond_recover_.Get(), this, [this] { OnDiamondRecoverClick(); });
-    UGUIHelper::AddOnClickEvent(item_recover_.Get(), this, [this] { OnItemRecoverClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(diamond_recover_.Get(), this, [this] { OnDiamondRecoverClick(); });
+    UIInput::AddOnClickEvent(item_recover_.Get(), this, [this] { OnItemRecoverClick(); });
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&RecoverPowerPanel::OnPlayerDataUpdate>(this));
 }
 

@@ -8,7 +8,7 @@
 #include "mail/MailItemCells.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -31,7 +31,7 @@ void UpLevelPanel::InitUI(const UIDataPtr& data) {
 }
 
 void UpLevelPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(button_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(button_.Get(), this, [this] { CloseSelf(false); });
 }
 
 void UpLevelPanel::ClearUIComponents() {

@@ -43,7 +43,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <cstdlib>
 
@@ -134,8 +134,8 @@ void MainPanel::UpdateCharacters() {
     UpdateSlideButtons();
     UpdateCharacterInfo();
     if (Engine::GameObject* role = Part("role")) {
-        UGUIHelper::AddSwipeLeft(role, this, [this](float d) { OnSwipeLeft(d); });
-        UGUIHelper::AddSwipeRight(role, this, [this](float d) { OnSwipeRight(d); });
+        UIInput::AddSwipeLeft(role, this, [this](float d) { OnSwipeLeft(d); });
+        UIInput::AddSwipeRight(role, this, [this](float d) { OnSwipeRight(d); });
     }
 }
 

@@ -42,6 +42,9 @@
 #include "ui/widgets/CountDownView.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -202,7 +205,7 @@ void MainPanel::InitUI(const UIDataPtr& data) {
     StartCoroutine(SlideToMainCharacter(Engine::Ref<MainPanel>(this), record ? record->main_chr() : 0));
 
     if (Engine::GameObject* nameBg = Part("name_bg")) {
-        if (Engine::GameObject* efx = UGUIHelper::AddEffect("Effect_NameAlt", nameBg->transform(), panel_order_)) {
+        if (Engine::GameObject* efx = UIEffects::AddEffect("Effect_NameAlt", nameBg->transform(), panel_order_)) {
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(efx->transform()))
                 rect->SetAnchoredPosition(Engine::Vector2{0, 0});
             efx->SetActive(false);
@@ -308,7 +311,7 @@ void MainPanel::BindEntries() {
     Engine::Ref<MainPanel> self(this);
     auto on = [this](std::string_view path, std::function<void()> action) {
         if (Engine::GameObject* go = Part(path))
-            UGUIHelper::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, std::move(action), true);
+            UIInput::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, std::move(action), true);
     };
     // Runs `open` through the leave animation.
     auto leave = [self](std::function<void()> open) {
@@ -437,7 +440,7 @@ void MainPanel::UpdateActivity() {
     MainScreenHooks::InitBanner(banner, MainScreenHooks::ActiveActivities());
     if (Engine::GameObject* button = Part("banner/button")) {
         Engine::Ref<MainPanel> self(this);
-        UGUIHelper::AddOnClickEvent(
+        UIInput::AddOnClickEvent(
             button->GetComponent<Engine::Button>(), this,
             [self] {
                 if (MainPanel* p = self.Get())
@@ -466,11 +469,11 @@ void MainPanel::UpdateActivity() {
     SetShown(spring, stateOf(kSpringActivity) > 0);
     if (spring) {
         if (ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, kSpringActivity))
-            UGUIHelper::AddRedPoint("RedPoint2", spring->transform(), Engine::Vector2{9.7f, 16});
+            UIEffects::AddRedPoint("RedPoint2", spring->transform(), Engine::Vector2{9.7f, 16});
         else
-            UGUIHelper::ClearEffect("RedPoint2", spring->transform());
+            UIEffects::ClearEffect("RedPoint2", spring->transform());
     }
-    if (wizard && wizard->parent()) UGUIHelper::FixLayoutGroup(wizard->parent());
+    if (wizard && wizard->parent()) UIChildren::FixLayoutGroup(wizard->parent());
 }
 
 void MainPanel::UpdateTimeLimitPack() {

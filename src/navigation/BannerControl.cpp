@@ -19,7 +19,8 @@
 #include "navigation/CommonJumpPanel.h"
 #include "navigation/NavigationHooks.h"
 #include "ui/widgets/QUIEventListener.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,12 +113,12 @@ void BannerControl::Init(Type type, const std::vector<int>& ids, bool swipe) {
     curIndex_ = 0;
     switchTimer_ = 0;
     for (const BannerInfo& info : bannerInfos_) {
-        Engine::Transform* picture = UGUIHelper::AddChild(middle->transform(), info.res);
+        Engine::Transform* picture = UIChildren::AddChild(middle->transform(), info.res);
         if (!picture) continue;
         picture->gameObject()->SetName(std::to_string(info.id));
         picture->gameObject()->SetActive(true);
     }
-    UGUIHelper::FixLayoutGroup(middle);
+    UIChildren::FixLayoutGroup(middle);
 
     Engine::GameObject* left = Engine::Instantiate(*middle, parent);
     left->SetName("left");
@@ -133,7 +134,7 @@ void BannerControl::Init(Type type, const std::vector<int>& ids, bool swipe) {
         listener->onPointerUp.AddListener([this](Engine::PointerEventData& d) { OnPointerUp(d); }, this);
     }
 
-    UGUIHelper::FillGroupView<BannerDotView>(dotTemplate_.Get(), static_cast<int>(bannerInfos_.size()),
+    UIRows::FillGroupView<BannerDotView>(dotTemplate_.Get(), static_cast<int>(bannerInfos_.size()),
                                              [this](int, BannerDotView* dot) {
                                                  Engine::Image* current = dot->current();
                                                  if (current) current->SetEnabled(false);

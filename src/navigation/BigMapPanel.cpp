@@ -34,6 +34,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -106,9 +107,9 @@ void BigMapPanel::InitUI(const UIDataPtr& data) {
 void BigMapPanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnEnterBigMap, OnEvent::Bind<&BigMapPanel::OnEnterBigMap>(this));
     RegisterEvent(GameSystemEvents::OnMainMapDataUpdate, OnEvent::Bind<&BigMapPanel::OnMainMapDataUpdate>(this));
-    UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(likeBtn_.Get(), this, [this] { OnLikeBtnClick(); });
-    UGUIHelper::AddOnClickEvent(dislikeBtn_.Get(), this, [this] { OnDislikeBtnClick(); });
+    UIInput::AddOnClickEvent(back_.Get(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(likeBtn_.Get(), this, [this] { OnLikeBtnClick(); });
+    UIInput::AddOnClickEvent(dislikeBtn_.Get(), this, [this] { OnDislikeBtnClick(); });
 }
 
 void BigMapPanel::OnShow(const UIDataPtr& data) {

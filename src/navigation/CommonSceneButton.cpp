@@ -5,7 +5,7 @@
 #include "engine/Properties.h"
 #include "engine/ui/Button.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -28,7 +28,7 @@ void CommonSceneButton::Awake() {
     tableGroup_ = root->GetComponent<TableGroup>();
     if (!tableGroup_)
         if (Engine::GameObject* g = child("tableGroup")) tableGroup_ = g->GetComponent<TableGroup>();
-    UGUIHelper::AddOnClickEvent(itemBtn_.Get(), this, [this] { OnButtonClick(); });
+    UIInput::AddOnClickEvent(itemBtn_.Get(), this, [this] { OnButtonClick(); });
 }
 
 void CommonSceneButton::SetState(int state) {

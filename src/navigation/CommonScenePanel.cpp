@@ -26,6 +26,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -62,7 +64,7 @@ void CommonScenePanel::InitUI(const UIDataPtr& data) {
 
 void CommonScenePanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnEnterMapScene, OnEvent::Bind<&CommonScenePanel::OnEnterMapScene>(this));
-    UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(back_.Get(), this, [this] { OnBackBtnClick(); });
 }
 
 void CommonScenePanel::ClearUIComponents() {
@@ -128,14 +130,14 @@ void CommonScenePanel::PlaceHiddenObjects(int state) {
         root->SetActive(state == 1);
         return;
     }
-    UGUIHelper::ClearChilds(root->transform());
+    UIChildren::ClearChilds(root->transform());
     GameActivityProxy* service = ProxyManager::GetProxy<GameActivityProxy>();
     const auto& seek = service ? service->GetHideAndSeekData() : nullptr;
     if (!seek || seek->state() != 1 || !seek->pos_list()) return;
     for (std::int32_t id : *seek->pos_list()) {
         const HideAndSeek* row = HideAndSeekModel::Instance().GetHideAndSeekById(id);
         if (!row || row->map != mainmapSceneId) continue;
-        Engine::Transform* item = UGUIHelper::AddChild(root->transform(), HiddenObjectTemplate);
+        Engine::Transform* item = UIChildren::AddChild(root->transform(), HiddenObjectTemplate);
         if (!item) continue;
         item->gameObject()->SetName(std::to_string(id));
         NavigationHooks::InitHideAndSeekItem(item->gameObject(), *row);

@@ -20,7 +20,6 @@
 #include "protocol/SprotoType/PEnterMainMapScene.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
 
 #include <gtest/gtest.h>
 

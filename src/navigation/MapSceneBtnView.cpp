@@ -25,7 +25,9 @@
 #include "protocol/SprotoType/MainMapEventData.h"
 #include "protocol/SprotoType/MainMapSceneData.h"
 #include "tables/TexIconModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UITexts.h"
 
 namespace Norvane {
 namespace {
@@ -68,8 +70,8 @@ void MapSceneBtnView::BindParts() {
     choose_ = ObjectAt(root, "choose");
     redPoint_ = ObjectAt(root, "redPoint");
     datePoint_ = ObjectAt(root, "datePoint");
-    UGUIHelper::AddOnClickEvent(sceneBtn_.Get(), this, [this] { OnPlaceBtnClick(); });
-    UGUIHelper::AddOnClickEvent(maskBtn_.Get(), this, [this] { OnMaskBtnClick(); });
+    UIInput::AddOnClickEvent(sceneBtn_.Get(), this, [this] { OnPlaceBtnClick(); });
+    UIInput::AddOnClickEvent(maskBtn_.Get(), this, [this] { OnMaskBtnClick(); });
 }
 
 void MapSceneBtnView::OnDestroy() { _Sequence.Kill(); }
@@ -129,10 +131,10 @@ void MapSceneBtnView::Init(const MainMap& row, Callback callback) {
     SetShown(activity_.Get(), false);
     if (row.type == MainMapModel::EventPlace && _mapData) {
         const auto event = NavigationHooks::ActivityData(_mapData->activity_id());
-        if (event && UGUIHelper::ActivityTimeIsValid(event->start_time(), event->end_time())) {
+        if (event && UITexts::ActivityTimeIsValid(event->start_time(), event->end_time())) {
             SetShown(activity_.Get(), true);
             if (Engine::Text* text = timeDesc_.Get())
-                text->SetText(UGUIHelper::ToTimeFormat(event->start_time(), event->end_time()));
+                text->SetText(UITexts::ToTimeFormat(event->start_time(), event->end_time()));
         }
     }
     RefreshEventMark();
@@ -167,7 +169,7 @@ bool MapSceneBtnView::HiddenObjectIsHere() const {
 void MapSceneBtnView::RefreshEventMark() {
     const bool on = NewsIsHere();
     SetShown(eventImg_.Get(), on);
-    if (Engine::GameObject* mark = eventImg_.Get()) UGUIHelper::SetEffectActive(NewsEffect, mark->transform(), 0, on);
+    if (Engine::GameObject* mark = eventImg_.Get()) UIEffects::SetEffectActive(NewsEffect, mark->transform(), 0, on);
 }
 
 void MapSceneBtnView::RefreshRedOrDatePoint() {

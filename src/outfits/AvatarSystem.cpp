@@ -18,7 +18,7 @@
 #include "outfits/OutfitsHooks.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "ui/atlas/ColorHelp.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UILayers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -67,7 +67,7 @@ CharacterSkeleton* AvatarSystem::characterSkeleton() {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(t)) rect->SetAnchoredPosition(Engine::Vector2{0, 0});
     }
     _characterSkeleton = figure;
-    UGUIHelper::SetLayerByMask(figure->transform(), layerMask, true);
+    UILayers::SetLayerByMask(figure->transform(), layerMask, true);
     return figure;
 }
 

@@ -43,9 +43,10 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UILooks.h"
 
 #include <algorithm>
 
@@ -209,9 +210,9 @@ void FashionPanel::InitUI(const UIDataPtr& data) {
 void FashionPanel::RegisterUIEvent() {
     hairToggle_->onValueChanged.AddListener([this](bool on) { OnUseSuitDefaultHairChanged(on); });
     if (Engine::Button* back = topRoot_->backBtn())
-        UGUIHelper::AddOnClickEvent(back, this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(confirmBtn_.Get(), this, [this] { OnConfirmBtnClick(); });
-    UGUIHelper::AddOnClickEvent(itemFav_.Get(), this, [this] { OnItemFavClick(); });
+        UIInput::AddOnClickEvent(back, this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(confirmBtn_.Get(), this, [this] { OnConfirmBtnClick(); });
+    UIInput::AddOnClickEvent(itemFav_.Get(), this, [this] { OnItemFavClick(); });
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate,
                   OnEvent::Callable([this](int, const EventArgs&) { RefreshFashionData(); }));
     RegisterEvent(GameSystemEvents::OnFashionDataUpdate, OnEvent::Callable([this](int, const EventArgs&) {
@@ -352,7 +353,7 @@ void FashionPanel::SlideBack() {
 void FashionPanel::UpdateConfirm(bool live) {
     if (Engine::Button* confirm = confirmBtn_.Get()) {
         confirm->SetInteractable(live);
-        UGUIHelper::UpdateBtnState(confirm->transform(), live);
+        UILooks::UpdateBtnState(confirm->transform(), live);
     }
 }
 

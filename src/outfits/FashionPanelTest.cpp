@@ -37,7 +37,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/TableGroup.h"
 
 #include <gtest/gtest.h>

@@ -41,7 +41,10 @@
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/GuideRunning.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -155,7 +158,7 @@ void GoalCardPanel::InitUI(const UIDataPtr& data) {
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::GoalOnly), transform());
     if (CommonInfoView* bar = commonInfo_.Get()) {
         Engine::Ref<GoalCardPanel> self(this);
-        UGUIHelper::AddOnClickEvent(
+        UIInput::AddOnClickEvent(
             Engine::Find<Engine::Button>(bar->gameObject(), "goal/goal_button"), this,
             [self] {
                 if (GoalCardPanel* p = self.Get()) p->OnbackClick();
@@ -165,11 +168,11 @@ void GoalCardPanel::InitUI(const UIDataPtr& data) {
     if (auto* content = RectOf(Part("content"))) content->SetOffsetMax(Engine::Vector2{content->offsetMax().x, 0});
 
     if (Engine::GameObject* claim = Part("content/main/level_reward")) {
-        rewardEffect_ = UGUIHelper::AddEffect("Effect_TaskCard_Reward", claim->transform(), this);
+        rewardEffect_ = UIEffects::AddEffect("Effect_TaskCard_Reward", claim->transform(), this);
         if (Engine::GameObject* efx = rewardEffect_.Get()) efx->transform()->SetLocalScale(Engine::Vector3{1.18f, 1, 1});
     }
     if (Engine::GameObject* cards = Part("content/main/cards")) {
-        upgradeEffect_ = UGUIHelper::AddEffect("Effect_TaskCard_Upgrade_02", cards->transform(), this);
+        upgradeEffect_ = UIEffects::AddEffect("Effect_TaskCard_Upgrade_02", cards->transform(), this);
         if (auto* rect = RectOf(upgradeEffect_.Get())) {
             rect->SetAnchors(Engine::Vector2{0, 0}, Engine::Vector2{1, 1});
             rect->SetOffsetMin(Engine::Vector2{0, 0});
@@ -179,7 +182,7 @@ void GoalCardPanel::InitUI(const UIDataPtr& data) {
     }
     if (CommonInfoView* bar = commonInfo_.Get()) {
         Engine::GameObject* level = Engine::Find<Engine::GameObject>(bar->gameObject(), "goal/goal_level");
-        levelEffect_ = UGUIHelper::AddEffect("Effect_TaskCard_Upgrade_03", level->transform(), this);
+        levelEffect_ = UIEffects::AddEffect("Effect_TaskCard_Upgrade_03", level->transform(), this);
         SetShown(levelEffect_.Get(), false);
     }
     UpdateData(false);
@@ -191,9 +194,9 @@ void GoalCardPanel::RegisterUIEvent() {
     auto close = [self] {
         if (GoalCardPanel* p = self.Get()) p->OnbackClick();
     };
-    UGUIHelper::AddOnClickEvent(Button("cover"), this, close, true);
-    UGUIHelper::AddOnClickEvent(Button("content/main/back"), this, close, true);
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(Button("cover"), this, close, true);
+    UIInput::AddOnClickEvent(Button("content/main/back"), this, close, true);
+    UIInput::AddOnClickEvent(
         Button("content/main/level_reward"), this,
         [self] {
             if (GoalCardPanel* p = self.Get()) p->OnLevelRewardClick();
@@ -205,7 +208,7 @@ void GoalCardPanel::EnterAnimation() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(kOpenSound);
     CommonInfoView* bar = commonInfo_.Get();
     if (auto* cover = Part("cover") ? Part("cover")->GetComponent<Engine::RawImage>() : nullptr) {
-        UGUIHelper::GenerateBlurBackground(cover, false);
+        UIBlur::GenerateBlurBackground(cover, false);
         cover->SetColor(Engine::Color{1, 1, 1, 0});
         Engine::Ref<Engine::RawImage> ref(cover);
         Engine::TweenRef fade = Engine::Tweens::To([ref] { return ref ? ref->color().a : 1.0f; },
@@ -314,7 +317,7 @@ void GoalCardPanel::UpdateData(bool newCards) {
         if (record && record->state() < 1) allDone = false;
 
         if (newCards) {
-            UGUIHelper::AddEffect("Effect_TaskCard_Upgrade", copy->transform(), this);
+            UIEffects::AddEffect("Effect_TaskCard_Upgrade", copy->transform(), this);
             copy->SetActive(false);
             copy->transform()->SetLocalScale(Engine::Vector3{0, 1, 1});
             Engine::Ref<Engine::GameObject> ref(copy);
@@ -328,7 +331,7 @@ void GoalCardPanel::UpdateData(bool newCards) {
             if (row && row->skipBlock) SetShown(card->go_to(), false);
         }
     }
-    UGUIHelper::FixLayoutGroup(content);
+    UIChildren::FixLayoutGroup(content);
 
     if (newCards) {
         for (Engine::GameObject* efx : {upgradeEffect_.Get(), levelEffect_.Get()}) {
@@ -358,7 +361,7 @@ void GoalCardPanel::UpdateData(bool newCards) {
             copy->SetActive(true);
             copy->transform()->SetSiblingIndex(rewardTemplate->transform()->GetSiblingIndex() + 1 + static_cast<std::size_t>(shownItems));
             if (auto* view = copy->GetComponent<GoalRewardView>()) view->Init(item.item_id, item.count);
-            UGUIHelper::AddEffect("Effect_Reward_GetIcon", copy->transform(), this);
+            UIEffects::AddEffect("Effect_Reward_GetIcon", copy->transform(), this);
             ++shownItems;
         }
         if (auto* rect = RectOf(rewardArea))

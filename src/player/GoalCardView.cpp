@@ -18,7 +18,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/OpenCommonJump.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -70,12 +71,12 @@ void GoalCardView::Init(const SprotoType::TaskCardData& record) {
     }
 
     Engine::Ref<GoalCardView> self(this);
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         btnStar(), this,
         [self] {
             GoalCardView* card = self.Get();
             if (!card) return;
-            if (auto* board = dynamic_cast<GoalCardPanel*>(UGUIHelper::GetSelfUIPanel(card->transform())))
+            if (auto* board = dynamic_cast<GoalCardPanel*>(UIChildren::GetSelfUIPanel(card->transform())))
                 board->FollowTask(card->id);
             if (AudioManager* audio = AudioManager::Instance()) audio->Play(kFollowSound);
         },
@@ -90,12 +91,12 @@ void GoalCardView::Init(const SprotoType::TaskCardData& record) {
         return;
     }
     Engine::GameObject* jump = go_to();
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         jump->GetOrAddComponent<Engine::Button>(), this,
         [self, target] {
             GoalCardView* card = self.Get();
             if (!card) return;
-            if (UIPanel* board = UGUIHelper::GetSelfUIPanel(card->transform())) board->CloseSelf(false);
+            if (UIPanel* board = UIChildren::GetSelfUIPanel(card->transform())) board->CloseSelf(false);
             Ports::Call(OpenCommonJump{target});
         },
         true);

@@ -9,7 +9,7 @@
 #include "tables/ItemModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <string>
 
@@ -60,7 +60,7 @@ void GoalRewardView::Init(int id, int amount) {
     mark->gameObject()->SetActive(chr > 0);
     num()->SetText(std::to_string(amount));
     countGroup()->SetActive(amount > 1);
-    UGUIHelper::FixLayoutGroup(countGroup());
+    UIChildren::FixLayoutGroup(countGroup());
 }
 
 }  // namespace Norvane

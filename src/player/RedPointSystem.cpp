@@ -13,7 +13,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/screen/UIEffect.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <charconv>
 
@@ -160,9 +161,9 @@ void RedPointSystem::Check(const std::string& window) {
         Engine::GameObject* badge = DirectChild(holder, badgeName);
         bool created = false;
         if (!badge && badgeName != "-1") {
-            auto tpl = UGUIHelper::LoadTemplateByPath(std::string(UGUIHelper::EffectFolder) + badgeName);
+            auto tpl = UIChildren::LoadTemplateByPath(std::string(UIEffects::EffectFolder) + badgeName);
             if (!tpl) {
-                Engine::Log::Error("没有找到资源{0}{1}, 请仔细检查", UGUIHelper::EffectFolder, badgeName);
+                Engine::Log::Error("没有找到资源{0}{1}, 请仔细检查", UIEffects::EffectFolder, badgeName);
                 continue;
             }
             badge = Engine::Instantiate(*tpl, holder);

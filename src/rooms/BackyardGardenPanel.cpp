@@ -42,7 +42,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/FeatureEntry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <array>
 #include <optional>
@@ -97,7 +98,7 @@ void BackyardGardenPanel::InitUI(const UIDataPtr& data) {
 
 void BackyardGardenPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
     RegisterEvent(GameSystemEvents::OnColaBtnClick, OnEvent::Callable([this](int, const EventArgs&) { DrinkCola(); }));
     RegisterEvent(GameSystemEvents::OnCatBtnClick, OnEvent::Callable([this](int, const EventArgs& args) {
                       if (const int* spot = EventArg::Get<int>(args, 0)) OnCatBtnClick(*spot);
@@ -177,9 +178,9 @@ void BackyardGardenPanel::Refresh() {
     if (door)
         if (Engine::Button* nRoom = scene->NRoom.Get()) {
             if (ServerRedPoints::CheckRedPoint(RedPointModuleType::RoomItems, kRoom8RedPoint))
-                UGUIHelper::AddRedPoint(kRedPoint, nRoom->transform(), {0, 0});
+                UIEffects::AddRedPoint(kRedPoint, nRoom->transform(), {0, 0});
             else
-                UGUIHelper::ClearEffect(kRedPoint, nRoom->transform());
+                UIEffects::ClearEffect(kRedPoint, nRoom->transform());
         }
 
     if (garden->spds_id() != -1) {
@@ -242,8 +243,8 @@ void BackyardGardenPanel::OnExpressBtnClick() {
         Engine::Button* box = scene ? scene->Express.Get() : nullptr;
         if (!box) return;
         box->SetInteractable(false);
-        for (const char* effect : kBoxEffects) UGUIHelper::ClearEffect(effect, box->transform());
-        UGUIHelper::AddEffect(kBoxEffects[0], box->transform(), scene->gardenScenePanel.Get());
+        for (const char* effect : kBoxEffects) UIEffects::ClearEffect(effect, box->transform());
+        UIEffects::AddEffect(kBoxEffects[0], box->transform(), scene->gardenScenePanel.Get());
         // An all but invisible cover while the box opens.
         auto cover = std::make_shared<SpecialEffectPanelData>();
         cover->color = Engine::Color{1.0f / 255, 1.0f / 255, 1.0f / 255, 1.0f / 255};

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rooms/GardenScenePanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -62,7 +62,7 @@ void BackyardScene::Awake() {
         coffeeHouse = panel->coffeeHouse;
     }
     const auto post = [this](Engine::Button* button, GameSystemEvents key) {
-        UGUIHelper::AddOnClickEvent(button, this, [key] { QEventSystem::SendEvent(key); });
+        UIInput::AddOnClickEvent(button, this, [key] { QEventSystem::SendEvent(key); });
     };
     post(Cola.Get(), GameSystemEvents::OnColaBtnClick);
     post(Express.Get(), GameSystemEvents::OnExpressBtnClick);
@@ -79,7 +79,7 @@ void BackyardScene::Awake() {
         if (auto* animator = camera->gameObject()->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
     for (std::size_t i = 0; i < catButtonGroup.size(); ++i) {
         const int spot = static_cast<int>(i);
-        UGUIHelper::AddOnClickEvent(catButtonGroup[i].Get(), this, [spot] {
+        UIInput::AddOnClickEvent(catButtonGroup[i].Get(), this, [spot] {
             QEventSystem::SendEvent(GameSystemEvents::OnCatBtnClick, EventArgs{spot});
         });
     }

@@ -9,7 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "tables/TexIconModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -32,8 +32,8 @@ void ChrReadBook::Bind() {
     nextPage = Engine::Find<Engine::Button>(gameObject(), "nextPage");
     _PrevCanvasGroup = Engine::Find<Engine::CanvasGroup>(gameObject(), "prevPage");
     _NextCanvasGroup = Engine::Find<Engine::CanvasGroup>(gameObject(), "nextPage");
-    UGUIHelper::AddOnClickEvent(nextPage.Get(), this, [this] { OnNextPageClick(); });
-    UGUIHelper::AddOnClickEvent(prevPage.Get(), this, [this] { OnPrevPageClick(); });
+    UIInput::AddOnClickEvent(nextPage.Get(), this, [this] { OnNextPageClick(); });
+    UIInput::AddOnClickEvent(prevPage.Get(), this, [this] { OnPrevPageClick(); });
 }
 
 void ChrReadBook::Init(const std::string& text, int chrId, std::function<void()> finished) {

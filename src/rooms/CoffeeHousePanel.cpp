@@ -24,7 +24,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -49,8 +49,8 @@ void CoffeeHousePanel::InitUI(const UIDataPtr& data) {
 }
 
 void CoffeeHousePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn.Get(), this, [this] { Leave(); });
-    UGUIHelper::AddOnClickEvent(homeBtn.Get(), this, [this] { Leave(); });
+    UIInput::AddOnClickEvent(backBtn.Get(), this, [this] { Leave(); });
+    UIInput::AddOnClickEvent(homeBtn.Get(), this, [this] { Leave(); });
     RegisterEvent(GameSystemEvents::OnSceneButtonClick, OnEvent::Bind<&CoffeeHousePanel::OnSceneButtonClick>(this));
     RegisterEvent(GameSystemEvents::OnCoffeeDataUpdate, OnEvent::Bind<&CoffeeHousePanel::OnCoffeeDataUpdate>(this));
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "navigation/CommonSceneButton.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -54,7 +54,7 @@ void CoffeeHouseScene::Awake() {
         if (!button) continue;
         button->SetInteractable(true);
         const std::string name = place->itemEvent;
-        UGUIHelper::AddOnClickEvent(button, this, [name] {
+        UIInput::AddOnClickEvent(button, this, [name] {
             QEventSystem::SendEvent(GameSystemEvents::OnSceneButtonClick, EventArgs{name});
         });
     }

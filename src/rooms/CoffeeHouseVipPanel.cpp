@@ -21,7 +21,8 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -43,13 +44,13 @@ void CoffeeHouseVipPanel::InitUI(const UIDataPtr& data) {
     turnOn = Engine::Find<Engine::Button>(root, "turnOn");
     haveVipDesc = Engine::Find<Engine::GameObject>(root, "haveVipDesc");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { CloseSelf(); }), transform());
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
-    vipEffect = UGUIHelper::AddEffect(kFrontEffect, cardFront->transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
+    vipEffect = UIEffects::AddEffect(kFrontEffect, cardFront->transform(), LayerSortIndex());
 }
 
 void CoffeeHouseVipPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(buyCoffeeVip, this, [this] { Buy(); });
-    UGUIHelper::AddOnClickEvent(turnOn, this, [this] { Flip(); });
+    UIInput::AddOnClickEvent(buyCoffeeVip, this, [this] { Buy(); });
+    UIInput::AddOnClickEvent(turnOn, this, [this] { Flip(); });
     RegisterEvent(GameSystemEvents::OnCoffeeDataUpdate,
                   OnEvent::Callable([this](int, const EventArgs&) { RefreshCard(); }));
 }

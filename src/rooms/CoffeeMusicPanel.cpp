@@ -14,7 +14,7 @@
 #include "rooms/GardenRequests.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -48,7 +48,7 @@ void CoffeeMusicPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CoffeeMusicPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
     RegisterEvent(GameSystemEvents::OnCoffeeMusicChanged, OnEvent::Bind<&CoffeeMusicPanel::OnPlayingChanged>(this));
 }
 

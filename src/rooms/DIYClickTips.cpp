@@ -7,7 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rooms/ChefTipModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -23,7 +24,7 @@ void DIYClickTips::Awake() {
     bubble_ = PanelParts::GetOrAdd<Engine::Image>(this, "bubble");
     bubbletxt_ = PanelParts::GetOrAdd<Engine::Text>(this, "bubble/bubbletxt");
     clickArea_ = PanelParts::GetOrAdd<Engine::Button>(this, "clickArea");
-    UGUIHelper::AddOnClickEvent(clickArea_.Get(), this, [this] { OnClickNPC(); });
+    UIInput::AddOnClickEvent(clickArea_.Get(), this, [this] { OnClickNPC(); });
     PanelParts::SetText(bubbletxt_.Get(), "");
 }
 
@@ -47,7 +48,7 @@ void DIYClickTips::OnClickNPC() {
 
 void DIYClickTips::SetBubbleTips(const std::string& content) {
     PanelParts::SetText(bubbletxt_.Get(), content);
-    if (Engine::Image* picture = bubble_.Get()) UGUIHelper::FixLayoutGroup(picture->gameObject());
+    if (Engine::Image* picture = bubble_.Get()) UIChildren::FixLayoutGroup(picture->gameObject());
 }
 
 void DIYClickTips::Clear() {

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -18,7 +18,7 @@ void DIYHelpPanel::InitUI(const UIDataPtr& data) {
     closeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "closeBtn");
     PanelParts::Get<Engine::GameObject>(this, "scrollview");
     tipsContent_ = PanelParts::GetOrAdd<Engine::Text>(this, "scrollview/tipsContent");
-    UGUIHelper::AddOnClickEvent(closeBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(closeBtn_.Get(), this, [this] { CloseSelf(false); });
 }
 
 void DIYHelpPanel::OnShow(const UIDataPtr& data) {

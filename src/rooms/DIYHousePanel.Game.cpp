@@ -39,7 +39,8 @@
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <nlohmann/json.hpp>
 
@@ -184,7 +185,7 @@ void DIYHousePanel::BindMakeView() {
     for (std::size_t i = 0; i < foodSlots.size(); ++i) {
         foodSlots[i] = PanelParts::GetOrAdd<DIYHouseFoodSlot>(this, "makeView/box/foodSlot" + std::to_string(i + 1));
         if (DIYHouseFoodSlot* slot = foodSlots[i].Get())
-            UGUIHelper::AddOnClickEvent(slot->slotBtn(), this, [this, i] { OnFoodSlotClick(static_cast<int>(i)); });
+            UIInput::AddOnClickEvent(slot->slotBtn(), this, [this, i] { OnFoodSlotClick(static_cast<int>(i)); });
     }
     remakeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "makeView/remakeBtn");
     finalGift_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/finalGift");
@@ -463,7 +464,7 @@ void DIYHousePanel::GiftBoxStage(const DonutMaking& pick) {
     seq.AppendInterval(0.8f);
     seq.AppendCallback([this] {
         Engine::RectTransform* root = foodroot_.Get();
-        if (Engine::GameObject* hint = UGUIHelper::AddEffect(kDragHint, root, SortIndex() + 10)) {
+        if (Engine::GameObject* hint = UIEffects::AddEffect(kDragHint, root, SortIndex() + 10)) {
             Engine::Vector3 p = hint->transform()->localPosition();
             p.x = -113;
             hint->transform()->SetLocalPosition(p);
@@ -479,7 +480,7 @@ void DIYHousePanel::GiftBoxStage(const DonutMaking& pick) {
             drag->InitData(
                 ui ? ui->mCamera2D() : nullptr,
                 [this](Dragable*) {
-                    UGUIHelper::ClearEffect(kDragHint, foodroot_.Get());
+                    UIEffects::ClearEffect(kDragHint, foodroot_.Get());
                     return true;
                 },
                 [this](bool dropped, Dragable*, Dropable* target) { return OnPlateDropped(dropped, target); }, nullptr);
@@ -550,8 +551,8 @@ void DIYHousePanel::OnFinished(int result, const DIYHouse::Items& items) {
         seq.AppendInterval(2);
     }
     seq.AppendCallback([this, result, chr] {
-        UGUIHelper::ClearEffect(kEmojiName, transform());
-        if (Engine::GameObject* emoji = UGUIHelper::AddEffect(EmojiOf(result), transform(), SortIndex())) {
+        UIEffects::ClearEffect(kEmojiName, transform());
+        if (Engine::GameObject* emoji = UIEffects::AddEffect(EmojiOf(result), transform(), SortIndex())) {
             emoji->SetName(kEmojiName);
             const auto pos = roleEmojiPos.find(chr);
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(emoji->transform()); rect && pos != roleEmojiPos.end())
@@ -559,7 +560,7 @@ void DIYHousePanel::OnFinished(int result, const DIYHouse::Items& items) {
         }
     });
     seq.AppendInterval(3.5f);
-    seq.AppendCallback([this] { UGUIHelper::ClearEffect(kEmojiName, transform()); });
+    seq.AppendCallback([this] { UIEffects::ClearEffect(kEmojiName, transform()); });
     if (figure) seq.Append(figure->DOFade(0, 0.2f));
     else seq.AppendInterval(0.2f);
     seq.AppendCallback([this, dialogue, rewards = std::move(rewards)] {
@@ -615,7 +616,7 @@ void DIYHousePanel::OnremakeBtnClick() {
     if (plate) seq.Join(LocalMoveX(plate, kPlateInX, 0.5f));
     seq.AppendCallback([this] { SetMask(false); });
     seq.SetTarget(this);
-    UGUIHelper::ClearEffect(kDragHint, foodroot_.Get());
+    UIEffects::ClearEffect(kDragHint, foodroot_.Get());
 }
 
 void DIYHousePanel::OnShowTipsBtnClick() {

@@ -27,7 +27,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -75,12 +75,12 @@ void DIYHousePanel::InitUI(const UIDataPtr& data) {
 }
 
 void DIYHousePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnHelpClick(); });
-    UGUIHelper::AddOnClickEvent(startBtn_.Get(), this, [this] { OnStartClick(); });
-    UGUIHelper::AddOnClickEvent(remakeBtn_.Get(), this, [this] { OnremakeBtnClick(); });
-    UGUIHelper::AddOnClickEvent(showTipsBtn_.Get(), this, [this] { OnShowTipsBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnHelpClick(); });
+    UIInput::AddOnClickEvent(startBtn_.Get(), this, [this] { OnStartClick(); });
+    UIInput::AddOnClickEvent(remakeBtn_.Get(), this, [this] { OnremakeBtnClick(); });
+    UIInput::AddOnClickEvent(showTipsBtn_.Get(), this, [this] { OnShowTipsBtnClick(); });
     RegisterEvent(GameSystemEvents::OnDIYDataUpdate, OnEvent::Bind<&DIYHousePanel::OnDIYDataUpdate>(this));
 }
 

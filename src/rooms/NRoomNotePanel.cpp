@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -18,7 +18,7 @@ void NRoomNotePanel::InitUI(const UIDataPtr& data) {
 }
 
 void NRoomNotePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn.Get(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn.Get(), this, [this] { OnBackBtnClick(); });
 }
 
 void NRoomNotePanel::OnShow(const UIDataPtr& data) {

@@ -22,7 +22,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -51,7 +51,7 @@ void NRoomPanel::InitUI(const UIDataPtr& data) {
 
 void NRoomPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
     RegisterEvent(GameSystemEvents::OnRoomItemClick, OnEvent::Bind<&RoomPanelBase::OnRoomItemClick>(this));
     RegisterEvent(GameSystemEvents::OnRoomItemDataUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
     RegisterEvent(GameSystemEvents::OnCharacterTrigger, OnEvent::Callable([](int, const EventArgs&) {}));

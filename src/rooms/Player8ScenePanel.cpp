@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -40,8 +40,8 @@ void Player8ScenePanel::Awake() {
 void Player8ScenePanel::InitUI(const UIDataPtr& data) { mData = UIData::As<Player8ScenePanelData>(data); }
 
 void Player8ScenePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(item1.Get(), this, [this] { Onitem1Click(); });
-    UGUIHelper::AddOnClickEvent(item2.Get(), this, [this] { Onitem2Click(); });
+    UIInput::AddOnClickEvent(item1.Get(), this, [this] { Onitem1Click(); });
+    UIInput::AddOnClickEvent(item2.Get(), this, [this] { Onitem2Click(); });
 }
 
 void Player8ScenePanel::ClearUIComponents() {

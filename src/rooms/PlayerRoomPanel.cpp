@@ -38,7 +38,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -129,10 +130,10 @@ void PlayerRoomPanel::InitUI(const UIDataPtr& data) {
 
 void PlayerRoomPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(cameraBtn.Get(), this, [this] { OnCameraBtnClick(); });
-    UGUIHelper::AddOnClickEvent(clockBtn.Get(), this, [this] { OnClockBtnClick(); });
-    UGUIHelper::AddOnClickEvent(whisperBtn.Get(), this, [this] { OnWhisperBtnClick(); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(cameraBtn.Get(), this, [this] { OnCameraBtnClick(); });
+    UIInput::AddOnClickEvent(clockBtn.Get(), this, [this] { OnClockBtnClick(); });
+    UIInput::AddOnClickEvent(whisperBtn.Get(), this, [this] { OnWhisperBtnClick(); });
     RegisterEvent(GameSystemEvents::OnRoomItemClick, OnEvent::Bind<&RoomPanelBase::OnRoomItemClick>(this));
     // The dialogue bubble's tap and the dream-scene pushes have nothing to show in a room yet.
     RegisterEvent(GameSystemEvents::OnPlayerHeadPopClick, OnEvent::Callable([](int, const EventArgs&) {}));
@@ -204,7 +205,7 @@ void PlayerRoomPanel::RefreshRoomItem() {
         row->gameObject()->SetActive(i < count && ChrId() != kGardenCharacter);
         if (i < count) row->SetData(kept[static_cast<std::size_t>(i)], this);
     }
-    UGUIHelper::FixLayoutGroup(itemRoot.Get());
+    UIChildren::FixLayoutGroup(itemRoot.Get());
 }
 
 void PlayerRoomPanel::OnRoomChatTrigger(int, const EventArgs& args) {

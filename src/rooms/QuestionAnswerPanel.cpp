@@ -12,7 +12,8 @@
 #include "engine/ui/UiTweens.h"
 #include "rooms/QuestionAnswer.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -66,7 +67,7 @@ void QuestionAnswerPanel::InitUI(const UIDataPtr& data) {
 void QuestionAnswerPanel::RegisterUIEvent() {
     for (int i = 0; i < kOptions; ++i)
         if (QuestionAnswer* view = answers_[static_cast<std::size_t>(i)].Get())
-            UGUIHelper::AddOnClickEvent(view->clickBtn.Get(), this, [this, k = i + 1] { OnAnswerClick(k); });
+            UIInput::AddOnClickEvent(view->clickBtn.Get(), this, [this, k = i + 1] { OnAnswerClick(k); });
 }
 
 void QuestionAnswerPanel::OnShow(const UIDataPtr& data) {
@@ -94,9 +95,9 @@ void QuestionAnswerPanel::OnAnswerClick(int k) {
         if (QuestionAnswer* view = answers_[static_cast<std::size_t>(i)].Get()) view->SetAnswer(i + 1 == k ? (right ? 1 : 0) : -1);
 
     Engine::Transform* root = transform();
-    UGUIHelper::ClearEffect(kRightEffect, root);
-    UGUIHelper::ClearEffect(kWrongEffect, root);
-    if (Engine::GameObject* effect = UGUIHelper::AddEffect(right ? kRightEffect : kWrongEffect, root, this))
+    UIEffects::ClearEffect(kRightEffect, root);
+    UIEffects::ClearEffect(kWrongEffect, root);
+    if (Engine::GameObject* effect = UIEffects::AddEffect(right ? kRightEffect : kWrongEffect, root, this))
         if (auto* rect = effect->GetComponent<Engine::RectTransform>()) {
             rect->SetAnchoredPosition({0, 0});
             rect->SetSizeDelta({0, 0});

@@ -9,7 +9,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -31,10 +31,10 @@ void ReadBookPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ReadBookPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(bBackBtn.Get(), this, [this] {
+    UIInput::AddOnClickEvent(bBackBtn.Get(), this, [this] {
         if (ChrReadBook* b = book(BookIndex(mData->chrId))) b->OnNextPageClick();
     });
-    UGUIHelper::AddOnClickEvent(finishReadBtn.Get(), this, [this] { Finish(); });
+    UIInput::AddOnClickEvent(finishReadBtn.Get(), this, [this] { Finish(); });
 }
 
 void ReadBookPanel::OnShow(const UIDataPtr& data) {

@@ -21,7 +21,8 @@
 #include "rooms/RoomProxy.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -67,7 +68,7 @@ void RoomInteractionItem::Setup() {
         EnsureViews(group);
         group->InitChild(0, nullptr);
     }
-    if (Engine::Button* b = button.Get()) UGUIHelper::AddOnClickEvent(b, this, [this] { OnButtonClick(); });
+    if (Engine::Button* b = button.Get()) UIInput::AddOnClickEvent(b, this, [this] { OnButtonClick(); });
 }
 
 void RoomInteractionItem::FirstActive() { RefreshInteractable(); }
@@ -95,9 +96,9 @@ void RoomInteractionItem::RefreshInteractable() {
     if (ItemId != kBadgeItemId) return;
     Engine::GameObject* holder = tips ? tips.Get() : gameObject();
     if (ServerRedPoints::CheckRedPoint(RedPointModuleType::RoomItems, kBadgeItemId))
-        UGUIHelper::AddRedPoint(kBadgeName, holder->transform(), {0, 0});
+        UIEffects::AddRedPoint(kBadgeName, holder->transform(), {0, 0});
     else
-        UGUIHelper::ClearEffect(kBadgeName, holder->transform());
+        UIEffects::ClearEffect(kBadgeName, holder->transform());
 }
 
 void RoomInteractionItem::ShowPop(bool active) {

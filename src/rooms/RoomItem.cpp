@@ -13,7 +13,8 @@
 #include "rooms/RoomGoodsModel.h"
 #include "rooms/RoomProxy.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -26,7 +27,7 @@ void RoomItem::Bind() {
     tips = Engine::Find<Engine::GameObject>(gameObject(), "tips");
     tipsbg = Engine::Find<Engine::Image>(gameObject(), "tips/tipsbg");
     desc = Engine::Find<Engine::Text>(gameObject(), "tips/desc");
-    UGUIHelper::AddOnClickEvent(clickBtn.Get(), this, [this] { OnBtnClick(); });
+    UIInput::AddOnClickEvent(clickBtn.Get(), this, [this] { OnBtnClick(); });
 }
 
 void RoomItem::SetData(std::shared_ptr<SprotoType::RoomGoodsData> record, PlayerRoomPanel* panel) {
@@ -36,8 +37,8 @@ void RoomItem::SetData(std::shared_ptr<SprotoType::RoomGoodsData> record, Player
     row_ = record_ ? RoomGoodsModel::Instance().GetRoomGoodsById(record_->id()) : nullptr;
     if (Engine::Button* b = clickBtn.Get()) b->SetInteractable(true);
     ready_ = (record_ && record_->state() == 1) || PlayerRoomPanel::cp_state == 2;
-    UGUIHelper::ClearEffect(kReadyEffect, transform());
-    if (ready_) UGUIHelper::AddEffect(kReadyEffect, transform(), panel);
+    UIEffects::ClearEffect(kReadyEffect, transform());
+    if (ready_) UIEffects::AddEffect(kReadyEffect, transform(), panel);
     if (Engine::GameObject* t = tips.Get()) t->SetActive(!ready_);
     if (Engine::Image* icon = img.Get()) {
         Engine::Color c = icon->color();

@@ -14,7 +14,7 @@
 #include "ui/dialogs/ShowMaskTipsPanel.h"
 #include "ui/dialogs/SpecialEffectPanel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -128,8 +128,8 @@ Engine::Routine CameraEffectAction::Execute(Engine::Ref<Engine::GameObject>, Act
     if (BackyardScene* garden = BackyardScene::Instance()) {
         if (Engine::Button* cola = garden->Cola.Get()) cola->gameObject()->SetActive(false);
         Engine::Transform* under = garden->transform();
-        UGUIHelper::ClearEffect(kEffect, under);
-        UGUIHelper::AddEffect(kEffect, under, garden->gardenScenePanel.Get());
+        UIEffects::ClearEffect(kEffect, under);
+        UIEffects::AddEffect(kEffect, under, garden->gardenScenePanel.Get());
         co_await Engine::WaitSeconds(kSeconds);
     }
     co_await result.Yield(0);

@@ -12,7 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -22,7 +22,7 @@ void ShowImagePanel::InitUI(const UIDataPtr& data) {
     backBtn = Engine::Find<Engine::Button>(gameObject(), "backBtn");
     blackBG = Engine::Find<Engine::Image>(gameObject(), "blackBG");
     showImage = Engine::Find<Engine::RawImage>(gameObject(), "showImage");
-    UGUIHelper::AddOnClickEvent(backBtn.Get(), this, [this] {
+    UIInput::AddOnClickEvent(backBtn.Get(), this, [this] {
         if (mData && mData->clickClose) CloseSelf(false);
     });
 }

@@ -21,7 +21,9 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include "core/util/ContentJson.h"
 
@@ -90,7 +92,7 @@ void FirstRechargePanel::InitUI(const UIDataPtr& data) {
     }
     PanelParts::SetText(reward_names.Get(), names);
     PanelParts::SetText(reward_nums.Get(), nums);
-    UGUIHelper::FillGroupView<RewardItemView>(item_temple.Get(), static_cast<int>(gift_.size()),
+    UIRows::FillGroupView<RewardItemView>(item_temple.Get(), static_cast<int>(gift_.size()),
                                               [this](int i, RewardItemView* cell) { cell->Init(gift_[i]); });
 
     const RechargeProxy* proxy = ProxyManager::GetProxy<RechargeProxy>();
@@ -100,7 +102,7 @@ void FirstRechargePanel::InitUI(const UIDataPtr& data) {
         label->SetNativeSize();
     }
     if (state == 1) {
-        if (Engine::GameObject* effect = UGUIHelper::AddEffect("Effect_TaskCard_Reward", ok_->gameObject()->transform(), this))
+        if (Engine::GameObject* effect = UIEffects::AddEffect("Effect_TaskCard_Reward", ok_->gameObject()->transform(), this))
             effect->transform()->SetLocalScale({1.24f, 1.0f, 1.0f});
     } else {
         ServerRedPoints::ClickRedPoint(RedPointModuleType::ActivityPoint, kEvent);
@@ -108,8 +110,8 @@ void FirstRechargePanel::InitUI(const UIDataPtr& data) {
 }
 
 void FirstRechargePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(ok_.Get(), this, [this] { OnokClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(ok_.Get(), this, [this] { OnokClick(); });
 }
 
 void FirstRechargePanel::OncoverClick() { CloseSelf(true); }

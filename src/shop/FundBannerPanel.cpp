@@ -14,7 +14,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -43,11 +43,11 @@ void FundBannerPanel::InitUI(const UIDataPtr& data) {
 void FundBannerPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot_.Get()) {
         bar->InitTopbar(this, [this] { OnbackBtnClick(); }, nullptr);
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { OnbackBtnClick(); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnbackBtnClick(); });
     }
-    UGUIHelper::AddOnClickEvent(detailBtn_.Get(), this, [this] { OnDetailBtnClick(); });
+    UIInput::AddOnClickEvent(detailBtn_.Get(), this, [this] { OnDetailBtnClick(); });
     for (int n = 1; n <= kCharacters; ++n)
-        UGUIHelper::AddOnClickEvent(banners_[static_cast<std::size_t>(n - 1)].Get(), this, [this, n] { OnBannerClick(n); });
+        UIInput::AddOnClickEvent(banners_[static_cast<std::size_t>(n - 1)].Get(), this, [this, n] { OnBannerClick(n); });
 }
 
 void FundBannerPanel::OnShow(const UIDataPtr& data) {

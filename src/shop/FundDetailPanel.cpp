@@ -6,7 +6,7 @@
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -27,7 +27,7 @@ void FundDetailPanel::InitUI(const UIDataPtr& data) {
 }
 
 void FundDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
 }
 
 void FundDetailPanel::OnShow(const UIDataPtr& data) {

@@ -42,7 +42,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 #include "ui/screen/UIEffect.h"
 
 #include <algorithm>
@@ -164,11 +165,11 @@ void FundInfoPanel::InitUI(const UIDataPtr& data) {
 void FundInfoPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot_.Get()) {
         bar->InitTopbar(this, [this] { OnbackBtnClick(); }, nullptr);
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { OnbackBtnClick(); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnbackBtnClick(); });
     }
-    UGUIHelper::AddOnClickEvent(getRewardBtn_.Get(), this, [this] { OngetRewardBtnClick(); });
-    UGUIHelper::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnhelpBtnClick(); });
-    UGUIHelper::AddOnClickEvent(getVIPBtn_.Get(), this, [this] { OnGetVIPBtnClick(); });
+    UIInput::AddOnClickEvent(getRewardBtn_.Get(), this, [this] { OngetRewardBtnClick(); });
+    UIInput::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnhelpBtnClick(); });
+    UIInput::AddOnClickEvent(getVIPBtn_.Get(), this, [this] { OnGetVIPBtnClick(); });
     RegisterEvent(GameSystemEvents::OnFundDataUpdate, OnEvent::Bind<&FundInfoPanel::OnFundDataUpdate>(this));
 }
 
@@ -278,8 +279,8 @@ void FundInfoPanel::DrawButtonsAndEffects() {
 
     const bool boughtNow = lastVIPState_ == 0 && isVIP_;
     if (Engine::Button* buy = getVIPBtn_.Get()) {
-        UGUIHelper::SetEffectActive(kBuyEffect, buy->transform(), LayerSortIndex(), !isVIP_);
-        UGUIHelper::SetEffectActive(kBuyChangeEffect, buy->transform(), LayerSortIndex(), boughtNow);
+        UIEffects::SetEffectActive(kBuyEffect, buy->transform(), LayerSortIndex(), !isVIP_);
+        UIEffects::SetEffectActive(kBuyChangeEffect, buy->transform(), LayerSortIndex(), boughtNow);
     }
     if (Engine::RawImage* banner = chrBanner_.Get())
         if (auto* animator = banner->gameObject()->GetComponent<Engine::Animator>())

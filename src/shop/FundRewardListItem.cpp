@@ -16,7 +16,7 @@
 #include "shop/RPFundModel.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <fmt/format.h>
 
@@ -85,8 +85,8 @@ void FundRewardListItem::RefreshData(int curIdx) {
     PanelParts::SetAtlasSprite(itembg_.Get(), background);
     if (Engine::Image* icon = itemicon_.Get()) {
         Engine::Transform* under = icon->transform();
-        UGUIHelper::SetEffectActive(kCurrentGlow, under, SortingLayer, r->lv == level && claimable);
-        UGUIHelper::SetEffectActive(kPassedGlow, under, SortingLayer, r->lv < level && claimable);
+        UIEffects::SetEffectActive(kCurrentGlow, under, SortingLayer, r->lv == level && claimable);
+        UIEffects::SetEffectActive(kPassedGlow, under, SortingLayer, r->lv < level && claimable);
         for (const char* name : {kCurrentGlow, kPassedGlow})
             for (std::size_t i = 0; i < under->childCount(); ++i)
                 if (Engine::Transform* child = under->GetChild(i); child->gameObject()->name() == name)

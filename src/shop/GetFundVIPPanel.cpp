@@ -25,7 +25,8 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/screen/UIEffect.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <array>
 
@@ -90,10 +91,10 @@ void GetFundVIPPanel::InitUI(const UIDataPtr& data) {
 }
 
 void GetFundVIPPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(showReward1Btn_.Get(), this, [this] { ToRight(); });
-    UGUIHelper::AddOnClickEvent(showReward2Btn_.Get(), this, [this] { ToLeft(); });
-    UGUIHelper::AddOnClickEvent(getFundVIPBtn_.Get(), this, [this] { OnGetFundVIPBtnClick(); });
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { OnbackBtnClick(); });
+    UIInput::AddOnClickEvent(showReward1Btn_.Get(), this, [this] { ToRight(); });
+    UIInput::AddOnClickEvent(showReward2Btn_.Get(), this, [this] { ToLeft(); });
+    UIInput::AddOnClickEvent(getFundVIPBtn_.Get(), this, [this] { OnGetFundVIPBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnbackBtnClick(); });
 }
 
 void GetFundVIPPanel::OnShow(const UIDataPtr& data) {
@@ -123,7 +124,7 @@ void GetFundVIPPanel::OnShow(const UIDataPtr& data) {
         PanelParts::SetText(discounttime_.Get(),
                             DocModel::Instance().GetDocFormatById(kCountdownDoc, left.Days, left.Hours, left.Minutes));
     }
-    if (Engine::Button* buy = getFundVIPBtn_.Get()) UGUIHelper::AddEffectIfNotExsit(kPayEffect, buy->transform(), LayerSortIndex());
+    if (Engine::Button* buy = getFundVIPBtn_.Get()) UIEffects::AddEffectIfNotExsit(kPayEffect, buy->transform(), LayerSortIndex());
 }
 
 void GetFundVIPPanel::ClearUIComponents() {

@@ -12,7 +12,7 @@
 #include "shop/GoodsModel.h"
 #include "shop/EventCurrencies.h"
 #include "tables/DocModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ int Balance(int priceType) {
 
 PriceTagView* PriceTagView::Create(Engine::Transform* parent) {
     if (!parent) return nullptr;
-    Engine::Transform* made = UGUIHelper::AddChild(parent, kTemplate);
+    Engine::Transform* made = UIChildren::AddChild(parent, kTemplate);
     Engine::GameObject* go = made ? made->gameObject() : nullptr;
     if (!go) {
         go = Engine::GameObject::Create("PriceTagView", parent->gameObject());
@@ -63,8 +63,8 @@ void PriceTagView::SetPrice(int amount, int balance, Engine::Color normalColor) 
 }
 
 void PriceTagView::FitPrice() {
-    if (price) UGUIHelper::FixLayoutGroup(price->gameObject());
-    UGUIHelper::FixLayoutGroup(gameObject());
+    if (price) UIChildren::FixLayoutGroup(price->gameObject());
+    UIChildren::FixLayoutGroup(gameObject());
 }
 
 void PriceTagView::Init(int priceType, int priceBefore, int priceNow, Engine::Color normalColor) {
@@ -77,7 +77,7 @@ void PriceTagView::Init(int priceType, int priceBefore, int priceNow, Engine::Co
     } else {
         PanelParts::SetText(org_price, std::to_string(priceBefore));
         PanelParts::SetShown(org_price, true);
-        if (org_price) UGUIHelper::FixLayoutGroup(org_price->gameObject());
+        if (org_price) UIChildren::FixLayoutGroup(org_price->gameObject());
     }
     FitPrice();
 }

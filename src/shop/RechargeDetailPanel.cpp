@@ -16,7 +16,8 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -57,7 +58,7 @@ void RechargeDetailPanel::InitUI(const UIDataPtr& data) {
     PanelParts::SetText(package_detail.Get(), row->desc);
     PanelParts::SetText(price_.Get(), "￥" + std::to_string(row->price));
     const std::vector<ItemStack> items = RewardModel::Instance().ConvertToItem(row->showReward);
-    UGUIHelper::FillGroupView<RewardItemView>(item_temple.Get(), static_cast<int>(items.size()),
+    UIRows::FillGroupView<RewardItemView>(item_temple.Get(), static_cast<int>(items.size()),
                                               [&](int i, RewardItemView* cell) {
                                                   auto item = std::make_shared<SprotoType::ItemData>();
                                                   item->set_item_id(items[i].item_id);
@@ -67,8 +68,8 @@ void RechargeDetailPanel::InitUI(const UIDataPtr& data) {
 }
 
 void RechargeDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
 }
 
 void RechargeDetailPanel::OnbuyClick() {

@@ -14,7 +14,8 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/atlas/ColorHelp.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <fmt/format.h>
 
@@ -70,7 +71,7 @@ void RechargeItemView::Init(const Recharge& row, UIPanel* panel) {
             PanelParts::SetShown(sold_out, false);
             PanelParts::SetShown(numRoot, true);
             PanelParts::SetText(num, std::to_string(RechargeRewards::DiamondsOf(row.showReward)));
-            if (numRoot) UGUIHelper::FixLayoutGroup(numRoot);
+            if (numRoot) UIChildren::FixLayoutGroup(numRoot);
             const bool bonus = proxy ? proxy->HasDiamondExtraReward(row.id) : false;
             if (bonus) {
                 const int extra = RechargeRewards::DiamondsOf(row.extraData);
@@ -103,12 +104,12 @@ void RechargeItemView::Init(const Recharge& row, UIPanel* panel) {
     // Effects, ordered above the screen.
     Engine::Transform* iconAt = icon ? icon->gameObject()->transform() : nullptr;
     if (best_sell && best_sell->gameObject()->activeSelf() && badgeAlpha > 0.9f)
-        UGUIHelper::AddEffect("Effect_Recharge_Hot", best_sell->gameObject()->transform(), panel);
+        UIEffects::AddEffect("Effect_Recharge_Hot", best_sell->gameObject()->transform(), panel);
     if (first_pay && first_pay->activeSelf())
-        UGUIHelper::AddEffect("Effect_Recharge_Extra", first_pay->transform(), panel);
+        UIEffects::AddEffect("Effect_Recharge_Extra", first_pay->transform(), panel);
     if (iconAt) {
-        UGUIHelper::AddEffect("Effect_Recharge_Frame", iconAt, panel);
-        if (row.Effect != "-1" && !row.Effect.empty()) UGUIHelper::AddEffect(row.Effect, iconAt, panel);
+        UIEffects::AddEffect("Effect_Recharge_Frame", iconAt, panel);
+        if (row.Effect != "-1" && !row.Effect.empty()) UIEffects::AddEffect(row.Effect, iconAt, panel);
     }
 }
 

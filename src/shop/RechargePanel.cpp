@@ -28,7 +28,9 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 
@@ -100,12 +102,12 @@ void RechargePanel::InitUI(const UIDataPtr& data) {
 
     // Effects: the three banner ones, the card's activation and its lasting glow.
     for (int i = 0; i < 3; ++i)
-        if (banner_) bannerEffects_[i] = UGUIHelper::AddEffect(kBannerEffects[i], banner_->gameObject()->transform(), this);
+        if (banner_) bannerEffects_[i] = UIEffects::AddEffect(kBannerEffects[i], banner_->gameObject()->transform(), this);
     if (card_active) {
         if (Engine::GameObject* holder = card_active->parent())
-            if (Engine::GameObject* enter = UGUIHelper::AddEffect("Effect_Recharge_MCEnter", holder->transform(), this))
+            if (Engine::GameObject* enter = UIEffects::AddEffect("Effect_Recharge_MCEnter", holder->transform(), this))
                 mcEnter_ = enter->GetComponentInChildren<Engine::Animator>(true);
-        UGUIHelper::AddEffect("Effect_Recharge_MCStay", card_active->transform(), this);
+        UIEffects::AddEffect("Effect_Recharge_MCStay", card_active->transform(), this);
     }
 
     Engine::Ref<RechargePanel> self(this);
@@ -149,7 +151,7 @@ void RechargePanel::InitUI(const UIDataPtr& data) {
 
 void RechargePanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnRechargeDataUpdate, OnEvent::Bind<&RechargePanel::OnRechargeDataUpdate>(this));
-    UGUIHelper::AddOnClickEvent(btn_vip_bug.Get(), this, [this] { Onbtn_vip_bug_textClick(); });
+    UIInput::AddOnClickEvent(btn_vip_bug.Get(), this, [this] { Onbtn_vip_bug_textClick(); });
 }
 
 void RechargePanel::OnBeforeDestroy() {
@@ -223,10 +225,10 @@ void RechargePanel::ShowBanner(int tab) {
 void RechargePanel::SwitchToRows(int type, RechargeItemView* templ) {
     const std::vector<const Recharge*> rows = SortedRows(type);
     Engine::Ref<RechargePanel> self(this);
-    UGUIHelper::FillGroupView<RechargeItemView>(templ, static_cast<int>(rows.size()), [&](int i, RechargeItemView* view) {
+    UIRows::FillGroupView<RechargeItemView>(templ, static_cast<int>(rows.size()), [&](int i, RechargeItemView* view) {
         const Recharge* row = rows[i];
         view->Init(*row, this);
-        UGUIHelper::AddOnClickEvent(view->button, view, [self, row] {
+        UIInput::AddOnClickEvent(view->button, view, [self, row] {
             if (RechargePanel* panel = self.Get()) panel->OnRowClick(*row);
         });
     });
@@ -250,7 +252,7 @@ void RechargePanel::SwitchToVip() {
     PanelParts::SetText(reward_total.Get(), std::to_string(immediately + everyday * kCardDays));
 
     const std::vector<CardDesc>& lines = CardDescModel::Instance().GetCardDescs();
-    UGUIHelper::FillGroupView<RechargePrivilegeView>(privilege_temple.Get(), static_cast<int>(lines.size()),
+    UIRows::FillGroupView<RechargePrivilegeView>(privilege_temple.Get(), static_cast<int>(lines.size()),
                                                      [&](int i, RechargePrivilegeView* view) {
                                                          const CardDesc& line = lines[i];
                                                          std::string text = line.desc;

@@ -13,7 +13,8 @@
 #include "navigation/BannerModel.h"
 #include "navigation/CommonJumpPanel.h"
 #include "ui/widgets/QUIEventListener.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIRows.h"
 
 #include <cmath>
 #include <string>
@@ -105,13 +106,13 @@ void StoreBannerControl::Init() {
     if (auto* l = dynamic_cast<Engine::RectTransform*>(middle->left)) l->SetAnchoredPosition({-width / 2, 0});
     if (auto* r = dynamic_cast<Engine::RectTransform*>(middle->right)) r->SetAnchoredPosition({width / 2, 0});
     for (std::size_t i = 0; i < bannerData.size(); ++i) {
-        Engine::Transform* picture = UGUIHelper::AddChild(middle->transform(), kPictureFolder + bannerData[i]->res);
+        Engine::Transform* picture = UIChildren::AddChild(middle->transform(), kPictureFolder + bannerData[i]->res);
         if (!picture) picture = Engine::GameObject::Create("picture", middle->gameObject())->AddComponent<Engine::RectTransform>();
         picture->gameObject()->SetName(std::to_string(bannerData[i]->id));
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(picture))
             rect->SetAnchoredPosition({-width / 2 + kStep / 2 + kStep * static_cast<float>(i), 0});
     }
-    UGUIHelper::FixLayoutGroup(middle->gameObject());
+    UIChildren::FixLayoutGroup(middle->gameObject());
     left = Engine::Instantiate(*middle->gameObject(), banner_content->gameObject())->GetOrAddComponent<StoreBannerPartView>();
     right = Engine::Instantiate(*middle->gameObject(), banner_content->gameObject())->GetOrAddComponent<StoreBannerPartView>();
     left->Bind();
@@ -123,7 +124,7 @@ void StoreBannerControl::Init() {
     banner_touch->onPointerUp.SetKeyedListener(this, [this](Engine::PointerEventData& data) { OnPointerUp(data.position); });
 
     points.clear();
-    UGUIHelper::FillGroupView<StoreBannerDotView>(dot_temple, static_cast<int>(bannerData.size()), [this](int, StoreBannerDotView* dot) {
+    UIRows::FillGroupView<StoreBannerDotView>(dot_temple, static_cast<int>(bannerData.size()), [this](int, StoreBannerDotView* dot) {
         dot->Bind();
         PanelParts::SetShown(dot->current, false);
         points.push_back(dot->current);

@@ -24,7 +24,9 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -118,7 +120,7 @@ void StoreDetailPanel::InitUI(const UIDataPtr& uiData) {
     buy_label = PanelParts::Get<Engine::Text>(this, "bg/buttons/buy/label");
     locked = PanelParts::Get<Engine::Button>(this, "bg/buttons/locked");
 
-    UGUIHelper::GenerateBlurBackground(cover, true);
+    UIBlur::GenerateBlurBackground(cover, true);
     info = mData->goodsData;
     data = info ? GoodsModel::Instance().GetGoodsById(info->id()) : nullptr;
     PanelParts::SetShown(card, false);
@@ -171,9 +173,9 @@ void StoreDetailPanel::InitUI(const UIDataPtr& uiData) {
         PanelParts::SetShown(activity_tips, false);
     }
     PanelParts::SetShown(bg, true);
-    UGUIHelper::FixLayoutGroup(infos);
-    UGUIHelper::FixLayoutGroup(buttons);
-    UGUIHelper::FixLayoutGroup(bg);
+    UIChildren::FixLayoutGroup(infos);
+    UIChildren::FixLayoutGroup(buttons);
+    UIChildren::FixLayoutGroup(bg);
 }
 
 void StoreDetailPanel::Describe() {
@@ -194,12 +196,12 @@ void StoreDetailPanel::Describe() {
 }
 
 void StoreDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover, this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(buy, this, [this] { OnBuyClick(); });
-    UGUIHelper::AddOnClickEvent(number_setting_add, this, [this] { SetNumber(number + 1); });
-    UGUIHelper::AddOnClickEvent(number_setting_sub, this, [this] { SetNumber(number - 1); });
-    UGUIHelper::AddOnClickEvent(number_setting_adds, this, [this] { SetNumber(number + 10); });
-    UGUIHelper::AddOnClickEvent(number_setting_subs, this, [this] { SetNumber(number - 10); });
+    UIInput::AddOnClickEvent(cover, this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(buy, this, [this] { OnBuyClick(); });
+    UIInput::AddOnClickEvent(number_setting_add, this, [this] { SetNumber(number + 1); });
+    UIInput::AddOnClickEvent(number_setting_sub, this, [this] { SetNumber(number - 1); });
+    UIInput::AddOnClickEvent(number_setting_adds, this, [this] { SetNumber(number + 10); });
+    UIInput::AddOnClickEvent(number_setting_subs, this, [this] { SetNumber(number - 10); });
 }
 
 void StoreDetailPanel::SetNumber(int n) {

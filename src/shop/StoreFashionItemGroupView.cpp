@@ -9,7 +9,8 @@
 #include "shop/StoreDetailPanel.h"
 #include "shop/StoreGoodsView.h"
 #include "tables/DocModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 namespace {
@@ -46,11 +47,11 @@ void StoreFashionItemGroupView::Init(int outfitType, const std::vector<std::shar
     PanelParts::SetShown(ContainerOf(suit_temple), type == 0);
     PanelParts::SetShown(ContainerOf(other_temple), type != 0);
     StoreGoodsView* templ = type == 0 ? suit_temple : other_temple;
-    UGUIHelper::FillGroupView<StoreGoodsView>(templ, static_cast<int>(list.size()), [&](int i, StoreGoodsView* cell) {
+    UIRows::FillGroupView<StoreGoodsView>(templ, static_cast<int>(list.size()), [&](int i, StoreGoodsView* cell) {
         const auto& offer = list[static_cast<std::size_t>(i)];
         if (type == 0) cell->InitFashionSuit(offer);
         else cell->InitFashionNormal(offer);
-        UGUIHelper::AddOnClickEvent(cell->button, this, [offer] { StoreDetailPanel::Open(offer); }, true);
+        UIInput::AddOnClickEvent(cell->button, this, [offer] { StoreDetailPanel::Open(offer); }, true);
     });
 }
 

@@ -21,7 +21,8 @@
 #include "tables/ItemModel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 namespace {
@@ -89,7 +90,7 @@ void StoreGoodsView::ShowAmount(int amountTag) {
     PanelParts::SetText(num, std::to_string(amountTag));
     Engine::GameObject* badge = num && num->transform()->parent() ? num->transform()->parent()->gameObject() : nullptr;
     PanelParts::SetShown(badge, amountTag > 1);
-    if (amountTag > 1) UGUIHelper::FixLayoutGroup(badge);
+    if (amountTag > 1) UIChildren::FixLayoutGroup(badge);
 }
 
 void StoreGoodsView::SetBackground(const SpriteMap& byRarity, int rarity, bool nativeSize) {
@@ -136,8 +137,8 @@ void StoreGoodsView::AddCardTile(int cardId, UIPanel* sortBy, int sorting) {
 
 void StoreGoodsView::Effect(const char* effectName, Engine::GameObject* parent, UIPanel* sortBy) {
     if (!parent) return;
-    if (sortBy) UGUIHelper::AddEffect(effectName, parent->transform(), sortBy);
-    else UGUIHelper::AddEffect(effectName, parent->transform(), 0);
+    if (sortBy) UIEffects::AddEffect(effectName, parent->transform(), sortBy);
+    else UIEffects::AddEffect(effectName, parent->transform(), 0);
 }
 
 void StoreGoodsView::StorePrice(Engine::Color color) {
@@ -212,7 +213,7 @@ void StoreGoodsView::InitSecretItem(const Offer& goods) {
     SetBadge(data->chr);
     StorePrice(PriceTagView::kLight);
     if (icon) icon->SetColor(goods->state() == 0 ? Engine::Color(1, 1, 1, 0.3f) : Engine::Color::white());
-    if (!secretEfx.Get() && bg) secretEfx = UGUIHelper::AddEffect("Effect_Shop_RareGoods05", bg->transform(), panel.Get());
+    if (!secretEfx.Get() && bg) secretEfx = UIEffects::AddEffect("Effect_Shop_RareGoods05", bg->transform(), panel.Get());
     if (Engine::GameObject* efx = secretEfx.Get()) efx->SetActive(item && item->rare == 3);
 }
 

@@ -29,7 +29,9 @@
 #include "shop/StoreFashionItemGroupView.h"
 #include "shop/StoreGoodsView.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -61,7 +63,7 @@ Engine::GameObject* GroupOf(StoreGoodsView* templ) {
 }
 
 void OpenDetailOnTap(StoreGoodsView* cell, const StorePanel::Offer& offer, const void* key) {
-    UGUIHelper::AddOnClickEvent(cell->button, key, [offer] { StoreDetailPanel::Open(offer); }, true);
+    UIInput::AddOnClickEvent(cell->button, key, [offer] { StoreDetailPanel::Open(offer); }, true);
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ void StorePanel::FillGroup(StoreGoodsView* templ, Offers& list, bool sorted,
     PanelParts::SetShown(GroupOf(templ), !list.empty());
     if (list.empty() || !templ) return;
     if (sorted) SortByPriority(list);
-    UGUIHelper::FillGroupView<StoreGoodsView>(templ, static_cast<int>(list.size()), [&](int i, StoreGoodsView* cell) {
+    UIRows::FillGroupView<StoreGoodsView>(templ, static_cast<int>(list.size()), [&](int i, StoreGoodsView* cell) {
         const Offer& offer = list[static_cast<std::size_t>(i)];
         (cell->*fill)(offer);
         OpenDetailOnTap(cell, offer, this);
@@ -124,14 +126,14 @@ void StorePanel::SwitchPageFashion() {
         }
         groups[static_cast<std::size_t>(outfit->type)].push_back(offer);
     }
-    UGUIHelper::FillGroupView<StoreFashionItemGroupView>(fashion_group, static_cast<int>(groups.size()),
+    UIRows::FillGroupView<StoreFashionItemGroupView>(fashion_group, static_cast<int>(groups.size()),
                                                          [&](int type, StoreFashionItemGroupView* group) {
                                                              const Offers& list = groups[static_cast<std::size_t>(type)];
                                                              PanelParts::SetShown(group, !list.empty());
                                                              if (!list.empty()) group->Init(type, list);
                                                          });
     if (fashion_group && fashion_group->transform()->parent())
-        UGUIHelper::FixLayoutGroup(fashion_group->transform()->parent()->gameObject());
+        UIChildren::FixLayoutGroup(fashion_group->transform()->parent()->gameObject());
 }
 
 void StorePanel::SwitchPageCat() {
@@ -176,7 +178,7 @@ void StorePanel::SwitchPageBlack() {
         const Offer offer = offers[static_cast<std::size_t>(i)];
         PanelParts::SetShown(cell, true);
         cell->InitSecretItem(offer);
-        UGUIHelper::AddOnClickEvent(cell->button, this, [offer] {
+        UIInput::AddOnClickEvent(cell->button, this, [offer] {
             if (AudioManager* audio = AudioManager::Instance()) audio->Play(kSecretSound);
             StoreDetailPanel::Open(offer);
         }, true);
@@ -224,7 +226,7 @@ void StorePanel::SwitchPageFlour() {
     }
     PanelParts::SetShown(GroupOf(dust_cards), !cards.empty());
     if (!cards.empty() && dust_cards)
-        UGUIHelper::FillGroupView<StoreGoodsView>(dust_cards, static_cast<int>(cards.size()), [&](int i, StoreGoodsView* cell) {
+        UIRows::FillGroupView<StoreGoodsView>(dust_cards, static_cast<int>(cards.size()), [&](int i, StoreGoodsView* cell) {
             const Offer& offer = cards[static_cast<std::size_t>(i)];
             cell->InitDustCard(offer, this);
             OpenDetailOnTap(cell, offer, this);

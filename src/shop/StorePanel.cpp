@@ -40,7 +40,8 @@
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -209,7 +210,7 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
     if (Engine::Canvas* own = gameObject()->GetComponent<Engine::Canvas>())
         for (Engine::Canvas* canvas : gameObject()->GetComponentsInChildren<Engine::Canvas>(true))
             if (canvas != own) canvas->SetSortingOrder(canvas->sortingOrder() + own->sortingOrder());
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 
     const StoreProxy* store = ProxyManager::GetProxy<StoreProxy>();
     storeData = store ? store->GetShopData() : nullptr;
@@ -248,18 +249,18 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
     PanelParts::SetText(lover_tips, docs.GetDocContentById(kLoverTips));
 
     const int sorting = LayerSortIndex();
-    secretRefreshEfx = UGUIHelper::AddEffect("Effect_Shop_MysteryRefresh", contents[3]->transform(), sorting);
+    secretRefreshEfx = UIEffects::AddEffect("Effect_Shop_MysteryRefresh", contents[3]->transform(), sorting);
     if (Engine::GameObject* efx = secretRefreshEfx.Get()) efx->SetActive(false);
-    secretFreeRefreshBtnEfx = UGUIHelper::AddEffect("Effect_TaskCard_Reward", reflesh->transform(), sorting);
+    secretFreeRefreshBtnEfx = UIEffects::AddEffect("Effect_TaskCard_Reward", reflesh->transform(), sorting);
     if (Engine::GameObject* efx = secretFreeRefreshBtnEfx.Get()) efx->transform()->SetLocalScale({1.6f, 1.5f, 1.5f});
-    UGUIHelper::AddEffect("Effect_Shop_button_01", luck_buy->transform(), sorting);
-    UGUIHelper::AddEffect("Effect_Shop_button_02", luck_delivery->transform(), sorting);
-    UGUIHelper::AddEffect("Effect_Shop_button_03", luck_goto->transform(), sorting);
-    UGUIHelper::AddEffect("Effect_Shop_Frame01", recommend_item->transform()->parent()->parent(), sorting);
-    UGUIHelper::AddEffect("Effect_Shop_Frame01", recommend_suit->transform()->parent()->parent(), sorting);
-    UGUIHelper::AddEffect("Effect_Shop_Frame01", cat_groups[1]->transform()->parent()->parent(), sorting);
+    UIEffects::AddEffect("Effect_Shop_button_01", luck_buy->transform(), sorting);
+    UIEffects::AddEffect("Effect_Shop_button_02", luck_delivery->transform(), sorting);
+    UIEffects::AddEffect("Effect_Shop_button_03", luck_goto->transform(), sorting);
+    UIEffects::AddEffect("Effect_Shop_Frame01", recommend_item->transform()->parent()->parent(), sorting);
+    UIEffects::AddEffect("Effect_Shop_Frame01", recommend_suit->transform()->parent()->parent(), sorting);
+    UIEffects::AddEffect("Effect_Shop_Frame01", cat_groups[1]->transform()->parent()->parent(), sorting);
     if (effect_mask)
-        UGUIHelper::AddMaskEffect(kMaskEffect, dynamic_cast<Engine::RectTransform*>(effect_mask->transform()), sorting);
+        UIEffects::AddMaskEffect(kMaskEffect, dynamic_cast<Engine::RectTransform*>(effect_mask->transform()), sorting);
 
     WriteDust();
     RefreshShopInfo();
@@ -277,10 +278,10 @@ void StorePanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&StorePanel::OnPlayerDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnShopDataUpdate, OnEvent::Bind<&StorePanel::OnShopDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnGoodsDataUpdate, OnEvent::Bind<&StorePanel::OnGoodsDataUpdate>(this));
-    UGUIHelper::AddOnClickEvent(reflesh, this, [this] { OnrefleshClick(); });
-    UGUIHelper::AddOnClickEvent(luck_buy, this, [this] { Onluck_buyClick(); });
-    UGUIHelper::AddOnClickEvent(luck_goto, this, [this] { Onluck_gotoClick(); });
-    UGUIHelper::AddOnClickEvent(flour_tips, this, [this] { Onflour_panelClick(); });
+    UIInput::AddOnClickEvent(reflesh, this, [this] { OnrefleshClick(); });
+    UIInput::AddOnClickEvent(luck_buy, this, [this] { Onluck_buyClick(); });
+    UIInput::AddOnClickEvent(luck_goto, this, [this] { Onluck_gotoClick(); });
+    UIInput::AddOnClickEvent(flour_tips, this, [this] { Onflour_panelClick(); });
 }
 
 void StorePanel::ClearUIComponents() {

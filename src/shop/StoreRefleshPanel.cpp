@@ -10,7 +10,8 @@
 #include "shop/StoreProxy.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +35,7 @@ void StoreRefleshPanel::InitUI(const UIDataPtr& uiData) {
     free = PanelParts::Get<Engine::GameObject>(this, "free");
     cancel = PanelParts::Get<Engine::Button>(this, "cancel");
     oK = PanelParts::Get<Engine::Button>(this, "oK");
-    UGUIHelper::GenerateBlurBackground(cover, true);
+    UIBlur::GenerateBlurBackground(cover, true);
     refleshPrice = PriceTagView::Create(price_mark->transform());
     if (mData->shopRefresh.refPrice < 1) {
         PanelParts::SetShown(payment, false);
@@ -47,8 +48,8 @@ void StoreRefleshPanel::InitUI(const UIDataPtr& uiData) {
 }
 
 void StoreRefleshPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cancel, this, [this] { OnCancelClick(); });
-    UGUIHelper::AddOnClickEvent(oK, this, [this] { OnOKClick(); });
+    UIInput::AddOnClickEvent(cancel, this, [this] { OnCancelClick(); });
+    UIInput::AddOnClickEvent(oK, this, [this] { OnOKClick(); });
 }
 
 void StoreRefleshPanel::ClearUIComponents() {

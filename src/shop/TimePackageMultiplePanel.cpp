@@ -22,7 +22,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CountDownView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
@@ -41,7 +43,7 @@ void TimePackageMultiplePanel::InitUI(const UIDataPtr& uiData) {
     if (reward_package_temple) reward_package_temple->gameObject()->SetActive(false);
 
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(TimePackageView::kSound);
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     Engine::Ref<TimePackageMultiplePanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly,
                                                                     [self] {
@@ -69,7 +71,7 @@ void TimePackageMultiplePanel::UpdateInfo() {
     // The group view removes the rows it shows; the hidden ones (packs without a row) go here.
     for (TimePackageView* old : Views())
         if (!old->gameObject()->activeSelf()) Engine::Destroy(old->gameObject());
-    UGUIHelper::FillGroupView<TimePackageView>(
+    UIRows::FillGroupView<TimePackageView>(
         reward_package_temple.Get(), static_cast<int>(entries->size()), [&](int i, TimePackageView* view) {
             const auto& entry = (*entries)[i];
             const TimeLimitPack* package = entry ? TimeLimitPackModel::Instance().GetTimeLimitPackById(entry->id()) : nullptr;
@@ -79,7 +81,7 @@ void TimePackageMultiplePanel::UpdateInfo() {
             }
             view->Init(*package, *entry);
             Engine::Ref<TimePackageView> packView(view);
-            UGUIHelper::AddOnClickEvent(view->buy, view, [packView] {
+            UIInput::AddOnClickEvent(view->buy, view, [packView] {
                 const TimePackageView* v = packView.Get();
                 if (!v || !v->recharge) return;
                 if (PurchaseProxy* purchase = ProxyManager::GetProxy<PurchaseProxy>()) purchase->Purchase(v->recharge->id);
@@ -90,8 +92,8 @@ void TimePackageMultiplePanel::UpdateInfo() {
 }
 
 void TimePackageMultiplePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
     RegisterEvent(GameSystemEvents::OnRechargeDataUpdate,
                   OnEvent::Bind<&TimePackageMultiplePanel::OnRechargeDataUpdate>(this));
 }

@@ -24,7 +24,8 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CountDownView.h"
 #include "ui/widgets/FeatureEntry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -55,7 +56,7 @@ void TimePackageSinglePanel::InitUI(const UIDataPtr& uiData) {
     if (item_temple) item_temple->gameObject()->SetActive(false);
 
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(TimePackageView::kSound);
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     Engine::Ref<TimePackageSinglePanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly,
                                                                     [self] {
@@ -91,9 +92,9 @@ bool TimePackageSinglePanel::Fill() {
 }
 
 void TimePackageSinglePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
-    UGUIHelper::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
+    UIInput::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
     RegisterEvent(GameSystemEvents::OnRechargeDataUpdate, OnEvent::Bind<&TimePackageSinglePanel::OnRechargeDataUpdate>(this));
 }
 

@@ -15,7 +15,7 @@
 #include "shop/TimeLimitPackModel.h"
 #include "shop/TimeLimitPackPushModel.h"
 #include "tables/RewardModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -40,11 +40,11 @@ const TimeLimitPackPush* TimePackageView::ValidOffer(const std::shared_ptr<Sprot
 
 bool TimePackageView::FillRewards(RewardItemView* templ, const Recharge& recharge, bool smallIcons) {
     if (!RewardModel::Instance().GetRewardById(recharge.showReward)) {
-        UGUIHelper::FillGroupView<RewardItemView>(templ, 0, nullptr);
+        UIRows::FillGroupView<RewardItemView>(templ, 0, nullptr);
         return false;
     }
     const auto items = RechargeRewards::Items(RechargeRewards::Pairs(recharge.showReward));
-    UGUIHelper::FillGroupView<RewardItemView>(templ, static_cast<int>(items.size()), [&](int i, RewardItemView* cell) {
+    UIRows::FillGroupView<RewardItemView>(templ, static_cast<int>(items.size()), [&](int i, RewardItemView* cell) {
         cell->Init(items[i]);
         if (smallIcons && cell->icon)
             if (auto* rect = cell->icon->gameObject()->GetComponent<Engine::RectTransform>())

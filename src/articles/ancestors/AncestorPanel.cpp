@@ -20,7 +20,7 @@
 #include "player/ServerRedPoints.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -41,8 +41,8 @@ void AncestorPanel::InitUI(const UIDataPtr& data) {
 }
 
 void AncestorPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBack(); });
-    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnHomeBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBack(); });
+    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnHomeBtnClick(); });
 }
 
 void AncestorPanel::OnShow(const UIDataPtr& data) {
@@ -112,7 +112,7 @@ void AncestorPanel::InitView(int characterId) {
         Engine::Ref<AncestorPanel> self(this);
         Engine::Ref<AncestorEntryView> shown(entry);
         Engine::Ref<Engine::GameObject> badge(red);
-        UGUIHelper::AddOnClickEvent(follow->button.Get(), this, [self, shown, badge] {
+        UIInput::AddOnClickEvent(follow->button.Get(), this, [self, shown, badge] {
             AncestorPanel* p = self.Get();
             AncestorEntryView* e = shown.Get();
             if (!p || !e || !p->ancestorView) return;

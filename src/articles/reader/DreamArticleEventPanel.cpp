@@ -20,7 +20,8 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <charconv>
 
@@ -93,7 +94,7 @@ void DreamArticleEventPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DreamArticleEventPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(maskBtn.Get(), this, [this] { CloseView(); });
+    UIInput::AddOnClickEvent(maskBtn.Get(), this, [this] { CloseView(); });
 }
 
 void DreamArticleEventPanel::ClearUIComponents() {
@@ -169,11 +170,11 @@ void DreamArticleEventPanel::ShowBranchView(const ArticleEvent& event) {
     Engine::GameObject* templ = branchTemple.Get();
     Engine::Button* button = templ ? templ->GetComponent<Engine::Button>() : nullptr;
     const std::vector<BranchEvent> branches = event.Branch;
-    UGUIHelper::FillGroupView<Engine::Button>(button, static_cast<int>(branches.size()), [this, branches](int i, Engine::Button* b) {
+    UIRows::FillGroupView<Engine::Button>(button, static_cast<int>(branches.size()), [this, branches](int i, Engine::Button* b) {
         const BranchEvent& branch = branches[static_cast<std::size_t>(i)];
         if (auto* label = Engine::Find<Engine::Text>(b->gameObject(), "Text")) label->SetText(branch.Tips);
         const int index = branch.BranchIndex;
-        UGUIHelper::AddOnClickEvent(b, this, [this, index] { OnBranchClick(index); }, true);
+        UIInput::AddOnClickEvent(b, this, [this, index] { OnBranchClick(index); }, true);
     });
     if (Engine::Button* mask = maskBtn.Get()) mask->SetInteractable(false);
     SetShown(branchObj.Get(), true);

@@ -21,7 +21,7 @@
 #include "items/followups/DreamArticlePanelData.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -119,7 +119,7 @@ void DreamArticlePanel::UpdateTotalBar() {
     if (scanArea) scanArea->SetActive(found != total && !mData->secret_article);
     if (templ) {
         templ->SetActive(false);
-        UGUIHelper::FixLayoutGroup(templ->transform()->parent()->gameObject());
+        UIChildren::FixLayoutGroup(templ->transform()->parent()->gameObject());
     }
     if (Engine::RectTransform* rt = bar->VerticalLayout.Get())
         rt->SetAnchoredPosition({rt->anchoredPosition().x, std::max(rt->rect().height - static_cast<float>(Engine::Screen::height()), 0.0f)});

@@ -44,7 +44,9 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FeatureEntry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <charconv>
@@ -138,8 +140,8 @@ void DreamArticlePanel::InitUI(const UIDataPtr& data) {
     if (FunctionBlockItemView* fb = m_functionBlock.Get()) {
         fb->gameObject()->SetActive(false);
         fb->HideIn();
-        if (auto* go = fb->btnCliff.Get()) UGUIHelper::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, [this] { OnCliffClick(); });
-        if (auto* go = fb->btnEnd.Get()) UGUIHelper::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, [this] { OnEndClick(); });
+        if (auto* go = fb->btnCliff.Get()) UIInput::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, [this] { OnCliffClick(); });
+        if (auto* go = fb->btnEnd.Get()) UIInput::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, [this] { OnEndClick(); });
     }
     SetShown(completeIcon.Get(), progress > 99);
     SetShown(scanArea.Get(), progress < 100);
@@ -170,9 +172,9 @@ void DreamArticlePanel::InitUI(const UIDataPtr& data) {
     if (reading > 0 && reading == mData->ArticleAttrId) max_reading_position = Engine::Preferences::GetFloat(kLastPositionKey, 0);
 
     if (Engine::GameObject* bg = spd_bg.Get())
-        if (Engine::GameObject* fx = UGUIHelper::AddEffect(kCliffBgEffect, bg->transform(), this))
+        if (Engine::GameObject* fx = UIEffects::AddEffect(kCliffBgEffect, bg->transform(), this))
             fx->transform()->SetLocalScale({kEffectScale, kEffectScale, kEffectScale});
-    if (progress <= 99 && completeIcon) UGUIHelper::AddEffect(kCompleteEffect, completeIcon->transform(), this);
+    if (progress <= 99 && completeIcon) UIEffects::AddEffect(kCompleteEffect, completeIcon->transform(), this);
 
     if (Engine::RectTransform* content = m_ItemContent.Get())
         if (auto* layout = content->gameObject()->GetComponent<Engine::LayoutGroup>()) {
@@ -191,11 +193,11 @@ void DreamArticlePanel::InitUI(const UIDataPtr& data) {
 }
 
 void DreamArticlePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(toEndingBtn.Get(), this, [this] { OnToEndingClick(); });
-    UGUIHelper::AddOnClickEvent(backBtn.Get(), this, [this] { OnBackClick(); });
-    UGUIHelper::AddOnClickEvent(searchStart.Get(), this, [this] { Onsearch_startClick(); });
-    UGUIHelper::AddOnClickEvent(searchCancel.Get(), this, [this] { Onsearch_cancalClick(); });
-    UGUIHelper::AddOnClickEvent(sideBack.Get(), this, [this] {
+    UIInput::AddOnClickEvent(toEndingBtn.Get(), this, [this] { OnToEndingClick(); });
+    UIInput::AddOnClickEvent(backBtn.Get(), this, [this] { OnBackClick(); });
+    UIInput::AddOnClickEvent(searchStart.Get(), this, [this] { Onsearch_startClick(); });
+    UIInput::AddOnClickEvent(searchCancel.Get(), this, [this] { Onsearch_cancalClick(); });
+    UIInput::AddOnClickEvent(sideBack.Get(), this, [this] {
         Engine::Camera* ui = QUIManager::Instance() ? QUIManager::Instance()->UICamera() : nullptr;
         Engine::Ref<DreamArticlePanel> self(this);
         if (ui)
@@ -205,16 +207,16 @@ void DreamArticlePanel::RegisterUIEvent() {
                     if (DreamArticlePanel* p = self.Get()) SetShown(p->sideBack.Get(), false);
                 });
     });
-    UGUIHelper::AddOnClickEvent(readingMask.Get(), this, [] {});
-    UGUIHelper::AddOnClickEvent(loadingContinue.Get(), this, [this] { OnLoadingContinueClick(); });
+    UIInput::AddOnClickEvent(readingMask.Get(), this, [] {});
+    UIInput::AddOnClickEvent(loadingContinue.Get(), this, [this] { OnLoadingContinueClick(); });
     if (DreamSideView* s = side.Get()) {
-        UGUIHelper::AddOnClickEvent(s->cover.Get(), this, [this] { OnSideCoverClick(); });
-        UGUIHelper::AddOnClickEvent(s->handle.Get(), this, [this] { OnSideHandleClick(); });
+        UIInput::AddOnClickEvent(s->cover.Get(), this, [this] { OnSideCoverClick(); });
+        UIInput::AddOnClickEvent(s->handle.Get(), this, [this] { OnSideHandleClick(); });
     }
     if (Engine::ScrollRect* sr = scroll.Get()) {
         sr->onValueChanged.AddListener([this](Engine::Vector2) { OnScrollChanged(); }, this);
         if (auto* article = sr->gameObject()->GetComponent<Engine::Button>())
-            UGUIHelper::AddOnClickEvent(article, this, [this] { OnArticleClick(); });
+            UIInput::AddOnClickEvent(article, this, [this] { OnArticleClick(); });
     }
 }
 
@@ -295,7 +297,7 @@ void DreamArticlePanel::AddNode(const BlockNode& node) {
     if (!view) view = go->AddComponent<BlockItemView>();
     view->Init(node, line.Get());
     blockItems.emplace_back(view);
-    UGUIHelper::FixLayoutGroup(content->gameObject());
+    UIChildren::FixLayoutGroup(content->gameObject());
 
     if (bgms.empty() || node.blockBGM != bgms.back().bgmId) bgms.push_back({count - 1, node.blockBGM});
     m_CurNode = node;

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -40,7 +40,7 @@ void DreamScanEffectController::RegisterType() {
 }
 
 Engine::GameObject* DreamScanEffectController::Make(const char* name) {
-    Engine::GameObject* go = UGUIHelper::AddEffect(name, transform(), panel);
+    Engine::GameObject* go = UIEffects::AddEffect(name, transform(), panel);
     Show(go, false);
     return go;
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <algorithm>
 
@@ -87,12 +87,12 @@ Engine::GameObject* DreamSideBarGroupView::UpdateEvents(const std::vector<std::s
             c.a = 0;  // dissolved: not shown yet
             t->SetColor(c);
         }
-        UGUIHelper::FixLayoutGroup(copy);
+        UIChildren::FixLayoutGroup(copy);
         events.push_back(text);
         if (!first) first = copy;
     }
     templ->SetActive(false);
-    UGUIHelper::FixLayoutGroup(templ->transform()->parent()->gameObject());
+    UIChildren::FixLayoutGroup(templ->transform()->parent()->gameObject());
     return first;
 }
 

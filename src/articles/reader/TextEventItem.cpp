@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -68,7 +68,7 @@ void TextEventItem::Init(int eventId, bool record) {
             image->SetMaterial(*m);
         }
     }
-    UGUIHelper::AddOnClickEvent(button.Get(), this, [this] { ShowEventItem(true); }, true);
+    UIInput::AddOnClickEvent(button.Get(), this, [this] { ShowEventItem(true); }, true);
     if (record) return;
     if (type == 0 || type == 2) {
         image->SetColor({1, 1, 1, 0});

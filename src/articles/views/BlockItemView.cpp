@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -128,7 +128,7 @@ void BlockItemView::Init(const BlockNode& block, Engine::GameObject* judgeLine) 
 
     blockType = block.GetBlockType();
     if (Engine::Text* text = m_text.Get()) {
-        UGUIHelper::FixLayoutGroup(text->gameObject());
+        UIChildren::FixLayoutGroup(text->gameObject());
         // FixTextSize: as high as from the first character's top to the last one's bottom.
         const auto& chars = text->textInfo().characterInfo;
         float height = chars.empty() ? 0 : chars.front().topLeft.y - chars.back().bottomLeft.y;
@@ -289,7 +289,7 @@ std::vector<Engine::Component*> BlockItemView::SetKeywordBg(const StoryInfo& inf
     ArticleProxy* proxy = Articles();
     const ArticleEvent* event = proxy ? proxy->GetEventData(info.Id) : nullptr;
     for (auto [s, e] : LinePieces(info)) {
-        Engine::Transform* made = UGUIHelper::AddChild(text->transform(), path);
+        Engine::Transform* made = UIChildren::AddChild(text->transform(), path);
         if (!made) continue;
         Engine::GameObject* go = made->gameObject();
         if (Engine::Transform* content = m_eventContent.Get()) made->SetParent(content, true);
@@ -416,7 +416,7 @@ void BlockItemView::SetTextEffect(const StoryInfo& info, int n) {
     if (!text) return;
     const std::string path = std::string(kTextEffectPath) + (n < 1 ? std::string("default") : std::to_string(n));
     for (auto [s, e] : LinePieces(info)) {
-        Engine::Transform* made = UGUIHelper::AddChild(text->transform(), path);
+        Engine::Transform* made = UIChildren::AddChild(text->transform(), path);
         if (!made) continue;
         Engine::GameObject* go = made->gameObject();
         Engine::Text* label = go->GetComponentInChildren<Engine::Text>(true);

@@ -49,7 +49,8 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <array>
@@ -119,15 +120,15 @@ void CardGameBattlePanel::InitUI(const UIDataPtr& data) {
             return panel ? panel->OnGetItemByIndex(view, index) : nullptr;
         });
     }
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     StartGame();
 }
 
 void CardGameBattlePanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
     if (Engine::GameObject* help = helpBtn.Get())
-        UGUIHelper::AddOnClickEvent(help->GetOrAddComponent<Engine::Button>(), this, [this] { OnHelpBtnClick(); });
+        UIInput::AddOnClickEvent(help->GetOrAddComponent<Engine::Button>(), this, [this] { OnHelpBtnClick(); });
 }
 
 void CardGameBattlePanel::ClearUIComponents() {
@@ -228,7 +229,7 @@ Engine::Routine CardGameBattlePanel::StartGameLoop() {
         const Cards* enemy = CardsModel::Instance().GetCard(_EnemyMainCardId);
         if (result == CardGameCaptureRule::kWon) {
             Talk(enemyTalk.Get(), enemy ? enemy->sentenceWin : std::string());
-            UGUIHelper::SetEffectActive(kWinEffect, enemycardbg ? enemycardbg->transform() : nullptr, LayerSortIndex(),
+            UIEffects::SetEffectActive(kWinEffect, enemycardbg ? enemycardbg->transform() : nullptr, LayerSortIndex(),
                                         true);
             co_await Engine::WaitSeconds(kWinWait);
         } else {
@@ -553,9 +554,9 @@ void CardGameBattlePanel::OnDraging(Dragable*) {
         if (shown && shown->boardId == cell.boardId && shown->board_state == CardGameCardBoardInfo::kEmpty &&
             (shown->board_type == CardGameCardBoardInfo::kDropPreview || shown->board_type == CardGameCardBoardInfo::kNone)) {
             cell.board_type = CardGameCardBoardInfo::kNone;
-            UGUIHelper::SetEffectActive(kFrameHighlight, hovered->transform(), LayerSortIndex(), true);
+            UIEffects::SetEffectActive(kFrameHighlight, hovered->transform(), LayerSortIndex(), true);
         } else if (view) {
-            UGUIHelper::SetEffectActive(kFrameHighlight, view->transform(), LayerSortIndex(), false);
+            UIEffects::SetEffectActive(kFrameHighlight, view->transform(), LayerSortIndex(), false);
         }
         board->RefreshChessBoardImmediately(cell.boardId);
     }
@@ -569,7 +570,7 @@ bool CardGameBattlePanel::DropCardToBoard(Dragable* dragable, CardGameCard* card
             if (cell.board_type == CardGameCardBoardInfo::kNone || cell.board_type == CardGameCardBoardInfo::kDropPreview) {
                 cell.board_type = CardGameCardBoardInfo::kNone;
                 if (CardGameCardBoard* view = chess->cell(cell.boardId))
-                    UGUIHelper::SetEffectActive(kFrameHighlight, view->transform(), LayerSortIndex(), false);
+                    UIEffects::SetEffectActive(kFrameHighlight, view->transform(), LayerSortIndex(), false);
             }
             chess->RefreshChessBoardImmediately(cell.boardId);
         }

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -33,8 +33,8 @@ void CardGameCardInfoPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CardGameCardInfoPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(closeBtn.Get(), this, [this] { OnCloseBtnClick(); });
-    UGUIHelper::AddOnClickEvent(jumpBtn.Get(), this, [this] { OnjumpBtnClick(); });
+    UIInput::AddOnClickEvent(closeBtn.Get(), this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(jumpBtn.Get(), this, [this] { OnjumpBtnClick(); });
 }
 
 void CardGameCardInfoPanel::ClearUIComponents() {

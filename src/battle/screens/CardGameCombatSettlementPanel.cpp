@@ -15,7 +15,8 @@
 #include "mail/AtlasIcon.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +63,7 @@ void CardGameCombatSettlementPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CardGameCombatSettlementPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(closeBtn.Get(), this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(closeBtn.Get(), this, [this] { OnCloseBtnClick(); });
 }
 
 void CardGameCombatSettlementPanel::ClearUIComponents() {
@@ -130,7 +131,7 @@ void CardGameCombatSettlementPanel::OnShow(const UIDataPtr& data) {
         .AppendCallback([self, outcome, exhausted] {
             CardGameCombatSettlementPanel* p = self.Get();
             if (!p) return;
-            UGUIHelper::SetEffectActive(outcome.effect, p->titlebg.Get(), p->LayerSortIndex(), true);
+            UIEffects::SetEffectActive(outcome.effect, p->titlebg.Get(), p->LayerSortIndex(), true);
             if (exhausted) SetAtlasIcon(p->title.Get(), kExhausted);
         })
         .AppendCallback([self, outcome] {

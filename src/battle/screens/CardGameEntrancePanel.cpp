@@ -34,7 +34,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -91,11 +91,11 @@ void CardGameEntrancePanel::InitUI(const UIDataPtr& data) {
 
 void CardGameEntrancePanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(replenishBtn.Get(), this, [this] { OnReplenishBtnClick(); });
-    UGUIHelper::AddOnClickEvent(cardLibraryBtn.Get(), this,
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(replenishBtn.Get(), this, [this] { OnReplenishBtnClick(); });
+    UIInput::AddOnClickEvent(cardLibraryBtn.Get(), this,
                                 [] { OpenPanelByName("CardGameLibraryPanel", UILevel::Level1, {}, true, true); });
-    UGUIHelper::AddOnClickEvent(cardGameRewardBtn.Get(), this,
+    UIInput::AddOnClickEvent(cardGameRewardBtn.Get(), this,
                                 [] { OpenPanelByName("CardGameRewardPanel", UILevel::Level2, {}, false, false); });
     RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameEntrancePanel::OnCardGameDataUpdate>(this));
 }

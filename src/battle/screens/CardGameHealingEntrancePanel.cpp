@@ -50,7 +50,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -133,12 +133,12 @@ void CardGameHealingEntrancePanel::InitUI(const UIDataPtr& data) {
 }
 
 void CardGameHealingEntrancePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(button("closeBtn"), this, [this] { OncloseBtnClick(); });
-    UGUIHelper::AddOnClickEvent(button("helpBtn"), this, [this] { OnHelpBtnClick(); });
-    UGUIHelper::AddOnClickEvent(button("startHealingBtn"), this, [this] { OnStartHealingBtnClick(); });
-    UGUIHelper::AddOnClickEvent(button("startMemoryBtn"), this, [this] { OnStartMemoryBtnClick(); });
-    UGUIHelper::AddOnClickEvent(button("quickFinishBtn"), this, [this] { OnQuickFinishBtnClick(); });
-    UGUIHelper::AddOnClickEvent(button("editorDeckBtn"), this, [this] { OnEditorDeckBtnClick(); });
+    UIInput::AddOnClickEvent(button("closeBtn"), this, [this] { OncloseBtnClick(); });
+    UIInput::AddOnClickEvent(button("helpBtn"), this, [this] { OnHelpBtnClick(); });
+    UIInput::AddOnClickEvent(button("startHealingBtn"), this, [this] { OnStartHealingBtnClick(); });
+    UIInput::AddOnClickEvent(button("startMemoryBtn"), this, [this] { OnStartMemoryBtnClick(); });
+    UIInput::AddOnClickEvent(button("quickFinishBtn"), this, [this] { OnQuickFinishBtnClick(); });
+    UIInput::AddOnClickEvent(button("editorDeckBtn"), this, [this] { OnEditorDeckBtnClick(); });
     RegisterEvent(GameSystemEvents::OnCardGameDataUpdate,
                   OnEvent::Bind<&CardGameHealingEntrancePanel::OnCardGameDataUpdate>(this));
 }

@@ -12,7 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -28,7 +29,7 @@ void CardGameHealingSettlementPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CardGameHealingSettlementPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(closeBtn.Get(), this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(closeBtn.Get(), this, [this] { OnCloseBtnClick(); });
 }
 
 void CardGameHealingSettlementPanel::OnShow(const UIDataPtr& data) {
@@ -42,7 +43,7 @@ void CardGameHealingSettlementPanel::OnShow(const UIDataPtr& data) {
         PanelParts::SetShown(view->bloom.Get(), true);
     }
     PanelParts::SetText(victorywords.Get(), card ? card->sentenceWin : std::string());
-    UGUIHelper::SetEffectActive(kEffect, transform(), LayerSortIndex(), true);
+    UIEffects::SetEffectActive(kEffect, transform(), LayerSortIndex(), true);
     if (auto* animator = GetComponent<Engine::Animator>()) animator->Rebind();
 }
 

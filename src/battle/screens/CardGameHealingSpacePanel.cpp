@@ -32,7 +32,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <array>
@@ -141,8 +141,8 @@ void CardGameHealingSpacePanel::InitUI(const UIDataPtr& data) {
 
 void CardGameHealingSpacePanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get()) {
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
-        UGUIHelper::AddOnClickEvent(bar->homeBtn(), this, [this] { CloseSelf(false); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
+        UIInput::AddOnClickEvent(bar->homeBtn(), this, [this] { CloseSelf(false); });
     }
     RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameHealingSpacePanel::OnCardGameDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnRedpointDataUpdate, OnEvent::Bind<&CardGameHealingSpacePanel::OnRedpointDataUpdate>(this));

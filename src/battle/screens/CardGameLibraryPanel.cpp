@@ -39,7 +39,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/Dropable.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -271,12 +271,12 @@ void CardGameLibraryPanel::InitUI(const UIDataPtr& data) {
 
 void CardGameLibraryPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get()) {
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
-        UGUIHelper::AddOnClickEvent(bar->homeBtn(), this, [this] { CloseSelf(false); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
+        UIInput::AddOnClickEvent(bar->homeBtn(), this, [this] { CloseSelf(false); });
     }
-    UGUIHelper::AddOnClickEvent(editorDeckBtn.Get(), this, [this] { OnEditorDeckBtnClick(); });
-    UGUIHelper::AddOnClickEvent(confirmEditorDeckBtn.Get(), this, [this] { OnConfirmDeckBtnClick(); });
-    UGUIHelper::AddOnClickEvent(exitEditorDeckBtn.Get(), this, [this] { OnExitEditorDeckBtnClick(); });
+    UIInput::AddOnClickEvent(editorDeckBtn.Get(), this, [this] { OnEditorDeckBtnClick(); });
+    UIInput::AddOnClickEvent(confirmEditorDeckBtn.Get(), this, [this] { OnConfirmDeckBtnClick(); });
+    UIInput::AddOnClickEvent(exitEditorDeckBtn.Get(), this, [this] { OnExitEditorDeckBtnClick(); });
     RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameLibraryPanel::OnCardGameDataUpdate>(this));
 }
 

@@ -26,7 +26,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -70,12 +70,12 @@ void CardGameMainPanel::InitUI(const UIDataPtr& data) {
 
 void CardGameMainPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(healthSpaceBtn.Get(), this,
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(healthSpaceBtn.Get(), this,
                                 [] { OpenPanelByName("CardGameHealingSpacePanel", UILevel::Level1, {}, false, false); });
-    UGUIHelper::AddOnClickEvent(cardLibraryBtn.Get(), this,
+    UIInput::AddOnClickEvent(cardLibraryBtn.Get(), this,
                                 [] { OpenPanelByName("CardGameLibraryPanel", UILevel::Level1, {}, false, false); });
-    UGUIHelper::AddOnClickEvent(cardGameRewardBtn.Get(), this,
+    UIInput::AddOnClickEvent(cardGameRewardBtn.Get(), this,
                                 [] { OpenPanelByName("CardGameRewardPanel", UILevel::Level2, {}, false, false); });
 }
 

@@ -15,7 +15,7 @@
 #include "protocol/SprotoType/TaskData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -41,7 +41,7 @@ void CardGameRewardPanel::InitUI(const UIDataPtr& data) {
 
 void CardGameRewardPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
-        UGUIHelper::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
+        UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
     RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameRewardPanel::OnCardGameDataUpdate>(this));
 }
 

@@ -13,7 +13,8 @@
 #include "mail/AtlasIcon.h"
 #include "tables/TexIconModel.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 namespace {
@@ -74,7 +75,7 @@ Engine::Animator* CardGameCard::redEffectAnimator() const {
 int CardGameCard::Id() const { return _cardData ? _cardData->id : -1; }
 
 int CardGameCard::SortingOrder() const {
-    UIPanel* panel = UGUIHelper::GetSelfUIPanel(transform());
+    UIPanel* panel = UIChildren::GetSelfUIPanel(transform());
     return panel ? panel->LayerSortIndex() : 0;
 }
 
@@ -108,10 +109,10 @@ void CardGameCard::Refresh(int /*cardId*/, const std::array<int, 4>* numValue, i
         SetShown(redEffect, infected == kHypnotised);
         Engine::Transform* glows = TransformOf(redEffect);
         const int order = SortingOrder();
-        for (const char* glow : kRarityGlows) UGUIHelper::SetEffectActive(glow, glows, order, false);
+        for (const char* glow : kRarityGlows) UIEffects::SetEffectActive(glow, glows, order, false);
         if (infected == kHypnotised) {
             const char* glow = row->rare >= 0 && row->rare < 4 ? kRarityGlows[static_cast<std::size_t>(row->rare)] : "";
-            UGUIHelper::SetEffectActive(glow, glows, order, true);
+            UIEffects::SetEffectActive(glow, glows, order, true);
         }
     }
 
@@ -137,17 +138,17 @@ void CardGameCard::ClearCardInfo() {
     SetShown(redEffect2D, false);
     SetShown(redEffect, false);
     Engine::Transform* glows = TransformOf(redEffect);
-    UGUIHelper::ClearEffect(kFrameHighlight, glows);
-    for (const char* glow : kRarityGlows) UGUIHelper::ClearEffect(glow, glows);
+    UIEffects::ClearEffect(kFrameHighlight, glows);
+    for (const char* glow : kRarityGlows) UIEffects::ClearEffect(glow, glows);
     if (CardGameCardNum* n = number.Get()) {
         for (const auto& side : n->valueImg) {
             Engine::Image* image = side.Get();
             if (!image) continue;
-            for (const char* effect : kSideEffects) UGUIHelper::ClearEffect(effect, image->transform());
+            for (const char* effect : kSideEffects) UIEffects::ClearEffect(effect, image->transform());
         }
     }
-    UGUIHelper::ClearEffect("Effect_RedToBlue", transform());
-    UGUIHelper::ClearEffect("Effect_BlueToRed", transform());
+    UIEffects::ClearEffect("Effect_RedToBlue", transform());
+    UIEffects::ClearEffect("Effect_BlueToRed", transform());
     SetShown(redPoint, false);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -23,8 +23,8 @@ void CardGameEnterItem::SetItemData(const std::any& data, int index, int curIdx)
     CardGamePlays::Mode plays;
     if (!CardGamePlays::Of(*mode, plays)) return;
     if (Engine::Text* text = tips.Get()) text->SetText(CardGamePlays::PlaysText(*mode));
-    if (plays.dayNum >= 1) UGUIHelper::AddRedPoint(kBadge, transform(), {-7, -15});
-    else UGUIHelper::ClearEffect(kBadge, transform());
+    if (plays.dayNum >= 1) UIEffects::AddRedPoint(kBadge, transform(), {-7, -15});
+    else UIEffects::ClearEffect(kBadge, transform());
 }
 
 }  // namespace Norvane

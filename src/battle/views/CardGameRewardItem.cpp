@@ -16,7 +16,7 @@
 #include "tables/RewardModel.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -83,7 +83,7 @@ void CardGameRewardItem::Clear() {
 
 void CardGameRewardItem::InitItem() {
     Bind();
-    UGUIHelper::AddOnClickEvent(getRewardBtn.Get(), this, [this] { OnGetRewardBtnClick(); });
+    UIInput::AddOnClickEvent(getRewardBtn.Get(), this, [this] { OnGetRewardBtnClick(); });
 }
 
 void CardGameRewardItem::SetItemData(const std::any& data, int index, int curIdx) {

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -39,7 +39,7 @@ int FightingEffects::EffectNumber(const CardGameCardBoardInfo& record) {
 
 Engine::GameObject* FightingEffects::Show(std::string_view name, Engine::Transform* parent) {
     if (!parent) return nullptr;
-    Engine::GameObject* effect = UGUIHelper::SetEffectActive(name, parent, sortingOrder_, true);
+    Engine::GameObject* effect = UIEffects::SetEffectActive(name, parent, sortingOrder_, true);
     if (effect) effects_.emplace_back(effect);
     return effect;
 }

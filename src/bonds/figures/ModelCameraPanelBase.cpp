@@ -27,7 +27,8 @@
 #include "tables/TexIconModel.h"
 #include "ui/dialogs/EffectPanel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -97,11 +98,11 @@ void ModelCameraPanelBase::BuildCamera(int state, const GarageKit* kit) {
 }
 
 void ModelCameraPanelBase::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { OnbackClick(); });
-    UGUIHelper::AddOnClickEvent(reset_.Get(), this, [this] { OnresetClick(); });
-    UGUIHelper::AddOnClickEvent(description_.Get(), this, [this] { OndescriptionClick(); });
-    UGUIHelper::AddOnClickEvent(take_photo_.Get(), this, [this] { Ontake_photoClick(); });
-    UGUIHelper::AddOnClickEvent(description_cover_.Get(), this, [this] { Ondescription_coverClick(); });
+    UIInput::AddOnClickEvent(back_.Get(), this, [this] { OnbackClick(); });
+    UIInput::AddOnClickEvent(reset_.Get(), this, [this] { OnresetClick(); });
+    UIInput::AddOnClickEvent(description_.Get(), this, [this] { OndescriptionClick(); });
+    UIInput::AddOnClickEvent(take_photo_.Get(), this, [this] { Ontake_photoClick(); });
+    UIInput::AddOnClickEvent(description_cover_.Get(), this, [this] { Ondescription_coverClick(); });
 }
 
 void ModelCameraPanelBase::ClearUIComponents() {
@@ -218,7 +219,7 @@ void ModelCameraPanelBase::DestroyFigure() {
 }
 
 void ModelCameraPanelBase::OndescriptionClick() {
-    UGUIHelper::GenerateBlurBackground(description_cover_.Get(), false);
+    UIBlur::GenerateBlurBackground(description_cover_.Get(), false);
     SetShown(description_panel_.Get(), true);
 }
 

@@ -42,7 +42,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/EventTriggerListener.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,11 +148,11 @@ void ModelDetailPanel::HoldArrow(bool& flag, bool down) {
 }
 
 void ModelDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(share_.Get(), this, [this] { OnshareClick(); });
-    UGUIHelper::AddOnClickEvent(show_static_.Get(), this, [this] { Onshow_staticClick(); });
-    UGUIHelper::AddOnClickEvent(show_dynamic_.Get(), this, [this] { Onshow_dynamicClick(); });
-    UGUIHelper::AddOnClickEvent(icon_.Get(), this, [this] { OniconClick(); });
-    UGUIHelper::AddOnClickEvent(photo_.Get(), this, [this] { OnphotoClick(); });
+    UIInput::AddOnClickEvent(share_.Get(), this, [this] { OnshareClick(); });
+    UIInput::AddOnClickEvent(show_static_.Get(), this, [this] { Onshow_staticClick(); });
+    UIInput::AddOnClickEvent(show_dynamic_.Get(), this, [this] { Onshow_dynamicClick(); });
+    UIInput::AddOnClickEvent(icon_.Get(), this, [this] { OniconClick(); });
+    UIInput::AddOnClickEvent(photo_.Get(), this, [this] { OnphotoClick(); });
     if (EventTriggerListener* l = EventTriggerListener::GetListener(left_.Get())) {
         l->onPointerDown.AddListener([this](Engine::GameObject*) { HoldArrow(rotateLeft, true); }, this);
         l->onPointerUp.AddListener([this](Engine::GameObject*) { HoldArrow(rotateLeft, false); }, this);

@@ -9,7 +9,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -25,16 +26,16 @@ void ModelPhotoConfirmPanel::InitUI(const UIDataPtr& data) {
     share_ = Engine::Find<Engine::Button>(root, "share");
     save_to_photo_ = Engine::Find<Engine::Button>(root, "save_to_photo");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { Back(); }), transform());
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     if (Engine::Image* photo = photo_.Get(); photo && mData->texture)
         photo->SetSprite(mData->texture, {0, 0, float(mData->texture->width()), float(mData->texture->height())},
                          {0.5f, 0.5f});
 }
 
 void ModelPhotoConfirmPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [] {});
-    UGUIHelper::AddOnClickEvent(share_.Get(), this, [this] { ShareFigure(); });
-    UGUIHelper::AddOnClickEvent(save_to_photo_.Get(), this, [this] { SaveToPhone(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [] {});
+    UIInput::AddOnClickEvent(share_.Get(), this, [this] { ShareFigure(); });
+    UIInput::AddOnClickEvent(save_to_photo_.Get(), this, [this] { SaveToPhone(); });
 }
 
 void ModelPhotoConfirmPanel::ClearUIComponents() {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -28,9 +28,9 @@ void ModelPhotoPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ModelPhotoPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { Back(); });
-    UGUIHelper::AddOnClickEvent(save_.Get(), this, [this] { OnsaveClick(); });
-    UGUIHelper::AddOnClickEvent(share_.Get(), this, [this] { OnshareClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { Back(); });
+    UIInput::AddOnClickEvent(save_.Get(), this, [this] { OnsaveClick(); });
+    UIInput::AddOnClickEvent(share_.Get(), this, [this] { OnshareClick(); });
 }
 
 void ModelPhotoPanel::ClearUIComponents() {

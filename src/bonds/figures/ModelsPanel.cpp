@@ -34,7 +34,11 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,13 +103,13 @@ void ModelsPanel::InitUI(const UIDataPtr& data) {
     const DocModel& docs = DocModel::Instance();
     if (Engine::Text* t = own_text_.Get()) {
         t->SetText(docs.GetDocFormatById(kDocOwned, std::to_string(counts.obtain), std::to_string(counts.total)));
-        if (Engine::Transform* parent = t->transform()->parent()) UGUIHelper::FixLayoutGroup(parent->gameObject());
+        if (Engine::Transform* parent = t->transform()->parent()) UIChildren::FixLayoutGroup(parent->gameObject());
     }
     if (Engine::Text* t = active_text_.Get()) {
         t->SetText(docs.GetDocFormatById(kDocActive, std::to_string(counts.active), std::to_string(counts.obtain)));
         if (Engine::Transform* parent = t->transform()->parent()) {
-            UGUIHelper::FixLayoutGroup(parent->gameObject());
-            if (Engine::Transform* grand = parent->parent()) UGUIHelper::FixLayoutGroup(grand->gameObject());
+            UIChildren::FixLayoutGroup(parent->gameObject());
+            if (Engine::Transform* grand = parent->parent()) UIChildren::FixLayoutGroup(grand->gameObject());
         }
     }
 
@@ -118,21 +122,21 @@ void ModelsPanel::InitUI(const UIDataPtr& data) {
         if (!tab->button) tab->button = tab->gameObject()->GetOrAddComponent<Engine::Button>();
         if (!tab->activeGo) tab->activeGo = Engine::Find<Engine::GameObject>(tab->gameObject(), "activeGo");
         if (!tab->deactiveGo) tab->deactiveGo = Engine::Find<Engine::GameObject>(tab->gameObject(), "deactiveGo");
-        UGUIHelper::AddOnClickEvent(tab->button.Get(), this, [this, index] { OnTabClick(index); });
+        UIInput::AddOnClickEvent(tab->button.Get(), this, [this, index] { OnTabClick(index); });
         tabs_.emplace_back(tab);
         ++index;
     }
 
     if (view && model_button_temple_) {
         Engine::Camera* camera = view->camera.Get();
-        UGUIHelper::FillGroupView<Engine::Button>(
+        UIRows::FillGroupView<Engine::Button>(
             model_button_temple_.Get(), static_cast<int>(view->models.size()), [this, view, camera](int i, Engine::Button* button) {
                 ModelItemView* slot = view->models[static_cast<std::size_t>(i)].Get();
                 if (!slot) return;
                 slot->button = button;
                 slot->Init(camera);
                 Engine::Ref<ModelItemView> held(slot);
-                UGUIHelper::AddOnClickEvent(button, this, [this, held] { OnSlotClick(held.Get()); }, true);
+                UIInput::AddOnClickEvent(button, this, [this, held] { OnSlotClick(held.Get()); }, true);
             });
     }
 
@@ -140,14 +144,14 @@ void ModelsPanel::InitUI(const UIDataPtr& data) {
     SetShown(new_model_panel_.Get(), false);
 
     efxAnimatorBoxOpen_ = root->GetOrAddComponent<Engine::Animator>();
-    if (new_model_box_) UGUIHelper::AddEffect("Effect_GarageKit_BoxStay_01", new_model_box_->transform(), this);
-    if (effect_) UGUIHelper::AddEffect("Effect_GarageKit_BoxStay_02", effect_->transform(), this);
+    if (new_model_box_) UIEffects::AddEffect("Effect_GarageKit_BoxStay_01", new_model_box_->transform(), this);
+    if (effect_) UIEffects::AddEffect("Effect_GarageKit_BoxStay_02", effect_->transform(), this);
 }
 
 void ModelsPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(new_model_box_panel_.Get(), this, [this] { Onnew_model_box_panelClick(); });
-    UGUIHelper::AddOnClickEvent(new_model_ok_.Get(), this, [this] { Onnew_model_okClick(); });
-    UGUIHelper::AddOnClickEvent(new_model_share_.Get(), this, [this] { Onnew_model_shareClick(); });
+    UIInput::AddOnClickEvent(new_model_box_panel_.Get(), this, [this] { Onnew_model_box_panelClick(); });
+    UIInput::AddOnClickEvent(new_model_ok_.Get(), this, [this] { Onnew_model_okClick(); });
+    UIInput::AddOnClickEvent(new_model_share_.Get(), this, [this] { Onnew_model_shareClick(); });
 }
 
 ModelsPanel::ModelsInfo ModelsPanel::GetModelsInfo() const {
@@ -264,7 +268,7 @@ void ModelsPanel::OnSlotClick(ModelItemView* slot) {
 
 void ModelsPanel::ShowNewModel(ModelItemView* slot) {
     if (!slot || !slot->data) return;
-    UGUIHelper::GenerateBlurBackground(boxRawImage_.Get(), false);
+    UIBlur::GenerateBlurBackground(boxRawImage_.Get(), false);
     if (Engine::Image* icon = new_model_icon_.Get())
         if (AtlasManager* atlas = AtlasManager::Instance())
             if (auto sprite = atlas->GetIconById(slot->data->pic)) icon->SetSprite(sprite->name, sprite->size);

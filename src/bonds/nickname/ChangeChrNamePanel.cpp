@@ -13,7 +13,7 @@
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -33,8 +33,8 @@ void ChangeChrNamePanel::InitUI(const UIDataPtr& data) {
 }
 
 void ChangeChrNamePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cancelBtn_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(okBtn_.Get(), this, [this] { OnokClick(); });
+    UIInput::AddOnClickEvent(cancelBtn_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(okBtn_.Get(), this, [this] { OnokClick(); });
     if (Engine::InputField* field = new_name_.Get())
         field->onValueChanged.AddListener([this](const std::string& text) { OnTextChanged(text); });
 }

@@ -17,7 +17,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <filesystem>
 
@@ -64,10 +65,10 @@ void AlbumPanel::InitUI(const UIDataPtr& data) {
 }
 
 void AlbumPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(select_.Get(), this, [this] { OnselectClick(); });
-    UGUIHelper::AddOnClickEvent(cancel_.Get(), this, [this] { OncancelClick(); });
-    UGUIHelper::AddOnClickEvent(select_all_.Get(), this, [this] { Onselect_allClick(); });
-    UGUIHelper::AddOnClickEvent(delete_.Get(), this, [this] { OndeleteClick(); });
+    UIInput::AddOnClickEvent(select_.Get(), this, [this] { OnselectClick(); });
+    UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { OncancelClick(); });
+    UIInput::AddOnClickEvent(select_all_.Get(), this, [this] { Onselect_allClick(); });
+    UIInput::AddOnClickEvent(delete_.Get(), this, [this] { OndeleteClick(); });
 }
 
 void AlbumPanel::ClearUIComponents() {
@@ -80,7 +81,7 @@ void AlbumPanel::ClearUIComponents() {
 
 void AlbumPanel::FillGroup(AlbumPhotoView* templ, const std::vector<std::string>& files, bool square) {
     if (!templ) return;
-    UGUIHelper::FillGroupView<AlbumPhotoView>(
+    UIRows::FillGroupView<AlbumPhotoView>(
         templ, static_cast<int>(files.size()), [&](int i, AlbumPhotoView* view) {
             if (!view->Init(files[static_cast<std::size_t>(i)])) return;
             const bool isSquare = view->picture->width() == view->picture->height();
@@ -90,7 +91,7 @@ void AlbumPanel::FillGroup(AlbumPhotoView* templ, const std::vector<std::string>
                 return;
             }
             Engine::Ref<AlbumPhotoView> ref(view);
-            UGUIHelper::AddOnClickEvent(view->button(), this, [ref] {
+            UIInput::AddOnClickEvent(view->button(), this, [ref] {
                 AlbumPhotoView* v = ref.Get();
                 if (!v) return;
                 auto open = std::make_shared<PhotoPanelData>();

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +41,7 @@ bool AlbumPhotoView::Init(const std::string& file) {
         p->SetSprite(picture, {0, 0, float(picture->width()), float(picture->height())}, {0.5f, 0.5f});
     if (Engine::Text* d = date_.Get()) d->SetText(fmt::format("{:04}/{:02}/{:02}", date.year, date.month, date.day));
     Select(false);
-    UGUIHelper::AddOnClickEvent(selected_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(selected_.Get(), this, [this] {
         Engine::GameObject* tick = selected_icon_.Get();
         Select(!(tick && tick->activeSelf()));
         if (onSelectionChanged) onSelectionChanged();

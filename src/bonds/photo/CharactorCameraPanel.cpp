@@ -45,7 +45,8 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <any>
@@ -166,12 +167,12 @@ void CharactorCameraPanel::CreateActions() {
         return a->num < b->num;
     });
     views.clear();
-    UGUIHelper::FillGroupView<PhotoActionView>(action_temple_.Get(), static_cast<int>(rows.size()),
+    UIRows::FillGroupView<PhotoActionView>(action_temple_.Get(), static_cast<int>(rows.size()),
                                                [&](int i, PhotoActionView* view) {
                                                    const PhotoAction* row = rows[static_cast<std::size_t>(i)];
                                                    view->Init(row, !IsLocked(*row, chr));
                                                    Engine::Ref<PhotoActionView> ref(view);
-                                                   UGUIHelper::AddOnClickEvent(view->button(), this, [this, ref] {
+                                                   UIInput::AddOnClickEvent(view->button(), this, [this, ref] {
                                                        if (PhotoActionView* v = ref.Get()) OnActionClick(v);
                                                    });
                                                    views.emplace_back(view);
@@ -179,11 +180,11 @@ void CharactorCameraPanel::CreateActions() {
 }
 
 void CharactorCameraPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(album_.Get(), this, [this] { OnalbumClick(); });
-    UGUIHelper::AddOnClickEvent(pose_.Get(), this, [this] { OnposeClick(); });
-    UGUIHelper::AddOnClickEvent(take_photo_.Get(), this, [this] { Ontake_photoClick(); });
-    UGUIHelper::AddOnClickEvent(delay_.Get(), this, [this] { OndelayClick(); });
-    UGUIHelper::AddOnClickEvent(switch_camera_.Get(), this, [this] { Onswitch_cameraClick(); });
+    UIInput::AddOnClickEvent(album_.Get(), this, [this] { OnalbumClick(); });
+    UIInput::AddOnClickEvent(pose_.Get(), this, [this] { OnposeClick(); });
+    UIInput::AddOnClickEvent(take_photo_.Get(), this, [this] { Ontake_photoClick(); });
+    UIInput::AddOnClickEvent(delay_.Get(), this, [this] { OndelayClick(); });
+    UIInput::AddOnClickEvent(switch_camera_.Get(), this, [this] { Onswitch_cameraClick(); });
     RegisterEvent(GameSystemEvents::OnPanelUpdate, OnEvent::Callable([this](int, const EventArgs& args) {
                       if (args.empty()) return;
                       const auto* name = std::any_cast<std::string>(&args[0]);

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -29,10 +29,10 @@ void PhotoConfirmPanel::InitUI(const UIDataPtr& data) {
 }
 
 void PhotoConfirmPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [] {});
-    UGUIHelper::AddOnClickEvent(canel_.Get(), this, [this] { Back(); });
-    UGUIHelper::AddOnClickEvent(save_.Get(), this, [this] { Save(); });
-    UGUIHelper::AddOnClickEvent(save_to_photo_.Get(), this, [this] { SaveBoth(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [] {});
+    UIInput::AddOnClickEvent(canel_.Get(), this, [this] { Back(); });
+    UIInput::AddOnClickEvent(save_.Get(), this, [this] { Save(); });
+    UIInput::AddOnClickEvent(save_to_photo_.Get(), this, [this] { SaveBoth(); });
 }
 
 void PhotoConfirmPanel::ClearUIComponents() {

@@ -10,7 +10,8 @@
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -29,7 +30,7 @@ void PhotoPanel::InitUI(const UIDataPtr& data) {
     old_date_ = Engine::Find<Engine::Text>(root, "old_date");
     delete_ = Engine::Find<Engine::Button>(root, "delete");
     save_to_photo_ = Engine::Find<Engine::Button>(root, "save_to_photo");
-    UGUIHelper::GenerateBlurBackground(rawImage_.Get(), true);
+    UIBlur::GenerateBlurBackground(rawImage_.Get(), true);
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { Back(); }), transform());
     const auto& picture = mData->texture;
     if (!picture) return;
@@ -49,9 +50,9 @@ void PhotoPanel::InitUI(const UIDataPtr& data) {
 }
 
 void PhotoPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { Back(); });
-    UGUIHelper::AddOnClickEvent(delete_.Get(), this, [this] { Delete(); });
-    UGUIHelper::AddOnClickEvent(save_to_photo_.Get(), this, [this] { SaveToPhone(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { Back(); });
+    UIInput::AddOnClickEvent(delete_.Get(), this, [this] { Delete(); });
+    UIInput::AddOnClickEvent(save_to_photo_.Get(), this, [this] { SaveToPhone(); });
 }
 
 void PhotoPanel::ClearUIComponents() {

@@ -14,7 +14,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void ChrOpinionPanel::InitUI(const UIDataPtr& data) {
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
 }
 
-void ChrOpinionPanel::RegisterUIEvent() { UGUIHelper::AddOnClickEvent(mask_.Get(), this, [this] { OnBackBtnClick(); }); }
+void ChrOpinionPanel::RegisterUIEvent() { UIInput::AddOnClickEvent(mask_.Get(), this, [this] { OnBackBtnClick(); }); }
 
 void ChrOpinionPanel::ClearUIComponents() {
     mask_ = nullptr;

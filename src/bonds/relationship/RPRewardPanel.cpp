@@ -46,7 +46,8 @@
 #include "ui/screen/PolygonImage.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -124,15 +125,15 @@ void RPRewardPanel::RegisterUIEvent() {
                 if (RPRewardPanel* p = self.Get()) p->CloseSelf(false);
                 UIMgr::OpenPanel<MainPanel>(UILevel::Level1);
             });
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(dandelionInfo_.Get(), this, [this] { OnDandelionInfoClick(); });
-    UGUIHelper::AddOnClickEvent(resignBtn_.Get(), this, [this] { OnResignBtnClick(); });
-    UGUIHelper::AddOnClickEvent(mainChrBtn_.Get(), this, [this] { OnMainChrBtnClick(); });
-    UGUIHelper::AddOnClickEvent(opinionHistoryBtn_.Get(), this, [this] { OnOpinionHistoryBtnClick(); });
-    UGUIHelper::AddOnClickEvent(mainChrHelpBtn_.Get(), this, [] { MessageTips::Show(DocText(kDocMainChrHelp)); });
-    UGUIHelper::AddOnClickEvent(switchBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
-    UGUIHelper::AddOnClickEvent(switchEmptyBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
-    UGUIHelper::AddOnClickEvent(fundBtn_.Get(), this, [this] { OnFundBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(dandelionInfo_.Get(), this, [this] { OnDandelionInfoClick(); });
+    UIInput::AddOnClickEvent(resignBtn_.Get(), this, [this] { OnResignBtnClick(); });
+    UIInput::AddOnClickEvent(mainChrBtn_.Get(), this, [this] { OnMainChrBtnClick(); });
+    UIInput::AddOnClickEvent(opinionHistoryBtn_.Get(), this, [this] { OnOpinionHistoryBtnClick(); });
+    UIInput::AddOnClickEvent(mainChrHelpBtn_.Get(), this, [] { MessageTips::Show(DocText(kDocMainChrHelp)); });
+    UIInput::AddOnClickEvent(switchBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
+    UIInput::AddOnClickEvent(switchEmptyBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
+    UIInput::AddOnClickEvent(fundBtn_.Get(), this, [this] { OnFundBtnClick(); });
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&RPRewardPanel::OnPlayerDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnDandelionDataUpdate, OnEvent::Bind<&RPRewardPanel::OnDandelionDataUpdate>(this));
 }
@@ -327,8 +328,8 @@ void RPRewardPanel::RefreshDandelionState() {
     const bool couple = IsCouple(chrId());
     const int sortIndex = LayerSortIndex();
     if (Engine::Image* big = dandelionBigIcon_.Get()) {
-        UGUIHelper::SetEffectActive("Effect_DandelionBigIcon_red", big->transform(), sortIndex, couple);
-        UGUIHelper::SetEffectActive("Effect_DandelionBigIcon_white", big->transform(), sortIndex, !couple);
+        UIEffects::SetEffectActive("Effect_DandelionBigIcon_red", big->transform(), sortIndex, couple);
+        UIEffects::SetEffectActive("Effect_DandelionBigIcon_white", big->transform(), sortIndex, !couple);
         big->SetEnabled(true);
         big->SetSprite(couple ? "RP_img_dandelion_Lovers" : "RP_img_dandelion");
     }

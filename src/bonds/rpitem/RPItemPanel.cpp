@@ -7,7 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ void RPItemPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RPItemPanelData>(data);
     Engine::GameObject* root = gameObject();
     cover_ = Engine::Find<Engine::Button>(root, "cover");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), false);
+    UIBlur::GenerateBlurBackground(cover_.Get(), false);
     for (std::size_t i = 0; i < kBlocks.size(); ++i)
         texts_[i] = Engine::Find<Engine::Text>(root, std::string(kBlocks[i]) + "/" + kBlocks[i] + "_text");
 
@@ -40,7 +41,7 @@ Engine::Routine RPItemPanel::OpenCoverLater() {
     if (Engine::Button* c = cover_.Get()) c->SetInteractable(true);
 }
 
-void RPItemPanel::RegisterUIEvent() { UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); }); }
+void RPItemPanel::RegisterUIEvent() { UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); }); }
 
 void RPItemPanel::ClearUIComponents() {
     cover_ = nullptr;

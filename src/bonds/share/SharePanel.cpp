@@ -12,7 +12,8 @@
 #include "tables/DocModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -30,7 +31,7 @@ void SharePanel::InitUI(const UIDataPtr& uiData) {
     qzore_ = Engine::Find<Engine::Button>(root, "qzore");
     tips_bg_ = Engine::Find<Engine::GameObject>(root, "tips_bg");
     tips_ = Engine::Find<Engine::Text>(root, "tips_bg/tips");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), false);
+    UIBlur::GenerateBlurBackground(cover_.Get(), false);
     data = ShareModel::Instance().GetShareById(mData->shareId);
     const bool showTip = mData->tipId > 0;
     if (Engine::GameObject* frame = tips_bg_.Get()) frame->SetActive(showTip);
@@ -39,12 +40,12 @@ void SharePanel::InitUI(const UIDataPtr& uiData) {
 }
 
 void SharePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OnBack(); });
-    UGUIHelper::AddOnClickEvent(wechat_.Get(), this, [this] { Share("wechat"); });
-    UGUIHelper::AddOnClickEvent(wechat_timeline_.Get(), this, [this] { Share("wechat_timeline"); });
-    UGUIHelper::AddOnClickEvent(qq_.Get(), this, [this] { Share("qq"); });
-    UGUIHelper::AddOnClickEvent(weibo_.Get(), this, [this] { Share("weibo"); });
-    UGUIHelper::AddOnClickEvent(qzore_.Get(), this, [this] { Share("qzore"); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OnBack(); });
+    UIInput::AddOnClickEvent(wechat_.Get(), this, [this] { Share("wechat"); });
+    UIInput::AddOnClickEvent(wechat_timeline_.Get(), this, [this] { Share("wechat_timeline"); });
+    UIInput::AddOnClickEvent(qq_.Get(), this, [this] { Share("qq"); });
+    UIInput::AddOnClickEvent(weibo_.Get(), this, [this] { Share("weibo"); });
+    UIInput::AddOnClickEvent(qzore_.Get(), this, [this] { Share("qzore"); });
 }
 
 void SharePanel::ClearUIComponents() {

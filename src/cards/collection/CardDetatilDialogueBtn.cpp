@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/DialogueModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ void CardDetatilDialogueBtn::InitUI(const DialogueInfo& entry, std::function<voi
         PanelParts::SetShown(readedBg, entry.state == 2);
         PanelParts::SetShown(lockBg, false);
         const int id = entry.dialogId;
-        UGUIHelper::AddOnClickEvent(button, this, [callback, id] {
+        UIInput::AddOnClickEvent(button, this, [callback, id] {
             if (callback) callback(id);
         }, true);
     } else {

@@ -17,7 +17,8 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/widgets/FeatureEntry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <climits>
@@ -60,7 +61,7 @@ int CardGroupView::Init(const std::vector<const ArticleAttr*>& cards, UIPanel* p
             tile->Init(card, panel, Cards2dView::Config{true, true});
             if (Engine::GameObject* badge = Engine::FindChild(tile->gameObject(), "redPoint"))
                 badge->SetActive(Cards2dView::HasBadge(*card));
-            UGUIHelper::AddOnClickEvent(tile->button, this, [id] {
+            UIInput::AddOnClickEvent(tile->button, this, [id] {
                 if (AudioManager* audio = AudioManager::Instance()) audio->Play(kClickSound);
                 ServerRedPoints::ClickRedPoint(RedPointModuleType::Article, id);
                 QEventSystem::SendEvent(GameSystemEvents::OnPanelUpdate, EventArgs{std::string("CardsPanel")});
@@ -69,7 +70,7 @@ int CardGroupView::Init(const std::vector<const ArticleAttr*>& cards, UIPanel* p
         } else {
             tile->Init(nullptr, panel);
             const int skipId = card->skipId;
-            UGUIHelper::AddOnClickEvent(tile->button, this, [skipId] {
+            UIInput::AddOnClickEvent(tile->button, this, [skipId] {
                 if (skipId < 1) return;
                 auto& tips = FeatureEntry::services().skipTipName;
                 std::optional<std::string> tip = tips ? tips(skipId) : std::nullopt;
@@ -80,7 +81,7 @@ int CardGroupView::Init(const std::vector<const ArticleAttr*>& cards, UIPanel* p
         }
     }
     if (low <= high) PanelParts::SetText(title, YearLabel(low) + "-" + YearLabel(high));
-    UGUIHelper::FixLayoutGroup(card_content);
+    UIChildren::FixLayoutGroup(card_content);
     return made;
 }
 

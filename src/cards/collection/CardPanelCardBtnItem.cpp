@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -18,7 +18,7 @@ void CardPanelCardBtnItem::InitUI(std::function<void(int dreamType, int dreamCha
     unChooseImage = PanelParts::Get<Engine::GameObject>(this, "unChooseImage");
     chooseImage = PanelParts::Get<Engine::GameObject>(this, "chooseImage", PanelParts::kHidden);
     btn = PanelParts::Get<Engine::Button>(this, "btn");
-    UGUIHelper::AddOnClickEvent(btn, this, [this, callback] {
+    UIInput::AddOnClickEvent(btn, this, [this, callback] {
         if (callback) callback(m_DreamType, m_DreamChapterType);
     }, true);
 }

@@ -9,7 +9,7 @@
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "ui/dialogs/MessageTips.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -31,10 +31,10 @@ void CardPanelCharInfo::InitUI(std::function<void(int charId)> callback) {
     const int id = m_charaType;
     if (record && record->state() == 1) {
         PanelParts::SetAtlasSprite(iconImage, "Message_headicon_05");
-        UGUIHelper::AddOnClickEvent(btn, this, [] { MessageTips::Show(std::string(kLockedText)); }, true);
+        UIInput::AddOnClickEvent(btn, this, [] { MessageTips::Show(std::string(kLockedText)); }, true);
     } else {
         PanelParts::SetAtlasSprite(iconImage, "Message_headicon_0" + std::to_string(id));
-        UGUIHelper::AddOnClickEvent(btn, this, [callback, id] {
+        UIInput::AddOnClickEvent(btn, this, [callback, id] {
             if (callback) callback(id);
         }, true);
     }

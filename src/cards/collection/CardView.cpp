@@ -16,7 +16,7 @@
 #include "tables/ArticleAttrModel.h"
 #include "tables/DocModel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -46,7 +46,7 @@ void CardView::Init(const std::shared_ptr<SprotoType::ArticleData>& info, UIPane
     PanelParts::SetShown(unknow, info->state() < 1);
     const ArticleProxy* articles = ProxyManager::GetProxy<ArticleProxy>();
     PanelParts::SetShown(redPoint, articles && articles->HasRedPoint(id));
-    UGUIHelper::AddOnClickEvent(button, this, [id] {
+    UIInput::AddOnClickEvent(button, this, [id] {
         if (UIPanel* collection = UIMgr::GetPanel("CardsPanel"))
             QEventSystem::SendEvent(GameSystemEvents::OnPanelUpdate, EventArgs{collection->gameObject()->name()});
         CardsDetailPanel::Reopen(id);

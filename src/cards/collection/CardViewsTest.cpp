@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tables/ArticleAttrModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ TEST_F(CardViewsTest, ChapterRowTitlesItsChapterAndHidesTheUnreadDescription) {
 }
 
 TEST_F(CardViewsTest, ThreeDCardTakesItsPictureBySlotAndItsStarsByRecord) {
-    auto* go = UGUIHelper::AddChild(parent->transform(), Cards3dView::kTemplate);
+    auto* go = UIChildren::AddChild(parent->transform(), Cards3dView::kTemplate);
     ASSERT_NE(go, nullptr);
     auto* view = go->gameObject()->GetComponent<Cards3dView>();
     ASSERT_NE(view, nullptr);

@@ -14,7 +14,8 @@
 #include "protocol/SprotoType/ArticleData.h"
 #include "tables/ArticleAttrModel.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -35,7 +36,7 @@ void Cards2dView::Init(const ArticleAttr* data, UIPanel* panel, std::optional<Co
 }
 
 Cards2dView* Cards2dView::AddTile(Engine::Transform* reference) {
-    Engine::Transform* tile = reference ? UGUIHelper::AddChild(reference, kTemplate) : nullptr;
+    Engine::Transform* tile = reference ? UIChildren::AddChild(reference, kTemplate) : nullptr;
     if (!tile) return nullptr;
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(tile)) {
         auto* area = dynamic_cast<Engine::RectTransform*>(reference);
@@ -83,7 +84,7 @@ void Cards2dView::Init(const ArticleAttr* data, int sorting, std::optional<Confi
         face->Init(data);
         if (options.show_effect)
             if (std::optional<std::string> effect = PerfectEffect(*data))
-                UGUIHelper::AddEffect(*effect, transform(), sorting);
+                UIEffects::AddEffect(*effect, transform(), sorting);
     }
     if (redPoint) PanelParts::SetShown(redPoint, options.show_red_point && HasBadge(*data));
 }

@@ -17,7 +17,7 @@
 #include "protocol/SprotoType/ArticleData.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/DocModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <string>
 #include <vector>
@@ -134,7 +134,7 @@ Cards3dItemView* Cards3dView::InitPeople_3() {
             Engine::Destroy(old);
         }
         if (Engine::GameObject* content = ArticleAttrExtension::GetCardContent(*data))
-            UGUIHelper::SetParent(content->transform(), anchor->transform());
+            UIChildren::SetParent(content->transform(), anchor->transform());
     }
     for (Engine::MeshRenderer* mesh : {people_3->star_1, people_3->star_2, people_3->star_3})
         PanelParts::SetShown(mesh, true);

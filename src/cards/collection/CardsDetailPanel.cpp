@@ -62,7 +62,10 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/ImageNumberView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <climits>
@@ -203,8 +206,8 @@ void CardsDetailPanel::InitUI(const UIDataPtr& uiData) {
     cardExps = data ? CardProgress::LevelsOf(data->rare) : std::vector<const CardExp*>{};
     if (IsPeople()) exp_bar->Init(*data, [this] { PlayLevelUpEfx(); });
     for (Star& slot : stars) {
-        slot.efx_1 = UGUIHelper::AddEffect("Effect_Card_UpStar_01", slot.slot->transform(), this);
-        slot.efx_2 = UGUIHelper::AddEffect("Effect_Card_UpStar_02", slot.slot->transform(), this);
+        slot.efx_1 = UIEffects::AddEffect("Effect_Card_UpStar_01", slot.slot->transform(), this);
+        slot.efx_2 = UIEffects::AddEffect("Effect_Card_UpStar_02", slot.slot->transform(), this);
         slot.star_up_animator = slot.slot->GetOrAddComponent<Engine::Animator>();
         PanelParts::SetShown(slot.efx_1, false);
         PanelParts::SetShown(slot.efx_2, false);
@@ -220,8 +223,8 @@ void CardsDetailPanel::InitUI(const UIDataPtr& uiData) {
     PanelParts::SetShown(star_up_item_temple, false);
     PanelParts::SetShown(reward_temple, false);
     InitPageEffects();
-    UGUIHelper::InitPanelEffect(perfect_reward_arrive->transform(), LayerSortIndex());
-    UGUIHelper::AddEffect("Effect_Reward_GetIcon", perfect_reward_arrive->transform(), this);
+    UIEffects::InitPanelEffect(perfect_reward_arrive->transform(), LayerSortIndex());
+    UIEffects::AddEffect("Effect_Reward_GetIcon", perfect_reward_arrive->transform(), this);
 }
 
 void CardsDetailPanel::InitPageEffects() {
@@ -229,33 +232,33 @@ void CardsDetailPanel::InitPageEffects() {
     starUpItemEffects.clear();
     Cards3dView* view = cardView_.Get();
     Engine::Transform* nowParent = view && view->now ? view->now->transform()->parent() : nullptr;
-    levelUpCardEfx = UGUIHelper::AddEffect("Effect_Card_Upgrade_03", nowParent, this);
+    levelUpCardEfx = UIEffects::AddEffect("Effect_Card_Upgrade_03", nowParent, this);
     PanelParts::SetShown(levelUpCardEfx, false);
-    levelUpBtnEfx = UGUIHelper::AddEffect("Effect_TaskCard_Reward", one_level_up->transform(), this);
-    starUpBtnEfx = UGUIHelper::AddEffect("Effect_TaskCard_Reward", one_star_up->transform(), this);
+    levelUpBtnEfx = UIEffects::AddEffect("Effect_TaskCard_Reward", one_level_up->transform(), this);
+    starUpBtnEfx = UIEffects::AddEffect("Effect_TaskCard_Reward", one_star_up->transform(), this);
     for (Engine::GameObject* e : {levelUpBtnEfx, starUpBtnEfx})
         if (e) e->transform()->SetLocalScale({1.18f, 1, 1});
     Cards3dItemView* face = view ? view->GetCurrentCard() : nullptr;
     Engine::Transform* faceAt = face ? face->transform() : nullptr;
-    starUpCardEfx = UGUIHelper::AddEffect("Effect_Card_UpStar_03", faceAt, this);
-    starUpStar_1Efx = UGUIHelper::AddEffect("Effect_Card_UpStar_04", faceAt, this);
-    starUpStar_2Efx = UGUIHelper::AddEffect("Effect_Card_UpStar_05", faceAt, this);
-    starUpStar_3Efx = UGUIHelper::AddEffect("Effect_Card_UpStar_06", faceAt, this);
+    starUpCardEfx = UIEffects::AddEffect("Effect_Card_UpStar_03", faceAt, this);
+    starUpStar_1Efx = UIEffects::AddEffect("Effect_Card_UpStar_04", faceAt, this);
+    starUpStar_2Efx = UIEffects::AddEffect("Effect_Card_UpStar_05", faceAt, this);
+    starUpStar_3Efx = UIEffects::AddEffect("Effect_Card_UpStar_06", faceAt, this);
     for (Engine::GameObject* e : {starUpCardEfx, starUpStar_1Efx, starUpStar_2Efx, starUpStar_3Efx})
         PanelParts::SetShown(e, false);
 }
 
 void CardsDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(deep_driving, this, [this] { OnDeepDrivingClick(); });
-    UGUIHelper::AddOnClickEvent(one_level_up, this, [this] { OnOneLevelUpClick(); });
-    UGUIHelper::AddOnClickEvent(one_star_up, this, [this] { OnOneStarUpClick(); });
-    UGUIHelper::AddOnClickEvent(perfect_reward_arrive, this, [this] { OnPerfectRewardArriveClick(); });
-    UGUIHelper::AddOnClickEvent(perfect_reward_lock, this, [this] { OnPerfectRewardLockClick(); });
-    UGUIHelper::AddOnClickEvent(card_click, this, [this] { OnCardClick(); });
-    UGUIHelper::AddOnClickEvent(enlarge, this, [this] { OnEnlargeClick(); });
-    UGUIHelper::AddOnClickEvent(card_bg, this, [this] { OnCardBgClick(); });
-    UGUIHelper::AddOnClickEvent(to_levelup, this, [this] { function_tags->OnTableClick(2); });
-    UGUIHelper::AddOnClickEvent(to_star_up, this, [this] { function_tags->OnTableClick(3); });
+    UIInput::AddOnClickEvent(deep_driving, this, [this] { OnDeepDrivingClick(); });
+    UIInput::AddOnClickEvent(one_level_up, this, [this] { OnOneLevelUpClick(); });
+    UIInput::AddOnClickEvent(one_star_up, this, [this] { OnOneStarUpClick(); });
+    UIInput::AddOnClickEvent(perfect_reward_arrive, this, [this] { OnPerfectRewardArriveClick(); });
+    UIInput::AddOnClickEvent(perfect_reward_lock, this, [this] { OnPerfectRewardLockClick(); });
+    UIInput::AddOnClickEvent(card_click, this, [this] { OnCardClick(); });
+    UIInput::AddOnClickEvent(enlarge, this, [this] { OnEnlargeClick(); });
+    UIInput::AddOnClickEvent(card_bg, this, [this] { OnCardBgClick(); });
+    UIInput::AddOnClickEvent(to_levelup, this, [this] { function_tags->OnTableClick(2); });
+    UIInput::AddOnClickEvent(to_star_up, this, [this] { function_tags->OnTableClick(3); });
     RegisterEvent(GameSystemEvents::OnArticleDataUpdate, OnEvent::Bind<&CardsDetailPanel::OnArticleDataUpdate>(this));
     function_tags->InitChild(0, [this](int index) { OnFunctionTagsClick(index); });
 }
@@ -343,7 +346,7 @@ void CardsDetailPanel::UpdateDetail() {
     }
     int index = 0;
     for (int id : StringHelper::String2IdList(data->includeDS, ';')) {
-        Engine::Transform* row = UGUIHelper::AddChild(list, topic_temple->gameObject());
+        Engine::Transform* row = UIChildren::AddChild(list, topic_temple->gameObject());
         if (!row) continue;
         row->gameObject()->SetName(std::to_string(index++));
         row->gameObject()->SetActive(true);
@@ -391,7 +394,7 @@ void CardsDetailPanel::UpdateReward() {
     Engine::Ref<CardsDetailPanel> self(this);
     for (const auto& [key, rewardId] : ArticleAttrExtension::GetAchievementRewards(*data)) {
         if (key == CardProgress::PerfectKey) continue;
-        Engine::Transform* row = UGUIHelper::AddChild(list, reward_temple->gameObject());
+        Engine::Transform* row = UIChildren::AddChild(list, reward_temple->gameObject());
         if (!row) continue;
         row->gameObject()->SetName(std::to_string(key));
         row->gameObject()->SetActive(true);
@@ -400,7 +403,7 @@ void CardsDetailPanel::UpdateReward() {
         const int state = CardProgress::RewardState(*info, key);
         view->Init(key, rewardId, state);
         const int claimKey = key;
-        UGUIHelper::AddOnClickEvent(view->get_reward, this, [self, cardId, claimKey, state] {
+        UIInput::AddOnClickEvent(view->get_reward, this, [self, cardId, claimKey, state] {
             if (state != 1) return;
             CommonCardLevel::RequestGetCardReward(cardId, claimKey, [self](const RecordPtr& reply) {
                 if (CardsDetailPanel* panel = self.Get()) panel->OnReceivedCardReward(reply);
@@ -460,7 +463,7 @@ void CardsDetailPanel::InitCard() {
     cardView_ = nullptr;
     cards3DView = nullptr;
     if (!data) return;
-    Engine::Transform* made = UGUIHelper::AddChild(card->transform(), Cards3dView::kTemplate);
+    Engine::Transform* made = UIChildren::AddChild(card->transform(), Cards3dView::kTemplate);
     if (!made) return;
     made->SetLocalPosition({10000, 10000, 0});
     Cards3dView* view = made->gameObject()->GetOrAddComponent<Cards3dView>();
@@ -604,14 +607,14 @@ void CardsDetailPanel::UpdateLevel(float delay) {
     const std::vector<int> ids = row ? StringHelper::String2IdList(row->itemID, ';') : std::vector<int>{};
     bool ownedAny = false;
     std::vector<CardsDetailItemView*> used;
-    UGUIHelper::UpdateGroupView<CardsDetailItemView>(level_up_item_temple, static_cast<int>(ids.size()),
+    UIRows::UpdateGroupView<CardsDetailItemView>(level_up_item_temple, static_cast<int>(ids.size()),
                                                      [&](int i, CardsDetailItemView* tile) {
         const int id = ids[static_cast<std::size_t>(i)];
         tile->Init(id);
         used.push_back(tile);
-        UGUIHelper::AddOnClickEvent(tile->button, this, [this, id] { OnLevelTileClick(id); }, true);
+        UIInput::AddOnClickEvent(tile->button, this, [this, id] { OnLevelTileClick(id); }, true);
         if (!levelUpItemEffects.count(id)) {
-            Engine::GameObject* effect = UGUIHelper::AddEffect("Effect_Card_Upgrade_01", tile->bg ? tile->bg->transform() : tile->transform(), this);
+            Engine::GameObject* effect = UIEffects::AddEffect("Effect_Card_Upgrade_01", tile->bg ? tile->bg->transform() : tile->transform(), this);
             PanelParts::SetShown(effect, false);
             levelUpItemEffects[id] = effect;
         }
@@ -741,22 +744,22 @@ void CardsDetailPanel::UpdateStar(float delay) {
     PanelParts::SetText(need_money, std::to_string(money));
     if (need_money) {
         need_money->SetColor(gold < money ? kMoneyShort : kMoneyEnough);
-        UGUIHelper::FixLayoutGroup(need_money->gameObject()->parent());
+        UIChildren::FixLayoutGroup(need_money->gameObject()->parent());
     }
     bool itemEnough = true;
     std::vector<CardsDetailItemView*> used;
     std::vector<std::pair<int, int>> pairs(needed.begin(), needed.end());
-    UGUIHelper::UpdateGroupView<CardsDetailItemView>(star_up_item_temple, static_cast<int>(pairs.size()),
+    UIRows::UpdateGroupView<CardsDetailItemView>(star_up_item_temple, static_cast<int>(pairs.size()),
                                                      [&](int i, CardsDetailItemView* tile) {
         const auto [id, need] = pairs[static_cast<std::size_t>(i)];
         if (!tile->Init(id, need)) itemEnough = false;
         used.push_back(tile);
         if (!starUpItemEffects.count(id)) {
-            Engine::GameObject* effect = UGUIHelper::AddEffect("Effect_Card_Upgrade_01", tile->bg ? tile->bg->transform() : tile->transform(), this);
+            Engine::GameObject* effect = UIEffects::AddEffect("Effect_Card_Upgrade_01", tile->bg ? tile->bg->transform() : tile->transform(), this);
             PanelParts::SetShown(effect, false);
             starUpItemEffects[id] = effect;
         }
-        UGUIHelper::AddOnClickEvent(tile->button, this, [this, id = id, need = need] { OnStarTileClick(id, need); }, true);
+        UIInput::AddOnClickEvent(tile->button, this, [this, id = id, need = need] { OnStarTileClick(id, need); }, true);
     });
     HideExtraTiles(star_up_item_temple, used);
     canStarUp = itemEnough && gold >= money;

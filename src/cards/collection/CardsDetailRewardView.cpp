@@ -10,7 +10,8 @@
 #include "tables/DocModel.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <string>
 
@@ -58,7 +59,7 @@ void CardsDetailRewardView::Init(int key, int rewardId, int state) {
     PanelParts::SetShown(arrive, state == 1);
     PanelParts::SetShown(completed, state == 2);
     if (get_reward)
-        if (Engine::GameObject* effect = UGUIHelper::AddEffect(kEffect, get_reward->transform(), UGUIHelper::GetSelfUIPanel(transform())))
+        if (Engine::GameObject* effect = UIEffects::AddEffect(kEffect, get_reward->transform(), UIChildren::GetSelfUIPanel(transform())))
             effect->transform()->SetLocalScale({1.18f, 1, 1});
 }
 

@@ -12,7 +12,7 @@
 #include "tables/DialogueModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -42,18 +42,18 @@ void CardsDetailTopicView::Init(int dialogueId) {
         PanelParts::SetText(topic, "???");
         if (topic) topic->SetColor(kOpenColour);
         PanelParts::SetShown(finish_bg, false);
-        UGUIHelper::AddOnClickEvent(button, this, [] { MessageTips::Show(kNotYetDoc); }, true);
+        UIInput::AddOnClickEvent(button, this, [] { MessageTips::Show(kNotYetDoc); }, true);
     } else if (record->state() == 0) {
         PanelParts::SetText(topic, name);
         if (topic) topic->SetColor(kOpenColour);
         PanelParts::SetShown(finish_bg, false);
-        UGUIHelper::AddOnClickEvent(button, this, [] { MessageTips::Show(kNotFinishedDoc); }, true);
+        UIInput::AddOnClickEvent(button, this, [] { MessageTips::Show(kNotFinishedDoc); }, true);
     } else {
         PanelParts::SetText(topic, name);
         if (topic) topic->SetColor(kFinishedColour);
         PanelParts::SetShown(finish_bg, true);
         // The replay of the finished chat (the chat feature's screen).
-        UGUIHelper::AddOnClickEvent(button, this, [dialogueId] {
+        UIInput::AddOnClickEvent(button, this, [dialogueId] {
             const DialogueProxy* chats = ProxyManager::GetProxy<DialogueProxy>();
             if (!chats) return;
             auto data = std::make_shared<MessageRecordChatPanelData>();

@@ -31,7 +31,9 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -80,7 +82,7 @@ void CardsPanel::InitUI(const UIDataPtr& data) {
     PanelParts::SetText(nothing_unlock, DocModel::Instance().GetDocContentById(kNothingDoc));
     PanelParts::SetShown(main_card_temple, false);
     PanelParts::SetShown(card_group_temple, false);
-    UGUIHelper::AddMaskEffect(kMaskEffect, efx_mask, LayerSortIndex());
+    UIEffects::AddMaskEffect(kMaskEffect, efx_mask, LayerSortIndex());
     StartCoroutine(ChooseFirstTab());
 }
 
@@ -98,7 +100,7 @@ void CardsPanel::RegisterUIEvent() {
     tag_group->InitChild(0, [this](int idx) { OnTableClick(idx); });
     dropdown->onValueChanged.AddListener([this](int index) { OnFilterChange(index); });
     RegisterEvent(GameSystemEvents::OnPanelUpdate, OnEvent::Bind<&CardsPanel::OnPanelUpdate>(this));
-    UGUIHelper::AddOnClickEvent(genealogy, this, [this] { OngenealogyClick(); });
+    UIInput::AddOnClickEvent(genealogy, this, [this] { OngenealogyClick(); });
 }
 
 void CardsPanel::OnShow(const UIDataPtr& data) {
@@ -132,14 +134,14 @@ void CardsPanel::RefreshView() {
         Engine::Transform* list = card_group_temple->transform()->parent();
         for (const auto& [key, cards] : groups) {
             empty = false;
-            Engine::Transform* row = UGUIHelper::AddChild(list, card_group_temple->gameObject());
+            Engine::Transform* row = UIChildren::AddChild(list, card_group_temple->gameObject());
             if (!row) continue;
             row->gameObject()->SetName(std::to_string(key));
             row->gameObject()->SetActive(true);
             auto* group = row->gameObject()->GetComponent<CardGroupView>();
             const int tiles = group ? group->Init(cards, this, filter) : 0;
             if (tiles > 0) {
-                UGUIHelper::SetParent(row, list);
+                UIChildren::SetParent(row, list);
             } else {
                 row->SetParent(nullptr);
                 Engine::Destroy(row->gameObject());
@@ -159,15 +161,15 @@ void CardsPanel::RefreshView() {
                 if (level < card->needTaskLevel || rp < card->needRP) continue;
                 auto record = CardProgress::RecordOf(card->id);
                 if (!record) continue;
-                Engine::Transform* row = UGUIHelper::AddChild(list, main_card_temple->gameObject());
+                Engine::Transform* row = UIChildren::AddChild(list, main_card_temple->gameObject());
                 if (!row) continue;
                 row->gameObject()->SetName(std::to_string(card->id));
                 row->gameObject()->SetActive(true);
-                UGUIHelper::SetParent(row, list);
+                UIChildren::SetParent(row, list);
                 if (auto* view = row->gameObject()->GetComponent<CardView>()) view->Init(record, this);
                 empty = false;
             }
-            UGUIHelper::FixLayoutGroup(list->gameObject());
+            UIChildren::FixLayoutGroup(list->gameObject());
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(list))
                 rect->SetAnchoredPosition({rect->anchoredPosition().x, rect->rect().height - static_cast<float>(Engine::Screen::height())});
         }

@@ -15,7 +15,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -28,7 +29,7 @@ void CardsSelectionPanel::ProcessMsg(int eventId, QMsg*) {
 void CardsSelectionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CardsSelectionPanelData>(data);
     rawImage = PanelParts::Get<Engine::RawImage>(this, "rawImage");
-    UGUIHelper::GenerateBlurBackground(rawImage, true);
+    UIBlur::GenerateBlurBackground(rawImage, true);
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBackClick(); }), transform());
     buttons.clear();
     for (int id = 1; id <= 4; ++id) {
@@ -46,7 +47,7 @@ void CardsSelectionPanel::InitUI(const UIDataPtr& data) {
         if (it == buttons.end()) continue;
         PanelParts::SetShown(it->second.locked, character->state() < 0);
         const int id = character->id();
-        UGUIHelper::AddOnClickEvent(it->second.button, this, [id] {
+        UIInput::AddOnClickEvent(it->second.button, this, [id] {
             const PlayerInfoProxy* now = ProxyManager::GetProxy<PlayerInfoProxy>();
             auto record = now ? now->GetCharacterInfoById(id) : nullptr;
             if (record && record->state() < 0) {

@@ -15,7 +15,7 @@
 #include "tables/RewardModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -59,8 +59,8 @@ void CardsSimpleDetailPanel::InitUI(const UIDataPtr& uiData) {
 }
 
 void CardsSimpleDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover, this, [this] { OnClickCover(); });
-    UGUIHelper::AddOnClickEvent(go_to, this, [this] { Ongo_toClick(); });
+    UIInput::AddOnClickEvent(cover, this, [this] { OnClickCover(); });
+    UIInput::AddOnClickEvent(go_to, this, [this] { Ongo_toClick(); });
 }
 
 void CardsSimpleDetailPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {

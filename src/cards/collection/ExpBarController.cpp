@@ -11,7 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/ArticleData.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -39,7 +40,7 @@ void ExpBarController::Init(const ArticleAttr& card, std::function<void()> level
         previous = value;
     }
     Engine::Transform* parent = exp_bar ? exp_bar->transform()->parent() : nullptr;
-    if (!effect_) effect_ = UGUIHelper::AddEffect(kEffect, parent, UGUIHelper::GetSelfUIPanel(transform()));
+    if (!effect_) effect_ = UIEffects::AddEffect(kEffect, parent, UIChildren::GetSelfUIPanel(transform()));
     SetInfo();
 }
 

@@ -16,7 +16,10 @@
 #include "tables/ArticleAttrModel.h"
 #include "tables/CharacterModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -29,7 +32,7 @@ void NewCardUnlockPanel::ProcessMsg(int eventId, QMsg*) {
 void NewCardUnlockPanel::InitUI(const UIDataPtr& uiData) {
     mData = UIData::As<NewCardUnlockPanelData>(uiData);
     cover = PanelParts::Get<Engine::Button>(this, "cover");
-    UGUIHelper::GenerateBlurBackground(cover, false);
+    UIBlur::GenerateBlurBackground(cover, false);
     content = PanelParts::Get<Engine::Image>(this, "content");
     card = PanelParts::Get<Engine::GameObject>(this, "content/card");
     card_reference = PanelParts::Get<Engine::GameObject>(card, "card_reference");
@@ -60,7 +63,7 @@ void NewCardUnlockPanel::InitUI(const UIDataPtr& uiData) {
         PanelParts::SetShown(decompose, true);
         animator->SetInteger("state", 1);
         std::vector<std::shared_ptr<SprotoType::ItemData>> list(items->begin(), items->end());
-        UGUIHelper::FillGroupView<RewardItemView>(award_temple, static_cast<int>(list.size()), [&](int i, RewardItemView* cell) {
+        UIRows::FillGroupView<RewardItemView>(award_temple, static_cast<int>(list.size()), [&](int i, RewardItemView* cell) {
             cell->Init(list[static_cast<std::size_t>(i)]);
         });
     } else {
@@ -69,19 +72,19 @@ void NewCardUnlockPanel::InitUI(const UIDataPtr& uiData) {
         PanelParts::SetText(card_lanel, data ? data->cardDesc : std::string());
         animator->SetInteger("state", 0);
     }
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 }
 
 void NewCardUnlockPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover, this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(cover, this, [this] { OncoverClick(); });
 }
 
 void NewCardUnlockPanel::OnShow(const UIDataPtr& uiData) {
     UIPanel::OnShow(uiData);
     DestroyEffects();
-    backSpark1 = UGUIHelper::AddEffect("Effect_Reward_BackSpark_01", effect_Reward_BackSpark_01->transform(), LayerSortIndex());
-    backSpark2 = UGUIHelper::AddEffect("Effect_Reward_BackSpark_02", effect_Reward_BackSpark_02->transform(), LayerSortIndex());
-    showFrame = UGUIHelper::AddEffect("Effect_Reward_ShowFrame", transform(), LayerSortIndex());
+    backSpark1 = UIEffects::AddEffect("Effect_Reward_BackSpark_01", effect_Reward_BackSpark_01->transform(), LayerSortIndex());
+    backSpark2 = UIEffects::AddEffect("Effect_Reward_BackSpark_02", effect_Reward_BackSpark_02->transform(), LayerSortIndex());
+    showFrame = UIEffects::AddEffect("Effect_Reward_ShowFrame", transform(), LayerSortIndex());
 }
 
 void NewCardUnlockPanel::DestroyEffects() {

@@ -14,7 +14,7 @@
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -49,7 +49,7 @@ void DrawCardAwardView::Init(const std::shared_ptr<SprotoType::ItemData>& info, 
         const ArticleAttr* article = ArticleAttrModel::Instance().GetArticleById(row->effect_1);
         if (tile) tile->Init(article, panel);
         const int exchanged = newItem ? -1 : row->resultDecompose;
-        UGUIHelper::AddOnClickEvent(button, this, [article, exchanged] {
+        UIInput::AddOnClickEvent(button, this, [article, exchanged] {
             auto open = std::make_shared<CardsSimpleDetailPanelData>();
             open->data = article;
             open->exchangedRewardId = exchanged;
@@ -68,7 +68,7 @@ void DrawCardAwardView::Init(const std::shared_ptr<SprotoType::ItemData>& info, 
     PP::SetShown(item_num, count > 1);
     PP::SetText(item_num, std::to_string(count));
     std::shared_ptr<SprotoType::ItemData> held = info;
-    UGUIHelper::AddOnClickEvent(button, this, [held] {
+    UIInput::AddOnClickEvent(button, this, [held] {
         auto open = std::make_shared<BagItemDetailPanelData>();
         open->bagItemInfo = held;
         UIMgr::OpenPanel<BagItemDetailPanel>(UILevel::Level3, open, {}, {}, true);

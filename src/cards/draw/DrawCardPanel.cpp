@@ -25,7 +25,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <ctime>
 #include <iomanip>
@@ -98,7 +98,7 @@ void DrawCardPanel::InitUI(const UIDataPtr& data) {
     draw_ten = PP::Get<Engine::Button>(this, "ten/draw_ten");
     const LotteryInfoModel& pools = LotteryInfoModel::Instance();
     auto bindTab = [this, &pools](Engine::Button* tab, int id) {
-        UGUIHelper::AddOnClickEvent(tab, this, [this, id] { SelectById(id); });
+        UIInput::AddOnClickEvent(tab, this, [this, id] { SelectById(id); });
         (void)pools;
     };
     bindTab(diamond_icon, 1);
@@ -119,10 +119,10 @@ void DrawCardPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DrawCardPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(draw_once, this, [this] { Ondraw_onceClick(); });
-    UGUIHelper::AddOnClickEvent(draw_ten, this, [this] { Ondraw_tenClick(); });
-    UGUIHelper::AddOnClickEvent(tips_label, this, [this] { Ontips_labelClick(); });
-    UGUIHelper::AddOnClickEvent(flour_button, this, [this] { Onflour_buttonClick(); });
+    UIInput::AddOnClickEvent(draw_once, this, [this] { Ondraw_onceClick(); });
+    UIInput::AddOnClickEvent(draw_ten, this, [this] { Ondraw_tenClick(); });
+    UIInput::AddOnClickEvent(tips_label, this, [this] { Ontips_labelClick(); });
+    UIInput::AddOnClickEvent(flour_button, this, [this] { Onflour_buttonClick(); });
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&DrawCardPanel::OnPlayerDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnDrawCardDataUpdate, OnEvent::Bind<&DrawCardPanel::OnDrawCardDataUpdate>(this));
 }

@@ -14,7 +14,9 @@
 #include "player/PlayerInfoProxy.h"
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -46,7 +48,7 @@ void DrawCardPublicPanel::InitUI(const UIDataPtr& data) {
     PP::SetText(title_2, DocModel::Instance().GetDocFormatById(kLevelDoc, level));
     FillList(detail_1_temple, level, mData->type, 1);
     FillList(detail_2_temple, level, mData->type, 2);
-    if (title_1 && title_1->transform()->parent()) UGUIHelper::FixLayoutGroup(title_1->transform()->parent()->gameObject());
+    if (title_1 && title_1->transform()->parent()) UIChildren::FixLayoutGroup(title_1->transform()->parent()->gameObject());
     PP::SetShown(detail_1_temple, false);
     PP::SetShown(detail_2_temple, false);
 }
@@ -55,7 +57,7 @@ void DrawCardPublicPanel::FillList(DrawCardPublicDetailView* templ, int level, i
     const LotteryDesc* row = LotteryDescModel::Instance().GetLotteryDesc(level, type, descType);
     if (!row) ShowLog("no published rates for pool " + std::to_string(type) + " list " + std::to_string(descType));
     const auto pairs = row ? StringHelper::String2StringDict(row->desc) : decltype(StringHelper::String2StringDict("")){};
-    UGUIHelper::FillGroupView<DrawCardPublicDetailView>(templ, static_cast<int>(pairs.size()),
+    UIRows::FillGroupView<DrawCardPublicDetailView>(templ, static_cast<int>(pairs.size()),
                                                         [&pairs](int i, DrawCardPublicDetailView* view) {
                                                             const auto& [key, value] = pairs[static_cast<std::size_t>(i)];
                                                             view->Init(key, value);
@@ -63,8 +65,8 @@ void DrawCardPublicPanel::FillList(DrawCardPublicDetailView* templ, int level, i
 }
 
 void DrawCardPublicPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover, this, [this] { OnCloseClick(); });
-    UGUIHelper::AddOnClickEvent(confirm, this, [this] { OnCloseClick(); });
+    UIInput::AddOnClickEvent(cover, this, [this] { OnCloseClick(); });
+    UIInput::AddOnClickEvent(confirm, this, [this] { OnCloseClick(); });
 }
 
 void DrawCardPublicPanel::OnCloseClick() { CloseSelf(false); }

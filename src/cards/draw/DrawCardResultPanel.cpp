@@ -22,7 +22,9 @@
 #include "tables/ItemModel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 
@@ -67,7 +69,7 @@ void DrawCardResultPanel::InitUI(const UIDataPtr& data) {
         return;
     }
     PP::SetShown(btn_skip, Count() > 1);
-    cards3d = UGUIHelper::AddChild<Cards3dView>(card->transform(), Cards3dView::kTemplate);
+    cards3d = UIChildren::AddChild<Cards3dView>(card->transform(), Cards3dView::kTemplate);
     sumList.clear();
     for (const auto& entry : *mData->items)
         if (entry) sumList[entry->item_id()] += entry->count();
@@ -99,8 +101,8 @@ void DrawCardResultPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DrawCardResultPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(btn_continue, this, [this] { Onbtn_continueClick(); });
-    UGUIHelper::AddOnClickEvent(btn_skip, this, [this] { OnBtnSkipClick(); });
+    UIInput::AddOnClickEvent(btn_continue, this, [this] { Onbtn_continueClick(); });
+    UIInput::AddOnClickEvent(btn_skip, this, [this] { OnBtnSkipClick(); });
 }
 
 void DrawCardResultPanel::ShowNext() {
@@ -152,7 +154,7 @@ void DrawCardResultPanel::ShowSummary() {
         PP::SetText(must_reward_label, DocModel::Instance().GetDocContentById(kMustDoc) + " " +
                                            (row ? row->name : std::string()) + "x" + std::to_string(must->count()));
     }
-    UGUIHelper::FillGroupView<DrawCardAwardView>(award_temple, static_cast<int>(Count()), [this](int i, DrawCardAwardView* tile) {
+    UIRows::FillGroupView<DrawCardAwardView>(award_temple, static_cast<int>(Count()), [this](int i, DrawCardAwardView* tile) {
         const auto& entry = (*mData->items)[static_cast<std::size_t>(i)];
         tile->gameObject()->SetName(std::to_string(entry ? entry->item_id() : 0));
         tile->Init(entry, this, newState[static_cast<std::size_t>(i)]);

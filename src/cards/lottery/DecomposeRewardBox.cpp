@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -18,7 +18,7 @@ void DecomposeRewardBox::Bind() {
     item2 = PanelParts::Get<DecomposeRewardItem>(this, "item2");
     item3 = PanelParts::Get<DecomposeRewardItem>(this, "item3");
     confirmBtn = PanelParts::Get<Engine::Button>(this, "confirmBtn");
-    UGUIHelper::AddOnClickEvent(confirmBtn, this, [this] { OnConfirmBtnClick(); });
+    UIInput::AddOnClickEvent(confirmBtn, this, [this] { OnConfirmBtnClick(); });
     rewardItems = {item1, item2, item3};
 }
 

@@ -14,7 +14,9 @@
 #include "protocol/SprotoType/PCardLotteryReward.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UILayers.h"
 
 #include <algorithm>
 
@@ -24,7 +26,7 @@ namespace {
 Engine::Ref<LotteryAnimatorCtrl> g_instance;
 
 Engine::GameObject* Effect(const char* name, Engine::Transform* parent) {
-    Engine::GameObject* effect = UGUIHelper::AddEffect(name, parent, 0);
+    Engine::GameObject* effect = UIEffects::AddEffect(name, parent, 0);
     if (!effect) {  // the scene still runs its steps without the effect's content
         effect = Engine::FindOrCreateChild(parent->gameObject(), name);
     }
@@ -212,7 +214,7 @@ const ArticleAttr* LotteryAnimatorCtrl::PrepareCard(const RecordPtr& record) {
     }
     Engine::GameObject* holder = Engine::FindChild(EffectChipAppear, "Anim/Card/Card3D");
     if (!holder) holder = Engine::FindOrCreateChild(EffectChipAppear, "Anim/Card/Card3D");
-    cards3DView = UGUIHelper::AddChild<Cards3dView>(holder->transform(), kCardTemplate);
+    cards3DView = UIChildren::AddChild<Cards3dView>(holder->transform(), kCardTemplate);
     const ArticleAttr* card = nullptr;
     const auto& data = reply.data();
     const Item* item = data && !data->empty() && data->front() ? ItemModel::Instance().GetItemById(data->front()->item_id())
@@ -221,7 +223,7 @@ const ArticleAttr* LotteryAnimatorCtrl::PrepareCard(const RecordPtr& record) {
     if (card && cards3DView) {
         cards3DView->Init(*card, nullptr);
         cards3DView->LotteryHideSomething();
-        UGUIHelper::SetLayer(cards3DView->transform(), "Lottery", true);
+        UILayers::SetLayer(cards3DView->transform(), "Lottery", true);
     }
     return card;
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tables/ArticleAttrModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -20,7 +20,7 @@ void LotteryCardDetail::Bind() {
     card2dReference = PanelParts::Get<Engine::GameObject>(this, "card2d");
     cardtitle = PanelParts::Get<Engine::Text>(this, "cardtitle");
     carddesc = PanelParts::Get<Engine::Text>(this, "carddesc");
-    UGUIHelper::AddOnClickEvent(DetailCloseBtn, this, [this] {
+    UIInput::AddOnClickEvent(DetailCloseBtn, this, [this] {
         if (_Callback) _Callback();
     });
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "tables/ItemModel.h"
 #include "tables/TexIconModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -32,10 +32,10 @@ void LotteryMsgBox::Bind() {
     CancelBtn = button("box/CancelBtn");
     ConfirmBtn = button("box/ConfirmBtn");
     DoNothingBtn = button("box/DoNothingBtn");
-    UGUIHelper::AddOnClickEvent(ConfirmBtn, this, [this] { Press(MsgBoxBtnType::OK); });
-    UGUIHelper::AddOnClickEvent(CancelBtn, this, [this] { Press(MsgBoxBtnType::Cancel); });
-    UGUIHelper::AddOnClickEvent(DoNothingBtn, this, [this] { Press(MsgBoxBtnType::Nothing); });
-    UGUIHelper::AddOnClickEvent(EmptyBtn, this, [this] { Press(MsgBoxBtnType::OK); });
+    UIInput::AddOnClickEvent(ConfirmBtn, this, [this] { Press(MsgBoxBtnType::OK); });
+    UIInput::AddOnClickEvent(CancelBtn, this, [this] { Press(MsgBoxBtnType::Cancel); });
+    UIInput::AddOnClickEvent(DoNothingBtn, this, [this] { Press(MsgBoxBtnType::Nothing); });
+    UIInput::AddOnClickEvent(EmptyBtn, this, [this] { Press(MsgBoxBtnType::OK); });
 }
 
 bool LotteryMsgBox::IsShown() const { return gameObject()->activeSelf(); }

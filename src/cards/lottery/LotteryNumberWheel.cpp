@@ -8,7 +8,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/NumberWheel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIRows.h"
 
 #include <cmath>
 
@@ -86,12 +87,12 @@ void LotteryNumberWheel::Init(int min, int max, int defaultNum, std::function<vo
     }
     if (Engine::ScrollRect* s = scroll_.Get())
         s->onValueChanged.SetKeyedListener(this, [this](Engine::Vector2) { OnNumberChanged(); });
-    UGUIHelper::FillGroupView<NumberWheelItem>(template_.Get(), max >= min ? max - min + 1 : 0,
+    UIRows::FillGroupView<NumberWheelItem>(template_.Get(), max >= min ? max - min + 1 : 0,
                                                [this, min](int i, NumberWheelItem* row) {
                                                    row->Init(min + i);
                                                    items[min + i] = row;
                                                });
-    if (content) UGUIHelper::FixLayoutGroup(content->gameObject());
+    if (content) UIChildren::FixLayoutGroup(content->gameObject());
     pendingMin_ = min;
     pendingDefault_ = defaultNum;
     pendingFrames_ = 1;

@@ -45,7 +45,8 @@
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -212,23 +213,23 @@ Engine::Canvas* LotteryPanel::RootCanvas() { return ParentCanvas; }
 Engine::Camera* LotteryPanel::RootCamera() { return ParentCamera; }
 
 void LotteryPanel::BindButtons() {
-    for (int i = 0; i < 6; ++i) UGUIHelper::AddOnClickEvent(tagSlots[static_cast<std::size_t>(i)]->button, this, [this, i] { OnTagSlotClick(i); });
-    for (int i = 0; i < 3; ++i) UGUIHelper::AddOnClickEvent(SlotBtns[static_cast<std::size_t>(i)], this, [this, i] { OnDeselectSlotClick(i); });
-    UGUIHelper::AddOnClickEvent(backBtn, this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(EnhancerBtn, this, [this] { OnEnhancerBtnClick(); });
-    UGUIHelper::AddOnClickEvent(RefreshTagBtn, this, [this] { OnRefreshTagBtnClick(); });
-    UGUIHelper::AddOnClickEvent(StartFreeExtractBtn, this, [this] { OnStartFreeExtractBtnClick(); });
-    UGUIHelper::AddOnClickEvent(StartExtractBtn, this, [this] { OnStartExtractBtnClick(); });
-    UGUIHelper::AddOnClickEvent(HelpBtn, this, [this] { OnHelpBtnClick(); });
-    UGUIHelper::AddOnClickEvent(StartBtn, this, [this] { OnStartBtnClick(); });
-    UGUIHelper::AddOnClickEvent(SpeedUpBtn, this, [this] { OnSpeedUpBtnClick(); });
-    UGUIHelper::AddOnClickEvent(ExtractFinishBtn, this, [this] { OnExtractFinishBtnClick(); });
-    UGUIHelper::AddOnClickEvent(ShareBtn, this, [this] { OnShareBtnClick(); });
-    UGUIHelper::AddOnClickEvent(CardViewClickArea, this, [this] { OnCardViewClickAreaClick(); });
-    UGUIHelper::AddOnClickEvent(JumpOverBtn, this, [this] { OnJumpOverBtnClick(); });
-    UGUIHelper::AddOnClickEvent(RecordBtn, this, [this] { OnRecordBtnClick(); });
-    UGUIHelper::AddOnClickEvent(closeTipBtn, this, [this] { OnCloseTipBtnClick(); });
-    UGUIHelper::AddOnClickEvent(closeTipBoxBtn, this, [this] { OnCloseTipBoxBtnClick(); });
+    for (int i = 0; i < 6; ++i) UIInput::AddOnClickEvent(tagSlots[static_cast<std::size_t>(i)]->button, this, [this, i] { OnTagSlotClick(i); });
+    for (int i = 0; i < 3; ++i) UIInput::AddOnClickEvent(SlotBtns[static_cast<std::size_t>(i)], this, [this, i] { OnDeselectSlotClick(i); });
+    UIInput::AddOnClickEvent(backBtn, this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(EnhancerBtn, this, [this] { OnEnhancerBtnClick(); });
+    UIInput::AddOnClickEvent(RefreshTagBtn, this, [this] { OnRefreshTagBtnClick(); });
+    UIInput::AddOnClickEvent(StartFreeExtractBtn, this, [this] { OnStartFreeExtractBtnClick(); });
+    UIInput::AddOnClickEvent(StartExtractBtn, this, [this] { OnStartExtractBtnClick(); });
+    UIInput::AddOnClickEvent(HelpBtn, this, [this] { OnHelpBtnClick(); });
+    UIInput::AddOnClickEvent(StartBtn, this, [this] { OnStartBtnClick(); });
+    UIInput::AddOnClickEvent(SpeedUpBtn, this, [this] { OnSpeedUpBtnClick(); });
+    UIInput::AddOnClickEvent(ExtractFinishBtn, this, [this] { OnExtractFinishBtnClick(); });
+    UIInput::AddOnClickEvent(ShareBtn, this, [this] { OnShareBtnClick(); });
+    UIInput::AddOnClickEvent(CardViewClickArea, this, [this] { OnCardViewClickAreaClick(); });
+    UIInput::AddOnClickEvent(JumpOverBtn, this, [this] { OnJumpOverBtnClick(); });
+    UIInput::AddOnClickEvent(RecordBtn, this, [this] { OnRecordBtnClick(); });
+    UIInput::AddOnClickEvent(closeTipBtn, this, [this] { OnCloseTipBtnClick(); });
+    UIInput::AddOnClickEvent(closeTipBoxBtn, this, [this] { OnCloseTipBoxBtnClick(); });
     if (tableGroup) tableGroup->InitChild(0, [this](int index) { OnTableClick(index); });
     QEventSystem::RegisterEvent(GameSystemEvents::OnCardLotteryUpdate, OnEvent::Bind<&LotteryPanel::OnCardLotteryUpdate>(this));
 }
@@ -284,7 +285,7 @@ void LotteryPanel::InitSelect() {
 void LotteryPanel::InitTimeWheel() { time_setting->Init(2, 0, false, this); }
 
 void LotteryPanel::RefreshTimeBtnState() {
-    UGUIHelper::ClearEffect("Effect_CardLottery_BtnGet", ExtractFinishBtn->transform());
+    UIEffects::ClearEffect("Effect_CardLottery_BtnGet", ExtractFinishBtn->transform());
     const int state = cardLotteryData ? cardLotteryData->state() : 0;
     using PP = PanelParts;
     switch (state) {
@@ -306,7 +307,7 @@ void LotteryPanel::RefreshTimeBtnState() {
             PP::SetShown(StartBtn, false);
             PP::SetShown(SpeedUpBtn, false);
             PP::SetShown(ExtractFinishBtn, true);
-            UGUIHelper::AddEffectIfNotExsit("Effect_CardLottery_BtnGet", ExtractFinishBtn->transform(), this);
+            UIEffects::AddEffectIfNotExsit("Effect_CardLottery_BtnGet", ExtractFinishBtn->transform(), this);
             break;
         default:
             PP::SetShown(HelpBtn, false);
@@ -322,8 +323,8 @@ void LotteryPanel::RefreshEnhancerState(bool immediately) {
     Engine::Transform* at = EnhancerBtn->transform();
     if (is_enhancer) {
         PanelParts::SetShown(topmask, true);
-        UGUIHelper::ClearEffect("Effect_CardLottery_Enhancer0", at);
-        Engine::GameObject* on = UGUIHelper::AddEffectIfNotExsit("Effect_CardLottery_Enhancer1", at, this);
+        UIEffects::ClearEffect("Effect_CardLottery_Enhancer0", at);
+        Engine::GameObject* on = UIEffects::AddEffectIfNotExsit("Effect_CardLottery_Enhancer1", at, this);
         if (!immediately) {
             if (on) on->SetActive(true);
             Engine::Ref<Engine::Button> button = EnhancerBtn;
@@ -337,8 +338,8 @@ void LotteryPanel::RefreshEnhancerState(bool immediately) {
         }
         return;
     }
-    UGUIHelper::ClearEffect("Effect_CardLottery_Enhancer1", at);
-    UGUIHelper::AddEffectIfNotExsit("Effect_CardLottery_Enhancer0", at, this);
+    UIEffects::ClearEffect("Effect_CardLottery_Enhancer1", at);
+    UIEffects::AddEffectIfNotExsit("Effect_CardLottery_Enhancer0", at, this);
     EnhancerBtn->SetInteractable(true);
     PanelParts::SetAtlasSprite(PanelParts::ImageOf(EnhancerBtn), "Drawk_btn_Strengthengrey");
 }
@@ -360,7 +361,7 @@ void LotteryPanel::SetIdleState(bool isEnter) {
     PP::SetText(own_currency, std::to_string(ItemCount(kChipItem)));
     const int chipPrice = LotteryGoods::Price(ConstInt(kChipGoodsConst));
     PP::SetText(consumeTips, DocModel::Instance().GetDocFormatById(2021, chipPrice));
-    UGUIHelper::ClearEffect("Effect_CardLottery_BtnFree", StartFreeExtractBtn->transform());
+    UIEffects::ClearEffect("Effect_CardLottery_BtnFree", StartFreeExtractBtn->transform());
     if (countdown_) {
         StopCoroutine(countdown_);
         countdown_ = {};
@@ -374,7 +375,7 @@ void LotteryPanel::SetIdleState(bool isEnter) {
         PP::SetText(StartTips, fmt::format("下次免费挖掘时间 {:02}:{:02}:{:02}", left.Hours, left.Minutes, left.Seconds));
         countdown_ = StartCoroutine(FreeDigCountdown());
     } else {
-        UGUIHelper::AddEffectIfNotExsit("Effect_CardLottery_BtnFree", StartFreeExtractBtn->transform(), this);
+        UIEffects::AddEffectIfNotExsit("Effect_CardLottery_BtnFree", StartFreeExtractBtn->transform(), this);
         PP::SetShown(StartExtractBtn, false);
         PP::SetShown(StartFreeExtractBtn, true);
         PP::SetText(StartTips, "本次免费");

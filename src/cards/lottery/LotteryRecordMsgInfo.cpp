@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 #include "protocol/SprotoType/CardLotteryHistoryData.h"
 #include "tables/DocModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -42,9 +42,9 @@ void LotteryRecordMsgInfo::Bind() {
     PanelParts::SetText(titleText, docs.GetDocContentById(2026));
     PanelParts::SetText(tips1Text, docs.GetDocContentById(2027));
     PanelParts::SetText(tips2Text, docs.GetDocContentById(2028));
-    UGUIHelper::AddOnClickEvent(BackBtn, this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(PrvBtn, this, [this] { OnPrvBtnClick(); });
-    UGUIHelper::AddOnClickEvent(NextBtn, this, [this] { OnNextBtnClick(); });
+    UIInput::AddOnClickEvent(BackBtn, this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(PrvBtn, this, [this] { OnPrvBtnClick(); });
+    UIInput::AddOnClickEvent(NextBtn, this, [this] { OnNextBtnClick(); });
 }
 
 void LotteryRecordMsgInfo::SetData(const sproto::RecordList<SprotoType::CardLotteryHistoryData>& data, int total,

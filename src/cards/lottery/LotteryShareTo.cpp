@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -20,10 +21,10 @@ void LotteryShareTo::Bind() {
     };
     for (int i = 0; i < 5; ++i) {
         shareWayBtns[static_cast<std::size_t>(i)] = button("shareWay" + std::to_string(i + 1) + "Btn");
-        UGUIHelper::AddOnClickEvent(shareWayBtns[static_cast<std::size_t>(i)], this, [i] { UGUIHelper::ShareTo(i + 1); });
+        UIInput::AddOnClickEvent(shareWayBtns[static_cast<std::size_t>(i)], this, [i] { UGUIHelper::ShareTo(i + 1); });
     }
     ShareCloseBtn = button("ShareCloseBtn");
-    UGUIHelper::AddOnClickEvent(ShareCloseBtn, this, [this] {
+    UIInput::AddOnClickEvent(ShareCloseBtn, this, [this] {
         if (_Callback) _Callback();
     });
 }

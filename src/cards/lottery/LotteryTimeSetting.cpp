@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ void LotteryTimeSetting::Bind() {
 }
 
 void LotteryTimeSetting::AddTimer(UIPanel* panel) {
-    Engine::GameObject* effect = UGUIHelper::AddEffectIfNotExsit(kTimerEffect, transform(), panel);
+    Engine::GameObject* effect = UIEffects::AddEffectIfNotExsit(kTimerEffect, transform(), panel);
     timer_sp1 = nullptr;
     timer_sp2 = nullptr;
     if (!effect) return;

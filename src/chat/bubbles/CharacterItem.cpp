@@ -22,7 +22,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <charconv>
 
@@ -131,8 +131,8 @@ void CharacterItem::OnVoiceBtnClick() {
 void CharacterItem::PlayAudioAnim() {
     Engine::Image* img = VoiceButtonPicture();
     if (!img) return;
-    UGUIHelper::ClearChilds(img->transform());
-    if (Engine::Transform* effect = UGUIHelper::AddChild(img->transform(), kPlayingEffect))
+    UIChildren::ClearChilds(img->transform());
+    if (Engine::Transform* effect = UIChildren::AddChild(img->transform(), kPlayingEffect))
         if (auto* r = dynamic_cast<Engine::RectTransform*>(effect)) r->SetAnchoredPosition({0, 0});
     img->SetEnabled(false);
 }
@@ -141,7 +141,7 @@ void CharacterItem::StopAudioAnim() {
     if (isDestory) return;
     Engine::Image* img = VoiceButtonPicture();
     if (!img) return;
-    UGUIHelper::ClearChilds(img->transform());
+    UIChildren::ClearChilds(img->transform());
     img->SetEnabled(true);
 }
 

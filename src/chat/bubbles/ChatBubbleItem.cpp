@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -39,8 +39,8 @@ void SetShown(Engine::Component* c, bool shown) {
 
 void ChatBubbleItem::Awake() {
     Bind();
-    UGUIHelper::AddOnClickEvent(voiceBtn_.Get(), this, [this] { OnVoiceBtnClick(); });
-    UGUIHelper::AddOnClickEvent(translateBtn_.Get(), this, [this] { OnTranslateBtnClick(); });
+    UIInput::AddOnClickEvent(voiceBtn_.Get(), this, [this] { OnVoiceBtnClick(); });
+    UIInput::AddOnClickEvent(translateBtn_.Get(), this, [this] { OnTranslateBtnClick(); });
 }
 
 void ChatBubbleItem::Bind() {

@@ -22,7 +22,8 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ void MessageItem::Bind() {
 void MessageItem::InitItem() {
     Bind();
     ItemDataView::InitItem();
-    UGUIHelper::AddOnClickUIEvent(dandelionBtn_.Get(), this, [this] { OnDandelionClick(); });
+    UIInput::AddOnClickUIEvent(dandelionBtn_.Get(), this, [this] { OnDandelionClick(); });
 }
 
 void MessageItem::SetItemData(const std::any& data, int index, int curIdx) {
@@ -78,7 +79,7 @@ void MessageItem::SetItemData(const std::any& data, int index, int curIdx) {
     if (sortingLayer == -1) {
         UIPanel* panel = _uiPanel.Get();
         sortingLayer = panel ? panel->LayerSortIndex() : 0;
-        UGUIHelper::InitPanelEffect(transform(), sortingLayer);
+        UIEffects::InitPanelEffect(transform(), sortingLayer);
     }
     info = given->info;
     record = given->record;
@@ -138,8 +139,8 @@ void MessageItem::ShowDandelion() {
         AtlasManager* atlas = AtlasManager::Instance();
         const int id = DandelionModel::Instance().GetDandelionIcon(check->dandelion_a(), partner ? 1 : -1);
         if (auto sprite = atlas && id != -1 ? atlas->GetIconById(id) : nullptr) icon->SetSprite(sprite->name, sprite->size);
-        UGUIHelper::SetEffectActive("Effect_Message_red", icon->transform(), sortingLayer, partner);
-        UGUIHelper::SetEffectActive("Effect_Message_white", icon->transform(), sortingLayer, !partner);
+        UIEffects::SetEffectActive("Effect_Message_red", icon->transform(), sortingLayer, partner);
+        UIEffects::SetEffectActive("Effect_Message_white", icon->transform(), sortingLayer, !partner);
     }
     ChatSprites::Set(dandelionbg_.Get(), partner ? "RP_img_dandelion_Loversbg" : "RP_img_dandelion_bg");
 }

@@ -19,7 +19,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -50,13 +51,13 @@ void MessageListPanel::InitUI(const UIDataPtr& data) {
     _ArticleCardProxy = ProxyManager::GetProxy<ArticleCardProxy>();
     if (Engine::LoopListView* list = loopListView_.Get())
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return BuildRow(view, index); });
-    if (Engine::Image* bg = bg_.Get()) UGUIHelper::AddEffect("Effect_BG_BagPanel", bg->transform(), this);
+    if (Engine::Image* bg = bg_.Get()) UIEffects::AddEffect("Effect_BG_BagPanel", bg->transform(), this);
     if (CommonTopBarInfo* bar = topRoot_.Get()) bar->InitTopbar(this, [this] { CloseSelf(); }, {});
 }
 
 void MessageListPanel::RegisterUIEvent() {
-    if (CommonTopBarInfo* bar = topRoot_.Get()) UGUIHelper::AddOnClickUIEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickUIEvent(msgSkinBtn_.Get(), this, [] { UIMgr::OpenPanel("MessageStylePanel", UILevel::Level3); });
+    if (CommonTopBarInfo* bar = topRoot_.Get()) UIInput::AddOnClickUIEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickUIEvent(msgSkinBtn_.Get(), this, [] { UIMgr::OpenPanel("MessageStylePanel", UILevel::Level3); });
     RegisterEvent(GameSystemEvents::OnMessageListUpdate, OnEvent::Bind<&MessageListPanel::OnMessageListUpdate>(this));
 }
 

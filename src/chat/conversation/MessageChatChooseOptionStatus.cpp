@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -35,7 +35,7 @@ void MessageChatChooseOptionStatus::Init(MessageChatPanel* parent) {
         if (!item) continue;
         item->Init();
         item->SetData(false, std::string());
-        UGUIHelper::AddOnClickEvent(item->itemBtn(), this, [this, k] { OnItemClick(k); }, true);
+        UIInput::AddOnClickEvent(item->itemBtn(), this, [this, k] { OnItemClick(k); }, true);
     }
     if (Engine::GameObject* mark = msgAnswer_.Get()) mark->SetActive(true);
 }

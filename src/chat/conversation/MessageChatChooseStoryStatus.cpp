@@ -13,7 +13,7 @@
 #include "player/ServerRedPoints.h"
 #include "tables/DialogueModel.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <string>
@@ -52,7 +52,7 @@ void MessageChatChooseStoryStatus::Init(MessageChatPanel* parent) {
     if (Engine::LoopListView* list = loopListView_.Get()) list->SetListItemCount(0);
     Highlight(1);
     for (int i = 0; i < kTabs; ++i)
-        UGUIHelper::AddOnClickEvent(tabs_[i].Get(), this, [this, i] {
+        UIInput::AddOnClickEvent(tabs_[i].Get(), this, [this, i] {
             if (AudioManager* audio = AudioManager::Instance()) audio->Play(kTabSound);
             OnTableClick(i);
         }, true);

@@ -44,7 +44,7 @@
 #include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/ItemDataView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <charconv>
@@ -168,18 +168,18 @@ void MessageChatPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MessageChatPanel::RegisterUIEvent() {
-    if (CommonTopBarInfo* bar = topRoot_.Get()) UGUIHelper::AddOnClickUIEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickUIEvent(chatRecordBtn_.Get(), this, [this] { OnChatRecordBtnClick(); });
-    UGUIHelper::AddOnClickUIEvent(viewport_.Get(), this, [this] { OnBgBtnClick(); });
+    if (CommonTopBarInfo* bar = topRoot_.Get()) UIInput::AddOnClickUIEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickUIEvent(chatRecordBtn_.Get(), this, [this] { OnChatRecordBtnClick(); });
+    UIInput::AddOnClickUIEvent(viewport_.Get(), this, [this] { OnBgBtnClick(); });
     if (MessageChatValidStatus* input = validStatus_.Get()) {
-        UGUIHelper::AddOnClickUIEvent(input->inputBtn(), this, [this] { OnValidInputBtnClick(); });
-        UGUIHelper::AddOnClickUIEvent(input->sendBtn(), this, [this] { OnValidSendBtnClick(); });
+        UIInput::AddOnClickUIEvent(input->inputBtn(), this, [this] { OnValidInputBtnClick(); });
+        UIInput::AddOnClickUIEvent(input->sendBtn(), this, [this] { OnValidSendBtnClick(); });
     }
-    UGUIHelper::AddOnClickUIEvent(TextureBgBtn_.Get(), this, [this] { HideTexture(); });
-    UGUIHelper::AddOnClickUIEvent(modifyChrNameBtn_.Get(), this, [this] { SetShown(nameCtrlRoot_.Get(), true); });
-    UGUIHelper::AddOnClickUIEvent(closeModifyBtn_.Get(), this, [this] { SetShown(nameCtrlRoot_.Get(), false); });
-    UGUIHelper::AddOnClickUIEvent(modifyNameBtn_.Get(), this, [this] { OnModifyNameBtnClick(); });
-    UGUIHelper::AddOnClickUIEvent(recoveryNameBtn_.Get(), this, [this] { OnRecoveryNameBtnClick(); });
+    UIInput::AddOnClickUIEvent(TextureBgBtn_.Get(), this, [this] { HideTexture(); });
+    UIInput::AddOnClickUIEvent(modifyChrNameBtn_.Get(), this, [this] { SetShown(nameCtrlRoot_.Get(), true); });
+    UIInput::AddOnClickUIEvent(closeModifyBtn_.Get(), this, [this] { SetShown(nameCtrlRoot_.Get(), false); });
+    UIInput::AddOnClickUIEvent(modifyNameBtn_.Get(), this, [this] { OnModifyNameBtnClick(); });
+    UIInput::AddOnClickUIEvent(recoveryNameBtn_.Get(), this, [this] { OnRecoveryNameBtnClick(); });
     if (MessageChatChooseStoryStatus* topics = chooseStoryStatus_.Get())
         topics->itemCallback = [this](const DialogueInfo& info) { TopicSelected(info); };
     if (MessageChatChooseOptionStatus* answers = chooseOptionStatus_.Get())

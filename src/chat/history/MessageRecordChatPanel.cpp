@@ -16,7 +16,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/ItemDataView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <charconv>
 
@@ -59,9 +59,9 @@ void MessageRecordChatPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MessageRecordChatPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickUIEvent(backBtn_.Get(), this, [this] { CloseSelf(); });
-    UGUIHelper::AddOnClickUIEvent(popTextureBgBtn_.Get(), this, [this] { HideTexture(); });
-    UGUIHelper::AddOnClickUIEvent(viewport_.Get(), this, [] {});
+    UIInput::AddOnClickUIEvent(backBtn_.Get(), this, [this] { CloseSelf(); });
+    UIInput::AddOnClickUIEvent(popTextureBgBtn_.Get(), this, [this] { HideTexture(); });
+    UIInput::AddOnClickUIEvent(viewport_.Get(), this, [] {});
 }
 
 void MessageRecordChatPanel::ClearUIComponents() {

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -33,7 +33,7 @@ void MessageRecordItem::Bind() {
 void MessageRecordItem::InitItem() {
     Bind();
     ItemDataView::InitItem();
-    UGUIHelper::AddOnClickUIEvent(starBtn_.Get(), this, [this] { OnStarBtnClick(); });
+    UIInput::AddOnClickUIEvent(starBtn_.Get(), this, [this] { OnStarBtnClick(); });
 }
 
 void MessageRecordItem::SetItemData(const std::any& data, int index, int curIdx) {

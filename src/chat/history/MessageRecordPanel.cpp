@@ -14,7 +14,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -45,12 +45,12 @@ void MessageRecordPanel::InitUI(const UIDataPtr& data) {
 
 void MessageRecordPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot_.Get())
-        UGUIHelper::AddOnClickUIEvent(bar->backBtn(), this, [this] {
+        UIInput::AddOnClickUIEvent(bar->backBtn(), this, [this] {
             PlaySound(2116);
             CloseSelf();
         });
     for (int i = 0; i < kTabs; ++i)
-        UGUIHelper::AddOnClickUIEvent(tabs_[i].Get(), this, [this, i] { OnTableClick(i); });
+        UIInput::AddOnClickUIEvent(tabs_[i].Get(), this, [this, i] { OnTableClick(i); });
     RegisterEvent(GameSystemEvents::OnDialogueStarUpdate, OnEvent::Bind<&MessageRecordPanel::OnDialogueStarUpdate>(this));
 }
 

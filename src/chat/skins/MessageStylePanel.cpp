@@ -16,8 +16,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/ItemDataView.h"
-#include "ui/widgets/SceneBehaviours.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/JumpHelp.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -57,8 +57,8 @@ void MessageStylePanel::InitUI(const UIDataPtr& data) {
 }
 
 void MessageStylePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickUIEvent(emptyBg_.Get(), this, [this] { CloseSelf(); });
-    UGUIHelper::AddOnClickUIEvent(useBtn_.Get(), this, [this] { OnUseBtnClick(); });
+    UIInput::AddOnClickUIEvent(emptyBg_.Get(), this, [this] { CloseSelf(); });
+    UIInput::AddOnClickUIEvent(useBtn_.Get(), this, [this] { OnUseBtnClick(); });
     RegisterEvent(GameSystemEvents::OnMessageSkinDataUpdate, OnEvent::Bind<&MessageStylePanel::OnMessageSkinDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnRedpointDataUpdate, OnEvent::Bind<&MessageStylePanel::OnRedpointDataUpdate>(this));
 }

@@ -19,7 +19,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/ItemDataView.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 
 #include <gtest/gtest.h>
 

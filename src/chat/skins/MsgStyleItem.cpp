@@ -14,7 +14,7 @@
 #include "player/ServerRedPoints.h"
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -72,9 +72,9 @@ void MsgStyleItem::SetItemData(const std::any& data, int index, int curIdx) {
         else if (!owned) ShowSprite(state, atlas ? atlas->GetIconByName(kNotOwnedSprite) : nullptr);
     }
     if (ServerRedPoints::CheckRedPoint(RedPointModuleType::MsgSkin, skin->id))
-        UGUIHelper::AddRedPoint(kBadge, transform(), {-26.2f, -4.4f});
+        UIEffects::AddRedPoint(kBadge, transform(), {-26.2f, -4.4f});
     else
-        UGUIHelper::ClearEffect(kBadge, transform());
+        UIEffects::ClearEffect(kBadge, transform());
 }
 
 Engine::Image* MsgStyleItem::itembg() const { return itembg_.Get(); }

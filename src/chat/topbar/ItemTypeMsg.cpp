@@ -13,7 +13,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/DialogueModel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -37,8 +37,8 @@ void ItemTypeMsg::Bind() {
 
 void ItemTypeMsg::Init() {
     Bind();
-    UGUIHelper::AddOnClickEvent(gameObject(), this, [this] { OnClick(); });
-    UGUIHelper::AddSwipeUp(gameObject(), this, [this](float distance) { OnHideItem(distance); });
+    UIInput::AddOnClickEvent(gameObject(), this, [this] { OnClick(); });
+    UIInput::AddSwipeUp(gameObject(), this, [this](float distance) { OnHideItem(distance); });
     SetY(kHiddenY);
     SetWhole(false);
 }

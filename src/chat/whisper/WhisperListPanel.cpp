@@ -12,7 +12,7 @@
 #include "tables/DocModel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +29,7 @@ void WhisperListPanel::InitUI(const UIDataPtr& data) {
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return BuildRow(view, index); });
 }
 
-void WhisperListPanel::RegisterUIEvent() { UGUIHelper::AddOnClickUIEvent(backBtn_.Get(), this, [this] { CloseSelf(); }); }
+void WhisperListPanel::RegisterUIEvent() { UIInput::AddOnClickUIEvent(backBtn_.Get(), this, [this] { CloseSelf(); }); }
 
 void WhisperListPanel::ClearUIComponents() {
     backBtn_ = nullptr;

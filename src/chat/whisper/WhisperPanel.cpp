@@ -30,7 +30,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/SliderEx.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,14 +125,14 @@ void WhisperPanel::InitUI(const UIDataPtr& data) {
 
 void WhisperPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot_.Get())
-        UGUIHelper::AddOnClickUIEvent(bar->backBtn(), this, [this] {
+        UIInput::AddOnClickUIEvent(bar->backBtn(), this, [this] {
             PlaySound(2116);
             CloseSelf();
         });
-    UGUIHelper::AddOnClickUIEvent(playBtn_.Get(), this, [this] { OnPlayBtnClick(); });
-    UGUIHelper::AddOnClickUIEvent(fixBtn_.Get(), this, [this] { OnFixBtnClick(); });
-    UGUIHelper::AddOnClickUIEvent(whisperListBtn_.Get(), this, [this] { OnWhisperListBtnClick(); });
-    UGUIHelper::AddOnClickUIEvent(closeEnterTipsBtn_.Get(), this, [this] { OnCloseTipsBtnClick(); });
+    UIInput::AddOnClickUIEvent(playBtn_.Get(), this, [this] { OnPlayBtnClick(); });
+    UIInput::AddOnClickUIEvent(fixBtn_.Get(), this, [this] { OnFixBtnClick(); });
+    UIInput::AddOnClickUIEvent(whisperListBtn_.Get(), this, [this] { OnWhisperListBtnClick(); });
+    UIInput::AddOnClickUIEvent(closeEnterTipsBtn_.Get(), this, [this] { OnCloseTipsBtnClick(); });
     if (SliderEx* slider = audioSlider_.Get()) slider->OnEndDragListener.AddListener([this](float v) { OnSliderEndDrag(v); }, this);
 }
 

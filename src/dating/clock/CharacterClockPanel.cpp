@@ -33,7 +33,9 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/NumberWheel.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 
@@ -63,7 +65,7 @@ void CharacterClockPanel::InitUI(const UIDataPtr& data) {
                                                           if (CharacterClockPanel* p = self.Get()) p->OnBack();
                                                       }),
                                      Part("topRoot")->transform());
-    UGUIHelper::GenerateBlurBackground(Engine::Find<Engine::Button>(gameObject(), "cover"), false);
+    UIBlur::GenerateBlurBackground(Engine::Find<Engine::Button>(gameObject(), "cover"), false);
     if (Engine::Transform* pages = Part("pages/settingPage")->transform()->parent()) pages->gameObject()->SetActive(true);
     hourWheel_ = ClockViews::Wheel(Part("pages/settingPage/hourWheel"));
     minuteWheel_ = ClockViews::Wheel(Part("pages/settingPage/minuteWheel"));
@@ -98,7 +100,7 @@ void CharacterClockPanel::InitUI(const UIDataPtr& data) {
 
 void CharacterClockPanel::RegisterUIEvent() {
     auto bind = [this](const char* path, std::function<void()> action) {
-        UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
     };
     for (const char* path : {"cover", "pages/settingPage/cancel", "pages/selfRecord/quit", "pages/otherRecord/exit"})
         bind(path, [this] { OnBack(); });
@@ -185,7 +187,7 @@ void CharacterClockPanel::OnRingTabsClick(int index) {
     ringBtns.clear();
     const bool isLover = characterInfo && characterInfo->cp_state() == 1;
     auto* templ = Engine::Find<CharacterClockRingView>(gameObject(), "pages/settingPage/ringList/ringTemplate");
-    UGUIHelper::FillGroupView<CharacterClockRingView>(
+    UIRows::FillGroupView<CharacterClockRingView>(
         templ, static_cast<int>(list.size()), [&](int i, CharacterClockRingView* row) {
             const ClockRing* ring = list[static_cast<std::size_t>(i)];
             row->gameObject()->SetActive(true);
@@ -193,7 +195,7 @@ void CharacterClockPanel::OnRingTabsClick(int index) {
             Engine::Ref<CharacterClockPanel> self(this);
             Engine::Ref<CharacterClockRingView> rowRef(row);
             const int ringId = ring->id;
-            UGUIHelper::AddOnClickEvent(row->button.Get(), this, [self, rowRef, group, ringId] {
+            UIInput::AddOnClickEvent(row->button.Get(), this, [self, rowRef, group, ringId] {
                 CharacterClockPanel* p = self.Get();
                 const ClockRing* r = ClockRingModel::Instance().GetClockRingById(ringId);
                 if (p && rowRef.Get() && r) p->OnRingRowClick(group, rowRef.Get(), *r);

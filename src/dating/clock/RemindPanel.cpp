@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -37,13 +38,13 @@ void RemindPanel::InitUI(const UIDataPtr& data) {
     Engine::Find<Engine::Text>(gameObject(), "ring_name")->SetText(ring ? ring->name : std::string());
     Engine::Find<Engine::Text>(gameObject(), "clock_time")->SetText(fmt::format("{:02}:{:02}", s.time.Hour(), s.time.Minute()));
     if (Engine::GameObject* effect =
-            UGUIHelper::AddEffect(kRingingEffect, Engine::Find<Engine::GameObject>(gameObject(), "cover/Image")->transform(), this))
+            UIEffects::AddEffect(kRingingEffect, Engine::Find<Engine::GameObject>(gameObject(), "cover/Image")->transform(), this))
         effect->transform()->SetLocalScale({kEffectScale, kEffectScale, kEffectScale});
     if (ring) ClockManager::PlayClockSound(ring->resName);
 }
 
 void RemindPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "cover"), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "cover"), this, [this] { OncoverClick(); });
 }
 
 void RemindPanel::OnShow(const UIDataPtr& data) {

@@ -22,7 +22,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 
@@ -43,7 +45,7 @@ void RingPanel::InitUI(const UIDataPtr& data) {
                                                           if (RingPanel* p = self.Get()) p->OnBack();
                                                       }),
                                      Part("topRoot")->transform());
-    UGUIHelper::GenerateBlurBackground(Engine::Find<Engine::Button>(gameObject(), "cover"), false);
+    UIBlur::GenerateBlurBackground(Engine::Find<Engine::Button>(gameObject(), "cover"), false);
     characterData = CharacterModel::Instance().GetCharacterById(mData->character);
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     characterInfo = player ? player->GetCharacterInfoById(mData->character) : nullptr;
@@ -57,7 +59,7 @@ void RingPanel::InitUI(const UIDataPtr& data) {
 
 void RingPanel::RegisterUIEvent() {
     for (const char* path : {"cover", "back"})
-        UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, [this] { OnBack(); });
+        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, [this] { OnBack(); });
 }
 
 void RingPanel::OnShow(const UIDataPtr& data) {
@@ -76,14 +78,14 @@ void RingPanel::OnTableClick(int idx) {
     rows.clear();
     const bool isLover = characterInfo && characterInfo->cp_state() == 1;
     auto* templ = Engine::Find<CharacterClockRingView>(gameObject(), "ringList/ringTemplate");
-    UGUIHelper::FillGroupView<CharacterClockRingView>(templ, static_cast<int>(list.size()), [&](int i, CharacterClockRingView* row) {
+    UIRows::FillGroupView<CharacterClockRingView>(templ, static_cast<int>(list.size()), [&](int i, CharacterClockRingView* row) {
         const ClockRing* ring = list[static_cast<std::size_t>(i)];
         row->gameObject()->SetActive(true);
         row->Init(*ring, isLover, false);
         Engine::Ref<RingPanel> self(this);
         Engine::Ref<CharacterClockRingView> rowRef(row);
         const int ringId = ring->id;
-        UGUIHelper::AddOnClickEvent(row->button.Get(), this, [self, rowRef, ringId] {
+        UIInput::AddOnClickEvent(row->button.Get(), this, [self, rowRef, ringId] {
             RingPanel* p = self.Get();
             const ClockRing* r = ClockRingModel::Instance().GetClockRingById(ringId);
             if (!p || !r) return;

@@ -33,7 +33,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <fmt/format.h>
 
@@ -85,15 +87,15 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
             if (nested != own) nested->SetSortingOrder(nested->sortingOrder() + own->sortingOrder());
     for (int i = 0; i < kSlots; ++i)
         if (Engine::Animator* link = links_[static_cast<std::size_t>(i)].Get()) {
-            UGUIHelper::AddEffect("Effect_Dream_UnlockLine0" + std::to_string(i + 1), link->transform(), this);
+            UIEffects::AddEffect("Effect_Dream_UnlockLine0" + std::to_string(i + 1), link->transform(), this);
             link->gameObject()->SetActive(false);
             link->gameObject()->SetActive(true);
         }
     Engine::GameObject* templ = Part("chapterTemplate");
     for (const char* effect : {"Effect_Dream_Unlock", "Effect_Dream_Lock"})
-        if (Engine::GameObject* e = UGUIHelper::AddEffect(effect, templ->transform(), this)) e->SetActive(false);
+        if (Engine::GameObject* e = UIEffects::AddEffect(effect, templ->transform(), this)) e->SetActive(false);
     if (Engine::Transform* confirmParent = Part("confirmRoot/confirmBtn")->transform()->parent())
-        UGUIHelper::AddEffect("Effect_BG_Dream", confirmParent, this);
+        UIEffects::AddEffect("Effect_BG_Dream", confirmParent, this);
     Engine::Ref<EncounterPanel> self(this);
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly,
                                                       [self] {
@@ -124,7 +126,7 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
 
 void EncounterPanel::RegisterUIEvent() {
     auto bind = [this](const char* path, std::function<void()> action) {
-        UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
     };
     bind("confirmRoot/confirmBtn", [this] { OnconfirmClick(); });
     bind("resultBtn", [this] { OnresultClick(); });
@@ -160,7 +162,7 @@ void EncounterPanel::UpdateChapter() {
     auto* templ = Engine::Find<EncounterChapterView>(gameObject(), "chapterTemplate");
     // The slots show the character's first rows; a slot without a row stays empty.
     const int count = std::min<int>(static_cast<int>(chapterReferences_.size()), static_cast<int>(rows.size()));
-    UGUIHelper::FillGroupView<EncounterChapterView>(templ, count, [&](int i, EncounterChapterView* view) {
+    UIRows::FillGroupView<EncounterChapterView>(templ, count, [&](int i, EncounterChapterView* view) {
         const Encounter& row = *rows[static_cast<std::size_t>(i)];
         const int state = ChapterState(row.id);
         view->Bind();
@@ -188,7 +190,7 @@ void EncounterPanel::UpdateChapter() {
         }
         Engine::Ref<EncounterPanel> self(this);
         Engine::Ref<EncounterChapterView> viewRef(view);
-        UGUIHelper::AddOnClickEvent(
+        UIInput::AddOnClickEvent(
             view->enter.Get(), this,
             [self, viewRef] {
                 EncounterPanel* p = self.Get();

@@ -31,7 +31,7 @@
 #include "ui/dialogs/SpecialEffectPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -81,7 +81,7 @@ void LoverVideoPanel::InitUI(const UIDataPtr& data) {
 }
 
 void LoverVideoPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
 }
 
 void LoverVideoPanel::OnShow(const UIDataPtr& data) {

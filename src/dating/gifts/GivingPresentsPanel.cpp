@@ -32,7 +32,8 @@
 #include "ui/dialogs/SpecialEffectPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -111,7 +112,7 @@ void GivingPresentsPanel::BuildRowTemplate() {
 
 void GivingPresentsPanel::RegisterUIEvent() {
     auto bind = [this](const char* path, std::function<void()> action) {
-        UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
     };
     bind("menuRoot/givingPresentsBtn", [this] { OnGivingPresentsBtnClick(); });
     bind("menuRoot/backBtn", [this] { OnbackBtnClick(); });
@@ -165,8 +166,8 @@ void GivingPresentsPanel::OnGiftItemClick(int index, const std::any& clickData) 
     const auto* mark = std::any_cast<Engine::Transform*>(&clickData);
     clickTransform = mark ? *mark : nullptr;
     if (index != ChooseItemIdx && clickTransform.Get()) {
-        UGUIHelper::ClearEffect(kChooseEffect, clickTransform.Get());
-        UGUIHelper::AddEffect(kChooseEffect, clickTransform.Get(), this);
+        UIEffects::ClearEffect(kChooseEffect, clickTransform.Get());
+        UIEffects::AddEffect(kChooseEffect, clickTransform.Get(), this);
     }
     ChooseItemIdx = index;
     UpdateGiftItemData();

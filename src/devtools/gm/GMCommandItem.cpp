@@ -7,7 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -43,8 +43,8 @@ void GMCommandItem::Bind() {
     btn_label = Engine::Find<Engine::Text>(root, "commandButton/btn_label");
     if (!commandButton && !text) return;  // the parts come with the copy's children
     bound_ = true;
-    UGUIHelper::AddOnClickEvent(commandButton.Get(), this, [this] { OnItemClick(); });
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(root, "text"), this, [this] { OnHelpClick(); });
+    UIInput::AddOnClickEvent(commandButton.Get(), this, [this] { OnItemClick(); });
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "text"), this, [this] { OnHelpClick(); });
 }
 
 void GMCommandItem::InitData(const CommonGMCommand& command) {

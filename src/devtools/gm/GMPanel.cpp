@@ -12,7 +12,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/SliderButton.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <array>
 
@@ -75,7 +75,7 @@ void GMPanel::InitUI(const UIDataPtr& data) {
 }
 
 void GMPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { OnbackBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnbackBtnClick(); });
     auto bind = [this](SliderButton* slider, void (GMPanel::*handler)(float)) {
         Engine::Slider* s = slider ? slider->sliderBtn.Get() : nullptr;
         if (s) s->onValueChanged.SetKeyedListener(this, [this, handler](float v) { (this->*handler)(v); });

@@ -27,7 +27,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string_view>
 
@@ -165,9 +165,9 @@ void SettingPanel::RegisterUIEvent() {
         {"backBtn", &SettingPanel::OnBackBtnClick},
     };
     for (const Binding& b : kBindings)
-        UGUIHelper::AddOnClickEvent(button(b.name), this, [this, h = b.handler] { (this->*h)(); });
+        UIInput::AddOnClickEvent(button(b.name), this, [this, h = b.handler] { (this->*h)(); });
     for (int i = 1; i <= 4; ++i)
-        UGUIHelper::AddOnClickEvent(button("addRpBtn" + std::to_string(i)), this, [this, i] { AddRp(i); });
+        UIInput::AddOnClickEvent(button("addRpBtn" + std::to_string(i)), this, [this, i] { AddRp(i); });
 }
 
 void SettingPanel::OnShow(const UIDataPtr& data) {

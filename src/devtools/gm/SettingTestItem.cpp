@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tables/ItemModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -35,7 +35,7 @@ void SettingTestItem::InitItem() {
     content = Engine::Find<Engine::Text>(root, "content");
     copyId = Engine::Find<Engine::Button>(root, "copyId");
     ItemDataView::InitItem();
-    UGUIHelper::AddOnClickEvent(copyId.Get(), this, [this] { OnCopyIdClick(); });
+    UIInput::AddOnClickEvent(copyId.Get(), this, [this] { OnCopyIdClick(); });
 }
 
 void SettingTestItem::SetItemData(const std::any& data, int index, int curIdx) {

@@ -12,7 +12,7 @@
 #include "navigation/GameActivityProxy.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ HideAndSeekItem* HideAndSeekItem::Attach(Engine::GameObject* item, const HideAnd
     if (!item->GetComponent<Engine::Image>()) item->AddComponent<Engine::Image>();
     view->icon = button;
     Engine::Ref<HideAndSeekItem> self(view);
-    UGUIHelper::AddOnClickEvent(button, view, [self] {
+    UIInput::AddOnClickEvent(button, view, [self] {
         if (HideAndSeekItem* v = self.Get()) v->OnIconBtnClick();
     });
     view->InitData(row);

@@ -10,7 +10,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ void InviationCodeEnterCodePanel::InitUI(const UIDataPtr& data) {
     input_ = PanelParts::GetOrAdd<Engine::InputField>(this, "input");
     cancel_ = PanelParts::GetOrAdd<Engine::Button>(this, "cancel");
     oK_ = PanelParts::GetOrAdd<Engine::Button>(this, "oK");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     Engine::Ref<InviationCodeEnterCodePanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::None,
                                                                     [self] {
@@ -36,9 +37,9 @@ void InviationCodeEnterCodePanel::InitUI(const UIDataPtr& data) {
 }
 
 void InviationCodeEnterCodePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(oK_.Get(), this, [this] { OnOk(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(oK_.Get(), this, [this] { OnOk(); });
 }
 
 void InviationCodeEnterCodePanel::OnOk() {

@@ -26,7 +26,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -112,7 +113,7 @@ void InviationCodePanel::InitUI(const UIDataPtr& data) {
             InviationCodePuzzleRewardView* piece = puzzle->puzzles[i].Get();
             if (!piece) continue;
             piece->Init();
-            UGUIHelper::AddEffect("puzzle_" + std::to_string(i + 1) + "_Eff", piece->transform(), this);
+            UIEffects::AddEffect("puzzle_" + std::to_string(i + 1) + "_Eff", piece->transform(), this);
             Replay(piece->gameObject());
         }
 
@@ -130,9 +131,9 @@ void InviationCodePanel::InitUI(const UIDataPtr& data) {
         const SprotoType::TaskDataDetail state = GetTaskData(invitationCodeData.get(), task);
         view->Init(state);
         if (state.state() == 2 && view->reach_icon.Get())
-            UGUIHelper::AddEffect("inviation_stay", view->reach_icon->transform(), this);
+            UIEffects::AddEffect("inviation_stay", view->reach_icon->transform(), this);
         const int id = task;
-        UGUIHelper::AddOnClickEvent(view->button.Get(), this, [self, id] {
+        UIInput::AddOnClickEvent(view->button.Get(), this, [self, id] {
             if (InviationCodePanel* p = self.Get()) p->OnTaskClick(id);
         }, true);
     }
@@ -142,7 +143,7 @@ void InviationCodePanel::InitUI(const UIDataPtr& data) {
             if (!piece) continue;
             if (GetRewardData(invitationCodeData.get(), piece->id).state() == 0) {
                 Engine::Ref<InviationCodePuzzleRewardView> p(piece);
-                UGUIHelper::AddOnClickEvent(piece->button.Get(), this, [self, p] {
+                UIInput::AddOnClickEvent(piece->button.Get(), this, [self, p] {
                     if (InviationCodePanel* panel = self.Get()) panel->OnPuzzleClick(p.Get());
                 }, true);
             } else {
@@ -150,19 +151,19 @@ void InviationCodePanel::InitUI(const UIDataPtr& data) {
             }
         }
 
-    silver_efx = UGUIHelper::AddEffect("inviation_get_02", silver_num_.Get() ? silver_num_->transform() : nullptr, this);
-    gold_efx = UGUIHelper::AddEffect("inviation_get_04", gold_num_.Get() ? gold_num_->transform() : nullptr, this);
+    silver_efx = UIEffects::AddEffect("inviation_get_02", silver_num_.Get() ? silver_num_->transform() : nullptr, this);
+    gold_efx = UIEffects::AddEffect("inviation_get_04", gold_num_.Get() ? gold_num_->transform() : nullptr, this);
     if (Engine::GameObject* e = silver_efx.Get()) e->SetActive(false);
     if (Engine::GameObject* e = gold_efx.Get()) e->SetActive(false);
     Trigger(this, "open");
 }
 
 void InviationCodePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] { ActivityHelpPanel::Open(ActivityHelpPanel::kInvitationCodeHelp); });
-    UGUIHelper::AddOnClickEvent(enter_inviation_code_.Get(), this,
+    UIInput::AddOnClickEvent(help_.Get(), this, [] { ActivityHelpPanel::Open(ActivityHelpPanel::kInvitationCodeHelp); });
+    UIInput::AddOnClickEvent(enter_inviation_code_.Get(), this,
                                 [] { UIMgr::OpenPanel("InviationCodeEnterCodePanel", UILevel::Level2); });
-    UGUIHelper::AddOnClickEvent(share_inviation_code_.Get(), this, [this] { Share(); });
-    UGUIHelper::AddOnClickEvent(my_inviation_code_.Get(), this,
+    UIInput::AddOnClickEvent(share_inviation_code_.Get(), this, [this] { Share(); });
+    UIInput::AddOnClickEvent(my_inviation_code_.Get(), this,
                                 [] { UIMgr::OpenPanel("InviationCodeSharePanel", UILevel::Level2); });
     RegisterEvent(GameSystemEvents::OnInvitationCodeUpdate, OnEvent::Bind<&InviationCodePanel::OnInvitationCodeUpdate>(this));
 }
@@ -194,7 +195,7 @@ void InviationCodePanel::UpdateInfo() {
         const SprotoType::TaskDataDetail state = GetTaskData(data, task);
         view->Init(state);
         if (state.state() == 2 && view->reach_icon.Get())
-            UGUIHelper::AddEffect("inviation_stay", view->reach_icon->transform(), this);
+            UIEffects::AddEffect("inviation_stay", view->reach_icon->transform(), this);
     }
     if (InviationCodePuzzleView* puzzle = puzzleView_.Get()) {
         for (const auto& ref : puzzle->puzzles) {
@@ -224,7 +225,7 @@ void InviationCodePanel::OnTaskClick(int taskId) {
         Replay((silver ? panel->silver_efx : panel->gold_efx).Get());
         InviationCodeReachView* view = panel->reachView(taskId);
         if (!view) return;
-        UGUIHelper::AddEffect(silver ? "inviation_get_01" : "inviation_get_03", view->transform(), panel);
+        UIEffects::AddEffect(silver ? "inviation_get_01" : "inviation_get_03", view->transform(), panel);
         Engine::Ref<InviationCodeReachView> v(view);
         Engine::Delay(
             0.5,

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "events/invitation/InviationCodePuzzleRewardView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ void InviationCodePuzzleView::RegisterType() {
 
 InviationCodePuzzleView* InviationCodePuzzleView::Load(Engine::Transform* parent) {
     RegisterType();
-    Engine::Transform* root = UGUIHelper::AddChild(parent, kTemplate);
+    Engine::Transform* root = UIChildren::AddChild(parent, kTemplate);
     if (!root) {
         Engine::Log::Error("the invitation puzzle template {} is missing", kTemplate);
         return nullptr;

@@ -17,7 +17,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ void InviationCodeSharePanel::InitUI(const UIDataPtr& data) {
     cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
     copy_ = PanelParts::GetOrAdd<Engine::Button>(this, "copy");
     inviation_code_ = PanelParts::GetOrAdd<Engine::Text>(this, "inviation_code");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     Engine::Ref<InviationCodeSharePanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::None,
                                                                     [self] {
@@ -58,8 +59,8 @@ void InviationCodeSharePanel::InitUI(const UIDataPtr& data) {
 }
 
 void InviationCodeSharePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(copy_.Get(), this, [this] { OnCopy(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(copy_.Get(), this, [this] { OnCopy(); });
 }
 
 void InviationCodeSharePanel::OnCopy() {

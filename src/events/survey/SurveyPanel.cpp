@@ -16,7 +16,9 @@
 #include "tables/TexIconModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -42,11 +44,11 @@ void SurveyPanel::InitUI(const UIDataPtr& data) {
         selection_temple_ = view;
         row->SetActive(false);
     }
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
 
     ShowReward();
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(submit_.Get(), this, [this] { Submit(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(submit_.Get(), this, [this] { Submit(); });
 
     questions = SurveyModel::Instance().GetSurveys();
     answers.clear();
@@ -90,7 +92,7 @@ void SurveyPanel::ShowQuestion(const Survey& q) {
     const std::vector<std::string> options = SurveyModel::GetSelections(q);
     rows_.clear();
     const int type = q.type;
-    UGUIHelper::FillGroupView<SurveySelectionView>(
+    UIRows::FillGroupView<SurveySelectionView>(
         selection_temple_.Get(), static_cast<int>(options.size()), [&](int i, SurveySelectionView* row) {
             row->Bind();
             row->index = i + 1;
@@ -101,7 +103,7 @@ void SurveyPanel::ShowQuestion(const Survey& q) {
             if (Engine::Image* m = row->multi.Get()) PanelParts::SetShown(m->gameObject()->parent(), type == 2);
             Engine::Ref<SurveyPanel> self(this);
             Engine::Ref<SurveySelectionView> tapped(row);
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 row->button.Get(), this,
                 [self, tapped, type] {
                     SurveyPanel* panel = self.Get();

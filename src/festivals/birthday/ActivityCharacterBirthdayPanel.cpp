@@ -34,7 +34,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonItemView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <fmt/format.h>
 
@@ -139,7 +140,7 @@ void ActivityCharacterBirthdayPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ActivityCharacterBirthdayPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(help_.Get(), this, [this] {
         if (!constData) return;  // no settings: no character to name the help text
         auto data = std::make_shared<TipsHelpPanelData>();
         data->type = 2;
@@ -179,7 +180,7 @@ void ActivityCharacterBirthdayPanel::Draw(const SprotoType::BirthdayTaskData& d)
     for (const ActivityBirthdayTask& t : tasks) ids.push_back(t.id);
     const auto states = ActivityRules::BirthdayTasks(&d, ids);
     rows_.clear();
-    UGUIHelper::FillGroupView<BrithdayTaskView>(task_temple_.Get(), static_cast<int>(tasks.size()), [&](int i, BrithdayTaskView* view) {
+    UIRows::FillGroupView<BrithdayTaskView>(task_temple_.Get(), static_cast<int>(tasks.size()), [&](int i, BrithdayTaskView* view) {
         view->Bind();
         const auto& state = states[static_cast<std::size_t>(i)];
         FillTask(*view, tasks[static_cast<std::size_t>(i)], state ? state->status() : kLocked);
@@ -190,7 +191,7 @@ void ActivityCharacterBirthdayPanel::Draw(const SprotoType::BirthdayTaskData& d)
 
 void ActivityCharacterBirthdayPanel::DrawRewards(BrithdayTaskView& view, const ActivityBirthdayTask& task) {
     const std::vector<ItemStack> items = RewardModel::Instance().ConvertToItem(lover_ ? task.loverReward : task.normalReward);
-    UGUIHelper::FillGroupView<CommonItemView>(view.item_temple.Get(), static_cast<int>(items.size()), [&](int i, CommonItemView* cell) {
+    UIRows::FillGroupView<CommonItemView>(view.item_temple.Get(), static_cast<int>(items.size()), [&](int i, CommonItemView* cell) {
         const ItemStack& stack = items[static_cast<std::size_t>(i)];
         const Item* row = ItemModel::Instance().GetItemById(stack.item_id);
         PanelParts::SetShown(cell->gameObject(), row && row->visible);
@@ -203,7 +204,7 @@ bool ActivityCharacterBirthdayPanel::DrawHandIn(BrithdayTaskView& view, const Ac
     const IdDict needs = StringHelper::String2IdDict(task.requestStats);
     std::vector<std::pair<int, int>> list(needs.begin(), needs.end());
     bool complete = true;
-    UGUIHelper::FillGroupView<CommonItemView>(view.item_temple.Get(), static_cast<int>(list.size()), [&](int i, CommonItemView* cell) {
+    UIRows::FillGroupView<CommonItemView>(view.item_temple.Get(), static_cast<int>(list.size()), [&](int i, CommonItemView* cell) {
         const auto [itemId, needed] = list[static_cast<std::size_t>(i)];
         const int owned = Owned(itemId);
         DrawIcon(*cell, ItemModel::Instance().GetItemById(itemId));
@@ -236,7 +237,7 @@ void ActivityCharacterBirthdayPanel::FillTask(BrithdayTaskView& view, const Acti
             PanelParts::SetShown(view.reward.Get(), status == 1);
             PanelParts::SetShown(view.received.Get(), status == 2);
             const std::vector<int> dialogues = StringHelper::String2IdList(task.requestStats, ';');
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 view.go_to.Get(), this,
                 [self, dialogues] {
                     auto* panel = self.Get();
@@ -244,7 +245,7 @@ void ActivityCharacterBirthdayPanel::FillTask(BrithdayTaskView& view, const Acti
                     StandingPicDialog::Start(UILevel::Level2, panel->lover_ ? dialogues[1] : dialogues[0], {});
                 },
                 true);
-            UGUIHelper::AddOnClickEvent(view.reward.Get(), this, claim, true);
+            UIInput::AddOnClickEvent(view.reward.Get(), this, claim, true);
             return;
         }
         case ActivityBirthdayTask::kHandIn: {
@@ -257,7 +258,7 @@ void ActivityCharacterBirthdayPanel::FillTask(BrithdayTaskView& view, const Acti
             PanelParts::SetShown(view.submit.Get(), open);
             PanelParts::SetShown(view.received.Get(), !open && status == 2);
             if (open) SetButtonSprite(view.submit.Get(), complete ? "Com_btn02" : "Com_btn03");
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 view.submit.Get(), this,
                 [claim, complete] {
                     if (complete) claim();
@@ -275,7 +276,7 @@ void ActivityCharacterBirthdayPanel::FillTask(BrithdayTaskView& view, const Acti
             PanelParts::SetShown(view.reward.Get(), open);
             PanelParts::SetShown(view.received.Get(), !open && status == 2);
             if (open) SetButtonSprite(view.reward.Get(), status == 1 ? "Com_btn02" : "Com_btn03");
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 view.reward.Get(), this,
                 [claim, status] {
                     if (status != 0) claim();

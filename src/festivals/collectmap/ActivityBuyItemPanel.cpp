@@ -21,7 +21,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/SelectNumberView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -56,8 +56,8 @@ void ActivityBuyItemPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ActivityBuyItemPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(closeBtn_.Get(), this, [this] { OnCloseBtnClick(); });
-    UGUIHelper::AddOnClickEvent(buyBtn_.Get(), this, [this] { OnBuyBtnClick(); });
+    UIInput::AddOnClickEvent(closeBtn_.Get(), this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(buyBtn_.Get(), this, [this] { OnBuyBtnClick(); });
 }
 
 void ActivityBuyItemPanel::OnShow(const UIDataPtr& data) {

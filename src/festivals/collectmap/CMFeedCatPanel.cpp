@@ -20,7 +20,9 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -48,17 +50,17 @@ void CMFeedCatPanel::InitUI(const UIDataPtr& data) {
     PanelParts::Get<Engine::GameObject>(this, "jixiangwu");
     mask_ = PanelParts::Get<Engine::GameObject>(this, "mask", PanelParts::kHidden);
     gameObject()->GetOrAddComponent<Engine::Animator>();
-    effect1_ = UGUIHelper::AddEffect("Effect_Feedcat01", fish1_->transform(), this);
-    effect2_ = UGUIHelper::AddEffect("Effect_Feedcat02", fish2_->transform(), this);
+    effect1_ = UIEffects::AddEffect("Effect_Feedcat01", fish1_->transform(), this);
+    effect2_ = UIEffects::AddEffect("Effect_Feedcat02", fish2_->transform(), this);
     PanelParts::SetShown(effect1_.Get(), false);
     PanelParts::SetShown(effect2_.Get(), false);
 }
 
 void CMFeedCatPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(feed1Btn_.Get(), this, [this] { OnFeed1BtnClick(); });
-    UGUIHelper::AddOnClickEvent(feed5Btn_.Get(), this, [this] { OnFeed5BtnClick(); });
-    UGUIHelper::AddOnClickEvent(helpTipsBtn_.Get(), this, [this] { OnHelpBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(feed1Btn_.Get(), this, [this] { OnFeed1BtnClick(); });
+    UIInput::AddOnClickEvent(feed5Btn_.Get(), this, [this] { OnFeed5BtnClick(); });
+    UIInput::AddOnClickEvent(helpTipsBtn_.Get(), this, [this] { OnHelpBtnClick(); });
     RegisterEvent(GameSystemEvents::OnDrawingMapDataUpdate, OnEvent::Bind<&CMFeedCatPanel::OnDrawingMapDataUpdate>(this));
 }
 
@@ -131,7 +133,7 @@ void CMFeedCatPanel::Feed(int type, int fishNeeded) {
         PanelParts::SetShown(talkpop_.Get(), true);
         PanelParts::SetText(talkDesc_.Get(), DocModel::Instance().GetDocContentById(
                                                  ActivityDrawingMapModel::Instance().GetRandomCatTips(mapId)));
-        UGUIHelper::FixLayoutGroup(gameObject());
+        UIChildren::FixLayoutGroup(gameObject());
         Engine::Delay(
             kCloseSeconds,
             [this, alive, mapId] {

@@ -9,7 +9,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -29,7 +29,7 @@ void CMRewardPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CMRewardPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(closeBtn_.Get(), this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(closeBtn_.Get(), this, [this] { OnCloseBtnClick(); });
 }
 
 void CMRewardPanel::OnShow(const UIDataPtr& data) {

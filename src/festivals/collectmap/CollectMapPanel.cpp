@@ -38,7 +38,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -75,7 +76,7 @@ void CollectMapPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CollectMapPanelData>(data);
     if (!mData) mData = std::make_shared<CollectMapPanelData>();
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnbackBtnClick(); }), transform());
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     maps.clear();
     for (int id = 1; id <= kPieces; ++id) {
         Engine::Image* piece = PanelParts::GetOrAdd<Engine::Image>(this, "map" + std::to_string(id));
@@ -105,18 +106,18 @@ void CollectMapPanel::InitUI(const UIDataPtr& data) {
     }
     if (!mask_->GetComponent<Engine::Image>()) mask_->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0});
     activityProxy = ProxyManager::GetProxy<GameActivityProxy>();
-    if (Engine::GameObject* effect = UGUIHelper::AddEffect(kLocateEffect, locate_->transform(), this))
+    if (Engine::GameObject* effect = UIEffects::AddEffect(kLocateEffect, locate_->transform(), this))
         effect->transform()->SetLocalPosition({0, -50, 0});
 }
 
 void CollectMapPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(drawingMapBtn_.Get(), this, [this] { OnDrawingMapBtnClick(); });
-    UGUIHelper::AddOnClickEvent(feedCatBtn_.Get(), this, [this] { OnFeedCatBtnClick(); });
-    UGUIHelper::AddOnClickEvent(shopBtn_.Get(), this, [this] { OnShopBtnClick(); });
-    UGUIHelper::AddOnClickEvent(historyBtn_.Get(), this, [this] { OnHistoryBtnClick(); });
-    UGUIHelper::AddOnClickEvent(locate_.Get(), this, [this] { OnGetLocateRewardBtnClick(); });
-    UGUIHelper::AddOnClickEvent(helpTipsBtn_.Get(), this, [this] { OnHelpTipsBtnClick(); });
-    UGUIHelper::AddOnClickEvent(pieceHelpBtn_.Get(), this, [this] { OnPieceHelpBtnClick(); });
+    UIInput::AddOnClickEvent(drawingMapBtn_.Get(), this, [this] { OnDrawingMapBtnClick(); });
+    UIInput::AddOnClickEvent(feedCatBtn_.Get(), this, [this] { OnFeedCatBtnClick(); });
+    UIInput::AddOnClickEvent(shopBtn_.Get(), this, [this] { OnShopBtnClick(); });
+    UIInput::AddOnClickEvent(historyBtn_.Get(), this, [this] { OnHistoryBtnClick(); });
+    UIInput::AddOnClickEvent(locate_.Get(), this, [this] { OnGetLocateRewardBtnClick(); });
+    UIInput::AddOnClickEvent(helpTipsBtn_.Get(), this, [this] { OnHelpTipsBtnClick(); });
+    UIInput::AddOnClickEvent(pieceHelpBtn_.Get(), this, [this] { OnPieceHelpBtnClick(); });
     RegisterEvent(GameSystemEvents::OnDrawingMapDataUpdate, OnEvent::Bind<&CollectMapPanel::OnDrawingMapDataUpdate>(this));
 }
 
@@ -201,8 +202,8 @@ void CollectMapPanel::RefreshRedPoint() {
     if (!DrawingMapData_ || !drawingMapBtn_) return;
     const auto& d = *DrawingMapData_;
     const bool badge = (d.map_fragment_count() >= d.draw_map_cost() && d.state() <= 1) || d.state() == 3;
-    if (badge) UGUIHelper::AddRedPoint(kBadge, drawingMapBtn_->transform(), {0, 0});
-    else UGUIHelper::ClearEffect(kBadge, drawingMapBtn_->transform());
+    if (badge) UIEffects::AddRedPoint(kBadge, drawingMapBtn_->transform(), {0, 0});
+    else UIEffects::ClearEffect(kBadge, drawingMapBtn_->transform());
 }
 
 void CollectMapPanel::LocateReward() {

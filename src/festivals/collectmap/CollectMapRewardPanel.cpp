@@ -9,7 +9,7 @@
 #include "ui/dialogs/TipsHelpPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -34,8 +34,8 @@ void CollectMapRewardPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CollectMapRewardPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBackBtnClick(); });
-    UGUIHelper::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnHelpBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnBackBtnClick(); });
+    UIInput::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnHelpBtnClick(); });
 }
 
 void CollectMapRewardPanel::OnShow(const UIDataPtr& data) {

@@ -17,7 +17,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void CollectMapShopPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CollectMapShopPanelData>(data);
     if (!mData) mData = std::make_shared<CollectMapShopPanelData>();
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnbackBtnClick(); }), transform());
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     money1Count_ = PanelParts::GetOrAdd<Engine::Text>(this, "money1Count");
     money2Count_ = PanelParts::GetOrAdd<Engine::Text>(this, "money2Count");
     loopListView_ = PanelParts::List(this, "loopListView", {600, 900});

@@ -15,7 +15,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -29,7 +29,7 @@ void DrawMapHistoryPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DrawMapHistoryPanelData>(data);
     if (!mData) mData = std::make_shared<DrawMapHistoryPanelData>();
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnbackBtnClick(); }), transform());
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     loopListView_ = PanelParts::List(this, "loopListView", {600, 900});
     PanelParts::RowTemplate<MapHistoryInfoItem>(loopListView_.Get(), MapHistoryInfoItem::NAME, {600, 100},
                                                 [](MapHistoryInfoItem&) {});

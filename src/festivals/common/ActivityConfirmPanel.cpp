@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -30,9 +30,9 @@ void ActivityConfirmPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ActivityConfirmPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(cancel_.Get(), this, [this] { OnCancelClick(); });
-    UGUIHelper::AddOnClickEvent(oK_.Get(), this, [this] { OnOKClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { OnCancelClick(); });
+    UIInput::AddOnClickEvent(oK_.Get(), this, [this] { OnOKClick(); });
 }
 
 void ActivityConfirmPanel::ClearUIComponents() {

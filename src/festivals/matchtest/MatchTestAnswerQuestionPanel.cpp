@@ -18,7 +18,9 @@
 #include "tables/TableEnvironment.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <chrono>
 #include <ctime>
@@ -57,7 +59,7 @@ void MatchTestAnswerQuestionPanel::InitUI(const UIDataPtr& data) {
         selection_temple_ = view;
         row->SetActive(false);
     }
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), false);
+    UIBlur::GenerateBlurBackground(cover_.Get(), false);
     curIdx = 0;
     selections.clear();
     auto title = titles.find(mData->chr);
@@ -66,7 +68,7 @@ void MatchTestAnswerQuestionPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MatchTestAnswerQuestionPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(close_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(close_.Get(), this, [this] { CloseSelf(true); });
 }
 
 void MatchTestAnswerQuestionPanel::NextQuestion() {
@@ -89,7 +91,7 @@ void MatchTestAnswerQuestionPanel::NextQuestion() {
     }
     selections.clear();
     const int answerId = row ? row->answerId : 0;
-    UGUIHelper::FillGroupView<MatchTestSelectionView>(
+    UIRows::FillGroupView<MatchTestSelectionView>(
         selection_temple_.Get(), static_cast<int>(choices.size()), [&](int i, MatchTestSelectionView* option) {
             option->Bind();
             PanelParts::SetText(option->text.Get(), choices[static_cast<std::size_t>(i)]);
@@ -100,7 +102,7 @@ void MatchTestAnswerQuestionPanel::NextQuestion() {
             selections.emplace_back(option);
             Engine::Ref<MatchTestAnswerQuestionPanel> self(this);
             Engine::Ref<MatchTestSelectionView> tapped(option);
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 option->button.Get(), this,
                 [self, tapped] {
                     if (auto* panel = self.Get()) panel->OnAnswer(tapped.Get());
@@ -170,7 +172,7 @@ void MatchTestAnswerQuestionPanel::ShowResult() {
     const int c = chr();
     const int dialogue = record->chr_review_id();
     Engine::Ref<MatchTestAnswerQuestionPanel> self(this);
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         icon_.Get(), this,
         [self, c, dialogue] {
             if (auto* panel = self.Get()) PanelParts::SetShown(panel->icon_.Get(), false);
@@ -184,7 +186,7 @@ void MatchTestAnswerQuestionPanel::ShowResult() {
             PanelParts::SetText(result_score_.Get(), grade->scoreName);
             PanelParts::SetText(cat_text_.Get(), grade->scoreDesc);
         }
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); }, true);
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); }, true);
 }
 
 bool MatchTestAnswerQuestionPanel::OnResultPage() const {

@@ -6,7 +6,8 @@
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -23,12 +24,12 @@ void MatchTestHelpPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<MatchTestHelpPanelData>();
     cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
     content_ = PanelParts::GetOrAdd<Engine::Text>(this, "content");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     PanelParts::SetText(content_.Get(), DocModel::Instance().GetDocContentById(mData->docId));
 }
 
 void MatchTestHelpPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
 }
 
 void MatchTestHelpPanel::ClearUIComponents() {

@@ -13,7 +13,7 @@
 #include "festivals/matchtest/MTScoreDescModel.h"
 #include "protocol/SprotoType/ChrQuestionnaireDetail.h"
 #include "story/spd/StandingPicDialog.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -60,7 +60,7 @@ void MatchTestListView::Init(const SprotoType::ChrQuestionnaireDetail& entry, st
             Engine::Ref<MatchTestListView> self(this);
             const int c = chr;
             const int dialogue = entry.chr_review_id();
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 finish_with_dialog.Get(), this,
                 [self, c, dialogue] {
                     StandingPicDialog::Start(UILevel::Level2, dialogue, [self, c](int) {
@@ -81,7 +81,7 @@ void MatchTestListView::Init(const SprotoType::ChrQuestionnaireDetail& entry, st
     }
     PanelParts::SetShown(share.Get(), state == 1);
     const int c = chr;
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         share.Get(), this,
         [onShare = std::move(onShare), c] {
             if (onShare) onShare(c);

@@ -12,7 +12,9 @@
 #include "festivals/matchtest/MatchTestSelectionView.h"
 #include "protocol/SprotoType/QuestionResult.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <string>
 
@@ -24,7 +26,7 @@ void MatchTestMakeQuestionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MatchTestMakeQuestionPanelData>(data);
     if (!mData) mData = std::make_shared<MatchTestMakeQuestionPanelData>();
     cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     question_panel_ = PanelParts::Get<Engine::GameObject>(this, "question_panel");
     finish_panel_ = PanelParts::Get<Engine::GameObject>(this, "finish_panel", PanelParts::kHidden);
     question_ = PanelParts::GetOrAdd<Engine::Text>(this, "question_panel/question");
@@ -52,8 +54,8 @@ void MatchTestMakeQuestionPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MatchTestMakeQuestionPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(change_.Get(), this, [this] { OnChange(); });
-    UGUIHelper::AddOnClickEvent(share_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(change_.Get(), this, [this] { OnChange(); });
+    UIInput::AddOnClickEvent(share_.Get(), this, [this] { CloseSelf(true); });
 }
 
 void MatchTestMakeQuestionPanel::NextQuestion() {
@@ -66,14 +68,14 @@ void MatchTestMakeQuestionPanel::NextQuestion() {
         ShowLog("the questionnaire table has no question");
         currentId_ = 0;
         PanelParts::SetText(question_.Get(), "");
-        UGUIHelper::FillGroupView<MatchTestSelectionView>(selection_temple_.Get(), 0, {});
+        UIRows::FillGroupView<MatchTestSelectionView>(selection_temple_.Get(), 0, {});
         return;
     }
     currentId_ = q->id;
     PanelParts::SetText(question_.Get(), q->question);
     const std::vector<std::string> choices = MTQuestionsPlayerExtension::GetChoices(*q);
     const int id = q->id;
-    UGUIHelper::FillGroupView<MatchTestSelectionView>(
+    UIRows::FillGroupView<MatchTestSelectionView>(
         selection_temple_.Get(), static_cast<int>(choices.size()), [&](int i, MatchTestSelectionView* option) {
             option->Bind();
             PanelParts::SetText(option->text.Get(), choices[static_cast<std::size_t>(i)]);
@@ -81,7 +83,7 @@ void MatchTestMakeQuestionPanel::NextQuestion() {
             options_.emplace_back(option);
             Engine::Ref<MatchTestMakeQuestionPanel> self(this);
             const int choice = i + 1;
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 option->button.Get(), this,
                 [self, id, choice] {
                     if (auto* panel = self.Get()) panel->OnAnswer(id, choice);

@@ -20,7 +20,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -63,17 +64,17 @@ void MatchTestMyQuestionsPanel::InitUI(const UIDataPtr& data) {
     }
     proxy = ProxyManager::GetProxy<ActivityProxy>();
     chrQuestionnaire = proxy ? proxy->GetChrQuestionnaire() : nullptr;
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     UpdateInfo();
 }
 
 void MatchTestMyQuestionsPanel::RegisterUIEvent() {
     for (Engine::Button* close : {backBtn_.Get(), homeBtn_.Get(), match_test_.Get()})
-        UGUIHelper::AddOnClickEvent(close, this, [this] { CloseSelf(true); });
+        UIInput::AddOnClickEvent(close, this, [this] { CloseSelf(true); });
     for (Engine::Button* help : {help_1_.Get(), help_2_.Get()})
-        UGUIHelper::AddOnClickEvent(help, this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
+        UIInput::AddOnClickEvent(help, this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
     for (Engine::Button* make : {reset_.Get(), make_question_.Get()})
-        UGUIHelper::AddOnClickEvent(make, this, [] { UIMgr::OpenPanel("MatchTestMakeQuestionPanel", UILevel::Level1); });
+        UIInput::AddOnClickEvent(make, this, [] { UIMgr::OpenPanel("MatchTestMakeQuestionPanel", UILevel::Level1); });
     RegisterEvent(GameSystemEvents::OnQuestionShareUpdate,
                   OnEvent::Bind<&MatchTestMyQuestionsPanel::OnQuestionShareUpdate>(this));
 }

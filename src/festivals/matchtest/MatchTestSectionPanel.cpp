@@ -18,7 +18,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <utility>
 
@@ -49,15 +50,15 @@ void MatchTestSectionPanel::InitUI(const UIDataPtr& data) {
     }
     proxy = ProxyManager::GetProxy<ActivityProxy>();
     questionData = proxy ? proxy->GetQuestionData() : nullptr;
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     UpdateInfo();
 }
 
 void MatchTestSectionPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
-    UGUIHelper::AddOnClickEvent(my_questions_.Get(), this, [] { UIMgr::OpenPanel("MatchTestMyQuestionsPanel", UILevel::Level1); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
+    UIInput::AddOnClickEvent(my_questions_.Get(), this, [] { UIMgr::OpenPanel("MatchTestMyQuestionsPanel", UILevel::Level1); });
     RegisterEvent(GameSystemEvents::OnQuestionChallengeUpdate,
                   OnEvent::Bind<&MatchTestSectionPanel::OnQuestionChallengeUpdate>(this));
 }
@@ -82,7 +83,7 @@ void MatchTestSectionPanel::UpdateInfo() {
                 view->Init(*entry);
                 Engine::Ref<MatchTestSectionPanel> self(this);
                 const int c = chr;
-                UGUIHelper::AddOnClickEvent(
+                UIInput::AddOnClickEvent(
                     view->button.Get(), this,
                     [self, c, entry] {
                         if (auto* panel = self.Get()) panel->OnCharacterClick(c, entry);

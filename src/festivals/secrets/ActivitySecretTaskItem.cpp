@@ -11,7 +11,7 @@
 #include "festivals/secrets/SecretsTestShortcut.h"
 #include "protocol/SprotoType/AllDayTask.h"
 #include "tables/RewardModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -32,10 +32,10 @@ void ActivitySecretTaskItem::Bind(Action claim, Action share) {
     P::ImageOf(taskBtn_.Get());
     shareBtn_ = P::GetOrAdd<Engine::Button>(this, "stateContent/shareBtn", P::kHidden);
     P::ImageOf(shareBtn_.Get());
-    UGUIHelper::AddOnClickEvent(taskBtn_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(taskBtn_.Get(), this, [this] {
         if (claim_ && _secretTask) claim_(_secretTask);
     });
-    UGUIHelper::AddOnClickEvent(shareBtn_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(shareBtn_.Get(), this, [this] {
         if (share_ && _secretTask) share_(_secretTask);
     });
 }

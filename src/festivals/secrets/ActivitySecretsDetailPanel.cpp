@@ -14,7 +14,7 @@
 #include "story/spd/StandingPicDialogPanelData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <map>
 
@@ -59,9 +59,9 @@ void ActivitySecretsDetailPanel::InitBlurTexture(std::shared_ptr<Engine::Texture
 }
 
 void ActivitySecretsDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(reviewBtn_.Get(), this, [this] { OnReviewClick(); });
-    UGUIHelper::AddOnClickEvent(todayBtn_.Get(), this, [this] { OnTodayClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(reviewBtn_.Get(), this, [this] { OnReviewClick(); });
+    UIInput::AddOnClickEvent(todayBtn_.Get(), this, [this] { OnTodayClick(); });
 }
 
 void ActivitySecretsDetailPanel::OnShow(const UIDataPtr& data) {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "festivals/secrets/ActivitySecretsNewsModel.h"
 #include "protocol/SprotoType/SecretsTask.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <map>
 
@@ -39,8 +39,8 @@ void ActivitySecretsItem::Bind() {
     titleText_ = P::GetOrAdd<Engine::Image>(this, "content/titleText");
     contentText_ = P::GetOrAdd<Engine::Text>(this, "content/contentText");
     colletced_ = P::Get<Engine::GameObject>(this, "colletced", P::kHidden);
-    UGUIHelper::AddOnClickEvent(itemBtn_.Get(), this, [this] { OnClick(); });
-    UGUIHelper::AddOnClickEvent(content_.Get(), this, [this] { OnClick(); });
+    UIInput::AddOnClickEvent(itemBtn_.Get(), this, [this] { OnClick(); });
+    UIInput::AddOnClickEvent(content_.Get(), this, [this] { OnClick(); });
 }
 
 void ActivitySecretsItem::InitData(std::shared_ptr<SprotoType::SecretsTask> secretsTask, Click itemClick, int sortIndex) {

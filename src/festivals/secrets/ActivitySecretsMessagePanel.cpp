@@ -7,7 +7,7 @@
 #include "festivals/secrets/ActivitySecretsTaskPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -25,8 +25,8 @@ void ActivitySecretsMessagePanel::InitBlurTexture(std::shared_ptr<Engine::Textur
 }
 
 void ActivitySecretsMessagePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cancleBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(gotoBtn_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(cancleBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(gotoBtn_.Get(), this, [this] {
         UIMgr::OpenPanel<ActivitySecretsTaskPanel>(UILevel::Level2, {}, {}, {}, false, true);
         CloseSelf(false);
     });

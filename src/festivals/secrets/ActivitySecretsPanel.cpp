@@ -29,7 +29,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -63,8 +65,8 @@ bool DayTaskClaimable(const ActivitySecrets& d) {
 
 void Badge(Engine::Button* button, bool shown, Engine::Vector2 at) {
     if (!button) return;
-    if (shown) UGUIHelper::AddRedPoint(kRedPoint, button->transform(), at);
-    else UGUIHelper::ClearEffect(kRedPoint, button->transform());
+    if (shown) UIEffects::AddRedPoint(kRedPoint, button->transform(), at);
+    else UIEffects::ClearEffect(kRedPoint, button->transform());
 }
 
 void Tint(Engine::Image* image, bool lit) {
@@ -126,7 +128,7 @@ void ActivitySecretsPanel::InitUI(const UIDataPtr& data) {
     collected_ = P::Get<Engine::GameObject>(this, "collection/collected", P::kHidden);
     coverMask_ = P::GetOrAdd<Engine::Button>(this, "coverMask", P::kHidden);
     P::ImageOf(coverMask_.Get());
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 }
 
 void ActivitySecretsPanel::RegisterUIEvent() {
@@ -136,27 +138,27 @@ void ActivitySecretsPanel::RegisterUIEvent() {
             this, [self] { if (auto* p = self.Get()) p->CloseSelf(false); },
             [self] { if (auto* p = self.Get()) p->CloseSelf(false); });
     // The top bar leaves its back button to the screen that owns it.
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(taskBtn_.Get(), this, [] {
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(taskBtn_.Get(), this, [] {
         UIMgr::OpenPanel<ActivitySecretsTaskPanel>(UILevel::Level2, {}, {}, {}, false, true);
     });
     auto openToday = [] {
         UIMgr::OpenPanel<ActivitySecretsTodayPanel>(UILevel::Level2, std::make_shared<ActivitySecretsTodayPanelData>(), {}, {},
                                                     false, true);
     };
-    UGUIHelper::AddOnClickEvent(todayBtn_.Get(), this, openToday);
-    UGUIHelper::AddOnClickEvent(todayBubble_.Get(), this, openToday);
-    UGUIHelper::AddOnClickEvent(helpBtn_.Get(), this, [] {
+    UIInput::AddOnClickEvent(todayBtn_.Get(), this, openToday);
+    UIInput::AddOnClickEvent(todayBubble_.Get(), this, openToday);
+    UIInput::AddOnClickEvent(helpBtn_.Get(), this, [] {
         auto help = std::make_shared<TipsHelpPanelData>();
         help->type = 1;
         help->content = DocModel::Instance().GetDocContentById(kHelpDoc);
         UIMgr::OpenPanel<TipsHelpPanel>(UILevel::Level3, help);
     });
-    UGUIHelper::AddOnClickEvent(checkBtn_.Get(), this, [this] { OncheckBtnClick(); });
-    UGUIHelper::AddOnClickEvent(rewardBtn_.Get(), this, [] {
+    UIInput::AddOnClickEvent(checkBtn_.Get(), this, [this] { OncheckBtnClick(); });
+    UIInput::AddOnClickEvent(rewardBtn_.Get(), this, [] {
         UIMgr::OpenPanel<ActivitySecretsRewardPanel>(UILevel::Level2, {}, {}, {}, false, true);
     });
-    UGUIHelper::AddOnClickEvent(coverMask_.Get(), this, [this] { StartCheckAnimOut(); });
+    UIInput::AddOnClickEvent(coverMask_.Get(), this, [this] { StartCheckAnimOut(); });
     RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate,
                   OnEvent::Bind<&ActivitySecretsPanel::OnActivitySecretsDataUpdate>(this));
 }
@@ -241,7 +243,7 @@ void ActivitySecretsPanel::RefreshProgress() {
     const bool claimable = AnyStatus(d.all_collect_task(), 1) || AnyStatus(d.all_jm_secrets_task(), 1);
     Badge(rewardBtn_.Get(), claimable, kRewardBadge);
     if (Engine::Button* reward = rewardBtn_.Get())
-        UGUIHelper::SetEffectActive(kRewardEffect, reward->transform(), LayerSortIndex(), claimable);
+        UIEffects::SetEffectActive(kRewardEffect, reward->transform(), LayerSortIndex(), claimable);
     const auto n = d.sj_secrets_num();
     PanelParts::SetShown(collecting_.Get(), n >= 1 && n <= 8);
     PanelParts::SetShown(collected_.Get(), n >= 9);
@@ -259,9 +261,9 @@ void ActivitySecretsPanel::RefreshKeyNum() {
         const bool hasKey = d.jm_count() >= 1;
         Tint(PanelParts::ImageOf(check), hasKey);
         Tint(keyImage_.Get(), hasKey);
-        UGUIHelper::SetEffectActive(kHint, check->transform(), LayerSortIndex(), hasKey);
+        UIEffects::SetEffectActive(kHint, check->transform(), LayerSortIndex(), hasKey);
     }
-    UGUIHelper::FixLayoutGroup(check->gameObject());
+    UIChildren::FixLayoutGroup(check->gameObject());
 }
 
 void ActivitySecretsPanel::RefreshFreeTips() {

@@ -15,7 +15,7 @@
 #include "festivals/secrets/SecretsEvent.h"
 #include "protocol/SprotoType/ActivitySecrets.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -61,7 +61,7 @@ void ActivitySecretsRewardPanel::InitBlurTexture(std::shared_ptr<Engine::Texture
 }
 
 void ActivitySecretsRewardPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate, OnEvent::Bind<&ActivitySecretsRewardPanel::OnSecretsUpdate>(this));
 }
 

@@ -17,7 +17,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 namespace {
@@ -42,7 +42,7 @@ void ActivitySecretsRewardTypeItem::Bind(UIPanel* panel) {
     geted_ = P::Get<Engine::GameObject>(this, "geted", P::kHidden);
     getRewardBtn_ = P::GetOrAdd<Engine::Button>(this, "getRewardBtn");
     P::ImageOf(getRewardBtn_.Get());
-    UGUIHelper::AddOnClickEvent(getRewardBtn_.Get(), this, [this] { OnGetRewardBtnClick(); });
+    UIInput::AddOnClickEvent(getRewardBtn_.Get(), this, [this] { OnGetRewardBtnClick(); });
 }
 
 void ActivitySecretsRewardTypeItem::InitData(const ActivitySecretsTask& task) {

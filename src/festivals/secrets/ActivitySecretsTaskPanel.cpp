@@ -13,7 +13,7 @@
 #include "protocol/SprotoType/SecretsEachTask.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,7 @@ void ActivitySecretsTaskPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> 
 }
 
 void ActivitySecretsTaskPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate, OnEvent::Bind<&ActivitySecretsTaskPanel::OnSecretsUpdate>(this));
 }
 

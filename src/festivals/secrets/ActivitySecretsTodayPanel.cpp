@@ -25,7 +25,9 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UILooks.h"
 
 namespace Norvane {
 namespace {
@@ -83,7 +85,7 @@ void ActivitySecretsTodayPanel::InitUI(const UIDataPtr& data) {
     };
     for (ActivitySecretTaskItem* row : {taskItem1_.Get(), taskItem2_.Get()})
         if (row) row->Bind(claim, share);
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 }
 
 void ActivitySecretsTodayPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {
@@ -92,10 +94,10 @@ void ActivitySecretsTodayPanel::InitBlurTexture(std::shared_ptr<Engine::Texture>
 }
 
 void ActivitySecretsTodayPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    UGUIHelper::AddOnClickEvent(getBtn_.Get(), this, [this] { OngetBtnClick(); });
-    UGUIHelper::AddOnClickEvent(diamondBtn_.Get(), this, [] { UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, {}, {}, {}, true); });
-    UGUIHelper::AddOnClickEvent(incomBtn_.Get(), this, [this] { OnincomBtnClick(); });
+    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(getBtn_.Get(), this, [this] { OngetBtnClick(); });
+    UIInput::AddOnClickEvent(diamondBtn_.Get(), this, [] { UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, {}, {}, {}, true); });
+    UIInput::AddOnClickEvent(incomBtn_.Get(), this, [this] { OnincomBtnClick(); });
     RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate, OnEvent::Bind<&ActivitySecretsTodayPanel::OnSecretsUpdate>(this));
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&ActivitySecretsTodayPanel::OnPlayerUpdate>(this));
 }
@@ -137,16 +139,16 @@ void ActivitySecretsTodayPanel::ColorPrice() {
 void ActivitySecretsTodayPanel::SetGetBadge(bool shown) {
     Engine::Button* get = getBtn_.Get();
     if (!get) return;
-    if (shown) UGUIHelper::AddRedPoint(kRedPoint, get->transform(), {0, 0});
-    else UGUIHelper::ClearEffect(kRedPoint, get->transform());
+    if (shown) UIEffects::AddRedPoint(kRedPoint, get->transform(), {0, 0});
+    else UIEffects::ClearEffect(kRedPoint, get->transform());
 }
 
 void ActivitySecretsTodayPanel::SetCollect(bool on) {
     Engine::Button* incom = incomBtn_.Get();
     if (!incom) return;
-    UGUIHelper::UpdateBtnState(incom->transform(), on);
+    UILooks::UpdateBtnState(incom->transform(), on);
     incom->SetInteractable(on);
-    UGUIHelper::SetEffectActive(kRewardEffect, incom->transform(), LayerSortIndex(), on);
+    UIEffects::SetEffectActive(kRewardEffect, incom->transform(), LayerSortIndex(), on);
 }
 
 void ActivitySecretsTodayPanel::RefreshData() {

@@ -10,7 +10,8 @@
 #include "festivals/secrets/SecretsTestShortcut.h"
 #include "protocol/SprotoType/SecretsEachTask.h"
 #include "tables/RewardModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ void SecretJMTaskItem::Bind() {
     keyText_ = P::GetOrAdd<Engine::Text>(this, "info/keyText");
     canGet_ = P::Get<Engine::GameObject>(this, "canGet", P::kHidden);
     completed_ = P::Get<Engine::GameObject>(this, "completed", P::kHidden);
-    UGUIHelper::AddOnClickEvent(itemBtn_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(itemBtn_.Get(), this, [this] {
         if (_callback && _secretTask) _callback(_secretTask);
     });
 }
@@ -66,7 +67,7 @@ void SecretJMTaskItem::RefreshData(int sortIndex) {
     P::SetShown(info_.Get(), s != 2);
     P::SetShown(completed_.Get(), s == 2);
     if (Engine::Button* button = itemBtn_.Get()) button->SetInteractable(s == 1);
-    if (Engine::GameObject* mark = canGet_.Get()) UGUIHelper::SetEffectActive(kCanGetEffect, mark->transform(), sortIndex, s == 1);
+    if (Engine::GameObject* mark = canGet_.Get()) UIEffects::SetEffectActive(kCanGetEffect, mark->transform(), sortIndex, s == 1);
     if (s == 2) return;  // claimed: the texts stay as they were
     const std::string title = _taskInfo ? _taskInfo->title : std::string();
     const std::string desc = _taskInfo ? _taskInfo->desc : std::string();

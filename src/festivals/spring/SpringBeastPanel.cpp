@@ -20,7 +20,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -68,7 +69,7 @@ void SpringBeastPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<SpringBeastPanelData>();
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }), transform());
     // Sprite masks and effects inside the screen sort above its canvas.
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
     help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
     level_content_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "map/level_content");
@@ -86,7 +87,7 @@ void SpringBeastPanel::InitUI(const UIDataPtr& data) {
         item_nums_[static_cast<std::size_t>(i)] = PanelParts::GetOrAdd<Engine::Text>(this, fmt::format("item_{0}_num", i + 1));
     animator_ = gameObject()->GetOrAddComponent<Engine::Animator>();
 
-    curEfx_ = UGUIHelper::AddEffect(kEffect, transform(), this);
+    curEfx_ = UIEffects::AddEffect(kEffect, transform(), this);
     if (!curEfx_) curEfx_ = PanelParts::Get<Engine::GameObject>(this, kEffect, PanelParts::kHidden);
 
     levels_.clear();
@@ -132,8 +133,8 @@ void SpringBeastPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringBeastPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OnBack(); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [] { SpringHelpPanel::Open(20112, 20113); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OnBack(); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [] { SpringHelpPanel::Open(20112, 20113); });
     RegisterEvent(GameSystemEvents::OnSpringDataUpdate, OnEvent::Bind<&SpringBeastPanel::OnSpringDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringBeastPanel::OnActivitiesUpdate>(this));
 }
@@ -187,7 +188,7 @@ void SpringBeastPanel::UpdateInfo() {
             PanelParts::SetShown(view.locked.Get(), locked);
             if (!locked && state == 0) placeEffect();
         }
-        UGUIHelper::AddOnClickEvent(view.button.Get(), this, [this, i] { OnLevelClick(i); }, true);
+        UIInput::AddOnClickEvent(view.button.Get(), this, [this, i] { OnLevelClick(i); }, true);
         if (state == 0 || state == 1) unfinished = true;
         if (state == 2) ++completed;
     }
@@ -270,7 +271,7 @@ void SpringBeastPanel::ShowLevel(int marker) {
             }, Engine::DelayOptions().Unscaled().Target(this));
         }
         blockStates[static_cast<std::size_t>(i)] = state;
-        UGUIHelper::AddOnClickEvent(block.button.Get(), this, [this, i] { OnBlockClick(i); }, true);
+        UIInput::AddOnClickEvent(block.button.Get(), this, [this, i] { OnBlockClick(i); }, true);
     }
     ShowProgress(marker);
     if (stage && stage->state() == 1) ShowLevelReward(marker);
@@ -349,7 +350,7 @@ void SpringBeastPanel::ShowLevelReward(int marker) {
     for (auto* b : {level_reward_get_.Get(), level_reward_next_.Get()}) {
         if (!b) continue;
         b->SetInteractable(true);
-        UGUIHelper::AddOnClickEvent(b, this, claim, true);
+        UIInput::AddOnClickEvent(b, this, claim, true);
     }
     PanelParts::SetShown(level_reward_.Get(), true);
 }

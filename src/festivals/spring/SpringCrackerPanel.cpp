@@ -13,7 +13,7 @@
 #include "tables/DocModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -62,9 +62,9 @@ void SpringCrackerPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringCrackerPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
-    UGUIHelper::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(); });
-    UGUIHelper::AddOnClickEvent(confirm_.Get(), this, [this] { OnconfirmClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
+    UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(); });
+    UIInput::AddOnClickEvent(confirm_.Get(), this, [this] { OnconfirmClick(); });
     RegisterEvent(GameSystemEvents::OnSpringDataUpdate, OnEvent::Bind<&SpringCrackerPanel::OnDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringCrackerPanel::OnActivitiesUpdate>(this));
 }

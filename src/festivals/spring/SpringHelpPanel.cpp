@@ -7,7 +7,7 @@
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -32,7 +32,7 @@ void SpringHelpPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringHelpPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
 }
 
 void SpringHelpPanel::ClearUIComponents() {

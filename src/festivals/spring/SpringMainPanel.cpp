@@ -29,7 +29,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -91,7 +92,7 @@ void SpringMainPanel::InitUI(const UIDataPtr& data) {
     bubble_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "bubble_text");
     animator_ = gameObject()->GetOrAddComponent<Engine::Animator>();
     // Nested canvases and effects stay above the layer the hub was opened on.
-    UGUIHelper::InitPanelEffect(transform(), LayerSortIndex());
+    UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     PanelParts::SetText(bubble_text_.Get(), DocModel::Instance().GetDocContentById(kBubbleDoc));
     UpdateInfo();
     PlayFirstDialogue();
@@ -108,24 +109,24 @@ void SpringMainPanel::PlayFirstDialogue() {
 }
 
 void SpringMainPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(diamond_.Get(), this,
+    UIInput::AddOnClickEvent(diamond_.Get(), this,
                                 [] { UIMgr::OpenPanel<RechargePanel>(UILevel::Level3, std::make_shared<RechargePanelData>()); });
-    UGUIHelper::AddOnClickEvent(gold_.Get(), this, [] { SpringHelpPanel::Open(20110, 20111); });
-    UGUIHelper::AddOnClickEvent(cat_.Get(), this, [] { SpringHelpPanel::Open(20114, 20115); });
-    UGUIHelper::AddOnClickEvent(cracker_.Get(), this, [] { UIMgr::OpenPanel("SpringCrackerPanel", UILevel::Level2); });
-    UGUIHelper::AddOnClickEvent(beast_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(gold_.Get(), this, [] { SpringHelpPanel::Open(20110, 20111); });
+    UIInput::AddOnClickEvent(cat_.Get(), this, [] { SpringHelpPanel::Open(20114, 20115); });
+    UIInput::AddOnClickEvent(cracker_.Get(), this, [] { UIMgr::OpenPanel("SpringCrackerPanel", UILevel::Level2); });
+    UIInput::AddOnClickEvent(beast_.Get(), this, [this] {
         OpenSubPanel([] { UIMgr::OpenPanel<SpringBeastPanel>(UILevel::Level2, std::make_shared<SpringBeastPanelData>()); });
     });
-    UGUIHelper::AddOnClickEvent(task_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(task_.Get(), this, [this] {
         OpenSubPanel([] {
             if (ActivityProxy* events = Events())
                 events->RequestGetSpringTaskData([](const auto&, const auto&) { UIMgr::OpenPanel("SpringTaskPanel", UILevel::Level2); });
         });
     });
-    UGUIHelper::AddOnClickEvent(package_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(package_.Get(), this, [this] {
         OpenSubPanel([] { UIMgr::OpenPanel("SpringPackagePanel", UILevel::Level2); });
     });
-    UGUIHelper::AddOnClickEvent(shop_.Get(), this, [this] {
+    UIInput::AddOnClickEvent(shop_.Get(), this, [this] {
         OpenSubPanel([] {
             if (ActivityProxy* events = Events())
                 events->RequestGetSpringShopData([](const auto&) { UIMgr::OpenPanel("SpringShopPanel", UILevel::Level2); });

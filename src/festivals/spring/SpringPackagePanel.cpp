@@ -18,7 +18,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -58,7 +59,7 @@ void SpringPackagePanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringPackagePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
     RegisterEvent(GameSystemEvents::OnRechargeDataUpdate, OnEvent::Bind<&SpringPackagePanel::OnRechargeDataUpdate>(this));
 }
 
@@ -90,7 +91,7 @@ void SpringPackagePanel::UpdateInfo(const Packs& list) {
             entries.push_back({pack, row});
         }
     }
-    UGUIHelper::FillGroupView<SpringPackageView>(recharge_temple_.Get(), static_cast<int>(entries.size()),
+    UIRows::FillGroupView<SpringPackageView>(recharge_temple_.Get(), static_cast<int>(entries.size()),
                                                  [&](int i, SpringPackageView* view) {
         view->Bind();
         const auto& [pack, row] = entries[static_cast<std::size_t>(i)];
@@ -118,7 +119,7 @@ void SpringPackagePanel::UpdateInfo(const Packs& list) {
             PanelParts::SetText(view->price.Get(), soldOut ? "已领取" : "免费领取");
         if (Engine::Button* button = view->button.Get()) {
             const Recharge* picked = row;
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 button, this, [soldOut, picked] {
                     if (!soldOut) SpringRechargeDetailPanel::Open(*picked);
                 },

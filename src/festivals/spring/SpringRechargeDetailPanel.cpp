@@ -20,7 +20,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonItemView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -93,7 +94,7 @@ void SpringRechargeDetailPanel::InitUI(const UIDataPtr& data) {
     std::vector<std::pair<ItemStack, const Item*>> items;
     for (const ItemStack& stack : RewardModel::Instance().ConvertToItem(row->showReward))
         if (const Item* item = ItemExtension::FindRow(stack.item_id)) items.emplace_back(stack, item);
-    UGUIHelper::FillGroupView<CommonItemView>(item_temple_.Get(), static_cast<int>(items.size()), [&](int i, CommonItemView* cell) {
+    UIRows::FillGroupView<CommonItemView>(item_temple_.Get(), static_cast<int>(items.size()), [&](int i, CommonItemView* cell) {
         const auto& [stack, item] = items[static_cast<std::size_t>(i)];
         ItemExtension::SetSprite(cell->bg.Get(), ItemExtension::GetItemBg(*item), false);
         ItemExtension::SetSprite(cell->icon.Get(), ItemExtension::GetItemIcon(*item), true);
@@ -107,8 +108,8 @@ void SpringRechargeDetailPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringRechargeDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
-    UGUIHelper::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
+    UIInput::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
 }
 
 void SpringRechargeDetailPanel::OnbuyClick() {

@@ -19,7 +19,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <utility>
@@ -63,12 +64,12 @@ void SpringShopPanel::InitUI(const UIDataPtr& data) {
         });
         group->OnTableClick(0);
     }
-    if (Engine::GameObject* root = fashion_content.Get()) UGUIHelper::FixLayoutGroup(root);
+    if (Engine::GameObject* root = fashion_content.Get()) UIChildren::FixLayoutGroup(root);
 }
 
 void SpringShopPanel::RegisterUIEvent() {
     ActivityShopPanel::RegisterUIEvent();
-    for (Engine::Button* b : {diamond.Get(), gold.Get(), cracker.Get()}) UGUIHelper::AddOnClickEvent(b, this, [] {});
+    for (Engine::Button* b : {diamond.Get(), gold.Get(), cracker.Get()}) UIInput::AddOnClickEvent(b, this, [] {});
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&SpringShopPanel::OnDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnSpringGoodsDataUpdate, OnEvent::Bind<&SpringShopPanel::OnDataUpdate>(this));
 }

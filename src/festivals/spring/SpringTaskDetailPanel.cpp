@@ -13,7 +13,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonItemView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 #include <string>
@@ -37,7 +38,7 @@ void SpringTaskDetailPanel::InitUI(const UIDataPtr& data) {
     cover = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
     item_temple = SpringTaskView::ItemCell(gameObject(), "items/item_temple", PanelParts::kHidden);
     const std::vector<ItemStack> items = RewardModel::Instance().ConvertToItem(mData->reward);
-    UGUIHelper::FillGroupView<CommonItemView>(item_temple.Get(), static_cast<int>(items.size()), [&](int i, CommonItemView* cell) {
+    UIRows::FillGroupView<CommonItemView>(item_temple.Get(), static_cast<int>(items.size()), [&](int i, CommonItemView* cell) {
         const ItemStack& stack = items[static_cast<std::size_t>(i)];
         const Item* row = ItemModel::Instance().GetItemById(stack.item_id);
         cell->gameObject()->SetActive(row && row->visible);
@@ -48,7 +49,7 @@ void SpringTaskDetailPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringTaskDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(cover.Get(), this, [this] { OncoverClick(); });
     RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringTaskDetailPanel::OnActivitiesUpdate>(this));
 }
 

@@ -35,7 +35,8 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonItemView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ void RewardCell(CommonItemView* cell, const ActivityNewyearTask& row, UIPanel* o
     if (AtlasManager* atlas = AtlasManager::Instance()) ItemExtension::SetSprite(cell->icon.Get(), atlas->GetIconById(row.icon), false);
     if (Engine::Text* num = cell->num.Get()) num->gameObject()->SetActive(false);
     const int reward = row.reward;
-    UGUIHelper::AddOnClickEvent(cell->button.Get(), owner, [reward] {
+    UIInput::AddOnClickEvent(cell->button.Get(), owner, [reward] {
         auto data = std::make_shared<SpringTaskDetailPanelData>();
         data->reward = reward;
         UIMgr::OpenPanel<SpringTaskDetailPanel>(UILevel::Level3, data);
@@ -95,7 +96,7 @@ void SourceCells(CommonItemView* templ, const ActivityNewYearTaskData* record) {
     if (record && record->req_data())
         for (const auto& r : *record->req_data())
             if (r) req.push_back(r);
-    UGUIHelper::FillGroupView<CommonItemView>(templ, static_cast<int>(req.size()), [&](int i, CommonItemView* cell) {
+    UIRows::FillGroupView<CommonItemView>(templ, static_cast<int>(req.size()), [&](int i, CommonItemView* cell) {
         const auto& r = req[static_cast<std::size_t>(i)];
         if (const Item* item = ItemExtension::FindRow(static_cast<int>(r->id())))
             ItemExtension::SetSprite(cell->icon.Get(), ItemExtension::GetItemIcon(*item), false);
@@ -155,7 +156,7 @@ void SpringTaskPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringTaskPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover.Get(), this, [this] { OnBack(); });
+    UIInput::AddOnClickEvent(cover.Get(), this, [this] { OnBack(); });
     RegisterEvent(GameSystemEvents::OnSpringDataUpdate, OnEvent::Bind<&SpringTaskPanel::OnSpringDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringTaskPanel::OnActivitiesUpdate>(this));
 }
@@ -207,14 +208,14 @@ void SpringTaskPanel::UpdateMainTask() {
         ClaimLook(main_task_exchange.Get(), main_task_exchange_text.Get(), state);
         const int id = row->id;
         const int dialogue = row->rewardDialogue;
-        UGUIHelper::AddOnClickEvent(main_task_exchange.Get(), this, [this, id, dialogue, state] {
+        UIInput::AddOnClickEvent(main_task_exchange.Get(), this, [this, id, dialogue, state] {
             if (state == 1) Claim(id, dialogue, true);
         }, true);
     }
 
     const std::vector<ActivityNewyearTask> days = model.GetActivityNewyearTasksByType(1);
     const int signs = static_cast<int>(std::min(days.size(), signStrings.size()));  // one label per day
-    UGUIHelper::FillGroupView<SpringTaskSignView>(sign_temple.Get(), signs, [&](int i, SpringTaskSignView* sign) {
+    UIRows::FillGroupView<SpringTaskSignView>(sign_temple.Get(), signs, [&](int i, SpringTaskSignView* sign) {
         const ActivityNewyearTask& day = days[static_cast<std::size_t>(i)];
         auto dayRecord = Record(data, day.id);
         const int state = dayRecord ? dayRecord->state() : 0;
@@ -227,7 +228,7 @@ void SpringTaskPanel::UpdateMainTask() {
         Shown(sign->locked.Get(), state == -1);
         Shown(sign->selected.Get(), state == 2);
         const int dialogue = day.rewardDialogue;
-        UGUIHelper::AddOnClickEvent(sign->button.Get(), this, [state, dialogue] {
+        UIInput::AddOnClickEvent(sign->button.Get(), this, [state, dialogue] {
             if (state == 2) StandingPicDialog::StartRecord(UILevel::Level2, dialogue, nullptr, nullptr, true);
         }, true);
     });
@@ -272,7 +273,7 @@ void SpringTaskPanel::UpdateSubTask() {
     if (data && data->stage_state() == 1) beastsDone = ActivityNewyearMonsterModel::Instance().GetMaxLevel();
     const long long now = TimeManager::CurrentTime();
 
-    UGUIHelper::FillGroupView<SpringTaskView>(task_temple.Get(), static_cast<int>(tasks.size()), [&](int i, SpringTaskView* view) {
+    UIRows::FillGroupView<SpringTaskView>(task_temple.Get(), static_cast<int>(tasks.size()), [&](int i, SpringTaskView* view) {
         const ActivityNewyearTask& row = *tasks[static_cast<std::size_t>(i)].row;
         const ActivityNewYearTaskData& record = *tasks[static_cast<std::size_t>(i)].record;
         const int state = record.state();
@@ -291,7 +292,7 @@ void SpringTaskPanel::UpdateSubTask() {
             Shown(view->exchange.Get(), true);
             RewardCell(view->exchange_result.Get(), row, this);
             const int reward = row.reward;
-            UGUIHelper::AddOnClickEvent(view->button.Get(), this, [reward] {
+            UIInput::AddOnClickEvent(view->button.Get(), this, [reward] {
                 auto detail = std::make_shared<SpringTaskDetailPanelData>();
                 detail->reward = reward;
                 UIMgr::OpenPanel<SpringTaskDetailPanel>(UILevel::Level3, detail);
@@ -299,7 +300,7 @@ void SpringTaskPanel::UpdateSubTask() {
             SourceCells(view->exchange_source_temple.Get(), &record);
             Shown(view->exchange_button, state != 2);
             ClaimLook(view->exchange_button.Get(), view->exchange_button_text.Get(), state);
-            UGUIHelper::AddOnClickEvent(view->exchange_button.Get(), this, [this, id, dialogue, state] {
+            UIInput::AddOnClickEvent(view->exchange_button.Get(), this, [this, id, dialogue, state] {
                 if (state == 1) Claim(id, dialogue, true);
             }, true);
         } else {
@@ -319,7 +320,7 @@ void SpringTaskPanel::UpdateSubTask() {
             PanelParts::SetText(view->normal_process.Get(), text);
             Shown(view->normal_submit, state == 1);
             Shown(view->normal_disable, state < 1);
-            UGUIHelper::AddOnClickEvent(view->normal_submit.Get(), this, [this, id, state] {
+            UIInput::AddOnClickEvent(view->normal_submit.Get(), this, [this, id, state] {
                 if (state == 1) Claim(id, StandingPicDialog::kNoDialogue, false);
             }, true);
         }

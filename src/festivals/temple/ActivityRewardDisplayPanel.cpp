@@ -20,7 +20,9 @@
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
@@ -53,7 +55,7 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
         if (card) cards.emplace_back(item, card);
         else ShowLog("no story card for item " + std::to_string(id));
     }
-    UGUIHelper::FillGroupView<ActivityRewardDisplayCardView>(
+    UIRows::FillGroupView<ActivityRewardDisplayCardView>(
         card_temple_.Get(), static_cast<int>(cards.size()), [this, &cards](int i, ActivityRewardDisplayCardView* entry) {
             entry->Bind();
             const auto [item, card] = cards[static_cast<std::size_t>(i)];
@@ -63,7 +65,7 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
                 ItemExtension::SetSprite(role, ItemExtension::GetItemCharacterIcon(*item), true);
                 role->gameObject()->SetActive(item->chr > 0);
             }
-            UGUIHelper::AddOnClickEvent(entry->button.Get(), this, [card = card] {
+            UIInput::AddOnClickEvent(entry->button.Get(), this, [card = card] {
                 auto detail = std::make_shared<CardsSimpleDetailPanelData>();
                 detail->data = card;
                 detail->showGoto = false;
@@ -75,7 +77,7 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
         if (ItemModel::Instance().GetItemById(id)) items.push_back(id);
         else ShowLog("no item " + std::to_string(id));
     }
-    UGUIHelper::FillGroupView<BagItemView>(
+    UIRows::FillGroupView<BagItemView>(
         item_temple_.Get(), static_cast<int>(items.size()), [this, &items](int i, BagItemView* cell) {
             cell->InitItem();
             const int id = items[static_cast<std::size_t>(i)];
@@ -83,7 +85,7 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
             entry->set_item_id(id);
             entry->set_count(1);
             cell->SetItemInfo(entry);
-            UGUIHelper::AddOnClickEvent(cell->ItemButton, this, [id] {
+            UIInput::AddOnClickEvent(cell->ItemButton, this, [id] {
                 auto info = std::make_shared<ItemInfoPanelData>();
                 info->itemId = id;
                 UIMgr::OpenPanel<ItemInfoPanel>(UILevel::Level2, info);
@@ -96,12 +98,12 @@ void ActivityRewardDisplayPanel::Update() {
     if (inited_) return;
     // The rows are measured once their entries exist.
     inited_ = true;
-    UGUIHelper::FixLayoutGroup(content_.Get());
+    UIChildren::FixLayoutGroup(content_.Get());
 }
 
 void ActivityRewardDisplayPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
 }
 
 void ActivityRewardDisplayPanel::OncoverClick() { CloseSelf(true); }

@@ -28,7 +28,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -69,7 +70,7 @@ void TempleLaternPanel::InitUI(const UIDataPtr&) {
             p->selected = picked;
         });
     }
-    UGUIHelper::AddEffect(kEffect, fg_.Get() ? fg_->transform() : nullptr, this);
+    UIEffects::AddEffect(kEffect, fg_.Get() ? fg_->transform() : nullptr, this);
     if (Engine::Text* tips = show_reward_tips_.Get()) tips->transform()->SetAsLastSibling();
     // The wishes' spawning starts afresh now that they are set up.
     gameObject()->SetActive(false);
@@ -78,11 +79,11 @@ void TempleLaternPanel::InitUI(const UIDataPtr&) {
 }
 
 void TempleLaternPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
-    UGUIHelper::AddOnClickEvent(show_reward_.Get(), this, [this] { Onshow_rewardClick(); });
-    UGUIHelper::AddOnClickEvent(pray_.Get(), this, [this] { OnprayClick(); });
-    UGUIHelper::AddOnClickEvent(pray_free_.Get(), this, [this] { OnprayClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
+    UIInput::AddOnClickEvent(show_reward_.Get(), this, [this] { Onshow_rewardClick(); });
+    UIInput::AddOnClickEvent(pray_.Get(), this, [this] { OnprayClick(); });
+    UIInput::AddOnClickEvent(pray_free_.Get(), this, [this] { OnprayClick(); });
     RegisterEvent(GameSystemEvents::OnTempleDataUpdate, OnEvent::Bind<&TempleLaternPanel::OnTempleDataUpdate>(this));
 }
 

@@ -19,7 +19,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -70,11 +70,11 @@ void TemplePanel::InitUI(const UIDataPtr& data) {
 }
 
 void TemplePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
-    UGUIHelper::AddOnClickEvent(riddle_.Get(), this, [this] { OnriddleClick(); });
-    UGUIHelper::AddOnClickEvent(signature_.Get(), this, [this] { OnsignatureClick(); });
-    UGUIHelper::AddOnClickEvent(latern_.Get(), this, [this] { OnlaternClick(); });
-    UGUIHelper::AddOnClickEvent(shop_.Get(), this, [this] { OnshopClick(); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
+    UIInput::AddOnClickEvent(riddle_.Get(), this, [this] { OnriddleClick(); });
+    UIInput::AddOnClickEvent(signature_.Get(), this, [this] { OnsignatureClick(); });
+    UIInput::AddOnClickEvent(latern_.Get(), this, [this] { OnlaternClick(); });
+    UIInput::AddOnClickEvent(shop_.Get(), this, [this] { OnshopClick(); });
 }
 
 void TemplePanel::UpdateInfo() {

@@ -26,7 +26,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 #include <string>
@@ -64,7 +65,7 @@ void TempleRiddleAnswerPanel::InitUI(const UIDataPtr& data) {
 
     answerViews_.clear();
     const auto answer = row ? ActivityTempleRiddleQAExtension::GetAnswerWords(*row) : ActivityTempleRiddleQAExtension::Words{};
-    UGUIHelper::FillGroupView<TempleWordView>(selected_temple_.Get(), static_cast<int>(answer.size()),
+    UIRows::FillGroupView<TempleWordView>(selected_temple_.Get(), static_cast<int>(answer.size()),
                                               [this](int, TempleWordView* slot) {
                                                   slot->Bind();
                                                   slot->SetWord(nullptr);
@@ -72,12 +73,12 @@ void TempleRiddleAnswerPanel::InitUI(const UIDataPtr& data) {
                                               });
     const auto grid = RandomHelper::RandomSort(row ? ActivityTempleRiddleQAExtension::GetWords(*row)
                                                    : ActivityTempleRiddleQAExtension::Words{});
-    UGUIHelper::FillGroupView<TempleWordView>(word_temple_.Get(), static_cast<int>(grid.size()),
+    UIRows::FillGroupView<TempleWordView>(word_temple_.Get(), static_cast<int>(grid.size()),
                                               [this, &grid](int i, TempleWordView* cell) {
                                                   cell->Bind();
                                                   cell->SetWord(grid[static_cast<std::size_t>(i)]);
                                                   Engine::Ref<TempleWordView> ref(cell);
-                                                  UGUIHelper::AddOnClickEvent(cell->button.Get(), this, [this, ref] {
+                                                  UIInput::AddOnClickEvent(cell->button.Get(), this, [this, ref] {
                                                       OnWordClick(ref.Get());
                                                   }, true);
                                               });
@@ -87,11 +88,11 @@ void TempleRiddleAnswerPanel::InitUI(const UIDataPtr& data) {
 }
 
 void TempleRiddleAnswerPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
-    UGUIHelper::AddOnClickEvent(riddle_bg_.Get(), this, [this] { Onriddle_bgClick(); });
-    UGUIHelper::AddOnClickEvent(reset_.Get(), this, [this] { OnresetClick(); });
-    UGUIHelper::AddOnClickEvent(submit_.Get(), this, [this] { OnsubmitClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
+    UIInput::AddOnClickEvent(riddle_bg_.Get(), this, [this] { Onriddle_bgClick(); });
+    UIInput::AddOnClickEvent(reset_.Get(), this, [this] { OnresetClick(); });
+    UIInput::AddOnClickEvent(submit_.Get(), this, [this] { OnsubmitClick(); });
 }
 
 void TempleRiddleAnswerPanel::OnWordClick(TempleWordView* cell) {
@@ -140,7 +141,7 @@ void TempleRiddleAnswerPanel::OnsubmitClick() {
             PanelParts::SetShown(p->result_correct_.Get(), right);
             PanelParts::SetShown(p->result_wrong_.Get(), !right);
             PanelParts::SetShown(p->result_panel_.Get(), true);
-            UGUIHelper::AddOnClickEvent(p->result_panel_.Get(), p, [self, items] {
+            UIInput::AddOnClickEvent(p->result_panel_.Get(), p, [self, items] {
                 TempleRiddleAnswerPanel* panel = self.Get();
                 if (!panel) return;
                 if (Engine::Button* r = panel->result_panel_.Get()) r->SetInteractable(false);

@@ -23,7 +23,7 @@
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -60,13 +60,13 @@ void TempleRiddlePanel::InitUI(const UIDataPtr&) {
 }
 
 void TempleRiddlePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
-    UGUIHelper::AddOnClickEvent(riddle_bg_.Get(), this, [this] { Onriddle_bgClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
+    UIInput::AddOnClickEvent(riddle_bg_.Get(), this, [this] { Onriddle_bgClick(); });
     for (int i = 0; i < 3; ++i)
-        UGUIHelper::AddOnClickEvent(questions_[static_cast<std::size_t>(i)].Get(), this, [this, i] { OnQuestionClick(i + 1); });
-    UGUIHelper::AddOnClickEvent(next_.Get(), this, [this] { OnnextClick(); });
-    UGUIHelper::AddOnClickEvent(next_free_.Get(), this, [this] { OnnextClick(); });
+        UIInput::AddOnClickEvent(questions_[static_cast<std::size_t>(i)].Get(), this, [this, i] { OnQuestionClick(i + 1); });
+    UIInput::AddOnClickEvent(next_.Get(), this, [this] { OnnextClick(); });
+    UIInput::AddOnClickEvent(next_free_.Get(), this, [this] { OnnextClick(); });
     RegisterEvent(GameSystemEvents::OnTempleDataUpdate, OnEvent::Bind<&TempleRiddlePanel::OnTempleDataUpdate>(this));
 }
 

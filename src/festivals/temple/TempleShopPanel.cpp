@@ -22,7 +22,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 #include <string>
 #include <utility>
@@ -113,7 +113,7 @@ void TempleShopPanel::Update() {
     if (!inited) return;
     StoreGoodsView* t = suit_temple.Get();
     Engine::Transform* parent = t ? t->transform()->parent() : nullptr;
-    if (Engine::Transform* grand = parent ? parent->parent() : nullptr) UGUIHelper::FixLayoutGroup(grand->gameObject());
+    if (Engine::Transform* grand = parent ? parent->parent() : nullptr) UIChildren::FixLayoutGroup(grand->gameObject());
 }
 
 StoreGoodsView* TempleShopPanel::itemTemplate() const { return item_temple.Get(); }

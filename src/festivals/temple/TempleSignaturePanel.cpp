@@ -28,7 +28,9 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <fmt/format.h>
 
@@ -91,16 +93,16 @@ void TempleSignaturePanel::InitUI(const UIDataPtr&) {
     TempleSignTimeView::RegisterType();
     sign_temple_ = PanelParts::GetOrAdd<TempleSignTimeView>(this, "signs/sign_temple", PanelParts::kHidden);
     if (TempleSignTimeView* t = sign_temple_.Get()) t->Bind();
-    UGUIHelper::AddEffect(kBucketEffect, bucket_.Get() ? bucket_->transform() : nullptr, this);
+    UIEffects::AddEffect(kBucketEffect, bucket_.Get() ? bucket_->transform() : nullptr, this);
     gameObject()->SetActive(false);
     gameObject()->SetActive(true);
     UpdateInfo();
 }
 
 void TempleSignaturePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
-    UGUIHelper::AddOnClickEvent(bucket_.Get(), this, [this] { OnbucketClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(help_.Get(), this, [this] { OnhelpClick(); });
+    UIInput::AddOnClickEvent(bucket_.Get(), this, [this] { OnbucketClick(); });
 }
 
 void TempleSignaturePanel::UpdateInfo() {
@@ -120,7 +122,7 @@ void TempleSignaturePanel::UpdateInfo() {
         PanelParts::SetShown(reward_label_.Get(), true);
     }
     last_.Reset();
-    UGUIHelper::FillGroupView<TempleSignTimeView>(sign_temple_.Get(), kSlots, [this](int i, TempleSignTimeView* slot) {
+    UIRows::FillGroupView<TempleSignTimeView>(sign_temple_.Get(), kSlots, [this](int i, TempleSignTimeView* slot) {
         slot->Bind();
         FillSlot(i, *slot);
     });
@@ -175,7 +177,7 @@ void TempleSignaturePanel::FillSlot(int i, TempleSignTimeView& slot) {
     }
     if (dialogue) {
         const int spId = row->sp_id;
-        UGUIHelper::AddOnClickEvent(slot.sign_event.Get(), this, [spId] { OpenDialogue(spId, true); }, true);
+        UIInput::AddOnClickEvent(slot.sign_event.Get(), this, [spId] { OpenDialogue(spId, true); }, true);
     }
     last_ = &slot;
 }
@@ -197,9 +199,9 @@ void TempleSignaturePanel::OnbucketClick() {
 
 void TempleSignaturePanel::OnDrawn(const Items& items, int dialogueId) {
     UpdateInfo();
-    if (TempleSignTimeView* slot = last_.Get()) UGUIHelper::AddEffect(kStickEffect, slot->transform(), this);
+    if (TempleSignTimeView* slot = last_.Get()) UIEffects::AddEffect(kStickEffect, slot->transform(), this);
     if (Engine::Animator* a = animator.Get()) a->SetTrigger("sign");
-    UGUIHelper::AddOnClickEvent(sign_bg_.Get(), this, [this, items, dialogueId] { OnCardPressed(items, dialogueId); }, true);
+    UIInput::AddOnClickEvent(sign_bg_.Get(), this, [this, items, dialogueId] { OnCardPressed(items, dialogueId); }, true);
 }
 
 void TempleSignaturePanel::OnCardPressed(const Items& items, int dialogueId) {

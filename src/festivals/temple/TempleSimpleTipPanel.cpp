@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -25,13 +26,13 @@ void TempleSimpleTipPanel::InitUI(const UIDataPtr& data) {
     cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
     title_ = PanelParts::GetOrAdd<Engine::Text>(this, "title");
     tips_ = PanelParts::GetOrAdd<Engine::Text>(this, "tips");
-    UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+    UIBlur::GenerateBlurBackground(cover_.Get(), true);
     PanelParts::SetText(title_.Get(), mData->title);
     PanelParts::SetText(tips_.Get(), mData->content);
 }
 
 void TempleSimpleTipPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
 }
 
 void TempleSimpleTipPanel::ClearUIComponents() {

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "festivals/temple/ActivityTemplePrayWordModel.h"
 #include "festivals/temple/TempleWishView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <utility>
@@ -139,7 +139,7 @@ void TempleWishesView::Add(TempleWishView* view, const ActivityTemplePrayWord* w
     view->Init(this, word, startY);
     view->transform()->SetAsLastSibling();
     Engine::Ref<TempleWishView> ref(view);
-    UGUIHelper::AddOnClickEvent(view->button.Get(), this, [this, ref] { OnWishClick(ref.Get()); }, true);
+    UIInput::AddOnClickEvent(view->button.Get(), this, [this, ref] { OnWishClick(ref.Get()); }, true);
     wishes.emplace_back(view);
 }
 

@@ -14,7 +14,7 @@
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -55,11 +55,11 @@ void RewardChoosePanel::InitUI(const UIDataPtr& data) {
 }
 
 void RewardChoosePanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
-    UGUIHelper::AddOnClickEvent(confirmBtn, this, [this] { OnConfirmBtnClick(); });
+    UIInput::AddOnClickEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(confirmBtn, this, [this] { OnConfirmBtnClick(); });
     for (int k = 0; k < SlotCount; ++k)
         if (ChooseRewardItem* slot = rewardItems[static_cast<std::size_t>(k)])
-            UGUIHelper::AddOnClickEvent(slot->itembtn, this, [this, k] { Select(k + 1); });
+            UIInput::AddOnClickEvent(slot->itembtn, this, [this, k] { Select(k + 1); });
 }
 
 void RewardChoosePanel::OnShow(const UIDataPtr& data) { UIPanel::OnShow(data); }

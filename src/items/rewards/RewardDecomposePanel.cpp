@@ -11,7 +11,9 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/ItemModel.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <algorithm>
 #include <limits>
@@ -51,21 +53,21 @@ void RewardDecomposePanel::InitUI(const UIDataPtr& data) {
     decomposed_item_temple = Engine::Find<Engine::Text>(go, "decomposedList/decomposed_item_temple");
     reward_temple = Engine::Find<RewardItemView>(go, "rewardList/reward_temple");
 
-    UGUIHelper::GenerateBlurBackground(cover, true);
+    UIBlur::GenerateBlurBackground(cover, true);
     const std::vector<int>& ids = mData->decomposed_ids;
-    UGUIHelper::FillGroupView<Engine::Text>(decomposed_item_temple, static_cast<int>(ids.size()),
+    UIRows::FillGroupView<Engine::Text>(decomposed_item_temple, static_cast<int>(ids.size()),
                                             [&ids](int i, Engine::Text* line) {
                                                 const Item* row = ItemExtension::FindRow(ids[static_cast<std::size_t>(i)]);
                                                 line->SetText(row ? row->name : std::string());
                                             });
     const auto merged = Merge(mData->items);
-    UGUIHelper::FillGroupView<RewardItemView>(reward_temple, static_cast<int>(merged.size()),
+    UIRows::FillGroupView<RewardItemView>(reward_temple, static_cast<int>(merged.size()),
                                               [&merged](int i, RewardItemView* cell) {
                                                   cell->Init(merged[static_cast<std::size_t>(i)]);
                                               });
 }
 
-void RewardDecomposePanel::RegisterUIEvent() { UGUIHelper::AddOnClickEvent(cover, this, [this] { OncoverClick(); }); }
+void RewardDecomposePanel::RegisterUIEvent() { UIInput::AddOnClickEvent(cover, this, [this] { OncoverClick(); }); }
 
 void RewardDecomposePanel::OnShow(const UIDataPtr& data) { UIPanel::OnShow(data); }
 

@@ -20,7 +20,10 @@
 #include "tables/RewardModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <string>
 
@@ -109,10 +112,10 @@ void RewardPanel::InitUI(const UIDataPtr& data) {
         return;
     }
 
-    UGUIHelper::GenerateBlurBackground(cover, true);
+    UIBlur::GenerateBlurBackground(cover, true);
     empty = true;
     int shown = 0;
-    UGUIHelper::FillGroupView<RewardItemView>(
+    UIRows::FillGroupView<RewardItemView>(
         award_temple, static_cast<int>(rewards.size()), [this, &rewards, &shown](int i, RewardItemView* cell) {
             const ItemPtr& reward = rewards[static_cast<std::size_t>(i)];
             const Item* row = reward ? ItemExtension::FindRow(reward->item_id()) : nullptr;
@@ -131,8 +134,8 @@ void RewardPanel::InitUI(const UIDataPtr& data) {
                           },
                           Engine::DelayOptions().Unscaled().Target(cell));
             if (cell->bg) {
-                UGUIHelper::AddEffect("Effect_Reward_GetIcon", cell->bg->transform(), this);
-                UGUIHelper::AddEffect("Effect_Reward_ShowIcon", cell->bg->transform(), this);
+                UIEffects::AddEffect("Effect_Reward_GetIcon", cell->bg->transform(), this);
+                UIEffects::AddEffect("Effect_Reward_ShowIcon", cell->bg->transform(), this);
             }
             empty = false;
             ++shown;
@@ -149,16 +152,16 @@ void RewardPanel::InitUI(const UIDataPtr& data) {
 }
 
 void RewardPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover, this, [this] { OnOKClick(); });
-    UGUIHelper::AddOnClickEvent(oK, this, [this] { OnOKClick(); });
+    UIInput::AddOnClickEvent(cover, this, [this] { OnOKClick(); });
+    UIInput::AddOnClickEvent(oK, this, [this] { OnOKClick(); });
 }
 
 void RewardPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     DestroyEffects();
-    backSpark1 = UGUIHelper::AddEffect("Effect_Reward_BackSpark_01", effect_Reward_BackSpark_01, this);
-    backSpark2 = UGUIHelper::AddEffect("Effect_Reward_BackSpark_02", effect_Reward_BackSpark_02, this);
-    showFrame = UGUIHelper::AddEffect("Effect_Reward_ShowFrame", content ? content->transform() : nullptr, this);
+    backSpark1 = UIEffects::AddEffect("Effect_Reward_BackSpark_01", effect_Reward_BackSpark_01, this);
+    backSpark2 = UIEffects::AddEffect("Effect_Reward_BackSpark_02", effect_Reward_BackSpark_02, this);
+    showFrame = UIEffects::AddEffect("Effect_Reward_ShowFrame", content ? content->transform() : nullptr, this);
     if (mData && mData->skipReward) OnOKClick();
 }
 

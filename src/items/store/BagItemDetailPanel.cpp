@@ -19,7 +19,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/SelectNumberView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -95,14 +96,14 @@ void BagItemDetailPanel::OnShow(const UIDataPtr& data) {
 }
 
 void BagItemDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
-    UGUIHelper::AddOnClickEvent(okBtn, this, [this] { OnOkBtnClick(); });
-    UGUIHelper::AddOnClickEvent(canUseCancelBtn, this, [this] { OnanUseCancelClick(); });
-    UGUIHelper::AddOnClickEvent(canUseBtn, this, [this] { OnCanUseClick(); });
-    UGUIHelper::AddOnClickEvent(batUseCancelBtn, this, [this] { OnBatUseCancelClick(); });
-    UGUIHelper::AddOnClickEvent(batUseBtn, this, [this] { OnBatUseClick(); });
-    UGUIHelper::AddOnClickEvent(combCancelBtn, this, [this] { OnCobCancelClick(); });
-    UGUIHelper::AddOnClickEvent(combBtn, this, [this] { OnCombClick(); });
+    UIInput::AddOnClickEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(okBtn, this, [this] { OnOkBtnClick(); });
+    UIInput::AddOnClickEvent(canUseCancelBtn, this, [this] { OnanUseCancelClick(); });
+    UIInput::AddOnClickEvent(canUseBtn, this, [this] { OnCanUseClick(); });
+    UIInput::AddOnClickEvent(batUseCancelBtn, this, [this] { OnBatUseCancelClick(); });
+    UIInput::AddOnClickEvent(batUseBtn, this, [this] { OnBatUseClick(); });
+    UIInput::AddOnClickEvent(combCancelBtn, this, [this] { OnCobCancelClick(); });
+    UIInput::AddOnClickEvent(combBtn, this, [this] { OnCombClick(); });
 }
 
 void BagItemDetailPanel::ShowItem(std::shared_ptr<SprotoType::ItemData> entry) {
@@ -128,7 +129,7 @@ void BagItemDetailPanel::ShowItem(std::shared_ptr<SprotoType::ItemData> entry) {
         bg->transform()->SetPosition({999, 999, 999});
         if (auto* fitter = bg->GetComponent<Engine::ContentSizeFitter>()) fitter->SetLayoutVertical();
         StartCoroutine(PlaceWindow());
-        UGUIHelper::FixLayoutGroup(bg);
+        UIChildren::FixLayoutGroup(bg);
     }
 }
 

@@ -27,7 +27,8 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <string>
@@ -138,9 +139,9 @@ void BagPanel::InitUI(const UIDataPtr& data) {
         TableBtn* tab = pair.tableBtn.Get();
         Engine::GameObject* active = tab ? tab->activeGo.Get() : nullptr;
         if (Engine::GameObject* img = active ? Engine::FindChild(active, "img") : nullptr)
-            UGUIHelper::AddEffect("Effect_Bag_Switch", img->transform(), LayerSortIndex());
+            UIEffects::AddEffect("Effect_Bag_Switch", img->transform(), LayerSortIndex());
     }
-    UGUIHelper::AddEffect("Effect_BG_BagPanel", bg ? bg->transform() : nullptr, LayerSortIndex());
+    UIEffects::AddEffect("Effect_BG_BagPanel", bg ? bg->transform() : nullptr, LayerSortIndex());
     currentTableIdx = 0;
     UpdateUIData(true);
     // The numbers the entries listed now keep for the visit.
@@ -154,7 +155,7 @@ void BagPanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnPackageDataUpdate, OnEvent::Bind<&BagPanel::OnUpdatePanel>(this));
     RegisterEvent(GameSystemEvents::OnReceivedServerRequest, OnEvent::Bind<&BagPanel::OnReceivedServerRequest>(this));
     if (tableGroup) tableGroup->InitChild(0, [this](int index) { OnTableClick(index); });
-    if (topRoot) UGUIHelper::AddOnClickEvent(topRoot->backBtn(), this, [this] { OnBackBtnClick(); });
+    if (topRoot) UIInput::AddOnClickEvent(topRoot->backBtn(), this, [this] { OnBackBtnClick(); });
 }
 
 void BagPanel::OnShow(const UIDataPtr& data) { UIPanel::OnShow(data); }

@@ -29,8 +29,9 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/SceneBehaviours.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/JumpHelp.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -52,8 +53,8 @@ void ItemDetailItem::Bind() {
 void ItemDetailItem::InitItem() {
     Bind();
     ItemDataView::InitItem();
-    UGUIHelper::AddOnClickEvent(itemUseBtn, this, [this] { OnUseBtnClick(); }, true);
-    UGUIHelper::AddOnClickEvent(itemSpecialReview, this, [this] { OnSpecialReviewClick(); }, true);
+    UIInput::AddOnClickEvent(itemUseBtn, this, [this] { OnUseBtnClick(); }, true);
+    UIInput::AddOnClickEvent(itemSpecialReview, this, [this] { OnSpecialReviewClick(); }, true);
 }
 
 void ItemDetailItem::ShowActionButton(const char* picture) {
@@ -104,10 +105,10 @@ void ItemDetailItem::SetItemData(const std::any& data, int index, int curIdx) {
     // The ways to obtain the item: one jump button per jump id.
     const std::vector<int> jumps = item_ ? StringHelper::String2IdList(item_->skip, ';', -1) : std::vector<int>();
     if (jumpWay) {
-        UGUIHelper::ClearChilds(jumpWay->transform());
+        UIChildren::ClearChilds(jumpWay->transform());
         jumpWay->SetActive(!jumps.empty());
         for (int id : jumps) {
-            Engine::Transform* added = UGUIHelper::AddChild(jumpWay->transform(), JumpButtonTemplate);
+            Engine::Transform* added = UIChildren::AddChild(jumpWay->transform(), JumpButtonTemplate);
             JumpHelp* jump = added ? added->gameObject()->GetOrAddComponent<JumpHelp>() : nullptr;
             if (!jump) continue;
             if (!jump->button) {

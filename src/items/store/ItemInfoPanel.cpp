@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -24,8 +24,8 @@ void ItemInfoPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ItemInfoPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(oK, this, [this] { OnOKClick(); });
-    UGUIHelper::AddOnClickEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(oK, this, [this] { OnOKClick(); });
+    UIInput::AddOnClickEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
 }
 
 void ItemInfoPanel::OnShow(const UIDataPtr& data) {

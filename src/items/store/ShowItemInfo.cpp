@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
-void ShowItemInfo::Awake() { UGUIHelper::AddOnClickEvent(gameObject(), this, [this] { OnItemClick(); }); }
+void ShowItemInfo::Awake() { UIInput::AddOnClickEvent(gameObject(), this, [this] { OnItemClick(); }); }
 
 void ShowItemInfo::OnItemClick() {
     const IItemIdInterface* source = nullptr;

@@ -16,14 +16,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/PointerEventListener.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
 
 namespace Norvane {
 
 namespace {
 
 Engine::Transform* MakeTarget(Engine::GameObject* layer, const char* templatePath) {
-    return layer ? UGUIHelper::AddChild(layer->transform(), templatePath) : nullptr;
+    return layer ? UIChildren::AddChild(layer->transform(), templatePath) : nullptr;
 }
 
 void SetSize(Engine::Transform* t, Engine::Vector2 size) {
@@ -118,7 +118,7 @@ Engine::Routine DialogueStoryPanel::DoQteTouch(EDSTouchMode edsTouchMode) {
         Engine::Log::Error("choice out of range, and force set choice to 0");
         selection = 0;
     }
-    if (qtePanel) UGUIHelper::ClearChilds(qtePanel->transform());
+    if (qtePanel) UIChildren::ClearChilds(qtePanel->transform());
 }
 
 }  // namespace Norvane

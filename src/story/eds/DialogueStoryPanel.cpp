@@ -44,7 +44,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/PointerEventListener.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -145,7 +145,7 @@ void DialogueStoryPanel::ClearUIComponents() {
 }
 
 void DialogueStoryPanel::RegisterUIEvent() {
-    if (backBtn) UGUIHelper::AddOnClickEvent(backBtn, this, [this] { OnBackBtnClick(); });
+    if (backBtn) UIInput::AddOnClickEvent(backBtn, this, [this] { OnBackBtnClick(); });
     if (chatLogBtn) chatLogBtn->onClick.AddListener([this] { OnChatLogBtnClick(); }, &chatLogBtn);
     if (btnToggle) btnToggle->onValueChanged.AddListener([this](bool on) { OnBtnToggleChanged(on); }, this);
 }
@@ -228,9 +228,9 @@ void DialogueStoryPanel::InitButtonAction() {
             if (DialogueItemView* v = ref.Get()) selection = v->SelectIndex();
         });
     }
-    if (backbtn) UGUIHelper::AddOnClickEvent(backbtn, this, [this] { OnBackBtnClick(); });
-    if (chatLog) UGUIHelper::AddOnClickEvent(chatLog, this, [this] { ShowChatLog(); });
-    if (ChatLogBackBtn) UGUIHelper::AddOnClickEvent(ChatLogBackBtn, this, [this] { HideChatLog(); });
+    if (backbtn) UIInput::AddOnClickEvent(backbtn, this, [this] { OnBackBtnClick(); });
+    if (chatLog) UIInput::AddOnClickEvent(chatLog, this, [this] { ShowChatLog(); });
+    if (ChatLogBackBtn) UIInput::AddOnClickEvent(ChatLogBackBtn, this, [this] { HideChatLog(); });
     if (EmptyButton) {
         EmptyButton->onClick.RemoveAllListeners();
         EmptyButton->onClick.AddListener([this] { IsClickEmpty = true; });

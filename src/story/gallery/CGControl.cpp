@@ -19,7 +19,7 @@
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -78,8 +78,8 @@ void CGControl::Awake() {
     endTextObj = Engine::Find<Engine::GameObject>(go, endTextObjPath_);
     endText = Engine::Find<Engine::Text>(go, endTextPath_);
     blockLayer = Engine::Find<Engine::Image>(go, blockLayerPath_);
-    UGUIHelper::AddOnClickEvent(screenBtn.Get(), this, [this] { OnScreenBtnClick(); });
-    UGUIHelper::AddOnClickEvent(skipBtn.Get(), this, [this] { OnSkipBtnClick(); });
+    UIInput::AddOnClickEvent(screenBtn.Get(), this, [this] { OnScreenBtnClick(); });
+    UIInput::AddOnClickEvent(skipBtn.Get(), this, [this] { OnSkipBtnClick(); });
     FitPanel(Panel.Get());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +39,7 @@ void ChatLogItem::Init(const StandingPicDialogLog& data) {
     button->gameObject()->SetActive(data.voiceId > 0);
     if (data.voiceId < 1) return;
     const int voiceId = data.voiceId;
-    UGUIHelper::AddOnClickEvent(button, this, [voiceId] {
+    UIInput::AddOnClickEvent(button, this, [voiceId] {
         AudioManager* audio = AudioManager::Instance();
         if (!audio) return;
         audio->Stop(AudioType::Voice, false, 1.0f);

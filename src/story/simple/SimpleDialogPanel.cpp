@@ -29,7 +29,9 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QUIManager.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -95,9 +97,9 @@ void SimpleDialogPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SimpleDialogPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(content_.Get(), this, [this] { OncontentClick(); });
-    UGUIHelper::AddOnClickEvent(review_.Get(), this, [this] { OnreviewClick(); });
-    UGUIHelper::AddOnClickEvent(close_.Get(), this, [this] { OncloseClick(); });
+    UIInput::AddOnClickEvent(content_.Get(), this, [this] { OncontentClick(); });
+    UIInput::AddOnClickEvent(review_.Get(), this, [this] { OnreviewClick(); });
+    UIInput::AddOnClickEvent(close_.Get(), this, [this] { OncloseClick(); });
 }
 
 void SimpleDialogPanel::EndUnplayable(const std::string& why) {
@@ -245,7 +247,7 @@ void SimpleDialogPanel::OncontentClick() {
 }
 
 void SimpleDialogPanel::ShowSelections(const BlockNode& node) {
-    UGUIHelper::GenerateBlurBackground(seletct_blur_.Get(), false);
+    UIBlur::GenerateBlurBackground(seletct_blur_.Get(), false);
     if (Engine::GameObject* mask = player_select_mask_.Get()) {
         mask->SetActive(true);
         Engine::Ref<Engine::GameObject> ref(mask);
@@ -253,7 +255,7 @@ void SimpleDialogPanel::ShowSelections(const BlockNode& node) {
     }
     Engine::Ref<SimpleDialogPanel> self(this);
     const BlockNode shown = node;
-    UGUIHelper::FillGroupView<SPDialogSelectionItem>(
+    UIRows::FillGroupView<SPDialogSelectionItem>(
         selection_temple_.Get(), static_cast<int>(node.linkPort.size()), [self, shown](int i, SPDialogSelectionItem* row) {
             row->OnClickItem = [self, shown](const LinkPort& port, int) {
                 if (SimpleDialogPanel* p = self.Get()) p->OnSelect(shown, port);
@@ -325,7 +327,7 @@ void SimpleDialogPanel::AddLogs(int id, const std::string& text, SPDialogCharTyp
 void SimpleDialogPanel::OnreviewClick() {
     const std::vector<StandingPicDialogLog> lines = chatLogs.value_or(std::vector<StandingPicDialogLog>{});
     const int count = static_cast<int>(lines.size());
-    UGUIHelper::FillGroupView<ChatLogItem>(chat_log_temple_.Get(), count, [&lines, count](int i, ChatLogItem* row) {
+    UIRows::FillGroupView<ChatLogItem>(chat_log_temple_.Get(), count, [&lines, count](int i, ChatLogItem* row) {
         row->Init(lines[static_cast<std::size_t>(i)]);
         SetShown(row->whileImageObj.Get(), i != count - 1);
     });

@@ -8,7 +8,8 @@
 #include "engine/ui/Button.h"
 #include "items/store/BagPanelBagItem.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -29,7 +30,7 @@ void StandingPicDialogEndingRewardView::Awake() {
 void StandingPicDialogEndingRewardView::InitUI(const std::vector<std::shared_ptr<SprotoType::ItemData>>& infos) {
     Engine::Transform* content = rewardContent.Get();
     BagPanelBagItem* row = bagItem.Get();
-    if (content) UGUIHelper::ClearChilds(content);
+    if (content) UIChildren::ClearChilds(content);
     if (content && row) {
         for (const auto& item : infos) {
             if (!item) continue;
@@ -39,7 +40,7 @@ void StandingPicDialogEndingRewardView::InitUI(const std::vector<std::shared_ptr
         }
     }
     Engine::Ref<StandingPicDialogEndingRewardView> self(this);
-    UGUIHelper::AddOnClickEvent(mask.Get(), this, [self] {
+    UIInput::AddOnClickEvent(mask.Get(), this, [self] {
         if (StandingPicDialogEndingRewardView* view = self.Get()) view->gameObject()->SetActive(false);
     });
 }

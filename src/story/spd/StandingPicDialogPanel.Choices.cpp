@@ -13,7 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <fmt/format.h>
 
@@ -85,7 +85,7 @@ void StandingPicDialogPanel::DrawSelecteView(const BlockNode& node) {
         if (node.KeyOption) {
             if (!item->keyEfx) {
                 Engine::Transform* under = Engine::Find<Engine::Transform>(item->gameObject(), "Button");
-                item->keyEfx = UGUIHelper::AddEffect(kKeyOptionEffect, under, this);
+                item->keyEfx = UIEffects::AddEffect(kKeyOptionEffect, under, this);
             }
             if (Engine::GameObject* efx = item->keyEfx.Get()) {
                 efx->SetActive(true);

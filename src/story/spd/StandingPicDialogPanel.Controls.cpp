@@ -24,7 +24,8 @@
 #include "tables/CharacterModel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/ErrorCodeModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIRows.h"
 
 #include <fmt/format.h>
 
@@ -42,7 +43,7 @@ void StandingPicDialogPanel::OnChatRecordBtnClick() {
     SetShown(chatLogView_.Get(), true);
     const std::vector<StandingPicDialogLog> lines = chatLogs;
     const int count = static_cast<int>(lines.size());
-    UGUIHelper::FillGroupView<ChatLogItem>(chat_log_temple_.Get(), count, [&lines, count](int i, ChatLogItem* row) {
+    UIRows::FillGroupView<ChatLogItem>(chat_log_temple_.Get(), count, [&lines, count](int i, ChatLogItem* row) {
         row->Init(lines[static_cast<std::size_t>(i)]);
         SetShown(row->whileImageObj.Get(), i != count - 1);
     });
@@ -100,7 +101,7 @@ bool StandingPicDialogPanel::IsRenameStep() const {
 }
 
 void StandingPicDialogPanel::OpenRenameView() {
-    if (Engine::RawImage* cover = rename_view_cover_.Get()) UGUIHelper::GenerateBlurBackground(cover, false);
+    if (Engine::RawImage* cover = rename_view_cover_.Get()) UIBlur::GenerateBlurBackground(cover, false);
     SetShown(rename_view_name_warning_.Get(), false);
     SetShown(rename_view_.Get(), true);
 }

@@ -34,7 +34,8 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -89,7 +90,7 @@ void StandingPicDialogPanel::SetBg(const std::string& name) {
         return;
     }
     if (id == -2) {
-        UGUIHelper::GenerateBlurBackground(cover_.Get(), true);
+        UIBlur::GenerateBlurBackground(cover_.Get(), true);
         SetShown(cover_.Get(), true);
         return;
     }
@@ -299,11 +300,11 @@ void StandingPicDialogPanel::ShowImageDisplay(const ExtraBlockNode& node) {
             picture->SetSprite(sprite->name, sprite->size);
     SetShown(cover, true);
     Engine::UiTweens::Fade(group, 1, kFade);
-    UGUIHelper::GenerateBlurBackground(cover, false);
+    UIBlur::GenerateBlurBackground(cover, false);
     Engine::Ref<StandingPicDialogPanel> self(this);
     auto tapped = std::make_shared<bool>(false);
     // One handler for the cover: a later display replaces it, and one tap goes on once.
-    UGUIHelper::AddOnClickEvent(cover, this, [self, node, tapped] {
+    UIInput::AddOnClickEvent(cover, this, [self, node, tapped] {
         StandingPicDialogPanel* p = self.Get();
         if (!p || *tapped) return;
         *tapped = true;

@@ -21,7 +21,8 @@
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/CharacterModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 namespace Norvane {
 
@@ -152,7 +153,7 @@ void StandingPicDialogPanel::UpdatePhoneMessage(const BlockNode& node) {
             Engine::Ref<StandingPicDialogPanel> self(this);
             const int head = GetMessageHeadId(node);
             const std::vector<LinkPort> links = node.linkPort;
-            UGUIHelper::FillGroupView<SDPMessageSelectionItemView>(
+            UIRows::FillGroupView<SDPMessageSelectionItemView>(
                 screen.selection_temple.Get(), static_cast<int>(links.size()),
                 [self, links, head, view](int i, SDPMessageSelectionItemView* entry) {
                     entry->Bind();
@@ -164,7 +165,7 @@ void StandingPicDialogPanel::UpdatePhoneMessage(const BlockNode& node) {
                                                             static_cast<float>(label->lineCount() * label->fontSize() + 30));
                     }
                     Engine::Ref<SPDialogPhoneView> phoneRef(view);
-                    UGUIHelper::AddOnClickEvent(entry->button.Get(), entry, [self, phoneRef, text, head] {
+                    UIInput::AddOnClickEvent(entry->button.Get(), entry, [self, phoneRef, text, head] {
                         StandingPicDialogPanel* p = self.Get();
                         SPDialogPhoneView* v = phoneRef.Get();
                         if (!p || !v) return;

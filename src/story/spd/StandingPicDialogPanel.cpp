@@ -52,7 +52,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -219,20 +221,20 @@ void StandingPicDialogPanel::InitUI(const UIDataPtr& data) {
     }
     isEnd = false;
     if (Engine::Transform* at = seletct_efx_reference_.Get())
-        if (Engine::GameObject* efx = UGUIHelper::AddEffect(kCountDownEffect, at, this))
+        if (Engine::GameObject* efx = UIEffects::AddEffect(kCountDownEffect, at, this))
             select_efx_animator = efx->GetComponentInChildren<Engine::Animator>(true);
     SetShown(back_.Get(), mData->showBack);
 }
 
 void StandingPicDialogPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(nextTipsBtn_.Get(), this, [this] { OnNextTipsClick(); });
-    UGUIHelper::AddOnClickEvent(contentBtn_.Get(), this, [this] { OnContentBtnClick(); });
-    UGUIHelper::AddOnClickEvent(back_.Get(), this, [this] { OnBack(); });
-    UGUIHelper::AddOnClickEvent(chatRecordBtn_.Get(), this, [this] { OnChatRecordBtnClick(); });
-    UGUIHelper::AddOnClickEvent(closeBtn_.Get(), this, [this] { OnCloseBtnClick(); });
-    UGUIHelper::AddOnClickEvent(hide_.Get(), this, [this] { OnHideClick(); });
-    UGUIHelper::AddOnClickEvent(hide_cover_.Get(), this, [this] { OnHideCoverClick(); });
-    UGUIHelper::AddOnClickEvent(rename_view_ok_.Get(), this, [this] { OnRenameViewOkClick(); });
+    UIInput::AddOnClickEvent(nextTipsBtn_.Get(), this, [this] { OnNextTipsClick(); });
+    UIInput::AddOnClickEvent(contentBtn_.Get(), this, [this] { OnContentBtnClick(); });
+    UIInput::AddOnClickEvent(back_.Get(), this, [this] { OnBack(); });
+    UIInput::AddOnClickEvent(chatRecordBtn_.Get(), this, [this] { OnChatRecordBtnClick(); });
+    UIInput::AddOnClickEvent(closeBtn_.Get(), this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickEvent(hide_.Get(), this, [this] { OnHideClick(); });
+    UIInput::AddOnClickEvent(hide_cover_.Get(), this, [this] { OnHideCoverClick(); });
+    UIInput::AddOnClickEvent(rename_view_ok_.Get(), this, [this] { OnRenameViewOkClick(); });
     RegisterEvent(GameSystemEvents::SimulationClick, OnEvent::Callable([this](int, const EventArgs&) { ChooseFirstLink(); }));
 }
 
@@ -577,7 +579,7 @@ void StandingPicDialogPanel::SetName(const std::string& name, bool isPlayer) {
         if (text) text->SetText(name);
         SetShown(pic, false);
         SetShown(text, true);
-        UGUIHelper::FixLayoutGroup(nPCName_.Get());
+        UIChildren::FixLayoutGroup(nPCName_.Get());
         return;
     }
     if (pic) {

@@ -21,7 +21,6 @@
 #include "tables/DocModel.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/ProcessView.h"
-#include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
 

@@ -48,7 +48,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -346,9 +346,9 @@ void DeepDivingChapterPanel::PresentLocked(const ArticleAttr& row, ChapterItemCo
 }
 
 void DeepDivingChapterPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseDetail(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseDetail(); });
     if (ChapterDetailView* view = detailView_.Get(); view && view->ok.Get())
-        UGUIHelper::AddOnClickEvent(view->ok.Get(), this, [this] { EnterDeepDiving(); });
+        UIInput::AddOnClickEvent(view->ok.Get(), this, [this] { EnterDeepDiving(); });
     if (Engine::ScrollRect* scroll = scroll_.Get())
         scroll->onValueChanged.AddListener([this](Engine::Vector2) { FollowContent(); }, this);
 }

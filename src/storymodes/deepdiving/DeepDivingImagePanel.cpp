@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -17,7 +17,7 @@ void DeepDivingImagePanel::InitUI(const UIDataPtr& data) {
     coverImage_ = Engine::Find<Engine::RawImage>(root, "cover");
     image_ = Engine::Find<Engine::Image>(root, "image");
     if (Engine::Image* picture = image_.Get()) picture->SetSprite(mData->source);
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(false); });
 }
 
 void DeepDivingImagePanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {

@@ -20,7 +20,7 @@
 #include "tables/ItemModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -52,8 +52,8 @@ void DeepDivingNewTopicPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DeepDivingNewTopicPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(later_.Get(), this, [this] { OnLaterClick(); });
-    UGUIHelper::AddOnClickEvent(now_.Get(), this, [this] { OnNowClick(); });
+    UIInput::AddOnClickEvent(later_.Get(), this, [this] { OnLaterClick(); });
+    UIInput::AddOnClickEvent(now_.Get(), this, [this] { OnNowClick(); });
 }
 
 void DeepDivingNewTopicPanel::OnLaterClick() { CloseSelf(false); }

@@ -17,7 +17,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -44,9 +44,9 @@ void DeepDivingRecoverActionPoint::InitUI(const UIDataPtr& data) {
 }
 
 void DeepDivingRecoverActionPoint::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
-    UGUIHelper::AddOnClickEvent(money_recover_.Get(), this, [this] { OnMoneyRecoverClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
+    UIInput::AddOnClickEvent(money_recover_.Get(), this, [this] { OnMoneyRecoverClick(); });
     RegisterEvent(GameSystemEvents::OnPlayerDataUpdate,
                   OnEvent::Bind<&DeepDivingRecoverActionPoint::OnPlayerDataUpdate>(this));
 }

@@ -32,7 +32,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -121,11 +121,11 @@ void DeepDivingSectionPanel::InitUI(const UIDataPtr& data) {
 void DeepDivingSectionPanel::RegisterUIEvent() {
     for (const auto& [chr, view] : roleViews_) {
         const int id = chr;
-        UGUIHelper::AddOnClickEvent(view->button.Get(), this, [this, id] { OnRoleClick(id); });
+        UIInput::AddOnClickEvent(view->button.Get(), this, [this, id] { OnRoleClick(id); });
     }
     for (int type = 1; type <= 3; ++type)
-        UGUIHelper::AddOnClickEvent(sections_[type - 1].button.Get(), this, [this, type] { OnSectionClick(type); });
-    UGUIHelper::AddOnClickEvent(secret_.Get(), this, [this] { OnSecretClick(); });
+        UIInput::AddOnClickEvent(sections_[type - 1].button.Get(), this, [this, type] { OnSectionClick(type); });
+    UIInput::AddOnClickEvent(secret_.Get(), this, [this] { OnSecretClick(); });
 }
 
 DeepDivingSectionRoleView* DeepDivingSectionPanel::roleView(int chr) const {

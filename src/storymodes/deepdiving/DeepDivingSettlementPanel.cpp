@@ -39,7 +39,7 @@
 #include "ui/widgets/ChineseNumberView.h"
 #include "ui/widgets/CommonItemView.h"
 #include "ui/widgets/ProcessView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -254,8 +254,8 @@ void DeepDivingSettlementPanel::FillAttributes() {
 }
 
 void DeepDivingSettlementPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(btn_next_.Get(), this, [this] { OnNextClick(); });
-    UGUIHelper::AddOnClickEvent(btn_continue_.Get(), this, [this] { OnContinueClick(); });
+    UIInput::AddOnClickEvent(btn_next_.Get(), this, [this] { OnNextClick(); });
+    UIInput::AddOnClickEvent(btn_continue_.Get(), this, [this] { OnContinueClick(); });
 }
 
 void DeepDivingSettlementPanel::OnShow(const UIDataPtr& data) {

@@ -21,7 +21,10 @@
 #include "story/spd/StandingPicDialog.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +50,7 @@ void DetectiveAnswerPanel::InitUI(const UIDataPtr& data) {
                                      transform());
     animator_ = root->GetOrAddComponent<Engine::Animator>();
     cover_ = Engine::Find<Engine::RawImage>(root, "cover");
-    UGUIHelper::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
+    UIEffects::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
     title_ = Engine::Find<Engine::Image>(root, "title");
     question_title_ = Engine::Find<Engine::Text>(root, "question_title");
     question_text_ = Engine::Find<Engine::Text>(root, "question_text");
@@ -103,7 +106,7 @@ void DetectiveAnswerPanel::InitUI(const UIDataPtr& data) {
     }
 
     selections_.clear();
-    UGUIHelper::FillGroupView<DetectiveAnswerSelectionView>(
+    UIRows::FillGroupView<DetectiveAnswerSelectionView>(
         selection_temple_.Get(), static_cast<int>(offered_.size()), [this](int i, DetectiveAnswerSelectionView* view) {
             view->Bind();
             SetShown(view, true);
@@ -115,7 +118,7 @@ void DetectiveAnswerPanel::InitUI(const UIDataPtr& data) {
             view->SetDisplayed(false);
             view->SetSelected(false);
             Engine::Ref<DetectiveAnswerPanel> self(this);
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 view->button.Get(), this,
                 [self, w] {
                     if (auto* panel = self.Get()) panel->OnSelectionTap(w);
@@ -128,7 +131,7 @@ void DetectiveAnswerPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DetectiveAnswerPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(confirm_cover_.Get(), this, [this] { Onconfirm_coverClick(); });
+    UIInput::AddOnClickEvent(confirm_cover_.Get(), this, [this] { Onconfirm_coverClick(); });
 }
 
 DetectiveAnswerWordView* DetectiveAnswerPanel::slot(int number) const {
@@ -177,7 +180,7 @@ void DetectiveAnswerPanel::ShowConfirm(const DetectiveNode* word) {
     const bool adding = it == selections_.end() || !it->second || !it->second->IsSelected();
     SetSprite(confirm_label_.Get(), adding ? "Detective_txt_selectEntry" : "Detective_txt_cancel");
     Engine::Ref<DetectiveAnswerPanel> self(this);
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         confirm_.Get(), this,
         [self, word, adding] {
             if (auto* panel = self.Get()) panel->Confirm(word, adding);
@@ -185,8 +188,8 @@ void DetectiveAnswerPanel::ShowConfirm(const DetectiveNode* word) {
         true);
     SetShown(confirm_panel_.Get(), true);
     if (Engine::Text* t = confirm_text_.Get()) {
-        UGUIHelper::FixLayoutGroup(t->gameObject());
-        if (t->transform()->parent()) UGUIHelper::FixLayoutGroup(t->transform()->parent()->gameObject());
+        UIChildren::FixLayoutGroup(t->gameObject());
+        if (t->transform()->parent()) UIChildren::FixLayoutGroup(t->transform()->parent()->gameObject());
     }
 }
 
@@ -200,7 +203,7 @@ void DetectiveAnswerPanel::Confirm(const DetectiveNode* word, bool adding) {
             slot->Set(word);
             Engine::Ref<DetectiveAnswerPanel> self(this);
             Engine::Ref<DetectiveAnswerWordView> slotRef(slot);
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 slot->button.Get(), this,
                 [self, slotRef] {
                     if (auto* panel = self.Get())

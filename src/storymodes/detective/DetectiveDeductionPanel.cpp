@@ -25,7 +25,9 @@
 #include "storymodes/detective/DetectiveUi.h"
 #include "story/spd/StandingPicDialog.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <fmt/format.h>
 
@@ -92,7 +94,7 @@ void DetectiveDeductionPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DetectiveDeductionPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(end_.Get(), this, [this] { OnendClick(); });
+    UIInput::AddOnClickEvent(end_.Get(), this, [this] { OnendClick(); });
     RegisterEvent(GameSystemEvents::OnDetectiveDataUpdate,
                   OnEvent::Bind<&DetectiveDeductionPanel::OnDetectiveDataUpdate>(this));
 }
@@ -113,7 +115,7 @@ void DetectiveDeductionPanel::UpdateInfo() {
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
     }
     mainWordViews_.clear();
-    UGUIHelper::FillGroupView<DetectiveDeductionWordView>(
+    UIRows::FillGroupView<DetectiveDeductionWordView>(
         word_temple_.Get(), static_cast<int>(words.size()), [&](int i, DetectiveDeductionWordView* view) {
             view->Bind();
             SetShown(view, true);
@@ -125,7 +127,7 @@ void DetectiveDeductionPanel::UpdateInfo() {
             if (image) image->SetAnchoredPosition(view->orgPosition);
             Engine::Ref<DetectiveDeductionPanel> self(this);
             Engine::Ref<DetectiveDeductionWordView> viewRef(view);
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 view->button.Get(), this,
                 [self, viewRef] {
                     if (auto* panel = self.Get()) panel->ShowDeduct(viewRef.Get());
@@ -184,7 +186,7 @@ void DetectiveDeductionPanel::UpdateDeductInfo(DetectiveDeductionWordView* view)
         }
         SetShown(detail->describe_temple.Get(), false);
         if (done) {
-            UGUIHelper::FillGroupView<Engine::Text>(detail->describe_temple.Get(), static_cast<int>(ids.size()),
+            UIRows::FillGroupView<Engine::Text>(detail->describe_temple.Get(), static_cast<int>(ids.size()),
                                                     [&](int j, Engine::Text* text) {
                                                         text->gameObject()->SetActive(true);
                                                         const DetectiveNode* w = DetectiveNodeModel::Instance().GetDetectiveNodeById(
@@ -226,8 +228,8 @@ void DetectiveDeductionPanel::ShowDeduct(DetectiveDeductionWordView* view) {
         SetShown(photoParent_.Get(), false);
     }
     if (Engine::Text* t = detail_text_.Get()) {
-        UGUIHelper::FixLayoutGroup(t->gameObject());
-        if (t->transform()->parent()) UGUIHelper::FixLayoutGroup(t->transform()->parent()->gameObject());
+        UIChildren::FixLayoutGroup(t->gameObject());
+        if (t->transform()->parent()) UIChildren::FixLayoutGroup(t->transform()->parent()->gameObject());
     }
     if (Engine::Text* title = detail_title_.Get())
         if (auto* parent = RectOf(title->transform()->parent())) parent->SetAnchoredPosition({0, 0});

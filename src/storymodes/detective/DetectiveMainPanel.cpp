@@ -47,7 +47,10 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonItemView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 #include <fmt/format.h>
@@ -94,7 +97,7 @@ void DetectiveMainPanel::InitUI(const UIDataPtr& data) {
                                                           if (auto* panel = self.Get()) panel->OnBack();
                                                       }),
                                      transform());
-    UGUIHelper::InitPanelEffect(transform(), RootCanvas() ? RootCanvas()->sortingOrder() : 0);
+    UIEffects::InitPanelEffect(transform(), RootCanvas() ? RootCanvas()->sortingOrder() : 0);
 
     cover_ = Engine::Find<Engine::RawImage>(root, "cover");
     title_ = Engine::Find<Engine::Image>(root, "title");
@@ -124,8 +127,8 @@ void DetectiveMainPanel::InitUI(const UIDataPtr& data) {
                                                                                 reward_temple_.Get()})
         SetShown(templ, false);
 
-    UGUIHelper::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
-    detectiveEfx_ = UGUIHelper::AddEffect("Effect_DetectiveIcon_Remind", detective_->transform(), this);
+    UIEffects::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
+    detectiveEfx_ = UIEffects::AddEffect("Effect_DetectiveIcon_Remind", detective_->transform(), this);
     chapterIdDict_.clear();
     mainWordViews_.clear();
     questionViews_.clear();
@@ -180,7 +183,7 @@ void DetectiveMainPanel::RegisterUIEvent() {
     RegisterEvent(GameSystemEvents::OnDetectiveDataUpdate, OnEvent::Bind<&DetectiveMainPanel::OnDetectiveDataUpdate>(this));
     RegisterEvent(GameSystemEvents::OnDetectiveQuestionFinish,
                   OnEvent::Bind<&DetectiveMainPanel::OnDetectiveQuestionFinish>(this));
-    UGUIHelper::AddOnClickEvent(detail_cover_.Get(), this, [this] { Ondetail_coverClick(); });
+    UIInput::AddOnClickEvent(detail_cover_.Get(), this, [this] { Ondetail_coverClick(); });
     if (Engine::ScrollRect* list = words_.Get())
         list->onValueChanged.SetKeyedListener(this, [this](Engine::Vector2) { HideDetail(); });
 }
@@ -221,7 +224,7 @@ void DetectiveMainPanel::UpdateInfo(int chapterId) {
     bool allClear = true;
 
     mainWordViews_.clear();
-    UGUIHelper::FillGroupView<DetectiveMainWordView>(
+    UIRows::FillGroupView<DetectiveMainWordView>(
         main_word_temple_.Get(), static_cast<int>(mainWords.size()), [&](int i, DetectiveMainWordView* view) {
             view->Bind();
             SetShown(view, true);
@@ -235,7 +238,7 @@ void DetectiveMainPanel::UpdateInfo(int chapterId) {
         if (const DetectiveMystery* q = DetectiveMysteryModel::Instance().GetDetectiveMysteryById(id)) questions.push_back(q);
         else ShowLog(fmt::format("question {} of chapter {} has no row; left out", id, chapterId));
     }
-    UGUIHelper::FillGroupView<DetectiveQuestionView>(
+    UIRows::FillGroupView<DetectiveQuestionView>(
         question_temple_.Get(), static_cast<int>(questions.size()), [&](int i, DetectiveQuestionView* view) {
             view->Bind();
             SetShown(view, true);
@@ -279,21 +282,21 @@ bool DetectiveMainPanel::DrawMainWord(int index, DetectiveMainWordView* view, co
         SetShown(view->line.Get(), !found.empty());
         SetShown(view->locked.Get(), false);
         Engine::Ref<DetectiveMainWordView> viewRef(view);
-        UGUIHelper::AddOnClickEvent(
+        UIInput::AddOnClickEvent(
             view->button.Get(), this,
             [self, viewRef, w = &word] {
                 if (auto* panel = self.Get())
                     if (auto* v = viewRef.Get()) panel->ShowDetail(w, v->detail_reference.Get(), true);
             },
             true);
-        UGUIHelper::FillGroupView<DetectiveSubWordView>(
+        UIRows::FillGroupView<DetectiveSubWordView>(
             view->sub_word_temple.Get(), static_cast<int>(found.size()), [&](int j, DetectiveSubWordView* subView) {
                 subView->Bind();
                 SetShown(subView, true);
                 const DetectiveNode* subWord = found[static_cast<std::size_t>(j)];
                 if (Engine::Text* t = subView->text.Get()) t->SetText(subWord->name);
                 Engine::Ref<DetectiveSubWordView> subRef(subView);
-                UGUIHelper::AddOnClickEvent(
+                UIInput::AddOnClickEvent(
                     subView->button.Get(), this,
                     [self, subRef, subWord] {
                         if (auto* panel = self.Get())
@@ -318,11 +321,11 @@ bool DetectiveMainPanel::DrawMainWord(int index, DetectiveMainWordView* view, co
         SetShown(view->tagBackground(), false);
         SetShown(view->line.Get(), false);
         SetShown(view->locked.Get(), true);
-        UGUIHelper::FillGroupView<DetectiveSubWordView>(view->sub_word_temple.Get(), 0, nullptr);
+        UIRows::FillGroupView<DetectiveSubWordView>(view->sub_word_temple.Get(), 0, nullptr);
         SetShown(view->sub_word_temple.Get(), false);
         SetHeight(view->rectTransform.Get(), kNoSubWordHeight);
         const int articleId = word.articleId;
-        UGUIHelper::AddOnClickEvent(
+        UIInput::AddOnClickEvent(
             view->button.Get(), this,
             [articleId] {
                 if (articleId <= 0) return;
@@ -359,7 +362,7 @@ void DetectiveMainPanel::DrawQuestion(int chapterId, DetectiveQuestionView* view
         SetShown(view->answerable.Get(), false);
         if (text) text->SetText("???");
     }
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         view->button.Get(), this,
         [state, q, chapterId] {
             if (state == CommonDetective::kQuestionAnswerable) {
@@ -381,7 +384,7 @@ void DetectiveMainPanel::DrawReward(int chapterId) {
     const DetectiveTheme* chapter = DetectiveThemeModel::Instance().GetDetectiveThemeById(chapterId);
     const int state = CommonDetective::GetDetectiveThemeData(chapterId)->state();
     const std::vector<ItemStack> items = RewardModel::Instance().ConvertToItem(chapter->award);
-    UGUIHelper::FillGroupView<CommonItemView>(reward_temple_.Get(), static_cast<int>(items.size()),
+    UIRows::FillGroupView<CommonItemView>(reward_temple_.Get(), static_cast<int>(items.size()),
                                               [&](int i, CommonItemView* view) {
                                                   const ItemStack& stack = items[static_cast<std::size_t>(i)];
                                                   const Item* row = ItemModel::Instance().GetItemById(stack.item_id);
@@ -406,7 +409,7 @@ void DetectiveMainPanel::DrawReward(int chapterId) {
     SetShown(get_reward_.Get(), !canReview);
     SetShown(reward_review_.Get(), canReview);
     Engine::Ref<DetectiveMainPanel> self(this);
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         get_reward_.Get(), this,
         [chapterId, waiting] {
             if (!waiting) return;
@@ -416,7 +419,7 @@ void DetectiveMainPanel::DrawReward(int chapterId) {
         },
         true);
     const int dialogue = chapter->dialogue;
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         reward_review_.Get(), this,
         [canReview, dialogue] {
             if (!canReview) return;
@@ -436,7 +439,7 @@ void DetectiveMainPanel::DrawDeduce(bool allClear) {
                   allClear ? "Detective_btn_Derive_Reach" : "Detective_btn_Derive_Start", false);
     SetSprite(detective_text_.Get(), allClear ? "Detective_txt_Derive_Reach" : "Detective_txt_Derive_Start", false);
     Engine::Ref<DetectiveMainPanel> self(this);
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         detective_.Get(), this,
         [self, allClear] {
             DetectiveMainPanel* panel = self.Get();
@@ -475,7 +478,7 @@ void DetectiveMainPanel::ShowDetail(const DetectiveNode* data, Engine::Transform
         const std::string sprite = DetectiveNodeExtension::GetPictureSprite(*data);
         if (!sprite.empty() && photo) {
             photo->gameObject()->GetOrAddComponent<Engine::Image>()->SetSprite(sprite);
-            UGUIHelper::AddOnClickEvent(
+            UIInput::AddOnClickEvent(
                 photo, this,
                 [sprite] {
                     auto open = std::make_shared<DeepDivingImagePanelData>();
@@ -494,16 +497,16 @@ void DetectiveMainPanel::ShowDetail(const DetectiveNode* data, Engine::Transform
     if (Engine::Text* t = detail_title_.Get()) t->SetText(data->name);
     if (Engine::Text* t = detail_source_.Get()) t->SetText(data->nodeSource);
     if (Engine::Transform* box = detail_content_.Get(); box && reference) {
-        UGUIHelper::SetParent(box, reference);
+        UIChildren::SetParent(box, reference);
         box->SetLocalPosition({0, 0, 0});
         box->SetParent(detail_->transform(), true);
     }
     SetShown(detail_review_content_.Get(), data->SPDialogue > 0);
     const int dialogue = data->SPDialogue;
-    UGUIHelper::AddOnClickEvent(detail_review_.Get(), this, [dialogue] { Replay(dialogue); }, true);
+    UIInput::AddOnClickEvent(detail_review_.Get(), this, [dialogue] { Replay(dialogue); }, true);
     SetShown(detail_.Get(), true);
-    if (Engine::Text* t = detail_text_.Get()) UGUIHelper::FixLayoutGroup(t->gameObject());
-    if (Engine::Transform* box = detail_content_.Get()) UGUIHelper::FixLayoutGroup(box->gameObject());
+    if (Engine::Text* t = detail_text_.Get()) UIChildren::FixLayoutGroup(t->gameObject());
+    if (Engine::Transform* box = detail_content_.Get()) UIChildren::FixLayoutGroup(box->gameObject());
 }
 
 void DetectiveMainPanel::HideDetail() {

@@ -19,7 +19,10 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +48,7 @@ void DetectiveSectionPanel::InitUI(const UIDataPtr& data) {
                                                       }),
                                      transform());
     cover_ = Engine::Find<Engine::RawImage>(root, "cover");
-    UGUIHelper::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
+    UIEffects::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
     notebook_ = Engine::Find<Engine::Button>(root, "notebook");
 
     lines_.clear();
@@ -57,19 +60,19 @@ void DetectiveSectionPanel::InitUI(const UIDataPtr& data) {
 
     chapter_temple_ = Engine::Find<DetectiveSectionChapterView>(root, "chapter_temple");
     chapterViews_.clear();
-    UGUIHelper::FillGroupView<DetectiveSectionChapterView>(
+    UIRows::FillGroupView<DetectiveSectionChapterView>(
         chapter_temple_.Get(), kCases, [this, root](int i, DetectiveSectionChapterView* view) {
             view->Bind();
             chapterViews_.emplace_back(view);
             auto* place = Engine::Find<Engine::Transform>(root, fmt::format("chapter_{}_reference", i + 1));
-            UGUIHelper::SetParent(view->transform(), place);
+            UIChildren::SetParent(view->transform(), place);
         });
     SetShown(chapter_temple_.Get(), false);
     UpdateInfo();
 }
 
 void DetectiveSectionPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(notebook_.Get(), this, [this] { OnnotebookClick(); });
+    UIInput::AddOnClickEvent(notebook_.Get(), this, [this] { OnnotebookClick(); });
     RegisterEvent(GameSystemEvents::OnDetectiveDataUpdate,
                   OnEvent::Bind<&DetectiveSectionPanel::OnDetectiveDataUpdate>(this));
 }
@@ -104,7 +107,7 @@ void DetectiveSectionPanel::DrawCase(int position) {
 
     const int caseId = row->id;
     const int articleId = row->articleId;
-    UGUIHelper::AddOnClickEvent(
+    UIInput::AddOnClickEvent(
         view->button.Get(), this,
         [caseId, articleId, open] {
             if (!open) {

@@ -16,7 +16,8 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
@@ -43,14 +44,14 @@ void DreamCardInfoPanel::InitUI(const UIDataPtr& data) {
         topics_.push_back({DialogueModel::Instance().GetDialogueInfo(chapter->dialogue),
                            dialogues ? dialogues->GetDialogueData(chapter->dialogue) : nullptr});
     }
-    UGUIHelper::FillGroupView<DreamDialogInfoView>(temple_.Get(), static_cast<int>(topics_.size()), [this](int i, DreamDialogInfoView* view) {
+    UIRows::FillGroupView<DreamDialogInfoView>(temple_.Get(), static_cast<int>(topics_.size()), [this](int i, DreamDialogInfoView* view) {
         view->Bind();
         const DialogueInfo topic = topics_[static_cast<std::size_t>(i)];
         const bool done = topic.info && topic.info->state() >= 1;
         if (auto* bg = view->bg.Get()) bg->SetColor(done ? Engine::Color(1, 1, 1, 1) : Engine::Color(0, 0, 0, 1));
         if (auto* icon = view->icon.Get()) icon->SetActive(done);
         if (auto* text = view->text.Get()) text->SetText(topic.info && topic.data ? topic.data->name : "???");
-        UGUIHelper::AddOnClickEvent(view->button.Get(), this, [topic, done] {
+        UIInput::AddOnClickEvent(view->button.Get(), this, [topic, done] {
             if (!done) {
                 MessageTips::Show(DocModel::Instance().GetDocContentById(kDocNotDone));
                 return;

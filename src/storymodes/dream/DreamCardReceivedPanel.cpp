@@ -10,7 +10,8 @@
 #include "storymodes/dream/DreamCardSharePanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -33,9 +34,9 @@ void DreamCardReceivedPanel::InitUI(const UIDataPtr& data) {
     const DreamCard* card = DreamCardModel::Instance().GetDreamCardById(mData->cardId);
     if (!card) ShowLog("no dream card " + std::to_string(mData->cardId));
     for (const char* effect : {"Effect_Dream_CardReceived", "Effect_Dream_CardStay"})
-        UGUIHelper::AddEffect(effect, transform(), this);
+        UIEffects::AddEffect(effect, transform(), this);
     DrawDreamCardFace(Engine::Find<Engine::GameObject>(gameObject(), "card_content"), card);
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "share"), this, [this] { OnShareClick(); }, true);
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "share"), this, [this] { OnShareClick(); }, true);
 }
 
 void DreamCardReceivedPanel::OnShareClick() {

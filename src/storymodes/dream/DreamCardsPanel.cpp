@@ -12,7 +12,8 @@
 #include "storymodes/dream/DreamMainPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
@@ -31,7 +32,7 @@ void DreamCardsPanel::InitUI(const UIDataPtr& data) {
         if (t->cover) fullCoverHeight_ = t->cover->sizeDelta().y;
     }
     if (auto* title = Engine::Find<Engine::Text>(root, "content/title")) title->SetText(kTitle);
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(root, "content/menu"), this, [this] { CloseSelf(false); }, true);
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "content/menu"), this, [this] { CloseSelf(false); }, true);
     Fill(temple1_.Get(), 1);
     Fill(temple2_.Get(), 2);
 }
@@ -40,7 +41,7 @@ void DreamCardsPanel::Fill(DreamCardPreviewView* templ, int acquireType) {
     std::vector<const DreamCard*> cards;
     for (const DreamCard* card : DreamCardModel::Instance().GetDreamCardsByCharacter(mData->chr))
         if (card->acquireType == acquireType) cards.push_back(card);
-    UGUIHelper::FillGroupView<DreamCardPreviewView>(templ, static_cast<int>(cards.size()), [&](int i, DreamCardPreviewView* view) {
+    UIRows::FillGroupView<DreamCardPreviewView>(templ, static_cast<int>(cards.size()), [&](int i, DreamCardPreviewView* view) {
         view->Bind();
         const DreamCard& card = *cards[static_cast<std::size_t>(i)];
         const auto record = CommonDreamCard::RecordOrPlaceholder(card.id, card.character);
@@ -59,7 +60,7 @@ void DreamCardsPanel::Fill(DreamCardPreviewView* templ, int acquireType) {
         }
         if (auto* selected = view->selected.Get()) selected->SetActive(false);
         const int id = card.id;
-        UGUIHelper::AddOnClickEvent(view->button.Get(), this, [this, id] {
+        UIInput::AddOnClickEvent(view->button.Get(), this, [this, id] {
             if (auto* page = UIMgr::GetPanel<DreamMainPanel>()) page->SwitchToCard(id);
             CloseSelf(false);
         }, true);

@@ -32,7 +32,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 #include <algorithm>
@@ -134,20 +136,20 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
 
     if (auto* cover = Engine::Find<Engine::Transform>(root, "card_cover")) {
         for (const char* effect : {"Effect_Dream_Card", "Effect_Dream_CardClick"})
-            if (Engine::GameObject* e = UGUIHelper::AddEffect(effect, cover, this)) e->transform()->SetAsFirstSibling();
+            if (Engine::GameObject* e = UIEffects::AddEffect(effect, cover, this)) e->transform()->SetAsFirstSibling();
     }
     if (auto* chapter = chapterTemple_.Get()) {
         chapter->Bind();
         auto addHidden = [this](const char* name, Engine::GameObject* parent) -> Engine::GameObject* {
             if (!parent) return nullptr;
-            Engine::GameObject* e = UGUIHelper::AddEffect(name, parent->transform(), this);
+            Engine::GameObject* e = UIEffects::AddEffect(name, parent->transform(), this);
             if (e) e->SetActive(false);
             return e;
         };
         chapter->efxStay = addHidden(DreamCardChapterView::kIdleEffect, chapter->point.Get());
         chapter->efxUnlock = addHidden(DreamCardChapterView::kUnlockEffect, chapter->locked.Get());
     }
-    if (auto* bg = Engine::Find<Engine::Transform>(root, "bg")) UGUIHelper::AddEffect("Effect_BG_Dream", bg, this);
+    if (auto* bg = Engine::Find<Engine::Transform>(root, "bg")) UIEffects::AddEffect("Effect_BG_Dream", bg, this);
     if (Engine::Animator* animator = animator_.Get()) {
         animator->gameObject()->SetActive(false);
         animator->gameObject()->SetActive(true);
@@ -167,13 +169,13 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
     std::stable_sort(cards_.begin(), cards_.end(), [](const Card& a, const Card& b) { return a.priority() > b.priority(); });
     if (cards_.empty()) ShowLog("character " + std::to_string(chr()) + " has no dream card");
 
-    UGUIHelper::FillGroupView<DreamCardPreviewView>(
+    UIRows::FillGroupView<DreamCardPreviewView>(
         previewTemple_.Get(), static_cast<int>(cards_.size()), [this](int i, DreamCardPreviewView* view) {
             view->Bind();
             Card& card = cards_[static_cast<std::size_t>(i)];
             card.view = view;
             DrawPreview(card, true);
-            UGUIHelper::AddOnClickEvent(view->button.Get(), this, [this, i] { Select(i); }, true);
+            UIInput::AddOnClickEvent(view->button.Get(), this, [this, i] { Select(i); }, true);
         });
     if (!cards_.empty()) Select(0);
 
@@ -189,7 +191,7 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
 void DreamMainPanel::RegisterUIEvent() {
     Engine::GameObject* root = gameObject();
     auto bind = [this, root](const char* name, void (DreamMainPanel::*fn)()) {
-        UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(root, name), this, [this, fn] { (this->*fn)(); }, true);
+        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, name), this, [this, fn] { (this->*fn)(); }, true);
     };
     bind("card_detail", &DreamMainPanel::OnDetailClick);
     bind("card_favorite", &DreamMainPanel::OnFavoriteClick);
@@ -199,7 +201,7 @@ void DreamMainPanel::RegisterUIEvent() {
     bind("card_display", &DreamMainPanel::OnDisplayClick);
     bind("menu", &DreamMainPanel::OnMenuClick);
     bind("sweet_dream", &DreamMainPanel::OnSweetDreamClick);
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
                                 [this] { Shown(Widget("card_dynamic"), false); }, true);
     RegisterEvent(GameSystemEvents::OnDreamCardUpdate, OnEvent::Bind<&DreamMainPanel::OnDreamCardUpdate>(this));
 }
@@ -305,13 +307,13 @@ void DreamMainPanel::UpdateCardInfo() {
 
     chapterViews_.clear();
     std::vector<const DreamChapter*> surprises;
-    UGUIHelper::FillGroupView<DreamCardChapterView>(
+    UIRows::FillGroupView<DreamCardChapterView>(
         chapterTemple_.Get(), static_cast<int>(chapters.size()), [&](int i, DreamCardChapterView* view) {
             view->Bind();
             DrawChapter(view, *chapters[static_cast<std::size_t>(i)], r, surprises);
         });
 
-    UGUIHelper::FillGroupView<DreamSurpriseView>(
+    UIRows::FillGroupView<DreamSurpriseView>(
         surpriseTemple_.Get(), static_cast<int>(surprises.size()), [&](int i, DreamSurpriseView* view) {
             view->Bind();
             const DreamChapter& chapter = *surprises[static_cast<std::size_t>(i)];
@@ -321,11 +323,11 @@ void DreamMainPanel::UpdateCardInfo() {
                 dialog->gameObject()->SetActive(false);
             }
             Engine::Ref<DreamSurpriseView> ref(view);
-            UGUIHelper::AddOnClickEvent(view->button.Get(), this, [ref] {
+            UIInput::AddOnClickEvent(view->button.Get(), this, [ref] {
                 if (auto* v = ref.Get()) Shown(v->dialog.Get(), true);
             }, true);
         });
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(root, "card_cover/card_image"), this, [this] {
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "card_cover/card_image"), this, [this] {
         for (DreamSurpriseView* v : surpriseViews()) Shown(v->dialog.Get(), false);
     }, true);
 }
@@ -340,7 +342,7 @@ void DreamMainPanel::DrawChapter(DreamCardChapterView* view, const DreamChapter&
     Shown(view->message.Get(), unlocked && chapter.dialogue > 0);
     Shown(view->surprise.Get(), false);
     const DreamChapter* tapped = &chapter;
-    UGUIHelper::AddOnClickEvent(view->button.Get(), this, [this, tapped, stage, schedule] {
+    UIInput::AddOnClickEvent(view->button.Get(), this, [this, tapped, stage, schedule] {
         OnChapterClick(tapped, stage, schedule);
     }, true);
     if (unlocked && chapter.eggDes != "-1") surprises.push_back(&chapter);

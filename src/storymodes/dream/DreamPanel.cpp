@@ -14,7 +14,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/ItemDataView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -49,8 +49,8 @@ void DreamPanel::OnShow(const UIDataPtr& data) {
 }
 
 void DreamPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "closeBtn"), this, [this] { CloseSelf(false); }, true);
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "enterBtn"), this, [this] { OnEnterClick(); }, true);
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "closeBtn"), this, [this] { CloseSelf(false); }, true);
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "enterBtn"), this, [this] { OnEnterClick(); }, true);
 }
 
 Engine::LoopListViewItem* DreamPanel::OnGetItemByIndex(Engine::LoopListView* view, int row) {

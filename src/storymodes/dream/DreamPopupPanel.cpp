@@ -4,14 +4,14 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
 void DreamPopupPanel::BindPopup() {
     blur_ = Engine::Find<Engine::RawImage>(gameObject(), "blur");
     if (auto* blur = blur_.Get()) blur->SetColor({1, 1, 1, 1});
-    UGUIHelper::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "cover"), this, [this] { CloseSelf(false); }, true);
+    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "cover"), this, [this] { CloseSelf(false); }, true);
 }
 
 void DreamPopupPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -39,7 +39,7 @@ void CheckPointNode::InitUI(const UIDataPtr& data) {
 }
 
 void CheckPointNode::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(nodeButton, this, [this] { OnNodeClick(); });
+    UIInput::AddOnClickEvent(nodeButton, this, [this] { OnNodeClick(); });
 }
 
 void CheckPointNode::ClearUIComponents() {

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 namespace Norvane {
 
@@ -39,7 +39,7 @@ void EffectPanel::PlayAt(float screenX, float screenY) {
     if (!root) return;
     Engine::GameObject* efx = efx_common_click.Get();
     if (!efx) {
-        efx = UGUIHelper::AddEffect(kEffectName, transform(), this);
+        efx = UIEffects::AddEffect(kEffectName, transform(), this);
         if (!efx) {
             // Without the effect template the click effect is an empty object, so the layer
             // still answers where the player touched.

@@ -9,7 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ void HelpPanel::InitUI(const UIDataPtr& data) {
 }
 
 void HelpPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickUIEvent(closeBtn, this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickUIEvent(closeBtn, this, [this] { CloseSelf(false); });
 }
 
 void HelpPanel::ClearUIComponents() {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -24,7 +24,7 @@ void ShowTipsPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ShowTipsPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backbtn, this, [this] { OnbackbtnClick(); });
+    UIInput::AddOnClickEvent(backbtn, this, [this] { OnbackbtnClick(); });
 }
 
 void ShowTipsPanel::ClearUIComponents() {

@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void TipsHelpPanel::InitUI(const UIDataPtr& data) {
 }
 
 void TipsHelpPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickUIEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
+    UIInput::AddOnClickUIEvent(closeBtn, this, [this] { OnCloseBtnClick(); });
 }
 
 void TipsHelpPanel::ClearUIComponents() {

@@ -10,6 +10,8 @@
 #include "ui/panels/UIRoot.h"
 #include "ui/resources/Localization.h"
 #include "ui/resources/SaveMissingWord.h"
+#include "ui/widgets/JumpHelp.h"
+#include "ui/widgets/SceneEventTrigger.h"
 
 #include <string>
 
@@ -33,6 +35,9 @@ void RegisterUiServices() {
     Engine::ComponentTypes::Add<Localization>("Norvane.Localization");
     Engine::ComponentTypes::Add<LocalizationStatic>("Norvane.LocalizationStatic");
     Engine::ComponentTypes::Add<UIRoot>("Norvane.UIRoot");
+    // Behaviours that only templates name (the rooms' event buttons, the jump buttons).
+    JumpHelp::RegisterType();
+    SceneEventTrigger::RegisterType();
     // The framework's screens that are opened only by name (templates, the pop-up queue).
     NORVANE_LINK_PANEL(ShowTipsPanel);
     NORVANE_LINK_PANEL(CheckPointNode);

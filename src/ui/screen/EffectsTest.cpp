@@ -11,7 +11,7 @@
 #include "ui/screen/ItemScanEffect.h"
 #include "ui/screen/TipsFloatLoop.h"
 #include "ui/screen/UIEffect.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +205,7 @@ TEST(PanelEffectOrders, InitPanelEffectReachesEveryOrderBelowEveryEffectAndRepea
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        UGUIHelper::InitPanelEffect(panel->transform(), 2020);
+        UIEffects::InitPanelEffect(panel->transform(), 2020);
         EXPECT_EQ(sprite->sortingOrder(), 2025);
         EXPECT_EQ(mask->sortingOrder(), 2023);
         EXPECT_EQ(mask->frontSortingOrder(), 2027);
@@ -214,7 +214,7 @@ TEST(PanelEffectOrders, InitPanelEffectReachesEveryOrderBelowEveryEffectAndRepea
         EXPECT_EQ(panel->GetComponent<Canvas>()->sortingOrder(), 2020) << "the panel's own canvas is not an effect's";
         EXPECT_EQ(outside->sortingOrder(), 4);
     }
-    UGUIHelper::InitPanelEffect(nullptr, 2020);  // nothing to do
+    UIEffects::InitPanelEffect(nullptr, 2020);  // nothing to do
 }
 
 }  // namespace

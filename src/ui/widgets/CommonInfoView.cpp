@@ -21,7 +21,9 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/ImageNumberView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
 
 #include <cmath>
 
@@ -90,7 +92,7 @@ CommonInfoView* CommonInfoView::CreateCommonInfo(CommonInfoConfig config, Engine
     }
     if (!go) return nullptr;
     go->SetName(kObjectName);
-    UGUIHelper::SetParent(go->transform(), parent);
+    UIChildren::SetParent(go->transform(), parent);
     CommonInfoView* view = go->GetOrAddComponent<CommonInfoView>();
     view->Init(std::move(config), parent);
     return view;
@@ -149,11 +151,11 @@ void CommonInfoView::OnEnable() {
                                          [this](int k, const EventArgs& a) { OnTaskDataUpdate(k, a); });
     feedbackToken_ = QEventSystem::Subscribe(GameSystemEvents::OnChackFeedbackRedpoint,
                                              [this](int k, const EventArgs& a) { OnFeedbackRedPoint(k, a); });
-    UGUIHelper::AddOnClickEvent(headButton_.Get(), this, [this] { OnheadClick(); }, true);
-    UGUIHelper::AddOnClickEvent(goalButton_.Get(), this, [this] { OngoalClick(); }, true);
-    UGUIHelper::AddOnClickEvent(diamondRecover_.Get(), this, [this] { OnDiamondRecoverClick(); }, true);
-    UGUIHelper::AddOnClickEvent(powerRecover_.Get(), this, [this] { Onpower_recoverClick(); }, true);
-    UGUIHelper::AddOnClickEvent(main_.Get(), this, [this] { OnMainClick(); }, true);
+    UIInput::AddOnClickEvent(headButton_.Get(), this, [this] { OnheadClick(); }, true);
+    UIInput::AddOnClickEvent(goalButton_.Get(), this, [this] { OngoalClick(); }, true);
+    UIInput::AddOnClickEvent(diamondRecover_.Get(), this, [this] { OnDiamondRecoverClick(); }, true);
+    UIInput::AddOnClickEvent(powerRecover_.Get(), this, [this] { Onpower_recoverClick(); }, true);
+    UIInput::AddOnClickEvent(main_.Get(), this, [this] { OnMainClick(); }, true);
     InitRes();
     UpdateGoal();
 }
@@ -165,7 +167,7 @@ void CommonInfoView::OnDisable() {
 }
 
 void CommonInfoView::Init(CommonInfoConfig config, Engine::Transform* parent) {
-    panel_ = parent ? UGUIHelper::GetSelfUIPanel(parent) : nullptr;
+    panel_ = parent ? UIChildren::GetSelfUIPanel(parent) : nullptr;
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) {
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
@@ -177,14 +179,14 @@ void CommonInfoView::Init(CommonInfoConfig config, Engine::Transform* parent) {
     SetActive(head_.Get(), config.head());
     SetActive(goal_.Get(), config.goal());
     if (Engine::Button* b = back_.Get()) b->gameObject()->SetActive(config.back());
-    if (config.backAction) UGUIHelper::AddOnClickEvent(back_.Get(), &back_, std::move(config.backAction));
+    if (config.backAction) UIInput::AddOnClickEvent(back_.Get(), &back_, std::move(config.backAction));
     tweens_.clear();
     sequences_.clear();
     mouseDown_ = false;
     if (Engine::GameObject* icon = diamondIcon_.Get())
-        UGUIHelper::AddEffect("Effect_Menu_Money", icon->transform(), panel_.Get());
+        UIEffects::AddEffect("Effect_Menu_Money", icon->transform(), panel_.Get());
     if (Engine::GameObject* done = goalCompleted_.Get())
-        UGUIHelper::AddEffect("Effect_TaskCard_Complete", done->transform(), panel_.Get());
+        UIEffects::AddEffect("Effect_TaskCard_Complete", done->transform(), panel_.Get());
 }
 
 // ---- counts ----

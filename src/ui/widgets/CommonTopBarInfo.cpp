@@ -13,7 +13,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/GuideRunning.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 #include <string_view>
@@ -68,9 +68,9 @@ void CommonTopBarInfo::Awake() {
     moneyNum_ = Placed<Engine::Text>(root, "moneyNum");
     playerToken_ = QEventSystem::Subscribe(GameSystemEvents::OnPlayerDataUpdate,
                                            [this](int, const EventArgs&) { RefreshData(); });
-    UGUIHelper::AddOnClickEvent(moneyBtn_.Get(), this, [this] { OnMoneyBtnClick(); });
-    UGUIHelper::AddOnClickEvent(diamondBtn_.Get(), this, [this] { OnDiamondBtnClick(); });
-    UGUIHelper::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnHomeBtnClick(); });
+    UIInput::AddOnClickEvent(moneyBtn_.Get(), this, [this] { OnMoneyBtnClick(); });
+    UIInput::AddOnClickEvent(diamondBtn_.Get(), this, [this] { OnDiamondBtnClick(); });
+    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnHomeBtnClick(); });
     if (Engine::Button* diamond = diamondBtn_.Get())
         if (Engine::GameObject* add = Engine::FindChild(diamond->gameObject(), "add")) add->SetActive(canClickDiamond);
     RefreshData();

@@ -7,7 +7,7 @@
 #include "ui/widgets/Dropable.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/SwipeBack.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +41,11 @@ TEST_P(Swipes, DirectionsAndLengths) {
     GameObject* area = MakeImage("Area", MakeCanvas(), 0, 0, 750, 1334)->gameObject();
     std::vector<std::string> got;
     auto rec = [&got](const char* dir) { return [&got, dir](float len) { got.push_back(dir + (":" + std::to_string(static_cast<int>(len)))); }; };
-    UGUIHelper::AddSwipeLeft(area, &got, rec("left"));
-    UGUIHelper::AddSwipeRight(area, &got, rec("right"));
-    UGUIHelper::AddSwipeUp(area, &got, rec("up"));
-    UGUIHelper::AddSwipeDown(area, &got, rec("down"));
-    UGUIHelper::AddSwipeLeft(area, &got, rec("left"));  // bound again: still once
+    UIInput::AddSwipeLeft(area, &got, rec("left"));
+    UIInput::AddSwipeRight(area, &got, rec("right"));
+    UIInput::AddSwipeUp(area, &got, rec("up"));
+    UIInput::AddSwipeDown(area, &got, rec("down"));
+    UIInput::AddSwipeLeft(area, &got, rec("left"));  // bound again: still once
     world.StepFrames(1);
     Input::Drag(c.path, 12);
     world.RunInput();

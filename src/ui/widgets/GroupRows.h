@@ -1,8 +1,9 @@
 #pragma once
-// The rows a group view made from a row template (UGUIHelper::FillGroupView): the views of the
+// The rows a group view made from a row template (UIRows::FillGroupView): the views of the
 // template's type below the template's parent, in order, without the template, the parent's own
 // view and rows being destroyed; hidden rows only when asked.
 #include "engine/GameObject.h"
+#include "ui/widgets/UIRows.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/UIPanel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <memory>
 
@@ -19,8 +19,8 @@ ENGINE_REGISTER_COMPONENT_AS(EmptySpaceListItem, "Norvane.EmptySpaceListItem")
 void ItemDataView::InitItem() {
     Engine::Button* b = itemBtn.Get();
     if (!b) return;
-    UGUIHelper::AddOnClickUIEvent(b, this, [this] { OnClick(); });
-    UGUIHelper::AddOnLongPressEvent(b, this, [this] { OnLongPress(); });
+    UIInput::AddOnClickUIEvent(b, this, [this] { OnClick(); });
+    UIInput::AddOnLongPressEvent(b, this, [this] { OnLongPress(); });
 }
 
 void ItemDataView::SetItemData(const std::any&, int index, int) { itemIdx = index; }

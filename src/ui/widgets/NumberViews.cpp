@@ -9,7 +9,7 @@
 #include "ui/widgets/ChineseNumberView.h"
 #include "ui/widgets/ImageNumberView.h"
 #include "ui/widgets/ProcessView.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIRows.h"
 
 #include <cmath>
 
@@ -45,7 +45,7 @@ void ImageNumberView::SetNumber(int val) {
     if (numbers.size() < 10) return;
     if (val < 0) val = 0;
     std::string digits = std::to_string(val);
-    UGUIHelper::FillGroupView<Engine::Image>(temple.Get(), static_cast<int>(digits.size()), [&](int i, Engine::Image* img) {
+    UIRows::FillGroupView<Engine::Image>(temple.Get(), static_cast<int>(digits.size()), [&](int i, Engine::Image* img) {
         img->SetSprite(numbers[static_cast<std::size_t>(digits[static_cast<std::size_t>(i)] - '0')]);
     });
 }

@@ -8,7 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIRows.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -76,11 +77,11 @@ void NumberWheel::Init(int min, int max, int defaultNum, std::function<void(int)
     if (Engine::ScrollRect* s = number_content.Get())
         s->onValueChanged.SetKeyedListener(this, [this](Engine::Vector2) { OnScroll(); });
 
-    UGUIHelper::FillGroupView<NumberWheelItem>(item_temple.Get(), max - min + 1, [this, min](int i, NumberWheelItem* cell) {
+    UIRows::FillGroupView<NumberWheelItem>(item_temple.Get(), max - min + 1, [this, min](int i, NumberWheelItem* cell) {
         cell->Init(min + i);
         items[min + i] = cell;
     });
-    if (Engine::RectTransform* cellsParent = CellsParent()) UGUIHelper::FixLayoutGroup(cellsParent->gameObject());
+    if (Engine::RectTransform* cellsParent = CellsParent()) UIChildren::FixLayoutGroup(cellsParent->gameObject());
 
     number = items.count(min) ? items[min].Get() : nullptr;
     if (auto it = items.find(defaultNum); it != items.end() && it->second) {

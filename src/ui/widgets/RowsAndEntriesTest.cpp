@@ -9,7 +9,7 @@
 #include "ui/widgets/OpenFigureShelf.h"
 #include "ui/widgets/OpenNewCardUnlock.h"
 #include "ui/widgets/PointerEventListener.h"
-#include "ui/widgets/SceneBehaviours.h"
+#include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/UGUIHelper.h"
 #include "ui/widgets/UIButtonAnimation.h"
 
@@ -195,21 +195,6 @@ TEST(FeatureEntries, RewardTipsToastNonCardsAndOpenThePanelForTheFirstCardOnly) 
         UGUIHelper::ShowRewardTips(items);
         EXPECT_EQ(f.log, c.expected);
     }
-}
-
-TEST(SceneBehaviour, ZeroSecondDelayCallsBackOnALaterFrame) {
-    testkit::TestWorld world;
-    GameObject* go = GameObject::Create("Host");
-    auto* host = go->AddComponent<UIAction>();
-    int calls = 0;
-    DelayHelp::WaitForSecondToExecute(host, 0, [&] { ++calls; });
-    EXPECT_EQ(calls, 0);
-    world.StepFrames(2);
-    EXPECT_EQ(calls, 1);
-    DelayHelp::WaitForSecondToExecute(host, 0.5f, [&] { ++calls; });
-    Destroy(go);
-    world.Step(1);
-    EXPECT_EQ(calls, 1);  // the wait died with its object
 }
 
 TEST(SceneBehaviour, JumpButtonWithoutRowKeepsItsLabelAndStillOpensTheHub) {

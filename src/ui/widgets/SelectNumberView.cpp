@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <charconv>
 #include <climits>
@@ -24,10 +24,10 @@ void SelectNumberView::Bind() {
     own(minusten, "minusten");
     own(plusten, "plusten");
     own(inputField, "inputField");
-    UGUIHelper::AddOnClickEvent(minusBtn.Get(), this, [this] { Step(-1); });
-    UGUIHelper::AddOnClickEvent(plusBtn.Get(), this, [this] { Step(1); });
-    UGUIHelper::AddOnClickEvent(minusten.Get(), this, [this] { Step(-10); });
-    UGUIHelper::AddOnClickEvent(plusten.Get(), this, [this] { Step(10); });
+    UIInput::AddOnClickEvent(minusBtn.Get(), this, [this] { Step(-1); });
+    UIInput::AddOnClickEvent(plusBtn.Get(), this, [this] { Step(1); });
+    UIInput::AddOnClickEvent(minusten.Get(), this, [this] { Step(-10); });
+    UIInput::AddOnClickEvent(plusten.Get(), this, [this] { Step(10); });
     if (Engine::InputField* f = inputField.Get())
         f->onSubmit.SetKeyedListener(this, [this](const std::string& t) { OnSubmit(t); });
 }

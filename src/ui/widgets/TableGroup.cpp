@@ -6,7 +6,8 @@
 #include "engine/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -64,7 +65,7 @@ void TableView::SetTable(bool active) { gameObject()->SetActive(active); }
 void TableMediator::InitTable() {
     if (TableView* v = View.Get()) v->InitTable();
     if (TableBtn* b = tableBtn.Get())
-        UGUIHelper::AddOnClickEvent(b->button.Get(), this, [this] { OnTableClick(); }, true);
+        UIInput::AddOnClickEvent(b->button.Get(), this, [this] { OnTableClick(); }, true);
 }
 
 void TableMediator::OnTableClick() {
@@ -93,7 +94,7 @@ void TableGroup::InitChild(int defaultIndex, std::function<void(int)> OnTableCli
         if (view && !view->gameObject()->scene()) {
             Engine::GameObject* clone = Engine::Instantiate(*view->gameObject(), gameObject());
             if (clone) {
-                UGUIHelper::SetParent(clone->transform(), transform());
+                UIChildren::SetParent(clone->transform(), transform());
                 if (auto* rect = dynamic_cast<Engine::RectTransform*>(clone->transform())) rect->SetSizeDelta({0, 0});
                 view = clone->GetComponent<TableView>();
                 pair.View = view;

@@ -10,7 +10,13 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/screen/RapidBlurEffect.h"
 #include "ui/screen/UIEffect.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIBlur.h"
+#include "ui/widgets/UIEffects.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UILayers.h"
+#include "ui/widgets/UILooks.h"
+#include "ui/widgets/UIRows.h"
+#include "ui/widgets/UITexts.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +59,9 @@ TEST(GroupView, FillReplacesEveryEarlierCloneAndHidesTheTemplate) {
     testkit::TestWorld world;
     RowsFixture f = MakeRows();
     std::vector<int> indices;
-    UGUIHelper::FillGroupView<Image>(f.templ, 5, [](int, Image*) {});
+    UIRows::FillGroupView<Image>(f.templ, 5, [](int, Image*) {});
     world.StepFrames(1);
-    UGUIHelper::FillGroupView<Image>(f.templ, 3, [&](int i, Image* img) {
+    UIRows::FillGroupView<Image>(f.templ, 3, [&](int i, Image* img) {
         indices.push_back(i);
         EXPECT_NE(img->gameObject(), f.templ->gameObject());
     });
@@ -65,7 +71,7 @@ TEST(GroupView, FillReplacesEveryEarlierCloneAndHidesTheTemplate) {
     EXPECT_FALSE(f.templ->gameObject()->activeSelf());
     EXPECT_EQ(ChildNames(f.list, true), (std::vector<std::string>{"0", "1", "2"}));
 
-    UGUIHelper::FillGroupView<Image>(f.templ, 0, [](int, Image*) { ADD_FAILURE(); });
+    UIRows::FillGroupView<Image>(f.templ, 0, [](int, Image*) { ADD_FAILURE(); });
     world.StepFrames(1);
     EXPECT_EQ(ChildNames(f.list, false), (std::vector<std::string>{"Row"}));
 }
@@ -73,13 +79,13 @@ TEST(GroupView, FillReplacesEveryEarlierCloneAndHidesTheTemplate) {
 TEST(GroupView, UpdateReusesRowsAndLeavesTheRestAsTheyWere) {
     testkit::TestWorld world;
     RowsFixture f = MakeRows();
-    UGUIHelper::FillGroupView<Image>(f.templ, 4, [](int i, Image* img) { img->SetSprite("row" + std::to_string(i)); });
+    UIRows::FillGroupView<Image>(f.templ, 4, [](int i, Image* img) { img->SetSprite("row" + std::to_string(i)); });
     world.StepFrames(1);
     std::vector<GameObject*> before;
     for (std::size_t i = 1; i < f.list->childCount(); ++i) before.push_back(f.list->GetChild(i));
 
     std::vector<GameObject*> updated;
-    UGUIHelper::UpdateGroupView<Image>(f.templ, 2, [&](int i, Image* img) {
+    UIRows::UpdateGroupView<Image>(f.templ, 2, [&](int i, Image* img) {
         img->SetSprite("new" + std::to_string(i));
         updated.push_back(img->gameObject());
     });
@@ -93,7 +99,7 @@ TEST(GroupView, UpdateReusesRowsAndLeavesTheRestAsTheyWere) {
 
     // Growing makes the missing rows from the template.
     int calls = 0;
-    UGUIHelper::UpdateGroupView<Image>(f.templ, 6, [&](int, Image*) { ++calls; });
+    UIRows::UpdateGroupView<Image>(f.templ, 6, [&](int, Image*) { ++calls; });
     EXPECT_EQ(calls, 6);
     EXPECT_EQ(f.list->childCount(), 7u);
 }
@@ -105,11 +111,11 @@ TEST(Binding, BindingTwiceRunsTheActionOnce) {
     int byButton = 0, byListener = 0, other = 0;
     int owner = 0;
     for (int i = 0; i < 2; ++i) {
-        UGUIHelper::AddOnClickEvent(button, &owner, [&] { ++byButton; });
-        UGUIHelper::AddOnClickUIEvent(button, &owner, [&] { ++byListener; });
+        UIInput::AddOnClickEvent(button, &owner, [&] { ++byButton; });
+        UIInput::AddOnClickUIEvent(button, &owner, [&] { ++byListener; });
     }
-    UGUIHelper::AddOnClickEvent(button, &other, [&] { ++other; });
-    UGUIHelper::AddOnClickEvent(static_cast<Button*>(nullptr), &owner, [] {});  // nothing happens
+    UIInput::AddOnClickEvent(button, &other, [&] { ++other; });
+    UIInput::AddOnClickEvent(static_cast<Button*>(nullptr), &owner, [] {});  // nothing happens
     world.StepFrames(1);
     world.Tap({375, 640});
     EXPECT_EQ(byButton, 1);
@@ -118,7 +124,7 @@ TEST(Binding, BindingTwiceRunsTheActionOnce) {
 
     // removeAll drops every earlier listener of the button.
     int last = 0;
-    UGUIHelper::AddOnClickEvent(button, &owner, [&] { ++last; }, true);
+    UIInput::AddOnClickEvent(button, &owner, [&] { ++last; }, true);
     world.Tap({375, 640});
     EXPECT_EQ(other, 1);
     EXPECT_EQ(last, 1);
@@ -131,27 +137,27 @@ TEST(TimeTexts, ActivityWindowIsHalfOpen) {
         std::int64_t start, end;
         bool valid;
     } cases[] = {{1000, 2000, true}, {900, 1000, false}, {1001, 2000, false}, {-1, 0, true}, {5000, -1, true}};
-    for (const Case& c : cases) EXPECT_EQ(UGUIHelper::ActivityTimeIsValid(c.start, c.end), c.valid) << c.start << ".." << c.end;
+    for (const Case& c : cases) EXPECT_EQ(UITexts::ActivityTimeIsValid(c.start, c.end), c.valid) << c.start << ".." << c.end;
 }
 
 TEST(TimeTexts, DateRangePadsMonthAndDayOnly) {
     testkit::TestWorld world;
     // 2021-03-05 00:00 and 2021-11-20 00:00 in the server zone (UTC+8).
     std::int64_t start = 1614873600, end = 1637337600;
-    EXPECT_EQ(UGUIHelper::ToTimeFormat(start, end), "2021/03/05-2021/11/20");
+    EXPECT_EQ(UITexts::ToTimeFormat(start, end), "2021/03/05-2021/11/20");
 }
 
 TEST(Texts, DigitTagsAndLayerMasks) {
-    EXPECT_EQ(UGUIHelper::Num2Str(0), "");
-    EXPECT_EQ(UGUIHelper::Num2Str(-5), "");
-    EXPECT_EQ(UGUIHelper::Num2Str(7), "<sprite=7>");
-    EXPECT_EQ(UGUIHelper::Num2Str(105), "<sprite=1><sprite=0><sprite=5>");
-    EXPECT_EQ(UGUIHelper::LayerMaskToLayer(0), -1);
-    EXPECT_EQ(UGUIHelper::LayerMaskToLayer(-8), -1);
-    EXPECT_EQ(UGUIHelper::LayerMaskToLayer((1 << 3) | (1 << 5)), 5);
-    EXPECT_EQ(UGUIHelper::NameToLayer("UI"), 5);
-    EXPECT_EQ(UGUIHelper::NameToLayer("Skeleton"), 8);  // the figures' layer
-    EXPECT_EQ(UGUIHelper::NameToLayer("skeleton"), -1);
+    EXPECT_EQ(UITexts::Num2Str(0), "");
+    EXPECT_EQ(UITexts::Num2Str(-5), "");
+    EXPECT_EQ(UITexts::Num2Str(7), "<sprite=7>");
+    EXPECT_EQ(UITexts::Num2Str(105), "<sprite=1><sprite=0><sprite=5>");
+    EXPECT_EQ(UILayers::LayerMaskToLayer(0), -1);
+    EXPECT_EQ(UILayers::LayerMaskToLayer(-8), -1);
+    EXPECT_EQ(UILayers::LayerMaskToLayer((1 << 3) | (1 << 5)), 5);
+    EXPECT_EQ(UILayers::NameToLayer("UI"), 5);
+    EXPECT_EQ(UILayers::NameToLayer("Skeleton"), 8);  // the figures' layer
+    EXPECT_EQ(UILayers::NameToLayer("skeleton"), -1);
 }
 
 void WriteEffect(const testkit::TestWorld& world, const std::string& name) {
@@ -166,15 +172,15 @@ TEST(Effects, RedPointKeepsItsFirstPlace) {
     testkit::TestWorld world;
     WriteEffect(world, "RedPoint2");
     GameObject* parent = MakeImage("Btn", MakeCanvas(), 0, 0, 100, 100)->gameObject();
-    UGUIHelper::AddRedPoint("RedPoint2", parent->transform(), {-5, -6});
-    UGUIHelper::AddRedPoint("RedPoint2", parent->transform(), {30, 30});
+    UIEffects::AddRedPoint("RedPoint2", parent->transform(), {-5, -6});
+    UIEffects::AddRedPoint("RedPoint2", parent->transform(), {30, 30});
     ASSERT_EQ(parent->childCount(), 1u);
     auto* rect = uitest::RectOf(parent->GetChild(0));
     EXPECT_EQ(parent->GetChild(0)->name(), "RedPoint2");
     EXPECT_EQ(rect->anchoredPosition(), (Vector2{-5, -6}));
     EXPECT_EQ(rect->pivot(), (Vector2{1, 1}));
 
-    UGUIHelper::AddRedPoint("Missing", parent->transform(), {0, 0});
+    UIEffects::AddRedPoint("Missing", parent->transform(), {0, 0});
     EXPECT_TRUE(world.LogContains("没有找到资源Blueprints/Effects/Missing, 请仔细检查"));
     EXPECT_EQ(parent->childCount(), 1u);
 }
@@ -183,16 +189,16 @@ TEST(Effects, ShowKeepsAHiddenEffectHiddenAndSetActiveShowsIt) {
     testkit::TestWorld world;
     WriteEffect(world, "Glow");
     GameObject* parent = MakeImage("Btn", MakeCanvas(), 0, 0, 100, 100)->gameObject();
-    GameObject* fx = UGUIHelper::AddEffect("Glow", parent->transform(), 2010);
+    GameObject* fx = UIEffects::AddEffect("Glow", parent->transform(), 2010);
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->GetComponent<Canvas>()->sortingOrder(), 2015);  // 2010 + 25 % 20
-    UGUIHelper::HideEffect("Glow", parent->transform());
-    EXPECT_EQ(UGUIHelper::ShowEffect("Glow", parent->transform(), 2010), fx);
+    UIEffects::HideEffect("Glow", parent->transform());
+    EXPECT_EQ(UIEffects::ShowEffect("Glow", parent->transform(), 2010), fx);
     EXPECT_FALSE(fx->activeSelf());
-    EXPECT_EQ(UGUIHelper::SetEffectActive("Glow", parent->transform(), 2010, true), fx);
+    EXPECT_EQ(UIEffects::SetEffectActive("Glow", parent->transform(), 2010, true), fx);
     EXPECT_TRUE(fx->activeSelf());
     EXPECT_EQ(parent->childCount(), 1u);
-    EXPECT_EQ(UGUIHelper::AddEffect("Nope", parent->transform(), 0), nullptr);
+    EXPECT_EQ(UIEffects::AddEffect("Nope", parent->transform(), 0), nullptr);
     EXPECT_TRUE(world.LogContains("Cant find effect blueprint Nope"));
 }
 
@@ -206,13 +212,13 @@ TEST(Effects, SortOrderStaysInsideTheTwentyAboveThePanel) {
 TEST(Looks, FadeOutThenInEndsShown) {
     testkit::TestWorld world;
     GameObject* panel = MakeImage("Panel", MakeCanvas(), 0, 0, 100, 100)->gameObject();
-    UGUIHelper::PanelFadeOut(panel);
+    UILooks::PanelFadeOut(panel);
     world.Step(0.05);
-    UGUIHelper::PanelFadeIn(panel);
+    UILooks::PanelFadeIn(panel);
     world.Step(0.3);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->alpha(), 1.0f);
-    UGUIHelper::PanelFadeOut(panel);
+    UILooks::PanelFadeOut(panel);
     world.Step(0.3);
     EXPECT_FALSE(panel->activeSelf());
 }
@@ -222,12 +228,12 @@ TEST(Looks, ScaleTextureSamplesBilinearly) {
     Texture2D src(2, 1, TextureFormat::RGBA32, false);
     src.SetPixel(0, 0, Color{0, 0, 0, 1});
     src.SetPixel(1, 0, Color{1, 1, 1, 1});
-    auto out = UGUIHelper::ScaleTexture(src, 4, 1);
+    auto out = UIBlur::ScaleTexture(src, 4, 1);
     ASSERT_EQ(out->width(), 4);
     EXPECT_NEAR(out->GetPixel(0, 0).r, 0.0f, 0.01f);
     EXPECT_NEAR(out->GetPixel(2, 0).r, 0.5f, 0.01f);
     EXPECT_EQ(out->mipmapCount(), 1);
-    EXPECT_EQ(UGUIHelper::ScaleTexture(src, 0, 5)->width(), 0);
+    EXPECT_EQ(UIBlur::ScaleTexture(src, 0, 5)->width(), 0);
 }
 
 }  // namespace
@@ -243,7 +249,7 @@ TEST(Blur, CaptureHidesForOneFrameThenRestoresAndTintsWhite) {
     GameObject* shown = MakeImage("Content", popup, 0, 0, 10, 10)->gameObject();
     GameObject* hidden = MakeImage("Closed", popup, 0, 0, 10, 10)->gameObject();
     hidden->SetActive(false);
-    UGUIHelper::GenerateBlurBackground(backdrop, true);
+    UIBlur::GenerateBlurBackground(backdrop, true);
     EXPECT_FALSE(backdrop->gameObject()->activeSelf());
     EXPECT_FALSE(shown->activeSelf());
     world.StepFrames(1);
@@ -252,8 +258,8 @@ TEST(Blur, CaptureHidesForOneFrameThenRestoresAndTintsWhite) {
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_EQ(backdrop->color(), Color::white());
     EXPECT_FALSE(backdrop->sprite().empty());
-    ASSERT_NE(UGUIHelper::captureTexture(), nullptr);
-    EXPECT_EQ(UGUIHelper::captureTexture()->width(), 750);
+    ASSERT_NE(UIBlur::captureTexture(), nullptr);
+    EXPECT_EQ(UIBlur::captureTexture()->width(), 750);
 }
 
 TEST(Blur, AnImageOrPopupDestroyedDuringTheCaptureLeavesTheRestAsItWas) {
@@ -266,7 +272,7 @@ TEST(Blur, AnImageOrPopupDestroyedDuringTheCaptureLeavesTheRestAsItWas) {
         Image* backdrop = MakeImage("Backdrop", popup, 0, 0, 750, 1334);
         GameObject* sibling = MakeImage("Content", popup, 0, 0, 10, 10)->gameObject();
         Ref<GameObject> siblingRef(sibling);
-        UGUIHelper::GenerateBlurBackground(backdrop, true);
+        UIBlur::GenerateBlurBackground(backdrop, true);
         ASSERT_TRUE(blur->enabled());
         ASSERT_FALSE(sibling->activeSelf());
         Destroy(wholePopup ? popup : backdrop->gameObject());

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +25,7 @@ void UIGamePanel::InitUI(const UIDataPtr& data) {
     gameText->SetText(fmt::format("Hello,You are in Section {0}", mData->SectionNo));
 }
 
-void UIGamePanel::RegisterUIEvent() { UGUIHelper::AddOnClickEvent(backBtn, this, [this] { OnBack(); }); }
+void UIGamePanel::RegisterUIEvent() { UIInput::AddOnClickEvent(backBtn, this, [this] { OnBack(); }); }
 
 void UIGamePanel::ClearUIComponents() {
     gameText = nullptr;

@@ -13,7 +13,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 namespace Norvane {
 
@@ -30,8 +30,8 @@ void UIMenuPanel::RegisterUIEvent() {
     // Framework messages of the UI block reach the bus under their id (the UI root posts them);
     // the menu takes ChangeMenuColor from there into its message handling.
     RegisterEvent(UIEventID::MenuPanel::ChangeMenuColor, OnEvent::Bind<&QBehaviour::Process>(this));
-    UGUIHelper::AddOnClickEvent(BtnPlay, this, [this] { OnBtnPlay(); });
-    UGUIHelper::AddOnClickEvent(BtnSetting, this, [this] { OnBtnSetting(); });
+    UIInput::AddOnClickEvent(BtnPlay, this, [this] { OnBtnPlay(); });
+    UIInput::AddOnClickEvent(BtnSetting, this, [this] { OnBtnSetting(); });
 }
 
 void UIMenuPanel::ClearUIComponents() {

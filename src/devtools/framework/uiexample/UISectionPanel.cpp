@@ -14,7 +14,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -47,14 +47,14 @@ void UISectionPanel::InitUI(const UIDataPtr& data) {
         const auto texts = clone->GetComponentsInChildren<Engine::Text>(true);
         if (!texts.empty()) texts.front()->SetText(name);
         auto* button = clone->GetOrAddComponent<Engine::Button>();
-        UGUIHelper::AddOnClickEvent(button, this, [this, i] { OnSection(i); });
+        UIInput::AddOnClickEvent(button, this, [this, i] { OnSection(i); });
         mButtons[static_cast<std::size_t>(i)] = button;
     }
 }
 
 void UISectionPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(backBtn, this, [this] { OnBack(); });
-    UGUIHelper::AddOnClickEvent(settingBtn, this, [this] { OnSetting(); });
+    UIInput::AddOnClickEvent(backBtn, this, [this] { OnBack(); });
+    UIInput::AddOnClickEvent(settingBtn, this, [this] { OnSetting(); });
 }
 
 void UISectionPanel::ClearUIComponents() {

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
 
 #include <string>
 
@@ -24,9 +24,9 @@ void UISettingPanel::InitUI(const UIDataPtr& data) {
 }
 
 void UISettingPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(eventBtn, this,
+    UIInput::AddOnClickEvent(eventBtn, this,
                                 [this] { SendEvent(static_cast<int>(UIEventID::MenuPanel::ChangeMenuColor)); });
-    UGUIHelper::AddOnClickEvent(backBtn, this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(backBtn, this, [this] { CloseSelf(false); });
 }
 
 void UISettingPanel::ClearUIComponents() {

@@ -19,7 +19,8 @@
 #include "shop/StoreGoodsView.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIChildren.h"
+#include "ui/widgets/UIInput.h"
 
 #include <algorithm>
 #include <string>
@@ -129,18 +130,18 @@ void ActivityShopDetailPanel::InitUI(const UIDataPtr& uiData) {
     PanelParts::SetShown(left_num_label_.Get(), state == 1 && info->left_count() > 0);
     PanelParts::SetText(left_num_.Get(), std::to_string(info->left_count()));
     PanelParts::SetShown(bg_.Get(), true);
-    UGUIHelper::FixLayoutGroup(infos_.Get());
-    UGUIHelper::FixLayoutGroup(buttons_.Get());
-    UGUIHelper::FixLayoutGroup(bg_.Get());
+    UIChildren::FixLayoutGroup(infos_.Get());
+    UIChildren::FixLayoutGroup(buttons_.Get());
+    UIChildren::FixLayoutGroup(bg_.Get());
 }
 
 void ActivityShopDetailPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
-    UGUIHelper::AddOnClickEvent(buy_.Get(), this, [this] { OnBuyClick(); });
-    UGUIHelper::AddOnClickEvent(sub_.Get(), this, [this] { Onnumber_setting_subClick(); });
-    UGUIHelper::AddOnClickEvent(add_.Get(), this, [this] { Onnumber_setting_addClick(); });
-    UGUIHelper::AddOnClickEvent(subs_.Get(), this, [this] { Onnumber_setting_subsClick(); });
-    UGUIHelper::AddOnClickEvent(adds_.Get(), this, [this] { Onnumber_setting_addsClick(); });
+    UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(buy_.Get(), this, [this] { OnBuyClick(); });
+    UIInput::AddOnClickEvent(sub_.Get(), this, [this] { Onnumber_setting_subClick(); });
+    UIInput::AddOnClickEvent(add_.Get(), this, [this] { Onnumber_setting_addClick(); });
+    UIInput::AddOnClickEvent(subs_.Get(), this, [this] { Onnumber_setting_subsClick(); });
+    UIInput::AddOnClickEvent(adds_.Get(), this, [this] { Onnumber_setting_addsClick(); });
 }
 
 int ActivityShopDetailPanel::Balance(int priceType) const {

@@ -11,7 +11,8 @@
 #include "events/themed/common/ActivityGoodsModel.h"
 #include "shop/StoreGoodsView.h"
 #include "ui/widgets/TableGroup.h"
-#include "ui/widgets/UGUIHelper.h"
+#include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
 
 namespace Norvane {
@@ -38,7 +39,7 @@ void ActivityShopPanel::InitUI(const UIDataPtr& data) {
 }
 
 void ActivityShopPanel::RegisterUIEvent() {
-    UGUIHelper::AddOnClickEvent(cover.Get(), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(cover.Get(), this, [this] { OncoverClick(); });
 }
 
 void ActivityShopPanel::OncoverClick() { CloseSelf(true); }
@@ -49,7 +50,7 @@ std::vector<StoreGoodsView*> ActivityShopPanel::Cells(StoreGoodsView* templ) con
 
 void ActivityShopPanel::FillGoods(StoreGoodsView* templ, const std::vector<GoodsEntry>& group, int type, int eventId,
                                   Engine::Color cardPriceColor, const std::function<void(const GoodsEntry&)>& open) {
-    UGUIHelper::FillGroupView<StoreGoodsView>(templ, static_cast<int>(group.size()), [&](int i, StoreGoodsView* cell) {
+    UIRows::FillGroupView<StoreGoodsView>(templ, static_cast<int>(group.size()), [&](int i, StoreGoodsView* cell) {
         const GoodsEntry& entry = group[static_cast<std::size_t>(i)];
         const ActivityGoods& row = *entry.second;
         const ActivityGoodsFields fields{row.showId, row.priceType, row.price, row.amountTag};
@@ -59,7 +60,7 @@ void ActivityShopPanel::FillGoods(StoreGoodsView* templ, const std::vector<Goods
             case ActivityGoods::kOutfit: cell->InitActivityFashionNormal(eventId, *entry.first, fields); break;
             default: cell->InitActivityItem(eventId, *entry.first, fields); break;
         }
-        UGUIHelper::AddOnClickEvent(cell->button, this, [open, entry] { open(entry); }, true);
+        UIInput::AddOnClickEvent(cell->button, this, [open, entry] { open(entry); }, true);
     });
 }
 

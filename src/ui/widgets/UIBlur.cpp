@@ -1,23 +1,20 @@
-// The functions of UGUIHelper that reach the panel layer: the owning panel, effects by panel and
-// the blurred-background capture.
+#include "ui/widgets/UIBlur.h"
+
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "engine/Singleton.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/screen/RapidBlurEffect.h"
-#include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +25,6 @@
 namespace Norvane {
 
 using Engine::GameObject;
-using Engine::Transform;
 
 namespace {
 
@@ -76,7 +72,7 @@ Engine::Routine BlurRoutine(Engine::Ref<Engine::Graphic> graphic, bool hideOther
         g_captureTexture = std::make_shared<Engine::Texture2D>(w, h, Engine::TextureFormat::RGB24, false);
     g_captureTexture->ReadPixels(Engine::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, 0);
     g_captureTexture->Apply();
-    std::shared_ptr<Engine::Texture2D> half = UGUIHelper::ScaleTexture(*g_captureTexture, w / 2, h / 2);
+    std::shared_ptr<Engine::Texture2D> half = UIBlur::ScaleTexture(*g_captureTexture, w / 2, h / 2);
 
     // Step 3: bring the siblings back (stopping at the first index without a record).
     if (hideOther && parent) {
@@ -113,36 +109,25 @@ Engine::Routine BlurRoutine(Engine::Ref<Engine::Graphic> graphic, bool hideOther
 
 }  // namespace
 
-UIPanel* UGUIHelper::GetSelfUIPanel(Transform* transform) {
-    if (!transform) return nullptr;
-    return transform->gameObject()->GetComponentInParent<UIPanel>(true);
-}
+std::shared_ptr<Engine::Texture2D> UIBlur::captureTexture() { return g_captureTexture; }
 
-GameObject* UGUIHelper::AddEffect(std::string_view name, Transform* parent, UIPanel* panel) {
-    int base = 0;
-    if (panel)
-        if (Engine::Canvas* c = panel->gameObject()->GetComponent<Engine::Canvas>()) base = c->sortingOrder();
-    return AddEffect(name, parent, base);
-}
-
-std::shared_ptr<Engine::Texture2D> UGUIHelper::captureTexture() { return g_captureTexture; }
-
-void UGUIHelper::GenerateBlurBackground(Engine::Button* button, bool hideOther) {
+void UIBlur::GenerateBlurBackground(Engine::Button* button, bool hideOther) {
     if (!button) return;
     StartBlur(dynamic_cast<Engine::Image*>(button->targetGraphic()), hideOther);
 }
 
-void UGUIHelper::GenerateBlurBackground(Engine::Image* image, bool hideOther) { StartBlur(image, hideOther); }
-void UGUIHelper::GenerateBlurBackground(Engine::RawImage* image, bool hideOther) { StartBlur(image, hideOther); }
+void UIBlur::GenerateBlurBackground(Engine::Image* image, bool hideOther) { StartBlur(image, hideOther); }
 
-void UGUIHelper::StartBlur(Engine::Graphic* graphic, bool hideOther) {
+void UIBlur::GenerateBlurBackground(Engine::RawImage* image, bool hideOther) { StartBlur(image, hideOther); }
+
+void UIBlur::StartBlur(Engine::Graphic* graphic, bool hideOther) {
     if (!graphic) return;
     QUIManager* ui = QUIManager::Instance();
     if (!ui) return;
     ui->StartCoroutine(BlurRoutine(Engine::Ref<Engine::Graphic>(graphic), hideOther));
 }
 
-std::shared_ptr<Engine::Texture2D> UGUIHelper::ScaleTexture(const Engine::Texture2D& source, int targetWidth,
+std::shared_ptr<Engine::Texture2D> UIBlur::ScaleTexture(const Engine::Texture2D& source, int targetWidth,
                                                             int targetHeight) {
     auto out = std::make_shared<Engine::Texture2D>(std::max(targetWidth, 0), std::max(targetHeight, 0),
                                                    source.format(), false);
@@ -165,19 +150,6 @@ std::shared_ptr<Engine::Texture2D> UGUIHelper::ScaleTexture(const Engine::Textur
                                  static_cast<float>(y) / static_cast<float>(targetHeight)));
     out->Apply();
     return out;
-}
-
-GameObject* UGUIHelper::AddMaskEffect(std::string_view name, Engine::RectTransform* mask, int baseSortingOrder) {
-    if (!mask) return nullptr;
-    GameObject* effect = AddEffect(name, mask, baseSortingOrder);
-    if (!effect) return nullptr;
-    QUIManager* root = QUIManager::TryInstance();
-    float s = root ? root->transform()->localScale().x : 1.0f;
-    if (!(s > 0)) s = 1.0f;
-    const Engine::Vector2 size = mask->rect().size();
-    effect->transform()->SetLocalScale({size.x / s, size.y / s, 1});
-    effect->transform()->SetLocalPosition({0, effect->transform()->localScale().y * 0.5f / 100, 0});
-    return effect;
 }
 
 }  // namespace Norvane
