@@ -54,13 +54,6 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     ASSERT_EQ(proxy->GetCardState(1106), 0) << "the card stage 101 heals is infected";
     ASSERT_EQ(e2e.server().CountOf<SprotoType::PGetDeepHypnosisData>(), 1u) << "fetched once at login";
 
-    // The player starts with no deck for character 1 (saved empty beforehand).
-    proxy->RequestSaveDeck(1, 1, {});
-    ASSERT_TRUE(e2e.StepUntil([&] {
-        auto deck = proxy->GetChrCards(1);
-        return deck && (!deck->id_list() || deck->id_list()->empty());
-    }, 5));
-
     // The main screen's card battle button fetches the whole state again, then opens the
     // feature's main screen.
     std::string out = e2e.Run("step 1\nclick clean\nstep 1.5\nscreens");
@@ -68,8 +61,9 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     ASSERT_NE(out.find("CardGameMainPanel (screen, shown)"), std::string::npos) << out;
     EXPECT_NE(out.find("CardGameEnter1Item \"今日剩余次数：3/5\""), std::string::npos) << "Cognize\n" << out;
 
-    // The deck library: character 1's deck is edited by dragging five healed cards onto its
-    // empty slots, then saved.
+    // The deck library: character 1's deck of five cards is emptied by dragging each out of its
+    // slot onto the list above, where the removal area shows while a deck card is dragged; then
+    // it is filled again by dragging five healed cards onto its empty slots, and saved.
     out = e2e.Run("click cardLibraryBtn\nstep 0.5\nclick editorDeckBtn\nstep 0.5");
     auto* library = Norvane::UIMgr::GetPanel<Norvane::CardGameLibraryPanel>();
     ASSERT_NE(library, nullptr) << out;
@@ -82,6 +76,12 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
     ASSERT_TRUE(e2e.StepUntil([&] {
         return topBar->targetAlpha <= 0 && topBar->msgWillShowLst.empty() && topBar->topicWillShowLst.empty();
     }, 60)) << "the bars keep coming";
+    ASSERT_EQ(library->_curEditorDeck, (std::vector<int>{1101, 1102, 1103, 1104, 1105})) << "the sample deck";
+    for (int left = 4; left >= 0; --left) {
+        out = e2e.Run("drag editorRoot/chrLoopListView/Content/CardDeckItem1/cardRoot/Cards_Game listRoot\nstep 0.2");
+        ASSERT_EQ(out.find("error"), std::string::npos) << out;
+        ASSERT_EQ(static_cast<int>(library->_curEditorDeck.size()), left) << out;
+    }
     int slot = 1;
     for (int card : {1103, 1102, 1105, 1101, 1104}) {
         SCOPED_TRACE(card);

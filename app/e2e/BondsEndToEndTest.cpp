@@ -100,7 +100,10 @@ TEST(BondsEndToEndTest, ThePageOpensTheOpinionHistoryTheHelpAndMakesASecondChara
     EXPECT_NE(out.find("screen RPRewardPanel"), std::string::npos) << out;
     out = e2e.Run("click mainChrHelpBtn\nstep 0.5");
     EXPECT_NE(out.find("\"设为主角后，主界面将展示该角色\""), std::string::npos) << out;
-    EXPECT_NE(out.find("mainChrBtn (disabled)"), std::string::npos) << "character 1 is the main one: " << out;
+    // The tip comes over the page within the tap's frames or a little later (the pop-up queue looks
+    // at its own pace), so the page's button is read on the page.
+    ASSERT_NE(UIMgr::GetPanel<RPRewardPanel>(), nullptr) << out;
+    EXPECT_FALSE(UIMgr::GetPanel<RPRewardPanel>()->mainChrBtn()->IsInteractable()) << "character 1 is the main one: " << out;
 
     out = e2e.Run("step 2\nclick topRoot/backBtn\nstep 1.5\nclick slide_right\nstep 1\nclick name_bg\nstep 2");
     RPRewardPanel* page = UIMgr::GetPanel<RPRewardPanel>();

@@ -177,6 +177,27 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheGoalBoardCaseListCalendarAnd
     }
 }
 
+TEST(WidgetReachEndToEndTest, EveryShownControlOfTheCardBattleScreensIsReachedByATapWithTheirRowsShown) {
+    // From the main screen's card battle button; the stage list of the first mode, the healing
+    // space and the task rewards show the sample world's rows.
+    const std::string battle = "step 1\nclick clean\nstep 1.5\n";
+    struct Case {
+        const char* screen;
+        std::string road;
+    } cases[] = {
+        {"CardGameMainPanel", battle},
+        {"CardGameEntrancePanel", battle + "click loopListView/Content/CardGameEnter1Item\nstep 1"},
+        {"CardGameHealingSpacePanel", battle + "click healthSpaceBtn\nstep 1"},
+        {"CardGameRewardPanel", battle + "click cardGameRewardBtn\nstep 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EndToEnd e2e;
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        ExpectEveryControlReached(c.screen, e2e.Run(c.road));
+    }
+}
+
 // Every screen the program registers, opened over the main screen of the sample world as its
 // opener does when it has no arguments to pass, and checked as above.
 
@@ -218,32 +239,6 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"SweetiePanel", "needs the sweetheart's character (without it the ring's icon is missing)"},
 };
 
-// Screens whose controls a tap does not reach yet: the first problem the check finds. A screen
-// leaves this list when its layout is mended.
-constexpr Reason kNotYetReachable[] = {
-    {"AncestorPanel", "button_temple(Clone) cannot be hit: it has no place on the screen (and 1 more)"},
-
-    {"CardGameEntrancePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 6 more)"},
-    {"CardGameHealingEntrancePanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
-    {"CardGameHealingSettlementPanel", "closeBtn cannot be hit: no graphic of it takes a tap at its centre"},
-    {"CardGameHealingSpacePanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 6 more)"},
-    {"CardGameRewardPanel", "topRoot/diamondBtn cannot be hit: it has no place on the screen (and 4 more)"},
-    {"CardsDetailPanel", "card_click cannot be hit: no graphic of it takes a tap at its centre (and 7 more)"},
-    {"CardsPanel", "tag_group/now cannot be hit: no graphic of it takes a tap at its centre (and 2 more)"},
-    {"CardsSimpleDetailPanel", "card_reference/Cards_2D(Clone)/button is covered by exchange_tips"},
-    {"CheckPointNode", "nodeButton cannot be hit: it has no place on the screen"},
-    {"DetectiveDeductionPanel", "deduct/deduct_cover cannot be hit: its rectangle has no size"},
-    {"DetectiveMainPanel", "tabs/tab0 cannot be hit: no graphic of it takes a tap at its centre (and 3 more)"},
-    {"DrawCardPanel", "diamond/diamond_icon cannot be hit: no graphic of it takes a tap at its centre (and 6 more)"},
-    {"DrawCardPublicPanel", "cover cannot be hit: no graphic of it takes a tap at its centre (and 1 more)"},
-
-    {"NewCardUnlockPanel", "content/card/card_reference/Cards_2D(Clone)/button is covered by content/tips"},
-    {"RPRewardPanel", "rpRewardListView/Content/RPRewardItem/itemBtn is covered by switchEmptyBtn (and 2 more)"},
-    {"RewardChoosePanel", "closeBtn cannot be hit: it has no place on the screen"},
-    {"RewardDecomposePanel", "cover cannot be hit: it has no place on the screen"},
-
-};
-
 // Screens whose opener names a template of their own instead of the screen's default one.
 struct OwnTemplate {
     std::string_view screen;
@@ -268,8 +263,6 @@ TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt)
     const std::string& name = GetParam();
     for (const Reason& r : kOnlyByTheirRoads)
         if (r.screen == name) GTEST_SKIP() << name << " is opened only by its road: " << r.why;
-    for (const Reason& r : kNotYetReachable)
-        if (r.screen == name) GTEST_SKIP() << name << " is not yet reachable: " << r.why;
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string opened = name;

@@ -116,6 +116,14 @@ TEST_F(BattleBundledContentTest, TheShippedTemplatesHoldEveryPartTheViewsAndScre
          {"title", "titlebg", "panel", "cardroot", "rewardscount", "rewardroot/RewardItem0/itemNum",
           "rewardroot/RewardItem3/choose", "noRewardTips", "closeBtn"}},
         {"Blueprints/UI/CardGameCardInfoPanel", {"cardroot", "desc", "jumpBtn", "closeBtn"}},
+        {"Blueprints/UI/CardGameEntrancePanel",
+         {"bg", "topRoot/backBtn", "entranceBanner", "bannerRawImg", "bannerTitle", "replenishBtn", "lefttips",
+          "chrTableGroup/tab0/active", "chrTableGroup/tab3/active", "cardLibraryBtn", "cardGameRewardBtn", "loopListView",
+          "sliderLevel"}},
+        {"Blueprints/UI/CardGameHealingSpacePanel",
+         {"bg", "topRoot/backBtn", "topRoot/homeBtn", "tableGroup/tab0/active", "tableGroup/tab3/active", "listview",
+          "notips"}},
+        {"Blueprints/UI/CardGameRewardPanel", {"bg", "topRoot/backBtn", "loopListView"}},
     };
     for (const auto& [path, parts] : templates) {
         SCOPED_TRACE(path);

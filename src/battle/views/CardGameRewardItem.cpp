@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mail/DialogItems.h"
 #include "protocol/SprotoType/TaskData.h"
@@ -27,14 +28,33 @@ bool CardGameRewardItem::CanShow(const SprotoType::TaskData& task) {
 }
 
 void CardGameRewardItem::BuildParts(Engine::GameObject* row) {
+    // The row (690 x 200) reads from the left: the reward's icon and count, the quest's texts,
+    // then the claim button or the state that stands in its place.
+    auto place = [row](const char* path, Engine::Vector2 size, Engine::Vector2 at) {
+        Engine::GameObject* part = Engine::FindChild(row, path);
+        if (auto* rect = part ? dynamic_cast<Engine::RectTransform*>(part->transform()) : nullptr) {
+            rect->SetSizeDelta(size);
+            rect->SetAnchoredPosition(at);
+        }
+    };
     for (const char* text : {"itemnum", "questtitle", "questdesc", "rewarddesc", "questprogress"})
-        PanelParts::Get<Engine::Text>(row, text);
+        PanelParts::Get<Engine::Text>(row, text)->SetRaycastTarget(false);
     PanelParts::Get<Engine::Image>(row, "itemicon");
     PanelParts::Get<Engine::GameObject>(row, "itemnumbg");
     PanelParts::Get<Engine::GameObject>(row, "state1", PanelParts::kHidden);
-    PanelParts::Get<Engine::Button>(row, "state2/getRewardBtn");
+    PanelParts::Get<Engine::GameObject>(row, "state2");
+    PanelParts::ImageOf(PanelParts::Get<Engine::Button>(row, "state2/getRewardBtn"));
     PanelParts::SetShown(Engine::FindChild(row, "state2"), false);
     PanelParts::Get<Engine::GameObject>(row, "state3", PanelParts::kHidden);
+    place("itemicon", {140, 140}, {-260, 10});
+    place("itemnumbg", {140, 36}, {-260, -70});
+    place("itemnum", {140, 36}, {-260, -70});
+    place("questtitle", {320, 44}, {-20, 60});
+    place("questdesc", {320, 40}, {-20, 10});
+    place("rewarddesc", {320, 40}, {-20, -40});
+    place("questprogress", {320, 36}, {-20, -80});
+    for (const char* state : {"state1", "state2", "state3"}) place(state, {180, 90}, {230, 0});
+    place("state2/getRewardBtn", {180, 90}, {0, 0});
 }
 
 void CardGameRewardItem::Bind() {

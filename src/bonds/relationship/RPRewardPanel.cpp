@@ -428,7 +428,10 @@ void RPRewardPanel::OnRoadMapExpand() {
     if (Engine::CanvasGroup* info = chrInfo_.Get()) info->SetAlpha(0.f);
     if (Engine::Image* big = dandelionBigIcon_.Get()) big->gameObject()->SetActive(false);
     if (Engine::RectTransform* rect = listRect_.Get()) rect->SetAnchoredPosition({0.f, kExpandedY});
-    if (Engine::CanvasGroup* group = listGroup_.Get()) group->SetBlocksRaycasts(true);
+    if (Engine::CanvasGroup* group = listGroup_.Get()) {
+        group->SetBlocksRaycasts(true);
+        group->SetInteractable(true);
+    }
     if (Engine::ScrollRect* scroll = listScroll_.Get()) scroll->SetVertical(true);
     if (Engine::Image* icon = switchImg_.Get()) icon->SetSprite("RP_btn_closeup");
 }
@@ -439,7 +442,12 @@ void RPRewardPanel::OnRoadMapFold() {
     if (Engine::CanvasGroup* info = chrInfo_.Get()) info->SetAlpha(1.f);
     if (Engine::Image* big = dandelionBigIcon_.Get()) big->gameObject()->SetActive(true);
     if (Engine::RectTransform* rect = listRect_.Get()) rect->SetAnchoredPosition({0.f, kFoldedY});
-    if (Engine::CanvasGroup* group = listGroup_.Get()) group->SetBlocksRaycasts(true);
+    // Folded, the road map is a preview below the page's buttons: a tap on it opens it (the
+    // empty switch lies over its top row), and its rows answer only once it is open.
+    if (Engine::CanvasGroup* group = listGroup_.Get()) {
+        group->SetBlocksRaycasts(true);
+        group->SetInteractable(false);
+    }
     if (Engine::ScrollRect* scroll = listScroll_.Get()) {
         scroll->StopMovement();
         scroll->SetVertical(false);

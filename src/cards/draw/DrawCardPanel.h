@@ -71,7 +71,7 @@ public:
 
     int curLotteryid = 1;
     std::vector<int> record;
-    std::map<int, std::string> iconMap{{1, "Com_icon_dimond"}, {2, "Com_icon_money"}};
+    std::map<int, std::string> iconMap{{1, "Com_icon_money_dimond"}, {2, "Com_icon_money_money"}};
 
     Engine::Image* diamond = nullptr;
     Engine::Image* fund = nullptr;

@@ -38,7 +38,8 @@ void RewardChoosePanel::InitUI(const UIDataPtr& data) {
     }
 
     itemDatas.clear();
-    if (const Item* row = ItemExtension::FindRow(mData->ItemId)) {
+    // Opened without an item (the id stays -1), the screen shows no rewards to choose from.
+    if (const Item* row = mData->ItemId > 0 ? ItemExtension::FindRow(mData->ItemId) : nullptr) {
         auto rewards = RewardExtension::ToItemDatas(RewardModel::Instance().ConvertToItem(row->effect_1));
         itemDatas.assign(rewards->begin(), rewards->end());
     }

@@ -1,6 +1,6 @@
 // The deduction screen: which words it lists and where, the found sub-words at random slots,
 // the look of done and open steps, a step's dialogue on the first tap only, and the redraw of
-// the open word on a push.
+// the open word on a push, and where the shipped layout takes the taps.
 #include "storymodes/detective/DetectiveTestSupport.h"
 
 #include "core/events/GameSystemEvents.h"
@@ -151,6 +151,30 @@ TEST_F(DetectiveDeductionPanelTest, AWordWithNothingLeftToFindTellsSo) {
     panel->mainWordViews()[0]->button->onClick.Invoke();
     EXPECT_EQ(panel->curDeductWordViews(), nullptr);
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"无可推理"}));
+}
+
+TEST_F(DetectiveDeductionPanelTest, TheWordsThenTheOpenWordsStepsAndTheCoverBesideThemTakeTheirTaps) {
+    SetNotebook(1, {201, 202, 301, 302}, {Theme(11, 1)});
+    DetectiveDeductionPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    world.Step(1);  // the words fade in
+    auto reached = [&](Engine::Component* part) {
+        for (Engine::GameObject* at = world.HitAt(part->gameObject()); at; at = at->parent())
+            if (at == part->gameObject()) return true;
+        return false;
+    };
+    ASSERT_EQ(panel->mainWordViews().size(), 2u);
+    for (const auto& word : panel->mainWordViews()) EXPECT_TRUE(reached(word->button.Get())) << word->data->id;
+
+    DetectiveDeductionWordView* view = panel->mainWordViews()[0].Get();
+    ASSERT_TRUE(world.Click(view->button->gameObject()));
+    world.Step(1.5);
+    ASSERT_EQ(panel->curDeductWordViews(), view);
+    EXPECT_TRUE(reached(view->sub_word_details[2]->button.Get())) << "the open word's ask step";
+    // A tap beside the open word closes it.
+    world.Tap({40, 40});
+    world.Step(1);
+    EXPECT_EQ(panel->curDeductWordViews(), nullptr);
 }
 
 }  // namespace
