@@ -90,6 +90,24 @@ bool ScrolledOutOfView(const Engine::GameObject& control) {
     return false;
 }
 
+// Controls that follow a scene the player pans by dragging: beyond the screen's edge they are out
+// of view the way a list's scrolled-out rows are, and a finger drags the scene to them first.
+struct PannedIntoView {
+    const char* screen;
+    const char* control;  // the control's name
+};
+constexpr PannedIntoView kPannedIntoView[] = {
+    // The family tree's node buttons follow their entries through the tree's camera.
+    {"AncestorPanel", "button_temple(Clone)"},
+};
+
+bool PannedOutOfView(const Engine::GameObject& control, const ConsoleFrontEnd::Reach& reach, const Norvane::UIPanel& screen) {
+    if (reach.problem.find(" is off the ") == std::string::npos) return false;
+    for (const PannedIntoView& p : kPannedIntoView)
+        if (screen.ClassName() == p.screen && control.name() == p.control) return true;
+    return false;
+}
+
 // The controls of the top screen that a tap at their centre does not reach.
 std::vector<std::string> Unreachable() {
     std::vector<std::string> out;
@@ -101,6 +119,7 @@ std::vector<std::string> Unreachable() {
         const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(*control->gameObject());
         if (reach.problem.empty()) continue;
         if (Meant(*control->gameObject(), reach, *top)) continue;
+        if (PannedOutOfView(*control->gameObject(), reach, *top)) continue;
         out.push_back(reach.problem);
     }
     return out;
