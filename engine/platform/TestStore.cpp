@@ -127,10 +127,7 @@ void TestStore::InitiatePurchase(std::string_view productId) {
     inFlight_ = std::string(productId);
     inFlightDeferred_ = false;
     if (autoAnswer_) {
-        std::weak_ptr<bool> alive = alive_;
-        Delay(0, [this, alive] {
-            if (alive.lock()) Decide();
-        }, DelayOptions().Unscaled());
+        Delay(0, liveness_.Wrap([this] { Decide(); }), DelayOptions().Unscaled());
     }
 }
 

@@ -17,6 +17,7 @@
 // the payment and its confirmation gets the purchase again from a new store on the same file.
 // With an automatic answer, every purchase decides itself on the next frame (the program's
 // --store option) instead of waiting for the test.
+#include "engine/Liveness.h"
 #include "engine/platform/Store.h"
 
 #include <cstddef>
@@ -107,7 +108,7 @@ private:
     int nextTransaction_ = 1;
     std::string stateFile_;
     std::optional<AutoAnswer> autoAnswer_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // held weakly by the delayed answers
+    Liveness liveness_;  // guards the delayed answers
 };
 
 }  // namespace Engine

@@ -109,14 +109,6 @@ ActivityProxy::ActivityProxy() {
 
 ActivityProxy::~ActivityProxy() = default;
 
-RpcRspHandler ActivityProxy::Continue(std::function<void(ActivityProxy&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
-}
-
 template <class P>
 void ActivityProxy::SendThen(std::shared_ptr<typename P::request> req,
                              std::function<void(ActivityProxy&, typename P::response&)> onSuccess,
@@ -137,18 +129,16 @@ void ActivityProxy::SendThen(std::shared_ptr<typename P::request> req,
 
 template <class P>
 void ActivityProxy::BindPush(RecordPtr (ActivityProxy::*on)(const RecordPtr&)) {
-    std::weak_ptr<int> alive = lifetime_;
-    NetReceiver::AddHandler<P>([this, alive, on](const RecordPtr& record) -> RecordPtr {
-        if (alive.expired()) return nullptr;
+    NetReceiver::AddHandler<P>(liveness_.Wrap([this, on](const RecordPtr& record) -> RecordPtr {
         return (this->*on)(record);
-    });
+    }));
 }
 
 // ---- lifecycle ----
 
 void ActivityProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ActivityProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&ActivityProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     BindPush<Protocol::PUpdateActivityData>(&ActivityProxy::OnActivityUpdate);
     BindPush<Protocol::PUpdateSignInCatData>(&ActivityProxy::OnSignInCatDataUpdate);
     BindPush<Protocol::PUpdateQuestionChallenge>(&ActivityProxy::OnUpdateQuestionChallenge);
@@ -161,7 +151,6 @@ void ActivityProxy::OnRegister() {
 
 void ActivityProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ActivityProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateActivityData>();
     NetReceiver::RemoveHandler<Protocol::PUpdateSignInCatData>();
     NetReceiver::RemoveHandler<Protocol::PUpdateQuestionChallenge>();

@@ -158,8 +158,6 @@ public:
     void RequestActivityFreeRecharge(int id, ItemsCallback callback);
 
 private:
-    // A reply continuation that does nothing once the service is gone.
-    RpcRspHandler Continue(std::function<void(ActivityProxy&, const RecordPtr&)> then);
     template <class P>
     void SendThen(std::shared_ptr<typename P::request> req, std::function<void(ActivityProxy&, typename P::response&)> onSuccess,
                   std::function<void()> onRefused = {});
@@ -175,7 +173,6 @@ private:
     GoodsList templeGoodsData;
     std::shared_ptr<SprotoType::ActivityNewYearData> springData;
     std::map<int, std::map<int, std::string>> activityCurrencyIcon;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

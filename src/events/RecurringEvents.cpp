@@ -63,50 +63,19 @@ void Call(const char* what, const F& fn, A&&... args) {
     }
 }
 
-// Binds push P to a handler of the family on the registered service.
-template <class P>
-void BindFamilyPush(RecordPtr (RecurringEvents::*on)(const RecordPtr&)) {
-    GameActivityProxy::Seams::Instance().BindPush<P>(
-        [on](GameActivityProxy& proxy, const RecordPtr& record) { return (RecurringEvents::Of(proxy).*on)(record); });
-}
-
 }  // namespace
 
-RecurringEvents& RecurringEvents::Of(GameActivityProxy& proxy) {
-    RecurringEvents& family = proxy.Family<RecurringEvents>();
-    family.owner_ = &proxy;
-    return family;
-}
-
-RecurringEvents* RecurringEvents::Current() {
-    GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
-    return proxy ? &Of(*proxy) : nullptr;
-}
-
 void RecurringEvents::Install() {
-    using R = GameActivityProxy::LoginRequest;
-    auto& seams = GameActivityProxy::Seams::Instance();
-    seams.loginRequests[R::RequestSeventData] = [](GameActivityProxy& p) { Of(p).RequestSeventData({}, true); };
-    seams.loginRequests[R::RequestDailySignIn] = [](GameActivityProxy& p) { Of(p).RequestDailySignIn({}, true); };
-    seams.loginRequests[R::RequestRechargeData] = [](GameActivityProxy& p) { Of(p).RequestRechargeData({}); };
-    seams.loginRequests[R::RequestGetActivityHideAndSeekData] = [](GameActivityProxy& p) {
-        Of(p).RequestGetActivityHideAndSeekData();
-    };
-    // The handlers are bound while the service registers and unbound when it is removed, so a
-    // handler never outlives the family it calls.
-    BindFamilyPush<Protocol::PUpdateSevenDaysTaskData>(&RecurringEvents::OnSevenDaysTaskDataUpdate);
-    BindFamilyPush<Protocol::PUpdateSevenDaysData>(&RecurringEvents::OnSevenDaysDataUpdate);
-    BindFamilyPush<Protocol::PUpdateSignInData>(&RecurringEvents::OnUpdateSignInData);
-    BindFamilyPush<Protocol::PUpdateActivityTotalRechargeData>(&RecurringEvents::OnUpdateRechargeData);
-    BindFamilyPush<Protocol::PUpdateActivityHideAndSeekData>(&RecurringEvents::OnHideAndSeekDataUpdate);
-}
-
-RpcRspHandler RecurringEvents::Continue(std::function<void(RecurringEvents&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
+    LoginFetch(LoginRequest::RequestSeventData, [](RecurringEvents& f) { f.RequestSeventData({}, true); });
+    LoginFetch(LoginRequest::RequestDailySignIn, [](RecurringEvents& f) { f.RequestDailySignIn({}, true); });
+    LoginFetch(LoginRequest::RequestRechargeData, [](RecurringEvents& f) { f.RequestRechargeData({}); });
+    LoginFetch(LoginRequest::RequestGetActivityHideAndSeekData,
+               [](RecurringEvents& f) { f.RequestGetActivityHideAndSeekData(); });
+    BindPush<Protocol::PUpdateSevenDaysTaskData>(&RecurringEvents::OnSevenDaysTaskDataUpdate);
+    BindPush<Protocol::PUpdateSevenDaysData>(&RecurringEvents::OnSevenDaysDataUpdate);
+    BindPush<Protocol::PUpdateSignInData>(&RecurringEvents::OnUpdateSignInData);
+    BindPush<Protocol::PUpdateActivityTotalRechargeData>(&RecurringEvents::OnUpdateRechargeData);
+    BindPush<Protocol::PUpdateActivityHideAndSeekData>(&RecurringEvents::OnHideAndSeekDataUpdate);
 }
 
 // ---- seven days ----
@@ -357,8 +326,8 @@ RecordPtr RecurringEvents::OnUpdateRechargeData(const RecordPtr& push) {
 // ---- hide-and-seek ----
 
 void RecurringEvents::ApplyHideAndSeekEnd() {
-    if (!owner_) return;
-    const auto& seek = owner_->GetHideAndSeekData();
+    if (!service()) return;
+    const auto& seek = service()->GetHideAndSeekData();
     ActivityRules::OnHideAndSeekReceived(*seek);
     if (!seek->pos_list() || seek->pos_list()->empty())
         ServerRedPoints::ClickRedPoint(RedPointModuleType::MainMap, 1);
@@ -369,10 +338,10 @@ void RecurringEvents::RequestGetActivityHideAndSeekData() {
         std::make_shared<PGetActivityHideAndSeekData::request>(),
         Continue([](RecurringEvents& self, const RecordPtr& reply) {
             auto rsp = SucceededReply<PGetActivityHideAndSeekData::response>(reply);
-            if (!rsp || !self.owner_) return;
-            self.owner_->SetHideAndSeekData(rsp->data());
+            if (!rsp || !self.service()) return;
+            self.service()->SetHideAndSeekData(rsp->data());
             // Only the first step of the end rule: a fetch leaves the badge alone.
-            ActivityRules::OnHideAndSeekReceived(*self.owner_->GetHideAndSeekData());
+            ActivityRules::OnHideAndSeekReceived(*self.service()->GetHideAndSeekData());
         }));
 }
 
@@ -382,8 +351,8 @@ void RecurringEvents::RequestGetHideAndSeekReward(int id, std::function<void(con
     NetSender::Send<PGetActivityHideAndSeekReward>(
         req, Continue([callback = std::move(callback)](RecurringEvents& self, const RecordPtr& reply) {
             auto rsp = SucceededReply<PGetActivityHideAndSeekReward::response>(reply);
-            if (!rsp || !self.owner_) return;
-            self.owner_->SetHideAndSeekData(rsp->data());
+            if (!rsp || !self.service()) return;
+            self.service()->SetHideAndSeekData(rsp->data());
             self.ApplyHideAndSeekEnd();
             Call("RequestGetHideAndSeekReward", callback, rsp->items());
             QEventSystem::SendEvent(GameSystemEvents::OnHideAndSeekDataUpdate);
@@ -392,8 +361,8 @@ void RecurringEvents::RequestGetHideAndSeekReward(int id, std::function<void(con
 
 RecordPtr RecurringEvents::OnHideAndSeekDataUpdate(const RecordPtr& push) {
     auto req = As<PUpdateActivityHideAndSeekData::request>(push);
-    if (owner_) {
-        owner_->SetHideAndSeekData(req ? req->data() : nullptr);
+    if (service()) {
+        service()->SetHideAndSeekData(req ? req->data() : nullptr);
         ApplyHideAndSeekEnd();
     }
     QEventSystem::SendEvent(GameSystemEvents::OnHideAndSeekDataUpdate);

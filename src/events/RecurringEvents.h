@@ -12,6 +12,7 @@
 // starts at 9999 and the final-reward state at -1, so neither badge lights before the server's
 // record; the sign-in day is -1 until a fetch or push. A list left absent counts as empty.
 // Replies that arrive after the service is gone do nothing. Main thread only.
+#include "navigation/GameActivityFamily.h"
 #include "net/RpcHandlers.h"
 #include "protocol/ActivityRules.h"
 #include "sproto/Types.h"
@@ -30,20 +31,13 @@ class SignInData;
 
 namespace Norvane {
 
-class GameActivityProxy;
-
-class RecurringEvents {
+class RecurringEvents : public GameActivityFamily<RecurringEvents> {
 public:
     static constexpr int kSevenDays = 4001;
     static constexpr int kSignInRefused = 2801;  // the claim's result that the screen closes on
 
     using Items = sproto::RecordList<SprotoType::ItemData>;
     using Done = std::function<void(bool ok)>;
-
-    // The family on that service (made on first use).
-    static RecurringEvents& Of(GameActivityProxy& proxy);
-    // The family on the registered service, or null.
-    static RecurringEvents* Current();
 
     // Binds the family's login fetches and pushes into the service's seams. Idempotent.
     static void Install();
@@ -107,18 +101,15 @@ public:
     RecordPtr OnHideAndSeekDataUpdate(const RecordPtr& push);
 
 private:
-    RpcRspHandler Continue(std::function<void(RecurringEvents&, const RecordPtr&)> then);
     // The hide-and-seek end rule: a record of state -1 has no positions; none left clears the
     // main-map badge 1.
     void ApplyHideAndSeekEnd();
 
-    GameActivityProxy* owner_ = nullptr;
     SevenDaysValues seven_;
     SignInValues sign_;
     int currentSignInDay_ = -1;
     std::shared_ptr<SprotoType::SignInData> signInActivityData_;
     std::shared_ptr<SprotoType::ActivityTotalRechargeData> recharge_;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

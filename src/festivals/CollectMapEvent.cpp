@@ -62,22 +62,9 @@ std::vector<RewardItem> ToRewardItems(const CollectMapEvent::Items& items) {
 
 }  // namespace
 
-CollectMapEvent& CollectMapEvent::Of(GameActivityProxy& proxy) { return proxy.Family<CollectMapEvent>(); }
-
-CollectMapEvent* CollectMapEvent::Current() {
-    GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
-    return proxy ? &Of(*proxy) : nullptr;
-}
-
 void CollectMapEvent::Install() {
-    auto& seams = GameActivityProxy::Seams::Instance();
-    seams.loginRequests[GameActivityProxy::LoginRequest::RequestCollectMapData] = [](GameActivityProxy& p) {
-        Of(p).RequestCollectMapData();
-    };
-    // Bound while the service registers and unbound when it is removed, so the handler never
-    // outlives the family it calls.
-    seams.BindPush<Protocol::PUpdateActivityDrawingData>(
-        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateActivityDrawingData(record); });
+    LoginFetch(LoginRequest::RequestCollectMapData, [](CollectMapEvent& f) { f.RequestCollectMapData(); });
+    BindPush<Protocol::PUpdateActivityDrawingData>(&CollectMapEvent::OnUpdateActivityDrawingData);
     // The event list asks for the record before it opens the map.
     Ports::ProvideEntry<FetchCollectMap>("festivals", [](const FetchCollectMap& a) {
         CollectMapEvent* family = Current();
@@ -86,14 +73,6 @@ void CollectMapEvent::Install() {
             if (fetched) fetched(data);
         });
     });
-}
-
-RpcRspHandler CollectMapEvent::Continue(std::function<void(CollectMapEvent&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
 }
 
 bool CollectMapEvent::Store(const Record& data) {

@@ -14,6 +14,7 @@
 // calls back (false, 0) so that its screen can lift its mask. The badge check only ever clears the
 // event's server point (ActivityPoint, the record's activity_id) and does nothing before a record
 // is stored. Replies that arrive after the service is gone do nothing. Main thread only.
+#include "navigation/GameActivityFamily.h"
 #include "net/RpcHandlers.h"
 #include "sproto/Types.h"
 
@@ -28,9 +29,7 @@ class ItemData;
 
 namespace Norvane {
 
-class GameActivityProxy;
-
-class CollectMapEvent {
+class CollectMapEvent : public GameActivityFamily<CollectMapEvent> {
 public:
     static constexpr int kActivityId = 10001;
     static constexpr int kFeedOnce = 1;
@@ -41,10 +40,6 @@ public:
     using Goods = sproto::RecordList<SprotoType::ActivityDrawingGoodsData>;
     using ItemsCallback = std::function<void(const Items& items)>;
 
-    // The family on that service (made on first use).
-    static CollectMapEvent& Of(GameActivityProxy& proxy);
-    // The family on the registered service, or null.
-    static CollectMapEvent* Current();
     // Binds the login fetch and the push into the service's seams. Idempotent.
     static void Install();
 
@@ -76,13 +71,11 @@ public:
     void CheckDrawingMapRedPoint();
 
 private:
-    RpcRspHandler Continue(std::function<void(CollectMapEvent&, const RecordPtr&)> then);
     // Stores a carried record; false (nothing stored, nothing to post) when it carries none.
     bool Store(const Record& data);
 
     Record drawingMapData_;
     Goods drawingShopData_;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

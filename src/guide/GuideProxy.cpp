@@ -36,46 +36,37 @@ GuideProxy::~GuideProxy() = default;
 
 void GuideProxy::OnRegister() {
     Proxy::OnRegister();
-    std::weak_ptr<int> alive = lifetime_;
-    NetReceiver::AddHandler<Protocol::PUpdateGuideData>([this, alive](const RecordPtr& push) -> RecordPtr {
-        if (alive.expired()) return nullptr;
+    NetReceiver::AddHandler<Protocol::PUpdateGuideData>(liveness_.Wrap([this](const RecordPtr& push) -> RecordPtr {
         return OnGuideDataUpdate(push);
-    });
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&GuideProxy::OnLogin>(this));
+    }));
+    subscriptions_.Listen<&GuideProxy::OnLogin>(GameSystemEvents::OnLoginComplete, this);
 }
 
 void GuideProxy::OnRemove() {
     Proxy::OnRemove();
     NetReceiver::RemoveHandler<Protocol::PUpdateGuideData>();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&GuideProxy::OnLogin>(this));
 }
 
 void GuideProxy::OnLogin(int /*key*/, const EventArgs& /*args*/) { RequestAllGuideData(); }
 
 void GuideProxy::RequestAllGuideData() {
-    std::weak_ptr<int> alive = lifetime_;
     NetSender::Send<Protocol::PGetGuide>(std::make_shared<SprotoType::PGetGuide::request>(),
-                                         [this, alive](const RecordPtr& rsp) {
-                                             if (!alive.expired()) OnReceiveGuideData(rsp);
-                                         });
+                                         Continue(&GuideProxy::OnReceiveGuideData));
 }
 
 void GuideProxy::RequestGuideData() {
-    std::weak_ptr<int> alive = lifetime_;
     NetSender::Send<Protocol::PGetGuide>(std::make_shared<SprotoType::PGetGuide::request>(),
-                                         [this, alive](const RecordPtr& rsp) {
-                                             if (!alive.expired()) OnReceiveReplaceGuideData(rsp);
-                                         });
+                                         Continue(&GuideProxy::OnReceiveReplaceGuideData));
 }
 
 void GuideProxy::RequestFinishGuide(int gid, int actionId, Finished callback) {
     auto req = std::make_shared<SprotoType::PFinishAction::request>();
     req->set_gid(gid);
     req->set_action_id(actionId);
-    std::weak_ptr<int> alive = lifetime_;
-    NetSender::Send<Protocol::PFinishAction>(req, [this, alive, callback = std::move(callback)](const RecordPtr& rsp) {
-        if (!alive.expired()) OnReceiveFinishGuide(rsp, callback);
-    });
+    NetSender::Send<Protocol::PFinishAction>(
+        req, Continue([callback = std::move(callback)](GuideProxy& self, const RecordPtr& rsp) {
+            self.OnReceiveFinishGuide(rsp, callback);
+        }));
 }
 
 bool GuideProxy::CheckGuideIsFinish(int guideId) const {

@@ -70,7 +70,6 @@ public:
 
 private:
     static void Announce();
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

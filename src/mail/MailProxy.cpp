@@ -58,13 +58,12 @@ MailProxy::~MailProxy() = default;
 
 void MailProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&MailProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&MailProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateMailData>([this](const RecordPtr& push) { return OnMailDataUpdate(push); });
 }
 
 void MailProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&MailProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateMailData>();
 }
 

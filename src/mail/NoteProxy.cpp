@@ -25,13 +25,12 @@ NoteProxy::~NoteProxy() = default;
 
 void NoteProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&NoteProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&NoteProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateNoteData>([this](const RecordPtr& push) { return OnNoteDataUpdate(push); });
 }
 
 void NoteProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&NoteProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateNoteData>();
 }
 

@@ -97,17 +97,9 @@ const std::string& GameActivityProxy::ProxyName() const {
     return name;
 }
 
-RpcRspHandler GameActivityProxy::Continue(std::function<void(GameActivityProxy&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
-}
-
 void GameActivityProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&GameActivityProxy::OnLogin>(this));
+    subscriptions_.Listen<&GameActivityProxy::OnLogin>(GameSystemEvents::OnLoginComplete, this);
     const Seams& seams = Seams::Instance();
     auto member = [](RecordPtr (GameActivityProxy::*on)(const RecordPtr&)) -> Seams::PushHandler {
         return [on](GameActivityProxy& self, const RecordPtr& record) { return (self.*on)(record); };
@@ -127,18 +119,15 @@ void GameActivityProxy::OnRegister() {
 
 void GameActivityProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&GameActivityProxy::OnLogin>(this));
     const Seams& seams = Seams::Instance();
     for (const PushId& push : Pushes)
         if (IsMainMapPush(push.tag) || seams.Bound(push.tag)) NetReceiver::RemoveHandler(push.tag);
 }
 
 RpcReqHandler GameActivityProxy::PushTo(Seams::PushHandler on) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, on = std::move(on)](const RecordPtr& record) -> RecordPtr {
-        if (alive.expired() || !on) return nullptr;
-        return on(*this, record);
-    };
+    return liveness_.Wrap([this, on = std::move(on)](const RecordPtr& record) -> RecordPtr {
+        return on ? on(*this, record) : nullptr;
+    });
 }
 
 bool GameActivityProxy::GetRedPoint(int id, const std::any& data) {

@@ -172,8 +172,6 @@ public:
     void SetHideAndSeekData(std::shared_ptr<SprotoType::ActivityHideAndSeekData> data);
 
 private:
-    // A reply continuation that does nothing once the service is gone.
-    RpcRspHandler Continue(std::function<void(GameActivityProxy&, const RecordPtr&)> then);
     void RunLoginRequest(LoginRequest request);
     // The connection's handler of one push: `on` with this service, nothing once it is gone.
     RpcReqHandler PushTo(Seams::PushHandler on);
@@ -184,7 +182,6 @@ private:
     DateRecord _mainMapDateData;
     std::shared_ptr<SprotoType::ActivityHideAndSeekData> _HideAndSeekData;
     std::map<std::type_index, std::shared_ptr<void>> families_;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

@@ -24,7 +24,6 @@ constexpr double kHeartbeatSeconds = 30;
 NetLoadingPanel::NetLoadingPanel() = default;
 
 NetLoadingPanel::~NetLoadingPanel() {
-    *alive_ = false;
     listeners_.clear();
     if (runtime_ && Engine::Runtime::Current() == runtime_) {
         Engine::KillDelayed(kHeartbeatTag);
@@ -127,9 +126,9 @@ void NetLoadingPanel::Step() {
             retry_count_[s] = 0;
             NetCore::Disconnect();
         }
-        const std::shared_ptr<bool> alive = alive_;
+        const Engine::Liveness::Token alive = liveness_.Handle();
         const bool resent = NetSender::TryReSendMessage(s);
-        if (!*alive) return;  // the resend restarted the game and this panel is gone
+        if (!alive.Alive()) return;  // the resend restarted the game and this panel is gone
         if (!resent) {
             // No copy to resend (its continuation is gone): stop waiting for it.
             Engine::Log::Warn("NetLoadingPanel: session {} has nothing to resend", s);

@@ -11,6 +11,7 @@
 // through INetWaitMaskView until the UI framework carries the panel's template.
 #include "core/events/QEventSystem.h"
 #include "core/util/Singleton.h"
+#include "engine/Liveness.h"
 
 #include <memory>
 #include <cstdint>
@@ -75,7 +76,7 @@ private:
     int hook_ = 0;
     // Cleared when this panel is destroyed: a resend can reconnect and a reconnect can restart the
     // game, which closes this panel in the middle of its own Step.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Engine::Liveness liveness_;
 };
 
 }  // namespace Norvane

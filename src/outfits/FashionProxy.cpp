@@ -46,14 +46,12 @@ FashionProxy::~FashionProxy() = default;
 
 void FashionProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&FashionProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&FashionProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateFashionData>([this](const RecordPtr& r) { return OnUpdateFashionData(r); });
 }
 
 void FashionProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete,
-                                  OnEvent::Bind<&FashionProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateFashionData>();
 }
 

@@ -104,9 +104,8 @@ PlayerInfoProxy::~PlayerInfoProxy() = default;
 
 void PlayerInfoProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLogin, OnEvent::Bind<&PlayerInfoProxy::OnEventsReceived>(this));
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete,
-                                OnEvent::Bind<&PlayerInfoProxy::OnEventsReceived>(this));
+    subscriptions_.Listen<&PlayerInfoProxy::OnEventsReceived>(GameSystemEvents::OnLogin, this);
+    subscriptions_.Listen<&PlayerInfoProxy::OnEventsReceived>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PHeartbeat>([this](const RecordPtr& r) { return OnHeartbeat(r); });
     NetReceiver::AddHandler<Protocol::PUpdatePlayerData>([this](const RecordPtr& r) { return UpdatePlayerData(r); });
     NetReceiver::AddHandler<Protocol::PUpdateTaskCardData>(
@@ -120,9 +119,6 @@ void PlayerInfoProxy::OnRegister() {
 void PlayerInfoProxy::OnRemove() {
     Proxy::OnRemove();
     pInfoMaxAttr = 0;
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLogin, OnEvent::Bind<&PlayerInfoProxy::OnEventsReceived>(this));
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete,
-                                  OnEvent::Bind<&PlayerInfoProxy::OnEventsReceived>(this));
     NetReceiver::RemoveHandler<Protocol::PHeartbeat>();
     NetReceiver::RemoveHandler<Protocol::PUpdatePlayerData>();
     NetReceiver::RemoveHandler<Protocol::PUpdateTaskCardData>();

@@ -42,30 +42,9 @@ bool Accepted(const char* what, const RecordPtr& reply) {
 
 }  // namespace
 
-DIYHouse& DIYHouse::Of(GameActivityProxy& proxy) { return proxy.Family<DIYHouse>(); }
-
-DIYHouse* DIYHouse::Current() {
-    GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
-    return proxy ? &Of(*proxy) : nullptr;
-}
-
 void DIYHouse::Install() {
-    auto& seams = GameActivityProxy::Seams::Instance();
-    seams.loginRequests[GameActivityProxy::LoginRequest::RequestDIYData] = [](GameActivityProxy& p) {
-        Of(p).RequestDIYData();
-    };
-    // Bound while the service registers and unbound when it is removed, so the handler never
-    // outlives the family it calls.
-    seams.BindPush<Protocol::PUpdateDIYData>(
-        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateDIYData(record); });
-}
-
-RpcRspHandler DIYHouse::Continue(std::function<void(DIYHouse&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
+    LoginFetch(LoginRequest::RequestDIYData, [](DIYHouse& f) { f.RequestDIYData(); });
+    BindPush<Protocol::PUpdateDIYData>(&DIYHouse::OnUpdateDIYData);
 }
 
 void DIYHouse::RequestDIYData(std::function<void()> callback) {

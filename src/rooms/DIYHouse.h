@@ -11,6 +11,7 @@
 // The start, tip and finish replies touch no record: the server reports the new state by the push.
 // A refused reply (non-zero result, shown by the connection) changes nothing and calls back only
 // the finish's failure callback. Replies after the service is gone do nothing. Main thread only.
+#include "navigation/GameActivityFamily.h"
 #include "net/RpcHandlers.h"
 #include "sproto/Types.h"
 
@@ -24,16 +25,10 @@ class ItemData;
 
 namespace Norvane {
 
-class GameActivityProxy;
-
-class DIYHouse {
+class DIYHouse : public GameActivityFamily<DIYHouse> {
 public:
     using Items = sproto::RecordList<SprotoType::ItemData>;
 
-    // The family on that service (made on first use).
-    static DIYHouse& Of(GameActivityProxy& proxy);
-    // The family on the registered service, or null.
-    static DIYHouse* Current();
     // Binds the login fetch and the push into the service's seams. Idempotent.
     static void Install();
 
@@ -53,10 +48,7 @@ public:
     RecordPtr OnUpdateDIYData(const RecordPtr& push);
 
 private:
-    RpcRspHandler Continue(std::function<void(DIYHouse&, const RecordPtr&)> then);
-
     std::shared_ptr<SprotoType::DIYData> _DIYData;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

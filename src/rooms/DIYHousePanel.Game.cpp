@@ -504,14 +504,14 @@ bool DIYHousePanel::OnPlateDropped(bool dropped, Dropable* target) {
         Engine::Tweens::Move(root, point->position(), 0.2f).SetTarget(this);
     }
     if (proxy) {
-        std::weak_ptr<int> alive = alive_;
+        const Engine::Liveness::Token alive = liveness_.Handle();
         proxy->RequestFinishMake(
             static_cast<int>(_CurrentQuestData->donut_quest_id()), result,
             [this, alive, result](const DIYHouse::Items& items) {
-                if (!alive.expired()) OnFinished(result, items);
+                if (alive.Alive()) OnFinished(result, items);
             },
             [this, alive] {
-                if (!alive.expired()) CloseSelf(false);
+                if (alive.Alive()) CloseSelf(false);
             });
     }
     return true;
@@ -564,15 +564,15 @@ void DIYHousePanel::OnFinished(int result, const DIYHouse::Items& items) {
     if (figure) seq.Append(figure->DOFade(0, 0.2f));
     else seq.AppendInterval(0.2f);
     seq.AppendCallback([this, dialogue, rewards = std::move(rewards)] {
-        auto reward = [this, alive = std::weak_ptr<int>(alive_), rewards] {
-            if (alive.expired()) return;
+        auto reward = [this, alive = liveness_.Handle(), rewards] {
+            if (!alive.Alive()) return;
             // A box with nothing to show never calls back: go straight to the ending check.
             if (!DialogHooks::HasVisible(rewards)) {
                 EndingCheck();
                 return;
             }
             MessageBox::ShowReward("", "", rewards, [this, alive](MsgBoxBtnType) {
-                if (!alive.expired()) EndingCheck();
+                if (alive.Alive()) EndingCheck();
             });
         };
         // No dialogue id to draw from: the reward box without a dialogue.
@@ -625,9 +625,9 @@ void DIYHousePanel::OnShowTipsBtnClick() {
         return;
     }
     if (!_CurrentQuestData || !proxy) return;
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     proxy->RequestShowTips(_CurrentQuest.id, [this, alive] {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         SetMask(true);
         Engine::RectTransform* state1 = tipsstate1_.Get();
         if (!state1) {

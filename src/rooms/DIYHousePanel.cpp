@@ -99,11 +99,11 @@ void DIYHousePanel::OnDIYDataUpdate(int, const EventArgs&) { ReadRecord(); }
 void DIYHousePanel::ReadRecord() { _DIYData = proxy ? proxy->GetDIYData() : nullptr; }
 
 void DIYHousePanel::PlayThen(int dialogue, std::function<void()> ended) {
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     RoomDialogue d;
     d.id = dialogue;
     RoomsHooks::PlayDialogue(UILevel::Level2, d, [alive, ended = std::move(ended)](int) {
-        if (!alive.expired() && ended) ended();
+        if (alive.Alive() && ended) ended();
     });
 }
 
@@ -207,9 +207,9 @@ void DIYHousePanel::OnStartClick() {
         return;
     }
     const int quest = static_cast<int>(first->donut_quest_id());
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     proxy->RequestStartMake(quest, [this, alive, first, quest] {
-        if (!alive.expired()) OpenDonutGame(first, quest);
+        if (alive.Alive()) OpenDonutGame(first, quest);
     });
 }
 
@@ -230,7 +230,7 @@ void DIYHousePanel::ClearUIComponents() {
     Engine::Tweens::Kill(kTipsMove);
     Engine::Tweens::Kill(kMainViewFade);
     Engine::Tweens::KillTarget(this);
-    alive_ = std::make_shared<int>(0);
+    liveness_.End();
     for (auto& slot : foodSlots)
         if (DIYHouseFoodSlot* s = slot.Get()) s->Clear();
     foodSlots = {};

@@ -27,6 +27,7 @@
 // finish request, and the customer reacts (an emoji effect, a dialogue chosen by the score),
 // then the reward box and the ending check. remakeBtn starts the picks again from step 1.
 #include "core/events/EventArgs.h"
+#include "engine/Liveness.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "rooms/DIYHousePanelData.h"
@@ -194,7 +195,7 @@ private:
     std::array<Engine::Ref<Engine::Image>, 3> foodlevels_;
     Engine::Ref<Dragable> dragablePlate_;
     Engine::Ref<Dropable> dropableGiftbox_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Engine::Liveness liveness_;
 };
 
 }  // namespace Norvane

@@ -37,14 +37,13 @@ RoomProxy::~RoomProxy() = default;
 
 void RoomProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&RoomProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&RoomProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateRoomGoodsData>(
         [this](const RecordPtr& push) { return OnUpdateRoomGoodsData(push); });
 }
 
 void RoomProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&RoomProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateRoomGoodsData>();
     roomGoodsStatus.clear();
 }

@@ -33,30 +33,10 @@ std::shared_ptr<const ActivityExtData> FundEventExtra() {
 
 }  // namespace
 
-CharacterFunds& CharacterFunds::Of(GameActivityProxy& proxy) { return proxy.Family<CharacterFunds>(); }
-
-CharacterFunds* CharacterFunds::Current() {
-    GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
-    return proxy ? &Of(*proxy) : nullptr;
-}
-
 void CharacterFunds::Install() {
-    using R = GameActivityProxy::LoginRequest;
-    auto& seams = GameActivityProxy::Seams::Instance();
-    seams.loginRequests[R::RequestFundData] = [](GameActivityProxy& p) { Of(p).RequestFundData(); };
-    seams.loginRequests[R::RequestFundActivityData] = [](GameActivityProxy& p) { Of(p).RequestFundActivityData({}); };
-    // Bound while the service registers and unbound when it is removed, so the handler never
-    // outlives the family it calls.
-    seams.BindPush<Protocol::PUpdateFundData>(
-        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateFundData(record); });
-}
-
-RpcRspHandler CharacterFunds::Continue(std::function<void(CharacterFunds&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
+    LoginFetch(LoginRequest::RequestFundData, [](CharacterFunds& f) { f.RequestFundData(); });
+    LoginFetch(LoginRequest::RequestFundActivityData, [](CharacterFunds& f) { f.RequestFundActivityData({}); });
+    BindPush<Protocol::PUpdateFundData>(&CharacterFunds::OnUpdateFundData);
 }
 
 void CharacterFunds::RequestFundData() {

@@ -12,6 +12,7 @@
 // connection) changes nothing and calls nobody. A character without a record is not bought, has
 // state 0 everywhere and nothing to claim. Replies after the service is gone do nothing. Main
 // thread only.
+#include "navigation/GameActivityFamily.h"
 #include "net/RpcHandlers.h"
 #include "sproto/Types.h"
 
@@ -26,19 +27,13 @@ class ItemData;
 
 namespace Norvane {
 
-class GameActivityProxy;
-
-class CharacterFunds {
+class CharacterFunds : public GameActivityFamily<CharacterFunds> {
 public:
     static constexpr int kFundEvent = 2001;
 
     using Items = sproto::RecordList<SprotoType::ItemData>;
     using Funds = sproto::RecordList<SprotoType::FundData>;
 
-    // The family on that service (made on first use).
-    static CharacterFunds& Of(GameActivityProxy& proxy);
-    // The family on the registered service, or null.
-    static CharacterFunds* Current();
     // Binds the login fetches and the push into the service's seams. Idempotent.
     static void Install();
 
@@ -67,10 +62,7 @@ public:
     static bool HaveFundDiscountActivity();
 
 private:
-    RpcRspHandler Continue(std::function<void(CharacterFunds&, const RecordPtr&)> then);
-
     Funds _FundDatas = std::make_shared<std::vector<std::shared_ptr<SprotoType::FundData>>>();
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

@@ -86,19 +86,17 @@ PurchaseProxy::~PurchaseProxy() = default;
 
 void PurchaseProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&PurchaseProxy::OnLoginComplete>(this));
-    QEventSystem::RegisterEvent(GameSystemEvents::OnClientLoaded, OnEvent::Bind<&PurchaseProxy::OnClientLoaded>(this));
+    subscriptions_.Listen<&PurchaseProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
+    subscriptions_.Listen<&PurchaseProxy::OnClientLoaded>(GameSystemEvents::OnClientLoaded, this);
     NetReceiver::AddHandler<Protocol::PUpdateTopUpSuccess>([this](const RecordPtr& push) { return OnTopUpSuccessUpdate(push); });
 }
 
 void PurchaseProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&PurchaseProxy::OnLoginComplete>(this));
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnClientLoaded, OnEvent::Bind<&PurchaseProxy::OnClientLoaded>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateTopUpSuccess>();
     StopRoutine();
     Engine::KillDelayed(kChannelWatchTag);
-    *alive_ = false;
+    liveness_.End();
 }
 
 void PurchaseProxy::ClosePayLoading() { UIMgr::ClosePanel<PayLoadingPanel>(false); }
@@ -286,16 +284,14 @@ void PurchaseProxy::CheckPurchaseRecord() {
 void PurchaseProxy::WatchChannel(const std::string& tranId) {
     bridgeOrder_ = tranId;
     Engine::KillDelayed(kChannelWatchTag);
-    std::weak_ptr<bool> alive = alive_;
-    Engine::Delay(kChannelAnswerSeconds, [alive] {
-        if (!alive.lock()) return;
+    Engine::Delay(kChannelAnswerSeconds, liveness_.Wrap([] {
         if (ProxyManager::GetProxy<PurchaseProxy>() != nullptr) {
             // The order stays the bridge's last: a late failure report still drops it.
             Engine::Log::Warn("PurchaseProxy: the payment channel has not answered in {} s", kChannelAnswerSeconds);
             MessageBox::Show(std::string(), DocModel::Instance().GetDocContentById(kDocPaymentFailed) + DetailLine(kNoAnswer));
             ClosePayLoading();
         }
-    }, Engine::DelayOptions().Unscaled().Tag(kChannelWatchTag));
+    }), Engine::DelayOptions().Unscaled().Tag(kChannelWatchTag));
 }
 
 void PurchaseProxy::ChannelAnswered() { Engine::KillDelayed(kChannelWatchTag); }
@@ -367,9 +363,9 @@ void PurchaseProxy::TryRemoveFailureOrder(const std::string& id) {
 // ---- re-queries -----------------------------------------------------------------------------
 
 Engine::Routine PurchaseProxy::UpdateOrderQuery() {
-    const std::weak_ptr<bool> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     for (;;) {
-        if (!alive.lock()) co_return;
+        if (!alive.Alive()) co_return;
         QueryPass();
         Engine::WaitSeconds wait(kQueryPassSeconds);
         co_await wait;

@@ -121,7 +121,6 @@ private:
     std::optional<std::string> bridgeOrder_;
     Engine::Ref<QUIManager> routineHost_;
     Engine::RoutineHandle routine_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Norvane

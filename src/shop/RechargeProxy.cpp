@@ -64,7 +64,7 @@ RechargeProxy::~RechargeProxy() = default;
 
 void RechargeProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&RechargeProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&RechargeProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateFirstState>([this](const RecordPtr& p) { return OnUpdateFirstState(p); });
     NetReceiver::AddHandler<Protocol::PUpdateTopUpMonthlyCardData>(
         [this](const RecordPtr& p) { return OnUpdateMonthlyCardData(p); });
@@ -78,7 +78,6 @@ void RechargeProxy::OnRegister() {
 
 void RechargeProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&RechargeProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateFirstState>();
     NetReceiver::RemoveHandler<Protocol::PUpdateTopUpMonthlyCardData>();
     NetReceiver::RemoveHandler<Protocol::PUpdateTopUpGiftBagData>();

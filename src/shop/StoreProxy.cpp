@@ -29,14 +29,13 @@ StoreProxy::~StoreProxy() = default;
 
 void StoreProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&StoreProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&StoreProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateShopData>([this](const RecordPtr& p) { return OnUpdateShopData(p); });
     NetReceiver::AddHandler<Protocol::PUpdateGoodsData>([this](const RecordPtr& p) { return OnUpdateGoodsData(p); });
 }
 
 void StoreProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&StoreProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateShopData>();
     NetReceiver::RemoveHandler<Protocol::PUpdateGoodsData>();
 }

@@ -81,29 +81,18 @@ void ArticleProxy::SetSData(std::shared_ptr<Article> article) {
     Data = sdata_;
 }
 
-RpcRspHandler ArticleProxy::Continue(std::function<void(ArticleProxy&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& rsp) {
-        if (alive.expired()) return;
-        then(*this, rsp);
-    };
-}
-
 // ---- registration ----
 
 void ArticleProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ArticleProxy::OnEventsReceived>(this));
-    std::weak_ptr<int> alive = lifetime_;
-    NetReceiver::AddHandler<Protocol::PUpdateArticlesData>([this, alive](const RecordPtr& push) -> RecordPtr {
-        if (alive.expired()) return nullptr;
+    subscriptions_.Listen<&ArticleProxy::OnEventsReceived>(GameSystemEvents::OnLoginComplete, this);
+    NetReceiver::AddHandler<Protocol::PUpdateArticlesData>(liveness_.Wrap([this](const RecordPtr& push) -> RecordPtr {
         return UpdateArticlesData(push);
-    });
+    }));
 }
 
 void ArticleProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ArticleProxy::OnEventsReceived>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateArticlesData>();
 }
 

@@ -111,13 +111,10 @@ public:
     int ending_doc_id = 0;
 
 private:
-    // Holds this service weakly: the call does nothing once it is gone.
-    RpcRspHandler Continue(std::function<void(ArticleProxy&, const RecordPtr&)> then);
     void OnReceiveArticles(const RecordPtr& reply);
     void UpdateReaderSlider() const;
 
     std::shared_ptr<Article> sdata_;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

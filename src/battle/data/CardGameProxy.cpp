@@ -48,29 +48,18 @@ CardGameProxy::CardGameProxy() : Proxy(NAME) {}
 
 CardGameProxy::~CardGameProxy() = default;
 
-RpcRspHandler CardGameProxy::Continue(std::function<void(CardGameProxy&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
-}
-
 // ---- registration ----
 
 void CardGameProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&CardGameProxy::OnLoginComplete>(this));
-    std::weak_ptr<int> alive = lifetime_;
-    NetReceiver::AddHandler<Protocol::PUpdateDeepHypnosisData>([this, alive](const RecordPtr& push) -> RecordPtr {
-        if (alive.expired()) return nullptr;
+    subscriptions_.Listen<&CardGameProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
+    NetReceiver::AddHandler<Protocol::PUpdateDeepHypnosisData>(liveness_.Wrap([this](const RecordPtr& push) -> RecordPtr {
         return OnUpdateDeepHypnosisData(push);
-    });
+    }));
 }
 
 void CardGameProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&CardGameProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateDeepHypnosisData>();
 }
 

@@ -113,11 +113,8 @@ private:
     void OnLoginComplete(int key, const EventArgs& args);
     // Merges a received record into the stored one; false (nothing changed) when either is null.
     bool Merge(const Record& received);
-    // A continuation that does nothing once this service is gone.
-    RpcRspHandler Continue(std::function<void(CardGameProxy&, const RecordPtr&)> then);
 
     Record _Data;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

@@ -35,13 +35,12 @@ ModelProxy::~ModelProxy() = default;
 
 void ModelProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ModelProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&ModelProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateGarageKitData>([this](const RecordPtr& push) { return OnGarageKitDataUpdate(push); });
 }
 
 void ModelProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ModelProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateGarageKitData>();
 }
 

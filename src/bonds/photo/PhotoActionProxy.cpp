@@ -28,14 +28,13 @@ PhotoActionProxy::~PhotoActionProxy() = default;
 
 void PhotoActionProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&PhotoActionProxy::OnLoginComplete>(this));
+    subscriptions_.Listen<&PhotoActionProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdatePhotoActionData>(
         [this](const RecordPtr& push) { return OnUpdatePhotoActionData(push); });
 }
 
 void PhotoActionProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&PhotoActionProxy::OnLoginComplete>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdatePhotoActionData>();
 }
 

@@ -70,27 +70,15 @@ DialogueProxy::DialogueProxy() : Proxy(NAME), dialogDatasList(EmptyList()) {
 
 DialogueProxy::~DialogueProxy() = default;
 
-RpcRspHandler DialogueProxy::Continue(void (DialogueProxy::*method)(const RecordPtr&)) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, method](const RecordPtr& rsp) {
-        if (alive.expired()) return;
-        (this->*method)(rsp);
-    };
-}
-
 RpcReqHandler DialogueProxy::Push(RecordPtr (DialogueProxy::*method)(const RecordPtr&)) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, method](const RecordPtr& req) -> RecordPtr {
-        if (alive.expired()) return nullptr;
-        return (this->*method)(req);
-    };
+    return liveness_.Wrap([this, method](const RecordPtr& req) -> RecordPtr { return (this->*method)(req); });
 }
 
 // ---- registration ----
 
 void DialogueProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&DialogueProxy::OnLogin>(this));
+    subscriptions_.Listen<&DialogueProxy::OnLogin>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateDialogData>(Push(&DialogueProxy::UpdateDialogData));
     NetReceiver::AddHandler<Protocol::PPushDialog>(Push(&DialogueProxy::OnReceivePushDialog));
     MessageSystem::Instance();
@@ -98,7 +86,6 @@ void DialogueProxy::OnRegister() {
 
 void DialogueProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&DialogueProxy::OnLogin>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateDialogData>();
     NetReceiver::RemoveHandler<Protocol::PPushDialog>();
     MessageSystem::Dispose();
@@ -146,17 +133,15 @@ void DialogueProxy::RequestChatDetail(int dlgid, Callback callback) {
     }
     auto req = std::make_shared<SprotoType::PGetDialogDataDetail::request>();
     req->set_ids(std::make_shared<std::vector<std::int32_t>>(1, dlgid));
-    std::weak_ptr<int> alive = lifetime_;
     NetSender::Send<Protocol::PGetDialogDataDetail>(
-        req, [this, alive, callback = std::move(callback)](const RecordPtr& r) {
-            if (alive.expired()) return;
+        req, Continue([callback = std::move(callback)](DialogueProxy& self, const RecordPtr& r) {
             auto rsp = As<SprotoType::PGetDialogDataDetail::response>(r);
             const bool ok = rsp && rsp->result() == 0;
             if (ok && rsp->data())
                 for (const auto& d : *rsp->data())
-                    if (d) UpdateDialogueData(d);
+                    if (d) self.UpdateDialogueData(d);
             if (callback) callback(ok);
-        });
+        }));
 }
 
 void DialogueProxy::RequestDialogueReaded(int chr, int dlgid, std::int64_t uuid, int dialogueType,
@@ -167,9 +152,7 @@ void DialogueProxy::RequestDialogueReaded(int chr, int dlgid, std::int64_t uuid,
     req->set_data(StringHelper::Answers2String(answers));
     req->set_rewards(std::make_shared<std::vector<std::int32_t>>(rewards.begin(), rewards.end()));
     req->set_uuid(uuid);
-    std::weak_ptr<int> alive = lifetime_;
-    NetSender::Send<Protocol::PFinishDialogs>(req, [alive, chr, dialogueType, callback = std::move(callback)](const RecordPtr& r) {
-        if (alive.expired()) return;
+    NetSender::Send<Protocol::PFinishDialogs>(req, liveness_.Wrap([chr, dialogueType, callback = std::move(callback)](const RecordPtr& r) {
         auto rsp = As<SprotoType::PFinishDialogs::response>(r);
         if (!rsp || rsp->result() != 0) {
             if (callback) callback(false);
@@ -183,7 +166,7 @@ void DialogueProxy::RequestDialogueReaded(int chr, int dlgid, std::int64_t uuid,
         if (dialogueType != kNoGuideType) {
             if (const auto& refetch = FeatureEntry::services().requestGuideData) refetch();
         }
-    });
+    }));
 }
 
 void DialogueProxy::RequestPushDialogue() {

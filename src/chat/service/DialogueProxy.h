@@ -177,7 +177,6 @@ public:
     std::vector<std::int64_t> pushDialogs;
 
 private:
-    RpcRspHandler Continue(void (DialogueProxy::*method)(const RecordPtr&));
     RpcReqHandler Push(RecordPtr (DialogueProxy::*method)(const RecordPtr&));
     // The Dialogue row of a dlgid; none logged once per id ("left out").
     const Dialogue* RowOf(int dlgid);
@@ -187,7 +186,6 @@ private:
     int LastReadArticle(int chr) const;
 
     std::set<int> missingRows_;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

@@ -24,23 +24,21 @@ WhisperProxy::WhisperProxy() : Proxy(NAME) {
 WhisperProxy::~WhisperProxy() = default;
 
 template <class Rsp>
-RpcRspHandler WhisperProxy::OnSuccess(Callback callback, std::function<void(const Rsp&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [alive, callback = std::move(callback), then = std::move(then)](const RecordPtr& r) {
-        if (alive.expired()) return;
+RpcRspHandler WhisperProxy::OnSuccess(Callback callback, std::function<void(WhisperProxy&, const Rsp&)> then) {
+    return Continue([callback = std::move(callback), then = std::move(then)](WhisperProxy& self, const RecordPtr& r) {
         auto rsp = std::dynamic_pointer_cast<Rsp>(r);
         if (!rsp || rsp->result() != 0) return;
-        if (then) then(*rsp);
+        if (then) then(self, *rsp);
         if (callback) callback();
-    };
+    });
 }
 
 void WhisperProxy::RequestWhisperData(int chrId, Callback callback) {
     using Rsp = SprotoType::PGetChrWhisper::response;
     auto req = std::make_shared<SprotoType::PGetChrWhisper::request>();
     req->set_chr(chrId);
-    NetSender::Send<Protocol::PGetChrWhisper>(req, OnSuccess<Rsp>(std::move(callback), [this, chrId](const Rsp& rsp) {
-        std::vector<Whisper>& list = _WhisperDataList[chrId];
+    NetSender::Send<Protocol::PGetChrWhisper>(req, OnSuccess<Rsp>(std::move(callback), [chrId](WhisperProxy& self, const Rsp& rsp) {
+        std::vector<Whisper>& list = self._WhisperDataList[chrId];
         list.clear();
         if (rsp.data())
             for (const auto& w : *rsp.data())

@@ -55,11 +55,10 @@ public:
     std::map<int, std::vector<Whisper>> _WhisperDataList;
 
 private:
-    // The reply's continuation: on result 0, then(reply) and the callback.
+    // The reply's continuation (nothing once the service is gone): on result 0, then(service,
+    // reply) and the callback.
     template <class Rsp>
-    RpcRspHandler OnSuccess(Callback callback, std::function<void(const Rsp&)> then = {});
-
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    RpcRspHandler OnSuccess(Callback callback, std::function<void(WhisperProxy&, const Rsp&)> then = {});
 };
 
 }  // namespace Norvane

@@ -37,18 +37,14 @@ void CommonProxy::OnRegister() {
         redPoints.modules[module] = std::make_shared<std::vector<std::int32_t>>();
         redPoints.cleared[module] = {};
     }
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&CommonProxy::OnLoginComplete>(this));
-    QEventSystem::RegisterEvent(GameSystemEvents::OnPlayerPropUpdate,
-                                OnEvent::Bind<&CommonProxy::OnPlayerPropUpdate>(this));
+    subscriptions_.Listen<&CommonProxy::OnLoginComplete>(GameSystemEvents::OnLoginComplete, this);
+    subscriptions_.Listen<&CommonProxy::OnPlayerPropUpdate>(GameSystemEvents::OnPlayerPropUpdate, this);
     for (const PushId& push : Pushes)
         if (const auto* bound = seams.Bound(push.tag)) Guarded("binding a push", bound->first, *this);
 }
 
 void CommonProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&CommonProxy::OnLoginComplete>(this));
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnPlayerPropUpdate,
-                                  OnEvent::Bind<&CommonProxy::OnPlayerPropUpdate>(this));
     Seams& seams = Seams::Instance();
     for (const PushId& push : Pushes)
         if (const auto* bound = seams.Bound(push.tag)) Guarded("unbinding a push", bound->second, *this);

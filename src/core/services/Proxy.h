@@ -7,13 +7,19 @@
 //   OnRemove     unbinds them (at a restart)
 //   GetRedPoint  answers a badge question of the red-point system (false unless overridden)
 //
-// Overrides call the base first.
+// Overrides call the base first. A service's reply continuations go through Continue, its other
+// callbacks (push handlers, delayed calls) through liveness_.Wrap (GuardedOwner.h), so one that
+// arrives after the service was destroyed does nothing. Its event listeners are subscriptions_,
+// which the base OnRemove ends.
+#include "core/events/EventSubscriptions.h"
+#include "core/services/GuardedOwner.h"
+
 #include <any>
 #include <string>
 
 namespace Norvane {
 
-class Proxy {
+class Proxy : public GuardedOwner {
 public:
     static constexpr const char* NAME = "Proxy";
 
@@ -28,10 +34,13 @@ public:
     virtual const std::string& ProxyName() const { return proxyName_; }
     virtual void SetProxyName(std::string name) { proxyName_ = std::move(name); }
     virtual void OnRegister() {}
-    virtual void OnRemove() {}
+    virtual void OnRemove() { subscriptions_.Clear(); }
     virtual bool GetRedPoint(int /*id*/, const std::any& /*data*/) { return false; }
 
     std::any Data;
+
+protected:
+    EventSubscriptions subscriptions_;
 
 private:
     std::string proxyName_;

@@ -125,10 +125,7 @@ void ActivityBuyItemPanel::ShowItemInfo() {
     if (goods.multiBuy) {
         PanelParts::SetShown(canBuy_.Get(), true);
         if (SelectNumberView* selector = selectNumber_.Get()) {
-            std::weak_ptr<int> alive = alive_;
-            selector->OnValueChangedCallback = [this, alive](int value) {
-                if (!alive.expired()) OnValueChanged(value);
-            };
+            selector->OnValueChangedCallback = liveness_.Wrap([this](int value) { OnValueChanged(value); });
             selector->InitSelectNumber(1, std::max(1, _GoodsData ? _GoodsData->left_count() : 1));
         }
         PlaceBuyButton(true);
@@ -176,10 +173,7 @@ void ActivityBuyItemPanel::OnBuyBtnClick() {
     }
     CollectMapEvent* family = CollectMapEvent::Current();
     if (!family) return;
-    std::weak_ptr<int> alive = alive_;
-    family->RequestBuyDrawingShopGoods(goods.id, quantity, [this, alive] {
-        if (!alive.expired()) CloseSelf();
-    });
+    family->RequestBuyDrawingShopGoods(goods.id, quantity, liveness_.Wrap([this] { CloseSelf(); }));
 }
 
 void ActivityBuyItemPanel::OnCloseBtnClick() { CloseSelf(); }

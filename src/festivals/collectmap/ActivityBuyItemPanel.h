@@ -9,6 +9,7 @@
 // Parts by path below the screen: closeBtn, buyBtn (buttons); itemname, itemDesc, itemcount,
 // buydesc, remainCount, notOpen (texts); itemRoot, itemicon (images); cardRoot with cards_2D;
 // canBuy with selectNumber (a SelectNumberView).
+#include "engine/Liveness.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
@@ -105,7 +106,7 @@ private:
     Engine::Ref<Cards2dView> tile_;
     Engine::Ref<Engine::GameObject> canBuy_;
     Engine::Ref<SelectNumberView> selectNumber_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Engine::Liveness liveness_;
 };
 
 }  // namespace Norvane

@@ -103,13 +103,13 @@ void CMFeedCatPanel::OnFeed5BtnClick() { Feed(CollectMapEvent::kFeedFiveTimes, 5
 void CMFeedCatPanel::Feed(int type, int fishNeeded) {
     CollectMapEvent* family = CollectMapEvent::Current();
     if (!family || !family->GetDrawingMapData()) return;
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     if (family->GetDrawingMapData()->cookie_count() < fishNeeded) {
         const DocModel& docs = DocModel::Instance();
         MessageBox::ShowWithCancel("", docs.GetDocContentById(kDocFewFish), docs.GetDocContentById(kDocToShop), {},
                                    [this, alive](MsgBoxBtnType button) {
                                        if (button != MsgBoxBtnType::OK) return;
-                                       if (!alive.expired()) CloseSelf();
+                                       if (alive.Alive()) CloseSelf();
                                        if (CollectMapEvent* now = CollectMapEvent::Current())
                                            now->RequestCMShopData([](const CollectMapEvent::Goods& goods) {
                                                auto data = std::make_shared<CollectMapShopPanelData>();
@@ -121,7 +121,7 @@ void CMFeedCatPanel::Feed(int type, int fishNeeded) {
     }
     PanelParts::SetShown(mask_.Get(), true);
     family->RequestFeedCat(type, [this, alive, type](bool ok, int mapId) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         if (!ok) {
             PanelParts::SetShown(mask_.Get(), false);
             return;
@@ -137,7 +137,7 @@ void CMFeedCatPanel::Feed(int type, int fishNeeded) {
         Engine::Delay(
             kCloseSeconds,
             [this, alive, mapId] {
-                if (alive.expired()) return;
+                if (!alive.Alive()) return;
                 auto callback = mData ? mData->feedCallback : nullptr;
                 CloseSelf();
                 if (callback) callback(mapId);

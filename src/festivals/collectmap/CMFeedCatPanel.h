@@ -8,6 +8,7 @@
 // Parts by path below the screen: backBtn, feed1Btn, feed5Btn, helpTipsBtn (buttons); fishCount,
 // rewardTips (texts); talkpop with talkDesc; other (faded as one); fish1, fish2 (effect anchors);
 // jixiangwu; mask.
+#include "engine/Liveness.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
@@ -82,7 +83,7 @@ private:
     Engine::Ref<Engine::Text> fishCount_, rewardTips_, talkDesc_;
     Engine::Ref<Engine::GameObject> talkpop_, mask_, fish1_, fish2_, effect1_, effect2_;
     Engine::Ref<Engine::CanvasGroup> other_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Engine::Liveness liveness_;
 };
 
 }  // namespace Norvane

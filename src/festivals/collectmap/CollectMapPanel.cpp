@@ -132,9 +132,9 @@ void CollectMapPanel::OnShow(const UIDataPtr& data) {
             if (IsPiece(id)) maps[static_cast<std::size_t>(id - 1)]->gameObject()->SetActive(true);
     LocateReward();
     if (DrawingMapData_->state() == 2) {
-        std::weak_ptr<int> alive = alive_;
+        const Engine::Liveness::Token alive = liveness_.Handle();
         ShowSpd(DrawingMapData_->end_spds_id(), [this, alive] {
-            if (!alive.expired()) FetchAfterClosing(nullptr);
+            if (alive.Alive()) FetchAfterClosing(nullptr);
         });
     }
     const ActivityProxy* events = ProxyManager::GetProxy<ActivityProxy>();
@@ -240,15 +240,15 @@ void CollectMapPanel::OnDrawingMapBtnClick() {
         MessageTips::Show(kDocFewFragments);
         return;
     }
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     family->RequestDrawingMap([this, alive](const CollectMapEvent::Record& drawn, int mapId, const CollectMapEvent::Items& items) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         SetMask(true);
         ShowDrawnPiece(mapId);
         Engine::Delay(
             kAppearSeconds,
             [this, alive, drawn, mapId, items] {
-                if (alive.expired()) return;
+                if (!alive.Alive()) return;
                 if (Engine::Image* piece = map(mapId)) {
                     if (auto* animator = piece->gameObject()->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
                     // Where the appear animation leaves the piece.
@@ -263,7 +263,7 @@ void CollectMapPanel::OnDrawingMapBtnClick() {
                     return;
                 }
                 MessageBox::ShowReward("", "", std::move(rewards), [this, alive, drawn, mapId](auto...) {
-                    if (!alive.expired()) AfterDrawReward(drawn, mapId);
+                    if (alive.Alive()) AfterDrawReward(drawn, mapId);
                 });
             },
             Engine::DelayOptions().Unscaled().Target(this));
@@ -284,18 +284,18 @@ void CollectMapPanel::ShowDrawnPiece(int mapId) {
 }
 
 void CollectMapPanel::AfterDrawReward(std::shared_ptr<SprotoType::ActivityDrawingData> drawn, int mapId) {
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     const int dialogue = IsPiece(mapId) ? PieceDialogue(mapId) : StandingPicDialog::kNoDialogue;
     ShowSpd(dialogue, [this, alive, drawn] {
         CollectMapEvent* family = Map();
-        if (alive.expired() || !family) return;
+        if (!alive.Alive() || !family) return;
         family->RequestCollectMapData([this, alive, drawn](const CollectMapEvent::Record&) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             if (drawn && drawn->state() == 2) {
                 ShowSpd(drawn->end_spds_id(), [this, alive] {
-                    if (alive.expired()) return;
+                    if (!alive.Alive()) return;
                     FetchAfterClosing([this, alive] {
-                        if (!alive.expired()) SetMask(false);
+                        if (alive.Alive()) SetMask(false);
                     });
                 });
             } else {
@@ -369,21 +369,21 @@ void CollectMapPanel::OnFeedCatBtnClick() {
         OpenFeedCat();
         return;
     }
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     ShowSpd(d.cat_spds_id(), [this, alive] {
         CollectMapEvent* now = Map();
-        if (alive.expired() || !now) return;
+        if (!alive.Alive() || !now) return;
         now->RequestCollectMapData([this, alive](const CollectMapEvent::Record& data) {
-            if (!alive.expired() && data && data->cat_spds_state() != 0) OpenFeedCat();
+            if (alive.Alive() && data && data->cat_spds_state() != 0) OpenFeedCat();
         });
     });
 }
 
 void CollectMapPanel::OpenFeedCat() {
     auto data = std::make_shared<CMFeedCatPanelData>();
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     data->feedCallback = [this, alive](int mapId) {
-        if (!alive.expired()) OnFeedCatCallback(mapId);
+        if (alive.Alive()) OnFeedCatCallback(mapId);
     };
     UIMgr::OpenPanel<CMFeedCatPanel>(UILevel::Level2, data);
 }

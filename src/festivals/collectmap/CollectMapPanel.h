@@ -15,6 +15,7 @@
 // Parts by path below the screen: map1 .. map9 (images with an animator and a child "point"),
 // locate, drawingMapBtn with its text drawingMapBtn/drawingMapBtnDesc, finalTips, pieceCount, pieceHelpBtn, fishCount,
 // feedCatBtn, shopBtn, historyBtn, helpTipsBtn, activity_time, mask.
+#include "engine/Liveness.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -124,7 +125,7 @@ private:
     Engine::Ref<Engine::Button> locate_, drawingMapBtn_, pieceHelpBtn_, feedCatBtn_, shopBtn_, historyBtn_, helpTipsBtn_;
     Engine::Ref<Engine::Text> drawingMapBtnDesc_, finalTips_, pieceCount_, fishCount_, activity_time_;
     Engine::Ref<Engine::GameObject> mask_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Engine::Liveness liveness_;
 };
 
 }  // namespace Norvane

@@ -40,20 +40,9 @@ void Call(const char* what, const F& fn, A&&... args) {
 
 }  // namespace
 
-SecretsEvent& SecretsEvent::Of(GameActivityProxy& proxy) { return proxy.Family<SecretsEvent>(); }
-
-SecretsEvent* SecretsEvent::Current() {
-    GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
-    return proxy ? &Of(*proxy) : nullptr;
-}
-
 void SecretsEvent::Install() {
-    auto& seams = GameActivityProxy::Seams::Instance();
-    seams.loginRequests[GameActivityProxy::LoginRequest::RequestActivityOfSecrets] = [](GameActivityProxy& p) {
-        Of(p).RequestActivityOfSecrets();
-    };
-    seams.BindPush<Protocol::PUpdateActivitySecretsData>(
-        [](GameActivityProxy& proxy, const RecordPtr& record) { return Of(proxy).OnUpdateActivitySecretsData(record); });
+    LoginFetch(LoginRequest::RequestActivityOfSecrets, [](SecretsEvent& f) { f.RequestActivityOfSecrets(); });
+    BindPush<Protocol::PUpdateActivitySecretsData>(&SecretsEvent::OnUpdateActivitySecretsData);
     // The main screen's entry fetches the record before it opens the hub.
     Ports::ProvideEntry<FetchSecrets>("festivals", [](const FetchSecrets& a) {
         SecretsEvent* family = Current();
@@ -62,14 +51,6 @@ void SecretsEvent::Install() {
             if (fetched) fetched();
         });
     });
-}
-
-RpcRspHandler SecretsEvent::Continue(std::function<void(SecretsEvent&, const RecordPtr&)> then) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, then = std::move(then)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        then(*this, reply);
-    };
 }
 
 bool SecretsEvent::Store(const Record& data) {

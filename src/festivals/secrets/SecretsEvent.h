@@ -13,6 +13,7 @@
 // result, already shown by the connection) changes nothing and calls nobody; a reply or push
 // without a record keeps the stored one. Replies after the service is gone do nothing. Main
 // thread only.
+#include "navigation/GameActivityFamily.h"
 #include "net/RpcHandlers.h"
 #include "sproto/Types.h"
 
@@ -26,9 +27,7 @@ class ItemData;
 
 namespace Norvane {
 
-class GameActivityProxy;
-
-class SecretsEvent {
+class SecretsEvent : public GameActivityFamily<SecretsEvent> {
 public:
     static constexpr int kActivityId = 16001;
     static constexpr int kFreeExplore = 0;
@@ -39,10 +38,6 @@ public:
     using Callback = std::function<void()>;
     using ItemsCallback = std::function<void(const Items& items)>;
 
-    // The family on that service (made on first use).
-    static SecretsEvent& Of(GameActivityProxy& proxy);
-    // The family on the registered service, or null.
-    static SecretsEvent* Current();
     // Binds the login fetch, the push and the main screen's entry request. Idempotent.
     static void Install();
 
@@ -76,11 +71,9 @@ public:
     RecordPtr OnUpdateActivitySecretsData(const RecordPtr& push);
 
 private:
-    RpcRspHandler Continue(std::function<void(SecretsEvent&, const RecordPtr&)> then);
     bool Store(const Record& data);
 
     Record _ActivitySecrets;
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

@@ -44,27 +44,16 @@ ItemProxy::ItemProxy() : Proxy(Name), items(EmptyBag()) {}
 
 ItemProxy::~ItemProxy() = default;
 
-RpcRspHandler ItemProxy::Continue(std::function<void(ItemProxy&, const RecordPtr&)> fn) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, fn = std::move(fn)](const RecordPtr& reply) {
-        if (alive.expired()) return;
-        fn(*this, reply);
-    };
-}
-
 void ItemProxy::OnRegister() {
     Proxy::OnRegister();
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ItemProxy::OnEventsReceived>(this));
-    std::weak_ptr<int> alive = lifetime_;
-    NetReceiver::AddHandler<Protocol::PUpdateItemData>([this, alive](const RecordPtr& push) -> RecordPtr {
-        if (alive.expired()) return nullptr;
+    subscriptions_.Listen<&ItemProxy::OnEventsReceived>(GameSystemEvents::OnLoginComplete, this);
+    NetReceiver::AddHandler<Protocol::PUpdateItemData>(liveness_.Wrap([this](const RecordPtr& push) -> RecordPtr {
         return UpdateItemData(push);
-    });
+    }));
 }
 
 void ItemProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&ItemProxy::OnEventsReceived>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateItemData>();
 }
 

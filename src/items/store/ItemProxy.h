@@ -84,10 +84,8 @@ public:
     Items items;
 
 private:
-    RpcRspHandler Continue(std::function<void(ItemProxy&, const RecordPtr&)> fn);
     bool MarkedOfType(int type) const;
 
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

@@ -9,6 +9,7 @@
 #include "core/util/Singleton.h"
 #include "engine/Analytics.h"
 #include "engine/Application.h"
+#include "engine/Liveness.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
@@ -98,13 +99,11 @@ protected:
     // a reply or a box may come back after a restart has freed both.
     template <class F>
     auto WhileAlive(F fn) {
-        return [alive = std::weak_ptr<const void>(alive_), fn = std::move(fn)](auto&&... args) {
-            if (!alive.expired()) fn(std::forward<decltype(args)>(args)...);
-        };
+        return liveness_.Wrap(std::move(fn));
     }
 
 private:
-    std::shared_ptr<const void> alive_ = std::make_shared<char>();
+    Engine::Liveness liveness_;
 };
 
 class CheckLoginRecordState : public LoginState {

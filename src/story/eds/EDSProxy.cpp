@@ -121,27 +121,15 @@ EDSProxy::EDSProxy()
 
 EDSProxy::~EDSProxy() = default;
 
-RpcRspHandler EDSProxy::Continue(void (EDSProxy::*method)(const RecordPtr&)) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, method](const RecordPtr& rsp) {
-        if (alive.expired()) return;
-        (this->*method)(rsp);
-    };
-}
-
 RpcReqHandler EDSProxy::Push(RecordPtr (EDSProxy::*method)(const RecordPtr&)) {
-    std::weak_ptr<int> alive = lifetime_;
-    return [this, alive, method](const RecordPtr& req) -> RecordPtr {
-        if (alive.expired()) return nullptr;
-        return (this->*method)(req);
-    };
+    return liveness_.Wrap([this, method](const RecordPtr& req) -> RecordPtr { return (this->*method)(req); });
 }
 
 void EDSProxy::OnRegister() {
     Proxy::OnRegister();
     edsDatas.clear();
     pushDialogs.assign(kPushSlots, 0);
-    QEventSystem::RegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&EDSProxy::OnLogin>(this));
+    subscriptions_.Listen<&EDSProxy::OnLogin>(GameSystemEvents::OnLoginComplete, this);
     NetReceiver::AddHandler<Protocol::PUpdateEDSData>(Push(&EDSProxy::OnUpdateEDSData));
     NetReceiver::AddHandler<Protocol::PPushEDS>(Push(&EDSProxy::OnUpdatePushEDS));
     NetReceiver::AddHandler<Protocol::PUpdateDreamData>(Push(&EDSProxy::OnUpdateDreamData));
@@ -150,7 +138,6 @@ void EDSProxy::OnRegister() {
 
 void EDSProxy::OnRemove() {
     Proxy::OnRemove();
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnLoginComplete, OnEvent::Bind<&EDSProxy::OnLogin>(this));
     NetReceiver::RemoveHandler<Protocol::PUpdateEDSData>();
     NetReceiver::RemoveHandler<Protocol::PUpdateDreamData>();
     NetReceiver::RemoveHandler<Protocol::PPushEDS>();
@@ -202,15 +189,13 @@ void EDSProxy::RequestGetAllSPDialog(std::function<void()> callback) {
 void EDSProxy::RequestSpdialog(int spdId, std::function<void(const SPRecord&)> callback) {
     auto req = std::make_shared<SprotoType::PGetSPDialogData::request>();
     req->set_id(spdId);
-    std::weak_ptr<int> alive = lifetime_;
-    NetSender::Send<Protocol::PGetSPDialogData>(req, [alive, callback = std::move(callback)](const RecordPtr& r) {
-        if (alive.expired()) return;
+    NetSender::Send<Protocol::PGetSPDialogData>(req, liveness_.Wrap([callback = std::move(callback)](const RecordPtr& r) {
         auto rsp = As<SprotoType::PGetSPDialogData::response>(r);
         // A reply without the record is no answer: an error the server sent in the header alone
         // arrives as a bare record.
         if (!rsp || rsp->result() != 0 || !rsp->data()) return;
         if (callback) callback(rsp->data());
-    });
+    }));
 }
 
 // ---- replies ----

@@ -118,11 +118,8 @@ public:
     std::function<void()> _GetSpCallback;
 
 private:
-    // A reply continuation that runs only while this service lives.
-    RpcRspHandler Continue(void (EDSProxy::*method)(const RecordPtr&));
     RpcReqHandler Push(RecordPtr (EDSProxy::*method)(const RecordPtr&));
 
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane

@@ -57,16 +57,16 @@ void ResDownloader::TryStartNextTask() {
     Task next = PopNextTask();
     if (!next) return;
     HttpDownloaderMgr* downloader = HttpDownloaderMgr::Instance();
-    std::weak_ptr<int> alive = alive_;
+    const Engine::Liveness::Token alive = liveness_.Handle();
     const bool accepted =
         downloader &&
         downloader->AddDownloadTask(
             next->Url(), next->LocalResPath(), {},
             [this, alive](const std::string& error) {
-                if (!alive.expired()) OnDownloadError(error);
+                if (alive.Alive()) OnDownloadError(error);
             },
             [this, alive](const std::string& fileName, std::int64_t download, std::int64_t total) {
-                if (!alive.expired()) OnDownloadFinish(fileName, download, total);
+                if (alive.Alive()) OnDownloadFinish(fileName, download, total);
             });
     if (!accepted) {
         // The downloader is taken by someone else: the task waits (first in line) instead of

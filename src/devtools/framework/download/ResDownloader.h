@@ -11,6 +11,7 @@
 // keeps its partial bytes, so adding the task again resumes it. Main thread only. Built in
 // developer builds only.
 #include "core/util/Singleton.h"
+#include "engine/Liveness.h"
 
 #include <cstdint>
 #include <map>
@@ -58,7 +59,7 @@ private:
     std::vector<Task> mWaitDownloadList;
     Task mDownloadingTask;
     // Dies with this queue: a downloader callback that outlives it finds it expired.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Engine::Liveness liveness_;
 };
 
 }  // namespace Norvane
