@@ -8,6 +8,11 @@
 #include "devtools/framework/uiexample/UIExamplePaths.h"
 
 #include "engine/GameObject.h"
+#include "items/store/ItemInfoPanel.h"
+#include "rooms/NRoomNotePanel.h"
+#include "rooms/ShowImagePanel.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/ShowMaskTipsPanel.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -237,21 +242,16 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"EffectPanel", "shows nothing without an effect to play"},
     {"EncounterPanel", "needs the encounter to show (its pictures)"},
     {"GuidePanel", "shows nothing without a guide step"},
-    {"ItemInfoPanel", "needs the item to show (without it the item table has no row)"},
     {"LoadingPanel", "shows nothing without a load in progress"},
     {"LoginLoadingPanel", "shows nothing without a login in progress"},
     {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state"},
     {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads"},
     {"MailDetailPanel", "closes at once without a mail"},
     {"MatchTestAnswerQuestionPanel", "closes at once without a test to answer"},
-    {"MessageTips", "shows nothing without a tip"},
+    {"MessageTips", "a passing tip: it has no control and goes by itself"},
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
-    {"NRoomNotePanel", "needs the note's picture to show"},
     {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
-    {"RewardPanel", "closes at once without rewards to show"},
     {"SevenDaysLoginPanel", "shows nothing without the seven-day sign-in's state"},
-    {"ShowImagePanel", "needs the picture to show"},
-    {"ShowMaskTipsPanel", "closes at once without a tip"},
     {"SimpleDialogPanel", "closes at once without a dialogue to play"},
     {"StandingPicDialogPanel", "closes at once without a dialogue to play"},
     {"SweetDatePanel", "closes at once without a date"},
@@ -268,6 +268,42 @@ constexpr OwnTemplate kOwnTemplates[] = {
     {"UIMenuPanel", Norvane::UIExamplePaths::kMenu},
     {"UISectionPanel", Norvane::UIExamplePaths::kSection},
     {"UISettingPanel", Norvane::UIExamplePaths::kSetting},
+};
+
+// Screens that show what they are given: opened as their openers open them, with the sample's
+// data (an item of the item table, a picture of the content).
+struct OpenedWith {
+    const char* screen;
+    void (*open)();
+};
+const OpenedWith kOpenedWith[] = {
+    {"ItemInfoPanel",
+     [] {
+         auto data = std::make_shared<Norvane::ItemInfoPanelData>();
+         data->itemId = 2;  // gold
+         Norvane::UIMgr::OpenPanel<Norvane::ItemInfoPanel>(Norvane::UILevel::Level3, data, {}, {}, false, false);
+     }},
+    {"ShowImagePanel",
+     [] {
+         auto data = std::make_shared<Norvane::ShowImagePanelData>();
+         data->spritename = "Room/Room_img_diary";
+         data->clickClose = true;
+         Norvane::UIMgr::OpenPanel<Norvane::ShowImagePanel>(Norvane::UILevel::Level3, data, false);
+     }},
+    {"NRoomNotePanel",
+     [] {
+         auto data = std::make_shared<Norvane::NRoomNotePanelData>();
+         data->iconId = 8001;  // the sample room note
+         Norvane::UIMgr::OpenPanel<Norvane::NRoomNotePanel>(Norvane::UILevel::Level3, data, false);
+     }},
+    {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
+    {"ShowMaskTipsPanel",
+     [] {
+         auto data = std::make_shared<Norvane::ShowMaskTipsPanelData>();
+         data->content = "……";
+         data->staytime = 10;
+         Norvane::UIMgr::OpenPanel<Norvane::ShowMaskTipsPanel>(Norvane::UILevel::Level3, data, false);
+     }},
 };
 
 std::vector<std::string> RegisteredScreens() {
@@ -287,7 +323,10 @@ TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt)
     std::string opened = name;
     for (const OwnTemplate& t : kOwnTemplates)
         if (t.screen == name) opened = std::string(t.path);
-    Norvane::UIMgr::OpenPanel(opened, Norvane::UILevel::Level1);
+    const auto with = std::find_if(std::begin(kOpenedWith), std::end(kOpenedWith),
+                                   [&](const OpenedWith& o) { return o.screen == name; });
+    if (with != std::end(kOpenedWith)) with->open();
+    else Norvane::UIMgr::OpenPanel(opened, Norvane::UILevel::Level1);
     e2e.Step(2);
     Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     ASSERT_NE(top, nullptr) << e2e.Run("screens");
