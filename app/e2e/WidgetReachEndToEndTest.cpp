@@ -11,6 +11,8 @@
 #include "items/store/ItemInfoPanel.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/ShowImagePanel.h"
+#include "mainscreen/MainScreenPorts.h"
+#include "story/spd/StandingPicDialog.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/ShowMaskTipsPanel.h"
 #include "localserver/LocalServerState.h"
@@ -58,6 +60,8 @@ const std::vector<MeantCover> kMeantCovers = {
     // The new-message bar comes down over the top of whatever screen is shown and goes by
     // itself after a few seconds; a player waits for it or taps it.
     {"", "/MessageTopBarPanel/"},
+    // The dialogue box's tap area lies over its next-line arrow; a tap on either goes on.
+    {"StandingPicDialogPanel/main/animation/content/nextTipsBtn", "StandingPicDialogPanel/contentBtn"},
     // The reader opens behind its loading page, which a player leaves by its continue button.
     {"", "/DreamArticlePanel/loading"},
 };
@@ -240,7 +244,6 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"DrawCardResultPanel", "closes at once without a draw's result"},
     {"DreamCardSharePanel", "opens the share screen over itself at once"},
     {"EffectPanel", "shows nothing without an effect to play"},
-    {"EncounterPanel", "needs the encounter to show (its pictures)"},
     {"GuidePanel", "shows nothing without a guide step"},
     {"LoadingPanel", "shows nothing without a load in progress"},
     {"LoginLoadingPanel", "shows nothing without a login in progress"},
@@ -253,9 +256,7 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
     {"SevenDaysLoginPanel", "shows nothing without the seven-day sign-in's state"},
     {"SimpleDialogPanel", "closes at once without a dialogue to play"},
-    {"StandingPicDialogPanel", "closes at once without a dialogue to play"},
     {"SweetDatePanel", "closes at once without a date"},
-    {"SweetiePanel", "needs the sweetheart's character (without it the ring's icon is missing)"},
 };
 
 // Screens whose opener names a template of their own instead of the screen's default one.
@@ -296,6 +297,9 @@ const OpenedWith kOpenedWith[] = {
          data->iconId = 8001;  // the sample room note
          Norvane::UIMgr::OpenPanel<Norvane::NRoomNotePanel>(Norvane::UILevel::Level3, data, false);
      }},
+    {"SweetiePanel", [] { Norvane::Ports::Call(Norvane::OpenSweetiePanel{1}); }},
+    {"EncounterPanel", [] { Norvane::Ports::Call(Norvane::OpenEncounterPanel{1}); }},
+    {"StandingPicDialogPanel", [] { Norvane::StandingPicDialog::Start(Norvane::UILevel::Level2, 1, [](int) {}); }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
     {"ShowMaskTipsPanel",
      [] {
