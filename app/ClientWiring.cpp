@@ -63,9 +63,12 @@
 #include "ui/screen/PolygonImage.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/ArticleFinish.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/FetchCardLottery.h"
+#include "ui/widgets/FigureCollectionLock.h"
+#include "ui/widgets/JumpNames.h"
+#include "ui/widgets/LoadingScreen.h"
 #include "ui/widgets/OpenCardGameMain.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/OpenDeepDivingSection.h"
@@ -74,11 +77,12 @@
 #include "ui/widgets/OpenLotteryScreen.h"
 #include "ui/widgets/OpenNewCardUnlock.h"
 #include "ui/widgets/OpenPlayerRoom.h"
+#include "ui/widgets/RefetchGuideData.h"
+#include "ui/widgets/RewardDisplay.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <any>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -201,21 +205,22 @@ void InstallWidgetLookups() {
 // The feature entries' loading screen: a random loading picture of the transition's system and
 // the loading screen that loads a scene additively before the feature's screen opens.
 void InstallEntryLookups() {
-    auto& entries = FeatureEntry::services();
-    entries.randomLoading = [](int system) -> std::any {
-        const Loading* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
-        if (!row) return {};
-        return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+    struct Loading final : LoadingScreen {
+        std::shared_ptr<LoadingRow> RandomRow(int system) override {
+            const auto* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
+            if (!row) return nullptr;
+            return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+        }
+        void Open(const std::string& scene, std::shared_ptr<LoadingRow> row, std::function<void()> loaded) override {
+            auto data = std::make_shared<LoadingPanelData>();
+            data->SceneName = scene;
+            data->loadSceneMode = Engine::LoadSceneMode::Additive;
+            data->loadingType = std::move(row);
+            data->callback = std::move(loaded);
+            UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
+        }
     };
-    entries.openLoading = [](const std::string& scene, const std::any& row, std::function<void()> loaded) {
-        auto data = std::make_shared<LoadingPanelData>();
-        data->SceneName = scene;
-        data->loadSceneMode = Engine::LoadSceneMode::Additive;
-        if (const auto* picture = std::any_cast<std::shared_ptr<LoadingRow>>(&row)) data->loadingType = *picture;
-        data->callback = std::move(loaded);
-        UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
-    };
-    entries.showTextToast = [](int docId) { MessageTips::Show(docId); };
+    Ports::Provide<LoadingScreen>("app", std::make_shared<Loading>());
 }
 
 }  // namespace
@@ -277,6 +282,12 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<GuideRunning>("ui");
     Ports::Use<GuideDefaultAction>("ui");
     Ports::Use<HiddenObjects>("ui");
+    Ports::Use<LoadingScreen>("ui");
+    Ports::Use<FigureCollectionLock>("ui");
+    Ports::Use<RewardDisplay>("ui");
+    Ports::Use<ArticleFinish>("ui");
+    Ports::Use<RefetchGuideData>("ui");
+    Ports::Use<JumpNames>("ui");
     install("net", &NetLayer::Install);
     // The feature folders, in their layer order, after the lower layers' own answers.
     install("player", &PlayerFeature::Install);
@@ -326,10 +337,6 @@ void ClientWiring::ResetAll() {
     login.texIconPicName = nullptr;
     login.reloadConstants = nullptr;
     login.loadingRow = nullptr;
-    auto& entries = FeatureEntry::services();
-    entries.randomLoading = nullptr;
-    entries.openLoading = nullptr;
-    entries.showTextToast = nullptr;
     ProxyManager::ResetServices();  // the features' services give way to the placeholders
     Ports::Reset();
 }

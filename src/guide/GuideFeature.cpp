@@ -16,7 +16,7 @@
 #include "tables/GuideActionModel.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RefetchGuideData.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/GuideRunning.h"
@@ -81,9 +81,9 @@ void GuideFeature::Install() {
     RoadMapUnlocks::Install();
     InstallLogin();
     InstallGuidingQueries();
-    FeatureEntry::services().requestGuideData = [] {
+    Ports::ProvideEntry<RefetchGuideData>("guide", [](const RefetchGuideData&) {
         if (GuideProxy* proxy = Guide()) proxy->RequestGuideData();
-    };
+    });
 }
 
 }  // namespace Norvane

@@ -23,7 +23,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/resources/StaticDataManager.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {

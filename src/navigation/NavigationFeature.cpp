@@ -39,7 +39,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/JumpNames.h"
 #include "ui/widgets/OpenCommonJump.h"
 
 #include <any>
@@ -49,7 +49,6 @@ namespace Norvane {
 namespace {
 
 void InstallEntries() {
-    auto& s = FeatureEntry::services();
     // The main screen's map entry fetches the map before it leaves for the big map.
     Ports::ProvideEntry<FetchMainMap>("navigation", [](const FetchMainMap& a) {
         GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
@@ -64,10 +63,13 @@ void InstallEntries() {
     // Jump buttons sit in screens and pop-ups: the hub opens above them.
     Ports::ProvideEntry<OpenCommonJump>("navigation",
                                         [](const OpenCommonJump& a) { CommonJumpPanel::Open(a.skipId, UILevel::Level3); });
-    s.skipTipName = [](int skipId) -> std::optional<std::string> {
-        if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
-        return std::nullopt;
+    struct SkipNames final : JumpNames {
+        std::optional<std::string> TipName(int skipId) override {
+            if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
+            return std::nullopt;
+        }
     };
+    Ports::Provide<JumpNames>("navigation", std::make_shared<SkipNames>());
 }
 
 // The main screen's banner strip and shop sale tag.

@@ -32,7 +32,7 @@
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/EntryPortsTestSupport.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/GuideRunning.h"
 
@@ -224,10 +224,9 @@ TEST_F(GoalCardPanelTest, FollowingStoresAnOpenGoalAndAlwaysRefreshesTheBars) {
 
 TEST_F(GoalCardPanelTest, AGoalWithAJumpClosesTheBoardAndOpensTheJumpHub) {
     std::vector<int> jumps;
-    auto& entries = FeatureEntry::services();
-    entries.skipTipName = [](int id) -> std::optional<std::string> {
+    uitest::StandJumpNames([](int id) -> std::optional<std::string> {
         return id == 2004 ? std::optional<std::string>("去送礼") : std::nullopt;
-    };
+    });
     Ports::StandEntry<OpenCommonJump>([&](const OpenCommonJump& a) { jumps.push_back(a.skipId); });
     GoalCardPanel* board = Open();
     GoalCardView* open = board->CardOf(104);
@@ -240,7 +239,7 @@ TEST_F(GoalCardPanelTest, AGoalWithAJumpClosesTheBoardAndOpensTheJumpHub) {
 }
 
 TEST_F(GoalCardPanelTest, OnTheShippedLayoutEveryButtonOfTheBoardTakesATapAtItsCentre) {
-    FeatureEntry::services().skipTipName = [](int) -> std::optional<std::string> { return "去送礼"; };
+    uitest::StandJumpNames([](int) -> std::optional<std::string> { return "去送礼"; });
     Engine::Preferences::SetInt("FOLLOW_TASK_IDguest-open", 0);
     GoalCardPanel* board = Open();
     world.Step(0.6);
@@ -339,7 +338,7 @@ TEST_F(GoalCardPanelTest, AClaimQueuesTheRewardThenTheUnlocksAndRevealsTheNextLe
 
 TEST_F(GoalCardPanelTest, NewCardsAppearOneAfterAnotherAndHideTheirJumpsOnASkipBlockLevel) {
     WriteTable("TaskLevelTable", TaskLevelRow(3, "105;106;107;108", 101, true));
-    FeatureEntry::services().skipTipName = [](int) -> std::optional<std::string> { return "去"; };
+    uitest::StandJumpNames([](int) -> std::optional<std::string> { return "去"; });
     player->playerInfo->set_level(3);
     Tasks({{105, 0}, {106, 0}, {107, 0}, {108, 0}});
     GoalCardPanel* board = Open();

@@ -31,7 +31,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/FigureCollectionLock.h"
+#include "ui/widgets/JumpNames.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/GuideRunning.h"
 
@@ -160,10 +161,13 @@ void InstallCatalogues() {
     ArticleAttrModel::SetProgress(std::make_shared<PlayerArticleProgress>());
     // The figure collection's lock for the feature entries (below 0: locked; locked without a
     // player record).
-    FeatureEntry::services().garageKitState = [] {
-        const PlayerInfoProxy* p = Player();
-        return p && p->playerInfo ? p->playerInfo->garage_kit_state() : -1;
+    struct FigureLock final : FigureCollectionLock {
+        int State() override {
+            const PlayerInfoProxy* p = Player();
+            return p && p->playerInfo ? p->playerInfo->garage_kit_state() : -1;
+        }
     };
+    Ports::Provide<FigureCollectionLock>("player", std::make_shared<FigureLock>());
 }
 
 }  // namespace
@@ -181,6 +185,7 @@ void PlayerFeature::Install() {
     Ports::Use<ItemFacts>("player");
     Ports::Use<ArticleFacts>("player");
     Ports::Use<DialogueFacts>("player");
+    Ports::Use<JumpNames>("player");  // the goal cards' jump button
     InstallLogin();
     InstallTopBar();
     InstallCatalogues();

@@ -25,7 +25,7 @@
 #include "tables/GardenBGModel.h"
 #include "tables/GuideActionModel.h"
 #include "ui/dialogs/ShowMaskTipsPanel.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/EntryPortsTestSupport.h"
 
 namespace Norvane {
 namespace {
@@ -56,11 +56,11 @@ protected:
             dialogues.push_back({level, d.id, d.bgId});
             pendingEnd = std::move(ended);
         };
-        FeatureEntry::services().openLoading = [this](const std::string& scene, const std::any&, std::function<void()> loaded) {
+        uitest::StandLoadingScreen([this](const std::string& scene, std::shared_ptr<LoadingRow>, std::function<void()> loaded) {
             loads.push_back(scene);
             if (scene == "Garden_Rain") BuildGarden();
             loaded();
-        };
+        });
         BuildGarden();
     }
     // The garden scene in code: its screen with the buttons, the controller, five cat spots

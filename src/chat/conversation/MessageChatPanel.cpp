@@ -41,7 +41,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/UGUIHelper.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The small UI functions nearly every screen calls: templates and children, click and gesture
 // binding, layers, effects and badges, fades, blurred backdrops, time texts and repeated rows.
-// The feature-entry and reward functions of this class are in UGUIHelper.Entries.cpp (see
-// FeatureEntry.h for how later subsystems plug in); the panel-facing ones in UGUIHelper.Panels.cpp.
+// The feature-entry and reward functions of this class are in UGUIHelper.Entries.cpp (the
+// features above the UI layer answer them through ports, core/ports/Ports.h); the panel-facing ones in UGUIHelper.Panels.cpp.
 //
 // Binding: an action is identified by a key, usually its owner (`this`). Binding with a key
 // first removes what that key held on the same event (or, with removeAll, every listener), so
@@ -34,6 +34,7 @@ class Transform;
 namespace Norvane {
 
 class UIPanel;
+struct LoadingRow;
 struct RewardItem;
 
 class UGUIHelper {
@@ -123,9 +124,12 @@ public:
     static void HandleEnterDeepHyponsis();
     static void HandleEnterDeepDiving();
     // Opens the loading screen with a random loading picture of the system, loading `scene`
-    // additively, and calls `loaded` once the scene is in (a warning and nothing without a
-    // loading screen installed in FeatureEntry).
+    // additively, and calls `loaded` once the scene is in (a warning and nothing while nobody
+    // provides the LoadingScreen port).
     static void LoadSceneBehindLoading(const std::string& scene, int loadingSystem, std::function<void()> loaded);
+    // The same with a loading picture the caller drew (nullptr: the loading screen's own).
+    static void LoadSceneBehindLoading(const std::string& scene, std::shared_ptr<LoadingRow> row,
+                                       std::function<void()> loaded);
     static void ShowReward(const std::vector<RewardItem>& items);
     static void ShowRewardTips(const std::vector<RewardItem>& items);
     static void FinishArticle(int articleId);
