@@ -50,8 +50,8 @@ void InstallLogin() {
 
 class DefaultAction final : public GuideDefaultAction {
 public:
-    void Run(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override {
-        GuideHelper::DefaultActionHandle(GuideAction::Of(action), target, callback);
+    void Run(const GuideAction* step, Engine::GameObject* target, std::function<void()> callback) override {
+        GuideHelper::DefaultActionHandle(step, target, callback);
     }
 };
 

@@ -53,7 +53,7 @@ struct GuideStand final : GuideRunning {
 using testkit::FakeGameServer;
 
 // A guide step as the guide runner hands it to the screens (the row stays for the test).
-std::any StepOf(int id, std::string uidata, std::string path) {
+const GuideAction* StepOf(int id, std::string uidata, std::string path) {
     static std::deque<GuideAction> rows;
     GuideAction& row = rows.emplace_back();
     row.id = id;

@@ -353,11 +353,11 @@ void BackyardGardenPanel::OnNRoomBtnClick() {
     });
 }
 
-bool BackyardGardenPanel::HandleGuideStart(const std::any&) { return true; }
+bool BackyardGardenPanel::HandleGuideStart(const GuideAction*) { return true; }
 
-bool BackyardGardenPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target,
+bool BackyardGardenPanel::HandleGuideAction(const GuideAction* action, Engine::GameObject* target,
                                             std::function<void()> callback) {
-    const GuideAction* step = GuideAction::Of(action);
+    const GuideAction* step = action;
     if (step && step->id == kDrinkColaGuideAction) {
         DrinkCola();
         if (callback) callback();

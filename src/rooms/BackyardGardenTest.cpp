@@ -261,8 +261,8 @@ TEST_F(BackyardGardenTest, TheGuidesColaStepDrinksAndGoesOnAtOnce) {
     GuideAction step;
     step.id = BackyardGardenPanel::kDrinkColaGuideAction;
     int goneOn = 0;
-    EXPECT_TRUE(garden->HandleGuideStart(std::any(static_cast<const GuideAction*>(&step))));
-    EXPECT_TRUE(garden->HandleGuideAction(std::any(static_cast<const GuideAction*>(&step)), nullptr, [&] { ++goneOn; }));
+    EXPECT_TRUE(garden->HandleGuideStart(&step));
+    EXPECT_TRUE(garden->HandleGuideAction(&step, nullptr, [&] { ++goneOn; }));
     EXPECT_EQ(goneOn, 1);
     ASSERT_TRUE(ServerGot(Protocol::PGetColaReward::Tag, 1)) << "a cola without a step list asks at once";
 }

@@ -566,7 +566,7 @@ TEST_F(PanelsTest, GuideTargetsAreLookedUpByIntegerIds) {
     int handled = 0;
     struct Guide final : GuideDefaultAction {
         explicit Guide(int& handled) : handled(handled) {}
-        void Run(const std::any&, Engine::GameObject*, std::function<void()> done) override {
+        void Run(const GuideAction*, Engine::GameObject*, std::function<void()> done) override {
             ++handled;
             done();
         }
