@@ -36,7 +36,6 @@
 #include "net/NetLayer.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
-#include "tables/IconModel.h"
 #include "tables/ItemModel.h"
 #include "tables/LoadingModel.h"
 #include "tables/RPdiagramModel.h"
@@ -49,6 +48,8 @@
 #include "shop/ShopFeature.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/atlas/EmojiNames.h"
+#include "ui/atlas/TexIconNames.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/SoundComponents.h"
 #include "ui/dialogs/DialogHooks.h"
@@ -61,8 +62,8 @@
 #include "ui/panels/UIServices.h"
 #include "ui/resources/PathHelper.h"
 #include "ui/screen/PolygonImage.h"
-#include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/CommonTopBarInfo.h"
+#include "ui/resources/DocTexts.h"
+#include "ui/widgets/InfoBarFacts.h"
 #include "ui/widgets/ArticleFinish.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/FetchCardLottery.h"
@@ -183,23 +184,21 @@ void InstallDialogLookups() {
 }
 
 void InstallWidgetLookups() {
-    // The emoji look-up is the chat's (ChatFeature::Install extends these lookups).
-    AtlasManager::SetIconLookups({[](int id) { return PicNameOf(id); }, {}});
+    // The emoji look-up is the chat's (ChatFeature::Install provides it).
+    struct TexIcons final : TexIconNames {
+        std::optional<std::string> PicName(int texIconId) override { return PicNameOf(texIconId); }
+    };
+    Ports::Provide<TexIconNames>("app", std::make_shared<TexIcons>());
     PolygonImage::SetConstantLookup([](int id) { return ConstDataModel::Instance().GetIntById(id); });
     // The engine's audio has no spectrum: every band reads zero.
     AudioVisualizer::SetSpectrumReader(
         [](Engine::AudioSource*, int, std::vector<float>& out) { std::fill(out.begin(), out.end(), 0.0f); });
 
-    CommonInfoView::Hooks info;
-    info.headPicName = [](int headId) -> std::optional<std::string> {
-        const Icon* icon = IconModel::Instance().GetIconById(headId);
-        return icon ? PicNameOf(icon->texlconId) : std::nullopt;
+    // The Doc texts of the UI layer's labels and bars.
+    struct Docs final : DocTexts {
+        std::string Text(int docId) override { return DocModel::Instance().GetDocContentById(docId); }
     };
-    info.docText = [](int docId) { return DocModel::Instance().GetDocContentById(docId); };
-    CommonInfoView::SetHooks(std::move(info));
-    // Everything the light top bar asks (the player's currencies, the guide) belongs to the
-    // player and guide services.
-    CommonTopBarInfo::SetHooks({});
+    Ports::Provide<DocTexts>("app", std::make_shared<Docs>());
 }
 
 // The feature entries' loading screen: a random loading picture of the transition's system and
@@ -288,6 +287,10 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<ArticleFinish>("ui");
     Ports::Use<RefetchGuideData>("ui");
     Ports::Use<JumpNames>("ui");
+    Ports::Use<InfoBarFacts>("ui");
+    Ports::Use<DocTexts>("ui");
+    Ports::Use<TexIconNames>("ui");
+    Ports::Use<EmojiNames>("ui");
     install("net", &NetLayer::Install);
     // The feature folders, in their layer order, after the lower layers' own answers.
     install("player", &PlayerFeature::Install);
@@ -328,11 +331,8 @@ void ClientWiring::ResetAll() {
     dlg.roadNode = nullptr;
     dlg.stopBgm = nullptr;
     dlg.hasIcon = nullptr;
-    AtlasManager::SetIconLookups({});
     PolygonImage::SetConstantLookup(nullptr);
     AudioVisualizer::SetSpectrumReader(nullptr);
-    CommonInfoView::SetHooks({});
-    CommonTopBarInfo::SetHooks({});
     auto& login = LoginHooks::Instance();
     login.texIconPicName = nullptr;
     login.reloadConstants = nullptr;

@@ -33,7 +33,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "story/spd/SPDialogHooks.h"
-#include "ui/atlas/AtlasManager.h"
+#include "ui/atlas/EmojiNames.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -56,15 +56,15 @@ public:
 
 void InstallDialogueRecords() { Ports::Provide<DialogueFacts>("chat", std::make_shared<DialogueRecords>()); }
 
-// The atlas manager finds an emoji's picture through the emoji table; the texture-icon look-up
-// set before stays.
+// The atlas manager finds an emoji's picture through the emoji table.
 void InstallEmojiLookup() {
-    AtlasManager::IconLookups lookups = AtlasManager::GetIconLookups();
-    lookups.emojiResource = [](std::string_view shortName) -> std::optional<std::string> {
-        if (const Emoji* row = EmojiModel::Instance().GetEmoji(shortName)) return row->resource;
-        return std::nullopt;
+    struct Emojis final : EmojiNames {
+        std::optional<std::string> Resource(std::string_view shortName) override {
+            if (const Emoji* row = EmojiModel::Instance().GetEmoji(shortName)) return row->resource;
+            return std::nullopt;
+        }
     };
-    AtlasManager::SetIconLookups(std::move(lookups));
+    Ports::Provide<EmojiNames>("chat", std::make_shared<Emojis>());
     // The dialogue phone's photo bubbles name their picture by the emoji's id.
     SPDialogHooks::Instance().emojiResource = [](int id) -> std::optional<std::string> {
         if (const Emoji* row = EmojiModel::Instance().GetEmojiById(id)) return row->resource;

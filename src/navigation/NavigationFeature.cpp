@@ -60,9 +60,8 @@ void InstallEntries() {
             if (fetched) fetched();
         });
     });
-    // Jump buttons sit in screens and pop-ups: the hub opens above them.
     Ports::ProvideEntry<OpenCommonJump>("navigation",
-                                        [](const OpenCommonJump& a) { CommonJumpPanel::Open(a.skipId, UILevel::Level3); });
+                                        [](const OpenCommonJump& a) { CommonJumpPanel::Open(a.skipId, a.level); });
     struct SkipNames final : JumpNames {
         std::optional<std::string> TipName(int skipId) override {
             if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
@@ -139,9 +138,6 @@ void NavigationFeature::Install() {
     InstallEntries();
     InstallMainScreen();
 
-    CommonInfoView::Hooks info = CommonInfoView::GetHooks();
-    info.openCommonJump = [](int jumpId) { CommonJumpPanel::Open(jumpId, UILevel::AlwayTop); };
-    CommonInfoView::SetHooks(std::move(info));
 
     struct SceneItems final : HiddenObjects {
         void Place(UIPanel& panel, int state) override {

@@ -35,6 +35,7 @@
 #include "ui/widgets/EntryPortsTestSupport.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/GuideRunning.h"
+#include "ui/widgets/InfoBarFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +148,8 @@ TEST_F(GoalCardPanelTest, AllClearNeedsALevelWithGoalsAndNoOpenRecord) {
         EXPECT_EQ(GoalCardPanel::IsGoalAllClear(), c.clear) << c.level << " " << c.records.size();
     }
     // The top bar asks the board.
-    ASSERT_TRUE(CommonInfoView::GetHooks().isGoalAllClear);
-    EXPECT_EQ(CommonInfoView::GetHooks().isGoalAllClear(), GoalCardPanel::IsGoalAllClear());
+    ASSERT_NE(Ports::Find<InfoBarFacts>(), nullptr);
+    EXPECT_EQ(Ports::Find<InfoBarFacts>()->IsGoalAllClear(), GoalCardPanel::IsGoalAllClear());
 }
 
 TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
