@@ -13,6 +13,7 @@
 #include "core/ports/Ports.h"
 #include "core/services/ServerErrorCheck.h"
 #include "ui/panels/GuideDefaultAction.h"
+#include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/HiddenObjects.h"
 #include "ui/widgets/GuideRunning.h"
 #include "core/services/ProxyManager.h"
@@ -74,12 +75,16 @@
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/OpenDeepDivingSection.h"
 #include "ui/widgets/OpenDreamMain.h"
+#include "ui/widgets/OpenEnergyRecovery.h"
 #include "ui/widgets/OpenFigureShelf.h"
+#include "ui/widgets/OpenGoalBoard.h"
 #include "ui/widgets/OpenLotteryScreen.h"
 #include "ui/widgets/OpenNewCardUnlock.h"
 #include "ui/widgets/OpenPlayerRoom.h"
+#include "ui/widgets/OpenSettings.h"
 #include "ui/widgets/RefetchGuideData.h"
 #include "ui/widgets/RewardDisplay.h"
+#include "ui/widgets/TopUpScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -291,6 +296,12 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<DocTexts>("ui");
     Ports::Use<TexIconNames>("ui");
     Ports::Use<EmojiNames>("ui");
+    // The screens of the features above that the UI layer opens.
+    Ports::Use<EnterMainScreen>("ui");
+    Ports::Use<OpenSettings>("ui");
+    Ports::Use<OpenGoalBoard>("ui");
+    Ports::Use<OpenEnergyRecovery>("ui");
+    Ports::Use<TopUpScreen>("ui");
     install("net", &NetLayer::Install);
     // The feature folders, in their layer order, after the lower layers' own answers.
     install("player", &PlayerFeature::Install);

@@ -44,6 +44,9 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/OpenFund.h"
 #include "storymodes/dream/DreamShareHooks.h"
+#include "bonds/figures/ModelDetailPanel.h"
+#include "cards/collection/CloseFigureDetail.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
@@ -54,6 +57,10 @@ namespace Norvane {
 
 void BondsFeature::Install() {
     Ports::Use<OpenFund>("bonds");  // the relationship page's fund button
+    // A card's detail opened from the figure detail closes it.
+    Ports::ProvideEntry<CloseFigureDetail>("bonds", [](const CloseFigureDetail&) {
+        UIMgr::ClosePanel<ModelDetailPanel>(false);
+    });
     CommonDandelion::Install();
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(RPRewardPanel);

@@ -1,6 +1,7 @@
 #include "cards/CardsFeature.h"
 
 #include "cards/collection/Cards2dView.h"
+#include "cards/collection/CloseFigureDetail.h"
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
 #include "navigation/OpenDeepDivingChapters.h"
@@ -67,6 +68,7 @@ namespace Norvane {
 void CardsFeature::Install() {
     Ports::Use<OpenStore>("cards");
     Ports::Use<OpenDeepDivingChapters>("cards");  // the card detail's chapter
+    Ports::Use<CloseFigureDetail>("cards");        // the card detail opened over the figure detail
     // The guide's unlock pop-up draws a story card on its tile.
     Ports::ProvideEntry<GuideShowStoryCard>("cards", [](const GuideShowStoryCard& a) {
         if (!a.tile) return;

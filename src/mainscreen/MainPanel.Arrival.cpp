@@ -10,6 +10,7 @@
 #include "engine/Preferences.h"
 #include "mainscreen/MainScreenHooks.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "mainscreen/OpenFirstTopUp.h"
 #include "mainscreen/MainScreenRequests.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityData.h"
@@ -142,8 +143,9 @@ Engine::Routine MainPanel::StartCheckPopup() {
         if (auto offer = MainScreenHooks::Activity(kFirstRechargeActivity); offer && offer->state() >= 1) {
             // Marked first, so the offer is never shown twice to this account on this device.
             Engine::Preferences::SetInt(marker, 1);
-            UIMgr::OpenPanel("FirstRechargePanel", UILevel::Level2);
-            while (OpenAndActive("FirstRechargePanel")) co_await Engine::WaitSeconds(1);
+            auto closed = std::make_shared<bool>(false);
+            if (Ports::Call(OpenFirstTopUp{[closed] { *closed = true; }}))
+                while (!*closed) co_await Engine::WaitSeconds(1);
         }
     }
 

@@ -9,6 +9,10 @@
 #include "mainscreen/MainSceneStart.h"
 #include "mainscreen/MainSceneTimelines.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "mainscreen/OpenFirstTopUp.h"
+#include "net/login/LoginPanel.h"
+#include "ui/panels/EnterMainScreen.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/GuideRunning.h"
@@ -33,6 +37,12 @@ void MainscreenFeature::Install() {
     Ports::Use<FetchSecrets>("mainscreen");
     Ports::Use<OpenUnfinishedArticle>("mainscreen");
     Ports::Use<OpenSignInCat>("mainscreen");
+    Ports::Use<OpenFirstTopUp>("mainscreen");
+    // The main scene's root leaves the login screen for the main screen.
+    Ports::ProvideEntry<EnterMainScreen>("mainscreen", [](const EnterMainScreen&) {
+        UIMgr::ClosePanel<LoginPanel>(false);
+        UIMgr::OpenPanel<MainPanel>(UILevel::Level1, nullptr);
+    });
     MainRoleContentView::RegisterType();
     MainPanelOpener::RegisterType();
     MainSceneStart::RegisterType();

@@ -9,6 +9,7 @@
 #include "navigation/OpenRecharge.h"
 #include "navigation/OpenSpringFestival.h"
 #include "navigation/OpenStore.h"
+#include "navigation/StoreShown.h"
 #include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
 #include "player/ArticleFacts.h"
@@ -98,7 +99,7 @@ void CommonJumpPanel::JumpToStore(const Skip& row) {
         MessageTips::Show(row.docId);
         return;
     }
-    if (UIMgr::GetPanel("StorePanel")) {
+    if (auto* store = Ports::Get<StoreShown>(); store && store->IsOpen()) {
         if (!NavigationHooks::StoreJump(id)) ShowLog(fmt::format("the open store cannot jump to goods {}", id));
         return;
     }

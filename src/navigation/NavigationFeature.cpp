@@ -1,6 +1,7 @@
 #include "navigation/NavigationFeature.h"
 
 #include "navigation/OpenStore.h"
+#include "navigation/StoreShown.h"
 #include "player/ArticleFacts.h"
 
 #include "core/services/ProxyManager.h"
@@ -118,6 +119,7 @@ void InstallTypes() {
 
 void NavigationFeature::Install() {
     Ports::Use<OpenStore>("navigation");
+    Ports::Use<StoreShown>("navigation");
     // The jump hub's, the big map's, the garden entry's and the map scene's roads into the
     // features above.
     Ports::Use<OpenRecharge>("navigation");

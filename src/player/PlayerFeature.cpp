@@ -30,6 +30,8 @@
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/InfoBarFacts.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/OpenGoalBoard.h"
 #include "tables/IconModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/widgets/FigureCollectionLock.h"
@@ -193,6 +195,10 @@ void PlayerFeature::Install() {
     InstallTopBar();
     InstallCatalogues();
     NORVANE_LINK_PANEL(GoalCardPanel);
+    // The information bar's goal card opens the board.
+    Ports::ProvideEntry<OpenGoalBoard>("player", [](const OpenGoalBoard&) {
+        UIMgr::OpenPanel<GoalCardPanel>(UILevel::Level2, {}, {}, {}, true);
+    });
     GoalCardView::RegisterType();
     GoalRewardView::RegisterType();
 }

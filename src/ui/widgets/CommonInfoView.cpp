@@ -22,6 +22,10 @@
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/InfoBarFacts.h"
 #include "ui/widgets/OpenCommonJump.h"
+#include "ui/widgets/OpenEnergyRecovery.h"
+#include "ui/widgets/OpenGoalBoard.h"
+#include "ui/widgets/OpenSettings.h"
+#include "ui/widgets/TopUpScreen.h"
 #include "ui/widgets/ImageNumberView.h"
 #include "ui/widgets/UGUIHelper.h"
 
@@ -304,20 +308,19 @@ void CommonInfoView::ClearAnims(bool complete) {
 
 // ---- buttons ----
 
-void CommonInfoView::OnheadClick() { UIMgr::OpenPanel("SystemPanel", UILevel::Level1, {}, {}, true); }
+void CommonInfoView::OnheadClick() { Ports::Call(OpenSettings{}); }
 
-void CommonInfoView::OngoalClick() { UIMgr::OpenPanel("GoalCardPanel", UILevel::Level2, {}, {}, true); }
+void CommonInfoView::OngoalClick() { Ports::Call(OpenGoalBoard{}); }
 
 void CommonInfoView::OnDiamondRecoverClick() {
-    UIPanel* recharge = UIMgr::GetPanel("RechargePanel");
-    if (recharge && recharge->gameObject()->activeInHierarchy()) return;
+    if (auto* topUp = Ports::Get<TopUpScreen>(); topUp && topUp->IsShown()) return;
     if (GuideRunning::Now()) return;
     Ports::Call(OpenCommonJump{DiamondJumpId, UILevel::AlwayTop});
 }
 
 void CommonInfoView::OnMainClick() { UIMgr::BackToMain(); }
 
-void CommonInfoView::Onpower_recoverClick() { UIMgr::OpenPanel("RecoverPowerPanel", UILevel::Level2); }
+void CommonInfoView::Onpower_recoverClick() { Ports::Call(OpenEnergyRecovery{}); }
 
 // ---- events ----
 

@@ -13,6 +13,7 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/InfoBarFacts.h"
+#include "ui/widgets/TopUpScreen.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <string>
@@ -87,7 +88,8 @@ void CommonTopBarInfo::OnHomeBtnClick() {
 }
 
 void CommonTopBarInfo::OnDiamondBtnClick() {
-    if (canClickDiamond) UIMgr::OpenPanel("RechargePanel", UILevel::Level1, {}, {}, true);
+    if (!canClickDiamond) return;
+    if (auto* topUp = Ports::Get<TopUpScreen>()) topUp->Open();
 }
 
 void CommonTopBarInfo::Clear() {
