@@ -35,8 +35,10 @@
 #include "navigation/NavigationFeature.h"
 #include "net/NetHooks.h"
 #include "net/NetLayer.h"
+#include "tables/ArticleAttrModel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
+#include "tables/ItemBadges.h"
 #include "tables/ItemModel.h"
 #include "tables/LoadingModel.h"
 #include "tables/RPdiagramModel.h"
@@ -62,8 +64,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIServices.h"
 #include "ui/resources/PathHelper.h"
-#include "ui/screen/PolygonImage.h"
-#include "ui/resources/DocTexts.h"
+#include "core/util/DocTexts.h"
 #include "ui/widgets/InfoBarFacts.h"
 #include "ui/widgets/ArticleFinish.h"
 #include "ui/widgets/FetchCardGameInfo.h"
@@ -194,7 +195,6 @@ void InstallWidgetLookups() {
         std::optional<std::string> PicName(int texIconId) override { return PicNameOf(texIconId); }
     };
     Ports::Provide<TexIconNames>("app", std::make_shared<TexIcons>());
-    PolygonImage::SetConstantLookup([](int id) { return ConstDataModel::Instance().GetIntById(id); });
     // The engine's audio has no spectrum: every band reads zero.
     AudioVisualizer::SetSpectrumReader(
         [](Engine::AudioSource*, int, std::vector<float>& out) { std::fill(out.begin(), out.end(), 0.0f); });
@@ -294,8 +294,12 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<JumpNames>("ui");
     Ports::Use<InfoBarFacts>("ui");
     Ports::Use<DocTexts>("ui");
+    Ports::Use<DocTexts>("core");  // StringHelper's Chinese numerals
     Ports::Use<TexIconNames>("ui");
     Ports::Use<EmojiNames>("ui");
+    // The catalogues' reads of the player (item badges, story-card progress).
+    Ports::Use<ItemBadges>("tables");
+    Ports::Use<ArticleProgress>("tables");
     // The screens of the features above that the UI layer opens.
     Ports::Use<EnterMainScreen>("ui");
     Ports::Use<OpenSettings>("ui");
@@ -342,7 +346,6 @@ void ClientWiring::ResetAll() {
     dlg.roadNode = nullptr;
     dlg.stopBgm = nullptr;
     dlg.hasIcon = nullptr;
-    PolygonImage::SetConstantLookup(nullptr);
     AudioVisualizer::SetSpectrumReader(nullptr);
     auto& login = LoginHooks::Instance();
     login.texIconPicName = nullptr;

@@ -132,8 +132,6 @@ void CardsFeature::Install() {
         if (LotteryPanel* panel = LotteryPanel::Instance()) panel->OpenPanel({});
         else Engine::Log::Error("[ LotteryUIPanel:]the scene {} holds no lottery screen", LotteryPanel::kScene);
     });
-    // Chapter titles write their numbers with the text table's numerals.
-    StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
     // The reward toasts open the new-card pop-up for the first card among the rewards.
     Ports::ProvideEntry<OpenNewCardUnlock>("cards", [](const OpenNewCardUnlock& a) {
         auto open = std::make_shared<NewCardUnlockPanelData>();

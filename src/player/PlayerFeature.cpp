@@ -33,6 +33,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/OpenGoalBoard.h"
 #include "tables/IconModel.h"
+#include "tables/ItemBadges.h"
 #include "tables/TexIconModel.h"
 #include "ui/widgets/FigureCollectionLock.h"
 #include "ui/widgets/JumpNames.h"
@@ -73,8 +74,6 @@ public:
     }
 };
 
-// The progress lives in the catalogue for the process; a fresh test world starts without it.
-[[maybe_unused]] const bool kProgressReset = Engine::StaticState::Register([] { ArticleAttrModel::SetProgress(nullptr); });
 
 const SprotoType::TaskCardData* TaskRecord(int taskId) {
     const PlayerInfoProxy* p = Player();
@@ -158,12 +157,15 @@ void InstallTopBar() {
 }
 
 void InstallCatalogues() {
-    TableEnvironment::SetItemBadge([](std::int64_t itemUid) {
-        if (itemUid < std::numeric_limits<std::int32_t>::min() || itemUid > std::numeric_limits<std::int32_t>::max())
-            return false;
-        return ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, static_cast<int>(itemUid));
-    });
-    ArticleAttrModel::SetProgress(std::make_shared<PlayerArticleProgress>());
+    struct Badges final : ItemBadges {
+        bool HasBadge(std::int64_t itemUid) override {
+            if (itemUid < std::numeric_limits<std::int32_t>::min() || itemUid > std::numeric_limits<std::int32_t>::max())
+                return false;
+            return ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, static_cast<int>(itemUid));
+        }
+    };
+    Ports::Provide<ItemBadges>("player", std::make_shared<Badges>());
+    Ports::Provide<ArticleProgress>("player", std::make_shared<PlayerArticleProgress>());
     // The figure collection's lock for the feature entries (below 0: locked; locked without a
     // player record).
     struct FigureLock final : FigureCollectionLock {

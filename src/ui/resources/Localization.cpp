@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Text.h"
-#include "ui/resources/DocTexts.h"
+#include "core/util/DocTexts.h"
 
 #include <fmt/format.h>
 

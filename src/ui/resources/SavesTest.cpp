@@ -4,7 +4,7 @@
 #include "engine/Preferences.h"
 #include "engine/ui/Text.h"
 #include "testkit/TestWorld.h"
-#include "ui/resources/DocTexts.h"
+#include "core/util/DocTexts.h"
 #include "ui/resources/FileUtility.h"
 #include "ui/resources/GameSaveUtil.h"
 #include "ui/resources/IOExtension.h"

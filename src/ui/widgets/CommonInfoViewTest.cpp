@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "testkit/TestWorld.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/resources/DocTexts.h"
+#include "core/util/DocTexts.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/InfoBarFacts.h"
 

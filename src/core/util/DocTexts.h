@@ -1,6 +1,7 @@
 #pragma once
-// The Doc table's texts for the UI layer's own labels (Localization, the information bar). The
-// table sits above the UI layer, so the program's wiring provides it.
+// The Doc table's texts for the lower layers' own texts (the Chinese numerals of StringHelper,
+// Localization's labels, the information bar). The table sits above them, so the program's wiring
+// provides it.
 #include "core/ports/Ports.h"
 
 #include <string>
