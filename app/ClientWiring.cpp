@@ -13,6 +13,7 @@
 #include "core/ports/Ports.h"
 #include "core/services/ServerErrorCheck.h"
 #include "ui/panels/GuideDefaultAction.h"
+#include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/HiddenObjects.h"
 #include "ui/widgets/GuideRunning.h"
 #include "core/services/ProxyManager.h"
@@ -34,9 +35,10 @@
 #include "navigation/NavigationFeature.h"
 #include "net/NetHooks.h"
 #include "net/NetLayer.h"
+#include "tables/ArticleAttrModel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
-#include "tables/IconModel.h"
+#include "tables/ItemBadges.h"
 #include "tables/ItemModel.h"
 #include "tables/LoadingModel.h"
 #include "tables/RPdiagramModel.h"
@@ -49,6 +51,8 @@
 #include "shop/ShopFeature.h"
 #include "story/StoryFeature.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/atlas/EmojiNames.h"
+#include "ui/atlas/TexIconNames.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/SoundComponents.h"
 #include "ui/dialogs/DialogHooks.h"
@@ -60,25 +64,32 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIServices.h"
 #include "ui/resources/PathHelper.h"
-#include "ui/screen/PolygonImage.h"
-#include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "core/util/DocTexts.h"
+#include "ui/widgets/InfoBarFacts.h"
+#include "ui/widgets/ArticleFinish.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/FetchCardLottery.h"
+#include "ui/widgets/FigureCollectionLock.h"
+#include "ui/widgets/JumpNames.h"
+#include "ui/widgets/LoadingScreen.h"
 #include "ui/widgets/OpenCardGameMain.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/OpenDeepDivingSection.h"
 #include "ui/widgets/OpenDreamMain.h"
+#include "ui/widgets/OpenEnergyRecovery.h"
 #include "ui/widgets/OpenFigureShelf.h"
+#include "ui/widgets/OpenGoalBoard.h"
 #include "ui/widgets/OpenLotteryScreen.h"
 #include "ui/widgets/OpenNewCardUnlock.h"
 #include "ui/widgets/OpenPlayerRoom.h"
+#include "ui/widgets/OpenSettings.h"
+#include "ui/widgets/RefetchGuideData.h"
+#include "ui/widgets/RewardDisplay.h"
+#include "ui/widgets/TopUpScreen.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <any>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -179,43 +190,41 @@ void InstallDialogLookups() {
 }
 
 void InstallWidgetLookups() {
-    // The emoji look-up is the chat's (ChatFeature::Install extends these lookups).
-    AtlasManager::SetIconLookups({[](int id) { return PicNameOf(id); }, {}});
-    PolygonImage::SetConstantLookup([](int id) { return ConstDataModel::Instance().GetIntById(id); });
+    // The emoji look-up is the chat's (ChatFeature::Install provides it).
+    struct TexIcons final : TexIconNames {
+        std::optional<std::string> PicName(int texIconId) override { return PicNameOf(texIconId); }
+    };
+    Ports::Provide<TexIconNames>("app", std::make_shared<TexIcons>());
     // The engine's audio has no spectrum: every band reads zero.
     AudioVisualizer::SetSpectrumReader(
         [](Engine::AudioSource*, int, std::vector<float>& out) { std::fill(out.begin(), out.end(), 0.0f); });
 
-    CommonInfoView::Hooks info;
-    info.headPicName = [](int headId) -> std::optional<std::string> {
-        const Icon* icon = IconModel::Instance().GetIconById(headId);
-        return icon ? PicNameOf(icon->texlconId) : std::nullopt;
+    // The Doc texts of the UI layer's labels and bars.
+    struct Docs final : DocTexts {
+        std::string Text(int docId) override { return DocModel::Instance().GetDocContentById(docId); }
     };
-    info.docText = [](int docId) { return DocModel::Instance().GetDocContentById(docId); };
-    CommonInfoView::SetHooks(std::move(info));
-    // Everything the light top bar asks (the player's currencies, the guide) belongs to the
-    // player and guide services.
-    CommonTopBarInfo::SetHooks({});
+    Ports::Provide<DocTexts>("app", std::make_shared<Docs>());
 }
 
 // The feature entries' loading screen: a random loading picture of the transition's system and
 // the loading screen that loads a scene additively before the feature's screen opens.
 void InstallEntryLookups() {
-    auto& entries = FeatureEntry::services();
-    entries.randomLoading = [](int system) -> std::any {
-        const Loading* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
-        if (!row) return {};
-        return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+    struct Loading final : LoadingScreen {
+        std::shared_ptr<LoadingRow> RandomRow(int system) override {
+            const auto* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
+            if (!row) return nullptr;
+            return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+        }
+        void Open(const std::string& scene, std::shared_ptr<LoadingRow> row, std::function<void()> loaded) override {
+            auto data = std::make_shared<LoadingPanelData>();
+            data->SceneName = scene;
+            data->loadSceneMode = Engine::LoadSceneMode::Additive;
+            data->loadingType = std::move(row);
+            data->callback = std::move(loaded);
+            UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
+        }
     };
-    entries.openLoading = [](const std::string& scene, const std::any& row, std::function<void()> loaded) {
-        auto data = std::make_shared<LoadingPanelData>();
-        data->SceneName = scene;
-        data->loadSceneMode = Engine::LoadSceneMode::Additive;
-        if (const auto* picture = std::any_cast<std::shared_ptr<LoadingRow>>(&row)) data->loadingType = *picture;
-        data->callback = std::move(loaded);
-        UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
-    };
-    entries.showTextToast = [](int docId) { MessageTips::Show(docId); };
+    Ports::Provide<LoadingScreen>("app", std::make_shared<Loading>());
 }
 
 }  // namespace
@@ -277,6 +286,26 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<GuideRunning>("ui");
     Ports::Use<GuideDefaultAction>("ui");
     Ports::Use<HiddenObjects>("ui");
+    Ports::Use<LoadingScreen>("ui");
+    Ports::Use<FigureCollectionLock>("ui");
+    Ports::Use<RewardDisplay>("ui");
+    Ports::Use<ArticleFinish>("ui");
+    Ports::Use<RefetchGuideData>("ui");
+    Ports::Use<JumpNames>("ui");
+    Ports::Use<InfoBarFacts>("ui");
+    Ports::Use<DocTexts>("ui");
+    Ports::Use<DocTexts>("core");  // StringHelper's Chinese numerals
+    Ports::Use<TexIconNames>("ui");
+    Ports::Use<EmojiNames>("ui");
+    // The catalogues' reads of the player (item badges, story-card progress).
+    Ports::Use<ItemBadges>("tables");
+    Ports::Use<ArticleProgress>("tables");
+    // The screens of the features above that the UI layer opens.
+    Ports::Use<EnterMainScreen>("ui");
+    Ports::Use<OpenSettings>("ui");
+    Ports::Use<OpenGoalBoard>("ui");
+    Ports::Use<OpenEnergyRecovery>("ui");
+    Ports::Use<TopUpScreen>("ui");
     install("net", &NetLayer::Install);
     // The feature folders, in their layer order, after the lower layers' own answers.
     install("player", &PlayerFeature::Install);
@@ -317,19 +346,11 @@ void ClientWiring::ResetAll() {
     dlg.roadNode = nullptr;
     dlg.stopBgm = nullptr;
     dlg.hasIcon = nullptr;
-    AtlasManager::SetIconLookups({});
-    PolygonImage::SetConstantLookup(nullptr);
     AudioVisualizer::SetSpectrumReader(nullptr);
-    CommonInfoView::SetHooks({});
-    CommonTopBarInfo::SetHooks({});
     auto& login = LoginHooks::Instance();
     login.texIconPicName = nullptr;
     login.reloadConstants = nullptr;
     login.loadingRow = nullptr;
-    auto& entries = FeatureEntry::services();
-    entries.randomLoading = nullptr;
-    entries.openLoading = nullptr;
-    entries.showTextToast = nullptr;
     ProxyManager::ResetServices();  // the features' services give way to the placeholders
     Ports::Reset();
 }

@@ -23,6 +23,8 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PUpdateServerNoticeData.h"
 #include "protocol/SprotoType/ServerNoticeData.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/OpenSettings.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 
@@ -77,6 +79,10 @@ void AccountFeature::Install() {
     RegisterType<FeedBackSystemInfoItem>(FeedBackSystemInfoItem::NAME);
     InstallNotices();
     InstallWebPages();
+    // The information bar's head opens the settings.
+    Ports::ProvideEntry<OpenSettings>("account", [](const OpenSettings&) {
+        UIMgr::OpenPanel<SystemPanel>(UILevel::Level1, {}, {}, {}, true);
+    });
 }
 
 }  // namespace Norvane

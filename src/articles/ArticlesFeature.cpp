@@ -44,7 +44,7 @@
 #include "story/spd/ShowArticleBranch.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/ArticleFinish.h"
 
 #include <memory>
 #include <string>
@@ -120,16 +120,16 @@ int ResultOf(const RecordPtr& r) {
 // A card read and finished without the reader: PReadArticle without the scan bonus, then
 // PFinishArticle with no events, no blocks and no ending.
 void InstallEntries() {
-    auto& s = FeatureEntry::services();
-    s.readArticle = [](int articleId, FeatureEntry::ResultCallback done) {
+    struct CardArticle final : ArticleFinish {
+        void Read(int articleId, Done done) override {
         auto req = std::make_shared<SprotoType::PReadArticle::request>();
         req->set_id(articleId);
         req->set_use_scan_buff(0);
         NetSender::Send<Protocol::PReadArticle>(req, [done = std::move(done)](const RecordPtr& r) {
             if (done) done(ResultOf<SprotoType::PReadArticle::response>(r));
         });
-    };
-    s.finishArticle = [](int articleId, FeatureEntry::ResultCallback done) {
+        }
+        void Finish(int articleId, Done done) override {
         auto data = std::make_shared<SprotoType::ArticleDataReq>();
         data->set_id(articleId);
         data->set_events(std::make_shared<std::vector<std::int32_t>>());
@@ -141,7 +141,10 @@ void InstallEntries() {
         NetSender::Send<Protocol::PFinishArticle>(req, [done = std::move(done)](const RecordPtr& r) {
             if (done) done(ResultOf<SprotoType::PFinishArticle::response>(r));
         });
+        }
+        void CloseReader() override { UIMgr::ClosePanel<DreamArticlePanel>(false); }
     };
+    Ports::Provide<ArticleFinish>("articles", std::make_shared<CardArticle>());
 }
 
 // The reader's answers: the action bar, the event kinds it shows, the event markers, the card

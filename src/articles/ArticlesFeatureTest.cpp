@@ -21,7 +21,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/WorldTest.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/ArticleFinish.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +113,7 @@ TEST_F(ArticlesFeatureTest, TheCardsReadThePlayerAndThePlayerReadsTheCards) {
 }
 
 TEST_F(ArticlesFeatureTest, TheFrameworksCardEntriesAreInstalled) {
-    EXPECT_TRUE(FeatureEntry::services().readArticle);
-    EXPECT_TRUE(FeatureEntry::services().finishArticle);
+    EXPECT_NE(Ports::Find<ArticleFinish>(), nullptr);
     EXPECT_TRUE(ProxyManager::GetProxy("ArticleCardProxy"));
 }
 

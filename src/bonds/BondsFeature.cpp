@@ -45,10 +45,13 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/OpenFund.h"
 #include "storymodes/dream/OpenPictureShare.h"
+#include "bonds/figures/ModelDetailPanel.h"
+#include "cards/collection/CloseFigureDetail.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/OpenFigureShelf.h"
 
 namespace Norvane {
@@ -56,6 +59,10 @@ namespace Norvane {
 void BondsFeature::Install() {
     Ports::Use<OpenFund>("bonds");  // the relationship page's fund button
     Ports::Use<EventRecords>("bonds");  // whether the fund event is held
+    // A card's detail opened from the figure detail closes it.
+    Ports::ProvideEntry<CloseFigureDetail>("bonds", [](const CloseFigureDetail&) {
+        UIMgr::ClosePanel<ModelDetailPanel>(false);
+    });
     CommonDandelion::Install();
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(RPRewardPanel);

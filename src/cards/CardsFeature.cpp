@@ -1,6 +1,7 @@
 #include "cards/CardsFeature.h"
 
 #include "cards/collection/Cards2dView.h"
+#include "cards/collection/CloseFigureDetail.h"
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
 #include "navigation/OpenDeepDivingChapters.h"
@@ -59,7 +60,7 @@
 #include "items/followups/NewCardUnlockPanelData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/OpenLotteryScreen.h"
 #include "ui/widgets/OpenNewCardUnlock.h"
 
@@ -67,6 +68,7 @@ namespace Norvane {
 void CardsFeature::Install() {
     Ports::Use<OpenStore>("cards");
     Ports::Use<OpenDeepDivingChapters>("cards");  // the card detail's chapter
+    Ports::Use<CloseFigureDetail>("cards");        // the card detail opened over the figure detail
     // The guide's unlock pop-up draws a story card on its tile.
     Ports::ProvideEntry<GuideShowStoryCard>("cards", [](const GuideShowStoryCard& a) {
         if (!a.tile) return;
@@ -130,8 +132,6 @@ void CardsFeature::Install() {
         if (LotteryPanel* panel = LotteryPanel::Instance()) panel->OpenPanel({});
         else Engine::Log::Error("[ LotteryUIPanel:]the scene {} holds no lottery screen", LotteryPanel::kScene);
     });
-    // Chapter titles write their numbers with the text table's numerals.
-    StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
     // The reward toasts open the new-card pop-up for the first card among the rewards.
     Ports::ProvideEntry<OpenNewCardUnlock>("cards", [](const OpenNewCardUnlock& a) {
         auto open = std::make_shared<NewCardUnlockPanelData>();

@@ -8,6 +8,7 @@
 // modern 1101 (chapter 2) and 1102 (chapter 1, player level 99 needed); ancient 2101.
 // Level items 501 (100 experience a unit) and 502 (40; the only one of rarity 3's first level),
 // star item 503.
+#include "core/util/DocTexts.h"
 #include "cards/CardsFeature.h"
 
 #include "articles/ArticlesFeature.h"
@@ -116,7 +117,10 @@ protected:
             {"id":271,"content":"第{0}章"},{"id":272,"content":"成就奖励"},{"id":6517,"content":"没有该道具"},
             {"id":6518,"content":"材料不足"},{"id":6519,"content":"提示"})");
         DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-        StringHelper::SetDocTextLookup([](int id) { return DocModel::Instance().GetDocContentById(id); });
+        struct Docs final : DocTexts {
+            std::string Text(int id) override { return DocModel::Instance().GetDocContentById(id); }
+        };
+        Ports::Stand<DocTexts>(std::make_shared<Docs>());
         PlayerFeature::Install();
         ItemsFeature::Install();
         ArticlesFeature::Install();

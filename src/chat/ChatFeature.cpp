@@ -33,7 +33,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DialogData.h"
 #include "story/spd/EmojiPictures.h"
-#include "ui/atlas/AtlasManager.h"
+#include "ui/atlas/EmojiNames.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -56,9 +56,8 @@ public:
 
 void InstallDialogueRecords() { Ports::Provide<DialogueFacts>("chat", std::make_shared<DialogueRecords>()); }
 
-// The atlas manager finds an emoji's picture through the emoji table; the texture-icon look-up
-// set before stays.
-class Emojis final : public EmojiPictures {
+// The dialogue phone's photo bubbles name their picture by the emoji's id.
+class EmojiPicturesById final : public EmojiPictures {
 public:
     std::optional<std::string> Resource(int id) override {
         if (const Emoji* row = EmojiModel::Instance().GetEmojiById(id)) return row->resource;
@@ -66,15 +65,16 @@ public:
     }
 };
 
+// The atlas manager finds an emoji's picture through the emoji table.
 void InstallEmojiLookup() {
-    AtlasManager::IconLookups lookups = AtlasManager::GetIconLookups();
-    lookups.emojiResource = [](std::string_view shortName) -> std::optional<std::string> {
-        if (const Emoji* row = EmojiModel::Instance().GetEmoji(shortName)) return row->resource;
-        return std::nullopt;
+    struct Emojis final : EmojiNames {
+        std::optional<std::string> Resource(std::string_view shortName) override {
+            if (const Emoji* row = EmojiModel::Instance().GetEmoji(shortName)) return row->resource;
+            return std::nullopt;
+        }
     };
-    AtlasManager::SetIconLookups(std::move(lookups));
-    // The dialogue phone's photo bubbles name their picture by the emoji's id.
-    Ports::Provide<EmojiPictures>("chat", std::make_shared<Emojis>());
+    Ports::Provide<EmojiNames>("chat", std::make_shared<Emojis>());
+    Ports::Provide<EmojiPictures>("chat", std::make_shared<EmojiPicturesById>());
 }
 
 // Each showing of the main screen starts the chats the server pushed.

@@ -258,8 +258,8 @@ void DateCalenderPanel::OnDateEventUpdate(int, const EventArgs&) {
     ShowEvent();
 }
 
-Engine::RectTransform* DateCalenderPanel::HandleGuideUIData(const std::any& action, const std::string& uidata) {
-    const GuideAction* step = GuideAction::Of(action);
+Engine::RectTransform* DateCalenderPanel::HandleGuideUIData(const GuideAction* action, const std::string& uidata) {
+    const GuideAction* step = action;
     if (step && step->id == kNextToTodayGuideAction) {
         for (int i = 0; i < static_cast<int>(dateSlots.size()); ++i) {
             CalenderDateSlot* s = Slot(i);

@@ -55,7 +55,7 @@ public:
     Engine::Text* Text(const std::string& path) const;
     Engine::GameObject* Part(const std::string& path) const;
 
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
 protected:
     void InitUI(const UIDataPtr& data) override;

@@ -21,7 +21,7 @@
 #include "protocol/SprotoType/PGetActivityLotteryReward.h"
 #include "protocol/SprotoType/PGetActivityShopData.h"
 #include "protocol/SprotoType/PUpdateActivityDrawingData.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <exception>

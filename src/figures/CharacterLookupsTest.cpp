@@ -25,6 +25,7 @@
 #include "tables/TexIconModel.h"
 #include "testkit/WorldTest.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,11 @@ protected:
             ["small_2", "badge_2", "name_locked", "small_locked", "name_2", "nav_lock_2", "head_2", "msg_2"]}]})");
         for (const char* t : {"pic_2", "gone_2", "locked_pic", "photo_2_normal", "photo_2_grey"})
             Write(world, std::string("Textures/Texture/") + t + ".json", R"({"width": 16, "height": 16})");
-        AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
+        uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
                                           if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(id))
                                               return row->picName;
                                           return std::nullopt;
-                                      },
-                                      {}});
+                                      });
         AtlasManager::Instance()->Init();
         row.id = 2;
         row.resName = 202;
@@ -65,7 +65,6 @@ protected:
         row.resHead = 402;
         row.resHeadInside = 502;
     }
-    void TearDown() override { AtlasManager::SetIconLookups({}); }
     static std::string Name(const std::shared_ptr<const Engine::Sprite>& s) { return s ? s->name : "<none>"; }
     static std::string Name(const std::shared_ptr<Engine::Texture2D>& t) { return t ? t->name() : "<none>"; }
 

@@ -16,7 +16,7 @@
 #include "tables/GuideActionModel.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RefetchGuideData.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/GuideRunning.h"
@@ -50,8 +50,8 @@ void InstallLogin() {
 
 class DefaultAction final : public GuideDefaultAction {
 public:
-    void Run(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override {
-        GuideHelper::DefaultActionHandle(GuideAction::Of(action), target, callback);
+    void Run(const GuideAction* step, Engine::GameObject* target, std::function<void()> callback) override {
+        GuideHelper::DefaultActionHandle(step, target, callback);
     }
 };
 
@@ -81,9 +81,9 @@ void GuideFeature::Install() {
     RoadMapUnlocks::Install();
     InstallLogin();
     InstallGuidingQueries();
-    FeatureEntry::services().requestGuideData = [] {
+    Ports::ProvideEntry<RefetchGuideData>("guide", [](const RefetchGuideData&) {
         if (GuideProxy* proxy = Guide()) proxy->RequestGuideData();
-    };
+    });
 }
 
 }  // namespace Norvane

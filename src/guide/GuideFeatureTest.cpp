@@ -13,7 +13,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RefetchGuideData.h"
 #include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
@@ -64,9 +64,8 @@ TEST_F(GuideFeatureTest, TheTopBarsAndTheSwipeBackAskWhetherAGuideRuns) {
 
 TEST_F(GuideFeatureTest, AFinishedChatOrArticleFetchesTheGuideProgressAgain) {
     Start({}, false);
-    ASSERT_TRUE(FeatureEntry::services().requestGuideData);
     const std::int64_t before = NetSender::CurrentSession();
-    FeatureEntry::services().requestGuideData();
+    ASSERT_TRUE(Ports::Call(RefetchGuideData{}));
     EXPECT_EQ(NetSender::CurrentSession(), before + 1);
     EXPECT_EQ(NetSender::PendingCount(), 1u);
 }

@@ -293,7 +293,7 @@ void GuidePanel::CheckStart() {
         if (!step) continue;
         UIPanel* screen = UIMgr::GetPanel(step->window);
         if (!screen || !screen->gameObject()->activeInHierarchy() || !screen->enabled() || !screen->IsTop()) continue;
-        if (!screen->HandleGuideStart(std::any(step))) continue;
+        if (!screen->HandleGuideStart(step)) continue;
         gGuiding = true;
         runningGroup_ = entry->gid();
         BeginStart(step->id);
@@ -356,7 +356,7 @@ Engine::Routine GuidePanel::StartGuide(int id) {
     for (;;) {
         UIPanel* screen = UIMgr::GetPanel(step->window);
         wnd = screen;
-        if (screen && screen->HandleGuideStart(std::any(step))) break;
+        if (screen && screen->HandleGuideStart(step)) break;
         co_await Engine::NextFrame();
     }
     gGuiding = true;
@@ -375,7 +375,7 @@ Engine::Routine GuidePanel::StartGuide(int id) {
             Engine::Log::Info("{0} --- {1}", screen->name(), step->actionPath);
             target = Engine::FindChild(screen->gameObject(), step->actionPath);
         } else if (screen) {
-            Engine::RectTransform* element = screen->HandleGuideUIData(std::any(step), step->actionUIData);
+            Engine::RectTransform* element = screen->HandleGuideUIData(step, step->actionUIData);
             if (element && !NoValue(step->actionPath)) {
                 Engine::GameObject* child = Engine::FindChild(element->gameObject(), step->actionPath);
                 Engine::Log::Info("{0} {1} {2}", element->gameObject()->name(), step->actionPath,
@@ -428,7 +428,7 @@ Engine::Routine GuidePanel::StartGuide(int id) {
 bool GuidePanel::Consents(const GuideAction* step) {
     UIPanel* screen = UIMgr::GetPanel(step->window);
     wnd = screen;
-    return screen && screen->HandleGuideStart(std::any(step));
+    return screen && screen->HandleGuideStart(step);
 }
 
 Engine::Routine GuidePanel::TalkType(const GuideAction* step, bool simple) {
@@ -803,7 +803,7 @@ void GuidePanel::DoAction() {
         case 2:
         case 10: {
             BlockingEvents();
-            const bool blocked = screen->HandleGuideAction(std::any(step), orginTarget.Get(), continuation);
+            const bool blocked = screen->HandleGuideAction(step, orginTarget.Get(), continuation);
             // The continuation may have started the next step already; its state stays.
             if (_GuideAction == step && !*done) IsBlockEvents = blocked;
             break;
@@ -811,7 +811,7 @@ void GuidePanel::DoAction() {
         case 6:
             IsBlockEvents = true;
             BlockingEvents();
-            screen->HandleGuideAction(std::any(step), orginTarget.Get(), continuation);
+            screen->HandleGuideAction(step, orginTarget.Get(), continuation);
             break;
         default:
             break;
@@ -832,7 +832,7 @@ void GuidePanel::ReportStep(const GuideAction* step) {
             return;
         }
         Engine::Log::Info("Finish Sub Guide{0} {1}", step->id, step->group);
-        if (UIPanel* screen = p->wnd.Get()) screen->HandleGuideStepOver(std::any(step));
+        if (UIPanel* screen = p->wnd.Get()) screen->HandleGuideStepOver(step);
     });
 }
 
@@ -855,7 +855,7 @@ void GuidePanel::GuideOver() {
             p->EndGuide({});
             return;
         }
-        if (UIPanel* screen = p->wnd.Get()) screen->HandleGuideStepOver(std::any(step));
+        if (UIPanel* screen = p->wnd.Get()) screen->HandleGuideStepOver(step);
         gGuiding = false;
         p->_GuideAction = nullptr;
         p->IsBlockEvents = false;

@@ -77,12 +77,12 @@ public:
     std::vector<int> stepOvers;
     int mailClicks = 0;
 
-    bool HandleGuideStart(const std::any& step) override {
+    bool HandleGuideStart(const GuideAction* step) override {
         ++starts;
-        EXPECT_NE(GuideAction::Of(step), nullptr);
+        EXPECT_NE(step, nullptr);
         return consent;
     }
-    bool HandleGuideAction(const std::any& step, Engine::GameObject* target, std::function<void()> done) override {
+    bool HandleGuideAction(const GuideAction* step, Engine::GameObject* target, std::function<void()> done) override {
         ++actions;
         lastTarget = target;
         if (passToDefault) {
@@ -92,8 +92,8 @@ public:
         }
         return actionResult;
     }
-    bool HandleGuideStepOver(const std::any& step) override {
-        if (const GuideAction* row = GuideAction::Of(step)) stepOvers.push_back(row->id);
+    bool HandleGuideStepOver(const GuideAction* step) override {
+        if (const GuideAction* row = step) stepOvers.push_back(row->id);
         return true;
     }
     Engine::RectTransform* GetListItemById(int id) override {

@@ -16,6 +16,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/PopWndManager.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 namespace Norvane {
 namespace {
@@ -137,11 +138,10 @@ TEST_F(RoadMapTest, AStoryCardShowsTheCardTileAndTheCharactersMark) {
                             R"({"lstAtlas": [{"altasName": "marks", "sprites": ["mark_103"]}]})");
     guidetest::WriteContent(world, "Textures/Atlas/marks.json",
                             R"({"name": "marks", "components": [{"type": "UIAtlas", "lstSprite": ["mark_103"]}]})");
-    AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
+    uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
                                       if (id == 103) return std::string("mark_103");
                                       return std::nullopt;
-                                  },
-                                  {}});
+                                  });
     AtlasManager::Instance()->Init();
     std::vector<int> shownCards;
     Ports::StandEntry<GuideShowStoryCard>([&](const GuideShowStoryCard& a) {

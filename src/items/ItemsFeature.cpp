@@ -30,7 +30,7 @@
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardDisplay.h"
 #include "ui/widgets/ItemDataView.h"
 
 #include <algorithm>
@@ -46,19 +46,21 @@ DialogItem ToDialogItem(const RewardItem& item) {
 }
 
 void InstallEntries() {
-    auto& s = FeatureEntry::services();
-    s.showRewardToast = [](const RewardItem& item) { MessageTips::Show(ToDialogItem(item)); };
-    s.showRewardBox = [](const std::vector<RewardItem>& items) {
-        std::vector<DialogItem> shown;
-        shown.reserve(items.size());
-        for (const RewardItem& item : items) shown.push_back(ToDialogItem(item));
-        MessageBox::ShowReward("", "", std::move(shown), [](MsgBoxBtnType) {});
+    struct Rewards final : RewardDisplay {
+        void ShowToast(const RewardItem& item) override { MessageTips::Show(ToDialogItem(item)); }
+        void ShowBox(const std::vector<RewardItem>& items) override {
+            std::vector<DialogItem> shown;
+            shown.reserve(items.size());
+            for (const RewardItem& item : items) shown.push_back(ToDialogItem(item));
+            MessageBox::ShowReward("", "", std::move(shown), [](MsgBoxBtnType) {});
+        }
+        std::optional<RewardItemRow> Row(int itemId) override {
+            if (const Item* row = ItemModel::Instance().GetItemByIdFast(itemId))
+                return RewardItemRow{row->type, row->subtype, row->effect_1};
+            return std::nullopt;
+        }
     };
-    s.itemRow = [](int itemId) -> std::optional<RewardItemRow> {
-        if (const Item* row = ItemModel::Instance().GetItemByIdFast(itemId))
-            return RewardItemRow{row->type, row->subtype, row->effect_1};
-        return std::nullopt;
-    };
+    Ports::Provide<RewardDisplay>("items", std::make_shared<Rewards>());
     struct BagCounts final : ItemFacts {
         int Count(int itemId) override {
             const ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();

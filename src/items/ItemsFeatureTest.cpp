@@ -16,7 +16,7 @@
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardDisplay.h"
 #include "ui/widgets/UGUIHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -59,14 +59,14 @@ TEST_F(ItemsFeatureTest, InstallPutsTheStoreInPlaceKeepsTheScreensAndAnswersTheL
     Ports::Find<BagOperations>()->Apply(MakeOps({MakeOp(1, 3, kUsable, 1), MakeOp(0, 1, kPlain, 7)}));
     EXPECT_EQ(store->GetItemCount(kUsable), 1);
     EXPECT_EQ(store->GetItemCount(kPlain), 10);
-    auto& entries = FeatureEntry::services();
-    ASSERT_TRUE(entries.itemRow && entries.showRewardBox && entries.showRewardToast);
-    auto card = entries.itemRow(kCard);
+    RewardDisplay* rewards = Ports::Find<RewardDisplay>();
+    ASSERT_NE(rewards, nullptr);
+    auto card = rewards->Row(kCard);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->type, 1);
     EXPECT_EQ(card->subtype, 1);
     EXPECT_EQ(card->effect_1, 3101);
-    EXPECT_FALSE(entries.itemRow(4242));
+    EXPECT_FALSE(rewards->Row(4242));
 
     // The shared reward entries reach the pop-up queue: the box as a reward panel.
     DialogHooks::Instance().itemRow = [](int id) -> std::optional<DialogItemRow> {

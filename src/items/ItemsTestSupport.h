@@ -18,6 +18,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -140,12 +141,11 @@ protected:
                      std::string(R"({"name": "item", "components": [{"type": "UIAtlas", "lstSprite": )") + sprites + "}]}");
         WriteContent("Prefabs/UIPrefabs/JumpBtn.prefab.json",
                      R"({"name":"JumpBtn","components":[{"type":"RectTransform"},{"type":"Button"},{"type":"JumpHelp"}]})");
-        AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
+        uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
                                           if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(id))
                                               return row->picName;
                                           return std::nullopt;
-                                      },
-                                      {}});
+                                      });
         AtlasManager::Instance()->Init();
         PlayerFeature::Install();
         ItemsFeature::Install();
@@ -159,7 +159,6 @@ protected:
     void TearDown() override {
         WriteContent("Prefabs/UIPrefabs/JumpBtn.prefab.json",
                      R"({"name":"JumpBtn","components":[{"type":"RectTransform"},{"type":"Button"},{"type":"JumpHelp"}]})");
-        AtlasManager::SetIconLookups({});
         ServiceTest::TearDown();
     }
 

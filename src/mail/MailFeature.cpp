@@ -18,6 +18,8 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 
 #include "engine/ComponentTypes.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/OpenEnergyRecovery.h"
 
 namespace Norvane {
 
@@ -39,6 +41,10 @@ void MailFeature::Install() {
     NotebookItemView::RegisterType();
 
     PlayerPropTips::Install();
+    // The information bar's energy button.
+    Ports::ProvideEntry<OpenEnergyRecovery>("mail", [](const OpenEnergyRecovery&) {
+        UIMgr::OpenPanel<RecoverPowerPanel>(UILevel::Level2);
+    });
 }
 
 }  // namespace Norvane

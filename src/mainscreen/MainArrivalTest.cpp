@@ -2,6 +2,7 @@
 // resume prompt, and the start-up pop-ups with their order, their once-per-account marker and
 // their retreat before guides.
 #include "mainscreen/MainPanel.h"
+#include "mainscreen/OpenFirstTopUp.h"
 
 #include "core/boot/GamePlayManager.h"
 #include "engine/GameObject.h"
@@ -70,6 +71,12 @@ protected:
         Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat&) {
             opened.emplace_back("SevenDaysLoginPanel", Seen{});
             UIMgr::OpenPanel("SevenDaysLoginPanel", UILevel::Level2);
+        });
+        // So is the first top-up offer: the arrival goes on once it closes.
+        Ports::StandEntry<OpenFirstTopUp>([this](const OpenFirstTopUp& a) {
+            UIPanel* offer = UIMgr::OpenPanel("FirstRechargePanel", UILevel::Level2);
+            ASSERT_NE(offer, nullptr);
+            offer->OnClosed(a.closed);
         });
     }
     void DueSignIn() {

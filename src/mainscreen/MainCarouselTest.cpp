@@ -26,13 +26,13 @@ namespace {
 using maintest::Chr;
 
 // A guide step as the guide runner hands it to the screens (the row stays for the test).
-std::any StepOf(int id, std::string uidata = {}, std::string data = {}) {
+const GuideAction* StepOf(int id, std::string uidata = {}, std::string data = {}) {
     static std::deque<GuideAction> rows;
     GuideAction& row = rows.emplace_back();
     row.id = id;
     row.actionUIData = std::move(uidata);
     row.actionData = std::move(data);
-    return static_cast<const GuideAction*>(&row);
+    return &row;
 }
 
 std::vector<int> Ids(const MainPanel& main) {

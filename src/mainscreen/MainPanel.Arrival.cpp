@@ -10,6 +10,7 @@
 #include "engine/Preferences.h"
 #include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "mainscreen/OpenFirstTopUp.h"
 #include "mainscreen/MainScreenRequests.h"
 #include "mainscreen/RechargeOffers.h"
 #include "player/ArticleFacts.h"
@@ -24,7 +25,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/resources/StaticDataManager.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/GuideRunning.h"
 
 namespace Norvane {
@@ -146,8 +147,9 @@ Engine::Routine MainPanel::StartCheckPopup() {
         if (auto offer = Events() ? Events()->Record(kFirstRechargeActivity) : nullptr; offer && offer->state() >= 1) {
             // Marked first, so the offer is never shown twice to this account on this device.
             Engine::Preferences::SetInt(marker, 1);
-            UIMgr::OpenPanel("FirstRechargePanel", UILevel::Level2);
-            while (OpenAndActive("FirstRechargePanel")) co_await Engine::WaitSeconds(1);
+            auto closed = std::make_shared<bool>(false);
+            if (Ports::Call(OpenFirstTopUp{[closed] { *closed = true; }}))
+                while (!*closed) co_await Engine::WaitSeconds(1);
         }
     }
 

@@ -438,8 +438,8 @@ void MainPanel::ShowEncounterStartBox(int chr) {
 
 // ---- guide hooks ----
 
-bool MainPanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool MainPanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step) return true;
     const std::string& data = step->actionUIData;
     std::size_t at = 0;
@@ -456,8 +456,8 @@ bool MainPanel::HandleGuideStart(const std::any& action) {
     return true;
 }
 
-bool MainPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) {
-    const GuideAction* step = GuideAction::Of(action);
+bool MainPanel::HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) {
+    const GuideAction* step = action;
     if (step && step->id == kGuideNextCharacter) {
         SlideRole(false, false);
         if (callback) callback();
@@ -479,6 +479,6 @@ bool MainPanel::HandleGuideAction(const std::any& action, Engine::GameObject* ta
     return UIPanel::HandleGuideAction(action, target, std::move(callback));
 }
 
-Engine::RectTransform* MainPanel::HandleGuideUIData(const std::any&, const std::string&) { return rectTransform(); }
+Engine::RectTransform* MainPanel::HandleGuideUIData(const GuideAction*, const std::string&) { return rectTransform(); }
 
 }  // namespace Norvane

@@ -14,6 +14,10 @@
 #include "mainscreen/OutfitSkins.h"
 #include "mainscreen/RechargeOffers.h"
 #include "player/ArticleFacts.h"
+#include "mainscreen/OpenFirstTopUp.h"
+#include "net/login/LoginPanel.h"
+#include "ui/panels/EnterMainScreen.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/GuideRunning.h"
@@ -47,6 +51,12 @@ void MainscreenFeature::Install() {
     Ports::Use<RechargeOffers>("mainscreen");
     Ports::Use<MainScreenBanner>("mainscreen");
     Ports::Use<ArticleFacts>("mainscreen");
+    Ports::Use<OpenFirstTopUp>("mainscreen");
+    // The main scene's root leaves the login screen for the main screen.
+    Ports::ProvideEntry<EnterMainScreen>("mainscreen", [](const EnterMainScreen&) {
+        UIMgr::ClosePanel<LoginPanel>(false);
+        UIMgr::OpenPanel<MainPanel>(UILevel::Level1, nullptr);
+    });
     MainRoleContentView::RegisterType();
     MainPanelOpener::RegisterType();
     MainSceneStart::RegisterType();

@@ -32,7 +32,7 @@
 #include "protocol/SprotoType/PUpdateMainMapSceneData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/EntryPortsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -238,9 +238,7 @@ TEST_F(BigMapPanelTest, TouchesEnterPlacesByTheirLeap) {
     ServeUsual();
     Open();
     std::vector<std::string> entered;
-    FeatureEntry::services().openLoading = [](const std::string&, const std::any&, std::function<void()> loaded) {
-        loaded();
-    };
+    uitest::StandLoadingScreen([](const std::string&, std::shared_ptr<LoadingRow>, std::function<void()> loaded) { loaded(); });
     server.SetHandler(PEnterMainMapScene::Tag, Answer<PEnterMainMapScene>(0, [](auto&) {}));
     // The place entered: its scene's screen, by name and picture (closed again).
     auto enteredPlace = [&] {

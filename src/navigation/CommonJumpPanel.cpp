@@ -10,6 +10,7 @@
 #include "navigation/OpenRecharge.h"
 #include "navigation/OpenSpringFestival.h"
 #include "navigation/OpenStore.h"
+#include "navigation/StoreShown.h"
 #include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
 #include "player/ArticleFacts.h"
@@ -100,7 +101,7 @@ void CommonJumpPanel::JumpToStore(const Skip& row) {
         MessageTips::Show(row.docId);
         return;
     }
-    if (UIMgr::GetPanel("StorePanel")) {
+    if (auto* shown = Ports::Get<StoreShown>(); shown && shown->IsOpen()) {
         if (!store->JumpTo(id)) ShowLog(fmt::format("the open store cannot jump to goods {}", id));
         return;
     }

@@ -3,6 +3,7 @@
 // not exist, and the hub closing itself a second later.
 #include "navigation/CommonJumpPanel.h"
 #include "navigation/OpenStore.h"
+#include "navigation/StoreShown.h"
 #include "protocol/SprotoType/LotteryTimesData.h"
 #include "protocol/SprotoType/PGetLotteryCount.h"
 
@@ -98,6 +99,10 @@ protected:
         // The entries into the features above, recorded under the screens they open.
         auto record = [this](const char* screen, Seen seen = {}) { opened.push_back(Opened{screen, std::move(seen)}); };
         Ports::StandEntry<OpenStore>([record](const OpenStore& a) { record("StorePanel", {.id = a.goodsId}); });
+        struct StoreOpen final : StoreShown {
+            bool IsOpen() override { return UIMgr::GetPanel("StorePanel") != nullptr; }
+        };
+        Ports::Stand<StoreShown>(std::make_shared<StoreOpen>());
         Ports::StandEntry<OpenRecharge>([record](const OpenRecharge& a) { record("RechargePanel", {.id = a.jumpId}); });
         Ports::StandEntry<OpenFund>([record](const OpenFund& a) { record("FundInfoPanel", {.chrId = a.chrId}); });
         Ports::StandEntry<OpenTempleFair>([record](const OpenTempleFair&) { record("TemplePanel"); });

@@ -9,9 +9,8 @@
 #include "tables/LoadingModel.h"
 #include "tables/SPDialogueModel.h"
 #include "ui/dialogs/LoadingPanel.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/UGUIHelper.h"
 
-#include <any>
 #include <memory>
 
 namespace Norvane {
@@ -37,19 +36,14 @@ void GardenEntry::Enter(int mapSceneId) {
             return;
         }
         const bool love = IsLoveDialogue(garden->spds_id());
-        auto& services = FeatureEntry::services();
-        if (!services.openLoading) {
-            Engine::Log::Warn("GardenEntry: no loading screen for the garden");
-            return;
-        }
         // The garden's own draw: the time of day, the background's weather and the love scene.
         const Loading* loading = LoadingModel::Instance().GetRandomLoading(
             GardenSystem, -1, TimeManager::GetCurTimePart(), bg->weather, love ? 1 : 0);
-        std::any picture;
+        std::shared_ptr<LoadingRow> picture;
         if (loading) picture = std::make_shared<LoadingRow>(LoadingRow{loading->res, loading->content});
         const int bgId = bg->id;
-        services.openLoading(bg->res, picture,
-                             [mapSceneId, garden, bgId] { Ports::Call(OpenBackyardGarden{mapSceneId, bgId, garden}); });
+        UGUIHelper::LoadSceneBehindLoading(
+            bg->res, picture, [mapSceneId, garden, bgId] { Ports::Call(OpenBackyardGarden{mapSceneId, bgId, garden}); });
     }});
 }
 

@@ -1,6 +1,7 @@
 #include "navigation/NavigationFeature.h"
 
 #include "navigation/OpenStore.h"
+#include "navigation/StoreShown.h"
 #include "player/ArticleFacts.h"
 
 #include "core/services/ProxyManager.h"
@@ -43,7 +44,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/JumpNames.h"
 #include "ui/widgets/OpenCommonJump.h"
 
 #include <any>
@@ -53,7 +54,6 @@ namespace Norvane {
 namespace {
 
 void InstallEntries() {
-    auto& s = FeatureEntry::services();
     // The main screen's map entry fetches the map before it leaves for the big map.
     Ports::ProvideEntry<FetchMainMap>("navigation", [](const FetchMainMap& a) {
         GameActivityProxy* proxy = ProxyManager::GetProxy<GameActivityProxy>();
@@ -65,13 +65,15 @@ void InstallEntries() {
             if (fetched) fetched();
         });
     });
-    // Jump buttons sit in screens and pop-ups: the hub opens above them.
     Ports::ProvideEntry<OpenCommonJump>("navigation",
-                                        [](const OpenCommonJump& a) { CommonJumpPanel::Open(a.skipId, UILevel::Level3); });
-    s.skipTipName = [](int skipId) -> std::optional<std::string> {
-        if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
-        return std::nullopt;
+                                        [](const OpenCommonJump& a) { CommonJumpPanel::Open(a.skipId, a.level); });
+    struct SkipNames final : JumpNames {
+        std::optional<std::string> TipName(int skipId) override {
+            if (const Skip* row = SkipModel::Instance().GetSkipById(skipId)) return row->tipName;
+            return std::nullopt;
+        }
     };
+    Ports::Provide<JumpNames>("navigation", std::make_shared<SkipNames>());
 }
 
 // The main screen's banner strip and shop sale tag.
@@ -123,6 +125,7 @@ void InstallTypes() {
 
 void NavigationFeature::Install() {
     Ports::Use<OpenStore>("navigation");
+    Ports::Use<StoreShown>("navigation");
     // The jump hub's, the big map's, the garden entry's and the map scene's roads into the
     // features above.
     Ports::Use<OpenRecharge>("navigation");
@@ -147,9 +150,6 @@ void NavigationFeature::Install() {
     InstallEntries();
     InstallMainScreen();
 
-    CommonInfoView::Hooks info = CommonInfoView::GetHooks();
-    info.openCommonJump = [](int jumpId) { CommonJumpPanel::Open(jumpId, UILevel::AlwayTop); };
-    CommonInfoView::SetHooks(std::move(info));
 
     struct SceneItems final : HiddenObjects {
         void Place(UIPanel& panel, int state) override {

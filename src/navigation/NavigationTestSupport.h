@@ -19,7 +19,7 @@
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/LoadingScreen.h"
 
 #include <memory>
 #include <string>
@@ -75,20 +75,22 @@ inline std::string PlaceRow(int id, const std::string& name, const std::string& 
 // The feature entries' loading screen as the program installs it: the loading row of a system
 // and the loading screen that loads a scene additively.
 inline void InstallLoadingScreen() {
-    auto& entries = FeatureEntry::services();
-    entries.randomLoading = [](int system) -> std::any {
-        const Loading* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
-        if (!row) return {};
-        return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+    struct Screen final : LoadingScreen {
+        std::shared_ptr<LoadingRow> RandomRow(int system) override {
+            const Loading* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
+            if (!row) return nullptr;
+            return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
+        }
+        void Open(const std::string& scene, std::shared_ptr<LoadingRow> row, std::function<void()> loaded) override {
+            auto data = std::make_shared<LoadingPanelData>();
+            data->SceneName = scene;
+            data->loadSceneMode = Engine::LoadSceneMode::Additive;
+            data->loadingType = std::move(row);
+            data->callback = std::move(loaded);
+            UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
+        }
     };
-    entries.openLoading = [](const std::string& scene, const std::any& row, std::function<void()> loaded) {
-        auto data = std::make_shared<LoadingPanelData>();
-        data->SceneName = scene;
-        data->loadSceneMode = Engine::LoadSceneMode::Additive;
-        if (const auto* picture = std::any_cast<std::shared_ptr<LoadingRow>>(&row)) data->loadingType = *picture;
-        data->callback = std::move(loaded);
-        UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
-    };
+    Ports::Stand<LoadingScreen>(std::make_shared<Screen>());
 }
 
 // The player and navigation features against the fake server, connected; texts read "doc N";

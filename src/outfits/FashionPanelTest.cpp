@@ -39,6 +39,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/TableGroup.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +97,10 @@ protected:
                                  R"({"lstAtlas":[{"altasName":"fashion","sprites":["frame_suit_3","frame_piece_3"]}]})");
         outfittest::WriteContent(world, "Textures/Atlas/fashion.json",
                                  R"({"name":"fashion","components":[{"type":"UIAtlas","lstSprite":["frame_suit_3","frame_piece_3"]}]})");
-        AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
+        uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
                                           const TexIcon* row = TexIconModel::Instance().GetTexIconById(id);
                                           return row ? std::optional<std::string>(row->picName) : std::nullopt;
-                                      },
-                                      {}});
+                                      });
         AtlasManager::Instance()->Init();
         DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
 

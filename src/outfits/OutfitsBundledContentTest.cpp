@@ -18,6 +18,7 @@
 #include "testkit/WorldTest.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/SoundModel.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,10 @@ protected:
         FiguresFeature::Install();
         OutfitsFeature::Install();
         // The program's icon lookup: picture rows by id.
-        AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
+        uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
                                           const TexIcon* row = TexIconModel::Instance().GetTexIconById(id);
                                           return row ? std::optional<std::string>(row->picName) : std::nullopt;
-                                      },
-                                      {}});
+                                      });
         AtlasManager::Instance()->Init();
     }
 };

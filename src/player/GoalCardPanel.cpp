@@ -434,8 +434,8 @@ Engine::RectTransform* GoalCardPanel::GetListItemById(int id) {
     return card ? dynamic_cast<Engine::RectTransform*>(card->transform()) : nullptr;
 }
 
-bool GoalCardPanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool GoalCardPanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step || (step->id != kGuideCardAction1 && step->id != kGuideCardAction2)) return true;
     GoalCardView* card = CardOf(StringHelper2::ToInt(step->actionUIData, 0));
     if (!card) return false;
@@ -443,8 +443,8 @@ bool GoalCardPanel::HandleGuideStart(const std::any& action) {
     return part && part->gameObject()->activeInHierarchy();
 }
 
-Engine::RectTransform* GoalCardPanel::HandleGuideUIData(const std::any& action, const std::string& uidata) {
-    const GuideAction* step = GuideAction::Of(action);
+Engine::RectTransform* GoalCardPanel::HandleGuideUIData(const GuideAction* action, const std::string& uidata) {
+    const GuideAction* step = action;
     return GetListItemById(StringHelper2::ToInt(step ? step->actionUIData : uidata, 0));
 }
 

@@ -74,8 +74,8 @@ public:
 
     // ---- guide hooks ----
     Engine::RectTransform* GetListItemById(int id) override;
-    bool HandleGuideStart(const std::any& action) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
     // ---- parts and state ----
     Engine::GameObject* Part(std::string_view path) const;

@@ -32,9 +32,10 @@
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/EntryPortsTestSupport.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/GuideRunning.h"
+#include "ui/widgets/InfoBarFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ struct GuideStand final : GuideRunning {
 using testkit::FakeGameServer;
 
 // A guide step as the guide runner hands it to the screens (the row stays for the test).
-std::any StepOf(int id, std::string uidata, std::string path) {
+const GuideAction* StepOf(int id, std::string uidata, std::string path) {
     static std::deque<GuideAction> rows;
     GuideAction& row = rows.emplace_back();
     row.id = id;
@@ -147,8 +148,8 @@ TEST_F(GoalCardPanelTest, AllClearNeedsALevelWithGoalsAndNoOpenRecord) {
         EXPECT_EQ(GoalCardPanel::IsGoalAllClear(), c.clear) << c.level << " " << c.records.size();
     }
     // The top bar asks the board.
-    ASSERT_TRUE(CommonInfoView::GetHooks().isGoalAllClear);
-    EXPECT_EQ(CommonInfoView::GetHooks().isGoalAllClear(), GoalCardPanel::IsGoalAllClear());
+    ASSERT_NE(Ports::Find<InfoBarFacts>(), nullptr);
+    EXPECT_EQ(Ports::Find<InfoBarFacts>()->IsGoalAllClear(), GoalCardPanel::IsGoalAllClear());
 }
 
 TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
@@ -224,10 +225,9 @@ TEST_F(GoalCardPanelTest, FollowingStoresAnOpenGoalAndAlwaysRefreshesTheBars) {
 
 TEST_F(GoalCardPanelTest, AGoalWithAJumpClosesTheBoardAndOpensTheJumpHub) {
     std::vector<int> jumps;
-    auto& entries = FeatureEntry::services();
-    entries.skipTipName = [](int id) -> std::optional<std::string> {
+    uitest::StandJumpNames([](int id) -> std::optional<std::string> {
         return id == 2004 ? std::optional<std::string>("去送礼") : std::nullopt;
-    };
+    });
     Ports::StandEntry<OpenCommonJump>([&](const OpenCommonJump& a) { jumps.push_back(a.skipId); });
     GoalCardPanel* board = Open();
     GoalCardView* open = board->CardOf(104);
@@ -240,7 +240,7 @@ TEST_F(GoalCardPanelTest, AGoalWithAJumpClosesTheBoardAndOpensTheJumpHub) {
 }
 
 TEST_F(GoalCardPanelTest, OnTheShippedLayoutEveryButtonOfTheBoardTakesATapAtItsCentre) {
-    FeatureEntry::services().skipTipName = [](int) -> std::optional<std::string> { return "去送礼"; };
+    uitest::StandJumpNames([](int) -> std::optional<std::string> { return "去送礼"; });
     Engine::Preferences::SetInt("FOLLOW_TASK_IDguest-open", 0);
     GoalCardPanel* board = Open();
     world.Step(0.6);
@@ -339,7 +339,7 @@ TEST_F(GoalCardPanelTest, AClaimQueuesTheRewardThenTheUnlocksAndRevealsTheNextLe
 
 TEST_F(GoalCardPanelTest, NewCardsAppearOneAfterAnotherAndHideTheirJumpsOnASkipBlockLevel) {
     WriteTable("TaskLevelTable", TaskLevelRow(3, "105;106;107;108", 101, true));
-    FeatureEntry::services().skipTipName = [](int) -> std::optional<std::string> { return "去"; };
+    uitest::StandJumpNames([](int) -> std::optional<std::string> { return "去"; });
     player->playerInfo->set_level(3);
     Tasks({{105, 0}, {106, 0}, {107, 0}, {108, 0}});
     GoalCardPanel* board = Open();

@@ -16,7 +16,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/JumpNames.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
@@ -84,8 +84,7 @@ void GoalCardView::Init(const SprotoType::TaskCardData& record) {
 
     if (state != 0) return;
     const int target = row ? row->gotoTarget : 0;
-    auto& entries = FeatureEntry::services();
-    const bool hasJump = entries.skipTipName && entries.skipTipName(target).has_value();
+    const bool hasJump = JumpNames::Of(target).has_value();
     if (!hasJump) {
         go_to()->SetActive(false);
         return;

@@ -29,9 +29,14 @@
 #include "tables/TableEnvironment.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/panels/PanelRegistry.h"
-#include "ui/widgets/CommonInfoView.h"
-#include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/InfoBarFacts.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/widgets/OpenGoalBoard.h"
+#include "tables/IconModel.h"
+#include "tables/ItemBadges.h"
+#include "tables/TexIconModel.h"
+#include "ui/widgets/FigureCollectionLock.h"
+#include "ui/widgets/JumpNames.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/GuideRunning.h"
 
@@ -69,8 +74,6 @@ public:
     }
 };
 
-// The progress lives in the catalogue for the process; a fresh test world starts without it.
-[[maybe_unused]] const bool kProgressReset = Engine::StaticState::Register([] { ArticleAttrModel::SetProgress(nullptr); });
 
 const SprotoType::TaskCardData* TaskRecord(int taskId) {
     const PlayerInfoProxy* p = Player();
@@ -101,45 +104,47 @@ void InstallLogin() {
 }
 
 void InstallTopBar() {
-    CommonInfoView::Hooks hooks = CommonInfoView::GetHooks();
-    hooks.player = []() -> std::optional<CommonInfoView::PlayerState> {
-        const PlayerInfoProxy* p = Player();
-        if (!p || !p->playerInfo) return std::nullopt;
-        const SprotoType::PlayerData& d = *p->playerInfo;
-        return CommonInfoView::PlayerState{d.gold(), d.diamond(), d.head_id(), d.nick_name(), d.level(), d.open_id()};
+    // What the information bars show of the player: the record, the head, the badge and the goals.
+    struct Bars final : InfoBarFacts {
+        std::optional<InfoBarPlayer> Player() override {
+            const PlayerInfoProxy* p = Norvane::Player();
+            if (!p || !p->playerInfo) return std::nullopt;
+            const SprotoType::PlayerData& d = *p->playerInfo;
+            return InfoBarPlayer{d.gold(), d.diamond(), d.head_id(), d.nick_name(), d.level(), d.open_id()};
+        }
+        std::optional<std::string> HeadPicName(int headId) override {
+            const Icon* icon = IconModel::Instance().GetIconById(headId);
+            if (!icon) return std::nullopt;
+            if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(icon->texlconId)) return row->picName;
+            return std::nullopt;
+        }
+        bool CheckRedPoint(int module) override {
+            return ServerRedPoints::CheckRedPoint(static_cast<RedPointModuleType>(module));
+        }
+        bool HasTaskRecords() override {
+            const PlayerInfoProxy* p = Norvane::Player();
+            return p && !p->taskCardDatas->empty();
+        }
+        std::vector<int> LevelTasks(int level) override {
+            const std::vector<int>* tasks = TaskLevelModel::Instance().GetLevelTasks(level);
+            return tasks ? *tasks : std::vector<int>();
+        }
+        bool IsGoalAllClear() override { return GoalCardPanel::IsGoalAllClear(); }
+        std::optional<int> TaskState(int taskId) override {
+            if (const auto* record = TaskRecord(taskId)) return record->state();
+            return std::nullopt;
+        }
+        std::optional<bool> IsMaxLevel(int level) override {
+            const TaskLevel* row = TaskLevelModel::Instance().GetTaskLevelById(level);
+            if (!row) return std::nullopt;
+            return row->level == TaskLevelModel::Instance().GetMaxLevel();
+        }
+        std::optional<std::string> TaskDescShort(int taskId) override {
+            if (const TaskCard* row = TaskCardModel::Instance().GetTaskCardById(taskId)) return row->desc_short;
+            return std::nullopt;
+        }
     };
-    hooks.checkRedPoint = [](int module) { return ServerRedPoints::CheckRedPoint(static_cast<RedPointModuleType>(module)); };
-    hooks.hasTaskRecords = [] {
-        const PlayerInfoProxy* p = Player();
-        return p && !p->taskCardDatas->empty();
-    };
-    hooks.levelTasks = [](int level) {
-        const std::vector<int>* tasks = TaskLevelModel::Instance().GetLevelTasks(level);
-        return tasks ? *tasks : std::vector<int>();
-    };
-    hooks.isGoalAllClear = &GoalCardPanel::IsGoalAllClear;
-    hooks.taskState = [](int taskId) -> std::optional<int> {
-        if (const auto* record = TaskRecord(taskId)) return record->state();
-        return std::nullopt;
-    };
-    hooks.isMaxLevel = [](int level) -> std::optional<bool> {
-        const TaskLevel* row = TaskLevelModel::Instance().GetTaskLevelById(level);
-        if (!row) return std::nullopt;
-        return row->level == TaskLevelModel::Instance().GetMaxLevel();
-    };
-    hooks.taskDescShort = [](int taskId) -> std::optional<std::string> {
-        if (const TaskCard* row = TaskCardModel::Instance().GetTaskCardById(taskId)) return row->desc_short;
-        return std::nullopt;
-    };
-    CommonInfoView::SetHooks(std::move(hooks));
-
-    CommonTopBarInfo::Hooks light = CommonTopBarInfo::GetHooks();
-    light.diamondAndGold = []() -> std::optional<std::pair<std::int64_t, std::int64_t>> {
-        const PlayerInfoProxy* p = Player();
-        if (!p || !p->playerInfo) return std::nullopt;
-        return std::make_pair<std::int64_t, std::int64_t>(p->playerInfo->diamond(), p->playerInfo->gold());
-    };
-    CommonTopBarInfo::SetHooks(std::move(light));
+    Ports::Provide<InfoBarFacts>("player", std::make_shared<Bars>());
     DialogHooks::Instance().playerDiamond = []() -> std::int64_t {
         const PlayerInfoProxy* p = Player();
         return p && p->playerInfo ? p->playerInfo->diamond() : 0;
@@ -152,18 +157,24 @@ void InstallTopBar() {
 }
 
 void InstallCatalogues() {
-    TableEnvironment::SetItemBadge([](std::int64_t itemUid) {
-        if (itemUid < std::numeric_limits<std::int32_t>::min() || itemUid > std::numeric_limits<std::int32_t>::max())
-            return false;
-        return ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, static_cast<int>(itemUid));
-    });
-    ArticleAttrModel::SetProgress(std::make_shared<PlayerArticleProgress>());
+    struct Badges final : ItemBadges {
+        bool HasBadge(std::int64_t itemUid) override {
+            if (itemUid < std::numeric_limits<std::int32_t>::min() || itemUid > std::numeric_limits<std::int32_t>::max())
+                return false;
+            return ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, static_cast<int>(itemUid));
+        }
+    };
+    Ports::Provide<ItemBadges>("player", std::make_shared<Badges>());
+    Ports::Provide<ArticleProgress>("player", std::make_shared<PlayerArticleProgress>());
     // The figure collection's lock for the feature entries (below 0: locked; locked without a
     // player record).
-    FeatureEntry::services().garageKitState = [] {
-        const PlayerInfoProxy* p = Player();
-        return p && p->playerInfo ? p->playerInfo->garage_kit_state() : -1;
+    struct FigureLock final : FigureCollectionLock {
+        int State() override {
+            const PlayerInfoProxy* p = Player();
+            return p && p->playerInfo ? p->playerInfo->garage_kit_state() : -1;
+        }
     };
+    Ports::Provide<FigureCollectionLock>("player", std::make_shared<FigureLock>());
 }
 
 }  // namespace
@@ -181,10 +192,15 @@ void PlayerFeature::Install() {
     Ports::Use<ItemFacts>("player");
     Ports::Use<ArticleFacts>("player");
     Ports::Use<DialogueFacts>("player");
+    Ports::Use<JumpNames>("player");  // the goal cards' jump button
     InstallLogin();
     InstallTopBar();
     InstallCatalogues();
     NORVANE_LINK_PANEL(GoalCardPanel);
+    // The information bar's goal card opens the board.
+    Ports::ProvideEntry<OpenGoalBoard>("player", [](const OpenGoalBoard&) {
+        UIMgr::OpenPanel<GoalCardPanel>(UILevel::Level2, {}, {}, {}, true);
+    });
     GoalCardView::RegisterType();
     GoalRewardView::RegisterType();
 }

@@ -27,6 +27,7 @@
 #include "testkit/WorldTest.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/widgets/CommonInfoView.h"
+#include "ui/widgets/InfoBarFacts.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +73,6 @@ protected:
 };
 
 TEST_F(PlayerFeatureTest, InstallPutsTheServiceInPlaceAndKeepsTheHooksOfTheLayersBelow) {
-    CommonInfoView::Hooks lower;
-    lower.docText = [](int id) { return "doc " + std::to_string(id); };
-    CommonInfoView::SetHooks(lower);
     PlayerFeature::Install();
     PlayerFeature::Install();  // a second install changes nothing
     Start();
@@ -84,9 +82,6 @@ TEST_F(PlayerFeatureTest, InstallPutsTheServiceInPlaceAndKeepsTheHooksOfTheLayer
     EXPECT_TRUE(ManagerRegistry::HasUnInit(ManagerId::RedPointSystem));
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdateRedPointData>());
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdatePlayerData>());
-    auto hooks = CommonInfoView::GetHooks();
-    ASSERT_TRUE(hooks.docText);
-    EXPECT_EQ(hooks.docText(5), "doc 5");
     auto& login = LoginHooks::Instance();
     ASSERT_TRUE(login.sendLogin && login.setPlayerRecord);
 
@@ -106,11 +101,13 @@ TEST_F(PlayerFeatureTest, InstallPutsTheServiceInPlaceAndKeepsTheHooksOfTheLayer
 TEST_F(PlayerFeatureTest, TheBarsTheBoxAndTheDeviceReportReadThePlayer) {
     PlayerFeature::Install();
     Start();
-    EXPECT_FALSE(CommonInfoView::GetHooks().player()) << "no record yet";
+    InfoBarFacts* bars = Ports::Find<InfoBarFacts>();
+    ASSERT_NE(bars, nullptr);
+    EXPECT_FALSE(bars->Player()) << "no record yet";
     EXPECT_FALSE(BootHooks::Player());
     player->playerInfo = Guest();
 
-    auto state = CommonInfoView::GetHooks().player();
+    auto state = bars->Player();
     ASSERT_TRUE(state);
     EXPECT_EQ(state->nickName, "Guest");
     EXPECT_EQ(state->diamond, 300);
@@ -118,8 +115,6 @@ TEST_F(PlayerFeatureTest, TheBarsTheBoxAndTheDeviceReportReadThePlayer) {
     EXPECT_EQ(state->level, 2);
     EXPECT_EQ(state->openId, "guest-open");
     EXPECT_EQ(DialogHooks::PlayerDiamond(), 300);
-    const std::pair<std::int64_t, std::int64_t> counts{300, 5000};
-    EXPECT_EQ(CommonTopBarInfo::GetHooks().diamondAndGold(), counts);
     ASSERT_TRUE(BootHooks::Player());
     EXPECT_EQ(BootHooks::Player()->nickname, "Guest");
 
@@ -143,9 +138,9 @@ TEST_F(PlayerFeatureTest, TheGoalHooksReadTheTaskRecordsAndTables) {
     playertest::WriteTable(world, "TaskCardTable", R"({"id":201,"desc_short":"date Quen"})");
     PlayerFeature::Install();
     Start();
-    const auto hooks = CommonInfoView::GetHooks();
-    EXPECT_FALSE(hooks.hasTaskRecords());
-    EXPECT_FALSE(hooks.isGoalAllClear()) << "no player";
+    InfoBarFacts& hooks = *Ports::Find<InfoBarFacts>();
+    EXPECT_FALSE(hooks.HasTaskRecords());
+    EXPECT_FALSE(hooks.IsGoalAllClear()) << "no player";
     player->playerInfo = Guest();
 
     auto card = [](int id, int state) {
@@ -169,19 +164,19 @@ TEST_F(PlayerFeatureTest, TheGoalHooksReadTheTaskRecordsAndTables) {
         player->playerInfo->set_level(c.level);
         player->taskCardDatas->clear();
         for (auto [id, state] : c.cards) player->taskCardDatas->push_back(card(id, state));
-        EXPECT_EQ(hooks.isGoalAllClear(), c.allClear) << c.level << " " << c.cards.size();
-        EXPECT_EQ(hooks.hasTaskRecords(), !c.cards.empty());
+        EXPECT_EQ(hooks.IsGoalAllClear(), c.allClear) << c.level << " " << c.cards.size();
+        EXPECT_EQ(hooks.HasTaskRecords(), !c.cards.empty());
     }
     player->taskCardDatas->push_back(card(201, 1));
-    EXPECT_EQ(hooks.levelTasks(2), (std::vector<int>{201, 202}));
-    EXPECT_TRUE(hooks.levelTasks(7).empty());
-    EXPECT_EQ(hooks.taskState(201), 1);
-    EXPECT_EQ(hooks.taskState(202), std::nullopt);
-    EXPECT_EQ(hooks.isMaxLevel(3), true);
-    EXPECT_EQ(hooks.isMaxLevel(2), false);
-    EXPECT_EQ(hooks.isMaxLevel(4), std::nullopt);
-    EXPECT_EQ(hooks.taskDescShort(201), "date Quen");
-    EXPECT_EQ(hooks.taskDescShort(202), std::nullopt);
+    EXPECT_EQ(hooks.LevelTasks(2), (std::vector<int>{201, 202}));
+    EXPECT_TRUE(hooks.LevelTasks(7).empty());
+    EXPECT_EQ(hooks.TaskState(201), 1);
+    EXPECT_EQ(hooks.TaskState(202), std::nullopt);
+    EXPECT_EQ(hooks.IsMaxLevel(3), true);
+    EXPECT_EQ(hooks.IsMaxLevel(2), false);
+    EXPECT_EQ(hooks.IsMaxLevel(4), std::nullopt);
+    EXPECT_EQ(hooks.TaskDescShort(201), "date Quen");
+    EXPECT_EQ(hooks.TaskDescShort(202), std::nullopt);
 }
 
 TEST_F(PlayerFeatureTest, MarkedItemsSortFirstAndTheCardListsReadLevelAndRelationship) {

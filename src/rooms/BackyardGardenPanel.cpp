@@ -41,9 +41,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/widgets/UGUIHelper.h"
 
 #include <array>
 #include <optional>
@@ -59,20 +59,15 @@ void SetShown(Engine::Component* c, bool shown) {
 }
 
 // A loading picture of a system for the current part of the day.
-std::any LoadingPicture(int system, int chrId, int weather, int love) {
+std::shared_ptr<LoadingRow> LoadingPicture(int system, int chrId, int weather, int love) {
     const Loading* row =
         LoadingModel::Instance().GetRandomLoading(system, chrId, TimeManager::GetCurTimePart(), weather, love);
-    if (!row) return {};
+    if (!row) return nullptr;
     return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
 }
 
-void LoadBehindLoading(const std::string& scene, const std::any& picture, std::function<void()> loaded) {
-    auto& entries = FeatureEntry::services();
-    if (!entries.openLoading) {
-        Engine::Log::Warn("[ BackyardGardenPanel:] no loading screen for {}", scene);
-        return;
-    }
-    entries.openLoading(scene, picture, std::move(loaded));
+void LoadBehindLoading(const std::string& scene, std::shared_ptr<LoadingRow> picture, std::function<void()> loaded) {
+    UGUIHelper::LoadSceneBehindLoading(scene, std::move(picture), std::move(loaded));
 }
 
 void PlayDialogue(UILevel level, int id, int bgId, std::function<void(int)> ended) {
@@ -296,7 +291,7 @@ void BackyardGardenPanel::EnterCoffeeHouse() {
         // Leaving the coffee house: the garden again, behind a garden picture.
         auto exit = [coffeeScene, back] {
             const int weather = back->gardenBGData ? back->gardenBGData->weather : -1;
-            const std::any picture = LoadingPicture(kGardenLoading, -1, weather, 0);
+            const std::shared_ptr<LoadingRow> picture = LoadingPicture(kGardenLoading, -1, weather, 0);
             Engine::SceneManager::UnloadSceneAsync(coffeeScene);
             const std::string garden = back->gardenBGData ? back->gardenBGData->res : std::string();
             LoadBehindLoading(garden, picture, [back] {
@@ -360,11 +355,11 @@ void BackyardGardenPanel::OnNRoomBtnClick() {
     });
 }
 
-bool BackyardGardenPanel::HandleGuideStart(const std::any&) { return true; }
+bool BackyardGardenPanel::HandleGuideStart(const GuideAction*) { return true; }
 
-bool BackyardGardenPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target,
+bool BackyardGardenPanel::HandleGuideAction(const GuideAction* action, Engine::GameObject* target,
                                             std::function<void()> callback) {
-    const GuideAction* step = GuideAction::Of(action);
+    const GuideAction* step = action;
     if (step && step->id == kDrinkColaGuideAction) {
         DrinkCola();
         if (callback) callback();

@@ -60,8 +60,8 @@ public:
     void OnNRoomBtnClick();
     void OnBackBtnClick();
 
-    bool HandleGuideStart(const std::any& action) override;
-    bool HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    bool HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) override;
 
 protected:
     void InitUI(const UIDataPtr& data) override;

@@ -25,7 +25,7 @@
 #include "tables/GardenBGModel.h"
 #include "tables/GuideActionModel.h"
 #include "ui/dialogs/ShowMaskTipsPanel.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/EntryPortsTestSupport.h"
 
 namespace Norvane {
 namespace {
@@ -56,11 +56,11 @@ protected:
             dialogues.push_back({level, d.id, d.bgId});
             pendingEnd = std::move(ended);
         };
-        FeatureEntry::services().openLoading = [this](const std::string& scene, const std::any&, std::function<void()> loaded) {
+        uitest::StandLoadingScreen([this](const std::string& scene, std::shared_ptr<LoadingRow>, std::function<void()> loaded) {
             loads.push_back(scene);
             if (scene == "Garden_Rain") BuildGarden();
             loaded();
-        };
+        });
         BuildGarden();
     }
     // The garden scene in code: its screen with the buttons, the controller, five cat spots
@@ -261,8 +261,8 @@ TEST_F(BackyardGardenTest, TheGuidesColaStepDrinksAndGoesOnAtOnce) {
     GuideAction step;
     step.id = BackyardGardenPanel::kDrinkColaGuideAction;
     int goneOn = 0;
-    EXPECT_TRUE(garden->HandleGuideStart(std::any(static_cast<const GuideAction*>(&step))));
-    EXPECT_TRUE(garden->HandleGuideAction(std::any(static_cast<const GuideAction*>(&step)), nullptr, [&] { ++goneOn; }));
+    EXPECT_TRUE(garden->HandleGuideStart(&step));
+    EXPECT_TRUE(garden->HandleGuideAction(&step, nullptr, [&] { ++goneOn; }));
     EXPECT_EQ(goneOn, 1);
     ASSERT_TRUE(ServerGot(Protocol::PGetColaReward::Tag, 1)) << "a cola without a step list asks at once";
 }

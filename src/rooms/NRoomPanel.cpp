@@ -114,8 +114,8 @@ void NRoomPanel::OnBackBtnClick() {
     Engine::SceneManager::LoadScene("Main");
 }
 
-bool NRoomPanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool NRoomPanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step) return true;
     if (IsRoomCharacterAction(step->id)) {
         int chr = 0;
@@ -125,8 +125,8 @@ bool NRoomPanel::HandleGuideStart(const std::any& action) {
     return true;
 }
 
-bool NRoomPanel::HandleGuideStepOver(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool NRoomPanel::HandleGuideStepOver(const GuideAction* action) {
+    const GuideAction* step = action;
     if (step && IsLockAction(step->id)) SetStartInteraction(false);
     return true;
 }

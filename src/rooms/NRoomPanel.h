@@ -41,8 +41,8 @@ public:
     void OnBackBtnClick();
     void CheckCharacterShow(bool /*state*/) {}
 
-    bool HandleGuideStart(const std::any& action) override;
-    bool HandleGuideStepOver(const std::any& action) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    bool HandleGuideStepOver(const GuideAction* action) override;
 
 protected:
     void InitUI(const UIDataPtr& data) override;

@@ -336,8 +336,8 @@ void PlayerRoomPanel::FadeMask(const char* id) {
 void PlayerRoomPanel::OnPreGroupBtnClick() { FadeMask(kPreFadeId); }
 void PlayerRoomPanel::OnNextGroupBtnClick() { FadeMask(kNextFadeId); }
 
-bool PlayerRoomPanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool PlayerRoomPanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step) return true;
     if (IsRoomCharacterAction(step->id)) {
         int chr = 0;
@@ -347,8 +347,8 @@ bool PlayerRoomPanel::HandleGuideStart(const std::any& action) {
     return true;
 }
 
-bool PlayerRoomPanel::HandleGuideStepOver(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool PlayerRoomPanel::HandleGuideStepOver(const GuideAction* action) {
+    const GuideAction* step = action;
     if (step && IsLockAction(step->id)) {
         SetStartInteraction(false);
         CheckCharacterShow(false);

@@ -60,8 +60,8 @@ public:
     void OnPreGroupBtnClick();
     void OnNextGroupBtnClick();
 
-    bool HandleGuideStart(const std::any& action) override;
-    bool HandleGuideStepOver(const std::any& action) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    bool HandleGuideStepOver(const GuideAction* action) override;
 
     const PlayerRoomPanelData& data() const { return *mData; }
     const std::vector<std::shared_ptr<SprotoType::RoomGoodsData>>& roomGoodsDatas() const { return roomGoodsDatas_; }

@@ -14,9 +14,9 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/StaticDataManager.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/UGUIHelper.h"
 
-#include <any>
+#include <memory>
 #include <string>
 
 namespace Norvane {
@@ -27,10 +27,10 @@ constexpr int kLeaveEnding = -2;
 
 // The loading screen of a room: a picture of the room system for this character and part of the
 // day, any weather and love level.
-std::any RoomLoading(int chrId) {
+std::shared_ptr<LoadingRow> RoomLoading(int chrId) {
     const Loading* row =
         LoadingModel::Instance().GetRandomLoading(kRoomLoadingSystem, chrId, TimeManager::GetCurTimePart(), -1, -1);
-    if (!row) return {};
+    if (!row) return nullptr;
     return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
 }
 
@@ -55,12 +55,7 @@ void RoomEntry::HandleEnterRoom(int chrId, int mapSceneId) {
         }
         const std::string scene = TimeManager::GetCurrentScene(chrId);
         const PlayerEnterRoomEvent entered = *event;
-        auto& entries = FeatureEntry::services();
-        if (!entries.openLoading) {
-            Engine::Log::Warn("[ RoomEntry:] no loading screen for {}", scene);
-            return;
-        }
-        entries.openLoading(scene, RoomLoading(chrId), [chrId, mapSceneId, entered, scene] {
+        UGUIHelper::LoadSceneBehindLoading(scene, RoomLoading(chrId), [chrId, mapSceneId, entered, scene] {
             StaticDataManager::MsgTopBarStatus() = 1;
             if (entered.event_type != PlayerEnterRoomEvent::kDialogueFirst) {
                 OpenRoom(chrId, mapSceneId, entered, scene.c_str());

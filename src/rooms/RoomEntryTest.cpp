@@ -7,7 +7,7 @@
 #include "protocol/SprotoType/PFinsihFashionRoomDS.h"
 #include "rooms/RoomsTestSupport.h"
 #include "ui/dialogs/LoadingPanel.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/EntryPortsTestSupport.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -26,13 +26,12 @@ protected:
                                       {"id":22,"system":1,"chr":2,"time":2,"res":"room2dusk"},
                                       {"id":23,"system":1,"chr":2,"time":3,"res":"room2night"},
                                       {"id":60,"system":6,"chr":0,"time":-1,"res":"scene"})");
-        auto& entries = FeatureEntry::services();
-        entries.openLoading = [this](const std::string& scene, const std::any& row, std::function<void()> loaded) {
+        uitest::StandLoadingScreen([this](const std::string& scene, std::shared_ptr<LoadingRow> row, std::function<void()> loaded) {
             loadedScene = scene;
-            if (const auto* r = std::any_cast<std::shared_ptr<LoadingRow>>(&row)) loadingRes = (*r)->res;
+            if (row) loadingRes = row->res;
             Engine::GameObject::Create("RoomScene")->SetActive(true);
             sceneLoaded = std::move(loaded);
-        };
+        });
         RoomsHooks::Instance().playDialogue = [this](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
             dialogueLevel = level;
             dialogueId = d.id;

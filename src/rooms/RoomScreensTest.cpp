@@ -239,13 +239,13 @@ TEST_F(RoomScreensTest, DialoguesHideTheFigureAndTheGuideLocksTheRoomForItsSteps
         step.id = c.id;
         step.actionData = c.data;
         const GuideAction* held = &step;
-        EXPECT_EQ(room->HandleGuideStart(std::any(held)), c.answer) << c.id;
+        EXPECT_EQ(room->HandleGuideStart(held), c.answer) << c.id;
         EXPECT_EQ(room->StartInteraction(), c.locks) << c.id;
         if (c.locks) {
             QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, {false});
             EXPECT_FALSE(figure->activeSelf()) << "a locked room hides the figure";
         }
-        EXPECT_TRUE(room->HandleGuideStepOver(std::any(held)));
+        EXPECT_TRUE(room->HandleGuideStepOver(held));
         EXPECT_FALSE(room->StartInteraction()) << c.id;
         EXPECT_TRUE(figure->activeSelf()) << c.id;
     }

@@ -19,7 +19,7 @@
 #include "shop/RechargeScreensTestSupport.h"
 #include "tables/ItemModel.h"
 #include "ui/dialogs/MessageTips.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/TableGroup.h"
 
 namespace Norvane {

@@ -30,10 +30,14 @@
 #include "shop/RechargePrivilegeView.h"
 #include "shop/RechargeProxy.h"
 #include "shop/Store.h"
+#include "shop/StorePanel.h"
 #include "shop/TimePackageMultiplePanel.h"
 #include "shop/TimePackageSinglePanel.h"
 #include "shop/TimePackageView.h"
 #include "engine/ComponentTypes.h"
+#include "mainscreen/OpenFirstTopUp.h"
+#include "navigation/StoreShown.h"
+#include "ui/widgets/TopUpScreen.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 
@@ -77,6 +81,31 @@ void InstallRechargeScreens() {
         data->jumpId = a.jumpId;
         UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, data);
     });
+    // The bars' diamond buttons.
+    struct TopUp final : TopUpScreen {
+        void Open() override { UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, {}, {}, {}, true); }
+        bool IsShown() override {
+            RechargePanel* panel = UIMgr::GetPanel<RechargePanel>();
+            return panel && panel->gameObject()->activeInHierarchy();
+        }
+    };
+    Ports::Provide<TopUpScreen>("shop", std::make_shared<TopUp>());
+    // The main screen's arrival waits for the first top-up offer to close.
+    Ports::ProvideEntry<OpenFirstTopUp>("shop", [](const OpenFirstTopUp& a) {
+        auto pending = std::make_shared<std::function<void()>>(a.closed);
+        auto closed = [pending] {
+            std::function<void()> once = std::move(*pending);
+            *pending = nullptr;
+            if (once) once();
+        };
+        FirstRechargePanel* offer = UIMgr::OpenPanel<FirstRechargePanel>(UILevel::Level2, nullptr, false);
+        if (!offer) {
+            closed();
+            return;
+        }
+        offer->OnClosed(closed);
+        offer->OnPanelHide(closed);
+    });
 }
 
 }  // namespace
@@ -119,6 +148,11 @@ void ShopFeature::Install() {
         UIMgr::OpenPanel<FundInfoPanel>(UILevel::Level1, data);
     });
     Store::Install();
+    // The jump hub has the open store jump to the goods.
+    struct StoreOpen final : StoreShown {
+        bool IsOpen() override { return UIMgr::GetPanel<StorePanel>() != nullptr; }
+    };
+    Ports::Provide<StoreShown>("shop", std::make_shared<StoreOpen>());
     InstallRechargeScreens();
 
     // The store's manager survives restarts, so it has no teardown.

@@ -467,7 +467,7 @@ StoreGoodsView* StorePanel::GetTableItemById(int page, int goodsId) {
     return nullptr;
 }
 
-Engine::RectTransform* StorePanel::HandleGuideUIData(const std::any&, const std::string& uidata) {
+Engine::RectTransform* StorePanel::HandleGuideUIData(const GuideAction*, const std::string& uidata) {
     const auto comma = uidata.find(',');
     if (comma == std::string::npos) return nullptr;
     int page = 0, goodsId = 0;

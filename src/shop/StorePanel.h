@@ -92,7 +92,7 @@ public:
     void Onflour_panelClick();
 
     // The guide's target: "P,G" names page P (1 to 5) and goods id G.
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
     StoreGoodsView* GetTableItemById(int page, int goodsId);
 
     void ProcessMsg(int eventId, QMsg* msg) override;

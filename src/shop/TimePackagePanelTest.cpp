@@ -14,7 +14,7 @@
 #include "tables/ItemModel.h"
 #include "shop/TimePackageView.h"
 #include "ui/widgets/CountDownView.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 namespace Norvane {
 namespace {

@@ -23,9 +23,9 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CountDownView.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/widgets/RewardItem.h"
 
 namespace Norvane {
 

@@ -18,10 +18,8 @@ const char* const ArticleAttrModel::ChapterCH[11] = {"", "一", "二", "三", "�
 
 namespace {
 
-std::shared_ptr<const ArticleProgress>& Progress() {
-    static std::shared_ptr<const ArticleProgress> progress;
-    return progress;
-}
+// The player's progress; while none is provided the player holds no records.
+const ArticleProgress* Progress() { return Ports::Get<ArticleProgress>(); }
 
 // A record's date and time as comparable numbers (year, month, day, hour, minute, second);
 // none when the text holds no date.
@@ -53,10 +51,6 @@ ArticleAttrModel::ArticleAttrModel() {
         dictArticle[Rows()[i].id] = i;
         ancestorTable[Rows()[i].ancestor].push_back(&Rows()[i]);
     }
-}
-
-void ArticleAttrModel::SetProgress(std::shared_ptr<const ArticleProgress> progress) {
-    Progress() = std::move(progress);
 }
 
 const ArticleAttr* ArticleAttrModel::GetArticleById(int id) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The story cards of every character. The lists by character and kind depend on the player's
-// article records, which the article service hands in through ArticleProgress.
+// article records, which the player feature provides through the port ArticleProgress.
+#include "core/ports/Ports.h"
 #include "tables/TableModel.h"
 
 #include <cstdint>
@@ -73,9 +74,10 @@ struct ArticleInfo {
     std::vector<AchievementInfo> achievementStates;
 };
 
-// What the card lists read of the player's progress; installed by the article service.
+// What the card lists read of the player's progress. Provided by the player feature.
 class ArticleProgress {
 public:
+    static constexpr PortInfo port{"ArticleProgress", "player", PortNeed::Required, {}};
     struct Record {
         int state = 0;
         std::string dt;  // date and time of the record
@@ -94,9 +96,6 @@ public:
 class ArticleAttrModel : public TableModel<ArticleAttrModel, ArticleAttr> {
 public:
     ArticleAttrModel();
-
-    // Installed by the article service; with none, the player holds no records.
-    static void SetProgress(std::shared_ptr<const ArticleProgress> progress);
 
     const ArticleAttr* GetArticleAttrById(int id) const { return FindById(id); }
     // Through the card index (a repeated id keeps the last row); logs "not find {id}" when missing.

@@ -1,8 +1,7 @@
 #pragma once
-// The steps of the guides: one row per step, run by the guide runner over the screen named in
-// `window`. The table sits with the shared catalogues because every screen's guide hooks are
-// handed the row of the running step (as `const GuideAction*` in the hook's std::any), and the
-// screens of the folders below the guide read it too.
+// The steps of the guides: one row per step (ui/panels/GuideAction.h), run by the guide runner
+// over the screen named in `window`. The table sits with the shared catalogues because the screens
+// of the folders below the guide read it too.
 //
 //   type        1 highlight, full-screen tap area, next step 0.2 s after the gesture; 2 tap area
 //               over the target, gesture passed to the screen; 3 dialogue (`subtype` 1 standing
@@ -18,31 +17,10 @@
 //   res         a decoration under "Prefabs/GuideAdapt/"; "NULL" none (type 5) and no target frame
 //   next        the following step; -1 or the step's own id ends the guide
 #include "tables/TableModel.h"
-
-#include <any>
+#include "ui/panels/GuideAction.h"
 
 namespace Norvane {
 
-struct GuideAction {
-    int id = 0;
-    int group = 0;
-    int type = 0;
-    int subtype = 0;
-    int actionType = 0;
-    std::string window;
-    std::string actionPath;
-    std::string talkicon;
-    std::string desc;
-    std::string actionUIData;
-    float delay = 0;
-    std::string actionData;
-    int arrow = 0;
-    std::string res;
-    int next = 0;
-
-    // The step a guide hook was handed, or null when the argument holds none.
-    static const GuideAction* Of(const std::any& hookArgument);
-};
 using GuideActionTable = TableOf<GuideAction>;
 NORVANE_DECLARE_TABLE(GuideAction);
 

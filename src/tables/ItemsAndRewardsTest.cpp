@@ -1,3 +1,4 @@
+#include "tables/ItemBadges.h"
 #include "tables/IconModel.h"
 #include "tables/ItemModel.h"
 #include "tables/NametoPicModel.h"
@@ -101,7 +102,10 @@ TEST_F(ItemsAndRewardsTest, SortOrderPutsTheChosenCharacterFirstThenUnownedThenB
     EXPECT_GT(items.ComparerItemPriority(short_, ready, 0), 0);
     EXPECT_EQ(items.CalcSortNum(ready), 1001);
     // A badge counts for owned items that are not pieces; a given sort number gets the character part.
-    TableEnvironment::SetItemBadge([](std::int64_t uid) { return uid == 1 || uid == 6; });
+    struct Badges final : ItemBadges {
+        bool HasBadge(std::int64_t uid) override { return uid == 1 || uid == 6; }
+    };
+    Ports::Stand<ItemBadges>(std::make_shared<Badges>());
     EXPECT_EQ(items.CalcSortNum(ItemStack{1, 2003, 1}), 10001);
     EXPECT_EQ(items.CalcSortNum(ready), 1001);
     EXPECT_EQ(items.GetSortNum(ItemStack{1, 2003, 1}, 2), 10001 + 600000);

@@ -128,11 +128,7 @@ protected:
                    R"({"id":23,"chr":1,"type":3,"isNowVersion":true,"timeId":2},)"
                    R"({"id":21,"chr":2,"type":1,"isNowVersion":true})");
         progress_ = std::make_shared<FakeProgress>();
-        ArticleAttrModel::SetProgress(progress_);
-    }
-    void TearDown() override {
-        ArticleAttrModel::SetProgress(nullptr);
-        StoryCardsAndTimesTest::TearDown();
+        Ports::Stand<ArticleProgress>(progress_);
     }
     static std::vector<int> Ids(const std::vector<const ArticleAttr*>& list) {
         std::vector<int> out;
@@ -159,7 +155,7 @@ TEST_F(StoryCardListsTest, CardsOfACharacterAreHeldCurrentCardsInDisplayOrder) {
     progress_->records[12].state = 1;
     EXPECT_EQ(m.GetLastArticleAttrByCharAndType(1, ArticleType::NOW)->id, 11);  // all read: the last one
 
-    ArticleAttrModel::SetProgress(nullptr);
+    Ports::Reset();  // no progress: the player holds no records
     EXPECT_TRUE(m.GetArticleAttrsByCharAndType(1, ArticleType::NOW).empty());
     EXPECT_FALSE(m.GetLastArticleAttrByCharAndType(1, ArticleType::NOW));
 }

@@ -1,5 +1,7 @@
 #include "tables/TableEnvironment.h"
 
+#include "tables/ItemBadges.h"
+
 #include <ctime>
 
 namespace Norvane {
@@ -8,7 +10,6 @@ namespace {
 struct Env {
     TableEnvironment::HourFn hour;
     TableEnvironment::LocalTimeFn now;
-    TableEnvironment::ItemBadgeFn badge;
 };
 
 Env& State() {
@@ -30,11 +31,13 @@ std::chrono::system_clock::time_point TableEnvironment::LocalNow() {
     return State().now ? State().now() : std::chrono::system_clock::now();
 }
 
-bool TableEnvironment::ItemBadge(std::int64_t itemUid) { return State().badge ? State().badge(itemUid) : false; }
+bool TableEnvironment::ItemBadge(std::int64_t itemUid) {
+    ItemBadges* badges = Ports::Get<ItemBadges>();
+    return badges && badges->HasBadge(itemUid);
+}
 
 void TableEnvironment::SetCurrentHour(HourFn fn) { State().hour = std::move(fn); }
 void TableEnvironment::SetLocalNow(LocalTimeFn fn) { State().now = std::move(fn); }
-void TableEnvironment::SetItemBadge(ItemBadgeFn fn) { State().badge = std::move(fn); }
 void TableEnvironment::Reset() { State() = Env{}; }
 
 }  // namespace Norvane

@@ -1,8 +1,7 @@
 #pragma once
 // What the catalogues read of the running game beyond their own tables: the hour of the
-// server-aligned clock, the local time and the item badge marks. The services that own them
-// install them at start-up; until then the system clock and "no badge" answer. Tests set them
-// directly. Random draws go through the engine's generator (Engine::Random).
+// server-aligned clock, the local time (the system clock; tests set them directly) and the item
+// badge marks (the port ItemBadges; "no badge" while none is provided). Random draws go through the engine's generator (Engine::Random).
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,7 +12,6 @@ class TableEnvironment {
 public:
     using HourFn = std::function<int()>;
     using LocalTimeFn = std::function<std::chrono::system_clock::time_point()>;
-    using ItemBadgeFn = std::function<bool(std::int64_t itemUid)>;
 
     // Hour (0 to 23) of the current server-aligned time.
     static int CurrentHour();
@@ -24,7 +22,6 @@ public:
 
     static void SetCurrentHour(HourFn fn);
     static void SetLocalNow(LocalTimeFn fn);
-    static void SetItemBadge(ItemBadgeFn fn);
     // Back to the defaults (tests).
     static void Reset();
 };

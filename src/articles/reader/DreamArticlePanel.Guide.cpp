@@ -79,8 +79,8 @@ void DreamArticlePanel::AddKeyWordBg(int id, const std::string& path, const std:
     for (BlockItemView* view : RevealedViews(*this)) view->AddKeyWordBg(id, path, name);
 }
 
-bool DreamArticlePanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool DreamArticlePanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step) return true;
     switch (step->id) {
         case 80001: {
@@ -112,8 +112,8 @@ bool DreamArticlePanel::HandleGuideStart(const std::any& action) {
     }
 }
 
-Engine::RectTransform* DreamArticlePanel::HandleGuideUIData(const std::any& action, const std::string& uidata) {
-    const GuideAction* step = GuideAction::Of(action);
+Engine::RectTransform* DreamArticlePanel::HandleGuideUIData(const GuideAction* action, const std::string& uidata) {
+    const GuideAction* step = action;
     const int id = step ? step->id : 0;
     const std::string& data = step ? step->actionUIData : uidata;
     switch (id) {
@@ -132,8 +132,8 @@ Engine::RectTransform* DreamArticlePanel::HandleGuideUIData(const std::any& acti
     }
 }
 
-bool DreamArticlePanel::HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) {
-    const GuideAction* step = GuideAction::Of(action);
+bool DreamArticlePanel::HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) {
+    const GuideAction* step = action;
     const int id = step ? step->id : 0;
     ShowLog(fmt::format("HandleGuideAction {0}", id));
     if (id == 80003) {

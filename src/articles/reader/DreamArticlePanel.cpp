@@ -43,10 +43,10 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/widgets/RewardItem.h"
 
 #include <algorithm>
 #include <charconv>

@@ -114,9 +114,9 @@ public:
     float GetKeyWordOffset(int id) const;
     void MoveToKeyWord(int id);
     void AddKeyWordBg(int id, const std::string& path, const std::string& name);
-    bool HandleGuideStart(const std::any& action) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
-    bool HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
+    bool HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) override;
 
     // ---- state (read by tests and the other parts) ----
     std::shared_ptr<DreamArticlePanelData> mData;

@@ -414,7 +414,7 @@ TEST_F(DreamArticlePanelTest, GuideStepsAtTheEndWaitForTheOpeningAndTheEndOfTheT
     DreamArticlePanel* reader = Open(3101, {0, 1, 3});
     GuideAction step;
     step.id = 1200002;
-    const std::any arg = static_cast<const GuideAction*>(&step);
+    const GuideAction* arg = &step;
     EXPECT_FALSE(reader->HandleGuideStart(arg)) << "the opening has not ended";
     reader->m_openingFinish = true;
     // The short text fills the view from its top: it is at its end where it rests, not while

@@ -3,7 +3,7 @@
 // the standing-picture dialogue to play (0 for none). Provided by the storymodes feature; used by
 // the reader when a reading ends.
 #include "core/ports/Ports.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 #include <vector>
 

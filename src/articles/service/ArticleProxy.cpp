@@ -5,6 +5,8 @@
 #include "articles/tables/AncestorsModel.h"
 #include "articles/tables/DeepDivingConsumeModel.h"
 #include "core/events/GameSystemEvents.h"
+#include "core/services/ProxyManager.h"
+#include "guide/GuideProxy.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Log.h"
 #include "net/NetReceiver.h"
@@ -25,7 +27,6 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/FileUtility.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <algorithm>
 
@@ -348,7 +349,7 @@ void ArticleProxy::FinishArticle(FinishAction action, std::function<void()> fail
         }
         Items items = rsp->data() ? rsp->data() : std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
         if (action) action(items, rsp->sp_id());
-        if (const auto& guide = FeatureEntry::services().requestGuideData) guide();
+        if (GuideProxy* guide = ProxyManager::GetProxy<GuideProxy>()) guide->RequestGuideData();
     }));
 }
 

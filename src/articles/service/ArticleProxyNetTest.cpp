@@ -19,7 +19,9 @@
 #include "protocol/SprotoType/PReadArticleBranch.h"
 #include "protocol/SprotoType/PReadArticleScan.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "guide/GuideProxy.h"
+#include "protocol/SprotoType/PGetGuide.h"
+#include "ui/widgets/RefetchGuideData.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
@@ -70,6 +72,7 @@ protected:
         ASSERT_TRUE(ConnectNow());
         PlayerFeature::Install();
         ArticlesFeature::Install();
+        ProxyManager::RegisterService<GuideProxy>("GuideProxy");  // the finish fetches the guides again
         ProxyManager::Instance()->Init();
         proxy = ProxyManager::GetProxy<ArticleProxy>();
         ASSERT_NE(proxy, nullptr);
@@ -213,8 +216,7 @@ TEST_F(ArticleProxyNetTest, AFailedReadLeavesTheReadingAlone) {
 }
 
 TEST_F(ArticleProxyNetTest, FinishingReportsTheReadingAndHandsOnTheItems) {
-    int guide = 0;
-    FeatureEntry::services().requestGuideData = [&] { ++guide; };
+    auto guide = [&] { return server.CountOf(Protocol::PGetGuide::Tag); };
     int result = 0;
     server.SetHandler(Protocol::PFinishArticle::Tag, [&result](const FakeGameServer::Request&) {
         auto rsp = std::make_shared<SprotoType::PFinishArticle::response>();
@@ -244,8 +246,11 @@ TEST_F(ArticleProxyNetTest, FinishingReportsTheReadingAndHandsOnTheItems) {
     ASSERT_TRUE(Settled(Protocol::PFinishArticle::Tag, 1));
     EXPECT_EQ(got, (std::vector<int>{7001, 7002}));
     EXPECT_EQ(spId, 0);
-    EXPECT_EQ(guide, 1);
-    auto req = RequestOf<SprotoType::PFinishArticle::request>(server.Received().back());
+    ASSERT_TRUE(Settled(Protocol::PGetGuide::Tag, 1));
+    EXPECT_EQ(guide(), 1u);
+    std::shared_ptr<SprotoType::PFinishArticle::request> req;
+    for (const auto& r : server.Received())
+        if (r.tag == Protocol::PFinishArticle::Tag) req = RequestOf<SprotoType::PFinishArticle::request>(r);
     ASSERT_TRUE(req && req->data());
     const auto& data = *req->data();
     EXPECT_EQ(data.id(), 3101);
@@ -260,7 +265,7 @@ TEST_F(ArticleProxyNetTest, FinishingReportsTheReadingAndHandsOnTheItems) {
     proxy->FinishArticle([&](const ArticleProxy::Items&, int) { got.push_back(0); });
     ASSERT_TRUE(Settled(Protocol::PFinishArticle::Tag, 2));
     EXPECT_TRUE(got.empty());
-    EXPECT_EQ(guide, 1);
+    EXPECT_EQ(guide(), 1u);
 }
 
 TEST_F(ArticleProxyNetTest, ARestartDropsTheRepliesStillOnTheWay) {
@@ -303,7 +308,7 @@ TEST_F(ArticleProxyNetTest, TheReadingRequestsOfTheCommonService) {
 // scan bonus, then the finish with nothing read, then the guide state.
 TEST_F(ArticleProxyNetTest, TheFrameworkFinishesACardWithoutTheReader) {
     int guide = 0;
-    FeatureEntry::services().requestGuideData = [&] { ++guide; };
+    Ports::StandEntry<RefetchGuideData>([&](const RefetchGuideData&) { ++guide; });
     UGUIHelper::FinishArticle(3102);
     ASSERT_TRUE(Settled(Protocol::PFinishArticle::Tag, 1));
     EXPECT_EQ(guide, 1);

@@ -680,8 +680,8 @@ int CardGameBattlePanel::ValueHook() {
     return battle.cursor();
 }
 
-bool CardGameBattlePanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool CardGameBattlePanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step) return false;
     if (IsBoardGuide(step->id)) {
         if (chessGuide == -1) {
@@ -709,8 +709,8 @@ bool CardGameBattlePanel::HandleGuideStart(const std::any& action) {
            (data == "lovestate" && m == 4) || data == "-1" || data.empty();
 }
 
-bool CardGameBattlePanel::HandleGuideStepOver(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool CardGameBattlePanel::HandleGuideStepOver(const GuideAction* action) {
+    const GuideAction* step = action;
     if (step && IsBoardGuide(step->id)) {
         _HandleCursorChanged = nullptr;
         if (CommonTopBarInfo* bar = topRoot.Get()) bar->gameObject()->SetActive(true);
@@ -719,7 +719,7 @@ bool CardGameBattlePanel::HandleGuideStepOver(const std::any& action) {
     return true;
 }
 
-Engine::RectTransform* CardGameBattlePanel::HandleGuideUIData(const std::any&, const std::string&) {
+Engine::RectTransform* CardGameBattlePanel::HandleGuideUIData(const GuideAction*, const std::string&) {
     return rectTransform();
 }
 

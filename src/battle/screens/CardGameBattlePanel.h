@@ -141,9 +141,9 @@ public:
     void HandleDreamResult(int result);
 
     // ---- guide ----
-    bool HandleGuideStart(const std::any& action) override;
-    bool HandleGuideStepOver(const std::any& action) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    bool HandleGuideStepOver(const GuideAction* action) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
     static bool IsBoardGuide(int actionId);
     int HealingHook();
     int ValueHook();

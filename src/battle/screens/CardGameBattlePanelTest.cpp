@@ -399,7 +399,7 @@ TEST_F(CardGameBattlePanelTest, AShortDeckShowsAShortHand) {
 TEST_F(CardGameBattlePanelTest, TheBoardGuideMayStartFromThePlayersSecondTurn) {
     GuideAction board;
     board.id = CardGameBattlePanel::kHealingGuide;
-    const std::any step = static_cast<const GuideAction*>(&board);
+    const GuideAction* step = &board;
     ASSERT_TRUE(Open(101, {99, 88, 77, 66, 55}, {11, 22, 33, 44}));
     EXPECT_FALSE(panel->HandleGuideStart(step)) << "turn 1";
     EXPECT_EQ(panel->chessGuide, 0);
@@ -427,7 +427,7 @@ TEST_F(CardGameBattlePanelTest, TheBoardGuideMayStartFromThePlayersSecondTurn) {
         GuideAction other;
         other.id = 5;
         other.actionUIData = c.key;
-        EXPECT_EQ(panel->HandleGuideStart(std::any(static_cast<const GuideAction*>(&other))), c.starts) << c.key;
+        EXPECT_EQ(panel->HandleGuideStart(&other), c.starts) << c.key;
     }
     EXPECT_EQ(panel->HandleGuideUIData(step, "anything"), panel->rectTransform());
 }

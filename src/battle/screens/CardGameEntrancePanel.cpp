@@ -218,17 +218,17 @@ void CardGameEntrancePanel::OnStageClick(const MissionInfo& info) {
 
 void CardGameEntrancePanel::OnReplenishBtnClick() { CardGamePlays::Buy(mData ? mData->type : 0, {}); }
 
-bool CardGameEntrancePanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool CardGameEntrancePanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     const std::string ui = step ? step->actionUIData : std::string();
     const int mode = mData ? mData->type : 0;
     return (ui == "healing" && mode == 1) || (ui == "money" && mode == 2) || (ui == "exp" && mode == 3) ||
            (ui == "lovestate" && mode == 4) || ui == "-1" || ui.empty();
 }
 
-bool CardGameEntrancePanel::HandleGuideStepOver(const std::any&) { return true; }
+bool CardGameEntrancePanel::HandleGuideStepOver(const GuideAction*) { return true; }
 
-Engine::RectTransform* CardGameEntrancePanel::HandleGuideUIData(const std::any&, const std::string&) {
+Engine::RectTransform* CardGameEntrancePanel::HandleGuideUIData(const GuideAction*, const std::string&) {
     return rectTransform();
 }
 

@@ -69,9 +69,9 @@ public:
     TableGroup* tabs() const;
     Engine::GameObject* tab(int index) const;
 
-    bool HandleGuideStart(const std::any& action) override;
-    bool HandleGuideStepOver(const std::any& action) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    bool HandleGuideStepOver(const GuideAction* action) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
     void ProcessMsg(int eventId, QMsg* msg) override;
 
 protected:

@@ -17,7 +17,7 @@
 #include "mainscreen/EventRecords.h"
 #include "navigation/OpenFund.h"
 #include "tables/TexIconModel.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"

@@ -24,7 +24,7 @@
 #include "mainscreen/EventRecordsStand.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "tables/TableRegistry.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 #include <gtest/gtest.h>
 

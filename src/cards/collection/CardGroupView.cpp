@@ -10,13 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "navigation/SkipModel.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/DocModel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/widgets/FeatureEntry.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
 
@@ -72,11 +72,10 @@ int CardGroupView::Init(const std::vector<const ArticleAttr*>& cards, UIPanel* p
             const int skipId = card->skipId;
             UIInput::AddOnClickEvent(tile->button, this, [skipId] {
                 if (skipId < 1) return;
-                auto& tips = FeatureEntry::services().skipTipName;
-                std::optional<std::string> tip = tips ? tips(skipId) : std::nullopt;
-                if (!tip) return;
+                const Skip* row = SkipModel::Instance().GetSkipById(skipId);
+                if (!row) return;
                 const DocModel& doc = DocModel::Instance();
-                MessageBox::Show(doc.GetDocContentById(kSkipTitleDoc), doc.GetDocFormatById(kSkipTextDoc, *tip));
+                MessageBox::Show(doc.GetDocContentById(kSkipTitleDoc), doc.GetDocFormatById(kSkipTextDoc, row->tipName));
             }, true);
         }
     }

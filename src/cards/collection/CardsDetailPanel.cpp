@@ -296,8 +296,8 @@ void CardsDetailPanel::ClearUIComponents() {
     commonInfo = nullptr;
 }
 
-bool CardsDetailPanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool CardsDetailPanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     const std::string key = step ? step->actionUIData : std::string();
     const int value = StringHelper2::ToInt(key, -1);
     ShowLog("check " + std::to_string(value) + " " + std::to_string(data ? data->type : 0));
@@ -305,7 +305,7 @@ bool CardsDetailPanel::HandleGuideStart(const std::any& action) {
     return data && value == data->type;
 }
 
-Engine::RectTransform* CardsDetailPanel::HandleGuideUIData(const std::any&, const std::string&) {
+Engine::RectTransform* CardsDetailPanel::HandleGuideUIData(const GuideAction*, const std::string&) {
     return dynamic_cast<Engine::RectTransform*>(transform());
 }
 

@@ -94,8 +94,8 @@ public:
     static void Reopen(int articleId);
 
     void ProcessMsg(int eventId, QMsg* msg) override;
-    bool HandleGuideStart(const std::any& action) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
     // ---- progress ----
     int GetArticleStar(const SprotoType::ArticleData& record) const;

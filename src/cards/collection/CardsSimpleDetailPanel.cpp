@@ -1,5 +1,7 @@
 #include "cards/collection/CardsSimpleDetailPanel.h"
 
+#include "cards/collection/CloseFigureDetail.h"
+
 #include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardsDetailPanel.h"
@@ -72,7 +74,7 @@ void CardsSimpleDetailPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> te
 void CardsSimpleDetailPanel::OnClickCover() { CloseSelf(true); }
 
 void CardsSimpleDetailPanel::Ongo_toClick() {
-    UIMgr::ClosePanel("ModelDetailPanel", false);
+    Ports::Call(CloseFigureDetail{});
     if (mData && mData->data) CardsDetailPanel::Reopen(mData->data->id);
     CloseSelf(true);
 }

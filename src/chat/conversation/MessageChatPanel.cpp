@@ -41,7 +41,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/UIInput.h"
@@ -856,13 +856,13 @@ void MessageChatPanel::OnChatRecordBtnClick() {
 
 // ---------------------------------------------------------------- guide
 
-bool MessageChatPanel::HandleGuideStart(const std::any& action) {
+bool MessageChatPanel::HandleGuideStart(const GuideAction* action) {
     const std::optional<int> id = IntOf(action);
     if (id && (*id == 110003 || *id == 20003)) SetShown(topRoot_.Get(), false);
     return true;
 }
 
-bool MessageChatPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) {
+bool MessageChatPanel::HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) {
     const std::optional<int> id = IntOf(action);
     if (id && *id == 200004) {
         if (target)
@@ -873,7 +873,7 @@ bool MessageChatPanel::HandleGuideAction(const std::any& action, Engine::GameObj
     return UIPanel::HandleGuideAction(action, target, std::move(callback));
 }
 
-Engine::RectTransform* MessageChatPanel::HandleGuideUIData(const std::any& action, const std::string& uidata) {
+Engine::RectTransform* MessageChatPanel::HandleGuideUIData(const GuideAction* action, const std::string& uidata) {
     const std::optional<int> id = IntOf(action);
     const std::optional<int> parsed = ParseInt(uidata);
     const bool hasValue = parsed.has_value();

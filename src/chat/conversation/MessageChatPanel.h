@@ -137,9 +137,9 @@ public:
     void HideTexture();
 
     // ---- guide hooks ----
-    bool HandleGuideStart(const std::any& action) override;
-    bool HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    bool HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
     // ---- parts ----
     MessageChatValidStatus* validStatus() const;

@@ -5,6 +5,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
+#include "guide/GuideProxy.h"
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
 #include "net/NetReceiver.h"
@@ -29,7 +30,6 @@
 #include "tables/CharacterModel.h"
 #include "tables/DialogueModel.h"
 #include "ui/dialogs/MessageTips.h"
-#include "ui/widgets/FeatureEntry.h"
 
 #include <algorithm>
 
@@ -164,7 +164,7 @@ void DialogueProxy::RequestDialogueReaded(int chr, int dlgid, std::int64_t uuid,
             for (const auto& item : *items)
                 if (item) MessageTips::Show(DialogItem{item->item_uid(), item->item_id(), item->count()});
         if (dialogueType != kNoGuideType) {
-            if (const auto& refetch = FeatureEntry::services().requestGuideData) refetch();
+            if (GuideProxy* guide = ProxyManager::GetProxy<GuideProxy>()) guide->RequestGuideData();
         }
     }));
 }

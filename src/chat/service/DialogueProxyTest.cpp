@@ -18,7 +18,8 @@
 #include "player/MainRedPointData.h"
 #include "player/RedPointModuleType.h"
 #include "ui/dialogs/DialogHooks.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "guide/GuideProxy.h"
+#include "protocol/SprotoType/PGetGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,14 @@ TEST_F(DialogueProxyTest, PushedSlotsResetOnANewCountAndKeepOnAZero) {
 }
 
 TEST_F(DialogueProxyTest, TheFinishReportSendsTheAnswersAsDigitsAndRewardsOnlyOnSuccess) {
+    // The guide's service is there to fetch the guides again.
+    ProxyManager::Instance()->UnInit();
+    ProxyManager::RegisterService<GuideProxy>("GuideProxy");
+    ProxyManager::Instance()->Init();
+    proxy = ProxyManager::GetProxy<DialogueProxy>();
+    ASSERT_NE(proxy, nullptr);
+    proxy->LoadRecord();
+    auto guide = [&] { return server.CountOf(Protocol::PGetGuide::Tag); };
     std::vector<int> toasted;
     DialogHooks::Instance().itemRow = [&](int itemId) -> std::optional<DialogItemRow> {
         toasted.push_back(itemId);
@@ -176,8 +185,6 @@ TEST_F(DialogueProxyTest, TheFinishReportSendsTheAnswersAsDigitsAndRewardsOnlyOn
     item->set_count(2);
     rsp->set_items(std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>(1, item));
     Serve(Protocol::PFinishDialogs::Tag, rsp);
-    int guide = 0;
-    FeatureEntry::services().requestGuideData = [&] { ++guide; };
     std::vector<int> finished;
     EventToken token = QEventSystem::Subscribe(GameSystemEvents::OnDialogueFinish, [&](int, const EventArgs& a) {
         if (const int* chr = EventArg::Get<int>(a, 0)) finished.push_back(*chr);
@@ -193,13 +200,13 @@ TEST_F(DialogueProxyTest, TheFinishReportSendsTheAnswersAsDigitsAndRewardsOnlyOn
     EXPECT_EQ(sent->uuid(), 77);
     EXPECT_EQ(outcomes, (std::vector<bool>{true}));
     EXPECT_EQ(finished, (std::vector<int>{1}));
-    EXPECT_EQ(guide, 1);
+    EXPECT_EQ(guide(), 1u);
     EXPECT_EQ(toasted, (std::vector<int>{7}));
 
     // Type 3: no guide fetch. A failure: the callback alone.
     proxy->RequestDialogueReaded(1, 1002, 78, DialogueProxy::kNoGuideType, {}, {}, [&](bool ok) { outcomes.push_back(ok); });
     ASSERT_TRUE(Settled(Protocol::PFinishDialogs::Tag, 2));
-    EXPECT_EQ(guide, 1);
+    EXPECT_EQ(guide(), 1u);
     EXPECT_EQ(LastRequestOf<SprotoType::PFinishDialogs::request>(Protocol::PFinishDialogs::Tag)->data(), "");
     Serve(Protocol::PFinishDialogs::Tag, rsp, 9);
     proxy->RequestDialogueReaded(1, 1001, 77, 1, {}, {}, [&](bool ok) { outcomes.push_back(ok); });
@@ -207,7 +214,6 @@ TEST_F(DialogueProxyTest, TheFinishReportSendsTheAnswersAsDigitsAndRewardsOnlyOn
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(finished, (std::vector<int>{1, 1}));
     EXPECT_EQ(toasted, (std::vector<int>{7, 7}));
-    FeatureEntry::Reset();
     DialogHooks::Instance().itemRow = nullptr;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/GuideRunning.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,10 @@ protected:
         SetPlayer({{1, 0}, {2, 0}, {3, 0}, {4, 0}});
         proxy->LoadRecord();
         Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
-        AtlasManager::IconLookups icons = AtlasManager::GetIconLookups();
-        icons.texIconPicName = [](int id) -> std::optional<std::string> {
+        uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
             if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(id)) return row->picName;
             return std::nullopt;
-        };
-        AtlasManager::SetIconLookups(icons);
+        });
         StaticDataManager::MsgTopBarStatus() = 1;
         UIMgr::OpenPanel("MainPanel", UILevel::Level1);
         world.Step(0.2);

@@ -5,19 +5,6 @@
 #include <cmath>
 
 namespace Norvane {
-namespace {
-
-class ScreenHooks : public Singleton<ScreenHooks> {
-    NORVANE_SINGLETON(ScreenHooks);
-
-public:
-    ScreenFit::Hooks hooks;
-
-private:
-    ScreenHooks() = default;
-};
-
-}  // namespace
 
 std::optional<Resolution> ScreenFit::Fit(Resolution current, ScreenFitState& state) {
     if (current.width == DesignWidth) return std::nullopt;
@@ -36,21 +23,12 @@ std::optional<Resolution> ScreenFit::Fit(Resolution current, ScreenFitState& sta
     return std::nullopt;
 }
 
-void ScreenFit::SetHooks(Hooks hooks) { ScreenHooks::Instance().hooks = std::move(hooks); }
-
 Resolution ScreenFit::Current() {
-    const Hooks& h = ScreenHooks::Instance().hooks;
-    if (h.current) return h.current();
     const auto& s = Engine::Application::Settings();
     return {s.screenWidth, s.screenHeight};
 }
 
 void ScreenFit::Apply(Resolution resolution, bool fullScreen) {
-    const Hooks& h = ScreenHooks::Instance().hooks;
-    if (h.apply) {
-        h.apply(resolution, fullScreen);
-        return;
-    }
     auto& s = Engine::Application::Settings();
     s.screenWidth = resolution.width;
     s.screenHeight = resolution.height;

@@ -6,12 +6,10 @@
 // (750 x floor(750 / (width / height))) and the screen scale (width / 750), and says which
 // resolution to apply. A screen that is already 750 wide is left alone.
 //
-// The screen itself belongs to the engine; the start-up object reads and sets it through the
-// hooks below. Until the engine installs its own, they read and write the screen size of the
-// application settings.
+// The screen itself belongs to the engine: Current and Apply read and write the screen size of
+// the application settings.
 #include "core/util/Singleton.h"
 
-#include <functional>
 #include <optional>
 
 namespace Norvane {
@@ -35,12 +33,6 @@ public:
     // Updates state and returns the resolution to apply (full screen), or nothing.
     static std::optional<Resolution> Fit(Resolution current, ScreenFitState& state);
 
-    struct Hooks {
-        std::function<Resolution()> current;
-        std::function<void(Resolution, bool fullScreen)> apply;
-    };
-    // Null members put the default back.
-    static void SetHooks(Hooks hooks);
     static Resolution Current();
     static void Apply(Resolution resolution, bool fullScreen);
 };

@@ -1,5 +1,7 @@
 #include "core/util/StringHelper.h"
 
+#include "core/util/DocTexts.h"
+
 #include "core/util/StringHelper2.h"
 #include "engine/Log.h"
 
@@ -11,11 +13,6 @@
 
 namespace Norvane {
 namespace {
-
-StringHelper::DocTextLookup& DocLookup() {
-    static StringHelper::DocTextLookup lookup;
-    return lookup;
-}
 
 StringHelper::TimeFrameLookup& FrameLookup() {
     static StringHelper::TimeFrameLookup lookup;
@@ -299,12 +296,12 @@ bool StringHelper::CompareToNoCare(std::string_view a, std::string_view b) {
 }
 
 std::string StringHelper::Number2Chinese(int num) {
-    const auto& doc = DocLookup();
-    if (!doc) {
+    DocTexts* docs = Ports::Get<DocTexts>();
+    if (!docs) {
         Engine::Log::Warn("Number2Chinese: no text table is loaded");
         return {};
     }
-    return Number2Chinese(num, doc);
+    return Number2Chinese(num, [docs](int id) { return docs->Text(id); });
 }
 
 std::string StringHelper::Number2Chinese(int num, const DocTextLookup& doc) {
@@ -334,7 +331,6 @@ std::string StringHelper::GetMD5(std::string_view text) {
     return hex;
 }
 
-void StringHelper::SetDocTextLookup(DocTextLookup lookup) { DocLookup() = std::move(lookup); }
 void StringHelper::SetTimeFrameLookup(TimeFrameLookup lookup) { FrameLookup() = std::move(lookup); }
 
 }  // namespace Norvane

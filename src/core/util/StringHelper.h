@@ -3,8 +3,9 @@
 // as separated text, chat answer digit strings, Chinese numerals, countdown text, day-part names,
 // MD5 digests and byte conversions. The separators and skipping rules are part of those formats.
 //
-// The Chinese numerals and the daily time frames come from content tables; the table layer
-// registers its lookups at start-up (SetDocTextLookup, SetTimeFrameLookup).
+// The Chinese numerals and the daily time frames come from content tables: the numerals through
+// the port DocTexts, the time frames through the lookup the table layer registers at start-up
+// (SetTimeFrameLookup).
 #include "core/util/IdDict.h"
 
 #include <fmt/format.h>
@@ -112,7 +113,6 @@ public:
     // The MD5 digest of the text's bytes as 32 lower-case hex digits.
     static std::string GetMD5(std::string_view text);
 
-    static void SetDocTextLookup(DocTextLookup lookup);
     static void SetTimeFrameLookup(TimeFrameLookup lookup);
 };
 

@@ -1,5 +1,7 @@
 #include "core/util/StringHelper.h"
 
+#include "core/util/DocTexts.h"
+
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ protected:
     }
     void TearDown() override {
         Engine::Log::StopCapture();
-        StringHelper::SetDocTextLookup(nullptr);
+        Ports::Reset();
         StringHelper::SetTimeFrameLookup(nullptr);
     }
 };
@@ -111,16 +113,21 @@ TEST_F(StringHelperTest, TimeToStringShowsTheTimeLeft) {
 TEST_F(StringHelperTest, ChineseNumeralsUseTheLastTwoDigits) {
     const std::map<int, std::string> doc = {{141, "一"}, {142, "二"}, {143, "三"}, {144, "四"}, {145, "五"},
                                             {146, "六"}, {147, "七"}, {148, "八"}, {149, "九"}, {150, "十"}};
-    StringHelper::SetDocTextLookup([&](int id) {
-        auto it = doc.find(id);
-        return it == doc.end() ? std::string() : it->second;
-    });
+    struct Docs final : DocTexts {
+        const std::map<int, std::string>& doc;
+        explicit Docs(const std::map<int, std::string>& d) : doc(d) {}
+        std::string Text(int id) override {
+            auto it = doc.find(id);
+            return it == doc.end() ? std::string() : it->second;
+        }
+    };
+    Ports::Stand<DocTexts>(std::make_shared<Docs>(doc));
     const std::pair<int, const char*> cases[] = {{7, "七"}, {10, "十"}, {12, "十二"}, {20, "二十"}, {30, "三十"},
                                                  {45, "四十五"}, {99, "九十九"}, {0, ""}, {100, ""}, {112, "十二"},
                                                  {-5, ""}};
     for (auto [n, text] : cases) EXPECT_EQ(StringHelper::Number2Chinese(n), text) << n;
 
-    StringHelper::SetDocTextLookup(nullptr);
+    Ports::Reset();
     EXPECT_EQ(StringHelper::Number2Chinese(7), "");
     EXPECT_TRUE(Engine::Log::CapturedContains("Number2Chinese"));
 }

@@ -320,8 +320,8 @@ bool EncounterPanel::ChaptersDoneAndItemCount(int count) const {
 bool EncounterPanel::GuideFlag() const { return ChaptersDoneAndItemCount(0); }
 bool EncounterPanel::GuideFlag2() const { return ChaptersDoneAndItemCount(1); }
 
-bool EncounterPanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool EncounterPanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step) return true;
     if (step->id == kGuideScene) return GuideFlag();
     if (IsCharacterGuide(step->id)) {
@@ -332,7 +332,7 @@ bool EncounterPanel::HandleGuideStart(const std::any& action) {
     return true;
 }
 
-Engine::RectTransform* EncounterPanel::HandleGuideUIData(const std::any&, const std::string&) {
+Engine::RectTransform* EncounterPanel::HandleGuideUIData(const GuideAction*, const std::string&) {
     return rectTransform();
 }
 

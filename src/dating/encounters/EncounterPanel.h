@@ -53,8 +53,8 @@ public:
     bool GuideFlag() const;
     bool GuideFlag2() const;
 
-    bool HandleGuideStart(const std::any& action) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
     Engine::GameObject* Part(const std::string& path) const;
     const std::map<int, Engine::Ref<EncounterChapterView>>& chapterViews() const { return chapterViews_; }

@@ -257,15 +257,15 @@ TEST_F(EncounterPanelTest, TheGuideStepsAskForTheSceneChapterAndTheItem) {
     EncounterPanel* p = Open();
     GuideAction step;
     step.id = 1050001;
-    EXPECT_TRUE(p->HandleGuideStart(std::any(static_cast<const GuideAction*>(&step)))) << "no item";
+    EXPECT_TRUE(p->HandleGuideStart(&step)) << "no item";
     step.id = 1050101;
     step.actionUIData = "1";
-    EXPECT_FALSE(p->HandleGuideStart(std::any(static_cast<const GuideAction*>(&step)))) << "GuideFlag2 needs exactly one";
+    EXPECT_FALSE(p->HandleGuideStart(&step)) << "GuideFlag2 needs exactly one";
     step.id = 1050201;
     step.actionUIData = "two";
-    EXPECT_FALSE(p->HandleGuideStart(std::any(static_cast<const GuideAction*>(&step))));
+    EXPECT_FALSE(p->HandleGuideStart(&step));
     step.id = 1;
-    EXPECT_TRUE(p->HandleGuideStart(std::any(static_cast<const GuideAction*>(&step))));
+    EXPECT_TRUE(p->HandleGuideStart(&step));
 }
 
 }  // namespace

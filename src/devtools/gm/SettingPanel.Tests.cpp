@@ -35,7 +35,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/GameSaveUtil.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 #include <optional>
 #include <utility>

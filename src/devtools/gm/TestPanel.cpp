@@ -79,8 +79,8 @@ void TestPanel::Slide(int number, bool horizontal, float to, std::function<void(
         });
 }
 
-bool TestPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) {
-    const GuideAction* step = GuideAction::Of(action);
+bool TestPanel::HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) {
+    const GuideAction* step = action;
     const int id = step ? step->id : 0;
     ShowLog("HandleGuideAction " + std::to_string(id));
     auto colour = [&](int number, Engine::Color c) {

@@ -30,7 +30,7 @@ public:
     static constexpr const char* NAME = "TestPanel";
     static constexpr float kHoldSeconds = 0.2f;
 
-    bool HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) override;
+    bool HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) override;
 
     // img1 .. img9 by number.
     Engine::Image* img(int number) const;

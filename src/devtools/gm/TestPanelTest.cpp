@@ -33,7 +33,7 @@ protected:
         row.type = type;
         row.actionType = actionType;
         const GuideAction* ptr = &row;
-        return panel->HandleGuideAction(std::any(ptr), target, [this] { ++called; });
+        return panel->HandleGuideAction(ptr, target, [this] { ++called; });
     }
 
     TestPanel* panel = nullptr;

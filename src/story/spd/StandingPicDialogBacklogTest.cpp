@@ -7,6 +7,7 @@
 #include "protocol/SprotoType/PChangeNickName.h"
 #include "story/simple/ChatLogItem.h"
 #include "tables/TexIconModel.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 namespace Norvane {
 namespace {
@@ -94,11 +95,10 @@ TEST_F(StandingPicDialogBacklogTest, ANamePictureWinsOverTheTextAndAnEmptyLineKe
     WriteTable("NametoPicTable", R"({"id":1,"name":"小猫","icon":55})");
     Write("Data/AtlasConfig.json", R"({"lstAtlas": [{"altasName": "names", "sprites": ["name_cat"]}]})");
     Write("Textures/Atlas/names.json", R"({"name": "names", "components": [{"type": "UIAtlas", "lstSprite": ["name_cat"]}]})");
-    AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
+    uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
                                       if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(id)) return row->picName;
                                       return std::nullopt;
-                                  },
-                                  {}});
+                                  });
     AtlasManager::Instance()->Init();
     Doc doc;
     Node cat = Node(0).Role(0, 1, ToBlock(1, "喵"));

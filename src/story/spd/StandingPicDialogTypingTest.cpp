@@ -9,6 +9,7 @@
 #include "figures/CharacterSkeleton.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "ui/panels/QUIManager.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 namespace Norvane {
 namespace {
@@ -184,11 +185,10 @@ TEST_F(StandingPicDialogTypingTest, NamePlatesShowTheSpeakerItsPictureOrTheLover
     WriteTable("TexIconTable", R"({"id":301,"picName":"name_linye"},{"id":9,"picName":"cg_night"})");
     Write("Data/AtlasConfig.json", R"({"lstAtlas":[{"altasName":"names","sprites":["name_linye"]}]})");
     Write("Textures/Atlas/names.json", R"({"name":"names","components":[{"type":"UIAtlas","lstSprite":["name_linye"]}]})");
-    AtlasManager::SetIconLookups({[](int id) -> std::optional<std::string> {
+    uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
                                       if (id == 301) return std::string("name_linye");
                                       return std::nullopt;
-                                  },
-                                  {}});
+                                  });
     AtlasManager::Instance()->Init();
     auto lover = std::make_shared<SprotoType::CharacterData>();
     lover->set_id(1);

@@ -671,8 +671,8 @@ Engine::RectTransform* DeepDivingChapterPanel::GetListItemById(int itemId) {
     return nullptr;
 }
 
-bool DeepDivingChapterPanel::HandleGuideStart(const std::any& action) {
-    const GuideAction* step = GuideAction::Of(action);
+bool DeepDivingChapterPanel::HandleGuideStart(const GuideAction* action) {
+    const GuideAction* step = action;
     if (!step || step->id != kGuideScanBuff) return true;
     ChapterDetailView* sheet = detailView_.Get();
     Engine::GameObject* area = detail_.Get();
@@ -684,8 +684,8 @@ bool DeepDivingChapterPanel::HandleGuideStart(const std::any& action) {
     return record && (record->state() == 0 || record->state() == 1);
 }
 
-Engine::RectTransform* DeepDivingChapterPanel::HandleGuideUIData(const std::any& action, const std::string& uidata) {
-    const GuideAction* step = GuideAction::Of(action);
+Engine::RectTransform* DeepDivingChapterPanel::HandleGuideUIData(const GuideAction* action, const std::string& uidata) {
+    const GuideAction* step = action;
     if (step && step->id == kGuideScanBuff) {
         Engine::GameObject* area = detail_.Get();
         Engine::CanvasGroup* group = detailGroup_.Get();

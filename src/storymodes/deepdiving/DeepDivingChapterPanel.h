@@ -99,8 +99,8 @@ public:
     // The scan-bonus guide step (260101) waits for an open detail of a chapter read at most once,
     // with the bonus held.
     static constexpr int kGuideScanBuff = 260101;
-    bool HandleGuideStart(const std::any& action) override;
-    Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata) override;
+    bool HandleGuideStart(const GuideAction* action) override;
+    Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
     const ArticleAttr* selectedArticle() const { return selectedArticle_; }
     const std::vector<const ArticleAttr*>& articles() const { return articles_; }

@@ -1,7 +1,7 @@
 #pragma once
 // Open data of the new-topic pop-up: the character and the topic items the reading gave.
 #include "ui/panels/UIPanelData.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Open data of the deep diving result page: the chapter's row, the finish's reward items (as the
 // reader hands them over) and the standing-picture dialogue the ending unlocked (0 or below: none).
 #include "ui/panels/UIPanelData.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 #include <vector>
 

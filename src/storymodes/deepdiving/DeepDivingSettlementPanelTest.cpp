@@ -21,7 +21,7 @@
 #include "ui/screen/PolygonImage.h"
 #include "ui/widgets/ProcessView.h"
 #include "engine/Finder.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 #include <gtest/gtest.h>
 

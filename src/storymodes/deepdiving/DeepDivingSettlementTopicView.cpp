@@ -3,7 +3,7 @@
 #include "engine/Finder.h"
 #include "engine/ui/Text.h"
 #include "tables/ItemModel.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/RewardItem.h"
 
 namespace Norvane {
 

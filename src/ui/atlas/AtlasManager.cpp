@@ -7,42 +7,15 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "ui/atlas/ColorHelp.h"
+#include "ui/atlas/EmojiNames.h"
+#include "ui/atlas/TexIconNames.h"
 #include "ui/atlas/UIAtlas.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Norvane {
 
-namespace {
 
-class IconLookupStore : public Singleton<IconLookupStore> {
-    NORVANE_SINGLETON(IconLookupStore);
-
-public:
-    AtlasManager::IconLookups lookups;
-
-private:
-    IconLookupStore() = default;
-};
-
-// Runs a lookup of another layer; a throwing one counts as no row.
-template <class F, class... A>
-auto Ask(const F& lookup, A&&... args) -> decltype(lookup(std::forward<A>(args)...)) {
-    if (!lookup) return std::nullopt;
-    try {
-        return lookup(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("AtlasManager: an icon lookup failed: {}", e.what());
-    } catch (...) {
-        Engine::Log::Error("AtlasManager: an icon lookup failed");
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-void AtlasManager::SetIconLookups(IconLookups lookups) { IconLookupStore::Instance().lookups = std::move(lookups); }
-AtlasManager::IconLookups AtlasManager::GetIconLookups() { return IconLookupStore::Instance().lookups; }
 
 void AtlasManager::RegisterManager() {
     ManagerRegistry::Register(
@@ -117,7 +90,8 @@ std::shared_ptr<const Engine::Sprite> AtlasManager::GetIconByName(std::string_vi
 }
 
 std::shared_ptr<const Engine::Sprite> AtlasManager::GetIconById(int id) {
-    std::optional<std::string> picName = Ask(IconLookupStore::Instance().lookups.texIconPicName, id);
+    auto* names = Ports::Get<TexIconNames>();
+    std::optional<std::string> picName = names ? names->PicName(id) : std::nullopt;
     if (!picName) {
         Engine::Log::Error("Get Icon Failed {}", id);
         return nullptr;
@@ -126,7 +100,8 @@ std::shared_ptr<const Engine::Sprite> AtlasManager::GetIconById(int id) {
 }
 
 std::shared_ptr<const Engine::Sprite> AtlasManager::GetEmojiIcon(std::string_view shortName) {
-    std::optional<std::string> resource = Ask(IconLookupStore::Instance().lookups.emojiResource, shortName);
+    auto* emojis = Ports::Get<EmojiNames>();
+    std::optional<std::string> resource = emojis ? emojis->Resource(shortName) : std::nullopt;
     if (!resource) {
         Engine::Log::Warn("Cannot find emoji({}) in table", shortName);
         return nullptr;

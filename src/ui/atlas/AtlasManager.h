@@ -10,8 +10,8 @@
 // carrying a UIAtlas; it is built under the manager the first time one of its sprites is asked
 // for and kept for the rest of the process (UnInit clears nothing).
 //
-// The texture-icon and emoji tables belong to the table and chat layers, above this one: they
-// install their lookups with SetIconLookups at start-up. Main thread only.
+// The texture-icon and emoji tables belong to the table and chat layers, above this one: the
+// manager reads them through the ports TexIconNames and EmojiNames. Main thread only.
 #include "core/util/ComponentSingletonProperty.h"
 #include "core/util/ISingleton.h"
 #include "core/util/ManagerBase.h"
@@ -33,19 +33,6 @@ class AtlasManager : public ManagerBase, public ISingleton {
 public:
     static constexpr std::string_view AtlasConfigPath = "Data/AtlasConfig";
     static constexpr std::string_view AtlasFolder = "Textures/Atlas/";
-
-    // The picName of a texture-icon row; nothing when the table has no such id.
-    using TexIconLookup = std::function<std::optional<std::string>(int id)>;
-    // The resource of the emoji row of a short name (trimmed, compared without letter case).
-    using EmojiLookup = std::function<std::optional<std::string>(std::string_view shortName)>;
-    struct IconLookups {
-        TexIconLookup texIconPicName;
-        EmojiLookup emojiResource;
-    };
-    // Installed by the table layer; an unset lookup finds no row.
-    static void SetIconLookups(IconLookups lookups);
-    // What is installed (a later layer extends it with its own lookup).
-    static IconLookups GetIconLookups();
 
     static AtlasManager* Instance() { return ComponentSingletonProperty<AtlasManager>::Instance(); }
     // Adds the manager's Init and UnInit to the start-up order.

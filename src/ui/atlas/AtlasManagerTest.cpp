@@ -1,4 +1,5 @@
 #include "ui/atlas/AtlasManager.h"
+#include "ui/atlas/AtlasTestSupport.h"
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -30,15 +31,13 @@ protected:
         ]})");
         Atlas("common", R"(["icon_gold", "Icon_Diamond", "shared"])");
         Atlas("cards", R"(["card_1", "shared"])");
-        AtlasManager::SetIconLookups({
-            [](int id) -> std::optional<std::string> {
-                if (id == 2) return std::string("icon_gold");
-                return std::nullopt;
-            },
-            [](std::string_view name) -> std::optional<std::string> {
-                if (name == "smile") return std::string("card_1");
-                return std::nullopt;
-            },
+        uitest::StandTexIconNames([](int id) -> std::optional<std::string> {
+            if (id == 2) return std::string("icon_gold");
+            return std::nullopt;
+        });
+        uitest::StandEmojiNames([](std::string_view name) -> std::optional<std::string> {
+            if (name == "smile") return std::string("card_1");
+            return std::nullopt;
         });
     }
     void Write(const std::string& relative, const std::string& text) {
@@ -118,8 +117,8 @@ TEST_F(AtlasManagerTest, IconIdsAndEmojiGoThroughTheirTables) {
     EXPECT_EQ(atlases.GetEmojiIcon("frown"), nullptr);
     EXPECT_TRUE(world.LogContains("Cannot find emoji(frown) in table"));
 
-    // Without installed tables every id is unknown.
-    AtlasManager::SetIconLookups({});
+    // Without the tables every id is unknown.
+    Ports::Reset();
     EXPECT_EQ(atlases.GetIconById(2), nullptr);
 }
 

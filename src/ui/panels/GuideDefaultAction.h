@@ -3,7 +3,6 @@
 // overrides it (frame the target, wait for its tap, then go on). Provided by the guide feature.
 #include "core/ports/Ports.h"
 
-#include <any>
 #include <functional>
 
 namespace Engine {
@@ -12,13 +11,15 @@ class GameObject;
 
 namespace Norvane {
 
+struct GuideAction;
+
 class GuideDefaultAction {
 public:
     static constexpr PortInfo port{"GuideDefaultAction", "guide", PortNeed::Required, {}};
     virtual ~GuideDefaultAction() = default;
-    // Runs the step `action` (the guide's step record, as the screens' guide hooks pass it) on
-    // target, then callback.
-    virtual void Run(const std::any& action, Engine::GameObject* target, std::function<void()> callback) = 0;
+    // Runs the step `step` (as the screens' guide hooks are handed it; null: none) on target,
+    // then callback.
+    virtual void Run(const GuideAction* step, Engine::GameObject* target, std::function<void()> callback) = 0;
 };
 
 }  // namespace Norvane

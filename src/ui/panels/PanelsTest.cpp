@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "testkit/TestWorld.h"
+#include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/LockMsg.h"
 #include "ui/panels/PanelRegistry.h"
@@ -545,6 +546,11 @@ TEST_F(PanelsTest, ScenePanelsRegisterThemselvesWhileTheyLive) {
 TEST_F(PanelsTest, TheMainSceneHookSwapsLoginForMain) {
     PanelRegistry::Add<MainPanel>();
     UIMgr::OpenPanel<LoginPanel>(UILevel::Level1);
+    // The main screen's feature makes the swap.
+    Ports::StandEntry<EnterMainScreen>([](const EnterMainScreen&) {
+        UIMgr::ClosePanel<LoginPanel>(false);
+        UIMgr::OpenPanel<MainPanel>(UILevel::Level1, nullptr);
+    });
     ASSERT_TRUE(UIRoot::FirstStart());
     Engine::GameObject::Create("SceneRoot")->AddComponent<UIRoot>();
     EXPECT_EQ(UIMgr::GetPanel<LoginPanel>(), nullptr);
@@ -566,7 +572,7 @@ TEST_F(PanelsTest, GuideTargetsAreLookedUpByIntegerIds) {
     int handled = 0;
     struct Guide final : GuideDefaultAction {
         explicit Guide(int& handled) : handled(handled) {}
-        void Run(const std::any&, Engine::GameObject*, std::function<void()> done) override {
+        void Run(const GuideAction*, Engine::GameObject*, std::function<void()> done) override {
             ++handled;
             done();
         }

@@ -136,15 +136,15 @@ void UIPanel::HideSelf() {
     if (QUIManager* ui = QUIManager::Instance()) ui->HideUI(name());
 }
 
-bool UIPanel::HandleGuideStart(const std::any& /*action*/) { return true; }
-bool UIPanel::HandleGuideStepOver(const std::any& /*action*/) { return true; }
+bool UIPanel::HandleGuideStart(const GuideAction* /*step*/) { return true; }
+bool UIPanel::HandleGuideStepOver(const GuideAction* /*step*/) { return true; }
 
-bool UIPanel::HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback) {
+bool UIPanel::HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback) {
     if (auto* guide = Ports::Get<GuideDefaultAction>()) guide->Run(action, target, std::move(callback));
     return true;
 }
 
-Engine::RectTransform* UIPanel::HandleGuideUIData(const std::any& /*action*/, const std::string& uidata) {
+Engine::RectTransform* UIPanel::HandleGuideUIData(const GuideAction* /*step*/, const std::string& uidata) {
     int id = 0;
     const char* begin = uidata.data();
     const char* end = begin + uidata.size();

@@ -16,6 +16,7 @@
 // Screens override InitUI, RegisterUIEvent, OnShow (calling the base first), OnHide, OnClose and
 // ClearUIComponents. A sort index set in InitUI does not reach the canvas (Init set it before).
 #include "engine/Ref.h"
+#include "ui/panels/GuideAction.h"
 #include "ui/panels/QBehaviour.h"
 #include "ui/panels/UILevel.h"
 
@@ -70,11 +71,11 @@ public:
     void HideSelf();
 
     // ---- guide hooks (screens point the guide at their widgets) ----
-    virtual bool HandleGuideStart(const std::any& action);
-    virtual bool HandleGuideStepOver(const std::any& action);
-    virtual bool HandleGuideAction(const std::any& action, Engine::GameObject* target, std::function<void()> callback);
+    virtual bool HandleGuideStart(const GuideAction* action);
+    virtual bool HandleGuideStepOver(const GuideAction* action);
+    virtual bool HandleGuideAction(const GuideAction* action, Engine::GameObject* target, std::function<void()> callback);
     // GetListItemById of `uidata` when it reads as an integer, else none.
-    virtual Engine::RectTransform* HandleGuideUIData(const std::any& action, const std::string& uidata);
+    virtual Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata);
     virtual Engine::RectTransform* GetListItemById(int id);
     // The default runs the guide's default step action (the port GuideDefaultAction).
 

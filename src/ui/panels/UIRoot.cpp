@@ -2,7 +2,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/Singleton.h"
-#include "ui/panels/UIMgr.h"
+#include "ui/panels/EnterMainScreen.h"
 
 namespace Norvane {
 namespace {
@@ -19,8 +19,7 @@ bool& UIRoot::FirstStart() {
 }
 
 void UIRoot::Awake() {
-    UIMgr::ClosePanel("LoginPanel", false);
-    UIMgr::OpenPanel("MainPanel", UILevel::Level1, nullptr);
+    Ports::Call(EnterMainScreen{});
     FirstStart() = false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Preferences.h"
 #include "engine/ui/Text.h"
 #include "testkit/TestWorld.h"
+#include "core/util/DocTexts.h"
 #include "ui/resources/FileUtility.h"
 #include "ui/resources/GameSaveUtil.h"
 #include "ui/resources/IOExtension.h"
@@ -225,7 +226,10 @@ TEST_F(FilesTest, LocalizedLabelsAreFilledOnceWhenTheyStart) {
     EXPECT_EQ(fixedLabel->GetComponent<Engine::Text>()->text(), "确定");
 
     fixed->content = "取消";
-    Localization::SetDocLookup([](int id) { return id == 7 ? std::string("关闭") : "Error doc id " + std::to_string(id); });
+    struct Docs final : DocTexts {
+        std::string Text(int id) override { return id == 7 ? std::string("关闭") : "Error doc id " + std::to_string(id); }
+    };
+    Ports::Stand<DocTexts>(std::make_shared<Docs>());
     world.StepFrames(1);
     EXPECT_EQ(fixedLabel->GetComponent<Engine::Text>()->text(), "确定");
     Engine::GameObject* another = Engine::GameObject::Create("Doc7");

@@ -1,5 +1,7 @@
 #include "ui/screen/PolygonImage.h"
 
+#include "core/boot/CoreConstants.h"
+
 #include "engine/ComponentTypes.h"
 #include "engine/Properties.h"
 #include "engine/Singleton.h"
@@ -12,21 +14,12 @@ namespace Norvane {
 ENGINE_REGISTER_COMPONENT_AS(PolygonImage, "PolygonImage")
 
 namespace {
-PolygonImage::ConstantLookup g_lookup;
-const bool g_reset = Engine::StaticState::Register([] {
-    PolygonImage::fixedValue.clear();
-    g_lookup = nullptr;
-});
+const bool g_reset = Engine::StaticState::Register([] { PolygonImage::fixedValue.clear(); });
 }  // namespace
-
-void PolygonImage::SetConstantLookup(ConstantLookup lookup) {
-    g_lookup = std::move(lookup);
-    fixedValue.clear();
-}
 
 void PolygonImage::LoadEdges() {
     fixedValue.clear();
-    for (int id = 1001; id <= 1005; ++id) fixedValue.push_back(g_lookup ? g_lookup(id) : 0);
+    for (int id = 1001; id <= 1005; ++id) fixedValue.push_back(CoreConstants::GetInt(id, 0));
 }
 
 float PolygonImage::ConvertValue(float v) {

@@ -20,9 +20,7 @@ public:
     std::vector<float> Values;
     // The five band edges (empty until the first SetValue loads them).
     static inline std::vector<int> fixedValue;
-    // Answers a constant of the constants table by id (installed by the table layer).
-    using ConstantLookup = std::function<int(int id)>;
-    static void SetConstantLookup(ConstantLookup lookup);
+    // The edges are the constants 1001..1005 of the constants table (CoreConstants; 0 without).
 
     void SetValue(int idx, float value);
     float GetValue(int idx) const;

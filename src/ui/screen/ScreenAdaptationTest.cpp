@@ -3,6 +3,7 @@
 #include "testkit/TestWorld.h"
 #include "ui/screen/BGRectLayout.h"
 #include "ui/screen/CanvasAdapters.h"
+#include "core/boot/CoreConstants.h"
 #include "ui/screen/PolygonImage.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ TEST(CameraCanvas, FitsTenWorldUnitsHighAndSizesTheBackground) {
 
 TEST(Polygon, BandsGrowAndGuardEqualEdges) {
     testkit::TestWorld world;
-    PolygonImage::SetConstantLookup([](int id) { return (id - 1000) * 100; });  // 100..500
+    CoreConstants::SetIntSource([](int id) -> std::optional<int> { return (id - 1000) * 100; });  // 100..500
     GameObject* go = GameObject::Create("Radar");
     go->AddComponent<RectTransform>();
     auto* poly = go->AddComponent<PolygonImage>();
@@ -139,10 +140,12 @@ TEST(Polygon, BandsGrowAndGuardEqualEdges) {
     for (int k = 1; k <= 5; ++k) EXPECT_NEAR(PolygonImage::CornerAngle(k, 5), expected[k - 1], 1e-5);
 
     // Edges that do not rise (content with one constant missing) divide by nothing.
-    PolygonImage::SetConstantLookup([](int id) { return id <= 1002 ? 100 : 300; });
+    CoreConstants::SetIntSource([](int id) -> std::optional<int> { return id <= 1002 ? 100 : 300; });
+    PolygonImage::fixedValue.clear();  // the edges are read again
     poly->SetValue(0, 100);
     EXPECT_TRUE(std::isfinite(PolygonImage::ConvertValue(100)));
-    PolygonImage::SetConstantLookup([](int) { return 0; });
+    CoreConstants::SetIntSource([](int) -> std::optional<int> { return 0; });
+    PolygonImage::fixedValue.clear();
     poly->SetValue(0, -5);
     EXPECT_TRUE(std::isfinite(poly->Values[0]));
 }

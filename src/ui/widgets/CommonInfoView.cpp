@@ -1,7 +1,6 @@
 #include "ui/widgets/CommonInfoView.h"
 
 #include "core/events/GameSystemEvents.h"
-#include "core/util/Singleton.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Finder.h"
@@ -19,7 +18,14 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/resources/Localization.h"
 #include "ui/widgets/GuideRunning.h"
+#include "ui/widgets/InfoBarFacts.h"
+#include "ui/widgets/OpenCommonJump.h"
+#include "ui/widgets/OpenEnergyRecovery.h"
+#include "ui/widgets/OpenGoalBoard.h"
+#include "ui/widgets/OpenSettings.h"
+#include "ui/widgets/TopUpScreen.h"
 #include "ui/widgets/ImageNumberView.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
@@ -31,34 +37,17 @@ namespace Norvane {
 
 namespace {
 
-class HookStore : public Singleton<HookStore> {
-    NORVANE_SINGLETON(HookStore);
+// The player's facts; nullptr while nobody provides them (the bar then shows nothing).
+InfoBarFacts* Facts() { return Ports::Get<InfoBarFacts>(); }
 
-public:
-    CommonInfoView::Hooks hooks;
-
-private:
-    HookStore() = default;
-};
-
-const CommonInfoView::Hooks& H() { return HookStore::Instance().hooks; }
-
-// Runs a hook of a higher layer; an unset or throwing hook gives `fallback`.
-template <class R, class F, class... A>
-R Ask(const F& hook, R fallback, A&&... args) {
-    if (!hook) return fallback;
-    try {
-        return hook(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("CommonInfoView: a hook failed: {}", e.what());
-    } catch (...) {
-        Engine::Log::Error("CommonInfoView: a hook failed");
-    }
-    return fallback;
+std::optional<InfoBarPlayer> Player() {
+    InfoBarFacts* facts = Facts();
+    return facts ? facts->Player() : std::nullopt;
 }
 
-std::optional<CommonInfoView::PlayerState> Player() {
-    return Ask(H().player, std::optional<CommonInfoView::PlayerState>());
+bool AvatarBadge() {
+    InfoBarFacts* facts = Facts();
+    return facts && facts->CheckRedPoint(CommonInfoView::AvatarRedPointModule);
 }
 
 void SetActive(Engine::GameObject* go, bool on) {
@@ -71,8 +60,6 @@ void SetText(Engine::Text* text, std::string value) {
 
 }  // namespace
 
-void CommonInfoView::SetHooks(Hooks hooks) { HookStore::Instance().hooks = std::move(hooks); }
-CommonInfoView::Hooks CommonInfoView::GetHooks() { return HookStore::Instance().hooks; }
 
 void CommonInfoView::RegisterType() {
     if (!Engine::ComponentTypes::Has("CommonInfoView")) Engine::ComponentTypes::Add<CommonInfoView>("CommonInfoView");
@@ -198,7 +185,7 @@ void CommonInfoView::WriteCounts() {
 
 void CommonInfoView::InitRes() {
     if (!hasPlayer_) return;
-    std::optional<PlayerState> player = Player();
+    std::optional<InfoBarPlayer> player = Player();
     if (!player) return;
     moneyNow_ = moneyReal_ = player->gold;
     diamondNow_ = diamondReal_ = player->diamond;
@@ -209,7 +196,7 @@ void CommonInfoView::InitRes() {
 
 void CommonInfoView::UpdateRes() {
     if (!hasPlayer_) return;
-    std::optional<PlayerState> player = Player();
+    std::optional<InfoBarPlayer> player = Player();
     if (!player) return;
     moneyReal_ = player->gold;
     diamondReal_ = player->diamond;
@@ -223,7 +210,8 @@ void CommonInfoView::UpdateRes() {
         diamondNow_ = diamondReal_;
         WriteCounts();
     }
-    if (auto picName = Ask(H().headPicName, std::optional<std::string>(), player->headId)) {
+    InfoBarFacts* facts = Facts();
+    if (auto picName = facts ? facts->HeadPicName(player->headId) : std::nullopt) {
         if (Engine::Image* image = headImage_.Get()) {
             auto sprite = AtlasManager::Instance() ? AtlasManager::Instance()->GetIconByName(*picName) : nullptr;
             if (sprite) image->SetSprite(sprite->name, sprite->size);
@@ -231,7 +219,7 @@ void CommonInfoView::UpdateRes() {
         }
     }
     SetText(name_.Get(), player->nickName);
-    SetActive(headRedPoint_.Get(), Ask(H().checkRedPoint, false, AvatarRedPointModule));
+    SetActive(headRedPoint_.Get(), AvatarBadge());
 }
 
 void CommonInfoView::StepCount(std::int64_t& now, std::int64_t real, float speed, double& carry, float delta) {
@@ -265,19 +253,20 @@ void CommonInfoView::Update() {
 
 void CommonInfoView::UpdateGoal() {
     if (!hasPlayer_) return;
-    std::optional<PlayerState> player = Player();
-    if (!player || !Ask(H().hasTaskRecords, false)) return;
+    std::optional<InfoBarPlayer> player = Player();
+    InfoBarFacts* facts = Facts();
+    if (!player || !facts || !facts->HasTaskRecords()) return;
     if (ImageNumberView* level = goalLevel_.Get()) level->SetNumber(player->level);
-    const std::vector<int> tasks = Ask(H().levelTasks, std::vector<int>(), player->level);
-    const bool allClear = Ask(H().isGoalAllClear, false);
+    const std::vector<int> tasks = facts->LevelTasks(player->level);
+    const bool allClear = facts->IsGoalAllClear();
 
     const std::string key = std::string(FollowTaskKey) + player->openId;
     followTaskId_ = Engine::Preferences::GetInt(key, tasks.empty() ? -1 : tasks.front());
     if (followTaskId_ > 0) Engine::Preferences::SetInt(key, followTaskId_);
-    std::optional<int> state = Ask(H().taskState, std::optional<int>(), followTaskId_);
+    std::optional<int> state = facts->TaskState(followTaskId_);
     if (!state || *state != 0) {
         for (int id : tasks) {
-            std::optional<int> s = Ask(H().taskState, std::optional<int>(), id);
+            std::optional<int> s = facts->TaskState(id);
             if (s && *s == 0) {
                 followTaskId_ = id;
                 Engine::Preferences::SetInt(key, id);
@@ -286,15 +275,14 @@ void CommonInfoView::UpdateGoal() {
         }
     }
     SetActive(goalCompleted_.Get(), allClear);
-    std::optional<bool> maxLevel = Ask(H().isMaxLevel, std::optional<bool>(), player->level);
+    std::optional<bool> maxLevel = facts->IsMaxLevel(player->level);
     if (maxLevel && *maxLevel) {
         SetActive(goalCompleted_.Get(), false);
-        SetText(goalDetail_.Get(), Ask(H().docText, std::string(), GoalMaxLevelText));
+        SetText(goalDetail_.Get(), Localization::DocText(GoalMaxLevelText));
     } else if (allClear) {
-        SetText(goalDetail_.Get(), Ask(H().docText, std::string(), GoalAllClearText));
+        SetText(goalDetail_.Get(), Localization::DocText(GoalAllClearText));
     } else {
-        SetText(goalDetail_.Get(),
-                Ask(H().taskDescShort, std::optional<std::string>(), followTaskId_).value_or(std::string()));
+        SetText(goalDetail_.Get(), facts->TaskDescShort(followTaskId_).value_or(std::string()));
     }
 }
 
@@ -322,25 +310,19 @@ void CommonInfoView::ClearAnims(bool complete) {
 
 // ---- buttons ----
 
-void CommonInfoView::OnheadClick() { UIMgr::OpenPanel("SystemPanel", UILevel::Level1, {}, {}, true); }
+void CommonInfoView::OnheadClick() { Ports::Call(OpenSettings{}); }
 
-void CommonInfoView::OngoalClick() { UIMgr::OpenPanel("GoalCardPanel", UILevel::Level2, {}, {}, true); }
+void CommonInfoView::OngoalClick() { Ports::Call(OpenGoalBoard{}); }
 
 void CommonInfoView::OnDiamondRecoverClick() {
-    UIPanel* recharge = UIMgr::GetPanel("RechargePanel");
-    if (recharge && recharge->gameObject()->activeInHierarchy()) return;
+    if (auto* topUp = Ports::Get<TopUpScreen>(); topUp && topUp->IsShown()) return;
     if (GuideRunning::Now()) return;
-    if (!H().openCommonJump) return;
-    try {
-        H().openCommonJump(DiamondJumpId);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("CommonInfoView: opening the jump screen failed: {}", e.what());
-    }
+    Ports::Call(OpenCommonJump{DiamondJumpId, UILevel::AlwayTop});
 }
 
 void CommonInfoView::OnMainClick() { UIMgr::BackToMain(); }
 
-void CommonInfoView::Onpower_recoverClick() { UIMgr::OpenPanel("RecoverPowerPanel", UILevel::Level2); }
+void CommonInfoView::Onpower_recoverClick() { Ports::Call(OpenEnergyRecovery{}); }
 
 // ---- events ----
 
@@ -351,7 +333,7 @@ void CommonInfoView::OnTaskDataUpdate(int, const EventArgs&) { UpdateGoal(); }
 void CommonInfoView::OnFeedbackRedPoint(int, const EventArgs& args) {
     const bool* unread = EventArg::Get<bool>(args, 0);
     if (unread && *unread) SetActive(headRedPoint_.Get(), true);
-    else SetActive(headRedPoint_.Get(), Ask(H().checkRedPoint, false, AvatarRedPointModule));
+    else SetActive(headRedPoint_.Get(), AvatarBadge());
 }
 
 // ---- back gestures ----

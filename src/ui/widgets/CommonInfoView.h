@@ -12,9 +12,9 @@
 //   res/ money/money_num, money/money_add, money_recover, diamond/diamond_num, diamond/diamond_add,
 //        diamond/icon, diamond_recover, power_recover (opens the energy screen)          back, main
 //
-// The player, tasks, texts and screens belong to higher layers; they install what the bar reads
-// with SetHooks at start-up (an unset hook answers none / false). Counts run from the shown to the
-// new value over `time` seconds. Main thread only.
+// The player and tasks belong to higher layers: the bar reads them through the port InfoBarFacts
+// (nothing shown while none is provided), and its diamond shortcut follows the jump entry
+// OpenCommonJump. Counts run from the shown to the new value over `time` seconds. Main thread only.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
@@ -75,35 +75,6 @@ public:
     // Swipe bounds in pixels.
     static constexpr float EdgeStartMax = 50;
     static constexpr float EdgeEndMin = 250;
-
-    struct PlayerState {
-        std::int64_t gold = 0;
-        std::int64_t diamond = 0;
-        int headId = 0;
-        std::string nickName;
-        int level = 0;
-        std::string openId;
-    };
-    struct Hooks {
-        std::function<std::optional<PlayerState>()> player;  // none: no player service yet
-        // The picName of the texture-icon row of the head's icon row; none when a row is missing.
-        std::function<std::optional<std::string>(int headId)> headPicName;
-        std::function<bool(int module)> checkRedPoint;
-        // Goals: none of these runs without task records.
-        std::function<bool()> hasTaskRecords;
-        std::function<std::vector<int>(int level)> levelTasks;
-        std::function<bool()> isGoalAllClear;
-        std::function<std::optional<int>(int taskId)> taskState;  // none: no record of that task
-        // Whether the level's row is the highest level of the table; none: no row.
-        std::function<std::optional<bool>(int level)> isMaxLevel;
-        std::function<std::string(int docId)> docText;
-        std::function<std::optional<std::string>(int taskId)> taskDescShort;
-        // The jump entry of the diamond shortcut (the jump screen belongs to a higher layer).
-        std::function<void(int jumpId)> openCommonJump;
-    };
-    static void SetHooks(Hooks hooks);
-    // What is installed now (a layer adds its own hooks to those of the layers before it).
-    static Hooks GetHooks();
 
     static CommonInfoView* CreateCommonInfo(CommonInfoConfig config, Engine::Transform* parent);
     static void RegisterType();

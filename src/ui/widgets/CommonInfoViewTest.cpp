@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "testkit/TestWorld.h"
 #include "ui/widgets/CommonTopBarInfo.h"
+#include "core/util/DocTexts.h"
 #include "ui/widgets/GuideRunning.h"
+#include "ui/widgets/InfoBarFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,8 @@ struct GuideStand final : GuideRunning {
 
 // A player, a task list and texts that the test changes as the server would.
 struct World {
-    CommonInfoView::PlayerState player{100, 50, 1, "Ann", 3, "open42"};
+    InfoBarPlayer player{100, 50, 1, "Ann", 3, "open42"};
+    bool hasPlayer = true;
     std::map<int, std::vector<int>> levelTasks{{3, {301, 302}}, {4, {}}};
     std::map<int, int> taskStates{{301, 1}, {302, 0}};
     bool allClear = false;
@@ -37,27 +40,38 @@ struct World {
     int backs = 0;
 };
 
+// The player's facts read from the world.
+struct Facts final : InfoBarFacts {
+    explicit Facts(World& world) : w(world) {}
+    std::optional<InfoBarPlayer> Player() override { return w.hasPlayer ? std::optional(w.player) : std::nullopt; }
+    std::optional<std::string> HeadPicName(int) override { return std::nullopt; }
+    bool CheckRedPoint(int) override { return false; }
+    bool HasTaskRecords() override { return w.hasPlayer; }
+    std::vector<int> LevelTasks(int level) override { return w.levelTasks[level]; }
+    bool IsGoalAllClear() override { return w.allClear; }
+    std::optional<int> TaskState(int id) override {
+        auto it = w.taskStates.find(id);
+        if (it == w.taskStates.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<bool> IsMaxLevel(int level) override { return level == w.maxLevel; }
+    std::optional<std::string> TaskDescShort(int id) override {
+        if (id == 302) return std::string("win a date");
+        return std::nullopt;
+    }
+    World& w;
+};
+
+struct Docs final : DocTexts {
+    std::string Text(int id) override { return "doc" + std::to_string(id); }
+};
+
 class CommonInfoViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return w.guiding; }));
-        CommonInfoView::Hooks hooks;
-        hooks.player = [this] { return std::optional(w.player); };
-        hooks.hasTaskRecords = [] { return true; };
-        hooks.levelTasks = [this](int level) { return w.levelTasks[level]; };
-        hooks.isGoalAllClear = [this] { return w.allClear; };
-        hooks.taskState = [this](int id) -> std::optional<int> {
-            auto it = w.taskStates.find(id);
-            if (it == w.taskStates.end()) return std::nullopt;
-            return it->second;
-        };
-        hooks.isMaxLevel = [this](int level) -> std::optional<bool> { return level == w.maxLevel; };
-        hooks.docText = [](int id) { return "doc" + std::to_string(id); };
-        hooks.taskDescShort = [](int id) -> std::optional<std::string> {
-            if (id == 302) return std::string("win a date");
-            return std::nullopt;
-        };
-        CommonInfoView::SetHooks(std::move(hooks));
+        Ports::Stand<InfoBarFacts>(std::make_shared<Facts>(w));
+        Ports::Stand<DocTexts>(std::make_shared<Docs>());
         parent = Engine::GameObject::Create("screen");
         parent->AddComponent<Engine::RectTransform>();
     }
@@ -219,7 +233,7 @@ TEST_F(CommonInfoViewTest, ClearAnimsKillsTheRegisteredTweensCompletingThemWhenA
 }
 
 TEST_F(CommonInfoViewTest, WithoutAPlayerTheBarShowsNothingAndDoesNotFail) {
-    CommonInfoView::SetHooks({});
+    w.hasPlayer = false;
     CommonInfoView* bar = Bar(CommonInfoConfig::Top);
     EXPECT_EQ(bar->money_num()->text(), "");
     EXPECT_EQ(bar->followTaskId(), -1);
@@ -231,9 +245,7 @@ TEST_F(CommonInfoViewTest, WithoutAPlayerTheBarShowsNothingAndDoesNotFail) {
 class CommonTopBarInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CommonTopBarInfo::Hooks hooks;
-        hooks.diamondAndGold = [this] { return std::optional(std::make_pair(diamond, gold)); };
-        CommonTopBarInfo::SetHooks(std::move(hooks));
+        Ports::Stand<InfoBarFacts>(std::make_shared<Facts>(w));
         auto* go = Engine::GameObject::Create("topbar");
         go->AddComponent<Engine::RectTransform>();
         // The counts as a template places them; the template has no gold, diamond or home button.
@@ -247,14 +259,14 @@ protected:
     }
     testkit::TestWorld world;
     CommonTopBarInfo* bar = nullptr;
-    std::int64_t diamond = 8, gold = 900;
+    World w{InfoBarPlayer{900, 8, 1, "Ann", 3, "open42"}};
     int closes = 0;
 };
 
 TEST_F(CommonTopBarInfoTest, ShowsTheCountsAndRefreshesOnPlayerUpdates) {
     EXPECT_EQ(bar->diamondNum()->text(), "8");
     EXPECT_EQ(bar->moneyNum()->text(), "900");
-    gold = 901;
+    w.player.gold = 901;
     QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate);
     EXPECT_EQ(bar->moneyNum()->text(), "901");
 }

@@ -1,7 +1,6 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 
 #include "core/events/GameSystemEvents.h"
-#include "core/util/Singleton.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -14,6 +13,8 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/widgets/InfoBarFacts.h"
+#include "ui/widgets/TopUpScreen.h"
 
 #include <string>
 #include <string_view>
@@ -21,16 +22,6 @@
 namespace Norvane {
 
 namespace {
-
-class TopBarHookStore : public Singleton<TopBarHookStore> {
-    NORVANE_SINGLETON(TopBarHookStore);
-
-public:
-    CommonTopBarInfo::Hooks hooks;
-
-private:
-    TopBarHookStore() = default;
-};
 
 // The part at `path` when the template has it, else nullptr (nothing is made).
 template <class T>
@@ -41,8 +32,6 @@ T* Placed(Engine::GameObject* root, std::string_view path) {
 
 }  // namespace
 
-void CommonTopBarInfo::SetHooks(Hooks hooks) { TopBarHookStore::Instance().hooks = std::move(hooks); }
-CommonTopBarInfo::Hooks CommonTopBarInfo::GetHooks() { return TopBarHookStore::Instance().hooks; }
 
 void CommonTopBarInfo::RegisterType() {
     if (!Engine::ComponentTypes::Has(ComponentName)) Engine::ComponentTypes::Add<CommonTopBarInfo>(ComponentName);
@@ -79,17 +68,11 @@ void CommonTopBarInfo::Awake() {
 void CommonTopBarInfo::OnDestroy() { playerToken_.Reset(); }
 
 void CommonTopBarInfo::RefreshData() {
-    const auto& hook = TopBarHookStore::Instance().hooks.diamondAndGold;
-    if (!hook) return;
-    std::optional<std::pair<std::int64_t, std::int64_t>> values;
-    try {
-        values = hook();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("CommonTopBarInfo: reading the player failed: {}", e.what());
-    }
-    if (!values) return;
-    if (Engine::Text* t = diamondNum_.Get()) t->SetText(std::to_string(values->first));
-    if (Engine::Text* t = moneyNum_.Get()) t->SetText(std::to_string(values->second));
+    InfoBarFacts* facts = Ports::Get<InfoBarFacts>();
+    std::optional<InfoBarPlayer> player = facts ? facts->Player() : std::nullopt;
+    if (!player) return;
+    if (Engine::Text* t = diamondNum_.Get()) t->SetText(std::to_string(player->diamond));
+    if (Engine::Text* t = moneyNum_.Get()) t->SetText(std::to_string(player->gold));
 }
 
 void CommonTopBarInfo::InitTopbar(UIPanel* panel, std::function<void()> closeAction, std::function<void()> backToMain) {
@@ -105,7 +88,8 @@ void CommonTopBarInfo::OnHomeBtnClick() {
 }
 
 void CommonTopBarInfo::OnDiamondBtnClick() {
-    if (canClickDiamond) UIMgr::OpenPanel("RechargePanel", UILevel::Level1, {}, {}, true);
+    if (!canClickDiamond) return;
+    if (auto* topUp = Ports::Get<TopUpScreen>()) topUp->Open();
 }
 
 void CommonTopBarInfo::Clear() {

@@ -9,6 +9,9 @@
 // The swipe: a press at 0 < x < 200 (the screen on top, no guide running, one touch) starts
 // tracking; moving left of the press ends it; a release more than 350 pixels right of the press
 // runs the close action while backBtn is active and enabled.
+//
+// The counts are the player's, read through the port InfoBarFacts (left as they are while none
+// is provided).
 #include "core/events/QEventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -35,14 +38,6 @@ public:
     static constexpr float SwipeStartMax = 200;
     static constexpr float SwipeMinDistance = 350;
     static void RegisterType();
-
-    struct Hooks {
-        // The player's diamonds and gold; none without a player record.
-        std::function<std::optional<std::pair<std::int64_t, std::int64_t>>()> diamondAndGold;
-    };
-    static void SetHooks(Hooks hooks);
-    // What is installed now (a layer adds its own hooks to those of the layers before it).
-    static Hooks GetHooks();
 
     bool canClickMoney = false;
     bool canClickDiamond = false;

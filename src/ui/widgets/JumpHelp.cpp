@@ -5,7 +5,7 @@
 #include "engine/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/widgets/JumpNames.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/UIInput.h"
 
@@ -17,8 +17,7 @@ void JumpHelp::Bind() { UIInput::AddOnClickEvent(button.Get(), this, [this] { On
 
 void JumpHelp::SetData(int id, std::function<void()> callback) {
     jumpId = id;
-    auto& s = FeatureEntry::services();
-    std::optional<std::string> tip = s.skipTipName ? s.skipTipName(id) : std::nullopt;
+    std::optional<std::string> tip = JumpNames::Of(id);
     if (Engine::Text* l = btnlbl.Get(); l && tip) l->SetText(*tip);
     _callback = std::move(callback);
 }

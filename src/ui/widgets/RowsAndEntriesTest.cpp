@@ -3,7 +3,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestFixture.h"
 #include "testkit/TestWorld.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/dialogs/PopWndManager.h"
+#include "ui/widgets/FigureCollectionLock.h"
+#include "ui/widgets/EntryPortsTestSupport.h"
+#include "ui/widgets/LoadingScreen.h"
+#include "ui/widgets/RewardDisplay.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/OpenFigureShelf.h"
@@ -137,42 +142,75 @@ TEST(ButtonFeedback, HoverGrowsAndShrinksBackToItsOldPlace) {
 
 struct EntryFakes {
     std::vector<std::string> log;
+    int figureState = 0;
 };
 
 void InstallFakes(EntryFakes& f) {
-    auto& s = FeatureEntry::services();
-    s.randomLoading = [&f](int system) {
-        f.log.push_back("loading row " + std::to_string(system));
-        return std::any(system);
+    struct Loading final : LoadingScreen {
+        EntryFakes& f;
+        explicit Loading(EntryFakes& fakes) : f(fakes) {}
+        std::shared_ptr<LoadingRow> RandomRow(int system) override {
+            f.log.push_back("loading row " + std::to_string(system));
+            return nullptr;
+        }
+        void Open(const std::string& scene, std::shared_ptr<LoadingRow>, std::function<void()> loaded) override {
+            f.log.push_back("load " + scene);
+            loaded();
+        }
     };
-    s.openLoading = [&f](const std::string& scene, const std::any&, std::function<void()> loaded) {
-        f.log.push_back("load " + scene);
-        loaded();
+    Ports::Stand<LoadingScreen>(std::make_shared<Loading>(f));
+    struct Lock final : FigureCollectionLock {
+        EntryFakes& f;
+        explicit Lock(EntryFakes& fakes) : f(fakes) {}
+        int State() override { return f.figureState; }
     };
+    Ports::Stand<FigureCollectionLock>(std::make_shared<Lock>(f));
+    struct Rewards final : RewardDisplay {
+        EntryFakes& f;
+        explicit Rewards(EntryFakes& fakes) : f(fakes) {}
+        void ShowToast(const RewardItem& i) override { f.log.push_back("reward " + std::to_string(i.item_id)); }
+        void ShowBox(const std::vector<RewardItem>& items) override {
+            f.log.push_back("box " + std::to_string(items.size()));
+        }
+        std::optional<RewardItemRow> Row(int id) override {
+            if (id >= 100 && id < 200) return RewardItemRow{1, 1, id * 10};  // cards
+            if (id == 999) return std::nullopt;
+            return RewardItemRow{2, 0, 0};
+        }
+    };
+    Ports::Stand<RewardDisplay>(std::make_shared<Rewards>(f));
     Ports::StandEntry<OpenFigureShelf>([&f](const OpenFigureShelf& a) {
         f.log.push_back("open ModelsPanel " + std::to_string(a.mapSceneId));
     });
     Ports::StandEntry<OpenNewCardUnlock>([&f](const OpenNewCardUnlock& a) { f.log.push_back("card panel " + std::to_string(a.cardId)); });
-    s.showTextToast = [&f](int id) { f.log.push_back("toast " + std::to_string(id)); };
-    s.showRewardToast = [&f](const RewardItem& i) { f.log.push_back("reward " + std::to_string(i.item_id)); };
-    s.itemRow = [](int id) -> std::optional<RewardItemRow> {
-        if (id >= 100 && id < 200) return RewardItemRow{1, 1, id * 10};  // cards
-        if (id == 999) return std::nullopt;
-        return RewardItemRow{2, 0, 0};
-    };
+}
+
+// The toasts waiting in the paused pop-up queue.
+std::size_t WaitingToasts() {
+    std::size_t n = 0;
+    for (const PopWndParam& p : PopWndManager::Instance()->waiting())
+        if (p.wndName == MessageTips::NAME) ++n;
+    return n;
 }
 
 TEST(FeatureEntries, FiguresAreGatedBelowZeroOnly) {
     testkit::TestWorld world;
+    PopWndManager::Instance()->PausePop(true);
     for (int state : {-1, 0}) {
-        FeatureEntry::Reset();
         EntryFakes f;
+        f.figureState = state;
         InstallFakes(f);
-        FeatureEntry::services().garageKitState = [state] { return state; };
+        const std::size_t toasts = WaitingToasts();
         UGUIHelper::HandleEnterModel(44);
-        if (state < 0) EXPECT_EQ(f.log, (std::vector<std::string>{"toast 7525"}));
-        else EXPECT_EQ(f.log, (std::vector<std::string>{"loading row 6", "load Lead", "open ModelsPanel 44"}));
+        if (state < 0) {
+            EXPECT_TRUE(f.log.empty());
+            EXPECT_EQ(WaitingToasts(), toasts + 1) << "the locked collection's toast";
+        } else {
+            EXPECT_EQ(f.log, (std::vector<std::string>{"loading row 6", "load Lead", "open ModelsPanel 44"}));
+            EXPECT_EQ(WaitingToasts(), toasts);
+        }
     }
+    PopWndManager::Instance()->ClearRP();
 }
 
 TEST(FeatureEntries, RewardTipsToastNonCardsAndOpenThePanelForTheFirstCardOnly) {
@@ -187,7 +225,6 @@ TEST(FeatureEntries, RewardTipsToastNonCardsAndOpenThePanelForTheFirstCardOnly) 
         {{}, {}},
     };
     for (const Case& c : cases) {
-        FeatureEntry::Reset();
         EntryFakes f;
         InstallFakes(f);
         std::vector<RewardItem> items;
@@ -201,10 +238,10 @@ TEST(SceneBehaviour, JumpButtonWithoutRowKeepsItsLabelAndStillOpensTheHub) {
     testkit::TestWorld world;
     Image* img = MakeImage("Jump", MakeCanvas(), 300, 600, 150, 80);
     std::vector<int> opened;
-    FeatureEntry::services().skipTipName = [](int id) -> std::optional<std::string> {
+    uitest::StandJumpNames([](int id) -> std::optional<std::string> {
         if (id == 5) return std::string("Go shop");
         return std::nullopt;
-    };
+    });
     Ports::StandEntry<OpenCommonJump>([&](const OpenCommonJump& a) { opened.push_back(a.skipId); });
     auto* label = uitest::MakeRect("Label", img->gameObject(), 0, 0, 10, 10)->AddComponent<Text>();
     label->SetText("old");

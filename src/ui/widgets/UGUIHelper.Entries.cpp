@@ -1,10 +1,12 @@
-// The feature entries and reward display of UGUIHelper, built on FeatureEntry's services.
+// The feature entries and reward display of UGUIHelper, built on the ports the features above
+// the UI layer provide.
 #include "engine/Log.h"
-#include "engine/Singleton.h"
-#include "ui/panels/UIMgr.h"
-#include "ui/widgets/FeatureEntry.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/widgets/ArticleFinish.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/FetchCardLottery.h"
+#include "ui/widgets/FigureCollectionLock.h"
+#include "ui/widgets/LoadingScreen.h"
 #include "ui/widgets/OpenCardGameMain.h"
 #include "ui/widgets/OpenDeepDivingSection.h"
 #include "ui/widgets/OpenDreamMain.h"
@@ -12,53 +14,49 @@
 #include "ui/widgets/OpenLotteryScreen.h"
 #include "ui/widgets/OpenNewCardUnlock.h"
 #include "ui/widgets/OpenPlayerRoom.h"
+#include "ui/widgets/RefetchGuideData.h"
+#include "ui/widgets/RewardDisplay.h"
 #include "ui/widgets/UGUIHelper.h"
 
 namespace Norvane {
 
 namespace {
-FeatureEntry::Services* g_services = nullptr;
-const bool g_reset = Engine::StaticState::Register([] { FeatureEntry::Reset(); });
+constexpr int kFiguresLockedText = 7525;
 
-// Draws a loading row and opens the loading screen for the scene; `loaded` opens the screen.
-void LoadScene(const std::string& scene, const std::any& row, std::function<void()> loaded) {
-    auto& s = FeatureEntry::services();
-    if (!s.openLoading) {
-        Engine::Log::Warn("UGUIHelper: no loading screen for scene {}", scene);
-        return;
-    }
-    s.openLoading(scene, row, std::move(loaded));
-}
-
-std::any RandomLoading(int system) {
-    auto& s = FeatureEntry::services();
-    return s.randomLoading ? s.randomLoading(system) : std::any{};
+std::shared_ptr<LoadingRow> RandomLoading(int system) {
+    auto* screen = Ports::Get<LoadingScreen>();
+    return screen ? screen->RandomRow(system) : nullptr;
 }
 }  // namespace
 
-FeatureEntry::Services& FeatureEntry::services() {
-    if (!g_services) g_services = new Services();
-    return *g_services;
+void UGUIHelper::LoadSceneBehindLoading(const std::string& scene, std::shared_ptr<LoadingRow> row,
+                                        std::function<void()> loaded) {
+    auto* screen = Ports::Get<LoadingScreen>();
+    if (!screen) {
+        Engine::Log::Warn("UGUIHelper: no loading screen for scene {}", scene);
+        return;
+    }
+    screen->Open(scene, std::move(row), std::move(loaded));
 }
 
-void FeatureEntry::Reset() {
-    delete g_services;
-    g_services = nullptr;
+void UGUIHelper::LoadSceneBehindLoading(const std::string& scene, int loadingSystem, std::function<void()> loaded) {
+    LoadSceneBehindLoading(scene, RandomLoading(loadingSystem), std::move(loaded));
 }
 
 void UGUIHelper::HandleEnterLottery() {
-    std::any row = RandomLoading(4);
-    Ports::Call(FetchCardLottery{[row] { LoadScene("Pumping card", row, [] { Ports::Call(OpenLotteryScreen{}); }); }});
+    std::shared_ptr<LoadingRow> row = RandomLoading(4);
+    Ports::Call(FetchCardLottery{[row] {
+        LoadSceneBehindLoading("Pumping card", row, [] { Ports::Call(OpenLotteryScreen{}); });
+    }});
 }
 
 void UGUIHelper::HandleEnterModel(int mapSceneId) {
-    auto& s = FeatureEntry::services();
-    int state = s.garageKitState ? s.garageKitState() : -1;
-    if (state < 0) {
-        if (s.showTextToast) s.showTextToast(7525);
+    auto* lock = Ports::Get<FigureCollectionLock>();
+    if (!lock || lock->State() < 0) {
+        MessageTips::Show(kFiguresLockedText);
         return;
     }
-    LoadScene("Lead", RandomLoading(6), [mapSceneId] { Ports::Call(OpenFigureShelf{mapSceneId}); });
+    LoadSceneBehindLoading("Lead", 6, [mapSceneId] { Ports::Call(OpenFigureShelf{mapSceneId}); });
 }
 
 void UGUIHelper::HandleEnterDreamland() { Ports::Call(OpenDreamMain{1}); }
@@ -71,50 +69,48 @@ void UGUIHelper::HandleEnterRoom(int chrId, int mapSceneId) {
     Ports::Call(OpenPlayerRoom{chrId, mapSceneId});
 }
 
-void UGUIHelper::LoadSceneBehindLoading(const std::string& scene, int loadingSystem, std::function<void()> loaded) {
-    LoadScene(scene, RandomLoading(loadingSystem), std::move(loaded));
-}
-
 void UGUIHelper::HandleEnterDeepDiving() { Ports::Call(OpenDeepDivingSection{}); }
 
 void UGUIHelper::ShowReward(const std::vector<RewardItem>& items) {
-    auto& s = FeatureEntry::services();
-    if (s.showRewardBox) s.showRewardBox(items);
+    if (auto* display = Ports::Get<RewardDisplay>()) display->ShowBox(items);
     else Engine::Log::Warn("UGUIHelper: no reward box");
 }
 
 void UGUIHelper::ShowRewardTips(const std::vector<RewardItem>& items) {
-    auto& s = FeatureEntry::services();
+    auto* display = Ports::Get<RewardDisplay>();
+    if (!display) {
+        Engine::Log::Warn("UGUIHelper: no reward toasts for {} items", items.size());
+        return;
+    }
     std::optional<RewardItemRow> firstCard;
     for (const RewardItem& item : items) {
-        std::optional<RewardItemRow> row = s.itemRow ? s.itemRow(item.item_id) : std::nullopt;
+        std::optional<RewardItemRow> row = display->Row(item.item_id);
         // An item without a row is shown as a plain reward: nothing is lost from the player's view.
         bool card = row && row->type == 1 && row->subtype == 1;
         if (card) {
             if (!firstCard) firstCard = row;
-        } else if (s.showRewardToast) {
-            s.showRewardToast(item);
+        } else {
+            display->ShowToast(item);
         }
     }
     if (firstCard) Ports::Call(OpenNewCardUnlock{firstCard->effect_1});
 }
 
 void UGUIHelper::FinishArticle(int articleId) {
-    auto& s = FeatureEntry::services();
-    if (!s.readArticle) {
+    auto* article = Ports::Get<ArticleFinish>();
+    if (!article) {
         Engine::Log::Warn("UGUIHelper: no article service");
         return;
     }
-    s.readArticle(articleId, [articleId](int result) {
+    article->Read(articleId, [articleId](int result) {
+        auto* after = Ports::Get<ArticleFinish>();
+        if (!after) return;
         if (result != 0) {
-            UIMgr::ClosePanel("DreamArticlePanel", false);
+            after->CloseReader();
             return;
         }
-        auto& svc = FeatureEntry::services();
-        if (!svc.finishArticle) return;
-        svc.finishArticle(articleId, [](int finishResult) {
-            auto& after = FeatureEntry::services();
-            if (finishResult == 0 && after.requestGuideData) after.requestGuideData();
+        after->Finish(articleId, [](int finishResult) {
+            if (finishResult == 0) Ports::Call(RefetchGuideData{});
         });
     });
 }
