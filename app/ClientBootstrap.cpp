@@ -26,7 +26,6 @@
 #include "net/NetworkManager.h"
 #include "net/http/HttpManager.h"
 #include "net/login/FSMLogin.h"
-#include "net/login/LoginHooks.h"
 #include "net/login/LoginUiBinding.h"
 #include "net/login/SplashView.h"
 #include "net/login/LoginPanel.h"
@@ -145,9 +144,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     };
 
     LoginUiBinding::Install();
-    auto& login = LoginHooks::Instance();
-    login.docText = dlg.docText;
-    login.reload = [gpm] { if (gpm()) gpm()->Reload(); };
 
     NetworkManager::RegisterWithCore();
     HttpManager::RegisterWithCore();

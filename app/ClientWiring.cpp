@@ -42,7 +42,7 @@
 #include "tables/RPdiagramModel.h"
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginTables.h"
 #include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
 #include "rooms/RoomsFeature.h"
@@ -234,18 +234,21 @@ std::string ClientWiring::PatchPublicKeyFromSettings() {
     return it->get<std::string>();
 }
 
-// The login screens' table answers: the background picture and the constants reload.
-static void InstallLoginLookups() {
-    auto& login = LoginHooks::Instance();
-    login.texIconPicName = &PicNameOf;
-    login.reloadConstants = [] { ConstDataModel::Instance().SetTable(); };
-    // Entering the game shows a random loading picture of the login's system (2).
-    login.loadingRow = []() -> std::shared_ptr<LoadingRow> {
+// The login screens' table answers: texts, the background picture, the constants reload and the
+// loading row of entering the game.
+class LoginTableRows final : public LoginTables {
+public:
+    std::string DocText(int docId) override { return DocModel::Instance().GetDocContentById(docId); }
+    void ReloadConstants() override { ConstDataModel::Instance().SetTable(); }
+    std::optional<std::string> TexIconPicName(int texIconId) override { return PicNameOf(texIconId); }
+    std::shared_ptr<LoadingRow> EnteringRow() override {
         const Loading* row = LoadingModel::Instance().GetRandomLoading(2, -1, -1, -1, -1);
         if (!row) return nullptr;
         return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
-    };
-}
+    }
+};
+
+static void InstallLoginLookups() { Ports::Provide<LoginTables>("tables", std::make_shared<LoginTableRows>()); }
 
 void ClientWiring::InstallAll() { InstallAllBut({}); }
 
@@ -322,10 +325,6 @@ void ClientWiring::ResetAll() {
     AudioVisualizer::SetSpectrumReader(nullptr);
     CommonInfoView::SetHooks({});
     CommonTopBarInfo::SetHooks({});
-    auto& login = LoginHooks::Instance();
-    login.texIconPicName = nullptr;
-    login.reloadConstants = nullptr;
-    login.loadingRow = nullptr;
     auto& entries = FeatureEntry::services();
     entries.randomLoading = nullptr;
     entries.openLoading = nullptr;

@@ -81,6 +81,10 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
         {"dating", "port StartEncounter is not provided: expected from dating, used by mainscreen"},
         {"dating", "port OpenSweetiePanel is not provided: expected from dating, used by mainscreen"},
         {"net", "port ServerErrorCheck is not provided: expected from net, used by core"},
+        {"player", "port LoginPlayer is not provided: expected from player, used by net"},
+        {"guide", "port OpeningGuide is not provided: expected from guide, used by net"},
+        {"chat", "port OpenMessageTopBar is not provided: expected from chat, used by net"},
+        {"account", "port OpenWebPage is not provided: expected from account, used by net"},
     };
     for (const auto& c : cases) {
         ClientWiring::InstallAllBut(c.leftOut);

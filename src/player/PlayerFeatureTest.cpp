@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "net/NetReceiver.h"
 #include "net/http/HttpManager.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginPlayer.h"
 #include "player/ArticleFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/PlayerTestSupport.h"
@@ -87,19 +87,19 @@ TEST_F(PlayerFeatureTest, InstallPutsTheServiceInPlaceAndKeepsTheHooksOfTheLayer
     auto hooks = CommonInfoView::GetHooks();
     ASSERT_TRUE(hooks.docText);
     EXPECT_EQ(hooks.docText(5), "doc 5");
-    auto& login = LoginHooks::Instance();
-    ASSERT_TRUE(login.sendLogin && login.setPlayerRecord);
+    auto* login = Ports::Find<LoginPlayer>();
+    ASSERT_NE(login, nullptr);
 
     // The login state machine's record lands in the service.
     auto guest = Guest();
-    login.setPlayerRecord(guest);
+    login->SetPlayerRecord(guest);
     EXPECT_EQ(player->playerInfo, guest);
 
     // After a restart the services are new and the hooks reach the new ones.
     ProxyManager::Instance()->UnInit();
     Start();
     EXPECT_EQ(player->playerInfo, nullptr);
-    login.setPlayerRecord(guest);
+    login->SetPlayerRecord(guest);
     EXPECT_EQ(player->playerInfo, guest);
 }
 
