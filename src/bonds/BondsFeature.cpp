@@ -38,7 +38,7 @@
 #include "bonds/relationship/RPRewardPanel.h"
 
 #include "chat/conversation/OpenCharacterRename.h"
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "mainscreen/MainScreenPorts.h"
@@ -116,8 +116,11 @@ void BondsFeature::InstallPhotos() {
         UIMgr::OpenPanel<ModelsPanel>(UILevel::Level1, data, {}, {}, true);
     });
     NORVANE_LINK_PANEL(SharePanel);  // also opened by name, without data, by other features
-    BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
-    BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };
+    struct ShareResults final : HostShareReceiver {
+        void Success() override { ShareManager::Instance().ShareSuccess(); }
+        void Failure() override { ShareManager::Instance().ShareFailure(); }
+    };
+    Ports::Provide<HostShareReceiver>("bonds", std::make_shared<ShareResults>());
     // The dream-card share picture hands its screenshot to the chooser.
     DreamShareHooks::Instance().openSharePanel = [](int shareId, std::shared_ptr<Engine::Texture2D> texture,
                                                     std::function<void()> success) {

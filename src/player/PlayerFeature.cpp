@@ -7,7 +7,7 @@
 #include "player/DreamCardFacts.h"
 #include "player/ItemFacts.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/DevicePlayer.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Singleton.h"
@@ -95,6 +95,15 @@ public:
     }
 };
 
+class PlayerOfTheRecord final : public DevicePlayer {
+public:
+    std::optional<PlayerSummary> Summary() override {
+        const PlayerInfoProxy* p = Player();
+        if (!p || !p->playerInfo) return std::nullopt;
+        return PlayerSummary{p->playerInfo->uid(), p->playerInfo->nick_name()};
+    }
+};
+
 void InstallLogin() {
     Ports::Provide<LoginPlayer>("player", std::make_shared<LoginThroughPlayer>());
     HttpManager::Instance().SetPlayerSource([]() -> std::optional<HttpManager::PlayerIdentity> {
@@ -148,11 +157,7 @@ void InstallTopBar() {
         const PlayerInfoProxy* p = Player();
         return p && p->playerInfo ? p->playerInfo->diamond() : 0;
     };
-    BootHooks::Instance().playerSummary = []() -> std::optional<PlayerSummary> {
-        const PlayerInfoProxy* p = Player();
-        if (!p || !p->playerInfo) return std::nullopt;
-        return PlayerSummary{p->playerInfo->uid(), p->playerInfo->nick_name()};
-    };
+    Ports::Provide<DevicePlayer>("player", std::make_shared<PlayerOfTheRecord>());
 }
 
 void InstallCatalogues() {

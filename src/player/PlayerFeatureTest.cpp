@@ -1,6 +1,6 @@
 #include "player/PlayerFeature.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/DevicePlayer.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -107,7 +107,8 @@ TEST_F(PlayerFeatureTest, TheBarsTheBoxAndTheDeviceReportReadThePlayer) {
     PlayerFeature::Install();
     Start();
     EXPECT_FALSE(CommonInfoView::GetHooks().player()) << "no record yet";
-    EXPECT_FALSE(BootHooks::Player());
+    ASSERT_NE(Ports::Find<DevicePlayer>(), nullptr);
+    EXPECT_FALSE(Ports::Find<DevicePlayer>()->Summary());
     player->playerInfo = Guest();
 
     auto state = CommonInfoView::GetHooks().player();
@@ -120,8 +121,8 @@ TEST_F(PlayerFeatureTest, TheBarsTheBoxAndTheDeviceReportReadThePlayer) {
     EXPECT_EQ(DialogHooks::PlayerDiamond(), 300);
     const std::pair<std::int64_t, std::int64_t> counts{300, 5000};
     EXPECT_EQ(CommonTopBarInfo::GetHooks().diamondAndGold(), counts);
-    ASSERT_TRUE(BootHooks::Player());
-    EXPECT_EQ(BootHooks::Player()->nickname, "Guest");
+    ASSERT_TRUE(Ports::Find<DevicePlayer>()->Summary());
+    EXPECT_EQ(Ports::Find<DevicePlayer>()->Summary()->nickname, "Guest");
 
     // The top bar itself: the name, the counts and the head's badge from the Avatar mark.
     auto* screen = Engine::GameObject::Create("screen");

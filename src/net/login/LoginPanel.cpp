@@ -301,8 +301,8 @@ void LoginPanel::OnServerListGetFailed() {
 }
 
 void LoginPanel::RefreshVersion() {
-    auto& f = StartupServices::Instance().localResVersion;
-    std::optional<int> v = f ? f() : std::nullopt;
+    auto* s = Ports::Get<StartupServices>();
+    std::optional<int> v = s ? s->LocalResVersion() : std::nullopt;
     if (Gpm()) Gpm()->ResVer = v.value_or(100);
     auto* scene = Engine::SceneManager::GetActiveScene();
     const std::string prefix = scene && scene->name() == "Login_01" ? "<color=black>" : "";
@@ -322,13 +322,14 @@ Engine::Routine LoginPanel::CheckResources() {
     ShowLog("Check start");
     checkState = kIdle;
     tipsText_->SetText("");
-    auto& s = StartupServices::Instance();
-    if (s.checkUnzip) co_await s.checkUnzip();
-    if (Gpm() && Gpm()->ResVer < Gpm()->ServerResVer && s.checkUpdate) co_await s.checkUpdate();
+    // Asked again after each wait: the provider is not held across a step.
+    if (auto* s = Ports::Get<StartupServices>()) co_await s->CheckUnzip();
+    if (Gpm() && Gpm()->ResVer < Gpm()->ServerResVer)
+        if (auto* s = Ports::Get<StartupServices>()) co_await s->CheckUpdate();
     // After a failed version file the failure tip stays until the player's tap.
     if (checkState != kPaused) tipsText_->SetText("正在解压资源(此过程不消耗流量)...");
     SetShown("update", false);
-    if (s.unzipRes) co_await s.unzipRes();
+    if (auto* s = Ports::Get<StartupServices>()) co_await s->UnzipRes();
     QEventSystem::SendEvent(GameSystemEvents::OnResLoadingFinish);
     RefreshVersion();
     ShowLog("Check over");
@@ -349,9 +350,8 @@ void LoginPanel::OnResDownloading(std::int64_t total, std::int64_t downloaded) {
 }
 
 Engine::Routine LoginPanel::CheckNotice() {
-    auto& s = StartupServices::Instance();
-    if (s.loadHotPatch) {
-        if (s.loadHotPatch()) ShowLog("hot patch loaded");
+    if (auto* s = Ports::Get<StartupServices>()) {
+        if (s->LoadHotPatch()) ShowLog("hot patch loaded");
         else ShowLog("no hot patch loaded");
     }
     SetShown("update", false);

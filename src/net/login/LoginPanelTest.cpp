@@ -66,6 +66,7 @@ protected:
         NetworkManager::RegisterWithCore();
         Ports::Stand<LoginUi>(std::make_shared<Ui>(*this));
         logintest::StandPlayer();
+        Ports::Stand<StartupServices>(std::make_shared<DownloaderStartup>());
         server.SetHandler(Protocol::PLogin::Tag, [](const testkit::FakeGameServer::Request&) {
             auto player = std::make_shared<SprotoType::PlayerData>();
             player->set_uid(5);
@@ -205,7 +206,10 @@ TEST_F(LoginPanelTest, ServerListSettingsReachTheSettingsObject) {
         {"", "", "120", false, false, 120},
     };
     // The downloader itself is not under test here.
-    StartupServices::Instance().checkUpdate = nullptr;
+    struct NoUpdate : DownloaderStartup {
+        Engine::Routine CheckUpdate() override { co_return; }
+    };
+    Ports::Stand<StartupServices>(std::make_shared<NoUpdate>());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encrypt + "/" + c.useHotfit + "/" + c.hotfixVersion);
         ListFields f;

@@ -88,12 +88,17 @@ protected:
     void FailFirstVersionFile() {
         gpm->UseLocalResource = false;
         gpm->ServerResVer = 5;
-        auto& s = StartupServices::Instance();
-        s.localResVersion = [] { return std::optional<int>(1); };
-        s.checkUnzip = nullptr;
-        s.loadHotPatch = nullptr;
-        s.checkUpdate = [this] { return Update(); };
-        s.unzipRes = [this] { return Unzip(); };
+        // Version 1 here, 5 on the server; no zipped resources and no hot patch.
+        struct Steps : StartupServices {
+            explicit Steps(LoginScreensTest& t) : t(t) {}
+            Engine::Routine CheckUnzip() override { co_return; }
+            Engine::Routine CheckUpdate() override { return t.Update(); }
+            Engine::Routine UnzipRes() override { return t.Unzip(); }
+            bool LoadHotPatch() override { return false; }
+            std::optional<int> LocalResVersion() override { return 1; }
+            LoginScreensTest& t;
+        };
+        Ports::Stand<StartupServices>(std::make_shared<Steps>(*this));
     }
     static bool Passed(const LoginPanel* p, int state) {
         return std::find(p->stateTrace.begin(), p->stateTrace.end(), state) != p->stateTrace.end();

@@ -2,12 +2,10 @@
 
 #include "core/boot/GamePlayManager.h"
 #include "core/boot/ManagerRegistry.h"
-#include "core/platform/BridgeHooks.h"
 #include "net/login/FSMLogin.h"
 #include "net/login/IdentificationPanel.h"
 #include "net/login/LoginLoadingPanel.h"
 #include "net/login/LoginPanel.h"
-#include "net/login/StartupServices.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
@@ -54,10 +52,6 @@ void LoginScreens::Quit() {
 
 void LoginUiBinding::Install() {
     NORVANE_LINK_PANEL(LoginLoadingPanel);
-    auto& b = BridgeHooks::Instance();
-    b.onSDKLoginSuccess = [](const std::string& json) { FSMLogin::Instance().OnSDKLoginSuccess(json); };
-    b.onSDKLoginFailure = [](const std::string& reason) { FSMLogin::Instance().OnSDKLoginFailure(reason); };
-    StartupServices::InstallDefaults();
     ManagerRegistry::Register(ManagerId::FSMLogin, {}, [] { FSMLogin::UnInit(); });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The login flow's view of the client (LoginUi) as the screens answer it: the message box, toasts,
 // the login mask, the identification screen and the login panel's callbacks (provided by
-// NetLayer::Install). LoginUiBinding::Install points the account-login answers of the platform bridge at the login state machine; installs the hot
-// update and the hot-patch load of the start-up (StartupServices::InstallDefaults).
+// NetLayer::Install). LoginUiBinding::Install keeps the login mask linked and registers the login
+// state machine's teardown.
 #include "net/login/LoginUi.h"
 
 namespace Norvane {
