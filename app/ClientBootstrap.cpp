@@ -22,11 +22,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
-#include "net/NetHooks.h"
 #include "net/NetworkManager.h"
 #include "net/http/HttpManager.h"
 #include "net/login/FSMLogin.h"
-#include "net/login/LoginHooks.h"
 #include "net/login/LoginUiBinding.h"
 #include "net/login/SplashView.h"
 #include "net/login/LoginPanel.h"
@@ -107,25 +105,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     g_servers = servers;
     g_report = std::move(reporter);
 
-    auto& net = NetHooks::Instance();
-    auto gpm = [] { return GamePlayManager::Instance(); };
-    net.loginStatus = [gpm] { return gpm() ? gpm()->LoginStatus : 0; };
-    net.netEncryption = [gpm] { return gpm() && gpm()->NetEncryption; };
-    net.switchLogger = [gpm] { return gpm() && gpm()->SwitchLogger; };
-    net.reload = [gpm] { if (gpm()) gpm()->Reload(); };
-    net.imei = [gpm] { return gpm() ? gpm()->IMEI() : std::string(); };
-    net.openId = [] { return Engine::Preferences::GetString("openid"); };
-    net.playerUid = [] {
-        return FSMLogin::Exists() && FSMLogin::Instance().playerInfo ? FSMLogin::Instance().playerInfo->uid() : 0;
-    };
-    net.currentServerTime = [] { return TimeManager::CurrentTime(); };
-    net.setServerTime = [](std::int64_t t, double at) { TimeManager::SetServerTime(t, at); };
-    net.errorRow = [](int code) -> std::optional<ErrorCodeRow> {
-        if (const auto* row = ErrorCodeModel::Instance().GetErrorCodeById(code))
-            return ErrorCodeRow{row->cnDesc, row->client_need_reload};
-        return std::nullopt;
-    };
-
     CoreConstants::SetIntSource([](int id) -> std::optional<int> {
         if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
         return ConstDataModel::Instance().GetIntById(id);
@@ -145,9 +124,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     };
 
     LoginUiBinding::Install();
-    auto& login = LoginHooks::Instance();
-    login.docText = dlg.docText;
-    login.reload = [gpm] { if (gpm()) gpm()->Reload(); };
 
     NetworkManager::RegisterWithCore();
     HttpManager::RegisterWithCore();

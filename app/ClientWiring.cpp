@@ -33,18 +33,23 @@
 #include "mainscreen/MainscreenFeature.h"
 #include "outfits/OutfitsFeature.h"
 #include "navigation/NavigationFeature.h"
-#include "net/NetHooks.h"
+#include "net/ErrorCodeRows.h"
 #include "net/NetLayer.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
+#include "tables/ErrorCodeModel.h"
+#include "tables/IconModel.h"
 #include "tables/ItemBadges.h"
 #include "tables/ItemModel.h"
 #include "tables/LoadingModel.h"
 #include "tables/RPdiagramModel.h"
 #include "tables/RewardModel.h"
 #include "tables/TexIconModel.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginTables.h"
+#include "core/boot/DevicePlayer.h"
+#include "core/boot/PanelOnTop.h"
+#include "core/platform/HostReceivers.h"
 #include "mail/MailFeature.h"
 #include "player/PlayerFeature.h"
 #include "rooms/RoomsFeature.h"
@@ -99,25 +104,6 @@ namespace Norvane {
 namespace {
 
 // The connection layer's wait masks, shown on the UI's mask panel.
-class WaitMaskForwarder final : public INetWaitMaskView {
-public:
-    void SetMask(bool shown) override { view_.SetMask(shown); }
-    void SetBgMask(bool shown) override { view_.SetBgMask(shown); }
-
-private:
-    NetWaitMaskView view_;
-};
-
-// The connection layer's boxes on the game's message box. The connection asks for a titled box
-// ("错误") for server errors and for a box without a title for the wait panel's failures; an
-// empty title is passed on as it is, which is the message box's own untitled box.
-class MessageBoxForwarder final : public INetMessageBox {
-public:
-    void Show(const std::string& title, const std::string& text, std::function<void()> onClose) override {
-        MessageBox::ShowNetError(title, text, std::move(onClose));
-    }
-};
-
 std::optional<std::string> PicNameOf(int texIconId) {
     if (const TexIcon* row = TexIconModel::Instance().GetTexIconById(texIconId)) return row->picName;
     return std::nullopt;
@@ -134,11 +120,17 @@ std::optional<std::string> ReadSettingsFile() {
     return std::nullopt;
 }
 
-void InstallNetViews() {
-    auto& net = NetHooks::Instance();
-    net.waitMask = std::make_shared<WaitMaskForwarder>();
-    if (!net.messageBox) net.messageBox = std::make_shared<MessageBoxForwarder>();
-}
+// The error-code table as the connection reads it.
+class ErrorCodeTable final : public ErrorCodeRows {
+public:
+    std::optional<ErrorCodeRow> Row(int code) override {
+        if (const auto* row = ErrorCodeModel::Instance().GetErrorCodeById(code))
+            return ErrorCodeRow{row->cnDesc, row->client_need_reload};
+        return std::nullopt;
+    }
+};
+
+void InstallNetViews() { Ports::Provide<ErrorCodeRows>("tables", std::make_shared<ErrorCodeTable>()); }
 
 void InstallManagers() {
     AudioManager::RegisterManager();
@@ -243,18 +235,21 @@ std::string ClientWiring::PatchPublicKeyFromSettings() {
     return it->get<std::string>();
 }
 
-// The login screens' table answers: the background picture and the constants reload.
-static void InstallLoginLookups() {
-    auto& login = LoginHooks::Instance();
-    login.texIconPicName = &PicNameOf;
-    login.reloadConstants = [] { ConstDataModel::Instance().SetTable(); };
-    // Entering the game shows a random loading picture of the login's system (2).
-    login.loadingRow = []() -> std::shared_ptr<LoadingRow> {
+// The login screens' table answers: texts, the background picture, the constants reload and the
+// loading row of entering the game.
+class LoginTableRows final : public LoginTables {
+public:
+    std::string DocText(int docId) override { return DocModel::Instance().GetDocContentById(docId); }
+    void ReloadConstants() override { ConstDataModel::Instance().SetTable(); }
+    std::optional<std::string> TexIconPicName(int texIconId) override { return PicNameOf(texIconId); }
+    std::shared_ptr<LoadingRow> EnteringRow() override {
         const Loading* row = LoadingModel::Instance().GetRandomLoading(2, -1, -1, -1, -1);
         if (!row) return nullptr;
         return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
-    };
-}
+    }
+};
+
+static void InstallLoginLookups() { Ports::Provide<LoginTables>("tables", std::make_shared<LoginTableRows>()); }
 
 void ClientWiring::InstallAll() { InstallAllBut({}); }
 
@@ -272,6 +267,15 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     // The ports of the layers below the features, which have no Install of their own: the
     // shared service hands the server's kick to the connection's error-code check.
     Ports::Use<ServerErrorCheck>("core");
+    // The start-up object asks which screen is on top (the feedback badge) and who plays (the
+    // device report).
+    Ports::Use<PanelOnTop>("core");
+    Ports::Use<DevicePlayer>("core");
+    // The platform bridge hands the host's callbacks to their receivers.
+    Ports::Use<HostLoginReceiver>("core");
+    Ports::Use<HostPurchaseReceiver>("core");
+    Ports::Use<HostShareReceiver>("core");
+    Ports::Use<HostNotificationReceiver>("core");
     // UGUIHelper's feature entries and the scene's jump button, for the screens of every feature.
     Ports::Use<FetchCardLottery>("ui");
     Ports::Use<OpenLotteryScreen>("ui");
@@ -333,9 +337,6 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
 }
 
 void ClientWiring::ResetAll() {
-    auto& net = NetHooks::Instance();
-    net.waitMask.reset();
-    if (std::dynamic_pointer_cast<MessageBoxForwarder>(net.messageBox)) net.messageBox.reset();
     for (ManagerId id : {ManagerId::AudioManager, ManagerId::AtlasManager, ManagerId::PopWndManager,
                          ManagerId::SaveMissingWord})
         ManagerRegistry::Unregister(id);
@@ -347,10 +348,6 @@ void ClientWiring::ResetAll() {
     dlg.stopBgm = nullptr;
     dlg.hasIcon = nullptr;
     AudioVisualizer::SetSpectrumReader(nullptr);
-    auto& login = LoginHooks::Instance();
-    login.texIconPicName = nullptr;
-    login.reloadConstants = nullptr;
-    login.loadingRow = nullptr;
     ProxyManager::ResetServices();  // the features' services give way to the placeholders
     Ports::Reset();
 }

@@ -6,7 +6,7 @@
 #include "core/ports/Ports.h"
 #include "core/hotupdate/DownloaderManager.h"
 #include "engine/HotPatch.h"
-#include "net/NetHooks.h"
+#include "net/NetDialogs.h"
 #include "testkit/TestWorld.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
@@ -43,9 +43,6 @@ protected:
 TEST_F(ClientWiringTest, EveryHookIsSetAfterInstall) {
     ClientWiring::InstallAll();
 
-    auto& net = NetHooks::Instance();
-    EXPECT_NE(net.waitMask, nullptr);
-    EXPECT_NE(net.messageBox, nullptr);
     for (ManagerId id : {ManagerId::AudioManager, ManagerId::AtlasManager, ManagerId::PopWndManager,
                          ManagerId::SaveMissingWord, ManagerId::DownloaderManager, ManagerId::RedPointSystem}) {
         EXPECT_TRUE(ManagerRegistry::HasInit(id)) << ManagerName(id);
@@ -81,6 +78,15 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
         {"dating", "port StartEncounter is not provided: expected from dating, used by mainscreen"},
         {"dating", "port OpenSweetiePanel is not provided: expected from dating, used by mainscreen"},
         {"net", "port ServerErrorCheck is not provided: expected from net, used by core"},
+        {"player", "port LoginPlayer is not provided: expected from player, used by net"},
+        {"guide", "port OpeningGuide is not provided: expected from guide, used by net"},
+        {"chat", "port OpenMessageTopBar is not provided: expected from chat, used by net"},
+        {"account", "port OpenWebPage is not provided: expected from account, used by net"},
+        {"player", "port DevicePlayer is not provided: expected from player, used by core"},
+        {"net", "port HostLoginReceiver is not provided: expected from net, used by core"},
+        {"shop", "port HostPurchaseReceiver is not provided: expected from shop, used by core"},
+        {"bonds", "port HostShareReceiver is not provided: expected from bonds, used by core"},
+        {"dating", "port HostNotificationReceiver is not provided: expected from dating, used by core"},
     };
     for (const auto& c : cases) {
         ClientWiring::InstallAllBut(c.leftOut);
@@ -91,30 +97,34 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
 
 TEST_F(ClientWiringTest, AWaitMaskShownThroughTheConnectionOpensTheMaskPanel) {
     ClientWiring::InstallAll();
-    NetHooks::SetMask(false);
+    NetDialogs* dialogs = Ports::Find<NetDialogs>();
+    ASSERT_NE(dialogs, nullptr);
+    dialogs->SetMask(false);
     EXPECT_EQ(UIMgr::GetPanel<NetWaitMaskPanel>(), nullptr) << "hiding opens nothing";
 
-    NetHooks::SetMask(true);
+    dialogs->SetMask(true);
     auto* panel = UIMgr::GetPanel<NetWaitMaskPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->maskShown());
     EXPECT_FALSE(panel->bgMaskShown());
-    NetHooks::SetBgMask(true);
+    dialogs->SetBgMask(true);
     EXPECT_TRUE(panel->bgMaskShown());
-    NetHooks::SetMask(false);
-    NetHooks::SetBgMask(false);
+    dialogs->SetMask(false);
+    dialogs->SetBgMask(false);
     EXPECT_FALSE(panel->maskShown());
     EXPECT_FALSE(panel->bgMaskShown());
 }
 
-TEST_F(ClientWiringTest, TheConnectionsBoxesReachTheMessageBoxAndAnEarlierBoxIsKept) {
+TEST_F(ClientWiringTest, TheConnectionsBoxesReachTheMessageBox) {
     ClientWiring::InstallAll();
+    NetDialogs* dialogs = Ports::Find<NetDialogs>();
+    ASSERT_NE(dialogs, nullptr);
     struct Case {
         std::string title, text;
     } cases[] = {{"错误", "server error"}, {"", "服务器关闭，请重新登录尝试~"}};
     for (const auto& c : cases) {
         int closed = 0;
-        NetHooks::ShowMessageBox(c.title, c.text, [&closed] { ++closed; });
+        dialogs->ShowMessageBox(c.title, c.text, [&closed] { ++closed; });
         MessageBox* box = MessageBox::Current();
         ASSERT_NE(box, nullptr) << c.text;
         EXPECT_TRUE(box->IsShow()) << c.text;
@@ -124,18 +134,6 @@ TEST_F(ClientWiringTest, TheConnectionsBoxesReachTheMessageBoxAndAnEarlierBoxIsK
         box->OnOK();
         EXPECT_EQ(closed, 1) << c.text;
     }
-
-    // A box the login layer installed first stays.
-    struct Own : INetMessageBox {
-        void Show(const std::string&, const std::string&, std::function<void()>) override {}
-    };
-    ClientWiring::ResetAll();
-    auto own = std::make_shared<Own>();
-    NetHooks::Instance().messageBox = own;
-    ClientWiring::InstallAll();
-    EXPECT_EQ(NetHooks::Instance().messageBox, own);
-    ClientWiring::ResetAll();
-    EXPECT_EQ(NetHooks::Instance().messageBox, own) << "a reset leaves another layer's box alone";
 }
 
 TEST_F(ClientWiringTest, PatchKeyComesFromTheSettingsFileOrStaysEmpty) {

@@ -19,7 +19,7 @@
 #include "core/services/CommonProxy.h"
 #include "engine/ComponentTypes.h"
 #include "net/CommonPushes.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/OpenWebPage.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PUpdateServerNoticeData.h"
 #include "protocol/SprotoType/ServerNoticeData.h"
@@ -49,13 +49,13 @@ void InstallNotices() {
 }
 
 void InstallWebPages() {
-    LoginHooks::Instance().openWebPage = [](const std::string& title, const std::string& url, LoginHooks::Done onClose) {
+    Ports::ProvideEntry<OpenWebPage>("account", [](const OpenWebPage& page) {
         auto data = std::make_shared<WebViewPanelData>();
-        data->Title = title;
-        data->Url = url;
-        data->CloseCallback = std::move(onClose);
+        data->Title = page.title;
+        data->Url = page.url;
+        data->CloseCallback = page.onClose;
         UIMgr::OpenPanel<WebViewPanel>(UILevel::Level2, data);
-    };
+    });
 }
 
 }  // namespace

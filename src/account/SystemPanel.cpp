@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/QualitySettings.h"
 #include "net/login/FSMLogin.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginUi.h"
 #include "net/login/LoginSystemPanel.h"
 #include "net/login/UserAgreementPanel.h"
 #include "player/PlayerInfoProxy.h"
@@ -378,15 +378,15 @@ void SystemPanel::OnsuggestClick() {
     if (GamePlayManager* gpm = GamePlayManager::Instance()) gpm->OpenFeedback();
 }
 
-void SystemPanel::OnpolicyClick() { LoginHooks::OpenMakerPage("隐私政策", UserAgreementPanel::kPrivacyPath); }
+void SystemPanel::OnpolicyClick() { UserAgreementPanel::OpenMakerPage("隐私政策", UserAgreementPanel::kPrivacyPath); }
 
-void SystemPanel::OnuserAgreemClick() { LoginHooks::OpenMakerPage("用户协议", UserAgreementPanel::kAgreementPath); }
+void SystemPanel::OnuserAgreemClick() { UserAgreementPanel::OpenMakerPage("用户协议", UserAgreementPanel::kAgreementPath); }
 
 void SystemPanel::Onlogin_outClick() {
     AndroidMgr::Logout();
     if (FSMLogin::Exists()) FSMLogin::Instance().SwitchAccount();
     if (AudioManager* audio = AudioManager::Instance()) audio->Stop(AudioType::Bgm, false);
-    LoginHooks::Reload();
+    if (auto* ui = Ports::Get<LoginUi>()) ui->Reload();
 }
 
 void SystemPanel::OndeleteHotfixClick() { LoginSystemPanel::RepairClient(); }

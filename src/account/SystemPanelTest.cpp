@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/QualitySettings.h"
 #include "protocol/SprotoType/PChangeNickName.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginUiBinding.h"
 #include "tables/ConstDataModel.h"
 #include "testkit/TempDir.h"
 #include "ui/audio/AudioManager.h"
@@ -64,10 +64,14 @@ protected:
             return ConstDataModel::Instance().GetIntById(id);
         });
         AudioManager::Instance()->Init();
-        auto& login = LoginHooks::Instance();
-        login.toast = [](const std::string& text) { MessageTips::Show(text); };
+        // The login layer's screens, with its quit counted.
+        struct Ui : LoginScreens {
+            explicit Ui(int& quits) : quits(quits) {}
+            void Quit() override { ++quits; }
+            int& quits;
+        };
+        Ports::Stand<LoginUi>(std::make_shared<Ui>(quits));
         Engine::QualitySettings::SetQualityLevel(2);
-        login.quit = [this] { ++quits; };
     }
     SystemPanel* Open() {
         UIMgr::OpenPanel<SystemPanel>(UILevel::Level1, {}, {}, {}, true);

@@ -10,7 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/OpenWebPage.h"
+#include "net/login/UserAgreementPanel.h"
 #include "testkit/WorldTest.h"
 #include "ui/panels/UIMgr.h"
 
@@ -25,7 +26,7 @@ protected:
 
     // Opens a page as the login flow does, counting its close callback.
     WebViewPanel* OpenPage(const std::string& url) {
-        EXPECT_TRUE(LoginHooks::OpenWebPage("系统公告", url, [this] { ++closed; }));
+        EXPECT_TRUE(Ports::Call(OpenWebPage{"系统公告", url, [this] { ++closed; }}));
         world.StepFrames(1);
         return UIMgr::GetPanel<WebViewPanel>();
     }
@@ -99,8 +100,9 @@ TEST_F(WebViewPanelTest, ThePageAskingToCloseRunsTheCallbackAndIsGranted) {
     EXPECT_EQ(UIMgr::GetPanel<WebViewPanel>(), nullptr);
 
     // The maker's pages open without a callback.
-    LoginHooks::Instance().makerSite = "https://maker.example";
-    LoginHooks::OpenMakerPage("用户协议", "/user-policy");
+    UserAgreementPanel::makerSite = "https://maker.example";
+    UserAgreementPanel::OpenMakerPage("用户协议", "/user-policy");
+    UserAgreementPanel::makerSite.clear();
     world.StepFrames(1);
     panel = UIMgr::GetPanel<WebViewPanel>();
     ASSERT_NE(panel, nullptr);

@@ -38,7 +38,7 @@
 #include "bonds/relationship/RPRewardPanel.h"
 
 #include "chat/conversation/OpenCharacterRename.h"
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "mainscreen/EventRecords.h"
@@ -125,8 +125,11 @@ void BondsFeature::InstallPhotos() {
         UIMgr::OpenPanel<ModelsPanel>(UILevel::Level1, data, {}, {}, true);
     });
     NORVANE_LINK_PANEL(SharePanel);  // also opened by name, without data, by other features
-    BridgeHooks::Instance().shareSuccess = [] { ShareManager::Instance().ShareSuccess(); };
-    BridgeHooks::Instance().shareFailure = [] { ShareManager::Instance().ShareFailure(); };
+    struct ShareResults final : HostShareReceiver {
+        void Success() override { ShareManager::Instance().ShareSuccess(); }
+        void Failure() override { ShareManager::Instance().ShareFailure(); }
+    };
+    Ports::Provide<HostShareReceiver>("bonds", std::make_shared<ShareResults>());
     // The dream-card share picture hands its screenshot to the chooser.
     Ports::ProvideEntry<OpenPictureShare>("bonds", [](const OpenPictureShare& a) {
         auto data = std::make_shared<SharePanelData>();

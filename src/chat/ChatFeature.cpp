@@ -27,7 +27,7 @@
 #include "chat/whisper/WhisperPanel.h"
 #include "core/services/ProxyManager.h"
 #include "mainscreen/MainScreenPorts.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/OpenMessageTopBar.h"
 #include "player/DialogueFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
@@ -86,7 +86,8 @@ void InstallMainScreen() {
 
 // Entering the game opens the new-message top bar, which stays for the run.
 void InstallTopBar() {
-    LoginHooks::Instance().openMessageTopBar = [] { UIMgr::OpenPanel<MessageTopBarPanel>(UILevel::AlwayTop); };
+    Ports::ProvideEntry<OpenMessageTopBar>(
+        "chat", [](const OpenMessageTopBar&) { UIMgr::OpenPanel<MessageTopBarPanel>(UILevel::AlwayTop); });
     // A starting guide step hides the bars without closing them.
     Ports::ProvideEntry<GuideHideMessageBar>("chat", [](const GuideHideMessageBar&) {
         if (MessageTopBarPanel* bar = UIMgr::GetPanel<MessageTopBarPanel>()) bar->SetFakeHide();

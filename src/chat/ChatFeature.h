@@ -5,7 +5,7 @@
 // the emoji table behind the atlas manager's emoji look-up, the skin screen and the component
 // types of the message rows, the skin animation and the whisper bubble; the contact list, the
 // chat screen and the new-message top bar, which the login flow opens on entering the game
-// (LoginHooks::openMessageTopBar). Installed after the story cards. Idempotent.
+// (the port OpenMessageTopBar). Installed after the story cards. Idempotent.
 namespace Norvane {
 
 class ChatFeature {

@@ -32,7 +32,7 @@
 #include "dating/tables/ClockRingModel.h"
 
 #include "core/boot/ManagerRegistry.h"
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "engine/ComponentTypes.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "net/login/AlarmRinging.h"
@@ -111,7 +111,10 @@ void DatingFeature::Install() {
     Ports::Provide<AlarmRinging>("dating", std::make_shared<RingingScreen>());
     // The alarm clock: its start-up check, and the platform's fired notifications.
     ManagerRegistry::Register(ManagerId::ClockManager, [] { ClockManager::Instance().Init(); });
-    BridgeHooks::Instance().onNotification = [](const std::string& id) { ClockManager::Instance().OnNotification(id); };
+    struct Notifications final : HostNotificationReceiver {
+        void Notification(const std::string& id) override { ClockManager::Instance().OnNotification(id); }
+    };
+    Ports::Provide<HostNotificationReceiver>("dating", std::make_shared<Notifications>());
     // The main screen's lover button: the first encounter, the date events before the sweetheart
     // page, the sweetheart page and the encounters.
     Ports::ProvideEntry<StartEncounter>("dating", [](const StartEncounter& a) {

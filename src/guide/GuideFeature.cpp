@@ -11,7 +11,7 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/OpeningGuide.h"
 #include "protocol/SprotoType/GuideData.h"
 #include "tables/GuideActionModel.h"
 #include "ui/panels/GuideDefaultAction.h"
@@ -30,23 +30,25 @@ constexpr int kOpeningAction = 10001;
 
 GuideProxy* Guide() { return ProxyManager::GetProxy<GuideProxy>(); }
 
-void InstallLogin() {
-    auto& login = LoginHooks::Instance();
-    login.hasOpeningGuide = [] {
+class OpeningGroup final : public OpeningGuide {
+public:
+    bool Pending() override {
         const GuideProxy* proxy = Guide();
         if (!proxy) return false;
         for (const auto& entry : *proxy->GetDatas())
             if (entry && entry->gid() == kOpeningGroup) return true;
         return false;
-    };
-    login.finishOpeningGuide = [](std::function<void(bool ok)> done) {
+    }
+    void Finish(std::function<void(bool ok)> done) override {
         if (GuideProxy* proxy = Guide()) {
             proxy->RequestFinishGuide(kOpeningGroup, kOpeningAction, std::move(done));
         } else if (done) {
             done(false);
         }
-    };
-}
+    }
+};
+
+void InstallLogin() { Ports::Provide<OpeningGuide>("guide", std::make_shared<OpeningGroup>()); }
 
 class DefaultAction final : public GuideDefaultAction {
 public:

@@ -7,7 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/OpeningGuide.h"
 #include "tables/GuideActionType.h"
 #include "tables/TableRegistry.h"
 #include "ui/panels/PanelRegistry.h"
@@ -36,13 +36,13 @@ TEST_F(GuideFeatureTest, TheServicesTakeTheirSlotsAndTheScreensAndMaskAreKnownBy
 
 TEST_F(GuideFeatureTest, TheLoginFindsTheOpeningGroupAndReportsItsAction) {
     Start({}, false);
-    auto& login = LoginHooks::Instance();
-    ASSERT_TRUE(login.hasOpeningGuide);
-    EXPECT_FALSE(login.hasOpeningGuide());
+    auto* login = Ports::Find<OpeningGuide>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(login->Pending());
     proxy().RefreshGuideData(guidetest::Entries({Entry(100, 10001, 0)}));
-    EXPECT_TRUE(login.hasOpeningGuide());
+    EXPECT_TRUE(login->Pending());
     bool finished = false;
-    login.finishOpeningGuide([&](bool ok) { finished = ok; });
+    login->Finish([&](bool ok) { finished = ok; });
     AnswerFinish(0, guidetest::Entries({Entry(100, 10001, 1)}));
     EXPECT_TRUE(finished);
     EXPECT_TRUE(proxy().CheckGuideIsFinish(100));

@@ -398,7 +398,7 @@ TEST_F(NetConnectionTest, TheSendingCountIsTheNumberOfRequestsWaitingNowNotAFram
 
 TEST_F(NetConnectionTest, HeartbeatSetsServerTimeAndRepeatsEvery30RealSeconds) {
     std::vector<std::pair<std::int64_t, double>> times;
-    NetHooks::Instance().setServerTime = [&](std::int64_t t, double at) { times.emplace_back(t, at); };
+    onServerTime = [&](std::int64_t t, double at) { times.emplace_back(t, at); };
     server.SetHandler(Protocol::PHeartbeatReq::Tag, [](const testkit::FakeGameServer::Request&) {
         auto rsp = std::make_shared<SprotoType::PHeartbeatReq::response>();
         rsp->set_time(1700000000);

@@ -11,7 +11,9 @@
 #include "engine/Runtime.h"
 #include "net/EncryptionHelp.h"
 #include "net/FrameCutter.h"
-#include "net/NetHooks.h"
+#include "net/ErrorCodeRows.h"
+#include "net/NetDialogs.h"
+#include "net/NetSession.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
@@ -443,7 +445,7 @@ bool NetCore::Send(const sproto::Record* record, std::optional<std::int64_t> ses
     }
     std::span<const std::uint8_t> body = d.packStream.view();
     std::uint8_t flag = kFlagPlain;
-    if (encryption && NetHooks::NetEncryption()) {
+    if (NetSession* net = encryption ? Ports::Get<NetSession>() : nullptr; net && net->NetEncryption()) {
         d.enciphered.resize(body.size() + Engine::kClientMessageOverhead);
         int r = EncryptionHelp::Encode(d.enciphered, body);
         if (r < 0) return false;
@@ -580,8 +582,8 @@ void NetCore::Dispatch() {
                         continue;
                     }
                 }
-                if (NetHooks::SwitchLogger())
-                    Engine::Log::Info("<color=red>ReceiveServerUpdate</color> {} : {} \r\n{}", NetHooks::CurrentServerTime(),
+                if (NetSession* net = Ports::Get<NetSession>(); net && net->SwitchLogger())
+                    Engine::Log::Info("<color=red>ReceiveServerUpdate</color> {} : {} \r\n{}", net->CurrentServerTime(),
                                       entry->name, SwitchLogger::Describe(request.get()));
                 RecordPtr reply;
                 if (!Guarded(entry->name, [&] { reply = handler(request); })) continue;
@@ -613,7 +615,7 @@ void NetCore::Dispatch() {
                 continue;
             }
             if (header.result() != 0) CarryHeaderResult(*response, header.result());
-            if (NetHooks::SwitchLogger())
+            if (NetSession* net = Ports::Get<NetSession>(); net && net->SwitchLogger())
                 Engine::Log::Info("<color=green>ReceiveResponse {} </color> : {}", s, SwitchLogger::Describe(response.get()));
             Guarded("reply continuation", [&] { callback(response); });
         } else {
@@ -624,13 +626,15 @@ void NetCore::Dispatch() {
 }
 
 bool NetCore::HandleErrorCode(int errCode, const std::string& errMsg) {
-    if (errCode != 0 && NetHooks::LoginStatus() == 1) {
+    NetSession* session = Ports::Get<NetSession>();
+    if (errCode != 0 && session && session->LoginStatus() == 1) {
         Engine::Log::Error("登录时收到错误码 {} {}", errCode, errMsg);
         NetworkManager::Instance().LoginError = errMsg;
         return true;
     }
     if (errCode == 0) return false;
-    auto row = NetHooks::ErrorRow(errCode);
+    ErrorCodeRows* rows = Ports::Get<ErrorCodeRows>();
+    const std::optional<ErrorCodeRow> row = rows ? rows->Row(errCode) : std::nullopt;
     Engine::Log::Error("errcode {} err_msg {}", errCode, errMsg);
     std::string text = row && !row->cnDesc.empty() ? row->cnDesc : !errMsg.empty() ? errMsg : std::string("Error");
     const bool reload = row && row->client_need_reload;
@@ -638,9 +642,11 @@ bool NetCore::HandleErrorCode(int errCode, const std::string& errMsg) {
         NetworkManager::Instance().WaitForReload = true;
         NetworkManager::DisConnected();
     }
-    NetHooks::ShowMessageBox("错误", text, [reload] {
-        if (reload) NetHooks::Reload();
-    });
+    if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) {
+        dialogs->ShowMessageBox("错误", text, [reload] {
+            if (NetSession* again = Ports::Get<NetSession>(); reload && again) again->Reload();
+        });
+    }
     return true;
 }
 

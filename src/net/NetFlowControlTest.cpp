@@ -66,7 +66,7 @@ TEST_F(NetFlowControlTest, APushFloodKeepsTheQueueBoundedWhileFramesAndHeartbeat
     // Frames drain the whole flood, none taking more than was queued when it began; the queue
     // never grows past the bound and the heartbeat's reply comes through behind the pushes.
     std::vector<std::int64_t> times;
-    NetHooks::Instance().setServerTime = [&](std::int64_t t, double) { times.push_back(t); };
+    onServerTime = [&](std::int64_t t, double) { times.push_back(t); };
     std::size_t most = 0, frames = 0;
     for (; frames < 3000000 && !(handled == kFlood && times.size() == 1); ++frames) {
         const std::size_t at = handled;

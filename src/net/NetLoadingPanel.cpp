@@ -6,7 +6,8 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "net/NetCore.h"
-#include "net/NetHooks.h"
+#include "net/NetDialogs.h"
+#include "net/NetSession.h"
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
 #include "protocol/Protocol.h"
@@ -43,7 +44,10 @@ void NetLoadingPanel::OnSingletonInit() {
         const auto* tag = EventArg::Get<std::int32_t>(a, 0);
         if (tag && *tag == kServerClosedTag) {
             Engine::Log::Warn("the server closed the session: the game restarts when the box is closed");
-            NetHooks::ShowMessageBox("", "服务器关闭，请重新登录尝试~", [] { NetHooks::Reload(); });
+            if (NetDialogs* dialogs = Ports::Get<NetDialogs>())
+                dialogs->ShowMessageBox("", "服务器关闭，请重新登录尝试~", [] {
+                    if (NetSession* session = Ports::Get<NetSession>()) session->Reload();
+                });
         }
     }));
 }
@@ -51,8 +55,8 @@ void NetLoadingPanel::OnSingletonInit() {
 void NetLoadingPanel::Open(const NetLoadingPanelData& data) { Instance().OnShow(data); }
 void NetLoadingPanel::Close() {
     if (Exists()) {
-        NetHooks::SetMask(false);
-        NetHooks::SetBgMask(false);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetMask(false);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetBgMask(false);
     }
     Dispose();
 }
@@ -87,7 +91,7 @@ void NetLoadingPanel::OnShow(const NetLoadingPanelData& data) {
         retry_count_[s] = 0;
         lastOpenTime_ = Now();
     }
-    NetHooks::SetMask(true);
+    if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetMask(true);
     hasChanged_ = true;
 }
 
@@ -97,14 +101,14 @@ void NetLoadingPanel::Step() {
     if (!hasChanged_ || NetworkManager::socketState() == SocketConnectState::Connecting) return;
     if (NetworkManager::Exists() && NetworkManager::Instance().WaitForReload) return;
     if (sessions_.empty()) {
-        NetHooks::SetBgMask(false);
-        NetHooks::SetMask(false);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetBgMask(false);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetMask(false);
         hasChanged_ = false;
         return;
     }
     if (lastOpenTime_ < 0) {
-        NetHooks::SetMask(true);
-        NetHooks::SetBgMask(false);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetMask(true);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetBgMask(false);
         return;
     }
     const double t = Now() - lastOpenTime_;
@@ -115,7 +119,10 @@ void NetLoadingPanel::Step() {
         if (s == NetSender::kReconnectSession && RetryCount(s) > 9) {
             Engine::Log::Warn("no reply to the reconnect request after {} resends: the game restarts when the box is closed",
                               RetryCount(s));
-            NetHooks::ShowMessageBox("", "服务器连接失败, 请尝试重新登录...", [] { NetHooks::Reload(); });
+            if (NetDialogs* dialogs = Ports::Get<NetDialogs>())
+                dialogs->ShowMessageBox("", "服务器连接失败, 请尝试重新登录...", [] {
+                    if (NetSession* session = Ports::Get<NetSession>()) session->Reload();
+                });
             return;
         }
         if (s != NetSender::kReconnectSession && RetryCount(s) >= 3) {
@@ -140,12 +147,12 @@ void NetLoadingPanel::Step() {
         return;
     }
     if (t > 2) {
-        NetHooks::SetBgMask(true);
-        NetHooks::SetMask(true);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetBgMask(true);
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetMask(true);
         return;
     }
-    NetHooks::SetMask(true);
-    NetHooks::SetBgMask(false);
+    if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetMask(true);
+    if (NetDialogs* dialogs = Ports::Get<NetDialogs>()) dialogs->SetBgMask(false);
 }
 
 void NetLoadingPanel::OnReceivedNetMsgBefore(std::int64_t s) {
@@ -170,7 +177,7 @@ void NetLoadingPanel::SendHeartbeat() {
     NetSender::Send<Protocol::PHeartbeatReq>(req, [](const RecordPtr& rsp) {
         auto* reply = dynamic_cast<SprotoType::PHeartbeatReq::response*>(rsp.get());
         if (!reply) return;
-        NetHooks::SetServerTime(static_cast<std::int64_t>(reply->time()), Now());
+        if (NetSession* session = Ports::Get<NetSession>()) session->SetServerTime(static_cast<std::int64_t>(reply->time()), Now());
         Engine::Delay(kHeartbeatSeconds, [] {
             if (NetLoadingPanel::Exists()) NetLoadingPanel::Instance().SendHeartbeat();
         }, Engine::DelayOptions().Unscaled().Tag(kHeartbeatTag));

@@ -8,7 +8,7 @@
 // server-closed push.
 //
 // "now" is the real time since start-up (unaffected by the time scale). The pictures are reached
-// through INetWaitMaskView until the UI framework carries the panel's template.
+// through the port NetDialogs until the UI framework carries the panel's template.
 #include "core/events/QEventSystem.h"
 #include "core/util/Singleton.h"
 #include "engine/Liveness.h"

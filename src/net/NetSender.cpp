@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "net/NetCore.h"
-#include "net/NetHooks.h"
+#include "net/NetSession.h"
 #include "net/NetLoadingPanel.h"
 #include "net/SwitchLogger.h"
 #include "protocol/Protocol.h"
@@ -25,7 +25,7 @@ void NetSender::Send(int tag, RecordPtr rpcReq, RpcRspHandler rpcRspHandler, boo
         return;
     }
     const std::int64_t session = assignSession.value_or(next);
-    if (NetHooks::SwitchLogger())
+    if (NetSession* net = Ports::Get<NetSession>(); net && net->SwitchLogger())
         Engine::Log::Info("NetSender Send {} {} {}", ProtocolName(tag), session, SwitchLogger::Describe(rpcReq.get()));
     if (self.rpcRspHandlerDict_.count(session)) {
         Engine::Log::Error("Add repeat session {}", session);

@@ -5,7 +5,9 @@
 #include "core/events/QEventSystem.h"
 #include "net/EncryptionHelp.h"
 #include "net/NetCore.h"
-#include "net/NetHooks.h"
+#include "net/ErrorCodeRows.h"
+#include "net/NetDialogs.h"
+#include "net/NetSession.h"
 #include "net/NetLoadingPanel.h"
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
@@ -30,9 +32,9 @@ struct Box {
     bool connectedAtShow = false;
 };
 
-class RecordingMessageBox : public INetMessageBox {
+class RecordingMessageBox {
 public:
-    void Show(const std::string& title, const std::string& text, std::function<void()> onClose) override {
+    void Show(const std::string& title, const std::string& text, std::function<void()> onClose) {
         boxes.push_back({title, text, std::move(onClose), NetCore::connected()});
     }
     void Close(std::size_t i) {
@@ -41,10 +43,10 @@ public:
     std::vector<Box> boxes;
 };
 
-class RecordingMask : public INetWaitMaskView {
+class RecordingMask {
 public:
-    void SetMask(bool shown) override { mask = shown; }
-    void SetBgMask(bool shown) override { bgMask = shown; }
+    void SetMask(bool shown) { mask = shown; }
+    void SetBgMask(bool shown) { bgMask = shown; }
     bool mask = false, bgMask = false;
 };
 
@@ -53,34 +55,19 @@ protected:
     void SetUp() override {
         EncryptionHelp::ResetCipher();
         ASSERT_TRUE(server.Start());
-        auto& hooks = NetHooks::Instance();
-        hooks.loginStatus = [this] { return loginStatus; };
-        hooks.netEncryption = [this] { return netEncryption; };
-        hooks.switchLogger = [this] { return switchLogger; };
-        hooks.reload = [this] { ++reloads; };
-        hooks.playerUid = [] { return 4242; };
-        hooks.imei = [] { return std::string("device-1"); };
-        hooks.openId = [] { return std::string("open-1"); };
-        hooks.errorRow = [this](int code) -> std::optional<ErrorCodeRow> {
-            auto it = errorRows.find(code);
-            if (it == errorRows.end()) return std::nullopt;
-            return it->second;
-        };
-        hooks.messageBox = box;
-        hooks.waitMask = mask;
+        Ports::Stand<NetSession>(std::make_shared<FixtureSession>(*this));
+        Ports::Stand<ErrorCodeRows>(std::make_shared<FixtureErrorRows>(*this));
+        Ports::Stand<NetDialogs>(std::make_shared<FixtureDialogs>(box, mask));
         NetworkManager::Init();
     }
     void TearDown() override {
         NetworkManager::UnInit();
         server.Stop();
         EncryptionHelp::ResetCipher();
-        // The hooks read this fixture: screens still open close with the world, after it is gone.
-        auto& hooks = NetHooks::Instance();
-        hooks.loginStatus = nullptr;
-        hooks.netEncryption = nullptr;
-        hooks.switchLogger = nullptr;
-        hooks.reload = nullptr;
-        hooks.errorRow = nullptr;
+        // The stand-ins read this fixture: screens still open close with the world, after it is
+        // gone, and meet neutral ones.
+        Ports::Stand<NetSession>(std::make_shared<NeutralNet>());
+        Ports::Stand<ErrorCodeRows>(std::make_shared<NeutralNet>());
     }
 
     // Runs frames without moving the clock until cond holds; false if it never does.
@@ -109,6 +96,59 @@ protected:
         return n;
     }
 
+    // The session as this fixture sets it: a logged-in player 4242 on device-1, open id open-1.
+    struct FixtureSession : NetSession {
+        explicit FixtureSession(NetTest& t) : t(t) {}
+        int LoginStatus() override { return t.loginStatus; }
+        bool NetEncryption() override { return t.netEncryption; }
+        bool SwitchLogger() override { return t.switchLogger; }
+        void Reload() override {
+            if (t.onReload) t.onReload();
+            else ++t.reloads;
+        }
+        std::string Imei() override { return "device-1"; }
+        std::string OpenId() override { return "open-1"; }
+        std::int32_t PlayerUid() override { return 4242; }
+        std::int64_t CurrentServerTime() override { return 0; }
+        void SetServerTime(std::int64_t serverTime, double receivedAt) override {
+            if (t.onServerTime) t.onServerTime(serverTime, receivedAt);
+        }
+        NetTest& t;
+    };
+    struct FixtureErrorRows : ErrorCodeRows {
+        explicit FixtureErrorRows(NetTest& t) : t(t) {}
+        std::optional<ErrorCodeRow> Row(int code) override {
+            auto it = t.errorRows.find(code);
+            if (it == t.errorRows.end()) return std::nullopt;
+            return it->second;
+        }
+        NetTest& t;
+    };
+    struct FixtureDialogs : NetDialogs {
+        FixtureDialogs(std::shared_ptr<RecordingMessageBox> box, std::shared_ptr<RecordingMask> mask)
+            : box(std::move(box)), mask(std::move(mask)) {}
+        void ShowMessageBox(const std::string& title, const std::string& text, std::function<void()> onClose) override {
+            box->Show(title, text, std::move(onClose));
+        }
+        void SetMask(bool shown) override { mask->SetMask(shown); }
+        void SetBgMask(bool shown) override { mask->SetBgMask(shown); }
+        std::shared_ptr<RecordingMessageBox> box;
+        std::shared_ptr<RecordingMask> mask;
+    };
+    // Logged out, no rows, nothing restarts.
+    struct NeutralNet : NetSession, ErrorCodeRows {
+        int LoginStatus() override { return 0; }
+        bool NetEncryption() override { return false; }
+        bool SwitchLogger() override { return false; }
+        void Reload() override {}
+        std::string Imei() override { return {}; }
+        std::string OpenId() override { return {}; }
+        std::int32_t PlayerUid() override { return 0; }
+        std::int64_t CurrentServerTime() override { return 0; }
+        void SetServerTime(std::int64_t, double) override {}
+        std::optional<ErrorCodeRow> Row(int) override { return std::nullopt; }
+    };
+
     testkit::FakeGameServer server;
     std::shared_ptr<RecordingMessageBox> box = std::make_shared<RecordingMessageBox>();
     std::shared_ptr<RecordingMask> mask = std::make_shared<RecordingMask>();
@@ -117,6 +157,8 @@ protected:
     bool netEncryption = false;
     bool switchLogger = false;
     int reloads = 0;
+    std::function<void()> onReload;  // instead of counting the restart
+    std::function<void(std::int64_t serverTime, double receivedAt)> onServerTime;
 };
 
 }  // namespace Norvane::nettest

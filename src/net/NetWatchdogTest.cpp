@@ -217,7 +217,7 @@ TEST_F(NetWatchdogTest, ResendThatRestartsTheGameClosesTheWatchdogSafely) {
     loginStatus = 1;  // before login a lost connection restarts instead of reconnecting
     server.DropReplies(All::Tag, -1);
     // The restart closes the wait panel, as the real restart step does, from inside its own step.
-    NetHooks::Instance().reload = [this] {
+    onReload = [this] {
         ++reloads;
         NetLoadingPanel::Close();
     };

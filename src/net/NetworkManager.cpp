@@ -7,7 +7,8 @@
 #include "engine/Runtime.h"
 #include "net/EncryptionHelp.h"
 #include "net/NetCore.h"
-#include "net/NetHooks.h"
+#include "net/NetDialogs.h"
+#include "net/NetSession.h"
 #include "net/NetLoadingPanel.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
@@ -107,7 +108,8 @@ void NetworkManager::SocketConnected(bool result) {
     if (!result) {
         s.DropCallbacks();
         Engine::Log::Warn("Connect Timeout");
-        NetHooks::ShowMessageBox("", "连接服务器超时", [] { SetSocketState(SocketConnectState::Disconnect); });
+        if (NetDialogs* dialogs = Ports::Get<NetDialogs>())
+            dialogs->ShowMessageBox("", "连接服务器超时", [] { SetSocketState(SocketConnectState::Disconnect); });
         QEventSystem::SendEvent(GameSystemEvents::OnLoginFailed);
         return;
     }
@@ -129,9 +131,10 @@ void NetworkManager::ReConnect() {
     auto state = socketState();
     if (state == SocketConnectState::Connecting || state == SocketConnectState::Connected) return;
     // Why the connection went was said where it went (lost, no replies, an error code).
-    if (NetHooks::LoginStatus() != 2) {
+    NetSession* session = Ports::Get<NetSession>();
+    if (!session || session->LoginStatus() != 2) {
         Engine::Log::Info("the connection is gone before the login completed: the game restarts");
-        NetHooks::Reload();
+        if (session) session->Reload();
         return;
     }
     Engine::Log::Info("reconnect to {}:{}", self.m_host, self.m_port);
@@ -140,15 +143,16 @@ void NetworkManager::ReConnect() {
 }
 
 void NetworkManager::ReConnectCallback() {
-    if (NetHooks::LoginStatus() != 2) {
+    NetSession* session = Ports::Get<NetSession>();
+    if (!session || session->LoginStatus() != 2) {
         Engine::Log::Info("其他登陆状态，不重连");
         return;
     }
     Engine::Log::Info("ReConnectCallback");
     auto req = std::make_shared<SprotoType::PReconnect::request>();
-    req->set_uid(NetHooks::PlayerUid());
-    req->set_imei(NetHooks::Imei());
-    req->set_open_id(NetHooks::OpenId());
+    req->set_uid(session->PlayerUid());
+    req->set_imei(session->Imei());
+    req->set_open_id(session->OpenId());
     NetSender::Send<Protocol::PReconnect>(
         req, [](const RecordPtr&) { Engine::Log::Info("OnReceiveReconnect"); }, false, NetSender::kReconnectSession,
         false);

@@ -7,12 +7,12 @@
 #include "player/DreamCardFacts.h"
 #include "player/ItemFacts.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/DevicePlayer.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Singleton.h"
 #include "net/http/HttpManager.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginPlayer.h"
 #include "player/CommonBadgeConditions.h"
 #include "player/GoalCardPanel.h"
 #include "player/GoalCardView.h"
@@ -83,19 +83,32 @@ const SprotoType::TaskCardData* TaskRecord(int taskId) {
     return nullptr;
 }
 
-void InstallLogin() {
-    auto& login = LoginHooks::Instance();
-    login.sendLogin = [](std::shared_ptr<SprotoType::LoginData> data, RpcRspHandler handler) {
+class LoginThroughPlayer final : public LoginPlayer {
+public:
+    void SendLogin(std::shared_ptr<SprotoType::LoginData> data, RpcRspHandler handler) override {
         if (PlayerInfoProxy* p = Player()) {
             p->Login(std::move(data), std::move(handler));
             return;
         }
         // No service (a start without the data services): the request goes out all the same.
         PlayerInfoProxy::SendLogin(std::move(data), std::move(handler));
-    };
-    login.setPlayerRecord = [](std::shared_ptr<SprotoType::PlayerData> record) {
+    }
+    void SetPlayerRecord(std::shared_ptr<SprotoType::PlayerData> record) override {
         if (PlayerInfoProxy* p = Player()) p->SetPlayerInfo(std::move(record));
-    };
+    }
+};
+
+class PlayerOfTheRecord final : public DevicePlayer {
+public:
+    std::optional<PlayerSummary> Summary() override {
+        const PlayerInfoProxy* p = Player();
+        if (!p || !p->playerInfo) return std::nullopt;
+        return PlayerSummary{p->playerInfo->uid(), p->playerInfo->nick_name()};
+    }
+};
+
+void InstallLogin() {
+    Ports::Provide<LoginPlayer>("player", std::make_shared<LoginThroughPlayer>());
     HttpManager::Instance().SetPlayerSource([]() -> std::optional<HttpManager::PlayerIdentity> {
         const PlayerInfoProxy* p = Player();
         if (!p || !p->playerInfo) return std::nullopt;
@@ -149,11 +162,7 @@ void InstallTopBar() {
         const PlayerInfoProxy* p = Player();
         return p && p->playerInfo ? p->playerInfo->diamond() : 0;
     };
-    BootHooks::Instance().playerSummary = []() -> std::optional<PlayerSummary> {
-        const PlayerInfoProxy* p = Player();
-        if (!p || !p->playerInfo) return std::nullopt;
-        return PlayerSummary{p->playerInfo->uid(), p->playerInfo->nick_name()};
-    };
+    Ports::Provide<DevicePlayer>("player", std::make_shared<PlayerOfTheRecord>());
 }
 
 void InstallCatalogues() {

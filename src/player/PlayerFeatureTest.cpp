@@ -1,6 +1,6 @@
 #include "player/PlayerFeature.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/DevicePlayer.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "net/NetReceiver.h"
 #include "net/http/HttpManager.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginPlayer.h"
 #include "player/ArticleFacts.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/PlayerTestSupport.h"
@@ -82,19 +82,19 @@ TEST_F(PlayerFeatureTest, InstallPutsTheServiceInPlaceAndKeepsTheHooksOfTheLayer
     EXPECT_TRUE(ManagerRegistry::HasUnInit(ManagerId::RedPointSystem));
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdateRedPointData>());
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdatePlayerData>());
-    auto& login = LoginHooks::Instance();
-    ASSERT_TRUE(login.sendLogin && login.setPlayerRecord);
+    auto* login = Ports::Find<LoginPlayer>();
+    ASSERT_NE(login, nullptr);
 
     // The login state machine's record lands in the service.
     auto guest = Guest();
-    login.setPlayerRecord(guest);
+    login->SetPlayerRecord(guest);
     EXPECT_EQ(player->playerInfo, guest);
 
     // After a restart the services are new and the hooks reach the new ones.
     ProxyManager::Instance()->UnInit();
     Start();
     EXPECT_EQ(player->playerInfo, nullptr);
-    login.setPlayerRecord(guest);
+    login->SetPlayerRecord(guest);
     EXPECT_EQ(player->playerInfo, guest);
 }
 
@@ -104,7 +104,8 @@ TEST_F(PlayerFeatureTest, TheBarsTheBoxAndTheDeviceReportReadThePlayer) {
     InfoBarFacts* bars = Ports::Find<InfoBarFacts>();
     ASSERT_NE(bars, nullptr);
     EXPECT_FALSE(bars->Player()) << "no record yet";
-    EXPECT_FALSE(BootHooks::Player());
+    ASSERT_NE(Ports::Find<DevicePlayer>(), nullptr);
+    EXPECT_FALSE(Ports::Find<DevicePlayer>()->Summary());
     player->playerInfo = Guest();
 
     auto state = bars->Player();
@@ -115,8 +116,8 @@ TEST_F(PlayerFeatureTest, TheBarsTheBoxAndTheDeviceReportReadThePlayer) {
     EXPECT_EQ(state->level, 2);
     EXPECT_EQ(state->openId, "guest-open");
     EXPECT_EQ(DialogHooks::PlayerDiamond(), 300);
-    ASSERT_TRUE(BootHooks::Player());
-    EXPECT_EQ(BootHooks::Player()->nickname, "Guest");
+    ASSERT_TRUE(Ports::Find<DevicePlayer>()->Summary());
+    EXPECT_EQ(Ports::Find<DevicePlayer>()->Summary()->nickname, "Guest");
 
     // The top bar itself: the name, the counts and the head's badge from the Avatar mark.
     auto* screen = Engine::GameObject::Create("screen");

@@ -6,7 +6,7 @@
 #include "shop/EventCurrencies.h"
 
 #include "core/boot/ManagerRegistry.h"
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "core/services/ProxyManager.h"
 #include "mainscreen/EventRecords.h"
 #include "mainscreen/RechargeOffers.h"
@@ -45,6 +45,20 @@ namespace Norvane {
 namespace {
 
 PurchaseProxy* Pipeline() { return ProxyManager::GetProxy<PurchaseProxy>(); }
+
+// The host's purchase results go to the purchase service while it exists.
+class PurchaseResults final : public HostPurchaseReceiver {
+public:
+    void Success(const std::string& text) override {
+        if (PurchaseProxy* p = Pipeline()) p->PurchaseSuccess(text);
+    }
+    void Failure(const std::string& text) override {
+        if (PurchaseProxy* p = Pipeline()) p->PurchaseFailure(text);
+    }
+    void Close() override {
+        if (PurchaseProxy* p = Pipeline()) p->PurchaseClose();
+    }
+};
 RechargeProxy* Recharges() { return ProxyManager::GetProxy<RechargeProxy>(); }
 
 // What the main screen shows of the recharge state: the event-bag tag and the time-limited pack.
@@ -162,16 +176,7 @@ void ShopFeature::Install() {
 
     InstallMainScreenAnswers();
 
-    auto& bridge = BridgeHooks::Instance();
-    bridge.purchaseSuccess = [](const std::string& text) {
-        if (PurchaseProxy* p = Pipeline()) p->PurchaseSuccess(text);
-    };
-    bridge.purchaseFailure = [](const std::string& text) {
-        if (PurchaseProxy* p = Pipeline()) p->PurchaseFailure(text);
-    };
-    bridge.purchaseClose = [] {
-        if (PurchaseProxy* p = Pipeline()) p->PurchaseClose();
-    };
+    Ports::Provide<HostPurchaseReceiver>("shop", std::make_shared<PurchaseResults>());
 }
 
 }  // namespace Norvane

@@ -1,6 +1,6 @@
 #include "core/boot/DeviceMetadata.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/DevicePlayer.h"
 #include "core/boot/GamePlayManager.h"
 #include "core/boot/ScreenFit.h"
 #include "engine/Application.h"
@@ -30,7 +30,7 @@ DeviceMetadata DeviceMetadata::Collect(const GamePlayManager& gpm, const std::st
     DeviceMetadata d;
     std::optional<PlayerSummary> player;
     try {
-        player = BootHooks::Player();
+        if (auto* source = Ports::Get<DevicePlayer>()) player = source->Summary();
     } catch (const std::exception& e) {
         Engine::Log::Warn("DeviceMetadata: no player record: {}", e.what());
     }

@@ -1,6 +1,6 @@
 #include "core/boot/GamePlayManager.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/PanelOnTop.h"
 #include "core/boot/CoreConstants.h"
 #include "core/boot/DeviceMetadata.h"
 #include "core/boot/ManagerRegistry.h"
@@ -199,8 +199,10 @@ void GamePlayManager::Reload() {
 }
 
 bool GamePlayManager::FeedbackScreenOnTop() {
+    auto* screens = Ports::Get<PanelOnTop>();
+    if (!screens) return false;
     for (std::string_view panel : kFeedbackScreens)
-        if (BootHooks::IsPanelOnTop(panel)) return true;
+        if (screens->IsOnTop(panel)) return true;
     return false;
 }
 

@@ -10,7 +10,8 @@
 // absence in the background and polls the feedback badge.
 //
 // Managers and steps of later layers are reached through ManagerRegistry; questions to later
-// layers (top panel, player record) through BootHooks. Main thread only.
+// layers (top panel, player record) through the ports PanelOnTop and DevicePlayer. Main thread
+// only.
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ScreenFit.h"
 #include "core/platform/ChannelType.h"

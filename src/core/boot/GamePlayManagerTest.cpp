@@ -1,6 +1,7 @@
 #include "core/boot/GamePlayManager.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/DevicePlayer.h"
+#include "core/boot/PanelOnTop.h"
 #include "core/boot/CallPool.h"
 #include "core/boot/CommonDefine.h"
 #include "core/boot/CoreConstants.h"
@@ -334,7 +335,12 @@ TEST_F(GamePlayManagerTest, FeedbackBadgeIsPostedAtStartAndThenOnlyOnChangeUnder
     std::string badge = "false";
     host->SetHandler("GetFeedbackRedPoint", [&](const auto&) { return badge; });
     std::string top;
-    BootHooks::Instance().isPanelOnTop = [&](std::string_view name) { return name == top; };
+    struct Top : PanelOnTop {
+        explicit Top(std::string& top) : top(top) {}
+        bool IsOnTop(std::string_view name) override { return name == top; }
+        std::string& top;
+    };
+    Ports::Stand<PanelOnTop>(std::make_shared<Top>(top));
     std::vector<bool> posted;
     EventToken token = QEventSystem::Subscribe(GameSystemEvents::OnChackFeedbackRedpoint,
                                                [&](int, const EventArgs& args) {
@@ -384,7 +390,13 @@ TEST_F(GamePlayManagerTest, DeviceReportWithAndWithoutAPlayer) {
     EXPECT_EQ(report["IsEditor"], "False");
     EXPECT_EQ(report["QualityLevel"], Engine::QualitySettings::CurrentName()) << "the engine's level";
 
-    BootHooks::Instance().playerSummary = [] { return PlayerSummary{12345, "Lin"}; };
+    struct Player : DevicePlayer {
+        std::optional<PlayerSummary> Summary() override { return summary; }
+        PlayerSummary summary;
+    };
+    auto player = std::make_shared<Player>();
+    player->summary = {12345, "Lin"};
+    Ports::Stand<DevicePlayer>(player);
     Engine::QualitySettings::SetQualityLevel(3);
     std::string text = gpm->GetDeviceMetadata();
     report = nlohmann::json::parse(text);
@@ -396,7 +408,7 @@ TEST_F(GamePlayManagerTest, DeviceReportWithAndWithoutAPlayer) {
               0u);
     EXPECT_LT(text.find("\"FramesPerSecond\""), text.find("\"BatteryLevelInPercent\""));
 
-    BootHooks::Instance().playerSummary = [] { return PlayerSummary{7, ""}; };
+    player->summary = {7, ""};
     EXPECT_EQ(nlohmann::json::parse(gpm->GetDeviceMetadata())["nickname"], "无");
 
     Engine::RecordingNativeHost* host = InstallHost();

@@ -1,7 +1,7 @@
 #include "core/platform/AndroidMgr.h"
 
 #include "core/boot/GamePlayManager.h"
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "core/platform/ChannelTable.h"
 #include "core/platform/NativeCallbacks.h"
 #include "engine/GameObject.h"
@@ -37,19 +37,6 @@ float AnswerFloat(const std::string& answer) {
     return value;
 }
 
-void Forward(const BridgeHooks::TextCall& call, const std::string& text, const char* what) {
-    if (call)
-        call(text);
-    else
-        Engine::Log::Debug("AndroidMgr: {} has no receiver", what);
-}
-
-void Forward(const std::function<void()>& call, const char* what) {
-    if (call)
-        call();
-    else
-        Engine::Log::Debug("AndroidMgr: {} has no receiver", what);
-}
 
 }  // namespace
 
@@ -122,20 +109,26 @@ void AndroidMgr::ShareToWeibo(const std::string& imagePath) { Call("ShareToWeibo
 
 void AndroidMgr::LoginSuccess(const std::string& text) {
     if (text.empty()) return;
-    Forward(BridgeHooks::Instance().onSDKLoginSuccess, text, "LoginSuccess");
+    if (auto* login = Ports::Get<HostLoginReceiver>()) login->Success(text);
 }
 void AndroidMgr::LoginFailure(const std::string& text) {
-    Forward(BridgeHooks::Instance().onSDKLoginFailure, text, "LoginFailure");
+    if (auto* login = Ports::Get<HostLoginReceiver>()) login->Failure(text);
 }
 void AndroidMgr::PurchaseSuccess(const std::string& text) {
-    Forward(BridgeHooks::Instance().purchaseSuccess, text, "PurchaseSuccess");
+    if (auto* purchase = Ports::Get<HostPurchaseReceiver>()) purchase->Success(text);
 }
 void AndroidMgr::PurchaseFailure(const std::string& text) {
-    Forward(BridgeHooks::Instance().purchaseFailure, text, "PurchaseFailure");
+    if (auto* purchase = Ports::Get<HostPurchaseReceiver>()) purchase->Failure(text);
 }
-void AndroidMgr::PurchaseClose(const std::string&) { Forward(BridgeHooks::Instance().purchaseClose, "PurchaseClose"); }
-void AndroidMgr::ShareSuccess(const std::string&) { Forward(BridgeHooks::Instance().shareSuccess, "ShareSuccess"); }
-void AndroidMgr::ShareFailure(const std::string&) { Forward(BridgeHooks::Instance().shareFailure, "ShareFailure"); }
+void AndroidMgr::PurchaseClose(const std::string&) {
+    if (auto* purchase = Ports::Get<HostPurchaseReceiver>()) purchase->Close();
+}
+void AndroidMgr::ShareSuccess(const std::string&) {
+    if (auto* share = Ports::Get<HostShareReceiver>()) share->Success();
+}
+void AndroidMgr::ShareFailure(const std::string&) {
+    if (auto* share = Ports::Get<HostShareReceiver>()) share->Failure();
+}
 
 bool AndroidMgr::Receive(const std::string& method, const std::string& text) {
     if (method == "LoginSuccess") LoginSuccess(text);

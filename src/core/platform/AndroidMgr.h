@@ -4,7 +4,7 @@
 //
 // Calls work without a bridge object and without a real host: on a host that does not know a
 // method the call does nothing and a query answers false, 0 or nothing. The callbacks reach the
-// bridge object while it exists (NativeCallbacks routes them) and go on to BridgeHooks.
+// bridge object while it exists (NativeCallbacks routes them) and go on to their receivers (core/platform/HostReceivers.h).
 //
 // The bridge object sits in the first scene, after GamePlayManager: on creation it asks the host
 // for its channel key and sets GamePlayManager's channel and payment channel from ChannelTable.

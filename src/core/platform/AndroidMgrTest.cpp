@@ -1,7 +1,7 @@
 #include "core/platform/AndroidMgr.h"
 
 #include "core/boot/GamePlayManager.h"
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "core/platform/ChannelTable.h"
 #include "core/platform/IOSMgr.h"
 #include "core/platform/MTAEventUploader.h"
@@ -22,6 +22,37 @@ namespace {
 
 class AndroidMgrTest : public testkit::WorldTest {
 protected:
+    // The host receivers, each writing what it gets into got.
+    struct Purchases : HostPurchaseReceiver {
+        explicit Purchases(std::vector<std::string>& got) : got(got) {}
+        void Success(const std::string& t) override { got.push_back("paid " + t); }
+        void Failure(const std::string& t) override { got.push_back("unpaid " + t); }
+        void Close() override { got.push_back("closed"); }
+        std::vector<std::string>& got;
+    };
+    struct Shares : HostShareReceiver {
+        explicit Shares(std::vector<std::string>& got) : got(got) {}
+        void Success() override { got.push_back("shared"); }
+        void Failure() override { got.push_back("share failed"); }
+        std::vector<std::string>& got;
+    };
+    struct Rings : HostNotificationReceiver {
+        explicit Rings(std::vector<std::string>& got) : got(got) {}
+        void Notification(const std::string& id) override { got.push_back("ring " + id); }
+        std::vector<std::string>& got;
+    };
+    struct Logins : HostLoginReceiver {
+        explicit Logins(std::vector<std::string>& got) : got(got) {}
+        void Success(const std::string& t) override { got.push_back("login " + t); }
+        void Failure(const std::string& t) override { got.push_back("fail " + t); }
+        std::vector<std::string>& got;
+    };
+    static void StandReceivers(std::vector<std::string>& got) {
+        Ports::Stand<HostLoginReceiver>(std::make_shared<Logins>(got));
+        Ports::Stand<HostPurchaseReceiver>(std::make_shared<Purchases>(got));
+        Ports::Stand<HostShareReceiver>(std::make_shared<Shares>(got));
+        Ports::Stand<HostNotificationReceiver>(std::make_shared<Rings>(got));
+    }
     Engine::RecordingNativeHost* InstallHost() {
         auto host = std::make_unique<Engine::RecordingNativeHost>();
         auto* raw = host.get();
@@ -124,13 +155,7 @@ TEST_F(AndroidMgrTest, HostCallbacksReachTheirReceivers) {
     MakeStartObjects();
     Engine::GameObject::Create("NotificationMgr")->AddComponent<NotificationMgr>();
     std::vector<std::string> got;
-    BridgeHooks& hooks = BridgeHooks::Instance();
-    hooks.onSDKLoginSuccess = [&](const std::string& t) { got.push_back("login " + t); };
-    hooks.onSDKLoginFailure = [&](const std::string& t) { got.push_back("fail " + t); };
-    hooks.purchaseSuccess = [&](const std::string& t) { got.push_back("paid " + t); };
-    hooks.purchaseClose = [&] { got.push_back("closed"); };
-    hooks.shareSuccess = [&] { got.push_back("shared"); };
-    hooks.onNotification = [&](const std::string& t) { got.push_back("ring " + t); };
+    StandReceivers(got);
     int saved = 0;
     NativeCallbacks::AddRoute("OnPhotoSavedInAndroid", [&](const std::string& t) { saved += t == "true"; });
 
@@ -164,25 +189,22 @@ TEST_F(AndroidMgrTest, TheNotificationReceiverOutlivesSceneLoadsAndStaysTheOnlyO
     EXPECT_FALSE(second.Get());
     EXPECT_EQ(NotificationMgr::instance(), kept);
     std::vector<std::string> got;
-    BridgeHooks::Instance().onNotification = [&](const std::string& t) { got.push_back(t); };
+    StandReceivers(got);
     host->Post("OnNotification", "1");
     world.StepFrames(1);
-    EXPECT_EQ(got, std::vector<std::string>{"1"});
-    BridgeHooks::Instance().onNotification = nullptr;
+    EXPECT_EQ(got, std::vector<std::string>{"ring 1"});
 }
 
 TEST_F(AndroidMgrTest, ShareResultsGoThroughTheIosBridgeWhenThereIsNoAndroidOne) {
     Engine::RecordingNativeHost* host = InstallHost();
     Engine::GameObject::Create("IOSMgr")->AddComponent<IOSMgr>();
-    int shared = 0, failed = 0;
-    BridgeHooks::Instance().shareSuccess = [&] { ++shared; };
-    BridgeHooks::Instance().shareFailure = [&] { ++failed; };
+    std::vector<std::string> got;
+    StandReceivers(got);
     host->Post("ShareSuccess", "");
     host->Post("ShareFailure", "");
     host->Post("LoginSuccess", "{}");  // no Android bridge: dropped
     world.StepFrames(1);
-    EXPECT_EQ(shared, 1);
-    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(got, (std::vector<std::string>{"shared", "share failed"}));
 }
 
 TEST_F(AndroidMgrTest, AnalyticsEventsGoToTheEngineSink) {

@@ -1,6 +1,6 @@
 #include "core/platform/IOSMgr.h"
 
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "core/platform/NativeCallbacks.h"
 #include "engine/GameObject.h"
 
@@ -30,11 +30,11 @@ void IOSMgr::OnDestroy() {
 }
 
 void IOSMgr::ShareSuccess(const std::string&) {
-    if (auto& call = BridgeHooks::Instance().shareSuccess) call();
+    if (auto* share = Ports::Get<HostShareReceiver>()) share->Success();
 }
 
 void IOSMgr::ShareFailure(const std::string&) {
-    if (auto& call = BridgeHooks::Instance().shareFailure) call();
+    if (auto* share = Ports::Get<HostShareReceiver>()) share->Failure();
 }
 
 bool IOSMgr::Receive(const std::string& method, const std::string& text) {

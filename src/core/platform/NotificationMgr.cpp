@@ -1,7 +1,7 @@
 #include "core/platform/NotificationMgr.h"
 
 #include "core/platform/AndroidMgr.h"
-#include "core/platform/BridgeHooks.h"
+#include "core/platform/HostReceivers.h"
 #include "core/platform/NativeCallbacks.h"
 #include "engine/GameObject.h"
 
@@ -40,7 +40,7 @@ void NotificationMgr::SetNotification(int id, const std::string& /*desc*/, int h
 void NotificationMgr::RemoveNotification(int id) { AndroidMgr::RemoveNotification(id); }
 
 void NotificationMgr::OnNotification(const std::string& id) {
-    if (auto& call = BridgeHooks::Instance().onNotification) call(id);
+    if (auto* clock = Ports::Get<HostNotificationReceiver>()) clock->Notification(id);
 }
 
 }  // namespace Norvane

@@ -18,7 +18,8 @@
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
 #include "net/http/HttpProtoco.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginPlayer.h"
+#include "net/login/LoginUi.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/LoginData.h"
 #include "protocol/SprotoType/PGetCipher.h"
@@ -154,7 +155,7 @@ class AutoLoginState : public LoginState {
 public:
     using LoginState::LoginState;
     void OnEnter() override {
-        if (auto& f = LoginHooks::Instance().showAutoLogin) f(login->loginInfo.has_value());
+        if (auto* ui = Ports::Get<LoginUi>()) ui->ShowAutoLogin(login->loginInfo.has_value());
         Finish();
     }
 };
@@ -163,7 +164,7 @@ class ManualLoginState : public LoginState {
 public:
     using LoginState::LoginState;
     void OnEnter() override {
-        if (auto& f = LoginHooks::Instance().showManualLogin) f();
+        if (auto* ui = Ports::Get<LoginUi>()) ui->ShowManualLogin();
         Finish();
     }
 };
@@ -173,9 +174,11 @@ public:
     using LoginState::LoginState;
     void OnEnter() override {
         token_ = QEventSystem::Subscribe(GameSystemEvents::OnLoginFailed, [](int, const EventArgs&) {
-            LoginHooks::MessageBox("连接服务器失败", [] { LoginHooks::Reload(); });
+            if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox("连接服务器失败", [] {
+                if (auto* again = Ports::Get<LoginUi>()) again->Reload();
+            });
         });
-        LoginHooks::OpenLoadingMask();
+        if (auto* ui = Ports::Get<LoginUi>()) ui->OpenLoadingMask();
         std::string host = Gpm() ? Gpm()->Host : std::string();
         int port = Gpm() ? Gpm()->Port : 0;
         NetworkManager::Instance().Connect(host, port, WhileAlive([this] { Finish(); }));
@@ -200,7 +203,7 @@ public:
             return;
         }
         timer = 0;
-        LoginHooks::OpenLoadingMask();
+        if (auto* ui = Ports::Get<LoginUi>()) ui->OpenLoadingMask();
         if (Gpm() && Gpm()->NetEncryption) {
             NetSender::Send<Protocol::PGetCipher>(
                 std::make_shared<SprotoType::PGetCipher::request>(),
@@ -208,7 +211,7 @@ public:
                     if (attempt != attempt_ || !running) return;
                     auto rsp = std::dynamic_pointer_cast<SprotoType::PGetCipher::response>(r);
                     if (!rsp || rsp->result() != 0) {
-                        LoginHooks::CloseLoadingMask();
+                        if (auto* ui = Ports::Get<LoginUi>()) ui->CloseLoadingMask();
                         login->SetTrigger(FSMLogin::NO);
                         Finish();
                         return;
@@ -229,7 +232,7 @@ public:
         timer += deltaTime;
         if (timer > FSMLogin::Timeout) {
             ++attempt_;  // a reply of this attempt that still comes is ignored
-            LoginHooks::CloseLoadingMask();
+            if (auto* ui = Ports::Get<LoginUi>()) ui->CloseLoadingMask();
             login->errorDescribe = "login time out.";
             login->SetTrigger(FSMLogin::NO);
             Finish();
@@ -245,21 +248,12 @@ private:
             }
             OnLoginReply(r);
         });
-        auto& hooks = LoginHooks::Instance();
-        if (hooks.sendLogin) {
-            hooks.sendLogin(login->loginData, handler);
-            return;
-        }
-        login->loginData->set_os(Engine::Application::platform());
-        login->loginData->set_os_version(Engine::Application::platform());
-        if (Gpm()) Gpm()->LoginStatus = 1;
-        auto req = std::make_shared<SprotoType::PLogin::request>();
-        req->set_login_data(login->loginData);
-        NetSender::Send<Protocol::PLogin>(req, handler);
+        // The player service sends it (and fills in the device); nothing goes out without it.
+        if (auto* player = Ports::Get<LoginPlayer>()) player->SendLogin(login->loginData, std::move(handler));
     }
 
     void OnLoginReply(const RecordPtr& r) {
-        LoginHooks::CloseLoadingMask();
+        if (auto* ui = Ports::Get<LoginUi>()) ui->CloseLoadingMask();
         auto rsp = std::dynamic_pointer_cast<SprotoType::PLogin::response>(r);
         const int result = rsp ? rsp->result() : -1;
         if (!rsp || result != 0) {
@@ -277,7 +271,7 @@ private:
             return;
         }
         login->playerInfo = rsp->data();
-        if (auto& f = LoginHooks::Instance().setPlayerRecord) f(rsp->data());
+        if (auto* player = Ports::Get<LoginPlayer>()) player->SetPlayerRecord(rsp->data());
         const auto& chars = rsp->data()->characters();
         if ((chars ? chars->size() : 0) != 8) {
             std::string line = "角色信息数据错误(c != 8)";
@@ -320,18 +314,18 @@ public:
         auto restart = [] {
             NetworkManager::Instance().LoginError.clear();
             if (Gpm()) Gpm()->LoginStatus = 0;
-            LoginHooks::Reload();
+            if (auto* ui = Ports::Get<LoginUi>()) ui->Reload();
         };
         if (Engine::Time::realtimeSinceStartup() - startTime > FSMLogin::Timeout) {
             Engine::Log::Warn("the login data did not arrive within {} s: the game restarts when the box is closed",
                               FSMLogin::Timeout);
-            LoginHooks::MessageBox("获取信息超时", restart);
+            if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox("获取信息超时", restart);
             Finish();
             return;
         }
         const std::string& err = NetworkManager::Instance().LoginError;
         if (Gpm() && Gpm()->LoginStatus == 1 && !err.empty()) {
-            LoginHooks::MessageBox("获取信息失败，请重试~ (" + err + ")", restart);
+            if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox("获取信息失败，请重试~ (" + err + ")", restart);
             Finish();
             return;
         }
@@ -353,7 +347,7 @@ public:
         if (login->errorCode > 0) {
             const int code = login->errorCode;
             login->errorCode = -1;
-            LoginHooks::ErrorBox(code, Done());
+            if (auto* ui = Ports::Get<LoginUi>()) ui->ErrorBox(code, Done());
             return;
         }
         login->errorCode = -1;
@@ -363,7 +357,7 @@ public:
         }
         std::string text = std::move(login->errorDescribe);
         login->errorDescribe.clear();
-        LoginHooks::MessageBox(text, Done());
+        if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox(text, Done());
     }
     void OnExit() override { Engine::Analytics::Current().UploadEvent("105", " "); }
 
@@ -396,7 +390,7 @@ class InnerIdentificationState : public LoginState {
 public:
     using LoginState::LoginState;
     void OnEnter() override {
-        if (auto& f = LoginHooks::Instance().openIdentification) f();
+        if (auto* ui = Ports::Get<LoginUi>()) ui->OpenIdentification();
         Finish();
     }
 };
@@ -483,7 +477,7 @@ void FSMLogin::Start() {
 
 void FSMLogin::AddLog(std::string_view text) {
     FSMManager::AddLog(text);
-    if (auto& f = LoginHooks::Instance().panelLog) f(std::string(text));
+    if (auto* ui = Ports::Get<LoginUi>()) ui->PanelLog(std::string(text));
 }
 
 void FSMLogin::SwitchAccount() {

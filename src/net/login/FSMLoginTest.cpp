@@ -15,7 +15,8 @@
 #include "engine/ProtectedStorage.h"
 #include "net/NetTestSupport.h"
 #include "net/http/HttpProtoco.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginTestSupport.h"
+#include "net/login/LoginUi.h"
 #include "net/login/LoginRecord.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/LoginData.h"
@@ -48,19 +49,14 @@ protected:
         gpm->Host = "127.0.0.1";
         gpm->Port = server.port();
         gpm->NetEncryption = false;
-        auto& h = LoginHooks::Instance();
-        h.messageBox = [this](const std::string& text, LoginHooks::Done done) { boxes.push_back({text, done}); };
-        h.errorBox = [this](int code, LoginHooks::Done done) { boxes.push_back({"error " + std::to_string(code), done}); };
-        h.showManualLogin = [this] { ++manualShown; };
-        h.showAutoLogin = [this](bool) { ++autoShown; };
-        h.openIdentification = [this] { ++identificationOpened; };
+        Ports::Stand<LoginUi>(std::make_shared<Ui>(*this));
+        player = logintest::StandPlayer();
         struct Channels : ChannelRealName {
             explicit Channels(std::optional<int>& n) : need(n) {}
             std::optional<int> NeedRealName(int) override { return need; }
             std::optional<int>& need;
         };
         Ports::Stand<ChannelRealName>(std::make_shared<Channels>(needRealName));
-        h.reload = [this] { ++reloads; };
         ReplyWith(Player(8));
     }
     void ReplyWith(std::shared_ptr<SprotoType::PlayerData> player, int result = 0) {
@@ -111,8 +107,25 @@ protected:
 
     struct Shown {
         std::string text;
-        LoginHooks::Done done;
+        LoginUi::Done done;
     };
+    // The boxes, the screens and the restarts of the login flow, recorded.
+    struct Ui : LoginUi {
+        explicit Ui(FSMLoginTest& t) : t(t) {}
+        void MessageBox(const std::string& text, Done done) override { t.boxes.push_back({text, done}); }
+        void ErrorBox(int code, Done done) override { t.boxes.push_back({"error " + std::to_string(code), done}); }
+        void Toast(const std::string&) override {}
+        void OpenLoadingMask() override {}
+        void CloseLoadingMask() override {}
+        void OpenIdentification() override { ++t.identificationOpened; }
+        void ShowAutoLogin(bool) override { ++t.autoShown; }
+        void ShowManualLogin() override { ++t.manualShown; }
+        void PanelLog(const std::string&) override {}
+        void Reload() override { ++t.reloads; }
+        void Quit() override {}
+        FSMLoginTest& t;
+    };
+    std::shared_ptr<logintest::SendingPlayer> player;
     GamePlayManager* gpm = nullptr;
     std::vector<Shown> boxes;
     int manualShown = 0, autoShown = 0, identificationOpened = 0;
@@ -319,12 +332,10 @@ TEST_F(FSMLoginTest, AccountLoginOutcomeFields) {
 TEST_F(FSMLoginTest, RestartWhileTheLoginWaitsLeavesTheOldRunsContinuationsInert) {
     NetworkManager::RegisterWithCore();
     ManagerRegistry::Register(ManagerId::FSMLogin, {}, [] { FSMLogin::UnInit(); });
-    std::vector<RpcRspHandler> held;  // the player service's pending PLogin replies
+    std::vector<RpcRspHandler>& held = player->held;  // the player service's pending PLogin replies
     auto holdReplies = [&] {
         held.clear();
-        LoginHooks::Instance().sendLogin = [&](std::shared_ptr<SprotoType::LoginData>, RpcRspHandler h) {
-            held.push_back(std::move(h));
-        };
+        player->hold = true;
     };
     auto goodReply = [] {
         auto rsp = std::make_shared<SprotoType::PLogin::response>();
@@ -392,7 +403,7 @@ TEST_F(FSMLoginTest, RestartWhileTheLoginWaitsLeavesTheOldRunsContinuationsInert
              EXPECT_FALSE(FSMLogin::Instance().playerInfo);
              held[1](goodReply());
              EXPECT_TRUE(StepUntil([&] { return !FSMLogin::Instance().IsRunning(); }));
-             LoginHooks::Instance().sendLogin = nullptr;
+             player->hold = false;
          }},
         {"error box open",
          [&] {

@@ -7,7 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "net/NetSender.h"
 #include "net/login/FSMLogin.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginTables.h"
+#include "net/login/LoginUi.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PVerifyIdName.h"
 #include "ui/panels/PanelRegistry.h"
@@ -60,8 +61,8 @@ void IdentificationPanel::OnsubmitClick() {
     Engine::Ref<IdentificationPanel> self(this);
     SendVerify(name_field->text(), card_field->text(), "0", [self](int result) {
         if (result != 0) return;
-        auto& f = LoginHooks::Instance().docText;
-        LoginHooks::Toast(f ? f(802) : std::string("Error doc id 802"));
+        auto* tables = Ports::Get<LoginTables>();
+        if (auto* ui = Ports::Get<LoginUi>()) ui->Toast(tables ? tables->DocText(802) : std::string("Error doc id 802"));
         FSMLogin::Instance().OnIdentificationSuccess(false);
         if (auto* p = self.Get()) p->CloseSelf(false);
     });

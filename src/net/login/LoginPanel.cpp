@@ -27,7 +27,11 @@
 #include "net/login/FSMLogin.h"
 #include "core/hotupdate/DownloaderManager.h"
 #include "net/login/LoginButton.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginTables.h"
+#include "net/login/LoginUi.h"
+#include "net/login/OpenMessageTopBar.h"
+#include "net/login/OpenWebPage.h"
+#include "net/login/OpeningGuide.h"
 #include "net/login/LoginSystemPanel.h"
 #include "net/login/LoginRecord.h"
 #include "net/login/StartupServices.h"
@@ -251,7 +255,7 @@ void LoginPanel::RequestServerList() {
             gpm->ServerData = list;
             auto again = [self] { if (auto* q = self.Get()) q->RequestServerList(); };
             if (list.code != 0) {
-                LoginHooks::MessageBox(list.msg, again);
+                if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox(list.msg, again);
                 Engine::Analytics::Current().UploadEvent("106", list.msg);
                 return;
             }
@@ -270,7 +274,7 @@ void LoginPanel::RequestServerList() {
             gpm->NetEncryption = list.settings.use_proto_encrypt == "1";
             gpm->UseLocalResource = list.settings.use_hotfit == "0";
             if (first.state != 1) {
-                LoginHooks::MessageBox(first.state_desc, again);
+                if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox(first.state_desc, again);
                 return;
             }
             if (list.settings.valid != "0") {
@@ -279,10 +283,10 @@ void LoginPanel::RequestServerList() {
             }
             const bool hasUrl = !list.update_info.update_url.empty();
             auto doc = [](int id) {
-                auto& f = LoginHooks::Instance().docText;
-                return f ? f(id) : fmt::format("Error doc id {}", id);
+                auto* tables = Ports::Get<LoginTables>();
+                return tables ? tables->DocText(id) : fmt::format("Error doc id {}", id);
             };
-            LoginHooks::MessageBox(doc(276) + "\n" + doc(hasUrl ? 277 : 278), [] {});
+            if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox(doc(276) + "\n" + doc(hasUrl ? 277 : 278), [] {});
         },
         [self] {
             if (auto* p = self.Get()) p->OnServerListGetFailed();
@@ -291,14 +295,14 @@ void LoginPanel::RequestServerList() {
 
 void LoginPanel::OnServerListGetFailed() {
     Engine::Ref<LoginPanel> self(this);
-    LoginHooks::ErrorBox(30, [self] {
+    if (auto* ui = Ports::Get<LoginUi>()) ui->ErrorBox(30, [self] {
         if (auto* p = self.Get()) p->RequestServerList();
     });
 }
 
 void LoginPanel::RefreshVersion() {
-    auto& f = StartupServices::Instance().localResVersion;
-    std::optional<int> v = f ? f() : std::nullopt;
+    auto* s = Ports::Get<StartupServices>();
+    std::optional<int> v = s ? s->LocalResVersion() : std::nullopt;
     if (Gpm()) Gpm()->ResVer = v.value_or(100);
     auto* scene = Engine::SceneManager::GetActiveScene();
     const std::string prefix = scene && scene->name() == "Login_01" ? "<color=black>" : "";
@@ -318,13 +322,14 @@ Engine::Routine LoginPanel::CheckResources() {
     ShowLog("Check start");
     checkState = kIdle;
     tipsText_->SetText("");
-    auto& s = StartupServices::Instance();
-    if (s.checkUnzip) co_await s.checkUnzip();
-    if (Gpm() && Gpm()->ResVer < Gpm()->ServerResVer && s.checkUpdate) co_await s.checkUpdate();
+    // Asked again after each wait: the provider is not held across a step.
+    if (auto* s = Ports::Get<StartupServices>()) co_await s->CheckUnzip();
+    if (Gpm() && Gpm()->ResVer < Gpm()->ServerResVer)
+        if (auto* s = Ports::Get<StartupServices>()) co_await s->CheckUpdate();
     // After a failed version file the failure tip stays until the player's tap.
     if (checkState != kPaused) tipsText_->SetText("正在解压资源(此过程不消耗流量)...");
     SetShown("update", false);
-    if (s.unzipRes) co_await s.unzipRes();
+    if (auto* s = Ports::Get<StartupServices>()) co_await s->UnzipRes();
     QEventSystem::SendEvent(GameSystemEvents::OnResLoadingFinish);
     RefreshVersion();
     ShowLog("Check over");
@@ -345,9 +350,8 @@ void LoginPanel::OnResDownloading(std::int64_t total, std::int64_t downloaded) {
 }
 
 Engine::Routine LoginPanel::CheckNotice() {
-    auto& s = StartupServices::Instance();
-    if (s.loadHotPatch) {
-        if (s.loadHotPatch()) ShowLog("hot patch loaded");
+    if (auto* s = Ports::Get<StartupServices>()) {
+        if (s->LoadHotPatch()) ShowLog("hot patch loaded");
         else ShowLog("no hot patch loaded");
     }
     SetShown("update", false);
@@ -362,9 +366,9 @@ Engine::Routine LoginPanel::CheckNotice() {
     for (auto* alarm = Ports::Get<AlarmRinging>(); alarm && alarm->Ringing(); alarm = Ports::Get<AlarmRinging>())
         co_await Engine::WaitSeconds(0.1);
     Engine::Ref<LoginPanel> self(this);
-    const bool opened = LoginHooks::OpenWebPage("系统公告", Gpm() ? Gpm()->NoticeUrl : std::string(), [self] {
+    const bool opened = Ports::Call(OpenWebPage{"系统公告", Gpm() ? Gpm()->NoticeUrl : std::string(), [self] {
         if (LoginPanel* p = self.Get(); p && p->checkState == kIdle) p->checkState = kAgreement;
-    });
+    }});
     if (!opened) {
         ShowLog("announcement: " + (Gpm() ? Gpm()->NoticeUrl : std::string()));
         checkState = kAgreement;
@@ -432,7 +436,7 @@ void LoginPanel::UpdateLoginTypeImg() {
         }
     }
     SetShown("loginTypeImage", !sprite.empty());
-    if (auto& f = LoginHooks::Instance().reloadConstants) f();
+    if (auto* tables = Ports::Get<LoginTables>()) tables->ReloadConstants();
 }
 
 void LoginPanel::UpdateLastLoginType() {
@@ -514,7 +518,7 @@ void LoginPanel::GuestLogin() {
 void LoginPanel::AccountLogin() {
     const std::string account = account_->text();
     if (account.empty()) {
-        LoginHooks::Toast("账号不能为空");
+        if (auto* ui = Ports::Get<LoginUi>()) ui->Toast("账号不能为空");
         return;
     }
     const std::string password = password_->text();
@@ -530,17 +534,17 @@ void LoginPanel::OnArgeenToggleChange(bool on) {
     if (!on && sw && sw->activeSelf()) OnSwitchAccountBtnClick();
 }
 
-void LoginPanel::OnPrivacyBtnClick() { LoginHooks::OpenMakerPage("隐私政策", UserAgreementPanel::kPrivacyPath); }
+void LoginPanel::OnPrivacyBtnClick() { UserAgreementPanel::OpenMakerPage("隐私政策", UserAgreementPanel::kPrivacyPath); }
 
 void LoginPanel::OnUserAgreementBtnClick() {
-    LoginHooks::OpenMakerPage("用户协议", UserAgreementPanel::kAgreementPath);
+    UserAgreementPanel::OpenMakerPage("用户协议", UserAgreementPanel::kAgreementPath);
 }
 
 void LoginPanel::OnSwitchAccountBtnClick() {
     FSMLogin::Instance().SwitchAccount();
     SetShown("switchAccountBtn", false);
     AndroidMgr::Logout();
-    LoginHooks::Reload();
+    if (auto* ui = Ports::Get<LoginUi>()) ui->Reload();
 }
 
 void LoginPanel::OnLogBtnClick() {
@@ -564,29 +568,27 @@ void LoginPanel::OnenterButtonClick() {
 }
 
 void LoginPanel::EnterGame() {
-    auto& hooks = LoginHooks::Instance();
-    const bool opening = hooks.hasOpeningGuide && hooks.hasOpeningGuide();
+    auto* guide = Ports::Get<OpeningGuide>();
+    const bool opening = guide && guide->Pending();
     if (opening && Gpm() && Gpm()->ShowCG) {
         Engine::SceneManager::LoadSceneAsync("CG", Engine::LoadSceneMode::Single);
         CloseSelf(false);
     } else if (opening) {
         Engine::Ref<LoginPanel> self(this);
-        if (hooks.finishOpeningGuide) {
-            hooks.finishOpeningGuide([self](bool ok) {
-                if (auto* p = self.Get(); p && ok) p->LoadMain(true);
-            });
-        }
+        guide->Finish([self](bool ok) {
+            if (auto* p = self.Get(); p && ok) p->LoadMain(true);
+        });
     } else {
         LoadMain(false);
     }
-    if (hooks.openMessageTopBar) hooks.openMessageTopBar();
+    Ports::Call(OpenMessageTopBar{});
 }
 
 void LoginPanel::LoadMain(bool afterGuide) {
     auto data = std::make_shared<LoadingPanelData>();
     data->SceneName = "Scenes/Main";
     data->loadSceneMode = Engine::LoadSceneMode::Single;
-    if (auto& f = LoginHooks::Instance().loadingRow) data->loadingType = f();
+    if (auto* tables = Ports::Get<LoginTables>()) data->loadingType = tables->EnteringRow();
     data->callback = [afterGuide] {
         NetSender::Send<Protocol::PClientLoaded>(nullptr);
         QEventSystem::SendEvent(GameSystemEvents::OnClientLoaded);

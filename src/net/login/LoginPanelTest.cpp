@@ -19,7 +19,9 @@
 #include "engine/ui/Text.h"
 #include "net/NetTestSupport.h"
 #include "net/login/FSMLogin.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginTestSupport.h"
+#include "net/login/OpenWebPage.h"
+#include "net/login/OpeningGuide.h"
 #include "net/login/LoginRecord.h"
 #include "net/login/LoginUiBinding.h"
 #include "net/login/SplashView.h"
@@ -62,13 +64,9 @@ protected:
         gpm->ServerUrl = http.Url("/paycenter/serverlist");
         LoginUiBinding::Install();
         NetworkManager::RegisterWithCore();
-        auto& h = LoginHooks::Instance();
-        h.messageBox = [this](const std::string& text, LoginHooks::Done done) { boxes.push_back({text, done}); };
-        h.errorBox = [this](int code, LoginHooks::Done done) {
-            boxes.push_back({"error " + std::to_string(code), done});
-        };
-        h.toast = [this](const std::string& text) { toasts.push_back(text); };
-        h.reload = [this] { ++reloads; };
+        Ports::Stand<LoginUi>(std::make_shared<Ui>(*this));
+        logintest::StandPlayer();
+        Ports::Stand<StartupServices>(std::make_shared<DownloaderStartup>());
         server.SetHandler(Protocol::PLogin::Tag, [](const testkit::FakeGameServer::Request&) {
             auto player = std::make_shared<SprotoType::PlayerData>();
             player->set_uid(5);
@@ -137,7 +135,16 @@ protected:
 
     struct Shown_ {
         std::string text;
-        LoginHooks::Done done;
+        LoginUi::Done done;
+    };
+    // The screens, with the boxes, toasts and restarts recorded instead.
+    struct Ui : LoginScreens {
+        explicit Ui(LoginPanelTest& t) : t(t) {}
+        void MessageBox(const std::string& text, Done done) override { t.boxes.push_back({text, done}); }
+        void ErrorBox(int code, Done done) override { t.boxes.push_back({"error " + std::to_string(code), done}); }
+        void Toast(const std::string& text) override { t.toasts.push_back(text); }
+        void Reload() override { ++t.reloads; }
+        LoginPanelTest& t;
     };
     testkit::HttpTestServer http;
     GamePlayManager* gpm = nullptr;
@@ -199,7 +206,10 @@ TEST_F(LoginPanelTest, ServerListSettingsReachTheSettingsObject) {
         {"", "", "120", false, false, 120},
     };
     // The downloader itself is not under test here.
-    StartupServices::Instance().checkUpdate = nullptr;
+    struct NoUpdate : DownloaderStartup {
+        Engine::Routine CheckUpdate() override { co_return; }
+    };
+    Ports::Stand<StartupServices>(std::make_shared<NoUpdate>());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encrypt + "/" + c.useHotfit + "/" + c.hotfixVersion);
         ListFields f;
@@ -231,11 +241,11 @@ TEST_F(LoginPanelTest, TheSystemAnnouncementHoldsTheChecksUntilThePlayerClosesIt
     gpm->ShowAnnouncement = true;
     Engine::Preferences::SetInt("UserAgree", 1);
     std::vector<std::pair<std::string, std::string>> pages;
-    LoginHooks::Done close;
-    LoginHooks::Instance().openWebPage = [&](const std::string& title, const std::string& url, LoginHooks::Done done) {
-        pages.emplace_back(title, url);
-        close = std::move(done);
-    };
+    std::function<void()> close;
+    Ports::StandEntry<OpenWebPage>([&](const OpenWebPage& page) {
+        pages.emplace_back(page.title, page.url);
+        close = page.onClose;
+    });
     auto* panel = Open();
     ASSERT_TRUE(Run([&] { return !pages.empty(); }));
     EXPECT_EQ(pages, (std::vector<std::pair<std::string, std::string>>{{"系统公告", "https://notice.example/system"}}));
@@ -260,7 +270,7 @@ TEST_F(LoginPanelTest, TheAnnouncementWaitsWhileTheAlarmRings) {
     auto alarm = std::make_shared<Alarm>();
     Ports::Stand<AlarmRinging>(alarm);
     int pages = 0;
-    LoginHooks::Instance().openWebPage = [&](const std::string&, const std::string&, LoginHooks::Done) { ++pages; };
+    Ports::StandEntry<OpenWebPage>([&](const OpenWebPage&) { ++pages; });
     Open();
     world.Step(5.0);
     EXPECT_EQ(pages, 0) << "the ring is still shown";
@@ -442,12 +452,17 @@ TEST_F(LoginPanelTest, EnteringTheGameFollowsTheOpeningGuide) {
         int finishAsked = 0, clientLoadedEvents = 0;
         auto token = QEventSystem::Subscribe(GameSystemEvents::OnClientLoaded,
                                              [&](int, const EventArgs&) { ++clientLoadedEvents; });
-        auto& h = LoginHooks::Instance();
-        h.hasOpeningGuide = [&] { return c.guide; };
-        h.finishOpeningGuide = [&](std::function<void(bool)> done) {
-            ++finishAsked;
-            done(true);
+        struct Guide : OpeningGuide {
+            Guide(bool pending, int& asked) : pending(pending), asked(asked) {}
+            bool Pending() override { return pending; }
+            void Finish(std::function<void(bool)> done) override {
+                ++asked;
+                done(true);
+            }
+            bool pending;
+            int& asked;
         };
+        Ports::Stand<OpeningGuide>(std::make_shared<Guide>(c.guide, finishAsked));
         auto* panel = Open();
         ASSERT_TRUE(panel);
         Engine::Ref<LoginPanel> ref(panel);

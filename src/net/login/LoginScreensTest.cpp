@@ -20,7 +20,9 @@
 #include "net/login/FSMLogin.h"
 #include "net/login/LoginBGModel.h"
 #include "net/login/LoginButton.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginTables.h"
+#include "net/login/LoginUi.h"
+#include "net/login/OpenWebPage.h"
 #include "net/login/LoginPanel.h"
 #include "net/login/LoginSystemPanel.h"
 #include "net/login/SplashView.h"
@@ -54,12 +56,13 @@ protected:
         gpm->ShowAdvice = false;
         gpm->ShowAnnouncement = false;
         gpm->IsLocalTest = true;
-        auto& h = LoginHooks::Instance();
-        h.toast = [this](const std::string& t) { toasts.push_back(t); };
-        h.quit = [this] { ++quits; };
-        h.reloadConstants = [this] { ++constantReloads; };
+        Ports::Stand<LoginUi>(std::make_shared<Ui>(*this));
+        Ports::Stand<LoginTables>(tables);
     }
-    void TearDown() override { CoreConstants::SetIntSource(nullptr); }
+    void TearDown() override {
+        CoreConstants::SetIntSource(nullptr);
+        UserAgreementPanel::makerSite.clear();
+    }
 
     LoginPanel* OpenLogin() {
         UIMgr::OpenPanel<LoginPanel>(UILevel::Level1);
@@ -85,20 +88,53 @@ protected:
     void FailFirstVersionFile() {
         gpm->UseLocalResource = false;
         gpm->ServerResVer = 5;
-        auto& s = StartupServices::Instance();
-        s.localResVersion = [] { return std::optional<int>(1); };
-        s.checkUnzip = nullptr;
-        s.loadHotPatch = nullptr;
-        s.checkUpdate = [this] { return Update(); };
-        s.unzipRes = [this] { return Unzip(); };
+        // Version 1 here, 5 on the server; no zipped resources and no hot patch.
+        struct Steps : StartupServices {
+            explicit Steps(LoginScreensTest& t) : t(t) {}
+            Engine::Routine CheckUnzip() override { co_return; }
+            Engine::Routine CheckUpdate() override { return t.Update(); }
+            Engine::Routine UnzipRes() override { return t.Unzip(); }
+            bool LoadHotPatch() override { return false; }
+            std::optional<int> LocalResVersion() override { return 1; }
+            LoginScreensTest& t;
+        };
+        Ports::Stand<StartupServices>(std::make_shared<Steps>(*this));
     }
     static bool Passed(const LoginPanel* p, int state) {
         return std::find(p->stateTrace.begin(), p->stateTrace.end(), state) != p->stateTrace.end();
     }
 
     GamePlayManager* gpm = nullptr;
+    // Toasts and quits recorded; the other screens are not there.
+    struct Ui : LoginUi {
+        explicit Ui(LoginScreensTest& t) : t(t) {}
+        void MessageBox(const std::string&, Done) override {}
+        void ErrorBox(int, Done) override {}
+        void Toast(const std::string& text) override { t.toasts.push_back(text); }
+        void OpenLoadingMask() override {}
+        void CloseLoadingMask() override {}
+        void OpenIdentification() override {}
+        void ShowAutoLogin(bool) override {}
+        void ShowManualLogin() override {}
+        void PanelLog(const std::string&) override {}
+        void Reload() override {}
+        void Quit() override { ++t.quits; }
+        LoginScreensTest& t;
+    };
+    // The constants reloads counted, the texture-icon rows as the case sets them.
+    struct Tables : LoginTables {
+        std::string DocText(int docId) override { return "Error doc id " + std::to_string(docId); }
+        void ReloadConstants() override { ++constantReloads; }
+        std::optional<std::string> TexIconPicName(int id) override {
+            return picName ? picName(id) : std::nullopt;
+        }
+        std::shared_ptr<LoadingRow> EnteringRow() override { return nullptr; }
+        int constantReloads = 0;
+        std::function<std::optional<std::string>(int)> picName;
+    };
+    std::shared_ptr<Tables> tables = std::make_shared<Tables>();
     std::vector<std::string> toasts;
-    int quits = 0, constantReloads = 0, updates = 0, unzips = 0;
+    int quits = 0, updates = 0, unzips = 0;
     bool unzipOpen = true;
     std::function<bool()> unzipGate = [this] { return unzipOpen; };
 };
@@ -159,7 +195,7 @@ TEST_F(LoginScreensTest, LoginTypeIconAndLastLoginMarks) {
         if (*c.sprite) {
             EXPECT_EQ(icon->GetComponent<Engine::Image>()->sprite(), c.sprite);
         }
-        EXPECT_EQ(constantReloads, ++reloads);  // the constants are read again every time
+        EXPECT_EQ(tables->constantReloads, ++reloads);  // the constants are read again every time
     }
 
     std::map<LoginType, LoginButton*> buttons;
@@ -219,9 +255,8 @@ TEST_F(LoginScreensTest, SystemStartPlaysTheStartUpMusicOnceTheManagersAreUp) {
 
 TEST_F(LoginScreensTest, AgreementLineButtonsOpenTheirPagesOnTheMakersSite) {
     std::vector<std::pair<std::string, std::string>> pages;
-    auto& h = LoginHooks::Instance();
-    h.makerSite = "https://maker.example";
-    h.openWebPage = [&](const std::string& title, const std::string& url, LoginHooks::Done) { pages.emplace_back(title, url); };
+    UserAgreementPanel::makerSite = "https://maker.example";
+    Ports::StandEntry<OpenWebPage>([&](const OpenWebPage& page) { pages.emplace_back(page.title, page.url); });
     auto* panel = OpenLogin();
     ASSERT_TRUE(panel);
     struct Case {
@@ -251,8 +286,10 @@ TEST_F(LoginScreensTest, TapsOnTheAgreementReachItsButtonsAndNeverTheLoginScreen
     struct Case {
         const char* button;
         std::optional<bool> answer;  // none: the pop-up stays open
-        const char* logged;
+        const char* page;
     };
+    std::vector<std::string> pages;
+    Ports::StandEntry<OpenWebPage>([&](const OpenWebPage& page) { pages.push_back(page.url); });
     const Case cases[] = {
         {"acceptBtn", true, nullptr},
         {"refuseBtn", false, nullptr},
@@ -277,12 +314,10 @@ TEST_F(LoginScreensTest, TapsOnTheAgreementReachItsButtonsAndNeverTheLoginScreen
         ASSERT_FALSE(hits.empty());
         EXPECT_EQ(hits.front().gameObject->name(), "emptyBg");
 
-        world.ClearLogs();
+        pages.clear();
         ASSERT_TRUE(world.Click(std::string("UIRoot/Canvas/Level2/UserAgreementPanel/") + c.button));
         EXPECT_EQ(answer, c.answer);
-        if (c.logged) {
-            EXPECT_TRUE(world.LogContains(c.logged));
-        }
+        EXPECT_EQ(pages, c.page ? std::vector<std::string>{c.page} : std::vector<std::string>{});
         if (!c.answer) UIMgr::ClosePanel<UserAgreementPanel>();
         world.StepFrames(2);
         EXPECT_FALSE(UIMgr::GetPanel<UserAgreementPanel>());
@@ -463,7 +498,7 @@ TEST_F(LoginBackgroundTest, TheSplashViewShowsTheRowsPictureAndStillOpensTheLogi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoginHooks::Instance().texIconPicName = [&](int id) -> std::optional<std::string> {
+        tables->picName = [&](int id) -> std::optional<std::string> {
             if (!c.iconRow) return std::nullopt;
             return "bg_" + std::to_string(id);
         };

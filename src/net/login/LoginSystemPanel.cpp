@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/render/QualitySettings.h"
 #include "net/login/FSMLogin.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/LoginUi.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelParts.h"
@@ -204,7 +204,7 @@ void LoginSystemPanel::Onaccount_copyClick() {
         return;
     }
     AndroidMgr::CopyTextToClipboard(std::to_string(*uid));
-    LoginHooks::Toast("数字账号已复制到剪切板");
+    if (auto* ui = Ports::Get<LoginUi>()) ui->Toast("数字账号已复制到剪切板");
 }
 
 void LoginSystemPanel::OndeleteHotfixClick() { RepairClient(); }
@@ -217,12 +217,14 @@ void LoginSystemPanel::RepairClient() {
         {}, {}, [](MsgBoxBtnType button) {
             if (button != MsgBoxBtnType::OK) return;
             if (!FileUtility::DelectDir(PathHelper::AppRemoteDocPath())) {
-                LoginHooks::Toast("无本地更新文件，无需修复!");
+                if (auto* ui = Ports::Get<LoginUi>()) ui->Toast("无本地更新文件，无需修复!");
                 return;
             }
-            LoginHooks::Toast("即将关闭游戏!");
+            if (auto* ui = Ports::Get<LoginUi>()) ui->Toast("即将关闭游戏!");
             // Not tied to the screen: closing it in that second does not keep the game open.
-            Engine::Delay(1.0, [] { LoginHooks::Quit(); }, Engine::DelayOptions().Unscaled());
+            Engine::Delay(1.0, [] {
+                if (auto* ui = Ports::Get<LoginUi>()) ui->Quit();
+            }, Engine::DelayOptions().Unscaled());
         });
 }
 

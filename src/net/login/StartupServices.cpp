@@ -92,13 +92,8 @@ std::optional<int> StartupServices::ReadLocalResVersion() {
     return config.Version;
 }
 
-void StartupServices::InstallDefaults() {
-    auto& s = Instance();
-    s.checkUnzip = &CheckUnzipStep;
-    s.checkUpdate = &CheckUpdateStep;
-    s.unzipRes = &UnzipResStep;
-    s.loadHotPatch = &LoadFixAssembly;
-    s.localResVersion = &ReadLocalResVersion;
-}
+Engine::Routine DownloaderStartup::CheckUnzip() { return CheckUnzipStep(); }
+Engine::Routine DownloaderStartup::CheckUpdate() { return CheckUpdateStep(); }
+Engine::Routine DownloaderStartup::UnzipRes() { return UnzipResStep(); }
 
 }  // namespace Norvane

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "net/login/LoginHooks.h"
+#include "net/login/OpenWebPage.h"
 #include "ui/panels/PanelRegistry.h"
 
 namespace Norvane {
@@ -54,9 +54,9 @@ void UserAgreementPanel::RegisterUIEvent() {
     };
     on("acceptBtn", [this] { OnAcceptBtnClick(); });
     on("refuseBtn", [this] { OnRefuseBtnClick(); });
-    on("userAgreementBtn", [] { LoginHooks::OpenMakerPage("用户协议", kAgreementPath); });
-    on("privacyBtn1", [] { LoginHooks::OpenMakerPage("隐私政策", kPrivacyPath); });
-    on("privacyBtn2", [] { LoginHooks::OpenMakerPage("隐私政策", kPrivacyPath); });
+    on("userAgreementBtn", [] { OpenMakerPage("用户协议", kAgreementPath); });
+    on("privacyBtn1", [] { OpenMakerPage("隐私政策", kPrivacyPath); });
+    on("privacyBtn2", [] { OpenMakerPage("隐私政策", kPrivacyPath); });
 }
 
 void UserAgreementPanel::Answer(bool accepted) {
@@ -69,5 +69,9 @@ void UserAgreementPanel::Answer(bool accepted) {
 
 void UserAgreementPanel::OnAcceptBtnClick() { Answer(true); }
 void UserAgreementPanel::OnRefuseBtnClick() { Answer(false); }
+
+void UserAgreementPanel::OpenMakerPage(const std::string& title, const std::string& path) {
+    Ports::Call(OpenWebPage{title, makerSite + path, {}});
+}
 
 }  // namespace Norvane

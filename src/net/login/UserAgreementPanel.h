@@ -5,6 +5,7 @@
 #include "ui/panels/UIPanelData.h"
 
 #include <functional>
+#include <string>
 
 namespace Norvane {
 
@@ -21,6 +22,11 @@ public:
     // The page the two privacy buttons and the agreement button open (title, path).
     static constexpr const char* kAgreementPath = "/user-policy";
     static constexpr const char* kPrivacyPath = "/privacy-policy/zh";
+    // The address of the maker's web site that serves these pages (a setting of the deployment;
+    // no trailing slash).
+    static inline std::string makerSite;
+    // Opens the page at `path` of makerSite in the web-view screen (the port OpenWebPage).
+    static void OpenMakerPage(const std::string& title, const std::string& path);
 
 protected:
     void InitUI(const UIDataPtr& data) override;

@@ -1,6 +1,6 @@
 #include "ui/panels/UIServices.h"
 
-#include "core/boot/BootHooks.h"
+#include "core/boot/PanelOnTop.h"
 #include "core/boot/ManagerRegistry.h"
 #include "engine/ComponentTypes.h"
 #include "ui/dialogs/CheckPointNode.h"
@@ -13,9 +13,22 @@
 #include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/SceneEventTrigger.h"
 
+#include <memory>
 #include <string>
 
 namespace Norvane {
+namespace {
+
+class TopScreen final : public PanelOnTop {
+public:
+    bool IsOnTop(std::string_view panelName) override {
+        QUIManager* ui = QUIManager::TryInstance();
+        UIPanel* panel = ui ? ui->GetUI(std::string(panelName)) : nullptr;
+        return panel && panel->IsTop();
+    }
+};
+
+}  // namespace
 
 void RegisterUiServices() {
     ManagerRegistry::SetRestartStep(RestartStep::TearDownUI, [] { QUIManager::TearDown(); });
@@ -26,11 +39,7 @@ void RegisterUiServices() {
         [] {
             if (SaveMissingWord* words = SaveMissingWord::Instance()) words->UnInit();
         });
-    BootHooks::Instance().isPanelOnTop = [](std::string_view panelName) {
-        QUIManager* ui = QUIManager::TryInstance();
-        UIPanel* panel = ui ? ui->GetUI(std::string(panelName)) : nullptr;
-        return panel && panel->IsTop();
-    };
+    Ports::Provide<PanelOnTop>("ui", std::make_shared<TopScreen>());
     // Referenced here so a static link keeps them.
     Engine::ComponentTypes::Add<Localization>("Norvane.Localization");
     Engine::ComponentTypes::Add<LocalizationStatic>("Norvane.LocalizationStatic");
