@@ -198,27 +198,6 @@ void InstallWidgetLookups() {
     Ports::Provide<DocTexts>("app", std::make_shared<Docs>());
 }
 
-// The feature entries' loading screen: a random loading picture of the transition's system and
-// the loading screen that loads a scene additively before the feature's screen opens.
-void InstallEntryLookups() {
-    struct Loading final : LoadingScreen {
-        std::shared_ptr<LoadingRow> RandomRow(int system) override {
-            const auto* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
-            if (!row) return nullptr;
-            return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
-        }
-        void Open(const std::string& scene, std::shared_ptr<LoadingRow> row, std::function<void()> loaded) override {
-            auto data = std::make_shared<LoadingPanelData>();
-            data->SceneName = scene;
-            data->loadSceneMode = Engine::LoadSceneMode::Additive;
-            data->loadingType = std::move(row);
-            data->callback = std::move(loaded);
-            UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
-        }
-    };
-    Ports::Provide<LoadingScreen>("app", std::make_shared<Loading>());
-}
-
 }  // namespace
 
 std::string ClientWiring::PatchPublicKeyFromSettings() {
@@ -263,7 +242,6 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     InstallDialogLookups();
     InstallWidgetLookups();
     InstallLoginLookups();
-    InstallEntryLookups();
     // The ports of the layers below the features, which have no Install of their own: the
     // shared service hands the server's kick to the connection's error-code check.
     Ports::Use<ServerErrorCheck>("core");

@@ -1,5 +1,6 @@
 #include "navigation/NavigationFeature.h"
 
+#include "navigation/LoadingScreenOnPanel.h"
 #include "navigation/OpenStore.h"
 #include "navigation/StoreShown.h"
 #include "player/ArticleFacts.h"
@@ -74,6 +75,7 @@ void InstallEntries() {
         }
     };
     Ports::Provide<JumpNames>("navigation", std::make_shared<SkipNames>());
+    Ports::Provide<LoadingScreen>("navigation", MakeLoadingScreenOnPanel());
 }
 
 // The main screen's banner strip and shop sale tag.

@@ -13,6 +13,7 @@
 #include "protocol/SprotoType/MainMapData.h"
 #include "protocol/SprotoType/MainMapDateData.h"
 #include "protocol/SprotoType/MainMapEventData.h"
+#include "navigation/LoadingScreenOnPanel.h"
 #include "protocol/SprotoType/MainMapSceneData.h"
 #include "protocol/SprotoType/PGetMainMapData.h"
 #include "tables/LoadingModel.h"
@@ -72,26 +73,8 @@ inline std::string PlaceRow(int id, const std::string& name, const std::string& 
            ",\"pic2\":" + std::to_string(pic2) + ",\"pic3\":" + std::to_string(pic3) + "}";
 }
 
-// The feature entries' loading screen as the program installs it: the loading row of a system
-// and the loading screen that loads a scene additively.
-inline void InstallLoadingScreen() {
-    struct Screen final : LoadingScreen {
-        std::shared_ptr<LoadingRow> RandomRow(int system) override {
-            const Loading* row = LoadingModel::Instance().GetRandomLoading(system, -1, -1, -1, -1);
-            if (!row) return nullptr;
-            return std::make_shared<LoadingRow>(LoadingRow{row->res, row->content});
-        }
-        void Open(const std::string& scene, std::shared_ptr<LoadingRow> row, std::function<void()> loaded) override {
-            auto data = std::make_shared<LoadingPanelData>();
-            data->SceneName = scene;
-            data->loadSceneMode = Engine::LoadSceneMode::Additive;
-            data->loadingType = std::move(row);
-            data->callback = std::move(loaded);
-            UIMgr::OpenPanel<LoadingPanel>(UILevel::AlwayTop, data);
-        }
-    };
-    Ports::Stand<LoadingScreen>(std::make_shared<Screen>());
-}
+// The feature entries' loading screen as the program has it.
+inline void InstallLoadingScreen() { Ports::Stand<LoadingScreen>(MakeLoadingScreenOnPanel()); }
 
 // The player and navigation features against the fake server, connected; texts read "doc N";
 // the pop-up queue paused so toasts wait there.
