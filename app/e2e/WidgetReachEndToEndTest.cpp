@@ -8,6 +8,7 @@
 #include "devtools/framework/uiexample/UIExamplePaths.h"
 
 #include "engine/GameObject.h"
+#include "festivals/matchtest/MatchTestAnswerQuestionPanel.h"
 #include "items/store/ItemInfoPanel.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/ShowImagePanel.h"
@@ -250,7 +251,6 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state"},
     {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads"},
     {"MailDetailPanel", "closes at once without a mail"},
-    {"MatchTestAnswerQuestionPanel", "closes at once without a test to answer"},
     {"MessageTips", "a passing tip: it has no control and goes by itself"},
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
     {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
@@ -300,6 +300,7 @@ const OpenedWith kOpenedWith[] = {
     {"SweetiePanel", [] { Norvane::Ports::Call(Norvane::OpenSweetiePanel{1}); }},
     {"EncounterPanel", [] { Norvane::Ports::Call(Norvane::OpenEncounterPanel{1}); }},
     {"StandingPicDialogPanel", [] { Norvane::StandingPicDialog::Start(Norvane::UILevel::Level2, 1, [](int) {}); }},
+    {"MatchTestAnswerQuestionPanel", [] { Norvane::MatchTestAnswerQuestionPanel::Open(2, {201, 202}); }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
     {"ShowMaskTipsPanel",
      [] {
