@@ -10,6 +10,10 @@
 #include "engine/GameObject.h"
 #include "festivals/matchtest/MatchTestAnswerQuestionPanel.h"
 #include "items/store/ItemInfoPanel.h"
+#include "mail/MailDetailPanel.h"
+#include "mail/MailProxy.h"
+#include "protocol/SprotoType/MailData.h"
+#include "core/services/ProxyManager.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/ShowImagePanel.h"
 #include "mainscreen/MainScreenPorts.h"
@@ -250,7 +254,6 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"LoginLoadingPanel", "shows nothing without a login in progress"},
     {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state"},
     {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads"},
-    {"MailDetailPanel", "closes at once without a mail"},
     {"MessageTips", "a passing tip: it has no control and goes by itself"},
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
     {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
@@ -301,6 +304,20 @@ const OpenedWith kOpenedWith[] = {
     {"EncounterPanel", [] { Norvane::Ports::Call(Norvane::OpenEncounterPanel{1}); }},
     {"StandingPicDialogPanel", [] { Norvane::StandingPicDialog::Start(Norvane::UILevel::Level2, 1, [](int) {}); }},
     {"MatchTestAnswerQuestionPanel", [] { Norvane::MatchTestAnswerQuestionPanel::Open(2, {201, 202}); }},
+    {"MailDetailPanel",
+     [] {
+         // As the mailbox does: the first sample mail's detail, then its screen.
+         Norvane::MailProxy* mail = Norvane::ProxyManager::GetProxy<Norvane::MailProxy>();
+         mail->RequestGetAllMail([mail](const Norvane::MailProxy::MailList& mails) {
+             if (!mails || mails->empty()) return;
+             mail->RequestGetMailDetail(mails->front()->mail_id(), [](const Norvane::MailProxy::MailPtr& detail) {
+                 if (!detail) return;
+                 auto data = std::make_shared<Norvane::MailDetailPanelData>();
+                 data->mail_id = detail->mail_id();
+                 Norvane::UIMgr::OpenPanel<Norvane::MailDetailPanel>(Norvane::UILevel::Level2, data);
+             });
+         });
+     }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
     {"ShowMaskTipsPanel",
      [] {
