@@ -8,7 +8,9 @@
 #include "devtools/framework/uiexample/UIExamplePaths.h"
 
 #include "engine/GameObject.h"
+#include "festivals/birthday/ActivityCharacterBirthdayPanel.h"
 #include "festivals/matchtest/MatchTestAnswerQuestionPanel.h"
+#include "mainscreen/EventRecords.h"
 #include "items/store/ItemInfoPanel.h"
 #include "mail/MailDetailPanel.h"
 #include "mail/MailProxy.h"
@@ -240,7 +242,6 @@ struct Reason {
     std::string_view why;
 };
 constexpr Reason kOnlyByTheirRoads[] = {
-    {"ActivityCharacterBirthdayPanel", "needs its event's id (without it a message box comes over it at once)"},
     {"ActivitySecretsPanel", "opens its opening dialogue over itself at once"},
     {"CommonJumpPanel", "closes at once without the jump it is to make"},
     {"DIYHousePanel", "opens its entry dialogue over itself at once"},
@@ -257,7 +258,6 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"MessageTips", "a passing tip: it has no control and goes by itself"},
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
     {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
-    {"SevenDaysLoginPanel", "shows nothing without the seven-day sign-in's state"},
     {"SimpleDialogPanel", "closes at once without a dialogue to play"},
     {"SweetDatePanel", "closes at once without a date"},
 };
@@ -317,6 +317,13 @@ const OpenedWith kOpenedWith[] = {
                  Norvane::UIMgr::OpenPanel<Norvane::MailDetailPanel>(Norvane::UILevel::Level2, data);
              });
          });
+     }},
+    {"ActivityCharacterBirthdayPanel", [] { Norvane::ActivityCharacterBirthdayPanel::Open(19001); }},
+    {"SevenDaysLoginPanel",
+     [] {
+         // The login cat as the main screen's arrival shows it, with the sample's cat record.
+         Norvane::EventRecords* events = Norvane::Ports::Get<Norvane::EventRecords>();
+         Norvane::Ports::Call(Norvane::OpenSignInCat{events ? events->SignInCat() : nullptr});
      }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
     {"ShowMaskTipsPanel",
