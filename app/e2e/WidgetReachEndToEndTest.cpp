@@ -258,7 +258,7 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"MessageTips", "a passing tip: it has no control and goes by itself"},
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
     {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
-    {"SimpleDialogPanel", "closes at once without a dialogue to play"},
+    {"SimpleDialogPanel", "closes at once without a dialogue to play, and no dialogue of the sample is a simple one"},
     {"SweetDatePanel", "closes at once without a date"},
 };
 
