@@ -25,6 +25,11 @@ struct ClientConn {
     std::size_t floodLeft = 0;             // copies of it still to send
 };
 
+namespace {
+// True on the server thread while a request's handler runs.
+thread_local bool t_inHandler = false;
+}  // namespace
+
 struct FakeGameServer::Impl {
     Impl()
         : frames("FakeGameServer", {[this](int c) {
@@ -84,8 +89,11 @@ struct FakeGameServer::Impl {
         std::optional<Reply> reply;
         if (handler) {
             try {
+                t_inHandler = true;
                 reply = handler(req);
+                t_inHandler = false;
             } catch (...) {
+                t_inHandler = false;
                 Engine::Log::Error("FakeGameServer: handler of {} failed", req.tag);
                 return;
             }
@@ -191,6 +199,12 @@ struct FakeGameServer::Impl {
     }
 
     void Broadcast(std::vector<std::uint8_t> frame, bool isReply) {
+        // A push a handler sends goes out before the handler's reply, as a server sends the
+        // change before it answers the request that made it.
+        if (t_inHandler) {
+            for (int c : frames.Connections()) Write(c, frame, isReply);
+            return;
+        }
         frames.Post([this, f = std::move(frame), isReply] {
             for (int c : frames.Connections()) Write(c, f, isReply);
         });

@@ -75,5 +75,35 @@ TEST(FakeGameServerTest, DefaultReplyAndFaults) {
     server.Stop();
 }
 
+// The header of one frame's packet.
+SprotoType::package HeaderOf(const std::vector<std::uint8_t>& body) {
+    sproto::Stream plain;
+    SprotoType::package h;
+    if (sproto::unpack(body.data() + 1, body.size() - 1, plain).ok()) (void)h.decodeAt(plain.data(), plain.size());
+    return h;
+}
+
+TEST(FakeGameServerTest, APushAHandlerSendsGoesOutBeforeItsReply) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Start());
+    server.SetHandler(Protocol::PReceivedAllLoginData::Tag, [&server](const FakeGameServer::Request&) {
+        server.Push(Protocol::PKickBySys::Tag, nullptr);
+        return FakeGameServer::Reply{};
+    });
+    asio::io_context io;
+    asio::ip::tcp::socket s(io);
+    s.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server.port())});
+    for (int session = 1; session <= 20; ++session) {
+        asio::write(s, asio::buffer(RequestFrame(Protocol::PReceivedAllLoginData::Tag, session)));
+        const SprotoType::package first = HeaderOf(ReadFrame(s));
+        const SprotoType::package second = HeaderOf(ReadFrame(s));
+        ASSERT_TRUE(first.HasType()) << "request " << session << ": the reply came before the push";
+        EXPECT_EQ(first.type(), Protocol::PKickBySys::Tag);
+        EXPECT_FALSE(second.HasType());
+        EXPECT_EQ(second.session(), session);
+    }
+    server.Stop();
+}
+
 }  // namespace
 }  // namespace testkit
