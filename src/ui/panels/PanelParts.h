@@ -1,8 +1,8 @@
 #pragma once
-// How the account screens bind the parts of their templates: by path below the screen, made
-// plain (with a rectangle) where the template has none, so every screen runs without a
-// hand-made template. A part made here starts as a template would set it: shown, or hidden for
-// the parts that only appear on an event (a reload button, an error line).
+// How a screen binds the parts of its template: by path below the screen, made plain (with a
+// rectangle) where the template has none, so every screen runs without a hand-made template. A
+// part made here starts as a template would set it: shown, or hidden for the parts that only
+// appear on an event (a reload button, an error line).
 //
 //   title_ = PanelParts::Get<Engine::Text>(this, "title");
 //   reloadBtn_ = PanelParts::Get<Engine::Button>(this, "reloadBtn", PanelParts::kHidden);

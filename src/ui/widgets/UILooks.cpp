@@ -7,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/widgets/UIChildren.h"
-#include "ui/widgets/UGUIHelper.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +17,7 @@ using Engine::Transform;
 
 namespace {
 
-std::string FadeId(const GameObject* go) { return fmt::format("UGUIHelper.Fade.{}", static_cast<const void*>(go)); }
+std::string FadeId(const GameObject* go) { return fmt::format("UILooks.Fade.{}", static_cast<const void*>(go)); }
 
 }  // namespace
 

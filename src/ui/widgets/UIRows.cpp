@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "ui/widgets/UIChildren.h"
-#include "ui/widgets/UGUIHelper.h"
 
 #include <string>
 
@@ -15,7 +14,7 @@ using Engine::Transform;
 
 GameObject* UIRows::RowParent(GameObject* templ) {
     GameObject* parent = templ ? templ->parent() : nullptr;
-    if (templ && !parent) Engine::Log::Error("UGUIHelper: row template {} has no parent", templ->name());
+    if (templ && !parent) Engine::Log::Error("UIRows: row template {} has no parent", templ->name());
     return parent;
 }
 
