@@ -27,7 +27,7 @@
 #include "rooms/GardenScenePanel.h"
 #include "rooms/NRoomPanel.h"
 #include "rooms/RoomProxy.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "rooms/ShowActions.h"
 #include "tables/GardenBGModel.h"
 #include "tables/ItemModel.h"
@@ -74,7 +74,7 @@ void PlayDialogue(UILevel level, int id, int bgId, std::function<void(int)> ende
     RoomDialogue dialogue;
     dialogue.id = id;
     dialogue.bgId = bgId;
-    RoomsHooks::PlayDialogue(level, dialogue, std::move(ended));
+    RoomDialogue::Play(level, dialogue, std::move(ended));
 }
 
 AudioManager* Audio() { return AudioManager::Instance(); }

@@ -30,7 +30,7 @@
 #include "rooms/RoomGoodsModel.h"
 #include "rooms/RoomItem.h"
 #include "rooms/RoomProxy.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "rooms/SentenceDocModel.h"
 #include "tables/CharacterModel.h"
 #include "tables/GuideActionModel.h"
@@ -245,7 +245,7 @@ void PlayerRoomPanel::OnCharacterTrigger(int, const EventArgs&) {
         dialogue.staticDialogChr = c.id();
         dialogue.staticDialogName = panel->CharacterName();
         const int chrId = c.id();
-        RoomsHooks::PlayDialogue(UILevel::Level2, dialogue, [self, chrId](int) {
+        RoomDialogue::Play(UILevel::Level2, dialogue, [self, chrId](int) {
             DatingFeature::OpenGifts(chrId, TimeManager::GetCurTimePart(), [self] {
                 RecoverOr([self] {
                     PlayerRoomPanel* p = self.Get();
