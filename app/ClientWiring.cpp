@@ -11,7 +11,11 @@
 #include "core/boot/ManagerRegistry.h"
 #include "core/hotupdate/DownloaderManager.h"
 #include "core/ports/Ports.h"
+#include "core/services/CommonBadges.h"
+#include "core/services/CommonLoginFetches.h"
+#include "core/services/PropChangeTips.h"
 #include "core/services/ServerErrorCheck.h"
+#include "core/services/ServerNoticeScreen.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/HiddenObjects.h"
@@ -245,6 +249,20 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     // The ports of the layers below the features, which have no Install of their own: the
     // shared service hands the server's kick to the connection's error-code check.
     Ports::Use<ServerErrorCheck>("core");
+    // The shared service's login fetches, badges, notice screen and property tips.
+    Ports::Use<FetchAllRedPoints>("core");
+    Ports::Use<FetchClockRings>("core");
+    Ports::Use<SendDelayedRedPoints>("core");
+    Ports::Use<FetchDandelionData>("core");
+    Ports::Use<FetchDreamData>("core");
+    Ports::Use<FetchEncounterData>("core");
+    Ports::Use<FetchDetectiveData>("core");
+    Ports::Use<FetchCharacterDateEvents>("core");
+    Ports::Use<FetchCafeData>("core");
+    Ports::Use<FetchCardLotteryData>("core");
+    Ports::Use<CommonBadges>("core");
+    Ports::Use<ServerNoticeScreen>("core");
+    Ports::Use<PropChangeTips>("core");
     // The start-up object asks which screen is on top (the feedback badge) and who plays (the
     // device report).
     Ports::Use<PanelOnTop>("core");

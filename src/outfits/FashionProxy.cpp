@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
@@ -10,7 +11,6 @@
 #include "outfits/FashionModel.h"
 #include "outfits/FashionType.h"
 #include "outfits/OutfitsHooks.h"
-#include "player/MainRedPointData.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/FashionData.h"
