@@ -95,6 +95,7 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
         {"shop", "port FetchFundData is not provided: expected from shop, used by navigation"},
         {"festivals", "port FetchSecretsData is not provided: expected from festivals, used by navigation"},
         {"events", "port EventBadges is not provided: expected from events, used by navigation"},
+        {"net", "port NetRestart is not provided: expected from net, used by core"},
     };
     for (const auto& c : cases) {
         ClientWiring::InstallAllBut(c.leftOut);

@@ -1,4 +1,4 @@
-#include "core/boot/ManagerRegistry.h"
+#include "core/boot/UiRestart.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Finder.h"
@@ -689,7 +689,8 @@ TEST_F(PanelsTest, TheRestartStepTearsTheUIRootDown) {
     UIMgr::OpenPanel<PanelA>(UILevel::Level1);
     Engine::Ref<PanelA> a = UIMgr::GetPanel<PanelA>();
     ASSERT_TRUE(QUIPanelStack::Exists());
-    ManagerRegistry::RunRestartStep(RestartStep::TearDownUI);
+    ASSERT_NE(Ports::Find<UiRestart>(), nullptr);
+    Ports::Find<UiRestart>()->TearDown();
     EXPECT_FALSE(QUIPanelStack::Exists());
     Frame();
     EXPECT_FALSE(a.Get());
