@@ -20,6 +20,7 @@
 #include "core/services/ServerNoticeScreen.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/EnterMainScreen.h"
+#include "ui/panels/MainScreenOpener.h"
 #include "ui/panels/HiddenObjects.h"
 #include "ui/widgets/GuideRunning.h"
 #include "core/services/ProxyManager.h"
@@ -317,6 +318,7 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<ArticleProgress>("tables");
     // The screens of the features above that the UI layer opens.
     Ports::Use<EnterMainScreen>("ui");
+    Ports::Use<MainScreenOpener>("ui");  // QUIManager::BackToMain
     Ports::Use<OpenSettings>("ui");
     Ports::Use<OpenGoalBoard>("ui");
     Ports::Use<OpenEnergyRecovery>("ui");

@@ -96,6 +96,9 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
         {"festivals", "port FetchSecretsData is not provided: expected from festivals, used by navigation"},
         {"events", "port EventBadges is not provided: expected from events, used by navigation"},
         {"net", "port NetRestart is not provided: expected from net, used by core"},
+        {"mainscreen", "port MainScreenOpener is not provided: expected from mainscreen, used by ui"},
+        {"events", "port CloseSignInCat is not provided: expected from events, used by mainscreen"},
+        {"shop", "port CloseTopUpOffers is not provided: expected from shop, used by mainscreen"},
     };
     for (const auto& c : cases) {
         ClientWiring::InstallAllBut(c.leftOut);

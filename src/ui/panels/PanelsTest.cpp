@@ -16,6 +16,7 @@
 #include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/LockMsg.h"
+#include "ui/panels/MainScreenOpener.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QLayerLogic.h"
 #include "ui/panels/QUIManager.h"
@@ -434,6 +435,10 @@ TEST_F(PanelsTest, AFadingCloseForgetsThePanelAtOnce) {
 }
 
 TEST_F(PanelsTest, BackToMainKeepsTheMainPanelAndHiddenPanels) {
+    struct Opener final : MainScreenOpener {
+        UIPanel* Open() override { return UIMgr::OpenPanel<MainPanel>(UILevel::Level1, nullptr, false); }
+    };
+    Ports::Stand<MainScreenOpener>(std::make_shared<Opener>());
     UIMgr::OpenPanel<MainPanel>(UILevel::Level1);
     MainPanel* main = UIMgr::GetPanel<MainPanel>();
     UIMgr::OpenPanel<PanelC>(UILevel::Level1);
