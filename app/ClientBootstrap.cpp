@@ -6,10 +6,9 @@
 
 #include "account/WebViewPanel.h"
 #include "engine/ui/Button.h"
-#include "core/boot/CoreConstants.h"
 #include "core/boot/GamePlayManager.h"
-#include "core/boot/ManagerRegistry.h"
 #include "core/boot/StartScene.h"
+#include "core/boot/StartSceneContent.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/time/TimeManager.h"
@@ -38,13 +37,10 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "mainscreen/MainPanel.h"
 #include "tables/ConstDataModel.h"
-#include "tables/DailyTimeModel.h"
-#include "core/util/StringHelper.h"
 #include "tables/DocModel.h"
 #include "tables/ErrorCodeModel.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 
 namespace norvane {
@@ -105,13 +101,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     g_servers = servers;
     g_report = std::move(reporter);
 
-    CoreConstants::SetIntSource([](int id) -> std::optional<int> {
-        if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
-        return ConstDataModel::Instance().GetIntById(id);
-    });
-    StringHelper::SetTimeFrameLookup([](int frameId, int hours, int minutes) {
-        return DailyTimeModel::Instance().IsInTimeFrame(frameId, hours, minutes);
-    });
     auto& dlg = DialogHooks::Instance();
     dlg.docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
     dlg.errorText = [](int id) -> std::optional<std::string> {
@@ -127,10 +116,10 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
 
     NetworkManager::RegisterWithCore();
     HttpManager::RegisterWithCore();
-    ManagerRegistry::SetRestartStep(RestartStep::TearDownUI, [] { QUIManager::TearDown(); });
-    ManagerRegistry::SetRestartStep(RestartStep::LoadStartScene, [] { StartScene::LoadAsync(); });
 
-    StartScene::SetBuilder([] {
+    // The program's start scene: the core's objects, the chosen servers and the splash view.
+    Ports::Use<StartSceneContent>("core");
+    Ports::ProvideEntry<StartSceneContent>("app", [](const StartSceneContent&) {
         StartScene::BuildCoreObjects();
         ApplyServers();
         auto* splash = Engine::GameObject::Create("SplashView");

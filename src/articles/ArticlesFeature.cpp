@@ -21,6 +21,7 @@
 #include "articles/views/BlockItemView.h"
 #include "articles/views/BlockKeywordView.h"
 #include "articles/views/FunctionBlockItemView.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Preferences.h"
 #include "mainscreen/MainScreenPorts.h"

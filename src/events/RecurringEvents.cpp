@@ -54,11 +54,10 @@ constexpr CallbackRunner Call{"GameActivityProxy"};
 }  // namespace
 
 void RecurringEvents::Install() {
-    LoginFetch(LoginRequest::RequestSeventData, [](RecurringEvents& f) { f.RequestSeventData({}, true); });
-    LoginFetch(LoginRequest::RequestDailySignIn, [](RecurringEvents& f) { f.RequestDailySignIn({}, true); });
-    LoginFetch(LoginRequest::RequestRechargeData, [](RecurringEvents& f) { f.RequestRechargeData({}); });
-    LoginFetch(LoginRequest::RequestGetActivityHideAndSeekData,
-               [](RecurringEvents& f) { f.RequestGetActivityHideAndSeekData(); });
+    LoginFetch<FetchSevenDaysData>("events", [](RecurringEvents& f) { f.RequestSeventData({}, true); });
+    LoginFetch<FetchDailySignIn>("events", [](RecurringEvents& f) { f.RequestDailySignIn({}, true); });
+    LoginFetch<FetchRechargeData>("events", [](RecurringEvents& f) { f.RequestRechargeData({}); });
+    LoginFetch<FetchHideAndSeekData>("events", [](RecurringEvents& f) { f.RequestGetActivityHideAndSeekData(); });
     BindPush<Protocol::PUpdateSevenDaysTaskData>(&RecurringEvents::OnSevenDaysTaskDataUpdate);
     BindPush<Protocol::PUpdateSevenDaysData>(&RecurringEvents::OnSevenDaysDataUpdate);
     BindPush<Protocol::PUpdateSignInData>(&RecurringEvents::OnUpdateSignInData);

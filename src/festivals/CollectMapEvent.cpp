@@ -56,7 +56,7 @@ std::vector<RewardItem> ToRewardItems(const CollectMapEvent::Items& items) {
 }  // namespace
 
 void CollectMapEvent::Install() {
-    LoginFetch(LoginRequest::RequestCollectMapData, [](CollectMapEvent& f) { f.RequestCollectMapData(); });
+    LoginFetch<FetchCollectMapData>("festivals", [](CollectMapEvent& f) { f.RequestCollectMapData(); });
     BindPush<Protocol::PUpdateActivityDrawingData>(&CollectMapEvent::OnUpdateActivityDrawingData);
     // The event list asks for the record before it opens the map.
     Ports::ProvideEntry<FetchCollectMap>("festivals", [](const FetchCollectMap& a) {

@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
@@ -9,7 +10,6 @@
 #include "net/NetSender.h"
 #include "outfits/FashionModel.h"
 #include "outfits/FashionType.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"

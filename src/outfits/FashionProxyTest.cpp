@@ -2,12 +2,12 @@
 // and the four requests against the local test server.
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "net/NetReceiver.h"
 #include "net/NetTestSupport.h"
 #include "outfits/FashionProxy.h"
 #include "outfits/OutfitsTestSupport.h"
-#include "player/MainRedPointData.h"
 #include "protocol/SprotoType/FashionData.h"
 #include "protocol/SprotoType/PChangeToRandomMode.h"
 #include "protocol/SprotoType/PFinsihFashionRoomDS.h"

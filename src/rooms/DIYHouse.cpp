@@ -36,7 +36,7 @@ bool Accepted(const char* what, const RecordPtr& reply) {
 }  // namespace
 
 void DIYHouse::Install() {
-    LoginFetch(LoginRequest::RequestDIYData, [](DIYHouse& f) { f.RequestDIYData(); });
+    LoginFetch<FetchDIYData>("rooms", [](DIYHouse& f) { f.RequestDIYData(); });
     BindPush<Protocol::PUpdateDIYData>(&DIYHouse::OnUpdateDIYData);
 }
 

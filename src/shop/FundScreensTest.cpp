@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mainscreen/EventRecordsStand.h"
+#include "navigation/EventBadges.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
 #include "navigation/OpenFund.h"
@@ -91,15 +92,18 @@ protected:
               "Blueprints/Effects/Effect_Fund_Item03.json", "Blueprints/Effects/Effect_Fund_PayButton.json",
               "AnimatorController/Fund/FundBanner.json"})
             CopyContent(path);
-        // The fund badges as the event layer answers them: bought with a claimable level.
-        GameActivityProxy::Seams::Instance().getRedPoint = [](GameActivityProxy& proxy, int id, const std::any&) {
-            const int chr = id - FundInfoPanel::kFirstFundBadge + 1;
-            const CharacterFunds& funds = CharacterFunds::Of(proxy);
-            return chr >= 1 && chr <= 4 && funds.IsFundVIP(chr) && funds.CanGetReward(chr);
-        };
     }
     void SetUp() override {
         ShopTest::SetUp();
+        // The fund badges as the event layer answers them: bought with a claimable level.
+        struct Badges final : EventBadges {
+            bool Lit(GameActivityProxy& proxy, const BadgeQuestion& q) override {
+                const int chr = q.id - FundInfoPanel::kFirstFundBadge + 1;
+                const CharacterFunds& funds = CharacterFunds::Of(proxy);
+                return chr >= 1 && chr <= 4 && funds.IsFundVIP(chr) && funds.CanGetReward(chr);
+            }
+        };
+        Ports::Stand<EventBadges>(std::make_shared<Badges>());
         TimeManager::SetServerTime(kNow, Engine::Time::realtimeSinceStartup());
         EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             return id == CharacterFunds::kFundEvent ? fundEvent : nullptr;

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
-#include "player/MainRedPointData.h"
+#include "core/services/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModel.h"
 #include "player/RedPointModuleType.h"

@@ -9,7 +9,7 @@
 #include "articles/service/ArticleCardProxy.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
-#include "player/MainRedPointData.h"
+#include "core/services/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/ArticleData.h"

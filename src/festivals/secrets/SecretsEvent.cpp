@@ -34,7 +34,7 @@ constexpr CallbackRunner Call{"GameActivityProxy"};
 }  // namespace
 
 void SecretsEvent::Install() {
-    LoginFetch(LoginRequest::RequestActivityOfSecrets, [](SecretsEvent& f) { f.RequestActivityOfSecrets(); });
+    LoginFetch<FetchSecretsData>("festivals", [](SecretsEvent& f) { f.RequestActivityOfSecrets(); });
     BindPush<Protocol::PUpdateActivitySecretsData>(&SecretsEvent::OnUpdateActivitySecretsData);
     // The main screen's entry fetches the record before it opens the hub.
     Ports::ProvideEntry<FetchSecrets>("festivals", [](const FetchSecrets& a) {
