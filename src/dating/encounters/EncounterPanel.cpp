@@ -131,7 +131,7 @@ void EncounterPanel::RegisterUIEvent() {
     bind("confirmRoot/confirmBtn", [this] { OnconfirmClick(); });
     bind("resultBtn", [this] { OnresultClick(); });
     bind("characterBtn", [this] { OncharacterClick(); });
-    RegisterEvent(GameSystemEvents::OnEncounterDataUpdate, OnEvent::Bind<&EncounterPanel::OnEncounterDataUpdate>(this));
+    subscriptions_.Listen<&EncounterPanel::OnEncounterDataUpdate>(GameSystemEvents::OnEncounterDataUpdate, this);
 }
 
 void EncounterPanel::OnShow(const UIDataPtr& data) {

@@ -180,9 +180,8 @@ void DetectiveMainPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DetectiveMainPanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnDetectiveDataUpdate, OnEvent::Bind<&DetectiveMainPanel::OnDetectiveDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnDetectiveQuestionFinish,
-                  OnEvent::Bind<&DetectiveMainPanel::OnDetectiveQuestionFinish>(this));
+    subscriptions_.Listen<&DetectiveMainPanel::OnDetectiveDataUpdate>(GameSystemEvents::OnDetectiveDataUpdate, this);
+    subscriptions_.Listen<&DetectiveMainPanel::OnDetectiveQuestionFinish>(GameSystemEvents::OnDetectiveQuestionFinish, this);
     UIInput::AddOnClickEvent(detail_cover_.Get(), this, [this] { Ondetail_coverClick(); });
     if (Engine::ScrollRect* list = words_.Get())
         list->onValueChanged.SetKeyedListener(this, [this](Engine::Vector2) { HideDetail(); });
@@ -529,8 +528,8 @@ void DetectiveMainPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> textur
 void DetectiveMainPanel::OnClose() {
     Engine::KillDelayedOf(this);
     Engine::Tweens::KillTarget(this);
-    UnRegisterEvent(GameSystemEvents::OnDetectiveDataUpdate);
-    UnRegisterEvent(GameSystemEvents::OnDetectiveQuestionFinish);
+    subscriptions_.End(GameSystemEvents::OnDetectiveDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnDetectiveQuestionFinish);
     UIPanel::OnClose();
 }
 

@@ -204,7 +204,7 @@ void DreamMainPanel::RegisterUIEvent() {
     bind("sweet_dream", &DreamMainPanel::OnSweetDreamClick);
     UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
                                 [this] { Shown(Widget("card_dynamic"), false); }, true);
-    RegisterEvent(GameSystemEvents::OnDreamCardUpdate, OnEvent::Bind<&DreamMainPanel::OnDreamCardUpdate>(this));
+    subscriptions_.Listen<&DreamMainPanel::OnDreamCardUpdate>(GameSystemEvents::OnDreamCardUpdate, this);
 }
 
 void DreamMainPanel::ClearUIComponents() {
