@@ -226,7 +226,7 @@ void CardsPanel::OnbackClick() {
 
 void CardsPanel::OnBeforeDestroy() {
     Engine::Tweens::KillTarget(gameObject());
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnBeforeDestroy();
 }
 

@@ -145,10 +145,10 @@ void EncounterPanel::OnShow(const UIDataPtr& data) {
     }
 }
 
-void EncounterPanel::OnClose() { Engine::KillDelayedOf(this); }
+void EncounterPanel::OnClose() { Engine::KillDelayedTarget(this); }
 
 void EncounterPanel::ClearUIComponents() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     chapterViews_.clear();
     curView_ = nullptr;
     links_.clear();

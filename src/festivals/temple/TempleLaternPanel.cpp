@@ -161,7 +161,7 @@ void TempleLaternPanel::OncoverClick() {
 void TempleLaternPanel::OnClose() {
     UIPanel::OnClose();
     TemplePanel::NotifySubPanelClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

@@ -185,7 +185,7 @@ Engine::Image* TempleRiddlePanel::questionState(int index) const {
 void TempleRiddlePanel::OnClose() {
     UIPanel::OnClose();
     TemplePanel::NotifySubPanelClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

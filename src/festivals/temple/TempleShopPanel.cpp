@@ -131,7 +131,7 @@ void TempleShopPanel::OncoverClick() {
 void TempleShopPanel::OnClose() {
     ActivityShopPanel::OnClose();
     TemplePanel::NotifySubPanelClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

@@ -653,7 +653,7 @@ void StandingPicDialogPanel::OnBeforeDestroy() {
     if (chatLogScrollView_) Engine::Tweens::KillTarget(chatLogScrollView_.Get());
     Engine::Tweens::KillTarget(this);
     if (black_) Engine::Tweens::KillTarget(black_.Get(), true);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnBeforeDestroy();
 }
 

@@ -212,7 +212,7 @@ void DetectiveMainPanel::OnTableClick(int index) {
 
 void DetectiveMainPanel::UpdateInfo(int chapterId) {
     // The entrance calls of the previous drawing.
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     const DetectiveTheme* chapter = DetectiveThemeModel::Instance().GetDetectiveThemeById(chapterId);
     if (!chapter) {
         ShowLog(fmt::format("chapter {} has no row; nothing drawn", chapterId));
@@ -526,7 +526,7 @@ void DetectiveMainPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> textur
 }
 
 void DetectiveMainPanel::OnClose() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(this);
     subscriptions_.End(GameSystemEvents::OnDetectiveDataUpdate);
     subscriptions_.End(GameSystemEvents::OnDetectiveQuestionFinish);

@@ -208,7 +208,7 @@ void DreamMainPanel::RegisterUIEvent() {
 }
 
 void DreamMainPanel::ClearUIComponents() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     for (Card& card : cards_) card.view = nullptr;
     chapterViews_.clear();
     dynamicCard_ = nullptr;
