@@ -9,6 +9,7 @@
 #include "core/boot/GamePlayManager.h"
 #include "core/boot/StartScene.h"
 #include "core/boot/StartSceneContent.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/time/TimeManager.h"
@@ -49,7 +50,7 @@ using namespace Norvane;
 namespace {
 ServerChoice g_servers;
 StepReporter g_report;
-std::vector<EventToken> g_tokens;
+EventSubscriptions g_subscriptions;
 int g_sceneHook = 0;
 std::function<void()> g_onInGame;
 bool g_inGame = false;
@@ -65,7 +66,7 @@ Engine::Ref<WebViewPanel> g_pageClosed;
 void ResetBootstrapState() {
     g_servers = {};
     g_report = nullptr;
-    g_tokens.clear();
+    g_subscriptions.Clear();
     g_sceneHook = 0;
     g_onInGame = nullptr;
     g_inGame = false;
@@ -127,22 +128,22 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
         Report("splash");
     });
 
-    g_tokens.clear();
-    g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete, [](int, const EventArgs&) {
+    g_subscriptions.Clear();
+    g_subscriptions.Listen(GameSystemEvents::OnLoginComplete, [](int, const EventArgs&) {
         Report("login complete");
-    }));
+    });
     g_inGame = false;
-    g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnClientLoaded, [](int, const EventArgs&) {
+    g_subscriptions.Listen(GameSystemEvents::OnClientLoaded, [](int, const EventArgs&) {
         g_inGame = true;
         Report("PClientLoaded sent");
-    }));
+    });
     g_mainShown = false;
-    g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnPanelShow, [](int, const EventArgs& args) {
+    g_subscriptions.Listen(GameSystemEvents::OnPanelShow, [](int, const EventArgs& args) {
         const auto* name = EventArg::Get<std::string>(args, 0);
         if (g_mainShown || !name || *name != MainPanel::NAME) return;
         g_mainShown = true;
         Report("main screen shown");
-    }));
+    });
     g_sceneHook = Engine::SceneManager::AddSceneLoaded([](Engine::Scene& s, Engine::LoadSceneMode) {
         Report("scene loaded: " + s.name());
     });

@@ -221,12 +221,12 @@ void FashionPanel::RegisterUIEvent() {
         UIInput::AddOnClickEvent(back, this, [this] { OnBackBtnClick(); });
     UIInput::AddOnClickEvent(confirmBtn_.Get(), this, [this] { OnConfirmBtnClick(); });
     UIInput::AddOnClickEvent(itemFav_.Get(), this, [this] { OnItemFavClick(); });
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate,
-                  OnEvent::Callable([this](int, const EventArgs&) { RefreshFashionData(); }));
-    RegisterEvent(GameSystemEvents::OnFashionDataUpdate, OnEvent::Callable([this](int, const EventArgs&) {
-                      RefreshFashionData();
-                      if (Engine::LoopListView* grid = fashionListView_.Get()) grid->RefreshAllShownItem();
-                  }));
+    subscriptions_.Listen(GameSystemEvents::OnPlayerDataUpdate,
+            [this](int, const EventArgs&) { RefreshFashionData(); });
+    subscriptions_.Listen(GameSystemEvents::OnFashionDataUpdate, [this](int, const EventArgs&) {
+        RefreshFashionData();
+        if (Engine::LoopListView* grid = fashionListView_.Get()) grid->RefreshAllShownItem();
+    });
 }
 
 void FashionPanel::ClearUIComponents() {

@@ -81,7 +81,7 @@ void DIYHousePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(startBtn_.Get(), this, [this] { OnStartClick(); });
     UIInput::AddOnClickEvent(remakeBtn_.Get(), this, [this] { OnremakeBtnClick(); });
     UIInput::AddOnClickEvent(showTipsBtn_.Get(), this, [this] { OnShowTipsBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnDIYDataUpdate, OnEvent::Bind<&DIYHousePanel::OnDIYDataUpdate>(this));
+    subscriptions_.Listen<&DIYHousePanel::OnDIYDataUpdate>(GameSystemEvents::OnDIYDataUpdate, this);
 }
 
 DIYHousePanel::DIYHousePanel() = default;

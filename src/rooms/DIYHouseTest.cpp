@@ -3,6 +3,7 @@
 // the finish's failure callback, and the event list's fetch-then-open request.
 #include "rooms/DIYHouse.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
@@ -66,10 +67,10 @@ protected:
         grabBag = ProxyManager::GetProxy<GameActivityProxy>();
         ASSERT_NE(grabBag, nullptr);
         ASSERT_TRUE(ConnectNow());
-        token = QEventSystem::Subscribe(GameSystemEvents::OnDIYDataUpdate, [this](int, const EventArgs&) { ++updates; });
+        subscriptions.Listen(GameSystemEvents::OnDIYDataUpdate, [this](int, const EventArgs&) { ++updates; });
     }
     void TearDown() override {
-        token = {};
+        subscriptions.Clear();
         ProxyManager::Instance()->UnInit();
         NetTest::TearDown();
     }
@@ -97,7 +98,7 @@ protected:
     }
 
     GameActivityProxy* grabBag = nullptr;
-    EventToken token;
+    EventSubscriptions subscriptions;
     int updates = 0;
 };
 

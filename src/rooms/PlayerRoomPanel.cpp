@@ -138,15 +138,14 @@ void PlayerRoomPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cameraBtn.Get(), this, [this] { OnCameraBtnClick(); });
     UIInput::AddOnClickEvent(clockBtn.Get(), this, [this] { OnClockBtnClick(); });
     UIInput::AddOnClickEvent(whisperBtn.Get(), this, [this] { OnWhisperBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnRoomItemClick, OnEvent::Bind<&RoomPanelBase::OnRoomItemClick>(this));
+    subscriptions_.Listen<&RoomPanelBase::OnRoomItemClick>(GameSystemEvents::OnRoomItemClick, this);
     // The dialogue bubble's tap and the dream-scene pushes have nothing to show in a room yet.
-    RegisterEvent(GameSystemEvents::OnPlayerHeadPopClick, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnEDSPushUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnEDSDataUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnRoomItemDataUpdate,
-                  OnEvent::Callable([this](int, const EventArgs&) { RefreshRoomItem(); }));
-    RegisterEvent(GameSystemEvents::OnCharacterTrigger, OnEvent::Bind<&PlayerRoomPanel::OnCharacterTrigger>(this));
-    RegisterEvent(GameSystemEvents::OnRoomChatTrigger, OnEvent::Bind<&PlayerRoomPanel::OnRoomChatTrigger>(this));
+    subscriptions_.Listen(GameSystemEvents::OnPlayerHeadPopClick, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnEDSPushUpdate, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnEDSDataUpdate, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnRoomItemDataUpdate, [this](int, const EventArgs&) { RefreshRoomItem(); });
+    subscriptions_.Listen<&PlayerRoomPanel::OnCharacterTrigger>(GameSystemEvents::OnCharacterTrigger, this);
+    subscriptions_.Listen<&PlayerRoomPanel::OnRoomChatTrigger>(GameSystemEvents::OnRoomChatTrigger, this);
 }
 
 void PlayerRoomPanel::OnShow(const UIDataPtr& data) {

@@ -3,6 +3,7 @@
 // purchase discount read from the fund event.
 #include "shop/CharacterFunds.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
@@ -52,13 +53,13 @@ protected:
         grabBag = ProxyManager::GetProxy<GameActivityProxy>();
         ASSERT_NE(grabBag, nullptr);
         ASSERT_TRUE(ConnectNow());
-        token = QEventSystem::Subscribe(GameSystemEvents::OnFundDataUpdate, [this](int, const EventArgs&) { ++updates; });
+        subscriptions.Listen(GameSystemEvents::OnFundDataUpdate, [this](int, const EventArgs&) { ++updates; });
         EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             return id == CharacterFunds::kFundEvent ? fundEvent : nullptr;
         };
     }
     void TearDown() override {
-        token = {};
+        subscriptions.Clear();
         ProxyManager::Instance()->UnInit();
         NetTest::TearDown();
     }
@@ -100,7 +101,7 @@ protected:
 
     GameActivityProxy* grabBag = nullptr;
     std::shared_ptr<ActivityData> fundEvent;
-    EventToken token;
+    EventSubscriptions subscriptions;
     int updates = 0;
 };
 

@@ -248,13 +248,13 @@ void DreamArticlePanel::OnHide() {
 
 void DreamArticlePanel::OnDisable() {
     Engine::Tweens::KillTarget(this);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnDisable();
 }
 
 void DreamArticlePanel::ClearUIComponents() {
     Engine::Tweens::KillTarget(this);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     if (DreamScanEffectController* fx = scan_effect.Get()) fx->KillTweens();
     if (loadingModel) Engine::Destroy(loadingModel.Get());
     blockItems.clear();

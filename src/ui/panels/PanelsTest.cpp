@@ -76,9 +76,9 @@ protected:
         if (initSortIndex) SetLayerSortIndex(initSortIndex);
     }
     void RegisterUIEvent() override {
-        RegisterEvent(kPanelKeyA, OnEvent::Bind<&RecordingPanel::OnFirst>(this));
-        RegisterEvent(kPanelKeyA, OnEvent::Bind<&RecordingPanel::OnSecond>(this));
-        RegisterEvent(kPanelKeyB, OnEvent::Bind<&RecordingPanel::OnFirst>(this));
+        subscriptions_.Listen<&RecordingPanel::OnFirst>(kPanelKeyA, this);
+        subscriptions_.Listen<&RecordingPanel::OnSecond>(kPanelKeyA, this);
+        subscriptions_.Listen<&RecordingPanel::OnFirst>(kPanelKeyB, this);
     }
     void OnHide() override {
         UIPanel::OnHide();
