@@ -40,9 +40,6 @@
 #include "tables/ConstDataModel.h"
 #include "tables/DailyTimeModel.h"
 #include "core/util/StringHelper.h"
-#include "tables/DocModel.h"
-#include "tables/ErrorCodeModel.h"
-#include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
@@ -112,16 +109,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     StringHelper::SetTimeFrameLookup([](int frameId, int hours, int minutes) {
         return DailyTimeModel::Instance().IsInTimeFrame(frameId, hours, minutes);
     });
-    auto& dlg = DialogHooks::Instance();
-    dlg.docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-    dlg.errorText = [](int id) -> std::optional<std::string> {
-        if (const auto* row = ErrorCodeModel::Instance().GetErrorCodeById(id)) return row->cnDesc;
-        return std::nullopt;
-    };
-    dlg.constInt = [](int id) -> std::optional<int> {
-        if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
-        return ConstDataModel::Instance().GetIntById(id);
-    };
 
     LoginUiBinding::Install();
 
