@@ -63,9 +63,4 @@ inline void StandDocTexts(std::function<std::string(int docId)> texts) {
     Norvane::Ports::Stand<Norvane::DocTexts>(std::move(docs));
 }
 
-// "doc <id>" for every Doc id.
-inline void StandDocIds() {
-    StandDocTexts([](int id) { return "doc " + std::to_string(id); });
-}
-
 }  // namespace uitest
