@@ -38,9 +38,6 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "mainscreen/MainPanel.h"
 #include "tables/ConstDataModel.h"
-#include "tables/DocModel.h"
-#include "tables/ErrorCodeModel.h"
-#include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 
@@ -102,16 +99,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     g_servers = servers;
     g_report = std::move(reporter);
 
-    auto& dlg = DialogHooks::Instance();
-    dlg.docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-    dlg.errorText = [](int id) -> std::optional<std::string> {
-        if (const auto* row = ErrorCodeModel::Instance().GetErrorCodeById(id)) return row->cnDesc;
-        return std::nullopt;
-    };
-    dlg.constInt = [](int id) -> std::optional<int> {
-        if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
-        return ConstDataModel::Instance().GetIntById(id);
-    };
 
     LoginUiBinding::Install();
 

@@ -67,7 +67,7 @@
 #include "ui/atlas/TexIconNames.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/SoundComponents.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
@@ -172,30 +172,34 @@ void InstallDownloadAndPatch() {
         Engine::Log::Info("no patch signing key configured: hot patches will be refused");
 }
 
-void InstallDialogLookups() {
-    auto& dlg = DialogHooks::Instance();
-    dlg.itemRow = [](int itemId) -> std::optional<DialogItemRow> {
+// What the shared dialogs read of the tables.
+class DialogTableRows final : public DialogTables {
+public:
+    std::optional<std::string> ErrorText(int errorId) override {
+        if (const auto* row = ErrorCodeModel::Instance().GetErrorCodeById(errorId)) return row->cnDesc;
+        return std::nullopt;
+    }
+    std::optional<int> ConstInt(int id) override {
+        if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
+        return ConstDataModel::Instance().GetIntById(id);
+    }
+    std::optional<DialogItemRow> ItemRow(int itemId) override {
         if (const Item* row = ItemModel::Instance().GetItemByIdFast(itemId)) return DialogItemRow{row->name, row->visible};
         return std::nullopt;
-    };
-    dlg.rewardsVisible = [](const std::vector<DialogReward>& rewards) {
+    }
+    bool RewardsVisible(const std::vector<DialogReward>& rewards) override {
         std::vector<Reward> rows;
         rows.reserve(rewards.size());
         for (const auto& r : rewards) rows.push_back(Reward{r.id, r.itemList});
         return ItemModel::Instance().CheckHasVisible(rows);
-    };
-    dlg.roadNode = [](int id) -> std::optional<DialogRoadNode> {
+    }
+    std::optional<DialogRoadNode> RoadNode(int id) override {
         if (const RPdiagram* row = RPdiagramModel::Instance().GetRPdiagramById(id)) return DialogRoadNode{row->Type, row->Icon};
         return std::nullopt;
-    };
-    dlg.stopBgm = [](float fadeSeconds) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->Stop(AudioType::Bgm, fadeSeconds > 0, fadeSeconds);
-    };
-    dlg.hasIcon = [](const std::string& spriteName) {
-        AtlasManager* atlas = AtlasManager::Instance();
-        return atlas && atlas->GetIconByName(spriteName) != nullptr;
-    };
-}
+    }
+};
+
+void InstallDialogLookups() { Ports::Provide<DialogTables>("app", std::make_shared<DialogTableRows>()); }
 
 void InstallWidgetLookups() {
     // The emoji look-up is the chat's (ChatFeature::Install provides it).
@@ -310,6 +314,7 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<JumpNames>("ui");
     Ports::Use<InfoBarFacts>("ui");
     Ports::Use<DocTexts>("ui");
+    Ports::Use<DialogTables>("ui");
     Ports::Use<DocTexts>("core");  // StringHelper's Chinese numerals
     Ports::Use<TexIconNames>("ui");
     Ports::Use<EmojiNames>("ui");
@@ -354,12 +359,6 @@ void ClientWiring::ResetAll() {
                          ManagerId::SaveMissingWord})
         ManagerRegistry::Unregister(id);
     Engine::HotPatch::settings().publicKey.clear();
-    auto& dlg = DialogHooks::Instance();
-    dlg.itemRow = nullptr;
-    dlg.rewardsVisible = nullptr;
-    dlg.roadNode = nullptr;
-    dlg.stopBgm = nullptr;
-    dlg.hasIcon = nullptr;
     ProxyManager::ResetServices();  // the features' services give way to the placeholders
     Ports::Reset();
 }

@@ -8,7 +8,8 @@
 #include "engine/HotPatch.h"
 #include "net/NetDialogs.h"
 #include "testkit/TestWorld.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "testkit/WorldContent.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/NetWaitMaskPanel.h"
 #include "ui/panels/UIMgr.h"
@@ -48,13 +49,6 @@ TEST_F(ClientWiringTest, EveryHookIsSetAfterInstall) {
         EXPECT_TRUE(ManagerRegistry::HasInit(id)) << ManagerName(id);
         EXPECT_TRUE(ManagerRegistry::HasUnInit(id)) << ManagerName(id);
     }
-    auto& dlg = DialogHooks::Instance();
-    EXPECT_TRUE(dlg.itemRow);
-    EXPECT_TRUE(dlg.rewardsVisible);
-    EXPECT_TRUE(dlg.roadNode);
-    EXPECT_TRUE(dlg.stopBgm);
-    EXPECT_TRUE(dlg.hasIcon);
-    EXPECT_TRUE(dlg.playerDiamond) << "the player feature fills it";
     EXPECT_EQ(DownloaderManager::settings().downloadPath, PathHelper::AppRemoteDocPath());
     EXPECT_EQ(DownloaderManager::settings().remoteUrl, PathHelper::AppRemoteUrl());
 }
@@ -65,7 +59,7 @@ TEST_F(ClientWiringTest, TheProgramsWiringProvidesEveryRequiredPort) {
     EXPECT_THAT(norvane::StartupCheck::Gaps(), ::testing::IsEmpty());
     std::vector<std::string> ports;
     for (const auto& p : Ports::List()) ports.push_back(std::string(p.info.name) + " by " + p.provider);
-    EXPECT_THAT(ports, ::testing::IsSupersetOf({"StartEncounter by dating", "ServerErrorCheck by net"}));
+    EXPECT_THAT(ports, ::testing::IsSupersetOf({"StartEncounter by dating", "ServerErrorCheck by net", "DialogTables by app"}));
 }
 
 // Without one feature's Install the start-up check names each port it should have provided and
@@ -83,6 +77,7 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
         {"chat", "port OpenMessageTopBar is not provided: expected from chat, used by net"},
         {"account", "port OpenWebPage is not provided: expected from account, used by net"},
         {"player", "port DevicePlayer is not provided: expected from player, used by core"},
+        {"player", "port InfoBarFacts is not provided: expected from player, used by ui"},
         {"net", "port HostLoginReceiver is not provided: expected from net, used by core"},
         {"shop", "port HostPurchaseReceiver is not provided: expected from shop, used by core"},
         {"bonds", "port HostShareReceiver is not provided: expected from bonds, used by core"},
@@ -146,6 +141,39 @@ TEST_F(ClientWiringTest, TheConnectionsBoxesReachTheMessageBox) {
         box->OnOK();
         EXPECT_EQ(closed, 1) << c.text;
     }
+}
+
+// The shared dialogs read the tables through the program's wiring: the error box's text, the
+// item rows, the visibility of reward lists, the constants and the road-map nodes; a missing row
+// answers none.
+TEST_F(ClientWiringTest, TheDialogsReadTheTablesThroughTheWiring) {
+    testkit::WriteTable(world, "ErrorCodeTable", R"({"id":30,"code":"E30","cnDesc":"服务器列表不可用"})");
+    testkit::WriteTable(world, "ItemTable",
+                        R"({"id":1,"name":"金币","visible":true},{"id":2,"name":"暗格","visible":false})");
+    testkit::WriteTable(world, "ConstDataTable", R"({"id":1070,"type":1,"valueInt":3})");
+    testkit::WriteTable(world, "RPdiagramTable", R"({"id":5,"Chr":1,"Type":2,"Icon":-1})");
+    ClientWiring::InstallAll();
+
+    for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{{30, "服务器列表不可用"}, {31, "Error Code 31"}}) {
+        MessageBox::ShowError(code);
+        MessageBox* box = MessageBox::Current();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->current().mContentTxt, text);
+        box->OnOK();
+    }
+    ASSERT_TRUE(DialogTables::ItemRowOf(1));
+    EXPECT_EQ(DialogTables::ItemRowOf(1)->name, "金币");
+    EXPECT_FALSE(DialogTables::ItemRowOf(3));
+    EXPECT_FALSE(DialogTables::HasVisible(std::vector<DialogItem>{{0, 2, 1}}));
+    EXPECT_TRUE(DialogTables::HasVisible(std::vector<DialogItem>{{0, 2, 1}, {0, 1, 1}}));
+    EXPECT_FALSE(DialogTables::HasVisible(std::vector<DialogReward>{{1, "2&3"}}));
+    EXPECT_TRUE(DialogTables::HasVisible(std::vector<DialogReward>{{2, "2&3;1&5"}}));
+    EXPECT_EQ(DialogTables::ConstIntOf(1070), 3);
+    EXPECT_FALSE(DialogTables::ConstIntOf(1071));
+    ASSERT_TRUE(DialogTables::RoadNodeOf(5));
+    EXPECT_EQ(DialogTables::RoadNodeOf(5)->Type, 2);
+    EXPECT_EQ(DialogTables::RoadNodeOf(5)->Icon, -1);
+    EXPECT_FALSE(DialogTables::RoadNodeOf(6));
 }
 
 TEST_F(ClientWiringTest, PatchKeyComesFromTheSettingsFileOrStaysEmpty) {

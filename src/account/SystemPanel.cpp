@@ -33,7 +33,7 @@
 #include "tables/IconModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"

@@ -21,7 +21,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/DocModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 
 #include <algorithm>
@@ -72,12 +72,8 @@ protected:
                                R"({"id":292,"content":"补签{0}天"},{"id":293,"content":"缺少道具{0}"},)"
                                R"({"id":294,"content":"获取"},{"id":6504,"content":"已设为主角"},)"
                                R"({"id":6505,"content":"主角说明"},{"id":6523,"content":"签到说明"})");
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
         ASSERT_TRUE(ConnectNow());
-    }
-    void TearDown() override {
-        DialogHooks::Instance().docText = nullptr;
-        ServiceTest::TearDown();
     }
 
     void GiveItem(int itemId, int count) {

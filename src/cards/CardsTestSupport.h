@@ -29,7 +29,7 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "core/util/StringHelper.h"
 #include "tables/DocModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -116,11 +116,7 @@ protected:
             {"id":227,"content":"公元前{0}年"},{"id":237,"content":"卡背可翻"},{"id":243,"content":"升星材料不足"},
             {"id":271,"content":"第{0}章"},{"id":272,"content":"成就奖励"},{"id":6517,"content":"没有该道具"},
             {"id":6518,"content":"材料不足"},{"id":6519,"content":"提示"})");
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-        struct Docs final : DocTexts {
-            std::string Text(int id) override { return DocModel::Instance().GetDocContentById(id); }
-        };
-        Ports::Stand<DocTexts>(std::make_shared<Docs>());
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
         PlayerFeature::Install();
         ItemsFeature::Install();
         ArticlesFeature::Install();

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "protocol/SprotoType/DateEventData.h"
 #include "tables/DocModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 
 namespace Norvane::datetest {
@@ -53,11 +53,7 @@ protected:
                                      R"({"id":7008,"type":1,"valueInt":9})");
         SetNow(2027, 3, 10, 12);
         // Toasts by Doc id read the Doc table, as the program's wiring has them.
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-    }
-    void TearDown() override {
-        DialogHooks::Instance().docText = nullptr;
-        DatingTest::TearDown();
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
     }
 
     void SetNow(int y, int m, int d, int h) {

@@ -17,7 +17,7 @@
 #include "player/PlayerFeature.h"
 #include "player/RedPointModuleType.h"
 #include "protocol/SprotoType/ActivityData.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/PopWndManager.h"
 
 #include <algorithm>
@@ -61,8 +61,8 @@ protected:
         NavigationFeature::Install();
         EventsFeature::Install();
         BeforeInit();
-        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
-        DialogHooks::Instance().itemRow = [](int) { return std::optional<DialogItemRow>(DialogItemRow{"item", true}); };
+        uitest::StandDocTexts([](int id) { return "doc " + std::to_string(id); });
+        uitest::StandDialogTables::Stand().items = uitest::EveryItem("item");
         StartServices();
         events = ProxyManager::GetProxy<ActivityProxy>();
         grabBag = ProxyManager::GetProxy<GameActivityProxy>();

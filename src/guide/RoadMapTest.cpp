@@ -14,7 +14,7 @@
 #include "tables/RPdiagramModel.h"
 #include "tables/TableRegistry.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/atlas/AtlasTestSupport.h"
 
@@ -38,7 +38,7 @@ protected:
         guidetest::WriteTable(world, "RPdiagramTable", kRows);
         guidetest::WriteTable(world, "CharacterTable", R"({"id":2,"name":"奎恩"},{"id":3,"name":"米蕾"})");
         // As the program's wiring answers the pop-up queue.
-        DialogHooks::Instance().roadNode = [](int id) -> std::optional<DialogRoadNode> {
+        uitest::StandDialogTables::Stand().roadNodes = [](int id) -> std::optional<DialogRoadNode> {
             if (const RPdiagram* row = RPdiagramModel::Instance().GetRPdiagramById(id)) return DialogRoadNode{row->Type, row->Icon};
             return std::nullopt;
         };

@@ -13,7 +13,7 @@
 #include "player/ItemFacts.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/RewardDisplay.h"
@@ -69,7 +69,7 @@ TEST_F(ItemsFeatureTest, InstallPutsTheStoreInPlaceKeepsTheScreensAndAnswersTheL
     EXPECT_FALSE(rewards->Row(4242));
 
     // The shared reward entries reach the pop-up queue: the box as a reward panel.
-    DialogHooks::Instance().itemRow = [](int id) -> std::optional<DialogItemRow> {
+    uitest::StandDialogTables::Stand().items = [](int id) -> std::optional<DialogItemRow> {
         if (const Item* row = ItemModel::Instance().GetItemByIdFast(id)) return DialogItemRow{row->name, row->visible};
         return std::nullopt;
     };

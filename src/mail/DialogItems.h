@@ -1,7 +1,7 @@
 #pragma once
 // The wire item records as the shared dialogs take them (reward box, item toasts).
 #include "sproto/Types.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogItem.h"
 
 #include <vector>
 

@@ -17,7 +17,7 @@
 #include "protocol/SprotoType/MailData.h"
 #include "protocol/SprotoType/NoteData.h"
 #include "protocol/SprotoType/PlayerData.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 
 #include <cstdint>
 #include <functional>
@@ -92,8 +92,8 @@ protected:
         player->playerInfo = record;
         TimeManager::SetServerTime(kNow, Engine::Time::realtimeSinceStartup());
         // Every item counts as visible for the reward box.
-        DialogHooks::Instance().itemRow = [](int) { return std::optional<DialogItemRow>(DialogItemRow{"item", true}); };
-        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
+        uitest::StandDialogTables::Stand().items = uitest::EveryItem("item");
+        uitest::StandDocTexts([](int id) { return "doc " + std::to_string(id); });
         ASSERT_TRUE(ConnectNow());
     }
 

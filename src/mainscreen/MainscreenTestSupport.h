@@ -20,7 +20,7 @@
 #include "tables/DocModel.h"
 #include "testkit/TempDir.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
@@ -94,7 +94,7 @@ protected:
         PlayerFeature::Install();
         FiguresFeature::Install();
         MainscreenFeature::Install();
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
         StartServices();
         if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Init();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();

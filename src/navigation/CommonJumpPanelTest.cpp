@@ -29,7 +29,7 @@
 #include "protocol/SprotoType/ShopData.h"
 #include "testkit/TempDir.h"
 #include "testkit/WorldTest.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/PanelRegistry.h"
@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         NavigationFeature::Install();
         navtest::InstallLoadingScreen();
-        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
+        uitest::StandDocTexts([](int id) { return "doc " + std::to_string(id); });
         PopWndManager::Instance()->PausePop(true);
         WriteTable("SkipTable",
                    R"({"id":1,"targetSection":1,"targetID":501,"docId":11},

@@ -17,7 +17,7 @@
 #include "protocol/SprotoType/MainMapSceneData.h"
 #include "protocol/SprotoType/PGetMainMapData.h"
 #include "tables/LoadingModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/LoadingScreen.h"
@@ -86,7 +86,7 @@ protected:
         PlayerFeature::Install();
         NavigationFeature::Install();
         InstallLoadingScreen();
-        DialogHooks::Instance().docText = [](int id) { return "doc " + std::to_string(id); };
+        uitest::StandDocTexts([](int id) { return "doc " + std::to_string(id); });
         StartServices();
         map = ProxyManager::GetProxy<GameActivityProxy>();
         ASSERT_NE(map, nullptr);

@@ -35,7 +35,7 @@
 #include "tables/DocModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
@@ -105,7 +105,7 @@ protected:
                                           return row ? std::optional<std::string>(row->picName) : std::nullopt;
                                       });
         AtlasManager::Instance()->Init();
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
 
         ProxyManager::Instance()->Init();
         store = ProxyManager::GetProxy<FashionProxy>();

@@ -27,7 +27,7 @@
 #include "tables/RPdiagramModel.h"
 #include "testkit/TempDir.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
@@ -71,13 +71,12 @@ protected:
         NetTest::SetUp();
         PlayerFeature::Install();
         // The dialogs' table lookups, as the program installs them.
-        auto& dialogs = DialogHooks::Instance();
-        dialogs.docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-        dialogs.itemRow = [](int id) -> std::optional<DialogItemRow> {
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
+        uitest::StandDialogTables::Stand().items = [](int id) -> std::optional<DialogItemRow> {
             if (const Item* row = ItemModel::Instance().GetItemById(id)) return DialogItemRow{row->name, row->visible};
             return std::nullopt;
         };
-        dialogs.roadNode = [](int id) -> std::optional<DialogRoadNode> {
+        uitest::StandDialogTables::Stand().roadNodes = [](int id) -> std::optional<DialogRoadNode> {
             if (const RPdiagram* row = RPdiagramModel::Instance().GetRPdiagramById(id)) return DialogRoadNode{row->Type, row->Icon};
             return std::nullopt;
         };

@@ -27,7 +27,6 @@
 #include "protocol/SprotoType/TaskCardData.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/TableEnvironment.h"
-#include "ui/dialogs/DialogHooks.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/InfoBarFacts.h"
 #include "ui/panels/UIMgr.h"
@@ -158,10 +157,6 @@ void InstallTopBar() {
         }
     };
     Ports::Provide<InfoBarFacts>("player", std::make_shared<Bars>());
-    DialogHooks::Instance().playerDiamond = []() -> std::int64_t {
-        const PlayerInfoProxy* p = Player();
-        return p && p->playerInfo ? p->playerInfo->diamond() : 0;
-    };
     Ports::Provide<DevicePlayer>("player", std::make_shared<PlayerOfTheRecord>());
 }
 

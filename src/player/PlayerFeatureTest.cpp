@@ -6,6 +6,7 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +26,7 @@
 #include "tables/TableEnvironment.h"
 #include "testkit/HttpTestServer.h"
 #include "testkit/WorldTest.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/MessageBox.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/InfoBarFacts.h"
 #include "ui/widgets/CommonTopBarInfo.h"
@@ -115,7 +116,12 @@ TEST_F(PlayerFeatureTest, TheBarsTheBoxAndTheDeviceReportReadThePlayer) {
     EXPECT_EQ(state->gold, 5000);
     EXPECT_EQ(state->level, 2);
     EXPECT_EQ(state->openId, "guest-open");
-    EXPECT_EQ(DialogHooks::PlayerDiamond(), 300);
+    MessageBox::Show("title", "content", nullptr, true);  // a box with the player's diamonds
+    ASSERT_NE(MessageBox::Current(), nullptr);
+    auto* diamonds = Engine::Find<Engine::Text>(MessageBox::Current()->gameObject(), "Views/MessageBoxNormal/diamondBtn/diamondNum");
+    ASSERT_NE(diamonds, nullptr);
+    EXPECT_EQ(diamonds->text(), "300");
+    MessageBox::Current()->OnOK();
     ASSERT_TRUE(Ports::Find<DevicePlayer>()->Summary());
     EXPECT_EQ(Ports::Find<DevicePlayer>()->Summary()->nickname, "Guest");
 

@@ -32,7 +32,7 @@
 #include "rooms/RoomDialogue.h"
 #include "tables/CharacterModel.h"
 #include "tables/DocModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/QUIManager.h"
@@ -567,7 +567,7 @@ void DIYHousePanel::OnFinished(int result, const DIYHouse::Items& items) {
         auto reward = [this, alive = liveness_.Handle(), rewards] {
             if (!alive.Alive()) return;
             // A box with nothing to show never calls back: go straight to the ending check.
-            if (!DialogHooks::HasVisible(rewards)) {
+            if (!DialogTables::HasVisible(rewards)) {
                 EndingCheck();
                 return;
             }

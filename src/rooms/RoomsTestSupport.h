@@ -35,7 +35,7 @@
 #include "story/spd/SPDialogPlayerTestSupport.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "story/spd/StandingPicDialogPanelData.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
@@ -96,10 +96,10 @@ protected:
             1, character));
         player->playerInfo = record;
         TimeManager::SetServerTime(kNow, Engine::Time::realtimeSinceStartup());
-        DialogHooks::Instance().itemRow = [](int id) {
+        uitest::StandDialogTables::Stand().items = [](int id) {
             return std::optional<DialogItemRow>(DialogItemRow{"item" + std::to_string(id), true});
         };
-        DialogHooks::Instance().docText = [](int id) { return id == 104 ? std::string("获得{0}") : "doc " + std::to_string(id); };
+        uitest::StandDocTexts([](int id) { return id == 104 ? std::string("获得{0}") : "doc " + std::to_string(id); });
         ASSERT_TRUE(ConnectNow());
     }
 

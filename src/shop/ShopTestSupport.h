@@ -34,7 +34,7 @@
 #include "shop/ShopFeature.h"
 #include "tables/TableRegistry.h"
 #include "testkit/TempDir.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
@@ -91,7 +91,7 @@ protected:
         Engine::GameObject::Create("AndroidMgr")->AddComponent<AndroidMgr>();
         NativeCallbacks::Attach();
         // Every item counts as visible for the reward box.
-        DialogHooks::Instance().itemRow = [](int) { return std::optional<DialogItemRow>(DialogItemRow{"item", true}); };
+        uitest::StandDialogTables::Stand().items = uitest::EveryItem("item");
         StartServices();
         ASSERT_TRUE(ConnectNow());
     }

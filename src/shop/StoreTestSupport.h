@@ -24,7 +24,7 @@
 #include "shop/StoreProxy.h"
 #include "tables/DocModel.h"
 #include "tables/ItemModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -87,8 +87,8 @@ protected:
             {"id":197,"content":"{0}:{1}:{2}"},{"id":6501,"content":"星尘提示"},{"id":104,"content":"获得{0}"})");
         WriteTable("BannerTable", R"({"id":1,"res":"a","effect":11,"typeSale":0},{"id":2,"res":"b","effect":12,"typeSale":2,"activeTime":1000,"inactiveTime":2000},
             {"id":3,"res":"c","effect":13,"typeSale":3,"activeTime":1000,"inactiveTime":2000})");
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-        DialogHooks::Instance().itemRow = [](int id) -> std::optional<DialogItemRow> {
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
+        uitest::StandDialogTables::Stand().items = [](int id) -> std::optional<DialogItemRow> {
             const Item* row = ItemModel::Instance().GetItemById(id);
             if (!row) return std::nullopt;
             return DialogItemRow{row->name, row->visible};

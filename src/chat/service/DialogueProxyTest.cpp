@@ -17,7 +17,7 @@
 #include "protocol/SprotoType/PStarDialog.h"
 #include "protocol/SprotoType/PUpdateDialogData.h"
 #include "player/RedPointModuleType.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "guide/GuideProxy.h"
 #include "protocol/SprotoType/PGetGuide.h"
 
@@ -175,7 +175,7 @@ TEST_F(DialogueProxyTest, TheFinishReportSendsTheAnswersAsDigitsAndRewardsOnlyOn
     proxy->LoadRecord();
     auto guide = [&] { return server.CountOf(Protocol::PGetGuide::Tag); };
     std::vector<int> toasted;
-    DialogHooks::Instance().itemRow = [&](int itemId) -> std::optional<DialogItemRow> {
+    uitest::StandDialogTables::Stand().items = [&](int itemId) -> std::optional<DialogItemRow> {
         toasted.push_back(itemId);
         return std::nullopt;  // no row: the toast itself is not shown
     };
@@ -214,7 +214,6 @@ TEST_F(DialogueProxyTest, TheFinishReportSendsTheAnswersAsDigitsAndRewardsOnlyOn
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(finished, (std::vector<int>{1, 1}));
     EXPECT_EQ(toasted, (std::vector<int>{7, 7}));
-    DialogHooks::Instance().itemRow = nullptr;
 }
 
 // Each detail request keeps its own callback; a dialogue that carries its answers calls back at

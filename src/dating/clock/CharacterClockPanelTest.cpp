@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "protocol/SprotoType/PSetClockRings.h"
 #include "tables/DocModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/widgets/NumberWheel.h"
 #include "ui/widgets/TableGroup.h"
@@ -37,12 +37,8 @@ protected:
         WriteTable("DocTable", R"({"id":6004,"content":"设置成功"},{"id":6005,"content":"已取消"},)"
                                R"({"id":6101,"content":"新闹钟1"},{"id":6105,"content":"自己的1"},)"
                                R"({"id":6201,"content":"新闹钟2"},{"id":6206,"content":"别人的2"})");
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
         common->unlockRings = std::vector<int>{1001, 1002, 1003, 2001};
-    }
-    void TearDown() override {
-        DialogHooks::Instance().docText = nullptr;
-        ClockTest::TearDown();
     }
     CharacterClockPanel* Open(int chr) {
         auto data = std::make_shared<CharacterClockPanelData>();

@@ -27,7 +27,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/ItemModel.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/SpecialEffectPanel.h"
 #include "ui/panels/PanelRegistry.h"

@@ -20,7 +20,7 @@
 #include "protocol/SprotoType/PSendGift.h"
 #include "tables/DocModel.h"
 #include "tables/ItemModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +58,8 @@ protected:
                    R"({"id":1,"name":"金币","type":4,"icon":900,"rare":1,"visible":true},)"
                    R"({"id":2,"name":"钻石","type":4,"icon":900,"rare":1,"visible":true})");
         WriteTable("DocTable", R"({"id":104,"content":"获得{0}"},{"id":240,"content":"礼物冷却中"})");
-        auto& hooks = DialogHooks::Instance();
-        hooks.docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-        hooks.itemRow = [](int id) -> std::optional<DialogItemRow> {
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
+        uitest::StandDialogTables::Stand().items = [](int id) -> std::optional<DialogItemRow> {
             const Item* row = ItemModel::Instance().GetItemByIdFast(id);
             if (!row) return std::nullopt;
             return DialogItemRow{row->name, row->visible};
@@ -76,11 +75,6 @@ protected:
             rsp->set_sp_id(-1);
             return testkit::FakeGameServer::Reply{rsp, giftResult, {}};
         });
-    }
-    void TearDown() override {
-        DialogHooks::Instance().docText = nullptr;
-        DialogHooks::Instance().itemRow = nullptr;
-        DatingTest::TearDown();
     }
 
     void SetBag(std::vector<int> itemIds) {

@@ -26,7 +26,7 @@
 #include "story/eds/DialogueModelExtension.h"
 #include "tables/CharacterModel.h"
 #include "tables/DialogueModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/resources/Localization.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
@@ -51,7 +51,7 @@ void SendTest(std::shared_ptr<typename M::request> req, std::function<void()> on
     });
 }
 
-std::string ConfirmText() { return DialogHooks::DocText(MessageBox::kDocConfirm); }
+std::string ConfirmText() { return Localization::DocText(MessageBox::kDocConfirm); }
 
 void ShowDone() { MessageBox::Show(std::string(), "执行成功", ConfirmText()); }
 

@@ -30,7 +30,7 @@
 #include "storymodes/deepdiving/DeepDivingSettlementPanelData.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/resources/Localization.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
@@ -225,8 +225,8 @@ void SettingPanel::OnMessageBoxTestOKBtnClick() {
 }
 
 void SettingPanel::OnMessageBoxTestCancelBtnClick() {
-    MessageBox::ShowWithCancel(Input("messageTestTitle"), Input("messageTestContent"), DialogHooks::DocText(kDocConfirm),
-                               DialogHooks::DocText(kDocCancel), LogConfirm);
+    MessageBox::ShowWithCancel(Input("messageTestTitle"), Input("messageTestContent"), Localization::DocText(kDocConfirm),
+                               Localization::DocText(kDocCancel), LogConfirm);
 }
 
 void SettingPanel::OnMessageBoxTestAwardBtnClick() {
@@ -283,8 +283,8 @@ Engine::Routine SettingPanel::OpenSettlementSoon() {
 // ---- others ----
 
 void SettingPanel::OnDeleteSave() {
-    MessageBox::ShowWithCancel(DialogHooks::DocText(kDocWarning), DialogHooks::DocText(kDocDeleteSaveTips),
-                               DialogHooks::DocText(kDocDelete), DialogHooks::DocText(kDocCancel), [](MsgBoxBtnType btn) {
+    MessageBox::ShowWithCancel(Localization::DocText(kDocWarning), Localization::DocText(kDocDeleteSaveTips),
+                               Localization::DocText(kDocDelete), Localization::DocText(kDocCancel), [](MsgBoxBtnType btn) {
                                    if (btn != MsgBoxBtnType::OK) return;
                                    GameSaveUtil::DeleteSaveWithoutPlayerPrefsData();
                                    // On the real-time clock: the game speed does not hurry the quit.

@@ -42,7 +42,7 @@
 #include "protocol/SprotoType/SPDialogData.h"
 #include "tables/DocModel.h"
 #include "testkit/TempDir.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
@@ -91,13 +91,12 @@ protected:
         WriteTable("DocTable", R"({"id":152,"content":"确定"},{"id":153,"content":"取消"},)"
                                R"({"id":178,"content":"警告"},{"id":180,"content":"删除存档?"},)"
                                R"({"id":183,"content":"删除"})");
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
         Engine::Preferences::DeleteKey(SettingPanel::kNoDelay);
         ASSERT_TRUE(ConnectNow());
     }
     void TearDown() override {
         Engine::Time::SetTimeScale(1);
-        DialogHooks::Instance().docText = nullptr;
         ServiceTest::TearDown();
     }
     SettingPanel* Open() {

@@ -31,7 +31,7 @@
 #include "story/spd/StandingPicDialogPanelData.h"
 #include "tables/DocModel.h"
 #include "tables/ItemModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/TipsHelpPanel.h"
@@ -257,7 +257,7 @@ void CollectMapPanel::OnDrawingMapBtnClick() {
                     piece->SetColor(c);
                 }
                 auto rewards = RewardExtension::ToDialogItems(items);
-                if (!DialogHooks::HasVisible(rewards)) {
+                if (!DialogTables::HasVisible(rewards)) {
                     // Nothing to show: the box would not open and never call back.
                     AfterDrawReward(drawn, mapId);
                     return;

@@ -33,7 +33,7 @@
 #include "protocol/SprotoType/PUpdateActivityDrawingData.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "items/rewards/RewardPanel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
@@ -143,7 +143,7 @@ protected:
     void SetUp() override {
         EventsTest::SetUp();
         // Item 3 is a hidden item: a reward of it alone shows no box.
-        DialogHooks::Instance().itemRow = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 3}); };
+        uitest::StandDialogTables::Stand().items = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 3}); };
     }
     CollectMapEvent& Map() { return CollectMapEvent::Of(*grabBag); }
     // The server pushes the record; the client has stored it once the push is handled.

@@ -15,7 +15,7 @@
 #include "protocol/SprotoType/ActivityNewYearStageData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/DocModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
@@ -326,7 +326,7 @@ void SpringBeastPanel::ShowLevelReward(int marker) {
             if (!alive) return;
             std::vector<DialogItem> shown = RewardExtension::ToDialogItems(items);
             // A reward of invisible items alone shows no box: the view returns to the map at once.
-            if (!DialogHooks::HasVisible(shown)) {
+            if (!DialogTables::HasVisible(shown)) {
                 ShowMap();
                 return;
             }

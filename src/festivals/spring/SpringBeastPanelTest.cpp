@@ -29,7 +29,7 @@ protected:
         SpringTest::SetUp();
         accounttest::WriteContent(world, "Blueprints/Effects/Effect_Fireworks.json", "{\"name\":\"Effect_Fireworks\"}");
         // Item 3 is hidden: a reward of it alone shows no box.
-        DialogHooks::Instance().itemRow = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 3}); };
+        uitest::StandDialogTables::Stand().items = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 3}); };
     }
     static std::shared_ptr<ActivityNewYearData> Record(std::vector<std::shared_ptr<ActivityNewYearStageData>> stages,
                                                        int stageState = 0, int current = 0, int fireworks = 5) {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         SpringTest::SetUp();
         // Item 3 is hidden: a reward of it alone shows no box.
-        DialogHooks::Instance().itemRow = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 3}); };
+        uitest::StandDialogTables::Stand().items = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 3}); };
     }
     SpringPackagePanel* Open() {
         UIMgr::OpenPanel("SpringPackagePanel", UILevel::Level2);

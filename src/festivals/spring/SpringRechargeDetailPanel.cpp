@@ -15,7 +15,7 @@
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
 #include "ui/atlas/AtlasManager.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -33,7 +33,7 @@ namespace {
 // at once when no reward item is shown (the box is then dropped and would never call back).
 void ShowRewardThenRefresh(const sproto::RecordList<SprotoType::ItemData>& items) {
     std::vector<DialogItem> shown = RewardExtension::ToDialogItems(items);
-    if (!DialogHooks::HasVisible(shown)) {
+    if (!DialogTables::HasVisible(shown)) {
         SpringPackagePanel::RequestAndShow();
         return;
     }

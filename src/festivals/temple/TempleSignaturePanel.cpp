@@ -24,7 +24,7 @@
 #include "story/spd/StandingPicDialogPanel.h"
 #include "story/spd/StandingPicDialogPanelData.h"
 #include "tables/ItemModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -214,7 +214,7 @@ void TempleSignaturePanel::OnCardPressed(const Items& items, int dialogueId) {
             TempleSignaturePanel* p = self.Get();
             if (!p) return;
             std::vector<DialogItem> shown = RewardExtension::ToDialogItems(items);
-            if (!DialogHooks::HasVisible(shown)) {
+            if (!DialogTables::HasVisible(shown)) {
                 // Nothing to show: the draw still goes on to its dialogue.
                 p->AfterReward(dialogueId);
                 return;

@@ -14,7 +14,7 @@
 #include "story/spd/StandingPicDialogPanel.h"
 #include "story/spd/StandingPicDialogPanelData.h"
 #include "testkit/TempDir.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +219,7 @@ TEST_F(TempleSignatureTest, ARefusedDrawOrOneWithoutVisiblePrizesLeavesTheBucket
     EXPECT_EQ(panel->last(), panel->slots()[0]);
 
     // Item 555 is not shown to players: no reward box, the dialogue still plays and the bucket comes back.
-    DialogHooks::Instance().itemRow = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 555}); };
+    uitest::StandDialogTables::Stand().items = [](int id) { return std::optional<DialogItemRow>(DialogItemRow{"item", id != 555}); };
     ServeDraw({Item(555, 1)}, 12, {1, 2});
     panel->bucket()->Press();
     ASSERT_TRUE(Settled());

@@ -2,7 +2,7 @@
 // Reward helpers: the name of a reward bundle, and the forms a list of reward items takes on
 // the way from a reply to the reward screens (the wire records and the dialogs' items).
 #include "sproto/Types.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogItem.h"
 
 #include <memory>
 #include <string>

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/PanelRegistry.h"
@@ -40,7 +40,7 @@ class RewardScreensTest : public ItemsTest {
 protected:
     void SetUp() override {
         ItemsTest::SetUp();
-        DialogHooks::Instance().itemRow = [](int id) -> std::optional<DialogItemRow> {
+        uitest::StandDialogTables::Stand().items = [](int id) -> std::optional<DialogItemRow> {
             if (const Item* row = ItemModel::Instance().GetItemByIdFast(id)) return DialogItemRow{row->name, row->visible};
             return std::nullopt;
         };

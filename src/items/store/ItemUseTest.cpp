@@ -29,7 +29,7 @@
 #include "protocol/SprotoType/PUseItem1InN.h"
 #include "tables/ErrorCodeModel.h"
 #include "tables/ItemModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -55,8 +55,7 @@ class ItemUseTest : public ItemsTest {
 protected:
     void SetUp() override {
         ItemsTest::SetUp();
-        auto& dlg = DialogHooks::Instance();
-        dlg.errorText = [](int id) -> std::optional<std::string> {
+        uitest::StandDialogTables::Stand().errors = [](int id) -> std::optional<std::string> {
             if (const ErrorCode* row = ErrorCodeModel::Instance().GetErrorCodeById(id)) return row->cnDesc;
             return std::nullopt;
         };

@@ -16,7 +16,7 @@
 #include "protocol/SprotoType/PGetSPDialogs.h"
 #include "protocol/SprotoType/PUpdateEDSData.h"
 #include "protocol/SprotoType/SPDialogData.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 
 namespace Norvane {
 namespace {
@@ -56,7 +56,7 @@ protected:
         nettest::NetTest::SetUp();
         storytest::WriteTable(world, "EdsTable", R"({"id":1,"edsID":101,"type":2,"character":2})");
         storytest::WriteTable(world, "SPDialogueTable", R"({"id":1,"chr":1,"type":3},{"id":4002,"chr":2,"type":2})");
-        DialogHooks::Instance().itemRow = [this](int itemId) -> std::optional<DialogItemRow> {
+        uitest::StandDialogTables::Stand().items = [this](int itemId) -> std::optional<DialogItemRow> {
             toasted.push_back(itemId);
             return std::nullopt;  // no row: the toast itself is not shown
         };

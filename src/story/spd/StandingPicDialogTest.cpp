@@ -8,7 +8,7 @@
 #include "protocol/SprotoType/SPDialogData.h"
 #include "story/spd/StandingPicDialog.h"
 #include "ui/audio/AudioType.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "story/spd/ShowArticleBranch.h"
 #include "engine/Finder.h"
@@ -161,7 +161,7 @@ TEST_F(StandingPicDialogTest, NoReportOnAReplayOrForARowThatAsksNoneButTheOpener
 TEST_F(StandingPicDialogTest, ARefusedReportChangesNothingAndAnAcceptedOneQueuesTheRewardBox) {
     WriteTable("SPDialogueTable", Row(12));
     WriteDoc(12, TwoLines());
-    DialogHooks::Instance().itemRow = [](int) { return std::optional<DialogItemRow>(DialogItemRow{"item", true}); };
+    uitest::StandDialogTables::Stand().items = uitest::EveryItem("item");
     for (int result : {5, 0}) {
         finishResult = result;
         int calls = 0;

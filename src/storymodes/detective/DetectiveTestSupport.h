@@ -21,7 +21,7 @@
 #include "storymodes/detective/CommonDetective.h"
 #include "storymodes/detective/DetectiveThemeModel.h"
 #include "tables/DocModel.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 
 #include <algorithm>
@@ -118,11 +118,7 @@ protected:
                                R"({"id":336,"content":"第{0}章解锁"},{"id":337,"content":"读{0}的{1}"},)"
                                R"({"id":338,"content":"无可推理"},{"id":339,"content":"全部推理"},)"
                                R"({"id":345,"content":"先答前题"},{"id":346,"content":"先找线索"})");
-        DialogHooks::Instance().docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
-    }
-    void TearDown() override {
-        DialogHooks::Instance().docText = nullptr;
-        SPDialogPlayerTest::TearDown();
+        uitest::StandDocTexts([](int id) { return DocModel::Instance().GetDocContentById(id); });
     }
 
     void SetNotebook(int state, const std::vector<int>& notes,

@@ -1,7 +1,7 @@
 // The shared dialogs driven through a test world: the pop-up queue's order, the message box's
 // waiting requests and buttons, toast suppression and the loading screen's timing.
 #include "testkit/TestWorld.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
@@ -48,15 +48,15 @@ class DialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         opened.clear();
-        auto& hooks = DialogHooks::Instance();
-        hooks.docText = [](int id) { return id == 152 ? std::string("确定") : id == 153 ? "取消" : "doc" + std::to_string(id); };
-        hooks.itemRow = [](int id) -> std::optional<DialogItemRow> {
+        uitest::StandDocTexts([](int id) { return id == 152 ? std::string("确定") : id == 153 ? "取消" : "doc" + std::to_string(id); });
+        auto& tables = uitest::StandDialogTables::Stand();
+        tables.items = [](int id) -> std::optional<DialogItemRow> {
             if (id == 1) return DialogItemRow{"金币", true};
             if (id == 2) return DialogItemRow{"hidden", false};
             return std::nullopt;
         };
-        hooks.roadNode = [](int id) -> std::optional<DialogRoadNode> { return DialogRoadNode{1, id}; };
-        hooks.constInt = [](int id) -> std::optional<int> { return id == 1070 ? std::optional<int>(3) : std::nullopt; };
+        tables.roadNodes = [](int id) -> std::optional<DialogRoadNode> { return DialogRoadNode{1, id}; };
+        tables.constants = [](int id) -> std::optional<int> { return id == 1070 ? std::optional<int>(3) : std::nullopt; };
     }
     testkit::TestWorld world;
 };

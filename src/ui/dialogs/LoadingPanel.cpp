@@ -7,7 +7,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/panels/PanelRegistry.h"
 
 #include <algorithm>
@@ -59,13 +60,13 @@ void LoadingPanel::OnShow(const UIDataPtr& data) {
         loading_01 = picture;
         picture->SetActive(true);
     }
-    DialogHooks::StopBgm(1.0f);
+    if (AudioManager* audio = AudioManager::Instance()) audio->Stop(AudioType::Bgm, true, 1.0f);
 
     if (IsLoading) return;
 
     if (progressbarValueText) progressbarValueText->SetText("0%");
     if (loadingTips) loadingTips->SetText(row ? row->content : std::string());
-    if (auto seconds = DialogHooks::ConstInt(kMinTimeConst))
+    if (auto seconds = DialogTables::ConstIntOf(kMinTimeConst))
         minLoadingTime = static_cast<float>(*seconds);
     else
         Engine::Log::Warn("[ LoadingPanel:]no minimum loading time {0}, keeping {1}", kMinTimeConst, minLoadingTime);

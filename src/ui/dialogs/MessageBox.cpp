@@ -9,17 +9,27 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "engine/render/Texture.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/resources/Localization.h"
+#include "ui/widgets/InfoBarFacts.h"
 
 #include <fmt/format.h>
 
 namespace Norvane {
 
 namespace {
+
+// The player's diamonds as the bars read them; 0 before the login brought the record.
+std::int64_t PlayerDiamonds() {
+    auto* facts = Ports::Get<InfoBarFacts>();
+    const std::optional<InfoBarPlayer> player = facts ? facts->Player() : std::nullopt;
+    return player ? player->diamond : 0;
+}
 
 const char* const kViewPaths[MessageBox::kViewCount] = {"Views/MessageBoxNormal", "Views/MessageBoxReward",
                                                         "Views/MessageBoxInputField", "Views/MessageBoxUseItem",
@@ -71,8 +81,8 @@ void SetShown(Engine::Component* c, bool shown) {
 }  // namespace
 
 int MessageBox::NextSeq() { return m_Seq++; }
-std::string MessageBox::Confirm() { return DialogHooks::DocText(kDocConfirm); }
-std::string MessageBox::CancelText() { return DialogHooks::DocText(kDocCancel); }
+std::string MessageBox::Confirm() { return Localization::DocText(kDocConfirm); }
+std::string MessageBox::CancelText() { return Localization::DocText(kDocCancel); }
 
 // ---- requests ----
 
@@ -81,11 +91,11 @@ void MessageBox::Show(const std::string& content, MsgBoxCallback cb) {
 }
 
 void MessageBox::Show(int docId, MsgBoxCallback cb) {
-    Show(Make(MessageBoxStyle::OK, "", DialogHooks::DocText(docId), Confirm(), "", std::move(cb), false, NextSeq()));
+    Show(Make(MessageBoxStyle::OK, "", Localization::DocText(docId), Confirm(), "", std::move(cb), false, NextSeq()));
 }
 
 void MessageBox::Show(int titleId, int contentId, MsgBoxCallback cb) {
-    Show(Make(MessageBoxStyle::OK, DialogHooks::DocText(titleId), DialogHooks::DocText(contentId), Confirm(), "",
+    Show(Make(MessageBoxStyle::OK, Localization::DocText(titleId), Localization::DocText(contentId), Confirm(), "",
               std::move(cb), false, NextSeq()));
 }
 
@@ -99,7 +109,7 @@ void MessageBox::Show(const std::string& title, const std::string& content, cons
 }
 
 void MessageBox::ShowError(int errorId, MsgBoxCallback cb) {
-    std::string text = DialogHooks::ErrorText(errorId).value_or(fmt::format("Error Code {0}", errorId));
+    std::string text = DialogTables::ErrorTextOf(errorId).value_or(fmt::format("Error Code {0}", errorId));
     Show(Make(MessageBoxStyle::OK, "错误", std::move(text), Confirm(), "", std::move(cb), false, NextSeq()));
 }
 
@@ -114,7 +124,7 @@ void MessageBox::ShowWithCancel(const std::string& content, MsgBoxCallback cb) {
 }
 
 void MessageBox::ShowWithCancel(int contentDocId, MsgBoxCallback cb) {
-    ShowWithCancel(DialogHooks::DocText(contentDocId), std::move(cb));
+    ShowWithCancel(Localization::DocText(contentDocId), std::move(cb));
 }
 
 void MessageBox::ShowInputFiled(const std::string& title, const std::string& content, MsgBoxInputCallback cb) {
@@ -145,20 +155,20 @@ void MessageBox::ShowRewardInfo(MsgBoxInfo info) {
 
 void MessageBox::ShowReward(const std::string& title, const std::string& content, std::vector<DialogItem> items,
                             MsgBoxCallback cb) {
-    if (!DialogHooks::HasVisible(items)) return;
+    if (!DialogTables::HasVisible(items)) return;
     MsgBoxInfo info = Make(MessageBoxStyle::Reward, title, content, Confirm(), "", std::move(cb), false, NextSeq());
     info.mItems = std::move(items);
     ShowRewardInfo(std::move(info));
 }
 
 void MessageBox::ShowReward(int titleDocId, int contentDocId, std::vector<DialogItem> items, MsgBoxCallback cb) {
-    if (!DialogHooks::HasVisible(items)) return;
-    ShowReward(DialogHooks::DocText(titleDocId), DialogHooks::DocText(contentDocId), std::move(items), std::move(cb));
+    if (!DialogTables::HasVisible(items)) return;
+    ShowReward(Localization::DocText(titleDocId), Localization::DocText(contentDocId), std::move(items), std::move(cb));
 }
 
 void MessageBox::ShowReward(const std::string& title, const std::string& content,
                             std::vector<DialogReward> itemsinfo, MsgBoxCallback cb) {
-    if (!DialogHooks::HasVisible(itemsinfo)) return;
+    if (!DialogTables::HasVisible(itemsinfo)) return;
     MsgBoxInfo info = Make(MessageBoxStyle::Reward, title, content, Confirm(), "", std::move(cb), false, NextSeq());
     info.mRewards = std::move(itemsinfo);
     ShowRewardInfo(std::move(info));
@@ -166,8 +176,8 @@ void MessageBox::ShowReward(const std::string& title, const std::string& content
 
 void MessageBox::ShowReward(int titleDocId, int contentDocId, std::vector<DialogReward> itemsinfo,
                             MsgBoxCallback cb) {
-    if (!DialogHooks::HasVisible(itemsinfo)) return;
-    ShowReward(DialogHooks::DocText(titleDocId), DialogHooks::DocText(contentDocId), std::move(itemsinfo),
+    if (!DialogTables::HasVisible(itemsinfo)) return;
+    ShowReward(Localization::DocText(titleDocId), Localization::DocText(contentDocId), std::move(itemsinfo),
                std::move(cb));
 }
 
@@ -335,7 +345,7 @@ void MessageBox::FillNormal(const MsgBoxInfo& info) {
     SetText(v.OKText, info.mOKTxt);
     if (twoButtons) SetText(v.CancelText, info.mCancelTxt);
     if (diamondBtn) diamondBtn->SetActive(info.mShowDiamond);
-    if (info.mShowDiamond) SetText(diamondNum, std::to_string(DialogHooks::PlayerDiamond()));
+    if (info.mShowDiamond) SetText(diamondNum, std::to_string(PlayerDiamonds()));
 }
 
 void MessageBox::OnOK() {

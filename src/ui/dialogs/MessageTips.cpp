@@ -9,9 +9,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/resources/Localization.h"
 
 #include <fmt/format.h>
 
@@ -58,13 +60,13 @@ MessageTips* MessageTips::Current() {
 
 void MessageTips::Show(const std::string& messagetips) { _Show(messagetips, false); }
 
-void MessageTips::Show(int docId) { _Show(DialogHooks::DocText(docId), false); }
+void MessageTips::Show(int docId) { _Show(Localization::DocText(docId), false); }
 
 void MessageTips::Show(const DialogItem& itemData) {
-    auto row = DialogHooks::ItemRow(itemData.item_id);
+    auto row = DialogTables::ItemRowOf(itemData.item_id);
     if (!row || !row->visible) return;
     const std::string entry = fmt::format("{0}(X{1})", row->name, itemData.count);
-    _Show(FormatOne(DialogHooks::DocText(kItemDoc), entry), true);
+    _Show(FormatOne(Localization::DocText(kItemDoc), entry), true);
 }
 
 void MessageTips::ShowReward(const std::vector<DialogItem>& itemDatas) {

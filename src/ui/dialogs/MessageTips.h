@@ -4,7 +4,7 @@
 // a column and raises the ones already shown. Each toast slides in and fades in (0.5 s), stays
 // (0.5 s), fades out (0.7 s) and returns to a pool. A plain text equal to the last one shown is
 // not repeated within 1.7 s; item toasts are never suppressed.
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogItem.h"
 #include "ui/panels/UIPanel.h"
 
 #include "engine/Ref.h"
@@ -53,7 +53,10 @@ public:
     static constexpr float kRise = 0.5f, kStay = 0.5f, kFade = 0.7f;
 
     static void Show(const std::string& messagetips);
+    // The Doc text of docId (Localization::DocText).
     static void Show(int docId);
+    // The Doc text kItemDoc filled with the item's name and count; nothing for an item without a
+    // visible row.
     static void Show(const DialogItem& itemData);
     static void ShowReward(const std::vector<DialogItem>& itemDatas);
     static void _Show(const std::string& messagetips, bool reward = false);

@@ -1,6 +1,6 @@
 #pragma once
 // One request to the message box, and the open data of the reward panel that carries one.
-#include "ui/dialogs/DialogHooks.h"
+#include "ui/dialogs/DialogItem.h"
 #include "ui/panels/UIPanelData.h"
 
 #include <functional>

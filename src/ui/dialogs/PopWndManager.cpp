@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MsgBoxInfo.h"
 #include "ui/dialogs/NewFuncUnlockPanelData.h"
 #include "ui/panels/UIMgr.h"
@@ -70,7 +71,7 @@ void PopWndManager::OpenNewFunc(int rewardId) {
     for (const auto& p : _popWndCache)
         if (p.id == rewardId) return;
     Engine::Log::Info("OpenNewFunc2 : {0}", rewardId);
-    auto node = DialogHooks::RoadNode(rewardId);
+    auto node = DialogTables::RoadNodeOf(rewardId);
     if (!node) {
         Engine::Log::Warn("OpenNewFunc: no road-map node {0}", rewardId);
         return;
