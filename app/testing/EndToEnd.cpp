@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
 #include "app/testing/ContentCheck.h"
+#include "app/testing/ScreenReach.h"
 #include "engine/Application.h"
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
@@ -12,6 +13,7 @@
 #include "protocol/Protocol.h"
 #include "localserver/LocalServerStore.h"
 #include "testkit/TempDir.h"
+#include "ui/panels/UIPanel.h"
 
 #include <chrono>
 #include <filesystem>
@@ -157,6 +159,26 @@ std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
         if (!goOn) break;
     }
     return out_.str().substr(from);
+}
+
+std::size_t EndToEnd::ExpectAllReachable(std::string_view screen) {
+    std::vector<std::string> problems;
+    std::size_t controls = 0;
+    const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+    if (!top) {
+        problems.push_back(std::string(screen) + " is not shown: no screen is");
+    } else if (top->ClassName() != screen) {
+        problems.push_back(std::string(screen) + " is not the top screen: " + top->ClassName() + " is");
+    } else {
+        ScreenReach reach = ReachOfScreen(*top);
+        controls = reach.controls;
+        for (std::string& p : reach.unreachable) problems.push_back("a control of " + std::string(screen) + " a tap does not reach: " + p);
+    }
+    if (problems.empty()) return controls;
+    if (Reporter()) Reporter()(problems);
+    else
+        for (const std::string& problem : problems) std::cerr << "end-to-end road: " << problem << "\n";
+    return controls;
 }
 
 std::string EndToEnd::Session(std::string_view commands) {

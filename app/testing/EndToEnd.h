@@ -25,7 +25,8 @@
 // module for. And every tap and drag of Run and Session must reach what it names: an answer
 // "error: PATH is covered by PATH" or "error: PATH cannot be hit: ..." is a problem of the road
 // (a road that shows a cover on purpose runs those commands through Try). What is found goes to
-// the reporter (app_tests fails the test with it).
+// the reporter (app_tests fails the test with it). A road checks the screen it has brought up the
+// same way, control by control (ScreenReach.h), with ExpectAllReachable.
 #include "app/ConsoleFrontEnd.h"
 #include "localserver/LocalGameServer.h"
 #include "testkit/TempDir.h"
@@ -93,6 +94,11 @@ public:
     // Run for commands whose taps are meant not to get through (a mask that blocks them): their
     // "covered" and "cannot be hit" answers are not problems of the road.
     std::string Try(std::string_view commands);
+    // Checks the screen as the road shows it now: `screen` (a class name) is the top screen and a
+    // tap at the centre of each of its shown, interactable controls reaches that control
+    // (ScreenReach.h). What fails goes to the reporter, as a tap of the road that does not get
+    // through. Returns the number of controls checked (0: the screen has none to tap).
+    std::size_t ExpectAllReachable(std::string_view screen);
     // The whole console session of `commands` as the program prints it: the greeting, the
     // first screen, each command with its answer, "bye".
     std::string Session(std::string_view commands);
