@@ -139,6 +139,7 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
     EXPECT_NE(out.find("screen SweetDatePanel"), std::string::npos) << out;
     EXPECT_NE(out.find("沈川"), std::string::npos) << out;
     EXPECT_NE(out.find("明天有空吗？想约你出去。"), std::string::npos) << out;
+    e2e.ExpectAllReachable("SweetDatePanel");
     // Taps on the box until the next choice shows; what the console printed on the way.
     auto toChoice = [&e2e] {
         std::string seen;

@@ -84,6 +84,7 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     out = e2e.Run("step 1");
     if (out.find("screen RewardPanel") != std::string::npos) e2e.Run("click content/oK\nstep 1");
     e2e.Step(1.5);
+    e2e.ExpectAllReachable("DIYHousePanel");
     EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
     EXPECT_EQ(shop->guest02()->sprite(), "DIYStore_icon_enter_can");
 

@@ -104,6 +104,7 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
     out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\n");
     EXPECT_NE(out.find("text   " + Path("content/aIDialog/aIName") + " \"林夜\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"这么晚了，还没睡吗？\""), std::string::npos) << out;
+    e2e.ExpectAllReachable("DialogueStoryPanel");
     out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\n");
     EXPECT_NE(out.find("\"要不要出来走走？\""), std::string::npos) << out;
 
@@ -115,6 +116,7 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
     EXPECT_NE(out.find("button " + Path("content/optionDialog/PlayerSelection1") + " \"今天太累了，改天吧。\""),
               std::string::npos)
         << out;
+    e2e.ExpectAllReachable("DialogueStoryPanel");
     out = e2e.Run("click " + Path("content/optionDialog/PlayerSelection0") + "\nstep 3\n");
     EXPECT_NE(out.find("\"那我在楼下等你。\""), std::string::npos) << out;
     EXPECT_EQ(out.find("button " + Path("content/optionDialog")), std::string::npos) << "the options are gone";

@@ -79,6 +79,7 @@ TEST(SecretsEndToEndTest, FromTheMainScreenThePlayerExploresCollectsRevealsAndCl
     ASSERT_NE(hub, nullptr) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5)) << e2e.Transcript();
     TapThroughDialogue(e2e);
+    e2e.ExpectAllReachable("ActivitySecretsPanel");
 
     // Today's exploration: the free exploration picks 1001 and shows its two clue tasks.
     out = e2e.Run("click todayBtn\nstep 1");

@@ -21,6 +21,7 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "story/spd/StandingPicDialog.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/ShowMaskTipsPanel.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/SprotoType/CharacterData.h"
@@ -138,30 +139,42 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheCardBattleScreensIsReachedBy
 // Every screen the program registers, opened over the main screen of the sample world as its
 // opener does when it has no arguments to pass, and checked as above.
 
-// Screens that are not opened this way, and why (their roads open them with what they need).
+// Screens that are not opened this way, and why: their roads open them with what they need and
+// check them there while they show (EndToEnd::ExpectAllReachable), in the road test named.
 struct Reason {
     std::string_view screen;
     std::string_view why;
+    std::string_view road = {};
 };
 constexpr Reason kOnlyByTheirRoads[] = {
-    {"ActivitySecretsPanel", "opens its opening dialogue over itself at once"},
+    {"ActivitySecretsPanel", "opens its opening dialogue over itself at once",
+     "SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone"},
     {"CommonJumpPanel", "closes at once without the jump it is to make"},
-    {"DIYHousePanel", "opens its entry dialogue over itself at once"},
-    {"DeepDivingSettlementPanel", "needs the result of a read chapter (its role's picture)"},
-    {"DialogueStoryPanel", "closes at once without a dialogue to play"},
+    {"DIYHousePanel", "opens its entry dialogue over itself at once",
+     "DiyEndToEndTest.ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPaidForIt"},
+    {"DeepDivingSettlementPanel", "needs the result of a read chapter (its role's picture)",
+     "DeepDivingEndToEndTest.TheMainScreenLeadsThroughTheSectionPageToTheLoadingScreen"},
+    {"DialogueStoryPanel", "closes at once without a dialogue to play",
+     "DreamSceneEndToEndTest.TheSampleSweetDreamIsReachedByTapsAndPlaysOverItsOwnScene"},
     {"DrawCardResultPanel", "closes at once without a draw's result"},
     {"DreamCardSharePanel", "opens the share screen over itself at once"},
     {"EffectPanel", "shows nothing without an effect to play"},
-    {"GuidePanel", "shows nothing without a guide step"},
-    {"LoadingPanel", "shows nothing without a load in progress"},
-    {"LoginLoadingPanel", "shows nothing without a login in progress"},
-    {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state"},
-    {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads"},
-    {"MessageTips", "a passing tip: it has no control and goes by itself"},
+    {"GuidePanel", "shows nothing without a guide step",
+     "GuideEndToEndTest.TheShippedGuideFramesTheMailButtonAndTheServersReplyTakesTheMaskAway"},
+    {"LoadingPanel", "shows nothing without a load in progress",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
+    {"LoginLoadingPanel", "shows nothing without a login in progress",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
+    {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
+    {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads",
+     "LotteryEndToEndTest.AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBack"},
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
-    {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
+    {"NetWaitMaskPanel", "shows nothing without a request being waited for",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
     {"SimpleDialogPanel", "closes at once without a dialogue to play, and no dialogue of the sample is a simple one"},
-    {"SweetDatePanel", "closes at once without a date"},
+    {"SweetDatePanel", "closes at once without a date",
+     "DatingEndToEndTest.FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorrowAndCancelsIt"},
 };
 
 // Screens whose opener names a template of their own instead of the screen's default one.
@@ -181,6 +194,7 @@ constexpr OwnTemplate kOwnTemplates[] = {
 struct OpenedWith {
     const char* screen;
     void (*open)();
+    double settle = 2;  // the game seconds until it is checked
 };
 const OpenedWith kOpenedWith[] = {
     {"ItemInfoPanel",
@@ -228,6 +242,8 @@ const OpenedWith kOpenedWith[] = {
          Norvane::Ports::Call(Norvane::OpenSignInCat{events ? events->SignInCat() : nullptr});
      }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
+    // A passing tip, checked while it shows (it goes by itself after a second and a half).
+    {"MessageTips", [] { Norvane::MessageTips::Show("……"); }, 0.5},
     {"ShowMaskTipsPanel",
      [] {
          auto data = std::make_shared<Norvane::ShowMaskTipsPanelData>();
@@ -248,7 +264,9 @@ class WidgetReachOfEveryScreenTest : public ::testing::TestWithParam<std::string
 TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt) {
     const std::string& name = GetParam();
     for (const Reason& r : kOnlyByTheirRoads)
-        if (r.screen == name) GTEST_SKIP() << name << " is opened only by its road: " << r.why;
+        if (r.screen == name)
+            GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): "
+                         << (r.road.empty() ? std::string("not checked yet") : "checked in " + std::string(r.road));
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string opened = name;
@@ -258,7 +276,7 @@ TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt)
                                    [&](const OpenedWith& o) { return o.screen == name; });
     if (with != std::end(kOpenedWith)) with->open();
     else Norvane::UIMgr::OpenPanel(opened, Norvane::UILevel::Level1);
-    e2e.Step(2);
+    e2e.Step(with != std::end(kOpenedWith) ? with->settle : 2);
     Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     ASSERT_NE(top, nullptr) << e2e.Run("screens");
     ASSERT_EQ(top->ClassName(), name) << e2e.Run("screens");

@@ -13,6 +13,7 @@
 #include "protocol/Protocol.h"
 #include "localserver/LocalServerStore.h"
 #include "testkit/TempDir.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
 
 #include <chrono>
@@ -128,6 +129,11 @@ bool EndToEnd::StepUntil(const std::function<bool()>& done, double maxGameSecond
     return world_->StepUntil(done, maxGameSeconds);
 }
 
+bool EndToEnd::StepUntilOpen(std::string_view screen, double maxGameSeconds) {
+    const std::string name(screen);
+    return StepUntil([&name] { return Norvane::UIMgr::GetPanel(name) != nullptr; }, maxGameSeconds);
+}
+
 void EndToEnd::Step(double seconds) {
     StepUntil([] { return false; }, seconds);
 }
@@ -164,13 +170,12 @@ std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
 std::size_t EndToEnd::ExpectAllReachable(std::string_view screen) {
     std::vector<std::string> problems;
     std::size_t controls = 0;
-    const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
-    if (!top) {
-        problems.push_back(std::string(screen) + " is not shown: no screen is");
-    } else if (top->ClassName() != screen) {
-        problems.push_back(std::string(screen) + " is not the top screen: " + top->ClassName() + " is");
+    const Norvane::UIPanel* panel = Norvane::UIMgr::GetPanel(std::string(screen));
+    if (!panel || !panel->gameObject()->activeInHierarchy()) {
+        const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+        problems.push_back(std::string(screen) + " is not shown (the top screen is " + (top ? top->ClassName() : "none") + ")");
     } else {
-        ScreenReach reach = ReachOfScreen(*top);
+        ScreenReach reach = ReachOfScreen(*panel);
         controls = reach.controls;
         for (std::string& p : reach.unreachable) problems.push_back("a control of " + std::string(screen) + " a tap does not reach: " + p);
     }

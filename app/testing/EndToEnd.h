@@ -94,10 +94,11 @@ public:
     // Run for commands whose taps are meant not to get through (a mask that blocks them): their
     // "covered" and "cannot be hit" answers are not problems of the road.
     std::string Try(std::string_view commands);
-    // Checks the screen as the road shows it now: `screen` (a class name) is the top screen and a
-    // tap at the centre of each of its shown, interactable controls reaches that control
-    // (ScreenReach.h). What fails goes to the reporter, as a tap of the road that does not get
-    // through. Returns the number of controls checked (0: the screen has none to tap).
+    // Checks the screen as the road shows it now: `screen` (a class name) is shown and a tap at
+    // the centre of each of its shown, interactable controls reaches that control (ScreenReach.h;
+    // under another screen its controls are covered). What fails goes to the reporter, as a tap
+    // of the road that does not get through. Returns the number of controls checked (0: the
+    // screen has none to tap, a mask or a passing tip).
     std::size_t ExpectAllReachable(std::string_view screen);
     // The whole console session of `commands` as the program prints it: the greeting, the
     // first screen, each command with its answer, "bye".
@@ -110,6 +111,8 @@ public:
     bool ReachMainScene(double maxGameSeconds = 60);
     // Runs frames until done() holds or maxGameSeconds of game time have passed.
     bool StepUntil(const std::function<bool()>& done, double maxGameSeconds);
+    // Runs frames until the screen of that class name is open (UIMgr), or maxGameSeconds passed.
+    bool StepUntilOpen(std::string_view screen, double maxGameSeconds);
     void Step(double seconds);
 
     Norvane::LocalGameServer& server() { return server_; }

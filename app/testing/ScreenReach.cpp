@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -33,8 +34,10 @@ constexpr MeantCover kMeantCovers[] = {
     // The new-message bar comes down over the top of whatever screen is shown and goes by
     // itself after a few seconds; a player waits for it or taps it.
     {"", "/MessageTopBarPanel/"},
-    // The dialogue box's tap area lies over its next-line arrow; a tap on either goes on.
+    // The dialogue box's tap area lies over its next-line arrow; a tap on either goes on (the
+    // standing-picture dialogue and the date, which plays in the same box).
     {"StandingPicDialogPanel/main/animation/content/nextTipsBtn", "StandingPicDialogPanel/contentBtn"},
+    {"SweetDatePanel/main/animation/content/nextTipsBtn", "SweetDatePanel/contentBtn"},
     // The reader opens behind its loading page, which a player leaves by its continue button.
     {"", "/DreamArticlePanel/loading"},
 };
@@ -72,6 +75,16 @@ bool ScrolledOutOfView(const Engine::GameObject& control) {
     return false;
 }
 
+// A control of a view faded out to nothing that lets the taps through (a group of alpha 0 that
+// blocks no raycast) is not shown: the screen brings the view in before a finger can use it.
+bool FadedOut(const Engine::GameObject& control) {
+    for (Engine::Transform* t = control.transform(); t; t = t->parent()) {
+        auto* group = t->gameObject()->GetComponent<Engine::CanvasGroup>();
+        if (group && group->alpha() <= 0 && !group->blocksRaycasts()) return true;
+    }
+    return false;
+}
+
 // Controls that follow a scene the player pans by dragging: beyond the screen's edge they are out
 // of view the way a list's scrolled-out rows are, and a finger drags the scene to them first.
 struct PannedIntoView {
@@ -96,7 +109,7 @@ ScreenReach ReachOfScreen(const Norvane::UIPanel& screen) {
     ScreenReach out;
     for (Engine::Selectable* control : screen.gameObject()->GetComponentsInChildren<Engine::Selectable>(false)) {
         if (!control->enabled() || !control->IsInteractable()) continue;
-        if (ScrolledOutOfView(*control->gameObject())) continue;
+        if (ScrolledOutOfView(*control->gameObject()) || FadedOut(*control->gameObject())) continue;
         ++out.controls;
         const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(*control->gameObject());
         if (reach.problem.empty()) continue;
