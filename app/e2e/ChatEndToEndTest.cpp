@@ -28,9 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-#include <iostream>
-#include "app/ConsoleFrontEnd.h"
-#include "ui/panels/UIPanel.h"
 
 namespace norvane {
 namespace {
@@ -176,16 +173,3 @@ TEST(ChatEndToEndTest, ThePlayerStartsAndAnswersATopicFromTheContactList) {
 
 }  // namespace
 }  // namespace norvane
-namespace norvane {
-TEST(ChatEndToEndTest, ZZExplore) {
-    EndToEnd e2e;
-    ASSERT_TRUE(e2e.ReachMainScene());
-    std::string last;
-    for (int i = 0; i < 200; ++i) {
-        e2e.Step(0.1);
-        auto* t = ConsoleFrontEnd::TopScreen();
-        std::string n = t ? t->ClassName() : "-";
-        if (n != last) { std::cout << i << " TOP " << n << "\n"; last = n; }
-    }
-}
-}

@@ -3,7 +3,6 @@
 #include "app/testing/EndToEnd.h"
 #include "app/ConsoleFrontEnd.h"
 #include "ui/panels/UIPanel.h"
-#include <iostream>
 
 #include "account/WebViewPanel.h"
 #include "core/boot/GamePlayManager.h"
