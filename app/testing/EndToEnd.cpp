@@ -5,6 +5,7 @@
 #include "app/testing/ContentCheck.h"
 #include "app/testing/ScreenReach.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -165,6 +166,28 @@ std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
         if (!goOn) break;
     }
     return out_.str().substr(from);
+}
+
+std::string EndToEnd::TapThroughDialogue(int maxTaps) {
+    std::string seen;
+    for (int tap = 0; tap < maxTaps; ++tap) {
+        const Norvane::UIPanel* dialogue = Norvane::UIMgr::GetPanel("StandingPicDialogPanel");
+        if (!dialogue || !dialogue->gameObject()->activeInHierarchy()) break;
+        const std::string box = ConsoleFrontEnd::PathOf(dialogue->gameObject());
+        const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+        if (top && top->ClassName() == "RewardPanel") {
+            seen += Run("click " + ConsoleFrontEnd::PathOf(top->gameObject()) + "/content/oK\nstep 1");
+            continue;
+        }
+        if (top != dialogue) {  // on its way out, or something passing over it: the player waits
+            seen += Run("step 1");
+            continue;
+        }
+        const Engine::GameObject* choice = Find(box + "/playerSeleteView/item0/Button");
+        seen += Run("click " + box + (choice && choice->activeInHierarchy() ? "/playerSeleteView/item0/Button" : "/contentBtn") +
+                    "\nstep 1");
+    }
+    return seen;
 }
 
 std::size_t EndToEnd::ExpectAllReachable(std::string_view screen) {

@@ -94,6 +94,12 @@ public:
     // Run for commands whose taps are meant not to get through (a mask that blocks them): their
     // "covered" and "cannot be hit" answers are not problems of the road.
     std::string Try(std::string_view commands);
+    // Reads the standing-picture dialogue on screen to its end as a player does: a tap on the box
+    // moves the lines on, where the player is asked the first answer is tapped, and a reward box
+    // the dialogue pays on its way (which comes over it) is closed first; while anything else is
+    // over the box (the box going, a passing bar) the player waits. Stops when the dialogue
+    // has closed or after maxTaps taps; returns what the console printed on the way.
+    std::string TapThroughDialogue(int maxTaps = 40);
     // Checks the screen as the road shows it now: `screen` (a class name) is shown and a tap at
     // the centre of each of its shown, interactable controls reaches that control (ScreenReach.h;
     // under another screen its controls are covered). What fails goes to the reporter, as a tap
