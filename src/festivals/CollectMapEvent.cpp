@@ -3,6 +3,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "events/FetchCollectMap.h"
 #include "navigation/GameActivityProxy.h"
@@ -32,15 +33,7 @@ namespace {
 
 using namespace SprotoType;
 
-template <class F, class... A>
-void Call(const char* what, const F& fn, A&&... args) {
-    if (!fn) return;
-    try {
-        fn(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("GameActivityProxy: the callback of {} failed: {}", what, e.what());
-    }
-}
+constexpr CallbackRunner Call{"GameActivityProxy"};
 
 void Post() { QEventSystem::SendEvent(GameSystemEvents::OnDrawingMapDataUpdate); }
 

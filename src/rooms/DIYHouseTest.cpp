@@ -19,6 +19,7 @@
 #include "protocol/SprotoType/PDIYStartClick.h"
 #include "protocol/SprotoType/PGetDIYData.h"
 #include "protocol/SprotoType/PUpdateDIYData.h"
+#include "testkit/Answer.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +52,7 @@ std::shared_ptr<DIYData> Shop(int prompt, sproto::RecordList<DIYActivityData> or
     return d;
 }
 
-template <class P, class F>
-FakeGameServer::Handler Answer(int result, F fill) {
-    return [result, fill](const FakeGameServer::Request& request) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        fill(*rsp, std::dynamic_pointer_cast<typename P::request>(request.record));
-        return FakeGameServer::Reply{rsp, result, {}};
-    };
-}
+using testkit::Answer;
 
 class DIYHouseTest : public nettest::NetTest {
 protected:

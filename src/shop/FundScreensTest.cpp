@@ -53,25 +53,6 @@ using namespace SprotoType;
 // Server seconds of the tests' "now".
 constexpr std::int64_t kNow = 1800000000;
 
-std::shared_ptr<FundData> Fund(int chr, int state, std::vector<std::pair<int, int>> levels) {
-    auto f = std::make_shared<FundData>();
-    f->set_chr_id(chr);
-    f->set_state(state);
-    auto list = std::make_shared<std::vector<std::shared_ptr<FundRpData>>>();
-    for (auto [id, s] : levels) {
-        auto l = std::make_shared<FundRpData>();
-        l->set_id(id);
-        l->set_state(s);
-        list->push_back(l);
-    }
-    f->set_fund_rp_data(list);
-    return f;
-}
-
-sproto::RecordList<FundData> Funds(std::vector<std::shared_ptr<FundData>> funds) {
-    return std::make_shared<std::vector<std::shared_ptr<FundData>>>(std::move(funds));
-}
-
 class FundScreensTest : public ShopTest {
 protected:
     void BeforeServices() override {
