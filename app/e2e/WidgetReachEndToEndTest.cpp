@@ -149,16 +149,21 @@ struct Reason {
 constexpr Reason kOnlyByTheirRoads[] = {
     {"ActivitySecretsPanel", "opens its opening dialogue over itself at once",
      "SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone"},
-    {"CommonJumpPanel", "closes at once without the jump it is to make"},
+    {"CommonJumpPanel", "closes at once without the jump it is to make",
+     "ItemsEndToEndTest.AFragmentsWayToObtainIsTappedInItsDetailRowAndOpensTheStore"},
     {"DIYHousePanel", "opens its entry dialogue over itself at once",
      "DiyEndToEndTest.ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPaidForIt"},
     {"DeepDivingSettlementPanel", "needs the result of a read chapter (its role's picture)",
      "DeepDivingEndToEndTest.TheMainScreenLeadsThroughTheSectionPageToTheLoadingScreen"},
     {"DialogueStoryPanel", "closes at once without a dialogue to play",
      "DreamSceneEndToEndTest.TheSampleSweetDreamIsReachedByTapsAndPlaysOverItsOwnScene"},
-    {"DrawCardResultPanel", "closes at once without a draw's result"},
+    {"DrawCardResultPanel",
+     "closes at once without a draw's result; the bag's composing of a piece reaches it, but the screen "
+     "is built in code without a template (its continue button has no graphic) and the content lacks "
+     "its rarity titles (Draw_img_r, _sr, _ssr)"},
     {"DreamCardSharePanel", "opens the share screen over itself at once"},
-    {"EffectPanel", "shows nothing without an effect to play"},
+    {"EffectPanel", "shows nothing without an effect to play",
+     "MainscreenEndToEndTest.TheProgramReachesTheMainScreenAndItsEntriesAnswer"},
     {"GuidePanel", "shows nothing without a guide step",
      "GuideEndToEndTest.TheShippedGuideFramesTheMailButtonAndTheServersReplyTakesTheMaskAway"},
     {"LoadingPanel", "shows nothing without a load in progress",
@@ -172,7 +177,10 @@ constexpr Reason kOnlyByTheirRoads[] = {
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
     {"NetWaitMaskPanel", "shows nothing without a request being waited for",
      "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
-    {"SimpleDialogPanel", "closes at once without a dialogue to play, and no dialogue of the sample is a simple one"},
+    {"SimpleDialogPanel",
+     "closes at once without a dialogue to play, and no dialogue of the sample is a simple one: no road "
+     "reaches it, so its shipped layout is checked by its unit test",
+     "SimpleDialogPanelTest.ATapAtTheCentreOfEachShownControlOfTheShippedLayoutReachesIt"},
     {"SweetDatePanel", "closes at once without a date",
      "DatingEndToEndTest.FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorrowAndCancelsIt"},
 };
