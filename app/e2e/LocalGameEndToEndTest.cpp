@@ -59,8 +59,8 @@ std::string MainScreenShown(EndToEnd& e2e) {
     return out;
 }
 
-// Plays the road (or runs the commands) with the pop-up queue held, and returns what the reward boxes that came
-// show; then lets them out and closes them.
+// Plays the road (or runs the commands) with the pop-up queue held, and returns what the reward
+// boxes that came show; then lets them out and closes them.
 std::map<int, long long> Rewarded(EndToEnd& e2e, const std::function<std::string()>& play, const std::string& untilShown = {}) {
     PopWndManager::Instance()->PausePop(true);
     std::string out = play();

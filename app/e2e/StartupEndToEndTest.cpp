@@ -155,8 +155,8 @@ TEST(StartupEndToEndTest, APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTh
     EXPECT_EQ(e2e.ExpectAllReachable("LoginLoadingPanel"), 0u);
     ASSERT_TRUE(e2e.StepUntil(onTop("NetWaitMaskPanel"), 3)) << e2e.Transcript();
     EXPECT_EQ(e2e.ExpectAllReachable("NetWaitMaskPanel"), 0u);
-    ASSERT_TRUE(e2e.StepUntil([&] { return onTop("LoginPanel")() && !e2e.steps().empty() && e2e.steps().back() == "login complete"; }, 10))
-        << Joined(e2e.steps());
+    auto loggedIn = [&] { return !e2e.steps().empty() && e2e.steps().back() == "login complete"; };
+    ASSERT_TRUE(e2e.StepUntil([&] { return onTop("LoginPanel")() && loggedIn(); }, 10)) << Joined(e2e.steps());
 
     // Enter: the main scene loads behind the loading screen, then the main screen shows.
     out = e2e.Run("step 1\nclick enterButton");

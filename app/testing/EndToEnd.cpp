@@ -200,7 +200,8 @@ std::size_t EndToEnd::ExpectAllReachable(std::string_view screen) {
     } else {
         ScreenReach reach = ReachOfScreen(*panel);
         controls = reach.controls;
-        for (std::string& p : reach.unreachable) problems.push_back("a control of " + std::string(screen) + " a tap does not reach: " + p);
+        for (std::string& p : reach.unreachable)
+            problems.push_back("a control of " + std::string(screen) + " a tap does not reach: " + p);
     }
     if (problems.empty()) return controls;
     if (Reporter()) Reporter()(problems);

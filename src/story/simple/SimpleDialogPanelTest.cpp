@@ -186,7 +186,8 @@ TEST_F(SimpleDialogPanelTest, ATapAtTheCentreOfEachShownControlOfTheShippedLayou
             Engine::GameObject* go = control->gameObject();
             Engine::GameObject* hit = world.HitAt(go);
             ASSERT_NE(hit, nullptr) << go->name() << " takes no tap";
-            EXPECT_TRUE(hit == go || hit->transform()->IsChildOf(go->transform())) << go->name() << " is covered by " << hit->name();
+            EXPECT_TRUE(hit == go || hit->transform()->IsChildOf(go->transform()))
+                << go->name() << " is covered by " << hit->name();
             ++checked;
         }
         EXPECT_GT(checked, 0);
