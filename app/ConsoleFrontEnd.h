@@ -73,9 +73,6 @@ public:
     // clock); by default the clock's SleepUntil. Tests on a manual clock pace it themselves.
     using Pacer = std::function<void(double nextFrame)>;
     void SetPacer(Pacer pacer) { pacer_ = std::move(pacer); }
-    // Off by default, and the program never sets it: a click whose tap is covered or cannot hit
-    // what it names presses that object directly after a note saying so. Only the end-to-end
-    // harness sets it, for the roads it still lists as not yet reachable by a tap.
 
     void ShowTopScreen();
     void ListScreens();

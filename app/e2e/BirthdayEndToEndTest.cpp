@@ -58,7 +58,7 @@ TEST(BirthdayEndToEndTest, TheDialogueHandInAndBirthdayRewardAreWorkedThroughInT
     ASSERT_TRUE(row(0)->go_to->gameObject()->activeSelf());
     out = e2e.Run("click " + ConsoleFrontEnd::PathOf(row(0)->go_to->gameObject()) + "\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5)) << out;
-    for (int tap = 0; tap < 6 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++tap) out = e2e.Run("step 1\nclick contentBtn\nstep 1");
+    out = e2e.TapThroughDialogue(6);
     ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << out;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PFinishSPDialogs>()->id(), 7101);
     ASSERT_TRUE(e2e.StepUntil([&] { return birthday->rows().size() == 3 && row(0)->reward->gameObject()->activeSelf(); }, 5));

@@ -84,18 +84,6 @@ std::string PathBelow(const UIPanel* panel, Engine::GameObject* object) {
     return path;
 }
 
-// Taps through the standing-picture dialogue on screen (the first choice where one is offered)
-// until it has closed; what the console printed on the way.
-std::string PlayDialogueThrough(EndToEnd& e2e) {
-    std::string seen;
-    for (int i = 0; i < 30 && UIMgr::GetPanel<StandingPicDialogPanel>(); ++i) {
-        seen += e2e.Run("click contentBtn\nstep 1.5");
-        Engine::GameObject* choice = e2e.Find("playerSeleteView/item0/Button");
-        if (choice && choice->activeInHierarchy()) seen += e2e.Run("click playerSeleteView/item0/Button\nstep 1.5");
-    }
-    return seen;
-}
-
 TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorrowAndCancelsIt) {
     EndToEnd e2e;
     // Character 1 and the player are a couple, with a love value in the band that never refuses,
@@ -139,6 +127,7 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
     EXPECT_NE(out.find("screen SweetDatePanel"), std::string::npos) << out;
     EXPECT_NE(out.find("沈川"), std::string::npos) << out;
     EXPECT_NE(out.find("明天有空吗？想约你出去。"), std::string::npos) << out;
+    e2e.ExpectAllReachable("SweetDatePanel");
     // Taps on the box until the next choice shows; what the console printed on the way.
     auto toChoice = [&e2e] {
         std::string seen;
@@ -247,7 +236,7 @@ TEST(DatingEndToEndTest, TheSweetheartPageLeadsToTheEncountersWhoseNextChapterTh
 
     out = e2e.Run("click chapterAnchors/anchor1/" + second->gameObject()->name() + "/enter\nstep 2");
     ASSERT_NE(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << out;
-    out += PlayDialogueThrough(e2e);
+    out += e2e.TapThroughDialogue(30);
     EXPECT_NE(out.find("傍晚的咖啡馆里"), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PFinishEncounterSPDialog>() == 1; }, 10))
         << out << e2e.Run("screens");

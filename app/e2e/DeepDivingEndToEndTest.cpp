@@ -85,6 +85,7 @@ TEST(DeepDivingEndToEndTest, TheMainScreenLeadsThroughTheSectionPageToTheLoading
     auto* result = UIMgr::GetPanel<DeepDivingSettlementPanel>();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->rewards().others.size(), 2u) << "the sample rewards are shown as items";
+    e2e.ExpectAllReachable("DeepDivingSettlementPanel");
     out = e2e.Run("step 1\nclick UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_next\nstep 1.5");
     EXPECT_TRUE(result->btnContinue()->gameObject()->activeInHierarchy()) << out;
     out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_continue\nstep 1");

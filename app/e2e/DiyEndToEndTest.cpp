@@ -35,23 +35,6 @@ namespace {
 
 using namespace Norvane;
 
-// Taps the dialogue on to its end: the box moves the lines on, a choice waits for its first
-// button.
-void TapThroughDialogue(EndToEnd& e2e) {
-    for (int tap = 0; tap < 30; ++tap) {
-        StandingPicDialogPanel* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>();
-        if (!dialogue) break;
-        // A reward box the dialogue pays on its way comes over it: the player closes it first.
-        const UIPanel* top = ConsoleFrontEnd::TopScreen();
-        if (top && top->ClassName() == "RewardPanel") {
-            e2e.Run("click content/oK\nstep 1");
-            continue;
-        }
-        const bool choosing = dialogue->playerSeleteView() && dialogue->playerSeleteView()->activeSelf();
-        e2e.Run(choosing ? "click playerSeleteView/item0/Button\nstep 1" : "click contentBtn\nstep 1");
-    }
-}
-
 int StateOf(const std::shared_ptr<SprotoType::DIYData>& data, int quest) {
     if (!data || !data->activity_data()) return -2;
     for (const auto& o : *data->activity_data())
@@ -78,12 +61,13 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     // The opening dialogue plays once; the player taps through it.
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5)) << e2e.Transcript();
     EXPECT_EQ(diy->GetDIYData()->firstSP(), -1);
-    TapThroughDialogue(e2e);
+    e2e.TapThroughDialogue(30);
     ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << e2e.Transcript();
     // The sample dialogue pays its own reward box; the player closes it.
     out = e2e.Run("step 1");
     if (out.find("screen RewardPanel") != std::string::npos) e2e.Run("click content/oK\nstep 1");
     e2e.Step(1.5);
+    e2e.ExpectAllReachable("DIYHousePanel");
     EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
     EXPECT_EQ(shop->guest02()->sprite(), "DIYStore_icon_enter_can");
 
@@ -130,7 +114,7 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     // The reaction, then the perfect dialogue; after it the reward box of the score.
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 12))
         << e2e.Transcript();
-    TapThroughDialogue(e2e);
+    e2e.TapThroughDialogue(30);
     ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << e2e.Transcript();
     e2e.Step(0.5);
     const auto boxes = WaitingRewardBoxes();
@@ -146,7 +130,7 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5))
         << e2e.Transcript();
     EXPECT_EQ(diy->GetDIYData()->endingSP(), -1);
-    TapThroughDialogue(e2e);
+    e2e.TapThroughDialogue(30);
     ASSERT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << e2e.Transcript();
     e2e.Step(1);
     EXPECT_FALSE(shop->mask()->activeSelf());

@@ -3,9 +3,9 @@
 // loading screen loads the scene the episode's row names and the dream-scene player plays on it.
 // In the console the narration types out while the scene's camera timeline runs (its light and
 // speech bubble tracks act), taps go on, an option is chosen, and the finish reports the sweet
-// dream to the local server. Opened as from a room (no screen of the program opens one from a
-// room yet, so that road opens the player in code), the finish reaches the local server with the
-// answers and the room screen opens again.
+// dream to the local server. The sweet-dream page is the only screen of the program that opens
+// a dream scene (a room opens none: its entry events play standing-picture dialogues), so the
+// finish as from a room is a case of the player's own test (DialogueStoryPanelTest).
 #include "app/testing/EndToEnd.h"
 
 #include "engine/GameObject.h"
@@ -14,15 +14,9 @@
 #include "engine/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Text.h"
-#include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
-#include "protocol/SprotoType/CharacterData.h"
-#include "protocol/SprotoType/EDSReqData.h"
 #include "protocol/SprotoType/PFinishDream.h"
-#include "protocol/SprotoType/PFinishEDS.h"
-#include "rooms/PlayerRoomPanel.h"
 #include "story/eds/DialogueStoryPanel.h"
-#include "story/eds/DialogueStoryPanelData.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -33,26 +27,11 @@ namespace norvane {
 namespace {
 
 using Norvane::DialogueStoryPanel;
-using Norvane::DialogueStoryPanelData;
-using Norvane::EDSFromType;
 
-constexpr int kSample = 201;
 constexpr const char* kPanel = "UIRoot/Canvas/Level1/DialogueStoryPanel";
 
 class DreamSceneEndToEndTest : public ::testing::Test {
 protected:
-    // The sample's own scene, loaded beside the main scene, then the player on it.
-    void OpenOverTheScene(EDSFromType from) {
-        Engine::SceneManager::LoadSceneAsync("Dream_201", Engine::LoadSceneMode::Additive);
-        ASSERT_TRUE(e2e.StepUntil([] { return Engine::SceneManager::GetSceneByName("Dream_201") != nullptr; }, 5));
-        auto data = std::make_shared<DialogueStoryPanelData>();
-        data->edsId = kSample;
-        data->WhereIsFrom = from;
-        data->FinishDialogCallback = [this](bool finished, std::shared_ptr<SprotoType::EDSReqData> result) {
-            finishes.push_back({finished, result ? result->data() : std::string("<none>")});
-        };
-        ASSERT_NE(Norvane::UIMgr::OpenPanel<DialogueStoryPanel>(Norvane::UILevel::Level1, data, false), nullptr);
-    }
     // An object of the sample scene by its path from a root ("Stage/Lamp").
     Engine::GameObject* InScene(const std::string& path) const {
         Engine::Scene* scene = Engine::SceneManager::GetSceneByName("Dream_201");
@@ -72,11 +51,6 @@ protected:
     }
 
     EndToEnd e2e;
-    struct Finished {
-        bool finished;
-        std::string answers;
-    };
-    std::vector<Finished> finishes;
 };
 
 TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverItsOwnScene) {
@@ -104,6 +78,7 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
     out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\n");
     EXPECT_NE(out.find("text   " + Path("content/aIDialog/aIName") + " \"林夜\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"这么晚了，还没睡吗？\""), std::string::npos) << out;
+    e2e.ExpectAllReachable("DialogueStoryPanel");
     out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\n");
     EXPECT_NE(out.find("\"要不要出来走走？\""), std::string::npos) << out;
 
@@ -115,6 +90,7 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
     EXPECT_NE(out.find("button " + Path("content/optionDialog/PlayerSelection1") + " \"今天太累了，改天吧。\""),
               std::string::npos)
         << out;
+    e2e.ExpectAllReachable("DialogueStoryPanel");
     out = e2e.Run("click " + Path("content/optionDialog/PlayerSelection0") + "\nstep 3\n");
     EXPECT_NE(out.find("\"那我在楼下等你。\""), std::string::npos) << out;
     EXPECT_EQ(out.find("button " + Path("content/optionDialog")), std::string::npos) << "the options are gone";
@@ -125,26 +101,6 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PFinishDream::Tag) == 1; }, 10)) << out;
     EXPECT_EQ(out.substr(out.find("> screens")).find("DialogueStoryPanel"), std::string::npos) << out;
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Main");
-}
-
-TEST_F(DreamSceneEndToEndTest, FromARoomTheFinishReachesTheServerWithTheAnswers) {
-    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-    OpenOverTheScene(EDSFromType::Room);
-    const std::string tap = "click " + Path("content/EmptyButton") + "\nstep 3\n";
-    e2e.Run("step 3\n" + tap + tap + tap);
-    e2e.Run("click " + Path("content/optionDialog/PlayerSelection1") + "\nstep 3\n" + tap);
-    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PFinishEDS::Tag) == 1; }, 10));
-    auto sent = e2e.server().LastRequest<SprotoType::PFinishEDS>();
-    ASSERT_TRUE(sent && sent->data());
-    EXPECT_EQ(sent->data()->id(), kSample);
-    EXPECT_EQ(sent->data()->data(), "1");  // the second option
-    EXPECT_TRUE(!sent->data()->rewards() || sent->data()->rewards()->empty());  // no line of the sample earns one
-    EXPECT_TRUE(finishes.empty());  // a room hears nothing through the callback
-    EXPECT_EQ(e2e.Run("screens\n").find("DialogueStoryPanel"), std::string::npos);
-    // Back to the room screen of the dream's character.
-    auto* room = Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->data().characterInfo->id(), 2);  // the sample scene's character
 }
 
 }  // namespace

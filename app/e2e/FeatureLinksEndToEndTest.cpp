@@ -85,8 +85,7 @@ TEST(FeatureLinksEndToEndTest, TheRoomsWhisperButtonOpensTheChatsWhisperPlayer) 
     // The big map, character 1's apartment, its entry dialogue, then the room.
     std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 10)) << out;
-    out = e2e.Run("step 2\nclick contentBtn\nstep 2\nclick contentBtn\nstep 1.5\nclick playerSeleteView/item0/Button\nstep 1");
-    out += e2e.Run("click contentBtn\nstep 1.5\nclick contentBtn\nstep 2.5\nclick contentBtn\nstep 1");
+    out = e2e.Run("step 2") + e2e.TapThroughDialogue();
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<PlayerRoomPanel>() != nullptr; }, 10)) << out;
     out = e2e.Run("step 3\nclick UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
     ASSERT_NE(UIMgr::GetPanel<PlayerRoomPanel>(), nullptr) << out << e2e.Run("screens");

@@ -49,6 +49,7 @@ TEST(GuideEndToEndTest, TheShippedGuideFramesTheMailButtonAndTheServersReplyTake
     ASSERT_TRUE(runner && main);
     EXPECT_EQ(runner->orginTarget.Get(), main->Part("mail"));
     EXPECT_TRUE(runner->rectMask->gameObject()->activeSelf());
+    e2e.ExpectAllReachable("GuidePanel");
 
     // The player taps the tap area over the button; the tap is the button's, and the step, being
     // the last, is reported.

@@ -131,7 +131,11 @@ TEST(ItemsEndToEndTest, AFragmentsWayToObtainIsTappedInItsDetailRowAndOpensTheSt
     EXPECT_NE(out.find(std::string("button ") + kRows + "ItemDetailItem/jumpWay/JumpBtn(Clone) \"前往商店\""), std::string::npos) << out;
 
     // Its way to obtain, the store's goods 10001: the store opens at that offer's detail.
-    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/jumpWay/JumpBtn(Clone)\nstep 1.5");
+    // The jump goes through the jump hub, which has nothing to show and closes a second later.
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/jumpWay/JumpBtn(Clone)");
+    ASSERT_TRUE(e2e.StepUntilOpen("CommonJumpPanel", 1)) << out;
+    EXPECT_EQ(e2e.ExpectAllReachable("CommonJumpPanel"), 0u);
+    out += e2e.Run("step 1.5");
     EXPECT_NE(out.find("screen StoreDetailPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("StoreDetailPanel/bg/title \"午夜风衣\""), std::string::npos) << out;
     EXPECT_NE(UIMgr::GetPanel("StorePanel"), nullptr) << "the store under its detail";

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <map>
 #include <string>
 
@@ -57,11 +59,11 @@ std::string MainScreenShown(EndToEnd& e2e) {
     return out;
 }
 
-// Runs the commands with the pop-up queue held, and returns what the reward boxes that came
-// show; then lets them out and closes them.
-std::map<int, long long> Rewarded(EndToEnd& e2e, const std::string& commands, const std::string& untilShown = {}) {
+// Plays the road (or runs the commands) with the pop-up queue held, and returns what the reward
+// boxes that came show; then lets them out and closes them.
+std::map<int, long long> Rewarded(EndToEnd& e2e, const std::function<std::string()>& play, const std::string& untilShown = {}) {
     PopWndManager::Instance()->PausePop(true);
-    std::string out = e2e.Run(commands);
+    std::string out = play();
     if (!untilShown.empty())
         e2e.StepUntil([] { return !WaitingRewardTotals().empty(); }, 10);
     const std::map<int, long long> shown = WaitingRewardTotals();
@@ -69,6 +71,10 @@ std::map<int, long long> Rewarded(EndToEnd& e2e, const std::string& commands, co
     out += e2e.Run("step 2\nclick cover\nstep 0.5");
     EXPECT_EQ(UIMgr::GetPanel("RewardPanel"), nullptr) << out;
     return shown;
+}
+
+std::map<int, long long> Rewarded(EndToEnd& e2e, const std::string& commands, const std::string& untilShown = {}) {
+    return Rewarded(e2e, [&] { return e2e.Run(commands); }, untilShown);
 }
 
 TopBar Plus(TopBar bar, const std::map<int, long long>& shown) {
@@ -107,10 +113,7 @@ TEST(LocalGameEndToEndTest, RewardBoxesShowWhatTheTopBarGainsAndAQuitKeepsTheBal
     // The room's entry dialogue and its award, then the diary's gold.
     std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 10)) << out;
-    shown = Rewarded(e2e,
-                     "step 2\nclick contentBtn\nstep 2\nclick contentBtn\nstep 1.5\nclick playerSeleteView/item0/Button\nstep 1\n"
-                     "click contentBtn\nstep 1.5\nclick contentBtn\nstep 2.5\nclick contentBtn\nstep 1",
-                     "until shown");
+    shown = Rewarded(e2e, [&e2e] { return e2e.Run("step 2") + e2e.TapThroughDialogue(); }, "until shown");
     EXPECT_EQ(shown, (std::map<int, long long>{{kDiamond, 20}, {kGold, 500}}));
     bar = Plus(bar, shown);
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<PlayerRoomPanel>() != nullptr; }, 10)) << e2e.Run("screens");

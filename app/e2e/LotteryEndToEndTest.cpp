@@ -37,6 +37,7 @@ TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBac
     ASSERT_NE(LotteryPanel::Instance(), nullptr) << out;
     EXPECT_NE(Engine::SceneManager::GetSceneByName("Pumping card"), nullptr);
     EXPECT_NE(out.find("LotteryUIPanel"), std::string::npos) << out;
+    e2e.ExpectAllReachable("LotteryUIPanel");
     EXPECT_GE(e2e.server().CountOf(Protocol::PCanCardLottery::Tag), 2u);
     LotteryPanel* panel = LotteryPanel::Instance();
     ASSERT_TRUE(panel->StartFreeExtractBtn->gameObject()->activeInHierarchy()) << out;

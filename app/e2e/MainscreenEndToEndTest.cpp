@@ -30,6 +30,8 @@ TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) 
     MainPanel* main = UIMgr::GetPanel<MainPanel>();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->uiLevel(), UILevel::Level1);
+    // The main screen opens the touch-effect layer over everything; it has nothing to tap.
+    EXPECT_EQ(e2e.ExpectAllReachable("EffectPanel"), 0u);
 
     // The sample player has met characters 1 to 4; the carousel stands on the main character.
     e2e.Step(1);

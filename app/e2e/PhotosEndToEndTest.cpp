@@ -60,8 +60,8 @@ TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheG
     // Main screen, big map, the apartment of character 1; its entry dialogue plays first.
     std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::StandingPicDialogPanel>() != nullptr; }, 10)) << out;
-    e2e.Run("step 2\nclick contentBtn\nstep 2\nclick contentBtn\nstep 1.5\nclick playerSeleteView/item0/Button\nstep 1");
-    e2e.Run("click contentBtn\nstep 1.5\nclick contentBtn\nstep 2.5\nclick contentBtn\nstep 1");
+    e2e.Run("step 2");
+    e2e.TapThroughDialogue();
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PlayerRoomPanel>() != nullptr; }, 10))
         << e2e.Run("screens");
     e2e.Run("step 3\nclick UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");

@@ -46,20 +46,9 @@ void CloseRewardBoxes(EndToEnd& e2e) {
     }
 }
 
+// Reads the dialogue to its end, then closes the reward boxes that wait on top.
 void TapThroughDialogue(EndToEnd& e2e) {
-    // The box moves the lines on; a choice waits for one of its buttons. A reward box that comes
-    // up meanwhile lies over the dialogue, so the player closes it first.
-    for (int tap = 0; tap < 40; ++tap) {
-        StandingPicDialogPanel* dialogue = UIMgr::GetPanel<StandingPicDialogPanel>();
-        if (!dialogue) break;
-        if (RewardPanel* box = UIMgr::GetPanel<RewardPanel>(); box && box->gameObject()->activeInHierarchy()) {
-            e2e.Run("step 1\nclick UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
-            continue;
-        }
-        const bool choosing = dialogue->playerSeleteView() && dialogue->playerSeleteView()->activeSelf();
-        e2e.Run(choosing ? "click UIRoot/Canvas/Level2/StandingPicDialogPanel/playerSeleteView/item0/Button\nstep 1"
-                         : "click UIRoot/Canvas/Level2/StandingPicDialogPanel/contentBtn\nstep 1");
-    }
+    e2e.TapThroughDialogue();
     CloseRewardBoxes(e2e);
 }
 
@@ -79,6 +68,7 @@ TEST(SecretsEndToEndTest, FromTheMainScreenThePlayerExploresCollectsRevealsAndCl
     ASSERT_NE(hub, nullptr) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr; }, 5)) << e2e.Transcript();
     TapThroughDialogue(e2e);
+    e2e.ExpectAllReachable("ActivitySecretsPanel");
 
     // Today's exploration: the free exploration picks 1001 and shows its two clue tasks.
     out = e2e.Run("click todayBtn\nstep 1");

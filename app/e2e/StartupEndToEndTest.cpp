@@ -1,6 +1,8 @@
 // The start, end to end: splash, start-up, agreement, guest login against the local server,
 // enter, the main scene behind the loading screen, the main screen, PClientLoaded.
 #include "app/testing/EndToEnd.h"
+#include "app/ConsoleFrontEnd.h"
+#include "ui/panels/UIPanel.h"
 
 #include "account/WebViewPanel.h"
 #include "core/boot/GamePlayManager.h"
@@ -129,6 +131,39 @@ TEST(StartupEndToEndTest, TheUnattendedRunClosesTheAnnouncementAndReachesTheGame
                                             "login complete", "enter the game", "scene loaded: Main",
                                             "main screen shown", "PClientLoaded sent"};
     EXPECT_EQ(e2e.steps(), expected);
+}
+
+// The start as a player taps it: the agreement, the login screen, the guest login behind the
+// wait mask, the enter button, the main scene behind the loading screen. A finger reaches every
+// control of each screen on the way while it shows.
+TEST(StartupEndToEndTest, APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps) {
+    EndToEnd e2e;
+    auto onTop = [](const char* screen) {
+        return [screen] {
+            const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+            return top && top->ClassName() == screen;
+        };
+    };
+    std::string out = e2e.Run("step 1\nclick UIRoot/Canvas/Level2/UserAgreementPanel/acceptBtn\nstep 1");
+    ASSERT_TRUE(onTop("LoginPanel")()) << out;
+    EXPECT_GE(e2e.ExpectAllReachable("LoginPanel"), 2u) << "the guest and enter buttons at least";
+
+    // The guest login: the connection behind the login's own mask, the requests behind the wait
+    // mask; neither has anything to tap.
+    out = e2e.Run("click guestBtn");
+    ASSERT_TRUE(e2e.StepUntilOpen("LoginLoadingPanel", 3)) << out;
+    EXPECT_EQ(e2e.ExpectAllReachable("LoginLoadingPanel"), 0u);
+    ASSERT_TRUE(e2e.StepUntil(onTop("NetWaitMaskPanel"), 3)) << e2e.Transcript();
+    EXPECT_EQ(e2e.ExpectAllReachable("NetWaitMaskPanel"), 0u);
+    auto loggedIn = [&] { return !e2e.steps().empty() && e2e.steps().back() == "login complete"; };
+    ASSERT_TRUE(e2e.StepUntil([&] { return onTop("LoginPanel")() && loggedIn(); }, 10)) << Joined(e2e.steps());
+
+    // Enter: the main scene loads behind the loading screen, then the main screen shows.
+    out = e2e.Run("step 1\nclick enterButton");
+    ASSERT_TRUE(e2e.StepUntil(onTop("LoadingPanel"), 3)) << out;
+    e2e.ExpectAllReachable("LoadingPanel");
+    ASSERT_TRUE(e2e.StepUntil(onTop("MainPanel"), 20)) << e2e.Transcript();
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PLogin::Tag), 1u);
 }
 
 // A restart while the login waits for its reply brings up a new login screen; the unattended

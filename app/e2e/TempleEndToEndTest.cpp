@@ -247,13 +247,7 @@ TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsD
             EXPECT_EQ(dialogue->mData->m_SPDialogMsgBody.Id, 1);
             EXPECT_FALSE(dialogue->mData->isRecord);
             // Read to its end, taking the first answer where the player is asked.
-            // (Until the dialogue has closed or its rewards came over it.)
-            for (int tap = 0; tap < 20 && UIMgr::GetPanel<StandingPicDialogPanel>() &&
-                              ConsoleFrontEnd::TopScreen() == UIMgr::GetPanel<StandingPicDialogPanel>();
-                 ++tap) {
-                Engine::GameObject* choice = e2e.Find("playerSeleteView/item0/Button");
-                out = e2e.Run(choice && choice->activeInHierarchy() ? "click playerSeleteView/item0/Button\nstep 1" : "click contentBtn\nstep 1");
-            }
+            out = e2e.TapThroughDialogue(20);
             ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() == nullptr; }, 5))
                 << "the dialogue is read to its end\n" << out;
             ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the finished dialogue's rewards\n" << out;

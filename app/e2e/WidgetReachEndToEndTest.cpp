@@ -1,6 +1,6 @@
 // Every control a screen shows can be tapped: for each screen a road of the console opens, the
 // tap at the centre of each shown, interactable control reaches that control, unless the screen
-// means something else to lie over it there (the short list below says what and why).
+// means something else to lie over it there (app/testing/ScreenReach.cpp says what and why).
 #include "app/BuiltScreens.h"
 #include "app/ConsoleFrontEnd.h"
 #include "app/testing/EndToEnd.h"
@@ -21,15 +21,11 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "story/spd/StandingPicDialog.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/ShowMaskTipsPanel.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
-#include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
 
@@ -37,6 +33,7 @@
 
 #include <functional>
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <span>
 #include <string>
@@ -49,106 +46,12 @@ namespace {
 constexpr const char* kMap = "click map\nstep 6\n";
 constexpr const char* kPlaces = "click BigMapCanvas/BigMapSceneView/RawImage/";
 
-// Covers a screen means: the control's path ends with `control` (empty: any control), and the
-// path of what lies over it holds `cover`.
-struct MeantCover {
-    const char* control;
-    const char* cover;
-};
-// A pop-up's backdrop lies under its box, the map's places clear of its news box. A cover a
-// screen means (a backdrop that is a button, a mask that holds taps during a draw) goes here
-// with the reason.
-const std::vector<MeantCover> kMeantCovers = {
-    // The goal board's backdrop closes it by a tap beside the board, which lies over its centre.
-    {"GoalCardPanel/cover", "GoalCardPanel/content/main"},
-    // The chat skins' backdrop closes the screen by a tap beside the skin box, which lies over
-    // its centre.
-    {"MessageStylePanel/emptyBg", "MessageStylePanel/bg"},
-    // The new-message bar comes down over the top of whatever screen is shown and goes by
-    // itself after a few seconds; a player waits for it or taps it.
-    {"", "/MessageTopBarPanel/"},
-    // The dialogue box's tap area lies over its next-line arrow; a tap on either goes on.
-    {"StandingPicDialogPanel/main/animation/content/nextTipsBtn", "StandingPicDialogPanel/contentBtn"},
-    // The reader opens behind its loading page, which a player leaves by its continue button.
-    {"", "/DreamArticlePanel/loading"},
-};
-
-bool EndsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
-bool Meant(const Engine::GameObject& control, const ConsoleFrontEnd::Reach& reach, const Norvane::UIPanel& screen) {
-    if (!reach.onTop || reach.problem.find(" is covered by ") == std::string::npos) return false;
-    const std::string path = ConsoleFrontEnd::PathOf(&control);
-    const std::string cover = ConsoleFrontEnd::PathOf(reach.onTop);
-    for (const MeantCover& m : kMeantCovers)
-        if (EndsWith(path, m.control) && cover.find(m.cover) != std::string::npos) return true;
-    // A pop-up's backdrop takes the taps beside its box (it closes the pop-up); the box lies over
-    // the backdrop's centre.
-    const std::string root = ConsoleFrontEnd::PathOf(screen.gameObject()) + "/";
-    return control.name() == "cover" && cover.rfind(root, 0) == 0;
-}
-
-// A control of a list scrolled out of the list's view is not shown: a finger drags the list to
-// it first.
-bool ScrolledOutOfView(const Engine::GameObject& control) {
-    auto* rect = dynamic_cast<Engine::RectTransform*>(control.transform());
-    Engine::Canvas* canvas = Engine::Canvas::Of(&control);
-    if (!rect || !canvas) return false;
-    const Engine::UiCamera* camera = canvas->rootCanvas()->eventCamera();
-    const Engine::Vector2 centre = Engine::RectTransformUtility::CenterOnScreen(*rect, camera);
-    for (Engine::Transform* t = control.transform()->parent(); t; t = t->parent()) {
-        auto* scroll = t->gameObject()->GetComponent<Engine::ScrollRect>();
-        if (!scroll) continue;
-        Engine::RectTransform* view = scroll->viewport() ? scroll->viewport() : dynamic_cast<Engine::RectTransform*>(t);
-        if (view && !Engine::RectTransformUtility::RectangleContainsScreenPoint(*view, centre, camera)) return true;
-    }
-    return false;
-}
-
-// Controls that follow a scene the player pans by dragging: beyond the screen's edge they are out
-// of view the way a list's scrolled-out rows are, and a finger drags the scene to them first.
-struct PannedIntoView {
-    const char* screen;
-    const char* control;  // the control's name
-};
-constexpr PannedIntoView kPannedIntoView[] = {
-    // The family tree's node buttons follow their entries through the tree's camera.
-    {"AncestorPanel", "button_temple(Clone)"},
-};
-
-bool PannedOutOfView(const Engine::GameObject& control, const ConsoleFrontEnd::Reach& reach, const Norvane::UIPanel& screen) {
-    if (reach.problem.find(" is off the ") == std::string::npos) return false;
-    for (const PannedIntoView& p : kPannedIntoView)
-        if (screen.ClassName() == p.screen && control.name() == p.control) return true;
-    return false;
-}
-
-// The controls of the top screen that a tap at their centre does not reach.
-std::vector<std::string> Unreachable() {
-    std::vector<std::string> out;
-    Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
-    if (!top) return {"no screen is shown"};
-    for (Engine::Selectable* control : top->gameObject()->GetComponentsInChildren<Engine::Selectable>(false)) {
-        if (!control->enabled() || !control->IsInteractable()) continue;
-        if (ScrolledOutOfView(*control->gameObject())) continue;
-        const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(*control->gameObject());
-        if (reach.problem.empty()) continue;
-        if (Meant(*control->gameObject(), reach, *top)) continue;
-        if (PannedOutOfView(*control->gameObject(), reach, *top)) continue;
-        out.push_back(reach.problem);
-    }
-    return out;
-}
-
 // The top screen is `screen` and a tap at each of its shown controls reaches it.
-void ExpectEveryControlReached(const char* screen, const std::string& out) {
+void ExpectEveryControlReached(EndToEnd& e2e, const char* screen, const std::string& out) {
     Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     ASSERT_NE(top, nullptr) << out;
     ASSERT_EQ(top->ClassName(), screen) << out;
-    std::string all;
-    for (const std::string& problem : Unreachable()) all += "\n  " + problem;
-    EXPECT_EQ(all, "") << "controls of " << screen << " a tap does not reach:" << all;
+    e2e.ExpectAllReachable(screen);
 }
 
 TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByATapAtItsCentre) {
@@ -167,7 +70,7 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
         SCOPED_TRACE(c.screen);
         EndToEnd e2e;
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-        ExpectEveryControlReached(c.screen, e2e.Run(c.road));
+        ExpectEveryControlReached(e2e, c.screen, e2e.Run(c.road));
     }
 }
 
@@ -208,7 +111,7 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheGoalBoardCaseListCalendarAnd
         EndToEnd e2e;
         if (c.before) c.before(e2e);
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-        ExpectEveryControlReached(c.screen, c.road(e2e));
+        ExpectEveryControlReached(e2e, c.screen, c.road(e2e));
     }
 }
 
@@ -229,37 +132,57 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheCardBattleScreensIsReachedBy
         SCOPED_TRACE(c.screen);
         EndToEnd e2e;
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-        ExpectEveryControlReached(c.screen, e2e.Run(c.road));
+        ExpectEveryControlReached(e2e, c.screen, e2e.Run(c.road));
     }
 }
 
 // Every screen the program registers, opened over the main screen of the sample world as its
 // opener does when it has no arguments to pass, and checked as above.
 
-// Screens that are not opened this way, and why (their roads open them with what they need).
+// Screens that are not opened this way, and why: their roads open them with what they need and
+// check them there while they show (EndToEnd::ExpectAllReachable), in the road test named.
 struct Reason {
     std::string_view screen;
     std::string_view why;
+    std::string_view road = {};
 };
 constexpr Reason kOnlyByTheirRoads[] = {
-    {"ActivitySecretsPanel", "opens its opening dialogue over itself at once"},
-    {"CommonJumpPanel", "closes at once without the jump it is to make"},
-    {"DIYHousePanel", "opens its entry dialogue over itself at once"},
-    {"DeepDivingSettlementPanel", "needs the result of a read chapter (its role's picture)"},
-    {"DialogueStoryPanel", "closes at once without a dialogue to play"},
-    {"DrawCardResultPanel", "closes at once without a draw's result"},
+    {"ActivitySecretsPanel", "opens its opening dialogue over itself at once",
+     "SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone"},
+    {"CommonJumpPanel", "closes at once without the jump it is to make",
+     "ItemsEndToEndTest.AFragmentsWayToObtainIsTappedInItsDetailRowAndOpensTheStore"},
+    {"DIYHousePanel", "opens its entry dialogue over itself at once",
+     "DiyEndToEndTest.ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPaidForIt"},
+    {"DeepDivingSettlementPanel", "needs the result of a read chapter (its role's picture)",
+     "DeepDivingEndToEndTest.TheMainScreenLeadsThroughTheSectionPageToTheLoadingScreen"},
+    {"DialogueStoryPanel", "closes at once without a dialogue to play",
+     "DreamSceneEndToEndTest.TheSampleSweetDreamIsReachedByTapsAndPlaysOverItsOwnScene"},
+    {"DrawCardResultPanel",
+     "closes at once without a draw's result; the bag's composing of a piece reaches it, but the screen "
+     "is built in code without a template (its continue button has no graphic) and the content lacks "
+     "its rarity titles (Draw_img_r, _sr, _ssr)"},
     {"DreamCardSharePanel", "opens the share screen over itself at once"},
-    {"EffectPanel", "shows nothing without an effect to play"},
-    {"GuidePanel", "shows nothing without a guide step"},
-    {"LoadingPanel", "shows nothing without a load in progress"},
-    {"LoginLoadingPanel", "shows nothing without a login in progress"},
-    {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state"},
-    {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads"},
-    {"MessageTips", "a passing tip: it has no control and goes by itself"},
+    {"EffectPanel", "shows nothing without an effect to play",
+     "MainscreenEndToEndTest.TheProgramReachesTheMainScreenAndItsEntriesAnswer"},
+    {"GuidePanel", "shows nothing without a guide step",
+     "GuideEndToEndTest.TheShippedGuideFramesTheMailButtonAndTheServersReplyTakesTheMaskAway"},
+    {"LoadingPanel", "shows nothing without a load in progress",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
+    {"LoginLoadingPanel", "shows nothing without a login in progress",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
+    {"LoginPanel", "belongs to the start: opened over the main scene it uses the freed login state",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
+    {"LotteryUIPanel", "lives in the lottery's own scene, which its road loads",
+     "LotteryEndToEndTest.AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBack"},
     {"MessageTopBarPanel", "shows nothing without an arrived message"},
-    {"NetWaitMaskPanel", "shows nothing without a request being waited for"},
-    {"SimpleDialogPanel", "closes at once without a dialogue to play, and no dialogue of the sample is a simple one"},
-    {"SweetDatePanel", "closes at once without a date"},
+    {"NetWaitMaskPanel", "shows nothing without a request being waited for",
+     "StartupEndToEndTest.APlayerTapsThroughTheStartAndEachScreenOnTheWayTakesTheTaps"},
+    {"SimpleDialogPanel",
+     "closes at once without a dialogue to play, and no dialogue of the sample is a simple one: no road "
+     "reaches it, so its shipped layout is checked by its unit test",
+     "SimpleDialogPanelTest.ATapAtTheCentreOfEachShownControlOfTheShippedLayoutReachesIt"},
+    {"SweetDatePanel", "closes at once without a date",
+     "DatingEndToEndTest.FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorrowAndCancelsIt"},
 };
 
 // Screens whose opener names a template of their own instead of the screen's default one.
@@ -279,6 +202,7 @@ constexpr OwnTemplate kOwnTemplates[] = {
 struct OpenedWith {
     const char* screen;
     void (*open)();
+    double settle = 2;  // the game seconds until it is checked
 };
 const OpenedWith kOpenedWith[] = {
     {"ItemInfoPanel",
@@ -326,6 +250,8 @@ const OpenedWith kOpenedWith[] = {
          Norvane::Ports::Call(Norvane::OpenSignInCat{events ? events->SignInCat() : nullptr});
      }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
+    // A passing tip, checked while it shows (it goes by itself after a second and a half).
+    {"MessageTips", [] { Norvane::MessageTips::Show("……"); }, 0.5},
     {"ShowMaskTipsPanel",
      [] {
          auto data = std::make_shared<Norvane::ShowMaskTipsPanelData>();
@@ -346,7 +272,9 @@ class WidgetReachOfEveryScreenTest : public ::testing::TestWithParam<std::string
 TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt) {
     const std::string& name = GetParam();
     for (const Reason& r : kOnlyByTheirRoads)
-        if (r.screen == name) GTEST_SKIP() << name << " is opened only by its road: " << r.why;
+        if (r.screen == name)
+            GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): "
+                         << (r.road.empty() ? std::string("not checked yet") : "checked in " + std::string(r.road));
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string opened = name;
@@ -356,13 +284,11 @@ TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt)
                                    [&](const OpenedWith& o) { return o.screen == name; });
     if (with != std::end(kOpenedWith)) with->open();
     else Norvane::UIMgr::OpenPanel(opened, Norvane::UILevel::Level1);
-    e2e.Step(2);
+    e2e.Step(with != std::end(kOpenedWith) ? with->settle : 2);
     Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     ASSERT_NE(top, nullptr) << e2e.Run("screens");
     ASSERT_EQ(top->ClassName(), name) << e2e.Run("screens");
-    std::string all;
-    for (const std::string& problem : Unreachable()) all += "\n  " + problem;
-    EXPECT_EQ(all, "") << "controls of " << name << " a tap does not reach:" << all;
+    if (e2e.ExpectAllReachable(name) == 0) std::cout << name << " shows no control: there is nothing to tap\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WidgetReachOfEveryScreenTest, ::testing::ValuesIn(RegisteredScreens()),

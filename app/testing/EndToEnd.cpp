@@ -3,7 +3,9 @@
 #include "app/AppOptions.h"
 #include "app/ClientBootstrap.h"
 #include "app/testing/ContentCheck.h"
+#include "app/testing/ScreenReach.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -12,6 +14,8 @@
 #include "protocol/Protocol.h"
 #include "localserver/LocalServerStore.h"
 #include "testkit/TempDir.h"
+#include "ui/panels/UIMgr.h"
+#include "ui/panels/UIPanel.h"
 
 #include <chrono>
 #include <filesystem>
@@ -126,6 +130,11 @@ bool EndToEnd::StepUntil(const std::function<bool()>& done, double maxGameSecond
     return world_->StepUntil(done, maxGameSeconds);
 }
 
+bool EndToEnd::StepUntilOpen(std::string_view screen, double maxGameSeconds) {
+    const std::string name(screen);
+    return StepUntil([&name] { return Norvane::UIMgr::GetPanel(name) != nullptr; }, maxGameSeconds);
+}
+
 void EndToEnd::Step(double seconds) {
     StepUntil([] { return false; }, seconds);
 }
@@ -157,6 +166,48 @@ std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
         if (!goOn) break;
     }
     return out_.str().substr(from);
+}
+
+std::string EndToEnd::TapThroughDialogue(int maxTaps) {
+    std::string seen;
+    for (int tap = 0; tap < maxTaps; ++tap) {
+        const Norvane::UIPanel* dialogue = Norvane::UIMgr::GetPanel("StandingPicDialogPanel");
+        if (!dialogue || !dialogue->gameObject()->activeInHierarchy()) break;
+        const std::string box = ConsoleFrontEnd::PathOf(dialogue->gameObject());
+        const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+        if (top && top->ClassName() == "RewardPanel") {
+            seen += Run("click " + ConsoleFrontEnd::PathOf(top->gameObject()) + "/content/oK\nstep 1");
+            continue;
+        }
+        if (top != dialogue) {  // on its way out, or something passing over it: the player waits
+            seen += Run("step 1");
+            continue;
+        }
+        const Engine::GameObject* choice = Find(box + "/playerSeleteView/item0/Button");
+        seen += Run("click " + box + (choice && choice->activeInHierarchy() ? "/playerSeleteView/item0/Button" : "/contentBtn") +
+                    "\nstep 1");
+    }
+    return seen;
+}
+
+std::size_t EndToEnd::ExpectAllReachable(std::string_view screen) {
+    std::vector<std::string> problems;
+    std::size_t controls = 0;
+    const Norvane::UIPanel* panel = Norvane::UIMgr::GetPanel(std::string(screen));
+    if (!panel || !panel->gameObject()->activeInHierarchy()) {
+        const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+        problems.push_back(std::string(screen) + " is not shown (the top screen is " + (top ? top->ClassName() : "none") + ")");
+    } else {
+        ScreenReach reach = ReachOfScreen(*panel);
+        controls = reach.controls;
+        for (std::string& p : reach.unreachable)
+            problems.push_back("a control of " + std::string(screen) + " a tap does not reach: " + p);
+    }
+    if (problems.empty()) return controls;
+    if (Reporter()) Reporter()(problems);
+    else
+        for (const std::string& problem : problems) std::cerr << "end-to-end road: " << problem << "\n";
+    return controls;
 }
 
 std::string EndToEnd::Session(std::string_view commands) {

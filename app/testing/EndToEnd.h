@@ -25,7 +25,8 @@
 // module for. And every tap and drag of Run and Session must reach what it names: an answer
 // "error: PATH is covered by PATH" or "error: PATH cannot be hit: ..." is a problem of the road
 // (a road that shows a cover on purpose runs those commands through Try). What is found goes to
-// the reporter (app_tests fails the test with it).
+// the reporter (app_tests fails the test with it). A road checks the screen it has brought up the
+// same way, control by control (ScreenReach.h), with ExpectAllReachable.
 #include "app/ConsoleFrontEnd.h"
 #include "localserver/LocalGameServer.h"
 #include "testkit/TempDir.h"
@@ -93,6 +94,18 @@ public:
     // Run for commands whose taps are meant not to get through (a mask that blocks them): their
     // "covered" and "cannot be hit" answers are not problems of the road.
     std::string Try(std::string_view commands);
+    // Reads the standing-picture dialogue on screen to its end as a player does: a tap on the box
+    // moves the lines on, where the player is asked the first answer is tapped, and a reward box
+    // the dialogue pays on its way (which comes over it) is closed first; while anything else is
+    // over the box (the box going, a passing bar) the player waits. Stops when the dialogue
+    // has closed or after maxTaps taps; returns what the console printed on the way.
+    std::string TapThroughDialogue(int maxTaps = 40);
+    // Checks the screen as the road shows it now: `screen` (a class name) is shown and a tap at
+    // the centre of each of its shown, interactable controls reaches that control (ScreenReach.h;
+    // under another screen its controls are covered). What fails goes to the reporter, as a tap
+    // of the road that does not get through. Returns the number of controls checked (0: the
+    // screen has none to tap, a mask or a passing tip).
+    std::size_t ExpectAllReachable(std::string_view screen);
     // The whole console session of `commands` as the program prints it: the greeting, the
     // first screen, each command with its answer, "bye".
     std::string Session(std::string_view commands);
@@ -104,6 +117,8 @@ public:
     bool ReachMainScene(double maxGameSeconds = 60);
     // Runs frames until done() holds or maxGameSeconds of game time have passed.
     bool StepUntil(const std::function<bool()>& done, double maxGameSeconds);
+    // Runs frames until the screen of that class name is open (UIMgr), or maxGameSeconds passed.
+    bool StepUntilOpen(std::string_view screen, double maxGameSeconds);
     void Step(double seconds);
 
     Norvane::LocalGameServer& server() { return server_; }

@@ -1,6 +1,8 @@
 // The dream-scene player's walk: lines and taps, camera moves, the backlog, options with their
 // timers, and the finish of every origin.
 #include "story/eds/DreamSceneTestSupport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 #include "story/eds/DialogueItemView.h"
 #include "story/eds/DialogueScene.h"
@@ -58,6 +60,12 @@ protected:
             world.Step(0.5);
             Tap();
         }
+    }
+    // The menu toggle unfolds the backlog and leave buttons, which are folded away at first.
+    void Unfold() {
+        ASSERT_NE(panel->btnToggle, nullptr);
+        panel->btnToggle->SetIsOn(true);
+        ASSERT_TRUE(panel->chatLogBtn->IsInteractable());
     }
 };
 
@@ -180,6 +188,7 @@ TEST_F(DialogueStoryPanelTest, TheBacklogOfTwelveLinesOpensWithTheNewestLineWhol
                                            i < 12 ? std::to_string(i) : "-1");
     Script(nodes);
     Open(EDSFromType::Goal);
+    Unfold();
     for (int i = 0; i < 11; ++i) {
         ASSERT_TRUE(world.StepUntil([&] { return Shown(panel->continuebtn); }, 10));
         Tap();
@@ -211,6 +220,7 @@ TEST_F(DialogueStoryPanelTest, TheBacklogOfTwelveLinesOpensWithTheNewestLineWhol
 TEST_F(DialogueStoryPanelTest, BacklogHoldsTheGameAndClosingTheScreenLetsItGo) {
     Script(Node(0, Line("一二三四五六", R"("showInterval":0.1)"), "-1"));
     Open(EDSFromType::Goal);
+    Unfold();
     world.Step(0.25);
     ASSERT_EQ(Said(), "一二");
     panel->chatLog->Press();
@@ -455,6 +465,7 @@ TEST_F(DialogueStoryPanelTest, ScriptsThatCannotBePlayedEndThroughTheFinish) {
 TEST_F(DialogueStoryPanelTest, LeavingEarlyAsksAndTellsGoalTheSceneDidNotFinish) {
     Script(Node(0, Line("一"), "-1"));
     Open(EDSFromType::Goal);
+    Unfold();
     world.Step(0.1);
     panel->backbtn->Press();
     MessageBox* box = MessageBox::Current();

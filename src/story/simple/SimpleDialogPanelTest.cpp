@@ -2,7 +2,10 @@
 // ending's report with the callback after it (also after a refusal).
 #include "story/spd/SPDialogPlayerTestSupport.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
 #include "story/simple/ChatLogItem.h"
 #include "story/simple/SimpleDialogPanel.h"
 #include "story/simple/SimpleDialogPanelData.h"
@@ -159,6 +162,48 @@ TEST_F(SimpleDialogPanelTest, ChoicesGoStraightOnOrTypeTheChoiceAndAreLoggedUnde
         UIMgr::ClosePanel<SimpleDialogPanel>();
         world.StepFrames(2);
     }
+}
+
+// No road of the sample reaches a simple dialogue (the sample has none), so the shipped layout is
+// checked here: a tap at the centre of each shown control meets that control, over a line, then
+// on the choices once their short tap guard has gone and on the backlog (each of which covers the
+// box below it).
+TEST_F(SimpleDialogPanelTest, ATapAtTheCentreOfEachShownControlOfTheShippedLayoutReachesIt) {
+    Doc doc;
+    doc.Block(Node(0).Aside(ToBlock(1, "问")));
+    doc.Block(Node(1).Player({ToBlock(2, "甲"), ToBlock(3, "乙")}));
+    doc.Block(Node(2).Aside(ToEnding(1, "答甲")));
+    doc.Block(Node(3).Aside(ToEnding(1, "答乙")));
+    doc.Ending(1, 1);
+    WriteDoc(4, doc);
+    ASSERT_NE(OpenBox(4), nullptr);
+    ASSERT_TRUE(Complete());
+    auto expectEachReached = [&](const char* state, Engine::GameObject* part) {
+        SCOPED_TRACE(state);
+        int checked = 0;
+        for (Engine::Selectable* control : part->GetComponentsInChildren<Engine::Selectable>(false)) {
+            if (!control->enabled() || !control->IsInteractable()) continue;
+            Engine::GameObject* go = control->gameObject();
+            Engine::GameObject* hit = world.HitAt(go);
+            ASSERT_NE(hit, nullptr) << go->name() << " takes no tap";
+            EXPECT_TRUE(hit == go || hit->transform()->IsChildOf(go->transform()))
+                << go->name() << " is covered by " << hit->name();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    };
+    expectEachReached("a line", Box()->gameObject());
+    Box()->OncontentClick();
+    world.StepFrames(1);
+    ASSERT_TRUE(Box()->selections()->activeSelf());
+    world.Step(SimpleDialogPanel::kMaskSeconds + 0.1);
+    expectEachReached("the choices", Box()->selections().Get());
+    Choices()[0]->OnClick();
+    ASSERT_TRUE(Complete());
+    Box()->OnreviewClick();
+    world.StepFrames(2);
+    ASSERT_TRUE(Box()->review_view()->activeInHierarchy());
+    expectEachReached("the backlog", Box()->review_view().Get());
 }
 
 TEST_F(SimpleDialogPanelTest, TheEndingReportsClosesAtOnceAndTheCallbackFollowsTheReplyEvenARefusal) {

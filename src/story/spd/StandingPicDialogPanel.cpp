@@ -215,8 +215,9 @@ void StandingPicDialogPanel::InitUI(const UIDataPtr& data) {
     canStart = false;
     OnStartView();
     if (Engine::Button* tips = nextTipsBtn_.Get()) {
+        // The arrow bobs a little below where the box lays it.
         Engine::Vector3 to = tips->transform()->localPosition();
-        to.y = kTipsY;
+        to.y -= kTipsBob;
         Engine::Tweens::LocalMove(tips->transform(), to, kFade).SetLoops(-1, Engine::LoopType::Yoyo);
     }
     isEnd = false;

@@ -98,7 +98,7 @@ public:
     static constexpr float kUnskipCheck = 0.1f;
     static constexpr float kFade = 0.5f;
     static constexpr float kChoiceMaskSeconds = 1.0f;
-    static constexpr float kTipsY = -260.0f;
+    static constexpr float kTipsBob = 10.0f;
     static constexpr int kRenameDialogConst = 1083;
     static constexpr int kRenameNodeConst = 1084;
     static constexpr float kPhoneMove = 0.5f;

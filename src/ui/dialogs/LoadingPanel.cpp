@@ -22,6 +22,8 @@ void LoadingPanel::Bind() {
     loadingRoot = Engine::Find<Engine::GameObject>(go, "loadingRoot");
     loadingTpisText = Engine::Find<Engine::Text>(go, "loadingTpisText");
     loadingSlider = Engine::Find<Engine::Slider>(go, "loadingSlider");
+    // The bar shows how far the load is; a finger does not move it.
+    if (loadingSlider) loadingSlider->SetInteractable(false);
     progressbarValueText = Engine::Find<Engine::Text>(go, "progressbarValueText");
     loadingTips = Engine::Find<Engine::Text>(go, "loadingTips");
 }
