@@ -12,7 +12,8 @@ namespace Norvane {
 
 void PanelParts::Made(Engine::Component* part) {
     auto* graphic = dynamic_cast<Engine::Graphic*>(part);
-    if (graphic && !graphic->gameObject()->GetComponent<Engine::Selectable>()) graphic->SetRaycastTarget(false);
+    // Its taps would reach a control on its object or above it; elsewhere it would only cover others.
+    if (graphic && !graphic->gameObject()->GetComponentInParent<Engine::Selectable>(true)) graphic->SetRaycastTarget(false);
 }
 
 void PanelParts::SetShown(Engine::GameObject* go, bool shown) {

@@ -3,8 +3,9 @@
 // rectangle) where the template has none, so every screen runs without a hand-made template. A
 // part made here starts as a template would set it: shown, or hidden for the parts that only
 // appear on an event (a reload button, an error line). A picture or text made here takes no
-// taps unless a control sits on its own object: a made label or icon never covers the buttons
-// and backdrops around it (a template says where a part that takes taps lies).
+// taps unless it sits in a control (one on its object or above it, which its taps reach): a
+// made label or icon never covers the buttons and backdrops beside it (a template says where a
+// part that takes taps lies).
 //
 //   title_ = PanelParts::Get<Engine::Text>(this, "title");
 //   reloadBtn_ = PanelParts::Get<Engine::Button>(this, "reloadBtn", PanelParts::kHidden);
@@ -112,7 +113,7 @@ public:
     static Engine::Image* ImageOf(Engine::Button* button);
 
 private:
-    // A picture or text just made on a part takes no taps unless a control sits on its object.
+    // A picture or text just made on a part takes no taps unless it sits in a control.
     static void Made(Engine::Component* part);
     template <class T>
     static bool HasRow(Engine::LoopListView* list);

@@ -56,7 +56,7 @@ TEST_F(PanelPartsTest, FindGivesOnlyWhatTheTemplateHas) {
     EXPECT_EQ(panel->GetComponentsInChildren<Engine::Image>(true).size(), 1u);
 }
 
-TEST_F(PanelPartsTest, AMadePictureOrTextTakesNoTapUnlessAControlSitsOnItsObject) {
+TEST_F(PanelPartsTest, AMadePictureOrTextTakesNoTapUnlessItSitsInAControl) {
     // An award row over the backdrop the player taps to close the box: the screen binds a count
     // and an icon its template lacks; made at the row's centre, they must not take the tap.
     Engine::GameObject* canvas = MakeCanvas();
@@ -76,6 +76,13 @@ TEST_F(PanelPartsTest, AMadePictureOrTextTakesNoTapUnlessAControlSitsOnItsObject
     EXPECT_EQ(face->gameObject(), more->gameObject());
     EXPECT_TRUE(face->raycastTarget());
     EXPECT_EQ(world.HitAt(more->gameObject()), more->gameObject());
+
+    // Inside a control a made icon takes the tap for it: a cell whose own picture is switched off.
+    Engine::GameObject* cell = MakeRect("cell", panel, 0, 0, 100, 100);
+    cell->AddComponent<Engine::Button>();
+    Engine::Image* icon = PanelParts::Get<Engine::Image>(cell, "icon");
+    EXPECT_TRUE(icon->raycastTarget());
+    EXPECT_EQ(world.HitAt(cell), icon->gameObject());
 
     // What the template sets is kept, a picture that takes taps too.
     Engine::Image* sticker = MakeImage("sticker", row, 0, 0, 20, 20);
