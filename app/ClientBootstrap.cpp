@@ -6,10 +6,10 @@
 
 #include "account/WebViewPanel.h"
 #include "engine/ui/Button.h"
-#include "core/boot/CoreConstants.h"
 #include "core/boot/GamePlayManager.h"
-#include "core/boot/ManagerRegistry.h"
 #include "core/boot/StartScene.h"
+#include "core/boot/StartSceneContent.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/time/TimeManager.h"
@@ -38,13 +38,10 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "mainscreen/MainPanel.h"
 #include "tables/ConstDataModel.h"
-#include "tables/DailyTimeModel.h"
-#include "core/util/StringHelper.h"
 #include "tables/DocModel.h"
 #include "tables/ErrorCodeModel.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageBox.h"
-#include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 
 namespace norvane {
@@ -53,7 +50,7 @@ using namespace Norvane;
 namespace {
 ServerChoice g_servers;
 StepReporter g_report;
-std::vector<EventToken> g_tokens;
+EventSubscriptions g_subscriptions;
 int g_sceneHook = 0;
 std::function<void()> g_onInGame;
 bool g_inGame = false;
@@ -69,7 +66,7 @@ Engine::Ref<WebViewPanel> g_pageClosed;
 void ResetBootstrapState() {
     g_servers = {};
     g_report = nullptr;
-    g_tokens.clear();
+    g_subscriptions.Clear();
     g_sceneHook = 0;
     g_onInGame = nullptr;
     g_inGame = false;
@@ -105,13 +102,6 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
     g_servers = servers;
     g_report = std::move(reporter);
 
-    CoreConstants::SetIntSource([](int id) -> std::optional<int> {
-        if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
-        return ConstDataModel::Instance().GetIntById(id);
-    });
-    StringHelper::SetTimeFrameLookup([](int frameId, int hours, int minutes) {
-        return DailyTimeModel::Instance().IsInTimeFrame(frameId, hours, minutes);
-    });
     auto& dlg = DialogHooks::Instance();
     dlg.docText = [](int id) { return DocModel::Instance().GetDocContentById(id); };
     dlg.errorText = [](int id) -> std::optional<std::string> {
@@ -127,10 +117,10 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
 
     NetworkManager::RegisterWithCore();
     HttpManager::RegisterWithCore();
-    ManagerRegistry::SetRestartStep(RestartStep::TearDownUI, [] { QUIManager::TearDown(); });
-    ManagerRegistry::SetRestartStep(RestartStep::LoadStartScene, [] { StartScene::LoadAsync(); });
 
-    StartScene::SetBuilder([] {
+    // The program's start scene: the core's objects, the chosen servers and the splash view.
+    Ports::Use<StartSceneContent>("core");
+    Ports::ProvideEntry<StartSceneContent>("app", [](const StartSceneContent&) {
         StartScene::BuildCoreObjects();
         ApplyServers();
         auto* splash = Engine::GameObject::Create("SplashView");
@@ -138,22 +128,22 @@ void ClientBootstrap::Install(const ServerChoice& servers, StepReporter reporter
         Report("splash");
     });
 
-    g_tokens.clear();
-    g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete, [](int, const EventArgs&) {
+    g_subscriptions.Clear();
+    g_subscriptions.Listen(GameSystemEvents::OnLoginComplete, [](int, const EventArgs&) {
         Report("login complete");
-    }));
+    });
     g_inGame = false;
-    g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnClientLoaded, [](int, const EventArgs&) {
+    g_subscriptions.Listen(GameSystemEvents::OnClientLoaded, [](int, const EventArgs&) {
         g_inGame = true;
         Report("PClientLoaded sent");
-    }));
+    });
     g_mainShown = false;
-    g_tokens.push_back(QEventSystem::Subscribe(GameSystemEvents::OnPanelShow, [](int, const EventArgs& args) {
+    g_subscriptions.Listen(GameSystemEvents::OnPanelShow, [](int, const EventArgs& args) {
         const auto* name = EventArg::Get<std::string>(args, 0);
         if (g_mainShown || !name || *name != MainPanel::NAME) return;
         g_mainShown = true;
         Report("main screen shown");
-    }));
+    });
     g_sceneHook = Engine::SceneManager::AddSceneLoaded([](Engine::Scene& s, Engine::LoadSceneMode) {
         Report("scene loaded: " + s.name());
     });

@@ -9,11 +9,18 @@
 #include "dating/DatingFeature.h"
 #include "core/boot/GamePlaySettings.h"
 #include "core/boot/ManagerRegistry.h"
+#include "core/boot/NetRestart.h"
+#include "core/boot/UiRestart.h"
 #include "core/hotupdate/DownloaderManager.h"
 #include "core/ports/Ports.h"
+#include "core/services/CommonBadges.h"
+#include "core/services/CommonLoginFetches.h"
+#include "core/services/PropChangeTips.h"
 #include "core/services/ServerErrorCheck.h"
+#include "core/services/ServerNoticeScreen.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/EnterMainScreen.h"
+#include "ui/panels/MainScreenOpener.h"
 #include "ui/panels/HiddenObjects.h"
 #include "ui/widgets/GuideRunning.h"
 #include "core/services/ProxyManager.h"
@@ -70,6 +77,9 @@
 #include "ui/panels/UIServices.h"
 #include "ui/resources/PathHelper.h"
 #include "core/util/DocTexts.h"
+#include "core/util/TimeFrames.h"
+#include "tables/ConstDataInts.h"
+#include "tables/DailyTimeFrames.h"
 #include "ui/widgets/InfoBarFacts.h"
 #include "ui/widgets/ArticleFinish.h"
 #include "ui/widgets/FetchCardGameInfo.h"
@@ -132,6 +142,12 @@ public:
 
 void InstallNetViews() { Ports::Provide<ErrorCodeRows>("tables", std::make_shared<ErrorCodeTable>()); }
 
+// The constants and the daily time frames that the core reads of the tables.
+void InstallCoreTables() {
+    Ports::Provide<ConstantInts>("tables", std::make_shared<ConstDataInts>());
+    Ports::Provide<TimeFrames>("tables", std::make_shared<DailyTimeFrames>());
+}
+
 void InstallManagers() {
     AudioManager::RegisterManager();
     AtlasManager::RegisterManager();
@@ -187,9 +203,6 @@ void InstallWidgetLookups() {
         std::optional<std::string> PicName(int texIconId) override { return PicNameOf(texIconId); }
     };
     Ports::Provide<TexIconNames>("app", std::make_shared<TexIcons>());
-    // The engine's audio has no spectrum: every band reads zero.
-    AudioVisualizer::SetSpectrumReader(
-        [](Engine::AudioSource*, int, std::vector<float>& out) { std::fill(out.begin(), out.end(), 0.0f); });
 
     // The Doc texts of the UI layer's labels and bars.
     struct Docs final : DocTexts {
@@ -237,6 +250,7 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
         if (folder != leftOut) featureInstall();
     };
     InstallNetViews();
+    InstallCoreTables();
     InstallManagers();
     InstallDownloadAndPatch();
     InstallDialogLookups();
@@ -245,6 +259,26 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     // The ports of the layers below the features, which have no Install of their own: the
     // shared service hands the server's kick to the connection's error-code check.
     Ports::Use<ServerErrorCheck>("core");
+    // The constants and time frames of the tables; what a restart asks of the connection and
+    // the UI layer.
+    Ports::Use<ConstantInts>("core");
+    Ports::Use<TimeFrames>("core");
+    Ports::Use<NetRestart>("core");
+    Ports::Use<UiRestart>("core");
+    // The shared service's login fetches, badges, notice screen and property tips.
+    Ports::Use<FetchAllRedPoints>("core");
+    Ports::Use<FetchClockRings>("core");
+    Ports::Use<SendDelayedRedPoints>("core");
+    Ports::Use<FetchDandelionData>("core");
+    Ports::Use<FetchDreamData>("core");
+    Ports::Use<FetchEncounterData>("core");
+    Ports::Use<FetchDetectiveData>("core");
+    Ports::Use<FetchCharacterDateEvents>("core");
+    Ports::Use<FetchCafeData>("core");
+    Ports::Use<FetchCardLotteryData>("core");
+    Ports::Use<CommonBadges>("core");
+    Ports::Use<ServerNoticeScreen>("core");
+    Ports::Use<PropChangeTips>("core");
     // The start-up object asks which screen is on top (the feedback badge) and who plays (the
     // device report).
     Ports::Use<PanelOnTop>("core");
@@ -284,6 +318,7 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<ArticleProgress>("tables");
     // The screens of the features above that the UI layer opens.
     Ports::Use<EnterMainScreen>("ui");
+    Ports::Use<MainScreenOpener>("ui");  // QUIManager::BackToMain
     Ports::Use<OpenSettings>("ui");
     Ports::Use<OpenGoalBoard>("ui");
     Ports::Use<OpenEnergyRecovery>("ui");
@@ -325,7 +360,6 @@ void ClientWiring::ResetAll() {
     dlg.roadNode = nullptr;
     dlg.stopBgm = nullptr;
     dlg.hasIcon = nullptr;
-    AudioVisualizer::SetSpectrumReader(nullptr);
     ProxyManager::ResetServices();  // the features' services give way to the placeholders
     Ports::Reset();
 }

@@ -87,6 +87,18 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
         {"shop", "port HostPurchaseReceiver is not provided: expected from shop, used by core"},
         {"bonds", "port HostShareReceiver is not provided: expected from bonds, used by core"},
         {"dating", "port HostNotificationReceiver is not provided: expected from dating, used by core"},
+        {"dating", "port FetchCharacterDateEvents is not provided: expected from dating, used by core"},
+        {"player", "port CommonBadges is not provided: expected from player, used by core"},
+        {"rooms", "port FetchCafeData is not provided: expected from rooms, used by core"},
+        {"account", "port ServerNoticeScreen is not provided: expected from account, used by core"},
+        {"mail", "port PropChangeTips is not provided: expected from mail, used by core"},
+        {"shop", "port FetchFundData is not provided: expected from shop, used by navigation"},
+        {"festivals", "port FetchSecretsData is not provided: expected from festivals, used by navigation"},
+        {"events", "port EventBadges is not provided: expected from events, used by navigation"},
+        {"net", "port NetRestart is not provided: expected from net, used by core"},
+        {"mainscreen", "port MainScreenOpener is not provided: expected from mainscreen, used by ui"},
+        {"events", "port CloseSignInCat is not provided: expected from events, used by mainscreen"},
+        {"shop", "port CloseTopUpOffers is not provided: expected from shop, used by mainscreen"},
     };
     for (const auto& c : cases) {
         ClientWiring::InstallAllBut(c.leftOut);

@@ -134,7 +134,7 @@ int KillDelayed(std::string_view tag) {
     return rt ? rt->delayedCalls().Kill(tag) : 0;
 }
 
-int KillDelayedOf(const Object* target) {
+int KillDelayedTarget(const Object* target) {
     Runtime* rt = Runtime::Current();
     return rt ? rt->delayedCalls().KillTarget(target) : 0;
 }

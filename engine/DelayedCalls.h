@@ -2,9 +2,15 @@
 // Delayed calls: run a function once after some seconds, in the delayed-call phase of the first
 // frame at or after that time.
 //
-//   Engine::Delay(30, [this] { SendHeartbeat(); }, DelayOptions().Unscaled().Tag("PingServerHeartBeat"));
+//   Engine::Delay(30, [] { Heartbeat(); }, DelayOptions().Unscaled().Tag("PingServerHeartBeat"));
 //   Engine::KillDelayed("PingServerHeartBeat");
 //   Engine::Delay(0.5, fn, DelayOptions().Target(this));  // never runs once this is destroyed
+//   Engine::KillDelayedTarget(this);
+//
+// Timed work is tied to the engine object it serves and ends with it: a delayed call names it
+// with Target, a tween with SetTarget (Tween.h), and a destroyed target's calls never run (its
+// tweens stop silently). A plain C++ owner (a service) is no engine object: it wraps the call
+// in its Liveness instead (engine/Liveness.h).
 #include "engine/Ref.h"
 
 #include <cstddef>
@@ -74,7 +80,7 @@ private:
 DelayHandle Delay(double seconds, std::function<void()> fn, DelayOptions options = {});
 bool KillDelayed(DelayHandle handle);
 int KillDelayed(std::string_view tag);
-int KillDelayedOf(const Object* target);
+int KillDelayedTarget(const Object* target);
 void KillAllDelayed();
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +56,40 @@ TEST_F(DelayedCallsTest, ACallScheduledByACallWaitsForALaterFrame) {
     world.StepFrames(5);
     EXPECT_EQ(ticks, 5);
     KillDelayed("beat");
+}
+
+// Timed work tied to a component ends with it, whether the component goes alone or with its
+// object; work tied to a living object still runs.
+TEST_F(DelayedCallsTest, ACallAndATweenTiedToAComponentEndWithIt) {
+    struct Host : Component {};
+    enum class Gone { Object, Component };
+    for (Gone gone : {Gone::Object, Gone::Component}) {
+        SCOPED_TRACE(gone == Gone::Object ? "object destroyed" : "component destroyed");
+        GameObject* go = GameObject::Create("owner");
+        Host* host = go->AddComponent<Host>();
+        GameObject* keeper = GameObject::Create("keeper");
+        std::vector<std::string> ran;
+        float value = 0, kept = 0;
+        Delay(0.5, [&] { ran.push_back("call"); }, DelayOptions().Target(host));
+        Delay(0.5, [&] { ran.push_back("kept call"); }, DelayOptions().Target(keeper));
+        Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+            .SetTarget(host)
+            .OnComplete([&] { ran.push_back("tween"); })
+            .OnKill([&] { ran.push_back("tween killed"); });
+        Tweens::To([&] { return kept; }, [&](float v) { kept = v; }, 1.0f, 1.0f)
+            .SetTarget(keeper)
+            .OnComplete([&] { ran.push_back("kept tween"); });
+        world.Step(0.25);
+        const float reached = value;
+        EXPECT_GT(reached, 0.0f);
+        Destroy(gone == Gone::Object ? static_cast<Object*>(go) : host);
+        world.Step(2);
+        EXPECT_EQ(ran, (std::vector<std::string>{"kept call", "kept tween"}));
+        EXPECT_EQ(value, reached);
+        EXPECT_EQ(world.runtime().delayedCalls().PendingCount(), 0u);
+        EXPECT_EQ(Tweens::ActiveCount(), 0);
+        Destroy(keeper);
+        if (gone == Gone::Component) Destroy(go);
+        world.StepFrames(1);
+    }
 }

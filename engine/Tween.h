@@ -13,11 +13,15 @@
 // Any value type the engine knows (float, Vector2, Vector3, Vector4, Color) can be tweened with
 // a getter and a setter; a shortcut for a component property is a getter, a setter and the
 // component as target. The start value is read when the tween starts (after its delay). A tween
-// ends exactly at its end value (the start value after an even number of yoyo loops). A tween
-// whose target is destroyed stops without calling anything. A completed tween calls OnComplete
-// once, then OnKill; a killed one calls only OnKill (a killed sequence calls nothing of its
-// content). A paused tween does not move until it is played again. Handles are weak: on a
-// finished tween every call does nothing.
+// ends exactly at its end value (the start value after an even number of yoyo loops).
+//
+// Timed work is tied to the engine object it animates and ends with it: a tween names it with
+// SetTarget, a delayed call with DelayOptions().Target (DelayedCalls.h). A tween whose target is
+// destroyed stops without calling anything; Tweens::KillTarget ends a target's tweens earlier.
+//
+// A completed tween calls OnComplete once, then OnKill; a killed one calls only OnKill (a killed
+// sequence calls nothing of its content). A paused tween does not move until it is played again.
+// Handles are weak: on a finished tween every call does nothing.
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -17,7 +17,7 @@
 #include "outfits/AvatarSystem.h"
 #include "outfits/FashionPanel.h"
 #include "outfits/FashionProxy.h"
-#include "outfits/OutfitsHooks.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/FashionData.h"
@@ -34,6 +34,13 @@ namespace norvane {
 namespace {
 
 using Norvane::FashionPanel;
+
+// The player's record of character 1 as the profile service holds it (an empty one while there is
+// none).
+std::shared_ptr<SprotoType::CharacterData> Character1() {
+    auto record = Norvane::PlayerInfoProxy::FindCharacter(1);
+    return record ? record : std::make_shared<SprotoType::CharacterData>();
+}
 
 // The texts of the toasts on screen.
 std::string Toasts() {
@@ -66,7 +73,7 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return main->characterInfos().size() == 4 && main->characterInfos()[0].skeleton; }, 5));
     EXPECT_EQ(main->ShownCharacterId(), 1);
-    ASSERT_EQ(Norvane::OutfitsHooks::CharacterInfo(1)->fashion_state(), 111);
+    ASSERT_EQ(Character1()->fashion_state(), 111);
     EXPECT_EQ(*main->characterInfos()[0].skeleton->curSkins,
               (std::vector<std::string>{"skin_chr01T_0suit1", "skin_chr01T_1hair1"}));
     std::string out = e2e.Run("click cloth\nstep 1\nscreens");
@@ -96,8 +103,8 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     EXPECT_EQ(e2e.server().WithState(WornOfCharacter1), "10002,11001");
     // The server's push of the character (it follows the reply) reaches the profile service: the
     // suit is worn now.
-    EXPECT_TRUE(e2e.StepUntil([] { return Norvane::OutfitsHooks::CharacterInfo(1)->fashion() == "10002,11001"; }, 2))
-        << Norvane::OutfitsHooks::CharacterInfo(1)->fashion();
+    EXPECT_TRUE(e2e.StepUntil([] { return Character1()->fashion() == "10002,11001"; }, 2))
+        << Character1()->fashion();
     EXPECT_EQ(panel->_WearingFashion, (FashionPanel::Slots{{0, 10002}, {1, 11001}}));
     EXPECT_NE(Toasts().find("已经给沈川推荐这一套搭配！"), std::string::npos) << Toasts();
     EXPECT_FALSE(panel->confirmBtn()->interactable());
@@ -120,8 +127,8 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
         return -1;
     }), 110);
     // The character's push follows the reply.
-    EXPECT_TRUE(e2e.StepUntil([] { return Norvane::OutfitsHooks::CharacterInfo(1)->fashion_state() == 110; }, 2))
-        << Norvane::OutfitsHooks::CharacterInfo(1)->fashion_state();
+    EXPECT_TRUE(e2e.StepUntil([] { return Character1()->fashion_state() == 110; }, 2))
+        << Character1()->fashion_state();
     EXPECT_EQ(panel->_CurrentSwitchTable, 0);
     EXPECT_NE(out.find("今天沈川自己选的搭配"), std::string::npos) << out;
 }

@@ -17,6 +17,7 @@
 #include "account/SystemPhotoView.h"
 #include "account/WebViewPanel.h"
 #include "core/services/CommonProxy.h"
+#include "core/services/ServerNoticeScreen.h"
 #include "engine/ComponentTypes.h"
 #include "net/CommonPushes.h"
 #include "net/login/OpenWebPage.h"
@@ -37,9 +38,11 @@ void RegisterType(const char* name) {
 }
 
 void InstallNotices() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.isServerNoticePanelOpen = [] { return UIMgr::GetPanel<ServerNoticePanel>() != nullptr; };
-    seams.openServerNoticePanel = [] { UIMgr::OpenPanel<ServerNoticePanel>(UILevel::AlwayTop); };
+    struct NoticeScreen final : ServerNoticeScreen {
+        bool IsOpen() override { return UIMgr::GetPanel<ServerNoticePanel>() != nullptr; }
+        void Open() override { UIMgr::OpenPanel<ServerNoticePanel>(UILevel::AlwayTop); }
+    };
+    Ports::Provide<ServerNoticeScreen>("account", std::make_shared<NoticeScreen>());
     BindCommonPush<Protocol::PUpdateServerNoticeData>([](CommonProxy& proxy, const RecordPtr& push) -> RecordPtr {
         auto req = std::dynamic_pointer_cast<SprotoType::PUpdateServerNoticeData::request>(push);
         const auto& data = req ? req->data() : nullptr;

@@ -57,8 +57,8 @@ void GameAnnouncePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { OnbackBtnClick(); });
     UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnbackBtnClick(); });
     UIInput::AddOnClickEvent(reloadBtn_.Get(), this, [this] { OnReloadBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnPanelShow, OnEvent::Bind<&GameAnnouncePanel::OnPanelShow>(this));
-    RegisterEvent(GameSystemEvents::OnPanelClose, OnEvent::Bind<&GameAnnouncePanel::OnPanelClose>(this));
+    subscriptions_.Listen<&GameAnnouncePanel::OnPanelShow>(GameSystemEvents::OnPanelShow, this);
+    subscriptions_.Listen<&GameAnnouncePanel::OnPanelClose>(GameSystemEvents::OnPanelClose, this);
 }
 
 void GameAnnouncePanel::ClearUIComponents() {

@@ -20,7 +20,7 @@ void ServerNoticePanel::InitUI(const UIDataPtr& data) {
 }
 
 void ServerNoticePanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnUpdateServerNoticeData, OnEvent::Bind<&ServerNoticePanel::OnUpdateServerNoticeData>(this));
+    subscriptions_.Listen<&ServerNoticePanel::OnUpdateServerNoticeData>(GameSystemEvents::OnUpdateServerNoticeData, this);
 }
 
 void ServerNoticePanel::ClearUIComponents() {

@@ -210,9 +210,9 @@ void SystemPanel::RegisterUIEvent() {
     on(evaluation_.Get(), &SystemPanel::OnevaluationClick);
     on(gm_.Get(), &SystemPanel::OngmClick);
     push_->onValueChanged.AddListener([this](float v) { OnpushClick(v); }, this);
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&SystemPanel::OnPlayerDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnChackFeedbackRedpoint, OnEvent::Bind<&SystemPanel::OnChackFeedbackRedpoint>(this));
-    RegisterEvent(GameSystemEvents::OnRedpointDataUpdate, OnEvent::Bind<&SystemPanel::OnChackRedpoint>(this));
+    subscriptions_.Listen<&SystemPanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&SystemPanel::OnChackFeedbackRedpoint>(GameSystemEvents::OnChackFeedbackRedpoint, this);
+    subscriptions_.Listen<&SystemPanel::OnChackRedpoint>(GameSystemEvents::OnRedpointDataUpdate, this);
 }
 
 void SystemPanel::OnShow(const UIDataPtr& data) {

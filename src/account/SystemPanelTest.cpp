@@ -2,6 +2,7 @@
 
 #include "account/AccountTestSupport.h"
 #include "account/SystemChangeNamePanel.h"
+#include "core/boot/ConstantIntsTestSupport.h"
 #include "core/boot/CoreConstants.h"
 #include "core/boot/GamePlayManager.h"
 #include "engine/GameObject.h"
@@ -59,7 +60,7 @@ protected:
         gpm->ServerName = "Local";
         gpm->loginType = LoginType::Account;
         // As the program's wiring answers them: the constants, and toasts of the login layer.
-        CoreConstants::SetIntSource([](int id) -> std::optional<int> {
+        StandConstantInts([](int id) -> std::optional<int> {
             if (!ConstDataModel::Instance().GetConstDataById(id)) return std::nullopt;
             return ConstDataModel::Instance().GetIntById(id);
         });

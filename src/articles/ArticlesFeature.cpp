@@ -6,7 +6,6 @@
 #include "items/ArticleRecordIds.h"
 #include "protocol/SprotoType/ArticleData.h"
 
-#include "articles/ArticleHooks.h"
 #include "articles/LotteryCards.h"
 #include "articles/ancestors/AncestorEntryView.h"
 #include "articles/ancestors/AncestorView.h"
@@ -22,6 +21,7 @@
 #include "articles/views/BlockItemView.h"
 #include "articles/views/BlockKeywordView.h"
 #include "articles/views/FunctionBlockItemView.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Preferences.h"
 #include "mainscreen/MainScreenPorts.h"
@@ -29,12 +29,6 @@
 #include "items/followups/DreamArticlePanelData.h"
 #include "net/NetSender.h"
 #include "player/ArticleFacts.h"
-#include "player/MainRedPointData.h"
-#include "player/PlayerInfoProxy.h"
-#include "player/RedPointModel.h"
-#include "player/RedPointModuleType.h"
-#include "player/RedPointSystem.h"
-#include "player/ServerRedPoints.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
@@ -82,35 +76,6 @@ public:
 
 void InstallCardProgress() { Ports::Provide<ArticleFacts>("articles", std::make_shared<CardProgress>()); }
 
-// What the cards read of the player: the character records and level, the server's red points
-// and the badge system.
-void InstallPlayerAnswers() {
-    auto& hooks = ArticleHooks::Instance();
-    hooks.characterRecord = [](int chr) -> std::optional<ArticleHooks::CharacterRecord> {
-        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-        if (!player) return std::nullopt;
-        PlayerInfoProxy::Character c = player->GetCharacterInfoById(chr);
-        if (!c) return std::nullopt;
-        return ArticleHooks::CharacterRecord{c->state(), c->rp(), c->branch_state()};
-    };
-    hooks.playerLevel = [] {
-        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-        return player ? player->GetLevel() : 0;
-    };
-    hooks.checkRedPoint = [](int module, int id) {
-        return ServerRedPoints::CheckRedPoint(static_cast<RedPointModuleType>(module), id);
-    };
-    hooks.badgesActive = [](const std::vector<int>& badges, int chr) {
-        MainRedPointData data;
-        data.DivingChrId = chr;
-        return RedPointSystem::GetActive(RedPointModel::Instance().GetChild(badges), std::any(data));
-    };
-    hooks.divingChrId = [](const std::any& data) {
-        const auto* context = std::any_cast<MainRedPointData>(&data);
-        return context ? context->DivingChrId : 0;
-    };
-}
-
 template <class Rsp>
 int ResultOf(const RecordPtr& r) {
     auto rsp = std::dynamic_pointer_cast<Rsp>(r);
@@ -147,25 +112,9 @@ void InstallEntries() {
     Ports::Provide<ArticleFinish>("articles", std::make_shared<CardArticle>());
 }
 
-// The reader's answers: the action bar, the event kinds it shows, the event markers, the card
-// record the main screen's resume entry reads, the branch of an article dialogue's ending, and the
-// main screen's resume entry OpenUnfinishedArticle.
+// The reader's entries: the branch of an article dialogue's ending and the main screen's resume
+// entry OpenUnfinishedArticle.
 void InstallReader() {
-    auto& hooks = ArticleHooks::Instance();
-    hooks.updateActionSlider = [](int cur, int max) {
-        if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->UpdateActionSlider(cur, max);
-    };
-    hooks.canEventDisplay = [](int type) {
-        auto* reader = UIMgr::GetPanel<DreamArticlePanel>();
-        return reader && reader->CanEventDisplay(type);
-    };
-    hooks.initEventMarker = [](Engine::GameObject* marker, int id, bool record) -> Engine::Component* {
-        if (!marker) return nullptr;
-        TextEventItem* item = marker->GetComponent<TextEventItem>();
-        if (!item) item = marker->AddComponent<TextEventItem>();
-        item->Init(id, record);
-        return item;
-    };
     Ports::ProvideEntry<ShowArticleBranch>("articles", [](const ShowArticleBranch& a) {
         if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(a.index);
     });
@@ -188,7 +137,6 @@ void ArticlesFeature::Install() {
     ProxyManager::RegisterService<ArticleProxy>(ArticleProxy::NAME);
     Ports::Provide<ArticleRecordIds>("articles", std::make_shared<RecordIds>());
     InstallCardProgress();
-    InstallPlayerAnswers();
     InstallEntries();
     BlockItemView::RegisterType();
     BlockItemFXView::RegisterType();

@@ -2,18 +2,17 @@
 // answers behind the cards' questions, and the card records behind the player layer's card lists.
 #include "articles/ArticlesFeature.h"
 
-#include "articles/ArticleHooks.h"
 #include "articles/ArticleTestSupport.h"
 #include "articles/reader/DreamBgView.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/CommonProxy.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Preferences.h"
 #include "engine/Template.h"
 #include "engine/render/Camera.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerFeature.h"
 #include "player/ArticleFacts.h"
 #include "player/PlayerInfoProxy.h"
@@ -70,17 +69,12 @@ protected:
 };
 
 TEST_F(ArticlesFeatureTest, TheCardsReadThePlayerAndThePlayerReadsTheCards) {
-    // The player's records behind the cards' questions.
-    auto record = ArticleHooks::CharacterRecordOf(1);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->rp, 120);
-    EXPECT_EQ(record->state, 1);
-    EXPECT_EQ(ArticleHooks::CharacterRecordOf(3)->state, 0) << "the profile's empty record";
-    EXPECT_EQ(ArticleHooks::PlayerLevel(), 4);
+    // The player's records behind the cards' questions: level 4 is below the ancient cards' 10.
     MainRedPointData context;
-    context.DivingChrId = 2;
-    EXPECT_EQ(ArticleHooks::DivingChrId(std::any(context)), 2);
-    EXPECT_EQ(ArticleHooks::DivingChrId(std::any(2)), 0);
+    EXPECT_FALSE(articles->GetRedPoint(60006, std::any(context)));
+    ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->set_level(10);
+    EXPECT_TRUE(articles->GetRedPoint(60006, std::any(context)));
+    ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->set_level(4);
 
     // The card records behind the player layer's card lists.
     auto* progress = Ports::Find<ArticleFacts>();
@@ -101,9 +95,8 @@ TEST_F(ArticlesFeatureTest, TheCardsReadThePlayerAndThePlayerReadsTheCards) {
     // The badges: the server's red points and the badge system over the deep-diving rows.
     CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
     ASSERT_NE(common, nullptr);
-    EXPECT_FALSE(ArticleHooks::CheckRedPoint(ArticleProxy::ArticleModule, 3101));
+    EXPECT_FALSE(articles->GetRedPoint(180001, std::any(1)));
     common->redPoints.modules[ArticleProxy::ArticleModule]->push_back(3101);
-    EXPECT_TRUE(ArticleHooks::CheckRedPoint(ArticleProxy::ArticleModule, 3101));
     EXPECT_TRUE(articles->GetRedPoint(180001, std::any(1)));
     // 60001: the open now card of character 1 lights the deep-diving page of that character.
     EXPECT_TRUE(articles->GetRedPoint(60001, std::any()));

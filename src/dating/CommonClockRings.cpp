@@ -2,6 +2,7 @@
 
 #include "dating/clock/ClockSetting.h"
 
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "net/CommonPushes.h"
@@ -14,10 +15,7 @@
 namespace Norvane {
 
 void CommonClockRings::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestGetClockRings] = [](CommonProxy& p, int) {
-        RequestGetClockRings(p);
-    };
+    Ports::ProvideEntry<FetchClockRings>("dating", [](const FetchClockRings& f) { RequestGetClockRings(f.proxy); });
     BindCommonPush<Protocol::PUpdateClockRingsData>(&OnUpdateClockRingsData);
 }
 

@@ -1,5 +1,6 @@
 #include "dating/CommonDateEvents.h"
 
+#include "core/services/CommonLoginFetches.h"
 #include "dating/tables/DateEventModel.h"
 
 #include "core/events/GameSystemEvents.h"
@@ -39,10 +40,8 @@ const CommonDateEvents::DateEventList kNone;
 CommonProxy* CommonDateEvents::Common() { return ProxyManager::GetProxy<CommonProxy>(); }
 
 void CommonDateEvents::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestDateEvent] = [](CommonProxy& p, int chr) {
-        RequestDateEvent(p, chr);
-    };
+    Ports::ProvideEntry<FetchCharacterDateEvents>("dating",
+                                                [](const FetchCharacterDateEvents& f) { RequestDateEvent(f.proxy, f.chrId); });
     BindCommonPush<Protocol::PUpdateDateEventData>(&OnUpdateDateEventData);
 }
 

@@ -3,6 +3,7 @@
 #include "dating/DatingTestSupport.h"
 #include "dating/TimeObj.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/time/TimeManager.h"
@@ -50,7 +51,7 @@ class CommonDateEventsTest : public DatingTest {
 protected:
     void SetUp() override {
         DatingTest::SetUp();
-        updates = QEventSystem::Subscribe(GameSystemEvents::OnDateEventUpdate, [this](int, const EventArgs&) { ++updated; });
+        updates.Listen(GameSystemEvents::OnDateEventUpdate, [this](int, const EventArgs&) { ++updated; });
     }
     void Push(const Records& records) {
         auto push = std::make_shared<SprotoType::PUpdateDateEventData::request>();
@@ -62,7 +63,7 @@ protected:
     bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
 
     int updated = 0;
-    EventToken updates;
+    EventSubscriptions updates;
 };
 
 TEST_F(CommonDateEventsTest, LoginFetchesTheFourListsAndAFailedFetchKeepsTheList) {

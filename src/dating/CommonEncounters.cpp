@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "net/CommonPushes.h"
@@ -27,10 +28,7 @@ CommonProxy* Common() { return ProxyManager::GetProxy<CommonProxy>(); }
 }  // namespace
 
 void CommonEncounters::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestEncounterData] = [](CommonProxy& p, int) {
-        RequestEncounterData(p);
-    };
+    Ports::ProvideEntry<FetchEncounterData>("dating", [](const FetchEncounterData& f) { RequestEncounterData(f.proxy); });
     BindCommonPush<Protocol::PUpdateEncounterData>(&OnUpdateEncounterData);
     BindCommonPush<Protocol::PUpdateEncounterChapterData>(&OnUpdateEncounterChapterData);
 }

@@ -105,7 +105,7 @@ void DateCalenderPanel::RegisterUIEvent() {
         SetShown(Part("breakupStepTwo"), false);
     });
     Bind("backBtn", [this] { CloseSelf(true); });
-    RegisterEvent(GameSystemEvents::OnDateEventUpdate, OnEvent::Bind<&DateCalenderPanel::OnDateEventUpdate>(this));
+    subscriptions_.Listen<&DateCalenderPanel::OnDateEventUpdate>(GameSystemEvents::OnDateEventUpdate, this);
 }
 
 void DateCalenderPanel::ClearUIComponents() {

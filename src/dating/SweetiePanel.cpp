@@ -100,7 +100,7 @@ void SweetiePanel::RegisterUIEvent() {
         });
     });
     Bind("topRoot/backBtn", [this] { CloseSelf(true); });
-    RegisterEvent(GameSystemEvents::OnDateEventUpdate, OnEvent::Bind<&SweetiePanel::OnDateEventUpdate>(this));
+    subscriptions_.Listen<&SweetiePanel::OnDateEventUpdate>(GameSystemEvents::OnDateEventUpdate, this);
 }
 
 void SweetiePanel::OnShow(const UIDataPtr& data) {

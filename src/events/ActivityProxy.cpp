@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "events/ActivityModel.h"
 #include "items/rewards/RewardExtension.h"
@@ -79,21 +80,7 @@ namespace {
 
 using namespace SprotoType;
 
-template <class T>
-std::shared_ptr<T> As(const RecordPtr& r) {
-    return std::dynamic_pointer_cast<T>(r);
-}
-
-// A caller's callback, kept from throwing into the connection's dispatch.
-template <class F, class... A>
-void Call(const char* what, const F& fn, A&&... args) {
-    if (!fn) return;
-    try {
-        fn(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("ActivityProxy: the callback of {} failed: {}", what, e.what());
-    }
-}
+constexpr CallbackRunner Call{"ActivityProxy"};
 
 void ShowRewardBox(const ActivityProxy::Items& items) {
     if (!items || items->empty()) return;
@@ -118,7 +105,7 @@ void ActivityProxy::SendThen(std::shared_ptr<typename P::request> req,
     NetSender::Send<P>(
         req, Continue([onSuccess = std::move(onSuccess), onRefused = std::move(onRefused)](ActivityProxy& self,
                                                                                            const RecordPtr& reply) {
-            auto rsp = As<Rsp>(reply);
+            auto rsp = RecordAs<Rsp>(reply);
             if (!rsp || rsp->result() != 0) {
                 Call("a refused reply", onRefused);
                 return;
@@ -182,7 +169,7 @@ void ActivityProxy::OnLoginComplete(int /*key*/, const EventArgs& /*args*/) {
 // ---- pushes ----
 
 RecordPtr ActivityProxy::OnActivityUpdate(const RecordPtr& push) {
-    auto req = As<PUpdateActivityData::request>(push);
+    auto req = RecordAs<PUpdateActivityData::request>(push);
     const auto pushed = req ? req->data() : nullptr;
     // A push before the first fetch starts the list; the fetch's reply replaces it whole.
     if (!data) data = std::make_shared<std::vector<ActivityPtr>>();
@@ -192,12 +179,12 @@ RecordPtr ActivityProxy::OnActivityUpdate(const RecordPtr& push) {
 }
 
 RecordPtr ActivityProxy::OnSignInCatDataUpdate(const RecordPtr& push) {
-    if (auto req = As<PUpdateSignInCatData::request>(push)) signInCatData = req->data();
+    if (auto req = RecordAs<PUpdateSignInCatData::request>(push)) signInCatData = req->data();
     return nullptr;
 }
 
 RecordPtr ActivityProxy::OnUpdateQuestionChallenge(const RecordPtr& push) {
-    auto req = As<PUpdateQuestionChallenge::request>(push);
+    auto req = RecordAs<PUpdateQuestionChallenge::request>(push);
     if (!req) return nullptr;
     questionData = req->data();
     QEventSystem::SendEvent(GameSystemEvents::OnQuestionChallengeUpdate, {questionData});
@@ -205,7 +192,7 @@ RecordPtr ActivityProxy::OnUpdateQuestionChallenge(const RecordPtr& push) {
 }
 
 RecordPtr ActivityProxy::OnUpdateQuestionShare(const RecordPtr& push) {
-    auto req = As<PUpdateQuestionShare::request>(push);
+    auto req = RecordAs<PUpdateQuestionShare::request>(push);
     if (!req) return nullptr;
     chrQuestionnaire = req->data();
     QEventSystem::SendEvent(GameSystemEvents::OnQuestionShareUpdate, {chrQuestionnaire});
@@ -213,7 +200,7 @@ RecordPtr ActivityProxy::OnUpdateQuestionShare(const RecordPtr& push) {
 }
 
 RecordPtr ActivityProxy::OnUpdateInvitationCodeData(const RecordPtr& push) {
-    auto req = As<PUpdateInvitationData::request>(push);
+    auto req = RecordAs<PUpdateInvitationData::request>(push);
     if (!req) return nullptr;
     invitationCodeData = req->data();
     QEventSystem::SendEvent(GameSystemEvents::OnInvitationCodeUpdate, {invitationCodeData});
@@ -221,7 +208,7 @@ RecordPtr ActivityProxy::OnUpdateInvitationCodeData(const RecordPtr& push) {
 }
 
 RecordPtr ActivityProxy::OnActivityTempleDataUpdate(const RecordPtr& push) {
-    auto req = As<PUpdateActivityTempleData::request>(push);
+    auto req = RecordAs<PUpdateActivityTempleData::request>(push);
     if (!req) return nullptr;
     templeData = req->data();
     QEventSystem::SendEvent(GameSystemEvents::OnTempleDataUpdate, {templeData});
@@ -229,7 +216,7 @@ RecordPtr ActivityProxy::OnActivityTempleDataUpdate(const RecordPtr& push) {
 }
 
 RecordPtr ActivityProxy::OnActivityNewYearDataUpdata(const RecordPtr& push) {
-    auto req = As<PUpdateActivityNewYearData::request>(push);
+    auto req = RecordAs<PUpdateActivityNewYearData::request>(push);
     if (req && req->data()) ListRules::MergeIfStored(springData, *req->data());
     QEventSystem::SendEvent(GameSystemEvents::OnSpringDataUpdate);
     QEventSystem::SendEvent(GameSystemEvents::OnSpringGoodsDataUpdate);
@@ -313,7 +300,7 @@ void ActivityProxy::RequestGetSignInCatReward(std::function<void(bool, const Ite
     NetSender::Send<Protocol::PGetSignInCatReward>(
         std::make_shared<PGetSignInCatReward::request>(),
         Continue([callback = std::move(callback)](ActivityProxy&, const RecordPtr& reply) {
-            auto rsp = As<PGetSignInCatReward::response>(reply);
+            auto rsp = RecordAs<PGetSignInCatReward::response>(reply);
             if (rsp && rsp->result() == 0)
                 Call("RequestGetSignInCatReward", callback, true, rsp->items());
             else

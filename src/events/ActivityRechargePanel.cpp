@@ -99,7 +99,7 @@ void ActivityRechargePanel::RegisterUIEvent() {
         UIMgr::OpenPanel<TipsHelpPanel>(UILevel::Level3, data);
     });
     UIInput::AddOnClickEvent(getBtn_.Get(), this, [this] { OnGetBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnActivityRechargeDataUpdate, OnEvent::Bind<&ActivityRechargePanel::OnActivityRechargeDataUpdate>(this));
+    subscriptions_.Listen<&ActivityRechargePanel::OnActivityRechargeDataUpdate>(GameSystemEvents::OnActivityRechargeDataUpdate, this);
 }
 
 void ActivityRechargePanel::ClearUIComponents() {

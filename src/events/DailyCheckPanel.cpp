@@ -99,7 +99,7 @@ void DailyCheckPanel::BuildLineTemplate() {
 void DailyCheckPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
-    RegisterEvent(GameSystemEvents::OnSignInDataUpdate, OnEvent::Bind<&DailyCheckPanel::OnSignInDataUpdate>(this));
+    subscriptions_.Listen<&DailyCheckPanel::OnSignInDataUpdate>(GameSystemEvents::OnSignInDataUpdate, this);
 }
 
 void DailyCheckPanel::ClearUIComponents() {

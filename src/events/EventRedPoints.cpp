@@ -3,6 +3,7 @@
 #include "core/services/ProxyManager.h"
 #include "events/ActivityProxy.h"
 #include "events/RecurringEvents.h"
+#include "navigation/EventBadges.h"
 #include "navigation/GameActivityProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
@@ -10,32 +11,20 @@
 #include "protocol/SprotoType/FundData.h"
 #include "protocol/SprotoType/FundRpData.h"
 
-#include <cstdint>
+#include <memory>
 
 namespace Norvane {
 namespace {
 
 bool Server(RedPointModuleType module, int id) { return ServerRedPoints::CheckRedPoint(module, id); }
 
-// The character a row's data names: a whole number.
-bool CharacterOf(const std::any& data, int& chr) {
-    if (const int* i = std::any_cast<int>(&data)) {
-        chr = *i;
-        return true;
-    }
-    if (const std::int64_t* l = std::any_cast<std::int64_t>(&data)) {
-        chr = static_cast<int>(*l);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void EventRedPoints::Install() {
-    GameActivityProxy::Seams::Instance().getRedPoint = [](GameActivityProxy& proxy, int id, const std::any& data) {
-        return GetRedPoint(proxy, id, data);
+    struct Answer final : EventBadges {
+        bool Lit(GameActivityProxy& proxy, const BadgeQuestion& question) override { return GetRedPoint(proxy, question); }
     };
+    Ports::Provide<EventBadges>("events", std::make_shared<Answer>());
 }
 
 bool EventRedPoints::FundClaimable(const sproto::RecordList<SprotoType::FundData>& funds, int chr) {
@@ -50,14 +39,18 @@ bool EventRedPoints::FundClaimable(const sproto::RecordList<SprotoType::FundData
     return false;
 }
 
-bool EventRedPoints::GetRedPoint(GameActivityProxy& proxy, int id, const std::any& data) {
+bool EventRedPoints::GetRedPoint(GameActivityProxy& proxy, const BadgeQuestion& question) {
+    const int id = question.id;
     RecurringEvents& events = RecurringEvents::Of(proxy);
     if (id >= 260001 && id <= 260007) return events.CheckCanGetReward(id - 260000);
     if (id == 260008) return events.GetSevenScore() >= events.GetLotteryCost();
     if (id == 260009) return events.GetSevenState1in4() == 1;
     if ((id >= 240001 && id <= 240005)) {
         int chr = id - 240000;
-        if (id == 240005 && !CharacterOf(data, chr)) return false;
+        if (id == 240005) {
+            if (!question.chr) return false;
+            chr = *question.chr;
+        }
         const auto& source = Instance().fundDatas;
         return source && FundClaimable(source(proxy), chr);
     }

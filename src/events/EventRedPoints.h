@@ -8,10 +8,10 @@
 //
 // The funds' records belong to the fund family of the shop; until it sets `fundDatas` every fund
 // badge is false. Kept in a singleton, so every test world starts without it. Main thread only.
+#include "core/services/BadgeQuestion.h"
 #include "core/util/Singleton.h"
 #include "sproto/Types.h"
 
-#include <any>
 #include <functional>
 
 namespace SprotoType {
@@ -31,9 +31,9 @@ public:
     // The fund records held on the service (none: no fund badge).
     std::function<sproto::RecordList<SprotoType::FundData>(GameActivityProxy&)> fundDatas;
 
-    // Fills the service's badge answer. Idempotent.
+    // Provides the service's badge answer (the port EventBadges). Idempotent.
     static void Install();
-    static bool GetRedPoint(GameActivityProxy& proxy, int id, const std::any& data);
+    static bool GetRedPoint(GameActivityProxy& proxy, const BadgeQuestion& question);
     // The first record of the character is bought (state 1) and has a claimable level (state 1).
     static bool FundClaimable(const sproto::RecordList<SprotoType::FundData>& funds, int chr);
 

@@ -73,10 +73,26 @@ void InstallMainScreen() {
     Ports::Provide<EventRows>("events", std::make_shared<Rows>());
     // The start-up pop-up of the login cat, with the cat record.
     Ports::ProvideEntry<OpenSignInCat>("events", [](const OpenSignInCat& a) {
+        auto pending = std::make_shared<std::function<void()>>(a.closed);
+        auto closed = [pending] {
+            std::function<void()> once = std::move(*pending);
+            *pending = nullptr;
+            if (once) once();
+        };
         auto data = std::make_shared<SevenDaysLoginPanelData>();
         data->info = a.info;
-        UIMgr::OpenPanel<SevenDaysLoginPanel>(UILevel::Level2, data);
+        SevenDaysLoginPanel* cat = UIMgr::OpenPanel<SevenDaysLoginPanel>(UILevel::Level2, data, false);
+        if (!cat) {
+            closed();
+            return;
+        }
+        cat->OnClosed(closed);
+        cat->OnPanelHide(closed);
+        // An event without seven days closes the pop-up while it opens.
+        if (UIMgr::GetPanel<SevenDaysLoginPanel>() != cat) closed();
     });
+    Ports::ProvideEntry<CloseSignInCat>("events",
+                                        [](const CloseSignInCat&) { UIMgr::ClosePanel<SevenDaysLoginPanel>(false); });
     // The event help pop-up, for the screens of the folders below (the time-limited packs).
     Ports::ProvideEntry<OpenEventHelp>("events", [](const OpenEventHelp& a) { ActivityHelpPanel::Open(a.docId); });
     Ports::ProvideEntry<FetchSevenDays>("events", [](const FetchSevenDays& a) {

@@ -4,6 +4,7 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "events/SevenDaysModel.h"
 #include "items/rewards/RewardExtension.h"
@@ -48,29 +49,15 @@ namespace {
 
 using namespace SprotoType;
 
-template <class T>
-std::shared_ptr<T> As(const RecordPtr& r) {
-    return std::dynamic_pointer_cast<T>(r);
-}
-
-template <class F, class... A>
-void Call(const char* what, const F& fn, A&&... args) {
-    if (!fn) return;
-    try {
-        fn(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("GameActivityProxy: the callback of {} failed: {}", what, e.what());
-    }
-}
+constexpr CallbackRunner Call{"GameActivityProxy"};
 
 }  // namespace
 
 void RecurringEvents::Install() {
-    LoginFetch(LoginRequest::RequestSeventData, [](RecurringEvents& f) { f.RequestSeventData({}, true); });
-    LoginFetch(LoginRequest::RequestDailySignIn, [](RecurringEvents& f) { f.RequestDailySignIn({}, true); });
-    LoginFetch(LoginRequest::RequestRechargeData, [](RecurringEvents& f) { f.RequestRechargeData({}); });
-    LoginFetch(LoginRequest::RequestGetActivityHideAndSeekData,
-               [](RecurringEvents& f) { f.RequestGetActivityHideAndSeekData(); });
+    LoginFetch<FetchSevenDaysData>("events", [](RecurringEvents& f) { f.RequestSeventData({}, true); });
+    LoginFetch<FetchDailySignIn>("events", [](RecurringEvents& f) { f.RequestDailySignIn({}, true); });
+    LoginFetch<FetchRechargeData>("events", [](RecurringEvents& f) { f.RequestRechargeData({}); });
+    LoginFetch<FetchHideAndSeekData>("events", [](RecurringEvents& f) { f.RequestGetActivityHideAndSeekData(); });
     BindPush<Protocol::PUpdateSevenDaysTaskData>(&RecurringEvents::OnSevenDaysTaskDataUpdate);
     BindPush<Protocol::PUpdateSevenDaysData>(&RecurringEvents::OnSevenDaysDataUpdate);
     BindPush<Protocol::PUpdateSignInData>(&RecurringEvents::OnUpdateSignInData);
@@ -88,7 +75,7 @@ void RecurringEvents::RequestSeventData(Done callback, bool isForce) {
     NetSender::Send<PGetSevenDaysData>(
         std::make_shared<PGetSevenDaysData::request>(),
         Continue([callback = std::move(callback)](RecurringEvents& self, const RecordPtr& reply) {
-            auto rsp = As<PGetSevenDaysData::response>(reply);
+            auto rsp = RecordAs<PGetSevenDaysData::response>(reply);
             if (!rsp || rsp->result() != 0) {
                 Engine::Log::Error("OnGetSevenDaysData error : {}", rsp ? rsp->result() : -1);
                 Call("RequestSeventData", callback, false);
@@ -138,7 +125,7 @@ void RecurringEvents::RequestSevenLottery(std::function<void(const Items&, int)>
     NetSender::Send<PGetSevenDaysLottery>(
         std::make_shared<PGetSevenDaysLottery::request>(),
         Continue([callback = std::move(callback)](RecurringEvents& self, const RecordPtr& reply) {
-            auto rsp = As<PGetSevenDaysLottery::response>(reply);
+            auto rsp = RecordAs<PGetSevenDaysLottery::response>(reply);
             if (!rsp || rsp->result() != 0) {
                 Engine::Log::Error("OnGetSevenDaysLottery error : {0}", rsp ? rsp->result() : -1);
                 return;
@@ -189,7 +176,7 @@ void RecurringEvents::CheckActivityRedpoint(int activityId) {
 
 RecordPtr RecurringEvents::OnSevenDaysDataUpdate(const RecordPtr& push) {
     Engine::Log::Info("OnSevenDaysDataUpdate");
-    auto req = As<PUpdateSevenDaysData::request>(push);
+    auto req = RecordAs<PUpdateSevenDaysData::request>(push);
     if (req && req->data()) ActivityRules::ApplySevenDaysPush(seven_, *req->data());
     CheckActivityRedpoint(kSevenDays);
     QEventSystem::SendEvent(GameSystemEvents::OnSevenDaysDataUpdate);
@@ -198,7 +185,7 @@ RecordPtr RecurringEvents::OnSevenDaysDataUpdate(const RecordPtr& push) {
 
 RecordPtr RecurringEvents::OnSevenDaysTaskDataUpdate(const RecordPtr& push) {
     Engine::Log::Info("OnSevenDaysTaskDataUpdate");
-    auto req = As<PUpdateSevenDaysTaskData::request>(push);
+    auto req = RecordAs<PUpdateSevenDaysTaskData::request>(push);
     if (req && req->data()) {
         if (!seven_.task_data) seven_.task_data = std::make_shared<std::vector<std::shared_ptr<SevenDaysTaskData>>>();
         auto& held = *seven_.task_data;
@@ -229,7 +216,7 @@ void RecurringEvents::RequestDailySignIn(Done callback, bool isForce) {
     NetSender::Send<PGetSignInData>(
         std::make_shared<PGetSignInData::request>(),
         Continue([callback = std::move(callback)](RecurringEvents& self, const RecordPtr& reply) {
-            auto rsp = As<PGetSignInData::response>(reply);
+            auto rsp = RecordAs<PGetSignInData::response>(reply);
             if (!rsp || rsp->result() != 0) {
                 Call("RequestDailySignIn", callback, false);
                 return;
@@ -257,7 +244,7 @@ void RecurringEvents::RequestSignIn(int signId, int patchSignin, std::function<v
     req->set_id(signId);
     req->set_patch_signin(patchSignin);
     NetSender::Send<PGetSignInDailyReward>(req, Continue([callback = std::move(callback)](RecurringEvents&, const RecordPtr& reply) {
-        auto rsp = As<PGetSignInDailyReward::response>(reply);
+        auto rsp = RecordAs<PGetSignInDailyReward::response>(reply);
         if (!rsp) return;
         if (rsp->result() == 0)
             Call("RequestSignIn", callback, 0, rsp->items(), rsp->ext_items());
@@ -267,7 +254,7 @@ void RecurringEvents::RequestSignIn(int signId, int patchSignin, std::function<v
 }
 
 RecordPtr RecurringEvents::OnUpdateSignInData(const RecordPtr& push) {
-    auto req = As<PUpdateSignInData::request>(push);
+    auto req = RecordAs<PUpdateSignInData::request>(push);
     if (req && req->data()) {
         signInActivityData_ = req->data();
         ActivityRules::ApplySignInPush(sign_, *req->data());
@@ -317,7 +304,7 @@ void RecurringEvents::GetActivityRechargeExtraReward(std::function<void(const It
 }
 
 RecordPtr RecurringEvents::OnUpdateRechargeData(const RecordPtr& push) {
-    auto req = As<PUpdateActivityTotalRechargeData::request>(push);
+    auto req = RecordAs<PUpdateActivityTotalRechargeData::request>(push);
     if (req && req->data()) ListRules::MergeIfStored(recharge_, *req->data());
     QEventSystem::SendEvent(GameSystemEvents::OnActivityRechargeDataUpdate);
     return nullptr;
@@ -360,7 +347,7 @@ void RecurringEvents::RequestGetHideAndSeekReward(int id, std::function<void(con
 }
 
 RecordPtr RecurringEvents::OnHideAndSeekDataUpdate(const RecordPtr& push) {
-    auto req = As<PUpdateActivityHideAndSeekData::request>(push);
+    auto req = RecordAs<PUpdateActivityHideAndSeekData::request>(push);
     if (service()) {
         service()->SetHideAndSeekData(req ? req->data() : nullptr);
         ApplyHideAndSeekEnd();

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Norvane {
 namespace {
 
@@ -148,6 +150,33 @@ TEST_F(SevenDaysLoginPanelTest, AFailedClaimClosesThePopUp) {
     world.Step(1);
     EXPECT_EQ(UIMgr::GetPanel<SevenDaysLoginPanel>(), nullptr);
     EXPECT_TRUE(RewardBoxes().empty());
+}
+
+// The main screen's arrival waits on the opener's callback: it comes once, when the pop-up is
+// closed by the player, closes itself, or is closed because a guide started.
+TEST_F(SevenDaysLoginPanelTest, TheOpenerSaysOnceWhenThePopUpIsGone) {
+    struct Case {
+        const char* how;
+        int event;
+        std::function<void()> close;  // none: the pop-up closes itself
+    } cases[] = {
+        {"the player closes it", 6001, [] { UIMgr::ClosePanel<SevenDaysLoginPanel>(); }},
+        {"an event without seven days", 6002, nullptr},
+        {"a guide started", 6001, [] { Ports::Call(CloseSignInCat{}); }},
+    };
+    for (const Case& c : cases) {
+        int closed = 0;
+        Ports::Call(OpenSignInCat{Cat(c.event, 0), [&closed] { ++closed; }});
+        world.StepFrames(2);
+        if (c.close) {
+            ASSERT_NE(UIMgr::GetPanel<SevenDaysLoginPanel>(), nullptr) << c.how;
+            EXPECT_EQ(closed, 0) << c.how;
+            c.close();
+        }
+        world.StepFrames(2);
+        EXPECT_EQ(UIMgr::GetPanel<SevenDaysLoginPanel>(), nullptr) << c.how;
+        EXPECT_EQ(closed, 1) << c.how;
+    }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void SevenDaysPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(tipsBtn_.Get(), this, [] { ActivityHelpPanel::Open(ActivityHelpPanel::kSevenDaysTips); });
     UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(false); });
-    RegisterEvent(GameSystemEvents::OnSevenDaysDataUpdate, OnEvent::Bind<&SevenDaysPanel::OnSevenDaysDataUpdate>(this));
+    subscriptions_.Listen<&SevenDaysPanel::OnSevenDaysDataUpdate>(GameSystemEvents::OnSevenDaysDataUpdate, this);
 }
 
 void SevenDaysPanel::ClearUIComponents() {

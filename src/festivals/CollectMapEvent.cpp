@@ -3,6 +3,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "events/FetchCollectMap.h"
 #include "navigation/GameActivityProxy.h"
@@ -32,15 +33,7 @@ namespace {
 
 using namespace SprotoType;
 
-template <class F, class... A>
-void Call(const char* what, const F& fn, A&&... args) {
-    if (!fn) return;
-    try {
-        fn(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("GameActivityProxy: the callback of {} failed: {}", what, e.what());
-    }
-}
+constexpr CallbackRunner Call{"GameActivityProxy"};
 
 void Post() { QEventSystem::SendEvent(GameSystemEvents::OnDrawingMapDataUpdate); }
 
@@ -63,7 +56,7 @@ std::vector<RewardItem> ToRewardItems(const CollectMapEvent::Items& items) {
 }  // namespace
 
 void CollectMapEvent::Install() {
-    LoginFetch(LoginRequest::RequestCollectMapData, [](CollectMapEvent& f) { f.RequestCollectMapData(); });
+    LoginFetch<FetchCollectMapData>("festivals", [](CollectMapEvent& f) { f.RequestCollectMapData(); });
     BindPush<Protocol::PUpdateActivityDrawingData>(&CollectMapEvent::OnUpdateActivityDrawingData);
     // The event list asks for the record before it opens the map.
     Ports::ProvideEntry<FetchCollectMap>("festivals", [](const FetchCollectMap& a) {

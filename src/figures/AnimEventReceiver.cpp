@@ -18,12 +18,12 @@ void AnimEventReceiver::RegisterType() {
 void AnimEventReceiver::Awake() {
     animator = GetComponent<Engine::Animator>();
     Engine::Ref<AnimEventReceiver> self = this;
-    listener_ = QEventSystem::Subscribe(GameSystemEvents::OnAnimEventTrigger, [self](int, const EventArgs& args) {
+    subscriptions_.Listen(GameSystemEvents::OnAnimEventTrigger, [self](int, const EventArgs& args) {
         if (AnimEventReceiver* r = self.Get()) r->OnAnimEventTrigger(args);
     });
 }
 
-void AnimEventReceiver::OnDestroy() { listener_.Reset(); }
+void AnimEventReceiver::OnDestroy() { subscriptions_.Clear(); }
 
 void AnimEventReceiver::OnAnimEventTrigger(const EventArgs& args) {
     if (args.empty() || !args.front().has_value()) return;

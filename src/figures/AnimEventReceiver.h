@@ -2,7 +2,7 @@
 // Beside an animator: follows the animation events posted on the bus (OnAnimEventTrigger). A text
 // sets the animator trigger of that name; an integer sets "Status" to it and "ForceChange" to
 // true; anything else is ignored.
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -27,7 +27,7 @@ protected:
     bool WantsFrameUpdates() const override { return false; }
 
 private:
-    EventToken listener_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Norvane

@@ -1,8 +1,10 @@
 #include "figures/CharacterExtension.h"
 
+#include "core/services/ProxyManager.h"
 #include "engine/Log.h"
-#include "engine/Singleton.h"
 #include "engine/render/Texture2D.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "tables/CharacterModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
@@ -11,13 +13,6 @@
 
 namespace Norvane {
 namespace {
-
-CharacterExtension::StateSource& Source() {
-    static auto* source = new CharacterExtension::StateSource();
-    return *source;
-}
-
-[[maybe_unused]] const bool kResetRegistered = Engine::StaticState::Register([] { Source() = nullptr; });
 
 std::shared_ptr<const Engine::Sprite> Icon(int id) { return AtlasManager::Instance()->GetIconById(id); }
 
@@ -34,11 +29,11 @@ std::shared_ptr<Engine::Texture2D> PictureOfRow(int texIconId) {
 
 }  // namespace
 
-void CharacterExtension::SetCharacterStateSource(StateSource source) { Source() = std::move(source); }
-
 bool CharacterExtension::IsLocked(const Character& c) {
-    const StateSource& source = Source();
-    return source && source(c.id) < 0;
+    const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    if (!player) return false;
+    const auto record = player->GetCharacterInfoById(c.id);
+    return record && record->state() < 0;
 }
 
 std::shared_ptr<const Engine::Sprite> CharacterExtension::GetCharNavIcon(const Character& c) {

@@ -4,9 +4,8 @@
 //   auto name = CharacterExtension::GetCharName(*CharacterModel::Instance().GetCharacterById(2));
 //
 // The name and small icon of a character whose player record is locked (state below 0) are the
-// shared locked pictures 110 and 120. The player record's state comes from the player service
-// through SetCharacterStateSource; unset, every character counts as unlocked.
-#include <functional>
+// shared locked pictures 110 and 120, read from the player service (no service, no profile yet
+// or no record of the character: not locked).
 #include <memory>
 
 namespace Engine {
@@ -28,9 +27,6 @@ public:
     static constexpr int kLockedName = 110;
     static constexpr int kLockedSmallIcon = 120;
 
-    // The `state` of the player's record of a character.
-    using StateSource = std::function<int(int characterId)>;
-    static void SetCharacterStateSource(StateSource source);
     static bool IsLocked(const Character& c);
 
     static std::shared_ptr<const Engine::Sprite> GetCharNavIcon(const Character& c);

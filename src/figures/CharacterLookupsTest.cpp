@@ -72,8 +72,13 @@ protected:
 };
 
 TEST_F(CharacterLookupsTest, PicturesOfARowAndTheLockedPictures) {
-    int state = 0;
-    CharacterExtension::SetCharacterStateSource([&state](int id) { return id == 2 ? state : 0; });
+    PlayerFeature::Install();
+    ProxyManager::Instance()->Init();
+    auto chr = std::make_shared<SprotoType::CharacterData>();
+    chr->set_id(2);
+    auto record = std::make_shared<SprotoType::PlayerData>();
+    record->set_characters(std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>(1, chr));
+    ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo = record;
     EXPECT_EQ(Name(CharacterExtension::GetCharName(row)), "name_2");
     EXPECT_EQ(Name(CharacterExtension::GetCharSmallIcon(row)), "small_2");
     EXPECT_EQ(Name(CharacterExtension::GetCharNavIcon(row)), "small_2");  // id + 50
@@ -87,7 +92,7 @@ TEST_F(CharacterLookupsTest, PicturesOfARowAndTheLockedPictures) {
     EXPECT_EQ(Name(CharacterExtension::GetCharPhoto(row)), "photo_2_normal");
     EXPECT_EQ(Name(CharacterExtension::GetCharPhotoGrey(row)), "photo_2_grey");
 
-    state = -1;  // locked: the shared pictures, whatever the row says
+    chr->set_state(-1);  // locked: the shared pictures, whatever the row says
     EXPECT_EQ(Name(CharacterExtension::GetCharName(row)), "name_locked");
     EXPECT_EQ(Name(CharacterExtension::GetCharSmallIcon(row)), "small_locked");
     EXPECT_EQ(Name(CharacterExtension::GetCharIcon(row)), "head_2");

@@ -17,9 +17,6 @@
 #include "figures/SPDRoleContentView.h"
 #include "figures/SkeletonAnimationHandle.h"
 #include "figures/StatoraToAnimationHandle.h"
-#include "core/services/ProxyManager.h"
-#include "player/PlayerInfoProxy.h"
-#include "protocol/SprotoType/CharacterData.h"
 
 #include <memory>
 
@@ -51,15 +48,6 @@ void FiguresFeature::Install() {
     RegisterBehaviour<ChangeState>();
     RegisterBehaviour<IdleState>();
     RegisterBehaviour<AnimEventSender>();
-
-    // The lock of a character's pictures is the state of the player's record of it (no record,
-    // or no profile yet: not locked).
-    CharacterExtension::SetCharacterStateSource([](int characterId) {
-        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-        if (!player) return 0;
-        const auto record = player->GetCharacterInfoById(characterId);
-        return record ? record->state() : 0;
-    });
 }
 
 }  // namespace Norvane

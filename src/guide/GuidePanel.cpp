@@ -185,11 +185,11 @@ void GuidePanel::BuildParts() {
 }
 
 void GuidePanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnGuideDataUpdate, OnEvent::Bind<&GuidePanel::OnGuideDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::SimulationClick, OnEvent::Bind<&GuidePanel::OnSimulationClick>(this));
+    subscriptions_.Listen<&GuidePanel::OnGuideDataUpdate>(GameSystemEvents::OnGuideDataUpdate, this);
+    subscriptions_.Listen<&GuidePanel::OnSimulationClick>(GameSystemEvents::SimulationClick, this);
     for (auto key : {GameSystemEvents::OnPanelShow, GameSystemEvents::OnPanelHide, GameSystemEvents::OnPanelClose,
                      GameSystemEvents::OnPanelUpdate})
-        RegisterEvent(key, OnEvent::Bind<&GuidePanel::OnPanelEvent>(this));
+        subscriptions_.Listen<&GuidePanel::OnPanelEvent>(key, this);
     Engine::Button* button = maskBtn.Get();
     if (!button) return;
     UIInput::AddOnClickEvent(button, this, [this] { OnMaskBtnClick(); });

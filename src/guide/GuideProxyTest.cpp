@@ -4,6 +4,7 @@
 #include "guide/TutorialProxy.h"
 #include "guide/TutorialSaveData.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/QEventSystem.h"
 #include "net/NetReceiver.h"
 #include "net/NetTestSupport.h"
@@ -45,12 +46,12 @@ protected:
     void SetUp() override {
         GuideTest::SetUp();
         Start({}, false);
-        token_ = QEventSystem::Subscribe(GameSystemEvents::OnGuideDataUpdate, [this](int, const EventArgs&) { ++announced; });
+        subscriptions_.Listen(GameSystemEvents::OnGuideDataUpdate, [this](int, const EventArgs&) { ++announced; });
     }
     int announced = 0;
 
 private:
-    EventToken token_;
+    EventSubscriptions subscriptions_;
 };
 
 TEST_F(GuideProxyTest, AFetchedListOpensTheRunnerOnlyWhenItHoldsEntries) {

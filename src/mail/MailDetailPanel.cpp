@@ -60,7 +60,7 @@ void MailDetailPanel::InitUI(const UIDataPtr& data) {
 void MailDetailPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
     UIInput::AddOnClickEvent(getItemBtn_.Get(), this, [this] { OnGetItemClick(); });
-    RegisterEvent(GameSystemEvents::OnMailUpdate, OnEvent::Bind<&MailDetailPanel::OnMailUpdate>(this));
+    subscriptions_.Listen<&MailDetailPanel::OnMailUpdate>(GameSystemEvents::OnMailUpdate, this);
 }
 
 void MailDetailPanel::ClearUIComponents() {

@@ -61,7 +61,7 @@ void MailPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MailPanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnMailUpdate, OnEvent::Bind<&MailPanel::OnMailUpdate>(this));
+    subscriptions_.Listen<&MailPanel::OnMailUpdate>(GameSystemEvents::OnMailUpdate, this);
     UIInput::AddOnClickEvent(back_.Get(), this, [this] { CloseSelf(true); });
     UIInput::AddOnClickEvent(getAllMail_.Get(), this, [this] { OnGetAllRewardBtnClick(); });
 }

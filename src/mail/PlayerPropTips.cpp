@@ -1,6 +1,7 @@
 #include "mail/PlayerPropTips.h"
 
 #include "core/services/CommonProxy.h"
+#include "core/services/PropChangeTips.h"
 #include "engine/Log.h"
 #include "mail/PlayerPropTipsPanel.h"
 #include "player/PlayerPropChangeData.h"
@@ -10,7 +11,9 @@
 
 namespace Norvane {
 
-void PlayerPropTips::Install() { CommonProxy::Seams::Instance().onPlayerPropUpdate = &PlayerPropTips::OnPlayerPropUpdate; }
+void PlayerPropTips::Install() {
+    Ports::ProvideEntry<PropChangeTips>("mail", [](const PropChangeTips& t) { OnPlayerPropUpdate(t.proxy, t.args); });
+}
 
 void PlayerPropTips::OnPlayerPropUpdate(CommonProxy& /*proxy*/, const EventArgs& args) {
     const auto* change = EventArg::Get<std::shared_ptr<PlayerPropChangeData>>(args, 0);

@@ -13,7 +13,7 @@ class PlayerPropTips {
 public:
     static constexpr int kPopType = 1;
 
-    // Answers the CommonProxy's listener of 2003 (CommonProxy::Seams::onPlayerPropUpdate).
+    // Answers the CommonProxy's listener of 2003 (the port PropChangeTips).
     static void Install();
     // Queues the banner of the change in args[0] (a std::shared_ptr<PlayerPropChangeData>);
     // anything else is ignored.

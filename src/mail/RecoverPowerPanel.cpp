@@ -55,7 +55,7 @@ void RecoverPowerPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
     UIInput::AddOnClickEvent(diamond_recover_.Get(), this, [this] { OnDiamondRecoverClick(); });
     UIInput::AddOnClickEvent(item_recover_.Get(), this, [this] { OnItemRecoverClick(); });
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&RecoverPowerPanel::OnPlayerDataUpdate>(this));
+    subscriptions_.Listen<&RecoverPowerPanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
 }
 
 void RecoverPowerPanel::ClearUIComponents() {

@@ -68,9 +68,11 @@ protected:
         };
         Ports::Stand<GuideRunning>(std::make_shared<GuideStand>([this] { return guiding; }));
         // The sign-in screen is the later feature's: its opener opens it.
-        Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat&) {
+        Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat& a) {
             opened.emplace_back("SevenDaysLoginPanel", Seen{});
-            UIMgr::OpenPanel("SevenDaysLoginPanel", UILevel::Level2);
+            UIPanel* cat = UIMgr::OpenPanel("SevenDaysLoginPanel", UILevel::Level2);
+            ASSERT_NE(cat, nullptr);
+            cat->OnClosed(a.closed);
         });
         // So is the first top-up offer: the arrival goes on once it closes.
         Ports::StandEntry<OpenFirstTopUp>([this](const OpenFirstTopUp& a) {

@@ -3,6 +3,7 @@
 #include "mainscreen/MainPanel.h"
 
 #include "core/services/CommonProxy.h"
+#include "core/services/MainRedPointData.h"
 #include "engine/GameObject.h"
 #include "engine/media/SkeletonAnimation.h"
 #include "engine/ui/RawImage.h"
@@ -10,7 +11,6 @@
 #include "figures/CharacterSkeleton.h"
 #include "mainscreen/MainRoleContentView.h"
 #include "mainscreen/MainscreenTestSupport.h"
-#include "player/MainRedPointData.h"
 #include "protocol/SprotoType/EncounterData.h"
 #include "tables/CharacterModel.h"
 #include "tables/GuideActionModel.h"

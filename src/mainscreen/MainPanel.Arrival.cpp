@@ -21,6 +21,7 @@
 #include "protocol/SprotoType/SignInCatData.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "tables/SPDialogueModel.h"
+#include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
@@ -28,12 +29,11 @@
 #include "ui/widgets/RewardItem.h"
 #include "ui/widgets/GuideRunning.h"
 
+#include <memory>
+
 namespace Norvane {
 
 namespace {
-
-constexpr const char* kStartupPopups[] = {"SevenDaysLoginPanel", "FirstRechargePanel", "TimePackageSinglePanel",
-                                          "TimePackageMultiplePanel"};
 
 EventRecords* Events() { return Ports::Get<EventRecords>(); }
 
@@ -42,8 +42,9 @@ std::shared_ptr<SprotoType::PlayerData> PlayerRecord() {
     return p ? p->playerInfo : nullptr;
 }
 
-bool OpenAndActive(const char* panelName) {
-    UIPanel* panel = UIMgr::GetPanel(panelName);
+// The loading screen is open and shown.
+bool Loading() {
+    UIPanel* panel = UIMgr::GetPanel<LoadingPanel>();
     return panel && panel->gameObject() && panel->gameObject()->activeInHierarchy();
 }
 
@@ -106,7 +107,7 @@ void MainPanel::OnReceivedMainSpId(const RecordPtr& reply) {
 }
 
 Engine::Routine MainPanel::DelayEnterPlayerRoom(Engine::Ref<MainPanel> self, int chr) {
-    while (OpenAndActive("LoadingPanel")) co_await Engine::NextFrame();
+    while (Loading()) co_await Engine::NextFrame();
     if (MainPanel* p = self.Get()) p->EnterPlayerRoom(chr);
 }
 
@@ -124,7 +125,7 @@ void MainPanel::StartPopups() {
 }
 
 Engine::Routine MainPanel::StartCheckPopup() {
-    while (OpenAndActive("LoadingPanel")) co_await Engine::WaitSeconds(0.5);
+    while (Loading()) co_await Engine::WaitSeconds(0.5);
     co_await Engine::WaitSeconds(1);
 
     // A guide that runs (or starts between two pop-ups) ends the chain.
@@ -133,8 +134,9 @@ Engine::Routine MainPanel::StartCheckPopup() {
         co_return;
     }
     if (auto signIn = Events() ? Events()->SignInCat() : nullptr; signIn && signIn->state() == 1) {
-        Ports::Call(OpenSignInCat{signIn});
-        while (OpenAndActive("SevenDaysLoginPanel")) co_await Engine::WaitSeconds(1);
+        auto closed = std::make_shared<bool>(false);
+        if (Ports::Call(OpenSignInCat{signIn, [closed] { *closed = true; }}))
+            while (!*closed) co_await Engine::WaitSeconds(1);
     }
 
     if (GuideRunning::Now()) {
@@ -167,8 +169,10 @@ Engine::Routine MainPanel::StartCheckPopup() {
 
 Engine::Routine MainPanel::CheckStopPopup() {
     for (;;) {
-        if (GuideRunning::Now())
-            for (const char* name : kStartupPopups) UIMgr::ClosePanel(name, false);
+        if (GuideRunning::Now()) {
+            Ports::Call(CloseSignInCat{});
+            Ports::Call(CloseTopUpOffers{});
+        }
         co_await Engine::WaitSeconds(1);
     }
 }

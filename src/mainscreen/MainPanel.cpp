@@ -225,14 +225,14 @@ void MainPanel::InitUI(const UIDataPtr& data) {
 
 void MainPanel::RegisterUIEvent() {
     BindEntries();
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate,
-                  OnEvent::Callable([this](int, const EventArgs&) { OnPlayerDataUpdate(); }));
-    RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Callable([this](int, const EventArgs&) { UpdateActivity(); }));
-    RegisterEvent(GameSystemEvents::OnRedpointDataUpdate, OnEvent::Callable([this](int, const EventArgs&) { UpdateActivity(); }));
-    RegisterEvent(GameSystemEvents::OnRechargeDataUpdate,
-                  OnEvent::Callable([this](int, const EventArgs&) { UpdateTimeLimitPack(); }));
-    RegisterEvent(GameSystemEvents::OnCharacterSkeletonChanged,
-                  OnEvent::Callable([this](int, const EventArgs&) { RestartSkeletons(); }));
+    subscriptions_.Listen(GameSystemEvents::OnPlayerDataUpdate,
+            [this](int, const EventArgs&) { OnPlayerDataUpdate(); });
+    subscriptions_.Listen(GameSystemEvents::OnActivitiesUpdate, [this](int, const EventArgs&) { UpdateActivity(); });
+    subscriptions_.Listen(GameSystemEvents::OnRedpointDataUpdate, [this](int, const EventArgs&) { UpdateActivity(); });
+    subscriptions_.Listen(GameSystemEvents::OnRechargeDataUpdate,
+            [this](int, const EventArgs&) { UpdateTimeLimitPack(); });
+    subscriptions_.Listen(GameSystemEvents::OnCharacterSkeletonChanged,
+            [this](int, const EventArgs&) { RestartSkeletons(); });
 }
 
 void MainPanel::OnPlayerDataUpdate() {

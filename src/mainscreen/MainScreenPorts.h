@@ -81,10 +81,23 @@ struct OpenUnfinishedArticle {
     bool scanBuff = false;  // the chapter was read with the scan buff
 };
 
-// Shows the login cat's pop-up (Level2) with its record: the start-up pop-up chain.
+// Shows the login cat's pop-up (Level2) with its record: the start-up pop-up chain, which goes
+// on once it is closed.
 struct OpenSignInCat {
     static constexpr PortInfo port{"OpenSignInCat", "events", PortNeed::Required, {}};
     std::shared_ptr<SprotoType::SignInCatData> info;
+    std::function<void()> closed;  // once, when the pop-up is closed or hidden (at once if it did not open)
+};
+
+// Closes the login cat's pop-up, without fade (a guide started during the start-up pop-ups).
+struct CloseSignInCat {
+    static constexpr PortInfo port{"CloseSignInCat", "events", PortNeed::Required, {}};
+};
+
+// Closes the first top-up offer and the time-limited packs, without fade (a guide started during
+// the start-up pop-ups).
+struct CloseTopUpOffers {
+    static constexpr PortInfo port{"CloseTopUpOffers", "shop", PortNeed::Required, {}};
 };
 
 // Starts the phone chats the server pushed that have no chat record yet (each showing of the main

@@ -17,6 +17,7 @@
 #include "mainscreen/OpenFirstTopUp.h"
 #include "net/login/LoginPanel.h"
 #include "ui/panels/EnterMainScreen.h"
+#include "ui/panels/MainScreenOpener.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FetchCardGameInfo.h"
@@ -42,6 +43,8 @@ void MainscreenFeature::Install() {
     Ports::Use<FetchSecrets>("mainscreen");
     Ports::Use<OpenUnfinishedArticle>("mainscreen");
     Ports::Use<OpenSignInCat>("mainscreen");
+    Ports::Use<CloseSignInCat>("mainscreen");
+    Ports::Use<CloseTopUpOffers>("mainscreen");
     Ports::Use<PlayStandingPicDialog>("mainscreen");
     Ports::Use<StartPushedChats>("mainscreen");
     // What the screen shows of the features above: the figures' outfits, the event records, the
@@ -57,6 +60,11 @@ void MainscreenFeature::Install() {
         UIMgr::ClosePanel<LoginPanel>(false);
         UIMgr::OpenPanel<MainPanel>(UILevel::Level1, nullptr);
     });
+    // The UI layer's way back to the main screen.
+    struct Opener final : MainScreenOpener {
+        UIPanel* Open() override { return UIMgr::OpenPanel<MainPanel>(UILevel::Level1, nullptr, false); }
+    };
+    Ports::Provide<MainScreenOpener>("mainscreen", std::make_shared<Opener>());
     MainRoleContentView::RegisterType();
     MainPanelOpener::RegisterType();
     MainSceneStart::RegisterType();

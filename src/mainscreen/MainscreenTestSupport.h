@@ -112,7 +112,15 @@ protected:
             seen.mapId = a.mapSceneId;
             opened.emplace_back("PlayerRoomPanel", seen);
         });
-        Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat&) { opened.emplace_back("SevenDaysLoginPanel", Seen{}); });
+        Ports::StandEntry<OpenSignInCat>([this](const OpenSignInCat& a) {
+            opened.emplace_back("SevenDaysLoginPanel", Seen{});
+            if (a.closed) a.closed();  // nothing stays open
+        });
+        Ports::StandEntry<CloseSignInCat>([](const CloseSignInCat&) { UIMgr::ClosePanel("SevenDaysLoginPanel", false); });
+        Ports::StandEntry<CloseTopUpOffers>([](const CloseTopUpOffers&) {
+            for (const char* name : {"FirstRechargePanel", "TimePackageSinglePanel", "TimePackageMultiplePanel"})
+                UIMgr::ClosePanel(name, false);
+        });
         Ports::StandEntry<OpenUnfinishedArticle>([this](const OpenUnfinishedArticle& a) {
             Seen seen;
             seen.id = a.articleId;

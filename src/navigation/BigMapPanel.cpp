@@ -105,8 +105,8 @@ void BigMapPanel::InitUI(const UIDataPtr& data) {
 }
 
 void BigMapPanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnEnterBigMap, OnEvent::Bind<&BigMapPanel::OnEnterBigMap>(this));
-    RegisterEvent(GameSystemEvents::OnMainMapDataUpdate, OnEvent::Bind<&BigMapPanel::OnMainMapDataUpdate>(this));
+    subscriptions_.Listen<&BigMapPanel::OnEnterBigMap>(GameSystemEvents::OnEnterBigMap, this);
+    subscriptions_.Listen<&BigMapPanel::OnMainMapDataUpdate>(GameSystemEvents::OnMainMapDataUpdate, this);
     UIInput::AddOnClickEvent(back_.Get(), this, [this] { OnBackBtnClick(); });
     UIInput::AddOnClickEvent(likeBtn_.Get(), this, [this] { OnLikeBtnClick(); });
     UIInput::AddOnClickEvent(dislikeBtn_.Get(), this, [this] { OnDislikeBtnClick(); });

@@ -30,7 +30,7 @@ void BigMapSceneView::Awake() {
     if (!ParentCanvas) ParentCanvas = GetComponentInParent<Engine::Canvas>(true);
     if (!ParentCamera) ParentCamera = dragUI_->mainCamera();
     QUIManager::PutUnderScreens(ParentCanvas.Get());
-    RegisterEvent(GameSystemEvents::OnBigMapWndOpen, OnEvent::Bind<&BigMapSceneView::OnBigMapWndOpen>(this));
+    subscriptions_.Listen<&BigMapSceneView::OnBigMapWndOpen>(GameSystemEvents::OnBigMapWndOpen, this);
 }
 
 MapSceneBtnView* BigMapSceneView::view() const { return view_.Get(); }

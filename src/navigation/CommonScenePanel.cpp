@@ -63,7 +63,7 @@ void CommonScenePanel::InitUI(const UIDataPtr& data) {
 }
 
 void CommonScenePanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnEnterMapScene, OnEvent::Bind<&CommonScenePanel::OnEnterMapScene>(this));
+    subscriptions_.Listen<&CommonScenePanel::OnEnterMapScene>(GameSystemEvents::OnEnterMapScene, this);
     UIInput::AddOnClickEvent(back_.Get(), this, [this] { OnBackBtnClick(); });
 }
 

@@ -20,11 +20,10 @@ void CommonSceneView::Awake() {
     dragUI_ = background_->gameObject()->GetOrAddComponent<BackgroundDragUI>();
     // The place's picture lies under its screen and every screen opened over it.
     QUIManager::PutUnderScreens(GetComponentInParent<Engine::Canvas>(true));
-    openToken_ = QEventSystem::Subscribe(GameSystemEvents::OnMapSceneWndOpen,
-                                         OnEvent::Bind<&CommonSceneView::OnMapSceneWndOpen>(this));
+    subscriptions_.Listen<&CommonSceneView::OnMapSceneWndOpen>(GameSystemEvents::OnMapSceneWndOpen, this);
 }
 
-void CommonSceneView::OnDestroy() { openToken_.Reset(); }
+void CommonSceneView::OnDestroy() { subscriptions_.Clear(); }
 
 BackgroundDragUI* CommonSceneView::dragUI() const { return dragUI_.Get(); }
 Engine::RawImage* CommonSceneView::background() const { return background_.Get(); }

@@ -2,7 +2,7 @@
 // A map scene's half in the scene "CommonScene": the background picture (the child
 // "background", a picture carrying the drag area). From its creation it answers the screen's
 // OnMapSceneWndOpen (2066) with OnEnterMapScene (2067) carrying itself.
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -32,7 +32,7 @@ protected:
 private:
     Engine::Ref<BackgroundDragUI> dragUI_;
     Engine::Ref<Engine::RawImage> background_;
-    EventToken openToken_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Norvane

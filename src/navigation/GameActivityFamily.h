@@ -8,12 +8,15 @@
 //   SecretsEvent::Of(proxy).RequestGetSecretPos(...);     // the family on that service
 //   if (SecretsEvent* family = SecretsEvent::Current())   // on the registered one, or null
 //   // in Install (idempotent): the family's login fetches and pushes
-//   LoginFetch(LoginRequest::RequestActivityOfSecrets, [](SecretsEvent& f) { f.RequestActivityOfSecrets(); });
+//   LoginFetch<FetchSecretsData>("festivals", [](SecretsEvent& f) { f.RequestActivityOfSecrets(); });
 //   BindPush<Protocol::PUpdateActivitySecretsData>(&SecretsEvent::OnUpdateActivitySecretsData);
 #include "core/services/GuardedOwner.h"
 #include "core/services/ProxyManager.h"
+#include "core/ports/Ports.h"
+#include "navigation/ActivityLoginFetches.h"
 #include "navigation/GameActivityProxy.h"
 
+#include <string_view>
 #include <utility>
 
 namespace Norvane {
@@ -21,8 +24,6 @@ namespace Norvane {
 template <class Self>
 class GameActivityFamily : public GuardedOwner {
 public:
-    using LoginRequest = GameActivityProxy::LoginRequest;
-
     // The family on that service (made on first use).
     static Self& Of(GameActivityProxy& proxy) {
         Self& family = proxy.Family<Self>();
@@ -39,12 +40,11 @@ protected:
     // The service the family lives on (set by Of, which every lookup goes through).
     GameActivityProxy* service() const { return service_; }
 
-    // The login fetch `request` of the service runs fetch on the family.
-    template <class F>
-    static void LoginFetch(LoginRequest request, F fetch) {
-        GameActivityProxy::Seams::Instance().loginRequests[request] = [fetch = std::move(fetch)](GameActivityProxy& proxy) {
-            fetch(Of(proxy));
-        };
+    // The feature `provider` answers the service's login fetch Fetch (one entry of
+    // navigation/ActivityLoginFetches.h) by running fetch on the family.
+    template <class Fetch, class F>
+    static void LoginFetch(std::string_view provider, F fetch) {
+        Ports::ProvideEntry<Fetch>(provider, [fetch = std::move(fetch)](const Fetch& f) { fetch(Of(f.proxy)); });
     }
     // Binds the push P to a handler of the family. It is in the connection's table while the
     // service is registered, so the handler never outlives the family it calls.

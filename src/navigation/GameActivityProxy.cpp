@@ -3,6 +3,8 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Log.h"
+#include "navigation/ActivityLoginFetches.h"
+#include "navigation/EventBadges.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
 #include "protocol/PlaceRules.h"
@@ -33,52 +35,25 @@ std::shared_ptr<T> As(const RecordPtr& r) {
 
 void Post() { QEventSystem::SendEvent(GameSystemEvents::OnMainMapDataUpdate); }
 
-template <class F, class... A>
-void Guarded(const char* what, const F& fn, A&&... args) {
-    if (!fn) return;
+// Runs one login fetch; a fetch that throws is logged, and the next one still runs.
+template <class Fetch>
+void RunLoginFetch(const Fetch& fetch) {
     try {
-        fn(std::forward<A>(args)...);
+        Ports::Call(fetch);
     } catch (const std::exception& e) {
-        Engine::Log::Error("GameActivityProxy: {} failed: {}", what, e.what());
+        Engine::Log::Error("GameActivityProxy: the login fetch {} failed: {}", Fetch::port.name, e.what());
     }
 }
-
-constexpr GameActivityProxy::LoginRequest kLoginOrder[] = {
-    GameActivityProxy::LoginRequest::RequestSeventData,
-    GameActivityProxy::LoginRequest::RequestDailySignIn,
-    GameActivityProxy::LoginRequest::RequestFundData,
-    GameActivityProxy::LoginRequest::RequestDIYData,
-    GameActivityProxy::LoginRequest::RequestCollectMapData,
-    GameActivityProxy::LoginRequest::RequestActivityOfSecrets,
-    GameActivityProxy::LoginRequest::RequestMainMapData,
-    GameActivityProxy::LoginRequest::RequestRechargeData,
-    GameActivityProxy::LoginRequest::RequestFundActivityData,
-    GameActivityProxy::LoginRequest::RequestGetActivityHideAndSeekData,
-};
 
 }  // namespace
 
 // ---- the frame ----
 
 std::vector<std::string> GameActivityProxy::Seams::Gaps() const {
-    static constexpr std::pair<LoginRequest, std::string_view> kNames[] = {
-        {LoginRequest::RequestSeventData, "RequestSeventData"},
-        {LoginRequest::RequestDailySignIn, "RequestDailySignIn"},
-        {LoginRequest::RequestFundData, "RequestFundData"},
-        {LoginRequest::RequestDIYData, "RequestDIYData"},
-        {LoginRequest::RequestCollectMapData, "RequestCollectMapData"},
-        {LoginRequest::RequestActivityOfSecrets, "RequestActivityOfSecrets"},
-        {LoginRequest::RequestRechargeData, "RequestRechargeData"},
-        {LoginRequest::RequestFundActivityData, "RequestFundActivityData"},
-        {LoginRequest::RequestGetActivityHideAndSeekData, "RequestGetActivityHideAndSeekData"},
-    };
     std::vector<std::string> gaps;
     for (const PushId& push : Pushes)
         if (!IsMainMapPush(push.tag) && !bound_.count(push.tag))
             gaps.push_back("GameActivityProxy's push " + std::string(push.name) + " is bound by no feature");
-    for (const auto& [request, name] : kNames)
-        if (!loginRequests.count(request))
-            gaps.push_back("GameActivityProxy's login request " + std::string(name) + " is sent by no feature");
     return gaps;
 }
 
@@ -132,30 +107,27 @@ RpcReqHandler GameActivityProxy::PushTo(Seams::PushHandler on) {
 
 bool GameActivityProxy::GetRedPoint(int id, const std::any& data) {
     if (Proxy::GetRedPoint(id, data)) return true;
-    auto call = Seams::Instance().getRedPoint;
-    if (!call) return false;
+    auto* badges = Ports::Get<EventBadges>();
+    if (!badges) return false;
     try {
-        return call(*this, id, data);
+        return badges->Lit(*this, BadgeQuestion::Of(id, data));
     } catch (const std::exception& e) {
         Engine::Log::Error("GameActivityProxy: badge {} failed: {}", id, e.what());
     }
     return false;
 }
 
-void GameActivityProxy::RunLoginRequest(LoginRequest request) {
-    if (request == LoginRequest::RequestMainMapData) {
-        RequestMainMapData();
-        return;
-    }
-    auto& requests = Seams::Instance().loginRequests;
-    auto it = requests.find(request);
-    if (it == requests.end()) return;
-    auto call = it->second;  // a request may change the table
-    Guarded("a login request", call, *this);
-}
-
 void GameActivityProxy::OnLogin(int /*key*/, const EventArgs& /*args*/) {
-    for (LoginRequest request : kLoginOrder) RunLoginRequest(request);
+    RunLoginFetch(FetchSevenDaysData{*this});
+    RunLoginFetch(FetchDailySignIn{*this});
+    RunLoginFetch(FetchFundData{*this});
+    RunLoginFetch(FetchDIYData{*this});
+    RunLoginFetch(FetchCollectMapData{*this});
+    RunLoginFetch(FetchSecretsData{*this});
+    RequestMainMapData();
+    RunLoginFetch(FetchRechargeData{*this});
+    RunLoginFetch(FetchFundEventData{*this});
+    RunLoginFetch(FetchHideAndSeekData{*this});
 }
 
 void GameActivityProxy::SetHideAndSeekData(std::shared_ptr<SprotoType::ActivityHideAndSeekData> data) {

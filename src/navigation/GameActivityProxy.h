@@ -2,15 +2,13 @@
 // The second event service: it holds the records of features that the server runs as events
 // (the recurring rewards, the funds, the DIY house, the collect map, the secrets event, the
 // hide-and-seek event) and the city map. This folder gives the service its frame and its
-// main-map family; the other families come from the folders of their features, which reach the
-// frame through GameActivityProxy::Seams, as the shared CommonProxy's families do:
+// main-map family; the other families come from the folders of their features, which answer the
+// frame's login fetches and badges as ports (navigation/ActivityLoginFetches.h, EventBadges.h)
+// and bind its pushes through GameActivityProxy::Seams, as the shared CommonProxy's families do:
 //
-//   loginRequests  the login fetches of LoginRequest, in that fixed order, each without callback
-//                  (the main map's own fetch, RequestMainMapData, sits at its place)
 //   BindPush<P>    one push of Pushes, named by its protocol type, to a handler of the service:
 //                  in the connection's push table while the service is registered (the three
 //                  main-map pushes are the frame's own)
-//   getRedPoint    the badge conditions the service answers (GetRedPoint)
 //
 // and keep their state on the service with Family<T>(), made on first use and dropped with the
 // service at a restart:
@@ -69,27 +67,11 @@ public:
         PushId::Of<Protocol::PUpdateActivitySecretsData>(),       PushId::Of<Protocol::PUpdateActivityHideAndSeekData>(),
     };
 
-    // The login fetches, in their fixed order.
-    enum class LoginRequest {
-        RequestSeventData,
-        RequestDailySignIn,
-        RequestFundData,
-        RequestDIYData,
-        RequestCollectMapData,
-        RequestActivityOfSecrets,
-        RequestMainMapData,  // the main map's own fetch
-        RequestRechargeData,
-        RequestFundActivityData,
-        RequestGetActivityHideAndSeekData,
-    };
-
     class Seams : public Singleton<Seams> {
         NORVANE_SINGLETON(Seams);
 
     public:
-        using Binder = std::function<void(GameActivityProxy&)>;
         using PushHandler = std::function<RecordPtr(GameActivityProxy&, const RecordPtr& push)>;
-        std::map<LoginRequest, Binder> loginRequests;
         // Binds the push P (its protocol type, one of Pushes, not the main map's) to `on`, which
         // gets the registered service and the push's record. A second binding of P replaces the
         // first.
@@ -101,10 +83,8 @@ public:
         }
         // The handler bound to the push with that tag, or none.
         const PushHandler* Bound(int tag) const;
-        // The answer of GetRedPoint beyond the base's (false when unset).
-        std::function<bool(GameActivityProxy&, int id, const std::any& data)> getRedPoint;
-        // A push of Pushes nobody binds and a login fetch nobody sends (the main map's own
-        // aside), one line each (the program's start-up check).
+        // A push of Pushes nobody binds (the main map's aside), one line each (the program's
+        // start-up check).
         std::vector<std::string> Gaps() const;
 
     private:
@@ -172,7 +152,6 @@ public:
     void SetHideAndSeekData(std::shared_ptr<SprotoType::ActivityHideAndSeekData> data);
 
 private:
-    void RunLoginRequest(LoginRequest request);
     // The connection's handler of one push: `on` with this service, nothing once it is gone.
     RpcReqHandler PushTo(Seams::PushHandler on);
     void OnReceiveMainMapData(const RecordPtr& reply, const std::function<void()>& callback);

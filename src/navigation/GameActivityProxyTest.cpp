@@ -3,6 +3,9 @@
 // their merge, the vote and the place entry, refusals.
 #include "navigation/GameActivityProxy.h"
 
+#include "navigation/ActivityLoginFetches.h"
+#include "navigation/EventBadges.h"
+
 #include "navigation/NavigationTestSupport.h"
 #include "net/NetReceiver.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
@@ -46,23 +49,29 @@ struct FamilyState {
 };
 
 TEST_F(GameActivityProxyTest, TheLoginFetchesRunInTheirOrderWithTheMapAtItsPlace) {
-    using R = GameActivityProxy::LoginRequest;
-    std::vector<std::pair<R, std::int64_t>> calls;  // the request and the session counter then
-    auto& seams = GameActivityProxy::Seams::Instance();
-    for (R r : {R::RequestSeventData, R::RequestDailySignIn, R::RequestFundData, R::RequestDIYData,
-                R::RequestCollectMapData, R::RequestActivityOfSecrets, R::RequestRechargeData,
-                R::RequestFundActivityData, R::RequestGetActivityHideAndSeekData})
-        seams.loginRequests[r] = [&calls, r](GameActivityProxy& p) {
-            calls.emplace_back(r, NetSender::CurrentSession());
-            ++p.Family<FamilyState>().fetched;
+    std::vector<std::pair<std::string, std::int64_t>> calls;  // the fetch and the session counter then
+    auto fetch = [&calls](std::string name) {
+        return [&calls, name](const auto& f) {
+            calls.emplace_back(name, NetSender::CurrentSession());
+            ++f.proxy.template Family<FamilyState>().fetched;
         };
+    };
+    Ports::StandEntry<FetchSevenDaysData>(fetch("seven days"));
+    Ports::StandEntry<FetchDailySignIn>(fetch("sign-in"));
+    Ports::StandEntry<FetchFundData>(fetch("funds"));
+    Ports::StandEntry<FetchDIYData>(fetch("DIY"));
+    Ports::StandEntry<FetchCollectMapData>(fetch("collect map"));
+    Ports::StandEntry<FetchSecretsData>(fetch("secrets"));
+    Ports::StandEntry<FetchRechargeData>(fetch("recharge"));
+    Ports::StandEntry<FetchFundEventData>(fetch("fund event"));
+    Ports::StandEntry<FetchHideAndSeekData>(fetch("hide and seek"));
     ServeMap(Scenes({Scene(1001, 1)}));
     QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
     ASSERT_EQ(calls.size(), 9u);
-    EXPECT_EQ(calls[0].first, R::RequestSeventData);
-    EXPECT_EQ(calls[5].first, R::RequestActivityOfSecrets);
-    EXPECT_EQ(calls[6].first, R::RequestRechargeData);
-    EXPECT_EQ(calls[8].first, R::RequestGetActivityHideAndSeekData);
+    EXPECT_EQ(calls[0].first, "seven days");
+    EXPECT_EQ(calls[5].first, "secrets");
+    EXPECT_EQ(calls[6].first, "recharge");
+    EXPECT_EQ(calls[8].first, "hide and seek");
     EXPECT_EQ(calls[6].second, calls[5].second + 1) << "the map's fetch goes out between the secrets and the top-up";
     EXPECT_EQ(map->Family<FamilyState>().fetched, 9) << "a family's state lives on the service";
     ASSERT_TRUE(ServerGot(PGetMainMapData::Tag, 1));
@@ -94,7 +103,10 @@ TEST_F(GameActivityProxyTest, RegistrationBindsThePushesByTypeAndRemovalUnbindsT
         heard.emplace_back("secrets", &p);
         return RecordPtr{};
     });
-    seams.getRedPoint = [](GameActivityProxy&, int id, const std::any&) { return id == 7; };
+    struct Badges final : EventBadges {
+        bool Lit(GameActivityProxy&, const BadgeQuestion& q) override { return q.id == 7; }
+    };
+    Ports::Stand<EventBadges>(std::make_shared<Badges>());
 
     ProxyManager::Instance()->Init();
     map = ProxyManager::GetProxy<GameActivityProxy>();

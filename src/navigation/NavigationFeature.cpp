@@ -16,6 +16,7 @@
 #include "navigation/DrawHiddenObject.h"
 #include "navigation/EventRows.h"
 #include "navigation/StoreGoods.h"
+#include "navigation/ActivityLoginFetches.h"
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/BannerControl.h"
 #include "navigation/BannerModel.h"
@@ -26,6 +27,7 @@
 #include "navigation/CommonScenePanel.h"
 #include "navigation/CommonSceneView.h"
 #include "navigation/EnterGarden.h"
+#include "navigation/EventBadges.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/MapSceneBtnView.h"
 #include "navigation/BannerModel.h"
@@ -144,6 +146,17 @@ void NavigationFeature::Install() {
     Ports::Use<EventRows>("navigation");     // the banner strip's rows
     Ports::Use<DrawHiddenObject>("navigation");
     Ports::Use<StoreGoods>("navigation");    // the jump hub's goods section
+    // The grab-bag event service's login fetches and badges, which its families answer.
+    Ports::Use<FetchSevenDaysData>("navigation");
+    Ports::Use<FetchDailySignIn>("navigation");
+    Ports::Use<FetchFundData>("navigation");
+    Ports::Use<FetchDIYData>("navigation");
+    Ports::Use<FetchCollectMapData>("navigation");
+    Ports::Use<FetchSecretsData>("navigation");
+    Ports::Use<FetchRechargeData>("navigation");
+    Ports::Use<FetchFundEventData>("navigation");
+    Ports::Use<FetchHideAndSeekData>("navigation");
+    Ports::Use<EventBadges>("navigation");
     ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
     NORVANE_LINK_PANEL(CommonJumpPanel);
     NORVANE_LINK_PANEL(BigMapPanel);

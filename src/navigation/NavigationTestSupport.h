@@ -2,8 +2,8 @@
 // Shared pieces of the navigation tests: the services started as the program starts them against
 // the fault-injecting test server, answers of that server, map records, fixture tables and the
 // shipped scenes and screens copied into the test world's content, and the toasts queued.
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
-#include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
@@ -92,10 +92,10 @@ protected:
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(ConnectNow());
         PauseQueue();
-        posted = QEventSystem::Subscribe(GameSystemEvents::OnMainMapDataUpdate, [this](int, const EventArgs&) { ++posts; });
+        posted.Listen(GameSystemEvents::OnMainMapDataUpdate, [this](int, const EventArgs&) { ++posts; });
     }
     void TearDown() override {
-        posted.Reset();
+        posted.Clear();
         ServiceTest::TearDown();
     }
 
@@ -126,7 +126,7 @@ protected:
     }
 
     GameActivityProxy* map = nullptr;
-    EventToken posted;
+    EventSubscriptions posted;
     int posts = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ServerErrorCheck.h"
+#include "net/ConnectionRestart.h"
 #include "net/NetCore.h"
 #include "net/CommonPushes.h"
 #include "net/ErrorCodeRows.h"
@@ -88,6 +89,7 @@ public:
 
 void NetLayer::Install() {
     Ports::Provide<ServerErrorCheck>("net", std::make_shared<ErrorCodeCheck>());
+    Ports::Provide<NetRestart>("net", std::make_shared<ConnectionRestart>());
     // The connection itself: the running client, its boxes and masks, and the error-code rows.
     Ports::Use<NetSession>("net");
     Ports::Provide<NetSession>("net", std::make_shared<GamePlaySession>());

@@ -25,7 +25,7 @@ constexpr double kHeartbeatSeconds = 30;
 NetLoadingPanel::NetLoadingPanel() = default;
 
 NetLoadingPanel::~NetLoadingPanel() {
-    listeners_.clear();
+    subscriptions_.Clear();
     if (runtime_ && Engine::Runtime::Current() == runtime_) {
         Engine::KillDelayed(kHeartbeatTag);
         if (hook_) runtime_->RemoveHook(hook_);
@@ -35,12 +35,11 @@ NetLoadingPanel::~NetLoadingPanel() {
 void NetLoadingPanel::OnSingletonInit() {
     runtime_ = Engine::Runtime::Current();
     if (runtime_) hook_ = runtime_->AddFrameService([this] { Step(); });
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete,
-                                                 [this](int, const EventArgs&) { SendHeartbeat(); }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnReceivedNetMsgBefore, [this](int, const EventArgs& a) {
+    subscriptions_.Listen(GameSystemEvents::OnLoginComplete, [this](int, const EventArgs&) { SendHeartbeat(); });
+    subscriptions_.Listen(GameSystemEvents::OnReceivedNetMsgBefore, [this](int, const EventArgs& a) {
         if (const auto* s = EventArg::Get<std::int64_t>(a, 0)) OnReceivedNetMsgBefore(*s);
-    }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnReceivedServerRequest, [](int, const EventArgs& a) {
+    });
+    subscriptions_.Listen(GameSystemEvents::OnReceivedServerRequest, [](int, const EventArgs& a) {
         const auto* tag = EventArg::Get<std::int32_t>(a, 0);
         if (tag && *tag == kServerClosedTag) {
             Engine::Log::Warn("the server closed the session: the game restarts when the box is closed");
@@ -49,7 +48,7 @@ void NetLoadingPanel::OnSingletonInit() {
                     if (NetSession* session = Ports::Get<NetSession>()) session->Reload();
                 });
         }
-    }));
+    });
 }
 
 void NetLoadingPanel::Open(const NetLoadingPanelData& data) { Instance().OnShow(data); }

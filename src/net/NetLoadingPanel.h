@@ -9,7 +9,7 @@
 //
 // "now" is the real time since start-up (unaffected by the time scale). The pictures are reached
 // through the port NetDialogs until the UI framework carries the panel's template.
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/util/Singleton.h"
 #include "engine/Liveness.h"
 
@@ -71,7 +71,7 @@ private:
     bool hasChanged_ = false;
     bool net_error_ = false;
     NetLoadingPanelData mData_;
-    std::vector<EventToken> listeners_;
+    EventSubscriptions subscriptions_;
     Engine::Runtime* runtime_ = nullptr;
     int hook_ = 0;
     // Cleared when this panel is destroyed: a resend can reconnect and a reconnect can restart the

@@ -166,9 +166,6 @@ void NetworkManager::DisConnected() {
 
 void NetworkManager::RegisterWithCore() {
     ManagerRegistry::Register(ManagerId::NetworkManager, [] { NetworkManager::Init(); }, [] { NetworkManager::UnInit(); });
-    ManagerRegistry::SetRestartStep(RestartStep::ResetCipher, [] { EncryptionHelp::ResetCipher(); });
-    ManagerRegistry::SetRestartStep(RestartStep::CloseNetLoadingPanel, [] { NetLoadingPanel::Close(); });
-    ManagerRegistry::SetRestartStep(RestartStep::DisconnectNetwork, [] { NetworkManager::DisConnected(); });
 }
 
 }  // namespace Norvane

@@ -43,7 +43,7 @@ public:
     static void SetSocketState(SocketConnectState state);
     static bool Connected();
 
-    // Hooks this layer into the start-up object's manager registry and restart steps.
+    // Hooks this layer into the start-up object's manager registry.
     static void RegisterWithCore();
 
 private:

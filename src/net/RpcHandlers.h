@@ -16,6 +16,12 @@ using RecordPtr = std::shared_ptr<sproto::Record>;
 using RpcRspHandler = std::function<void(const RecordPtr& rsp)>;
 using RpcReqHandler = std::function<RecordPtr(const RecordPtr& req)>;
 
+// The record as the protocol's type when it is one; null otherwise.
+template <class T>
+std::shared_ptr<T> RecordAs(const RecordPtr& record) {
+    return std::dynamic_pointer_cast<T>(record);
+}
+
 // The reply as the protocol's response type when it is one and its result is 0; null otherwise.
 template <class Rsp>
 std::shared_ptr<Rsp> SucceededReply(const RecordPtr& reply) {

@@ -15,7 +15,7 @@
 #include "figures/CharacterSkeletonManager.h"
 #include "outfits/FashionModel.h"
 #include "outfits/FashionType.h"
-#include "outfits/OutfitsHooks.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "ui/atlas/ColorHelp.h"
 #include "ui/widgets/UILayers.h"
@@ -127,7 +127,8 @@ std::vector<int> AvatarSystem::ResIdsOf(const std::vector<int>& fashions) {
 void AvatarSystem::ChangeAvatar(const std::vector<int>& fashions) {
     Engine::Log::Debug("{}", JsonHelper::Dump(nlohmann::json(fashions), Formatting::Indented));
     std::vector<std::string> names = FashionModel::ResIdsToSkins(ResIdsOf(fashions));
-    if (OutfitsHooks::CharacterInfo(ChrId)->cp_state() == 1) names.push_back(FashionModel::LoverSkin(ChrId));
+    if (const auto record = PlayerInfoProxy::FindCharacter(ChrId); record && record->cp_state() == 1)
+        names.push_back(FashionModel::LoverSkin(ChrId));
     ChangeMesh(false, names);
 }
 

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         FiguresFeature::Install();
         OutfitsFeature::Install();
-        player.Install();
+        outfittest::Player::Start();
         outfittest::WriteCharacters(world);
         outfittest::WriteTable(world, "FashionTable",
                                Row(10001, 1, 0, "-1;12") + "," + Row(10002, 1, 0, "1;11001&-1") + "," +

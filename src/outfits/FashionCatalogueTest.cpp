@@ -19,7 +19,7 @@ using Skins = std::vector<std::string>;
 class FashionCatalogueTest : public testkit::WorldTest {
 protected:
     void SetUp() override {
-        player.Install();
+        outfittest::Player::Start();
         outfittest::WriteTable(world, "FashionTable",
                                Row(7, 1, 1, "7") + "," + Row(8, 1, 1, "8") + "," + Row(9, 1, 1, "3;-1;x;4") + "," +
                                    Row(20, 1, 2, "-1") + "," + Row(100, 1, 0, "50;7&8") + "," +

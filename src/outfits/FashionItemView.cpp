@@ -10,7 +10,8 @@
 #include "outfits/FashionHelp.h"
 #include "outfits/FashionModel.h"
 #include "outfits/FashionProxy.h"
-#include "outfits/OutfitsHooks.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/FashionData.h"
 #include "ui/panels/PanelParts.h"
 
@@ -87,7 +88,7 @@ void FashionItemView::SetItemData(const std::any& data, int index, int curIdx) {
 
     ShowFrame(row);
     if (Engine::GameObject* badge = itemRedPoint.Get())
-        badge->SetActive(OutfitsHooks::CheckRedPoint(OutfitsHooks::kFashionModule, row.id));
+        badge->SetActive(ServerRedPoints::CheckRedPoint(RedPointModuleType::Fashion, row.id));
     ShowWearing(row);
     FashionProxy* store = fashionProxy ? fashionProxy : ProxyManager::GetProxy<FashionProxy>();
     if (Engine::Image* fav = itemFav.Get()) {

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "outfits/FashionResModel.h"
 #include "outfits/FashionType.h"
-#include "outfits/OutfitsHooks.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "tables/ConstDataModel.h"
 
@@ -99,8 +99,8 @@ int FashionModel::GetFashionExtHairRes(int id) const {
 }
 
 std::vector<std::string> FashionModel::GetSkins(int chrId) const {
-    if (!OutfitsHooks::HasCharacterInfo(chrId)) return {};
-    return GetSkins(*OutfitsHooks::CharacterInfo(chrId));
+    const auto record = PlayerInfoProxy::FindCharacter(chrId);
+    return record ? GetSkins(*record) : std::vector<std::string>{};
 }
 
 std::vector<std::string> FashionModel::GetSkins(const SprotoType::CharacterData& record) const {

@@ -31,7 +31,9 @@
 #include "outfits/FashionSetItem.h"
 #include "outfits/FashionSingleItem.h"
 #include "outfits/FashionType.h"
-#include "outfits/OutfitsHooks.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/FashionData.h"
 #include "tables/CharacterModel.h"
@@ -101,6 +103,12 @@ void SetText(Engine::Text* text, const std::string& value) {
 }
 
 bool HasSlot(const FashionPanel::Slots& set, int slot) { return set.count(slot) > 0; }
+
+// The player's record of the character, or an empty one (nothing worn) when there is none.
+std::shared_ptr<SprotoType::CharacterData> PlayerRecord(int chr) {
+    auto record = PlayerInfoProxy::FindCharacter(chr);
+    return record ? record : std::make_shared<SprotoType::CharacterData>();
+}
 
 }  // namespace
 
@@ -213,12 +221,12 @@ void FashionPanel::RegisterUIEvent() {
         UIInput::AddOnClickEvent(back, this, [this] { OnBackBtnClick(); });
     UIInput::AddOnClickEvent(confirmBtn_.Get(), this, [this] { OnConfirmBtnClick(); });
     UIInput::AddOnClickEvent(itemFav_.Get(), this, [this] { OnItemFavClick(); });
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate,
-                  OnEvent::Callable([this](int, const EventArgs&) { RefreshFashionData(); }));
-    RegisterEvent(GameSystemEvents::OnFashionDataUpdate, OnEvent::Callable([this](int, const EventArgs&) {
-                      RefreshFashionData();
-                      if (Engine::LoopListView* grid = fashionListView_.Get()) grid->RefreshAllShownItem();
-                  }));
+    subscriptions_.Listen(GameSystemEvents::OnPlayerDataUpdate,
+            [this](int, const EventArgs&) { RefreshFashionData(); });
+    subscriptions_.Listen(GameSystemEvents::OnFashionDataUpdate, [this](int, const EventArgs&) {
+        RefreshFashionData();
+        if (Engine::LoopListView* grid = fashionListView_.Get()) grid->RefreshAllShownItem();
+    });
 }
 
 void FashionPanel::ClearUIComponents() {
@@ -272,7 +280,7 @@ void FashionPanel::RefreshFashionData() {
     fashions = FashionModel::Instance().GetAllFashionByChr(chr);
     const FashionProxy* store = ProxyManager::GetProxy<FashionProxy>();
     ownedFashions = store ? store->GetOwnedFashions(chr) : std::vector<Owned>{};
-    mData->characterInfo = OutfitsHooks::CharacterInfo(chr);
+    mData->characterInfo = PlayerRecord(chr);
 
     _WearingFashion.clear();
     for (int id : StringHelper::String2IdList(mData->characterInfo->fashion(), ',')) {
@@ -404,7 +412,7 @@ void FashionPanel::OnSwitchTableGroupClick(int index) {
                     if (!p) return;
                     p->_CurrentSwitchTable = 1;
                     p->SetSwitchTableState(1);
-                    OutfitsHooks::ClickRedPoint(OutfitsHooks::kFashionSpecificModule, chr);
+                    ServerRedPoints::ClickRedPoint(RedPointModuleType::Fashion_Specific, chr);
                 });
             });
         return;
@@ -541,7 +549,7 @@ void FashionPanel::OnFashionChoosedClick(int position) {
     if (!row) return;
     _CurrentChoosed = position;
     if (Engine::LoopListView* list = fashionChooseList_.Get()) list->RefreshAllShownItem();
-    OutfitsHooks::DelayClickRedPoint(OutfitsHooks::kFashionModule, row->id);
+    ServerRedPoints::DelayClickRedPoint(RedPointModuleType::Fashion, row->id);
 
     if (row->type != kSuit) {
         HideHairToggle();
@@ -586,7 +594,7 @@ void FashionPanel::OnUseSuitDefaultHairChanged(bool on) {
 }
 
 bool FashionPanel::CheckNoChange() {
-    mData->characterInfo = OutfitsHooks::CharacterInfo(ChrId());
+    mData->characterInfo = PlayerRecord(ChrId());
     std::vector<std::string> worn = StringHelper::String2StringList(mData->characterInfo->fashion(), ',');
     std::vector<std::string> chosen;
     for (const auto& [slot, id] : _ChoosedFashion) chosen.push_back(std::to_string(id));
@@ -733,7 +741,7 @@ void FashionPanel::OnFashionItemClick(int position) {
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(picture->transform()))
                 rect->SetSizeDelta({static_cast<float>(texture->width()), static_cast<float>(texture->height())});
     }
-    OutfitsHooks::DelayClickRedPoint(OutfitsHooks::kFashionModule, row.id);
+    ServerRedPoints::DelayClickRedPoint(RedPointModuleType::Fashion, row.id);
     FashionItemView::ShowSprite(itemRare_.Get(), FashionHelp::Icon(row.chr + 100), true);
 
     const FashionProxy* store = ProxyManager::GetProxy<FashionProxy>();

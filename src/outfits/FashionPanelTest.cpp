@@ -25,8 +25,11 @@
 #include "outfits/FashionSetItem.h"
 #include "outfits/FashionSingleItem.h"
 #include "outfits/OutfitsTestSupport.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/FashionData.h"
 #include "protocol/SprotoType/PChangeToRandomMode.h"
+#include "protocol/SprotoType/PCleanRedPoints.h"
 #include "protocol/SprotoType/PLikeIt.h"
 #include "protocol/SprotoType/PSpecifyFashion.h"
 #include "tables/DocModel.h"
@@ -53,7 +56,7 @@ using outfittest::Row;
 using testkit::FakeGameServer;
 using Slots = FashionPanel::Slots;
 
-constexpr int kBadgeModule = OutfitsHooks::kFashionModule;
+constexpr int kBadgeModule = static_cast<int>(RedPointModuleType::Fashion);
 
 template <class P>
 FakeGameServer::Handler Answer(int result) {
@@ -125,7 +128,7 @@ protected:
     FashionPanel* Open(const std::string& fashion, int state) {
         player.Character(1, fashion, state);
         auto data = std::make_shared<FashionPanelData>();
-        data->characterInfo = player.characters[1];
+        data->characterInfo = player.Record(1);
         FashionPanel* panel = UIMgr::OpenPanel<FashionPanel>(UILevel::Level1, data, true);
         world.StepFrames(2);
         return panel;
@@ -159,6 +162,15 @@ protected:
         return out;
     }
     bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
+    // The badges the client reported as seen, (module, id) in the order it reported them.
+    std::vector<std::pair<int, int>> Reported() const {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& r : server.Received())
+            if (r.tag == Protocol::PCleanRedPoints::Tag)
+                if (auto req = std::dynamic_pointer_cast<SprotoType::PCleanRedPoints::request>(r.record); req && req->list())
+                    for (int id : *req->list()) out.emplace_back(req->module(), id);
+        return out;
+    }
     MessageBox* Box() {
         world.StepFrames(1);
         MessageBox* box = MessageBox::Current();
@@ -174,7 +186,7 @@ protected:
 // character it names; a character without a record opens nothing.
 TEST_F(FashionPanelTest, TheMainScreensEntryOpensTheScreenOfTheHandedRecord) {
     player.Character(1, "10001,11001", 111);
-    auto handed = std::make_shared<SprotoType::CharacterData>(*player.characters[1]);
+    auto handed = std::make_shared<SprotoType::CharacterData>(*player.Record(1));
     handed->set_fashion("10002,11001");
     OpenOutfits args{1, handed};
     ASSERT_TRUE(Ports::Call(args));
@@ -244,6 +256,7 @@ TEST_F(FashionPanelTest, TheOutfitModeFollowsTheCharactersState) {
 
 TEST_F(FashionPanelTest, SwitchingToTheRecommendModeAsksTheServer) {
     server.SetHandler(Protocol::PChangeToRandomMode::Tag, Answer<SprotoType::PChangeToRandomMode>(0));
+    player.Badges(RedPointModuleType::Fashion_Specific, {1});  // the tab's badge of character 1
     FashionPanel* p = Open("10001,11001", 110);
     ASSERT_EQ(p->_CurrentSwitchTable, 0);
     p->switchTableGroup()->OnTableClick(1);
@@ -255,7 +268,8 @@ TEST_F(FashionPanelTest, SwitchingToTheRecommendModeAsksTheServer) {
     ASSERT_TRUE(Settled());
     world.StepFrames(1);
     EXPECT_EQ(p->_CurrentSwitchTable, 1);
-    EXPECT_EQ(player.clicks, (std::vector<std::pair<int, int>>{{OutfitsHooks::kFashionSpecificModule, 1}}));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Reported(), (std::vector<std::pair<int, int>>{{static_cast<int>(RedPointModuleType::Fashion_Specific), 1}}));
 
     // Back to the character's own choice, cancelled: nothing changes.
     p->switchTableGroup()->OnTableClick(0);
@@ -270,22 +284,28 @@ TEST_F(FashionPanelTest, SwitchingToTheRecommendModeAsksTheServer) {
 }
 
 TEST_F(FashionPanelTest, APartReplacesAWornSuitWithTheDefaultParts) {
+    player.Badges(RedPointModuleType::Fashion, {12001});
     FashionPanel* p = Open("10001,11001", 111);
     ChooseSlot(p, 2);
     ASSERT_EQ(p->CurrentChoosedFashions.size(), 2u);  // the owned beards 12001 and 1201
     EXPECT_EQ(p->_CurrentChoosed, -1);
     Tap(ChooseCell(p, 0));
+    EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Fashion, 12001)) << "its badge goes a moment later";
     EXPECT_EQ(p->_ChoosedFashion, (Slots{{1, 1101}, {2, 12001}, {3, 1301}, {4, 1401}}));
     EXPECT_TRUE(p->IsChoosingClothes);
     EXPECT_TRUE(p->confirmBtn()->interactable());
-    ASSERT_FALSE(player.delayedClicks.empty());
-    EXPECT_EQ(player.delayedClicks.back(), std::make_pair(kBadgeModule, 12001));
-    const std::size_t clicked = player.delayedClicks.size();
     EXPECT_EQ(*p->avatarSystem->characterSkeleton()->curSkins, std::vector<std::string>{"skin_chr01T_1hair1"});
     EXPECT_EQ(Toasts(), std::vector<std::string>{"散件替换套装"});
-    // The same entry again does nothing.
+    world.Step(ServerRedPoints::ClickDelay + 0.1);
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Fashion, 12001));
+    EXPECT_EQ(Reported(), (std::vector<std::pair<int, int>>{{kBadgeModule, 12001}}));
+    // The same entry again does nothing, even with its badge back.
+    player.Badges(RedPointModuleType::Fashion, {12001});
     Tap(ChooseCell(p, 0));
-    EXPECT_EQ(player.delayedClicks.size(), clicked);
+    world.Step(ServerRedPoints::ClickDelay + 0.1);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Reported().size(), 1u);
 }
 
 TEST_F(FashionPanelTest, ASuitReplacesWornPartsAndTheToggleTakesItsInitialHair) {
@@ -446,7 +466,7 @@ TEST_F(FashionPanelTest, TheWardrobeDetailPaneFollowsTheSelectedCellOnce) {
 }
 
 TEST_F(FashionPanelTest, CellsShowFramesMarksAndOwnership) {
-    player.badges = {{kBadgeModule, 10002}};
+    player.Badges(RedPointModuleType::Fashion, {10002});
     FashionPanel* p = Open("10001,11001", 111);
     FashionItemView* worn = ChooseCell(p, 0);
     FashionItemView* other = ChooseCell(p, 1);

@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
@@ -9,8 +10,9 @@
 #include "net/NetSender.h"
 #include "outfits/FashionModel.h"
 #include "outfits/FashionType.h"
-#include "outfits/OutfitsHooks.h"
-#include "player/MainRedPointData.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModuleType.h"
+#include "player/ServerRedPoints.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/FashionData.h"
@@ -78,7 +80,8 @@ int FashionProxy::IsLikeIt(int id) const {
 }
 
 bool FashionProxy::HasWearing(int chrId, int id) {
-    const std::vector<int> worn = StringHelper::String2IdList(OutfitsHooks::CharacterInfo(chrId)->fashion(), ',');
+    const auto record = PlayerInfoProxy::FindCharacter(chrId);
+    const std::vector<int> worn = StringHelper::String2IdList(record ? record->fashion() : std::string(), ',');
     return std::find(worn.begin(), worn.end(), id) != worn.end();
 }
 
@@ -86,8 +89,8 @@ bool FashionProxy::GetRedPoint(int id, const std::any& data) {
     int chrId = 0;
     if (const auto* main = std::any_cast<MainRedPointData>(&data)) chrId = main->mainChrId;
     else if (const int* boxed = std::any_cast<int>(&data)) chrId = *boxed;
-    if (!OutfitsHooks::HasCharacterInfo(chrId)) return false;
-    if (OutfitsHooks::CharacterInfo(chrId)->fashion_state() < kOpenState) return false;
+    const auto record = PlayerInfoProxy::FindCharacter(chrId);
+    if (!record || record->fashion_state() < kOpenState) return false;
     if (id < kFirstBadge || id > kLastBadge) return false;
     const int type = id - kFirstBadge;
     const FashionModel& catalogue = FashionModel::Instance();
@@ -95,7 +98,7 @@ bool FashionProxy::GetRedPoint(int id, const std::any& data) {
         if (!r) continue;
         const Fashion* row = catalogue.GetFashionById(r->id());
         if (!row || row->chr != chrId || row->type != type) continue;
-        if (OutfitsHooks::CheckRedPoint(OutfitsHooks::kFashionModule, r->id())) return true;
+        if (ServerRedPoints::CheckRedPoint(RedPointModuleType::Fashion, r->id())) return true;
     }
     return false;
 }
@@ -191,7 +194,8 @@ int FashionProxy::GetBagUniqId() const {
 }
 
 void FashionProxy::UpdateCurrentFashion() {
-    const int chrId = OutfitsHooks::CurCharacter();
+    const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    const int chrId = player ? player->CurCharacter() : 0;
     auto entry = std::find_if(wearingFationList.begin(), wearingFationList.end(),
                               [&](const Norvane::WearingFation& w) { return w.characterId == chrId; });
     if (entry == wearingFationList.end()) {

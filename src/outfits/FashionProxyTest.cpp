@@ -2,12 +2,12 @@
 // and the four requests against the local test server.
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "net/NetReceiver.h"
 #include "net/NetTestSupport.h"
 #include "outfits/FashionProxy.h"
 #include "outfits/OutfitsTestSupport.h"
-#include "player/MainRedPointData.h"
 #include "protocol/SprotoType/FashionData.h"
 #include "protocol/SprotoType/PChangeToRandomMode.h"
 #include "protocol/SprotoType/PFinsihFashionRoomDS.h"
@@ -185,7 +185,7 @@ TEST_F(FashionRequestsTest, PushesReachTheStoreThroughTheConnection) {
 class FashionStoreTest : public testkit::WorldTest {
 protected:
     void SetUp() override {
-        player.Install();
+        outfittest::Player::Start();
         outfittest::WriteTable(world, "FashionTable",
                                outfittest::Row(10001, 1, 0, "1") + "," + outfittest::Row(11001, 1, 1, "2") + "," +
                                    outfittest::Row(12001, 1, 2, "3") + "," + outfittest::Row(21001, 2, 1, "4"));
@@ -232,8 +232,7 @@ TEST_F(FashionStoreTest, QueriesOverTheOwnedOutfits) {
 
 TEST_F(FashionStoreTest, BadgesCountOnlyOnceOutfitsAreOpen) {
     store.fashions = {Owned(10001, 1), Owned(11001, 1), Owned(21001, 2), Owned(99999, 1)};
-    player.badges = {{OutfitsHooks::kFashionModule, 11001}, {OutfitsHooks::kFashionModule, 21001},
-                     {OutfitsHooks::kFashionModule, 99999}};
+    player.Badges(RedPointModuleType::Fashion, {11001, 21001, 99999});
     auto badges = [&](const std::any& context) {
         std::vector<bool> on;
         for (int id = 30000; id <= 30006; ++id) on.push_back(store.GetRedPoint(id, context));
@@ -249,7 +248,7 @@ TEST_F(FashionStoreTest, BadgesCountOnlyOnceOutfitsAreOpen) {
     EXPECT_EQ(badges(std::string("1")), none);  // a context that names no character
     player.Character(2, "", 100);
     EXPECT_EQ(badges(2), (std::vector<bool>{false, false, true, false, false, false, false}));
-    player.badges.clear();
+    player.Badges(RedPointModuleType::Fashion, {});
     EXPECT_EQ(badges(1), none);
 }
 

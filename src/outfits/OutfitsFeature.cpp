@@ -13,12 +13,8 @@
 #include "outfits/FashionProxy.h"
 #include "outfits/FashionSetItem.h"
 #include "outfits/FashionSingleItem.h"
-#include "outfits/OutfitsHooks.h"
 #include "player/PlayerInfoProxy.h"
-#include "player/RedPointModuleType.h"
-#include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/CharacterData.h"
-#include "protocol/SprotoType/PlayerData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
@@ -27,8 +23,6 @@
 
 namespace Norvane {
 namespace {
-
-RedPointModuleType Module(int module) { return static_cast<RedPointModuleType>(module); }
 
 class Skins final : public OutfitSkins {
 public:
@@ -46,11 +40,11 @@ void InstallMainScreen() {
         auto data = std::make_shared<FashionPanelData>();
         data->characterInfo = args.record;
         if (!data->characterInfo) {
-            if (!OutfitsHooks::HasCharacterInfo(args.chrId)) {
+            data->characterInfo = PlayerInfoProxy::FindCharacter(args.chrId);
+            if (!data->characterInfo) {
                 Engine::Log::Warn("FashionPanel: no record of character {}; the outfit screen is not opened", args.chrId);
                 return;
             }
-            data->characterInfo = OutfitsHooks::CharacterInfo(args.chrId);
         }
         UIMgr::OpenPanel<FashionPanel>(UILevel::Level1, data, true);
     });
@@ -67,23 +61,6 @@ void OutfitsFeature::Install() {
     FashionChooseListItem::RegisterType();
     CommonTopBarInfo::RegisterType();
     NORVANE_LINK_PANEL(FashionPanel);
-
-    // The player layer: the profile service's character records and the server's badges.
-    auto& hooks = OutfitsHooks::Instance();
-    hooks.characterInfo = [](int chrId) -> std::shared_ptr<SprotoType::CharacterData> {
-        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-        if (!player || !player->playerInfo || !player->playerInfo->characters()) return nullptr;
-        for (const auto& c : *player->playerInfo->characters())
-            if (c && c->id() == chrId) return c;
-        return nullptr;
-    };
-    hooks.curCharacter = [] {
-        const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-        return player ? player->CurCharacter() : 0;
-    };
-    hooks.checkRedPoint = [](int module, int id) { return ServerRedPoints::CheckRedPoint(Module(module), id); };
-    hooks.clickRedPoint = [](int module, int id) { ServerRedPoints::ClickRedPoint(Module(module), id); };
-    hooks.delayClickRedPoint = [](int module, int id) { ServerRedPoints::DelayClickRedPoint(Module(module), id); };
 
     InstallMainScreen();
 }

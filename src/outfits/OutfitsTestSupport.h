@@ -1,21 +1,24 @@
 #pragma once
 // Shared pieces of the outfit tests: the player's records and the server's badges that the tests
-// set, the catalogue rows written into the test world, and the test figure of character 1.
+// put in the real services, the catalogue rows written into the test world, and the test figure
+// of character 1.
+#include "core/services/CommonProxy.h"
+#include "core/services/ProxyManager.h"
 #include "figures/FigureTestContent.h"
 #include "figures/FiguresFeature.h"
 #include "outfits/OutfitsFeature.h"
-#include "outfits/OutfitsHooks.h"
+#include "player/PlayerFeature.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModuleType.h"
 #include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 #include "testkit/WorldContent.h"
 
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Norvane::outfittest {
@@ -38,35 +41,40 @@ inline std::string Res(int id, const std::string& respath) {
     return "{\"id\":" + std::to_string(id) + ",\"respath\":\"" + respath + "\"}";
 }
 
-// The player's records of characters and the server's outfit badges, answered through the hooks.
+// The player as the real services hold it: the profile service's character records and the
+// server's outfit badges in the shared CommonProxy. Install puts the player layer in before the
+// services start (a test that starts them itself); Start installs it and starts every installed
+// service. The records and badges are written into the started services.
 struct Player {
-    std::map<int, std::shared_ptr<SprotoType::CharacterData>> characters;
-    std::set<std::pair<int, int>> badges;  // (module, id) marked new and not clicked
-    std::vector<std::pair<int, int>> clicks, delayedClicks;
-    int current = 1;
+    static void Install() { PlayerFeature::Install(); }
+    static void Start() {
+        Install();
+        ProxyManager::Instance()->Init();
+    }
 
+    // The player's record of the character (made when missing), with these values.
     SprotoType::CharacterData& Character(int id, const std::string& fashion = {}, int fashionState = 0, int cpState = 0) {
-        auto& record = characters[id];
-        if (!record) record = std::make_shared<SprotoType::CharacterData>();
-        record->set_id(id);
+        PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+        if (!player->playerInfo) player->playerInfo = std::make_shared<SprotoType::PlayerData>();
+        auto record = PlayerInfoProxy::FindCharacter(id);
+        if (!record) {
+            if (!player->playerInfo->characters())
+                player->playerInfo->set_characters(
+                    std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>());
+            record = std::make_shared<SprotoType::CharacterData>();
+            record->set_id(id);
+            player->playerInfo->characters()->push_back(record);
+        }
         record->set_fashion(fashion);
         record->set_fashion_state(fashionState);
         record->set_cp_state(cpState);
         return *record;
     }
-    void Install() {
-        auto& hooks = OutfitsHooks::Instance();
-        hooks.characterInfo = [this](int id) -> std::shared_ptr<SprotoType::CharacterData> {
-            auto it = characters.find(id);
-            return it == characters.end() ? nullptr : it->second;
-        };
-        hooks.curCharacter = [this] { return current; };
-        hooks.checkRedPoint = [this](int module, int id) { return badges.count({module, id}) > 0; };
-        hooks.clickRedPoint = [this](int module, int id) {
-            clicks.emplace_back(module, id);
-            badges.erase({module, id});
-        };
-        hooks.delayClickRedPoint = [this](int module, int id) { delayedClicks.emplace_back(module, id); };
+    static std::shared_ptr<SprotoType::CharacterData> Record(int id) { return PlayerInfoProxy::FindCharacter(id); }
+
+    // The server marks exactly these ids of the module as new.
+    static void Badges(RedPointModuleType module, std::vector<std::int32_t> ids) {
+        *ProxyManager::GetProxy<CommonProxy>()->redPoints.modules[static_cast<int>(module)] = std::move(ids);
     }
 };
 

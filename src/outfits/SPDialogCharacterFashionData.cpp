@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "outfits/FashionModel.h"
 #include "outfits/FashionType.h"
-#include "outfits/OutfitsHooks.h"
 #include "outfits/SPDialogFashionUtil.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 
 #include <algorithm>
@@ -116,7 +116,8 @@ std::vector<std::string> SPDialogCharacterFashionData::ForcedSkins() const {
         }
     }
     std::vector<std::string> skins = SPDialogFashionUtil::Ids2Skins(ids);
-    if (OutfitsHooks::CharacterInfo(chr)->cp_state() == 1) skins.push_back(FashionModel::LoverSkin(chr));
+    if (const auto record = PlayerInfoProxy::FindCharacter(chr); record && record->cp_state() == 1)
+        skins.push_back(FashionModel::LoverSkin(chr));
     return skins;
 }
 

@@ -1,7 +1,7 @@
 #include "outfits/SPDialogFashionData.h"
 
 #include "core/util/StringHelper.h"
-#include "outfits/OutfitsHooks.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 
 namespace Norvane {
@@ -27,11 +27,11 @@ std::string SPDialogFashionData::ToString() const {
 SPDialogCharacterFashionData& SPDialogFashionData::EntryOf(int chr) {
     for (auto& entry : data)
         if (entry.chr == chr) return entry;
-    const auto record = OutfitsHooks::CharacterInfo(chr);
+    const auto record = PlayerInfoProxy::FindCharacter(chr);
     SPDialogCharacterFashionData entry;
     entry.chr = chr;
-    entry.lover = record->cp_state() == 1;
-    entry.fashions = StringHelper::String2IdList(record->fashion(), ',');
+    entry.lover = record && record->cp_state() == 1;
+    entry.fashions = StringHelper::String2IdList(record ? record->fashion() : std::string(), ',');
     data.push_back(std::move(entry));
     return data.back();
 }

@@ -16,7 +16,7 @@ using Skins = std::vector<std::string>;
 class SPDialogFashionDataTest : public testkit::WorldTest {
 protected:
     void SetUp() override {
-        player.Install();
+        outfittest::Player::Start();
         std::string rows, res;
         // Character 1: suits 10001 (own hair 11001, initial hair 11002) and 10002, hairs, beards,
         // glasses and the base pieces 11000 to 14000; character 2: hair 21001.

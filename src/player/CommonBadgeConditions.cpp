@@ -1,12 +1,13 @@
 #include "player/CommonBadgeConditions.h"
 
+#include "core/services/CommonBadges.h"
 #include "core/services/CommonProxy.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "player/DatingFacts.h"
 #include "player/DetectiveFacts.h"
 #include "player/DreamCardFacts.h"
 #include "player/ItemFacts.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModel.h"
 #include "player/RedPointModuleType.h"
@@ -88,19 +89,20 @@ bool ThemeBadge(std::size_t at) {
 }  // namespace
 
 void CommonBadgeConditions::Install() {
-    CommonProxy::Seams::Instance().getRedPoint = [](CommonProxy& proxy, int id, const std::any& data) {
-        return GetRedPoint(proxy, id, data);
+    struct Answer final : CommonBadges {
+        bool Lit(CommonProxy& proxy, const BadgeQuestion& question) override { return GetRedPoint(proxy, question); }
     };
+    Ports::Provide<CommonBadges>("player", std::make_shared<Answer>());
 }
 
-int CommonBadgeConditions::CharacterOf(const std::any& data) {
-    if (const auto* context = std::any_cast<MainRedPointData>(&data)) return context->mainChrId;
-    if (const auto* chr = std::any_cast<int>(&data)) return *chr;
-    return 0;
+int CommonBadgeConditions::CharacterOf(const BadgeQuestion& question) {
+    if (question.context) return question.context->mainChrId;
+    return question.chr.value_or(0);
 }
 
-bool CommonBadgeConditions::GetRedPoint(CommonProxy& proxy, int id, const std::any& data) {
-    const auto* context = std::any_cast<MainRedPointData>(&data);
+bool CommonBadgeConditions::GetRedPoint(CommonProxy& proxy, const BadgeQuestion& question) {
+    const int id = question.id;
+    const MainRedPointData* context = question.context ? &*question.context : nullptr;
     switch (id) {
         case 10007: return ServerRedPoints::CheckRedPoint(proxy, M::Clock, 0);
         case 10009: return context && OtherCharacterLit(*context, true);
@@ -113,7 +115,7 @@ bool CommonBadgeConditions::GetRedPoint(CommonProxy& proxy, int id, const std::a
         case 50012: return ServerRedPoints::CheckRedPoint(proxy, M::RoomItems, 802);
         case 221001:
         case 221002:
-        case 221003: return RingBadge(proxy, CharacterOf(data), id - 221000);
+        case 221003: return RingBadge(proxy, CharacterOf(question), id - 221000);
         case 270002:
         case 270003:
         case 270004:
@@ -122,18 +124,17 @@ bool CommonBadgeConditions::GetRedPoint(CommonProxy& proxy, int id, const std::a
         case 290002:
         case 290003:
         case 290004: {
-            const auto* subthemes = std::any_cast<std::vector<int>>(&data);
-            return subthemes && CaseBadge(proxy, *subthemes, static_cast<std::size_t>(id - 290001));
+            return question.ids && CaseBadge(proxy, *question.ids, static_cast<std::size_t>(id - 290001));
         }
         case 330001:
         case 330002:
         case 330003:
         case 330004: {
-            const int chr = CharacterOf(data);
+            const int chr = CharacterOf(question);
             auto* dating = Ports::Get<DatingFacts>();
             return dating && dating->EncounterChapterState(chr, chr * 100 + (id - 330000)) == 1;
         }
-        case 340001: return DreamFragmentsReady(CharacterOf(data));
+        case 340001: return DreamFragmentsReady(CharacterOf(question));
         default: return false;
     }
 }

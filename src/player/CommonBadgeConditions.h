@@ -5,9 +5,10 @@
 // points with the player's records; the records of features above the player layer come through
 // the ports DatingFacts, DetectiveFacts, DreamCardFacts and ItemFacts.
 //
-// The character of a condition is the mainChrId of a MainRedPointData context or a boxed int;
-// 0 otherwise. The conditions of the main screen's context answer false for any other context.
-#include <any>
+// The character of a condition is the mainChrId of a MainRedPointData context or a boxed
+// character id; 0 otherwise. The conditions of the main screen's context answer false for any
+// other context.
+#include "core/services/BadgeQuestion.h"
 
 namespace Norvane {
 
@@ -20,11 +21,11 @@ public:
     // The detective case rows asked with a list of sub-theme ids.
     static constexpr int CaseRows[4] = {290001, 290002, 290003, 290004};
 
-    // Fills CommonProxy's badge seam.
+    // Provides CommonProxy's badge answer (the port CommonBadges).
     static void Install();
-    static bool GetRedPoint(CommonProxy& proxy, int id, const std::any& data);
-    // The character a context names.
-    static int CharacterOf(const std::any& data);
+    static bool GetRedPoint(CommonProxy& proxy, const BadgeQuestion& question);
+    // The character a question's context names.
+    static int CharacterOf(const BadgeQuestion& question);
     // Whether a character's dream-card fragments reach a card or its next chapter.
     static bool DreamFragmentsReady(int chr);
 };

@@ -2,8 +2,8 @@
 #include "player/DatingFacts.h"
 
 #include "core/services/CommonProxy.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerFeature.h"
 #include "player/DetectiveFacts.h"
 #include "player/DreamCardFacts.h"

@@ -281,6 +281,14 @@ PlayerInfoProxy::Character PlayerInfoProxy::GetCharacterInfoById(int id) const {
     return std::make_shared<CharacterData>();
 }
 
+PlayerInfoProxy::Character PlayerInfoProxy::FindCharacter(int id) {
+    const PlayerInfoProxy* self = ProxyManager::GetProxy<PlayerInfoProxy>();
+    if (self && self->playerInfo && self->playerInfo->characters())
+        for (const auto& c : *self->playerInfo->characters())
+            if (c && c->id() == id) return c;
+    return nullptr;
+}
+
 PlayerInfoProxy::Character PlayerInfoProxy::GetCurCharacterInfo() const {
     const int cur = CurCharacter();
     if (playerInfo && playerInfo->characters())

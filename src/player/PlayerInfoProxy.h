@@ -76,6 +76,9 @@ public:
     // ---- queries ----
     // The first character record with that id; a new empty record when there is none.
     Character GetCharacterInfoById(int id) const;
+    // The registered service's first character record with that id; null when there is none or
+    // no service is registered.
+    static Character FindCharacter(int id);
     // The record of cur_character, or null (logged) when there is none.
     Character GetCurCharacterInfo() const;
     int CurCharacter() const;

@@ -23,6 +23,7 @@
 #include "protocol/SprotoType/PVerifyIdName.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/TaskCardData.h"
+#include "testkit/Answer.h"
 #include "ui/dialogs/MessageBox.h"
 
 namespace Norvane {
@@ -30,20 +31,7 @@ namespace {
 
 using testkit::FakeGameServer;
 
-// Answers a request of P with a reply of that result, filled by `fill`.
-template <class P, class F>
-FakeGameServer::Handler Answer(int result, F fill) {
-    return [result, fill](const FakeGameServer::Request&) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        fill(*rsp);
-        return FakeGameServer::Reply{rsp, result, {}};
-    };
-}
-template <class P>
-FakeGameServer::Handler Answer(int result) {
-    return Answer<P>(result, [](typename P::response&) {});
-}
+using testkit::Answer;
 
 class PlayerRequestsTest : public nettest::NetTest {
 protected:

@@ -67,17 +67,17 @@ void RedPointSystem::RegisterManager() {
 }
 
 void RedPointSystem::OnSingletonInit() {
-    tokens_.clear();
+    subscriptions_.Clear();
     auto checkNamed = [this](int, const EventArgs& args) {
         if (const auto* name = EventArg::Get<std::string>(args, 0)) Check(*name);
     };
     auto flag = [this](int, const EventArgs&) { needCheck = true; };
-    tokens_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnPanelShow, checkNamed));
-    tokens_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnPanelUpdate, checkNamed));
-    tokens_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnPanelHide, flag));
-    tokens_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnPanelClose, flag));
-    tokens_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnMessageListUpdate, flag));
-    tokens_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnReceivedServerRequest, flag));
+    subscriptions_.Listen(GameSystemEvents::OnPanelShow, checkNamed);
+    subscriptions_.Listen(GameSystemEvents::OnPanelUpdate, checkNamed);
+    subscriptions_.Listen(GameSystemEvents::OnPanelHide, flag);
+    subscriptions_.Listen(GameSystemEvents::OnPanelClose, flag);
+    subscriptions_.Listen(GameSystemEvents::OnMessageListUpdate, flag);
+    subscriptions_.Listen(GameSystemEvents::OnReceivedServerRequest, flag);
 }
 
 void RedPointSystem::Init() {
@@ -95,7 +95,7 @@ void RedPointSystem::UnInit() {
     ComponentSingletonProperty<RedPointSystem>::Dispose();
 }
 
-void RedPointSystem::StopListening() { tokens_.clear(); }
+void RedPointSystem::StopListening() { subscriptions_.Clear(); }
 
 void RedPointSystem::OnDestroy() { StopListening(); }
 

@@ -11,7 +11,7 @@
 //
 // A manager of the start-up order (ManagerId::RedPointSystem): Instance() makes it and registers
 // the listeners, Init() takes the rows and starts the tick, UnInit() disposes it. Main thread only.
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/util/ComponentSingletonProperty.h"
 #include "core/util/ISingleton.h"
 #include "core/util/ManagerBase.h"
@@ -62,7 +62,7 @@ private:
     void StopListening();
 
     std::vector<RedPoint> rows_;
-    std::vector<EventToken> tokens_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Norvane

@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
@@ -33,13 +34,9 @@ const std::vector<std::int32_t>* ServerList(const CommonProxy& proxy, RedPointMo
 CommonProxy* ServerRedPoints::Common() { return ProxyManager::GetProxy<CommonProxy>(); }
 
 void ServerRedPoints::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestGetAllRedPoint] = [](CommonProxy& p, int) {
-        RequestGetAllRedPoint(p);
-    };
-    seams.loginRequests[CommonProxy::LoginRequest::CheckDelaySendRedPoint] = [](CommonProxy& p, int) {
-        CheckDelaySendRedPoint(p);
-    };
+    Ports::ProvideEntry<FetchAllRedPoints>("player", [](const FetchAllRedPoints& f) { RequestGetAllRedPoint(f.proxy); });
+    Ports::ProvideEntry<SendDelayedRedPoints>("player",
+                                              [](const SendDelayedRedPoints& f) { CheckDelaySendRedPoint(f.proxy); });
     BindCommonPush<Protocol::PUpdateRedPointData>(&OnRedPointDataUpdate);
 }
 

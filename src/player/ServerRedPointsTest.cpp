@@ -1,5 +1,6 @@
 #include "player/ServerRedPoints.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
@@ -37,7 +38,7 @@ protected:
         common = ProxyManager::GetProxy<CommonProxy>();
         ASSERT_NE(common, nullptr);
         ASSERT_TRUE(ConnectNow());
-        updates = QEventSystem::Subscribe(GameSystemEvents::OnRedpointDataUpdate, [this](int, const EventArgs&) { ++updated; });
+        updates.Listen(GameSystemEvents::OnRedpointDataUpdate, [this](int, const EventArgs&) { ++updated; });
     }
     void Fill(M module, std::vector<std::int32_t> ids) {
         *common->redPoints.modules[static_cast<int>(module)] = std::move(ids);
@@ -58,7 +59,7 @@ protected:
 
     CommonProxy* common = nullptr;
     int updated = 0;
-    EventToken updates;
+    EventSubscriptions updates;
 };
 
 TEST_F(ServerRedPointsTest, TheChecksReadTheServerListsAndTheQueue) {

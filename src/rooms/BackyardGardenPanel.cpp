@@ -26,7 +26,7 @@
 #include "rooms/GardenScenePanel.h"
 #include "rooms/NRoomPanel.h"
 #include "rooms/RoomProxy.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "rooms/ShowActions.h"
 #include "tables/GardenBGModel.h"
 #include "tables/ItemModel.h"
@@ -74,7 +74,7 @@ void PlayDialogue(UILevel level, int id, int bgId, std::function<void(int)> ende
     RoomDialogue dialogue;
     dialogue.id = id;
     dialogue.bgId = bgId;
-    RoomsHooks::PlayDialogue(level, dialogue, std::move(ended));
+    RoomDialogue::Play(level, dialogue, std::move(ended));
 }
 
 AudioManager* Audio() { return AudioManager::Instance(); }
@@ -93,16 +93,15 @@ void BackyardGardenPanel::InitUI(const UIDataPtr& data) {
 void BackyardGardenPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
         UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnColaBtnClick, OnEvent::Callable([this](int, const EventArgs&) { DrinkCola(); }));
-    RegisterEvent(GameSystemEvents::OnCatBtnClick, OnEvent::Callable([this](int, const EventArgs& args) {
-                      if (const int* spot = EventArg::Get<int>(args, 0)) OnCatBtnClick(*spot);
-                  }));
-    RegisterEvent(GameSystemEvents::OnExpressBtnClick,
-                  OnEvent::Callable([this](int, const EventArgs&) { OnExpressBtnClick(); }));
-    RegisterEvent(GameSystemEvents::OnBackyardGardenRefresh, OnEvent::Bind<&BackyardGardenPanel::OnGardenRefresh>(this));
-    RegisterEvent(GameSystemEvents::OnNRoomBtnClick, OnEvent::Callable([this](int, const EventArgs&) { OnNRoomBtnClick(); }));
-    RegisterEvent(GameSystemEvents::OnCoffeeHouseClick,
-                  OnEvent::Callable([this](int, const EventArgs&) { OnCoffeeHouseClick(); }));
+    subscriptions_.Listen(GameSystemEvents::OnColaBtnClick, [this](int, const EventArgs&) { DrinkCola(); });
+    subscriptions_.Listen(GameSystemEvents::OnCatBtnClick, [this](int, const EventArgs& args) {
+        if (const int* spot = EventArg::Get<int>(args, 0)) OnCatBtnClick(*spot);
+    });
+    subscriptions_.Listen(GameSystemEvents::OnExpressBtnClick, [this](int, const EventArgs&) { OnExpressBtnClick(); });
+    subscriptions_.Listen<&BackyardGardenPanel::OnGardenRefresh>(GameSystemEvents::OnBackyardGardenRefresh, this);
+    subscriptions_.Listen(GameSystemEvents::OnNRoomBtnClick, [this](int, const EventArgs&) { OnNRoomBtnClick(); });
+    subscriptions_.Listen(GameSystemEvents::OnCoffeeHouseClick,
+            [this](int, const EventArgs&) { OnCoffeeHouseClick(); });
 }
 
 void BackyardGardenPanel::OnShow(const UIDataPtr& data) {

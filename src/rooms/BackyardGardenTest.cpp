@@ -52,10 +52,6 @@ protected:
         WriteTable("ConstDataTable", R"({"id":1050,"type":1,"valueInt":6},{"id":1051,"type":1,"valueInt":17},
                                         {"id":1052,"type":1,"valueInt":19})");
         CopyContent("Blueprints/Effects/Effect_Garden_Box_01.json");
-        RoomsHooks::Instance().playDialogue = [this](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
-            dialogues.push_back({level, d.id, d.bgId});
-            pendingEnd = std::move(ended);
-        };
         uitest::StandLoadingScreen([this](const std::string& scene, std::shared_ptr<LoadingRow>, std::function<void()> loaded) {
             loads.push_back(scene);
             if (scene == "Garden_Rain") BuildGarden();
@@ -119,13 +115,7 @@ protected:
             TimeManager::SetServerTime(TimeManager::ServerTime() + 3600, Engine::Time::realtimeSinceStartup());
     }
     void AnswerItems(int tag, std::vector<std::shared_ptr<SprotoType::ItemData>> items, int result = 0);
-    struct Played {
-        UILevel level;
-        int id, bgId;
-    };
     BackyardScene* scene = nullptr;
-    std::vector<Played> dialogues;
-    std::function<void(int)> pendingEnd;
     std::vector<std::string> loads;
 };
 
@@ -187,13 +177,13 @@ TEST_F(BackyardGardenTest, TheEntryDialoguePlaysOnceOnTheHourAndWeatherBackgroun
     SetHour(14);
     auto record = Garden(0, 1, 0, 301);
     BackyardGardenPanel* garden = Open(record);
-    ASSERT_EQ(dialogues.size(), 1u);
-    EXPECT_EQ(dialogues[0].id, 301);
-    EXPECT_EQ(dialogues[0].level, UILevel::Level2);
-    EXPECT_EQ(dialogues[0].bgId, 214);
+    ASSERT_EQ(shownDialogues.size(), 1u);
+    EXPECT_EQ(shownDialogues[0].id, 301);
+    EXPECT_EQ(shownDialogues[0].level, UILevel::Level2);
+    EXPECT_EQ(shownDialogues[0].bgId, 214);
     EXPECT_EQ(record->spds_id(), -1);
     garden->Refresh();
-    EXPECT_EQ(dialogues.size(), 1u) << "cleared in the held record";
+    EXPECT_EQ(shownDialogues.size(), 1u) << "cleared in the held record";
 }
 
 TEST_F(BackyardGardenTest, TheColaCatAndBoxAskTheServerAsTheirRulesSay) {
@@ -271,8 +261,8 @@ TEST_F(BackyardGardenTest, TripsToTheCoffeeHouseAndRoomEightAndBack) {
     // Closed (no record yet): the closed-house dialogue, nothing sent.
     Open(Garden(0, 2, 0));
     scene->coffeeHouse->Press();
-    ASSERT_EQ(dialogues.size(), 1u);
-    EXPECT_EQ(dialogues[0].id, BackyardGardenPanel::kClosedHouseDialogue);
+    ASSERT_EQ(shownDialogues.size(), 1u);
+    EXPECT_EQ(shownDialogues[0].id, BackyardGardenPanel::kClosedHouseDialogue);
     world.StepFrames(2);
     EXPECT_EQ(server.CountOf(Protocol::PEnterCafe::Tag), 0u);
 
@@ -317,12 +307,13 @@ TEST_F(BackyardGardenTest, TripsToTheCoffeeHouseAndRoomEightAndBack) {
     EXPECT_TRUE(loads.empty());
 
     answerRoom(0, 2, 77);
-    dialogues.clear();
+    WriteDialogue(77, 1);
+    shownDialogues.clear();
     scene->NRoom->Press();
-    ASSERT_TRUE(PumpUntil([&] { return !dialogues.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !shownDialogues.empty(); }));
     EXPECT_EQ(loads, (std::vector<std::string>{BackyardGardenPanel::kRoom8Scene}));
-    EXPECT_EQ(dialogues[0].id, 77);
-    pendingEnd(1);
+    EXPECT_EQ(shownDialogues[0].id, 77);
+    ASSERT_EQ(PlayDialogue(), 77);  // to its ending 1
     ASSERT_TRUE(ServerGot(Protocol::PFinsihFashionRoomDS::Tag, 1));
     auto* room = UIMgr::GetPanel<NRoomPanel>();
     ASSERT_NE(room, nullptr);

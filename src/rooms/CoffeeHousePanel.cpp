@@ -51,8 +51,8 @@ void CoffeeHousePanel::InitUI(const UIDataPtr& data) {
 void CoffeeHousePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(backBtn.Get(), this, [this] { Leave(); });
     UIInput::AddOnClickEvent(homeBtn.Get(), this, [this] { Leave(); });
-    RegisterEvent(GameSystemEvents::OnSceneButtonClick, OnEvent::Bind<&CoffeeHousePanel::OnSceneButtonClick>(this));
-    RegisterEvent(GameSystemEvents::OnCoffeeDataUpdate, OnEvent::Bind<&CoffeeHousePanel::OnCoffeeDataUpdate>(this));
+    subscriptions_.Listen<&CoffeeHousePanel::OnSceneButtonClick>(GameSystemEvents::OnSceneButtonClick, this);
+    subscriptions_.Listen<&CoffeeHousePanel::OnCoffeeDataUpdate>(GameSystemEvents::OnCoffeeDataUpdate, this);
 }
 
 void CoffeeHousePanel::OnShow(const UIDataPtr& data) {

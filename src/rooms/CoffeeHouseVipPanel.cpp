@@ -51,8 +51,7 @@ void CoffeeHouseVipPanel::InitUI(const UIDataPtr& data) {
 void CoffeeHouseVipPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(buyCoffeeVip, this, [this] { Buy(); });
     UIInput::AddOnClickEvent(turnOn, this, [this] { Flip(); });
-    RegisterEvent(GameSystemEvents::OnCoffeeDataUpdate,
-                  OnEvent::Callable([this](int, const EventArgs&) { RefreshCard(); }));
+    subscriptions_.Listen(GameSystemEvents::OnCoffeeDataUpdate, [this](int, const EventArgs&) { RefreshCard(); });
 }
 
 void CoffeeHouseVipPanel::OnShow(const UIDataPtr& data) {

@@ -49,7 +49,7 @@ void CoffeeMusicPanel::InitUI(const UIDataPtr& data) {
 
 void CoffeeMusicPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
-    RegisterEvent(GameSystemEvents::OnCoffeeMusicChanged, OnEvent::Bind<&CoffeeMusicPanel::OnPlayingChanged>(this));
+    subscriptions_.Listen<&CoffeeMusicPanel::OnPlayingChanged>(GameSystemEvents::OnCoffeeMusicChanged, this);
 }
 
 void CoffeeMusicPanel::OnShow(const UIDataPtr& data) {

@@ -3,6 +3,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "navigation/GameActivityProxy.h"
 #include "net/NetSender.h"
@@ -22,15 +23,7 @@ namespace {
 
 using namespace SprotoType;
 
-template <class F, class... A>
-void Call(const char* what, const F& f, A&&... args) {
-    if (!f) return;
-    try {
-        f(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("GameActivityProxy: the callback of {} failed: {}", what, e.what());
-    }
-}
+constexpr CallbackRunner Call{"GameActivityProxy"};
 
 template <class P>
 bool Accepted(const char* what, const RecordPtr& reply) {
@@ -43,7 +36,7 @@ bool Accepted(const char* what, const RecordPtr& reply) {
 }  // namespace
 
 void DIYHouse::Install() {
-    LoginFetch(LoginRequest::RequestDIYData, [](DIYHouse& f) { f.RequestDIYData(); });
+    LoginFetch<FetchDIYData>("rooms", [](DIYHouse& f) { f.RequestDIYData(); });
     BindPush<Protocol::PUpdateDIYData>(&DIYHouse::OnUpdateDIYData);
 }
 

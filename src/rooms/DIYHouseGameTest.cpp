@@ -248,8 +248,7 @@ TEST_F(DIYHouseGameTest, TheScoreCountsWholeIdsAndPicksTheReactionAndTheDialogue
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.emoji + std::to_string(c.score));
-        played.clear();
-        pending.clear();
+        shownDialogues.clear();
         DIYHousePanel* shop = Start(c.states);
         ASSERT_NE(shop, nullptr);
         PickAll(shop, c.a, c.b, c.c);
@@ -274,10 +273,10 @@ TEST_F(DIYHouseGameTest, TheScoreCountsWholeIdsAndPicksTheReactionAndTheDialogue
         EXPECT_EQ(Emoji(shop), nullptr);
 
         if (c.dialogues.empty()) {
-            EXPECT_TRUE(played.empty());
+            EXPECT_TRUE(Played().empty());
         } else {
-            ASSERT_EQ(played.size(), 1u);
-            EXPECT_NE(std::find(c.dialogues.begin(), c.dialogues.end(), played[0]), c.dialogues.end()) << played[0];
+            ASSERT_EQ(Played().size(), 1u);
+            EXPECT_NE(std::find(c.dialogues.begin(), c.dialogues.end(), Played()[0]), c.dialogues.end()) << Played()[0];
             EXPECT_EQ(RewardBoxesWaiting(), boxes) << "the box waits for the dialogue";
             EndDialogue();
         }

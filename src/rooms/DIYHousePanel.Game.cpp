@@ -28,7 +28,7 @@
 #include "rooms/DIYHouse.h"
 #include "rooms/DIYHouseFoodSlot.h"
 #include "rooms/DonutMakingModel.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "tables/CharacterModel.h"
 #include "tables/DocModel.h"
 #include "ui/dialogs/DialogHooks.h"

@@ -22,7 +22,7 @@
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
 #include "rooms/DIYHouse.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "tables/DocModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
@@ -81,7 +81,7 @@ void DIYHousePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(startBtn_.Get(), this, [this] { OnStartClick(); });
     UIInput::AddOnClickEvent(remakeBtn_.Get(), this, [this] { OnremakeBtnClick(); });
     UIInput::AddOnClickEvent(showTipsBtn_.Get(), this, [this] { OnShowTipsBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnDIYDataUpdate, OnEvent::Bind<&DIYHousePanel::OnDIYDataUpdate>(this));
+    subscriptions_.Listen<&DIYHousePanel::OnDIYDataUpdate>(GameSystemEvents::OnDIYDataUpdate, this);
 }
 
 DIYHousePanel::DIYHousePanel() = default;
@@ -102,7 +102,7 @@ void DIYHousePanel::PlayThen(int dialogue, std::function<void()> ended) {
     const Engine::Liveness::Token alive = liveness_.Handle();
     RoomDialogue d;
     d.id = dialogue;
-    RoomsHooks::PlayDialogue(UILevel::Level2, d, [alive, ended = std::move(ended)](int) {
+    RoomDialogue::Play(UILevel::Level2, d, [alive, ended = std::move(ended)](int) {
         if (alive.Alive() && ended) ended();
     });
 }

@@ -9,7 +9,7 @@
 // main view at once, after the badge check. The badge (ActivityPoint 13001) is cleared only when
 // game_num is 0 or less and no order is being made. Start takes the first waiting order and asks
 // the server; without one it shows the toast of Doc 7512 and sends nothing. OnDIYDataUpdate only
-// re-reads the record. Dialogues play through RoomsHooks::PlayDialogue.
+// re-reads the record. Dialogues play through RoomDialogue::Play.
 //
 // Parts: backBtn, homeBtn, helpBtn, startBtn (buttons), mask (input catcher while an animation
 // runs), mainView (fading group) with guest01, guest02 (marker pictures) and redPoint (badge),

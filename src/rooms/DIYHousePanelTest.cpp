@@ -69,21 +69,21 @@ TEST_F(DIYHousePanelTest, TheBadgeIsClearedOnlyWithoutGamesLeftAndNoOrderInProgr
 TEST_F(DIYHousePanelTest, DialoguesPlayInOrderEachOnceThenTheMainViewWithTheMaskOff) {
     DIYHousePanel* shop = Open(Shop{0, {0}, 5, -1, -1});
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(played, (std::vector<int>{5}));
+    EXPECT_EQ(Played(), (std::vector<int>{5}));
     EXPECT_EQ(shop->diyData()->firstSP(), -1) << "cleared as it starts";
     EXPECT_TRUE(BadgeHeld()) << "no badge check on the opening path";
     EndDialogue();
-    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(Played().size(), 1u);
     UIMgr::ClosePanel<DIYHousePanel>();
     world.StepFrames(1);
 
     shop = Open(Shop{0, {0}, -1, 40, 41});
     shop->mask()->SetActive(true);
-    EXPECT_EQ(played, (std::vector<int>{5, 40}));
+    EXPECT_EQ(Played(), (std::vector<int>{5, 40}));
     EndDialogue();
-    EXPECT_EQ(played, (std::vector<int>{5, 40, 41}));
+    EXPECT_EQ(Played(), (std::vector<int>{5, 40, 41}));
     EndDialogue();
-    EXPECT_EQ(played.size(), 3u) << "neither plays twice";
+    EXPECT_EQ(Played().size(), 3u) << "neither plays twice";
     EXPECT_FALSE(shop->mask()->activeSelf());
     EXPECT_FALSE(BadgeHeld()) << "the fresh show runs the badge check";
     EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");

@@ -3,6 +3,7 @@
 // the finish's failure callback, and the event list's fetch-then-open request.
 #include "rooms/DIYHouse.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
@@ -19,6 +20,7 @@
 #include "protocol/SprotoType/PDIYStartClick.h"
 #include "protocol/SprotoType/PGetDIYData.h"
 #include "protocol/SprotoType/PUpdateDIYData.h"
+#include "testkit/Answer.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +53,7 @@ std::shared_ptr<DIYData> Shop(int prompt, sproto::RecordList<DIYActivityData> or
     return d;
 }
 
-template <class P, class F>
-FakeGameServer::Handler Answer(int result, F fill) {
-    return [result, fill](const FakeGameServer::Request& request) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        fill(*rsp, std::dynamic_pointer_cast<typename P::request>(request.record));
-        return FakeGameServer::Reply{rsp, result, {}};
-    };
-}
+using testkit::Answer;
 
 class DIYHouseTest : public nettest::NetTest {
 protected:
@@ -73,10 +67,10 @@ protected:
         grabBag = ProxyManager::GetProxy<GameActivityProxy>();
         ASSERT_NE(grabBag, nullptr);
         ASSERT_TRUE(ConnectNow());
-        token = QEventSystem::Subscribe(GameSystemEvents::OnDIYDataUpdate, [this](int, const EventArgs&) { ++updates; });
+        subscriptions.Listen(GameSystemEvents::OnDIYDataUpdate, [this](int, const EventArgs&) { ++updates; });
     }
     void TearDown() override {
-        token = {};
+        subscriptions.Clear();
         ProxyManager::Instance()->UnInit();
         NetTest::TearDown();
     }
@@ -104,7 +98,7 @@ protected:
     }
 
     GameActivityProxy* grabBag = nullptr;
-    EventToken token;
+    EventSubscriptions subscriptions;
     int updates = 0;
 };
 

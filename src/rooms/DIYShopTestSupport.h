@@ -36,16 +36,10 @@ protected:
         NavigationFeature::Install();
         RoomsTest::SetUp();
         world.SetPeerBusy(&Norvane::ClientWaitsForPeer);
-        RoomsHooks::Instance().playDialogue = [this](UILevel, const RoomDialogue& d, std::function<void(int)> ended) {
-            played.push_back(d.id);
-            pending.push_back(std::move(ended));
-        };
+        // The shop's dialogues wait for the player's taps and end at ending 0.
+        for (int id : {5, 40, 41, 70, 71, 72, 73}) WriteDialogue(id, 0);
         common->redPoints.modules[21] = std::make_shared<std::vector<std::int32_t>>(1, 13001);
         common->redPoints.cleared[21];
-    }
-    void TearDown() override {
-        RoomsHooks::Instance().playDialogue = nullptr;
-        RoomsTest::TearDown();
     }
     DIYHousePanel* Open(const Shop& shop) {
         auto data = std::make_shared<DIYData>();
@@ -76,17 +70,15 @@ protected:
         world.StepFrames(1);
         return UIMgr::GetPanel<DIYHousePanel>();
     }
+    // Plays the open dialogue to its end.
     void EndDialogue() {
-        ASSERT_FALSE(pending.empty());
-        auto ended = std::move(pending.front());
-        pending.erase(pending.begin());
-        ended(0);
+        ASSERT_NE(PlayDialogue(), -2) << "no dialogue is open";
         world.StepFrames(1);
     }
+    // The dialogues that came up, in order.
+    std::vector<int> Played() const { return ShownIds(); }
     bool BadgeHeld() const { return ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, 13001); }
 
-    std::vector<int> played;
-    std::vector<std::function<void(int)>> pending;
 };
 
 }  // namespace Norvane::diytest

@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
@@ -44,9 +45,7 @@ std::shared_ptr<Rsp> Accepted(const RecordPtr& reply) {
 }  // namespace
 
 void GardenRequests::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestCafeData] = [](CommonProxy&, int) { RequestCafeData(); };
-    seams.newCafeData = [] { return std::make_shared<SprotoType::CafeData>(); };
+    Ports::ProvideEntry<FetchCafeData>("rooms", [](const FetchCafeData&) { RequestCafeData(); });
     BindCommonPush<Protocol::PUpdateGardenData>([](CommonProxy&, const RecordPtr& push) -> RecordPtr {
         auto req = std::dynamic_pointer_cast<SprotoType::PUpdateGardenData::request>(push);
         if (req && req->data()) QEventSystem::SendEvent(GameSystemEvents::OnBackyardGardenRefresh, EventArgs{req->data()});

@@ -52,10 +52,10 @@ void NRoomPanel::InitUI(const UIDataPtr& data) {
 void NRoomPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
         UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnRoomItemClick, OnEvent::Bind<&RoomPanelBase::OnRoomItemClick>(this));
-    RegisterEvent(GameSystemEvents::OnRoomItemDataUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnCharacterTrigger, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnRoomChatTrigger, OnEvent::Callable([](int, const EventArgs&) {}));
+    subscriptions_.Listen<&RoomPanelBase::OnRoomItemClick>(GameSystemEvents::OnRoomItemClick, this);
+    subscriptions_.Listen(GameSystemEvents::OnRoomItemDataUpdate, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnCharacterTrigger, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnRoomChatTrigger, [](int, const EventArgs&) {});
 }
 
 void NRoomPanel::SetStartInteraction(bool locked) {

@@ -4,6 +4,7 @@
 #include "chat/ChatFeature.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/platform/AndroidMgr.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "dating/DatingFeature.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
@@ -29,7 +29,7 @@
 #include "rooms/RoomGoodsModel.h"
 #include "rooms/RoomItem.h"
 #include "rooms/RoomProxy.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "rooms/SentenceDocModel.h"
 #include "tables/CharacterModel.h"
 #include "tables/GuideActionModel.h"
@@ -138,15 +138,14 @@ void PlayerRoomPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cameraBtn.Get(), this, [this] { OnCameraBtnClick(); });
     UIInput::AddOnClickEvent(clockBtn.Get(), this, [this] { OnClockBtnClick(); });
     UIInput::AddOnClickEvent(whisperBtn.Get(), this, [this] { OnWhisperBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnRoomItemClick, OnEvent::Bind<&RoomPanelBase::OnRoomItemClick>(this));
+    subscriptions_.Listen<&RoomPanelBase::OnRoomItemClick>(GameSystemEvents::OnRoomItemClick, this);
     // The dialogue bubble's tap and the dream-scene pushes have nothing to show in a room yet.
-    RegisterEvent(GameSystemEvents::OnPlayerHeadPopClick, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnEDSPushUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnEDSDataUpdate, OnEvent::Callable([](int, const EventArgs&) {}));
-    RegisterEvent(GameSystemEvents::OnRoomItemDataUpdate,
-                  OnEvent::Callable([this](int, const EventArgs&) { RefreshRoomItem(); }));
-    RegisterEvent(GameSystemEvents::OnCharacterTrigger, OnEvent::Bind<&PlayerRoomPanel::OnCharacterTrigger>(this));
-    RegisterEvent(GameSystemEvents::OnRoomChatTrigger, OnEvent::Bind<&PlayerRoomPanel::OnRoomChatTrigger>(this));
+    subscriptions_.Listen(GameSystemEvents::OnPlayerHeadPopClick, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnEDSPushUpdate, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnEDSDataUpdate, [](int, const EventArgs&) {});
+    subscriptions_.Listen(GameSystemEvents::OnRoomItemDataUpdate, [this](int, const EventArgs&) { RefreshRoomItem(); });
+    subscriptions_.Listen<&PlayerRoomPanel::OnCharacterTrigger>(GameSystemEvents::OnCharacterTrigger, this);
+    subscriptions_.Listen<&PlayerRoomPanel::OnRoomChatTrigger>(GameSystemEvents::OnRoomChatTrigger, this);
 }
 
 void PlayerRoomPanel::OnShow(const UIDataPtr& data) {
@@ -245,7 +244,7 @@ void PlayerRoomPanel::OnCharacterTrigger(int, const EventArgs&) {
         dialogue.staticDialogChr = c.id();
         dialogue.staticDialogName = panel->CharacterName();
         const int chrId = c.id();
-        RoomsHooks::PlayDialogue(UILevel::Level2, dialogue, [self, chrId](int) {
+        RoomDialogue::Play(UILevel::Level2, dialogue, [self, chrId](int) {
             DatingFeature::OpenGifts(chrId, TimeManager::GetCurTimePart(), [self] {
                 RecoverOr([self] {
                     PlayerRoomPanel* p = self.Get();

@@ -8,7 +8,7 @@
 #include "player/PlayerInfoProxy.h"
 #include "rooms/PlayerRoomPanel.h"
 #include "rooms/RoomProxy.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "tables/LoadingModel.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageTips.h"
@@ -63,7 +63,7 @@ void RoomEntry::HandleEnterRoom(int chrId, int mapSceneId) {
             }
             RoomDialogue dialogue;
             dialogue.id = entered.event_id;
-            RoomsHooks::PlayDialogue(UILevel::Level1, dialogue, [chrId, mapSceneId, entered, scene](int ending) {
+            RoomDialogue::Play(UILevel::Level1, dialogue, [chrId, mapSceneId, entered, scene](int ending) {
                 if (ending == kLeaveEnding) {
                     Engine::SceneManager::UnloadSceneAsync(scene);
                     return;

@@ -32,11 +32,7 @@ protected:
             Engine::GameObject::Create("RoomScene")->SetActive(true);
             sceneLoaded = std::move(loaded);
         });
-        RoomsHooks::Instance().playDialogue = [this](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
-            dialogueLevel = level;
-            dialogueId = d.id;
-            dialogueEnded = std::move(ended);
-        };
+        WriteDialogue(4001, 1);
     }
     void AnswerEntry(int result, int type, int id) {
         server.SetHandler(Protocol::PEnterRoom::Tag, [=](const FakeGameServer::Request&) {
@@ -66,9 +62,6 @@ protected:
 
     std::string loadedScene, loadingRes;
     std::function<void()> sceneLoaded;
-    std::function<void(int)> dialogueEnded;
-    UILevel dialogueLevel = UILevel::AlwayTop;
-    int dialogueId = 0;
 };
 
 TEST_F(RoomEntryTest, TheSceneAndLoadingPictureFollowTheCharacterAndTheTimeOfDay) {
@@ -84,7 +77,7 @@ TEST_F(RoomEntryTest, TheSceneAndLoadingPictureFollowTheCharacterAndTheTimeOfDay
     sceneLoaded();
     world.StepFrames(1, 0.0);
     ASSERT_NE(Room(), nullptr);
-    EXPECT_EQ(dialogueId, 0);
+    EXPECT_TRUE(shownDialogues.empty());
     Settled();
     EXPECT_EQ(server.CountOf(Protocol::PFinsihFashionRoomDS::Tag), 0u);
 }
@@ -94,11 +87,11 @@ TEST_F(RoomEntryTest, AnEntryDialogueIsReportedOnceAndOpensTheRoomWithItsEvent) 
     Enter(1, 1018);
     ASSERT_TRUE(sceneLoaded);
     sceneLoaded();
-    EXPECT_EQ(dialogueId, 4001);
-    EXPECT_EQ(dialogueLevel, UILevel::Level1);
+    ASSERT_EQ(shownDialogues.size(), 1u);
+    EXPECT_EQ(shownDialogues[0].id, 4001);
+    EXPECT_EQ(shownDialogues[0].level, UILevel::Level1);
     EXPECT_EQ(Room(), nullptr);
-    ASSERT_TRUE(dialogueEnded);
-    dialogueEnded(1);
+    ASSERT_EQ(PlayDialogue(), 4001);  // to its ending 1
     world.StepFrames(1, 0.0);
     ASSERT_TRUE(PumpUntil([this] { return server.CountOf(Protocol::PFinsihFashionRoomDS::Tag) == 1; }));
     std::shared_ptr<SprotoType::PFinsihFashionRoomDS::request> report;
@@ -115,12 +108,12 @@ TEST_F(RoomEntryTest, AnEntryDialogueIsReportedOnceAndOpensTheRoomWithItsEvent) 
 }
 
 TEST_F(RoomEntryTest, LeavingTheEntryDialogueUnloadsTheSceneAndReportsNothing) {
+    WriteDialogue(4001, -2);
     AnswerEntry(0, 2, 4001);
     Enter(1, 1018);
     ASSERT_TRUE(sceneLoaded);
     sceneLoaded();
-    ASSERT_TRUE(dialogueEnded);
-    dialogueEnded(-2);
+    ASSERT_EQ(PlayDialogue(), 4001);  // to its ending -2
     world.StepFrames(3, 0.0);
     Settled();
     EXPECT_EQ(Room(), nullptr);

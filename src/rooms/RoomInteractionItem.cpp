@@ -54,10 +54,8 @@ void RoomInteractionItem::VisitProperties(Engine::PropertyVisitor& v) {
 void RoomInteractionItem::Setup() {
     if (!button) button = PanelParts::Get<Engine::Button>(gameObject(), buttonPath_);
     if (Engine::Button* b = button.Get()) b->SetInteractable(false);
-    dataToken_ = QEventSystem::Subscribe(GameSystemEvents::OnRoomItemDataUpdate,
-                                         OnEvent::Bind<&RoomInteractionItem::OnRoomItemDataUpdate>(this));
-    badgeToken_ = QEventSystem::Subscribe(GameSystemEvents::OnRedpointDataUpdate,
-                                          OnEvent::Bind<&RoomInteractionItem::OnRoomItemDataUpdate>(this));
+    subscriptions_.Listen<&RoomInteractionItem::OnRoomItemDataUpdate>(GameSystemEvents::OnRoomItemDataUpdate, this);
+    subscriptions_.Listen<&RoomInteractionItem::OnRoomItemDataUpdate>(GameSystemEvents::OnRedpointDataUpdate, this);
     if (!tips) {
         Engine::GameObject* found = ChildAt(gameObject(), tipsPath_);
         if (!found) found = PanelParts::Find<Engine::GameObject>(gameObject(), "Tips");

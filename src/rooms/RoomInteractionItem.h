@@ -10,7 +10,7 @@
 // child "Tips" when unset), "tableGroup" (a TableGroup whose variant views are the children that
 // carry a TableView, in order, when it names no pairs itself).
 // It refreshes when first active, on OnRoomItemDataUpdate (2007) and OnRedpointDataUpdate (2023).
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -60,8 +60,7 @@ private:
     std::string buttonPath_;
     std::string tipsPath_;
     std::string tableGroupPath_;
-    EventToken dataToken_;
-    EventToken badgeToken_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Norvane

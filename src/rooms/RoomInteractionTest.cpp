@@ -17,6 +17,7 @@
 #include "ui/widgets/TableGroup.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Norvane {
 namespace {
@@ -29,10 +30,6 @@ protected:
     void SetUp() override {
         RoomsTest::SetUp();
         Engine::Random::Seed(11);
-        RoomsHooks::Instance().playDialogue = [this](UILevel, const RoomDialogue& d, std::function<void(int)> ended) {
-            dialogues.push_back(d.id);
-            ended(dialogueEnding);
-        };
         AnswerUse(0, {Item(1, 2, 100), Item(2, 7, 3)});
     }
     // Steps: id, resType, prob, group; results: one per group, value and the two next steps.
@@ -55,6 +52,14 @@ protected:
         }
         WriteTable("RoomProcessTable", process);
         WriteTable("RoomProcessResTable", results);
+        // Each dialogue step's dialogue ends at dialogueEnding.
+        for (const Step& s : steps)
+            if (s.resType == 1 && !s.value.empty() && std::isdigit(static_cast<unsigned char>(s.value[0])))
+                WriteDialogue(std::stoi(s.value), dialogueEnding);
+    }
+    // Plays the dialogues that come up to their ends, noting them in `dialogues`.
+    void PlayUp() {
+        for (int id : PlayDialogues()) dialogues.push_back(id);
     }
     PlayerRoomPanel* Tap(int stateData = 0, int object = 5, int state = 1) {
         HoldGoods({Goods(object, 1, state, stateData)});
@@ -65,6 +70,8 @@ protected:
         items.back()->OnButtonClick();
         Settled();
         world.StepFrames(2, 0.0);
+        PlayUp();
+        Settled();
         return room;
     }
     bool LoggedError(const std::string& text) const {
@@ -92,8 +99,8 @@ TEST_F(RoomInteractionTest, ASureChainRunsEveryStepThenToastsTheRewardsAndUnlock
 }
 
 TEST_F(RoomInteractionTest, TheRecordsStateDataPicksTheFirstStepAndAnEndingOtherThanOneTakesTheSecondNext) {
-    Chain(100, {{100, 1, 1000, "10"}, {102, 1, 1000, "12", 103, 104}, {103, 1, 1000, "13"}, {104, 1, 1000, "14"}});
     dialogueEnding = 2;
+    Chain(100, {{100, 1, 1000, "10"}, {102, 1, 1000, "12", 103, 104}, {103, 1, 1000, "13"}, {104, 1, 1000, "14"}});
     Tap(2);
     EXPECT_EQ(dialogues, (std::vector<int>{12, 14}));
     dialogues.clear();
@@ -183,6 +190,7 @@ TEST_F(RoomInteractionTest, AQuestionLeadsOnByTheAnswerAndANoteByItsClosing) {
     ASSERT_NE(note, nullptr) << "a wrong answer takes nextId_2";
     note->OnBackBtnClick();
     world.StepFrames(2);
+    PlayUp();
     EXPECT_EQ(dialogues, (std::vector<int>{13}));
     EXPECT_FALSE(room->StartInteraction());
 }
@@ -192,8 +200,12 @@ TEST_F(RoomInteractionTest, ZoomCoverPictureAndBookStepsGoOnWhenTheirScreensAreD
                        R"({"width": 200, "height": 100})");
     Chain(100, {{100, 5, 1000, "50", 101, 102}, {101, 6, 1000, "60;8001", 103, 104}, {102, 1, 1000, "2"},
                 {103, 2, 1000, "page text", 105}, {104, 1, 1000, "4"}, {105, 1, 1000, "5"}});
+    WriteDialogue(50);  // the zoom's and the picture's dialogues
+    WriteDialogue(60);
     PlayerRoomPanel* room = Tap();
-    world.Step(1);  // the zoom in, the dialogue (ending 1), the zoom back
+    world.Step(1);  // the zoom in and the dialogue
+    PlayUp();       // ending 1, then the zoom back
+    world.Step(1);
     EXPECT_EQ(dialogues, (std::vector<int>{50}));
     EXPECT_FALSE(PlayerDoor::Instance()->dragUI->zoomed());
     // The black cover at once, the picture 0.8 s later, the dialogue 0.8 s after that.
@@ -203,6 +215,7 @@ TEST_F(RoomInteractionTest, ZoomCoverPictureAndBookStepsGoOnWhenTheirScreensAreD
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->image()->texture().empty()) << "the picture named by its number";
     world.Step(0.7);
+    PlayUp();
     EXPECT_EQ(dialogues, (std::vector<int>{50, 60}));
     world.Step(1.5);
     EXPECT_EQ(UIMgr::GetPanel<SpecialEffectPanel>(), nullptr);
@@ -212,6 +225,7 @@ TEST_F(RoomInteractionTest, ZoomCoverPictureAndBookStepsGoOnWhenTheirScreensAreD
     EXPECT_TRUE(room->StartInteraction());
     book->Finish();
     world.StepFrames(2);
+    PlayUp();
     EXPECT_EQ(dialogues, (std::vector<int>{50, 60, 5}));
     EXPECT_FALSE(room->StartInteraction());
     EXPECT_TRUE(HasRewardToasts(AllToasts()));

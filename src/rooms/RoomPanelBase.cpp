@@ -27,7 +27,7 @@
 #include "rooms/RoomProcessModel.h"
 #include "rooms/RoomProcessResModel.h"
 #include "rooms/RoomProxy.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
 #include "rooms/ShowImagePanel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageTips.h"
@@ -174,7 +174,7 @@ void RoomPanelBase::ConfigError(const RoomProcessRes& result) {
 void RoomPanelBase::PlayDialogue(int dialogueId, int next1, int next2) {
     RoomDialogue dialogue;
     dialogue.id = dialogueId;
-    RoomsHooks::PlayDialogue(UILevel::Level2, dialogue, [self = Self(), next1, next2](int ending) {
+    RoomDialogue::Play(UILevel::Level2, dialogue, [self = Self(), next1, next2](int ending) {
         if (RoomPanelBase* panel = self.Get()) panel->ProcessItemInteraction(ending == 1 ? next1 : next2);
     });
 }
@@ -226,7 +226,7 @@ void RoomPanelBase::Present(int resType, const RoomProcessRes& result) {
         door->ZoomToTargetArea(item->gameObject(), [self, dialogueId, next1, next2] {
             RoomDialogue dialogue;
             dialogue.id = dialogueId;
-            RoomsHooks::PlayDialogue(UILevel::Level2, dialogue, [self, next1, next2](int ending) {
+            RoomDialogue::Play(UILevel::Level2, dialogue, [self, next1, next2](int ending) {
                 auto next = [self, ending, next1, next2] {
                     if (RoomPanelBase* panel = self.Get()) panel->ProcessItemInteraction(ending == 1 ? next1 : next2);
                 };
@@ -263,7 +263,7 @@ void RoomPanelBase::Present(int resType, const RoomProcessRes& result) {
             .AppendCallback([self, dialogueId, next1, next2] {
                 RoomDialogue dialogue;
                 dialogue.id = dialogueId;
-                RoomsHooks::PlayDialogue(UILevel::Level2, dialogue, [self, next1, next2](int ending) {
+                RoomDialogue::Play(UILevel::Level2, dialogue, [self, next1, next2](int ending) {
                     if (auto* c = UIMgr::GetPanel<SpecialEffectPanel>()) c->FadeClose();
                     if (auto* p = UIMgr::GetPanel<ShowImagePanel>()) p->FadeClose();
                     RoomPanelBase* panel = self.Get();

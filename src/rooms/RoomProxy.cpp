@@ -2,11 +2,11 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CharacterData.h"

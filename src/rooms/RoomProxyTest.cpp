@@ -2,7 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "player/MainRedPointData.h"
+#include "core/services/MainRedPointData.h"
 #include "protocol/SprotoType/PEnterRoom.h"
 #include "protocol/SprotoType/PUpdateRoomGoodsData.h"
 #include "rooms/RoomsTestSupport.h"

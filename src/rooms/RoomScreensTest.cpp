@@ -17,6 +17,7 @@
 #include "rooms/RoomItem.h"
 #include "rooms/RoomsTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/dialogs/SpecialEffectPanel.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 
 namespace Norvane {
@@ -29,10 +30,6 @@ protected:
     void SetUp() override {
         RoomsTest::SetUp();
         WriteTable("CharacterTable", R"({"id":1,"name":"沈川"})");
-        RoomsHooks::Instance().playDialogue = [this](UILevel, const RoomDialogue& d, std::function<void(int)> ended) {
-            lines = d.staticDialog;
-            pendingDialogue = std::move(ended);
-        };
     }
     std::vector<int> BarIds(PlayerRoomPanel* room) {
         std::vector<int> ids;
@@ -41,8 +38,6 @@ protected:
                 ids.push_back(row->record()->id());
         return ids;
     }
-    std::vector<std::string> lines;
-    std::function<void(int)> pendingDialogue;
 };
 
 TEST_F(RoomScreensTest, TheBarShowsTheFiveLowestUsableObjects) {
@@ -90,14 +85,17 @@ TEST_F(RoomScreensTest, TheGreetingLocksTheRoomThroughTheLinesAndTheGiftScreen) 
     PlayerRoomPanel* room = OpenRoom();
     QEventSystem::SendEvent(GameSystemEvents::OnCharacterTrigger, {});
     EXPECT_TRUE(room->StartInteraction());
-    world.Step(1);  // the zoom onto the spot
-    ASSERT_TRUE(pendingDialogue);
-    EXPECT_EQ(lines, (std::vector<std::string>{""})) << "no fitting text: one empty line";
+    world.Step(1);  // the zoom onto the spot and the greeting
+    ASSERT_EQ(shownDialogues.size(), 1u);
+    EXPECT_EQ(shownDialogues[0].id, -1) << "the greeting's static lines";
+    EXPECT_EQ(shownDialogues[0].lines, (std::vector<std::string>{""})) << "no fitting text: one empty line";
+    ASSERT_NE(Dialogue(), nullptr) << "the greeting is up";
     room->OnBackBtnClick();
-    world.Step(1);
-    EXPECT_NE(UIMgr::GetPanel<PlayerRoomPanel>(), nullptr) << "back is ignored during the greeting";
-    pendingDialogue(3);
     world.StepFrames(2);
+    EXPECT_NE(UIMgr::GetPanel<PlayerRoomPanel>(), nullptr) << "back is ignored during the greeting";
+    EXPECT_EQ(UIMgr::GetPanel<SpecialEffectPanel>(), nullptr) << "no leaving fade";
+    ASSERT_EQ(PlayDialogue(), -1);
+    world.Step(0.2);  // static lines hand over a tenth of a second after closing
     auto* gifts = UIMgr::GetPanel<GivingPresentsPanel>();
     ASSERT_NE(gifts, nullptr) << "the dating feature's gift screen follows the greeting";
     EXPECT_EQ(gifts->chrId(), 1);

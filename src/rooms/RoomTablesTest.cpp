@@ -10,6 +10,7 @@
 #include "core/time/TimeManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/Time.h"
+#include "tables/DailyTimeFrames.h"
 #include "tables/DailyTimeModel.h"
 #include "tables/DocModel.h"
 #include "tables/TablesTestFixture.h"
@@ -24,10 +25,6 @@ namespace {
 
 class RoomTablesTest : public TablesTest {
 protected:
-    void TearDown() override {
-        StringHelper::SetTimeFrameLookup(nullptr);
-        TablesTest::TearDown();
-    }
     // The ids the pick can give over many draws.
     std::set<int> Picks(int group, int rp, int level, int cpState, int cp) {
         std::set<int> ids;
@@ -64,8 +61,7 @@ TEST_F(RoomTablesTest, TheResultPickKeepsTheRowsTheValuesAllow) {
 TEST_F(RoomTablesTest, GreetingsSplitTheTextOfARowThatFitsTheTimeOfDay) {
     WriteTable("DailyTimeTable", R"({"id":1,"startTime":"0:00","endTime":"11:59"},
                                     {"id":2,"startTime":"12:00","endTime":"23:59"})");
-    StringHelper::SetTimeFrameLookup(
-        [](int id, int h, int m) { return DailyTimeModel::Instance().IsInTimeFrame(id, h, m); });
+    Ports::Stand<TimeFrames>(std::make_shared<DailyTimeFrames>());
     TimeManager::SetServerTime(1700000000, Engine::Time::realtimeSinceStartup());
     const std::string now = TimeManager::CurrentDateTime().Hour() < 12 ? "1" : "2";
     WriteTable("SentenceDocTable", R"(

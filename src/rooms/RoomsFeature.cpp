@@ -50,7 +50,6 @@
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomTest.h"
 #include "rooms/RoomPurchases.h"
-#include "rooms/RoomsHooks.h"
 #include "guide/GuidePorts.h"
 #include "chat/ChatFeature.h"
 #include "rooms/SceneActions.h"
@@ -61,15 +60,11 @@
 #include "rooms/ZoomInteractionItem.h"
 #include "protocol/SprotoType/GardenData.h"
 #include "story/eds/DreamSceneRoom.h"
-#include "story/spd/StandingPicDialog.h"
-#include "story/spd/StandingPicDialogPanel.h"
-#include "story/spd/StandingPicDialogPanelData.h"
 #include "tables/GardenBGModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/OpenPlayerRoom.h"
 
-#include <deque>
 
 namespace Norvane {
 namespace {
@@ -156,28 +151,6 @@ void RoomsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<ShowMasktipsAction>(ShowMasktipsAction::TypeName);
     Engine::ComponentTypes::AddIfMissing<SpecialEffectAction>(SpecialEffectAction::TypeName);
     Engine::ComponentTypes::AddIfMissing<CameraEffectAction>(CameraEffectAction::TypeName);
-
-    // Dialogues by id play in the story's player; static lines (the greeting) in its panel.
-    RoomsHooks::Instance().playDialogue = [](UILevel level, const RoomDialogue& d, std::function<void(int)> ended) {
-        if (d.staticDialog.empty() && d.bgId < 0) {
-            StandingPicDialog::Start(level, d.id, std::move(ended));
-            return;
-        }
-        if (d.staticDialog.empty()) {
-            auto data = std::make_shared<StandingPicDialogPanelData>();
-            data->m_SPDialogMsgBody.Id = d.id;
-            data->bg_id = d.bgId;
-            data->EndingCallback = std::move(ended);
-            UIMgr::OpenPanel<StandingPicDialogPanel>(level, data);
-            return;
-        }
-        auto data = std::make_shared<StandingPicDialogPanelData>();
-        data->staticDialogChr = d.staticDialogChr;
-        data->staticDialogName = d.staticDialogName;
-        data->staticDialog = std::deque<std::string>(d.staticDialog.begin(), d.staticDialog.end());
-        data->EndingCallback = std::move(ended);
-        UIMgr::OpenPanel<StandingPicDialogPanel>(level, data);
-    };
 
     // A guide's dialogue that ends in -2 leaves the room through its back action.
     Ports::ProvideEntry<GuideRoomBack>("rooms", [](const GuideRoomBack&) {

@@ -3,6 +3,8 @@
 // against a fake game server, a player with character 1, the room tables written per test, room
 // records handed to the service, a room scene built in code (door, drag area, camera, figure,
 // object buttons) and the room screen opened over it.
+#include "core/events/GameSystemEvents.h"
+#include "core/events/QEventSystem.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
@@ -28,7 +30,11 @@
 #include "rooms/PlayerRoomPanel.h"
 #include "rooms/RoomProxy.h"
 #include "rooms/RoomsFeature.h"
-#include "rooms/RoomsHooks.h"
+#include "rooms/RoomDialogue.h"
+#include "story/StoryFeature.h"
+#include "story/spd/SPDialogPlayerTestSupport.h"
+#include "story/spd/StandingPicDialogPanel.h"
+#include "story/spd/StandingPicDialogPanelData.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
@@ -66,8 +72,15 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         PlayerFeature::Install();
+        StoryFeature::Install();
         RoomsFeature::Install();
+        // The story's dialogue player plays the rooms' dialogues on its shipped screen.
+        for (const char* file : {"Blueprints/UI/StandingPicDialogPanel.json", "Prefabs/UI/StandingPicDialog/SpdRoleContent.prefab.json"})
+            CopyContent(file);
         StartServices();
+        dialogueWatch = QEventSystem::Subscribe(GameSystemEvents::OnRoomChatTrigger, [this](int, const EventArgs&) {
+            NoteDialogue();
+        });
         rooms = ProxyManager::GetProxy<RoomProxy>();
         common = ProxyManager::GetProxy<CommonProxy>();
         player = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -88,6 +101,67 @@ protected:
         };
         DialogHooks::Instance().docText = [](int id) { return id == 104 ? std::string("获得{0}") : "doc " + std::to_string(id); };
         ASSERT_TRUE(ConnectNow());
+    }
+
+    // ---- the dialogues, in the story's dialogue player ----
+    // The dialogue's document: one line that leads to the ending of that index.
+    void WriteDialogue(int id, int ending = 1) {
+        spdtest::Doc doc;
+        doc.Block(spdtest::Node(0).Aside(spdtest::ToEnding(1, "…"))).Ending(1, ending);
+        WriteContent("Data/SPDialog/" + std::to_string(id) + ".json", doc.Json(id));
+    }
+    // A dialogue screen that came up: its layer, its dialogue (-1 for static lines), the
+    // background it was handed and its static lines.
+    struct ShownDialogue {
+        UILevel level = UILevel::Level1;
+        int id = -1;
+        int bgId = -1;
+        std::vector<std::string> lines;
+    };
+    // The open dialogue screen, or null.
+    static StandingPicDialogPanel* Dialogue() { return UIMgr::GetPanel<StandingPicDialogPanel>(); }
+    // Notes the open dialogue screen in `shownDialogues` when it plays something new.
+    void NoteDialogue() {
+        StandingPicDialogPanel* p = Dialogue();
+        if (!p || !p->mData || p->mData == lastNoted_.lock()) return;
+        lastNoted_ = p->mData;
+        ShownDialogue shown;
+        shown.level = p->uiLevel();
+        shown.id = p->mData->staticDialog ? -1 : p->mData->m_SPDialogMsgBody.Id;
+        shown.bgId = p->mData->bg_id;
+        if (p->mData->staticDialog) shown.lines.assign(p->mData->staticDialog->begin(), p->mData->staticDialog->end());
+        shownDialogues.push_back(std::move(shown));
+    }
+    std::vector<int> ShownIds() const {
+        std::vector<int> ids;
+        for (const ShownDialogue& d : shownDialogues) ids.push_back(d.id);
+        return ids;
+    }
+    // The dialogue the open screen plays (its id, -1 for static lines), or -2 when none is open.
+    static int DialogueId() {
+        StandingPicDialogPanel* p = Dialogue();
+        if (!p || !p->mData) return -2;
+        return p->mData->staticDialog ? -1 : p->mData->m_SPDialogMsgBody.Id;
+    }
+    // Taps the open dialogue through to its end, which goes on to what waited for it; the
+    // dialogue's id (as DialogueId), -2 when none was open.
+    int PlayDialogue() {
+        StandingPicDialogPanel* p = Dialogue();
+        const int id = DialogueId();
+        if (id == -2) return id;
+        const auto data = p->mData;
+        for (int i = 0; i < 200 && Dialogue() == p && p->mData == data; ++i) {
+            p->OnContentBtnClick();
+            world.StepFrames(3);
+        }
+        world.StepFrames(2);
+        return id;
+    }
+    // Plays every dialogue that comes up, one after another; their ids in order.
+    std::vector<int> PlayDialogues() {
+        std::vector<int> ids;
+        for (int id = PlayDialogue(); id != -2 && ids.size() < 20; id = PlayDialogue()) ids.push_back(id);
+        return ids;
     }
 
     // The service's records as a login fetch would leave them.
@@ -164,6 +238,9 @@ protected:
         return out;
     }
 
+    std::vector<ShownDialogue> shownDialogues;
+    EventToken dialogueWatch;
+    std::weak_ptr<StandingPicDialogPanelData> lastNoted_;
     RoomProxy* rooms = nullptr;
     CommonProxy* common = nullptr;
     PlayerInfoProxy* player = nullptr;

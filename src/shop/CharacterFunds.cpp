@@ -34,8 +34,8 @@ std::shared_ptr<const ActivityExtData> FundEventExtra() {
 }  // namespace
 
 void CharacterFunds::Install() {
-    LoginFetch(LoginRequest::RequestFundData, [](CharacterFunds& f) { f.RequestFundData(); });
-    LoginFetch(LoginRequest::RequestFundActivityData, [](CharacterFunds& f) { f.RequestFundActivityData({}); });
+    LoginFetch<FetchFundData>("shop", [](CharacterFunds& f) { f.RequestFundData(); });
+    LoginFetch<FetchFundEventData>("shop", [](CharacterFunds& f) { f.RequestFundActivityData({}); });
     BindPush<Protocol::PUpdateFundData>(&CharacterFunds::OnUpdateFundData);
 }
 

@@ -3,6 +3,7 @@
 // purchase discount read from the fund event.
 #include "shop/CharacterFunds.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
@@ -23,6 +24,8 @@
 #include "protocol/SprotoType/PGetFundRpReward.h"
 #include "protocol/SprotoType/PUpdateFundData.h"
 #include "shop/ShopFeature.h"
+#include "shop/ShopTestSupport.h"
+#include "testkit/Answer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,34 +37,9 @@ namespace {
 using namespace SprotoType;
 using testkit::FakeGameServer;
 
-std::shared_ptr<FundData> Fund(int chr, int state, std::vector<std::pair<int, int>> levels) {
-    auto f = std::make_shared<FundData>();
-    f->set_chr_id(chr);
-    f->set_state(state);
-    auto list = std::make_shared<std::vector<std::shared_ptr<FundRpData>>>();
-    for (auto [id, s] : levels) {
-        auto l = std::make_shared<FundRpData>();
-        l->set_id(id);
-        l->set_state(s);
-        list->push_back(l);
-    }
-    f->set_fund_rp_data(list);
-    return f;
-}
-
-sproto::RecordList<FundData> Funds(std::vector<std::shared_ptr<FundData>> funds) {
-    return std::make_shared<std::vector<std::shared_ptr<FundData>>>(std::move(funds));
-}
-
-template <class P, class F>
-FakeGameServer::Handler Answer(int result, F fill) {
-    return [result, fill](const FakeGameServer::Request& request) {
-        auto rsp = std::make_shared<typename P::response>();
-        rsp->set_result(result);
-        fill(*rsp, std::dynamic_pointer_cast<typename P::request>(request.record));
-        return FakeGameServer::Reply{rsp, result, {}};
-    };
-}
+using testkit::Answer;
+using shoptest::Fund;
+using shoptest::Funds;
 
 class CharacterFundsTest : public nettest::NetTest {
 protected:
@@ -75,13 +53,13 @@ protected:
         grabBag = ProxyManager::GetProxy<GameActivityProxy>();
         ASSERT_NE(grabBag, nullptr);
         ASSERT_TRUE(ConnectNow());
-        token = QEventSystem::Subscribe(GameSystemEvents::OnFundDataUpdate, [this](int, const EventArgs&) { ++updates; });
+        subscriptions.Listen(GameSystemEvents::OnFundDataUpdate, [this](int, const EventArgs&) { ++updates; });
         EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             return id == CharacterFunds::kFundEvent ? fundEvent : nullptr;
         };
     }
     void TearDown() override {
-        token = {};
+        subscriptions.Clear();
         ProxyManager::Instance()->UnInit();
         NetTest::TearDown();
     }
@@ -123,7 +101,7 @@ protected:
 
     GameActivityProxy* grabBag = nullptr;
     std::shared_ptr<ActivityData> fundEvent;
-    EventToken token;
+    EventSubscriptions subscriptions;
     int updates = 0;
 };
 

@@ -170,7 +170,7 @@ void FundInfoPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(getRewardBtn_.Get(), this, [this] { OngetRewardBtnClick(); });
     UIInput::AddOnClickEvent(helpBtn_.Get(), this, [this] { OnhelpBtnClick(); });
     UIInput::AddOnClickEvent(getVIPBtn_.Get(), this, [this] { OnGetVIPBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnFundDataUpdate, OnEvent::Bind<&FundInfoPanel::OnFundDataUpdate>(this));
+    subscriptions_.Listen<&FundInfoPanel::OnFundDataUpdate>(GameSystemEvents::OnFundDataUpdate, this);
 }
 
 void FundInfoPanel::OnShow(const UIDataPtr& data) {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mainscreen/EventRecordsStand.h"
+#include "navigation/EventBadges.h"
 #include "navigation/GameActivityProxy.h"
 #include "navigation/NavigationFeature.h"
 #include "navigation/OpenFund.h"
@@ -52,25 +53,6 @@ using namespace SprotoType;
 
 // Server seconds of the tests' "now".
 constexpr std::int64_t kNow = 1800000000;
-
-std::shared_ptr<FundData> Fund(int chr, int state, std::vector<std::pair<int, int>> levels) {
-    auto f = std::make_shared<FundData>();
-    f->set_chr_id(chr);
-    f->set_state(state);
-    auto list = std::make_shared<std::vector<std::shared_ptr<FundRpData>>>();
-    for (auto [id, s] : levels) {
-        auto l = std::make_shared<FundRpData>();
-        l->set_id(id);
-        l->set_state(s);
-        list->push_back(l);
-    }
-    f->set_fund_rp_data(list);
-    return f;
-}
-
-sproto::RecordList<FundData> Funds(std::vector<std::shared_ptr<FundData>> funds) {
-    return std::make_shared<std::vector<std::shared_ptr<FundData>>>(std::move(funds));
-}
 
 class FundScreensTest : public ShopTest {
 protected:
@@ -110,15 +92,18 @@ protected:
               "Blueprints/Effects/Effect_Fund_Item03.json", "Blueprints/Effects/Effect_Fund_PayButton.json",
               "AnimatorController/Fund/FundBanner.json"})
             CopyContent(path);
-        // The fund badges as the event layer answers them: bought with a claimable level.
-        GameActivityProxy::Seams::Instance().getRedPoint = [](GameActivityProxy& proxy, int id, const std::any&) {
-            const int chr = id - FundInfoPanel::kFirstFundBadge + 1;
-            const CharacterFunds& funds = CharacterFunds::Of(proxy);
-            return chr >= 1 && chr <= 4 && funds.IsFundVIP(chr) && funds.CanGetReward(chr);
-        };
     }
     void SetUp() override {
         ShopTest::SetUp();
+        // The fund badges as the event layer answers them: bought with a claimable level.
+        struct Badges final : EventBadges {
+            bool Lit(GameActivityProxy& proxy, const BadgeQuestion& q) override {
+                const int chr = q.id - FundInfoPanel::kFirstFundBadge + 1;
+                const CharacterFunds& funds = CharacterFunds::Of(proxy);
+                return chr >= 1 && chr <= 4 && funds.IsFundVIP(chr) && funds.CanGetReward(chr);
+            }
+        };
+        Ports::Stand<EventBadges>(std::make_shared<Badges>());
         TimeManager::SetServerTime(kNow, Engine::Time::realtimeSinceStartup());
         EventRecordsStand::Put()->record = [this](int id) -> std::shared_ptr<const ActivityData> {
             return id == CharacterFunds::kFundEvent ? fundEvent : nullptr;

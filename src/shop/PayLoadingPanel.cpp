@@ -30,7 +30,7 @@ void PayLoadingPanel::SetOpeningTexts() {
 
 void PayLoadingPanel::OnSDKPurchaseSuccess() {
     if (Engine::Text* t = text_1.Get()) t->SetText(kVerifying);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Delay(kLongWaitSeconds, [ref = Engine::Ref<PayLoadingPanel>(this)] {
         if (PayLoadingPanel* self = ref.Get())
             if (Engine::Text* t = self->text_2.Get()) t->SetText(kLongWait);
@@ -39,12 +39,12 @@ void PayLoadingPanel::OnSDKPurchaseSuccess() {
 
 void PayLoadingPanel::OnHide() {
     UIPanel::OnHide();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
 }
 
 void PayLoadingPanel::OnClose() {
     UIPanel::OnClose();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
 }
 
 Engine::Text* PayLoadingPanel::text1() const { return text_1.Get(); }

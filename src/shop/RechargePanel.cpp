@@ -150,12 +150,12 @@ void RechargePanel::InitUI(const UIDataPtr& data) {
 }
 
 void RechargePanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnRechargeDataUpdate, OnEvent::Bind<&RechargePanel::OnRechargeDataUpdate>(this));
+    subscriptions_.Listen<&RechargePanel::OnRechargeDataUpdate>(GameSystemEvents::OnRechargeDataUpdate, this);
     UIInput::AddOnClickEvent(btn_vip_bug.Get(), this, [this] { Onbtn_vip_bug_textClick(); });
 }
 
 void RechargePanel::OnBeforeDestroy() {
-    UnRegisterEvent(GameSystemEvents::OnRechargeDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnRechargeDataUpdate);
     UIPanel::OnBeforeDestroy();
 }
 

@@ -22,36 +22,6 @@ namespace {
 using namespace shoptest;
 using namespace SprotoType;
 
-template <class R>
-sproto::RecordList<R> List(std::vector<std::shared_ptr<R>> records) {
-    return std::make_shared<std::vector<std::shared_ptr<R>>>(std::move(records));
-}
-
-std::shared_ptr<TopUpGiftBagData> Gift(int id, int left) {
-    auto r = std::make_shared<TopUpGiftBagData>();
-    r->set_id(id);
-    r->set_left_times(left);
-    return r;
-}
-std::shared_ptr<TopUpDiamondShopData> Diamond(int id, int state) {
-    auto r = std::make_shared<TopUpDiamondShopData>();
-    r->set_id(id);
-    r->set_state(state);
-    return r;
-}
-std::shared_ptr<TopUpLimitBagData> Bag(int id, int today, int total) {
-    auto r = std::make_shared<TopUpLimitBagData>();
-    r->set_id(id);
-    r->set_left_times(today);
-    r->set_total_left_times(total);
-    return r;
-}
-std::shared_ptr<TopUpMonthlyCardData> Card(int days) {
-    auto r = std::make_shared<TopUpMonthlyCardData>();
-    r->set_left_days(days);
-    return r;
-}
-
 class RechargeProxyTest : public ShopTest {
 protected:
     void AnswerLogin() {

@@ -35,6 +35,7 @@
 #include "shop/TimePackageSinglePanel.h"
 #include "shop/TimePackageView.h"
 #include "engine/ComponentTypes.h"
+#include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/OpenFirstTopUp.h"
 #include "navigation/StoreShown.h"
 #include "ui/widgets/TopUpScreen.h"
@@ -119,6 +120,12 @@ void InstallRechargeScreens() {
         }
         offer->OnClosed(closed);
         offer->OnPanelHide(closed);
+    });
+    // A guide that starts during the arrival's pop-ups closes the offers.
+    Ports::ProvideEntry<CloseTopUpOffers>("shop", [](const CloseTopUpOffers&) {
+        UIMgr::ClosePanel<FirstRechargePanel>(false);
+        UIMgr::ClosePanel<TimePackageSinglePanel>(false);
+        UIMgr::ClosePanel<TimePackageMultiplePanel>(false);
     });
 }
 

@@ -16,11 +16,17 @@
 #include "net/ServiceTestSupport.h"
 #include "player/PlayerFeature.h"
 #include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/FundData.h"
+#include "protocol/SprotoType/FundRpData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PTopUpOrder.h"
 #include "protocol/SprotoType/PTopUpQuery.h"
 #include "protocol/SprotoType/PUpdateTopUpSuccess.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/TopUpDiamondShopData.h"
+#include "protocol/SprotoType/TopUpGiftBagData.h"
+#include "protocol/SprotoType/TopUpLimitBagData.h"
+#include "protocol/SprotoType/TopUpMonthlyCardData.h"
 #include "shop/IAPManager.h"
 #include "shop/PayLoadingPanel.h"
 #include "shop/PurchaseProxy.h"
@@ -220,5 +226,54 @@ protected:
     std::shared_ptr<Engine::RecordingAnalytics> analytics;
     int orders = 0;
 };
+
+// The top-up records the server sends, with the fields the tests set.
+template <class R>
+sproto::RecordList<R> List(std::vector<std::shared_ptr<R>> records) {
+    return std::make_shared<std::vector<std::shared_ptr<R>>>(std::move(records));
+}
+inline std::shared_ptr<SprotoType::TopUpGiftBagData> Gift(int id, int left) {
+    auto r = std::make_shared<SprotoType::TopUpGiftBagData>();
+    r->set_id(id);
+    r->set_left_times(left);
+    return r;
+}
+inline std::shared_ptr<SprotoType::TopUpDiamondShopData> Diamond(int id, int state) {
+    auto r = std::make_shared<SprotoType::TopUpDiamondShopData>();
+    r->set_id(id);
+    r->set_state(state);
+    return r;
+}
+inline std::shared_ptr<SprotoType::TopUpLimitBagData> Bag(int id, int today, int total) {
+    auto r = std::make_shared<SprotoType::TopUpLimitBagData>();
+    r->set_id(id);
+    r->set_left_times(today);
+    r->set_total_left_times(total);
+    return r;
+}
+inline std::shared_ptr<SprotoType::TopUpMonthlyCardData> Card(int days) {
+    auto r = std::make_shared<SprotoType::TopUpMonthlyCardData>();
+    r->set_left_days(days);
+    return r;
+}
+
+// A character's fund record with its levels (level id, state).
+inline std::shared_ptr<SprotoType::FundData> Fund(int chr, int state, std::vector<std::pair<int, int>> levels) {
+    auto f = std::make_shared<SprotoType::FundData>();
+    f->set_chr_id(chr);
+    f->set_state(state);
+    auto list = std::make_shared<std::vector<std::shared_ptr<SprotoType::FundRpData>>>();
+    for (auto [id, s] : levels) {
+        auto l = std::make_shared<SprotoType::FundRpData>();
+        l->set_id(id);
+        l->set_state(s);
+        list->push_back(l);
+    }
+    f->set_fund_rp_data(list);
+    return f;
+}
+inline sproto::RecordList<SprotoType::FundData> Funds(std::vector<std::shared_ptr<SprotoType::FundData>> funds) {
+    return std::make_shared<std::vector<std::shared_ptr<SprotoType::FundData>>>(std::move(funds));
+}
 
 }  // namespace Norvane::shoptest

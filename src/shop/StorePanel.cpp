@@ -280,9 +280,9 @@ void StorePanel::InitUI(const UIDataPtr& uiData) {
 CommonInfoView* StorePanel::commonInfo() const { return commonInfo_.Get(); }
 
 void StorePanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&StorePanel::OnPlayerDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnShopDataUpdate, OnEvent::Bind<&StorePanel::OnShopDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnGoodsDataUpdate, OnEvent::Bind<&StorePanel::OnGoodsDataUpdate>(this));
+    subscriptions_.Listen<&StorePanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&StorePanel::OnShopDataUpdate>(GameSystemEvents::OnShopDataUpdate, this);
+    subscriptions_.Listen<&StorePanel::OnGoodsDataUpdate>(GameSystemEvents::OnGoodsDataUpdate, this);
     UIInput::AddOnClickEvent(reflesh, this, [this] { OnrefleshClick(); });
     UIInput::AddOnClickEvent(luck_buy, this, [this] { Onluck_buyClick(); });
     UIInput::AddOnClickEvent(luck_goto, this, [this] { Onluck_gotoClick(); });

@@ -94,8 +94,7 @@ void TimePackageMultiplePanel::UpdateInfo() {
 void TimePackageMultiplePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
     UIInput::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
-    RegisterEvent(GameSystemEvents::OnRechargeDataUpdate,
-                  OnEvent::Bind<&TimePackageMultiplePanel::OnRechargeDataUpdate>(this));
+    subscriptions_.Listen<&TimePackageMultiplePanel::OnRechargeDataUpdate>(GameSystemEvents::OnRechargeDataUpdate, this);
 }
 
 void TimePackageMultiplePanel::OnRechargeDataUpdate(int, const EventArgs&) { UpdateInfo(); }
@@ -110,7 +109,7 @@ std::vector<TimePackageView*> TimePackageMultiplePanel::Views() const {
 }
 
 void TimePackageMultiplePanel::OnBeforeDestroy() {
-    UnRegisterEvent(GameSystemEvents::OnRechargeDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnRechargeDataUpdate);
     UIPanel::OnBeforeDestroy();
 }
 

@@ -95,7 +95,7 @@ void TimePackageSinglePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
     UIInput::AddOnClickEvent(help_.Get(), this, [] { Ports::Call(OpenEventHelp{TimePackageView::kHelpDoc}); });
     UIInput::AddOnClickEvent(buy_.Get(), this, [this] { OnbuyClick(); });
-    RegisterEvent(GameSystemEvents::OnRechargeDataUpdate, OnEvent::Bind<&TimePackageSinglePanel::OnRechargeDataUpdate>(this));
+    subscriptions_.Listen<&TimePackageSinglePanel::OnRechargeDataUpdate>(GameSystemEvents::OnRechargeDataUpdate, this);
 }
 
 void TimePackageSinglePanel::OnbuyClick() {
@@ -116,7 +116,7 @@ Engine::Routine TimePackageSinglePanel::DelayClose() {
 std::vector<RewardItemView*> TimePackageSinglePanel::Cells() const { return RowsBeside(item_temple.Get()); }
 
 void TimePackageSinglePanel::OnBeforeDestroy() {
-    UnRegisterEvent(GameSystemEvents::OnRechargeDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnRechargeDataUpdate);
     UIPanel::OnBeforeDestroy();
 }
 

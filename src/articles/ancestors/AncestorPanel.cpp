@@ -52,7 +52,7 @@ void AncestorPanel::OnShow(const UIDataPtr& data) {
 }
 
 void AncestorPanel::ClearUIComponents() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     buttons.clear();
     redPoints.clear();
 }

@@ -99,7 +99,7 @@ void DreamArticleEventPanel::RegisterUIEvent() {
 
 void DreamArticleEventPanel::ClearUIComponents() {
     Engine::Tweens::KillTarget(this);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     maskBtn = nullptr;
     eventImage = nullptr;
     branchText = nullptr;

@@ -132,8 +132,6 @@ void DreamArticlePanel::InitUI(const UIDataPtr& data) {
         if (UIMgr::GetPanel(other)) UIMgr::ClosePanel(other, false);
     FindParts();
 
-    eventImages_ = {{0, "Textures/dream/SQ_TP"}, {2, "Textures/dream/SQ_XS"}, {7, "Textures/dream/SQ_DX"}, {8, "Textures/dream/SQ_BJ"}};
-    eventMaterials_ = {{0, "Material/dream/SQ_BJ"}, {2, "Material/dream/SQ_XS"}, {7, "Material/dream/SQ_DX"}, {8, "Material/dream/SQ_BJ"}};
     if (ArticleProxy* proxy = Articles()) articleData = proxy->GetArticleById(mData->ArticleAttrId);
     const int progress = articleData ? articleData->progress() : 0;
 
@@ -250,13 +248,13 @@ void DreamArticlePanel::OnHide() {
 
 void DreamArticlePanel::OnDisable() {
     Engine::Tweens::KillTarget(this);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnDisable();
 }
 
 void DreamArticlePanel::ClearUIComponents() {
     Engine::Tweens::KillTarget(this);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     if (DreamScanEffectController* fx = scan_effect.Get()) fx->KillTweens();
     if (loadingModel) Engine::Destroy(loadingModel.Get());
     blockItems.clear();
@@ -518,17 +516,21 @@ void DreamArticlePanel::UpdateActionSlider(int curValue, int maxValue) {
     if (Engine::Text* t = actionText.Get()) t->SetText(fmt::format("{}/{}", curValue, maxValue));
 }
 
-const std::string* DreamArticlePanel::GetEventSprite(int type) const {
-    auto it = eventImages_.find(type);
-    return it == eventImages_.end() ? nullptr : &it->second;
+const std::string* DreamArticlePanel::GetEventSprite(int type) {
+    static const std::map<int, std::string> sprites{
+        {0, "Textures/dream/SQ_TP"}, {2, "Textures/dream/SQ_XS"}, {7, "Textures/dream/SQ_DX"}, {8, "Textures/dream/SQ_BJ"}};
+    auto it = sprites.find(type);
+    return it == sprites.end() ? nullptr : &it->second;
 }
 
-const std::string* DreamArticlePanel::GetEventMaterial(int type) const {
-    auto it = eventMaterials_.find(type);
-    return it == eventMaterials_.end() ? nullptr : &it->second;
+const std::string* DreamArticlePanel::GetEventMaterial(int type) {
+    static const std::map<int, std::string> materials{
+        {0, "Material/dream/SQ_BJ"}, {2, "Material/dream/SQ_XS"}, {7, "Material/dream/SQ_DX"}, {8, "Material/dream/SQ_BJ"}};
+    auto it = materials.find(type);
+    return it == materials.end() ? nullptr : &it->second;
 }
 
-bool DreamArticlePanel::CanEventDisplay(int type) const { return GetEventSprite(type) != nullptr; }
+bool DreamArticlePanel::CanEventDisplay(int type) { return GetEventSprite(type) != nullptr; }
 
 // ---- ending and leaving ----
 

@@ -72,9 +72,12 @@ public:
     // stopped beyond the cliff's ports.
     void ShowBranch(int index);
     void UpdateActionSlider(int curValue, int maxValue);
-    const std::string* GetEventSprite(int type) const;
-    const std::string* GetEventMaterial(int type) const;
-    bool CanEventDisplay(int type) const;
+    // The marker icon and material of an event's text type; null for a type the reader shows no
+    // marker for.
+    static const std::string* GetEventSprite(int type);
+    static const std::string* GetEventMaterial(int type);
+    // The reader shows events of that text type (it has an icon for it).
+    static bool CanEventDisplay(int type);
     // Dispatches a cliff's block event by its text type.
     void TraggerBlockEvent(const ArticleEvent& event);
     // The found-events side bar.
@@ -179,7 +182,6 @@ private:
     void SlideSide(bool open, bool animateEntries);
     void FadeCover(bool in);
 
-    std::map<int, std::string> eventImages_, eventMaterials_;
     Engine::Vector2 lineAnchored_{};
     bool lineParked_ = false;
     static constexpr const char* searchLoopTag_ = "DreamArticlePanel.scan";

@@ -78,7 +78,6 @@ protected:
             {"id":151,"content":"消耗{0}点行动力"},{"id":271,"content":"第{0}章"})");
         articletest::WriteTable(world, "TexIconTable", R"({"id":302,"picName":"photo_2"})");
         articletest::WriteContent(world, "Data/Article/1/3101.json", kArticle);
-        articletest::SetCharacters({{1, {0, 0, 0}}});
         PopWndManager::Instance()->PausePop(true);
         ASSERT_TRUE(ConnectNow());
         PlayerFeature::Install();

@@ -68,7 +68,7 @@ Engine::GameObject* DreamScanEffectController::GetBuffEventEfx(int index) {
 
 void DreamScanEffectController::KillTweens() {
     Engine::Tweens::KillTarget(this);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
 }
 
 void DreamScanEffectController::Play(Type type, int line, float x, float y, std::function<void()> callback) {

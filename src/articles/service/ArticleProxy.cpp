@@ -1,7 +1,7 @@
 #include "articles/service/ArticleProxy.h"
 
-#include "articles/ArticleHooks.h"
 #include "articles/LotteryCards.h"
+#include "articles/reader/DreamArticlePanel.h"
 #include "articles/tables/AncestorsModel.h"
 #include "articles/tables/DeepDivingConsumeModel.h"
 #include "core/events/GameSystemEvents.h"
@@ -11,10 +11,17 @@
 #include "engine/Log.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
+#include "core/services/MainRedPointData.h"
+#include "player/PlayerInfoProxy.h"
+#include "player/RedPointModel.h"
+#include "player/RedPointModuleType.h"
+#include "player/RedPointSystem.h"
+#include "player/ServerRedPoints.h"
 #include "protocol/ListRules.h"
 #include "protocol/Protocol.h"
 #include "protocol/StoryRules.h"
 #include "protocol/SprotoType/ArticleData.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ArticleDataDesc.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -57,10 +64,23 @@ const ArticleAttr* RowOf(const SprotoType::ArticleData& r) { return ArticleAttrM
 
 bool IsType(const ArticleAttr* row, ArticleType type) { return row && row->type == static_cast<int>(type); }
 
-// The character's record is there and available (state 0 or more).
+const PlayerInfoProxy* Player() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
+
+// The player's record of the character is available (state 0 or more); the profile gives an empty
+// record (state 0) for a character it does not hold.
 bool Available(int chr) {
-    auto record = ArticleHooks::CharacterRecordOf(chr);
-    return record && record->state >= 0;
+    const PlayerInfoProxy* player = Player();
+    return player && player->GetCharacterInfoById(chr)->state() >= 0;
+}
+
+bool Marked(int module, int id) { return ServerRedPoints::CheckRedPoint(static_cast<RedPointModuleType>(module), id); }
+
+// The badge system finds the leaves under those badges active, asked with a main-screen badge
+// context whose deep-diving character is `chr`.
+bool BadgesActive(const std::vector<int>& badges, int chr) {
+    MainRedPointData context;
+    context.DivingChrId = chr;
+    return RedPointSystem::GetActive(RedPointModel::Instance().GetChild(badges), std::any(context));
 }
 
 int BoxedInt(const std::any& data) {
@@ -184,40 +204,45 @@ bool ArticleProxy::GetRedPoint(int id, const std::any& data) {
     };
     auto ancestorBadge = [&](int chr) {
         for (const Ancestors* a : AncestorsModel::Instance().GetAncestorsByCharacterId(chr))
-            if (ArticleHooks::CheckRedPoint(AncestorsModule, a->id)) return true;
+            if (Marked(AncestorsModule, a->id)) return true;
         return false;
     };
     auto kindBadge = [&](int chr, ArticleType type) {
         return anyRecord(chr, [&](const SprotoType::ArticleData& r, const ArticleAttr* row) {
-            return IsType(row, type) && (ArticleHooks::CheckRedPoint(ArticleModule, r.id()) || HasWaitingReward(r));
+            return IsType(row, type) && (Marked(ArticleModule, r.id()) || HasWaitingReward(r));
         });
     };
 
     if (id >= 60001 && id <= 60004) {
         int chr = id - 60000;
-        return Available(chr) && ArticleHooks::BadgesActive({60005, 60006, 60007}, chr);
+        return Available(chr) && BadgesActive({60005, 60006, 60007}, chr);
     }
     if (id >= 170001 && id <= 170004) {
         int chr = id - 170000;
         return Available(chr) && anyRecord(chr, [](const SprotoType::ArticleData& r, const ArticleAttr* row) {
                    return HasWaitingReward(r) ||
-                          (IsType(row, ArticleType::PEOPLE) && ArticleHooks::CheckRedPoint(ArticleModule, r.id()));
+                          (IsType(row, ArticleType::PEOPLE) && Marked(ArticleModule, r.id()));
                });
     }
+    // The deep-diving character of a main-screen badge context (0 for any other context).
+    const auto* context = std::any_cast<MainRedPointData>(&data);
+    const int divingChr = context ? context->DivingChrId : 0;
     switch (id) {
         case 60005: {
-            int chr = ArticleHooks::DivingChrId(data);
+            const int chr = divingChr;
             return chr >= 1 && Available(chr) && lastOpen(chr, ArticleType::NOW);
         }
         case 60006: {
-            int chr = ArticleHooks::DivingChrId(data);
-            if (ArticleHooks::PlayerLevel() < ConstDataModel::Instance().GetIntById(AncientLevelConst)) return false;
+            const int chr = divingChr;
+            if (!Player() || Player()->GetLevel() < ConstDataModel::Instance().GetIntById(AncientLevelConst)) return false;
             return chr < 1 || (Available(chr) && lastOpen(chr, ArticleType::ANCIENT));
         }
         case 60007: {
-            int chr = ArticleHooks::DivingChrId(data);
-            auto record = ArticleHooks::CharacterRecordOf(chr);
-            if (!record || record->state < 0 || record->branch_state < 1) return false;
+            const int chr = divingChr;
+            const PlayerInfoProxy* player = Player();
+            if (!player) return false;
+            const auto record = player->GetCharacterInfoById(chr);
+            if (record->state() < 0 || record->branch_state() < 1) return false;
             return anyRecord(chr, [](const SprotoType::ArticleData& r, const ArticleAttr* row) {
                 return IsType(row, ArticleType::PEOPLE) && r.state() == 0;
             });
@@ -260,8 +285,8 @@ void ArticleProxy::LoadData(int articleAttrId, bool useScanBuff, bool /*loadCur*
     if (article) {
         const BlockNode* start = article->GetNodeById(0);
         CurNode = start ? std::optional<BlockNode>(*start) : std::nullopt;
-        auto record = ArticleHooks::CharacterRecordOf(row->chr);
-        int points = DeepDivingConsumeModel::Instance().GetConsumeByRp(record ? record->rp : 0);
+        const PlayerInfoProxy* player = Player();
+        int points = DeepDivingConsumeModel::Instance().GetConsumeByRp(player ? player->GetRP(row->chr) : 0);
         MaxActionPoint = points;
         CurActionPoint = points;
     }
@@ -321,7 +346,7 @@ void ArticleProxy::ResetActionPoint() {
 }
 
 void ArticleProxy::UpdateReaderSlider() const {
-    if (UIMgr::GetPanel(ReaderPanel)) ArticleHooks::UpdateActionSlider(CurActionPoint, MaxActionPoint);
+    if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->UpdateActionSlider(CurActionPoint, MaxActionPoint);
 }
 
 void ArticleProxy::AddEnding() {

@@ -67,7 +67,6 @@ protected:
         articletest::WriteTable(world, "DeepDivingConsumeTable",
                                 R"({"id":1,"rp":0,"actionPoiont":5},{"id":2,"rp":100,"actionPoiont":6})");
         articletest::WriteContent(world, "Data/Article/1/3101.json", kArticle);
-        articletest::SetCharacters({{1, {0, 40, 0}}});
         PopWndManager::Instance()->PausePop(true);
         ASSERT_TRUE(ConnectNow());
         PlayerFeature::Install();
@@ -76,6 +75,7 @@ protected:
         ProxyManager::Instance()->Init();
         proxy = ProxyManager::GetProxy<ArticleProxy>();
         ASSERT_NE(proxy, nullptr);
+        articletest::SetCharacters({{1, {0, 40, 0}}});
     }
     void TearDown() override {
         ProxyManager::Instance()->UnInit();

@@ -2,20 +2,22 @@
 // (the wire road is ArticleProxyNetTest's).
 #include "articles/service/ArticleProxy.h"
 
-#include "articles/ArticleHooks.h"
 #include "articles/LotteryCards.h"
 #include "articles/ArticleTestSupport.h"
 #include "articles/ArticlesFeature.h"
 #include "player/PlayerFeature.h"
 #include "articles/service/ArticleCardProxy.h"
+#include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
+#include "core/services/MainRedPointData.h"
+#include "player/PlayerInfoProxy.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "tables/CharEnum.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 namespace Norvane {
 namespace {
@@ -39,30 +41,30 @@ protected:
             {"id":3201,"chr":2,"type":1,"articleID":3201,"chp":1,"isNowVersion":true})");
         articletest::WriteTable(world, "ConstDataTable", R"({"id":1022,"valueInt":3})");
         articletest::WriteTable(world, "AncestorsTable", R"({"id":50,"chr":1,"type":3},{"id":51,"chr":2,"type":3})");
+        // The deep-diving page badges 60005 to 60007 are leaves the article service decides.
+        articletest::WriteTable(world, "RedPointTable", R"(
+            {"id":60005,"window":"MainPanel","path":"a","prefab":"-1","proxy":"ArticleProxy","child":"-1"},
+            {"id":60006,"window":"MainPanel","path":"a","prefab":"-1","proxy":"ArticleProxy","child":"-1"},
+            {"id":60007,"window":"MainPanel","path":"a","prefab":"-1","proxy":"ArticleProxy","child":"-1"})");
         PlayerFeature::Install();
         ArticlesFeature::Install();
         ProxyManager::Instance()->Init();
         proxy = ProxyManager::GetProxy<ArticleProxy>();
         ASSERT_NE(proxy, nullptr);
-        auto& hooks = ArticleHooks::Instance();
-        hooks.divingChrId = [](const std::any& d) {
-            const int* chr = std::any_cast<int>(&d);
-            return chr ? *chr : 0;
-        };
-        hooks.playerLevel = [this] { return level; };
-        hooks.checkRedPoint = [this](int module, int id) { return redPoints.count({module, id}) > 0; };
-        hooks.badgesActive = [this](const std::vector<int>& badges, int chr) {
-            asked = badges;
-            return chr == activeChr;
-        };
         articletest::SetCharacters({{1, {0, 0, 1}}, {2, {-1, 0, 0}}});
+        SetLevel(5);
     }
+    static void SetLevel(int level) { ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->set_level(level); }
+    // The server marks exactly these (module, id) of the card and family-tree modules as new.
+    static void Mark(std::vector<std::pair<int, int>> marks) {
+        CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
+        for (int module : {ArticleProxy::ArticleModule, ArticleProxy::AncestorsModule}) common->redPoints.modules[module]->clear();
+        for (auto [module, id] : marks) common->redPoints.modules[module]->push_back(id);
+    }
+    // The main screen's badge context of the deep-diving page of that character.
+    static std::any Diving(int chr) { return MainRedPointData{0, 0, chr}; }
 
     ArticleProxy* proxy = nullptr;
-    int level = 5;
-    int activeChr = 1;
-    std::vector<int> asked;
-    std::set<std::pair<int, int>> redPoints;
 };
 
 TEST_F(ArticleProxyTest, TheServicesTakeTheirSlots) {
@@ -115,25 +117,30 @@ TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
 TEST_F(ArticleProxyTest, BadgesOfTheDeepDivingPages) {
     proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{Rec(3101, 1, 0), Rec(3103, 1, 1), Rec(3104, 1, 0), Rec(3201, 2, 0)});
     struct Case { int id; std::any data; bool expected; } cases[] = {
-        {60005, 1, true},       // the last readable now card is open
-        {60005, 2, false},      // character 2 is not available
-        {60005, 0, false},
+        {60005, Diving(1), true},    // the last readable now card is open
+        {60005, Diving(2), false},   // character 2 is not available
+        {60005, Diving(0), false},
         {60005, std::any(), false},
-        {60006, 1, false},      // the last ancient card is completed
-        {60006, 0, true},       // no character: the level alone
-        {60007, 1, true},       // branch open and an open people card
-        {60007, 2, false},
+        {60005, std::any(1), false},  // a context that is not the main screen's names no character
+        {60006, Diving(1), false},   // the last ancient card is completed
+        {60006, Diving(0), true},    // no character: the level alone
+        {60007, Diving(1), true},    // branch open and an open people card
+        {60007, Diving(2), false},
         {60001, std::any(), true},
         {60002, std::any(), false},  // not available
         {60003, std::any(), false},  // available (the empty record), but its badges are not active
         {59999, std::any(), false},
     };
     for (const Case& c : cases) EXPECT_EQ(proxy->GetRedPoint(c.id, c.data), c.expected) << c.id;
-    EXPECT_EQ(asked, (std::vector<int>{60005, 60006, 60007}));
-    level = 2;
-    EXPECT_FALSE(proxy->GetRedPoint(60006, std::any(0))) << "below the level of constant 1022";
+    SetLevel(2);
+    EXPECT_FALSE(proxy->GetRedPoint(60006, Diving(0))) << "below the level of constant 1022";
     (*proxy->ArticleData)[0]->set_state(1);
-    EXPECT_FALSE(proxy->GetRedPoint(60005, std::any(1)));
+    EXPECT_FALSE(proxy->GetRedPoint(60005, Diving(1)));
+    // The character's page follows its three badges: the open people card still lights it.
+    EXPECT_TRUE(proxy->GetRedPoint(60001, std::any()));
+    (*proxy->ArticleData)[2]->set_state(1);
+    EXPECT_FALSE(proxy->GetRedPoint(60007, Diving(1)));
+    EXPECT_FALSE(proxy->GetRedPoint(60001, std::any()));
 }
 
 TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
@@ -144,20 +151,20 @@ TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
     for (int id : {170001, 180001, 180002, 180003, 180004, 190001, 190002, 190003})
         EXPECT_FALSE(proxy->GetRedPoint(id, std::any(1))) << id;
     // A server red point of a now card: the now page; of a people card: the people page and the card list.
-    redPoints = {{ArticleProxy::ArticleModule, 3101}};
+    Mark({{ArticleProxy::ArticleModule, 3101}});
     EXPECT_TRUE(proxy->GetRedPoint(180001, std::any(1)));
     EXPECT_FALSE(proxy->GetRedPoint(170001, std::any())) << "a now card's red point is not the list's";
-    redPoints = {{ArticleProxy::ArticleModule, 3104}};
+    Mark({{ArticleProxy::ArticleModule, 3104}});
     EXPECT_TRUE(proxy->GetRedPoint(180003, std::any(1)));
     EXPECT_TRUE(proxy->GetRedPoint(170001, std::any()));
     EXPECT_FALSE(proxy->GetRedPoint(180003, std::any(2)));
     // A family-tree entry's red point.
-    redPoints = {{ArticleProxy::AncestorsModule, 50}};
+    Mark({{ArticleProxy::AncestorsModule, 50}});
     EXPECT_TRUE(proxy->GetRedPoint(180004, std::any(1)));
     EXPECT_TRUE(proxy->GetRedPoint(180003, std::any(1)));
     EXPECT_FALSE(proxy->GetRedPoint(180004, std::any(2)));
     // Reward flags.
-    redPoints.clear();
+    Mark({});
     now->set_star_3(1);
     EXPECT_TRUE(proxy->GetRedPoint(180001, std::any(1)));
     EXPECT_TRUE(proxy->GetRedPoint(170001, std::any()));

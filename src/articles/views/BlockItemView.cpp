@@ -1,7 +1,8 @@
 #include "articles/views/BlockItemView.h"
 #include "engine/Utf8.h"
 
-#include "articles/ArticleHooks.h"
+#include "articles/reader/DreamArticlePanel.h"
+#include "articles/reader/TextEventItem.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
@@ -27,6 +28,15 @@ namespace {
 using Engine::BlockTagType;
 using Engine::StoryInfo;
 using Engine::Vector3;
+
+// The reader's event marker on a marker object, initialised for the event (a replay of one met
+// before when `record`).
+Engine::Component* InitEventMarker(Engine::GameObject* marker, int id, bool record) {
+    TextEventItem* item = marker->GetComponent<TextEventItem>();
+    if (!item) item = marker->AddComponent<TextEventItem>();
+    item->Init(id, record);
+    return item;
+}
 
 constexpr const char* kProgress = "_Progress";
 constexpr const char* kDarkRedOpen = "<color=#660000>";
@@ -300,7 +310,7 @@ std::vector<Engine::Component*> BlockItemView::SetKeywordBg(const StoryInfo& inf
         made->SetPosition(WorldOfText(info.GetCenterPos(s, e)));
         SetWidth(go, info.GetLength(s, e) + kMarkerPadding);
         if (info.TagType != BlockTagType::BG)
-            if (Engine::Component* marker = ArticleHooks::InitEventMarker(go, info.Id, record)) markers.push_back(marker);
+            markers.push_back(InitEventMarker(go, info.Id, record));
         if (event && event->GetTextEventType() == TextEventType::AWARDS) SetWidth(go, WidthOf(go) + kAwardWidening);
     }
     return markers;
@@ -330,7 +340,7 @@ std::vector<Vector3> BlockItemView::GetAllEventPosition() const {
         if (std::find(seen.begin(), seen.end(), info.Id) != seen.end()) continue;
         seen.push_back(info.Id);
         const ArticleEvent* event = proxy->GetEventData(info.Id);
-        if (!event || !ArticleHooks::CanEventDisplay(event->TextType)) continue;
+        if (!event || !DreamArticlePanel::CanEventDisplay(event->TextType)) continue;
         const int f = info.linkTextfirstCharacterIndex;
         const int l = f + info.linkTextLength - 1;
         if (f < 0 || l < f || static_cast<std::size_t>(l) >= chars.size()) continue;

@@ -1,9 +1,9 @@
 #include "articles/views/BlockItemView.h"
 
-#include "articles/ArticleHooks.h"
 #include "articles/ArticleTestSupport.h"
 #include "articles/ArticlesFeature.h"
 #include "player/PlayerFeature.h"
+#include "articles/reader/TextEventItem.h"
 #include "articles/service/ArticleProxy.h"
 #include "articles/views/BlockItemFXView.h"
 #include "articles/views/FunctionBlockItemView.h"
@@ -56,12 +56,6 @@ protected:
             article->Events.push_back(e);
         }
         proxy->SetSData(article);
-        ArticleHooks::Instance().initEventMarker = [this](GameObject* go, int id, bool record) -> Engine::Component* {
-            marked.push_back({id, record});
-            return go->GetComponent<Engine::Image>();
-        };
-        ArticleHooks::Instance().canEventDisplay = [](int type) { return type == 0 || type == 2 || type == 7 || type == 8; };
-
         canvas = uitest::MakeCanvas();
         GameObject* block = uitest::MakeRect("Block", canvas, 0, 0, 300, 600);
         view = block->AddComponent<BlockItemView>();
@@ -90,6 +84,15 @@ protected:
         for (std::size_t i = 0; i < content->childCount(); ++i) out.push_back(content->GetChild(i)->gameObject());
         return out;
     }
+    // The reader's event markers made so far: the event of each and whether it came up as a
+    // record (at once, without the reveal of a first meeting, which starts from transparent).
+    std::vector<std::pair<int, bool>> Marked() const {
+        std::vector<std::pair<int, bool>> out;
+        for (GameObject* go : Markers())
+            if (auto* item = go->GetComponent<TextEventItem>())
+                out.emplace_back(item->id, item->image && item->image->color().a == 1);
+        return out;
+    }
     static float Width(GameObject* go) { return uitest::RectOf(go)->rect().width; }
     // The world y of a shown character.
     float CharY(int index) const {
@@ -102,7 +105,6 @@ protected:
     BlockItemView* view = nullptr;
     GameObject* canvas = nullptr;
     GameObject* line = nullptr;
-    std::vector<std::pair<int, bool>> marked;
 };
 
 // The first line is indented by the markup only (nothing here measures it): seven glyphs a line.
@@ -124,7 +126,7 @@ TEST_F(BlockItemViewTest, ARunWrappedOverTwoLinesGetsOneMarkerPerLinePiece) {
     const Vector3 centre = text()->rectTransform()->TransformPoint(stories[0].GetCenterPos(5, 6));
     EXPECT_FLOAT_EQ(made[0]->transform()->position().x, centre.x);
     EXPECT_FLOAT_EQ(made[0]->transform()->position().y, centre.y);
-    EXPECT_EQ(marked, (std::vector<std::pair<int, bool>>{{101, false}, {101, false}}));
+    EXPECT_EQ(Marked(), (std::vector<std::pair<int, bool>>{{101, false}, {101, false}}));
     // An event's markers are placed once per view.
     EXPECT_TRUE(view->SetKeywordBg(stories[0], BlockItemView::kEventItemPath).empty());
     EXPECT_EQ(Markers().size(), 2u);
@@ -143,7 +145,7 @@ TEST_F(BlockItemViewTest, MarkersOfEventsAlreadyMetAppearAfterAFifthOfASecond) {
     world.Step(0.1);
     EXPECT_TRUE(Markers().empty());
     world.Step(0.15);
-    EXPECT_EQ(marked, (std::vector<std::pair<int, bool>>{{102, true}})) << "one event, placed once, as a record";
+    EXPECT_EQ(Marked(), (std::vector<std::pair<int, bool>>{{102, true}})) << "one event, placed once, as a record";
     EXPECT_EQ(view->GetEventIds(), (std::vector<int>{101, 102, 102}));
     EXPECT_TRUE(view->HasCrackEffect());
     proxy->SetEventState(101, 2);
@@ -189,7 +191,7 @@ TEST_F(BlockItemViewTest, EffectsFireOnceWhenTheirWordsPassAboveTheJudgeLine) {
     EXPECT_EQ(Markers()[0]->GetComponent<Engine::Image>()->sprite(), "") << "a keyword background shows no sprite";
     EXPECT_FLOAT_EQ(Width(Markers()[0]), 40 + 15);
     EXPECT_TRUE(world.LogContains("bgm_rain"));
-    EXPECT_TRUE(marked.empty()) << "a background is no event marker";
+    EXPECT_TRUE(Marked().empty()) << "a background is no event marker";
 
     // Below the second line: the tips run turns dark red and plays the default effect; a tips
     // run of another value and a tag of no known kind with no value do nothing.

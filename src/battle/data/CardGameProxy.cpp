@@ -30,11 +30,6 @@ namespace {
 
 using SprotoType::DeepHypnosisData;
 
-template <class T>
-std::shared_ptr<T> As(const RecordPtr& r) {
-    return std::dynamic_pointer_cast<T>(r);
-}
-
 void Post() { QEventSystem::SendEvent(GameSystemEvents::OnCardGameDataUpdate); }
 
 template <class T>
@@ -181,7 +176,7 @@ bool CardGameProxy::Merge(const Record& received) {
 }
 
 RecordPtr CardGameProxy::OnUpdateDeepHypnosisData(const RecordPtr& push) {
-    auto update = As<SprotoType::PUpdateDeepHypnosisData::request>(push);
+    auto update = RecordAs<SprotoType::PUpdateDeepHypnosisData::request>(push);
     if (!update || !update->data()) {
         Engine::Log::Warn("CardGameProxy: a card-battle push without a record; ignored");
         return nullptr;

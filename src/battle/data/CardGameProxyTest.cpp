@@ -5,6 +5,7 @@
 
 #include "battle/BattleFeature.h"
 #include "battle/BattleTestSupport.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "net/NetReceiver.h"
@@ -112,10 +113,10 @@ protected:
         ProxyManager::Instance()->Init();
         proxy = ProxyManager::GetProxy<CardGameProxy>();
         ASSERT_NE(proxy, nullptr);
-        posted = QEventSystem::Subscribe(GameSystemEvents::OnCardGameDataUpdate, [this](int, const EventArgs&) { ++posts; });
+        posted.Listen(GameSystemEvents::OnCardGameDataUpdate, [this](int, const EventArgs&) { ++posts; });
     }
     void TearDown() override {
-        posted.Reset();
+        posted.Clear();
         ProxyManager::Instance()->UnInit();
         nettest::NetTest::TearDown();
     }
@@ -158,7 +159,7 @@ protected:
     }
 
     CardGameProxy* proxy = nullptr;
-    EventToken posted;
+    EventSubscriptions posted;
     int posts = 0;
 };
 

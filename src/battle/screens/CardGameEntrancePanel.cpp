@@ -96,7 +96,7 @@ void CardGameEntrancePanel::RegisterUIEvent() {
                                 [] { OpenPanelByName("CardGameLibraryPanel", UILevel::Level1, {}, true, true); });
     UIInput::AddOnClickEvent(cardGameRewardBtn.Get(), this,
                                 [] { OpenPanelByName("CardGameRewardPanel", UILevel::Level2, {}, false, false); });
-    RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameEntrancePanel::OnCardGameDataUpdate>(this));
+    subscriptions_.Listen<&CardGameEntrancePanel::OnCardGameDataUpdate>(GameSystemEvents::OnCardGameDataUpdate, this);
 }
 
 void CardGameEntrancePanel::OnShow(const UIDataPtr& data) {

@@ -138,8 +138,7 @@ void CardGameHealingEntrancePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(button("startMemoryBtn"), this, [this] { OnStartMemoryBtnClick(); });
     UIInput::AddOnClickEvent(button("quickFinishBtn"), this, [this] { OnQuickFinishBtnClick(); });
     UIInput::AddOnClickEvent(button("editorDeckBtn"), this, [this] { OnEditorDeckBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnCardGameDataUpdate,
-                  OnEvent::Bind<&CardGameHealingEntrancePanel::OnCardGameDataUpdate>(this));
+    subscriptions_.Listen<&CardGameHealingEntrancePanel::OnCardGameDataUpdate>(GameSystemEvents::OnCardGameDataUpdate, this);
 }
 
 void CardGameHealingEntrancePanel::OnCardGameDataUpdate(int, const EventArgs&) {

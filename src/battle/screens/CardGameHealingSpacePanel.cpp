@@ -143,10 +143,9 @@ void CardGameHealingSpacePanel::RegisterUIEvent() {
         UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
         UIInput::AddOnClickEvent(bar->homeBtn(), this, [this] { CloseSelf(false); });
     }
-    RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameHealingSpacePanel::OnCardGameDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnRedpointDataUpdate, OnEvent::Bind<&CardGameHealingSpacePanel::OnRedpointDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnCardGameHealingSuccess,
-                  OnEvent::Bind<&CardGameHealingSpacePanel::OnCardGameHealingSuccess>(this));
+    subscriptions_.Listen<&CardGameHealingSpacePanel::OnCardGameDataUpdate>(GameSystemEvents::OnCardGameDataUpdate, this);
+    subscriptions_.Listen<&CardGameHealingSpacePanel::OnRedpointDataUpdate>(GameSystemEvents::OnRedpointDataUpdate, this);
+    subscriptions_.Listen<&CardGameHealingSpacePanel::OnCardGameHealingSuccess>(GameSystemEvents::OnCardGameHealingSuccess, this);
 }
 
 void CardGameHealingSpacePanel::OnCardGameDataUpdate(int, const EventArgs&) {

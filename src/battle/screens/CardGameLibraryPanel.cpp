@@ -296,7 +296,7 @@ void CardGameLibraryPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(editorDeckBtn.Get(), this, [this] { OnEditorDeckBtnClick(); });
     UIInput::AddOnClickEvent(confirmEditorDeckBtn.Get(), this, [this] { OnConfirmDeckBtnClick(); });
     UIInput::AddOnClickEvent(exitEditorDeckBtn.Get(), this, [this] { OnExitEditorDeckBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameLibraryPanel::OnCardGameDataUpdate>(this));
+    subscriptions_.Listen<&CardGameLibraryPanel::OnCardGameDataUpdate>(GameSystemEvents::OnCardGameDataUpdate, this);
 }
 
 void CardGameLibraryPanel::OnCardGameDataUpdate(int, const EventArgs&) {

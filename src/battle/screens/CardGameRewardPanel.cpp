@@ -41,7 +41,7 @@ void CardGameRewardPanel::InitUI(const UIDataPtr& data) {
 void CardGameRewardPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot.Get())
         UIInput::AddOnClickEvent(bar->backBtn(), this, [this] { CloseSelf(false); });
-    RegisterEvent(GameSystemEvents::OnCardGameDataUpdate, OnEvent::Bind<&CardGameRewardPanel::OnCardGameDataUpdate>(this));
+    subscriptions_.Listen<&CardGameRewardPanel::OnCardGameDataUpdate>(GameSystemEvents::OnCardGameDataUpdate, this);
 }
 
 void CardGameRewardPanel::OnShow(const UIDataPtr& data) {

@@ -185,11 +185,11 @@ void CharactorCameraPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(take_photo_.Get(), this, [this] { Ontake_photoClick(); });
     UIInput::AddOnClickEvent(delay_.Get(), this, [this] { OndelayClick(); });
     UIInput::AddOnClickEvent(switch_camera_.Get(), this, [this] { Onswitch_cameraClick(); });
-    RegisterEvent(GameSystemEvents::OnPanelUpdate, OnEvent::Callable([this](int, const EventArgs& args) {
-                      if (args.empty()) return;
-                      const auto* name = std::any_cast<std::string>(&args[0]);
-                      if (name && *name == kRefreshName) RedrawRows();
-                  }));
+    subscriptions_.Listen(GameSystemEvents::OnPanelUpdate, [this](int, const EventArgs& args) {
+        if (args.empty()) return;
+        const auto* name = std::any_cast<std::string>(&args[0]);
+        if (name && *name == kRefreshName) RedrawRows();
+    });
 }
 
 void CharactorCameraPanel::ClearUIComponents() {

@@ -30,7 +30,7 @@ void PhotoPanelBase::ClearUIComponents() {
     NativeCallbacks::RemoveRoute(androidRoute_);
     NativeCallbacks::RemoveRoute(iosRoute_);
     androidRoute_ = iosRoute_ = 0;
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
 }
 
 bool PhotoPanelBase::WriteAlbumPhoto() {

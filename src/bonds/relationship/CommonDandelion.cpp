@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
@@ -22,10 +23,7 @@ CommonProxy* Common() { return ProxyManager::GetProxy<CommonProxy>(); }
 }  // namespace
 
 void CommonDandelion::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestDandelionData] = [](CommonProxy& p, int) {
-        RequestDandelionData(p);
-    };
+    Ports::ProvideEntry<FetchDandelionData>("bonds", [](const FetchDandelionData& f) { RequestDandelionData(f.proxy); });
     BindCommonPush<Protocol::PUpdateDandelion>(&OnUpdateDandelion);
 }
 

@@ -134,8 +134,8 @@ void RPRewardPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(switchBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
     UIInput::AddOnClickEvent(switchEmptyBtn_.Get(), this, [this] { OnSwitchBtnClick(); });
     UIInput::AddOnClickEvent(fundBtn_.Get(), this, [this] { OnFundBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&RPRewardPanel::OnPlayerDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnDandelionDataUpdate, OnEvent::Bind<&RPRewardPanel::OnDandelionDataUpdate>(this));
+    subscriptions_.Listen<&RPRewardPanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&RPRewardPanel::OnDandelionDataUpdate>(GameSystemEvents::OnDandelionDataUpdate, this);
 }
 
 void RPRewardPanel::ClearUIComponents() {

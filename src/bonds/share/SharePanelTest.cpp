@@ -4,7 +4,7 @@
 #include "bonds/photo/PhotoTestSupport.h"
 #include "bonds/share/ShareManager.h"
 #include "core/events/GameSystemEvents.h"
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/platform/AndroidMgr.h"
 #include "engine/GameObject.h"
 #include "engine/render/Texture2D.h"
@@ -189,14 +189,13 @@ TEST_F(SharePanelTest, TheBackdropClosesWithoutSharingAndANameOnlyOpenSharesRowZ
 
 TEST_F(SharePanelTest, TheBridgesAnswersArePostedAsEvents) {
     std::vector<int> heard;
-    const OnEvent listener = OnEvent::Callable([&](int key, const EventArgs&) { heard.push_back(key); });
-    QEventSystem::RegisterEvent(GameSystemEvents::OnShareSuccess, listener);
-    QEventSystem::RegisterEvent(GameSystemEvents::OnShareFailure, listener);
+    const auto record = [&](int key, const EventArgs&) { heard.push_back(key); };
+    EventSubscriptions subscriptions;
+    subscriptions.Listen(GameSystemEvents::OnShareSuccess, record);
+    subscriptions.Listen(GameSystemEvents::OnShareFailure, record);
     Answer("ShareFailure");
     Answer("ShareSuccess");
     EXPECT_EQ(heard, (std::vector<int>{2061, 2060}));
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnShareSuccess, listener);
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnShareFailure, listener);
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ void CardsDetailPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(card_bg, this, [this] { OnCardBgClick(); });
     UIInput::AddOnClickEvent(to_levelup, this, [this] { function_tags->OnTableClick(2); });
     UIInput::AddOnClickEvent(to_star_up, this, [this] { function_tags->OnTableClick(3); });
-    RegisterEvent(GameSystemEvents::OnArticleDataUpdate, OnEvent::Bind<&CardsDetailPanel::OnArticleDataUpdate>(this));
+    subscriptions_.Listen<&CardsDetailPanel::OnArticleDataUpdate>(GameSystemEvents::OnArticleDataUpdate, this);
     function_tags->InitChild(0, [this](int index) { OnFunctionTagsClick(index); });
 }
 

@@ -20,6 +20,7 @@
 #include "protocol/SprotoType/PCardLevelUpOne.h"
 #include "protocol/SprotoType/PCardUpgrade.h"
 #include "protocol/SprotoType/PGetCardReward.h"
+#include "testkit/Answer.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/TableGroup.h"
 
@@ -32,15 +33,7 @@ using cardstest::CardState;
 using testkit::FakeGameServer;
 using namespace SprotoType;
 
-template <class Rsp>
-FakeGameServer::Handler Answer(int result, std::function<void(Rsp&)> fill = {}) {
-    return [result, fill](const FakeGameServer::Request&) {
-        auto rsp = std::make_shared<Rsp>();
-        rsp->set_result(result);
-        if (fill) fill(*rsp);
-        return std::optional<FakeGameServer::Reply>(FakeGameServer::Reply{rsp, result, {}});
-    };
-}
+using testkit::Answer;
 
 class CardsDetailPanelTest : public cardstest::CardsTest {
 protected:
@@ -123,7 +116,7 @@ TEST_F(CardsDetailPanelTest, RewardPageListsKeysTwoToFiveClaimableOnlyWhenReache
         names.push_back(row->name() + ":" + Engine::FindChild(row, "name")->GetComponent<Engine::Text>()->text());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"2:满级奖励", "3:一星奖励", "4:二星奖励", "5:三星奖励"}));
-    server.SetHandler(PGetCardReward::Tag, Answer<PGetCardReward::response>(0));
+    server.SetHandler(PGetCardReward::Tag, Answer<PGetCardReward>(0));
     // key 3 was claimed (2), key 4 not reached (0): nothing is sent; key 2 is claimable (1)
     EXPECT_TRUE(Tap(Engine::FindChild(list->gameObject(), "3/get_reward")));
     EXPECT_TRUE(Tap(Engine::FindChild(list->gameObject(), "4/get_reward")));
@@ -142,7 +135,7 @@ TEST_F(CardsDetailPanelTest, OneKeyLevelUpPausesPopUpsUntilOneSecondAfterSuccess
     ASSERT_NE(panel, nullptr);
     panel->function_tags->OnTableClick(2);
     EXPECT_TRUE(Shown(panel->level_up));
-    server.SetHandler(PCardLevelUpOne::Tag, Answer<PCardLevelUpOne::response>(0));
+    server.SetHandler(PCardLevelUpOne::Tag, Answer<PCardLevelUpOne>(0));
     ASSERT_TRUE(Tap(panel->one_level_up));
     EXPECT_TRUE(Paused());
     EXPECT_FLOAT_EQ(panel->exp_bar->exp_remain, 280);  // the bar runs ahead of the reply
@@ -161,7 +154,7 @@ TEST_F(CardsDetailPanelTest, FailedOneKeyResumesAtOnceAndNoItemGivesAToastAndNoR
     CardsDetailPanel* panel = Open(3101);
     ASSERT_NE(panel, nullptr);
     panel->function_tags->OnTableClick(2);
-    server.SetHandler(PCardLevelUpOne::Tag, Answer<PCardLevelUpOne::response>(7));
+    server.SetHandler(PCardLevelUpOne::Tag, Answer<PCardLevelUpOne>(7));
     ASSERT_TRUE(Tap(panel->one_level_up));
     EXPECT_TRUE(Paused());
     ASSERT_TRUE(Replied(PCardLevelUpOne::Tag));
@@ -201,7 +194,7 @@ TEST_F(CardsDetailPanelTest, StarPageAllowsTheUpgradeWithGoldEqualToTheNeedAndIt
     EXPECT_TRUE(Shown(panel->stars[1].slot));
     EXPECT_FALSE(Shown(panel->stars[2].slot));
 
-    server.SetHandler(PCardUpgrade::Tag, Answer<PCardUpgrade::response>(0));
+    server.SetHandler(PCardUpgrade::Tag, Answer<PCardUpgrade>(0));
     ASSERT_TRUE(Tap(panel->one_star_up));
     EXPECT_TRUE(Paused());
     ASSERT_TRUE(Replied(PCardUpgrade::Tag));
@@ -249,7 +242,7 @@ TEST_F(CardsDetailPanelTest, AReplyAfterTheScreenClosedIsDroppedAndClosingResume
     ASSERT_NE(panel, nullptr);
     panel->function_tags->OnTableClick(2);
     server.HoldReplies(PCardLevelUpOne::Tag);
-    server.SetHandler(PCardLevelUpOne::Tag, Answer<PCardLevelUpOne::response>(0));
+    server.SetHandler(PCardLevelUpOne::Tag, Answer<PCardLevelUpOne>(0));
     ASSERT_TRUE(Tap(panel->one_level_up));
     EXPECT_TRUE(Paused());
     UIMgr::ClosePanel<CardsDetailPanel>(false);

@@ -98,7 +98,7 @@ Engine::Routine CardsPanel::ChooseFirstTab() {
 void CardsPanel::RegisterUIEvent() {
     tag_group->InitChild(0, [this](int idx) { OnTableClick(idx); });
     dropdown->onValueChanged.AddListener([this](int index) { OnFilterChange(index); });
-    RegisterEvent(GameSystemEvents::OnPanelUpdate, OnEvent::Bind<&CardsPanel::OnPanelUpdate>(this));
+    subscriptions_.Listen<&CardsPanel::OnPanelUpdate>(GameSystemEvents::OnPanelUpdate, this);
     UIInput::AddOnClickEvent(genealogy, this, [this] { OngenealogyClick(); });
 }
 
@@ -225,7 +225,7 @@ void CardsPanel::OnbackClick() {
 
 void CardsPanel::OnBeforeDestroy() {
     Engine::Tweens::KillTarget(gameObject());
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnBeforeDestroy();
 }
 

@@ -123,8 +123,8 @@ void DrawCardPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(draw_ten, this, [this] { Ondraw_tenClick(); });
     UIInput::AddOnClickEvent(tips_label, this, [this] { Ontips_labelClick(); });
     UIInput::AddOnClickEvent(flour_button, this, [this] { Onflour_buttonClick(); });
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&DrawCardPanel::OnPlayerDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnDrawCardDataUpdate, OnEvent::Bind<&DrawCardPanel::OnDrawCardDataUpdate>(this));
+    subscriptions_.Listen<&DrawCardPanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&DrawCardPanel::OnDrawCardDataUpdate>(GameSystemEvents::OnDrawCardDataUpdate, this);
 }
 
 void DrawCardPanel::OnShow(const UIDataPtr& data) {

@@ -5,6 +5,7 @@
 #include "articles/LotteryCards.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
@@ -50,10 +51,7 @@ public:
 }  // namespace
 
 void CommonCardLottery::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestCardLotteryData] = [](CommonProxy&, int) {
-        RequestCardLotteryData();
-    };
+    Ports::ProvideEntry<FetchCardLotteryData>("cards", [](const FetchCardLotteryData&) { RequestCardLotteryData(); });
     BindCommonPush<Protocol::PUpdateCardLotteryData>(&OnUpdateCardLotteryData);
     // The three entries into the lottery scene fetch the record first and go on only on success.
     Ports::ProvideEntry<FetchCardLottery>("cards", [](const FetchCardLottery& a) { RequestCardLotteryData(a.fetched); });

@@ -32,7 +32,7 @@ class CommonCardLotteryTest : public LotteryTest {};
 TEST_F(CommonCardLotteryTest, TheFetchStoresTheRecordAndCallsBackOnlyOnSuccess) {
     for (int result : {7, 0}) {
         SCOPED_TRACE(result);
-        server.SetHandler(Protocol::PCanCardLottery::Tag, Answer<PCanCardLottery::response>(result, [](auto& rsp) {
+        server.SetHandler(Protocol::PCanCardLottery::Tag, Answer<PCanCardLottery>(result, [](auto& rsp) {
             rsp.set_data(MakeRecord(3));
         }));
         common->_CardLotteryData.reset();
@@ -52,7 +52,7 @@ TEST_F(CommonCardLotteryTest, TheFetchStoresTheRecordAndCallsBackOnlyOnSuccess) 
 
 TEST_F(CommonCardLotteryTest, TheRecordChangesWithThePushNotWithTheDigsReply) {
     common->_CardLotteryData = MakeRecord(0);
-    server.SetHandler(Protocol::PEnterCardLottery::Tag, Answer<PEnterCardLottery::response>(0, [](auto& rsp) {
+    server.SetHandler(Protocol::PEnterCardLottery::Tag, Answer<PEnterCardLottery>(0, [](auto& rsp) {
         rsp.set_data(MakeRecord(1));
     }));
     int heard = 0;
@@ -77,19 +77,19 @@ TEST_F(CommonCardLotteryTest, TheRecordChangesWithThePushNotWithTheDigsReply) {
 }
 
 TEST_F(CommonCardLotteryTest, TheRequestsSendTheirFieldsAndARefusalCallsNothing) {
-    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery::response>(0));
-    server.SetHandler(Protocol::PRefreshCardLotteryTag::Tag, Answer<PRefreshCardLotteryTag::response>(0, [](auto& rsp) {
+    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery>(0));
+    server.SetHandler(Protocol::PRefreshCardLotteryTag::Tag, Answer<PRefreshCardLotteryTag>(0, [](auto& rsp) {
         rsp.set_tags(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{21, 22, 23, 24, 25, 26}));
     }));
-    server.SetHandler(Protocol::PGetCardLotteryHistory::Tag, Answer<PGetCardLotteryHistory::response>(0, [](auto& rsp) {
+    server.SetHandler(Protocol::PGetCardLotteryHistory::Tag, Answer<PGetCardLotteryHistory>(0, [](auto& rsp) {
         auto entry = std::make_shared<CardLotteryHistoryData>();
         entry->set_card_id(3101);
         rsp.set_data(std::make_shared<std::vector<std::shared_ptr<CardLotteryHistoryData>>>(1, entry));
         rsp.set_total(23);
     }));
-    server.SetHandler(Protocol::PBuyCardLotteryItem::Tag, Answer<PBuyCardLotteryItem::response>(7));
-    server.SetHandler(Protocol::PAccCardLottery::Tag, Answer<PAccCardLottery::response>(7));
-    server.SetHandler(Protocol::PCardLotteryReward::Tag, Answer<PCardLotteryReward::response>(7));
+    server.SetHandler(Protocol::PBuyCardLotteryItem::Tag, Answer<PBuyCardLotteryItem>(7));
+    server.SetHandler(Protocol::PAccCardLottery::Tag, Answer<PAccCardLottery>(7));
+    server.SetHandler(Protocol::PCardLotteryReward::Tag, Answer<PCardLotteryReward>(7));
     int started = 0, bought = 0, sped = 0, rewarded = 0;
     std::vector<int> tags;
     int total = -1;

@@ -19,7 +19,6 @@
 #include "ui/panels/PanelParts.h"
 #include "articles/service/ArticleProxy.h"
 #include "core/events/GameSystemEvents.h"
-#include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/GameObject.h"
@@ -74,8 +73,6 @@ void LotteryPanel::Start() {
 void LotteryPanel::OnBeforeDestroy() {
     if (g_instance.Get() == this) g_instance = nullptr;
     if (AudioManager* audio = AudioManager::Instance()) audio->Stop(AudioType::Bgm, true, 1);
-    QEventSystem::UnRegisterEvent(GameSystemEvents::OnCardLotteryUpdate,
-                                  OnEvent::Bind<&LotteryPanel::OnCardLotteryUpdate>(this));
     if (registered_) {
         UIMgr::UnregisterPanel(gameObject()->name());
         registered_ = false;
@@ -231,7 +228,7 @@ void LotteryPanel::BindButtons() {
     UIInput::AddOnClickEvent(closeTipBtn, this, [this] { OnCloseTipBtnClick(); });
     UIInput::AddOnClickEvent(closeTipBoxBtn, this, [this] { OnCloseTipBoxBtnClick(); });
     if (tableGroup) tableGroup->InitChild(0, [this](int index) { OnTableClick(index); });
-    QEventSystem::RegisterEvent(GameSystemEvents::OnCardLotteryUpdate, OnEvent::Bind<&LotteryPanel::OnCardLotteryUpdate>(this));
+    subscriptions_.Listen<&LotteryPanel::OnCardLotteryUpdate>(GameSystemEvents::OnCardLotteryUpdate, this);
 }
 
 void LotteryPanel::OpenPanel(std::function<void()> backCallback) {

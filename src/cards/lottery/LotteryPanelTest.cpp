@@ -163,7 +163,7 @@ TEST_F(LotteryPanelTest, TheFreeDigCountsDownAndThenOffersTheFreeButton) {
     world.Step(2.1);
     EXPECT_TRUE(Shown(panel->StartFreeExtractBtn));
     EXPECT_EQ(TextOf(panel->StartTips), "本次免费");
-    server.SetHandler(Protocol::PEnterCardLottery::Tag, Answer<PEnterCardLottery::response>(0));
+    server.SetHandler(Protocol::PEnterCardLottery::Tag, Answer<PEnterCardLottery>(0));
     ASSERT_TRUE(Tap(panel->StartFreeExtractBtn));
     ASSERT_TRUE(Replied(Protocol::PEnterCardLottery::Tag));
     EXPECT_EQ(LastSent<PEnterCardLottery::request>(Protocol::PEnterCardLottery::Tag)->use_item(), 0);
@@ -183,7 +183,7 @@ TEST_F(LotteryPanelTest, TagsFillTheFirstFreeSlotAndTheStartSendsThemInSlotOrder
     ASSERT_TRUE(Tap(panel->tagSlots[0]->button));
     EXPECT_EQ(panel->chooseTagSlotsData, (std::vector<int>{0, 1, 5}));
     EXPECT_EQ(panel->chooseTagSlots[0]->TagId(), 11);
-    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery::response>(0));
+    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery>(0));
     ASSERT_TRUE(Tap(panel->StartBtn));
     ASSERT_TRUE(Replied(Protocol::PStartCardLottery::Tag));
     auto start = LastSent<PStartCardLottery::request>(Protocol::PStartCardLottery::Tag);
@@ -197,7 +197,7 @@ TEST_F(LotteryPanelTest, AStartTappedAgainWhileItsRequestIsOutSendsNothingMore) 
     LotteryPanel* panel = Open(MakeRecord(1));
     PopWndManager::Instance()->PausePop(true);
     ASSERT_TRUE(Tap(panel->tagSlots[1]->button));
-    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery::response>(7));
+    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery>(7));
     server.HoldReplies(Protocol::PStartCardLottery::Tag);
     ASSERT_TRUE(Tap(panel->StartBtn));
     ASSERT_TRUE(PumpUntil([&] { return Sent(Protocol::PStartCardLottery::Tag).size() == 1; }));
@@ -213,7 +213,7 @@ TEST_F(LotteryPanelTest, AStartTappedAgainWhileItsRequestIsOutSendsNothingMore) 
 }
 
 TEST_F(LotteryPanelTest, TheSpecialEventIsTakenDeclinedOrLeftByTheThreeButtons) {
-    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery::response>(0));
+    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery>(0));
     struct Case { int button; int sent; int isEvent; };  // 0 confirm, 1 cancel, 2 neutral
     std::size_t before = 0;
     for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 0}, Case{2, 0, -1}}) {
@@ -248,8 +248,8 @@ TEST_F(LotteryPanelTest, WithoutRefreshesLeftTheRefreshOnlySaysSo) {
 }
 
 TEST_F(LotteryPanelTest, ARefusedEnhancerPurchaseLeavesTheDigWithoutTheEnhancer) {
-    server.SetHandler(Protocol::PBuyCardLotteryItem::Tag, Answer<PBuyCardLotteryItem::response>(7));
-    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery::response>(0));
+    server.SetHandler(Protocol::PBuyCardLotteryItem::Tag, Answer<PBuyCardLotteryItem>(7));
+    server.SetHandler(Protocol::PStartCardLottery::Tag, Answer<PStartCardLottery>(0));
     LotteryPanel* panel = Open(MakeRecord(1));
     ASSERT_TRUE(Tap(panel->EnhancerBtn));
     ASSERT_TRUE(panel->lotteryMsgBox->IsShown());
@@ -262,7 +262,7 @@ TEST_F(LotteryPanelTest, ARefusedEnhancerPurchaseLeavesTheDigWithoutTheEnhancer)
     ASSERT_TRUE(Replied(Protocol::PStartCardLottery::Tag));
     EXPECT_EQ(LastSent<PStartCardLottery::request>(Protocol::PStartCardLottery::Tag)->is_special(), 0);
     // A purchase the server accepts switches it on.
-    server.SetHandler(Protocol::PBuyCardLotteryItem::Tag, Answer<PBuyCardLotteryItem::response>(0));
+    server.SetHandler(Protocol::PBuyCardLotteryItem::Tag, Answer<PBuyCardLotteryItem>(0));
     ASSERT_TRUE(Tap(panel->EnhancerBtn));
     ASSERT_TRUE(Tap(panel->lotteryMsgBox->ConfirmBtn));
     ASSERT_TRUE(Replied(Protocol::PBuyCardLotteryItem::Tag, 2));
@@ -273,7 +273,7 @@ TEST_F(LotteryPanelTest, TheHistoryCoversTheIdleViewUntilItClosesOrIsRefused) {
     LotteryPanel* panel = Open(MakeRecord(0));
     for (int result : {0, 7}) {
         SCOPED_TRACE(result);
-        server.SetHandler(Protocol::PGetCardLotteryHistory::Tag, Answer<PGetCardLotteryHistory::response>(result));
+        server.SetHandler(Protocol::PGetCardLotteryHistory::Tag, Answer<PGetCardLotteryHistory>(result));
         ASSERT_TRUE(Tap(panel->RecordBtn));
         EXPECT_FALSE(Shown(panel->IdleStateRoot));
         EXPECT_FALSE(Shown(panel->HelpBtn));

@@ -13,6 +13,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CardLotteryData.h"
 #include "protocol/SprotoType/PUpdateCardLotteryData.h"
+#include "testkit/Answer.h"
 #include "ui/panels/UIMgr.h"
 
 #include <filesystem>
@@ -25,15 +26,7 @@ namespace Norvane::lotterytest {
 using testkit::FakeGameServer;
 using Record = std::shared_ptr<SprotoType::CardLotteryData>;
 
-template <class Rsp>
-FakeGameServer::Handler Answer(int result, std::function<void(Rsp&)> fill = {}) {
-    return [result, fill](const FakeGameServer::Request&) {
-        auto rsp = std::make_shared<Rsp>();
-        rsp->set_result(result);
-        if (fill) fill(*rsp);
-        return std::optional<FakeGameServer::Reply>(FakeGameServer::Reply{rsp, result, {}});
-    };
-}
+using testkit::Answer;
 
 // A lottery record in a state, offering tags 11 to 16.
 inline Record MakeRecord(int state, int refreshLeft = 2) {

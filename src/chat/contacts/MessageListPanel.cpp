@@ -58,7 +58,7 @@ void MessageListPanel::InitUI(const UIDataPtr& data) {
 void MessageListPanel::RegisterUIEvent() {
     if (CommonTopBarInfo* bar = topRoot_.Get()) UIInput::AddOnClickUIEvent(bar->backBtn(), this, [this] { OnBackBtnClick(); });
     UIInput::AddOnClickUIEvent(msgSkinBtn_.Get(), this, [] { UIMgr::OpenPanel("MessageStylePanel", UILevel::Level3); });
-    RegisterEvent(GameSystemEvents::OnMessageListUpdate, OnEvent::Bind<&MessageListPanel::OnMessageListUpdate>(this));
+    subscriptions_.Listen<&MessageListPanel::OnMessageListUpdate>(GameSystemEvents::OnMessageListUpdate, this);
 }
 
 void MessageListPanel::ClearUIComponents() {

@@ -184,13 +184,13 @@ void MessageChatPanel::RegisterUIEvent() {
         topics->itemCallback = [this](const DialogueInfo& info) { TopicSelected(info); };
     if (MessageChatChooseOptionStatus* answers = chooseOptionStatus_.Get())
         answers->itemCallback = [this](int index, const std::string& text) { OptionSelected(index, text); };
-    RegisterEvent(GameSystemEvents::OnDialogueDataUpdate, OnEvent::Bind<&MessageChatPanel::OnDialogueDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnMessageNewMsg, OnEvent::Bind<&MessageChatPanel::OnMessageNewMsg>(this));
-    RegisterEvent(GameSystemEvents::OnMessageWaitAnswer, OnEvent::Bind<&MessageChatPanel::OnMessageWaitAnswer>(this));
-    RegisterEvent(GameSystemEvents::OnMessageInputting, OnEvent::Bind<&MessageChatPanel::OnMessageInputting>(this));
-    RegisterEvent(GameSystemEvents::OnMessageChatOver, OnEvent::Bind<&MessageChatPanel::OnMessageChatOver>(this));
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&MessageChatPanel::OnPlayerDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::SimulationClick, OnEvent::Bind<&MessageChatPanel::OnSimulationClick>(this));
+    subscriptions_.Listen<&MessageChatPanel::OnDialogueDataUpdate>(GameSystemEvents::OnDialogueDataUpdate, this);
+    subscriptions_.Listen<&MessageChatPanel::OnMessageNewMsg>(GameSystemEvents::OnMessageNewMsg, this);
+    subscriptions_.Listen<&MessageChatPanel::OnMessageWaitAnswer>(GameSystemEvents::OnMessageWaitAnswer, this);
+    subscriptions_.Listen<&MessageChatPanel::OnMessageInputting>(GameSystemEvents::OnMessageInputting, this);
+    subscriptions_.Listen<&MessageChatPanel::OnMessageChatOver>(GameSystemEvents::OnMessageChatOver, this);
+    subscriptions_.Listen<&MessageChatPanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&MessageChatPanel::OnSimulationClick>(GameSystemEvents::SimulationClick, this);
 }
 
 void MessageChatPanel::ClearUIComponents() {

@@ -51,7 +51,7 @@ void MessageRecordPanel::RegisterUIEvent() {
         });
     for (int i = 0; i < kTabs; ++i)
         UIInput::AddOnClickUIEvent(tabs_[i].Get(), this, [this, i] { OnTableClick(i); });
-    RegisterEvent(GameSystemEvents::OnDialogueStarUpdate, OnEvent::Bind<&MessageRecordPanel::OnDialogueStarUpdate>(this));
+    subscriptions_.Listen<&MessageRecordPanel::OnDialogueStarUpdate>(GameSystemEvents::OnDialogueStarUpdate, this);
 }
 
 void MessageRecordPanel::ClearUIComponents() {

@@ -4,13 +4,13 @@
 #include "chat/messages/MessageSystem.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "guide/GuideProxy.h"
 #include "core/util/StringHelper.h"
 #include "engine/Log.h"
 #include "net/NetReceiver.h"
 #include "net/NetSender.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
@@ -38,11 +38,6 @@ namespace Norvane {
 using SprotoType::DialogData;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> As(const RecordPtr& r) {
-    return std::dynamic_pointer_cast<T>(r);
-}
 
 ChatRecordPtr FinishedRecord(const DialogData& d) {
     auto record = std::make_shared<ChatRecord>();
@@ -135,7 +130,7 @@ void DialogueProxy::RequestChatDetail(int dlgid, Callback callback) {
     req->set_ids(std::make_shared<std::vector<std::int32_t>>(1, dlgid));
     NetSender::Send<Protocol::PGetDialogDataDetail>(
         req, Continue([callback = std::move(callback)](DialogueProxy& self, const RecordPtr& r) {
-            auto rsp = As<SprotoType::PGetDialogDataDetail::response>(r);
+            auto rsp = RecordAs<SprotoType::PGetDialogDataDetail::response>(r);
             const bool ok = rsp && rsp->result() == 0;
             if (ok && rsp->data())
                 for (const auto& d : *rsp->data())
@@ -153,7 +148,7 @@ void DialogueProxy::RequestDialogueReaded(int chr, int dlgid, std::int64_t uuid,
     req->set_rewards(std::make_shared<std::vector<std::int32_t>>(rewards.begin(), rewards.end()));
     req->set_uuid(uuid);
     NetSender::Send<Protocol::PFinishDialogs>(req, liveness_.Wrap([chr, dialogueType, callback = std::move(callback)](const RecordPtr& r) {
-        auto rsp = As<SprotoType::PFinishDialogs::response>(r);
+        auto rsp = RecordAs<SprotoType::PFinishDialogs::response>(r);
         if (!rsp || rsp->result() != 0) {
             if (callback) callback(false);
             return;
@@ -208,7 +203,7 @@ void DialogueProxy::RequestPushDialogue() {
 // ---- replies ----
 
 void DialogueProxy::OnReceiveDialogs(const RecordPtr& reply) {
-    auto rsp = As<SprotoType::PGetDialogs::response>(reply);
+    auto rsp = RecordAs<SprotoType::PGetDialogs::response>(reply);
     if (!rsp || rsp->result() != 0) return;
     allDialogues.clear();
     dialogDatasList = rsp->data() ? rsp->data() : EmptyList();
@@ -217,7 +212,7 @@ void DialogueProxy::OnReceiveDialogs(const RecordPtr& reply) {
 }
 
 void DialogueProxy::OnReceiveChatRecord(const RecordPtr& reply) {
-    auto rsp = As<SprotoType::PGetChrRecentDialogs::response>(reply);
+    auto rsp = RecordAs<SprotoType::PGetChrRecentDialogs::response>(reply);
     if (!rsp || rsp->result() != 0) return;
     chrChatRecord.clear();
     const sproto::RecordList<DialogData>* lists[kRecentCharacters] = {
@@ -233,10 +228,10 @@ void DialogueProxy::OnReceiveChatRecord(const RecordPtr& reply) {
 
 void DialogueProxy::ApplyStars(const RecordPtr& reply) {
     const sproto::List<std::int32_t>* data = nullptr;
-    if (auto list = As<SprotoType::PGetStarDialog::response>(reply)) {
+    if (auto list = RecordAs<SprotoType::PGetStarDialog::response>(reply)) {
         if (list->result() != 0) return;
         data = &list->data();
-    } else if (auto toggled = As<SprotoType::PStarDialog::response>(reply)) {
+    } else if (auto toggled = RecordAs<SprotoType::PStarDialog::response>(reply)) {
         if (toggled->result() != 0) return;
         data = &toggled->data();
     } else {
@@ -258,7 +253,7 @@ void DialogueProxy::OnReceiveStarDialog(const RecordPtr& rsp) { ApplyStars(rsp);
 // ---- pushes ----
 
 RecordPtr DialogueProxy::UpdateDialogData(const RecordPtr& push) {
-    auto req = As<SprotoType::PUpdateDialogData::request>(push);
+    auto req = RecordAs<SprotoType::PUpdateDialogData::request>(push);
     if (req && req->data()) {
         for (const auto& d : *req->data()) {
             if (!d) continue;
@@ -281,7 +276,7 @@ RecordPtr DialogueProxy::UpdateDialogData(const RecordPtr& push) {
 }
 
 RecordPtr DialogueProxy::OnReceivePushDialog(const RecordPtr& push) {
-    auto req = As<SprotoType::PPushDialog::request>(push);
+    auto req = RecordAs<SprotoType::PPushDialog::request>(push);
     const std::vector<std::int64_t> none;
     const std::vector<std::int64_t>& slots = req && req->data() ? *req->data() : none;
     if (pushDialogs.size() != slots.size()) pushDialogs.assign(slots.size(), 0);

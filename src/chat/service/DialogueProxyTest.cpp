@@ -4,6 +4,7 @@
 #include "chat/service/DialogueProxy.h"
 
 #include "chat/ChatTestSupport.h"
+#include "core/services/MainRedPointData.h"
 #include "net/NetReceiver.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/MessageSkinData.h"
@@ -15,7 +16,6 @@
 #include "protocol/SprotoType/PPushDialog.h"
 #include "protocol/SprotoType/PStarDialog.h"
 #include "protocol/SprotoType/PUpdateDialogData.h"
-#include "player/MainRedPointData.h"
 #include "player/RedPointModuleType.h"
 #include "ui/dialogs/DialogHooks.h"
 #include "guide/GuideProxy.h"

@@ -1,7 +1,7 @@
 #include "chat/service/WhisperProxy.h"
 
+#include "core/services/MainRedPointData.h"
 #include "net/NetSender.h"
-#include "player/MainRedPointData.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/Protocol.h"

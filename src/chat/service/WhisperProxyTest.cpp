@@ -4,7 +4,7 @@
 #include "chat/service/WhisperProxy.h"
 
 #include "chat/ChatTestSupport.h"
-#include "player/MainRedPointData.h"
+#include "core/services/MainRedPointData.h"
 #include "player/RedPointModuleType.h"
 #include "protocol/SprotoType/PFirstEnterWhisper.h"
 #include "protocol/SprotoType/PGetChrWhisper.h"

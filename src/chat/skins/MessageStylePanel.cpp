@@ -59,8 +59,8 @@ void MessageStylePanel::InitUI(const UIDataPtr& data) {
 void MessageStylePanel::RegisterUIEvent() {
     UIInput::AddOnClickUIEvent(emptyBg_.Get(), this, [this] { CloseSelf(); });
     UIInput::AddOnClickUIEvent(useBtn_.Get(), this, [this] { OnUseBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnMessageSkinDataUpdate, OnEvent::Bind<&MessageStylePanel::OnMessageSkinDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnRedpointDataUpdate, OnEvent::Bind<&MessageStylePanel::OnRedpointDataUpdate>(this));
+    subscriptions_.Listen<&MessageStylePanel::OnMessageSkinDataUpdate>(GameSystemEvents::OnMessageSkinDataUpdate, this);
+    subscriptions_.Listen<&MessageStylePanel::OnRedpointDataUpdate>(GameSystemEvents::OnRedpointDataUpdate, this);
 }
 
 void MessageStylePanel::ClearUIComponents() {

@@ -43,11 +43,11 @@ void MessageTopBarPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MessageTopBarPanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnPanelShow, OnEvent::Bind<&MessageTopBarPanel::OnPanelShowEvent>(this));
-    RegisterEvent(GameSystemEvents::OnPanelHide, OnEvent::Bind<&MessageTopBarPanel::OnAnyChange>(this));
-    RegisterEvent(GameSystemEvents::OnPanelClose, OnEvent::Bind<&MessageTopBarPanel::OnPanelCloseEvent>(this));
-    RegisterEvent(GameSystemEvents::OnPanelUpdate, OnEvent::Bind<&MessageTopBarPanel::OnAnyChange>(this));
-    RegisterEvent(GameSystemEvents::OnReceivedServerRequest, OnEvent::Bind<&MessageTopBarPanel::OnAnyChange>(this));
+    subscriptions_.Listen<&MessageTopBarPanel::OnPanelShowEvent>(GameSystemEvents::OnPanelShow, this);
+    subscriptions_.Listen<&MessageTopBarPanel::OnAnyChange>(GameSystemEvents::OnPanelHide, this);
+    subscriptions_.Listen<&MessageTopBarPanel::OnPanelCloseEvent>(GameSystemEvents::OnPanelClose, this);
+    subscriptions_.Listen<&MessageTopBarPanel::OnAnyChange>(GameSystemEvents::OnPanelUpdate, this);
+    subscriptions_.Listen<&MessageTopBarPanel::OnAnyChange>(GameSystemEvents::OnReceivedServerRequest, this);
 }
 
 void MessageTopBarPanel::ClearUIComponents() {

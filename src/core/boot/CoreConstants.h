@@ -1,13 +1,11 @@
 #pragma once
-// The integer constants of the constants table that the core reads (the background limit, the
-// start hours of the parts of the day). The core sits below the table layer, so the table layer
-// installs the source at start-up; until then, and for an id the source does not hold, each
+// The integer constants of the constants table that the core and the UI layer read (the
+// background limit, the start hours of the parts of the day, the volume scale, the polygon
+// values). The table sits above them; it answers through the port ConstantInts, which the
+// program's wiring provides. For an id the table does not hold, and while nothing answers, each
 // reader's default is used.
 //
-//   CoreConstants::SetIntSource([](int id) -> std::optional<int> { ... });
 //   int limit = CoreConstants::GetInt(CoreConstants::BackgroundRestartSeconds, 300);
-#include <functional>
-#include <optional>
 
 namespace Norvane {
 
@@ -18,12 +16,7 @@ public:
     static constexpr int DuskStartHour = 1051;
     static constexpr int NightStartHour = 1052;
 
-    // Nothing for an id without a row.
-    using IntSource = std::function<std::optional<int>(int id)>;
-    // Null removes the source.
-    static void SetIntSource(IntSource source);
-    static bool HasIntSource();
-    // The constant, or fallback when no source is installed or it has no such row.
+    // The constant, or fallback when the table has no such row or nothing answers.
     static int GetInt(int id, int fallback);
 };
 

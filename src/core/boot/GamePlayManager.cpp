@@ -4,7 +4,9 @@
 #include "core/boot/CoreConstants.h"
 #include "core/boot/DeviceMetadata.h"
 #include "core/boot/ManagerRegistry.h"
+#include "core/boot/NetRestart.h"
 #include "core/boot/StartScene.h"
+#include "core/boot/UiRestart.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/platform/AndroidMgr.h"
@@ -176,9 +178,10 @@ void GamePlayManager::InitManager() {
 }
 
 void GamePlayManager::Reload() {
-    ManagerRegistry::RunRestartStep(RestartStep::ResetCipher);
+    NetRestart* net = Ports::Get<NetRestart>();
+    if (net) ManagerRegistry::Run([net] { net->ResetCipher(); }, "restart step", "ResetCipher");
     NetCipher.reset();
-    ManagerRegistry::RunRestartStep(RestartStep::CloseNetLoadingPanel);
+    if (net) ManagerRegistry::Run([net] { net->CloseWaitScreen(); }, "restart step", "CloseNetLoadingPanel");
     LoginStatus = 0;
     Engine::Preferences::SetInt(IsReloadKey, 1);
     if (AndroidMgr* android = AndroidMgr::instance()) Engine::Destroy(android->gameObject());
@@ -186,16 +189,13 @@ void GamePlayManager::Reload() {
     // Tweens and delayed calls of the old run (the heartbeat among them) stop without completing.
     Engine::Tweens::KillAll(false);
     Engine::KillAllDelayed();
-    ManagerRegistry::RunRestartStep(RestartStep::DisconnectNetwork);
-    ManagerRegistry::RunRestartStep(RestartStep::TearDownUI);
+    if (net) ManagerRegistry::Run([net] { net->Disconnect(); }, "restart step", "DisconnectNetwork");
+    if (UiRestart* ui = Ports::Get<UiRestart>()) ManagerRegistry::Run([ui] { ui->TearDown(); }, "restart step", "TearDownUI");
     for (ManagerId id : ManagerRegistry::UnInitOrder) ManagerRegistry::RunUnInit(id);
     StopAllCoroutines();
     if (gameObject()) Engine::Destroy(gameObject());
     BootState::Instance().instance.Reset();
-    if (ManagerRegistry::HasRestartStep(RestartStep::LoadStartScene))
-        ManagerRegistry::RunRestartStep(RestartStep::LoadStartScene);
-    else
-        StartScene::LoadAsync();
+    StartScene::LoadAsync();
 }
 
 bool GamePlayManager::FeedbackScreenOnTop() {

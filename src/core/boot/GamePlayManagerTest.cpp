@@ -1,5 +1,6 @@
 #include "core/boot/GamePlayManager.h"
 
+#include "core/boot/ConstantIntsTestSupport.h"
 #include "core/boot/DevicePlayer.h"
 #include "core/boot/PanelOnTop.h"
 #include "core/boot/CallPool.h"
@@ -8,8 +9,10 @@
 #include "core/boot/GameGraphicsSettings.h"
 #include "core/boot/MinMaxAttribute.h"
 #include "core/boot/ManagerRegistry.h"
+#include "core/boot/NetRestart.h"
 #include "core/boot/ScreenFit.h"
 #include "core/boot/StartScene.h"
+#include "core/boot/UiRestart.h"
 #include "core/events/EventsEnum.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -31,6 +34,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -192,11 +196,22 @@ protected:
                 id, [this, id] { calls.push_back(std::string("Init ") + ManagerName(id)); },
                 [this, id] { calls.push_back(std::string("UnInit ") + ManagerName(id)); });
         }
-        for (int i = 0; i <= static_cast<int>(RestartStep::LoadStartScene); ++i) {
-            auto step = static_cast<RestartStep>(i);
-            ManagerRegistry::SetRestartStep(step, [this, step] { calls.push_back(RestartStepName(step)); });
-        }
+        Ports::Stand<NetRestart>(std::make_shared<Net>(calls));
+        Ports::Stand<UiRestart>(std::make_shared<Ui>(calls));
     }
+    // The connection's and the UI layer's parts of a restart, recorded in the same list.
+    struct Net final : NetRestart {
+        explicit Net(std::vector<std::string>& c) : calls(c) {}
+        void ResetCipher() override { calls.push_back("ResetCipher"); }
+        void CloseWaitScreen() override { calls.push_back("CloseNetLoadingPanel"); }
+        void Disconnect() override { calls.push_back("DisconnectNetwork"); }
+        std::vector<std::string>& calls;
+    };
+    struct Ui final : UiRestart {
+        explicit Ui(std::vector<std::string>& c) : calls(c) {}
+        void TearDown() override { calls.push_back("TearDownUI"); }
+        std::vector<std::string>& calls;
+    };
     std::vector<std::string> calls;
 };
 
@@ -229,7 +244,7 @@ TEST_F(BootOrderTest, ReloadTearsDownInOrderAndKeepsHttpClockAndPurchase) {
         "ResetCipher",          "CloseNetLoadingPanel",    "DisconnectNetwork",   "TearDownUI",
         "UnInit AudioManager",  "UnInit AtlasManager",     "UnInit TimeManager",  "UnInit DownloaderManager",
         "UnInit NetworkManager", "UnInit ProxyManager",    "UnInit SaveMissingWord", "UnInit RedPointSystem",
-        "UnInit PopWndManager", "UnInit FSMLogin",         "LoadStartScene",
+        "UnInit PopWndManager", "UnInit FSMLogin",
     };
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(gpm->NetCipher.has_value());
@@ -272,11 +287,17 @@ TEST_F(GamePlayManagerTest, ReloadBuildsANewStartSceneByDefault) {
 class BackgroundTest : public GamePlayManagerTest {
 protected:
     void SetUp() override {
-        CoreConstants::SetIntSource([](int id) -> std::optional<int> {
+        StandConstantInts([](int id) -> std::optional<int> {
             if (id == CoreConstants::BackgroundRestartSeconds) return 120;
             return std::nullopt;
         });
-        ManagerRegistry::SetRestartStep(RestartStep::LoadStartScene, [this] { ++reloads; });
+        // A restart tears the UI layer down once.
+        struct Ui final : UiRestart {
+            explicit Ui(int& n) : reloads(n) {}
+            void TearDown() override { ++reloads; }
+            int& reloads;
+        };
+        Ports::Stand<UiRestart>(std::make_shared<Ui>(reloads));
         gpm = MakeManager();
         world.StepFrames(3);
     }
@@ -321,7 +342,7 @@ TEST_F(BackgroundTest, FrameRateDropsWhileInTheBackgroundAndOnlyTheLastAbsenceCo
 }
 
 TEST_F(BackgroundTest, WithoutTheConstantTheDefaultLimitHolds) {
-    CoreConstants::SetIntSource(nullptr);
+    StandConstantInts(nullptr);
     Background(GamePlayManager::DefaultBackgroundRestartSeconds);
     EXPECT_EQ(reloads, 0);
     Background(GamePlayManager::DefaultBackgroundRestartSeconds + 0.002);

@@ -28,17 +28,6 @@ const char* ManagerName(ManagerId id) {
     return "?";
 }
 
-const char* RestartStepName(RestartStep step) {
-    switch (step) {
-        case RestartStep::ResetCipher: return "ResetCipher";
-        case RestartStep::CloseNetLoadingPanel: return "CloseNetLoadingPanel";
-        case RestartStep::DisconnectNetwork: return "DisconnectNetwork";
-        case RestartStep::TearDownUI: return "TearDownUI";
-        case RestartStep::LoadStartScene: return "LoadStartScene";
-    }
-    return "?";
-}
-
 void ManagerRegistry::OnSingletonInit() {
     managers_[ManagerId::TimeManager] = {
         [] {
@@ -67,8 +56,6 @@ void ManagerRegistry::Register(ManagerId id, Call init, Call uninit) {
     Instance().managers_[id] = {std::move(init), std::move(uninit)};
 }
 
-void ManagerRegistry::SetRestartStep(RestartStep step, Call call) { Instance().steps_[step] = std::move(call); }
-
 void ManagerRegistry::Unregister(ManagerId id) { Instance().managers_.erase(id); }
 
 bool ManagerRegistry::HasInit(ManagerId id) {
@@ -81,12 +68,6 @@ bool ManagerRegistry::HasUnInit(ManagerId id) {
     auto& m = Instance().managers_;
     auto it = m.find(id);
     return it != m.end() && it->second.uninit;
-}
-
-bool ManagerRegistry::HasRestartStep(RestartStep step) {
-    auto& s = Instance().steps_;
-    auto it = s.find(step);
-    return it != s.end() && it->second;
 }
 
 void ManagerRegistry::Run(const Call& call, const char* what, const char* name) {
@@ -114,14 +95,6 @@ void ManagerRegistry::RunUnInit(ManagerId id) {
     if (it == m.end()) return;
     Call call = it->second.uninit;
     Run(call, "UnInit", ManagerName(id));
-}
-
-void ManagerRegistry::RunRestartStep(RestartStep step) {
-    auto& s = Instance().steps_;
-    auto it = s.find(step);
-    if (it == s.end()) return;
-    Call call = it->second;
-    Run(call, "restart step", RestartStepName(step));
 }
 
 }  // namespace Norvane

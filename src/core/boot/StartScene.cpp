@@ -1,10 +1,10 @@
 #include "core/boot/StartScene.h"
 
 #include "core/boot/GamePlayManager.h"
+#include "core/boot/StartSceneContent.h"
 #include "core/platform/AndroidMgr.h"
 #include "core/platform/IOSMgr.h"
 #include "core/platform/NotificationMgr.h"
-#include "core/util/Singleton.h"
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,22 +12,6 @@
 #include "engine/Scene.h"
 
 namespace Norvane {
-namespace {
-
-class StartSceneBuilder : public Singleton<StartSceneBuilder> {
-    NORVANE_SINGLETON(StartSceneBuilder);
-
-public:
-    std::function<void()> builder;
-
-private:
-    StartSceneBuilder() = default;
-};
-
-}  // namespace
-
-void StartScene::SetBuilder(std::function<void()> builder) { StartSceneBuilder::Instance().builder = std::move(builder); }
-
 void StartScene::BuildCoreObjects() {
     if (auto* go = Engine::GameObject::Create("GamePlayManager")) go->AddComponent<GamePlayManager>();
     if (auto* go = Engine::GameObject::Create("AndroidMgr")) go->AddComponent<AndroidMgr>();
@@ -36,13 +20,12 @@ void StartScene::BuildCoreObjects() {
 }
 
 void StartScene::Build() {
-    auto builder = StartSceneBuilder::Instance().builder;
-    if (!builder) {
+    if (!Ports::Find<EntryOf<StartSceneContent>>()) {
         BuildCoreObjects();
         return;
     }
     try {
-        builder();
+        Ports::Call(StartSceneContent{});
     } catch (const std::exception& e) {
         Engine::Log::Error("StartScene: building {} failed: {}", Name, e.what());
     }

@@ -52,6 +52,31 @@ TEST_F(EventSubscriptionsTest, ListenersHearUntilClearedOrDestroyedAndRefusedOne
     EXPECT_EQ(QEventSystem::Instance().ListenerCount(static_cast<int>(GameSystemEvents::OnLoginComplete)), 0);
 }
 
+TEST_F(EventSubscriptionsTest, EndingAKeyEndsEveryListenerOfThatKeyAndKeepsTheOthers) {
+    std::vector<std::string> heard;
+    EventSubscriptions subscriptions;
+    subscriptions.Listen(GameSystemEvents::OnPanelShow, [&](int, const EventArgs&) { heard.push_back("show 1"); });
+    subscriptions.Listen(GameSystemEvents::OnPanelHide, [&](int, const EventArgs&) { heard.push_back("hide"); });
+    subscriptions.Listen(GameSystemEvents::OnPanelShow, [&](int, const EventArgs&) { heard.push_back("show 2"); });
+
+    subscriptions.End(GameSystemEvents::OnPanelShow);
+    subscriptions.End(GameSystemEvents::OnMailUpdate);  // a key it never listened to
+    QEventSystem::SendEvent(GameSystemEvents::OnPanelShow);
+    QEventSystem::SendEvent(GameSystemEvents::OnPanelHide);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hide"}));
+    EXPECT_EQ(subscriptions.Count(), 1u);
+    EXPECT_EQ(QEventSystem::Instance().ListenerCount(static_cast<int>(GameSystemEvents::OnPanelShow)), 0);
+
+    // A listener may end its own key while the bus sends it.
+    subscriptions.Listen(GameSystemEvents::OnPanelShow, [&](int, const EventArgs&) {
+        heard.push_back("once");
+        subscriptions.End(GameSystemEvents::OnPanelShow);
+    });
+    QEventSystem::SendEvent(GameSystemEvents::OnPanelShow);
+    QEventSystem::SendEvent(GameSystemEvents::OnPanelShow);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hide", "once"}));
+}
+
 class LoginProxy : public Proxy {
 public:
     int logins = 0;

@@ -11,10 +11,12 @@
 // that same send, after those already registered. Removed listeners are unlinked once no send of
 // their key is running, so nothing is freed under a running send.
 //
-// Two ways to register:
-//   QEventSystem::RegisterEvent(key, OnEvent::Bind<&Panel::OnUpdate>(this));   // and UnRegisterEvent
-//   EventToken token = QEventSystem::Subscribe(key, [](int, const EventArgs&) { ... });
-// A token unregisters its listener when it is destroyed (or Reset); it outlives the bus safely.
+// An owner listens through its EventSubscriptions (EventSubscriptions.h): it keeps the token of
+// every listener it adds and ends them all with its owner.
+//   subscriptions_.Listen<&MailPanel::OnMailUpdate>(GameSystemEvents::OnMailUpdate, this);
+// Under it, Subscribe returns one listener's token, which unregisters the listener when it is
+// destroyed (or Reset) and outlives the bus safely; a test may keep one on the stack. The bare
+// RegisterEvent / UnRegisterEvent pair is the bus's own, for its tests.
 #include "core/events/EventArgs.h"
 #include "core/events/OnEvent.h"
 #include "core/util/Singleton.h"

@@ -1,10 +1,14 @@
 #include "core/services/CommonProxy.h"
 
-#include "core/services/ServerErrorCheck.h"
-
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonBadges.h"
+#include "core/services/CommonLoginFetches.h"
+#include "core/services/PropChangeTips.h"
+#include "core/services/ServerErrorCheck.h"
+#include "core/services/ServerNoticeScreen.h"
 #include "engine/Log.h"
+#include "protocol/SprotoType/CafeData.h"
 
 #include <exception>
 
@@ -21,11 +25,19 @@ void Guarded(const char* what, const F& fn, A&&... args) {
     }
 }
 
+// Runs one login fetch; a fetch that throws is logged, and the next one still runs.
+template <class Fetch>
+void RunLoginFetch(const Fetch& fetch) {
+    try {
+        Ports::Call(fetch);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("CommonProxy: the login fetch {} failed: {}", Fetch::port.name, e.what());
+    }
+}
+
 }  // namespace
 
-CommonProxy::CommonProxy() : Proxy() {
-    if (auto& make = Seams::Instance().newCafeData) _CafeData = make();
-}
+CommonProxy::CommonProxy() : Proxy(), _CafeData(std::make_shared<SprotoType::CafeData>()) {}
 
 CommonProxy::~CommonProxy() = default;
 
@@ -52,42 +64,21 @@ void CommonProxy::OnRemove() {
 
 bool CommonProxy::GetRedPoint(int id, const std::any& data) {
     if (Proxy::GetRedPoint(id, data)) return true;
-    auto call = Seams::Instance().getRedPoint;
-    if (!call) return false;
+    auto* badges = Ports::Get<CommonBadges>();
+    if (!badges) return false;
     try {
-        return call(*this, id, data);
+        return badges->Lit(*this, BadgeQuestion::Of(id, data));
     } catch (const std::exception& e) {
         Engine::Log::Error("CommonProxy: badge {} failed: {}", id, e.what());
     }
     return false;
 }
 
-namespace {
-
-constexpr std::pair<CommonProxy::LoginRequest, std::string_view> kLoginRequestNames[] = {
-    {CommonProxy::LoginRequest::RequestGetAllRedPoint, "RequestGetAllRedPoint"},
-    {CommonProxy::LoginRequest::RequestGetClockRings, "RequestGetClockRings"},
-    {CommonProxy::LoginRequest::CheckDelaySendRedPoint, "CheckDelaySendRedPoint"},
-    {CommonProxy::LoginRequest::RequestDandelionData, "RequestDandelionData"},
-    {CommonProxy::LoginRequest::RequestDreamData, "RequestDreamData"},
-    {CommonProxy::LoginRequest::RequestEncounterData, "RequestEncounterData"},
-    {CommonProxy::LoginRequest::RequestDetectiveData, "RequestDetectiveData"},
-    {CommonProxy::LoginRequest::RequestDateEvent, "RequestDateEvent"},
-    {CommonProxy::LoginRequest::RequestCafeData, "RequestCafeData"},
-    {CommonProxy::LoginRequest::RequestCardLotteryData, "RequestCardLotteryData"},
-};
-
-}  // namespace
-
 std::vector<std::string> CommonProxy::Seams::Gaps() const {
     std::vector<std::string> gaps;
     for (const PushId& push : Pushes)
         if (!bound_.count(push.tag))
             gaps.push_back("CommonProxy's push " + std::string(push.name) + " is bound by no feature");
-    for (const auto& [request, name] : kLoginRequestNames)
-        if (!loginRequests.count(request))
-            gaps.push_back("CommonProxy's login request " + std::string(name) + " is sent by no feature");
-    if (!newCafeData) gaps.push_back("CommonProxy's cafe record has no maker (newCafeData)");
     return gaps;
 }
 
@@ -96,31 +87,26 @@ const std::pair<CommonProxy::Seams::Binder, CommonProxy::Seams::Binder>* CommonP
     return it == bound_.end() ? nullptr : &it->second;
 }
 
-void CommonProxy::RunLoginRequest(LoginRequest request, int arg) {
-    auto& requests = Seams::Instance().loginRequests;
-    auto it = requests.find(request);
-    if (it == requests.end()) return;
-    auto call = it->second;  // a request may change the table
-    Guarded("a login request", call, *this, arg);
-}
-
 void CommonProxy::OnLoginComplete(int /*key*/, const EventArgs& /*args*/) {
-    RunLoginRequest(LoginRequest::RequestGetAllRedPoint, 0);
-    RunLoginRequest(LoginRequest::RequestGetClockRings, 0);
-    RunLoginRequest(LoginRequest::CheckDelaySendRedPoint, 0);
-    RunLoginRequest(LoginRequest::RequestDandelionData, 0);
-    RunLoginRequest(LoginRequest::RequestDreamData, 0);
-    RunLoginRequest(LoginRequest::RequestEncounterData, 0);
-    RunLoginRequest(LoginRequest::RequestDetectiveData, 0);
+    RunLoginFetch(FetchAllRedPoints{*this});
+    RunLoginFetch(FetchClockRings{*this});
+    RunLoginFetch(SendDelayedRedPoints{*this});
+    RunLoginFetch(FetchDandelionData{*this});
+    RunLoginFetch(FetchDreamData{*this});
+    RunLoginFetch(FetchEncounterData{*this});
+    RunLoginFetch(FetchDetectiveData{*this});
     for (int chr : DateCharacters) chrDateEvents[chr] = {};
-    for (int chr : DateCharacters) RunLoginRequest(LoginRequest::RequestDateEvent, chr);
-    RunLoginRequest(LoginRequest::RequestCafeData, 0);
-    RunLoginRequest(LoginRequest::RequestCardLotteryData, 0);
+    for (int chr : DateCharacters) RunLoginFetch(FetchCharacterDateEvents{*this, chr});
+    RunLoginFetch(FetchCafeData{*this});
+    RunLoginFetch(FetchCardLotteryData{*this});
 }
 
 void CommonProxy::OnPlayerPropUpdate(int /*key*/, const EventArgs& args) {
-    auto call = Seams::Instance().onPlayerPropUpdate;
-    Guarded("OnPlayerPropUpdate", call, *this, args);
+    try {
+        Ports::Call(PropChangeTips{*this, args});
+    } catch (const std::exception& e) {
+        Engine::Log::Error("CommonProxy: OnPlayerPropUpdate failed: {}", e.what());
+    }
 }
 
 void CommonProxy::OnKickBySys(int result, const std::string& errMsg) {
@@ -129,14 +115,13 @@ void CommonProxy::OnKickBySys(int result, const std::string& errMsg) {
 }
 
 void CommonProxy::OnUpdateServerNoticeData(const std::string& content) {
-    Seams& seams = Seams::Instance();
-    bool open = false;
-    try {
-        open = seams.isServerNoticePanelOpen && seams.isServerNoticePanelOpen();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("CommonProxy: notice panel query failed: {}", e.what());
+    if (auto* screen = Ports::Get<ServerNoticeScreen>()) {
+        try {
+            if (!screen->IsOpen()) screen->Open();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("CommonProxy: opening the notice panel failed: {}", e.what());
+        }
     }
-    if (!open) Guarded("opening the notice panel", seams.openServerNoticePanel);
     QEventSystem::SendEvent(GameSystemEvents::OnUpdateServerNoticeData, EventArgs{content});
 }
 

@@ -2,16 +2,15 @@
 // The data service shared by many features: its fields, its registration and removal, the two
 // pushes that belong to the whole client (kick by the server, server notices) and the requests
 // it sends when login completes. The operations of each feature family and the records they use
-// come from the feature layers, which reach this frame through CommonProxy::Seams:
+// come from the feature layers: the login fetches and the badge answer are ports
+// (core/services/CommonLoginFetches.h, CommonBadges.h), as are the notice screen
+// (ServerNoticeScreen.h) and the property tips (PropChangeTips.h); the pushes are bound through
+// CommonProxy::Seams:
 //
-//   loginRequests   the eleven requests of OnLoginComplete, in their fixed order
 //   BindPush<P>     one push of Pushes, named by its protocol type: its add call runs when the
 //                   service registers and its remove call when it is removed, in the order of
 //                   Pushes; the feature binds the push's record to its handler through the
 //                   connection (net/CommonPushes.h: BindCommonPush<Protocol::PUpdateRoadMap>)
-//   getRedPoint     the badge conditions the service answers (GetRedPoint)
-//   isServerNoticePanelOpen / openServerNoticePanel   the UI layer
-//   newCafeData     a new empty CafeData (the record layer)
 //
 // The server red points are one store (RedPointStore, the module lists and the ids the player
 // has clicked but not yet reported), made empty for modules 1 to 28 at registration. The other
@@ -24,8 +23,8 @@
 #include "protocol/InventoryRules.h"
 #include "protocol/Protocol.h"
 
-#include <array>
 #include <any>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,25 +72,10 @@ public:
         PushId::Of<Protocol::PUpdateDetectiveNoteItemData>(), PushId::Of<Protocol::PUpdateDetectiveThemeData>(),
     };
 
-    enum class LoginRequest {
-        RequestGetAllRedPoint,
-        RequestGetClockRings,
-        CheckDelaySendRedPoint,
-        RequestDandelionData,
-        RequestDreamData,
-        RequestEncounterData,
-        RequestDetectiveData,
-        RequestDateEvent,  // once per character of DateCharacters, without callback
-        RequestCafeData,
-        RequestCardLotteryData,  // without callback
-    };
-
     class Seams : public Singleton<Seams> {
         NORVANE_SINGLETON(Seams);
 
     public:
-        // The argument is the character id for RequestDateEvent, 0 otherwise.
-        std::map<LoginRequest, std::function<void(CommonProxy&, int)>> loginRequests;
         using Binder = std::function<void(CommonProxy&)>;
         // Binds the push P (its protocol type, one of Pushes): `add` runs when the service
         // registers, `remove` when it is removed. A second binding of P replaces the first.
@@ -102,15 +86,7 @@ public:
         }
         // The bound calls of the push with that tag, or none.
         const std::pair<Binder, Binder>* Bound(int tag) const;
-        // The property-tip family of the player layer (OnPlayerPropUpdate, 2003).
-        std::function<void(CommonProxy&, const EventArgs&)> onPlayerPropUpdate;
-        std::function<bool()> isServerNoticePanelOpen;
-        std::function<void()> openServerNoticePanel;  // on layer AlwayTop, no panel data, no fade
-        // The answer of GetRedPoint beyond the base's (false when unset).
-        std::function<bool(CommonProxy&, int id, const std::any& data)> getRedPoint;
-        std::function<Shared<SprotoType::CafeData>()> newCafeData;
-        // What no feature has filled: a push of Pushes nobody binds, a login request nobody
-        // sends, no maker of the cafe record. One line each (the program's start-up check).
+        // A push of Pushes nobody binds, one line each (the program's start-up check).
         std::vector<std::string> Gaps() const;
 
     private:
@@ -148,11 +124,8 @@ public:
     std::vector<Shared<SprotoType::DateEventActived>> _ActivedEvents;
     Shared<SprotoType::CardLotteryData> _CardLotteryData;  // none until received
     std::vector<Shared<SprotoType::DandelionData>> _DandelionData;
-    // A new empty record at construction (made by the record layer when it is there).
+    // A new empty record at construction.
     Shared<SprotoType::CafeData> _CafeData;
-
-private:
-    void RunLoginRequest(LoginRequest request, int arg);
 };
 
 }  // namespace Norvane

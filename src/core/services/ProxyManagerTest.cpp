@@ -2,13 +2,18 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonBadges.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
-#include "protocol/Protocol.h"
-#include "core/services/ServerErrorCheck.h"
 #include "core/services/PlaceholderProxies.h"
+#include "core/services/ServerErrorCheck.h"
+#include "core/services/ServerNoticeScreen.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/CafeData.h"
 #include "testkit/WorldTest.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,8 +185,7 @@ TEST_F(PushTableTest, AfterUnInitAPushNoLongerReachesTheService) {
     EXPECT_EQ(errors.size(), 1u);
     // The listeners left too: a login no longer makes the old service ask for anything.
     int asked = 0;
-    CommonProxy::Seams::Instance().loginRequests[CommonProxy::LoginRequest::RequestGetAllRedPoint] =
-        [&](CommonProxy&, int) { ++asked; };
+    Ports::StandEntry<FetchAllRedPoints>([&](const FetchAllRedPoints&) { ++asked; });
     QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
     EXPECT_EQ(asked, 0);
 }
@@ -191,8 +195,7 @@ TEST_F(PushTableTest, AnInitWithoutUnInitUnbindsTheServicesItReplaces) {
     Manager().Init();  // no restart in between: the first services must still let go of everything
     EXPECT_EQ(unbound.size(), 2u);
     int asked = 0;
-    CommonProxy::Seams::Instance().loginRequests[CommonProxy::LoginRequest::RequestGetAllRedPoint] =
-        [&](CommonProxy&, int) { ++asked; };
+    Ports::StandEntry<FetchAllRedPoints>([&](const FetchAllRedPoints&) { ++asked; });
     QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);  // the freed service must not hear it
     EXPECT_EQ(asked, 1);
     Manager().UnInit();
@@ -210,8 +213,8 @@ TEST_F(PushTableTest, DestroyingTheManagerUnbindsItsServices) {
 }
 
 // A feature binds its own push on top of the table; the table keeps every other push, and the
-// service's badge answers come from the badge seam.
-TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheSeam) {
+// service's badge answers come from the badge port, which gets the context typed.
+TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheBadgePort) {
     auto& seams = CommonProxy::Seams::Instance();
     std::vector<std::string> feature;
     seams.BindPush<Protocol::PUpdateRoadMap>([&](CommonProxy&) { feature.push_back("replaced"); }, nullptr);
@@ -219,9 +222,10 @@ TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheSeam) {
     seams.BindPush<Protocol::PUpdateRoadMap>([&](CommonProxy&) { feature.push_back("add road"); },
                                              [&](CommonProxy&) { feature.push_back("remove road"); });
     seams.BindPush<Protocol::PUpdateRedPointData>([&](CommonProxy&) { feature.push_back("add red"); }, nullptr);
-    seams.getRedPoint = [](CommonProxy&, int id, const std::any& data) {
-        return id == 10007 && std::any_cast<int>(&data) && std::any_cast<int>(data) == 3;
+    struct Badges final : CommonBadges {
+        bool Lit(CommonProxy&, const BadgeQuestion& q) override { return q.id == 10007 && q.chr == 3; }
     };
+    Ports::Stand<CommonBadges>(std::make_shared<Badges>());
     Manager().Init();
     EXPECT_EQ(feature, (std::vector<std::string>{"add red", "add road"}));
     EXPECT_EQ(bound.size(), 2u) << "the other pushes keep their own bindings";
@@ -234,27 +238,29 @@ TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheSeam) {
     EXPECT_EQ(feature.back(), "remove road");
     EXPECT_EQ(unbound.size(), 2u);
 
-    // What no feature has filled is a start-up gap: every other push, every login request and
-    // the cafe record's maker.
+    // A push no feature binds is a start-up gap.
     const auto gaps = seams.Gaps();
-    EXPECT_EQ(gaps.size(), CommonProxy::Pushes.size() - 4 + 10 + 1);
+    EXPECT_EQ(gaps.size(), CommonProxy::Pushes.size() - 4);
     EXPECT_NE(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PUpdateDandelion is bound by no feature"),
               gaps.end());
     EXPECT_EQ(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PKickBySys is bound by no feature"), gaps.end());
     EXPECT_EQ(std::find(gaps.begin(), gaps.end(), "CommonProxy's push PUpdateRoadMap is bound by no feature"), gaps.end());
-    EXPECT_NE(std::find(gaps.begin(), gaps.end(), "CommonProxy's login request RequestCafeData is sent by no feature"),
-              gaps.end());
 }
 
 TEST_F(PushTableTest, ServerNoticeOpensOnePanelAndPostsTheText) {
     bool panelOpen = false;
     int opened = 0;
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.isServerNoticePanelOpen = [&] { return panelOpen; };
-    seams.openServerNoticePanel = [&] {
-        ++opened;
-        panelOpen = true;
+    struct Screen final : ServerNoticeScreen {
+        Screen(bool& open, int& opened) : open_(open), opened_(opened) {}
+        bool IsOpen() override { return open_; }
+        void Open() override {
+            ++opened_;
+            open_ = true;
+        }
+        bool& open_;
+        int& opened_;
     };
+    Ports::Stand<ServerNoticeScreen>(std::make_shared<Screen>(panelOpen, opened));
     std::vector<std::string> texts;
     EventToken token = QEventSystem::Subscribe(GameSystemEvents::OnUpdateServerNoticeData, [&](int, const EventArgs& a) {
         if (const auto* t = EventArg::Get<std::string>(a, 0)) texts.push_back(*t);
@@ -268,28 +274,23 @@ TEST_F(PushTableTest, ServerNoticeOpensOnePanelAndPostsTheText) {
 
 TEST_F(ProxyManagerTest, CommonProxyFrame) {
     std::vector<std::string> requests;
-    auto& seams = CommonProxy::Seams::Instance();
-    using R = CommonProxy::LoginRequest;
-    const std::pair<R, const char*> named[] = {
-        {R::RequestGetAllRedPoint, "RequestGetAllRedPoint"}, {R::RequestGetClockRings, "RequestGetClockRings"},
-        {R::CheckDelaySendRedPoint, "CheckDelaySendRedPoint"}, {R::RequestDandelionData, "RequestDandelionData"},
-        {R::RequestDreamData, "RequestDreamData"},           {R::RequestEncounterData, "RequestEncounterData"},
-        {R::RequestDetectiveData, "RequestDetectiveData"},   {R::RequestDateEvent, "RequestDateEvent"},
-        {R::RequestCafeData, "RequestCafeData"},             {R::RequestCardLotteryData, "RequestCardLotteryData"},
+    auto fetch = [&requests](const char* label) {
+        return [&requests, label](const auto&) { requests.push_back(label); };
     };
-    for (const auto& [request, name] : named) {
-        std::string label = name;
-        seams.loginRequests[request] = [&requests, label](CommonProxy& proxy, int arg) {
-            if (label == "RequestDateEvent") {
-                // The character's list was made empty before its request goes out.
-                EXPECT_TRUE(proxy.chrDateEvents.count(arg) == 1 && proxy.chrDateEvents[arg].empty());
-                requests.push_back(label + " " + std::to_string(arg));
-            } else {
-                requests.push_back(label);
-            }
-        };
-    }
-    seams.loginRequests[R::RequestDreamData] = [&](CommonProxy&, int) { throw std::runtime_error("dream"); };
+    Ports::StandEntry<FetchAllRedPoints>(fetch("RequestGetAllRedPoint"));
+    Ports::StandEntry<FetchClockRings>(fetch("RequestGetClockRings"));
+    Ports::StandEntry<SendDelayedRedPoints>(fetch("CheckDelaySendRedPoint"));
+    Ports::StandEntry<FetchDandelionData>(fetch("RequestDandelionData"));
+    Ports::StandEntry<FetchDreamData>([](const FetchDreamData&) { throw std::runtime_error("dream"); });
+    Ports::StandEntry<FetchEncounterData>(fetch("RequestEncounterData"));
+    Ports::StandEntry<FetchDetectiveData>(fetch("RequestDetectiveData"));
+    Ports::StandEntry<FetchCharacterDateEvents>([&requests](const FetchCharacterDateEvents& f) {
+        // The character's list was made empty before its request goes out.
+        EXPECT_TRUE(f.proxy.chrDateEvents.count(f.chrId) == 1 && f.proxy.chrDateEvents[f.chrId].empty());
+        requests.push_back("RequestDateEvent " + std::to_string(f.chrId));
+    });
+    Ports::StandEntry<FetchCafeData>(fetch("RequestCafeData"));
+    Ports::StandEntry<FetchCardLotteryData>(fetch("RequestCardLotteryData"));
 
     Manager().Init();
     CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
@@ -302,6 +303,7 @@ TEST_F(ProxyManagerTest, CommonProxyFrame) {
     for (const auto& [module, list] : common->redPoints.modules) EXPECT_TRUE(list && list->empty()) << module;
     EXPECT_FALSE(common->dreamCards.has_value());
     EXPECT_FALSE(common->unlockRings.has_value());
+    EXPECT_NE(common->_CafeData, nullptr) << "the cafe record starts empty, not missing";
 
     QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
     std::vector<std::string> expected{

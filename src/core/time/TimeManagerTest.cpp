@@ -1,5 +1,6 @@
 #include "core/time/TimeManager.h"
 
+#include "core/boot/ConstantIntsTestSupport.h"
 #include "core/boot/CoreConstants.h"
 #include "testkit/WorldTest.h"
 
@@ -17,7 +18,7 @@ protected:
         world.clock().SetNow(now);
     }
     void UseDayParts(int day, int dusk, int night) {
-        CoreConstants::SetIntSource([=](int id) -> std::optional<int> {
+        StandConstantInts([=](int id) -> std::optional<int> {
             if (id == CoreConstants::DayStartHour) return day;
             if (id == CoreConstants::DuskStartHour) return dusk;
             if (id == CoreConstants::NightStartHour) return night;
@@ -104,7 +105,7 @@ TEST_F(TimeManagerTest, WithoutTheTableTheDefaultHoursHold) {
     EXPECT_EQ(TimeManager::GetTimePart(6), 1);
     EXPECT_EQ(TimeManager::GetTimePart(17), 2);
     EXPECT_EQ(TimeManager::GetTimePart(19), 3);
-    CoreConstants::SetIntSource([](int) -> std::optional<int> { return std::nullopt; });
+    StandConstantInts([](int) -> std::optional<int> { return std::nullopt; });
     EXPECT_EQ(TimeManager::GetTimePart(5), 3);
 }
 

@@ -3,6 +3,7 @@
 #include "core/util/DocTexts.h"
 
 #include "core/util/StringHelper2.h"
+#include "core/util/TimeFrames.h"
 #include "engine/Log.h"
 
 #include <openssl/evp.h>
@@ -13,11 +14,6 @@
 
 namespace Norvane {
 namespace {
-
-StringHelper::TimeFrameLookup& FrameLookup() {
-    static StringHelper::TimeFrameLookup lookup;
-    return lookup;
-}
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -250,11 +246,9 @@ std::string StringHelper::IdList2String(std::span<const int> ids, char separator
 }
 
 bool StringHelper::IsInTimeFrame(int hours, int minutes, std::string_view timeFrame) {
-    const auto& lookup = FrameLookup();
-    if (!lookup) {
-        if (!timeFrame.empty()) Engine::Log::Warn("IsInTimeFrame: no daily time table is loaded");
-        return false;
-    }
+    if (timeFrame.empty()) return false;
+    TimeFrames* frames = Ports::Get<TimeFrames>();
+    if (!frames) return false;
     bool inside = false;
     SplitEach(timeFrame, ';', [&](std::string_view part) {
         if (inside || part.empty()) return;
@@ -263,7 +257,7 @@ bool StringHelper::IsInTimeFrame(int hours, int minutes, std::string_view timeFr
             Engine::Log::Warn("IsInTimeFrame: \"{}\" is not a time frame id", part);
             return;
         }
-        inside = lookup(id, hours, minutes);
+        inside = frames->Contains(id, hours, minutes);
     });
     return inside;
 }
@@ -330,7 +324,5 @@ std::string StringHelper::GetMD5(std::string_view text) {
     for (unsigned int i = 0; i < length; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
     return hex;
 }
-
-void StringHelper::SetTimeFrameLookup(TimeFrameLookup lookup) { FrameLookup() = std::move(lookup); }
 
 }  // namespace Norvane

@@ -3,9 +3,8 @@
 // as separated text, chat answer digit strings, Chinese numerals, countdown text, day-part names,
 // MD5 digests and byte conversions. The separators and skipping rules are part of those formats.
 //
-// The Chinese numerals and the daily time frames come from content tables: the numerals through
-// the port DocTexts, the time frames through the lookup the table layer registers at start-up
-// (SetTimeFrameLookup).
+// The Chinese numerals and the daily time frames come from content tables, through the ports
+// DocTexts and TimeFrames.
 #include "core/util/IdDict.h"
 
 #include <fmt/format.h>
@@ -49,7 +48,6 @@ private:
 class StringHelper {
 public:
     using DocTextLookup = std::function<std::string(int id)>;
-    using TimeFrameLookup = std::function<bool(int timeFrameId, int hours, int minutes)>;
 
     // The bytes of the text (texts are UTF-8 throughout, so all three give the same bytes).
     static std::vector<uint8_t> ToBytes(std::string_view text);
@@ -112,8 +110,6 @@ public:
     static std::string LongToIp(int64_t ip);
     // The MD5 digest of the text's bytes as 32 lower-case hex digits.
     static std::string GetMD5(std::string_view text);
-
-    static void SetTimeFrameLookup(TimeFrameLookup lookup);
 };
 
 }  // namespace Norvane

@@ -1,6 +1,7 @@
 #include "core/util/StringHelper.h"
 
 #include "core/util/DocTexts.h"
+#include "core/util/TimeFrames.h"
 
 #include "engine/Log.h"
 
@@ -22,7 +23,6 @@ protected:
     void TearDown() override {
         Engine::Log::StopCapture();
         Ports::Reset();
-        StringHelper::SetTimeFrameLookup(nullptr);
     }
 };
 
@@ -133,11 +133,16 @@ TEST_F(StringHelperTest, ChineseNumeralsUseTheLastTwoDigits) {
 }
 
 TEST_F(StringHelperTest, TimeFramesAskTheDailyTableUntilOneHolds) {
-    std::vector<int> asked;
-    StringHelper::SetTimeFrameLookup([&](int id, int h, int m) {
-        asked.push_back(id);
-        return id == 2 && h == 12 && m == 30;
-    });
+    struct Frames final : TimeFrames {
+        std::vector<int> asked;
+        bool Contains(int id, int h, int m) override {
+            asked.push_back(id);
+            return id == 2 && h == 12 && m == 30;
+        }
+    };
+    auto frames = std::make_shared<Frames>();
+    Ports::Stand<TimeFrames>(frames);
+    std::vector<int>& asked = frames->asked;
     EXPECT_TRUE(StringHelper::IsInTimeFrame(12, 30, "1;;2;3"));
     EXPECT_EQ(asked, (std::vector<int>{1, 2}));
     EXPECT_FALSE(StringHelper::IsInTimeFrame(12, 31, "1;2"));

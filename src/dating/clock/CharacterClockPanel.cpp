@@ -12,12 +12,12 @@
 #include "dating/tables/ClockRingModel.h"
 
 #include "core/platform/NotificationMgr.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"

@@ -9,10 +9,10 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "player/MainRedPointData.h"
 #include "player/PlayerInfoProxy.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"

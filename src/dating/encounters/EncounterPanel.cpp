@@ -131,7 +131,7 @@ void EncounterPanel::RegisterUIEvent() {
     bind("confirmRoot/confirmBtn", [this] { OnconfirmClick(); });
     bind("resultBtn", [this] { OnresultClick(); });
     bind("characterBtn", [this] { OncharacterClick(); });
-    RegisterEvent(GameSystemEvents::OnEncounterDataUpdate, OnEvent::Bind<&EncounterPanel::OnEncounterDataUpdate>(this));
+    subscriptions_.Listen<&EncounterPanel::OnEncounterDataUpdate>(GameSystemEvents::OnEncounterDataUpdate, this);
 }
 
 void EncounterPanel::OnShow(const UIDataPtr& data) {
@@ -145,10 +145,10 @@ void EncounterPanel::OnShow(const UIDataPtr& data) {
     }
 }
 
-void EncounterPanel::OnClose() { Engine::KillDelayedOf(this); }
+void EncounterPanel::OnClose() { Engine::KillDelayedTarget(this); }
 
 void EncounterPanel::ClearUIComponents() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     chapterViews_.clear();
     curView_ = nullptr;
     links_.clear();

@@ -1,6 +1,5 @@
 #include "devtools/debug/EventGet.h"
 
-#include "core/events/QEventSystem.h"
 #include "core/util/ObjectExtension.h"
 #include "devtools/debug/TestEvent.h"
 
@@ -9,14 +8,9 @@
 
 namespace Norvane {
 
-void EventGet::Start() {
-    registered_ = QEventSystem::RegisterEvent(TestEvent::TestOne, OnEvent::Bind<&EventGet::GetEvent>(this));
-}
+void EventGet::Start() { subscriptions_.Listen<&EventGet::GetEvent>(TestEvent::TestOne, this); }
 
-void EventGet::OnDestroy() {
-    if (registered_) QEventSystem::UnRegisterEvent(TestEvent::TestOne, OnEvent::Bind<&EventGet::GetEvent>(this));
-    registered_ = false;
-}
+void EventGet::OnDestroy() { subscriptions_.Clear(); }
 
 std::string EventGet::TextOf(const std::any& value) {
     if (const auto* s = std::any_cast<std::string>(&value)) return *s;

@@ -3,6 +3,7 @@
 // as an information line; a post without arguments logs nothing. Listens from its start until it
 // is destroyed. Works only where a scene object carries it ("EventGet").
 #include "core/events/EventArgs.h"
+#include "core/events/EventSubscriptions.h"
 #include "engine/Component.h"
 
 #include <any>
@@ -23,7 +24,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Norvane

@@ -215,7 +215,7 @@ void SettingPanel::OnSkipClick() {
     if (!id) return;
     auto data = std::make_shared<CommonJumpPanelData>();
     data->id = *id;
-    UIMgr::OpenPanel("CommonJumpPanel", UILevel::AlwayTop, data);
+    UIMgr::OpenPanel<CommonJumpPanel>(UILevel::AlwayTop, data);
 }
 
 void SettingPanel::OnMessageTipsTestBtnClick() { MessageTips::Show(Input("messageTestContent")); }

@@ -165,7 +165,7 @@ void InviationCodePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(share_inviation_code_.Get(), this, [this] { Share(); });
     UIInput::AddOnClickEvent(my_inviation_code_.Get(), this,
                                 [] { UIMgr::OpenPanel("InviationCodeSharePanel", UILevel::Level2); });
-    RegisterEvent(GameSystemEvents::OnInvitationCodeUpdate, OnEvent::Bind<&InviationCodePanel::OnInvitationCodeUpdate>(this));
+    subscriptions_.Listen<&InviationCodePanel::OnInvitationCodeUpdate>(GameSystemEvents::OnInvitationCodeUpdate, this);
 }
 
 void InviationCodePanel::OnBack() { CloseSelf(true); }

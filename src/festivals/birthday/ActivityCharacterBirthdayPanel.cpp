@@ -147,8 +147,7 @@ void ActivityCharacterBirthdayPanel::RegisterUIEvent() {
         data->content = DocModel::Instance().GetDocContentById(kHelpDoc + constData->character);
         UIMgr::OpenPanel<TipsHelpPanel>(UILevel::Level2, data);
     });
-    RegisterEvent(GameSystemEvents::OnBirthdayDataUpdate,
-                  OnEvent::Bind<&ActivityCharacterBirthdayPanel::OnBirthdayDataUpdate>(this));
+    subscriptions_.Listen<&ActivityCharacterBirthdayPanel::OnBirthdayDataUpdate>(GameSystemEvents::OnBirthdayDataUpdate, this);
 }
 
 void ActivityCharacterBirthdayPanel::OnShow(const UIDataPtr& data) {

@@ -61,7 +61,7 @@ void CMFeedCatPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(feed1Btn_.Get(), this, [this] { OnFeed1BtnClick(); });
     UIInput::AddOnClickEvent(feed5Btn_.Get(), this, [this] { OnFeed5BtnClick(); });
     UIInput::AddOnClickEvent(helpTipsBtn_.Get(), this, [this] { OnHelpBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnDrawingMapDataUpdate, OnEvent::Bind<&CMFeedCatPanel::OnDrawingMapDataUpdate>(this));
+    subscriptions_.Listen<&CMFeedCatPanel::OnDrawingMapDataUpdate>(GameSystemEvents::OnDrawingMapDataUpdate, this);
 }
 
 void CMFeedCatPanel::OnShow(const UIDataPtr& data) {

@@ -117,7 +117,7 @@ void CollectMapPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(locate_.Get(), this, [this] { OnGetLocateRewardBtnClick(); });
     UIInput::AddOnClickEvent(helpTipsBtn_.Get(), this, [this] { OnHelpTipsBtnClick(); });
     UIInput::AddOnClickEvent(pieceHelpBtn_.Get(), this, [this] { OnPieceHelpBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnDrawingMapDataUpdate, OnEvent::Bind<&CollectMapPanel::OnDrawingMapDataUpdate>(this));
+    subscriptions_.Listen<&CollectMapPanel::OnDrawingMapDataUpdate>(GameSystemEvents::OnDrawingMapDataUpdate, this);
 }
 
 void CollectMapPanel::OnShow(const UIDataPtr& data) {

@@ -54,8 +54,8 @@ void CollectMapShopPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CollectMapShopPanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&CollectMapShopPanel::OnPlayerDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnDrawingMapDataUpdate, OnEvent::Bind<&CollectMapShopPanel::OnDrawingMapDataUpdate>(this));
+    subscriptions_.Listen<&CollectMapShopPanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&CollectMapShopPanel::OnDrawingMapDataUpdate>(GameSystemEvents::OnDrawingMapDataUpdate, this);
 }
 
 void CollectMapShopPanel::OnShow(const UIDataPtr& data) {

@@ -75,8 +75,7 @@ void MatchTestMyQuestionsPanel::RegisterUIEvent() {
         UIInput::AddOnClickEvent(help, this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
     for (Engine::Button* make : {reset_.Get(), make_question_.Get()})
         UIInput::AddOnClickEvent(make, this, [] { UIMgr::OpenPanel("MatchTestMakeQuestionPanel", UILevel::Level1); });
-    RegisterEvent(GameSystemEvents::OnQuestionShareUpdate,
-                  OnEvent::Bind<&MatchTestMyQuestionsPanel::OnQuestionShareUpdate>(this));
+    subscriptions_.Listen<&MatchTestMyQuestionsPanel::OnQuestionShareUpdate>(GameSystemEvents::OnQuestionShareUpdate, this);
 }
 
 void MatchTestMyQuestionsPanel::OnQuestionShareUpdate(int, const EventArgs&) { UpdateInfo(); }

@@ -59,8 +59,7 @@ void MatchTestSectionPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(true); });
     UIInput::AddOnClickEvent(help_.Get(), this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
     UIInput::AddOnClickEvent(my_questions_.Get(), this, [] { UIMgr::OpenPanel("MatchTestMyQuestionsPanel", UILevel::Level1); });
-    RegisterEvent(GameSystemEvents::OnQuestionChallengeUpdate,
-                  OnEvent::Bind<&MatchTestSectionPanel::OnQuestionChallengeUpdate>(this));
+    subscriptions_.Listen<&MatchTestSectionPanel::OnQuestionChallengeUpdate>(GameSystemEvents::OnQuestionChallengeUpdate, this);
 }
 
 void MatchTestSectionPanel::OnQuestionChallengeUpdate(int, const EventArgs&) { UpdateInfo(); }

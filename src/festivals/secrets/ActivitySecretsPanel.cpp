@@ -158,8 +158,7 @@ void ActivitySecretsPanel::RegisterUIEvent() {
         UIMgr::OpenPanel<ActivitySecretsRewardPanel>(UILevel::Level2, {}, {}, {}, false, true);
     });
     UIInput::AddOnClickEvent(coverMask_.Get(), this, [this] { StartCheckAnimOut(); });
-    RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate,
-                  OnEvent::Bind<&ActivitySecretsPanel::OnActivitySecretsDataUpdate>(this));
+    subscriptions_.Listen<&ActivitySecretsPanel::OnActivitySecretsDataUpdate>(GameSystemEvents::OnActivitySecretsDataUpdate, this);
 }
 
 void ActivitySecretsPanel::OnShow(const UIDataPtr& data) {

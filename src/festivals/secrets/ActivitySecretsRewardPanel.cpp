@@ -62,7 +62,7 @@ void ActivitySecretsRewardPanel::InitBlurTexture(std::shared_ptr<Engine::Texture
 
 void ActivitySecretsRewardPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate, OnEvent::Bind<&ActivitySecretsRewardPanel::OnSecretsUpdate>(this));
+    subscriptions_.Listen<&ActivitySecretsRewardPanel::OnSecretsUpdate>(GameSystemEvents::OnActivitySecretsDataUpdate, this);
 }
 
 void ActivitySecretsRewardPanel::OnShow(const UIDataPtr& data) {

@@ -44,7 +44,7 @@ void ActivitySecretsTaskPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> 
 
 void ActivitySecretsTaskPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(false); });
-    RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate, OnEvent::Bind<&ActivitySecretsTaskPanel::OnSecretsUpdate>(this));
+    subscriptions_.Listen<&ActivitySecretsTaskPanel::OnSecretsUpdate>(GameSystemEvents::OnActivitySecretsDataUpdate, this);
 }
 
 void ActivitySecretsTaskPanel::OnShow(const UIDataPtr& data) {

@@ -98,8 +98,8 @@ void ActivitySecretsTodayPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(getBtn_.Get(), this, [this] { OngetBtnClick(); });
     UIInput::AddOnClickEvent(diamondBtn_.Get(), this, [] { UIMgr::OpenPanel<RechargePanel>(UILevel::Level1, {}, {}, {}, true); });
     UIInput::AddOnClickEvent(incomBtn_.Get(), this, [this] { OnincomBtnClick(); });
-    RegisterEvent(GameSystemEvents::OnActivitySecretsDataUpdate, OnEvent::Bind<&ActivitySecretsTodayPanel::OnSecretsUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&ActivitySecretsTodayPanel::OnPlayerUpdate>(this));
+    subscriptions_.Listen<&ActivitySecretsTodayPanel::OnSecretsUpdate>(GameSystemEvents::OnActivitySecretsDataUpdate, this);
+    subscriptions_.Listen<&ActivitySecretsTodayPanel::OnPlayerUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
 }
 
 void ActivitySecretsTodayPanel::OnShow(const UIDataPtr& data) {

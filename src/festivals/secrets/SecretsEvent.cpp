@@ -3,6 +3,7 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/GameActivityProxy.h"
@@ -28,20 +29,12 @@ namespace {
 
 using namespace SprotoType;
 
-template <class F, class... A>
-void Call(const char* what, const F& fn, A&&... args) {
-    if (!fn) return;
-    try {
-        fn(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("GameActivityProxy: the callback of {} failed: {}", what, e.what());
-    }
-}
+constexpr CallbackRunner Call{"GameActivityProxy"};
 
 }  // namespace
 
 void SecretsEvent::Install() {
-    LoginFetch(LoginRequest::RequestActivityOfSecrets, [](SecretsEvent& f) { f.RequestActivityOfSecrets(); });
+    LoginFetch<FetchSecretsData>("festivals", [](SecretsEvent& f) { f.RequestActivityOfSecrets(); });
     BindPush<Protocol::PUpdateActivitySecretsData>(&SecretsEvent::OnUpdateActivitySecretsData);
     // The main screen's entry fetches the record before it opens the hub.
     Ports::ProvideEntry<FetchSecrets>("festivals", [](const FetchSecrets& a) {

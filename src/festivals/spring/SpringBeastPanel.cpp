@@ -125,8 +125,8 @@ void SpringBeastPanel::InitUI(const UIDataPtr& data) {
 void SpringBeastPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { OnBack(); });
     UIInput::AddOnClickEvent(help_.Get(), this, [] { SpringHelpPanel::Open(20112, 20113); });
-    RegisterEvent(GameSystemEvents::OnSpringDataUpdate, OnEvent::Bind<&SpringBeastPanel::OnSpringDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringBeastPanel::OnActivitiesUpdate>(this));
+    subscriptions_.Listen<&SpringBeastPanel::OnSpringDataUpdate>(GameSystemEvents::OnSpringDataUpdate, this);
+    subscriptions_.Listen<&SpringBeastPanel::OnActivitiesUpdate>(GameSystemEvents::OnActivitiesUpdate, this);
 }
 
 void SpringBeastPanel::OnClose() {

@@ -65,8 +65,8 @@ void SpringCrackerPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
     UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(); });
     UIInput::AddOnClickEvent(confirm_.Get(), this, [this] { OnconfirmClick(); });
-    RegisterEvent(GameSystemEvents::OnSpringDataUpdate, OnEvent::Bind<&SpringCrackerPanel::OnDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringCrackerPanel::OnActivitiesUpdate>(this));
+    subscriptions_.Listen<&SpringCrackerPanel::OnDataUpdate>(GameSystemEvents::OnSpringDataUpdate, this);
+    subscriptions_.Listen<&SpringCrackerPanel::OnActivitiesUpdate>(GameSystemEvents::OnActivitiesUpdate, this);
 }
 
 void SpringCrackerPanel::Refresh() {

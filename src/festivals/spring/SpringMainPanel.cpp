@@ -132,10 +132,10 @@ void SpringMainPanel::RegisterUIEvent() {
                 events->RequestGetSpringShopData([](const auto&) { UIMgr::OpenPanel("SpringShopPanel", UILevel::Level2); });
         });
     });
-    RegisterEvent(GameSystemEvents::OnSpringSubPanelClose, OnEvent::Bind<&SpringMainPanel::OnSubPanelClose>(this));
-    RegisterEvent(GameSystemEvents::OnSpringDataUpdate, OnEvent::Bind<&SpringMainPanel::OnDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&SpringMainPanel::OnDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringMainPanel::OnActivitiesUpdate>(this));
+    subscriptions_.Listen<&SpringMainPanel::OnSubPanelClose>(GameSystemEvents::OnSpringSubPanelClose, this);
+    subscriptions_.Listen<&SpringMainPanel::OnDataUpdate>(GameSystemEvents::OnSpringDataUpdate, this);
+    subscriptions_.Listen<&SpringMainPanel::OnDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&SpringMainPanel::OnActivitiesUpdate>(GameSystemEvents::OnActivitiesUpdate, this);
 }
 
 void SpringMainPanel::OnShow(const UIDataPtr& data) {

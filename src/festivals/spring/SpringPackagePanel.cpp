@@ -60,7 +60,7 @@ void SpringPackagePanel::InitUI(const UIDataPtr& data) {
 
 void SpringPackagePanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(); });
-    RegisterEvent(GameSystemEvents::OnRechargeDataUpdate, OnEvent::Bind<&SpringPackagePanel::OnRechargeDataUpdate>(this));
+    subscriptions_.Listen<&SpringPackagePanel::OnRechargeDataUpdate>(GameSystemEvents::OnRechargeDataUpdate, this);
 }
 
 void SpringPackagePanel::RequestAndShow() {

@@ -70,8 +70,8 @@ void SpringShopPanel::InitUI(const UIDataPtr& data) {
 void SpringShopPanel::RegisterUIEvent() {
     ActivityShopPanel::RegisterUIEvent();
     for (Engine::Button* b : {diamond.Get(), gold.Get(), cracker.Get()}) UIInput::AddOnClickEvent(b, this, [] {});
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&SpringShopPanel::OnDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnSpringGoodsDataUpdate, OnEvent::Bind<&SpringShopPanel::OnDataUpdate>(this));
+    subscriptions_.Listen<&SpringShopPanel::OnDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
+    subscriptions_.Listen<&SpringShopPanel::OnDataUpdate>(GameSystemEvents::OnSpringGoodsDataUpdate, this);
 }
 
 void SpringShopPanel::OnTableClick(int) {}

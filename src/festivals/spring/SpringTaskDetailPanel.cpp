@@ -50,7 +50,7 @@ void SpringTaskDetailPanel::InitUI(const UIDataPtr& data) {
 
 void SpringTaskDetailPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover.Get(), this, [this] { OncoverClick(); });
-    RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringTaskDetailPanel::OnActivitiesUpdate>(this));
+    subscriptions_.Listen<&SpringTaskDetailPanel::OnActivitiesUpdate>(GameSystemEvents::OnActivitiesUpdate, this);
 }
 
 void SpringTaskDetailPanel::OnActivitiesUpdate(int, const EventArgs&) {

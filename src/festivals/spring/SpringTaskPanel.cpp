@@ -157,8 +157,8 @@ void SpringTaskPanel::InitUI(const UIDataPtr& data) {
 
 void SpringTaskPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover.Get(), this, [this] { OnBack(); });
-    RegisterEvent(GameSystemEvents::OnSpringDataUpdate, OnEvent::Bind<&SpringTaskPanel::OnSpringDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnActivitiesUpdate, OnEvent::Bind<&SpringTaskPanel::OnActivitiesUpdate>(this));
+    subscriptions_.Listen<&SpringTaskPanel::OnSpringDataUpdate>(GameSystemEvents::OnSpringDataUpdate, this);
+    subscriptions_.Listen<&SpringTaskPanel::OnActivitiesUpdate>(GameSystemEvents::OnActivitiesUpdate, this);
 }
 
 void SpringTaskPanel::UpdateInfo() {

@@ -22,7 +22,7 @@ void TempleLampRewardDisplayPanel::OncoverClick() {
 
 void TempleLampRewardDisplayPanel::OnClose() {
     ActivityRewardDisplayPanel::OnClose();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject(), false);
 }
 

@@ -84,7 +84,7 @@ void TempleLaternPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(show_reward_.Get(), this, [this] { Onshow_rewardClick(); });
     UIInput::AddOnClickEvent(pray_.Get(), this, [this] { OnprayClick(); });
     UIInput::AddOnClickEvent(pray_free_.Get(), this, [this] { OnprayClick(); });
-    RegisterEvent(GameSystemEvents::OnTempleDataUpdate, OnEvent::Bind<&TempleLaternPanel::OnTempleDataUpdate>(this));
+    subscriptions_.Listen<&TempleLaternPanel::OnTempleDataUpdate>(GameSystemEvents::OnTempleDataUpdate, this);
 }
 
 void TempleLaternPanel::OnTempleDataUpdate(int, const EventArgs&) { UpdateInfo(); }
@@ -161,7 +161,7 @@ void TempleLaternPanel::OncoverClick() {
 void TempleLaternPanel::OnClose() {
     UIPanel::OnClose();
     TemplePanel::NotifySubPanelClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

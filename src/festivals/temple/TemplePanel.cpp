@@ -97,7 +97,7 @@ void TemplePanel::OnShow(const UIDataPtr& data) {
 
 void TemplePanel::OnBack() {
     // A door tapped just before leaves with the hub.
-    Engine::KillDelayedOf(gameObject());
+    Engine::KillDelayedTarget(gameObject());
     CloseSelf(true);
 }
 
@@ -121,7 +121,7 @@ void TemplePanel::OnshopClick() { EnterSubview("TempleShopPanel"); }
 
 void TemplePanel::OnClose() {
     UIPanel::OnClose();
-    Engine::KillDelayedOf(gameObject());
+    Engine::KillDelayedTarget(gameObject());
     Engine::Tweens::KillTarget(gameObject());
 }
 

@@ -172,7 +172,7 @@ void TempleRiddleAnswerPanel::OnClose() {
     UIPanel::OnClose();
     if (TempleRiddlePanel* riddles = UIMgr::GetPanel<TempleRiddlePanel>(); riddles && !riddles->IsDestroyed())
         riddles->OnAnswerClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

@@ -67,7 +67,7 @@ void TempleRiddlePanel::RegisterUIEvent() {
         UIInput::AddOnClickEvent(questions_[static_cast<std::size_t>(i)].Get(), this, [this, i] { OnQuestionClick(i + 1); });
     UIInput::AddOnClickEvent(next_.Get(), this, [this] { OnnextClick(); });
     UIInput::AddOnClickEvent(next_free_.Get(), this, [this] { OnnextClick(); });
-    RegisterEvent(GameSystemEvents::OnTempleDataUpdate, OnEvent::Bind<&TempleRiddlePanel::OnTempleDataUpdate>(this));
+    subscriptions_.Listen<&TempleRiddlePanel::OnTempleDataUpdate>(GameSystemEvents::OnTempleDataUpdate, this);
 }
 
 void TempleRiddlePanel::OnShow(const UIDataPtr& data) {
@@ -185,7 +185,7 @@ Engine::Image* TempleRiddlePanel::questionState(int index) const {
 void TempleRiddlePanel::OnClose() {
     UIPanel::OnClose();
     TemplePanel::NotifySubPanelClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

@@ -59,7 +59,7 @@ void TempleShopPanel::OnTableClick(int) {}
 void TempleShopPanel::RegisterUIEvent() {
     ActivityShopPanel::RegisterUIEvent();
     // The balance a purchase changes comes with the player's record, after the purchase's reply.
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate, OnEvent::Bind<&TempleShopPanel::OnPlayerDataUpdate>(this));
+    subscriptions_.Listen<&TempleShopPanel::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
 }
 
 void TempleShopPanel::OnPlayerDataUpdate(int, const EventArgs&) { WriteDiamonds(); }
@@ -131,7 +131,7 @@ void TempleShopPanel::OncoverClick() {
 void TempleShopPanel::OnClose() {
     ActivityShopPanel::OnClose();
     TemplePanel::NotifySubPanelClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

@@ -246,7 +246,7 @@ void TempleSignaturePanel::OncoverClick() {
 void TempleSignaturePanel::OnClose() {
     UIPanel::OnClose();
     TemplePanel::NotifySubPanelClosed();
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(gameObject());
 }
 

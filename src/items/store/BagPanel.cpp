@@ -151,9 +151,9 @@ void BagPanel::InitUI(const UIDataPtr& data) {
 }
 
 void BagPanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnBagPanelUpdate, OnEvent::Bind<&BagPanel::OnUpdatePanel>(this));
-    RegisterEvent(GameSystemEvents::OnPackageDataUpdate, OnEvent::Bind<&BagPanel::OnUpdatePanel>(this));
-    RegisterEvent(GameSystemEvents::OnReceivedServerRequest, OnEvent::Bind<&BagPanel::OnReceivedServerRequest>(this));
+    subscriptions_.Listen<&BagPanel::OnUpdatePanel>(GameSystemEvents::OnBagPanelUpdate, this);
+    subscriptions_.Listen<&BagPanel::OnUpdatePanel>(GameSystemEvents::OnPackageDataUpdate, this);
+    subscriptions_.Listen<&BagPanel::OnReceivedServerRequest>(GameSystemEvents::OnReceivedServerRequest, this);
     if (tableGroup) tableGroup->InitChild(0, [this](int index) { OnTableClick(index); });
     if (topRoot) UIInput::AddOnClickEvent(topRoot->backBtn(), this, [this] { OnBackBtnClick(); });
 }

@@ -3,6 +3,7 @@
 #include "items/ArticleRecordIds.h"
 #include "items/ItemsTestSupport.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/QEventSystem.h"
 #include "net/NetReceiver.h"
 #include "protocol/SprotoType/PComposeItem.h"
@@ -25,7 +26,7 @@ protected:
     int Updates() const { return updates; }
     void SetUp() override {
         ItemsTest::SetUp();
-        token = QEventSystem::Subscribe(GameSystemEvents::OnPackageDataUpdate, [this](int, const EventArgs&) { ++updates; });
+        subscriptions.Listen(GameSystemEvents::OnPackageDataUpdate, [this](int, const EventArgs&) { ++updates; });
     }
     std::vector<std::pair<int, int>> UidsAndCounts() const {
         std::vector<std::pair<int, int>> out;
@@ -33,7 +34,7 @@ protected:
         return out;
     }
     int updates = 0;
-    EventToken token;
+    EventSubscriptions subscriptions;
 };
 
 TEST_F(ItemProxyTest, OperationsKeepOneEntryPerUidAndEveryListPostsTheUpdate) {

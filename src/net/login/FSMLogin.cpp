@@ -3,6 +3,7 @@
 #include "net/login/ChannelRealName.h"
 
 #include "core/boot/GamePlayManager.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/platform/AndroidMgr.h"
@@ -173,7 +174,7 @@ class GameConnectState : public LoginState {
 public:
     using LoginState::LoginState;
     void OnEnter() override {
-        token_ = QEventSystem::Subscribe(GameSystemEvents::OnLoginFailed, [](int, const EventArgs&) {
+        subscriptions_.Listen(GameSystemEvents::OnLoginFailed, [](int, const EventArgs&) {
             if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox("连接服务器失败", [] {
                 if (auto* again = Ports::Get<LoginUi>()) again->Reload();
             });
@@ -183,10 +184,10 @@ public:
         int port = Gpm() ? Gpm()->Port : 0;
         NetworkManager::Instance().Connect(host, port, WhileAlive([this] { Finish(); }));
     }
-    void OnExit() override { token_ = EventToken(); }
+    void OnExit() override { subscriptions_.Clear(); }
 
 private:
-    EventToken token_;
+    EventSubscriptions subscriptions_;
 };
 
 class GameLoginState : public LoginState {

@@ -1,5 +1,6 @@
 #include "net/login/FSMLogin.h"
 
+#include "net/ConnectionRestart.h"
 #include "net/login/ChannelRealName.h"
 
 #include "net/NetActivity.h"
@@ -331,6 +332,7 @@ TEST_F(FSMLoginTest, AccountLoginOutcomeFields) {
 // test under the sanitizers.
 TEST_F(FSMLoginTest, RestartWhileTheLoginWaitsLeavesTheOldRunsContinuationsInert) {
     NetworkManager::RegisterWithCore();
+    Ports::Stand<NetRestart>(std::make_shared<ConnectionRestart>());
     ManagerRegistry::Register(ManagerId::FSMLogin, {}, [] { FSMLogin::UnInit(); });
     std::vector<RpcRspHandler>& held = player->held;  // the player service's pending PLogin replies
     auto holdReplies = [&] {

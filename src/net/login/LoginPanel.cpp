@@ -129,15 +129,15 @@ void LoginPanel::RegisterUIEvent() {
         b->onClick.AddListener([] { if (Gpm()) Gpm()->OpenFeedback(); });
     agreemenToggle_->onValueChanged.AddListener([this](bool on) { OnArgeenToggleChange(on); });
 
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingBegin, [this](int, const EventArgs&) {
+    subscriptions_.Listen(GameSystemEvents::OnResLoadingBegin, [this](int, const EventArgs&) {
         updateTipsText_->SetText("正在检查更新信息...");
-    }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResDownloading, [this](int, const EventArgs& a) {
+    });
+    subscriptions_.Listen(GameSystemEvents::OnResDownloading, [this](int, const EventArgs& a) {
         const auto* total = EventArg::Get<std::int64_t>(a, 0);
         const auto* done = EventArg::Get<std::int64_t>(a, 1);
         if (total && done) OnResDownloading(*total, *done);
-    }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingError, [this](int, const EventArgs& a) {
+    });
+    subscriptions_.Listen(GameSystemEvents::OnResLoadingError, [this](int, const EventArgs& a) {
         checkState = kPaused;
         nextCheckState = kResourceCheck;
         const auto* kind = EventArg::Get<DownLoadErrorDef>(a, 0);
@@ -149,25 +149,25 @@ void LoginPanel::RegisterUIEvent() {
             tapWatch_ = true;
             StartCoroutine(WaitForTapToResume());
         }
-    }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnResLoadingFinish, [this](int, const EventArgs&) {
+    });
+    subscriptions_.Listen(GameSystemEvents::OnResLoadingFinish, [this](int, const EventArgs&) {
         updateTipsText_->SetText("更新完成");
         // A pause waits for the player's tap, and a tap that already asked for the resource
         // check again is not overtaken by the check that failed.
         if (checkState != kPaused && checkState != kResourceCheck) checkState = kHotPatch;
         Engine::Analytics::Current().UploadEvent("102", " ");
-    }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnLoginComplete, [this](int, const EventArgs&) {
+    });
+    subscriptions_.Listen(GameSystemEvents::OnLoginComplete, [this](int, const EventArgs&) {
         ShowLog("login complete");
-    }));
-    listeners_.push_back(QEventSystem::Subscribe(GameSystemEvents::OnChackFeedbackRedpoint, [this](int, const EventArgs& a) {
+    });
+    subscriptions_.Listen(GameSystemEvents::OnChackFeedbackRedpoint, [this](int, const EventArgs& a) {
         const bool* b = EventArg::Get<bool>(a, 0);
         SetShown("redPoint", b && *b);
-    }));
+    });
 }
 
 void LoginPanel::ClearUIComponents() {
-    listeners_.clear();
+    subscriptions_.Clear();
     LoginButtons.clear();
     loginTypeImage_ = nullptr;
     tipsText_ = version_ = info_ = log_ = updateTipsText_ = updateProgressText_ = nullptr;

@@ -129,7 +129,6 @@ private:
     Engine::Image* loginTypeImage_ = nullptr;
     bool tapWatch_ = false;
     Engine::TweenRef downloadingTween_;
-    std::vector<EventToken> listeners_;
 };
 
 }  // namespace Norvane

@@ -4,6 +4,7 @@
 
 #include "net/login/AlarmRinging.h"
 
+#include "net/ConnectionRestart.h"
 #include "net/NetActivity.h"
 
 #include "core/boot/GamePlayManager.h"
@@ -64,6 +65,7 @@ protected:
         gpm->ServerUrl = http.Url("/paycenter/serverlist");
         LoginUiBinding::Install();
         NetworkManager::RegisterWithCore();
+        Ports::Stand<NetRestart>(std::make_shared<ConnectionRestart>());
         Ports::Stand<LoginUi>(std::make_shared<Ui>(*this));
         logintest::StandPlayer();
         Ports::Stand<StartupServices>(std::make_shared<DownloaderStartup>());

@@ -1,6 +1,7 @@
 // The login screen's pause after a failed version file, its login-type marks, its settings
 // screen and the splash view's background table, on the manual clock of the test world.
 #include "core/boot/CoreConstants.h"
+#include "core/boot/ConstantIntsTestSupport.h"
 #include "core/boot/GamePlayManager.h"
 #include "core/boot/ManagerRegistry.h"
 #include "core/events/GameSystemEvents.h"
@@ -60,7 +61,6 @@ protected:
         Ports::Stand<LoginTables>(tables);
     }
     void TearDown() override {
-        CoreConstants::SetIntSource(nullptr);
         UserAgreementPanel::makerSite.clear();
     }
 
@@ -332,7 +332,7 @@ protected:
         return UIMgr::GetPanel<LoginSystemPanel>();
     }
     void Constants(int musicMax, int effectMax, int scale) {
-        CoreConstants::SetIntSource([=](int id) -> std::optional<int> {
+        StandConstantInts([=](int id) -> std::optional<int> {
             if (id == 91) return musicMax;
             if (id == 92) return effectMax;
             if (id == 94) return scale;

@@ -261,7 +261,7 @@ void CGControl::EndPlay() {
 
 void CGControl::OnDestroy() {
     Engine::Tweens::KillTarget(this);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
 }
 
 }  // namespace Norvane

@@ -307,7 +307,7 @@ void VideoPanel::ReplayHere(const Record& data) {
 void VideoPanel::OnBackBtnClick() { UIMgr::BackToMain(); }
 
 void VideoPanel::OnBeforeDestroy() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnBeforeDestroy();
 }
 

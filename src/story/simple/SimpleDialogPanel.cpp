@@ -350,7 +350,7 @@ void SimpleDialogPanel::OnBeforeDestroy() {
         if (QUIManager* host = QUIManager::TryInstance()) host->StopCoroutine(typing_);
     typing_ = {};
     if (review_scroll_view_) Engine::Tweens::KillTarget(review_scroll_view_.Get());
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnBeforeDestroy();
 }
 

@@ -235,7 +235,7 @@ void StandingPicDialogPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(hide_.Get(), this, [this] { OnHideClick(); });
     UIInput::AddOnClickEvent(hide_cover_.Get(), this, [this] { OnHideCoverClick(); });
     UIInput::AddOnClickEvent(rename_view_ok_.Get(), this, [this] { OnRenameViewOkClick(); });
-    RegisterEvent(GameSystemEvents::SimulationClick, OnEvent::Callable([this](int, const EventArgs&) { ChooseFirstLink(); }));
+    subscriptions_.Listen(GameSystemEvents::SimulationClick, [this](int, const EventArgs&) { ChooseFirstLink(); });
 }
 
 void StandingPicDialogPanel::OnShow(const UIDataPtr& data) {
@@ -653,7 +653,7 @@ void StandingPicDialogPanel::OnBeforeDestroy() {
     if (chatLogScrollView_) Engine::Tweens::KillTarget(chatLogScrollView_.Get());
     Engine::Tweens::KillTarget(this);
     if (black_) Engine::Tweens::KillTarget(black_.Get(), true);
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     UIPanel::OnBeforeDestroy();
 }
 

@@ -47,8 +47,7 @@ void DeepDivingRecoverActionPoint::RegisterUIEvent() {
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(true); });
     UIInput::AddOnClickEvent(cancel_.Get(), this, [this] { CloseSelf(true); });
     UIInput::AddOnClickEvent(money_recover_.Get(), this, [this] { OnMoneyRecoverClick(); });
-    RegisterEvent(GameSystemEvents::OnPlayerDataUpdate,
-                  OnEvent::Bind<&DeepDivingRecoverActionPoint::OnPlayerDataUpdate>(this));
+    subscriptions_.Listen<&DeepDivingRecoverActionPoint::OnPlayerDataUpdate>(GameSystemEvents::OnPlayerDataUpdate, this);
 }
 
 void DeepDivingRecoverActionPoint::OnPlayerDataUpdate(int, const EventArgs&) { Refresh(); }

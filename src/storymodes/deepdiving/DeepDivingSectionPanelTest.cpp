@@ -4,6 +4,7 @@
 
 #include "articles/ArticlesFeature.h"
 #include "articles/service/ArticleProxy.h"
+#include "core/services/MainRedPointData.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,6 @@
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
 #include "storymodes/deepdiving/DeepDivingSectionRoleView.h"
-#include "player/MainRedPointData.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UGUIHelper.h"
 

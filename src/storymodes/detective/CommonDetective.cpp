@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
@@ -85,10 +86,8 @@ public:
 }  // namespace
 
 void CommonDetective::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestDetectiveData] = [](CommonProxy& p, int) {
-        RequestDetectiveData(p);
-    };
+    Ports::ProvideEntry<FetchDetectiveData>("storymodes",
+                                            [](const FetchDetectiveData& f) { RequestDetectiveData(f.proxy); });
     BindCommonPush<Protocol::PUpdateDetectiveNoteData>(&OnUpdateDetectiveNoteData);
     BindCommonPush<Protocol::PUpdateDetectiveNoteItemData>(&OnUpdateDetectiveNoteItemData);
     BindCommonPush<Protocol::PUpdateDetectiveThemeData>(&OnUpdateDetectiveThemeData);

@@ -3,8 +3,8 @@
 // requests over a test server.
 #include "storymodes/detective/DetectiveTestSupport.h"
 
+#include "core/events/EventSubscriptions.h"
 #include "core/events/GameSystemEvents.h"
-#include "core/events/QEventSystem.h"
 #include "player/DetectiveFacts.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -31,10 +31,10 @@ protected:
         DetectiveTest::SetUp();
         WriteTable("DetectiveThemeTable", ThemeRow(1, 1, "11;12", 1) + "," + ThemeRow(2, 1, "", 2) + "," +
                                               ThemeRow(3, 1, "31", 3) + "," + ThemeRow(11, 2, "-1", 1));
-        heard = QEventSystem::Subscribe(GameSystemEvents::OnDetectiveDataUpdate, [this](int, const EventArgs&) { ++updates; });
+        heard.Listen(GameSystemEvents::OnDetectiveDataUpdate, [this](int, const EventArgs&) { ++updates; });
     }
     int updates = 0;
-    EventToken heard;
+    EventSubscriptions heard;
 };
 
 TEST_F(CommonDetectiveTest, TheLoginFetchReplacesTheRecordOnlyOnSuccess) {

@@ -95,8 +95,7 @@ void DetectiveDeductionPanel::InitUI(const UIDataPtr& data) {
 
 void DetectiveDeductionPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(end_.Get(), this, [this] { OnendClick(); });
-    RegisterEvent(GameSystemEvents::OnDetectiveDataUpdate,
-                  OnEvent::Bind<&DetectiveDeductionPanel::OnDetectiveDataUpdate>(this));
+    subscriptions_.Listen<&DetectiveDeductionPanel::OnDetectiveDataUpdate>(GameSystemEvents::OnDetectiveDataUpdate, this);
 }
 
 void DetectiveDeductionPanel::OnDetectiveDataUpdate(int, const EventArgs&) {
@@ -314,13 +313,13 @@ void DetectiveDeductionPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> t
 
 void DetectiveDeductionPanel::OnHide() {
     UIPanel::OnHide();
-    UnRegisterEvent(GameSystemEvents::OnDetectiveDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnDetectiveDataUpdate);
 }
 
 void DetectiveDeductionPanel::OnClose() {
     Engine::Tweens::KillTarget(this);
     UIPanel::OnClose();
-    UnRegisterEvent(GameSystemEvents::OnDetectiveDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnDetectiveDataUpdate);
 }
 
 void DetectiveDeductionPanel::ClearUIComponents() {

@@ -180,9 +180,8 @@ void DetectiveMainPanel::InitUI(const UIDataPtr& data) {
 }
 
 void DetectiveMainPanel::RegisterUIEvent() {
-    RegisterEvent(GameSystemEvents::OnDetectiveDataUpdate, OnEvent::Bind<&DetectiveMainPanel::OnDetectiveDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnDetectiveQuestionFinish,
-                  OnEvent::Bind<&DetectiveMainPanel::OnDetectiveQuestionFinish>(this));
+    subscriptions_.Listen<&DetectiveMainPanel::OnDetectiveDataUpdate>(GameSystemEvents::OnDetectiveDataUpdate, this);
+    subscriptions_.Listen<&DetectiveMainPanel::OnDetectiveQuestionFinish>(GameSystemEvents::OnDetectiveQuestionFinish, this);
     UIInput::AddOnClickEvent(detail_cover_.Get(), this, [this] { Ondetail_coverClick(); });
     if (Engine::ScrollRect* list = words_.Get())
         list->onValueChanged.SetKeyedListener(this, [this](Engine::Vector2) { HideDetail(); });
@@ -213,7 +212,7 @@ void DetectiveMainPanel::OnTableClick(int index) {
 
 void DetectiveMainPanel::UpdateInfo(int chapterId) {
     // The entrance calls of the previous drawing.
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     const DetectiveTheme* chapter = DetectiveThemeModel::Instance().GetDetectiveThemeById(chapterId);
     if (!chapter) {
         ShowLog(fmt::format("chapter {} has no row; nothing drawn", chapterId));
@@ -527,10 +526,10 @@ void DetectiveMainPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> textur
 }
 
 void DetectiveMainPanel::OnClose() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     Engine::Tweens::KillTarget(this);
-    UnRegisterEvent(GameSystemEvents::OnDetectiveDataUpdate);
-    UnRegisterEvent(GameSystemEvents::OnDetectiveQuestionFinish);
+    subscriptions_.End(GameSystemEvents::OnDetectiveDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnDetectiveQuestionFinish);
     UIPanel::OnClose();
 }
 

@@ -73,8 +73,7 @@ void DetectiveSectionPanel::InitUI(const UIDataPtr& data) {
 
 void DetectiveSectionPanel::RegisterUIEvent() {
     UIInput::AddOnClickEvent(notebook_.Get(), this, [this] { OnnotebookClick(); });
-    RegisterEvent(GameSystemEvents::OnDetectiveDataUpdate,
-                  OnEvent::Bind<&DetectiveSectionPanel::OnDetectiveDataUpdate>(this));
+    subscriptions_.Listen<&DetectiveSectionPanel::OnDetectiveDataUpdate>(GameSystemEvents::OnDetectiveDataUpdate, this);
 }
 
 void DetectiveSectionPanel::OnDetectiveDataUpdate(int, const EventArgs&) { UpdateInfo(); }
@@ -144,7 +143,7 @@ void DetectiveSectionPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> tex
 }
 
 void DetectiveSectionPanel::OnClose() {
-    UnRegisterEvent(GameSystemEvents::OnDetectiveDataUpdate);
+    subscriptions_.End(GameSystemEvents::OnDetectiveDataUpdate);
     UIPanel::OnClose();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/services/CommonLoginFetches.h"
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "items/store/ItemProxy.h"
@@ -93,8 +94,7 @@ public:
 }  // namespace
 
 void CommonDreamCard::Install() {
-    auto& seams = CommonProxy::Seams::Instance();
-    seams.loginRequests[CommonProxy::LoginRequest::RequestDreamData] = [](CommonProxy& p, int) { RequestDreamData(p); };
+    Ports::ProvideEntry<FetchDreamData>("storymodes", [](const FetchDreamData& f) { RequestDreamData(f.proxy); });
     BindCommonPush<Protocol::PUpdateDreamCardData>(&OnUpdateDreamCardData);
 
     // The player layer's dream-card badge reads the cards, records and chapters from here.

@@ -204,11 +204,11 @@ void DreamMainPanel::RegisterUIEvent() {
     bind("sweet_dream", &DreamMainPanel::OnSweetDreamClick);
     UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
                                 [this] { Shown(Widget("card_dynamic"), false); }, true);
-    RegisterEvent(GameSystemEvents::OnDreamCardUpdate, OnEvent::Bind<&DreamMainPanel::OnDreamCardUpdate>(this));
+    subscriptions_.Listen<&DreamMainPanel::OnDreamCardUpdate>(GameSystemEvents::OnDreamCardUpdate, this);
 }
 
 void DreamMainPanel::ClearUIComponents() {
-    Engine::KillDelayedOf(this);
+    Engine::KillDelayedTarget(this);
     for (Card& card : cards_) card.view = nullptr;
     chapterViews_.clear();
     dynamicCard_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/audio/AudioManager.h"
 
+#include "core/boot/ConstantIntsTestSupport.h"
 #include "core/boot/CoreConstants.h"
 #include "core/boot/ManagerRegistry.h"
 #include "engine/GameObject.h"
@@ -47,7 +48,7 @@ protected:
         Clip(5, "voice_a", 1);
         Clip(5, "voice_b", 1);
         Clip(6, "rain", 5);
-        CoreConstants::SetIntSource([](int id) -> std::optional<int> {
+        StandConstantInts([](int id) -> std::optional<int> {
             if (id == AudioManager::VolumeScaleConstantId) return 10;
             return std::nullopt;
         });
@@ -114,7 +115,7 @@ TEST_F(AudioManagerTest, TheStartUpOrderInitialisesTheManager) {
 }
 
 TEST_F(AudioManagerTest, AZeroVolumeScaleFallsBackToOne) {
-    CoreConstants::SetIntSource([](int) -> std::optional<int> { return 0; });
+    StandConstantInts([](int) -> std::optional<int> { return 0; });
     AudioManager& audio = Manager();
     EXPECT_EQ(audio.volumeScale(), 1);
     EXPECT_FLOAT_EQ(audio.GetBgmAudioValue(), 1.0f);

@@ -82,7 +82,8 @@ public:
     Engine::Ref<Engine::AudioSource> audioSource;
     std::vector<float> data;
 
-    // Reads the spectrum of a channel into `out` (installed by the audio layer; none: silence).
+    // Reads the spectrum of a channel into `out`. The engine's audio has no spectrum, so the
+    // program reads silence; a test may put a reader in place (null: silence again).
     using SpectrumReader = std::function<void(Engine::AudioSource* source, int channel, std::vector<float>& out)>;
     static void SetSpectrumReader(SpectrumReader reader);
 

@@ -1,6 +1,7 @@
 // Click sounds, effect volume and the spectrum bars.
 #include "ui/audio/SoundComponents.h"
 
+#include "core/boot/ConstantIntsTestSupport.h"
 #include "core/boot/CoreConstants.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -36,7 +37,7 @@ protected:
         ]})");
         Write("Sound/2/click.json", R"({"length": 0.5})");
         Write("Sound/2/pop.json", R"({"length": 0.5})");
-        CoreConstants::SetIntSource([](int id) -> std::optional<int> {
+        StandConstantInts([](int id) -> std::optional<int> {
             if (id == AudioManager::VolumeScaleConstantId) return 10;
             return std::nullopt;
         });

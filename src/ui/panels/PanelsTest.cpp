@@ -1,4 +1,4 @@
-#include "core/boot/ManagerRegistry.h"
+#include "core/boot/UiRestart.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Finder.h"
@@ -16,6 +16,7 @@
 #include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/LockMsg.h"
+#include "ui/panels/MainScreenOpener.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QLayerLogic.h"
 #include "ui/panels/QUIManager.h"
@@ -75,9 +76,9 @@ protected:
         if (initSortIndex) SetLayerSortIndex(initSortIndex);
     }
     void RegisterUIEvent() override {
-        RegisterEvent(kPanelKeyA, OnEvent::Bind<&RecordingPanel::OnFirst>(this));
-        RegisterEvent(kPanelKeyA, OnEvent::Bind<&RecordingPanel::OnSecond>(this));
-        RegisterEvent(kPanelKeyB, OnEvent::Bind<&RecordingPanel::OnFirst>(this));
+        subscriptions_.Listen<&RecordingPanel::OnFirst>(kPanelKeyA, this);
+        subscriptions_.Listen<&RecordingPanel::OnSecond>(kPanelKeyA, this);
+        subscriptions_.Listen<&RecordingPanel::OnFirst>(kPanelKeyB, this);
     }
     void OnHide() override {
         UIPanel::OnHide();
@@ -434,6 +435,10 @@ TEST_F(PanelsTest, AFadingCloseForgetsThePanelAtOnce) {
 }
 
 TEST_F(PanelsTest, BackToMainKeepsTheMainPanelAndHiddenPanels) {
+    struct Opener final : MainScreenOpener {
+        UIPanel* Open() override { return UIMgr::OpenPanel<MainPanel>(UILevel::Level1, nullptr, false); }
+    };
+    Ports::Stand<MainScreenOpener>(std::make_shared<Opener>());
     UIMgr::OpenPanel<MainPanel>(UILevel::Level1);
     MainPanel* main = UIMgr::GetPanel<MainPanel>();
     UIMgr::OpenPanel<PanelC>(UILevel::Level1);
@@ -689,7 +694,8 @@ TEST_F(PanelsTest, TheRestartStepTearsTheUIRootDown) {
     UIMgr::OpenPanel<PanelA>(UILevel::Level1);
     Engine::Ref<PanelA> a = UIMgr::GetPanel<PanelA>();
     ASSERT_TRUE(QUIPanelStack::Exists());
-    ManagerRegistry::RunRestartStep(RestartStep::TearDownUI);
+    ASSERT_NE(Ports::Find<UiRestart>(), nullptr);
+    Ports::Find<UiRestart>()->TearDown();
     EXPECT_FALSE(QUIPanelStack::Exists());
     Frame();
     EXPECT_FALSE(a.Get());

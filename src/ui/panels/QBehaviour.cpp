@@ -8,7 +8,6 @@
 #include "engine/Tween.h"
 #include "ui/panels/QMgrBehaviour.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Norvane {
@@ -53,35 +52,6 @@ void QBehaviour::SendEvent(int key) {
     if (QMgrBehaviour* mgr = mCurMgr()) mgr->SendEvent(key);
 }
 
-bool QBehaviour::RegisterEventKey(int key, const OnEvent& handler) {
-    if (!mCurMgr()) return false;
-    const auto id = static_cast<std::uint16_t>(key);
-    if (std::find(eventIds_.begin(), eventIds_.end(), id) == eventIds_.end()) eventIds_.push_back(id);
-    if (!QEventSystem::Instance().Register(key, handler)) return false;
-    innerEvents_[key].push_back(handler);
-    return true;
-}
-
-void QBehaviour::UnRegisterEventKey(int key) {
-    const auto id = static_cast<std::uint16_t>(key);
-    eventIds_.erase(std::remove(eventIds_.begin(), eventIds_.end(), id), eventIds_.end());
-    auto it = innerEvents_.find(key);
-    if (it == innerEvents_.end()) return;
-    if (QEventSystem::Exists())
-        for (const OnEvent& handler : it->second) QEventSystem::Instance().UnRegister(key, handler);
-    it->second.clear();
-}
-
-void QBehaviour::UnRegisterAllEvent() {
-    if (QEventSystem::Exists()) {
-        QEventSystem& bus = QEventSystem::Instance();
-        for (const auto& [key, handlers] : innerEvents_)
-            for (const OnEvent& handler : handlers) bus.UnRegister(key, handler);
-    }
-    innerEvents_.clear();
-    eventIds_.clear();
-}
-
 void QBehaviour::Process(int eventId, const EventArgs& param) {
     if (mReceiveMsgOnlyObjActive && !(gameObject() && gameObject()->activeInHierarchy())) return;
     const QMsgPtr* boxed = EventArg::Get<QMsgPtr>(param, 0);
@@ -100,7 +70,7 @@ void QBehaviour::OnDestroy() {
         Engine::Tweens::KillTarget(this, true);
     }
     OnBeforeDestroy();
-    UnRegisterAllEvent();
+    subscriptions_.Clear();
     mgr_.Reset();
     if (QEventSystem::Exists()) QEventSystem::SendEvent(GameSystemEvents::OnPanelClose, EventArgs{objectName});
     OnAfterDestroy();

@@ -1,10 +1,13 @@
 #pragma once
 // Base of panels, widgets and the framework's managers.
 //
-// Listener bookkeeping: a behaviour registers its bus listeners through RegisterEvent and never
-// has to remove them itself: when its object is destroyed every listener it registered (several
-// under one key included) leaves the bus. Destruction also posts OnPanelClose (2) with the
-// object's name, after OnBeforeDestroy.
+// Listeners: a behaviour listens to the bus through its subscriptions_ and never has to remove
+// them itself: when its object is destroyed every listener it made (several under one key
+// included) leaves the bus.
+//
+//   subscriptions_.Listen<&MailPanel::OnMailUpdate>(GameSystemEvents::OnMailUpdate, this);
+//
+// Destruction also posts OnPanelClose (2) with the object's name, after OnBeforeDestroy.
 //
 // Show / Hide: Show activates the object and runs OnShow, whose base posts OnPanelShow (0) with
 // the object's name (screens call the base first, then fill their view); Hide runs OnHide,
@@ -13,6 +16,7 @@
 // Framework messages (QMsg) travel through the behaviour's manager (mCurMgr): a panel's manager is
 // the UI root, a manager is its own.
 #include "core/events/EventArgs.h"
+#include "core/events/EventSubscriptions.h"
 #include "core/events/OnEvent.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -20,8 +24,6 @@
 #include "ui/panels/UIPanelData.h"
 
 #include <cstdint>
-#include <map>
-#include <type_traits>
 #include <vector>
 
 namespace Norvane {
@@ -47,29 +49,14 @@ public:
     virtual void SendMsg(const QMsgPtr& msg);
     virtual void SendEvent(int key);
 
-    // Registers `handler` for `key` on the bus and remembers it for the removal on destruction.
-    // False when the bus refused it (the same handler twice) or there is no manager.
-    template <class K>
-        requires(std::is_enum_v<K> || std::is_integral_v<K>)
-    bool RegisterEvent(K key, const OnEvent& handler) {
-        return RegisterEventKey(static_cast<int>(key), handler);
-    }
-    // Removes every handler this behaviour registered for the key.
-    template <class K>
-        requires(std::is_enum_v<K> || std::is_integral_v<K>)
-    void UnRegisterEvent(K key) {
-        UnRegisterEventKey(static_cast<int>(key));
-    }
-    void UnRegisterAllEvent();
-
-    // The keys registered so far, as 16-bit numbers.
-    const std::vector<std::uint16_t>& mEventIds() const { return eventIds_; }
-
     // Delivers a framework message (the first argument, a QMsgPtr) to ProcessMsg.
     void Process(int eventId, const EventArgs& param);
 
 protected:
     QBehaviour() = default;
+
+    // This behaviour's bus listeners; they end when its object is destroyed.
+    EventSubscriptions subscriptions_;
 
     // Chooses the manager (sets it with SetMgr).
     virtual void SetupMgr() = 0;
@@ -85,12 +72,7 @@ protected:
     void OnDestroy() final;
 
 private:
-    bool RegisterEventKey(int key, const OnEvent& handler);
-    void UnRegisterEventKey(int key);
-
     Engine::Ref<QMgrBehaviour> mgr_;
-    std::map<int, std::vector<OnEvent>> innerEvents_;
-    std::vector<std::uint16_t> eventIds_;
 };
 
 }  // namespace Norvane

@@ -24,20 +24,4 @@ void QMgrBehaviour::ProcessMsg(int /*eventId*/, QMsg* msg) {
     QEventSystem::SendEvent(msg->EventID, args);
 }
 
-bool QMgrBehaviour::RegisterManagerEvent(int key, const OnEvent& handler) {
-    return QEventSystem::Instance().Register(key, handler);
-}
-
-void QMgrBehaviour::RegisterEvents(const std::vector<int>& keys, const OnEvent& handler) {
-    for (int key : keys) RegisterManagerEvent(key, handler);
-}
-
-void QMgrBehaviour::UnRegistEvent(int key, const OnEvent& handler) {
-    if (QEventSystem::Exists()) QEventSystem::Instance().UnRegister(key, handler);
-}
-
-void QMgrBehaviour::UnRegisterEvents(const std::vector<int>& keys, const OnEvent& handler) {
-    for (int key : keys) UnRegistEvent(key, handler);
-}
-
 }  // namespace Norvane

@@ -19,12 +19,6 @@ public:
     // Posts the message's id on the bus with the message as the only argument.
     void ProcessMsg(int eventId, QMsg* msg) override;
 
-    // Plain registrations on the bus (not remembered for removal).
-    bool RegisterManagerEvent(int key, const OnEvent& handler);
-    void RegisterEvents(const std::vector<int>& keys, const OnEvent& handler);
-    void UnRegistEvent(int key, const OnEvent& handler);
-    void UnRegisterEvents(const std::vector<int>& keys, const OnEvent& handler);
-
 protected:
     explicit QMgrBehaviour(QMgrID id) : mMgrId(static_cast<int>(id)) {}
     void SetupMgr() override { SetMgr(this); }

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/panels/MainScreenOpener.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QLayerLogic.h"
 #include "ui/panels/QUIPanelStack.h"
@@ -353,15 +354,14 @@ void QUIManager::CloseAllUI() {
 }
 
 void QUIManager::BackToMain() {
-    const std::string mainName = "MainPanel";
-    OpenUI(mainName, PanelRegistry::Find(mainName), UILevel::Level1, nullptr, {}, kTemplatePrefix + mainName, false,
-           nullptr);
+    auto* opener = Ports::Get<MainScreenOpener>();
+    UIPanel* main = opener ? opener->Open() : nullptr;
     for (UILevel level : {UILevel::Level3, UILevel::Level2, UILevel::Level1}) {
         std::vector<Engine::Ref<UIPanel>> snapshot;
         for (UIPanel* p : GetPanels(level)) snapshot.emplace_back(p);
         for (const auto& ref : snapshot) {
             UIPanel* p = ref.Get();
-            if (!Live(p) || p->ClassName() == mainName) continue;
+            if (!Live(p) || p == main) continue;
             CloseUI(p, false);
         }
     }

@@ -97,9 +97,9 @@ void UIPanel::Init(const UIDataPtr& data) {
 
 void UIPanel::InnerInit(const UIDataPtr& data) {
     InitUI(data);
-    RegisterEvent(GameSystemEvents::OnHideAndSeekDataUpdate, OnEvent::Bind<&UIPanel::OnHideAndSeekDataUpdate>(this));
-    RegisterEvent(GameSystemEvents::OnPanelShow, OnEvent::Bind<&UIPanel::OnPanelShowInnerListener>(this));
-    RegisterEvent(GameSystemEvents::OnPanelClose, OnEvent::Bind<&UIPanel::OnPanelCloseInnerListener>(this));
+    subscriptions_.Listen<&UIPanel::OnHideAndSeekDataUpdate>(GameSystemEvents::OnHideAndSeekDataUpdate, this);
+    subscriptions_.Listen<&UIPanel::OnPanelShowInnerListener>(GameSystemEvents::OnPanelShow, this);
+    subscriptions_.Listen<&UIPanel::OnPanelCloseInnerListener>(GameSystemEvents::OnPanelClose, this);
     RefreshInnerData(-1);
 }
 

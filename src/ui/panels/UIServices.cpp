@@ -1,7 +1,8 @@
 #include "ui/panels/UIServices.h"
 
-#include "core/boot/PanelOnTop.h"
 #include "core/boot/ManagerRegistry.h"
+#include "core/boot/PanelOnTop.h"
+#include "core/boot/UiRestart.h"
 #include "engine/ComponentTypes.h"
 #include "ui/dialogs/CheckPointNode.h"
 #include "ui/dialogs/ShowTipsPanel.h"
@@ -28,10 +29,15 @@ public:
     }
 };
 
+class RootTearDown final : public UiRestart {
+public:
+    void TearDown() override { QUIManager::TearDown(); }
+};
+
 }  // namespace
 
 void RegisterUiServices() {
-    ManagerRegistry::SetRestartStep(RestartStep::TearDownUI, [] { QUIManager::TearDown(); });
+    Ports::Provide<UiRestart>("ui", std::make_shared<RootTearDown>());
     ManagerRegistry::Register(
         ManagerId::SaveMissingWord, [] {
             if (SaveMissingWord* words = SaveMissingWord::Instance()) words->Init();

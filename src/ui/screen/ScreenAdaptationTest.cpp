@@ -1,4 +1,5 @@
 #include "engine/Screen.h"
+#include "core/boot/ConstantIntsTestSupport.h"
 #include "engine/ui/UiTestFixture.h"
 #include "testkit/TestWorld.h"
 #include "ui/screen/BGRectLayout.h"
@@ -125,7 +126,7 @@ TEST(CameraCanvas, FitsTenWorldUnitsHighAndSizesTheBackground) {
 
 TEST(Polygon, BandsGrowAndGuardEqualEdges) {
     testkit::TestWorld world;
-    CoreConstants::SetIntSource([](int id) -> std::optional<int> { return (id - 1000) * 100; });  // 100..500
+    StandConstantInts([](int id) -> std::optional<int> { return (id - 1000) * 100; });  // 100..500
     GameObject* go = GameObject::Create("Radar");
     go->AddComponent<RectTransform>();
     auto* poly = go->AddComponent<PolygonImage>();
@@ -140,11 +141,11 @@ TEST(Polygon, BandsGrowAndGuardEqualEdges) {
     for (int k = 1; k <= 5; ++k) EXPECT_NEAR(PolygonImage::CornerAngle(k, 5), expected[k - 1], 1e-5);
 
     // Edges that do not rise (content with one constant missing) divide by nothing.
-    CoreConstants::SetIntSource([](int id) -> std::optional<int> { return id <= 1002 ? 100 : 300; });
+    StandConstantInts([](int id) -> std::optional<int> { return id <= 1002 ? 100 : 300; });
     PolygonImage::fixedValue.clear();  // the edges are read again
     poly->SetValue(0, 100);
     EXPECT_TRUE(std::isfinite(PolygonImage::ConvertValue(100)));
-    CoreConstants::SetIntSource([](int) -> std::optional<int> { return 0; });
+    StandConstantInts([](int) -> std::optional<int> { return 0; });
     PolygonImage::fixedValue.clear();
     poly->SetValue(0, -5);
     EXPECT_TRUE(std::isfinite(poly->Values[0]));

@@ -132,12 +132,12 @@ UIPanel* CommonInfoView::panel() const { return panel_.Get(); }
 void CommonInfoView::Awake() { BindParts(); }
 
 void CommonInfoView::OnEnable() {
-    playerToken_ = QEventSystem::Subscribe(GameSystemEvents::OnPlayerDataUpdate,
-                                           [this](int k, const EventArgs& a) { OnPlayerDataUpdate(k, a); });
-    taskToken_ = QEventSystem::Subscribe(GameSystemEvents::OnTaskDataUpdate,
-                                         [this](int k, const EventArgs& a) { OnTaskDataUpdate(k, a); });
-    feedbackToken_ = QEventSystem::Subscribe(GameSystemEvents::OnChackFeedbackRedpoint,
-                                             [this](int k, const EventArgs& a) { OnFeedbackRedPoint(k, a); });
+    subscriptions_.Listen(GameSystemEvents::OnPlayerDataUpdate,
+            [this](int k, const EventArgs& a) { OnPlayerDataUpdate(k, a); });
+    subscriptions_.Listen(GameSystemEvents::OnTaskDataUpdate,
+            [this](int k, const EventArgs& a) { OnTaskDataUpdate(k, a); });
+    subscriptions_.Listen(GameSystemEvents::OnChackFeedbackRedpoint,
+            [this](int k, const EventArgs& a) { OnFeedbackRedPoint(k, a); });
     UIInput::AddOnClickEvent(headButton_.Get(), this, [this] { OnheadClick(); }, true);
     UIInput::AddOnClickEvent(goalButton_.Get(), this, [this] { OngoalClick(); }, true);
     UIInput::AddOnClickEvent(diamondRecover_.Get(), this, [this] { OnDiamondRecoverClick(); }, true);
@@ -148,9 +148,7 @@ void CommonInfoView::OnEnable() {
 }
 
 void CommonInfoView::OnDisable() {
-    playerToken_.Reset();
-    taskToken_.Reset();
-    feedbackToken_.Reset();
+    subscriptions_.Clear();
 }
 
 void CommonInfoView::Init(CommonInfoConfig config, Engine::Transform* parent) {

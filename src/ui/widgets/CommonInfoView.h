@@ -18,7 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 
 #include <cstdint>
 #include <functional>
@@ -148,7 +148,7 @@ private:
     Engine::Ref<Engine::Text> moneyNum_, diamondNum_, name_, goalDetail_;
     Engine::Ref<Engine::Image> headImage_, moneyAdd_, diamondAdd_;
     Engine::Ref<ImageNumberView> goalLevel_;
-    EventToken playerToken_, taskToken_, feedbackToken_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Norvane

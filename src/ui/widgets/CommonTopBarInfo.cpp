@@ -55,8 +55,7 @@ void CommonTopBarInfo::Awake() {
     homeBtn_ = Placed<Engine::Button>(root, "homeBtn");
     diamondNum_ = Placed<Engine::Text>(root, "diamondNum");
     moneyNum_ = Placed<Engine::Text>(root, "moneyNum");
-    playerToken_ = QEventSystem::Subscribe(GameSystemEvents::OnPlayerDataUpdate,
-                                           [this](int, const EventArgs&) { RefreshData(); });
+    subscriptions_.Listen(GameSystemEvents::OnPlayerDataUpdate, [this](int, const EventArgs&) { RefreshData(); });
     UIInput::AddOnClickEvent(moneyBtn_.Get(), this, [this] { OnMoneyBtnClick(); });
     UIInput::AddOnClickEvent(diamondBtn_.Get(), this, [this] { OnDiamondBtnClick(); });
     UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnHomeBtnClick(); });
@@ -65,7 +64,7 @@ void CommonTopBarInfo::Awake() {
     RefreshData();
 }
 
-void CommonTopBarInfo::OnDestroy() { playerToken_.Reset(); }
+void CommonTopBarInfo::OnDestroy() { subscriptions_.Clear(); }
 
 void CommonTopBarInfo::RefreshData() {
     InfoBarFacts* facts = Ports::Get<InfoBarFacts>();

@@ -12,7 +12,7 @@
 //
 // The counts are the player's, read through the port InfoBarFacts (left as they are while none
 // is provided).
-#include "core/events/QEventSystem.h"
+#include "core/events/EventSubscriptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/Component.h"
@@ -76,7 +76,7 @@ private:
     Engine::Vector2 mouseDownPos_;
     Engine::Ref<Engine::Button> diamondBtn_, moneyBtn_, backBtn_, homeBtn_;
     Engine::Ref<Engine::Text> diamondNum_, moneyNum_;
-    EventToken playerToken_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Norvane

@@ -154,7 +154,7 @@ void NumberWheel::SetNum(int num, float duration) {
 }
 
 void NumberWheel::OnDestroy() {
-    Engine::KillDelayedOf(gameObject());
+    Engine::KillDelayedTarget(gameObject());
     if (Engine::ScrollRect* s = number_content.Get()) s->onValueChanged.RemoveListeners(this);
 }
 

@@ -29,7 +29,7 @@ void UIMenuPanel::InitUI(const UIDataPtr& data) {
 void UIMenuPanel::RegisterUIEvent() {
     // Framework messages of the UI block reach the bus under their id (the UI root posts them);
     // the menu takes ChangeMenuColor from there into its message handling.
-    RegisterEvent(UIEventID::MenuPanel::ChangeMenuColor, OnEvent::Bind<&QBehaviour::Process>(this));
+    subscriptions_.Listen<&QBehaviour::Process>(UIEventID::MenuPanel::ChangeMenuColor, this);
     UIInput::AddOnClickEvent(BtnPlay, this, [this] { OnBtnPlay(); });
     UIInput::AddOnClickEvent(BtnSetting, this, [this] { OnBtnSetting(); });
 }
