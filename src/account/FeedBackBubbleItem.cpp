@@ -46,7 +46,7 @@ void FeedBackBubbleItem::SetItemData(const std::any& data, int index, int curIdx
         time->SetSizeWithCurrentAnchors(Axis::Horizontal, std::max(w, kMinTimeWidth));
 
     const float bubbleHeight = h + kBubbleExtraHeight;
-    if (Engine::GameObject* bg = Engine::FindChild(gameObject(), "MsgRoot/MsgBg")) {
+    if (Engine::GameObject* bg = PanelParts::Find<Engine::GameObject>(gameObject(), "MsgRoot/MsgBg")) {
         Engine::RectTransform* rect = bg->GetOrAddComponent<Engine::RectTransform>();
         rect->SetSizeWithCurrentAnchors(Axis::Horizontal, w + kBubbleExtraWidth);
         rect->SetSizeWithCurrentAnchors(Axis::Vertical, bubbleHeight);

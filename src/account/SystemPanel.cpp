@@ -88,7 +88,7 @@ TableGroup* Tabs(UIPanel* panel, const char* path, int count, bool views) {
 
 }  // namespace
 
-Engine::GameObject* SystemPanel::Part(const std::string& path) const { return Engine::FindChild(gameObject(), path); }
+Engine::GameObject* SystemPanel::Part(const std::string& path) const { return PanelParts::Find<Engine::GameObject>(gameObject(), path); }
 
 Engine::Text* SystemPanel::TextOf(const std::string& path) const {
     Engine::GameObject* go = Part(path);
@@ -100,9 +100,12 @@ Engine::Image* SystemPanel::photoImage() const { return PanelParts::ImageOf(phot
 void SystemPanel::BindParts() {
     content_ = Tabs(this, "content", kTabs, true);
     contentCanvas_ = PanelParts::Get<Engine::CanvasGroup>(this, "contentCanvas");
-    const bool blackMade = !Engine::FindChild(gameObject(), "blackFadeImage");
+    const bool blackMade = !PanelParts::Find<Engine::GameObject>(gameObject(), "blackFadeImage");
     blackFade_ = PanelParts::Get<Engine::Image>(this, "blackFadeImage");
-    if (blackMade) blackFade_->SetColor(Engine::Color::clear());  // black, see-through until closing
+    if (blackMade) {
+        blackFade_->SetColor(Engine::Color::clear());  // black, see-through until closing
+        blackFade_->SetRaycastTarget(true);            // catches the touches while the screen fades
+    }
     photo_ = PanelParts::Get<Engine::Button>(this, "photo");
     redPoint2_ = PanelParts::Get<Engine::GameObject>(this, "redPoint2", PanelParts::kHidden);
     name_ = PanelParts::Get<Engine::Button>(this, "name");

@@ -3,13 +3,13 @@
 #include "dating/DatingViews.h"
 #include "dating/tables/DateMarkModel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/DateEventData.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -32,12 +32,12 @@ void CalenderDateSlot::Awake() {
     if (awake_) return;
     awake_ = true;
     Engine::GameObject* root = gameObject();
-    text_ = Engine::Find<Engine::Text>(root, "text");
-    todayIcon_ = Engine::Find<Engine::Image>(root, "todayIcon");
-    selectIcon_ = Engine::Find<Engine::Image>(root, "selectIcon");
-    markIcon_ = Engine::Find<Engine::Image>(root, "markIcon");
-    dateIcon_ = Engine::Find<Engine::Image>(root, "dateIcon");
-    dayBtn_ = Engine::Find<Engine::Button>(root, "dayBtn");
+    text_ = PanelParts::Get<Engine::Text>(root, "text");
+    todayIcon_ = PanelParts::Get<Engine::Image>(root, "todayIcon");
+    selectIcon_ = PanelParts::Get<Engine::Image>(root, "selectIcon");
+    markIcon_ = PanelParts::Get<Engine::Image>(root, "markIcon");
+    dateIcon_ = PanelParts::Get<Engine::Image>(root, "dateIcon");
+    dayBtn_ = PanelParts::Get<Engine::Button>(root, "dayBtn");
     UIInput::AddOnClickEvent(dayBtn_.Get(), this, [this] {
         if (onClick) onClick(_index);
     });

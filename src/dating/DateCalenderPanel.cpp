@@ -10,7 +10,6 @@
 #include "core/time/DateTime.h"
 #include "core/time/TimeManager.h"
 #include "dating/DatingFeature.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopListView.h"
@@ -26,6 +25,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -56,8 +56,8 @@ TimeObj MonthMoved(const TimeObj& from, int months) {
 
 int DateCalenderPanel::chrId() const { return mData ? mData->chrId : 0; }
 
-Engine::GameObject* DateCalenderPanel::Part(const std::string& path) const { return Engine::FindChild(gameObject(), path); }
-Engine::Text* DateCalenderPanel::Text(const std::string& path) const { return Engine::Find<Engine::Text>(gameObject(), path); }
+Engine::GameObject* DateCalenderPanel::Part(const std::string& path) const { return PanelParts::Find<Engine::GameObject>(gameObject(), path); }
+Engine::Text* DateCalenderPanel::Text(const std::string& path) const { return PanelParts::Get<Engine::Text>(gameObject(), path); }
 
 CalenderDateSlot* DateCalenderPanel::Slot(int index) const {
     return index >= 0 && index < static_cast<int>(dateSlots.size()) ? dateSlots[static_cast<std::size_t>(index)].Get()
@@ -69,14 +69,14 @@ void DateCalenderPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<DateCalenderPanelData>();
     dateSlots.clear();
     for (int i = 0; i < kCells; ++i) {
-        Engine::GameObject* cell = Engine::FindOrCreateChild(gameObject(), fmt::format("slots/slot{}", i));
+        Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(gameObject(), fmt::format("slots/slot{}", i));
         dateSlots.emplace_back(cell->GetOrAddComponent<CalenderDateSlot>());
     }
-    history_.Bind(Engine::Find<Engine::LoopListView>(gameObject(), "eventLogRoot/eventLogView"));
+    history_.Bind(PanelParts::Get<Engine::LoopListView>(gameObject(), "eventLogRoot/eventLogView"));
 }
 
 void DateCalenderPanel::Bind(const std::string& path, std::function<void()> action) {
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), path), this, std::move(action));
 }
 
 void DateCalenderPanel::RegisterUIEvent() {
@@ -137,7 +137,7 @@ void DateCalenderPanel::OnShow(const UIDataPtr& data) {
     SetShown(Part("breakupStepTwo"), false);
     UpdateArrows();
     const int cpRp = characterData ? characterData->cp_rp() : 0;
-    if (auto* water = Engine::Find<Engine::RawImage>(gameObject(), "water"))
+    if (auto* water = PanelParts::Get<Engine::RawImage>(gameObject(), "water"))
         water->SetUvRect({0, 0.75f - 0.75f * static_cast<float>(cpRp) / 100.f, 1, 1});
     const std::int64_t days = (DayKey(todayTime.year, todayTime.month, todayTime.day) -
                                DayKey(firstTime.year, firstTime.month, firstTime.day)) /

@@ -3,18 +3,18 @@
 #include "dating/tables/DateEventModel.h"
 #include "dating/tables/DateMarkModel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/DateEventData.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void EventLogItem::InitItem() {
     ItemDataView::InitItem();
-    date_ = Engine::Find<Engine::Text>(gameObject(), "date");
-    content_ = Engine::Find<Engine::Text>(gameObject(), "content");
+    date_ = PanelParts::Get<Engine::Text>(gameObject(), "date");
+    content_ = PanelParts::Get<Engine::Text>(gameObject(), "content");
 }
 
 void EventLogItem::SetItemData(const std::any& data, int index, int curIdx) {

@@ -14,7 +14,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/DateTime.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +32,7 @@
 #include "ui/widgets/OpenDreamMain.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -49,22 +49,22 @@ constexpr int kSecondsPerDay = 86'400;
 int SweetiePanel::chrId() const { return mData ? mData->chrId : 0; }
 
 Engine::GameObject* SweetiePanel::Part(const std::string& path) const {
-    return Engine::FindChild(gameObject(), path);
+    return PanelParts::Find<Engine::GameObject>(gameObject(), path);
 }
 
 Engine::Text* SweetiePanel::Text(const std::string& name) const {
-    return Engine::Find<Engine::Text>(gameObject(), name);
+    return PanelParts::Get<Engine::Text>(gameObject(), name);
 }
 
 void SweetiePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SweetiePanelData>(data);
     if (!mData) mData = std::make_shared<SweetiePanelData>();
     redPointData = mData->chrId;
-    history_.Bind(Engine::Find<Engine::LoopListView>(gameObject(), "eventLogRoot/eventLogView"));
+    history_.Bind(PanelParts::Get<Engine::LoopListView>(gameObject(), "eventLogRoot/eventLogView"));
 }
 
 void SweetiePanel::Bind(const std::string& path, std::function<void()> action) {
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), path), this, std::move(action));
 }
 
 void SweetiePanel::RegisterUIEvent() {
@@ -131,24 +131,24 @@ void SweetiePanel::OnShow(const UIDataPtr& data) {
     SetShown(Part("breakupStepOne"), false);
     SetShown(Part("breakupStepTwo"), false);
     const int cpRp = characterData ? characterData->cp_rp() : 0;
-    if (auto* water = Engine::Find<Engine::RawImage>(gameObject(), "water"))
+    if (auto* water = PanelParts::Get<Engine::RawImage>(gameObject(), "water"))
         water->SetUvRect({0, 0.75f - 0.75f * static_cast<float>(cpRp) / 100.f, 1, 1});
     const Character* row = CharacterModel::Instance().GetCharacterById(chr);
     if (auto* t = Text("chrName")) t->SetText(row ? row->name : std::string());
     if (auto* t = Text("yearMonth"))
         t->SetText(fmt::format("{}/{:02}/{:02}", todayTime.year, todayTime.month, todayTime.day));
     const int id = characterData ? characterData->id() : chr;
-    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "loveimg"),
+    DatingViews::SetAtlasSprite(PanelParts::Get<Engine::Image>(gameObject(), "loveimg"),
                                 id == 1 || id == 2 ? "icon_item_bracelet" : "icon_item_bracelet02");
     // The favourite dream card: its picture over the first background, else the second one.
     auto* dreams = Ports::Get<FavouriteDreamCard>();
     const std::optional<std::string> favourite = dreams ? dreams->Picture(chr) : std::nullopt;
-    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "likeBtn"),
+    DatingViews::SetAtlasSprite(PanelParts::Get<Engine::Image>(gameObject(), "likeBtn"),
                                 favourite ? "dream_icon_favor" : "dream_icon_dislike");
     SetShown(Part("bg1"), favourite.has_value());
     SetShown(Part("bg2"), !favourite);
     if (favourite)
-        if (auto* card = Engine::Find<Engine::RawImage>(gameObject(), "dreamcard"))
+        if (auto* card = PanelParts::Get<Engine::RawImage>(gameObject(), "dreamcard"))
             if (auto texture = TexIconModel::Instance().GetTextureByName(*favourite, "DreamCards"))
                 card->SetTexture(texture->name());
 }
@@ -170,7 +170,7 @@ void SweetiePanel::ShowHistory() {
 }
 
 void SweetiePanel::SetMenuShown(bool shown) {
-    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "expandBtn"),
+    DatingViews::SetAtlasSprite(PanelParts::Get<Engine::Image>(gameObject(), "expandBtn"),
                                 shown ? "dream_btn_Expand2" : "dream_btn_Expand");
     SetShown(Part("expandMaskBtn"), shown);
     SetShown(Part("topRightRoot"), shown);

@@ -4,7 +4,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -80,13 +79,13 @@ void DailyCheckPanel::BuildLineTemplate() {
     Engine::LoopListView* list = loopListView_.Get();
     if (!list || list->HasItemTemplate(kLine)) return;
     Engine::GameObject* view = list->gameObject();
-    Engine::GameObject* line = Engine::FindChild(view, kLine);
+    Engine::GameObject* line = PanelParts::Find<Engine::GameObject>(view, kLine);
     if (!line) {
-        line = Engine::Find<Engine::GameObject>(view, kLine);
+        line = PanelParts::Get<Engine::GameObject>(view, kLine);
         line->GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta({kListSize.x, kCellSize});
         line->AddComponent<MultiDataItem>();
         for (int c = 0; c < ItemCountPerRow; ++c) {
-            Engine::GameObject* cell = Engine::Find<Engine::GameObject>(line, std::to_string(c));
+            Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(line, std::to_string(c));
             auto* rect = cell->GetOrAddComponent<Engine::RectTransform>();
             rect->SetAnchors({0, 0.5f}, {0, 0.5f});
             rect->SetSizeDelta({kCellSize, kCellSize});

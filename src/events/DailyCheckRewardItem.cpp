@@ -1,7 +1,6 @@
 #include "events/DailyCheckRewardItem.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,7 +57,7 @@ void DailyCheckRewardItem::SetItemData(const std::any& data, int index, int curI
 }
 
 bool DailyCheckRewardItem::RedPointShown() const {
-    Engine::GameObject* mark = Engine::FindChild(gameObject(), kRedPoint);
+    Engine::GameObject* mark = PanelParts::Find<Engine::GameObject>(gameObject(), kRedPoint);
     return mark && mark->activeSelf();
 }
 

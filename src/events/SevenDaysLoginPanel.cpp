@@ -3,7 +3,6 @@
 #include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -162,7 +161,7 @@ SevenDaysView* SevenDaysLoginPanel::dayCell(int i) const {
     if (i == 6) return day7_.Get();
     SevenDaysView* templ = day_temple_.Get();
     Engine::GameObject* parent = templ ? templ->gameObject()->parent() : nullptr;
-    Engine::GameObject* cell = parent ? Engine::FindChild(parent, std::to_string(i)) : nullptr;
+    Engine::GameObject* cell = parent ? PanelParts::Find<Engine::GameObject>(parent, std::to_string(i)) : nullptr;
     return cell ? cell->GetComponent<SevenDaysView>() : nullptr;
 }
 

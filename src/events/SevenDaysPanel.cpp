@@ -4,7 +4,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/time/TimeManager.h"
 #include "core/util/RandomHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
@@ -95,7 +94,7 @@ void SevenDaysPanel::InitUI(const UIDataPtr& data) {
     ActivedDays_ = std::clamp(family ? family->GetSevenOpenDays() : 1, 1, kDays);
     for (int i = 0; i < static_cast<int>(group->tableChilds.size()); ++i)
         if (TableBtn* btn = group->tableChilds[static_cast<std::size_t>(i)].tableBtn.Get()) btn->SetInvalid(i >= ActivedDays_);
-    if (Engine::GameObject* effects = Engine::FindChild(gameObject(), "top6/img13"))
+    if (Engine::GameObject* effects = PanelParts::Find<Engine::GameObject>(gameObject(), "top6/img13"))
         UIEffects::InitPanelEffect(effects->transform(), LayerSortIndex());
 }
 

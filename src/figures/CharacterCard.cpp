@@ -1,9 +1,9 @@
 #include "figures/CharacterCard.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -13,7 +13,7 @@ void CharacterCard::RegisterType() {
 
 void CharacterCard::Awake() {
     auto bind = [this](const char* path) -> Engine::Image* {
-        Engine::GameObject* child = Engine::FindChild(gameObject(), path);
+        Engine::GameObject* child = PanelParts::Find<Engine::GameObject>(gameObject(), path);
         return child ? child->GetComponent<Engine::Image>() : nullptr;
     };
     charIcon = bind("charIcon");

@@ -8,7 +8,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper2.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -36,6 +35,7 @@
 #include "ui/widgets/PointerEventListener.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <any>
@@ -71,7 +71,7 @@ Engine::RectTransform* RectOf(Engine::GameObject* go) {
 // The part at `name` below `parent`, or a new UI object there, placed by `place` when made.
 Engine::GameObject* Node(Engine::GameObject* parent, const char* name,
                          void (*place)(Engine::RectTransform&) = nullptr) {
-    if (Engine::GameObject* found = Engine::FindChild(parent, name)) return found;
+    if (Engine::GameObject* found = PanelParts::Find<Engine::GameObject>(parent, name)) return found;
     Engine::GameObject* go = Engine::GameObject::Create(name, parent);
     auto* rect = go->AddComponent<Engine::RectTransform>();
     if (place) place(*rect);
@@ -89,11 +89,6 @@ void TalkBox(Engine::RectTransform& r) {
     r.SetAnchors({0.5f, 0}, {0.5f, 0});
     r.SetPivot({0.5f, 0});
     r.SetSizeDelta({600, 160});
-}
-
-template <class T>
-T* Part(Engine::GameObject* go) {
-    return go->GetOrAddComponent<T>();
 }
 
 // The graphic shows without taking touches (the talk box and tip bubble lie over the tap area).
@@ -169,12 +164,12 @@ void GuidePanel::BuildParts() {
     targetEdge = edge;
     Engine::GameObject* tap = Node(root, "maskBtn", &Stretch);
     if (!tap->GetComponent<Engine::Image>()) tap->AddComponent<Engine::Image>()->SetColor({1, 1, 1, 0});
-    maskBtn = Part<Engine::Button>(tap);
+    maskBtn = tap->GetOrAddComponent<Engine::Button>();
     EventListener::Get<PointerEventListener>(tap);
     EventListener::Get<DragableEventListener>(tap);
     Engine::GameObject* tips = Node(root, "tipsBtn");
     Decor<Engine::Image>(tips);
-    tipsBtn = Part<Engine::Button>(tips);
+    tipsBtn = tips->GetOrAddComponent<Engine::Button>();
     tipslbl = Decor<Engine::Text>(Node(tips, "tipslbl", &Stretch));
     Engine::GameObject* arrowGo = Node(tips, "arrow");
     Decor<Engine::Image>(arrowGo);
@@ -373,11 +368,11 @@ Engine::Routine GuidePanel::StartGuide(int id) {
         target = nullptr;
         if (screen && NoValue(step->actionUIData)) {
             Engine::Log::Info("{0} --- {1}", screen->name(), step->actionPath);
-            target = Engine::FindChild(screen->gameObject(), step->actionPath);
+            target = PanelParts::Find<Engine::GameObject>(screen->gameObject(), step->actionPath);
         } else if (screen) {
             Engine::RectTransform* element = screen->HandleGuideUIData(step, step->actionUIData);
             if (element && !NoValue(step->actionPath)) {
-                Engine::GameObject* child = Engine::FindChild(element->gameObject(), step->actionPath);
+                Engine::GameObject* child = PanelParts::Find<Engine::GameObject>(element->gameObject(), step->actionPath);
                 Engine::Log::Info("{0} {1} {2}", element->gameObject()->name(), step->actionPath,
                                   child ? child->name() : std::string("null"));
                 target = child;
@@ -539,7 +534,7 @@ void GuidePanel::LayOut(const GuideAction& step, Engine::RectTransform* target) 
             CentredCopy(*frame, *target);
             frame->SetPosition(tap->position());
             LoadTargetRes(step);
-            if (Engine::GameObject* res = Engine::FindChild(frame->gameObject(), kResChild))
+            if (Engine::GameObject* res = PanelParts::Find<Engine::GameObject>(frame->gameObject(), kResChild))
                 res->transform()->SetLocalScale({1, 1, 1});
             break;
         }
@@ -559,7 +554,7 @@ void GuidePanel::SetWeakTargetBtn() {
 
 void GuidePanel::ClearTargetRes() {
     if (!cloneTarget) return;
-    if (Engine::GameObject* res = Engine::FindChild(cloneTarget->gameObject(), kResChild)) {
+    if (Engine::GameObject* res = PanelParts::Find<Engine::GameObject>(cloneTarget->gameObject(), kResChild)) {
         res->SetName("res (gone)");  // destroyed at the end of the frame; a new one may come first
         Engine::Destroy(res);
     }

@@ -2,7 +2,6 @@
 
 #include "guide/GuidePorts.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/media/Animator.h"
@@ -21,6 +20,7 @@
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -60,17 +60,17 @@ void NewFuncUnlockPanel::InitUI(const UIDataPtr& data) {
     mData = std::dynamic_pointer_cast<NewFuncUnlockPanelData>(data);
     if (!mData) mData = std::make_shared<NewFuncUnlockPanelData>();
     Engine::GameObject* root = gameObject();
-    bg_Blur = Engine::Find<Engine::Image>(root, "bg_Blur");
-    backBtn = Engine::Find<Engine::Button>(root, "backBtn");
-    title = Engine::Find<Engine::Image>(root, "title");
-    unlocktips = Engine::Find<Engine::Text>(root, "unlocktips");
-    iconbg = Engine::Find<Engine::Image>(root, "iconbg");
-    icon = Engine::Find<Engine::Image>(root, "iconbg/icon");
-    itemRoleName = Engine::Find<Engine::Text>(root, "nameGroup/itemRoleName");
-    cards_2D = Engine::Find<Engine::GameObject>(root, "cards_2D");
-    cardroleicon = Engine::Find<Engine::Image>(root, "cards_2D/cardroleicon");
-    effect_Reward_BackSpark_01 = Engine::Find<Engine::GameObject>(root, "effect_Reward_BackSpark_01");
-    effect_Reward_BackSpark_02 = Engine::Find<Engine::GameObject>(root, "effect_Reward_BackSpark_02");
+    bg_Blur = PanelParts::Get<Engine::Image>(root, "bg_Blur");
+    backBtn = PanelParts::Get<Engine::Button>(root, "backBtn");
+    title = PanelParts::Get<Engine::Image>(root, "title");
+    unlocktips = PanelParts::Get<Engine::Text>(root, "unlocktips");
+    iconbg = PanelParts::Get<Engine::Image>(root, "iconbg");
+    icon = PanelParts::Get<Engine::Image>(root, "iconbg/icon");
+    itemRoleName = PanelParts::Get<Engine::Text>(root, "nameGroup/itemRoleName");
+    cards_2D = PanelParts::Get<Engine::GameObject>(root, "cards_2D");
+    cardroleicon = PanelParts::Get<Engine::Image>(root, "cards_2D/cardroleicon");
+    effect_Reward_BackSpark_01 = PanelParts::Get<Engine::GameObject>(root, "effect_Reward_BackSpark_01");
+    effect_Reward_BackSpark_02 = PanelParts::Get<Engine::GameObject>(root, "effect_Reward_BackSpark_02");
     UIBlur::GenerateBlurBackground(bg_Blur.Get(), true);
     canvasGroup();
     for (UIEffect* effect : root->GetComponentsInChildren<UIEffect>(true)) effect->Init(this);

@@ -5,7 +5,6 @@
 #include "core/time/DateDiff.h"
 #include "core/time/TimeManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -22,6 +21,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,21 +38,21 @@ void SetShown(Engine::GameObject* object, bool shown) {
 void MailDetailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MailDetailPanelData>(data);
     Engine::GameObject* root = gameObject();
-    backBtn_ = Engine::Find<Engine::Button>(root, "backBtn");
-    titleText_ = Engine::Find<Engine::Text>(root, "titleRoot/titleText");
-    sender_ = Engine::Find<Engine::Text>(root, "sender");
-    validTime_ = Engine::Find<Engine::Text>(root, "validTime");
-    mailContent_ = Engine::Find<Engine::RectTransform>(root, "mailContent");
-    content_ = Engine::Find<Engine::Text>(root, "mailContent/Viewport/Content/content");
-    mailItem_ = Engine::Find<Engine::Transform>(root, "mailItem")->gameObject();
-    getItemBtn_ = Engine::Find<Engine::Button>(root, "getItemBtn");
-    received_ = Engine::Find<Engine::Transform>(root, "received")->gameObject();
-    bgImg_ = Engine::Find<Engine::RectTransform>(root, "bgImg");
+    backBtn_ = PanelParts::Get<Engine::Button>(root, "backBtn");
+    titleText_ = PanelParts::Get<Engine::Text>(root, "titleRoot/titleText");
+    sender_ = PanelParts::Get<Engine::Text>(root, "sender");
+    validTime_ = PanelParts::Get<Engine::Text>(root, "validTime");
+    mailContent_ = PanelParts::Get<Engine::RectTransform>(root, "mailContent");
+    content_ = PanelParts::Get<Engine::Text>(root, "mailContent/Viewport/Content/content");
+    mailItem_ = PanelParts::Get<Engine::Transform>(root, "mailItem")->gameObject();
+    getItemBtn_ = PanelParts::Get<Engine::Button>(root, "getItemBtn");
+    received_ = PanelParts::Get<Engine::Transform>(root, "received")->gameObject();
+    bgImg_ = PanelParts::Get<Engine::RectTransform>(root, "bgImg");
     for (int i = 0; i < kCells; ++i) {
         const std::string cell = fmt::format("mailItem/bagItem{}", i + 1);
-        rewardItems[static_cast<std::size_t>(i)] = Engine::Find<Engine::Transform>(root, cell)->gameObject();
+        rewardItems[static_cast<std::size_t>(i)] = PanelParts::Get<Engine::Transform>(root, cell)->gameObject();
         maskImages[static_cast<std::size_t>(i)] =
-            Engine::Find<Engine::Transform>(root, fmt::format("{}/mask{}", cell, i + 1))->gameObject();
+            PanelParts::Get<Engine::Transform>(root, fmt::format("{}/mask{}", cell, i + 1))->gameObject();
     }
     nick_name = MailPlayer::NickName();
 }

@@ -2,7 +2,6 @@
 
 #include "core/time/DateDiff.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "mail/MailPlayer.h"
 #include "mail/MailProxy.h"
 #include "protocol/SprotoType/MailData.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -34,14 +34,14 @@ std::int64_t MailListItem::RemainingSeconds(const SprotoType::MailData& mail) {
 void MailListItem::Awake() {
     Engine::GameObject* root = gameObject();
     itemBtn = GetOrAddComponent<Engine::Button>();
-    bg_ = Engine::Find<Engine::Image>(root, "bg");
-    mailFlag_ = Engine::Find<Engine::Image>(root, "mailFlag");
-    readFlag_ = Engine::Find<Engine::Image>(root, "readFlag");
-    title_ = Engine::Find<Engine::Text>(root, "title");
-    sender_ = Engine::Find<Engine::Text>(root, "sender");
-    sendTime_ = Engine::Find<Engine::Text>(root, "sendTime");
-    validTime_ = Engine::Find<Engine::Text>(root, "validTime");
-    redPoint_ = Engine::Find<Engine::Transform>(root, "redPoint")->gameObject();
+    bg_ = PanelParts::Get<Engine::Image>(root, "bg");
+    mailFlag_ = PanelParts::Get<Engine::Image>(root, "mailFlag");
+    readFlag_ = PanelParts::Get<Engine::Image>(root, "readFlag");
+    title_ = PanelParts::Get<Engine::Text>(root, "title");
+    sender_ = PanelParts::Get<Engine::Text>(root, "sender");
+    sendTime_ = PanelParts::Get<Engine::Text>(root, "sendTime");
+    validTime_ = PanelParts::Get<Engine::Text>(root, "validTime");
+    redPoint_ = PanelParts::Get<Engine::Transform>(root, "redPoint")->gameObject();
     nick_name = MailPlayer::NickName();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -20,6 +19,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -49,10 +49,10 @@ void MailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MailPanelData>(data);
     mailsData_ = NewList();
     Engine::GameObject* root = gameObject();
-    back_ = Engine::Find<CommonTopBarInfo>(root, "topRoot")->backBtn();
-    list_ = Engine::Find<Engine::LoopListView>(root, "mailLoopListView");
-    noMail_ = Engine::Find<Engine::Transform>(root, "noMail")->gameObject();
-    getAllMail_ = Engine::Find<Engine::Button>(root, "getAllMail");
+    back_ = PanelParts::Get<CommonTopBarInfo>(root, "topRoot")->backBtn();
+    list_ = PanelParts::Get<Engine::LoopListView>(root, "mailLoopListView");
+    noMail_ = PanelParts::Get<Engine::Transform>(root, "noMail")->gameObject();
+    getAllMail_ = PanelParts::Get<Engine::Button>(root, "getAllMail");
     Engine::Ref<MailPanel> self(this);
     list_->InitListView(0, [self](Engine::LoopListView* view, int index) -> Engine::LoopListViewItem* {
         MailPanel* panel = self.Get();

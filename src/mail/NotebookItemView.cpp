@@ -1,13 +1,13 @@
 #include "mail/NotebookItemView.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,11 +17,11 @@ void NotebookItemView::RegisterType() {
 
 void NotebookItemView::Awake() {
     Engine::GameObject* root = gameObject();
-    title_ = Engine::Find<Engine::Text>(root, "title");
-    name_ = Engine::Find<Engine::Image>(root, "name");
-    detail_ = Engine::Find<Engine::Text>(root, "detail/text");
-    fog_ = Engine::Find<Engine::RectTransform>(root, "fog");
-    button_ = Engine::Find<Engine::Button>(root, "button");
+    title_ = PanelParts::Get<Engine::Text>(root, "title");
+    name_ = PanelParts::Get<Engine::Image>(root, "name");
+    detail_ = PanelParts::Get<Engine::Text>(root, "detail/text");
+    fog_ = PanelParts::Get<Engine::RectTransform>(root, "fog");
+    button_ = PanelParts::Get<Engine::Button>(root, "button");
 }
 
 void NotebookItemView::OnDestroy() {

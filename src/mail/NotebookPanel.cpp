@@ -2,7 +2,6 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -36,6 +35,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -61,19 +61,19 @@ const NoteInfo* FirstKeyTip(const NotesInfo& doc) {
 void NotebookPanel::InitUI(const UIDataPtr& uiData) {
     mData = UIData::As<NotebookPanelData>(uiData);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::RawImage>(root, "cover");
-    notes_ = Engine::Find<Engine::RectTransform>(root, "notes");
-    title_ = Engine::Find<Engine::Text>(root, "notes/title");
-    note_empty_ = Engine::Find<Engine::Transform>(root, "notes/note_empty")->gameObject();
-    note_mask_ = Engine::Find<Engine::RectTransform>(root, "notes/note_mask");
-    note_content_ = Engine::Find<Engine::CanvasGroup>(root, "notes/note_mask/note_content");
-    note_temple_ = Engine::Find<NotebookItemView>(root, "notes/note_mask/note_content/note_temple");
-    tab_place_1_ = Engine::Find<Engine::RectTransform>(root, "tab_place_1");
-    tab_place_2_ = Engine::Find<Engine::RectTransform>(root, "tab_place_2");
-    tabs_mask_ = Engine::Find<Engine::RectTransform>(root, "tabs_mask");
-    tab_line_ = Engine::Find<Engine::RectTransform>(root, "tabs_mask/tab_line");
-    tab_content_ = Engine::Find<Engine::Transform>(root, "tabs_mask/tab_content")->gameObject();
-    tab_temple_ = Engine::Find<NotebookTabView>(root, "tabs_mask/tab_content/tab_temple");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "cover");
+    notes_ = PanelParts::Get<Engine::RectTransform>(root, "notes");
+    title_ = PanelParts::Get<Engine::Text>(root, "notes/title");
+    note_empty_ = PanelParts::Get<Engine::Transform>(root, "notes/note_empty")->gameObject();
+    note_mask_ = PanelParts::Get<Engine::RectTransform>(root, "notes/note_mask");
+    note_content_ = PanelParts::Get<Engine::CanvasGroup>(root, "notes/note_mask/note_content");
+    note_temple_ = PanelParts::Get<NotebookItemView>(root, "notes/note_mask/note_content/note_temple");
+    tab_place_1_ = PanelParts::Get<Engine::RectTransform>(root, "tab_place_1");
+    tab_place_2_ = PanelParts::Get<Engine::RectTransform>(root, "tab_place_2");
+    tabs_mask_ = PanelParts::Get<Engine::RectTransform>(root, "tabs_mask");
+    tab_line_ = PanelParts::Get<Engine::RectTransform>(root, "tabs_mask/tab_line");
+    tab_content_ = PanelParts::Get<Engine::Transform>(root, "tabs_mask/tab_content")->gameObject();
+    tab_temple_ = PanelParts::Get<NotebookTabView>(root, "tabs_mask/tab_content/tab_temple");
 
     Engine::Ref<NotebookPanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly,
@@ -82,7 +82,7 @@ void NotebookPanel::InitUI(const UIDataPtr& uiData) {
                                                                     }),
                                                    transform());
     if (auto* page = notes_.Get()) {
-        auto* coverCanvas = Engine::Find<Engine::Canvas>(page->gameObject(), "bg/cover");
+        auto* coverCanvas = PanelParts::Get<Engine::Canvas>(page->gameObject(), "bg/cover");
         const int base = RootCanvas() ? RootCanvas()->sortingOrder() : 0;
         coverCanvas->SetSortingOrder(coverCanvas->sortingOrder() + base);
     }
@@ -292,8 +292,8 @@ void NotebookPanel::BindCard(const NoteInfo& info, NotebookItemView* card) {
                     Engine::GameObject* e = effectRef.Get();
                     Engine::RectTransform* area = areaRef.Get();
                     if (!e || !area) return;
-                    Engine::GameObject* fog = Engine::FindChild(e, "Effect_ECT");
-                    Engine::GameObject* finger = Engine::FindChild(e, "Effect_ECT/Note_img_Click_eff");
+                    Engine::GameObject* fog = PanelParts::Find<Engine::GameObject>(e, "Effect_ECT");
+                    Engine::GameObject* finger = PanelParts::Find<Engine::GameObject>(e, "Effect_ECT/Note_img_Click_eff");
                     if (auto* rect = dynamic_cast<Engine::RectTransform*>(e->transform())) rect->SetAnchoredPosition({0, 0});
                     else e->transform()->SetLocalPosition({0, 0, 0});
                     if (finger) finger->transform()->SetParent(area, true);

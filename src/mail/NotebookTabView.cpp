@@ -1,11 +1,11 @@
 #include "mail/NotebookTabView.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -17,13 +17,13 @@ void NotebookTabView::RegisterType() {
 
 void NotebookTabView::Awake() {
     Engine::GameObject* root = gameObject();
-    place_holder_ = Engine::Find<Engine::Transform>(root, "place_holder")->gameObject();
-    place_holder_title_ = Engine::Find<Engine::Text>(root, "place_holder/place_holder_title");
-    title_ = Engine::Find<Engine::Text>(root, "title");
-    normal_ = Engine::Find<Engine::RectTransform>(root, "normal");
-    hint_ = Engine::Find<Engine::Transform>(root, "hint")->gameObject();
-    light_ = Engine::Find<Engine::Transform>(root, "light")->gameObject();
-    button_ = Engine::Find<Engine::Button>(root, "button");
+    place_holder_ = PanelParts::Get<Engine::Transform>(root, "place_holder")->gameObject();
+    place_holder_title_ = PanelParts::Get<Engine::Text>(root, "place_holder/place_holder_title");
+    title_ = PanelParts::Get<Engine::Text>(root, "title");
+    normal_ = PanelParts::Get<Engine::RectTransform>(root, "normal");
+    hint_ = PanelParts::Get<Engine::Transform>(root, "hint")->gameObject();
+    light_ = PanelParts::Get<Engine::Transform>(root, "light")->gameObject();
+    button_ = PanelParts::Get<Engine::Button>(root, "button");
 }
 
 void NotebookTabView::SetTitles(const std::string& text) {

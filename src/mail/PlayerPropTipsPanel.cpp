@@ -1,6 +1,5 @@
 #include "mail/PlayerPropTipsPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -10,6 +9,7 @@
 #include "tables/CharacterModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIChildren.h"
+#include "ui/panels/PanelParts.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -28,18 +28,18 @@ void PlayerPropTipsPanel::InitUI(const UIDataPtr& data) {
     SetLayerSortIndex(kSortIndex);
     Engine::GameObject* root = gameObject();
     canvasGroup_ = canvasGroup();
-    nameText_ = Engine::Find<Engine::Text>(root, "contentBg/nameText");
-    rpup_ = Engine::Find<Engine::Text>(root, "contentBg/rpup");
-    rpupadd_ = Engine::Find<Engine::Text>(root, "contentBg/rpup/rpupadd");
-    lovevalueup_ = Engine::Find<Engine::Transform>(root, "contentBg/lovevalueup")->gameObject();
-    subContent_ = Engine::Find<Engine::Transform>(root, "contentBg/subContent")->gameObject();
-    contentBg_ = Engine::Find<Engine::Transform>(root, "contentBg")->gameObject();
+    nameText_ = PanelParts::Get<Engine::Text>(root, "contentBg/nameText");
+    rpup_ = PanelParts::Get<Engine::Text>(root, "contentBg/rpup");
+    rpupadd_ = PanelParts::Get<Engine::Text>(root, "contentBg/rpup/rpupadd");
+    lovevalueup_ = PanelParts::Get<Engine::Transform>(root, "contentBg/lovevalueup")->gameObject();
+    subContent_ = PanelParts::Get<Engine::Transform>(root, "contentBg/subContent")->gameObject();
+    contentBg_ = PanelParts::Get<Engine::Transform>(root, "contentBg")->gameObject();
     // The first six children of the row holder, in order: row i is property key i + 1.
     Engine::GameObject* rows = subContent_.Get();
     for (int i = 0; i < kRows; ++i) {
         Engine::GameObject* row = rows && static_cast<int>(rows->childCount()) > i ? rows->GetChild(static_cast<std::size_t>(i))
                                                                                    : nullptr;
-        if (!row) row = Engine::Find<Engine::Transform>(rows, fmt::format("prop{}", i + 1))->gameObject();
+        if (!row) row = PanelParts::Get<Engine::Transform>(rows, fmt::format("prop{}", i + 1))->gameObject();
         PropItems[static_cast<std::size_t>(i)] = row;
     }
 }

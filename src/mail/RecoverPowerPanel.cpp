@@ -1,7 +1,6 @@
 #include "mail/RecoverPowerPanel.h"
 
 #include "core/events/GameSystemEvents.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -32,20 +32,20 @@ void Toast(DocEnum doc) { MessageTips::Show(static_cast<int>(doc)); }
 void RecoverPowerPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RecoverPowerPanelData>(data);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    title_ = Engine::Find<Engine::Text>(root, "bg/title");
-    label_1_ = Engine::Find<Engine::Text>(root, "bg/label_1");
-    diamond_recover_ = Engine::Find<Engine::Button>(root, "bg/diamond_recover");
-    diamond_recover_text_ = Engine::Find<Engine::Text>(root, "bg/diamond_recover/diamond_recover_text");
-    diamond_recover_time_ = Engine::Find<Engine::Text>(root, "bg/diamond_recover/diamond_recover_time");
-    diamond_num_ = Engine::Find<Engine::Text>(root, "bg/diamond_recover/diamond_num");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    title_ = PanelParts::Get<Engine::Text>(root, "bg/title");
+    label_1_ = PanelParts::Get<Engine::Text>(root, "bg/label_1");
+    diamond_recover_ = PanelParts::Get<Engine::Button>(root, "bg/diamond_recover");
+    diamond_recover_text_ = PanelParts::Get<Engine::Text>(root, "bg/diamond_recover/diamond_recover_text");
+    diamond_recover_time_ = PanelParts::Get<Engine::Text>(root, "bg/diamond_recover/diamond_recover_time");
+    diamond_num_ = PanelParts::Get<Engine::Text>(root, "bg/diamond_recover/diamond_num");
     diamond_recover_disable_ =
-        Engine::Find<Engine::Transform>(root, "bg/diamond_recover/diamond_recover_disable")->gameObject();
-    item_recover_ = Engine::Find<Engine::Button>(root, "bg/item_recover");
-    item_recover_text_ = Engine::Find<Engine::Text>(root, "bg/item_recover/item_recover_text");
-    item_num_ = Engine::Find<Engine::Text>(root, "bg/item_recover/item_num");
-    item_recover_disable_ = Engine::Find<Engine::Transform>(root, "bg/item_recover/item_recover_disable")->gameObject();
-    cancel_ = Engine::Find<Engine::Button>(root, "bg/cancel");
+        PanelParts::Get<Engine::Transform>(root, "bg/diamond_recover/diamond_recover_disable")->gameObject();
+    item_recover_ = PanelParts::Get<Engine::Button>(root, "bg/item_recover");
+    item_recover_text_ = PanelParts::Get<Engine::Text>(root, "bg/item_recover/item_recover_text");
+    item_num_ = PanelParts::Get<Engine::Text>(root, "bg/item_recover/item_num");
+    item_recover_disable_ = PanelParts::Get<Engine::Transform>(root, "bg/item_recover/item_recover_disable")->gameObject();
+    cancel_ = PanelParts::Get<Engine::Button>(root, "bg/cancel");
     Refresh();
     if (auto* t = label_1_.Get()) t->SetText(DocModel::Instance().GetDocContent(DocEnum::power_recover_tips));
 }

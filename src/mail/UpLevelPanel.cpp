@@ -2,13 +2,13 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "mail/MailItemCells.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,8 +17,8 @@ void UpLevelPanel::InitUI(const UIDataPtr& data) {
     Engine::GameObject* root = gameObject();
     static constexpr const char* kNames[kSlots] = {"bagItem", "bagItem1", "bagItem2"};
     for (int i = 0; i < kSlots; ++i)
-        items[static_cast<std::size_t>(i)] = Engine::Find<Engine::Transform>(root, kNames[i])->gameObject();
-    button_ = Engine::Find<Engine::Button>(root, "button");
+        items[static_cast<std::size_t>(i)] = PanelParts::Get<Engine::Transform>(root, kNames[i])->gameObject();
+    button_ = PanelParts::Get<Engine::Button>(root, "button");
     if (!mData->infos) return;
     // Items beyond the slots are not shown; slots without an item stay as the template has them.
     for (std::size_t i = 0; i < mData->infos->size() && i < items.size(); ++i) {

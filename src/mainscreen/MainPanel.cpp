@@ -8,7 +8,6 @@
 #include "core/platform/AndroidMgr.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -47,6 +46,7 @@
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -99,7 +99,7 @@ CommonInfoView* MainPanel::commonInfo() const { return commonInfo_.Get(); }
 void MainPanel::BuildParts() {
     Engine::GameObject* root = gameObject();
     auto make = [root](std::string_view path) {
-        Engine::GameObject* go = Engine::FindOrCreateChild(root, path);
+        Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(root, path);
         if (!dynamic_cast<Engine::RectTransform*>(go->transform())) go->AddComponent<Engine::RectTransform>();
         return go;
     };
@@ -461,7 +461,7 @@ void MainPanel::UpdateActivity() {
     Engine::GameObject* wizard = Part("entries/wizard");
     if (auto sevenDays = EventRecords::Held(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
         SetShown(wizard, true);
-        if (auto* countdown = Engine::Find<CountDownView>(wizard, "text_time_wizard")) {
+        if (auto* countdown = PanelParts::Get<CountDownView>(wizard, "text_time_wizard")) {
             Engine::Ref<Engine::GameObject> hide(wizard);
             countdown->Init(sevenDays->end_time(), "", [hide] { SetShown(hide.Get(), false); });
         }
@@ -501,7 +501,7 @@ void MainPanel::UpdateTimeLimitPack() {
         return;
     }
     SetShown(entry, true);
-    if (auto* countdown = Engine::Find<CountDownView>(entry, "text_time_package")) {
+    if (auto* countdown = PanelParts::Get<CountDownView>(entry, "text_time_package")) {
         Engine::Ref<Engine::GameObject> hide(entry);
         countdown->Init(pack->end_time(), "", [hide] { SetShown(hide.Get(), false); });
     }

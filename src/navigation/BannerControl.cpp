@@ -1,7 +1,6 @@
 #include "navigation/BannerControl.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -21,6 +20,7 @@
 #include "ui/widgets/QUIEventListener.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,12 +44,12 @@ void BannerControl::Awake() { BindParts(); }
 
 void BannerControl::BindParts() {
     Engine::GameObject* root = gameObject();
-    reference_ = Engine::Find<Engine::RectTransform>(root, "reference");
-    content_ = Engine::Find<Engine::RectTransform>(root, "banner_content");
-    partTemplate_ = Engine::Find<BannerPartView>(root, "banner_content/banner_part_temple");
-    touch_ = Engine::Find<Engine::RectTransform>(root, "banner_touch")->gameObject();
-    dotTemplate_ = Engine::Find<BannerDotView>(root, "dots/dot_temple");
-    button_ = Engine::Find<Engine::Button>(root, "button");
+    reference_ = PanelParts::Get<Engine::RectTransform>(root, "reference");
+    content_ = PanelParts::Get<Engine::RectTransform>(root, "banner_content");
+    partTemplate_ = PanelParts::Get<BannerPartView>(root, "banner_content/banner_part_temple");
+    touch_ = PanelParts::Get<Engine::RectTransform>(root, "banner_touch")->gameObject();
+    dotTemplate_ = PanelParts::Get<BannerDotView>(root, "dots/dot_temple");
+    button_ = PanelParts::Get<Engine::Button>(root, "button");
 }
 
 BannerPartView* BannerControl::left() const { return left_.Get(); }

@@ -1,9 +1,9 @@
 #include "navigation/BannerPartView.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -12,8 +12,8 @@ void BannerPartView::RegisterType() {
 }
 
 void BannerPartView::Awake() {
-    left_ = Engine::Find<Engine::Transform>(gameObject(), "left");
-    right_ = Engine::Find<Engine::Transform>(gameObject(), "right");
+    left_ = PanelParts::Get<Engine::Transform>(gameObject(), "left");
+    right_ = PanelParts::Get<Engine::Transform>(gameObject(), "right");
 }
 
 Engine::RectTransform* BannerPartView::rectTransform() const { return dynamic_cast<Engine::RectTransform*>(transform()); }

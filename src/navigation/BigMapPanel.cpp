@@ -4,7 +4,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -35,6 +34,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UGUIHelper.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -83,25 +83,25 @@ void BigMapPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<BigMapPanelData>(data);
     sceneUIData_.clear();
     Engine::GameObject* root = gameObject();
-    back_ = Engine::Find<CommonTopBarInfo>(root, "topRoot")->backBtn();
-    news_ = Engine::Find<Engine::RectTransform>(root, "news")->gameObject();
-    newsbg_ = Engine::Find<Engine::Image>(root, "news/newsbg");
-    newsbgicon_ = Engine::Find<Engine::Image>(root, "news/newsbgicon");
-    newstitlebg_ = Engine::Find<Engine::Image>(root, "news/newstitlebg");
-    newstitle_ = Engine::Find<Engine::Text>(root, "news/newstitle");
-    newsdate_ = Engine::Find<Engine::Text>(root, "news/newsdate");
-    newsdesc_ = Engine::Find<Engine::Text>(root, "news/newsdesc");
-    likeBtn_ = Engine::Find<Engine::Button>(root, "news/likeBtn");
-    likeimg_ = Engine::Find<Engine::Image>(root, "news/likeBtn/likeimg");
-    dislikeBtn_ = Engine::Find<Engine::Button>(root, "news/dislikeBtn");
-    dislikeimg_ = Engine::Find<Engine::Image>(root, "news/dislikeBtn/dislikeimg");
-    date_ = Engine::Find<Engine::RectTransform>(root, "date")->gameObject();
-    datebg_ = Engine::Find<Engine::RectTransform>(root, "date/datebg");
-    dateInfo_ = Engine::Find<Engine::Text>(root, "date/date_info");
-    left_ = Engine::Find<Engine::Image>(root, "left");
-    right_ = Engine::Find<Engine::Image>(root, "right");
-    lRedPoint_ = Engine::Find<Engine::RectTransform>(root, "left/lRedPoint")->gameObject();
-    rRedPoint_ = Engine::Find<Engine::RectTransform>(root, "right/rRedPoint")->gameObject();
+    back_ = PanelParts::Get<CommonTopBarInfo>(root, "topRoot")->backBtn();
+    news_ = PanelParts::Get<Engine::RectTransform>(root, "news")->gameObject();
+    newsbg_ = PanelParts::Get<Engine::Image>(root, "news/newsbg");
+    newsbgicon_ = PanelParts::Get<Engine::Image>(root, "news/newsbgicon");
+    newstitlebg_ = PanelParts::Get<Engine::Image>(root, "news/newstitlebg");
+    newstitle_ = PanelParts::Get<Engine::Text>(root, "news/newstitle");
+    newsdate_ = PanelParts::Get<Engine::Text>(root, "news/newsdate");
+    newsdesc_ = PanelParts::Get<Engine::Text>(root, "news/newsdesc");
+    likeBtn_ = PanelParts::Get<Engine::Button>(root, "news/likeBtn");
+    likeimg_ = PanelParts::Get<Engine::Image>(root, "news/likeBtn/likeimg");
+    dislikeBtn_ = PanelParts::Get<Engine::Button>(root, "news/dislikeBtn");
+    dislikeimg_ = PanelParts::Get<Engine::Image>(root, "news/dislikeBtn/dislikeimg");
+    date_ = PanelParts::Get<Engine::RectTransform>(root, "date")->gameObject();
+    datebg_ = PanelParts::Get<Engine::RectTransform>(root, "date/datebg");
+    dateInfo_ = PanelParts::Get<Engine::Text>(root, "date/date_info");
+    left_ = PanelParts::Get<Engine::Image>(root, "left");
+    right_ = PanelParts::Get<Engine::Image>(root, "right");
+    lRedPoint_ = PanelParts::Get<Engine::RectTransform>(root, "left/lRedPoint")->gameObject();
+    rRedPoint_ = PanelParts::Get<Engine::RectTransform>(root, "right/rRedPoint")->gameObject();
 }
 
 void BigMapPanel::RegisterUIEvent() {

@@ -3,7 +3,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +10,7 @@
 #include "navigation/BackgroundDragUI.h"
 #include "navigation/MapSceneBtnView.h"
 #include "ui/panels/QUIManager.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -23,7 +23,7 @@ void BigMapSceneView::Awake() {
     // The map lies under every screen (the big map's own screen included).
     SetUILevel(UILevel::AlwayBottom);
     Engine::GameObject* root = gameObject();
-    picture_ = Engine::Find<Engine::RectTransform>(root, MapPicture)->gameObject();
+    picture_ = PanelParts::Get<Engine::RectTransform>(root, MapPicture)->gameObject();
     dragUI_ = picture_->GetOrAddComponent<BackgroundDragUI>();
     if (Engine::Transform* templ = root->transform()->Find("SceneBtn"))
         view_ = templ->gameObject()->GetComponent<MapSceneBtnView>();

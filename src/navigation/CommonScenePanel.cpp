@@ -4,7 +4,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -28,6 +27,7 @@
 #include "ui/widgets/UGUIHelper.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -58,8 +58,8 @@ void CommonScenePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CommonScenePanelData>(data);
     mainmapSceneId = mData->mapSceneId;
     Engine::GameObject* root = gameObject();
-    back_ = Engine::Find<CommonTopBarInfo>(root, "topRoot")->backBtn();
-    title_ = Engine::Find<Engine::Text>(root, "title");
+    back_ = PanelParts::Get<CommonTopBarInfo>(root, "topRoot")->backBtn();
+    title_ = PanelParts::Get<Engine::Text>(root, "title");
 }
 
 void CommonScenePanel::RegisterUIEvent() {

@@ -4,10 +4,10 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "navigation/BackgroundDragUI.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -16,7 +16,7 @@ void CommonSceneView::RegisterType() {
 }
 
 void CommonSceneView::Awake() {
-    background_ = Engine::Find<Engine::RawImage>(gameObject(), "background");
+    background_ = PanelParts::Get<Engine::RawImage>(gameObject(), "background");
     dragUI_ = background_->gameObject()->GetOrAddComponent<BackgroundDragUI>();
     // The place's picture lies under its screen and every screen opened over it.
     QUIManager::PutUnderScreens(GetComponentInParent<Engine::Canvas>(true));

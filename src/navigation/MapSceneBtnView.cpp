@@ -2,7 +2,6 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/render/Texture2D.h"
@@ -28,6 +27,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UITexts.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -39,7 +39,7 @@ void SetShown(Engine::GameObject* go, bool on) {
 }
 
 Engine::GameObject* ObjectAt(Engine::GameObject* root, std::string_view path) {
-    return Engine::Find<Engine::RectTransform>(root, path)->gameObject();
+    return PanelParts::Get<Engine::RectTransform>(root, path)->gameObject();
 }
 
 }  // namespace
@@ -55,17 +55,17 @@ void MapSceneBtnView::Awake() {
 void MapSceneBtnView::BindParts() {
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    sceneBtn_ = Engine::Find<Engine::Button>(root, "sceneBtn");
-    maskBtn_ = Engine::Find<Engine::Button>(root, "maskBtn");
+    sceneBtn_ = PanelParts::Get<Engine::Button>(root, "sceneBtn");
+    maskBtn_ = PanelParts::Get<Engine::Button>(root, "maskBtn");
     foldpoint_ = ObjectAt(root, "foldpoint");
-    foldline_ = Engine::Find<Engine::Image>(root, "foldpoint/foldline");
+    foldline_ = PanelParts::Get<Engine::Image>(root, "foldpoint/foldline");
     foldroot_ = ObjectAt(root, "foldpoint/foldroot");
     if (Engine::Transform* ext = root->transform()->Find("foldpoint/foldExtBtn"))
         foldExtBtn_ = ext->gameObject()->GetComponent<MapSceneBtnView>();
-    icon_ = Engine::Find<Engine::RawImage>(root, "icon");
-    placeName_ = Engine::Find<Engine::Text>(root, "placeName");
+    icon_ = PanelParts::Get<Engine::RawImage>(root, "icon");
+    placeName_ = PanelParts::Get<Engine::Text>(root, "placeName");
     activity_ = ObjectAt(root, "activity");
-    timeDesc_ = Engine::Find<Engine::Text>(root, "activity/time_desc");
+    timeDesc_ = PanelParts::Get<Engine::Text>(root, "activity/time_desc");
     eventImg_ = ObjectAt(root, "eventImg");
     choose_ = ObjectAt(root, "choose");
     redPoint_ = ObjectAt(root, "redPoint");

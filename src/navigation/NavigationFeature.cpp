@@ -6,7 +6,6 @@
 #include "player/ArticleFacts.h"
 
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -49,6 +48,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/JumpNames.h"
 #include "ui/widgets/OpenCommonJump.h"
+#include "ui/panels/PanelParts.h"
 
 #include <any>
 #include <memory>
@@ -92,7 +92,7 @@ public:
     // the banner's own button, and the banner shows while the strip has pictures.
     void Fill(Engine::GameObject* banner, const std::vector<int>& activityIds) override {
         if (!banner) return;
-        Engine::GameObject* strip = Engine::FindChild(banner, "BannerStrip");
+        Engine::GameObject* strip = PanelParts::Find<Engine::GameObject>(banner, "BannerStrip");
         if (!strip) {
             auto tpl = Engine::Resources::LoadTemplate("Prefabs/UI/Common/BannerStrip");
             strip = tpl ? Engine::Instantiate(*tpl, banner) : nullptr;

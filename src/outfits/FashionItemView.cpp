@@ -1,7 +1,6 @@
 #include "outfits/FashionItemView.h"
 
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/FashionData.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -30,18 +30,18 @@ void FashionItemView::Awake() { FindParts(); }
 void FashionItemView::FindParts() {
     Engine::GameObject* root = gameObject();
     if (!itemBtn) itemBtn = root->GetOrAddComponent<Engine::Button>();
-    rarebg = Engine::Find<Engine::Image>(root, "rarebg");
-    itemIcon = Engine::Find<Engine::Image>(root, "itemIcon");
-    itemChoose = Engine::Find<Engine::Image>(root, "itemChoose");
-    itemWearing = Engine::Find<Engine::GameObject>(root, "itemWearing");
+    rarebg = PanelParts::Get<Engine::Image>(root, "rarebg");
+    itemIcon = PanelParts::Get<Engine::Image>(root, "itemIcon");
+    itemChoose = PanelParts::Get<Engine::Image>(root, "itemChoose");
+    itemWearing = PanelParts::Get<Engine::GameObject>(root, "itemWearing");
     if (LikeMarkOptional()) {
-        Engine::GameObject* fav = Engine::FindChild(root, "itemFav");
+        Engine::GameObject* fav = PanelParts::Find<Engine::GameObject>(root, "itemFav");
         itemFav = fav ? fav->GetOrAddComponent<Engine::Image>() : nullptr;
     } else {
-        itemFav = Engine::Find<Engine::Image>(root, "itemFav");
+        itemFav = PanelParts::Get<Engine::Image>(root, "itemFav");
     }
-    itemLock = Engine::Find<Engine::Image>(root, "itemLock");
-    itemRedPoint = Engine::Find<Engine::GameObject>(root, "itemRedPoint");
+    itemLock = PanelParts::Get<Engine::Image>(root, "itemLock");
+    itemRedPoint = PanelParts::Get<Engine::GameObject>(root, "itemRedPoint");
 }
 
 void FashionItemView::InitItem() {

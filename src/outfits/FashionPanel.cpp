@@ -4,7 +4,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -49,6 +48,7 @@
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UILooks.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -73,12 +73,12 @@ constexpr const char* kCollectMark = "Suit_icon_state_collect";
 void EnsureTabs(TableGroup* group, int count, const std::vector<TableView*>& views = {}) {
     if (!group || !group->tableChilds.empty()) return;
     for (int i = 0; i < count; ++i) {
-        Engine::GameObject* tab = Engine::FindOrCreateChild(group->gameObject(), "tab" + std::to_string(i));
+        Engine::GameObject* tab = PanelParts::Get<Engine::GameObject>(group->gameObject(), "tab" + std::to_string(i));
         auto* btn = tab->GetOrAddComponent<TableBtn>();
         btn->button = tab->GetOrAddComponent<Engine::Button>();
-        if (Engine::GameObject* on = Engine::FindChild(tab, "active")) btn->activeGo = on;
-        if (Engine::GameObject* off = Engine::FindChild(tab, "deactive")) btn->deactiveGo = off;
-        if (Engine::GameObject* invalid = Engine::FindChild(tab, "invalid")) btn->invalidGo = invalid;
+        if (Engine::GameObject* on = PanelParts::Find<Engine::GameObject>(tab, "active")) btn->activeGo = on;
+        if (Engine::GameObject* off = PanelParts::Find<Engine::GameObject>(tab, "deactive")) btn->deactiveGo = off;
+        if (Engine::GameObject* invalid = PanelParts::Find<Engine::GameObject>(tab, "invalid")) btn->invalidGo = invalid;
         TableView* view = i < static_cast<int>(views.size()) ? views[static_cast<std::size_t>(i)] : nullptr;
         group->tableChilds.push_back({btn, view, {}});
     }
@@ -145,61 +145,61 @@ int FashionPanel::StateOf() const { return mData && mData->characterInfo ? mData
 
 void FashionPanel::FindParts() {
     Engine::GameObject* root = gameObject();
-    topRoot_ = Engine::Find<CommonTopBarInfo>(root, "topRoot");
-    tableGroup_ = Engine::Find<TableGroup>(root, "tableGroup");
-    localizetionTxt_ = Engine::Find<Engine::GameObject>(root, "localizetionTxt");
-    confirmBtn_ = Engine::Find<Engine::Button>(root, "confirmBtn");
-    auto* dressView = Engine::Find<TableView>(root, "dressView");
-    auto* wardrobeView = Engine::Find<TableView>(root, "wardrobeView");
+    topRoot_ = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
+    tableGroup_ = PanelParts::Get<TableGroup>(root, "tableGroup");
+    localizetionTxt_ = PanelParts::Get<Engine::GameObject>(root, "localizetionTxt");
+    confirmBtn_ = PanelParts::Get<Engine::Button>(root, "confirmBtn");
+    auto* dressView = PanelParts::Get<TableView>(root, "dressView");
+    auto* wardrobeView = PanelParts::Get<TableView>(root, "wardrobeView");
     EnsureTabs(tableGroup_.Get(), 2, {dressView, wardrobeView});
 
     Engine::GameObject* dress = dressView->gameObject();
-    modelShow_ = Engine::Find<Engine::Transform>(dress, "modelShow");
-    showList_ = Engine::Find<Engine::RectTransform>(dress, "showList");
+    modelShow_ = PanelParts::Get<Engine::Transform>(dress, "modelShow");
+    showList_ = PanelParts::Get<Engine::RectTransform>(dress, "showList");
     Engine::GameObject* list = showList_->gameObject();
-    switchTableGroup_ = Engine::Find<TableGroup>(list, "switchTableGroup");
+    switchTableGroup_ = PanelParts::Get<TableGroup>(list, "switchTableGroup");
     EnsureTabs(switchTableGroup_.Get(), 2);
-    introDesc_ = Engine::Find<Engine::Text>(list, "introDesc");
-    chooseDesc_ = Engine::Find<Engine::Text>(list, "chooseDesc");
-    fashionChooseTableGroup_ = Engine::Find<TableGroup>(list, "fashionChooseTableGroup");
+    introDesc_ = PanelParts::Get<Engine::Text>(list, "introDesc");
+    chooseDesc_ = PanelParts::Get<Engine::Text>(list, "chooseDesc");
+    fashionChooseTableGroup_ = PanelParts::Get<TableGroup>(list, "fashionChooseTableGroup");
     EnsureTabs(fashionChooseTableGroup_.Get(), kFashionSlotCount);
-    fashionChooseList_ = Engine::Find<Engine::LoopListView>(list, "fashionChooseList");
-    chooseListMask_ = Engine::Find<Engine::GameObject>(list, "chooseListMask");
-    hairToggle_ = Engine::Find<Engine::Toggle>(list, "UseSuitDefaultHairToggle");
-    hairTips_ = Engine::Find<Engine::Text>(list, "DefaultHairTips");
-    hairMask_ = Engine::Find<Engine::GameObject>(list, "DefaultHairMask");
-    longPressTips_ = Engine::Find<Engine::GameObject>(dress, "longPressTips");
-    tipsItemName_ = Engine::Find<Engine::Text>(longPressTips_.Get(), "tipsItemName");
-    tipsItemDesc_ = Engine::Find<Engine::Text>(longPressTips_.Get(), "tipsItemDesc");
-    tipsItemRare_ = Engine::Find<Engine::Image>(longPressTips_.Get(), "tipsItemRare");
-    tipsItemcharacter_ = Engine::Find<Engine::Image>(longPressTips_.Get(), "tipsItemcharacter");
-    tipsItemFav_ = Engine::Find<Engine::Image>(longPressTips_.Get(), "tipsItemFav");
+    fashionChooseList_ = PanelParts::Get<Engine::LoopListView>(list, "fashionChooseList");
+    chooseListMask_ = PanelParts::Get<Engine::GameObject>(list, "chooseListMask");
+    hairToggle_ = PanelParts::Get<Engine::Toggle>(list, "UseSuitDefaultHairToggle");
+    hairTips_ = PanelParts::Get<Engine::Text>(list, "DefaultHairTips");
+    hairMask_ = PanelParts::Get<Engine::GameObject>(list, "DefaultHairMask");
+    longPressTips_ = PanelParts::Get<Engine::GameObject>(dress, "longPressTips");
+    tipsItemName_ = PanelParts::Get<Engine::Text>(longPressTips_.Get(), "tipsItemName");
+    tipsItemDesc_ = PanelParts::Get<Engine::Text>(longPressTips_.Get(), "tipsItemDesc");
+    tipsItemRare_ = PanelParts::Get<Engine::Image>(longPressTips_.Get(), "tipsItemRare");
+    tipsItemcharacter_ = PanelParts::Get<Engine::Image>(longPressTips_.Get(), "tipsItemcharacter");
+    tipsItemFav_ = PanelParts::Get<Engine::Image>(longPressTips_.Get(), "tipsItemFav");
 
     Engine::GameObject* wardrobe = wardrobeView->gameObject();
-    bottomTableGroup_ = Engine::Find<TableGroup>(wardrobe, "bottomTableGroup");
+    bottomTableGroup_ = PanelParts::Get<TableGroup>(wardrobe, "bottomTableGroup");
     EnsureTabs(bottomTableGroup_.Get(), kFashionSlotCount);
-    setTipsText_ = Engine::Find<Engine::Text>(wardrobe, "setTips/Text");
-    fashionListView_ = Engine::Find<Engine::LoopListView>(wardrobe, "fashionListView");
-    clothes_ = Engine::Find<Engine::RawImage>(wardrobe, "clothes");
-    itemType_ = Engine::Find<Engine::GameObject>(wardrobe, "itemType");
-    itemName_ = Engine::Find<Engine::Text>(wardrobe, "itemName");
-    itemRare_ = Engine::Find<Engine::Image>(wardrobe, "itemRare");
-    itemDesc_ = Engine::Find<Engine::Text>(wardrobe, "itemDesc");
-    acquireWay_ = Engine::Find<Engine::GameObject>(wardrobe, "acquireWay");
+    setTipsText_ = PanelParts::Get<Engine::Text>(wardrobe, "setTips/Text");
+    fashionListView_ = PanelParts::Get<Engine::LoopListView>(wardrobe, "fashionListView");
+    clothes_ = PanelParts::Get<Engine::RawImage>(wardrobe, "clothes");
+    itemType_ = PanelParts::Get<Engine::GameObject>(wardrobe, "itemType");
+    itemName_ = PanelParts::Get<Engine::Text>(wardrobe, "itemName");
+    itemRare_ = PanelParts::Get<Engine::Image>(wardrobe, "itemRare");
+    itemDesc_ = PanelParts::Get<Engine::Text>(wardrobe, "itemDesc");
+    acquireWay_ = PanelParts::Get<Engine::GameObject>(wardrobe, "acquireWay");
     auto jump = [&](const char* name) {
-        auto* help = Engine::Find<JumpHelp>(acquireWay_.Get(), name);
+        auto* help = PanelParts::Get<JumpHelp>(acquireWay_.Get(), name);
         if (!help->button) {
             help->button = help->gameObject()->GetOrAddComponent<Engine::Button>();
             help->Bind();
         }
         if (!help->btnlbl)
-            if (Engine::GameObject* label = Engine::FindChild(help->gameObject(), "Text"))
+            if (Engine::GameObject* label = PanelParts::Find<Engine::GameObject>(help->gameObject(), "Text"))
                 help->btnlbl = label->GetComponent<Engine::Text>();
         return help;
     };
     acquire1_ = jump("Acquire1");
     acquire2_ = jump("Acquire2");
-    itemFav_ = Engine::Find<Engine::Button>(wardrobe, "itemFav");
+    itemFav_ = PanelParts::Get<Engine::Button>(wardrobe, "itemFav");
 }
 
 void FashionPanel::InitUI(const UIDataPtr& data) {
@@ -694,7 +694,7 @@ Engine::LoopListViewItem* FashionPanel::OnGetItemByIndex(Engine::LoopListView* v
         item->SetInitHandlerCalled(true);
         if (line->items.empty()) line->GetChild();
         for (int i = static_cast<int>(line->items.size()); i < ItemCountPerRow; ++i) {
-            Engine::GameObject* child = Engine::FindOrCreateChild(item->gameObject(), "item" + std::to_string(i));
+            Engine::GameObject* child = PanelParts::Get<Engine::GameObject>(item->gameObject(), "item" + std::to_string(i));
             ItemDataView* cell = suits ? static_cast<ItemDataView*>(child->AddComponent<FashionSetItem>())
                                        : static_cast<ItemDataView*>(child->AddComponent<FashionSingleItem>());
             line->items.emplace_back(cell);

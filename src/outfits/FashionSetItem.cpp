@@ -1,11 +1,11 @@
 #include "outfits/FashionSetItem.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "outfits/FashionHelp.h"
 #include "outfits/FashionModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -15,8 +15,8 @@ void FashionSetItem::RegisterType() {
 
 void FashionSetItem::FindParts() {
     FashionItemView::FindParts();
-    itemName = Engine::Find<Engine::Text>(gameObject(), "itemName");
-    itemLimit = Engine::Find<Engine::GameObject>(gameObject(), "itemLimit");
+    itemName = PanelParts::Get<Engine::Text>(gameObject(), "itemName");
+    itemLimit = PanelParts::Get<Engine::GameObject>(gameObject(), "itemLimit");
 }
 
 void FashionSetItem::Clear() {

@@ -1,10 +1,10 @@
 #include "outfits/FashionSingleItem.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/ui/Image.h"
 #include "outfits/FashionHelp.h"
 #include "outfits/FashionModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -14,7 +14,7 @@ void FashionSingleItem::RegisterType() {
 
 void FashionSingleItem::FindParts() {
     FashionItemView::FindParts();
-    lockRare = Engine::Find<Engine::Image>(gameObject(), "lockRare");
+    lockRare = PanelParts::Get<Engine::Image>(gameObject(), "lockRare");
 }
 
 void FashionSingleItem::Clear() {

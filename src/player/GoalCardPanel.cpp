@@ -4,7 +4,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper2.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
@@ -45,6 +44,7 @@
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -130,7 +130,7 @@ GoalCardView* GoalCardPanel::CardOf(int taskId) const {
 void GoalCardPanel::BuildParts() {
     Engine::GameObject* root = gameObject();
     auto make = [root](std::string_view path) {
-        Engine::GameObject* go = Engine::FindOrCreateChild(root, path);
+        Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(root, path);
         if (!dynamic_cast<Engine::RectTransform*>(go->transform())) go->AddComponent<Engine::RectTransform>();
         return go;
     };
@@ -159,7 +159,7 @@ void GoalCardPanel::InitUI(const UIDataPtr& data) {
     if (CommonInfoView* bar = commonInfo_.Get()) {
         Engine::Ref<GoalCardPanel> self(this);
         UIInput::AddOnClickEvent(
-            Engine::Find<Engine::Button>(bar->gameObject(), "goal/goal_button"), this,
+            PanelParts::Get<Engine::Button>(bar->gameObject(), "goal/goal_button"), this,
             [self] {
                 if (GoalCardPanel* p = self.Get()) p->OnbackClick();
             },
@@ -181,7 +181,7 @@ void GoalCardPanel::InitUI(const UIDataPtr& data) {
         SetShown(upgradeEffect_.Get(), false);
     }
     if (CommonInfoView* bar = commonInfo_.Get()) {
-        Engine::GameObject* level = Engine::Find<Engine::GameObject>(bar->gameObject(), "goal/goal_level");
+        Engine::GameObject* level = PanelParts::Get<Engine::GameObject>(bar->gameObject(), "goal/goal_level");
         levelEffect_ = UIEffects::AddEffect("Effect_TaskCard_Upgrade_03", level->transform(), this);
         SetShown(levelEffect_.Get(), false);
     }

@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Button.h"
@@ -20,6 +19,7 @@
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -28,7 +28,7 @@ void GoalCardView::RegisterType() {
 }
 
 Engine::GameObject* GoalCardView::Part(const char* path) const {
-    Engine::GameObject* go = Engine::FindOrCreateChild(gameObject(), path);
+    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(gameObject(), path);
     if (go && !dynamic_cast<Engine::RectTransform*>(go->transform())) go->AddComponent<Engine::RectTransform>();
     return go;
 }

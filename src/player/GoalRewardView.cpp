@@ -1,7 +1,6 @@
 #include "player/GoalRewardView.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +9,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/widgets/UIChildren.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ namespace Norvane {
 namespace {
 
 Engine::GameObject* PartOf(Engine::GameObject* root, const char* path) {
-    Engine::GameObject* go = Engine::FindOrCreateChild(root, path);
+    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(root, path);
     if (go && !dynamic_cast<Engine::RectTransform*>(go->transform())) go->AddComponent<Engine::RectTransform>();
     return go;
 }

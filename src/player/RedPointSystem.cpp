@@ -3,7 +3,6 @@
 #include "core/boot/ManagerRegistry.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "ui/screen/UIEffect.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
+#include "ui/panels/PanelParts.h"
 
 #include <charconv>
 
@@ -152,7 +152,7 @@ void RedPointSystem::Check(const std::string& window) {
         const RedPoint row = rows_[i];
         UIPanel* panel = UIMgr::GetPanel(row.window);
         if (!panel || panel->IsDestroyed()) continue;
-        Engine::GameObject* holder = Engine::FindChild(panel->gameObject(), row.path);
+        Engine::GameObject* holder = PanelParts::Find<Engine::GameObject>(panel->gameObject(), row.path);
         if (!holder) continue;
         if (row.important) continue;
 

@@ -4,7 +4,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -44,6 +43,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UGUIHelper.h"
+#include "ui/panels/PanelParts.h"
 
 #include <array>
 #include <optional>
@@ -84,7 +84,7 @@ AudioManager* Audio() { return AudioManager::Instance(); }
 void BackyardGardenPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<BackyardGardenPanelData>(data);
     mainmapSceneId = mData->mapSceneId;
-    topRoot = Engine::Find<CommonTopBarInfo>(gameObject(), "topRoot");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(gameObject(), "topRoot");
     if (CommonTopBarInfo* bar = topRoot.Get()) bar->InitTopbar(this, nullptr, nullptr);
     if (AudioManager* audio = Audio()) audio->Stop(AudioType::Bgm, true, 1.0f);
     PlayGardenSound();
@@ -198,7 +198,7 @@ void BackyardGardenPanel::DrinkCola() {
             [] { ServerRedPoints::ClickRedPoint(RedPointModuleType::Garden, 0); });
     };
     // The step list's holder is no button: the scene's cola takes the tap and sends the event.
-    Engine::GameObject* holder = Engine::FindChild(gameObject(), "colaBtn");
+    Engine::GameObject* holder = PanelParts::Find<Engine::GameObject>(gameObject(), "colaBtn");
     ActionsAction* list = holder ? holder->GetComponent<ActionsAction>() : nullptr;
     if (!list) {
         ShowLog("the cola has no step list");

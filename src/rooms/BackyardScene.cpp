@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Transform.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "rooms/GardenScenePanel.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -24,8 +24,8 @@ Engine::Ref<BackyardScene>& Current() {
 // The object at `path` below the controller, else below the scene's root.
 Engine::GameObject* ScenePart(Engine::GameObject* self, const std::string& path) {
     if (path.empty()) return nullptr;
-    if (Engine::GameObject* below = Engine::FindChild(self, path)) return below;
-    return Engine::FindChild(self->transform()->root()->gameObject(), path);
+    if (Engine::GameObject* below = PanelParts::Find<Engine::GameObject>(self, path)) return below;
+    return PanelParts::Find<Engine::GameObject>(self->transform()->root()->gameObject(), path);
 }
 
 void Hide(Engine::Component* c) {
@@ -69,8 +69,8 @@ void BackyardScene::Awake() {
     post(NRoom.Get(), GameSystemEvents::OnNRoomBtnClick);
     post(coffeeHouse.Get(), GameSystemEvents::OnCoffeeHouseClick);
     if (Engine::Button* house = coffeeHouse.Get())
-        if (Engine::GameObject* tips = Engine::FindChild(house->gameObject(), "tips"))
-            if (Engine::GameObject* img = Engine::FindChild(tips, "img"))
+        if (Engine::GameObject* tips = PanelParts::Find<Engine::GameObject>(house->gameObject(), "tips"))
+            if (Engine::GameObject* img = PanelParts::Find<Engine::GameObject>(tips, "img"))
                 if (auto* picture = img->GetComponent<Engine::Image>()) {
                     picture->SetNativeSize();
                     picture->SetPreserveAspect(true);

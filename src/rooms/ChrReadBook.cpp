@@ -1,6 +1,5 @@
 #include "rooms/ChrReadBook.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Texture2D.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "tables/TexIconModel.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -26,12 +26,12 @@ std::string ChrReadBook::BookPicture(int chrId) {
 void ChrReadBook::Bind() {
     if (bound_) return;
     bound_ = true;
-    rawImage = Engine::Find<Engine::RawImage>(gameObject(), "rawImage");
-    content = Engine::Find<Engine::Text>(gameObject(), "content");
-    prevPage = Engine::Find<Engine::Button>(gameObject(), "prevPage");
-    nextPage = Engine::Find<Engine::Button>(gameObject(), "nextPage");
-    _PrevCanvasGroup = Engine::Find<Engine::CanvasGroup>(gameObject(), "prevPage");
-    _NextCanvasGroup = Engine::Find<Engine::CanvasGroup>(gameObject(), "nextPage");
+    rawImage = PanelParts::Get<Engine::RawImage>(gameObject(), "rawImage");
+    content = PanelParts::Get<Engine::Text>(gameObject(), "content");
+    prevPage = PanelParts::Get<Engine::Button>(gameObject(), "prevPage");
+    nextPage = PanelParts::Get<Engine::Button>(gameObject(), "nextPage");
+    _PrevCanvasGroup = PanelParts::Get<Engine::CanvasGroup>(gameObject(), "prevPage");
+    _NextCanvasGroup = PanelParts::Get<Engine::CanvasGroup>(gameObject(), "nextPage");
     UIInput::AddOnClickEvent(nextPage.Get(), this, [this] { OnNextPageClick(); });
     UIInput::AddOnClickEvent(prevPage.Get(), this, [this] { OnPrevPageClick(); });
 }

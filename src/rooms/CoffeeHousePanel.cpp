@@ -4,7 +4,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/RandomHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -25,6 +24,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -44,8 +44,8 @@ void ToastDrunk() { MessageTips::Show(CoffeeHousePanel::kDrunkDoc); }
 
 void CoffeeHousePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CoffeeHousePanelData>(data);
-    backBtn = Engine::Find<Engine::Button>(gameObject(), "backBtn");
-    homeBtn = Engine::Find<Engine::Button>(gameObject(), "homeBtn");
+    backBtn = PanelParts::Get<Engine::Button>(gameObject(), "backBtn");
+    homeBtn = PanelParts::Get<Engine::Button>(gameObject(), "homeBtn");
 }
 
 void CoffeeHousePanel::RegisterUIEvent() {

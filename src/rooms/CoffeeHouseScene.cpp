@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Transform.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "navigation/CommonSceneButton.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -23,8 +23,8 @@ Engine::Ref<CoffeeHouseScene>& Current() {
 // The object at `path` below the controller, else below the scene's root.
 Engine::GameObject* ScenePart(Engine::GameObject* self, const std::string& path) {
     if (path.empty()) return nullptr;
-    if (Engine::GameObject* below = Engine::FindChild(self, path)) return below;
-    return Engine::FindChild(self->transform()->root()->gameObject(), path);
+    if (Engine::GameObject* below = PanelParts::Find<Engine::GameObject>(self, path)) return below;
+    return PanelParts::Find<Engine::GameObject>(self->transform()->root()->gameObject(), path);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -23,6 +22,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -36,13 +36,13 @@ void SetShown(Engine::Component* c, bool shown) {
 void CoffeeHouseVipPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CoffeeHouseVipPanelData>(data);
     Engine::GameObject* root = gameObject();
-    cardFront = Engine::Find<Engine::Image>(root, "cardFront");
-    cardBack = Engine::Find<Engine::Image>(root, "cardBack");
-    cardInfo = Engine::Find<Engine::Text>(root, "cardFront/cardInfo");
-    buyCoffeeVip = Engine::Find<Engine::Button>(root, "buyCoffeeVip");
-    buyCoffeeVipLabel = Engine::Find<Engine::Text>(root, "buyCoffeeVip/buyCoffeeVipLabel");
-    turnOn = Engine::Find<Engine::Button>(root, "turnOn");
-    haveVipDesc = Engine::Find<Engine::GameObject>(root, "haveVipDesc");
+    cardFront = PanelParts::Get<Engine::Image>(root, "cardFront");
+    cardBack = PanelParts::Get<Engine::Image>(root, "cardBack");
+    cardInfo = PanelParts::Get<Engine::Text>(root, "cardFront/cardInfo");
+    buyCoffeeVip = PanelParts::Get<Engine::Button>(root, "buyCoffeeVip");
+    buyCoffeeVipLabel = PanelParts::Get<Engine::Text>(root, "buyCoffeeVip/buyCoffeeVipLabel");
+    turnOn = PanelParts::Get<Engine::Button>(root, "turnOn");
+    haveVipDesc = PanelParts::Get<Engine::GameObject>(root, "haveVipDesc");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { CloseSelf(); }), transform());
     UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     vipEffect = UIEffects::AddEffect(kFrontEffect, cardFront->transform(), LayerSortIndex());

@@ -1,12 +1,12 @@
 #include "rooms/CoffeeMusicListItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rooms/GardenRequests.h"
 #include "ui/atlas/ColorHelp.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -24,11 +24,11 @@ const std::array<Engine::Color, 3>& Colors() {
 void CoffeeMusicListItem::Bind() {
     if (songName) return;
     Engine::GameObject* go = gameObject();
-    selected = Engine::Find<Engine::Image>(go, "selected");
-    playStatus = Engine::Find<Engine::Image>(go, "playStatus");
-    songName = Engine::Find<Engine::Text>(go, "songName");
-    songTime = Engine::Find<Engine::Text>(go, "songTime");
-    itemBtn = Engine::Find<Engine::Button>(go, "btn");
+    selected = PanelParts::Get<Engine::Image>(go, "selected");
+    playStatus = PanelParts::Get<Engine::Image>(go, "playStatus");
+    songName = PanelParts::Get<Engine::Text>(go, "songName");
+    songTime = PanelParts::Get<Engine::Text>(go, "songTime");
+    itemBtn = PanelParts::Get<Engine::Button>(go, "btn");
 }
 
 void CoffeeMusicListItem::InitItem() {

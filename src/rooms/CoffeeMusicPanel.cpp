@@ -1,7 +1,6 @@
 #include "rooms/CoffeeMusicPanel.h"
 
 #include "core/events/GameSystemEvents.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -15,20 +14,21 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void CoffeeMusicPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CoffeeMusicPanelData>(data);
-    loopListView = Engine::Find<Engine::LoopListView>(gameObject(), "loopListView");
-    songName = Engine::Find<Engine::Text>(gameObject(), "songName");
-    tablegroup = Engine::Find<TableGroup>(gameObject(), "tablegroup");
+    loopListView = PanelParts::Get<Engine::LoopListView>(gameObject(), "loopListView");
+    songName = PanelParts::Get<Engine::Text>(gameObject(), "songName");
+    tablegroup = PanelParts::Get<TableGroup>(gameObject(), "tablegroup");
     Engine::LoopListView* view = loopListView;
     view->InitListView(0, [this](Engine::LoopListView* v, int index) { return OnGetItemByIndex(v, index); });
     if (!view->HasItemTemplate(kRow)) {
-        Engine::GameObject* row = Engine::FindChild(view->gameObject(), kRow);
+        Engine::GameObject* row = PanelParts::Find<Engine::GameObject>(view->gameObject(), kRow);
         if (!row) {
-            row = Engine::Find<Engine::GameObject>(view->gameObject(), kRow);
+            row = PanelParts::Get<Engine::GameObject>(view->gameObject(), kRow);
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(row->transform())) rect->SetSizeDelta({650, 100});
         }
         if (!row->GetComponent<CoffeeMusicListItem>()) row->AddComponent<CoffeeMusicListItem>();
@@ -48,7 +48,7 @@ void CoffeeMusicPanel::InitUI(const UIDataPtr& data) {
 }
 
 void CoffeeMusicPanel::RegisterUIEvent() {
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
     subscriptions_.Listen<&CoffeeMusicPanel::OnPlayingChanged>(GameSystemEvents::OnCoffeeMusicChanged, this);
 }
 

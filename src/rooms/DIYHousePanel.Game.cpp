@@ -5,7 +5,6 @@
 #include "ui/panels/PanelParts.h"
 #include "core/util/IEnumerableExtension.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -96,7 +95,7 @@ void SetGroup(Engine::CanvasGroup* group, float alpha, std::optional<bool> block
 
 void PlayState(Engine::Component* part, std::string_view child, std::string_view state) {
     if (!part) return;
-    Engine::GameObject* go = child.empty() ? part->gameObject() : Engine::FindChild(part->gameObject(), child);
+    Engine::GameObject* go = child.empty() ? part->gameObject() : PanelParts::Find<Engine::GameObject>(part->gameObject(), child);
     Engine::Animator* animator = go ? go->GetComponent<Engine::Animator>() : nullptr;
     if (animator && animator->hasController()) animator->Play(state);
 }
@@ -200,7 +199,7 @@ void DIYHousePanel::BindMakeView() {
         dropableGiftbox_ = box->gameObject()->GetOrAddComponent<Dropable>();
         Dropable* drop = dropableGiftbox_.Get();
         if (!drop->dropPoint) {
-            Engine::GameObject* point = Engine::FindChild(box->gameObject(), "dropPoint");
+            Engine::GameObject* point = PanelParts::Find<Engine::GameObject>(box->gameObject(), "dropPoint");
             drop->dropPoint = point ? point->transform() : box;
         }
         drop->candrop = false;

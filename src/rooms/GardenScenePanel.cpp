@@ -6,18 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
-namespace {
-
-template <class T>
-T* Part(Engine::Component* from, const std::string& path) {
-    if (path.empty()) return nullptr;
-    Engine::Transform* t = from->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void GardenScenePanel::VisitProperties(Engine::PropertyVisitor& visitor) {
     visitor.Field("ParentCamera", cameraPath_);
@@ -31,15 +22,17 @@ void GardenScenePanel::VisitProperties(Engine::PropertyVisitor& visitor) {
 }
 
 void GardenScenePanel::Awake() {
-    if (!ParentCamera) ParentCamera = Part<Engine::Camera>(this, cameraPath_);
-    if (!ParentCanvas) ParentCanvas = Part<Engine::Canvas>(this, canvasPath_);
-    if (!cola) cola = Part<Engine::Button>(this, colaPath_);
-    if (!express) express = Part<Engine::Button>(this, expressPath_);
+    // A path left empty names no part.
+    if (!ParentCamera && !cameraPath_.empty()) ParentCamera = PanelParts::Find<Engine::Camera>(this, cameraPath_);
+    if (!ParentCanvas && !canvasPath_.empty()) ParentCanvas = PanelParts::Find<Engine::Canvas>(this, canvasPath_);
+    if (!cola && !colaPath_.empty()) cola = PanelParts::Find<Engine::Button>(this, colaPath_);
+    if (!express && !expressPath_.empty()) express = PanelParts::Find<Engine::Button>(this, expressPath_);
     for (int i = 0; i < kCats; ++i)
-        if (!catBtns[static_cast<std::size_t>(i)])
-            catBtns[static_cast<std::size_t>(i)] = Part<Engine::Button>(this, catPaths_[static_cast<std::size_t>(i)]);
-    if (!nRoom) nRoom = Part<Engine::Button>(this, nRoomPath_);
-    if (!coffeeHouse) coffeeHouse = Part<Engine::Button>(this, coffeePath_);
+        if (!catBtns[static_cast<std::size_t>(i)] && !catPaths_[static_cast<std::size_t>(i)].empty())
+            catBtns[static_cast<std::size_t>(i)] =
+                PanelParts::Find<Engine::Button>(this, catPaths_[static_cast<std::size_t>(i)]);
+    if (!nRoom && !nRoomPath_.empty()) nRoom = PanelParts::Find<Engine::Button>(this, nRoomPath_);
+    if (!coffeeHouse && !coffeePath_.empty()) coffeeHouse = PanelParts::Find<Engine::Button>(this, coffeePath_);
     SceneUIPanel::Awake();
     InitUI({});
 }

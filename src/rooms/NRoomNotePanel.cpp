@@ -1,6 +1,5 @@
 #include "rooms/NRoomNotePanel.h"
 
-#include "engine/Finder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -8,13 +7,14 @@
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void NRoomNotePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<NRoomNotePanelData>(data);
-    backBtn = Engine::Find<Engine::Button>(gameObject(), "backBtn");
-    content_ = Engine::Find<Engine::RawImage>(gameObject(), "content");
+    backBtn = PanelParts::Get<Engine::Button>(gameObject(), "backBtn");
+    content_ = PanelParts::Get<Engine::RawImage>(gameObject(), "content");
 }
 
 void NRoomNotePanel::RegisterUIEvent() {

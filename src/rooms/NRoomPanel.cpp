@@ -4,7 +4,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "core/util/StringHelper2.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -23,6 +22,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -38,13 +38,13 @@ void NRoomPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<NRoomPanelData>(data);
     if (!mData->characterInfo) mData->characterInfo = std::make_shared<SprotoType::CharacterData>();
     Engine::GameObject* root = gameObject();
-    sliderCameraArea = Engine::Find<Engine::GameObject>(root, "sliderCameraArea");
-    btnGroup = Engine::Find<Engine::GameObject>(root, "btnGroup");
-    topRoot = Engine::Find<CommonTopBarInfo>(root, "topRoot");
-    startChatBtn = Engine::Find<Engine::Button>(root, "startChatBtn");
-    blackMask = Engine::Find<Engine::Image>(root, "blackMask");
-    leaveTipsRoot = Engine::Find<Engine::GameObject>(root, "leaveTipsRoot");
-    leaveTips = Engine::Find<Engine::Text>(leaveTipsRoot.Get(), "leaveTips");
+    sliderCameraArea = PanelParts::Get<Engine::GameObject>(root, "sliderCameraArea");
+    btnGroup = PanelParts::Get<Engine::GameObject>(root, "btnGroup");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
+    startChatBtn = PanelParts::Get<Engine::Button>(root, "startChatBtn");
+    blackMask = PanelParts::Get<Engine::Image>(root, "blackMask");
+    leaveTipsRoot = PanelParts::Get<Engine::GameObject>(root, "leaveTipsRoot");
+    leaveTips = PanelParts::Get<Engine::Text>(leaveTipsRoot.Get(), "leaveTips");
     if (Engine::GameObject* slider = sliderCameraArea.Get()) slider->SetActive(false);
     if (CommonTopBarInfo* bar = topRoot.Get()) bar->InitTopbar(this, nullptr, nullptr);
 }

@@ -7,18 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
-namespace {
-
-template <class T>
-T* Part(Engine::Component* from, const std::string& path) {
-    if (path.empty()) return nullptr;
-    Engine::Transform* t = from->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void Player8ScenePanel::VisitProperties(Engine::PropertyVisitor& visitor) {
     visitor.Field("ParentCamera", cameraPath_);
@@ -28,10 +19,11 @@ void Player8ScenePanel::VisitProperties(Engine::PropertyVisitor& visitor) {
 }
 
 void Player8ScenePanel::Awake() {
-    if (!ParentCamera) ParentCamera = Part<Engine::Camera>(this, cameraPath_);
-    if (!ParentCanvas) ParentCanvas = Part<Engine::Canvas>(this, canvasPath_);
-    if (!item1) item1 = Part<Engine::Button>(this, item1Path_);
-    if (!item2) item2 = Part<Engine::Button>(this, item2Path_);
+    // A path left empty names no part.
+    if (!ParentCamera && !cameraPath_.empty()) ParentCamera = PanelParts::Find<Engine::Camera>(this, cameraPath_);
+    if (!ParentCanvas && !canvasPath_.empty()) ParentCanvas = PanelParts::Find<Engine::Canvas>(this, canvasPath_);
+    if (!item1 && !item1Path_.empty()) item1 = PanelParts::Find<Engine::Button>(this, item1Path_);
+    if (!item2 && !item2Path_.empty()) item2 = PanelParts::Find<Engine::Button>(this, item2Path_);
     SceneUIPanel::Awake();
     InitUI({});
     RegisterUIEvent();

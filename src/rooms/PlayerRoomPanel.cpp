@@ -12,7 +12,6 @@
 #include "core/util/StringHelper2.h"
 #include "engine/Random.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -43,6 +42,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -106,22 +106,22 @@ void PlayerRoomPanel::InitUI(const UIDataPtr& data) {
     if (!mData->characterInfo) mData->characterInfo = std::make_shared<SprotoType::CharacterData>();
     mainmapSceneId = mData->mapSceneId;
     Engine::GameObject* root = gameObject();
-    sliderCameraArea = Engine::Find<Engine::GameObject>(root, "sliderCameraArea");
-    topRoot = Engine::Find<CommonTopBarInfo>(root, "topRoot");
-    itemRoot = Engine::Find<Engine::GameObject>(root, "itemRoot");
+    sliderCameraArea = PanelParts::Get<Engine::GameObject>(root, "sliderCameraArea");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
+    itemRoot = PanelParts::Get<Engine::GameObject>(root, "itemRoot");
     for (int i = 0; i < kBarRows; ++i)
         roomItems[static_cast<std::size_t>(i)] =
-            Engine::Find<RoomItem>(itemRoot.Get(), "roomItem_" + std::to_string(i + 1));
-    bottomRoot = Engine::Find<Engine::GameObject>(root, "bottomRoot");
-    cameraBtn = Engine::Find<Engine::Button>(bottomRoot.Get(), "cameraBtn");
-    cameralock = Engine::Find<Engine::GameObject>(bottomRoot.Get(), "cameraBtn/cameralock");
-    clockBtn = Engine::Find<Engine::Button>(bottomRoot.Get(), "clockBtn");
-    clocklock = Engine::Find<Engine::GameObject>(bottomRoot.Get(), "clockBtn/clocklock");
-    whisperBtn = Engine::Find<Engine::Button>(bottomRoot.Get(), "whisperBtn");
-    whisperlock = Engine::Find<Engine::GameObject>(bottomRoot.Get(), "whisperBtn/whisperlock");
-    blackMask_ = Engine::Find<Engine::Image>(root, "blackMask");
-    leaveTipsRoot_ = Engine::Find<Engine::GameObject>(root, "leaveTipsRoot");
-    leaveTips = Engine::Find<Engine::Text>(leaveTipsRoot_.Get(), "leaveTips");
+            PanelParts::Get<RoomItem>(itemRoot.Get(), "roomItem_" + std::to_string(i + 1));
+    bottomRoot = PanelParts::Get<Engine::GameObject>(root, "bottomRoot");
+    cameraBtn = PanelParts::Get<Engine::Button>(bottomRoot.Get(), "cameraBtn");
+    cameralock = PanelParts::Get<Engine::GameObject>(bottomRoot.Get(), "cameraBtn/cameralock");
+    clockBtn = PanelParts::Get<Engine::Button>(bottomRoot.Get(), "clockBtn");
+    clocklock = PanelParts::Get<Engine::GameObject>(bottomRoot.Get(), "clockBtn/clocklock");
+    whisperBtn = PanelParts::Get<Engine::Button>(bottomRoot.Get(), "whisperBtn");
+    whisperlock = PanelParts::Get<Engine::GameObject>(bottomRoot.Get(), "whisperBtn/whisperlock");
+    blackMask_ = PanelParts::Get<Engine::Image>(root, "blackMask");
+    leaveTipsRoot_ = PanelParts::Get<Engine::GameObject>(root, "leaveTipsRoot");
+    leaveTips = PanelParts::Get<Engine::Text>(leaveTipsRoot_.Get(), "leaveTips");
     SetShown(sliderCameraArea.Get(), false);
     if (CommonTopBarInfo* bar = topRoot.Get()) bar->InitTopbar(this, nullptr, nullptr);
     if (AudioManager* audio = AudioManager::Instance()) {
@@ -230,7 +230,7 @@ void PlayerRoomPanel::OnCharacterTrigger(int, const EventArgs&) {
     if (StartInteraction() || ChrId() == kGardenCharacter) return;
     PlayerDoor* door = PlayerDoor::Instance();
     Engine::GameObject* figure = door ? door->Character.Get() : nullptr;
-    Engine::GameObject* spot = figure ? Engine::FindChild(figure, "spot") : nullptr;
+    Engine::GameObject* spot = figure ? PanelParts::Find<Engine::GameObject>(figure, "spot") : nullptr;
     if (!spot) return;
     chrChating = true;
     SetStartInteraction(true);

@@ -1,7 +1,6 @@
 #include "rooms/QuestionAnswerPanel.h"
 
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -14,17 +13,18 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 // ---- option view ----
 
 void QuestionAnswer::Bind() {
-    if (!clickBtn) clickBtn = Engine::Find<Engine::Button>(gameObject(), "clickBtn");
+    if (!clickBtn) clickBtn = PanelParts::Get<Engine::Button>(gameObject(), "clickBtn");
     if (!canvasGroup) canvasGroup = gameObject()->GetOrAddComponent<Engine::CanvasGroup>();
-    if (!answer) answer = Engine::Find<Engine::Text>(gameObject(), "answer");
-    if (!trueflag) trueflag = Engine::Find<Engine::Image>(gameObject(), "trueflag");
-    if (!falseflag) falseflag = Engine::Find<Engine::Image>(gameObject(), "falseflag");
+    if (!answer) answer = PanelParts::Get<Engine::Text>(gameObject(), "answer");
+    if (!trueflag) trueflag = PanelParts::Get<Engine::Image>(gameObject(), "trueflag");
+    if (!falseflag) falseflag = PanelParts::Get<Engine::Image>(gameObject(), "falseflag");
 }
 
 void QuestionAnswer::Init(const std::string& text) {
@@ -57,11 +57,11 @@ void QuestionAnswer::Clear() {
 void QuestionAnswerPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<QuestionAnswerPanelData>(data);
     panel_ = canvasGroup();
-    question_ = Engine::Find<Engine::Text>(gameObject(), "question");
-    answerRoot_ = Engine::Find<Engine::GameObject>(gameObject(), "answerRoot");
+    question_ = PanelParts::Get<Engine::Text>(gameObject(), "question");
+    answerRoot_ = PanelParts::Get<Engine::GameObject>(gameObject(), "answerRoot");
     for (int i = 0; i < kOptions; ++i)
         answers_[static_cast<std::size_t>(i)] =
-            Engine::Find<QuestionAnswer>(answerRoot_.Get(), "questionAnswer" + std::to_string(i + 1));
+            PanelParts::Get<QuestionAnswer>(answerRoot_.Get(), "questionAnswer" + std::to_string(i + 1));
 }
 
 void QuestionAnswerPanel::RegisterUIEvent() {

@@ -1,6 +1,5 @@
 #include "rooms/ReadBookPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -10,14 +9,15 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void ReadBookPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ReadBookPanelData>(data);
-    backBtn = Engine::Find<TableGroup>(gameObject(), "backBtn");
+    backBtn = PanelParts::Get<TableGroup>(gameObject(), "backBtn");
     for (int i = 0; i < kBooks; ++i)
-        chrBookLst[static_cast<std::size_t>(i)] = Engine::Find<ChrReadBook>(gameObject(), "chr" + std::to_string(i + 1));
+        chrBookLst[static_cast<std::size_t>(i)] = PanelParts::Get<ChrReadBook>(gameObject(), "chr" + std::to_string(i + 1));
     if (TableGroup* tabs = backBtn.Get()) {
         // One tab per character: the books are its views.
         if (tabs->tableChilds.empty())
@@ -27,7 +27,7 @@ void ReadBookPanel::InitUI(const UIDataPtr& data) {
         tabs->InitChild(0, [](int) {});
         bBackBtn = tabs->gameObject()->GetOrAddComponent<Engine::Button>();
     }
-    finishReadBtn = Engine::Find<Engine::Button>(gameObject(), "finishReadBtn");
+    finishReadBtn = PanelParts::Get<Engine::Button>(gameObject(), "finishReadBtn");
 }
 
 void ReadBookPanel::RegisterUIEvent() {

@@ -3,7 +3,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/RandomHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Properties.h"
@@ -23,12 +22,13 @@
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
 
 Engine::GameObject* ChildAt(Engine::GameObject* root, const std::string& path) {
-    return path.empty() ? nullptr : Engine::FindChild(root, path);
+    return path.empty() ? nullptr : PanelParts::Find<Engine::GameObject>(root, path);
 }
 
 // The variant views of a group that names no pairs: its children with a TableView, in order.
@@ -52,16 +52,16 @@ void RoomInteractionItem::VisitProperties(Engine::PropertyVisitor& v) {
 }
 
 void RoomInteractionItem::Setup() {
-    if (!button) button = Engine::Find<Engine::Button>(gameObject(), buttonPath_);
+    if (!button) button = PanelParts::Get<Engine::Button>(gameObject(), buttonPath_);
     if (Engine::Button* b = button.Get()) b->SetInteractable(false);
     subscriptions_.Listen<&RoomInteractionItem::OnRoomItemDataUpdate>(GameSystemEvents::OnRoomItemDataUpdate, this);
     subscriptions_.Listen<&RoomInteractionItem::OnRoomItemDataUpdate>(GameSystemEvents::OnRedpointDataUpdate, this);
     if (!tips) {
         Engine::GameObject* found = ChildAt(gameObject(), tipsPath_);
-        if (!found) found = Engine::FindChild(gameObject(), "Tips");
+        if (!found) found = PanelParts::Find<Engine::GameObject>(gameObject(), "Tips");
         tips = found;
     }
-    if (!tableGroup && !tableGroupPath_.empty()) tableGroup = Engine::Find<TableGroup>(gameObject(), tableGroupPath_);
+    if (!tableGroup && !tableGroupPath_.empty()) tableGroup = PanelParts::Get<TableGroup>(gameObject(), tableGroupPath_);
     if (TableGroup* group = tableGroup.Get()) {
         EnsureViews(group);
         group->InitChild(0, nullptr);

@@ -2,7 +2,6 @@
 
 #include "core/time/TimeManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -22,11 +22,11 @@ void RoomItem::Bind() {
     if (bound_) return;
     bound_ = true;
     clickBtn = gameObject()->GetOrAddComponent<Engine::Button>();
-    img = Engine::Find<Engine::Image>(gameObject(), "img");
-    imgbg = Engine::Find<Engine::Image>(gameObject(), "imgbg");
-    tips = Engine::Find<Engine::GameObject>(gameObject(), "tips");
-    tipsbg = Engine::Find<Engine::Image>(gameObject(), "tips/tipsbg");
-    desc = Engine::Find<Engine::Text>(gameObject(), "tips/desc");
+    img = PanelParts::Get<Engine::Image>(gameObject(), "img");
+    imgbg = PanelParts::Get<Engine::Image>(gameObject(), "imgbg");
+    tips = PanelParts::Get<Engine::GameObject>(gameObject(), "tips");
+    tipsbg = PanelParts::Get<Engine::Image>(gameObject(), "tips/tipsbg");
+    desc = PanelParts::Get<Engine::Text>(gameObject(), "tips/desc");
     UIInput::AddOnClickEvent(clickBtn.Get(), this, [this] { OnBtnClick(); });
 }
 

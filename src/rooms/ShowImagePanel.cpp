@@ -1,6 +1,5 @@
 #include "rooms/ShowImagePanel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/render/Texture2D.h"
@@ -13,15 +12,16 @@
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void ShowImagePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ShowImagePanelData>(data);
     canvasGroup2 = gameObject()->GetOrAddComponent<Engine::CanvasGroup>();
-    backBtn = Engine::Find<Engine::Button>(gameObject(), "backBtn");
-    blackBG = Engine::Find<Engine::Image>(gameObject(), "blackBG");
-    showImage = Engine::Find<Engine::RawImage>(gameObject(), "showImage");
+    backBtn = PanelParts::Get<Engine::Button>(gameObject(), "backBtn");
+    blackBG = PanelParts::Get<Engine::Image>(gameObject(), "blackBG");
+    showImage = PanelParts::Get<Engine::RawImage>(gameObject(), "showImage");
     UIInput::AddOnClickEvent(backBtn.Get(), this, [this] {
         if (mData && mData->clickClose) CloseSelf(false);
     });

@@ -1,19 +1,19 @@
 #include "shop/PayLoadingPanel.h"
 
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void PayLoadingPanel::InitUI(const UIDataPtr&) {
     Engine::GameObject* root = gameObject();
-    bgmask = Engine::Find<Engine::Image>(root, "bgmask");
-    text_1 = Engine::Find<Engine::Text>(root, "text_1");
-    text_2 = Engine::Find<Engine::Text>(root, "text_2");
+    bgmask = PanelParts::Get<Engine::Image>(root, "bgmask");
+    text_1 = PanelParts::Get<Engine::Text>(root, "text_1");
+    text_2 = PanelParts::Get<Engine::Text>(root, "text_2");
     SetOpeningTexts();
 }
 

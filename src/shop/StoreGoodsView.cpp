@@ -2,7 +2,6 @@
 
 #include "ui/panels/PanelParts.h"
 #include "cards/collection/Cards2dView.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -70,9 +69,9 @@ void StoreGoodsView::Bind() {
     if (!button) button = PanelParts::Get<Engine::Button>(this, "button");
     // The marks are optional: a template without them has none.
     Engine::GameObject* root = gameObject();
-    if (Engine::FindChild(root, "sale")) sale = Engine::Find<Engine::Image>(root, "sale");
-    locked = Engine::FindChild(root, "locked");
-    sold_out = Engine::FindChild(root, "sold_out");
+    if (PanelParts::Find<Engine::GameObject>(root, "sale")) sale = PanelParts::Get<Engine::Image>(root, "sale");
+    locked = PanelParts::Find<Engine::GameObject>(root, "locked");
+    sold_out = PanelParts::Find<Engine::GameObject>(root, "sold_out");
 }
 
 PriceTagView* StoreGoodsView::NewPriceTag(bool shown) {

@@ -5,7 +5,6 @@
 #include "articles/ancestors/AncestorPanelData.h"
 #include "articles/ancestors/AncestorView.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -21,6 +20,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -31,11 +31,11 @@ NORVANE_REGISTER_PANEL(AncestorPanel)
 void AncestorPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<AncestorPanelData>(data);
     Engine::GameObject* root = gameObject();
-    canvas_ = Engine::Find<Engine::RawImage>(root, "canvas");
-    buttonTemple_ = Engine::Find<Engine::Button>(root, "button_temple");
-    redPointTemple_ = Engine::Find<Engine::GameObject>(root, "red_point_temple");
-    backBtn_ = Engine::Find<Engine::Button>(root, "backBtn");
-    homeBtn_ = Engine::Find<Engine::Button>(root, "homeBtn");
+    canvas_ = PanelParts::Get<Engine::RawImage>(root, "canvas");
+    buttonTemple_ = PanelParts::Get<Engine::Button>(root, "button_temple");
+    redPointTemple_ = PanelParts::Get<Engine::GameObject>(root, "red_point_temple");
+    backBtn_ = PanelParts::Get<Engine::Button>(root, "backBtn");
+    homeBtn_ = PanelParts::Get<Engine::Button>(root, "homeBtn");
     if (buttonTemple_) buttonTemple_->gameObject()->SetActive(false);
     if (redPointTemple_) redPointTemple_->SetActive(false);
 }

@@ -6,7 +6,6 @@
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -22,6 +21,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <charconv>
 
@@ -83,14 +83,14 @@ void DreamArticleEventPanel::CheckTheatre(const ArticleEvent& event) {
 void DreamArticleEventPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DreamArticleEventPanelData>(data);
     Engine::GameObject* root = gameObject();
-    maskBtn = Engine::Find<Engine::Button>(root, "maskBtn");
-    imageObj = Engine::Find<Engine::GameObject>(root, "imageObj");
-    imageBg = Engine::Find<Engine::GameObject>(root, "imageObj/bg");
-    eventImage = Engine::Find<Engine::Image>(root, "imageObj/eventImage");
-    soundObj = Engine::Find<Engine::GameObject>(root, "soundObj");
-    branchObj = Engine::Find<Engine::GameObject>(root, "branchObj");
-    branchText = Engine::Find<Engine::Text>(root, "branchObj/branchText");
-    branchTemple = Engine::Find<Engine::GameObject>(root, "branchObj/branches/branch_temple");
+    maskBtn = PanelParts::Get<Engine::Button>(root, "maskBtn");
+    imageObj = PanelParts::Get<Engine::GameObject>(root, "imageObj");
+    imageBg = PanelParts::Get<Engine::GameObject>(root, "imageObj/bg");
+    eventImage = PanelParts::Get<Engine::Image>(root, "imageObj/eventImage");
+    soundObj = PanelParts::Get<Engine::GameObject>(root, "soundObj");
+    branchObj = PanelParts::Get<Engine::GameObject>(root, "branchObj");
+    branchText = PanelParts::Get<Engine::Text>(root, "branchObj/branchText");
+    branchTemple = PanelParts::Get<Engine::GameObject>(root, "branchObj/branches/branch_temple");
 }
 
 void DreamArticleEventPanel::RegisterUIEvent() {
@@ -172,7 +172,7 @@ void DreamArticleEventPanel::ShowBranchView(const ArticleEvent& event) {
     const std::vector<BranchEvent> branches = event.Branch;
     UIRows::FillGroupView<Engine::Button>(button, static_cast<int>(branches.size()), [this, branches](int i, Engine::Button* b) {
         const BranchEvent& branch = branches[static_cast<std::size_t>(i)];
-        if (auto* label = Engine::Find<Engine::Text>(b->gameObject(), "Text")) label->SetText(branch.Tips);
+        if (auto* label = PanelParts::Get<Engine::Text>(b->gameObject(), "Text")) label->SetText(branch.Tips);
         const int index = branch.BranchIndex;
         UIInput::AddOnClickEvent(b, this, [this, index] { OnBranchClick(index); }, true);
     });

@@ -11,7 +11,6 @@
 #include "articles/views/FunctionBlockItemView.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -47,6 +46,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/RewardItem.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -82,47 +82,47 @@ ArticleProxy* DreamArticlePanel::Articles() const { return ProxyManager::GetProx
 
 void DreamArticlePanel::FindParts() {
     Engine::GameObject* root = gameObject();
-    scroll = Engine::Find<Engine::ScrollRect>(root, "scroll");
-    m_ViewportRT = dynamic_cast<Engine::RectTransform*>(Engine::Find<Engine::GameObject>(root, "scroll/viewport")->transform());
-    m_ItemContent = dynamic_cast<Engine::RectTransform*>(Engine::Find<Engine::GameObject>(root, "scroll/viewport/content")->transform());
-    m_functionBlock = Engine::Find<FunctionBlockItemView>(root, "scroll/viewport/content/function_block");
+    scroll = PanelParts::Get<Engine::ScrollRect>(root, "scroll");
+    m_ViewportRT = dynamic_cast<Engine::RectTransform*>(PanelParts::Get<Engine::GameObject>(root, "scroll/viewport")->transform());
+    m_ItemContent = dynamic_cast<Engine::RectTransform*>(PanelParts::Get<Engine::GameObject>(root, "scroll/viewport/content")->transform());
+    m_functionBlock = PanelParts::Get<FunctionBlockItemView>(root, "scroll/viewport/content/function_block");
     if (FunctionBlockItemView* fb = m_functionBlock.Get(); fb && !fb->block) fb->block = dynamic_cast<Engine::RectTransform*>(fb->transform());
     scroll->SetViewport(m_ViewportRT.Get());
     scroll->SetContent(m_ItemContent.Get());
-    cliffMark = Engine::Find<Engine::GameObject>(root, "scroll/viewport/content/cliff_mark");
+    cliffMark = PanelParts::Get<Engine::GameObject>(root, "scroll/viewport/content/cliff_mark");
     switch (Engine::Preferences::GetInt(kJudgeLineKey, 1)) {
-        case 0: line = Engine::Find<Engine::GameObject>(root, "line_top"); break;
-        case 2: line = Engine::Find<Engine::GameObject>(root, "line_bottom"); break;
-        default: line = Engine::Find<Engine::GameObject>(root, "line_middle"); break;
+        case 0: line = PanelParts::Get<Engine::GameObject>(root, "line_top"); break;
+        case 2: line = PanelParts::Get<Engine::GameObject>(root, "line_bottom"); break;
+        default: line = PanelParts::Get<Engine::GameObject>(root, "line_middle"); break;
     }
-    cliffEffect = Engine::Find<Engine::GameObject>(root, "cliff_effect");
-    spd_bg = Engine::Find<Engine::GameObject>(root, "spd_bg");
-    completeIcon = Engine::Find<Engine::GameObject>(root, "complete_icon");
-    scanArea = Engine::Find<Engine::GameObject>(root, "scan");
-    m_Mask = Engine::Find<Engine::GameObject>(root, "mask");
-    backBtn = Engine::Find<Engine::Button>(root, "back");
-    toEndingBtn = Engine::Find<Engine::Button>(root, "to_ending");
-    searchStart = Engine::Find<Engine::Button>(root, "scan/search_start");
-    searchCancel = Engine::Find<Engine::Button>(root, "scan/search_cancal");
-    buffIcon = Engine::Find<Engine::Image>(root, "scan/search_start/buff_icon");
-    readingMask = Engine::Find<Engine::Button>(root, "reading_mask");
-    sideBack = Engine::Find<Engine::Button>(root, "side_back");
-    blackMask = Engine::Find<Engine::Image>(root, "black_mask");
-    actionSlider = Engine::Find<Engine::Slider>(root, "action_bar/slider");
-    actionText = Engine::Find<Engine::Text>(root, "action_bar/value");
-    consumeText = Engine::Find<Engine::Text>(root, "consume");
-    m_TopTitle = Engine::Find<Engine::Text>(root, "top_title");
-    scan_effect = Engine::Find<DreamScanEffectController>(root, "scan_effect");
-    side = Engine::Find<DreamSideView>(root, "side");
-    title = Engine::Find<Engine::CanvasGroup>(root, "title");
-    chapterIndex = Engine::Find<Engine::Text>(root, "title/chapter_index");
-    chapterLine = Engine::Find<Engine::GameObject>(root, "title/chapter_index/chapter_line");
-    chapterName = Engine::Find<Engine::Text>(root, "title/chapter_name");
-    roleName = Engine::Find<Engine::Text>(root, "title/role_name");
-    dateText = Engine::Find<Engine::Text>(root, "title/date");
-    loading = Engine::Find<Engine::CanvasGroup>(root, "loading");
-    loadingDetail = Engine::Find<Engine::Text>(root, "loading/loading_detail");
-    loadingContinue = Engine::Find<Engine::Button>(root, "loading/loading_continue");
+    cliffEffect = PanelParts::Get<Engine::GameObject>(root, "cliff_effect");
+    spd_bg = PanelParts::Get<Engine::GameObject>(root, "spd_bg");
+    completeIcon = PanelParts::Get<Engine::GameObject>(root, "complete_icon");
+    scanArea = PanelParts::Get<Engine::GameObject>(root, "scan");
+    m_Mask = PanelParts::Get<Engine::GameObject>(root, "mask");
+    backBtn = PanelParts::Get<Engine::Button>(root, "back");
+    toEndingBtn = PanelParts::Get<Engine::Button>(root, "to_ending");
+    searchStart = PanelParts::Get<Engine::Button>(root, "scan/search_start");
+    searchCancel = PanelParts::Get<Engine::Button>(root, "scan/search_cancal");
+    buffIcon = PanelParts::Get<Engine::Image>(root, "scan/search_start/buff_icon");
+    readingMask = PanelParts::Get<Engine::Button>(root, "reading_mask");
+    sideBack = PanelParts::Get<Engine::Button>(root, "side_back");
+    blackMask = PanelParts::Get<Engine::Image>(root, "black_mask");
+    actionSlider = PanelParts::Get<Engine::Slider>(root, "action_bar/slider");
+    actionText = PanelParts::Get<Engine::Text>(root, "action_bar/value");
+    consumeText = PanelParts::Get<Engine::Text>(root, "consume");
+    m_TopTitle = PanelParts::Get<Engine::Text>(root, "top_title");
+    scan_effect = PanelParts::Get<DreamScanEffectController>(root, "scan_effect");
+    side = PanelParts::Get<DreamSideView>(root, "side");
+    title = PanelParts::Get<Engine::CanvasGroup>(root, "title");
+    chapterIndex = PanelParts::Get<Engine::Text>(root, "title/chapter_index");
+    chapterLine = PanelParts::Get<Engine::GameObject>(root, "title/chapter_index/chapter_line");
+    chapterName = PanelParts::Get<Engine::Text>(root, "title/chapter_name");
+    roleName = PanelParts::Get<Engine::Text>(root, "title/role_name");
+    dateText = PanelParts::Get<Engine::Text>(root, "title/date");
+    loading = PanelParts::Get<Engine::CanvasGroup>(root, "loading");
+    loadingDetail = PanelParts::Get<Engine::Text>(root, "loading/loading_detail");
+    loadingContinue = PanelParts::Get<Engine::Button>(root, "loading/loading_continue");
 }
 
 void DreamArticlePanel::InitUI(const UIDataPtr& data) {

@@ -1,7 +1,6 @@
 #include "articles/reader/DreamSideBarGroupView.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Transform.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/UIChildren.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -42,9 +42,9 @@ const char* DreamSideBarGroupView::TypeImage(int type) {
 
 void DreamSideBarGroupView::Bind() {
     if (item_temple) return;
-    title_bg = Engine::Find<Engine::Image>(gameObject(), "title_bg");
-    title_text = Engine::Find<Engine::Text>(gameObject(), "title_text");
-    item_temple = Engine::Find<Engine::GameObject>(gameObject(), "items/item_temple");
+    title_bg = PanelParts::Get<Engine::Image>(gameObject(), "title_bg");
+    title_text = PanelParts::Get<Engine::Text>(gameObject(), "title_text");
+    item_temple = PanelParts::Get<Engine::GameObject>(gameObject(), "items/item_temple");
 }
 
 void DreamSideBarGroupView::OnDestroy() { Engine::Tweens::KillTarget(this); }

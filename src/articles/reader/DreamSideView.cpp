@@ -1,12 +1,12 @@
 #include "articles/reader/DreamSideView.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,14 +17,14 @@ void DreamSideView::RegisterType() {
 void DreamSideView::Bind() {
     if (rectTransform) return;
     Engine::GameObject* root = gameObject();
-    rectTransform = dynamic_cast<Engine::RectTransform*>(Engine::Find<Engine::GameObject>(root, "bar")->transform());
-    cover = Engine::Find<Engine::Button>(root, "cover");
-    coverCanvasGroup = Engine::Find<Engine::CanvasGroup>(root, "cover");
-    not_find = Engine::Find<Engine::GameObject>(root, "bar/not_find");
-    total_text = Engine::Find<Engine::Text>(root, "bar/total_text");
-    side_bar_group_temple = Engine::Find<Engine::GameObject>(root, "bar/groups/side_bar_group_temple");
-    handle = Engine::Find<Engine::Button>(root, "bar/handle");
-    VerticalLayout = dynamic_cast<Engine::RectTransform*>(Engine::Find<Engine::GameObject>(root, "bar/groups")->transform());
+    rectTransform = dynamic_cast<Engine::RectTransform*>(PanelParts::Get<Engine::GameObject>(root, "bar")->transform());
+    cover = PanelParts::Get<Engine::Button>(root, "cover");
+    coverCanvasGroup = PanelParts::Get<Engine::CanvasGroup>(root, "cover");
+    not_find = PanelParts::Get<Engine::GameObject>(root, "bar/not_find");
+    total_text = PanelParts::Get<Engine::Text>(root, "bar/total_text");
+    side_bar_group_temple = PanelParts::Get<Engine::GameObject>(root, "bar/groups/side_bar_group_temple");
+    handle = PanelParts::Get<Engine::Button>(root, "bar/handle");
+    VerticalLayout = dynamic_cast<Engine::RectTransform*>(PanelParts::Get<Engine::GameObject>(root, "bar/groups")->transform());
 }
 
 void DreamSideView::ResetCover() {

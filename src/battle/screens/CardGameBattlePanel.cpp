@@ -23,7 +23,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Developer.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
@@ -51,6 +50,7 @@
 #include "ui/widgets/Dropable.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <array>
@@ -83,31 +83,31 @@ int CardGameBattlePanel::mode() const { return _MissionInfo ? _MissionInfo->type
 Engine::Transform* CardGameBattlePanel::dragRoot() const { return dragRoot_.Get(); }
 
 Engine::GameObject* CardGameBattlePanel::part(const std::string& name) const {
-    return gameObject() ? Engine::FindChild(gameObject(), name) : nullptr;
+    return gameObject() ? PanelParts::Find<Engine::GameObject>(gameObject(), name) : nullptr;
 }
 
 void CardGameBattlePanel::BindParts() {
     Engine::GameObject* root = gameObject();
-    bg = Engine::Find<Engine::RawImage>(root, "bg");
-    topRoot = Engine::Find<CommonTopBarInfo>(root, "topRoot");
-    helpBtn = Engine::Find<Engine::GameObject>(root, "helpBtn");
-    chessboardroot = Engine::Find<Engine::Transform>(root, "chessboardroot");
-    enemycardbg = Engine::Find<Engine::GameObject>(root, "enemycardbg");
-    enemycardroot = Engine::Find<Engine::Transform>(root, "enemycardroot");
-    enemyNumbg = Engine::Find<Engine::GameObject>(root, "enemyNumbg");
-    enemyNum = Engine::Find<Engine::Text>(root, "enemyNumbg/enemyNum");
-    enemyTalk = Engine::Find<WhisperBubble>(root, "enemyTalk");
-    chrLoopListView = Engine::Find<Engine::LoopListView>(root, "chrLoopListView");
-    dragRoot_ = Engine::Find<Engine::Transform>(root, "dragRoot");
-    playeranchor = Engine::Find<Engine::Transform>(root, "playeranchor");
-    playerTalk = Engine::Find<WhisperBubble>(root, "playeranchor/playerTalk");
-    healingInfoRoot = Engine::Find<Engine::GameObject>(root, "healingInfoRoot");
-    fightingInfoRoot = Engine::Find<Engine::GameObject>(root, "fightingInfoRoot");
-    fightingRight = Engine::Find<Engine::GameObject>(root, "fightingInfoRoot/fightingRight");
-    rewardcardroot = Engine::Find<Engine::Transform>(root, "fightingInfoRoot/fightingRight/rewardcardroot");
-    rewardcount = Engine::Find<Engine::Text>(root, "fightingInfoRoot/fightingRight/rewardcount");
-    fightingLeft = Engine::Find<Engine::GameObject>(root, "fightingInfoRoot/fightingLeft");
-    handcount = Engine::Find<Engine::Text>(root, "fightingInfoRoot/fightingLeft/handcount");
+    bg = PanelParts::Get<Engine::RawImage>(root, "bg");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
+    helpBtn = PanelParts::Get<Engine::GameObject>(root, "helpBtn");
+    chessboardroot = PanelParts::Get<Engine::Transform>(root, "chessboardroot");
+    enemycardbg = PanelParts::Get<Engine::GameObject>(root, "enemycardbg");
+    enemycardroot = PanelParts::Get<Engine::Transform>(root, "enemycardroot");
+    enemyNumbg = PanelParts::Get<Engine::GameObject>(root, "enemyNumbg");
+    enemyNum = PanelParts::Get<Engine::Text>(root, "enemyNumbg/enemyNum");
+    enemyTalk = PanelParts::Get<WhisperBubble>(root, "enemyTalk");
+    chrLoopListView = PanelParts::Get<Engine::LoopListView>(root, "chrLoopListView");
+    dragRoot_ = PanelParts::Get<Engine::Transform>(root, "dragRoot");
+    playeranchor = PanelParts::Get<Engine::Transform>(root, "playeranchor");
+    playerTalk = PanelParts::Get<WhisperBubble>(root, "playeranchor/playerTalk");
+    healingInfoRoot = PanelParts::Get<Engine::GameObject>(root, "healingInfoRoot");
+    fightingInfoRoot = PanelParts::Get<Engine::GameObject>(root, "fightingInfoRoot");
+    fightingRight = PanelParts::Get<Engine::GameObject>(root, "fightingInfoRoot/fightingRight");
+    rewardcardroot = PanelParts::Get<Engine::Transform>(root, "fightingInfoRoot/fightingRight/rewardcardroot");
+    rewardcount = PanelParts::Get<Engine::Text>(root, "fightingInfoRoot/fightingRight/rewardcount");
+    fightingLeft = PanelParts::Get<Engine::GameObject>(root, "fightingInfoRoot/fightingLeft");
+    handcount = PanelParts::Get<Engine::Text>(root, "fightingInfoRoot/fightingLeft/handcount");
 }
 
 void CardGameBattlePanel::InitUI(const UIDataPtr& data) {

@@ -6,7 +6,6 @@
 #include "battle/screens/OpenPanelByName.h"
 #include "battle/views/CardGameCard.h"
 #include "battle/views/UObjectPool.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +21,10 @@ namespace Norvane {
 
 void CardGameCardInfoPanel::BindParts() {
     Engine::GameObject* root = gameObject();
-    cardroot = Engine::Find<Engine::Transform>(root, "cardroot");
-    desc = Engine::Find<Engine::Text>(root, "desc");
-    jumpBtn = Engine::Find<Engine::Button>(root, "jumpBtn");
-    closeBtn = Engine::Find<Engine::Button>(root, "closeBtn");
+    cardroot = PanelParts::Get<Engine::Transform>(root, "cardroot");
+    desc = PanelParts::Get<Engine::Text>(root, "desc");
+    jumpBtn = PanelParts::Get<Engine::Button>(root, "jumpBtn");
+    closeBtn = PanelParts::Get<Engine::Button>(root, "closeBtn");
 }
 
 void CardGameCardInfoPanel::InitUI(const UIDataPtr& data) {

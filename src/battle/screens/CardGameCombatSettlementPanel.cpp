@@ -3,7 +3,6 @@
 #include "battle/screens/CardGameCombatSettlementPanelData.h"
 #include "battle/views/CardGameCard.h"
 #include "battle/views/UObjectPool.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -17,6 +16,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -41,16 +41,16 @@ CardGameCombatSettlementPanel::Outcome CardGameCombatSettlementPanel::OutcomeOf(
 
 void CardGameCombatSettlementPanel::BindParts() {
     Engine::GameObject* root = gameObject();
-    title = Engine::Find<Engine::Image>(root, "title");
-    titlebg = Engine::Find<Engine::Transform>(root, "titlebg");
-    panel = Engine::Find<Engine::RectTransform>(root, "panel");
-    cardroot = Engine::Find<Engine::Transform>(root, "cardroot");
-    rewardscount = Engine::Find<Engine::Text>(root, "rewardscount");
-    rewardroot = Engine::Find<Engine::GameObject>(root, "rewardroot");
+    title = PanelParts::Get<Engine::Image>(root, "title");
+    titlebg = PanelParts::Get<Engine::Transform>(root, "titlebg");
+    panel = PanelParts::Get<Engine::RectTransform>(root, "panel");
+    cardroot = PanelParts::Get<Engine::Transform>(root, "cardroot");
+    rewardscount = PanelParts::Get<Engine::Text>(root, "rewardscount");
+    rewardroot = PanelParts::Get<Engine::GameObject>(root, "rewardroot");
     for (std::size_t k = 0; k < RewardItem.size(); ++k)
-        RewardItem[k] = Engine::Find<Engine::GameObject>(root, "rewardroot/RewardItem" + std::to_string(k));
-    noRewardTips = Engine::Find<Engine::Text>(root, "noRewardTips");
-    closeBtn = Engine::Find<Engine::Button>(root, "closeBtn");
+        RewardItem[k] = PanelParts::Get<Engine::GameObject>(root, "rewardroot/RewardItem" + std::to_string(k));
+    noRewardTips = PanelParts::Get<Engine::Text>(root, "noRewardTips");
+    closeBtn = PanelParts::Get<Engine::Button>(root, "closeBtn");
 }
 
 Engine::GameObject* CardGameCombatSettlementPanel::rewardCell(int k) const {
@@ -86,11 +86,11 @@ void CardGameCombatSettlementPanel::FillRewardCell(Engine::GameObject* cell,
                                                    const std::shared_ptr<SprotoType::ItemData>& item) {
     // The item cell of the bag as it is drawn outside the bag: the count only above 1.
     if (!cell || !item) return;
-    if (Engine::GameObject* count = Engine::FindChild(cell, "itemNum")) {
+    if (Engine::GameObject* count = PanelParts::Find<Engine::GameObject>(cell, "itemNum")) {
         if (auto* text = count->GetComponent<Engine::Text>()) text->SetText(fmt::format("{}", item->count()));
         count->SetActive(item->count() > 1);
     }
-    if (Engine::GameObject* choose = Engine::FindChild(cell, "choose")) choose->SetActive(false);
+    if (Engine::GameObject* choose = PanelParts::Find<Engine::GameObject>(cell, "choose")) choose->SetActive(false);
 }
 
 void CardGameCombatSettlementPanel::OnShow(const UIDataPtr& data) {

@@ -13,7 +13,6 @@
 #include "battle/views/CardGameSelectLevelItem.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -51,8 +50,8 @@ constexpr const char* kStageTemplate = "CardGameSelectLevelItem";
 void CardGameEntrancePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CardGameEntrancePanelData>(data);
     Engine::GameObject* root = gameObject();
-    bg = Engine::Find<Engine::RawImage>(root, "bg");
-    topRoot = Engine::Find<CommonTopBarInfo>(root, "topRoot");
+    bg = PanelParts::Get<Engine::RawImage>(root, "bg");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
     entranceBanner = PanelParts::Get<Engine::GameObject>(this, "entranceBanner");
     bannerRawImg = PanelParts::Get<Engine::RawImage>(this, "bannerRawImg");
     bannerTitle = PanelParts::Get<Engine::Image>(this, "bannerTitle");

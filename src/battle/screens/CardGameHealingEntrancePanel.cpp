@@ -25,7 +25,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -79,7 +78,7 @@ void Tint(Engine::Button* button, bool white) {
     if (!button) return;
     const Engine::Color colour = white ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 1};
     PanelParts::ImageOf(button)->SetColor(colour);
-    if (Engine::GameObject* img = Engine::FindChild(button->gameObject(), "img"))
+    if (Engine::GameObject* img = PanelParts::Find<Engine::GameObject>(button->gameObject(), "img"))
         if (auto* image = img->GetComponent<Engine::Image>()) image->SetColor(colour);
 }
 

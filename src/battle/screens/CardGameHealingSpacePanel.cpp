@@ -13,7 +13,6 @@
 #include "battle/views/CardGameListTitle.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -93,8 +92,8 @@ std::vector<CardGameHealingSpacePanel::Row> CardGameHealingSpacePanel::BuildRows
 void CardGameHealingSpacePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CardGameHealingSpacePanelData>(data);
     Engine::GameObject* root = gameObject();
-    bg = Engine::Find<Engine::RawImage>(root, "bg");
-    topRoot = Engine::Find<CommonTopBarInfo>(root, "topRoot");
+    bg = PanelParts::Get<Engine::RawImage>(root, "bg");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
     tableGroup = PanelParts::Get<TableGroup>(this, "tableGroup");
     listview = PanelParts::List(this, "listview", {700, 1000});
     notips = PanelParts::Get<Engine::GameObject>(this, "notips", PanelParts::kHidden);

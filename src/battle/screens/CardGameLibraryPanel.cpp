@@ -15,7 +15,6 @@
 #include "battle/views/CardGameListTitle.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -118,12 +117,12 @@ std::vector<CardGameLibraryPanel::Row> CardGameLibraryPanel::BuildCardList(
 
 void CardGameLibraryPanel::BindParts() {
     Engine::GameObject* root = gameObject();
-    bg = Engine::Find<Engine::RawImage>(root, "bg");
-    topRoot = Engine::Find<CommonTopBarInfo>(root, "topRoot");
+    bg = PanelParts::Get<Engine::RawImage>(root, "bg");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
     tableGroup = PanelParts::Get<TableGroup>(this, "tableGroup");
     // Without a template: the card list fills the screen above the editing area, which rises
     // from the bottom edge, and the removal area lies over the list.
-    const bool plain = !Engine::FindChild(root, "listRoot");
+    const bool plain = !PanelParts::Find<Engine::GameObject>(root, "listRoot");
     listRoot = PanelParts::Get<Engine::RectTransform>(this, "listRoot");
     listview = PanelParts::List(this, "listRoot/listview", {700, 700});
     editorDeckBtn = PanelParts::Get<Engine::Button>(this, "editorDeckBtn");
@@ -534,7 +533,7 @@ void CardGameLibraryPanel::UpdateConfirmState() {
     if (!confirm) return;
     const Engine::Color colour = isDeckSelecting ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 1};
     PanelParts::ImageOf(confirm)->SetColor(colour);
-    if (Engine::GameObject* img = Engine::FindChild(confirm->gameObject(), "img"))
+    if (Engine::GameObject* img = PanelParts::Find<Engine::GameObject>(confirm->gameObject(), "img"))
         if (auto* image = img->GetComponent<Engine::Image>()) image->SetColor(colour);
 }
 

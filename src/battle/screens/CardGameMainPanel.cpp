@@ -10,7 +10,6 @@
 #include "battle/views/CardGameEnterItem.h"
 #include "battle/views/UObjectPool.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -48,8 +47,8 @@ const char* CardGameMainPanel::RowTemplateOf(int mode) {
 void CardGameMainPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CardGameMainPanelData>(data);
     Engine::GameObject* root = gameObject();
-    bg = Engine::Find<Engine::RawImage>(root, "bg");
-    topRoot = Engine::Find<CommonTopBarInfo>(root, "topRoot");
+    bg = PanelParts::Get<Engine::RawImage>(root, "bg");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
     healthSpaceBtn = PanelParts::Get<Engine::Button>(this, "healthSpaceBtn");
     cardLibraryBtn = PanelParts::Get<Engine::Button>(this, "cardLibraryBtn");
     cardGameRewardBtn = PanelParts::Get<Engine::Button>(this, "cardGameRewardBtn");

@@ -6,7 +6,6 @@
 #include "battle/views/CardGameRewardItem.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/LoopListView.h"
@@ -26,7 +25,7 @@ NORVANE_REGISTER_PANEL(CardGameRewardPanel)
 
 void CardGameRewardPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CardGameRewardPanelData>(data);
-    topRoot = Engine::Find<CommonTopBarInfo>(gameObject(), "topRoot");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(gameObject(), "topRoot");
     PanelParts::Get<Engine::GameObject>(this, "bg");
     loopListView = PanelParts::List(this, "loopListView", {700, 1000});
     PanelParts::RowTemplate<CardGameRewardItem>(loopListView.Get(), CardGameRewardItem::kTypeName, {690, 200},

@@ -3,7 +3,6 @@
 #include "battle/data/CardsModel.h"
 #include "battle/views/CardGameCardNum.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/media/Animator.h"
@@ -15,6 +14,7 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -51,15 +51,15 @@ void CardGameCard::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    for (std::size_t i = 0; i < card.size(); ++i) card[i] = Engine::Find<Engine::RawImage>(root, "card" + std::to_string(i));
-    now = Engine::Find<Engine::GameObject>(root, "now");
-    people = Engine::Find<Engine::GameObject>(root, "people");
-    bloom = Engine::Find<Engine::GameObject>(root, "bloom");
-    redEffect2D = Engine::Find<Engine::GameObject>(root, "redEffect2D");
-    redEffect = Engine::Find<Engine::GameObject>(root, "redEffect");
-    number = Engine::Find<CardGameCardNum>(root, "number");
-    use = Engine::Find<Engine::Image>(root, "use");
-    redPoint = Engine::Find<Engine::GameObject>(root, "redPoint");
+    for (std::size_t i = 0; i < card.size(); ++i) card[i] = PanelParts::Get<Engine::RawImage>(root, "card" + std::to_string(i));
+    now = PanelParts::Get<Engine::GameObject>(root, "now");
+    people = PanelParts::Get<Engine::GameObject>(root, "people");
+    bloom = PanelParts::Get<Engine::GameObject>(root, "bloom");
+    redEffect2D = PanelParts::Get<Engine::GameObject>(root, "redEffect2D");
+    redEffect = PanelParts::Get<Engine::GameObject>(root, "redEffect");
+    number = PanelParts::Get<CardGameCardNum>(root, "number");
+    use = PanelParts::Get<Engine::Image>(root, "use");
+    redPoint = PanelParts::Get<Engine::GameObject>(root, "redPoint");
 }
 
 Engine::Animator* CardGameCard::animator() const {

@@ -5,7 +5,6 @@
 #include "battle/views/CardGameCard.h"
 #include "battle/views/UObjectPool.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "mail/AtlasIcon.h"
 #include "ui/widgets/Dropable.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -40,9 +40,9 @@ void CardGameCardBoard::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    ban = Engine::Find<Engine::GameObject>(root, "ban");
-    frame = Engine::Find<Engine::Image>(root, "frame");
-    cardroot = Engine::Find<Engine::Transform>(root, "cardroot");
+    ban = PanelParts::Get<Engine::GameObject>(root, "ban");
+    frame = PanelParts::Get<Engine::Image>(root, "frame");
+    cardroot = PanelParts::Get<Engine::Transform>(root, "cardroot");
     Dropable* drop = root->GetOrAddComponent<Dropable>();
     drop->dropPoint = cardroot.Get();
     dropable_ = drop;

@@ -4,7 +4,6 @@
 #include "battle/screens/CardGameLibraryPanel.h"
 #include "battle/views/CardGameCard.h"
 #include "battle/views/UObjectPool.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -33,19 +32,19 @@ void CardGameCardDeckItem::BuildParts(Engine::GameObject* row) {
     }
     PanelParts::Get<Engine::GameObject>(row, "locktips", PanelParts::kHidden);
     PanelParts::Get<Engine::Text>(row, "conditiontips/tips");
-    PanelParts::SetShown(Engine::FindChild(row, "conditiontips"), false);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(row, "conditiontips"), false);
 }
 
 void CardGameCardDeckItem::Bind() {
     Engine::GameObject* root = gameObject();
-    if (!cardRoot) cardRoot = Engine::Find<Engine::Transform>(root, "cardRoot");
+    if (!cardRoot) cardRoot = PanelParts::Get<Engine::Transform>(root, "cardRoot");
     if (!emptytips) {
-        emptytips = Engine::Find<Engine::GameObject>(root, "emptytips");
+        emptytips = PanelParts::Get<Engine::GameObject>(root, "emptytips");
         // Library cards are dropped here (the drop target is not a template type).
         if (Engine::GameObject* target = emptytips.Get()) target->GetOrAddComponent<Dropable>();
     }
-    if (!locktips) locktips = Engine::Find<Engine::GameObject>(root, "locktips");
-    if (!conditiontips) conditiontips = Engine::Find<Engine::GameObject>(root, "conditiontips");
+    if (!locktips) locktips = PanelParts::Get<Engine::GameObject>(root, "locktips");
+    if (!conditiontips) conditiontips = PanelParts::Get<Engine::GameObject>(root, "conditiontips");
 }
 
 void CardGameCardDeckItem::Clear() {
@@ -123,7 +122,7 @@ void CardGameCardDeckItem::SetItemData(const std::any& data, int index, int curI
                                              _deckData.state != CGDeckListData::kNextLocked);
     if (_deckData.state == CGDeckListData::kNextLocked)
         if (Engine::GameObject* tips = conditiontips.Get())
-            PanelParts::SetText(Engine::Find<Engine::Text>(tips, "tips"),
+            PanelParts::SetText(PanelParts::Get<Engine::Text>(tips, "tips"),
                                 fmt::format("累计疗愈祖先故事<color=#e43434>{}</color>解锁", _deckData.nextUnlock));
 }
 

@@ -6,12 +6,12 @@
 #include "battle/views/UObjectPool.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/screen/UIEffect.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -22,8 +22,8 @@ void CardGameCardItem::RegisterType() {
 void CardGameCardItem::Bind() {
     if (bound_) return;
     bound_ = true;
-    cardroot = Engine::Find<Engine::Transform>(gameObject(), "cardroot");
-    redPoint = Engine::Find<Engine::GameObject>(gameObject(), "redPoint");
+    cardroot = PanelParts::Get<Engine::Transform>(gameObject(), "cardroot");
+    redPoint = PanelParts::Get<Engine::GameObject>(gameObject(), "redPoint");
 }
 
 void CardGameCardItem::SetItemData(const std::any& data, int index, int curIdx) {

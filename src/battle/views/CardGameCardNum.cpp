@@ -1,10 +1,10 @@
 #include "battle/views/CardGameCardNum.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -27,9 +27,9 @@ void CardGameCardNum::Bind() {
     Engine::GameObject* root = gameObject();
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string side = kSides[i];
-        valueImg[i] = Engine::Find<Engine::Image>(root, side);
-        valueTxtImg[i] = Engine::Find<Engine::Text>(root, side + "/" + side + "num");
-        lockImg[i] = Engine::Find<Engine::Image>(root, side + "/" + side + "lock");
+        valueImg[i] = PanelParts::Get<Engine::Image>(root, side);
+        valueTxtImg[i] = PanelParts::Get<Engine::Text>(root, side + "/" + side + "num");
+        lockImg[i] = PanelParts::Get<Engine::Image>(root, side + "/" + side + "lock");
     }
 }
 

@@ -6,9 +6,9 @@
 #include "battle/views/CardGameCardBoard.h"
 #include "battle/views/IFightingAnimator.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/Animator.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -20,7 +20,7 @@ void CardGameChessBoard::Bind() {
     if (bound_) return;
     bound_ = true;
     for (std::size_t i = 0; i < board.size(); ++i)
-        board[i] = Engine::Find<CardGameCardBoard>(gameObject(), "board" + std::to_string(i));
+        board[i] = PanelParts::Get<CardGameCardBoard>(gameObject(), "board" + std::to_string(i));
 }
 
 CardGameCardBoard* CardGameChessBoard::cell(int boardId) const {

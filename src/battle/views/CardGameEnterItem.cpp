@@ -1,16 +1,16 @@
 #include "battle/views/CardGameEnterItem.h"
 
 #include "battle/screens/CardGamePlays.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIEffects.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void CardGameEnterItem::Bind() {
-    if (!tips) tips = Engine::Find<Engine::Text>(gameObject(), "tips");
+    if (!tips) tips = PanelParts::Get<Engine::Text>(gameObject(), "tips");
     if (!itemBtn) itemBtn = gameObject()->GetComponent<Engine::Button>();
 }
 

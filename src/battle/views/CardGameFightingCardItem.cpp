@@ -5,13 +5,13 @@
 #include "battle/views/CardGameCardBoard.h"
 #include "battle/views/UObjectPool.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -35,10 +35,10 @@ void CardGameFightingCardItem::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    cardRoot = Engine::Find<Engine::Transform>(root, "cardRoot");
-    emptytips = Engine::Find<Engine::GameObject>(root, "emptytips");
-    locktips = Engine::Find<Engine::GameObject>(root, "locktips");
-    conditiontips = Engine::Find<Engine::GameObject>(root, "conditiontips");
+    cardRoot = PanelParts::Get<Engine::Transform>(root, "cardRoot");
+    emptytips = PanelParts::Get<Engine::GameObject>(root, "emptytips");
+    locktips = PanelParts::Get<Engine::GameObject>(root, "locktips");
+    conditiontips = PanelParts::Get<Engine::GameObject>(root, "conditiontips");
 }
 
 void CardGameFightingCardItem::SetItemData(const std::any& data, int index, int curIdx) {

@@ -5,7 +5,6 @@
 #include "battle/views/CardGameCard.h"
 #include "battle/views/UObjectPool.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -15,6 +14,7 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -30,8 +30,8 @@ void CardGameLibraryCardItem::SetItemData(const std::any& data, int index, int c
     _cardData = *record;
     ClickData = _cardData;
     parentPanel = dynamic_cast<CardGameLibraryPanel*>(_uiPanel.Get());
-    if (!cardroot) cardroot = Engine::Find<Engine::Transform>(gameObject(), "cardroot");
-    if (!shadow) shadow = Engine::Find<Engine::GameObject>(gameObject(), "shadow");
+    if (!cardroot) cardroot = PanelParts::Get<Engine::Transform>(gameObject(), "cardroot");
+    if (!shadow) shadow = PanelParts::Get<Engine::GameObject>(gameObject(), "shadow");
     if (!itemBtn) itemBtn = gameObject()->GetComponent<Engine::Button>();
     if (!_CardGameCard)
         if (CardGamePool* pool = CardGamePool::Instance()) _CardGameCard = pool->Rent(cardroot.Get());

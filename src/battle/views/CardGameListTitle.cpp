@@ -2,11 +2,11 @@
 
 #include "battle/screens/CGHealingListData.h"
 #include "battle/screens/CGLibraryListData.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -37,8 +37,8 @@ void CardGameListTitle::SetItemData(const std::any& data, int index, int curIdx)
     } else {
         return;
     }
-    if (!bg) bg = Engine::Find<Engine::Image>(gameObject(), "bg");
-    if (!title) title = Engine::Find<Engine::Text>(gameObject(), "title");
+    if (!bg) bg = PanelParts::Get<Engine::Image>(gameObject(), "bg");
+    if (!title) title = PanelParts::Get<Engine::Text>(gameObject(), "title");
     if (auto* rect = bg ? dynamic_cast<Engine::RectTransform*>(bg->transform()) : nullptr)
         rect->SetSizeDelta({rect->sizeDelta().x, static_cast<float>(childCount) * kRowHeight + kTitleHeight});
     if (const char* text = TitleOf(type); text && title) title->SetText(text);

@@ -4,7 +4,6 @@
 #include "battle/data/CardGameProxy.h"
 #include "battle/data/CardsQuestModel.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,7 +30,7 @@ void CardGameRewardItem::BuildParts(Engine::GameObject* row) {
     // The row (690 x 200) reads from the left: the reward's icon and count, the quest's texts,
     // then the claim button or the state that stands in its place.
     auto place = [row](const char* path, Engine::Vector2 size, Engine::Vector2 at) {
-        Engine::GameObject* part = Engine::FindChild(row, path);
+        Engine::GameObject* part = PanelParts::Find<Engine::GameObject>(row, path);
         if (auto* rect = part ? dynamic_cast<Engine::RectTransform*>(part->transform()) : nullptr) {
             rect->SetSizeDelta(size);
             rect->SetAnchoredPosition(at);
@@ -44,7 +43,7 @@ void CardGameRewardItem::BuildParts(Engine::GameObject* row) {
     PanelParts::Get<Engine::GameObject>(row, "state1", PanelParts::kHidden);
     PanelParts::Get<Engine::GameObject>(row, "state2");
     PanelParts::ImageOf(PanelParts::Get<Engine::Button>(row, "state2/getRewardBtn"));
-    PanelParts::SetShown(Engine::FindChild(row, "state2"), false);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(row, "state2"), false);
     PanelParts::Get<Engine::GameObject>(row, "state3", PanelParts::kHidden);
     place("itemicon", {140, 140}, {-260, 10});
     place("itemnumbg", {140, 36}, {-260, -70});
@@ -60,17 +59,17 @@ void CardGameRewardItem::BuildParts(Engine::GameObject* row) {
 void CardGameRewardItem::Bind() {
     Engine::GameObject* root = gameObject();
     if (itemicon) return;
-    itemicon = Engine::Find<Engine::Image>(root, "itemicon");
-    itemnumbg = Engine::Find<Engine::GameObject>(root, "itemnumbg");
-    itemnum = Engine::Find<Engine::Text>(root, "itemnum");
-    questtitle = Engine::Find<Engine::Text>(root, "questtitle");
-    questdesc = Engine::Find<Engine::Text>(root, "questdesc");
-    rewarddesc = Engine::Find<Engine::Text>(root, "rewarddesc");
-    questprogress = Engine::Find<Engine::Text>(root, "questprogress");
-    state1 = Engine::Find<Engine::GameObject>(root, "state1");
-    state2 = Engine::Find<Engine::GameObject>(root, "state2");
-    state3 = Engine::Find<Engine::GameObject>(root, "state3");
-    getRewardBtn = Engine::Find<Engine::Button>(root, "state2/getRewardBtn");
+    itemicon = PanelParts::Get<Engine::Image>(root, "itemicon");
+    itemnumbg = PanelParts::Get<Engine::GameObject>(root, "itemnumbg");
+    itemnum = PanelParts::Get<Engine::Text>(root, "itemnum");
+    questtitle = PanelParts::Get<Engine::Text>(root, "questtitle");
+    questdesc = PanelParts::Get<Engine::Text>(root, "questdesc");
+    rewarddesc = PanelParts::Get<Engine::Text>(root, "rewarddesc");
+    questprogress = PanelParts::Get<Engine::Text>(root, "questprogress");
+    state1 = PanelParts::Get<Engine::GameObject>(root, "state1");
+    state2 = PanelParts::Get<Engine::GameObject>(root, "state2");
+    state3 = PanelParts::Get<Engine::GameObject>(root, "state3");
+    getRewardBtn = PanelParts::Get<Engine::Button>(root, "state2/getRewardBtn");
 }
 
 void CardGameRewardItem::Clear() {

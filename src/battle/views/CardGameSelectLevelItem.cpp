@@ -1,7 +1,6 @@
 #include "battle/views/CardGameSelectLevelItem.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,10 +11,10 @@ namespace Norvane {
 
 void CardGameSelectLevelItem::Bind() {
     Engine::GameObject* root = gameObject();
-    if (!unlockroot) unlockroot = Engine::Find<Engine::GameObject>(root, "unlockroot");
-    if (!levelImg) levelImg = Engine::Find<Engine::Image>(root, "unlockroot/levelImg");
-    if (!levelNameImg) levelNameImg = Engine::Find<Engine::Image>(root, "unlockroot/levelNameImg");
-    if (!lockroot) lockroot = Engine::Find<Engine::GameObject>(root, "lockroot");
+    if (!unlockroot) unlockroot = PanelParts::Get<Engine::GameObject>(root, "unlockroot");
+    if (!levelImg) levelImg = PanelParts::Get<Engine::Image>(root, "unlockroot/levelImg");
+    if (!levelNameImg) levelNameImg = PanelParts::Get<Engine::Image>(root, "unlockroot/levelNameImg");
+    if (!lockroot) lockroot = PanelParts::Get<Engine::GameObject>(root, "lockroot");
     if (!itemBtn) itemBtn = root->GetComponent<Engine::Button>();
 }
 

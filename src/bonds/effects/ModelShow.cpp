@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -21,19 +22,13 @@ Engine::RenderTextureFormat FormatByName(const std::string& name) {
     return F::ARGB32;
 }
 
-template <class T>
-T* Part(Engine::Transform* t, const std::string& path) {
-    Engine::Transform* found = path.empty() ? t : t->Find(path);
-    return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 std::string ModelShow::textureName() const { return std::string(TypeName) + "_" + gameObject()->name(); }
 
 void ModelShow::Awake() {
-    if (!modelCamera) modelCamera = Part<Engine::Camera>(transform(), cameraPath_);
-    if (!rawImage) rawImage = Part<Engine::RawImage>(transform(), imagePath_);
+    if (!modelCamera) modelCamera = PanelParts::Find<Engine::Camera>(this, cameraPath_);
+    if (!rawImage) rawImage = PanelParts::Find<Engine::RawImage>(this, imagePath_);
     rt = std::make_shared<Engine::RenderTexture>(rtWidth, rtHeight, rtDepth, FormatByName(rtFormat));
     rt->Create();
     if (Engine::RawImage* image = rawImage.Get()) image->SetTexture(textureName());

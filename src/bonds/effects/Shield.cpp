@@ -6,16 +6,12 @@
 #include "engine/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
 namespace Norvane {
 namespace {
-
-Engine::GameObject* Part(Engine::Transform* t, const std::string& path) {
-    Engine::Transform* found = path.empty() ? nullptr : t->Find(path);
-    return found ? found->gameObject() : nullptr;
-}
 
 void Turn(Engine::GameObject* o, Engine::Vector3 axis, float degrees) {
     if (!o) return;
@@ -26,9 +22,10 @@ void Turn(Engine::GameObject* o, Engine::Vector3 axis, float degrees) {
 }  // namespace
 
 void Shield::Start() {
-    ShieldBody = Part(transform(), bodyPath_);
-    Ring1 = Part(transform(), ring1Path_);
-    Ring2 = Part(transform(), ring2Path_);
+    // A path left empty names no part.
+    ShieldBody = bodyPath_.empty() ? nullptr : PanelParts::Find<Engine::GameObject>(this, bodyPath_);
+    Ring1 = ring1Path_.empty() ? nullptr : PanelParts::Find<Engine::GameObject>(this, ring1Path_);
+    Ring2 = ring2Path_.empty() ? nullptr : PanelParts::Find<Engine::GameObject>(this, ring2Path_);
     if (Engine::GameObject* body = ShieldBody.Get())
         if (auto* renderer = body->GetComponent<Engine::MeshRenderer>()) shieldMat_ = renderer->material();
 }

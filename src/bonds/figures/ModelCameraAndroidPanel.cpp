@@ -1,7 +1,6 @@
 #include "bonds/figures/ModelCameraAndroidPanel.h"
 
 #include "bonds/figures/ModelCameraPlaneTemple.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -21,9 +21,9 @@ void ModelCameraAndroidPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<ModelCameraAndroidPanelData>();
     Engine::GameObject* root = gameObject();
     // Found before the set leaves the screen's tree.
-    aRSession_ = Engine::Find<Engine::ArSession>(root, "ar_set/aRSession");
-    model_content_ = Engine::FindChild(root, "ar_set/model_content");
-    ar_panel_ = Engine::Find<ModelCameraPlaneTemple>(root, "ar_set/ar_panel");
+    aRSession_ = PanelParts::Get<Engine::ArSession>(root, "ar_set/aRSession");
+    model_content_ = PanelParts::Find<Engine::GameObject>(root, "ar_set/model_content");
+    ar_panel_ = PanelParts::Get<ModelCameraPlaneTemple>(root, "ar_set/ar_panel");
     BuildCamera(mData->state, mData->data);
     if (Engine::ArSession* session = aRSession_.Get()) {
         session->SetCameraSize({float(Engine::Screen::width()), float(Engine::Screen::height())});

@@ -1,7 +1,6 @@
 #include "bonds/figures/ModelCameraController.h"
 
 #include "bonds/figures/ModelDetailPanel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Properties.h"
@@ -9,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -48,10 +48,10 @@ void ModelCameraController::Awake() { Resolve(); }
 
 void ModelCameraController::Resolve() {
     Engine::GameObject* root = gameObject();
-    rotate_ = Engine::Find<Engine::Transform>(root, rotatePath_);
-    modelParent_ = Engine::Find<Engine::Transform>(root, modelParentPath_);
-    cameraTransform_ = Engine::Find<Engine::Transform>(root, cameraPath_);
-    camera_ = Engine::Find<Engine::Camera>(root, cameraPath_);
+    rotate_ = PanelParts::Get<Engine::Transform>(root, rotatePath_);
+    modelParent_ = PanelParts::Get<Engine::Transform>(root, modelParentPath_);
+    cameraTransform_ = PanelParts::Get<Engine::Transform>(root, cameraPath_);
+    camera_ = PanelParts::Get<Engine::Camera>(root, cameraPath_);
 }
 
 Engine::Transform* ModelCameraController::rotateTransform() const { return rotate_.Get(); }

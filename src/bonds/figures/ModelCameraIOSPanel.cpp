@@ -2,7 +2,6 @@
 
 #include "bonds/figures/ModelCameraPlaneTemple.h"
 #include "bonds/figures/ModelView.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Transform.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -35,9 +35,9 @@ void ModelCameraIOSPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<ModelCameraIOSPanelData>();
     Engine::GameObject* root = gameObject();
     // Found before the set leaves the screen's tree.
-    searching_tips_ = Engine::FindChild(root, "searching_tips");
-    arSession_ = Engine::Find<Engine::ArSession>(root, "ar_set/ar_session");
-    ar_session_origin_ = Engine::FindChild(root, "ar_set/ar_session_origin");
+    searching_tips_ = PanelParts::Find<Engine::GameObject>(root, "searching_tips");
+    arSession_ = PanelParts::Get<Engine::ArSession>(root, "ar_set/ar_session");
+    ar_session_origin_ = PanelParts::Find<Engine::GameObject>(root, "ar_set/ar_session_origin");
     BuildCamera(mData->state, mData->data);
     if (!arSession_) ShowLog("no session on ar_session");
 

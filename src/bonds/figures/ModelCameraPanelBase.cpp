@@ -7,7 +7,6 @@
 #include "bonds/figures/ModelPhotoConfirmPanelData.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/photo/CharactorCameraPanel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
@@ -29,6 +28,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -67,20 +67,20 @@ void ModelCameraPanelBase::ShowLog(std::string_view text) const {
 void ModelCameraPanelBase::BuildCamera(int state, const GarageKit* kit) {
     state_ = state;
     Engine::GameObject* root = gameObject();
-    ar_bg_ = Engine::Find<Engine::RawImage>(root, "ar_bg");
-    top_ = Engine::FindChild(root, "top");
-    back_ = Engine::Find<Engine::Button>(root, "top/back");
-    description_ = Engine::Find<Engine::Button>(root, "top/description");
-    bottom_ = Engine::FindChild(root, "bottom");
-    reset_ = Engine::Find<Engine::Button>(root, "bottom/reset");
-    take_photo_ = Engine::Find<Engine::Button>(root, "bottom/take_photo");
-    click_screen_ = Engine::FindChild(root, "click_screen");
-    description_panel_ = Engine::FindChild(root, "description_panel");
-    description_cover_ = Engine::Find<Engine::Button>(root, "description_panel/description_cover");
-    ar_camera_ = Engine::Find<Engine::Camera>(root, "ar_set/ar_camera");
+    ar_bg_ = PanelParts::Get<Engine::RawImage>(root, "ar_bg");
+    top_ = PanelParts::Find<Engine::GameObject>(root, "top");
+    back_ = PanelParts::Get<Engine::Button>(root, "top/back");
+    description_ = PanelParts::Get<Engine::Button>(root, "top/description");
+    bottom_ = PanelParts::Find<Engine::GameObject>(root, "bottom");
+    reset_ = PanelParts::Get<Engine::Button>(root, "bottom/reset");
+    take_photo_ = PanelParts::Get<Engine::Button>(root, "bottom/take_photo");
+    click_screen_ = PanelParts::Find<Engine::GameObject>(root, "click_screen");
+    description_panel_ = PanelParts::Find<Engine::GameObject>(root, "description_panel");
+    description_cover_ = PanelParts::Get<Engine::Button>(root, "description_panel/description_cover");
+    ar_camera_ = PanelParts::Get<Engine::Camera>(root, "ar_set/ar_camera");
     // The set lives in world units: out of the scaled canvas, a root of the scene until the
     // screen goes.
-    ar_set_ = Engine::FindChild(root, "ar_set");
+    ar_set_ = PanelParts::Find<Engine::GameObject>(root, "ar_set");
     if (Engine::GameObject* set = ar_set_.Get()) set->transform()->SetParent(nullptr, false);
 
     const int w = Engine::Screen::width(), h = Engine::Screen::height();

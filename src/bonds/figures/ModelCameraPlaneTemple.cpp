@@ -1,12 +1,12 @@
 #include "bonds/figures/ModelCameraPlaneTemple.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void ModelCameraPlaneTemple::Awake() {
-    if (!display) display = Engine::FindChild(gameObject(), "display");
+    if (!display) display = PanelParts::Find<Engine::GameObject>(gameObject(), "display");
 }
 
 }  // namespace Norvane

@@ -11,7 +11,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/platform/AndroidMgr.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Random.h"
@@ -43,6 +42,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,22 +80,22 @@ void ModelDetailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ModelDetailPanelData>(data);
     if (!mData) mData = std::make_shared<ModelDetailPanelData>();
     Engine::GameObject* root = gameObject();
-    model_texture_ = Engine::Find<Engine::RawImage>(root, "model_texture");
-    share_ = Engine::Find<Engine::Button>(root, "share");
-    show_static_ = Engine::Find<Engine::Button>(root, "show_static");
-    show_dynamic_ = Engine::Find<Engine::Button>(root, "show_dynamic");
-    left_ = Engine::Find<Engine::GameObject>(root, "left");
-    right_ = Engine::Find<Engine::GameObject>(root, "right");
-    name_ = Engine::Find<Engine::Text>(root, "name");
-    rare_ = Engine::Find<Engine::Text>(root, "rare");
-    detail_ = Engine::Find<Engine::Text>(root, "detail");
-    icon_ = Engine::Find<Engine::Button>(root, "icon");
-    photo_ = Engine::Find<Engine::Button>(root, "photo");
-    model_content_ = Engine::Find<Engine::GameObject>(root, "model_content");
-    touch_ = Engine::Find<FingerController>(root, "touch");
-    rotate_ = Engine::Find<Engine::Transform>(root, "model_content/rotate");
-    model_parent_ = Engine::Find<Engine::Transform>(root, "model_content/rotate/model_parent");
-    camera_ = Engine::Find<Engine::Camera>(root, "model_content/camera");
+    model_texture_ = PanelParts::Get<Engine::RawImage>(root, "model_texture");
+    share_ = PanelParts::Get<Engine::Button>(root, "share");
+    show_static_ = PanelParts::Get<Engine::Button>(root, "show_static");
+    show_dynamic_ = PanelParts::Get<Engine::Button>(root, "show_dynamic");
+    left_ = PanelParts::Get<Engine::GameObject>(root, "left");
+    right_ = PanelParts::Get<Engine::GameObject>(root, "right");
+    name_ = PanelParts::Get<Engine::Text>(root, "name");
+    rare_ = PanelParts::Get<Engine::Text>(root, "rare");
+    detail_ = PanelParts::Get<Engine::Text>(root, "detail");
+    icon_ = PanelParts::Get<Engine::Button>(root, "icon");
+    photo_ = PanelParts::Get<Engine::Button>(root, "photo");
+    model_content_ = PanelParts::Get<Engine::GameObject>(root, "model_content");
+    touch_ = PanelParts::Get<FingerController>(root, "touch");
+    rotate_ = PanelParts::Get<Engine::Transform>(root, "model_content/rotate");
+    model_parent_ = PanelParts::Get<Engine::Transform>(root, "model_content/rotate/model_parent");
+    camera_ = PanelParts::Get<Engine::Camera>(root, "model_content/camera");
     if (Engine::GameObject* set = model_content_.Get()) cameraController_ = set->GetComponentInChildren<ModelCameraController>();
 
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnbackClick(); }), transform());
@@ -197,7 +197,7 @@ void ModelDetailPanel::Update() {
 
 void ModelDetailPanel::SetChosen(Engine::Button* button, bool on) {
     if (!button) return;
-    if (Engine::GameObject* mark = Engine::FindChild(button->gameObject(), "choose")) mark->SetActive(on);
+    if (Engine::GameObject* mark = PanelParts::Find<Engine::GameObject>(button->gameObject(), "choose")) mark->SetActive(on);
 }
 
 void ModelDetailPanel::Onshow_staticClick() {

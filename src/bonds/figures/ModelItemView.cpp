@@ -3,7 +3,6 @@
 #include "bonds/figures/GarageKitModel.h"
 #include "bonds/figures/ModelProxy.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Transform.h"
@@ -14,6 +13,7 @@
 #include "player/ServerRedPoints.h"
 #include "protocol/SprotoType/GarageKitData.h"
 #include "ui/panels/QUIManager.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -28,11 +28,11 @@ void ModelItemView::VisitProperties(Engine::PropertyVisitor& visitor) { visitor.
 
 void ModelItemView::BindParts() {
     Engine::GameObject* root = gameObject();
-    if (!nameRenderer) nameRenderer = Engine::FindChild(root, "name");
-    if (!model) model = Engine::FindChild(root, "model");
-    if (!locked) locked = Engine::FindChild(root, "locked");
-    if (!hint) hint = Engine::FindChild(root, "hint");
-    if (!action) action = Engine::FindChild(root, "action");
+    if (!nameRenderer) nameRenderer = PanelParts::Find<Engine::GameObject>(root, "name");
+    if (!model) model = PanelParts::Find<Engine::GameObject>(root, "model");
+    if (!locked) locked = PanelParts::Find<Engine::GameObject>(root, "locked");
+    if (!hint) hint = PanelParts::Find<Engine::GameObject>(root, "hint");
+    if (!action) action = PanelParts::Find<Engine::GameObject>(root, "action");
 }
 
 void ModelItemView::Init(Engine::Camera* shelfCamera) {

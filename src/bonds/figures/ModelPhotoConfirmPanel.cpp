@@ -1,7 +1,6 @@
 #include "bonds/figures/ModelPhotoConfirmPanel.h"
 
 #include "bonds/share/SharePanel.h"
-#include "engine/Finder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -21,10 +21,10 @@ void ModelPhotoConfirmPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<ModelPhotoConfirmPanelData>();
     PhotoPanelBase::InitUI(data);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    photo_ = Engine::Find<Engine::Image>(root, "photo");
-    share_ = Engine::Find<Engine::Button>(root, "share");
-    save_to_photo_ = Engine::Find<Engine::Button>(root, "save_to_photo");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    photo_ = PanelParts::Get<Engine::Image>(root, "photo");
+    share_ = PanelParts::Get<Engine::Button>(root, "share");
+    save_to_photo_ = PanelParts::Get<Engine::Button>(root, "save_to_photo");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { Back(); }), transform());
     UIBlur::GenerateBlurBackground(cover_.Get(), true);
     if (Engine::Image* photo = photo_.Get(); photo && mData->texture)

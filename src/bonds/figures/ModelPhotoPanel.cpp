@@ -1,12 +1,12 @@
 #include "bonds/figures/ModelPhotoPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,10 +17,10 @@ void ModelPhotoPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<ModelPhotoPanelData>();
     PhotoPanelBase::InitUI(data);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    photo_ = Engine::Find<Engine::Image>(root, "photo");
-    save_ = Engine::Find<Engine::Button>(root, "save");
-    share_ = Engine::Find<Engine::Button>(root, "share");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    photo_ = PanelParts::Get<Engine::Image>(root, "photo");
+    save_ = PanelParts::Get<Engine::Button>(root, "save");
+    share_ = PanelParts::Get<Engine::Button>(root, "share");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { Back(); }), transform());
     if (Engine::Image* photo = photo_.Get(); photo && mData->texture)
         photo->SetSprite(mData->texture, {0, 0, float(mData->texture->width()), float(mData->texture->height())},

@@ -1,12 +1,12 @@
 #include "bonds/figures/ModelView.h"
 
 #include "bonds/figures/ModelItemView.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -22,12 +22,12 @@ ModelView* ModelView::FindInLoadedScenes() {
 void ModelView::Bind() {
     Engine::GameObject* root = gameObject();
     if (!camera)
-        if (Engine::GameObject* cam = Engine::FindChild(root, "camera")) camera = cam->GetComponent<Engine::Camera>();
+        if (Engine::GameObject* cam = PanelParts::Find<Engine::GameObject>(root, "camera")) camera = cam->GetComponent<Engine::Camera>();
     if (cameraPositions.empty())
-        if (Engine::GameObject* points = Engine::FindChild(root, "cameraPositions"))
+        if (Engine::GameObject* points = PanelParts::Find<Engine::GameObject>(root, "cameraPositions"))
             for (std::size_t i = 0; i < points->childCount(); ++i) cameraPositions.emplace_back(points->GetChild(i)->transform());
     if (models.empty())
-        if (Engine::GameObject* slots = Engine::FindChild(root, "models"))
+        if (Engine::GameObject* slots = PanelParts::Find<Engine::GameObject>(root, "models"))
             for (ModelItemView* slot : slots->GetComponentsInChildren<ModelItemView>(true)) models.emplace_back(slot);
 }
 

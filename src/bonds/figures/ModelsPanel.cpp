@@ -8,7 +8,6 @@
 #include "bonds/photo/FingerController.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Ease.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -39,6 +38,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,19 +69,19 @@ void ModelsPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<ModelsPanelData>();
     mainmapSceneId = mData->mapSceneId;
     Engine::GameObject* root = gameObject();
-    bg_ = Engine::Find<Engine::RawImage>(root, "bg");
-    own_text_ = Engine::Find<Engine::Text>(root, "counts/own/own_text");
-    active_text_ = Engine::Find<Engine::Text>(root, "counts/active/active_text");
-    touch_ = Engine::Find<FingerController>(root, "touch");
-    model_button_temple_ = Engine::Find<Engine::Button>(root, "buttons/model_button_temple");
-    new_model_box_panel_ = Engine::Find<Engine::Button>(root, "new_model_box_panel");
-    boxRawImage_ = Engine::Find<Engine::RawImage>(root, "new_model_box_panel/boxRawImage");
-    new_model_box_ = Engine::Find<Engine::GameObject>(root, "new_model_box_panel/new_model_box");
-    new_model_panel_ = Engine::Find<Engine::GameObject>(root, "new_model_box_panel/new_model_panel");
-    new_model_icon_ = Engine::Find<Engine::Image>(root, "new_model_box_panel/new_model_panel/new_model_icon");
-    new_model_ok_ = Engine::Find<Engine::Button>(root, "new_model_box_panel/new_model_panel/new_model_ok");
-    new_model_share_ = Engine::Find<Engine::Button>(root, "new_model_box_panel/new_model_panel/new_model_share");
-    effect_ = Engine::Find<Engine::GameObject>(root, "new_model_box_panel/effect");
+    bg_ = PanelParts::Get<Engine::RawImage>(root, "bg");
+    own_text_ = PanelParts::Get<Engine::Text>(root, "counts/own/own_text");
+    active_text_ = PanelParts::Get<Engine::Text>(root, "counts/active/active_text");
+    touch_ = PanelParts::Get<FingerController>(root, "touch");
+    model_button_temple_ = PanelParts::Get<Engine::Button>(root, "buttons/model_button_temple");
+    new_model_box_panel_ = PanelParts::Get<Engine::Button>(root, "new_model_box_panel");
+    boxRawImage_ = PanelParts::Get<Engine::RawImage>(root, "new_model_box_panel/boxRawImage");
+    new_model_box_ = PanelParts::Get<Engine::GameObject>(root, "new_model_box_panel/new_model_box");
+    new_model_panel_ = PanelParts::Get<Engine::GameObject>(root, "new_model_box_panel/new_model_panel");
+    new_model_icon_ = PanelParts::Get<Engine::Image>(root, "new_model_box_panel/new_model_panel/new_model_icon");
+    new_model_ok_ = PanelParts::Get<Engine::Button>(root, "new_model_box_panel/new_model_panel/new_model_ok");
+    new_model_share_ = PanelParts::Get<Engine::Button>(root, "new_model_box_panel/new_model_panel/new_model_share");
+    effect_ = PanelParts::Get<Engine::GameObject>(root, "new_model_box_panel/effect");
 
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }), transform());
 
@@ -118,10 +118,10 @@ void ModelsPanel::InitUI(const UIDataPtr& data) {
     tabs_.clear();
     int index = 0;
     for (const char* name : {"tavin", "quen", "mirel", "sorra"}) {
-        TableBtn* tab = Engine::Find<TableBtn>(root, name);
+        TableBtn* tab = PanelParts::Get<TableBtn>(root, name);
         if (!tab->button) tab->button = tab->gameObject()->GetOrAddComponent<Engine::Button>();
-        if (!tab->activeGo) tab->activeGo = Engine::Find<Engine::GameObject>(tab->gameObject(), "activeGo");
-        if (!tab->deactiveGo) tab->deactiveGo = Engine::Find<Engine::GameObject>(tab->gameObject(), "deactiveGo");
+        if (!tab->activeGo) tab->activeGo = PanelParts::Get<Engine::GameObject>(tab->gameObject(), "activeGo");
+        if (!tab->deactiveGo) tab->deactiveGo = PanelParts::Get<Engine::GameObject>(tab->gameObject(), "deactiveGo");
         UIInput::AddOnClickEvent(tab->button.Get(), this, [this, index] { OnTabClick(index); });
         tabs_.emplace_back(tab);
         ++index;

@@ -3,7 +3,6 @@
 
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -14,6 +13,7 @@
 #include "tables/DocModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -21,11 +21,11 @@ void ChangeChrNamePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ChangeChrNamePanelData>(data);
     playerInfo = ProxyManager::GetProxy<PlayerInfoProxy>();
     Engine::GameObject* root = gameObject();
-    promptText_ = Engine::Find<Engine::Text>(root, "promptText");
-    modificationsText_ = Engine::Find<Engine::Text>(root, "modificationsText");
-    new_name_ = Engine::Find<Engine::InputField>(root, "new_name");
-    cancelBtn_ = Engine::Find<Engine::Button>(root, "cancelBtn");
-    okBtn_ = Engine::Find<Engine::Button>(root, "okBtn");
+    promptText_ = PanelParts::Get<Engine::Text>(root, "promptText");
+    modificationsText_ = PanelParts::Get<Engine::Text>(root, "modificationsText");
+    new_name_ = PanelParts::Get<Engine::InputField>(root, "new_name");
+    cancelBtn_ = PanelParts::Get<Engine::Button>(root, "cancelBtn");
+    okBtn_ = PanelParts::Get<Engine::Button>(root, "okBtn");
     if (Engine::Button* ok = okBtn_.Get()) ok->SetInteractable(false);
     charlimit = ConstDataModel::Instance().GetIntById(kConstNameLimit);
     if (Engine::InputField* field = new_name_.Get()) field->SetCharacterLimit(charlimit);

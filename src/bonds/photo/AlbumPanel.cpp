@@ -3,7 +3,6 @@
 #include "bonds/photo/AlbumPhotoView.h"
 #include "bonds/photo/PhotoFile.h"
 #include "bonds/photo/PhotoPanel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +18,7 @@
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <filesystem>
 
@@ -37,15 +37,15 @@ void AlbumPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<AlbumPanelData>(data);
     if (!mData) mData = std::make_shared<AlbumPanelData>();
     Engine::GameObject* root = gameObject();
-    charactors_ = Engine::Find<TableGroup>(root, "charactors");
-    auto* grid = Engine::Find<Engine::GridLayoutGroup>(root, "news");
-    new_photo_temple_ = Engine::Find<AlbumPhotoView>(root, "news/new/new_photo_temple");
-    old_photo_temple_ = Engine::Find<AlbumPhotoView>(root, "news/old/old_photo_temple");
-    photo_count_ = Engine::Find<Engine::Text>(root, "photo_count");
-    select_all_ = Engine::Find<Engine::Button>(root, "select_all");
-    delete_ = Engine::Find<Engine::Button>(root, "delete");
-    cancel_ = Engine::Find<Engine::Button>(root, "cancel");
-    select_ = Engine::Find<Engine::Button>(root, "select");
+    charactors_ = PanelParts::Get<TableGroup>(root, "charactors");
+    auto* grid = PanelParts::Get<Engine::GridLayoutGroup>(root, "news");
+    new_photo_temple_ = PanelParts::Get<AlbumPhotoView>(root, "news/new/new_photo_temple");
+    old_photo_temple_ = PanelParts::Get<AlbumPhotoView>(root, "news/old/old_photo_temple");
+    photo_count_ = PanelParts::Get<Engine::Text>(root, "photo_count");
+    select_all_ = PanelParts::Get<Engine::Button>(root, "select_all");
+    delete_ = PanelParts::Get<Engine::Button>(root, "delete");
+    cancel_ = PanelParts::Get<Engine::Button>(root, "cancel");
+    select_ = PanelParts::Get<Engine::Button>(root, "select");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }), transform());
     // The cells take the screen's shape.
     if (grid && Engine::Screen::width() > 0) {

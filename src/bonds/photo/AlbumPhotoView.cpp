@@ -1,13 +1,13 @@
 #include "bonds/photo/AlbumPhotoView.h"
 
 #include "bonds/photo/PhotoFile.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -17,12 +17,12 @@ namespace Norvane {
 
 void AlbumPhotoView::Bind() {
     Engine::GameObject* root = gameObject();
-    photo_ = Engine::Find<Engine::Image>(root, "photo");
-    date_ = Engine::Find<Engine::Text>(root, "date");
-    button_ = Engine::Find<Engine::Button>(root, "button");
-    cover_ = Engine::Find<Engine::GameObject>(root, "cover");
-    selected_ = Engine::Find<Engine::Button>(root, "selected");
-    selected_icon_ = Engine::Find<Engine::GameObject>(root, "selected/selected_icon");
+    photo_ = PanelParts::Get<Engine::Image>(root, "photo");
+    date_ = PanelParts::Get<Engine::Text>(root, "date");
+    button_ = PanelParts::Get<Engine::Button>(root, "button");
+    cover_ = PanelParts::Get<Engine::GameObject>(root, "cover");
+    selected_ = PanelParts::Get<Engine::Button>(root, "selected");
+    selected_icon_ = PanelParts::Get<Engine::GameObject>(root, "selected/selected_icon");
 }
 
 bool AlbumPhotoView::Init(const std::string& file) {

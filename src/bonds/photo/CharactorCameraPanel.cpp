@@ -11,7 +11,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Tween.h"
@@ -47,6 +46,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <any>
@@ -94,21 +94,21 @@ void CharactorCameraPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<CharactorCameraPanelData>();
     actionProxy = ProxyManager::GetProxy<PhotoActionProxy>();
     Engine::GameObject* root = gameObject();
-    bg_ = Engine::Find<WebCamBackground>(root, "bg");
-    touch_ = Engine::Find<FingerController>(root, "touch");
-    auto* character = Engine::Find<Engine::RawImage>(root, "character");
-    bottom_ = Engine::Find<Engine::GameObject>(root, "bottom");
-    actions_ = Engine::Find<Engine::RectTransform>(root, "bottom/actions");
-    action_temple_ = Engine::Find<PhotoActionView>(root, "bottom/actions/action_temple");
-    album_ = Engine::Find<Engine::Button>(root, "bottom/album");
-    pose_ = Engine::Find<Engine::Button>(root, "bottom/pose");
-    take_photo_ = Engine::Find<Engine::Button>(root, "bottom/take_photo");
-    delay_ = Engine::Find<Engine::Button>(root, "bottom/delay");
-    switch_camera_ = Engine::Find<Engine::Button>(root, "bottom/switch_camera");
-    counter_ = Engine::Find<Engine::Text>(root, "counter");
-    take_photo_mask_ = Engine::Find<Engine::GameObject>(root, "take_photo_mask");
-    role_camera_ = Engine::Find<Engine::Camera>(root, "role_camera");
-    role_content_ = Engine::Find<Engine::Transform>(root, "role_content");
+    bg_ = PanelParts::Get<WebCamBackground>(root, "bg");
+    touch_ = PanelParts::Get<FingerController>(root, "touch");
+    auto* character = PanelParts::Get<Engine::RawImage>(root, "character");
+    bottom_ = PanelParts::Get<Engine::GameObject>(root, "bottom");
+    actions_ = PanelParts::Get<Engine::RectTransform>(root, "bottom/actions");
+    action_temple_ = PanelParts::Get<PhotoActionView>(root, "bottom/actions/action_temple");
+    album_ = PanelParts::Get<Engine::Button>(root, "bottom/album");
+    pose_ = PanelParts::Get<Engine::Button>(root, "bottom/pose");
+    take_photo_ = PanelParts::Get<Engine::Button>(root, "bottom/take_photo");
+    delay_ = PanelParts::Get<Engine::Button>(root, "bottom/delay");
+    switch_camera_ = PanelParts::Get<Engine::Button>(root, "bottom/switch_camera");
+    counter_ = PanelParts::Get<Engine::Text>(root, "counter");
+    take_photo_mask_ = PanelParts::Get<Engine::GameObject>(root, "take_photo_mask");
+    role_camera_ = PanelParts::Get<Engine::Camera>(root, "role_camera");
+    role_content_ = PanelParts::Get<Engine::Transform>(root, "role_content");
 
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }),
                                                    transform());

@@ -1,13 +1,13 @@
 #include "bonds/photo/PhotoActionView.h"
 
 #include "bonds/photo/PhotoActionModel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 namespace {
@@ -21,13 +21,13 @@ void SetShown(Engine::Component* c, bool on) {
 void PhotoActionView::Bind() {
     if (button_.Get()) return;
     Engine::GameObject* root = gameObject();
-    icon_ = Engine::Find<Engine::Image>(root, "icon");
-    locked_ = Engine::Find<Engine::Image>(root, "locked");
-    fashion_ = Engine::Find<Engine::Image>(root, "fashion");
-    lover_ = Engine::Find<Engine::Image>(root, "lover");
-    selected_ = Engine::Find<Engine::Image>(root, "selected");
-    button_ = Engine::Find<Engine::Button>(root, "button");
-    RedPoint_ = Engine::Find<Engine::GameObject>(root, "RedPoint");
+    icon_ = PanelParts::Get<Engine::Image>(root, "icon");
+    locked_ = PanelParts::Get<Engine::Image>(root, "locked");
+    fashion_ = PanelParts::Get<Engine::Image>(root, "fashion");
+    lover_ = PanelParts::Get<Engine::Image>(root, "lover");
+    selected_ = PanelParts::Get<Engine::Image>(root, "selected");
+    button_ = PanelParts::Get<Engine::Button>(root, "button");
+    RedPoint_ = PanelParts::Get<Engine::GameObject>(root, "RedPoint");
 }
 
 void PhotoActionView::Init(const PhotoAction* row, bool unlocked) {

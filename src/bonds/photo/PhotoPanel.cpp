@@ -1,6 +1,5 @@
 #include "bonds/photo/PhotoPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Texture2D.h"
@@ -13,6 +12,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -23,16 +23,16 @@ void PhotoPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<PhotoPanelData>();
     PhotoPanelBase::InitUI(data);
     Engine::GameObject* root = gameObject();
-    rawImage_ = Engine::Find<Engine::Image>(root, "rawImage");
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    new_photo_ = Engine::Find<Engine::Image>(root, "new_photo");
-    old_photo_ = Engine::Find<Engine::Image>(root, "old_photo");
-    new_date_ = Engine::Find<Engine::Text>(root, "new_date");
-    old_date_ = Engine::Find<Engine::Text>(root, "old_date");
-    delete_ = Engine::Find<Engine::Button>(root, "delete");
-    save_to_photo_ = Engine::Find<Engine::Button>(root, "save_to_photo");
+    rawImage_ = PanelParts::Get<Engine::Image>(root, "rawImage");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    new_photo_ = PanelParts::Get<Engine::Image>(root, "new_photo");
+    old_photo_ = PanelParts::Get<Engine::Image>(root, "old_photo");
+    new_date_ = PanelParts::Get<Engine::Text>(root, "new_date");
+    old_date_ = PanelParts::Get<Engine::Text>(root, "old_date");
+    delete_ = PanelParts::Get<Engine::Button>(root, "delete");
+    save_to_photo_ = PanelParts::Get<Engine::Button>(root, "save_to_photo");
     // The share button is the template's: a template without one shows none.
-    if (Engine::GameObject* share = Engine::FindChild(root, "share")) share_ = share->GetComponent<Engine::Button>();
+    if (Engine::GameObject* share = PanelParts::Find<Engine::GameObject>(root, "share")) share_ = share->GetComponent<Engine::Button>();
     UIBlur::GenerateBlurBackground(rawImage_.Get(), true);
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { Back(); }), transform());
     const auto& picture = mData->texture;

@@ -1,19 +1,19 @@
 #include "bonds/relationship/ChrOpinionItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void ChrOpinionItem::InitItem() {
     ItemDataView::InitItem();
     Engine::GameObject* root = gameObject();
-    leftbg = Engine::FindChild(root, "leftbg");
-    rightbg = Engine::FindChild(root, "rightbg");
-    leftdesc = Engine::Find<Engine::Text>(root, "leftbg/leftdesc");
-    rightdesc = Engine::Find<Engine::Text>(root, "rightbg/rightdesc");
+    leftbg = PanelParts::Find<Engine::GameObject>(root, "leftbg");
+    rightbg = PanelParts::Find<Engine::GameObject>(root, "rightbg");
+    leftdesc = PanelParts::Get<Engine::Text>(root, "leftbg/leftdesc");
+    rightdesc = PanelParts::Get<Engine::Text>(root, "rightbg/rightdesc");
 }
 
 void ChrOpinionItem::SetItemData(const std::any& data, int index, int curIdx) {

@@ -1,7 +1,6 @@
 #include "bonds/relationship/ChrOpinionPanel.h"
 
 #include "bonds/relationship/ChrOpinionItem.h"
-#include "engine/Finder.h"
 #include "engine/Resources.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -23,11 +23,11 @@ namespace Norvane {
 void ChrOpinionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ChrOpinionPanelData>(data);
     Engine::GameObject* root = gameObject();
-    mask_ = Engine::Find<Engine::Button>(root, "mask");
-    chrIcon_ = Engine::Find<Engine::Image>(root, "chrIcon");
-    chrBigIcon_ = Engine::Find<Engine::RawImage>(root, "chrBigIcon");
-    nowTips_ = Engine::Find<Engine::Text>(root, "nowTips");
-    list_ = Engine::Find<Engine::LoopListView>(root, "loopListView");
+    mask_ = PanelParts::Get<Engine::Button>(root, "mask");
+    chrIcon_ = PanelParts::Get<Engine::Image>(root, "chrIcon");
+    chrBigIcon_ = PanelParts::Get<Engine::RawImage>(root, "chrBigIcon");
+    nowTips_ = PanelParts::Get<Engine::Text>(root, "nowTips");
+    list_ = PanelParts::Get<Engine::LoopListView>(root, "loopListView");
     if (Engine::LoopListView* list = list_.Get())
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
 }

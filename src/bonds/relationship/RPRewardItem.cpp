@@ -1,7 +1,6 @@
 #include "bonds/relationship/RPRewardItem.h"
 
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -11,20 +10,21 @@
 #include "player/PlayerInfoProxy.h"
 #include "tables/RPdiagramModel.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void RPRewardItem::InitItem() {
     Engine::GameObject* root = gameObject();
-    itemBtn = Engine::Find<Engine::Button>(root, "itemBtn");
+    itemBtn = PanelParts::Get<Engine::Button>(root, "itemBtn");
     ItemDataView::InitItem();
-    panel = Engine::FindChild(root, "panel");
-    rpbg = Engine::Find<Engine::Image>(root, "panel/rpbg");
-    rPPoint = Engine::Find<Engine::Text>(root, "panel/rPPoint");
-    goalRoot = Engine::FindChild(root, "panel/goalRoot");
-    itembg = Engine::Find<Engine::Image>(root, "panel/itembg");
-    rPArrive = Engine::Find<Engine::Text>(root, "panel/itembg/rPArrive");
-    reward = Engine::Find<Engine::Image>(root, "panel/itembg/reward");
+    panel = PanelParts::Find<Engine::GameObject>(root, "panel");
+    rpbg = PanelParts::Get<Engine::Image>(root, "panel/rpbg");
+    rPPoint = PanelParts::Get<Engine::Text>(root, "panel/rPPoint");
+    goalRoot = PanelParts::Find<Engine::GameObject>(root, "panel/goalRoot");
+    itembg = PanelParts::Get<Engine::Image>(root, "panel/itembg");
+    rPArrive = PanelParts::Get<Engine::Text>(root, "panel/itembg/rPArrive");
+    reward = PanelParts::Get<Engine::Image>(root, "panel/itembg/reward");
 }
 
 void RPRewardItem::SetItemData(const std::any& data, int index, int curIdx) {

@@ -7,7 +7,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/Runtime.h"
 #include "engine/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,6 +47,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -73,37 +73,37 @@ bool IsCouple(int chrId) {
 void RPRewardPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RPRewardPanelData>(data);
     Engine::GameObject* root = gameObject();
-    bg_ = Engine::Find<Engine::RawImage>(root, "bg");
-    topRoot_ = Engine::Find<CommonTopBarInfo>(root, "topRoot");
+    bg_ = PanelParts::Get<Engine::RawImage>(root, "bg");
+    topRoot_ = PanelParts::Get<CommonTopBarInfo>(root, "topRoot");
     if (CommonTopBarInfo* bar = topRoot_.Get()) backBtn_ = bar->backBtn();
-    dandelionBigIcon_ = Engine::Find<Engine::Image>(root, "dandelionBigIcon");
-    dandelionIcon_ = Engine::Find<Engine::Image>(root, "dandelionIcon");
-    dandelionDays_ = Engine::Find<Engine::Text>(root, "dandelionDays");
-    dandelionInfo_ = Engine::Find<Engine::Button>(root, "dandelionInfo");
-    resignBtn_ = Engine::Find<Engine::Button>(root, "resignBtn");
-    mainChrBtn_ = Engine::Find<Engine::Button>(root, "mainChrBtn");
-    mainChrHelpBtn_ = Engine::Find<Engine::Button>(root, "mainChrHelpBtn");
-    chrStatus_ = Engine::Find<Engine::Text>(root, "chrInfo/chrStatus");
-    opinion_ = Engine::Find<Engine::Text>(root, "opinion");
-    opinionHistoryBtn_ = Engine::Find<Engine::Button>(root, "opinionHistoryBtn");
-    slider_ = Engine::Find<Engine::Slider>(root, "slider");
+    dandelionBigIcon_ = PanelParts::Get<Engine::Image>(root, "dandelionBigIcon");
+    dandelionIcon_ = PanelParts::Get<Engine::Image>(root, "dandelionIcon");
+    dandelionDays_ = PanelParts::Get<Engine::Text>(root, "dandelionDays");
+    dandelionInfo_ = PanelParts::Get<Engine::Button>(root, "dandelionInfo");
+    resignBtn_ = PanelParts::Get<Engine::Button>(root, "resignBtn");
+    mainChrBtn_ = PanelParts::Get<Engine::Button>(root, "mainChrBtn");
+    mainChrHelpBtn_ = PanelParts::Get<Engine::Button>(root, "mainChrHelpBtn");
+    chrStatus_ = PanelParts::Get<Engine::Text>(root, "chrInfo/chrStatus");
+    opinion_ = PanelParts::Get<Engine::Text>(root, "opinion");
+    opinionHistoryBtn_ = PanelParts::Get<Engine::Button>(root, "opinionHistoryBtn");
+    slider_ = PanelParts::Get<Engine::Slider>(root, "slider");
     const char* profile[] = {"chrInfo/chrName", "chrInfo/chrAge", "chrInfo/chrBorn", "chrInfo/chrStature", "chrInfo/chrWeight"};
-    for (std::size_t i = 0; i < profile_.size(); ++i) profile_[i] = Engine::Find<Engine::Text>(root, profile[i]);
-    chrNameImg_ = Engine::Find<Engine::Image>(root, "chrNameImg");
-    polygon_ = Engine::Find<PolygonImage>(root, "chrInfo/attricube_panel_data");
-    rpNum_ = Engine::Find<Engine::Text>(root, "rpNum");
-    rPPointTop_ = Engine::Find<Engine::Text>(root, "rPPointTop");
-    chrPicture_ = Engine::Find<Engine::RawImage>(root, "chrPicture");
-    chrInfo_ = Engine::Find<Engine::CanvasGroup>(root, "chrInfo");
-    switchBtn_ = Engine::Find<Engine::Button>(root, "switchBtn");
-    switchImg_ = Engine::Find<Engine::Image>(root, "switchBtn/img");
-    switchEmptyBtn_ = Engine::Find<Engine::Button>(root, "switchEmptyBtn");
-    fundBtn_ = Engine::Find<Engine::Button>(root, "fundBtn");
-    unlockImgTips_ = Engine::Find<Engine::Image>(root, "unlockImgTips");
-    list_ = Engine::Find<Engine::LoopListView>(root, "rpRewardListView");
-    listGroup_ = Engine::Find<Engine::CanvasGroup>(root, "rpRewardListView");
-    listScroll_ = Engine::Find<Engine::ScrollRect>(root, "rpRewardListView");
-    listRect_ = Engine::Find<Engine::RectTransform>(root, "rpRewardListView");
+    for (std::size_t i = 0; i < profile_.size(); ++i) profile_[i] = PanelParts::Get<Engine::Text>(root, profile[i]);
+    chrNameImg_ = PanelParts::Get<Engine::Image>(root, "chrNameImg");
+    polygon_ = PanelParts::Get<PolygonImage>(root, "chrInfo/attricube_panel_data");
+    rpNum_ = PanelParts::Get<Engine::Text>(root, "rpNum");
+    rPPointTop_ = PanelParts::Get<Engine::Text>(root, "rPPointTop");
+    chrPicture_ = PanelParts::Get<Engine::RawImage>(root, "chrPicture");
+    chrInfo_ = PanelParts::Get<Engine::CanvasGroup>(root, "chrInfo");
+    switchBtn_ = PanelParts::Get<Engine::Button>(root, "switchBtn");
+    switchImg_ = PanelParts::Get<Engine::Image>(root, "switchBtn/img");
+    switchEmptyBtn_ = PanelParts::Get<Engine::Button>(root, "switchEmptyBtn");
+    fundBtn_ = PanelParts::Get<Engine::Button>(root, "fundBtn");
+    unlockImgTips_ = PanelParts::Get<Engine::Image>(root, "unlockImgTips");
+    list_ = PanelParts::Get<Engine::LoopListView>(root, "rpRewardListView");
+    listGroup_ = PanelParts::Get<Engine::CanvasGroup>(root, "rpRewardListView");
+    listScroll_ = PanelParts::Get<Engine::ScrollRect>(root, "rpRewardListView");
+    listRect_ = PanelParts::Get<Engine::RectTransform>(root, "rpRewardListView");
     if (Engine::LoopListView* list = list_.Get()) {
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
         mContent = list->content();
@@ -242,7 +242,7 @@ float RPRewardPanel::SetProgress(float rp, int count, int springBack) {
     const float p = RPRoadMap::Progress(rps, rp, count);
     Engine::Slider* bar = slider_.Get();
     if (!bar) return p;
-    if (Engine::GameObject* bg = Engine::FindChild(bar->gameObject(), "Background"))
+    if (Engine::GameObject* bg = PanelParts::Find<Engine::GameObject>(bar->gameObject(), "Background"))
         if (auto* rect = bg->GetComponent<Engine::RectTransform>()) rect->SetOffsetMin({rect->offsetMin().x, springBack < 1 ? 120.f : 0.f});
     bar->SetMaxValue(100.f);
     if (auto* rect = bar->gameObject()->GetComponent<Engine::RectTransform>()) {

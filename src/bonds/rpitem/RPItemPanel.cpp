@@ -1,7 +1,6 @@
 #include "bonds/rpitem/RPItemPanel.h"
 
 #include "bonds/rpitem/RPitemModel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -17,10 +17,10 @@ namespace Norvane {
 void RPItemPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RPItemPanelData>(data);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
     UIBlur::GenerateBlurBackground(cover_.Get(), false);
     for (std::size_t i = 0; i < kBlocks.size(); ++i)
-        texts_[i] = Engine::Find<Engine::Text>(root, std::string(kBlocks[i]) + "/" + kBlocks[i] + "_text");
+        texts_[i] = PanelParts::Get<Engine::Text>(root, std::string(kBlocks[i]) + "/" + kBlocks[i] + "_text");
 
     const auto lines = RPitemModel::Instance().GetRPitems(mData->chr, mData->rare, mData->rp);
     // No fitting line: the block shows an empty text.
@@ -58,7 +58,7 @@ Engine::Button* RPItemPanel::cover() const { return cover_.Get(); }
 
 Engine::GameObject* RPItemPanel::block(int i) const {
     if (i < 0 || i >= static_cast<int>(kBlocks.size())) return nullptr;
-    return Engine::FindChild(gameObject(), kBlocks[static_cast<std::size_t>(i)]);
+    return PanelParts::Find<Engine::GameObject>(gameObject(), kBlocks[static_cast<std::size_t>(i)]);
 }
 
 Engine::Text* RPItemPanel::blockText(int i) const {

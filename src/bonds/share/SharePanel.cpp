@@ -4,7 +4,6 @@
 #include "bonds/share/ShareModel.h"
 #include "core/util/RandomHelper.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -23,14 +23,14 @@ void SharePanel::InitUI(const UIDataPtr& uiData) {
     mData = UIData::As<SharePanelData>(uiData);
     if (!mData) mData = std::make_shared<SharePanelData>();
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    wechat_ = Engine::Find<Engine::Button>(root, "wechat");
-    wechat_timeline_ = Engine::Find<Engine::Button>(root, "wechat_timeline");
-    qq_ = Engine::Find<Engine::Button>(root, "qq");
-    weibo_ = Engine::Find<Engine::Button>(root, "weibo");
-    qzore_ = Engine::Find<Engine::Button>(root, "qzore");
-    tips_bg_ = Engine::Find<Engine::GameObject>(root, "tips_bg");
-    tips_ = Engine::Find<Engine::Text>(root, "tips_bg/tips");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    wechat_ = PanelParts::Get<Engine::Button>(root, "wechat");
+    wechat_timeline_ = PanelParts::Get<Engine::Button>(root, "wechat_timeline");
+    qq_ = PanelParts::Get<Engine::Button>(root, "qq");
+    weibo_ = PanelParts::Get<Engine::Button>(root, "weibo");
+    qzore_ = PanelParts::Get<Engine::Button>(root, "qzore");
+    tips_bg_ = PanelParts::Get<Engine::GameObject>(root, "tips_bg");
+    tips_ = PanelParts::Get<Engine::Text>(root, "tips_bg/tips");
     UIBlur::GenerateBlurBackground(cover_.Get(), false);
     data = ShareModel::Instance().GetShareById(mData->shareId);
     const bool showTip = mData->tipId > 0;

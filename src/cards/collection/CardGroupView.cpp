@@ -6,7 +6,6 @@
 #include "cards/collection/CardsDetailPanel.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,8 +27,8 @@ namespace Norvane {
 void CardGroupView::Bind() {
     if (bound_) return;
     bound_ = true;
-    title = Engine::Find<Engine::Text>(gameObject(), "title");
-    card_content = Engine::Find<Engine::GameObject>(gameObject(), "card_content");
+    title = PanelParts::Get<Engine::Text>(gameObject(), "title");
+    card_content = PanelParts::Get<Engine::GameObject>(gameObject(), "card_content");
 }
 
 std::string CardGroupView::YearLabel(int year) {
@@ -59,7 +58,7 @@ int CardGroupView::Init(const std::vector<const ArticleAttr*>& cards, UIPanel* p
         const int id = card->id;
         if (owned) {
             tile->Init(card, panel, Cards2dView::Config{true, true});
-            if (Engine::GameObject* badge = Engine::FindChild(tile->gameObject(), "redPoint"))
+            if (Engine::GameObject* badge = PanelParts::Find<Engine::GameObject>(tile->gameObject(), "redPoint"))
                 badge->SetActive(Cards2dView::HasBadge(*card));
             UIInput::AddOnClickEvent(tile->button, this, [id] {
                 if (AudioManager* audio = AudioManager::Instance()) audio->Play(kClickSound);

@@ -1,7 +1,6 @@
 #include "cards/collection/CardTabs.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/widgets/TableGroup.h"
@@ -14,7 +13,7 @@ void CardTabs::Build(TableGroup* group, Engine::GameObject* screen, const std::v
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         auto* tab = PanelParts::Get<TableBtn>(group->gameObject(), tabs[i]);
         if (!tab->button) tab->button = tab->gameObject()->GetOrAddComponent<Engine::Button>();
-        if (!tab->activeGo) tab->activeGo = Engine::Find<Engine::GameObject>(tab->gameObject(), "active");
+        if (!tab->activeGo) tab->activeGo = PanelParts::Get<Engine::GameObject>(tab->gameObject(), "active");
         TableChilds pair;
         pair.tableBtn = tab;
         if (i < views.size() && !views[i].empty()) pair.View = PanelParts::Get<TableView>(screen, views[i]);

@@ -8,7 +8,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -24,12 +23,12 @@ void CardView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    card_reference = Engine::Find<Engine::GameObject>(go, "card_reference");
-    button = Engine::Find<Engine::Button>(go, "button");
-    title = Engine::Find<Engine::Text>(go, "title");
-    desc = Engine::Find<Engine::Text>(go, "desc");
-    unknow = Engine::Find<Engine::GameObject>(go, "unknow");
-    redPoint = Engine::Find<Engine::GameObject>(go, "redPoint");
+    card_reference = PanelParts::Get<Engine::GameObject>(go, "card_reference");
+    button = PanelParts::Get<Engine::Button>(go, "button");
+    title = PanelParts::Get<Engine::Text>(go, "title");
+    desc = PanelParts::Get<Engine::Text>(go, "desc");
+    unknow = PanelParts::Get<Engine::GameObject>(go, "unknow");
+    redPoint = PanelParts::Get<Engine::GameObject>(go, "redPoint");
 }
 
 void CardView::Init(const std::shared_ptr<SprotoType::ArticleData>& info, UIPanel* panel) {

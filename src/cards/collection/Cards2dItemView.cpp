@@ -6,7 +6,6 @@
 #include "cards/collection/CardProgress.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
@@ -22,7 +21,7 @@ namespace {
 
 template <class T>
 T* Optional(Engine::GameObject* root, std::string_view path) {
-    Engine::GameObject* go = Engine::FindChild(root, path);
+    Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(root, path);
     return go ? go->GetComponent<T>() : nullptr;
 }
 
@@ -46,22 +45,22 @@ void Cards2dItemView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    card = Engine::Find<Engine::Image>(go, "card");
-    name = Engine::Find<Engine::Text>(go, "name");
-    bg = Engine::Find<Engine::Image>(go, "bg");
-    mask = Engine::Find<Engine::Image>(go, "mask");
-    bottom = Engine::Find<Engine::Image>(go, "bottom");
-    rare = Engine::Find<Engine::Image>(go, "rare");
-    level = Engine::FindChild(go, "level");
+    card = PanelParts::Get<Engine::Image>(go, "card");
+    name = PanelParts::Get<Engine::Text>(go, "name");
+    bg = PanelParts::Get<Engine::Image>(go, "bg");
+    mask = PanelParts::Get<Engine::Image>(go, "mask");
+    bottom = PanelParts::Get<Engine::Image>(go, "bottom");
+    rare = PanelParts::Get<Engine::Image>(go, "rare");
+    level = PanelParts::Find<Engine::GameObject>(go, "level");
     level_num = Optional<Engine::Text>(go, "level/level_num");
     if (!level_num) level_num = Optional<Engine::Text>(go, "level_num");
-    stars = Engine::FindChild(go, "stars");
-    star_1_bg = Engine::Find<Engine::Image>(go, "star_1_bg");
-    star_2_bg = Engine::Find<Engine::Image>(go, "star_2_bg");
-    star_3_bg = Engine::Find<Engine::Image>(go, "star_3_bg");
-    star_1 = Engine::Find<Engine::Image>(go, "star_1");
-    star_2 = Engine::Find<Engine::Image>(go, "star_2");
-    star_3 = Engine::Find<Engine::Image>(go, "star_3");
+    stars = PanelParts::Find<Engine::GameObject>(go, "stars");
+    star_1_bg = PanelParts::Get<Engine::Image>(go, "star_1_bg");
+    star_2_bg = PanelParts::Get<Engine::Image>(go, "star_2_bg");
+    star_3_bg = PanelParts::Get<Engine::Image>(go, "star_3_bg");
+    star_1 = PanelParts::Get<Engine::Image>(go, "star_1");
+    star_2 = PanelParts::Get<Engine::Image>(go, "star_2");
+    star_3 = PanelParts::Get<Engine::Image>(go, "star_3");
 }
 
 void Cards2dItemView::Init(const ArticleAttr* data) {

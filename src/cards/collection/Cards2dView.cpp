@@ -5,7 +5,6 @@
 #include "cards/collection/CardProgress.h"
 #include "cards/collection/Cards2dItemView.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -23,12 +22,12 @@ void Cards2dView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    now = Engine::Find<Cards2dItemView>(go, "now");
-    ancient = Engine::Find<Cards2dItemView>(go, "ancient");
-    people = Engine::Find<Cards2dItemView>(go, "people");
-    unlock = Engine::Find<Engine::GameObject>(go, "unlock");
-    redPoint = Engine::FindChild(go, "redPoint");
-    button = Engine::Find<Engine::Button>(go, "button");
+    now = PanelParts::Get<Cards2dItemView>(go, "now");
+    ancient = PanelParts::Get<Cards2dItemView>(go, "ancient");
+    people = PanelParts::Get<Cards2dItemView>(go, "people");
+    unlock = PanelParts::Get<Engine::GameObject>(go, "unlock");
+    redPoint = PanelParts::Find<Engine::GameObject>(go, "redPoint");
+    button = PanelParts::Get<Engine::Button>(go, "button");
 }
 
 void Cards2dView::Init(const ArticleAttr* data, UIPanel* panel, std::optional<Config> config) {

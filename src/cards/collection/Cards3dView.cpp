@@ -5,7 +5,6 @@
 #include "cards/collection/CardProgress.h"
 #include "cards/collection/Cards3dItemView.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/render/Camera.h"
@@ -35,15 +34,15 @@ void Cards3dView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    card_parent = Engine::Find<Engine::GameObject>(go, "card_parent")->transform();
+    card_parent = PanelParts::Get<Engine::GameObject>(go, "card_parent")->transform();
     Engine::GameObject* faces = card_parent->gameObject();
-    now = Engine::Find<Cards3dItemView>(faces, "now");
-    ancient = Engine::Find<Cards3dItemView>(faces, "ancient");
-    people_1 = Engine::Find<Cards3dItemView>(faces, "people_1");
-    people_2 = Engine::Find<Cards3dItemView>(faces, "people_2");
-    people_3 = Engine::Find<Cards3dItemView>(faces, "people_3");
-    camera = Engine::Find<Engine::Camera>(go, "Camera");
-    light = Engine::Find<Engine::Light>(go, "Light");
+    now = PanelParts::Get<Cards3dItemView>(faces, "now");
+    ancient = PanelParts::Get<Cards3dItemView>(faces, "ancient");
+    people_1 = PanelParts::Get<Cards3dItemView>(faces, "people_1");
+    people_2 = PanelParts::Get<Cards3dItemView>(faces, "people_2");
+    people_3 = PanelParts::Get<Cards3dItemView>(faces, "people_3");
+    camera = PanelParts::Get<Engine::Camera>(go, "Camera");
+    light = PanelParts::Get<Engine::Light>(go, "Light");
     if (!star_active) {
         star_active = std::make_shared<Engine::Material>();
         star_active->SetName("star_active");
@@ -197,7 +196,7 @@ void Cards3dView::ReplayTopStar() {
 
 void Cards3dView::LotteryHideSomething() {
     for (const char* name : {"Camera", "TX"}) {
-        if (Engine::GameObject* child = Engine::FindChild(gameObject(), name)) child->SetActive(false);
+        if (Engine::GameObject* child = PanelParts::Find<Engine::GameObject>(gameObject(), name)) child->SetActive(false);
     }
 }
 

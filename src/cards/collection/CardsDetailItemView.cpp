@@ -2,7 +2,6 @@
 
 #include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,15 +20,15 @@ void CardsDetailItemView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    bg = Engine::Find<Engine::Image>(go, "bg");
-    icon = Engine::Find<Engine::Image>(go, "icon");
-    num = Engine::Find<Engine::Text>(go, "num");
-    exp = Engine::Find<Engine::Text>(go, "exp");
-    namebg = Engine::Find<Engine::GameObject>(go, "namebg");
-    itemRoleName = Engine::Find<Engine::Text>(namebg, "itemRoleName");
-    if (Engine::GameObject* label = Engine::FindChild(go, "name")) name = label->GetComponent<Engine::Text>();
-    zero = Engine::Find<Engine::GameObject>(go, "zero");
-    button = Engine::Find<Engine::Button>(go, "button");
+    bg = PanelParts::Get<Engine::Image>(go, "bg");
+    icon = PanelParts::Get<Engine::Image>(go, "icon");
+    num = PanelParts::Get<Engine::Text>(go, "num");
+    exp = PanelParts::Get<Engine::Text>(go, "exp");
+    namebg = PanelParts::Get<Engine::GameObject>(go, "namebg");
+    itemRoleName = PanelParts::Get<Engine::Text>(namebg, "itemRoleName");
+    if (Engine::GameObject* label = PanelParts::Find<Engine::GameObject>(go, "name")) name = label->GetComponent<Engine::Text>();
+    zero = PanelParts::Get<Engine::GameObject>(go, "zero");
+    button = PanelParts::Get<Engine::Button>(go, "button");
 }
 
 bool CardsDetailItemView::Lacking() const { return !info || info->count() == 0; }

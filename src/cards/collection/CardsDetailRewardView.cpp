@@ -1,7 +1,6 @@
 #include "cards/collection/CardsDetailRewardView.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,18 +20,18 @@ void CardsDetailRewardView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    icon = Engine::Find<Engine::Image>(go, "icon");
-    icon_bg = Engine::Find<Engine::Image>(go, "icon_bg");
-    label_1 = Engine::Find<Engine::GameObject>(go, "label_1");
-    label_1_icon = Engine::Find<Engine::Image>(label_1, "label_1_icon");
-    label_1_num = Engine::Find<Engine::Text>(label_1, "label_1_num");
-    label_2 = Engine::Find<Engine::GameObject>(go, "label_2");
-    label_2_text = Engine::Find<Engine::Text>(label_2, "label_2_text");
-    name = Engine::Find<Engine::Text>(go, "name");
-    get_reward = Engine::Find<Engine::Button>(go, "get_reward");
-    completed = Engine::Find<Engine::GameObject>(go, "completed");
-    arrive = Engine::Find<Engine::GameObject>(go, "arrive");
-    locked = Engine::Find<Engine::GameObject>(go, "locked");
+    icon = PanelParts::Get<Engine::Image>(go, "icon");
+    icon_bg = PanelParts::Get<Engine::Image>(go, "icon_bg");
+    label_1 = PanelParts::Get<Engine::GameObject>(go, "label_1");
+    label_1_icon = PanelParts::Get<Engine::Image>(label_1, "label_1_icon");
+    label_1_num = PanelParts::Get<Engine::Text>(label_1, "label_1_num");
+    label_2 = PanelParts::Get<Engine::GameObject>(go, "label_2");
+    label_2_text = PanelParts::Get<Engine::Text>(label_2, "label_2_text");
+    name = PanelParts::Get<Engine::Text>(go, "name");
+    get_reward = PanelParts::Get<Engine::Button>(go, "get_reward");
+    completed = PanelParts::Get<Engine::GameObject>(go, "completed");
+    arrive = PanelParts::Get<Engine::GameObject>(go, "arrive");
+    locked = PanelParts::Get<Engine::GameObject>(go, "locked");
 }
 
 void CardsDetailRewardView::Init(int key, int rewardId, int state) {

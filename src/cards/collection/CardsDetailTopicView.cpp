@@ -4,7 +4,6 @@
 #include "chat/history/MessageRecordChatPanel.h"
 #include "chat/service/DialogueProxy.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -26,10 +25,10 @@ void CardsDetailTopicView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    bg = Engine::Find<Engine::GameObject>(go, "bg");
-    button = Engine::Find<Engine::Button>(go, "button");
-    finish_bg = Engine::Find<Engine::GameObject>(go, "finish_bg");
-    topic = Engine::Find<Engine::Text>(go, "topic");
+    bg = PanelParts::Get<Engine::GameObject>(go, "bg");
+    button = PanelParts::Get<Engine::Button>(go, "button");
+    finish_bg = PanelParts::Get<Engine::GameObject>(go, "finish_bg");
+    topic = PanelParts::Get<Engine::Text>(go, "topic");
 }
 
 void CardsDetailTopicView::Init(int dialogueId) {

@@ -11,7 +11,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -88,8 +87,8 @@ void CardsPanel::InitUI(const UIDataPtr& data) {
 
 Engine::Routine CardsPanel::ChooseFirstTab() {
     co_await Engine::NextFrame();
-    Engine::GameObject* nowBadge = Engine::FindChild(tag_group->gameObject(), "now/RedPoint");
-    Engine::GameObject* ancientBadge = Engine::FindChild(tag_group->gameObject(), "ancient/RedPoint");
+    Engine::GameObject* nowBadge = PanelParts::Find<Engine::GameObject>(tag_group->gameObject(), "now/RedPoint");
+    Engine::GameObject* ancientBadge = PanelParts::Find<Engine::GameObject>(tag_group->gameObject(), "ancient/RedPoint");
     int tab = 2;
     if (nowBadge && nowBadge->activeInHierarchy()) tab = 0;
     else if (ancientBadge && ancientBadge->activeInHierarchy()) tab = 1;

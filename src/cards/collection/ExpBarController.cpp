@@ -4,7 +4,6 @@
 #include "cards/collection/CardProgress.h"
 #include "cards/collection/CardExpModel.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -13,6 +12,7 @@
 #include "protocol/SprotoType/ArticleData.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -23,9 +23,9 @@ void ExpBarController::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    level_label = Engine::Find<Engine::Text>(go, "level_label");
-    exp_label = Engine::Find<Engine::Text>(go, "exp_label");
-    exp_bar = Engine::Find<Engine::Image>(go, "exp_bar");
+    level_label = PanelParts::Get<Engine::Text>(go, "level_label");
+    exp_label = PanelParts::Get<Engine::Text>(go, "exp_label");
+    exp_bar = PanelParts::Get<Engine::Image>(go, "exp_bar");
 }
 
 void ExpBarController::Init(const ArticleAttr& card, std::function<void()> levelUpCallback) {

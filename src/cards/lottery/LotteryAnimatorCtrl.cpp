@@ -4,7 +4,6 @@
 #include "cards/lottery/LotteryPanel.h"
 #include "cards/lottery/LotteryTagSlot.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -17,6 +16,7 @@
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UILayers.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ Engine::Ref<LotteryAnimatorCtrl> g_instance;
 Engine::GameObject* Effect(const char* name, Engine::Transform* parent) {
     Engine::GameObject* effect = UIEffects::AddEffect(name, parent, 0);
     if (!effect) {  // the scene still runs its steps without the effect's content
-        effect = Engine::FindOrCreateChild(parent->gameObject(), name);
+        effect = PanelParts::Get<Engine::GameObject>(parent->gameObject(), name);
     }
     effect->SetActive(false);
     return effect;
@@ -46,7 +46,7 @@ LotteryAnimatorCtrl* LotteryAnimatorCtrl::Instance() { return g_instance.Get(); 
 void LotteryAnimatorCtrl::Awake() {
     g_instance = this;
     auto animator = [this](const char* name) {
-        return Engine::FindOrCreateChild(gameObject(), name)->GetOrAddComponent<Engine::Animator>();
+        return PanelParts::Get<Engine::GameObject>(gameObject(), name)->GetOrAddComponent<Engine::Animator>();
     };
     cameraAnim = animator("cameraAnim");
     eyeAnim = animator("eyeAnim");
@@ -81,7 +81,7 @@ void LotteryAnimatorCtrl::Play(Engine::Animator* animator, const char* state) {
 }
 
 void LotteryAnimatorCtrl::PlayIn(Engine::GameObject* effect, const char* path, const char* state) {
-    Engine::GameObject* at = path ? Engine::FindChild(effect, path) : effect;
+    Engine::GameObject* at = path ? PanelParts::Find<Engine::GameObject>(effect, path) : effect;
     Play(AnimatorIn(at), state);
 }
 
@@ -182,7 +182,7 @@ void LotteryAnimatorCtrl::PrepareChip(const RecordPtr& record) {
     const auto& reply = *std::static_pointer_cast<SprotoType::PCardLotteryReward::response>(record);
     Effects(false, false, false);
     std::vector<LotteryTagSlot*> slots;
-    if (Engine::GameObject* holder = Engine::FindChild(EffectChipAppear, "Anim/UI_test"))
+    if (Engine::GameObject* holder = PanelParts::Find<Engine::GameObject>(EffectChipAppear, "Anim/UI_test"))
         slots = holder->GetComponentsInChildren<LotteryTagSlot>(true);
     std::vector<int> tags;
     if (reply.tags()) tags.assign(reply.tags()->begin(), reply.tags()->end());
@@ -195,8 +195,8 @@ void LotteryAnimatorCtrl::PrepareChip(const RecordPtr& record) {
         const int tag = i < tags.size() ? tags[i] : -1;
         const bool on = std::find(active.begin(), active.end(), tag) != active.end();
         if (Engine::Transform* parent = slot->transform()->parent()) {
-            if (Engine::GameObject* link = Engine::FindChild(parent->gameObject(), "liantong")) link->SetActive(on);
-            if (Engine::GameObject* unlink = Engine::FindChild(parent->gameObject(), "buliantong")) unlink->SetActive(!on);
+            if (Engine::GameObject* link = PanelParts::Find<Engine::GameObject>(parent->gameObject(), "liantong")) link->SetActive(on);
+            if (Engine::GameObject* unlink = PanelParts::Find<Engine::GameObject>(parent->gameObject(), "buliantong")) unlink->SetActive(!on);
         }
         const bool shown = i < given;
         slot->gameObject()->SetActive(shown);
@@ -212,8 +212,8 @@ const ArticleAttr* LotteryAnimatorCtrl::PrepareCard(const RecordPtr& record) {
         Engine::Destroy(cards3DView->gameObject());
         cards3DView = nullptr;
     }
-    Engine::GameObject* holder = Engine::FindChild(EffectChipAppear, "Anim/Card/Card3D");
-    if (!holder) holder = Engine::FindOrCreateChild(EffectChipAppear, "Anim/Card/Card3D");
+    Engine::GameObject* holder = PanelParts::Find<Engine::GameObject>(EffectChipAppear, "Anim/Card/Card3D");
+    if (!holder) holder = PanelParts::Get<Engine::GameObject>(EffectChipAppear, "Anim/Card/Card3D");
     cards3DView = UIChildren::AddChild<Cards3dView>(holder->transform(), kCardTemplate);
     const ArticleAttr* card = nullptr;
     const auto& data = reply.data();
@@ -246,7 +246,7 @@ Engine::Routine LotteryAnimatorCtrl::Reveal(RecordPtr response, std::function<vo
                 Play(eyeAnim, "Effect_CardLottery_ChipAppear_02");
                 Play(FrameAnimator(), "Effect_CardLottery_ChipAppear_01");
                 EffectBGAppear->SetActive(true);
-                if (Engine::GameObject* anim = Engine::FindChild(EffectBGAppear, "Anim")) anim->SetActive(true);
+                if (Engine::GameObject* anim = PanelParts::Find<Engine::GameObject>(EffectBGAppear, "Anim")) anim->SetActive(true);
                 PlayIn(EffectBGAppear, "Anim", "Effect_CardLottery_BGAppear_03");
                 EffectChipAppear->SetActive(true);
                 PlayIn(EffectChipAppear, "Anim", "Effect_CardLottery_ChipAppear_03");
@@ -311,7 +311,7 @@ Engine::Routine LotteryAnimatorCtrl::Reveal(RecordPtr response, std::function<vo
                     step = 6;
                     break;
                 }
-                Engine::GameObject* holder = Engine::FindChild(EffectChipAppear, "Anim/Card/Card3D");
+                Engine::GameObject* holder = PanelParts::Find<Engine::GameObject>(EffectChipAppear, "Anim/Card/Card3D");
                 if (holder) holder->SetActive(false);
                 step = 0;
                 Engine::Ref<Engine::GameObject> held = holder;

@@ -3,7 +3,6 @@
 #include "cards/collection/Cards2dView.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,7 +15,7 @@ void LotteryCardDetail::Bind() {
     if (bound_) return;
     bound_ = true;
     DetailCloseBtn = PanelParts::Get<Engine::Button>(this, "DetailCloseBtn");
-    if (!DetailCloseBtn) DetailCloseBtn = Engine::FindOrCreateChild(gameObject(), "DetailCloseBtn")->AddComponent<Engine::Button>();
+    if (!DetailCloseBtn) DetailCloseBtn = PanelParts::Get<Engine::GameObject>(gameObject(), "DetailCloseBtn")->AddComponent<Engine::Button>();
     card2dReference = PanelParts::Get<Engine::GameObject>(this, "card2d");
     cardtitle = PanelParts::Get<Engine::Text>(this, "cardtitle");
     carddesc = PanelParts::Get<Engine::Text>(this, "carddesc");

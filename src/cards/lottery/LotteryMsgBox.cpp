@@ -1,7 +1,6 @@
 #include "cards/lottery/LotteryMsgBox.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,7 +17,7 @@ void LotteryMsgBox::Bind() {
     bound_ = true;
     msgBoxMask = PanelParts::Get<Engine::GameObject>(this, "msgBoxMask");
     EmptyBtn = PanelParts::Get<Engine::Button>(this, "EmptyBtn");
-    if (!EmptyBtn) EmptyBtn = Engine::FindOrCreateChild(gameObject(), "EmptyBtn")->AddComponent<Engine::Button>();
+    if (!EmptyBtn) EmptyBtn = PanelParts::Get<Engine::GameObject>(gameObject(), "EmptyBtn")->AddComponent<Engine::Button>();
     box = PanelParts::Get<Engine::GameObject>(this, "box");
     title = PanelParts::Get<Engine::Text>(this, "box/title");
     desc1 = PanelParts::Get<Engine::Text>(this, "box/desc1");
@@ -26,7 +25,7 @@ void LotteryMsgBox::Bind() {
     ItemIcon = PanelParts::Get<Engine::Image>(this, "box/ItemIcon");
     auto button = [this](const char* path) {
         auto* b = PanelParts::Get<Engine::Button>(this, path);
-        if (!b) b = Engine::FindOrCreateChild(gameObject(), path)->AddComponent<Engine::Button>();
+        if (!b) b = PanelParts::Get<Engine::GameObject>(gameObject(), path)->AddComponent<Engine::Button>();
         return b;
     };
     CancelBtn = button("box/CancelBtn");

@@ -1,6 +1,5 @@
 #include "cards/lottery/LotteryNumberWheel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/LayoutGroup.h"
@@ -10,6 +9,7 @@
 #include "ui/widgets/NumberWheel.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <cmath>
 
@@ -21,16 +21,16 @@ void LotteryNumberWheel::Bind() {
     Engine::GameObject* go = gameObject();
     auto rect = [](Engine::GameObject* o) { return o->GetOrAddComponent<Engine::RectTransform>(); };
     rect(go);
-    Engine::GameObject* marker = Engine::FindOrCreateChild(go, "reference");
+    Engine::GameObject* marker = PanelParts::Get<Engine::GameObject>(go, "reference");
     reference_ = rect(marker);
-    Engine::GameObject* content = Engine::FindOrCreateChild(go, "content");
+    Engine::GameObject* content = PanelParts::Get<Engine::GameObject>(go, "content");
     rect(content);
     content->GetOrAddComponent<Engine::VerticalLayoutGroup>();
-    Engine::GameObject* item = Engine::FindChild(content, "item");
+    Engine::GameObject* item = PanelParts::Find<Engine::GameObject>(content, "item");
     if (!item) {
-        item = Engine::FindOrCreateChild(content, "item");
+        item = PanelParts::Get<Engine::GameObject>(content, "item");
         rect(item)->SetSizeDelta({100, 60});
-        Engine::FindOrCreateChild(item, "num")->GetOrAddComponent<Engine::Text>();
+        PanelParts::Get<Engine::GameObject>(item, "num")->GetOrAddComponent<Engine::Text>();
     }
     template_ = item->GetOrAddComponent<NumberWheelItem>();
     auto* scroll = go->GetOrAddComponent<Engine::ScrollRect>();

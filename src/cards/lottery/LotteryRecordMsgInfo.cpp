@@ -3,7 +3,6 @@
 #include "cards/lottery/LotteryRecordItem.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -20,7 +19,7 @@ void LotteryRecordMsgInfo::Bind() {
     bound_ = true;
     auto button = [this](const char* path) {
         auto* b = PanelParts::Get<Engine::Button>(this, path);
-        if (!b) b = Engine::FindOrCreateChild(gameObject(), path)->AddComponent<Engine::Button>();
+        if (!b) b = PanelParts::Get<Engine::GameObject>(gameObject(), path)->AddComponent<Engine::Button>();
         return b;
     };
     BackBtn = button("BackBtn");

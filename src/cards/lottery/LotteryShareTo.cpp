@@ -1,7 +1,6 @@
 #include "cards/lottery/LotteryShareTo.h"
 
 #include "ui/panels/PanelParts.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/widgets/UGUIHelper.h"
@@ -16,7 +15,7 @@ void LotteryShareTo::Bind() {
     bound_ = true;
     auto button = [this](const std::string& path) {
         auto* b = PanelParts::Get<Engine::Button>(this, path);
-        if (!b) b = Engine::FindOrCreateChild(gameObject(), path)->AddComponent<Engine::Button>();
+        if (!b) b = PanelParts::Get<Engine::GameObject>(gameObject(), path)->AddComponent<Engine::Button>();
         return b;
     };
     for (int i = 0; i < 5; ++i) {

@@ -5,7 +5,6 @@
 
 #include "ui/panels/PanelParts.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Material.h"
@@ -42,7 +41,7 @@ void LotteryTimeSetting::AddTimer(UIPanel* panel) {
     timer_sp2 = nullptr;
     if (!effect) return;
     auto ring = [effect](const char* path) -> Engine::Renderer* {
-        Engine::GameObject* go = Engine::FindChild(effect, path);
+        Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(effect, path);
         return go ? go->GetComponent<Engine::Renderer>() : nullptr;
     };
     timer_sp1 = ring("Effects/Ring_01");

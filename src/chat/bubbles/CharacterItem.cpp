@@ -4,7 +4,6 @@
 #include "chat/tables/EmojiModel.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -23,6 +22,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/UIChildren.h"
+#include "ui/panels/PanelParts.h"
 
 #include <charconv>
 
@@ -38,10 +38,10 @@ void CharacterItem::Awake() {
     if (player && player->playerInfo) nick_name = Engine::RichText::Escape(player->playerInfo->nick_name());
 }
 
-Engine::GameObject* CharacterItem::lovebg() const { return Engine::FindChild(gameObject(), "LoveBg"); }
+Engine::GameObject* CharacterItem::lovebg() const { return PanelParts::Find<Engine::GameObject>(gameObject(), "LoveBg"); }
 
 Engine::Image* CharacterItem::VoiceButtonPicture() const {
-    Engine::GameObject* img = voiceBtn_ ? Engine::FindChild(voiceBtn_->gameObject(), "img") : nullptr;
+    Engine::GameObject* img = voiceBtn_ ? PanelParts::Find<Engine::GameObject>(voiceBtn_->gameObject(), "img") : nullptr;
     return img ? img->GetComponent<Engine::Image>() : nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "chat/bubbles/ChatBubbleItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -46,22 +46,22 @@ void ChatBubbleItem::Awake() {
 void ChatBubbleItem::Bind() {
     Engine::GameObject* go = gameObject();
     rect_ = go->GetOrAddComponent<RectTransform>();
-    icon_ = Engine::Find<Engine::Button>(go, "icon");
-    msgRoot_ = Engine::Find<RectTransform>(go, "MsgRoot");
-    msgBg_ = Engine::Find<Engine::Image>(go, "MsgRoot/MsgBg");
-    msgContent_ = Engine::Find<Engine::Text>(go, "MsgRoot/MsgContent");
-    voiceRoot_ = Engine::Find<RectTransform>(go, "VoiceRoot");
-    voiceBtn_ = Engine::Find<Engine::Button>(go, "VoiceRoot/VoiceBtn");
-    Engine::Find<Engine::Image>(go, "VoiceRoot/VoiceBtn/img");
-    translateBtn_ = Engine::Find<Engine::Button>(go, "VoiceRoot/TranslateBtn");
-    unreadImg_ = Engine::Find<Engine::Image>(go, "VoiceRoot/UnreadImg");
-    voiceMsgBg_ = Engine::Find<RectTransform>(go, "VoiceRoot/VoiceMsgBg");
-    voiceTranslate_ = Engine::Find<Engine::Text>(go, "VoiceRoot/VoiceMsgBg/VoiceTranslate");
-    picRoot_ = Engine::Find<RectTransform>(go, "PicRoot");
-    msgPic_ = Engine::Find<RectTransform>(go, "PicRoot/MsgPic");
-    msgTexture_ = Engine::Find<Engine::RawImage>(go, "PicRoot/MsgPic/MsgTexture");
-    emojiImg_ = Engine::Find<Engine::Image>(go, "PicRoot/EmojiImg");
-    itemBtn = Engine::Find<Engine::Button>(go, "ClickArea");
+    icon_ = PanelParts::Get<Engine::Button>(go, "icon");
+    msgRoot_ = PanelParts::Get<RectTransform>(go, "MsgRoot");
+    msgBg_ = PanelParts::Get<Engine::Image>(go, "MsgRoot/MsgBg");
+    msgContent_ = PanelParts::Get<Engine::Text>(go, "MsgRoot/MsgContent");
+    voiceRoot_ = PanelParts::Get<RectTransform>(go, "VoiceRoot");
+    voiceBtn_ = PanelParts::Get<Engine::Button>(go, "VoiceRoot/VoiceBtn");
+    PanelParts::Get<Engine::Image>(go, "VoiceRoot/VoiceBtn/img");
+    translateBtn_ = PanelParts::Get<Engine::Button>(go, "VoiceRoot/TranslateBtn");
+    unreadImg_ = PanelParts::Get<Engine::Image>(go, "VoiceRoot/UnreadImg");
+    voiceMsgBg_ = PanelParts::Get<RectTransform>(go, "VoiceRoot/VoiceMsgBg");
+    voiceTranslate_ = PanelParts::Get<Engine::Text>(go, "VoiceRoot/VoiceMsgBg/VoiceTranslate");
+    picRoot_ = PanelParts::Get<RectTransform>(go, "PicRoot");
+    msgPic_ = PanelParts::Get<RectTransform>(go, "PicRoot/MsgPic");
+    msgTexture_ = PanelParts::Get<Engine::RawImage>(go, "PicRoot/MsgPic/MsgTexture");
+    emojiImg_ = PanelParts::Get<Engine::Image>(go, "PicRoot/EmojiImg");
+    itemBtn = PanelParts::Get<Engine::Button>(go, "ClickArea");
     activeTrans_ = msgRoot_;
 }
 

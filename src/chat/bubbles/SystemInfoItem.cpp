@@ -1,13 +1,13 @@
 #include "chat/bubbles/SystemInfoItem.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/DialogueModel.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -16,8 +16,8 @@ void SystemInfoItem::RegisterType() {
 }
 
 void SystemInfoItem::Awake() {
-    msgtype_ = Engine::Find<Engine::Image>(gameObject(), "msgtype");
-    systemMsg_ = Engine::Find<Engine::Text>(gameObject(), "systemMsg");
+    msgtype_ = PanelParts::Get<Engine::Image>(gameObject(), "msgtype");
+    systemMsg_ = PanelParts::Get<Engine::Text>(gameObject(), "systemMsg");
 }
 
 void SystemInfoItem::SetItemData(const std::any& data, int index, int curIdx) {

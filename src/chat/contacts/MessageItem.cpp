@@ -6,7 +6,6 @@
 #include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -24,6 +23,7 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -53,16 +53,16 @@ void MessageItem::Bind() {
     if (name_) return;
     Engine::GameObject* go = gameObject();
     itemBtn = go->GetOrAddComponent<Engine::Button>();
-    icon_ = Engine::Find<Engine::Image>(go, "iconbg/icon");
-    iconbg_ = Engine::Find<Engine::Image>(go, "iconbg");
-    name_ = Engine::Find<Engine::Text>(go, "name");
-    msgtips_ = Engine::Find<Engine::Text>(go, "msgtips");
-    newmsg_ = Engine::Find<Engine::GameObject>(go, "newmsg");
-    redpoint_ = Engine::Find<Engine::GameObject>(go, "redpoint");
-    normal_ = Engine::Find<Engine::GameObject>(go, "normal");
-    dandelionBtn_ = Engine::Find<Engine::Button>(go, "dandelionBtn");
-    dandelionbg_ = Engine::Find<Engine::Image>(go, "dandelionBtn/dandelionbg");
-    dandelionicon_ = Engine::Find<Engine::Image>(go, "dandelionBtn/dandelionicon");
+    icon_ = PanelParts::Get<Engine::Image>(go, "iconbg/icon");
+    iconbg_ = PanelParts::Get<Engine::Image>(go, "iconbg");
+    name_ = PanelParts::Get<Engine::Text>(go, "name");
+    msgtips_ = PanelParts::Get<Engine::Text>(go, "msgtips");
+    newmsg_ = PanelParts::Get<Engine::GameObject>(go, "newmsg");
+    redpoint_ = PanelParts::Get<Engine::GameObject>(go, "redpoint");
+    normal_ = PanelParts::Get<Engine::GameObject>(go, "normal");
+    dandelionBtn_ = PanelParts::Get<Engine::Button>(go, "dandelionBtn");
+    dandelionbg_ = PanelParts::Get<Engine::Image>(go, "dandelionBtn/dandelionbg");
+    dandelionicon_ = PanelParts::Get<Engine::Image>(go, "dandelionBtn/dandelionicon");
 }
 
 void MessageItem::InitItem() {

@@ -6,7 +6,6 @@
 #include "chat/service/DialogueProxy.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +20,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -38,10 +38,10 @@ void PlaySound(int id) {
 
 void MessageListPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    bg_ = Engine::Find<Engine::Image>(go, "bg");
-    topRoot_ = Engine::Find<CommonTopBarInfo>(go, "topRoot");
-    loopListView_ = Engine::Find<Engine::LoopListView>(go, "loopListView");
-    msgSkinBtn_ = Engine::Find<Engine::Button>(go, "msgSkinBtn");
+    bg_ = PanelParts::Get<Engine::Image>(go, "bg");
+    topRoot_ = PanelParts::Get<CommonTopBarInfo>(go, "topRoot");
+    loopListView_ = PanelParts::Get<Engine::LoopListView>(go, "loopListView");
+    msgSkinBtn_ = PanelParts::Get<Engine::Button>(go, "msgSkinBtn");
 }
 
 void MessageListPanel::InitUI(const UIDataPtr& data) {

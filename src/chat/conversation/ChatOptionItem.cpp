@@ -1,18 +1,18 @@
 #include "chat/conversation/ChatOptionItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void ChatOptionItem::Bind() {
     if (itemBtn_) return;
     Engine::GameObject* go = gameObject();
-    Engine::GameObject* child = Engine::FindChild(go, "itemBtn");
-    itemBtn_ = child ? Engine::Find<Engine::Button>(child, "") : go->GetOrAddComponent<Engine::Button>();
-    storyDesc_ = Engine::Find<Engine::Text>(go, "storyDesc");
+    Engine::GameObject* child = PanelParts::Find<Engine::GameObject>(go, "itemBtn");
+    itemBtn_ = child ? PanelParts::Get<Engine::Button>(child, "") : go->GetOrAddComponent<Engine::Button>();
+    storyDesc_ = PanelParts::Get<Engine::Text>(go, "storyDesc");
 }
 
 void ChatOptionItem::Init() {

@@ -2,7 +2,6 @@
 
 #include "chat/conversation/ChatSprites.h"
 #include "chat/messages/DialogueModelChat.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +9,7 @@
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
 #include "tables/DialogueModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,11 +17,11 @@ void ChatStoryItem::Bind() {
     if (storyDesc_) return;
     Engine::GameObject* go = gameObject();
     itemBtn = go->GetOrAddComponent<Engine::Button>();
-    storyDesc_ = Engine::Find<Engine::Text>(go, "storyDesc");
-    type_ = Engine::Find<Engine::Image>(go, "type");
-    loverbg_ = Engine::Find<Engine::GameObject>(go, "loverbg");
-    disableImg_ = Engine::Find<Engine::GameObject>(go, "disableImg");
-    newTips_ = Engine::Find<Engine::GameObject>(go, "newTips");
+    storyDesc_ = PanelParts::Get<Engine::Text>(go, "storyDesc");
+    type_ = PanelParts::Get<Engine::Image>(go, "type");
+    loverbg_ = PanelParts::Get<Engine::GameObject>(go, "loverbg");
+    disableImg_ = PanelParts::Get<Engine::GameObject>(go, "disableImg");
+    newTips_ = PanelParts::Get<Engine::GameObject>(go, "newTips");
 }
 
 void ChatStoryItem::InitItem() {

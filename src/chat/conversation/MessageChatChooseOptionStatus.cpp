@@ -1,7 +1,6 @@
 #include "chat/conversation/MessageChatChooseOptionStatus.h"
 
 #include "chat/conversation/ChatOptionItem.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -9,17 +8,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void MessageChatChooseOptionStatus::Bind() {
     if (OptionList_) return;
     Engine::GameObject* go = gameObject();
-    OptionList_ = Engine::Find<Engine::CanvasGroup>(go, "OptionList");
+    OptionList_ = PanelParts::Get<Engine::CanvasGroup>(go, "OptionList");
     static constexpr const char* kPaths[kItems] = {"OptionList/chatOptionItem1", "OptionList/chatOptionItem2",
                                                    "OptionList/chatOptionItem3"};
-    for (int k = 0; k < kItems; ++k) ChatOptionItems_[k] = Engine::Find<ChatOptionItem>(go, kPaths[k]);
-    msgAnswer_ = Engine::Find<Engine::GameObject>(go, "msgAnswer");
+    for (int k = 0; k < kItems; ++k) ChatOptionItems_[k] = PanelParts::Get<ChatOptionItem>(go, kPaths[k]);
+    msgAnswer_ = PanelParts::Get<Engine::GameObject>(go, "msgAnswer");
 }
 
 ChatOptionItem* MessageChatChooseOptionStatus::ChatItem(int i) const {

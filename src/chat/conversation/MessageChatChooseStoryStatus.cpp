@@ -3,7 +3,6 @@
 #include "chat/conversation/ChatStoryItem.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "tables/DialogueModel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <string>
@@ -25,10 +25,10 @@ namespace Norvane {
 void MessageChatChooseStoryStatus::Bind() {
     if (loopListView_) return;
     Engine::GameObject* go = gameObject();
-    emptyTips_ = Engine::Find<Engine::GameObject>(go, "emptyTips");
-    loopListView_ = Engine::Find<Engine::LoopListView>(go, "loopListView");
+    emptyTips_ = PanelParts::Get<Engine::GameObject>(go, "emptyTips");
+    loopListView_ = PanelParts::Get<Engine::LoopListView>(go, "loopListView");
     static constexpr const char* kTabPaths[kTabs] = {"buttomTable/tab1", "buttomTable/tab2", "buttomTable/tab3"};
-    for (int i = 0; i < kTabs; ++i) tabs_[i] = Engine::Find<Engine::Button>(go, kTabPaths[i]);
+    for (int i = 0; i < kTabs; ++i) tabs_[i] = PanelParts::Get<Engine::Button>(go, kTabPaths[i]);
     if (Engine::LoopListView* list = loopListView_.Get()) {
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return BuildRow(view, index); });
         listReady_ = true;
@@ -62,7 +62,7 @@ void MessageChatChooseStoryStatus::Highlight(int table) {
     highlighted_ = table;
     for (int i = 0; i < kTabs; ++i)
         if (Engine::Button* b = tabs_[i].Get())
-            if (Engine::GameObject* on = Engine::FindChild(b->gameObject(), "on")) on->SetActive(i + 1 == table);
+            if (Engine::GameObject* on = PanelParts::Find<Engine::GameObject>(b->gameObject(), "on")) on->SetActive(i + 1 == table);
 }
 
 void MessageChatChooseStoryStatus::SetTable(bool active, const std::any& data1, const std::any&) {

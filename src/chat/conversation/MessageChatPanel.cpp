@@ -15,7 +15,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -45,6 +44,7 @@
 #include "ui/widgets/GuideRunning.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -119,30 +119,30 @@ int MessageChatPanel::CharacterId() const { return mData && mData->_CharacterInf
 
 void MessageChatPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    bg_ = Engine::Find<Engine::Image>(go, "bg");
-    chatListView_ = Engine::Find<Engine::LoopListView>(go, "chatListView");
-    chatScroll_ = Engine::Find<Engine::ScrollRect>(go, "chatListView");
-    viewport_ = Engine::Find<Engine::Button>(go, "viewport");
-    topRoot_ = Engine::Find<CommonTopBarInfo>(go, "topRoot");
-    title_ = Engine::Find<Engine::Text>(go, "header/title");
-    normalinputstate_ = Engine::Find<Engine::Text>(go, "header/normalinputstate");
-    lovehead_ = Engine::Find<Engine::GameObject>(go, "header/lovehead");
-    chrName_ = Engine::Find<Engine::Text>(go, "header/lovehead/chrName");
-    modifyChrNameBtn_ = Engine::Find<Engine::Button>(go, "header/lovehead/modifyChrNameBtn");
-    inputstate_ = Engine::Find<Engine::Text>(go, "header/lovehead/inputstate");
-    chatRecordBtn_ = Engine::Find<Engine::Button>(go, "chatRecordBtn");
-    validStatus_ = Engine::Find<MessageChatValidStatus>(go, "validStatus");
-    chooseStoryStatus_ = Engine::Find<MessageChatChooseStoryStatus>(go, "chooseStoryStatus");
-    chooseOptionStatus_ = Engine::Find<MessageChatChooseOptionStatus>(go, "chooseOptionStatus");
-    nameCtrlRoot_ = Engine::Find<Engine::GameObject>(go, "nameCtrlRoot");
-    closeModifyBtn_ = Engine::Find<Engine::Button>(go, "nameCtrlRoot/closeModifyBtn");
-    modifyNameBtn_ = Engine::Find<Engine::Button>(go, "nameCtrlRoot/modifyNameBtn");
-    recoveryNameBtn_ = Engine::Find<Engine::Button>(go, "nameCtrlRoot/recoveryNameBtn");
-    ShowTexture_ = Engine::Find<Engine::GameObject>(go, "ShowTexture");
-    Texture_ = Engine::Find<Engine::RawImage>(go, "ShowTexture/Texture");
-    TextureBgBtn_ = Engine::Find<Engine::Button>(go, "ShowTexture/TextureBgBtn");
-    IntroBg_ = Engine::Find<Engine::GameObject>(go, "IntroBg");
-    IntroTxt_ = Engine::Find<Engine::Text>(go, "IntroBg/IntroTxt");
+    bg_ = PanelParts::Get<Engine::Image>(go, "bg");
+    chatListView_ = PanelParts::Get<Engine::LoopListView>(go, "chatListView");
+    chatScroll_ = PanelParts::Get<Engine::ScrollRect>(go, "chatListView");
+    viewport_ = PanelParts::Get<Engine::Button>(go, "viewport");
+    topRoot_ = PanelParts::Get<CommonTopBarInfo>(go, "topRoot");
+    title_ = PanelParts::Get<Engine::Text>(go, "header/title");
+    normalinputstate_ = PanelParts::Get<Engine::Text>(go, "header/normalinputstate");
+    lovehead_ = PanelParts::Get<Engine::GameObject>(go, "header/lovehead");
+    chrName_ = PanelParts::Get<Engine::Text>(go, "header/lovehead/chrName");
+    modifyChrNameBtn_ = PanelParts::Get<Engine::Button>(go, "header/lovehead/modifyChrNameBtn");
+    inputstate_ = PanelParts::Get<Engine::Text>(go, "header/lovehead/inputstate");
+    chatRecordBtn_ = PanelParts::Get<Engine::Button>(go, "chatRecordBtn");
+    validStatus_ = PanelParts::Get<MessageChatValidStatus>(go, "validStatus");
+    chooseStoryStatus_ = PanelParts::Get<MessageChatChooseStoryStatus>(go, "chooseStoryStatus");
+    chooseOptionStatus_ = PanelParts::Get<MessageChatChooseOptionStatus>(go, "chooseOptionStatus");
+    nameCtrlRoot_ = PanelParts::Get<Engine::GameObject>(go, "nameCtrlRoot");
+    closeModifyBtn_ = PanelParts::Get<Engine::Button>(go, "nameCtrlRoot/closeModifyBtn");
+    modifyNameBtn_ = PanelParts::Get<Engine::Button>(go, "nameCtrlRoot/modifyNameBtn");
+    recoveryNameBtn_ = PanelParts::Get<Engine::Button>(go, "nameCtrlRoot/recoveryNameBtn");
+    ShowTexture_ = PanelParts::Get<Engine::GameObject>(go, "ShowTexture");
+    Texture_ = PanelParts::Get<Engine::RawImage>(go, "ShowTexture/Texture");
+    TextureBgBtn_ = PanelParts::Get<Engine::Button>(go, "ShowTexture/TextureBgBtn");
+    IntroBg_ = PanelParts::Get<Engine::GameObject>(go, "IntroBg");
+    IntroTxt_ = PanelParts::Get<Engine::Text>(go, "IntroBg/IntroTxt");
 }
 
 void MessageChatPanel::InitUI(const UIDataPtr& data) {

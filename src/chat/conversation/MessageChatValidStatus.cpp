@@ -1,7 +1,6 @@
 #include "chat/conversation/MessageChatValidStatus.h"
 
 #include "chat/conversation/ChatSprites.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -29,14 +29,14 @@ void SetHeight(Engine::RectTransform* rect, float h) {
 void MessageChatValidStatus::Bind() {
     if (inputBtn_) return;
     Engine::GameObject* go = gameObject();
-    inputBtn_ = Engine::Find<Engine::Button>(go, "inputBtn");
-    breathImg_ = Engine::Find<Engine::Image>(go, "inputBtn/breathImg");
-    inputContent_ = Engine::Find<Engine::Text>(go, "inputBtn/inputContent");
-    chooseTipsImg_ = Engine::Find<Engine::Image>(go, "inputBtn/chooseTipsImg");
-    sendBtn_ = Engine::Find<Engine::Button>(go, "sendBtn");
-    sendImg_ = Engine::Find<Engine::Image>(go, "sendBtn");
-    sendCaption_ = Engine::Find<Engine::Image>(go, "sendBtn/img");
-    sendTxt_ = Engine::Find<Engine::Text>(go, "sendBtn/txt");
+    inputBtn_ = PanelParts::Get<Engine::Button>(go, "inputBtn");
+    breathImg_ = PanelParts::Get<Engine::Image>(go, "inputBtn/breathImg");
+    inputContent_ = PanelParts::Get<Engine::Text>(go, "inputBtn/inputContent");
+    chooseTipsImg_ = PanelParts::Get<Engine::Image>(go, "inputBtn/chooseTipsImg");
+    sendBtn_ = PanelParts::Get<Engine::Button>(go, "sendBtn");
+    sendImg_ = PanelParts::Get<Engine::Image>(go, "sendBtn");
+    sendCaption_ = PanelParts::Get<Engine::Image>(go, "sendBtn/img");
+    sendTxt_ = PanelParts::Get<Engine::Text>(go, "sendBtn/txt");
 }
 
 void MessageChatValidStatus::Init(MessageChatPanel* parent) {

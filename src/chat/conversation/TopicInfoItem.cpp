@@ -1,9 +1,9 @@
 #include "chat/conversation/TopicInfoItem.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -11,7 +11,7 @@ void TopicInfoItem::RegisterType() {
     if (!Engine::ComponentTypes::Has(kTypeName)) Engine::ComponentTypes::Add<TopicInfoItem>(kTypeName);
 }
 
-void TopicInfoItem::Awake() { topicInfo_ = Engine::Find<Engine::Text>(gameObject(), "topicInfo"); }
+void TopicInfoItem::Awake() { topicInfo_ = PanelParts::Get<Engine::Text>(gameObject(), "topicInfo"); }
 
 void TopicInfoItem::SetItemData(const std::any& data, int index, int curIdx) {
     ItemDataView::SetItemData(data, index, curIdx);

@@ -2,7 +2,6 @@
 
 #include "chat/messages/DialogueModelChat.h"
 #include "chat/tables/EmojiModel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <charconv>
 
@@ -45,15 +45,15 @@ const char* RowTemplateOf(int type) {
 void MessageRecordChatPanel::InitUI(const UIDataPtr& data) {
     if (auto given = UIData::As<MessageRecordChatPanelData>(data)) mData = given;
     Engine::GameObject* go = gameObject();
-    chatListView_ = Engine::Find<Engine::LoopListView>(go, "chatListView");
-    chattitle_ = Engine::Find<Engine::Text>(go, "chattitle");
-    msgIntroBg_ = Engine::Find<Engine::GameObject>(go, "msgIntroBg");
-    msgIntro_ = Engine::Find<Engine::Text>(go, "msgIntroBg/msgIntro");
-    showTexture_ = Engine::Find<Engine::GameObject>(go, "showTexture");
-    popTexture_ = Engine::Find<Engine::RawImage>(go, "showTexture/popTexture");
-    popTextureBgBtn_ = Engine::Find<Engine::Button>(go, "showTexture/popTextureBgBtn");
-    backBtn_ = Engine::Find<Engine::Button>(go, "backBtn");
-    viewport_ = Engine::Find<Engine::Button>(go, "viewport");
+    chatListView_ = PanelParts::Get<Engine::LoopListView>(go, "chatListView");
+    chattitle_ = PanelParts::Get<Engine::Text>(go, "chattitle");
+    msgIntroBg_ = PanelParts::Get<Engine::GameObject>(go, "msgIntroBg");
+    msgIntro_ = PanelParts::Get<Engine::Text>(go, "msgIntroBg/msgIntro");
+    showTexture_ = PanelParts::Get<Engine::GameObject>(go, "showTexture");
+    popTexture_ = PanelParts::Get<Engine::RawImage>(go, "showTexture/popTexture");
+    popTextureBgBtn_ = PanelParts::Get<Engine::Button>(go, "showTexture/popTextureBgBtn");
+    backBtn_ = PanelParts::Get<Engine::Button>(go, "backBtn");
+    viewport_ = PanelParts::Get<Engine::Button>(go, "viewport");
     if (Engine::LoopListView* list = chatListView_.Get())
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return BuildRow(view, index); });
 }

@@ -5,13 +5,13 @@
 #include "chat/service/DialogueProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -24,10 +24,10 @@ void MessageRecordItem::Bind() {
     Engine::GameObject* go = gameObject();
     itemBtn = go->GetOrAddComponent<Engine::Button>();
     itembg_ = go->GetOrAddComponent<Engine::Image>();
-    loveritembg_ = Engine::Find<Engine::GameObject>(go, "loveritembg");
-    msgIcon_ = Engine::Find<Engine::Image>(go, "msgIcon");
-    dlgTitle_ = Engine::Find<Engine::Text>(go, "dlgTitle");
-    starBtn_ = Engine::Find<Engine::Button>(go, "starBtn");
+    loveritembg_ = PanelParts::Get<Engine::GameObject>(go, "loveritembg");
+    msgIcon_ = PanelParts::Get<Engine::Image>(go, "msgIcon");
+    dlgTitle_ = PanelParts::Get<Engine::Text>(go, "dlgTitle");
+    starBtn_ = PanelParts::Get<Engine::Button>(go, "starBtn");
 }
 
 void MessageRecordItem::InitItem() {

@@ -5,7 +5,6 @@
 #include "chat/service/DialogueProxy.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopListView.h"
@@ -15,6 +14,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -33,10 +33,10 @@ void PlaySound(int id) {
 void MessageRecordPanel::InitUI(const UIDataPtr& data) {
     if (auto given = UIData::As<MessageRecordPanelData>(data)) mData = given;
     Engine::GameObject* go = gameObject();
-    topRoot_ = Engine::Find<CommonTopBarInfo>(go, "topRoot");
-    loopListView_ = Engine::Find<Engine::LoopListView>(go, "loopListView");
-    tabs_[0] = Engine::Find<Engine::Button>(go, "tableGroup/tab0");
-    tabs_[1] = Engine::Find<Engine::Button>(go, "tableGroup/tab1");
+    topRoot_ = PanelParts::Get<CommonTopBarInfo>(go, "topRoot");
+    loopListView_ = PanelParts::Get<Engine::LoopListView>(go, "loopListView");
+    tabs_[0] = PanelParts::Get<Engine::Button>(go, "tableGroup/tab0");
+    tabs_[1] = PanelParts::Get<Engine::Button>(go, "tableGroup/tab1");
     dialogueProxy = ProxyManager::GetProxy<DialogueProxy>();
     if (Engine::LoopListView* list = loopListView_.Get())
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return BuildRow(view, index); });
@@ -75,7 +75,7 @@ void MessageRecordPanel::OnTableClick(int index) {
     _CurTable = index;
     for (int i = 0; i < kTabs; ++i)
         if (Engine::Button* b = tabs_[i].Get())
-            if (Engine::GameObject* on = Engine::FindChild(b->gameObject(), "on")) on->SetActive(i == index);
+            if (Engine::GameObject* on = PanelParts::Find<Engine::GameObject>(b->gameObject(), "on")) on->SetActive(i == index);
     Refresh();
 }
 

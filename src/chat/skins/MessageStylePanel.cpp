@@ -4,7 +4,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopListView.h"
@@ -18,6 +17,7 @@
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -38,15 +38,15 @@ void SetShown(Engine::Component* c, bool shown) {
 
 void MessageStylePanel::Bind() {
     Engine::GameObject* go = gameObject();
-    loopListView_ = Engine::Find<Engine::LoopListView>(go, "loopListView");
-    emptyBg_ = Engine::Find<Engine::Button>(go, "emptyBg");
-    useBtn_ = Engine::Find<Engine::Button>(go, "useBtn");
-    acquireWay_ = Engine::Find<Engine::GameObject>(go, "acquireWay");
-    getWay_ = Engine::Find<Engine::GameObject>(go, "acquireWay/getWay");
-    haveNotGetWay_ = Engine::Find<Engine::GameObject>(go, "acquireWay/haveNotGetWay");
+    loopListView_ = PanelParts::Get<Engine::LoopListView>(go, "loopListView");
+    emptyBg_ = PanelParts::Get<Engine::Button>(go, "emptyBg");
+    useBtn_ = PanelParts::Get<Engine::Button>(go, "useBtn");
+    acquireWay_ = PanelParts::Get<Engine::GameObject>(go, "acquireWay");
+    getWay_ = PanelParts::Get<Engine::GameObject>(go, "acquireWay/getWay");
+    haveNotGetWay_ = PanelParts::Get<Engine::GameObject>(go, "acquireWay/haveNotGetWay");
     static constexpr const char* kJumps[kJumpButtons] = {"acquireWay/getWay/acquire1", "acquireWay/getWay/acquire2",
                                                          "acquireWay/getWay/acquire3"};
-    for (int i = 0; i < kJumpButtons; ++i) acquire_[i] = Engine::Find<Engine::Button>(go, kJumps[i]);
+    for (int i = 0; i < kJumpButtons; ++i) acquire_[i] = PanelParts::Get<Engine::Button>(go, kJumps[i]);
 }
 
 void MessageStylePanel::InitUI(const UIDataPtr& data) {
@@ -142,7 +142,7 @@ void MessageStylePanel::OnItemClick(int index) {
         auto* jump = button->gameObject()->GetOrAddComponent<JumpHelp>();
         if (!jump->button) {
             jump->button = button;
-            jump->btnlbl = Engine::Find<Engine::Text>(button->gameObject(), "Text");
+            jump->btnlbl = PanelParts::Get<Engine::Text>(button->gameObject(), "Text");
             jump->Bind();
         }
         Engine::Ref<MessageStylePanel> self(this);

@@ -3,7 +3,6 @@
 #include "chat/tables/MessageSkinModel.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/widgets/UIEffects.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -34,11 +34,11 @@ void MsgStyleItem::RegisterType() {
 
 void MsgStyleItem::Awake() {
     Engine::GameObject* go = gameObject();
-    itembg_ = Engine::Find<Engine::Image>(go, "itembg");
-    itemicon_ = Engine::Find<Engine::Image>(go, "itemicon");
-    itemname_ = Engine::Find<Engine::Text>(go, "itemname");
-    itemcur_ = Engine::Find<Engine::Image>(go, "itemcur");
-    itemstate_ = Engine::Find<Engine::Image>(go, "itemstate");
+    itembg_ = PanelParts::Get<Engine::Image>(go, "itembg");
+    itemicon_ = PanelParts::Get<Engine::Image>(go, "itemicon");
+    itemname_ = PanelParts::Get<Engine::Text>(go, "itemname");
+    itemcur_ = PanelParts::Get<Engine::Image>(go, "itemcur");
+    itemstate_ = PanelParts::Get<Engine::Image>(go, "itemstate");
     itemBtn = go->GetOrAddComponent<Engine::Button>();
 }
 

@@ -1,7 +1,6 @@
 #include "chat/topbar/ItemTypeMsg.h"
 
 #include "chat/conversation/ChatSprites.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +13,7 @@
 #include "tables/DialogueModel.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -30,9 +30,9 @@ void ItemTypeMsg::Bind() {
     Engine::GameObject* go = gameObject();
     image_ = go->GetOrAddComponent<Engine::Image>();
     group_ = go->GetOrAddComponent<Engine::CanvasGroup>();
-    if (Engine::GameObject* small = Engine::FindChild(go, "icon")) icon_ = small->GetOrAddComponent<Engine::Image>();
-    desc_ = Engine::Find<Engine::Text>(go, "desc");
-    head_ = Engine::Find<Engine::Image>(go, "head");
+    if (Engine::GameObject* small = PanelParts::Find<Engine::GameObject>(go, "icon")) icon_ = small->GetOrAddComponent<Engine::Image>();
+    desc_ = PanelParts::Get<Engine::Text>(go, "desc");
+    head_ = PanelParts::Get<Engine::Image>(go, "head");
 }
 
 void ItemTypeMsg::Init() {

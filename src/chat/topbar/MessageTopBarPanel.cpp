@@ -4,7 +4,6 @@
 #include "chat/topbar/ItemTypeMsg.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +14,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/StaticDataManager.h"
 #include "ui/widgets/GuideRunning.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,11 +27,11 @@ void MessageTopBarPanel::InitUI(const UIDataPtr& data) {
     SetLayerSortIndex(kSortIndex);
     dialogueProxy = ProxyManager::GetProxy<DialogueProxy>();
     Engine::GameObject* go = gameObject();
-    bgmask_ = Engine::Find<Engine::Image>(go, "bgmask");
-    itemTypeMsg1_ = Engine::Find<ItemTypeMsg>(go, "itemTypeMsg1");
-    itemTypeMsg2_ = Engine::Find<ItemTypeMsg>(go, "itemTypeMsg2");
-    itemTypeDlg1_ = Engine::Find<ItemTypeMsg>(go, "itemTypeDlg1");
-    itemTypeDlg2_ = Engine::Find<ItemTypeMsg>(go, "itemTypeDlg2");
+    bgmask_ = PanelParts::Get<Engine::Image>(go, "bgmask");
+    itemTypeMsg1_ = PanelParts::Get<ItemTypeMsg>(go, "itemTypeMsg1");
+    itemTypeMsg2_ = PanelParts::Get<ItemTypeMsg>(go, "itemTypeMsg2");
+    itemTypeDlg1_ = PanelParts::Get<ItemTypeMsg>(go, "itemTypeDlg1");
+    itemTypeDlg2_ = PanelParts::Get<ItemTypeMsg>(go, "itemTypeDlg2");
     for (ItemTypeMsg* b : {itemTypeMsg1_.Get(), itemTypeMsg2_.Get(), itemTypeDlg1_.Get(), itemTypeDlg2_.Get()})
         if (b) b->Init();
     if (Engine::Image* mask = bgmask_.Get()) {

@@ -1,7 +1,6 @@
 #include "chat/whisper/WhisperBubble.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -30,12 +30,12 @@ void WhisperBubble::Awake() { Bind(); }
 void WhisperBubble::Bind() {
     if (!canvasGroup_) canvasGroup_ = gameObject()->GetOrAddComponent<Engine::CanvasGroup>();
     if (!bg_) {
-        Engine::Find<Engine::RectTransform>(gameObject(), "img");
-        bg_ = Engine::Find<Engine::Image>(gameObject(), "img");
+        PanelParts::Get<Engine::RectTransform>(gameObject(), "img");
+        bg_ = PanelParts::Get<Engine::Image>(gameObject(), "img");
     }
     if (!toyTalkDesc_) {
-        Engine::Find<Engine::RectTransform>(gameObject(), "toyTalkDesc");
-        toyTalkDesc_ = Engine::Find<Engine::Text>(gameObject(), "toyTalkDesc");
+        PanelParts::Get<Engine::RectTransform>(gameObject(), "toyTalkDesc");
+        toyTalkDesc_ = PanelParts::Get<Engine::Text>(gameObject(), "toyTalkDesc");
     }
 }
 

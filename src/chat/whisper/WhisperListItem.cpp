@@ -4,7 +4,6 @@
 #include "chat/tables/WhisperInfoModel.h"
 #include "chat/whisper/WhisperPanel.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "items/store/ItemExtension.h"
 #include "protocol/SprotoType/WhisperData.h"
 #include "tables/ItemModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -24,13 +24,13 @@ void WhisperListItem::Bind() {
     if (whisperName_) return;
     Engine::GameObject* go = gameObject();
     itemBtn = go->GetOrAddComponent<Engine::Button>();
-    whisperName_ = Engine::Find<Engine::Text>(go, "whisperName");
-    whisperDesc_ = Engine::Find<Engine::Text>(go, "whisperDesc");
-    itemNum_ = Engine::Find<Engine::Text>(go, "itemNum");
-    whisperDuration_ = Engine::Find<Engine::Text>(go, "whisperDuration");
-    itemrare_ = Engine::Find<Engine::Image>(go, "itemrare");
-    itemIcon_ = Engine::Find<Engine::Image>(go, "itemrare/itemIcon");
-    itemRedpoint_ = Engine::Find<Engine::GameObject>(go, "itemRedpoint");
+    whisperName_ = PanelParts::Get<Engine::Text>(go, "whisperName");
+    whisperDesc_ = PanelParts::Get<Engine::Text>(go, "whisperDesc");
+    itemNum_ = PanelParts::Get<Engine::Text>(go, "itemNum");
+    whisperDuration_ = PanelParts::Get<Engine::Text>(go, "whisperDuration");
+    itemrare_ = PanelParts::Get<Engine::Image>(go, "itemrare");
+    itemIcon_ = PanelParts::Get<Engine::Image>(go, "itemrare/itemIcon");
+    itemRedpoint_ = PanelParts::Get<Engine::GameObject>(go, "itemRedpoint");
 }
 
 void WhisperListItem::SetItemData(const std::any& data, int index, int curIdx) {

@@ -3,7 +3,6 @@
 #include "chat/tables/WhisperInfoModel.h"
 #include "chat/whisper/WhisperListItem.h"
 #include "chat/whisper/WhisperPanel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopListView.h"
@@ -13,6 +12,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +21,10 @@ namespace Norvane {
 void WhisperListPanel::InitUI(const UIDataPtr& data) {
     if (auto given = UIData::As<WhisperListPanelData>(data)) mData = given;
     Engine::GameObject* go = gameObject();
-    backBtn_ = Engine::Find<Engine::Button>(go, "backBtn");
-    title_ = Engine::Find<Engine::Text>(go, "titleRoot/title");
-    msgIntro_ = Engine::Find<Engine::Text>(go, "msgIntroBg/msgIntro");
-    loopListView_ = Engine::Find<Engine::LoopListView>(go, "loopListView");
+    backBtn_ = PanelParts::Get<Engine::Button>(go, "backBtn");
+    title_ = PanelParts::Get<Engine::Text>(go, "titleRoot/title");
+    msgIntro_ = PanelParts::Get<Engine::Text>(go, "msgIntroBg/msgIntro");
+    loopListView_ = PanelParts::Get<Engine::LoopListView>(go, "loopListView");
     if (Engine::LoopListView* list = loopListView_.Get())
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return BuildRow(view, index); });
 }

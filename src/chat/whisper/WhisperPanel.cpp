@@ -8,7 +8,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/media/AudioClip.h"
@@ -31,6 +30,7 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/SliderEx.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,27 +93,27 @@ WhisperPanel::Whisper WhisperPanel::FirstToShow(const std::vector<Whisper>& list
 
 void WhisperPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    topRoot_ = Engine::Find<CommonTopBarInfo>(go, "topRoot");
-    player_ = Engine::Find<Engine::RawImage>(go, "player");
-    toyTalk_ = Engine::Find<WhisperBubble>(go, "toyTalk");
-    audio_ = Engine::Find<Engine::AudioSource>(go, "whisperAudio");
-    playRoot_ = Engine::Find<Engine::GameObject>(go, "playRoot");
-    playBtn_ = Engine::Find<Engine::Button>(go, "playRoot/playBtn");
-    playStatus_ = Engine::Find<Engine::Image>(go, "playRoot/playBtn/playStatus");
-    whisperName_ = Engine::Find<Engine::Text>(go, "playRoot/whisperName");
-    newState_ = Engine::Find<Engine::GameObject>(go, "playRoot/newState");
-    audioSlider_ = Engine::Find<SliderEx>(go, "playRoot/audioSlider");
-    audioTime_ = Engine::Find<Engine::Text>(go, "playRoot/audioTime");
-    audioDuration_ = Engine::Find<Engine::Text>(go, "playRoot/audioDuration");
-    whisperListBtn_ = Engine::Find<Engine::Button>(go, "whisperListBtn");
-    whisperListIcon_ = Engine::Find<Engine::Image>(go, "whisperListBtn/whisperListIcon");
-    brokeupRoot_ = Engine::Find<Engine::GameObject>(go, "brokeupRoot");
-    brokeupTips_ = Engine::Find<Engine::Text>(go, "brokeupRoot/brokeupTips");
-    fixBtn_ = Engine::Find<Engine::Button>(go, "brokeupRoot/fixBtn");
-    fixBtnlabel_ = Engine::Find<Engine::Image>(go, "brokeupRoot/fixBtn/fixBtnlabel");
-    firstEnterTips_ = Engine::Find<Engine::GameObject>(go, "firstEnterTips");
-    enterTips_ = Engine::Find<Engine::Text>(go, "firstEnterTips/enterTips");
-    closeEnterTipsBtn_ = Engine::Find<Engine::Button>(go, "firstEnterTips/closeEnterTipsBtn");
+    topRoot_ = PanelParts::Get<CommonTopBarInfo>(go, "topRoot");
+    player_ = PanelParts::Get<Engine::RawImage>(go, "player");
+    toyTalk_ = PanelParts::Get<WhisperBubble>(go, "toyTalk");
+    audio_ = PanelParts::Get<Engine::AudioSource>(go, "whisperAudio");
+    playRoot_ = PanelParts::Get<Engine::GameObject>(go, "playRoot");
+    playBtn_ = PanelParts::Get<Engine::Button>(go, "playRoot/playBtn");
+    playStatus_ = PanelParts::Get<Engine::Image>(go, "playRoot/playBtn/playStatus");
+    whisperName_ = PanelParts::Get<Engine::Text>(go, "playRoot/whisperName");
+    newState_ = PanelParts::Get<Engine::GameObject>(go, "playRoot/newState");
+    audioSlider_ = PanelParts::Get<SliderEx>(go, "playRoot/audioSlider");
+    audioTime_ = PanelParts::Get<Engine::Text>(go, "playRoot/audioTime");
+    audioDuration_ = PanelParts::Get<Engine::Text>(go, "playRoot/audioDuration");
+    whisperListBtn_ = PanelParts::Get<Engine::Button>(go, "whisperListBtn");
+    whisperListIcon_ = PanelParts::Get<Engine::Image>(go, "whisperListBtn/whisperListIcon");
+    brokeupRoot_ = PanelParts::Get<Engine::GameObject>(go, "brokeupRoot");
+    brokeupTips_ = PanelParts::Get<Engine::Text>(go, "brokeupRoot/brokeupTips");
+    fixBtn_ = PanelParts::Get<Engine::Button>(go, "brokeupRoot/fixBtn");
+    fixBtnlabel_ = PanelParts::Get<Engine::Image>(go, "brokeupRoot/fixBtn/fixBtnlabel");
+    firstEnterTips_ = PanelParts::Get<Engine::GameObject>(go, "firstEnterTips");
+    enterTips_ = PanelParts::Get<Engine::Text>(go, "firstEnterTips/enterTips");
+    closeEnterTipsBtn_ = PanelParts::Get<Engine::Button>(go, "firstEnterTips/closeEnterTipsBtn");
 }
 
 void WhisperPanel::InitUI(const UIDataPtr& data) {

@@ -14,7 +14,6 @@
 #include "core/platform/NotificationMgr.h"
 #include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,6 +35,7 @@
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ constexpr const char* kPages[] = {"pages/settingPage", "pages/selfRecord", "page
 }  // namespace
 
 Engine::GameObject* CharacterClockPanel::Part(const std::string& path) const {
-    return Engine::Find<Engine::GameObject>(gameObject(), path);
+    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
 }
 
 void CharacterClockPanel::InitUI(const UIDataPtr& data) {
@@ -65,7 +65,7 @@ void CharacterClockPanel::InitUI(const UIDataPtr& data) {
                                                           if (CharacterClockPanel* p = self.Get()) p->OnBack();
                                                       }),
                                      Part("topRoot")->transform());
-    UIBlur::GenerateBlurBackground(Engine::Find<Engine::Button>(gameObject(), "cover"), false);
+    UIBlur::GenerateBlurBackground(PanelParts::Get<Engine::Button>(gameObject(), "cover"), false);
     if (Engine::Transform* pages = Part("pages/settingPage")->transform()->parent()) pages->gameObject()->SetActive(true);
     hourWheel_ = ClockViews::Wheel(Part("pages/settingPage/hourWheel"));
     minuteWheel_ = ClockViews::Wheel(Part("pages/settingPage/minuteWheel"));
@@ -93,14 +93,14 @@ void CharacterClockPanel::InitUI(const UIDataPtr& data) {
     if (characterData)
         if (AtlasManager* atlas = AtlasManager::Instance())
             if (auto sprite = atlas->GetIconById(characterData->resHead))
-                Engine::Find<Engine::Image>(gameObject(), "head")->SetSprite(sprite->name, sprite->size);
+                PanelParts::Get<Engine::Image>(gameObject(), "head")->SetSprite(sprite->name, sprite->size);
     SetShown(Part("pages/settingPage/ringList/ringTemplate"), false);
     UpdateInfo();
 }
 
 void CharacterClockPanel::RegisterUIEvent() {
     auto bind = [this](const char* path, std::function<void()> action) {
-        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+        UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), path), this, std::move(action));
     };
     for (const char* path : {"cover", "pages/settingPage/cancel", "pages/selfRecord/quit", "pages/otherRecord/exit"})
         bind(path, [this] { OnBack(); });
@@ -126,7 +126,7 @@ void CharacterClockPanel::ShowPage(const char* page) {
 void CharacterClockPanel::UpdateInfo() {
     const int chr = mData->character;
     auto head = [&](int base) {
-        Engine::Find<Engine::Text>(gameObject(), "headText")->SetText(DocModel::Instance().GetDocContentById(chr * 100 + base));
+        PanelParts::Get<Engine::Text>(gameObject(), "headText")->SetText(DocModel::Instance().GetDocContentById(chr * 100 + base));
     };
     const auto& record = mData->record;
     if (!record) {
@@ -144,10 +144,10 @@ void CharacterClockPanel::UpdateInfo() {
         head(kHeadOwnDoc);
         ShowPage("pages/selfRecord");
         const ClockRing* ring = ClockRingModel::Instance().GetClockRingById(record->sound);
-        Engine::Find<Engine::Text>(gameObject(), "pages/selfRecord/ringName")->SetText(ring ? ring->name : std::string());
-        Engine::Find<Engine::Text>(gameObject(), "pages/selfRecord/time")
+        PanelParts::Get<Engine::Text>(gameObject(), "pages/selfRecord/ringName")->SetText(ring ? ring->name : std::string());
+        PanelParts::Get<Engine::Text>(gameObject(), "pages/selfRecord/time")
             ->SetText(fmt::format("{:02}:{:02}", record->time.Hour(), record->time.Minute()));
-        Engine::Find<Engine::Text>(gameObject(), "pages/selfRecord/repeat")->SetText(record->repeat ? "开启" : "关闭");
+        PanelParts::Get<Engine::Text>(gameObject(), "pages/selfRecord/repeat")->SetText(record->repeat ? "开启" : "关闭");
         return;
     }
     head(kHeadOtherDoc);
@@ -186,7 +186,7 @@ void CharacterClockPanel::OnRingTabsClick(int index) {
     SetShown(Part("pages/settingPage/no_ring"), list.empty());
     ringBtns.clear();
     const bool isLover = characterInfo && characterInfo->cp_state() == 1;
-    auto* templ = Engine::Find<CharacterClockRingView>(gameObject(), "pages/settingPage/ringList/ringTemplate");
+    auto* templ = PanelParts::Get<CharacterClockRingView>(gameObject(), "pages/settingPage/ringList/ringTemplate");
     UIRows::FillGroupView<CharacterClockRingView>(
         templ, static_cast<int>(list.size()), [&](int i, CharacterClockRingView* row) {
             const ClockRing* ring = list[static_cast<std::size_t>(i)];

@@ -3,13 +3,13 @@
 #include "dating/DatingViews.h"
 #include "dating/tables/ClockRingModel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/RedPointModuleType.h"
 #include "player/ServerRedPoints.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,10 +17,10 @@ void CharacterClockRingView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    button = Engine::Find<Engine::Button>(go, "button");
-    name = Engine::Find<Engine::Text>(go, "name");
-    selected = Engine::Find<Engine::GameObject>(go, "selected");
-    hint = Engine::Find<Engine::GameObject>(go, "hint");
+    button = PanelParts::Get<Engine::Button>(go, "button");
+    name = PanelParts::Get<Engine::Text>(go, "name");
+    selected = PanelParts::Get<Engine::GameObject>(go, "selected");
+    hint = PanelParts::Get<Engine::GameObject>(go, "hint");
 }
 
 void CharacterClockRingView::Init(const ClockRing& ring, bool isLover, bool isSelected) {

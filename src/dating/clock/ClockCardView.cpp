@@ -3,9 +3,9 @@
 #include "dating/clock/ClockSetting.h"
 #include "dating/tables/ClockRingModel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -14,8 +14,8 @@ namespace Norvane {
 void ClockCardView::Bind() {
     if (bound_) return;
     bound_ = true;
-    sound = Engine::Find<Engine::Text>(gameObject(), "sound");
-    time = Engine::Find<Engine::Text>(gameObject(), "time");
+    sound = PanelParts::Get<Engine::Text>(gameObject(), "sound");
+    time = PanelParts::Get<Engine::Text>(gameObject(), "time");
 }
 
 void ClockCardView::Init(const ClockSetting& setting) {

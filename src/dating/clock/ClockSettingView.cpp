@@ -4,12 +4,12 @@
 #include "dating/clock/ClockViews.h"
 
 #include "core/time/DateTime.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/widgets/NumberWheel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,10 +17,10 @@ void ClockSettingView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    hourWheel = ClockViews::Wheel(Engine::Find<Engine::GameObject>(go, "hours"));
-    minuteWheel = ClockViews::Wheel(Engine::Find<Engine::GameObject>(go, "minutes"));
-    hourLine = Engine::Find<Engine::Image>(go, "hourLine");
-    minuteLine = Engine::Find<Engine::Image>(go, "minuteLine");
+    hourWheel = ClockViews::Wheel(PanelParts::Get<Engine::GameObject>(go, "hours"));
+    minuteWheel = ClockViews::Wheel(PanelParts::Get<Engine::GameObject>(go, "minutes"));
+    hourLine = PanelParts::Get<Engine::Image>(go, "hourLine");
+    minuteLine = PanelParts::Get<Engine::Image>(go, "minuteLine");
 }
 
 void ClockSettingView::Init(const DateTime& time) {

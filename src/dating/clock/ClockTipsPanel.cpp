@@ -1,20 +1,20 @@
 #include "dating/clock/ClockTipsPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void ClockTipsPanel::InitUI(const UIDataPtr&) {
-    UIBlur::GenerateBlurBackground(Engine::Find<Engine::Button>(gameObject(), "cover"), false);
+    UIBlur::GenerateBlurBackground(PanelParts::Get<Engine::Button>(gameObject(), "cover"), false);
 }
 
 void ClockTipsPanel::RegisterUIEvent() {
     for (const char* path : {"cover", "ok"})
-        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, [this] { OnokClick(); });
+        UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), path), this, [this] { OnokClick(); });
 }
 
 void ClockTipsPanel::OnokClick() { CloseSelf(false); }

@@ -3,7 +3,6 @@
 #include "dating/clock/ClockManager.h"
 #include "dating/tables/ClockRingModel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,6 +12,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/NumberWheel.h"
 #include "ui/widgets/TableGroup.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane::ClockViews {
 namespace {
@@ -32,7 +32,7 @@ NumberWheel* Wheel(Engine::GameObject* object) {
     if (wheel->item_temple) return wheel;
     Rect(object)->SetSizeDelta({150, kWheelHeight});
     auto* scroll = object->GetOrAddComponent<Engine::ScrollRect>();
-    Engine::GameObject* content = Engine::Find<Engine::GameObject>(object, "Content");
+    Engine::GameObject* content = PanelParts::Get<Engine::GameObject>(object, "Content");
     Engine::RectTransform* rect = Rect(content);
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 1});
@@ -44,11 +44,11 @@ NumberWheel* Wheel(Engine::GameObject* object) {
     scroll->SetHorizontal(false);
     scroll->SetInertia(false);
     scroll->SetMovementType(Engine::ScrollRect::MovementType::Unrestricted);
-    Engine::GameObject* cell = Engine::Find<Engine::GameObject>(content, "Cell");
+    Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(content, "Cell");
     Rect(cell)->SetSizeDelta({150, kCellHeight});
-    Engine::Find<Engine::Text>(cell, "Label");
+    PanelParts::Get<Engine::Text>(cell, "Label");
     wheel->item_temple = cell->GetOrAddComponent<NumberWheelItem>();
-    Engine::GameObject* line = Engine::Find<Engine::GameObject>(object, "Line");
+    Engine::GameObject* line = PanelParts::Get<Engine::GameObject>(object, "Line");
     Engine::RectTransform* lineRect = Rect(line);
     lineRect->SetSizeDelta({150, 0});
     wheel->reference = lineRect;
@@ -59,9 +59,9 @@ TableGroup* Tabs(Engine::GameObject* object, int count) {
     auto* group = object->GetOrAddComponent<TableGroup>();
     if (!group->tableChilds.empty()) return group;
     for (int t = 0; t < count; ++t) {
-        auto* tab = Engine::Find<TableBtn>(object, "tab" + std::to_string(t));
-        if (!tab->button) tab->button = Engine::Find<Engine::Button>(tab->gameObject(), "");
-        if (!tab->activeGo) tab->activeGo = Engine::Find<Engine::GameObject>(tab->gameObject(), "active");
+        auto* tab = PanelParts::Get<TableBtn>(object, "tab" + std::to_string(t));
+        if (!tab->button) tab->button = PanelParts::Get<Engine::Button>(tab->gameObject(), "");
+        if (!tab->activeGo) tab->activeGo = PanelParts::Get<Engine::GameObject>(tab->gameObject(), "active");
         TableChilds pair;
         pair.tableBtn = tab;
         group->tableChilds.push_back(pair);

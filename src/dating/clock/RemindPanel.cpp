@@ -4,7 +4,6 @@
 #include "dating/clock/RemindPanelData.h"
 #include "dating/tables/ClockRingModel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -13,6 +12,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -34,17 +34,17 @@ void RemindPanel::InitUI(const UIDataPtr& data) {
     }
     const ClockSetting& s = *mData->setting;
     const ClockRing* ring = ClockRingModel::Instance().GetClockRingById(s.sound);
-    Engine::Find<Engine::RawImage>(gameObject(), "role")->SetTexture(kRolePicture + std::to_string(s.charId));
-    Engine::Find<Engine::Text>(gameObject(), "ring_name")->SetText(ring ? ring->name : std::string());
-    Engine::Find<Engine::Text>(gameObject(), "clock_time")->SetText(fmt::format("{:02}:{:02}", s.time.Hour(), s.time.Minute()));
+    PanelParts::Get<Engine::RawImage>(gameObject(), "role")->SetTexture(kRolePicture + std::to_string(s.charId));
+    PanelParts::Get<Engine::Text>(gameObject(), "ring_name")->SetText(ring ? ring->name : std::string());
+    PanelParts::Get<Engine::Text>(gameObject(), "clock_time")->SetText(fmt::format("{:02}:{:02}", s.time.Hour(), s.time.Minute()));
     if (Engine::GameObject* effect =
-            UIEffects::AddEffect(kRingingEffect, Engine::Find<Engine::GameObject>(gameObject(), "cover/Image")->transform(), this))
+            UIEffects::AddEffect(kRingingEffect, PanelParts::Get<Engine::GameObject>(gameObject(), "cover/Image")->transform(), this))
         effect->transform()->SetLocalScale({kEffectScale, kEffectScale, kEffectScale});
     if (ring) ClockManager::PlayClockSound(ring->resName);
 }
 
 void RemindPanel::RegisterUIEvent() {
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "cover"), this, [this] { OncoverClick(); });
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "cover"), this, [this] { OncoverClick(); });
 }
 
 void RemindPanel::OnShow(const UIDataPtr& data) {

@@ -11,7 +11,6 @@
 #include "core/events/QEventSystem.h"
 #include "core/services/MainRedPointData.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "player/PlayerInfoProxy.h"
@@ -25,6 +24,7 @@
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ namespace Norvane {
 using DatingViews::SetShown;
 
 Engine::GameObject* RingPanel::Part(const std::string& path) const {
-    return Engine::Find<Engine::GameObject>(gameObject(), path);
+    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
 }
 
 void RingPanel::InitUI(const UIDataPtr& data) {
@@ -45,7 +45,7 @@ void RingPanel::InitUI(const UIDataPtr& data) {
                                                           if (RingPanel* p = self.Get()) p->OnBack();
                                                       }),
                                      Part("topRoot")->transform());
-    UIBlur::GenerateBlurBackground(Engine::Find<Engine::Button>(gameObject(), "cover"), false);
+    UIBlur::GenerateBlurBackground(PanelParts::Get<Engine::Button>(gameObject(), "cover"), false);
     characterData = CharacterModel::Instance().GetCharacterById(mData->character);
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     characterInfo = player ? player->GetCharacterInfoById(mData->character) : nullptr;
@@ -59,7 +59,7 @@ void RingPanel::InitUI(const UIDataPtr& data) {
 
 void RingPanel::RegisterUIEvent() {
     for (const char* path : {"cover", "back"})
-        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, [this] { OnBack(); });
+        UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), path), this, [this] { OnBack(); });
 }
 
 void RingPanel::OnShow(const UIDataPtr& data) {
@@ -77,7 +77,7 @@ void RingPanel::OnTableClick(int idx) {
     SetShown(Part("no_ring"), list.empty());
     rows.clear();
     const bool isLover = characterInfo && characterInfo->cp_state() == 1;
-    auto* templ = Engine::Find<CharacterClockRingView>(gameObject(), "ringList/ringTemplate");
+    auto* templ = PanelParts::Get<CharacterClockRingView>(gameObject(), "ringList/ringTemplate");
     UIRows::FillGroupView<CharacterClockRingView>(templ, static_cast<int>(list.size()), [&](int i, CharacterClockRingView* row) {
         const ClockRing* ring = list[static_cast<std::size_t>(i)];
         row->gameObject()->SetActive(true);

@@ -7,13 +7,13 @@
 
 #include "core/util/IEnumerableExtension.h"
 #include "core/util/StringHelper2.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "story/spd/SPDialogSelectionItem.h"
 #include "story/spd/SPDialogViewHelp.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -98,7 +98,7 @@ void SweetDatePanel::SetMark(int index, bool shown) {
     if (index < 0 || index >= static_cast<int>(m_PlayerSelecteItems.size())) return;
     SPDialogSelectionItem* item = m_PlayerSelecteItems[static_cast<std::size_t>(index)].Get();
     if (!item) return;
-    Engine::GameObject* mark = Engine::FindChild(item->gameObject(), kMarkChild);
+    Engine::GameObject* mark = PanelParts::Find<Engine::GameObject>(item->gameObject(), kMarkChild);
     if (!mark) return;
     mark->SetActive(shown);
     if (!shown) return;

@@ -11,7 +11,6 @@
 #include "core/time/DateTime.h"
 #include "core/time/TimeManager.h"
 #include "core/util/RandomHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/render/Texture2D.h"
@@ -25,6 +24,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/TexIconModel.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -42,8 +42,8 @@ constexpr int kPercent = 100;
 
 void SetCallParts(Engine::GameObject* layer, const std::string& picture, const std::string& name) {
     if (!layer) return;
-    if (auto* role = Engine::Find<Engine::RawImage>(layer, "role")) role->SetTexture(picture);
-    if (auto* label = Engine::Find<Engine::Text>(layer, "name")) label->SetText(name);
+    if (auto* role = PanelParts::Get<Engine::RawImage>(layer, "role")) role->SetTexture(picture);
+    if (auto* label = PanelParts::Get<Engine::Text>(layer, "name")) label->SetText(name);
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ void SweetDatePanel::InitUI(const UIDataPtr& data) {
     dateData = UIData::As<SweetDatePanelData>(data);
     if (auto* player = ProxyManager::GetProxy<PlayerInfoProxy>()) characterData = player->GetCharacterInfoById(dateData->chrId);
     Engine::GameObject* root = gameObject();
-    doCallRoot_ = Engine::Find<Engine::CanvasGroup>(root, "doCallRoot");
-    callingRoot_ = Engine::Find<Engine::CanvasGroup>(root, "callingRoot");
+    doCallRoot_ = PanelParts::Get<Engine::CanvasGroup>(root, "doCallRoot");
+    callingRoot_ = PanelParts::Get<Engine::CanvasGroup>(root, "callingRoot");
     StandingPicDialogPanel::InitUI(dateData);
 }
 

@@ -1,11 +1,11 @@
 #include "dating/encounters/EncounterChapterView.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -14,11 +14,11 @@ void EncounterChapterView::Bind() {
     bound_ = true;
     Engine::GameObject* go = gameObject();
     chapter_animator = go->GetOrAddComponent<Engine::Animator>();
-    bg = Engine::Find<Engine::Image>(go, "bg");
-    title = Engine::Find<Engine::Text>(go, "titlePlate/title");
-    enter = Engine::Find<Engine::Button>(go, "enter");
-    locked = Engine::Find<Engine::GameObject>(go, "locked");
-    locked_text = Engine::Find<Engine::Text>(go, "locked/locked_text");
+    bg = PanelParts::Get<Engine::Image>(go, "bg");
+    title = PanelParts::Get<Engine::Text>(go, "titlePlate/title");
+    enter = PanelParts::Get<Engine::Button>(go, "enter");
+    locked = PanelParts::Get<Engine::GameObject>(go, "locked");
+    locked_text = PanelParts::Get<Engine::Text>(go, "locked/locked_text");
 }
 
 Engine::GameObject* EncounterChapterView::titlePlate() const {

@@ -11,7 +11,6 @@
 #include "core/util/StringHelper2.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
@@ -36,6 +35,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -64,7 +64,7 @@ int ItemCount(int itemId) {
 int EncounterPanel::GetCharacterId() const { return mData ? mData->chr : 0; }
 
 Engine::GameObject* EncounterPanel::Part(const std::string& path) const {
-    return Engine::Find<Engine::GameObject>(gameObject(), path);
+    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
 }
 
 int EncounterPanel::ChapterState(int chapterId) const {
@@ -78,7 +78,7 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
     links_.clear();
     chapterReferences_.clear();
     for (int i = 0; i < kSlots; ++i) {
-        links_.emplace_back(Engine::Find<Engine::Animator>(gameObject(), "links/link" + std::to_string(i)));
+        links_.emplace_back(PanelParts::Get<Engine::Animator>(gameObject(), "links/link" + std::to_string(i)));
         chapterReferences_.emplace_back(Part("chapterAnchors/anchor" + std::to_string(i)));
     }
     // Nested effect canvases stay above the screen.
@@ -103,18 +103,18 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
                                                       }),
                                      Part("topRoot")->transform());
 
-    auto* title = Engine::Find<Engine::Image>(gameObject(), "title");
+    auto* title = PanelParts::Get<Engine::Image>(gameObject(), "title");
     if (chr >= 1 && chr <= 4) {
         DatingViews::SetAtlasSprite(title, kTitleNames[static_cast<std::size_t>(chr - 1)]);
         title->SetNativeSize();
     }
     const Character* row = CharacterModel::Instance().GetCharacterById(chr);
-    Engine::Find<Engine::Text>(gameObject(), "confirmRoot/confirmTips/text")
+    PanelParts::Get<Engine::Text>(gameObject(), "confirmRoot/confirmTips/text")
         ->SetText(fmt::format(fmt::runtime(kConfirmTips), row ? row->name : std::string(),
                               row && row->sexual == "男" ? "他" : "她"));
-    Engine::Find<Engine::RawImage>(gameObject(), "characterBtn")
+    PanelParts::Get<Engine::RawImage>(gameObject(), "characterBtn")
         ->SetTexture("Textures/Texture/Character/encounter_img_Drawing0" + std::to_string(chr));
-    DatingViews::SetAtlasSprite(Engine::Find<Engine::Image>(gameObject(), "steps/step1Caption"),
+    DatingViews::SetAtlasSprite(PanelParts::Get<Engine::Image>(gameObject(), "steps/step1Caption"),
                                 chr == 1 || chr == 2 ? "encounter_img_txt" : "encounter_img_txt2");
     SetShown(Part("bubble"), false);
     SetShown(Part("confirmRoot/confirmTips"), false);
@@ -126,7 +126,7 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
 
 void EncounterPanel::RegisterUIEvent() {
     auto bind = [this](const char* path, std::function<void()> action) {
-        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+        UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), path), this, std::move(action));
     };
     bind("confirmRoot/confirmBtn", [this] { OnconfirmClick(); });
     bind("resultBtn", [this] { OnresultClick(); });
@@ -159,7 +159,7 @@ void EncounterPanel::UpdateChapter() {
     const int chr = GetCharacterId();
     const auto rows = EncounterModel::Instance().GetEncountersByCharacterId(chr);
     chapterViews_.clear();
-    auto* templ = Engine::Find<EncounterChapterView>(gameObject(), "chapterTemplate");
+    auto* templ = PanelParts::Get<EncounterChapterView>(gameObject(), "chapterTemplate");
     // The slots show the character's first rows; a slot without a row stays empty.
     const int count = std::min<int>(static_cast<int>(chapterReferences_.size()), static_cast<int>(rows.size()));
     UIRows::FillGroupView<EncounterChapterView>(templ, count, [&](int i, EncounterChapterView* view) {
@@ -174,8 +174,8 @@ void EncounterPanel::UpdateChapter() {
         Engine::Animator* link = links_[static_cast<std::size_t>(i)].Get();
         view->data = &row;
         view->link_animator = link;
-        view->next_locked = link ? Engine::Find<Engine::GameObject>(link->gameObject(), "line/line/lock") : nullptr;
-        view->line_text = link ? Engine::Find<Engine::Text>(link->gameObject(), "text") : nullptr;
+        view->next_locked = link ? PanelParts::Get<Engine::GameObject>(link->gameObject(), "line/line/lock") : nullptr;
+        view->line_text = link ? PanelParts::Get<Engine::Text>(link->gameObject(), "text") : nullptr;
         if (const TexIcon* icon = TexIconModel::Instance().GetTexIconById(row.resource))
             view->bg->SetSprite("Textures/Texture/Encounter/" + icon->picName);
         view->title->SetText(row.name);
@@ -231,10 +231,10 @@ void EncounterPanel::UpdataOther() {
             SetShown(Part("resultNotYet"), state != kCompleted);
         }
     }
-    Engine::Find<Engine::Text>(gameObject(), "bubble/text")->SetText(speech);
+    PanelParts::Get<Engine::Text>(gameObject(), "bubble/text")->SetText(speech);
     auto record = CommonEncounters::GetEncounterData(chr);
     const DateTime formed = TimeManager::GetCurrentDateTime(record ? record->cp_time() : 0);
-    Engine::Find<Engine::Text>(gameObject(), "resultDate")
+    PanelParts::Get<Engine::Text>(gameObject(), "resultDate")
         ->SetText(fmt::format("{0}/{1}/{2}", formed.Year(), formed.Month(), formed.Day()));
 }
 

@@ -4,12 +4,12 @@
 #include "dating/DatingViews.h"
 #include "dating/tables/DateEventTipsModel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tables/SPDialogueModel.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -20,15 +20,15 @@ using DatingViews::SetShown;
 void LoverVideoListItem::Bind() {
     if (videoName) return;
     Engine::GameObject* go = gameObject();
-    videoName = Engine::Find<Engine::Text>(go, "videoName");
-    videoDesc = Engine::Find<Engine::Text>(go, "videoDesc");
-    itemRare = Engine::Find<Engine::GameObject>(go, "itemRare");
-    Engine::GameObject* plate = Engine::Find<Engine::GameObject>(go, "itemlock");
+    videoName = PanelParts::Get<Engine::Text>(go, "videoName");
+    videoDesc = PanelParts::Get<Engine::Text>(go, "videoDesc");
+    itemRare = PanelParts::Get<Engine::GameObject>(go, "itemRare");
+    Engine::GameObject* plate = PanelParts::Get<Engine::GameObject>(go, "itemlock");
     itemlock = dynamic_cast<Engine::RectTransform*>(plate->transform());
     if (!itemlock) itemlock = plate->AddComponent<Engine::RectTransform>();
-    itemlockicon = Engine::Find<Engine::GameObject>(go, "itemlock/itemlockicon");
-    itemgetway = Engine::Find<Engine::Text>(go, "itemlock/itemgetway");
-    itemBtn = Engine::Find<Engine::Button>(go, "btn");
+    itemlockicon = PanelParts::Get<Engine::GameObject>(go, "itemlock/itemlockicon");
+    itemgetway = PanelParts::Get<Engine::Text>(go, "itemlock/itemgetway");
+    itemBtn = PanelParts::Get<Engine::Button>(go, "btn");
 }
 
 void LoverVideoListItem::InitItem() {

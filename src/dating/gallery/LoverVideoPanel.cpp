@@ -8,7 +8,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -32,6 +31,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -66,13 +66,13 @@ int LoverVideoPanel::chrId() const { return mData ? mData->chrId : 0; }
 void LoverVideoPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<LoverVideoPanelData>(data);
     if (!mData) mData = std::make_shared<LoverVideoPanelData>();
-    list_ = Engine::Find<Engine::LoopListView>(gameObject(), "videoListView");
+    list_ = PanelParts::Get<Engine::LoopListView>(gameObject(), "videoListView");
     list_->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
     // The row template the screen's template names, or one made here.
     if (!list_->HasItemTemplate(kRow)) {
-        Engine::GameObject* row = Engine::FindChild(list_->gameObject(), kRow);
+        Engine::GameObject* row = PanelParts::Find<Engine::GameObject>(list_->gameObject(), kRow);
         if (!row) {
-            row = Engine::Find<Engine::GameObject>(list_->gameObject(), kRow);
+            row = PanelParts::Get<Engine::GameObject>(list_->gameObject(), kRow);
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(row->transform())) rect->SetSizeDelta({650, 160});
         }
         if (!row->GetComponent<LoverVideoListItem>()) row->AddComponent<LoverVideoListItem>();
@@ -81,14 +81,14 @@ void LoverVideoPanel::InitUI(const UIDataPtr& data) {
 }
 
 void LoverVideoPanel::RegisterUIEvent() {
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "backBtn"), this, [this] { CloseSelf(false); });
 }
 
 void LoverVideoPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     const int chr = chrId();
     CurrentData = DateEventModel::Instance().GetDateVideo(chr);
-    Engine::Find<Engine::Text>(gameObject(), "title")->SetText(DocModel::Instance().GetDocContentById(kTitleDocBase + chr));
+    PanelParts::Get<Engine::Text>(gameObject(), "title")->SetText(DocModel::Instance().GetDocContentById(kTitleDocBase + chr));
     std::stable_partition(CurrentData.begin(), CurrentData.end(), [](const DateEvent& row) {
         return CommonDateEvents::CheckLoverVideoState(row.chr, row.dialogueid);
     });

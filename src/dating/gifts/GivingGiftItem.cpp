@@ -1,17 +1,17 @@
 #include "dating/gifts/GivingGiftItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "items/store/BagPanelBagItem.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void GivingGiftItem::Bind() {
     if (bagItem_.Get()) return;
-    bagItem_ = Engine::Find<BagPanelBagItem>(gameObject(), "bagItem");
+    bagItem_ = PanelParts::Get<BagPanelBagItem>(gameObject(), "bagItem");
     // The bag cell's own press reaches the grid through this cell.
-    if (BagPanelBagItem* cell = bagItem_.Get()) itemBtn = Engine::Find<Engine::Button>(cell->gameObject(), "btn");
+    if (BagPanelBagItem* cell = bagItem_.Get()) itemBtn = PanelParts::Get<Engine::Button>(cell->gameObject(), "btn");
 }
 
 void GivingGiftItem::InitItem() {

@@ -6,7 +6,6 @@
 
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -34,6 +33,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +66,7 @@ int Rows(int entries) {
 int GivingPresentsPanel::chrId() const { return mData ? mData->chrId : 0; }
 
 Engine::GameObject* GivingPresentsPanel::Part(const std::string& path) const {
-    return Engine::Find<Engine::GameObject>(gameObject(), path);
+    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
 }
 
 void GivingPresentsPanel::InitUI(const UIDataPtr& data) {
@@ -74,8 +74,8 @@ void GivingPresentsPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<GivingPresentsPanelData>();
     menuRoot_ = Rect(Part("menuRoot"));
     giftPanel_ = Rect(Part("giftItemPanelRoot/giftItemPanel"));
-    panelBackBtn_ = Engine::Find<Engine::Button>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftItemPanelBackBtn");
-    giftList_ = Engine::Find<Engine::LoopListView>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftList");
+    panelBackBtn_ = PanelParts::Get<Engine::Button>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftItemPanelBackBtn");
+    giftList_ = PanelParts::Get<Engine::LoopListView>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftList");
     BuildRowTemplate();
     giftList_->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
 }
@@ -85,22 +85,22 @@ void GivingPresentsPanel::InitUI(const UIDataPtr& data) {
 void GivingPresentsPanel::BuildRowTemplate() {
     if (giftList_->HasItemTemplate(kGridRow)) return;
     Engine::GameObject* view = giftList_->gameObject();
-    Engine::GameObject* row = Engine::FindChild(view, kGridRow);
+    Engine::GameObject* row = PanelParts::Find<Engine::GameObject>(view, kGridRow);
     if (!row) {
-        row = Engine::Find<Engine::GameObject>(view, kGridRow);
+        row = PanelParts::Get<Engine::GameObject>(view, kGridRow);
         Rect(row)->SetSizeDelta({600, kRowHeight});
         row->AddComponent<MultiDataItem>();
         for (int c = 0; c < ItemCountPerRow; ++c) {
-            Engine::GameObject* cell = Engine::Find<Engine::GameObject>(row, std::to_string(c));
+            Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(row, std::to_string(c));
             Engine::RectTransform* rect = Rect(cell);
             rect->SetAnchors({0, 0.5f}, {0, 0.5f});
             rect->SetSizeDelta({150, 150});
             rect->SetAnchoredPosition({c * 150.0f + 75.0f, 0});
-            Engine::GameObject* bag = Engine::Find<Engine::GameObject>(cell, "bagItem");
+            Engine::GameObject* bag = PanelParts::Get<Engine::GameObject>(cell, "bagItem");
             Rect(bag)->SetSizeDelta({150, 150});
-            Engine::Find<Engine::Image>(bag, "choose")->gameObject()->SetActive(false);
+            PanelParts::Get<Engine::Image>(bag, "choose")->gameObject()->SetActive(false);
             // The press area: the whole cell, above its pictures.
-            auto* press = Engine::Find<Engine::Button>(bag, "btn");
+            auto* press = PanelParts::Get<Engine::Button>(bag, "btn");
             Rect(press->gameObject())->SetSizeDelta({150, 150});
             press->gameObject()->GetOrAddComponent<Engine::Image>()->SetColor(Engine::Color(1, 1, 1, 0));
             bag->AddComponent<BagPanelBagItem>();
@@ -112,7 +112,7 @@ void GivingPresentsPanel::BuildRowTemplate() {
 
 void GivingPresentsPanel::RegisterUIEvent() {
     auto bind = [this](const char* path, std::function<void()> action) {
-        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), path), this, std::move(action));
+        UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), path), this, std::move(action));
     };
     bind("menuRoot/givingPresentsBtn", [this] { OnGivingPresentsBtnClick(); });
     bind("menuRoot/backBtn", [this] { OnbackBtnClick(); });
@@ -191,8 +191,8 @@ void GivingPresentsPanel::UpdateGiftItemData() {
 }
 
 void GivingPresentsPanel::UpdateGiftItemDetail() {
-    auto* name = Engine::Find<Engine::Text>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftName");
-    auto* desc = Engine::Find<Engine::Text>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftDesc");
+    auto* name = PanelParts::Get<Engine::Text>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftName");
+    auto* desc = PanelParts::Get<Engine::Text>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftDesc");
     const Item* row = nullptr;
     if (ChooseItemIdx >= 0 && ChooseItemIdx < static_cast<int>(giftItems.size()) && giftItems[ChooseItemIdx])
         row = ItemModel::Instance().GetItemByIdFast(giftItems[static_cast<std::size_t>(ChooseItemIdx)]->item_id());
@@ -309,8 +309,8 @@ void GivingPresentsPanel::OnGiftSent(const RecordPtr& reply) {
 
 void GivingPresentsPanel::DoGivingPresents(std::function<void()> callback) {
     Engine::GameObject* box = Part("giftItemPanelRoot/wrapGift");
-    auto* line1 = Engine::Find<Engine::Image>(box, "boxline1");
-    auto* line2 = Engine::Find<Engine::Image>(box, "boxline2");
+    auto* line1 = PanelParts::Get<Engine::Image>(box, "boxline1");
+    auto* line2 = PanelParts::Get<Engine::Image>(box, "boxline2");
     for (Engine::Image* line : {line1, line2}) {
         Engine::Color c = line->color();
         c.a = 0;

@@ -8,7 +8,6 @@
 #include "core/util/StringHelper.h"
 #include "devtools/gm/GMCommandItem.h"
 #include "devtools/gm/SettingTestItem.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -55,25 +54,25 @@ std::string Tab0(std::string_view name) { return std::string(kTab0) + "/" + std:
 void SettingPanel::ShowLog(const std::string& content) const { Engine::Log::Info("[ SettingPanel:]{}", content); }
 
 Engine::Button* SettingPanel::button(const std::string& name) const {
-    if (name == "backBtn") return Engine::Find<Engine::Button>(gameObject(), name);
-    return Engine::Find<Engine::Button>(gameObject(), Tab0(name));
+    if (name == "backBtn") return PanelParts::Get<Engine::Button>(gameObject(), name);
+    return PanelParts::Get<Engine::Button>(gameObject(), Tab0(name));
 }
 
 Engine::InputField* SettingPanel::field(const std::string& name) const {
-    return Engine::Find<Engine::InputField>(gameObject(), Tab0(name));
+    return PanelParts::Get<Engine::InputField>(gameObject(), Tab0(name));
 }
 
 Engine::Text* SettingPanel::label(const std::string& name) const {
-    if (name == "uIDText" || name == "servertime") return Engine::Find<Engine::Text>(gameObject(), name);
-    if (Engine::Text* t = Engine::Find<Engine::Text>(gameObject(), Tab0(name))) return t;
-    return Engine::Find<Engine::Text>(gameObject(), Tab0("nodelayBtn/" + name));
+    if (name == "uIDText" || name == "servertime") return PanelParts::Get<Engine::Text>(gameObject(), name);
+    if (Engine::Text* t = PanelParts::Get<Engine::Text>(gameObject(), Tab0(name))) return t;
+    return PanelParts::Get<Engine::Text>(gameObject(), Tab0("nodelayBtn/" + name));
 }
 
 TableGroup* SettingPanel::tableGroup() const { return tableGroup_.Get(); }
 Engine::LoopListView* SettingPanel::loopListView() const { return loopListView_.Get(); }
 
 Engine::GameObject* SettingPanel::commandHolder() const {
-    return commandView_ ? Engine::FindChild(commandView_.Get(), kCommandHolder) : nullptr;
+    return commandView_ ? PanelParts::Find<Engine::GameObject>(commandView_.Get(), kCommandHolder) : nullptr;
 }
 
 std::string SettingPanel::Input(const char* name) const {
@@ -115,7 +114,7 @@ void SettingPanel::BuildParts() {
             Engine::GameObject* tab = PanelParts::Get<Engine::GameObject>(tabs->gameObject(), "tab" + std::to_string(i));
             auto* btn = tab->GetOrAddComponent<TableBtn>();
             if (!btn->button) btn->button = tab->GetOrAddComponent<Engine::Button>();
-            Engine::GameObject* view = Engine::FindChild(root, i == 0 ? kTab0 : kTab1);
+            Engine::GameObject* view = PanelParts::Find<Engine::GameObject>(root, i == 0 ? kTab0 : kTab1);
             tabs->tableChilds.push_back({btn, view ? view->GetOrAddComponent<TableView>() : nullptr, {}});
         }
     }

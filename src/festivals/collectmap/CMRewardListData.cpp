@@ -1,12 +1,12 @@
 #include "festivals/collectmap/CMRewardListData.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
 #include "engine/ui/RectTransform.h"
 #include "festivals/collectmap/CMShopItem.h"
 #include "festivals/collectmap/ShopCardItem.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -79,7 +79,7 @@ void CMRewardListData::EnsureTemplates(Engine::LoopListView* list) {
     if (!list) return;
     for (int type : {kItemsTitle, kItems, kCardsTitle, kCards}) {
         const char* name = TemplateOf(type);
-        if (list->HasItemTemplate(name) || Engine::FindChild(list->gameObject(), name)) continue;
+        if (list->HasItemTemplate(name) || PanelParts::Find<Engine::GameObject>(list->gameObject(), name)) continue;
         const bool titled = type == kItemsTitle || type == kCardsTitle;
         Engine::GameObject* line = MakeLine(list, name, titled ? 60.0f : 200.0f);
         if (type == kItems) MakeCells<CMShopItem>(line, kItemsPerLine, 180);

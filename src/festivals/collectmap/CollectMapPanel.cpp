@@ -5,7 +5,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/media/Animator.h"
@@ -212,7 +211,7 @@ void CollectMapPanel::LocateReward() {
     const bool shown = id != 0 && map(id);
     PanelParts::SetShown(locate_.Get(), shown);
     if (!shown) return;
-    if (Engine::GameObject* point = Engine::FindChild(map(id)->gameObject(), "point"))
+    if (Engine::GameObject* point = PanelParts::Find<Engine::GameObject>(map(id)->gameObject(), "point"))
         locate_->transform()->SetPosition(point->transform()->position());
 }
 

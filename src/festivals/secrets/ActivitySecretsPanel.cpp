@@ -2,7 +2,6 @@
 
 #include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
@@ -102,7 +101,7 @@ void ActivitySecretsPanel::InitUI(const UIDataPtr& data) {
     using P = PanelParts;
     Engine::GameObject* root = gameObject();
     animator_ = root->GetComponent<Engine::Animator>();
-    if (auto* bar = Engine::Find<CommonTopBarInfo>(root, "topRoot")) backBtn_ = bar->backBtn();
+    if (auto* bar = PanelParts::Get<CommonTopBarInfo>(root, "topRoot")) backBtn_ = bar->backBtn();
     Engine::GameObject* tiles = P::Get<Engine::GameObject>(this, "secretItem");
     // The tiles the template places, else the nine of the town.
     std::vector<ActivitySecretsItem*> placed = tiles->GetComponentsInChildren<ActivitySecretsItem>(true);
@@ -133,7 +132,7 @@ void ActivitySecretsPanel::InitUI(const UIDataPtr& data) {
 
 void ActivitySecretsPanel::RegisterUIEvent() {
     Engine::Ref<ActivitySecretsPanel> self(this);
-    if (auto* bar = Engine::Find<CommonTopBarInfo>(gameObject(), "topRoot"))
+    if (auto* bar = PanelParts::Get<CommonTopBarInfo>(gameObject(), "topRoot"))
         bar->InitTopbar(
             this, [self] { if (auto* p = self.Get()) p->CloseSelf(false); },
             [self] { if (auto* p = self.Get()) p->CloseSelf(false); });

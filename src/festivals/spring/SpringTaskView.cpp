@@ -10,16 +10,6 @@
 
 namespace Norvane {
 
-namespace {
-
-template <class T>
-T* Part(Engine::GameObject* root, std::string_view path, bool shown = PanelParts::kShown) {
-    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(root, path, shown);
-    return go ? go->GetOrAddComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 CommonItemView* SpringTaskView::ItemCell(Engine::GameObject* root, std::string_view path, bool shownWhenMade) {
     Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(root, path, shownWhenMade);
     if (!cell) return nullptr;
@@ -36,30 +26,30 @@ void SpringTaskView::RegisterTypes() {
 
 void SpringTaskView::Awake() {
     Engine::GameObject* root = gameObject();
-    time_text = Part<Engine::Text>(root, "time/time_text");
-    title = Part<Engine::Text>(root, "title");
-    button = Part<Engine::Button>(root, "button");
+    time_text = PanelParts::GetOrAdd<Engine::Text>(root, "time/time_text");
+    title = PanelParts::GetOrAdd<Engine::Text>(root, "title");
+    button = PanelParts::GetOrAdd<Engine::Button>(root, "button");
     exchange = PanelParts::Get<Engine::GameObject>(root, "exchange", PanelParts::kHidden);
     normal = PanelParts::Get<Engine::GameObject>(root, "normal", PanelParts::kHidden);
     received = PanelParts::Get<Engine::GameObject>(root, "received", PanelParts::kHidden);
     locked = PanelParts::Get<Engine::GameObject>(root, "locked", PanelParts::kHidden);
     exchange_source_temple = ItemCell(root, "exchange/exchange_source/exchange_source_temple", PanelParts::kHidden);
     exchange_result = ItemCell(root, "exchange/exchange_result", PanelParts::kShown);
-    exchange_button = Part<Engine::Button>(root, "exchange/exchange_button");
-    exchange_button_text = Part<Engine::Image>(root, "exchange/exchange_button/exchange_button_text");
+    exchange_button = PanelParts::GetOrAdd<Engine::Button>(root, "exchange/exchange_button");
+    exchange_button_text = PanelParts::GetOrAdd<Engine::Image>(root, "exchange/exchange_button/exchange_button_text");
     normal_reward = ItemCell(root, "normal/normal_reward", PanelParts::kShown);
-    normal_desc = Part<Engine::Text>(root, "normal/normal_desc");
-    normal_process = Part<Engine::Text>(root, "normal/normal_process");
-    normal_submit = Part<Engine::Button>(root, "normal/normal_submit");
-    normal_disable = Part<Engine::Button>(root, "normal/normal_disable");
+    normal_desc = PanelParts::GetOrAdd<Engine::Text>(root, "normal/normal_desc");
+    normal_process = PanelParts::GetOrAdd<Engine::Text>(root, "normal/normal_process");
+    normal_submit = PanelParts::GetOrAdd<Engine::Button>(root, "normal/normal_submit");
+    normal_disable = PanelParts::GetOrAdd<Engine::Button>(root, "normal/normal_disable");
 }
 
 void SpringTaskSignView::Awake() {
     Engine::GameObject* root = gameObject();
     selected = PanelParts::Get<Engine::GameObject>(root, "selected", PanelParts::kHidden);
     locked = PanelParts::Get<Engine::GameObject>(root, "locked", PanelParts::kHidden);
-    text = Part<Engine::Text>(root, "text");
-    button = Part<Engine::Button>(root, "button");
+    text = PanelParts::GetOrAdd<Engine::Text>(root, "text");
+    button = PanelParts::GetOrAdd<Engine::Button>(root, "button");
 }
 
 }  // namespace Norvane

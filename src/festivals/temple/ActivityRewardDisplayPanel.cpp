@@ -4,7 +4,6 @@
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -36,7 +35,7 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
     help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
     content_ = PanelParts::Get<Engine::GameObject>(this, "content");
     card_temple_ = PanelParts::GetOrAdd<ActivityRewardDisplayCardView>(this, "content/cards/card_temple", PanelParts::kHidden);
-    const bool plainCell = !Engine::FindChild(gameObject(), "content/items/item_temple");
+    const bool plainCell = !PanelParts::Find<Engine::GameObject>(gameObject(), "content/items/item_temple");
     item_temple_ = PanelParts::GetOrAdd<BagItemView>(this, "content/items/item_temple", PanelParts::kHidden);
     if (BagItemView* cell = item_temple_.Get(); cell && plainCell) {
         // A plain cell: the parts the bag's item cell shows.

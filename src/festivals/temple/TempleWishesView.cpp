@@ -26,7 +26,7 @@ void TempleWishesView::RegisterType() {
 
 void TempleWishesView::Bind() {
     gameObject()->GetOrAddComponent<Engine::RectTransform>();
-    const bool madeTemplate = !Engine::FindChild(gameObject(), "wish_temple");
+    const bool madeTemplate = !PanelParts::Find<Engine::GameObject>(gameObject(), "wish_temple");
     wish_temple = PanelParts::GetOrAdd<TempleWishView>(this, "wish_temple", PanelParts::kHidden);
     if (TempleWishView* t = wish_temple.Get()) {
         t->Bind();
@@ -38,7 +38,7 @@ void TempleWishesView::Bind() {
             rect->SetSizeDelta({100, 40});
         }
     }
-    const bool madeReference = !Engine::FindChild(gameObject(), "reference");
+    const bool madeReference = !PanelParts::Find<Engine::GameObject>(gameObject(), "reference");
     reference = PanelParts::GetOrAdd<Engine::RectTransform>(this, "reference");
     if (madeReference)
         if (Engine::RectTransform* r = reference.Get()) {

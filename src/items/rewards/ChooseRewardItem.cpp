@@ -2,13 +2,13 @@
 
 #include "items/store/ItemExtension.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/ItemModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -21,12 +21,12 @@ void ChooseRewardItem::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    itemrare = Engine::Find<Engine::Image>(go, "itemrare");
-    itemicon = Engine::Find<Engine::Image>(go, "itemicon");
-    itemchr = Engine::Find<Engine::Image>(go, "itemchr");
-    itemselected = Engine::Find<Engine::Image>(go, "itemselected");
-    itemname = Engine::Find<Engine::Text>(go, "itemname");
-    itembtn = Engine::Find<Engine::Button>(go, "itembtn");
+    itemrare = PanelParts::Get<Engine::Image>(go, "itemrare");
+    itemicon = PanelParts::Get<Engine::Image>(go, "itemicon");
+    itemchr = PanelParts::Get<Engine::Image>(go, "itemchr");
+    itemselected = PanelParts::Get<Engine::Image>(go, "itemselected");
+    itemname = PanelParts::Get<Engine::Text>(go, "itemname");
+    itembtn = PanelParts::Get<Engine::Button>(go, "itembtn");
 }
 
 void ChooseRewardItem::SetData(const std::shared_ptr<SprotoType::ItemData>& itemdata) {

@@ -4,7 +4,6 @@
 #include "items/rewards/RewardExtension.h"
 #include "items/store/ItemExtension.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "tables/RewardModel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -27,11 +27,11 @@ void RewardChoosePanel::ProcessMsg(int eventId, QMsg*) {
 void RewardChoosePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RewardChoosePanelData>(data);
     Engine::GameObject* go = gameObject();
-    closeBtn = Engine::Find<Engine::Button>(go, "closeBtn");
-    tips = Engine::Find<Engine::Text>(go, "tips");
-    confirmBtn = Engine::Find<Engine::Button>(go, "confirmBtn");
+    closeBtn = PanelParts::Get<Engine::Button>(go, "closeBtn");
+    tips = PanelParts::Get<Engine::Text>(go, "tips");
+    confirmBtn = PanelParts::Get<Engine::Button>(go, "confirmBtn");
     for (int k = 0; k < SlotCount; ++k) {
-        rewardItems[static_cast<std::size_t>(k)] = Engine::Find<ChooseRewardItem>(go, "reward" + std::to_string(k + 1));
+        rewardItems[static_cast<std::size_t>(k)] = PanelParts::Get<ChooseRewardItem>(go, "reward" + std::to_string(k + 1));
         rewardItems[static_cast<std::size_t>(k)]->Bind();
         if (ChooseRewardItem* slot = rewardItems[static_cast<std::size_t>(k)]; slot && slot->itemselected)
             slot->itemselected->SetEnabled(false);

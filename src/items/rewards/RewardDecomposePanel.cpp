@@ -3,7 +3,6 @@
 #include "items/rewards/RewardItemView.h"
 #include "items/store/ItemExtension.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <limits>
@@ -49,9 +49,9 @@ std::vector<std::shared_ptr<SprotoType::ItemData>> RewardDecomposePanel::Merge(
 void RewardDecomposePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RewardDecomposePanelData>(data);
     Engine::GameObject* go = gameObject();
-    cover = Engine::Find<Engine::Button>(go, "cover");
-    decomposed_item_temple = Engine::Find<Engine::Text>(go, "decomposedList/decomposed_item_temple");
-    reward_temple = Engine::Find<RewardItemView>(go, "rewardList/reward_temple");
+    cover = PanelParts::Get<Engine::Button>(go, "cover");
+    decomposed_item_temple = PanelParts::Get<Engine::Text>(go, "decomposedList/decomposed_item_temple");
+    reward_temple = PanelParts::Get<RewardItemView>(go, "rewardList/reward_temple");
 
     UIBlur::GenerateBlurBackground(cover, true);
     const std::vector<int>& ids = mData->decomposed_ids;

@@ -2,13 +2,13 @@
 
 #include "items/store/ItemExtension.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/CharacterModel.h"
 #include "tables/ItemModel.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -18,12 +18,12 @@ void RewardItemView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    if (Engine::GameObject* found = Engine::FindChild(go, "content/bg")) bg = found->GetComponent<Engine::Image>();
-    icon = Engine::Find<Engine::Image>(go, "content/icon");
-    name = Engine::Find<Engine::Text>(go, "content/name");
-    if (Engine::GameObject* found = Engine::FindChild(go, "content/num")) num = found->GetOrAddComponent<Engine::Text>();
-    else num = Engine::Find<Engine::Text>(go, "content/num_bg/num");
-    if (Engine::GameObject* found = Engine::FindChild(go, "content/roleBg/itemRoleName"))
+    if (Engine::GameObject* found = PanelParts::Find<Engine::GameObject>(go, "content/bg")) bg = found->GetComponent<Engine::Image>();
+    icon = PanelParts::Get<Engine::Image>(go, "content/icon");
+    name = PanelParts::Get<Engine::Text>(go, "content/name");
+    if (Engine::GameObject* found = PanelParts::Find<Engine::GameObject>(go, "content/num")) num = found->GetOrAddComponent<Engine::Text>();
+    else num = PanelParts::Get<Engine::Text>(go, "content/num_bg/num");
+    if (Engine::GameObject* found = PanelParts::Find<Engine::GameObject>(go, "content/roleBg/itemRoleName"))
         itemRoleName = found->GetComponent<Engine::Text>();
 }
 

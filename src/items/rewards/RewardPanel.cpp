@@ -9,7 +9,6 @@
 #include "items/store/ItemExtension.h"
 
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/media/Animator.h"
@@ -24,6 +23,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -89,14 +89,14 @@ void RewardPanel::SetButtonsInteractable(bool on) {
 void RewardPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RewardPanelData>(data);
     Engine::GameObject* go = gameObject();
-    cover = Engine::Find<Engine::Button>(go, "cover");
-    if (cover && !cover->targetGraphic()) cover->SetTargetGraphic(Engine::Find<Engine::Image>(go, "cover"));
-    content = Engine::Find<Engine::Animator>(go, "content");
-    bg = Engine::Find<Engine::Image>(go, "content/bg");
-    effect_Reward_BackSpark_01 = Engine::Find<Engine::GameObject>(go, "content/effect_Reward_BackSpark_01")->transform();
-    effect_Reward_BackSpark_02 = Engine::Find<Engine::GameObject>(go, "content/effect_Reward_BackSpark_02")->transform();
-    award_temple = Engine::Find<RewardItemView>(go, "content/awards/award_temple");
-    oK = Engine::Find<Engine::Button>(go, "content/oK");
+    cover = PanelParts::Get<Engine::Button>(go, "cover");
+    if (cover && !cover->targetGraphic()) cover->SetTargetGraphic(PanelParts::Get<Engine::Image>(go, "cover"));
+    content = PanelParts::Get<Engine::Animator>(go, "content");
+    bg = PanelParts::Get<Engine::Image>(go, "content/bg");
+    effect_Reward_BackSpark_01 = PanelParts::Get<Engine::GameObject>(go, "content/effect_Reward_BackSpark_01")->transform();
+    effect_Reward_BackSpark_02 = PanelParts::Get<Engine::GameObject>(go, "content/effect_Reward_BackSpark_02")->transform();
+    award_temple = PanelParts::Get<RewardItemView>(go, "content/awards/award_temple");
+    oK = PanelParts::Get<Engine::Button>(go, "content/oK");
 
     const std::vector<ItemPtr> rewards = RewardsOf(mData->info);
     Classify(rewards);
@@ -125,7 +125,7 @@ void RewardPanel::InitUI(const UIDataPtr& data) {
                 return;
             }
             cell->Init(reward);
-            Engine::GameObject* cellContent = Engine::Find<Engine::GameObject>(cell->gameObject(), "content");
+            Engine::GameObject* cellContent = PanelParts::Get<Engine::GameObject>(cell->gameObject(), "content");
             cellContent->SetActive(false);
             Engine::Ref<Engine::GameObject> revealed = cellContent;
             Engine::Delay(shown * RevealStep + FirstReveal,

@@ -1,5 +1,6 @@
 // The reward screens: the cells revealed one by one, the follow-up screens one at a time and the
 // caller's callback once, the converted rewards merged by item, and the choose-one panel.
+#include "account/AccountTestSupport.h"
 #include "items/ItemsTestSupport.h"
 #include "items/followups/DreamCardReceivedPanelData.h"
 #include "items/followups/NewCardUnlockPanelData.h"
@@ -130,6 +131,25 @@ TEST_F(RewardScreensTest, CountsOfOneShowNoNumberNorItsFrame) {
     EXPECT_TRUE(cells[1]->num->gameObject()->activeSelf());
     EXPECT_EQ(cells[1]->num->text(), "2");
     EXPECT_EQ(cells[1]->name->text(), "钻石");
+}
+
+TEST_F(RewardScreensTest, OnTheShippedLayoutTheAwardRowHasItsPartsAndTheBackdropTakesTheTapAtItsCentre) {
+    accounttest::UseShippedLayout(world, "RewardPanel");
+    RewardPanel* panel = Open({{0, kOther, 2}});
+    ASSERT_NE(panel, nullptr);
+    world.Step(2.0);  // the cell and the buttons revealed
+    std::vector<RewardItemView*> cells = Cells(*panel);
+    ASSERT_EQ(cells.size(), 1u);
+    for (Engine::Graphic* part : std::initializer_list<Engine::Graphic*>{cells[0]->icon, cells[0]->name, cells[0]->num}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->gameObject()->name());
+        EXPECT_FALSE(part->raycastTarget()) << "a label or icon of the row";
+    }
+    EXPECT_NE(cells[0]->bg, nullptr) << "the template's backdrop of the row";
+    EXPECT_EQ(cells[0]->num->gameObject()->parent()->name(), "num_bg");
+    Engine::GameObject* cover = panel->cover->gameObject();
+    EXPECT_EQ(world.HitAt(cover), cover);
+    EXPECT_EQ(world.HitAt(panel->oK->gameObject()), panel->oK->gameObject());
 }
 
 TEST_F(RewardScreensTest, ACardOpensItsPanelWithItsConversionAndTheCallbackComesOnceAfterAllFollowUps) {

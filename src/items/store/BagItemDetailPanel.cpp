@@ -6,7 +6,6 @@
 
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -21,6 +20,7 @@
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -42,31 +42,31 @@ void BagItemDetailPanel::ProcessMsg(int eventId, QMsg*) {
 
 void BagItemDetailPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    bg = Engine::Find<Engine::GameObject>(go, "bg");
-    closeBtn = Engine::Find<Engine::Button>(bg, "closeBtn");
-    descText = Engine::Find<Engine::Text>(bg, "descText");
-    conditionList = Engine::Find<Engine::GameObject>(bg, "conditionList");
+    bg = PanelParts::Get<Engine::GameObject>(go, "bg");
+    closeBtn = PanelParts::Get<Engine::Button>(bg, "closeBtn");
+    descText = PanelParts::Get<Engine::Text>(bg, "descText");
+    conditionList = PanelParts::Get<Engine::GameObject>(bg, "conditionList");
     conditionLines.clear();
     for (int i = 0; i < ConditionLines; ++i) {
-        Engine::GameObject* line = Engine::Find<Engine::GameObject>(conditionList, "line" + std::to_string(i));
-        if (!line->GetComponentInChildren<Engine::Text>(true)) Engine::Find<Engine::Text>(line, "text");
+        Engine::GameObject* line = PanelParts::Get<Engine::GameObject>(conditionList, "line" + std::to_string(i));
+        if (!line->GetComponentInChildren<Engine::Text>(true)) PanelParts::Get<Engine::Text>(line, "text");
         conditionLines.push_back(line);
     }
-    invalidTipText = Engine::Find<Engine::Text>(bg, "invalidTipText");
-    usedTipText = Engine::Find<Engine::Text>(bg, "usedTipText");
-    useNumber = Engine::Find<Engine::GameObject>(bg, "useNumber");
-    tipsText = Engine::Find<Engine::Text>(useNumber, "tipsText");
-    TipsText2 = Engine::Find<Engine::Text>(useNumber, "TipsText2");
-    selectNumber = Engine::Find<SelectNumberView>(useNumber, "selectNumber");
-    bagItem = Engine::Find<BagPanelBagItem>(bg, "bagItemHolder/bagItem");
-    bagItem1 = Engine::Find<BagPanelBagItem>(bg, "bagItem1Holder/bagItem1");
-    bagItem2 = Engine::Find<BagPanelBagItem>(bg, "bagItem2Holder/bagItem2");
+    invalidTipText = PanelParts::Get<Engine::Text>(bg, "invalidTipText");
+    usedTipText = PanelParts::Get<Engine::Text>(bg, "usedTipText");
+    useNumber = PanelParts::Get<Engine::GameObject>(bg, "useNumber");
+    tipsText = PanelParts::Get<Engine::Text>(useNumber, "tipsText");
+    TipsText2 = PanelParts::Get<Engine::Text>(useNumber, "TipsText2");
+    selectNumber = PanelParts::Get<SelectNumberView>(useNumber, "selectNumber");
+    bagItem = PanelParts::Get<BagPanelBagItem>(bg, "bagItemHolder/bagItem");
+    bagItem1 = PanelParts::Get<BagPanelBagItem>(bg, "bagItem1Holder/bagItem1");
+    bagItem2 = PanelParts::Get<BagPanelBagItem>(bg, "bagItem2Holder/bagItem2");
 
-    btnGroup = Engine::Find<TableGroup>(bg, "btnGroup");
+    btnGroup = PanelParts::Get<TableGroup>(bg, "btnGroup");
     if (btnGroup->tableChilds.empty()) {
         for (int set = 0; set < 4; ++set) {
             TableChilds pair;
-            pair.View = Engine::Find<TableView>(btnGroup->gameObject(), "set" + std::to_string(set));
+            pair.View = PanelParts::Get<TableView>(btnGroup->gameObject(), "set" + std::to_string(set));
             btnGroup->tableChilds.push_back(pair);
         }
     }
@@ -78,7 +78,7 @@ void BagItemDetailPanel::Bind() {
                                          : btnGroup->gameObject();
         for (int k = 0; k < 2; ++k) {
             Engine::Button** slot = buttons[set * 2 + k];
-            if (slot && kButtonSets[set][k]) *slot = Engine::Find<Engine::Button>(holder, kButtonSets[set][k]);
+            if (slot && kButtonSets[set][k]) *slot = PanelParts::Get<Engine::Button>(holder, kButtonSets[set][k]);
         }
     }
 }
@@ -162,7 +162,7 @@ void BagItemDetailPanel::SetItemCombState() {
     if (!combBtn) return;
     combBtn->gameObject()->SetActive(false);
     const bool enough = _BagItemInfo && _Item && _BagItemInfo->count() >= _Item->numCompose;
-    Engine::Text* label = Engine::Find<Engine::Text>(combBtn->gameObject(), "text");
+    Engine::Text* label = PanelParts::Get<Engine::Text>(combBtn->gameObject(), "text");
     label->SetText(enough ? "合成" : "材料不足");
     combBtn->SetInteractable(enough);
     if (Engine::Graphic* graphic = combBtn->targetGraphic()) graphic->SetColor(graphic->color());

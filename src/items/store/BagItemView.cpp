@@ -3,7 +3,6 @@
 #include "items/store/ItemExtension.h"
 
 #include "core/boot/GlobalData.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/CharacterModel.h"
 #include "tables/ItemModel.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -21,15 +21,15 @@ void BagItemView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    ItemIcon = Engine::Find<Engine::Image>(go, "ItemIcon");
-    ItemIconBg = Engine::Find<Engine::Image>(go, "ItemIconBg");
-    ItemNew = Engine::Find<Engine::Image>(go, "ItemNew");
-    roleBg = Engine::Find<Engine::Image>(go, "roleBg");
-    if (Engine::GameObject* name = Engine::FindChild(go, "roleBg/itemRoleName"))
+    ItemIcon = PanelParts::Get<Engine::Image>(go, "ItemIcon");
+    ItemIconBg = PanelParts::Get<Engine::Image>(go, "ItemIconBg");
+    ItemNew = PanelParts::Get<Engine::Image>(go, "ItemNew");
+    roleBg = PanelParts::Get<Engine::Image>(go, "roleBg");
+    if (Engine::GameObject* name = PanelParts::Find<Engine::GameObject>(go, "roleBg/itemRoleName"))
         itemRoleName = name->GetComponent<Engine::Text>();
-    ItemName = Engine::Find<Engine::Text>(go, "ItemName");
-    ItemNum = Engine::Find<Engine::Text>(go, "ItemNum");
-    ItemButton = Engine::Find<Engine::Button>(go, "ItemButton");
+    ItemName = PanelParts::Get<Engine::Text>(go, "ItemName");
+    ItemNum = PanelParts::Get<Engine::Text>(go, "ItemNum");
+    ItemButton = PanelParts::Get<Engine::Button>(go, "ItemButton");
     itemBtn = ItemButton;
 }
 

@@ -9,7 +9,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -29,6 +28,7 @@
 #include "ui/widgets/TableGroup.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <string>
@@ -61,28 +61,28 @@ void BagPanel::ProcessMsg(int eventId, QMsg*) {
 
 void BagPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    bg = Engine::Find<Engine::Image>(go, "bg");
-    topRoot = Engine::Find<CommonTopBarInfo>(go, "topRoot");
-    tableGroup = Engine::Find<TableGroup>(go, "tableGroup");
+    bg = PanelParts::Get<Engine::Image>(go, "bg");
+    topRoot = PanelParts::Get<CommonTopBarInfo>(go, "topRoot");
+    tableGroup = PanelParts::Get<TableGroup>(go, "tableGroup");
     if (tableGroup->tableChilds.empty()) {
         for (int t = 0; t < kTabs; ++t) {
-            auto* tab = Engine::Find<TableBtn>(tableGroup->gameObject(), "tab" + std::to_string(t));
-            if (!tab->button) tab->button = Engine::Find<Engine::Button>(tab->gameObject(), "");
-            if (!tab->activeGo) tab->activeGo = Engine::Find<Engine::GameObject>(tab->gameObject(), "active");
-            Engine::Find<Engine::GameObject>(tab->activeGo.Get(), "img");
+            auto* tab = PanelParts::Get<TableBtn>(tableGroup->gameObject(), "tab" + std::to_string(t));
+            if (!tab->button) tab->button = PanelParts::Get<Engine::Button>(tab->gameObject(), "");
+            if (!tab->activeGo) tab->activeGo = PanelParts::Get<Engine::GameObject>(tab->gameObject(), "active");
+            PanelParts::Get<Engine::GameObject>(tab->activeGo.Get(), "img");
             TableChilds pair;
             pair.tableBtn = tab;
             tableGroup->tableChilds.push_back(pair);
         }
     }
 
-    Engine::GameObject* view = Engine::Find<Engine::GameObject>(go, "bagView");
+    Engine::GameObject* view = PanelParts::Get<Engine::GameObject>(go, "bagView");
     Rect(view)->SetSizeDelta({750, 1100});
     auto* scroll = view->GetOrAddComponent<Engine::ScrollRect>();
     if (!scroll->content()) {
-        Engine::RectTransform* viewport = Rect(Engine::Find<Engine::GameObject>(view, "Viewport"));
+        Engine::RectTransform* viewport = Rect(PanelParts::Get<Engine::GameObject>(view, "Viewport"));
         viewport->SetSizeDelta({750, 1100});
-        Engine::RectTransform* content = Rect(Engine::Find<Engine::GameObject>(viewport->gameObject(), "Content"));
+        Engine::RectTransform* content = Rect(PanelParts::Get<Engine::GameObject>(viewport->gameObject(), "Content"));
         content->SetSizeDelta({750, 0});
         scroll->SetViewport(viewport);
         scroll->SetContent(content);
@@ -96,21 +96,21 @@ void BagPanel::Bind() {
 void BagPanel::BuildRowTemplates() {
     Engine::GameObject* view = bagView->gameObject();
     if (!bagView->HasItemTemplate(kGridRow)) {
-        Engine::GameObject* row = Engine::FindChild(view, kGridRow);
+        Engine::GameObject* row = PanelParts::Find<Engine::GameObject>(view, kGridRow);
         if (!row) {
-            row = Engine::Find<Engine::GameObject>(view, kGridRow);
+            row = PanelParts::Get<Engine::GameObject>(view, kGridRow);
             Rect(row)->SetSizeDelta({750, GridRowHeight});
             row->AddComponent<MultiDataItem>();
             for (int c = 0; c < ItemCountPerRow; ++c) {
                 // Cells side by side from the row's left edge, 165 apart.
-                Engine::GameObject* cell = Engine::Find<Engine::GameObject>(row, std::to_string(c));
+                Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(row, std::to_string(c));
                 Engine::RectTransform* rect = Rect(cell);
                 rect->SetAnchors({0, 0.5f}, {0, 0.5f});
                 rect->SetSizeDelta({150, 150});
                 rect->SetAnchoredPosition({c * 165.0f + 90.0f, 0});
                 // The bag's cells show the chosen highlight and the new mark.
-                Engine::Find<Engine::Image>(cell, "choose")->gameObject()->SetActive(false);
-                Engine::Find<Engine::Image>(cell, "itemNew")->gameObject()->SetActive(false);
+                PanelParts::Get<Engine::Image>(cell, "choose")->gameObject()->SetActive(false);
+                PanelParts::Get<Engine::Image>(cell, "itemNew")->gameObject()->SetActive(false);
                 auto* view = cell->AddComponent<BagPanelBagItem>();
                 // The press area: the whole cell, above its pictures.
                 Rect(view->btn->gameObject())->SetSizeDelta({150, 150});
@@ -120,9 +120,9 @@ void BagPanel::BuildRowTemplates() {
         bagView->AddItemTemplate(row);
     }
     if (!bagView->HasItemTemplate(kDetailRow)) {
-        Engine::GameObject* row = Engine::FindChild(view, kDetailRow);
+        Engine::GameObject* row = PanelParts::Find<Engine::GameObject>(view, kDetailRow);
         if (!row) {
-            row = Engine::Find<Engine::GameObject>(view, kDetailRow);
+            row = PanelParts::Get<Engine::GameObject>(view, kDetailRow);
             Rect(row)->SetSizeDelta({750, ItemDetailItem::HeightPlain});
             row->AddComponent<ItemDetailItem>();
         }
@@ -138,7 +138,7 @@ void BagPanel::InitUI(const UIDataPtr& data) {
     for (const TableChilds& pair : tableGroup->tableChilds) {
         TableBtn* tab = pair.tableBtn.Get();
         Engine::GameObject* active = tab ? tab->activeGo.Get() : nullptr;
-        if (Engine::GameObject* img = active ? Engine::FindChild(active, "img") : nullptr)
+        if (Engine::GameObject* img = active ? PanelParts::Find<Engine::GameObject>(active, "img") : nullptr)
             UIEffects::AddEffect("Effect_Bag_Switch", img->transform(), LayerSortIndex());
     }
     UIEffects::AddEffect("Effect_BG_BagPanel", bg ? bg->transform() : nullptr, LayerSortIndex());

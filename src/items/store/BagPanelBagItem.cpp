@@ -3,7 +3,6 @@
 #include "items/store/BagItemDetailPanel.h"
 #include "items/store/ItemExtension.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/ItemModel.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -23,15 +23,15 @@ void BagPanelBagItem::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    bg = Engine::Find<Engine::Image>(go, "bg");
-    itemrare = Engine::Find<Engine::Image>(go, "itemrare");
-    itemIcon = Engine::Find<Engine::Image>(go, "itemIcon");
-    namebg = Engine::Find<Engine::GameObject>(go, "namebg");
-    itemRoleName = Engine::Find<Engine::Text>(go, "namebg/itemRoleName");
-    itemNum = Engine::Find<Engine::Text>(go, "itemNum");
-    btn = Engine::Find<Engine::Button>(go, "btn");
-    choose = Engine::FindChild(go, "choose");
-    itemNew = Engine::FindChild(go, "itemNew");
+    bg = PanelParts::Get<Engine::Image>(go, "bg");
+    itemrare = PanelParts::Get<Engine::Image>(go, "itemrare");
+    itemIcon = PanelParts::Get<Engine::Image>(go, "itemIcon");
+    namebg = PanelParts::Get<Engine::GameObject>(go, "namebg");
+    itemRoleName = PanelParts::Get<Engine::Text>(go, "namebg/itemRoleName");
+    itemNum = PanelParts::Get<Engine::Text>(go, "itemNum");
+    btn = PanelParts::Get<Engine::Button>(go, "btn");
+    choose = PanelParts::Find<Engine::GameObject>(go, "choose");
+    itemNew = PanelParts::Find<Engine::GameObject>(go, "itemNew");
     itemBtn = btn;
 }
 

@@ -13,7 +13,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,6 +31,7 @@
 #include "ui/widgets/JumpHelp.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -39,15 +39,15 @@ void ItemDetailItem::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    itemArrow = Engine::Find<Engine::RectTransform>(go, "itemArrow");
-    itemName = Engine::Find<Engine::Text>(go, "itemName");
-    itemDesc = Engine::Find<Engine::Text>(go, "itemDesc");
-    itemValidTime = Engine::Find<Engine::Text>(go, "itemValidTime");
-    itemUseBtn = Engine::Find<Engine::Button>(go, "itemUseBtn");
-    itemBtnDesc = Engine::Find<Engine::Image>(go, "itemUseBtn/itemBtnDesc");
-    itemSpecialReview = Engine::Find<Engine::Button>(go, "itemSpecialReview");
-    getWay = Engine::Find<Engine::GameObject>(go, "getWay");
-    jumpWay = Engine::Find<Engine::GameObject>(go, "jumpWay");
+    itemArrow = PanelParts::Get<Engine::RectTransform>(go, "itemArrow");
+    itemName = PanelParts::Get<Engine::Text>(go, "itemName");
+    itemDesc = PanelParts::Get<Engine::Text>(go, "itemDesc");
+    itemValidTime = PanelParts::Get<Engine::Text>(go, "itemValidTime");
+    itemUseBtn = PanelParts::Get<Engine::Button>(go, "itemUseBtn");
+    itemBtnDesc = PanelParts::Get<Engine::Image>(go, "itemUseBtn/itemBtnDesc");
+    itemSpecialReview = PanelParts::Get<Engine::Button>(go, "itemSpecialReview");
+    getWay = PanelParts::Get<Engine::GameObject>(go, "getWay");
+    jumpWay = PanelParts::Get<Engine::GameObject>(go, "jumpWay");
 }
 
 void ItemDetailItem::InitItem() {
@@ -116,7 +116,7 @@ void ItemDetailItem::SetItemData(const std::any& data, int index, int curIdx) {
                 jump->Bind();
             }
             if (!jump->btnlbl)
-                if (Engine::GameObject* label = Engine::FindChild(added->gameObject(), "btnlbl"))
+                if (Engine::GameObject* label = PanelParts::Find<Engine::GameObject>(added->gameObject(), "btnlbl"))
                     jump->btnlbl = label->GetComponent<Engine::Text>();
             jump->SetData(id, nullptr);
         }

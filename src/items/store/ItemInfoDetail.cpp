@@ -2,11 +2,11 @@
 
 #include "items/store/ItemExtension.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/ItemModel.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -21,11 +21,11 @@ void ItemInfoDetail::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    itemIconBg = Engine::Find<Engine::Image>(go, "itemIconBg");
-    itemIcon = Engine::Find<Engine::Image>(go, "itemIcon");
-    itemName = Engine::Find<Engine::Text>(go, "itemName");
-    beyondIcon = Engine::Find<Engine::Image>(go, "beyondIcon");
-    itemDesc = Engine::Find<Engine::Text>(go, "itemDesc");
+    itemIconBg = PanelParts::Get<Engine::Image>(go, "itemIconBg");
+    itemIcon = PanelParts::Get<Engine::Image>(go, "itemIcon");
+    itemName = PanelParts::Get<Engine::Text>(go, "itemName");
+    beyondIcon = PanelParts::Get<Engine::Image>(go, "beyondIcon");
+    itemDesc = PanelParts::Get<Engine::Text>(go, "itemDesc");
 }
 
 void ItemInfoDetail::SetItemInfo(int itemId) {

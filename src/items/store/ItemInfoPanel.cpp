@@ -2,12 +2,12 @@
 
 #include "items/store/ItemInfoDetail.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -18,9 +18,9 @@ void ItemInfoPanel::ProcessMsg(int eventId, QMsg*) {
 void ItemInfoPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ItemInfoPanelData>(data);
     Engine::GameObject* go = gameObject();
-    closeBtn = Engine::Find<Engine::Button>(go, "closeBtn");
-    oK = Engine::Find<Engine::Button>(go, "oK");
-    bagItem = Engine::Find<ItemInfoDetail>(go, "bagItem");
+    closeBtn = PanelParts::Get<Engine::Button>(go, "closeBtn");
+    oK = PanelParts::Get<Engine::Button>(go, "oK");
+    bagItem = PanelParts::Get<ItemInfoDetail>(go, "bagItem");
 }
 
 void ItemInfoPanel::RegisterUIEvent() {

@@ -2,7 +2,6 @@
 
 #include "story/eds/NicknameText.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Properties.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,12 +36,12 @@ void DialogueItemView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    if (!Selection) Selection = Engine::Find<Engine::Button>(go, selectionPath_);
-    if (!text) text = Engine::Find<Engine::Text>(go, textPath_);
+    if (!Selection) Selection = PanelParts::Get<Engine::Button>(go, selectionPath_);
+    if (!text) text = PanelParts::Get<Engine::Text>(go, textPath_);
     if (!canvasGroup)
-        canvasGroup = groupPath_.empty() ? go->GetOrAddComponent<Engine::CanvasGroup>() : Engine::Find<Engine::CanvasGroup>(go, groupPath_);
-    if (!clockObject) clockObject = Engine::Find<Engine::GameObject>(go, clockPath_);
-    if (!clockImage) clockImage = Engine::Find<Engine::Image>(go, clockImagePath_);
+        canvasGroup = groupPath_.empty() ? go->GetOrAddComponent<Engine::CanvasGroup>() : PanelParts::Get<Engine::CanvasGroup>(go, groupPath_);
+    if (!clockObject) clockObject = PanelParts::Get<Engine::GameObject>(go, clockPath_);
+    if (!clockImage) clockImage = PanelParts::Get<Engine::Image>(go, clockImagePath_);
     if (Engine::Image* bar = clockImage.Get()) bar->gameObject()->GetOrAddComponent<Engine::RectTransform>();
     if (Engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(1);
 }

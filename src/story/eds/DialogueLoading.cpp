@@ -6,17 +6,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
-
-namespace {
-template <class T>
-T* Part(Engine::Transform* root, const std::string& path) {
-    if (path.empty()) return nullptr;
-    Engine::Transform* t = root->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-}  // namespace
 
 void DialogueLoading::VisitProperties(Engine::PropertyVisitor& v) {
     v.Field("loadingSlider", sliderPath_);
@@ -25,9 +17,10 @@ void DialogueLoading::VisitProperties(Engine::PropertyVisitor& v) {
 }
 
 void DialogueLoading::Awake() {
-    if (!loadingSlider) loadingSlider = Part<Engine::Slider>(transform(), sliderPath_);
-    if (!loadingText1) loadingText1 = Part<Engine::Text>(transform(), text1Path_);
-    if (!loadingText2) loadingText2 = Part<Engine::Text>(transform(), text2Path_);
+    // A path left empty names no part.
+    if (!loadingSlider && !sliderPath_.empty()) loadingSlider = PanelParts::Find<Engine::Slider>(this, sliderPath_);
+    if (!loadingText1 && !text1Path_.empty()) loadingText1 = PanelParts::Find<Engine::Text>(this, text1Path_);
+    if (!loadingText2 && !text2Path_.empty()) loadingText2 = PanelParts::Find<Engine::Text>(this, text2Path_);
 }
 
 void DialogueLoading::Start() {

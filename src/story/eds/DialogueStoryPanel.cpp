@@ -19,7 +19,6 @@
 #include "core/util/StringHelper.h"
 #include "core/util/StringHelper2.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -47,6 +46,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/PointerEventListener.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -98,16 +98,16 @@ std::vector<int> SweetDreamParts(int dreamId) {
 
 void DialogueStoryPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    auto object = [go](const char* path) { return Engine::Find<Engine::GameObject>(go, path); };
+    auto object = [go](const char* path) { return PanelParts::Get<Engine::GameObject>(go, path); };
     content = object("content");
     aIDialog = object("content/aIDialog");
-    npcDlgText = Engine::Find<Engine::Text>(go, "content/aIDialog/npcDlgText");
-    aIName = Engine::Find<Engine::Text>(go, "content/aIDialog/aIName");
+    npcDlgText = PanelParts::Get<Engine::Text>(go, "content/aIDialog/npcDlgText");
+    aIName = PanelParts::Get<Engine::Text>(go, "content/aIDialog/aIName");
     playerDialog = object("content/playerDialog");
-    playerDlgText = Engine::Find<Engine::Text>(go, "content/playerDialog/playerDlgText");
-    playerName = Engine::Find<Engine::Text>(go, "content/playerDialog/playerName");
+    playerDlgText = PanelParts::Get<Engine::Text>(go, "content/playerDialog/playerDlgText");
+    playerName = PanelParts::Get<Engine::Text>(go, "content/playerDialog/playerName");
     asideDialog = object("content/asideDialog");
-    asideDlgText = Engine::Find<Engine::Text>(go, "content/asideDialog/asideDlgText");
+    asideDlgText = PanelParts::Get<Engine::Text>(go, "content/asideDialog/asideDlgText");
     optionDialog = object("content/optionDialog");
     for (int i = 0; i < ReservedNumber; ++i) {
         const std::string path = fmt::format("content/optionDialog/PlayerSelection{}", i);
@@ -116,19 +116,19 @@ void DialogueStoryPanel::Bind() {
             PlayerSelection[static_cast<std::size_t>(i)]->GetOrAddComponent<DialogueItemView>();
         PlayerSelectionView[static_cast<std::size_t>(i)]->Bind();
     }
-    EmptyButton = Engine::Find<Engine::Button>(go, "content/EmptyButton");
+    EmptyButton = PanelParts::Get<Engine::Button>(go, "content/EmptyButton");
     continuebtn = object("content/continuebtn");
-    chatLogBtn = Engine::Find<Engine::Button>(go, "content/chatLogBtn");
+    chatLogBtn = PanelParts::Get<Engine::Button>(go, "content/chatLogBtn");
     chatLog = chatLogBtn;
-    backbtn = Engine::Find<Engine::Button>(go, "content/backbtn");
-    backBtn = Engine::Find<Engine::Button>(go, "content/backBtn");
-    btnToggle = Engine::Find<Engine::Toggle>(go, "content/btnToggle");
+    backbtn = PanelParts::Get<Engine::Button>(go, "content/backbtn");
+    backBtn = PanelParts::Get<Engine::Button>(go, "content/backBtn");
+    btnToggle = PanelParts::Get<Engine::Toggle>(go, "content/btnToggle");
     qtePanel = object("qtePanel");
     ChatLog = object("ChatLog");
-    chatMsgLog = Engine::Find<ChatMsgRecord>(go, "ChatLog/chatMsgLog");
+    chatMsgLog = PanelParts::Get<ChatMsgRecord>(go, "ChatLog/chatMsgLog");
     chatMsgLog->Bind();
-    ChatLogBackBtn = Engine::Find<Engine::Button>(go, "ChatLog/ChatLogBackBtn");
-    backMask = Engine::Find<Engine::Image>(go, "backMask");
+    ChatLogBackBtn = PanelParts::Get<Engine::Button>(go, "ChatLog/ChatLogBackBtn");
+    backMask = PanelParts::Get<Engine::Image>(go, "backMask");
     if (Engine::Transform* t = transform()->Find("LoadingCanvas")) LoadingCanvas = t->gameObject()->GetComponent<DialogueLoading>();
     sceneObj = FindInScenes<DialogueModelLoad>();
 }

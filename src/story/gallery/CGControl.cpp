@@ -2,7 +2,6 @@
 
 #include "core/boot/GamePlayManager.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/SceneManager.h"
@@ -20,6 +19,7 @@
 #include "tables/DocModel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -65,19 +65,19 @@ void CGControl::VisitProperties(Engine::PropertyVisitor& v) {
 
 void CGControl::Awake() {
     Engine::GameObject* go = gameObject();
-    Panel = Engine::Find<Engine::RectTransform>(go, panelPath_);
-    m_headerObj = Engine::Find<Engine::GameObject>(go, headerPath_);
-    headText = Engine::Find<Engine::Text>(go, headTextPath_);
-    showText = Engine::Find<Engine::Text>(go, showTextPath_);
+    Panel = PanelParts::Get<Engine::RectTransform>(go, panelPath_);
+    m_headerObj = PanelParts::Get<Engine::GameObject>(go, headerPath_);
+    headText = PanelParts::Get<Engine::Text>(go, headTextPath_);
+    showText = PanelParts::Get<Engine::Text>(go, showTextPath_);
     playableDirector = directorPath_.empty() ? GetComponentInParent<Engine::PlayableDirector>(true)
-                                             : Engine::Find<Engine::PlayableDirector>(go, directorPath_);
-    screenBtn = Engine::Find<Engine::Button>(go, screenBtnPath_);
-    skipBtn = Engine::Find<Engine::Button>(go, skipBtnPath_);
-    skipBtnText = Engine::Find<Engine::Text>(go, skipBtnTextPath_);
-    skipTipsText = Engine::Find<Engine::Text>(go, skipTipsPath_);
-    endTextObj = Engine::Find<Engine::GameObject>(go, endTextObjPath_);
-    endText = Engine::Find<Engine::Text>(go, endTextPath_);
-    blockLayer = Engine::Find<Engine::Image>(go, blockLayerPath_);
+                                             : PanelParts::Get<Engine::PlayableDirector>(go, directorPath_);
+    screenBtn = PanelParts::Get<Engine::Button>(go, screenBtnPath_);
+    skipBtn = PanelParts::Get<Engine::Button>(go, skipBtnPath_);
+    skipBtnText = PanelParts::Get<Engine::Text>(go, skipBtnTextPath_);
+    skipTipsText = PanelParts::Get<Engine::Text>(go, skipTipsPath_);
+    endTextObj = PanelParts::Get<Engine::GameObject>(go, endTextObjPath_);
+    endText = PanelParts::Get<Engine::Text>(go, endTextPath_);
+    blockLayer = PanelParts::Get<Engine::Image>(go, blockLayerPath_);
     UIInput::AddOnClickEvent(screenBtn.Get(), this, [this] { OnScreenBtnClick(); });
     UIInput::AddOnClickEvent(skipBtn.Get(), this, [this] { OnSkipBtnClick(); });
     FitPanel(Panel.Get());

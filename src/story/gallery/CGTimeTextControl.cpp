@@ -1,10 +1,10 @@
 #include "story/gallery/CGTimeTextControl.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -38,8 +38,8 @@ void CGTimeTextControl::VisitProperties(Engine::PropertyVisitor& v) {
 }
 
 void CGTimeTextControl::Awake() {
-    text = textPath_.empty() ? gameObject()->GetComponent<Engine::Text>() : Engine::Find<Engine::Text>(gameObject(), textPath_);
-    if (!text) text = Engine::Find<Engine::Text>(gameObject(), "");
+    text = textPath_.empty() ? gameObject()->GetComponent<Engine::Text>() : PanelParts::Get<Engine::Text>(gameObject(), textPath_);
+    if (!text) text = PanelParts::Get<Engine::Text>(gameObject(), "");
     const std::string written = Trim(text ? text->text() : std::string());
     std::size_t characters = 0;
     for (unsigned char c : written) characters += (c & 0xC0) != 0x80 ? 1 : 0;

@@ -5,7 +5,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Properties.h"
@@ -17,6 +16,7 @@
 #include "protocol/Protocol.h"
 #include "tables/DocModel.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -26,8 +26,8 @@ void CGZYControl::VisitProperties(Engine::PropertyVisitor& v) {
 }
 
 void CGZYControl::Awake() {
-    Panel = Engine::Find<Engine::RectTransform>(gameObject(), panelPath_);
-    showText = Engine::Find<Engine::Text>(gameObject(), showTextPath_);
+    Panel = PanelParts::Get<Engine::RectTransform>(gameObject(), panelPath_);
+    showText = PanelParts::Get<Engine::Text>(gameObject(), showTextPath_);
     CGControl::FitPanel(Panel.Get());
 }
 

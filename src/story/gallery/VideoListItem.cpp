@@ -1,6 +1,5 @@
 #include "story/gallery/VideoListItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +8,7 @@
 #include "protocol/SprotoType/SPDialogData.h"
 #include "tables/CharacterModel.h"
 #include "tables/SPDialogueModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -16,10 +16,10 @@ void VideoListItem::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    bgimg = Engine::Find<Engine::Image>(go, "bgimg");
-    videoName = Engine::Find<Engine::Text>(go, "videoName");
-    role = Engine::Find<Engine::Image>(go, "role");
-    rolename = Engine::Find<Engine::Text>(go, "role/rolename");
+    bgimg = PanelParts::Get<Engine::Image>(go, "bgimg");
+    videoName = PanelParts::Get<Engine::Text>(go, "videoName");
+    role = PanelParts::Get<Engine::Image>(go, "role");
+    rolename = PanelParts::Get<Engine::Text>(go, "role/rolename");
 }
 
 void VideoListItem::InitItem() {

@@ -10,7 +10,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -33,6 +32,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/TableGroup.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -57,15 +57,15 @@ void VideoPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<VideoPanelData>(data);
     if (!mData) mData = std::make_shared<VideoPanelData>();
     Engine::GameObject* root = gameObject();
-    topRoot_ = Engine::Find<Engine::GameObject>(root, "topRoot");
-    videoList_ = Engine::Find<Engine::LoopListView>(root, "videoList");
-    scrollbar_ = Engine::Find<Engine::CanvasGroup>(root, "scrollbar");
-    leftList_ = Engine::Find<Engine::CanvasGroup>(root, "leftList");
-    tableGroup_ = Engine::Find<TableGroup>(root, "leftList/tableGroup");
+    topRoot_ = PanelParts::Get<Engine::GameObject>(root, "topRoot");
+    videoList_ = PanelParts::Get<Engine::LoopListView>(root, "videoList");
+    scrollbar_ = PanelParts::Get<Engine::CanvasGroup>(root, "scrollbar");
+    leftList_ = PanelParts::Get<Engine::CanvasGroup>(root, "leftList");
+    tableGroup_ = PanelParts::Get<TableGroup>(root, "leftList/tableGroup");
     leftBtnGroup.clear();
     for (int i = 0; i < kTabs; ++i) {
         const std::string path = fmt::format("leftList/tableGroup/tableBtn_{}", i + 1);
-        tableBtn_[i] = Engine::Find<Engine::Button>(root, path);
+        tableBtn_[i] = PanelParts::Get<Engine::Button>(root, path);
         leftBtnGroup.emplace_back(tableBtn_[i] ? tableBtn_[i]->gameObject() : nullptr);
     }
     Engine::Ref<VideoPanel> self(this);
@@ -80,8 +80,8 @@ void VideoPanel::InitUI(const UIDataPtr& data) {
                 // The tab answers through its own button.
                 auto* tab = button->gameObject()->GetOrAddComponent<TableBtn>();
                 tab->button = button.Get();
-                if (Engine::GameObject* on = Engine::FindChild(button->gameObject(), "active")) tab->activeGo = on;
-                if (Engine::GameObject* off = Engine::FindChild(button->gameObject(), "deactive")) tab->deactiveGo = off;
+                if (Engine::GameObject* on = PanelParts::Find<Engine::GameObject>(button->gameObject(), "active")) tab->activeGo = on;
+                if (Engine::GameObject* off = PanelParts::Find<Engine::GameObject>(button->gameObject(), "deactive")) tab->deactiveGo = off;
                 group->tableChilds.push_back({tab, {}, {}});
             }
         group->InitChild(0, [self](int index) {

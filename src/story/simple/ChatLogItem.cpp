@@ -1,12 +1,12 @@
 #include "story/simple/ChatLogItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -21,9 +21,9 @@ void ChatLogItem::VisitProperties(Engine::PropertyVisitor& v) {
 void ChatLogItem::Bind() {
     if (bound_) return;
     bound_ = true;
-    text = Engine::Find<Engine::Text>(gameObject(), textPath_);
-    whileImageObj = Engine::Find<Engine::GameObject>(gameObject(), dividerPath_);
-    sound = Engine::Find<Engine::Button>(gameObject(), soundPath_);
+    text = PanelParts::Get<Engine::Text>(gameObject(), textPath_);
+    whileImageObj = PanelParts::Get<Engine::GameObject>(gameObject(), dividerPath_);
+    sound = PanelParts::Get<Engine::Button>(gameObject(), soundPath_);
 }
 
 std::string ChatLogItem::Format(const StandingPicDialogLog& data) {

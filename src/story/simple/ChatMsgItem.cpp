@@ -1,12 +1,12 @@
 #include "story/simple/ChatMsgItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -21,10 +21,10 @@ void ChatMsgItem::VisitProperties(Engine::PropertyVisitor& v) {
 
 void ChatMsgItem::Awake() {
     Engine::GameObject* go = gameObject();
-    if (!mName) mName = Engine::Find<Engine::Text>(go, namePath_);
-    if (!mContent) mContent = Engine::Find<Engine::Text>(go, contentPath_);
-    if (!mIcon) mIcon = Engine::Find<Engine::Image>(go, iconPath_);
-    if (!mItemBg) mItemBg = Engine::Find<Engine::Image>(go, bgPath_);
+    if (!mName) mName = PanelParts::Get<Engine::Text>(go, namePath_);
+    if (!mContent) mContent = PanelParts::Get<Engine::Text>(go, contentPath_);
+    if (!mIcon) mIcon = PanelParts::Get<Engine::Image>(go, iconPath_);
+    if (!mItemBg) mItemBg = PanelParts::Get<Engine::Image>(go, bgPath_);
 }
 
 void ChatMsgItem::SetItemData(const ChatMsgRecord::ChatMsg& itemData, int itemIndex) {

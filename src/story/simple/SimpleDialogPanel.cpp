@@ -10,7 +10,6 @@
 
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Tween.h"
@@ -32,6 +31,7 @@
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -67,20 +67,20 @@ void ShowAtlasSprite(Engine::Image* image, const std::string& name) {
 
 void SimpleDialogPanel::FindParts() {
     Engine::GameObject* root = gameObject();
-    content_ = Engine::Find<Engine::Button>(root, "content");
-    head_icon_ = Engine::Find<Engine::Image>(root, "content/head_icon");
-    name_ = Engine::Find<Engine::Text>(root, "content/name");
-    content_text_ = Engine::Find<Engine::Text>(root, "content/content_text");
-    next_tips_ = Engine::Find<Engine::Image>(root, "content/next_tips");
-    selections_ = Engine::Find<Engine::GameObject>(root, "selections");
-    seletct_blur_ = Engine::Find<Engine::Image>(root, "selections/seletct_blur");
-    selection_temple_ = Engine::Find<SPDialogSelectionItem>(root, "selections/list/selection_temple");
-    player_select_mask_ = Engine::Find<Engine::GameObject>(root, "selections/player_select_mask");
-    review_ = Engine::Find<Engine::Button>(root, "review");
-    review_view_ = Engine::Find<Engine::GameObject>(root, "review_view");
-    close_ = Engine::Find<Engine::Button>(root, "review_view/close");
-    review_scroll_view_ = Engine::Find<Engine::ScrollRect>(root, "review_view/review_scroll_view");
-    chat_log_temple_ = Engine::Find<ChatLogItem>(root, "review_view/review_scroll_view/Viewport/Content/chat_log_temple");
+    content_ = PanelParts::Get<Engine::Button>(root, "content");
+    head_icon_ = PanelParts::Get<Engine::Image>(root, "content/head_icon");
+    name_ = PanelParts::Get<Engine::Text>(root, "content/name");
+    content_text_ = PanelParts::Get<Engine::Text>(root, "content/content_text");
+    next_tips_ = PanelParts::Get<Engine::Image>(root, "content/next_tips");
+    selections_ = PanelParts::Get<Engine::GameObject>(root, "selections");
+    seletct_blur_ = PanelParts::Get<Engine::Image>(root, "selections/seletct_blur");
+    selection_temple_ = PanelParts::Get<SPDialogSelectionItem>(root, "selections/list/selection_temple");
+    player_select_mask_ = PanelParts::Get<Engine::GameObject>(root, "selections/player_select_mask");
+    review_ = PanelParts::Get<Engine::Button>(root, "review");
+    review_view_ = PanelParts::Get<Engine::GameObject>(root, "review_view");
+    close_ = PanelParts::Get<Engine::Button>(root, "review_view/close");
+    review_scroll_view_ = PanelParts::Get<Engine::ScrollRect>(root, "review_view/review_scroll_view");
+    chat_log_temple_ = PanelParts::Get<ChatLogItem>(root, "review_view/review_scroll_view/Viewport/Content/chat_log_temple");
 }
 
 void SimpleDialogPanel::InitUI(const UIDataPtr& data) {

@@ -1,11 +1,11 @@
 #include "story/spd/SDPMessageSelectionItemView.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -18,9 +18,9 @@ void SDPMessageSelectionItemView::Bind() {
     if (bound_) return;
     bound_ = true;
     rectTransform = dynamic_cast<Engine::RectTransform*>(transform());
-    text = Engine::Find<Engine::Text>(gameObject(), textPath_);
+    text = PanelParts::Get<Engine::Text>(gameObject(), textPath_);
     button = buttonPath_.empty() ? gameObject()->GetComponent<Engine::Button>()
-                                 : Engine::Find<Engine::Button>(gameObject(), buttonPath_);
+                                 : PanelParts::Get<Engine::Button>(gameObject(), buttonPath_);
 }
 
 }  // namespace Norvane

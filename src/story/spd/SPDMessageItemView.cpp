@@ -3,13 +3,13 @@
 #include "story/spd/EmojiPictures.h"
 #include "story/spd/SPDialogViewHelp.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -104,10 +104,10 @@ void SPDMessageItemView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* go = gameObject();
-    icon = Engine::Find<Engine::Image>(go, iconPath_);
-    message_bg = Engine::Find<Engine::Image>(go, bgPath_);
-    message = Engine::Find<Engine::Text>(go, messagePath_);
-    photo = Engine::Find<Engine::Image>(go, photoPath_);
+    icon = PanelParts::Get<Engine::Image>(go, iconPath_);
+    message_bg = PanelParts::Get<Engine::Image>(go, bgPath_);
+    message = PanelParts::Get<Engine::Text>(go, messagePath_);
+    photo = PanelParts::Get<Engine::Image>(go, photoPath_);
 }
 
 void SPDMessageItemView::SetHead(int headId) {

@@ -5,7 +5,6 @@
 #include "story/spd/SPDialogViewHelp.h"
 
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/media/Animator.h"
@@ -18,6 +17,7 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/TexIconModel.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -40,32 +40,32 @@ void SPDialogPhoneView::Bind() {
     bound_ = true;
     Engine::GameObject* root = gameObject();
     animator = root->GetComponent<Engine::Animator>();
-    voice.gameObject = Engine::Find<Engine::GameObject>(root, "voice");
-    voice.head = Engine::Find<Engine::RawImage>(root, "voice/head");
-    voice.name = Engine::Find<Engine::Text>(root, "voice/name");
-    voice.state = Engine::Find<Engine::Text>(root, "voice/state");
-    voice.disappointment = Engine::Find<Engine::Image>(root, "voice/disappointment");
-    voice.appointment = Engine::Find<Engine::Image>(root, "voice/appointment");
-    video.gameObject = Engine::Find<Engine::GameObject>(root, "video");
-    video.bg = Engine::Find<Engine::Image>(root, "video/bg");
-    video.role = Engine::Find<Engine::RawImage>(root, "video/role");
-    video.head = Engine::Find<Engine::Image>(root, "video/head");
-    video.switchvoice = Engine::Find<Engine::Image>(root, "video/switchvoice");
-    video.disappointment = Engine::Find<Engine::Image>(root, "video/disappointment");
-    video.switchcamera = Engine::Find<Engine::Image>(root, "video/switchcamera");
-    message.gameObject = Engine::Find<Engine::GameObject>(root, "message");
-    message.name = Engine::Find<Engine::Text>(root, "message/name");
-    message.messages = Engine::Find<Engine::RectTransform>(root, "message/messages");
-    message.message_content_rectTransform = Engine::Find<Engine::RectTransform>(root, "message/messages/message_content");
-    message.message_content = Engine::Find<Engine::GameObject>(root, "message/messages/message_content");
+    voice.gameObject = PanelParts::Get<Engine::GameObject>(root, "voice");
+    voice.head = PanelParts::Get<Engine::RawImage>(root, "voice/head");
+    voice.name = PanelParts::Get<Engine::Text>(root, "voice/name");
+    voice.state = PanelParts::Get<Engine::Text>(root, "voice/state");
+    voice.disappointment = PanelParts::Get<Engine::Image>(root, "voice/disappointment");
+    voice.appointment = PanelParts::Get<Engine::Image>(root, "voice/appointment");
+    video.gameObject = PanelParts::Get<Engine::GameObject>(root, "video");
+    video.bg = PanelParts::Get<Engine::Image>(root, "video/bg");
+    video.role = PanelParts::Get<Engine::RawImage>(root, "video/role");
+    video.head = PanelParts::Get<Engine::Image>(root, "video/head");
+    video.switchvoice = PanelParts::Get<Engine::Image>(root, "video/switchvoice");
+    video.disappointment = PanelParts::Get<Engine::Image>(root, "video/disappointment");
+    video.switchcamera = PanelParts::Get<Engine::Image>(root, "video/switchcamera");
+    message.gameObject = PanelParts::Get<Engine::GameObject>(root, "message");
+    message.name = PanelParts::Get<Engine::Text>(root, "message/name");
+    message.messages = PanelParts::Get<Engine::RectTransform>(root, "message/messages");
+    message.message_content_rectTransform = PanelParts::Get<Engine::RectTransform>(root, "message/messages/message_content");
+    message.message_content = PanelParts::Get<Engine::GameObject>(root, "message/messages/message_content");
     const std::string list = "message/messages/message_content/";
-    message.player_message_temple = Engine::Find<SPDMessageItemView>(root, list + "player_message_temple");
-    message.player_message_photo_temple = Engine::Find<SPDMessageItemView>(root, list + "player_message_photo_temple");
-    message.character_message_temple = Engine::Find<SPDMessageItemView>(root, list + "character_message_temple");
+    message.player_message_temple = PanelParts::Get<SPDMessageItemView>(root, list + "player_message_temple");
+    message.player_message_photo_temple = PanelParts::Get<SPDMessageItemView>(root, list + "player_message_photo_temple");
+    message.character_message_temple = PanelParts::Get<SPDMessageItemView>(root, list + "character_message_temple");
     message.character_message_photo_temple =
-        Engine::Find<SPDMessageItemView>(root, list + "character_message_photo_temple");
+        PanelParts::Get<SPDMessageItemView>(root, list + "character_message_photo_temple");
     message.selection_temple =
-        Engine::Find<SDPMessageSelectionItemView>(root, "message/messages/selections/selection_temple");
+        PanelParts::Get<SDPMessageSelectionItemView>(root, "message/messages/selections/selection_temple");
 }
 
 void SPDialogPhoneView::OnAnimationEvent(std::string_view functionName, const Engine::AnimationEvent&) {

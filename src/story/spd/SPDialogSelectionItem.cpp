@@ -3,7 +3,6 @@
 #include "story/eds/NicknameText.h"
 #include "story/spd/StandingPicDialogPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -12,16 +11,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void SPDialogSelectionItem::Awake() {
     Engine::GameObject* root = gameObject();
-    m_Button = Engine::Find<Engine::Button>(root, "Button");
+    m_Button = PanelParts::Get<Engine::Button>(root, "Button");
     m_Button->onClick.AddListener([self = Engine::Ref<SPDialogSelectionItem>(this)] {
         if (SPDialogSelectionItem* item = self.Get()) item->OnClick();
     });
-    m_Text = Engine::Find<Engine::Text>(root, "Button/Text");
+    m_Text = PanelParts::Get<Engine::Text>(root, "Button/Text");
     canvasGroup = root->GetOrAddComponent<Engine::CanvasGroup>();
 }
 

@@ -3,7 +3,6 @@
 #include "story/spd/SayWordsPanelData.h"
 
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -14,6 +13,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/screen/UIEffect.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -24,10 +24,10 @@ void SayWordsPanel::KeepData(const UIDataPtr& data) { mData = UIData::As<SayWord
 void SayWordsPanel::InitUI(const UIDataPtr& data) {
     KeepData(data);
     Engine::GameObject* root = gameObject();
-    effect_ = Engine::Find<UIEffect>(root, "effect_Heart_Words");
-    contentCanvas_ = Engine::Find<Engine::Canvas>(root, "contentCanvas");
-    content_ = Engine::Find<Engine::Text>(root, "contentCanvas/content");
-    content2_ = Engine::Find<Engine::Text>(root, "contentCanvas/content2");
+    effect_ = PanelParts::Get<UIEffect>(root, "effect_Heart_Words");
+    contentCanvas_ = PanelParts::Get<Engine::Canvas>(root, "contentCanvas");
+    content_ = PanelParts::Get<Engine::Text>(root, "contentCanvas/content");
+    content2_ = PanelParts::Get<Engine::Text>(root, "contentCanvas/content2");
     if (Engine::Canvas* own = RootCanvas()) {
         contentCanvas_->SetOverrideSorting(true);
         contentCanvas_->SetSortingOrder(own->sortingOrder() + 2);

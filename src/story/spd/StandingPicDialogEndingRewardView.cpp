@@ -1,6 +1,5 @@
 #include "story/spd/StandingPicDialogEndingRewardView.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Properties.h"
@@ -10,6 +9,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -22,9 +22,9 @@ void StandingPicDialogEndingRewardView::VisitProperties(Engine::PropertyVisitor&
 void StandingPicDialogEndingRewardView::Awake() {
     UIElement::Awake();
     Engine::GameObject* root = gameObject();
-    mask = Engine::Find<Engine::Button>(root, maskPath_);
-    rewardContent = Engine::Find<Engine::Transform>(root, contentPath_);
-    bagItem = Engine::Find<BagPanelBagItem>(root, itemPath_);
+    mask = PanelParts::Get<Engine::Button>(root, maskPath_);
+    rewardContent = PanelParts::Get<Engine::Transform>(root, contentPath_);
+    bagItem = PanelParts::Get<BagPanelBagItem>(root, itemPath_);
 }
 
 void StandingPicDialogEndingRewardView::InitUI(const std::vector<std::shared_ptr<SprotoType::ItemData>>& infos) {

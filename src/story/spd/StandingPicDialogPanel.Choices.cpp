@@ -8,12 +8,12 @@
 #include "story/spd/SPDialogViewHelp.h"
 
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIEffects.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -84,14 +84,14 @@ void StandingPicDialogPanel::DrawSelecteView(const BlockNode& node) {
         }
         if (node.KeyOption) {
             if (!item->keyEfx) {
-                Engine::Transform* under = Engine::Find<Engine::Transform>(item->gameObject(), "Button");
+                Engine::Transform* under = PanelParts::Get<Engine::Transform>(item->gameObject(), "Button");
                 item->keyEfx = UIEffects::AddEffect(kKeyOptionEffect, under, this);
             }
             if (Engine::GameObject* efx = item->keyEfx.Get()) {
                 efx->SetActive(true);
                 const std::size_t length = CharacterCount(link.text);
-                SetShown(Engine::FindChild(efx, "1"), length <= kShortKeyText);
-                SetShown(Engine::FindChild(efx, "2"), length > kShortKeyText);
+                SetShown(PanelParts::Find<Engine::GameObject>(efx, "1"), length <= kShortKeyText);
+                SetShown(PanelParts::Find<Engine::GameObject>(efx, "2"), length > kShortKeyText);
             }
         } else {
             SetShown(item->keyEfx.Get(), false);

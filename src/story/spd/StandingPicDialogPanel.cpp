@@ -18,7 +18,6 @@
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/Developer.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -55,6 +54,7 @@
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -92,52 +92,52 @@ const SPDialogue* StandingPicDialogPanel::Row() const {
 
 void StandingPicDialogPanel::FindParts() {
     Engine::GameObject* root = gameObject();
-    main_ = Engine::Find<Engine::CanvasGroup>(root, "main");
-    record_bg_ = Engine::Find<Engine::Image>(root, "main/record_bg");
-    bg_ = Engine::Find<Engine::Image>(root, "main/bg");
-    cover_ = Engine::Find<Engine::RawImage>(root, "main/cover");
-    roles_ = Engine::Find<Engine::RawImage>(root, "main/roles");
-    other_ = Engine::Find<Engine::Image>(root, "main/other");
-    additionImage_ = Engine::Find<Engine::Image>(root, "main/additionImage");
-    cG_ = Engine::Find<Engine::Image>(root, "main/cG");
-    animation_ = Engine::Find<Engine::Animation>(root, "main/animation");
-    content_ = Engine::Find<Engine::CanvasGroup>(root, "main/animation/content");
+    main_ = PanelParts::Get<Engine::CanvasGroup>(root, "main");
+    record_bg_ = PanelParts::Get<Engine::Image>(root, "main/record_bg");
+    bg_ = PanelParts::Get<Engine::Image>(root, "main/bg");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "main/cover");
+    roles_ = PanelParts::Get<Engine::RawImage>(root, "main/roles");
+    other_ = PanelParts::Get<Engine::Image>(root, "main/other");
+    additionImage_ = PanelParts::Get<Engine::Image>(root, "main/additionImage");
+    cG_ = PanelParts::Get<Engine::Image>(root, "main/cG");
+    animation_ = PanelParts::Get<Engine::Animation>(root, "main/animation");
+    content_ = PanelParts::Get<Engine::CanvasGroup>(root, "main/animation/content");
     Engine::GameObject* box = content_->gameObject();
-    contentBgCG_ = Engine::Find<Engine::GameObject>(box, "contentBgCG");
-    playerName_ = Engine::Find<Engine::GameObject>(box, "playerName");
-    playerNameText_ = Engine::Find<Engine::Text>(box, "playerName/Text");
-    playerNamePic_ = Engine::Find<Engine::Image>(box, "playerName/Pic");
-    nPCName_ = Engine::Find<Engine::GameObject>(box, "nPCName");
-    nPCNameText_ = Engine::Find<Engine::Text>(box, "nPCName/Text");
-    nPCNamePic_ = Engine::Find<Engine::Image>(box, "nPCName/Pic");
-    nPCName_lover_ = Engine::Find<Engine::GameObject>(box, "nPCName/lover");
-    contentText_ = Engine::Find<Engine::Text>(box, "contentText");
-    nextTipsBtn_ = Engine::Find<Engine::Button>(box, "nextTipsBtn");
-    contentBtn_ = Engine::Find<Engine::Button>(root, "contentBtn");
-    playerSeleteView_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView");
-    seletct_efx_reference_ = Engine::Find<Engine::Transform>(root, "playerSeleteView/seletct_efx_reference");
-    key_efx_content_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView/key_efx_content");
-    player_select_mask_ = Engine::Find<Engine::GameObject>(root, "playerSeleteView/player_select_mask");
-    review_efx_ = Engine::Find<Engine::GameObject>(root, "review_efx");
-    chatRecordBtn_ = Engine::Find<Engine::Button>(root, "chatRecordBtn");
-    image_display_cover_ = Engine::Find<Engine::Button>(root, "image_display_cover");
-    image_display_ = Engine::Find<Engine::Image>(root, "image_display_cover/image_display");
-    first_meet_ = Engine::Find<Engine::GameObject>(root, "first_meet");
-    first_meet_display_ = Engine::Find<Engine::RawImage>(root, "first_meet/first_meet_display");
-    black_ = Engine::Find<Engine::Image>(root, "black");
-    back_ = Engine::Find<Engine::Button>(root, "back");
-    phone = Engine::Find<SPDialogPhoneView>(root, "phone");
-    chatLogView_ = Engine::Find<Engine::GameObject>(root, "chatLogView");
-    closeBtn_ = Engine::Find<Engine::Button>(root, "chatLogView/closeBtn");
-    chatLogScrollView_ = Engine::Find<Engine::ScrollRect>(root, "chatLogView/chatLogScrollView");
-    chat_log_temple_ = Engine::Find<ChatLogItem>(root, "chatLogView/chatLogScrollView/Viewport/Content/chat_log_temple");
-    hide_ = Engine::Find<Engine::Button>(root, "hide");
-    hide_cover_ = Engine::Find<Engine::Button>(root, "hide_cover");
-    rename_view_ = Engine::Find<Engine::GameObject>(root, "rename_view");
-    rename_view_cover_ = Engine::Find<Engine::RawImage>(root, "rename_view/rename_view_cover");
-    rename_view_new_name_ = Engine::Find<Engine::InputField>(root, "rename_view/rename_view_new_name");
-    rename_view_name_warning_ = Engine::Find<Engine::Text>(root, "rename_view/rename_view_name_warning");
-    rename_view_ok_ = Engine::Find<Engine::Button>(root, "rename_view/rename_view_ok");
+    contentBgCG_ = PanelParts::Get<Engine::GameObject>(box, "contentBgCG");
+    playerName_ = PanelParts::Get<Engine::GameObject>(box, "playerName");
+    playerNameText_ = PanelParts::Get<Engine::Text>(box, "playerName/Text");
+    playerNamePic_ = PanelParts::Get<Engine::Image>(box, "playerName/Pic");
+    nPCName_ = PanelParts::Get<Engine::GameObject>(box, "nPCName");
+    nPCNameText_ = PanelParts::Get<Engine::Text>(box, "nPCName/Text");
+    nPCNamePic_ = PanelParts::Get<Engine::Image>(box, "nPCName/Pic");
+    nPCName_lover_ = PanelParts::Get<Engine::GameObject>(box, "nPCName/lover");
+    contentText_ = PanelParts::Get<Engine::Text>(box, "contentText");
+    nextTipsBtn_ = PanelParts::Get<Engine::Button>(box, "nextTipsBtn");
+    contentBtn_ = PanelParts::Get<Engine::Button>(root, "contentBtn");
+    playerSeleteView_ = PanelParts::Get<Engine::GameObject>(root, "playerSeleteView");
+    seletct_efx_reference_ = PanelParts::Get<Engine::Transform>(root, "playerSeleteView/seletct_efx_reference");
+    key_efx_content_ = PanelParts::Get<Engine::GameObject>(root, "playerSeleteView/key_efx_content");
+    player_select_mask_ = PanelParts::Get<Engine::GameObject>(root, "playerSeleteView/player_select_mask");
+    review_efx_ = PanelParts::Get<Engine::GameObject>(root, "review_efx");
+    chatRecordBtn_ = PanelParts::Get<Engine::Button>(root, "chatRecordBtn");
+    image_display_cover_ = PanelParts::Get<Engine::Button>(root, "image_display_cover");
+    image_display_ = PanelParts::Get<Engine::Image>(root, "image_display_cover/image_display");
+    first_meet_ = PanelParts::Get<Engine::GameObject>(root, "first_meet");
+    first_meet_display_ = PanelParts::Get<Engine::RawImage>(root, "first_meet/first_meet_display");
+    black_ = PanelParts::Get<Engine::Image>(root, "black");
+    back_ = PanelParts::Get<Engine::Button>(root, "back");
+    phone = PanelParts::Get<SPDialogPhoneView>(root, "phone");
+    chatLogView_ = PanelParts::Get<Engine::GameObject>(root, "chatLogView");
+    closeBtn_ = PanelParts::Get<Engine::Button>(root, "chatLogView/closeBtn");
+    chatLogScrollView_ = PanelParts::Get<Engine::ScrollRect>(root, "chatLogView/chatLogScrollView");
+    chat_log_temple_ = PanelParts::Get<ChatLogItem>(root, "chatLogView/chatLogScrollView/Viewport/Content/chat_log_temple");
+    hide_ = PanelParts::Get<Engine::Button>(root, "hide");
+    hide_cover_ = PanelParts::Get<Engine::Button>(root, "hide_cover");
+    rename_view_ = PanelParts::Get<Engine::GameObject>(root, "rename_view");
+    rename_view_cover_ = PanelParts::Get<Engine::RawImage>(root, "rename_view/rename_view_cover");
+    rename_view_new_name_ = PanelParts::Get<Engine::InputField>(root, "rename_view/rename_view_new_name");
+    rename_view_name_warning_ = PanelParts::Get<Engine::Text>(root, "rename_view/rename_view_name_warning");
+    rename_view_ok_ = PanelParts::Get<Engine::Button>(root, "rename_view/rename_view_ok");
 }
 
 void StandingPicDialogPanel::OpenTopBar() {

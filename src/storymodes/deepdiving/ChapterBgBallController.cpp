@@ -1,10 +1,10 @@
 #include "storymodes/deepdiving/ChapterBgBallController.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -12,7 +12,7 @@ void ChapterBgBallController::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    if (Engine::GameObject* point = Engine::FindChild(root, "forceCamera")) {
+    if (Engine::GameObject* point = PanelParts::Find<Engine::GameObject>(root, "forceCamera")) {
         cameraTransform = point->transform();
         // The template's camera only marks where the sphere is seen from.
         if (auto* camera = point->GetComponent<Engine::Camera>()) {

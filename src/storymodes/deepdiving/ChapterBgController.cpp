@@ -2,7 +2,6 @@
 
 #include "storymodes/deepdiving/ChapterBgBallController.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "ui/panels/PanelParts.h"
 
 #include <cmath>
 
@@ -22,12 +22,12 @@ void ChapterBgController::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    if (Engine::GameObject* pivot = Engine::FindChild(root, "cameraPivot")) cameraTransform = pivot->transform();
-    camera = Engine::Find<Engine::Camera>(root, "cameraPivot/camera");
-    if (Engine::GameObject* model = Engine::FindChild(root, "model")) modelTransform = model->transform();
-    temple_1 = Engine::Find<ChapterBgBallController>(root, "temple_1");
-    temple_2 = Engine::Find<ChapterBgBallController>(root, "temple_2");
-    if (Engine::GameObject* list = Engine::FindChild(root, "balls"))
+    if (Engine::GameObject* pivot = PanelParts::Find<Engine::GameObject>(root, "cameraPivot")) cameraTransform = pivot->transform();
+    camera = PanelParts::Get<Engine::Camera>(root, "cameraPivot/camera");
+    if (Engine::GameObject* model = PanelParts::Find<Engine::GameObject>(root, "model")) modelTransform = model->transform();
+    temple_1 = PanelParts::Get<ChapterBgBallController>(root, "temple_1");
+    temple_2 = PanelParts::Get<ChapterBgBallController>(root, "temple_2");
+    if (Engine::GameObject* list = PanelParts::Find<Engine::GameObject>(root, "balls"))
         for (std::size_t i = 0; i < list->transform()->childCount(); ++i)
             if (auto* ball = list->transform()->GetChild(i)->gameObject()->GetComponent<ChapterBgBallController>())
                 balls.emplace_back(ball);

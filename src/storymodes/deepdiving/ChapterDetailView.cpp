@@ -4,7 +4,6 @@
 #include "cards/collection/Cards2dView.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -21,6 +20,7 @@
 #include "tables/DocModel.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/ProcessView.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -40,29 +40,29 @@ void ChapterDetailView::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    line = Engine::Find<Engine::RectTransform>(root, "line");
-    content = Engine::Find<Engine::RectTransform>(root, "content");
-    unlock = Engine::Find<Engine::CanvasGroup>(root, "unlock");
-    locked = Engine::Find<Engine::CanvasGroup>(root, "locked");
-    title = Engine::Find<Engine::Text>(root, "title");
-    detail = Engine::Find<Engine::Text>(root, "detail");
-    card_reference = Engine::Find<Engine::RectTransform>(root, "card_reference");
-    icons = Engine::FindChild(root, "icons");
-    unknow = Engine::FindChild(root, "unknow");
-    process = Engine::FindChild(root, "process");
-    all_collected = Engine::FindChild(root, "all_collected");
-    use_scan_buff_icon = Engine::FindChild(root, "use_scan_buff_icon");
-    collect_tips = Engine::FindChild(root, "collect_tips");
-    mainProcess = Engine::Find<ProcessView>(root, "mainProcess");
-    endings = Engine::Find<ProcessView>(root, "collect_tips/endings");
-    branchs = Engine::Find<ProcessView>(root, "collect_tips/branchs");
-    events = Engine::Find<ProcessView>(root, "collect_tips/events");
-    totalProcess = Engine::Find<Engine::RectTransform>(root, "collect_tips/totalProcess");
-    totalProcessText = Engine::Find<Engine::Text>(root, "collect_tips/totalProcessText");
-    use_scan_buff = Engine::Find<Engine::Button>(root, "use_scan_buff");
-    ok = Engine::Find<Engine::Button>(root, "ok");
-    btnImage = Engine::Find<Engine::Image>(root, "btnImage");
-    tipsTrigger = Engine::FindChild(root, "tipsTrigger");
+    line = PanelParts::Get<Engine::RectTransform>(root, "line");
+    content = PanelParts::Get<Engine::RectTransform>(root, "content");
+    unlock = PanelParts::Get<Engine::CanvasGroup>(root, "unlock");
+    locked = PanelParts::Get<Engine::CanvasGroup>(root, "locked");
+    title = PanelParts::Get<Engine::Text>(root, "title");
+    detail = PanelParts::Get<Engine::Text>(root, "detail");
+    card_reference = PanelParts::Get<Engine::RectTransform>(root, "card_reference");
+    icons = PanelParts::Find<Engine::GameObject>(root, "icons");
+    unknow = PanelParts::Find<Engine::GameObject>(root, "unknow");
+    process = PanelParts::Find<Engine::GameObject>(root, "process");
+    all_collected = PanelParts::Find<Engine::GameObject>(root, "all_collected");
+    use_scan_buff_icon = PanelParts::Find<Engine::GameObject>(root, "use_scan_buff_icon");
+    collect_tips = PanelParts::Find<Engine::GameObject>(root, "collect_tips");
+    mainProcess = PanelParts::Get<ProcessView>(root, "mainProcess");
+    endings = PanelParts::Get<ProcessView>(root, "collect_tips/endings");
+    branchs = PanelParts::Get<ProcessView>(root, "collect_tips/branchs");
+    events = PanelParts::Get<ProcessView>(root, "collect_tips/events");
+    totalProcess = PanelParts::Get<Engine::RectTransform>(root, "collect_tips/totalProcess");
+    totalProcessText = PanelParts::Get<Engine::Text>(root, "collect_tips/totalProcessText");
+    use_scan_buff = PanelParts::Get<Engine::Button>(root, "use_scan_buff");
+    ok = PanelParts::Get<Engine::Button>(root, "ok");
+    btnImage = PanelParts::Get<Engine::Image>(root, "btnImage");
+    tipsTrigger = PanelParts::Find<Engine::GameObject>(root, "tipsTrigger");
 }
 
 void ChapterDetailView::Init(int id, UIPanel* panel) {

@@ -2,7 +2,6 @@
 
 #include "storymodes/deepdiving/ChapterBgBallController.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Transform.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -21,14 +21,14 @@ void ChapterItemControl::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    detail = Engine::Find<Engine::Button>(root, "detail");
-    button = Engine::Find<Engine::Button>(root, "button");
-    name = Engine::Find<Engine::Text>(root, "name");
-    info = Engine::Find<Engine::Text>(root, "info");
-    icon = Engine::Find<Engine::Image>(root, "icon");
-    hint = Engine::Find<Engine::Image>(root, "hint");
-    bg = Engine::Find<Engine::Image>(root, "bg");
-    title_bg = Engine::Find<Engine::Image>(root, "title_bg");
+    detail = PanelParts::Get<Engine::Button>(root, "detail");
+    button = PanelParts::Get<Engine::Button>(root, "button");
+    name = PanelParts::Get<Engine::Text>(root, "name");
+    info = PanelParts::Get<Engine::Text>(root, "info");
+    icon = PanelParts::Get<Engine::Image>(root, "icon");
+    hint = PanelParts::Get<Engine::Image>(root, "hint");
+    bg = PanelParts::Get<Engine::Image>(root, "bg");
+    title_bg = PanelParts::Get<Engine::Image>(root, "title_bg");
 }
 
 void ChapterItemControl::Init(Engine::Camera* camera, ChapterBgBallController* sphere) {

@@ -4,7 +4,6 @@
 #include "chat/service/DialogueProxy.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -49,6 +48,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -138,25 +138,25 @@ void DeepDivingChapterPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DeepDivingChapterPanelData>(data);
     if (!mData) mData = std::make_shared<DeepDivingChapterPanelData>();
     Engine::GameObject* root = gameObject();
-    bg_ = Engine::Find<Engine::RawImage>(root, "bg");
-    scroll_ = Engine::Find<Engine::ScrollRect>(root, "scroll");
-    content_ = Engine::Find<Engine::RectTransform>(root, "scroll/chapter_content");
-    if (!content_.Get()) content_ = Engine::Find<Engine::RectTransform>(root, "chapter_content");
+    bg_ = PanelParts::Get<Engine::RawImage>(root, "bg");
+    scroll_ = PanelParts::Get<Engine::ScrollRect>(root, "scroll");
+    content_ = PanelParts::Get<Engine::RectTransform>(root, "scroll/chapter_content");
+    if (!content_.Get()) content_ = PanelParts::Get<Engine::RectTransform>(root, "chapter_content");
     if (Engine::ScrollRect* scroll = scroll_.Get(); scroll && content_.Get()) scroll->SetContent(content_.Get());
-    temple_ = Engine::Find<ChapterItemControl>(root, "scroll/chapter_content/chapter_temple");
+    temple_ = PanelParts::Get<ChapterItemControl>(root, "scroll/chapter_content/chapter_temple");
     for (int i = 0; i < 3; ++i) {
-        titles_[static_cast<std::size_t>(i)] = Engine::FindChild(root, fmt::format("title_{}", i + 1));
-        names_[static_cast<std::size_t>(i)] = Engine::Find<Engine::Image>(root, fmt::format("title_{}/name", i + 1));
-        conditions_[static_cast<std::size_t>(i)] = Engine::Find<Engine::Text>(root, fmt::format("condition_{}", i + 1));
+        titles_[static_cast<std::size_t>(i)] = PanelParts::Find<Engine::GameObject>(root, fmt::format("title_{}", i + 1));
+        names_[static_cast<std::size_t>(i)] = PanelParts::Get<Engine::Image>(root, fmt::format("title_{}/name", i + 1));
+        conditions_[static_cast<std::size_t>(i)] = PanelParts::Get<Engine::Text>(root, fmt::format("condition_{}", i + 1));
     }
-    mask_ = Engine::FindChild(root, "mask");
-    detail_ = Engine::FindChild(root, "detail");
-    detailGroup_ = Engine::Find<Engine::CanvasGroup>(root, "detail");
-    detailView_ = Engine::Find<ChapterDetailView>(root, "detail");
+    mask_ = PanelParts::Find<Engine::GameObject>(root, "mask");
+    detail_ = PanelParts::Find<Engine::GameObject>(root, "detail");
+    detailGroup_ = PanelParts::Get<Engine::CanvasGroup>(root, "detail");
+    detailView_ = PanelParts::Get<ChapterDetailView>(root, "detail");
     if (!detailView_.Get() && detail_.Get()) detailView_ = detail_->GetComponentInChildren<ChapterDetailView>(true);
     if (ChapterDetailView* view = detailView_.Get()) view->Bind();  // the sheet starts hidden
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    black_ = Engine::Find<Engine::RawImage>(root, "black");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    black_ = PanelParts::Get<Engine::RawImage>(root, "black");
 
     Engine::Ref<DeepDivingChapterPanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [self] {

@@ -1,21 +1,21 @@
 #include "storymodes/deepdiving/DeepDivingImagePanel.h"
 
-#include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void DeepDivingImagePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DeepDivingImagePanelData>(data);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    coverImage_ = Engine::Find<Engine::RawImage>(root, "cover");
-    image_ = Engine::Find<Engine::Image>(root, "image");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    coverImage_ = PanelParts::Get<Engine::RawImage>(root, "cover");
+    image_ = PanelParts::Get<Engine::Image>(root, "image");
     if (Engine::Image* picture = image_.Get()) picture->SetSprite(mData->source);
     UIInput::AddOnClickEvent(cover_.Get(), this, [this] { CloseSelf(false); });
 }

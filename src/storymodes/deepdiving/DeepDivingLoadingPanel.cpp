@@ -1,7 +1,6 @@
 #include "storymodes/deepdiving/DeepDivingLoadingPanel.h"
 
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -21,18 +20,19 @@
 #include "tables/CharacterModel.h"
 #include "tables/ConstDataModel.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void DeepDivingLoadingPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DeepDivingLoadingPanelData>(data);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::RawImage>(root, "cover");
-    bg_ = Engine::Find<Engine::Image>(root, "bg");
-    head_icon_ = Engine::Find<Engine::Image>(root, "head_icon");
-    name_ = Engine::Find<Engine::Text>(root, "name");
-    content_text_ = Engine::Find<Engine::Text>(root, "content_text");
-    black_ = Engine::Find<Engine::RawImage>(root, "black");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "cover");
+    bg_ = PanelParts::Get<Engine::Image>(root, "bg");
+    head_icon_ = PanelParts::Get<Engine::Image>(root, "head_icon");
+    name_ = PanelParts::Get<Engine::Text>(root, "name");
+    content_text_ = PanelParts::Get<Engine::Text>(root, "content_text");
+    black_ = PanelParts::Get<Engine::RawImage>(root, "black");
 
     renderTexture_ = std::make_shared<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height(), 32);
     renderTexture_->SetName("DeepDivingLoadingView");
@@ -88,7 +88,7 @@ void DeepDivingLoadingPanel::BuildStage() {
     if (Engine::Camera* camera = view->GetComponentInChildren<Engine::Camera>()) camera->SetTargetTexture(renderTexture_);
     const auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     const bool figure = player && player->GetLevel() >= ConstDataModel::Instance().GetIntById(kFigureLevelConst);
-    if (auto* further = Engine::Find<Engine::GameObject>(view, "figure")) further->SetActive(figure);
+    if (auto* further = PanelParts::Get<Engine::GameObject>(view, "figure")) further->SetActive(figure);
 }
 
 void DeepDivingLoadingPanel::OnDark() {

@@ -4,7 +4,6 @@
 #include "chat/conversation/MessageChatPanel.h"
 #include "chat/service/DialogueProxy.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Transform.h"
@@ -21,6 +20,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -28,16 +28,16 @@ void DeepDivingNewTopicPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DeepDivingNewTopicPanelData>(data);
     if (!mData) mData = std::make_shared<DeepDivingNewTopicPanelData>();
     Engine::GameObject* root = gameObject();
-    tip_ = Engine::Find<Engine::Text>(root, "content/tip");
-    later_ = Engine::Find<Engine::Button>(root, "content/later");
-    now_ = Engine::Find<Engine::Button>(root, "content/now");
+    tip_ = PanelParts::Get<Engine::Text>(root, "content/tip");
+    later_ = PanelParts::Get<Engine::Button>(root, "content/later");
+    now_ = PanelParts::Get<Engine::Button>(root, "content/now");
     if (auto* own = root->GetComponent<Engine::Canvas>())
         for (auto* canvas : root->GetComponentsInChildren<Engine::Canvas>(true))
             if (canvas != own) canvas->SetSortingOrder(canvas->sortingOrder() + own->sortingOrder());
     const Character* character = CharacterModel::Instance().GetCharacterById(mData->roleId);
     if (Engine::Text* t = tip_.Get()) t->SetText(DocModel::Instance().GetDocFormatById(kDocNewTopic, character ? character->name : std::string()));
-    Engine::GameObject* topics = Engine::FindChild(root, "content/topics");
-    Engine::GameObject* temple = topics ? Engine::FindChild(topics, "topic_temple") : nullptr;
+    Engine::GameObject* topics = PanelParts::Find<Engine::GameObject>(root, "content/topics");
+    Engine::GameObject* temple = topics ? PanelParts::Find<Engine::GameObject>(topics, "topic_temple") : nullptr;
     if (!temple) return;
     for (const RewardItem& item : mData->topics) {
         const Item* row = ItemModel::Instance().GetItemById(item.item_id);
@@ -45,7 +45,7 @@ void DeepDivingNewTopicPanel::InitUI(const UIDataPtr& data) {
         Engine::GameObject* copy = Engine::Instantiate(*temple, topics);
         copy->SetName(name);
         copy->SetActive(true);
-        if (auto* text = Engine::Find<Engine::Text>(copy, "topic")) text->SetText(name);
+        if (auto* text = PanelParts::Get<Engine::Text>(copy, "topic")) text->SetText(name);
     }
     if (auto* rect = topics->GetComponent<Engine::RectTransform>()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     temple->SetActive(false);

@@ -4,7 +4,6 @@
 #include "articles/service/ArticleProxy.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -18,6 +17,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -32,14 +32,14 @@ void Toast(DocEnum doc) { MessageTips::Show(DocModel::Instance().GetDocContent(d
 void DeepDivingRecoverActionPoint::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DeepDivingRecoverActionPointData>(data);
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::Button>(root, "cover");
-    title_ = Engine::Find<Engine::Text>(root, "title");
-    money_recover_ = Engine::Find<Engine::Button>(root, "money_recover");
-    money_recover_text_ = Engine::Find<Engine::Text>(root, "money_recover/money_recover_text");
-    money_recover_use_ = Engine::Find<Engine::GameObject>(root, "money_recover/money_recover_use");
-    money_recover_disable_ = Engine::Find<Engine::GameObject>(root, "money_recover/money_recover_disable");
-    money_num_ = Engine::Find<Engine::Text>(root, "money_recover/money_num");
-    cancel_ = Engine::Find<Engine::Button>(root, "cancel");
+    cover_ = PanelParts::Get<Engine::Button>(root, "cover");
+    title_ = PanelParts::Get<Engine::Text>(root, "title");
+    money_recover_ = PanelParts::Get<Engine::Button>(root, "money_recover");
+    money_recover_text_ = PanelParts::Get<Engine::Text>(root, "money_recover/money_recover_text");
+    money_recover_use_ = PanelParts::Get<Engine::GameObject>(root, "money_recover/money_recover_use");
+    money_recover_disable_ = PanelParts::Get<Engine::GameObject>(root, "money_recover/money_recover_disable");
+    money_num_ = PanelParts::Get<Engine::Text>(root, "money_recover/money_num");
+    cancel_ = PanelParts::Get<Engine::Button>(root, "cancel");
     Refresh();
 }
 

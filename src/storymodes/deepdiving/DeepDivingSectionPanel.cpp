@@ -9,7 +9,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/Resources.h"
 #include "engine/media/Animator.h"
 #include "engine/render/Texture.h"
@@ -33,6 +32,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -89,10 +89,10 @@ void DeepDivingSectionPanel::InitUI(const UIDataPtr& data) {
                                                           if (auto* panel = self.Get()) panel->OnBack();
                                                       }),
                                      transform());
-    cover_ = Engine::Find<Engine::RawImage>(root, "cover");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "cover");
     animator_ = root->GetComponent<Engine::Animator>();
     for (int chr = 1; chr <= 4; ++chr) {
-        auto* view = Engine::Find<DeepDivingSectionRoleView>(root, fmt::format("role_{}", chr));
+        auto* view = PanelParts::Get<DeepDivingSectionRoleView>(root, fmt::format("role_{}", chr));
         view->Bind();
         roleViews_[chr] = view;
         const bool open = IsCharacterOpen(chr);
@@ -104,13 +104,13 @@ void DeepDivingSectionPanel::InitUI(const UIDataPtr& data) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = kSections[i];
         Section& s = sections_[i];
-        s.button = Engine::Find<Engine::Button>(root, name);
-        s.info = Engine::Find<Engine::Text>(root, name + "_info");
-        s.card_bg = Engine::Find<Engine::Image>(root, name + "_card_bg");
-        s.card = Engine::Find<Engine::Image>(root, name + "_card");
-        s.locked = Engine::Find<Engine::GameObject>(root, name + "_locked");
+        s.button = PanelParts::Get<Engine::Button>(root, name);
+        s.info = PanelParts::Get<Engine::Text>(root, name + "_info");
+        s.card_bg = PanelParts::Get<Engine::Image>(root, name + "_card_bg");
+        s.card = PanelParts::Get<Engine::Image>(root, name + "_card");
+        s.locked = PanelParts::Get<Engine::GameObject>(root, name + "_locked");
     }
-    secret_ = Engine::Find<Engine::Button>(root, "secret");
+    secret_ = PanelParts::Get<Engine::Button>(root, "secret");
     const auto* articles = ProxyManager::GetProxy<ArticleProxy>();
     const auto secretRecord =
         articles ? articles->GetArticleById(ConstDataModel::Instance().GetIntById(kSecretArticleConst)) : nullptr;

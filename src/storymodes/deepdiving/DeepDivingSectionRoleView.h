@@ -2,12 +2,12 @@
 // One character of the deep diving section page: its button, its picture (white when the
 // character is known, black otherwise), background, lock mark and selection mark.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -24,11 +24,11 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        button = Engine::Find<Engine::Button>(root, "button");
-        character = Engine::Find<Engine::RawImage>(root, "character");
-        bg = Engine::Find<Engine::Image>(root, "bg");
-        locked = Engine::Find<Engine::GameObject>(root, "locked");
-        selected = Engine::Find<Engine::GameObject>(root, "selected");
+        button = PanelParts::Get<Engine::Button>(root, "button");
+        character = PanelParts::Get<Engine::RawImage>(root, "character");
+        bg = PanelParts::Get<Engine::Image>(root, "bg");
+        locked = PanelParts::Get<Engine::GameObject>(root, "locked");
+        selected = PanelParts::Get<Engine::GameObject>(root, "selected");
     }
 
 protected:

@@ -5,7 +5,6 @@
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Transform.h"
@@ -40,6 +39,7 @@
 #include "ui/widgets/CommonItemView.h"
 #include "ui/widgets/ProcessView.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -88,28 +88,28 @@ void DeepDivingSettlementPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<DeepDivingSettlementPanelData>();
     Engine::GameObject* root = gameObject();
     animator = root->GetComponent<Engine::Animator>();
-    main_title_ = Engine::Find<ChineseNumberView>(root, "main_title");
-    main_title_people_ = Engine::FindChild(root, "main_title_people");
-    title_ = Engine::Find<Engine::Text>(root, "title");
-    part_1_ = Engine::FindChild(root, "part_1");
-    part_2_ = Engine::FindChild(root, "part_2");
-    endings_ = Engine::Find<ProcessView>(root, "part_1/endings");
-    branchs_ = Engine::Find<ProcessView>(root, "part_1/branchs");
-    events_ = Engine::Find<ProcessView>(root, "part_1/events");
-    ending_count_ = Engine::Find<Engine::Text>(root, "part_1/ending_count");
-    branch_count_ = Engine::Find<Engine::Text>(root, "part_1/branch_count");
-    event_count_ = Engine::Find<Engine::Text>(root, "part_1/event_count");
-    attributes_on_ = Engine::FindChild(root, "part_1/attributes_on");
-    attribute_off_ = Engine::FindChild(root, "part_1/attribute_off");
-    head_ = Engine::Find<Engine::RawImage>(root, "part_1/attributes_on/head");
-    name_ = Engine::Find<Engine::Text>(root, "part_1/attributes_on/name");
-    rp_add_ = Engine::Find<Engine::Text>(root, "part_1/attributes_on/rp_add");
-    next_ = Engine::Find<PolygonImage>(root, "part_1/attributes_on/next");
-    last_ = Engine::Find<PolygonImage>(root, "part_1/attributes_on/last");
+    main_title_ = PanelParts::Get<ChineseNumberView>(root, "main_title");
+    main_title_people_ = PanelParts::Find<Engine::GameObject>(root, "main_title_people");
+    title_ = PanelParts::Get<Engine::Text>(root, "title");
+    part_1_ = PanelParts::Find<Engine::GameObject>(root, "part_1");
+    part_2_ = PanelParts::Find<Engine::GameObject>(root, "part_2");
+    endings_ = PanelParts::Get<ProcessView>(root, "part_1/endings");
+    branchs_ = PanelParts::Get<ProcessView>(root, "part_1/branchs");
+    events_ = PanelParts::Get<ProcessView>(root, "part_1/events");
+    ending_count_ = PanelParts::Get<Engine::Text>(root, "part_1/ending_count");
+    branch_count_ = PanelParts::Get<Engine::Text>(root, "part_1/branch_count");
+    event_count_ = PanelParts::Get<Engine::Text>(root, "part_1/event_count");
+    attributes_on_ = PanelParts::Find<Engine::GameObject>(root, "part_1/attributes_on");
+    attribute_off_ = PanelParts::Find<Engine::GameObject>(root, "part_1/attribute_off");
+    head_ = PanelParts::Get<Engine::RawImage>(root, "part_1/attributes_on/head");
+    name_ = PanelParts::Get<Engine::Text>(root, "part_1/attributes_on/name");
+    rp_add_ = PanelParts::Get<Engine::Text>(root, "part_1/attributes_on/rp_add");
+    next_ = PanelParts::Get<PolygonImage>(root, "part_1/attributes_on/next");
+    last_ = PanelParts::Get<PolygonImage>(root, "part_1/attributes_on/last");
     for (int i = 0; i < 6; ++i)
-        attrTips_[static_cast<std::size_t>(i)] = Engine::FindChild(root, fmt::format("part_1/attributes_on/attr_tip_{}", i + 1));
-    btn_next_ = Engine::Find<Engine::Button>(root, "btn_next");
-    btn_continue_ = Engine::Find<Engine::Button>(root, "btn_continue");
+        attrTips_[static_cast<std::size_t>(i)] = PanelParts::Find<Engine::GameObject>(root, fmt::format("part_1/attributes_on/attr_tip_{}", i + 1));
+    btn_next_ = PanelParts::Get<Engine::Button>(root, "btn_next");
+    btn_continue_ = PanelParts::Get<Engine::Button>(root, "btn_continue");
 
     // Effects below the page stay above its layer.
     if (auto* own = root->GetComponent<Engine::Canvas>()) {
@@ -177,10 +177,10 @@ std::vector<Engine::Ref<Engine::GameObject>> DeepDivingSettlementPanel::FillList
                                                                                 const std::vector<RewardItem>& items,
                                                                                 bool rewardCell) {
     std::vector<Engine::Ref<Engine::GameObject>> made;
-    Engine::GameObject* holder = Engine::FindChild(gameObject(), area);
+    Engine::GameObject* holder = PanelParts::Find<Engine::GameObject>(gameObject(), area);
     if (!holder) return made;
     holder->SetActive(!items.empty());
-    Engine::GameObject* model = Engine::FindChild(holder, temple);
+    Engine::GameObject* model = PanelParts::Find<Engine::GameObject>(holder, temple);
     if (!model || items.empty()) return made;
     for (const RewardItem& item : items) {
         const Item* row = ItemModel::Instance().GetItemById(item.item_id);

@@ -1,13 +1,13 @@
 #include "storymodes/deepdiving/DeepDivingSettlementTopicView.h"
 
-#include "engine/Finder.h"
 #include "engine/ui/Text.h"
 #include "tables/ItemModel.h"
 #include "ui/widgets/RewardItem.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
-void DeepDivingSettlementTopicView::Awake() { topic = Engine::Find<Engine::Text>(gameObject(), "topic"); }
+void DeepDivingSettlementTopicView::Awake() { topic = PanelParts::Get<Engine::Text>(gameObject(), "topic"); }
 
 void DeepDivingSettlementTopicView::Init(const RewardItem& item) {
     if (!topic) Awake();

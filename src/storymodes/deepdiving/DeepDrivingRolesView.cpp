@@ -1,32 +1,22 @@
 #include "storymodes/deepdiving/DeepDrivingRolesView.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
 namespace Norvane {
 
-namespace {
-
-// What the template holds at the path; nothing is made, since nothing uses the parts.
-template <class T>
-T* Part(Engine::GameObject* root, const std::string& path) {
-    Engine::GameObject* go = Engine::FindChild(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void DeepDrivingRolesView::Awake() {
+    // What the template holds; nothing is made, since nothing uses the parts.
     Engine::GameObject* go = gameObject();
-    camera = Part<Engine::Camera>(go, "camera");
-    main = Engine::FindChild(go, "main");
+    camera = PanelParts::Find<Engine::Camera>(go, "camera");
+    main = PanelParts::Find<Engine::GameObject>(go, "main");
     for (int i = 0; i < kRoles; ++i)
-        roles[static_cast<std::size_t>(i)] = Part<Engine::SpriteRenderer>(go, "role" + std::to_string(i + 1));
-    select = Engine::FindChild(go, "select");
+        roles[static_cast<std::size_t>(i)] = PanelParts::Find<Engine::SpriteRenderer>(go, "role" + std::to_string(i + 1));
+    select = PanelParts::Find<Engine::GameObject>(go, "select");
 }
 
 }  // namespace Norvane

@@ -3,7 +3,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/media/Animator.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -25,6 +24,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -49,26 +49,26 @@ void DetectiveAnswerPanel::InitUI(const UIDataPtr& data) {
                                                       }),
                                      transform());
     animator_ = root->GetOrAddComponent<Engine::Animator>();
-    cover_ = Engine::Find<Engine::RawImage>(root, "cover");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "cover");
     UIEffects::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
-    title_ = Engine::Find<Engine::Image>(root, "title");
-    question_title_ = Engine::Find<Engine::Text>(root, "question_title");
-    question_text_ = Engine::Find<Engine::Text>(root, "question_text");
+    title_ = PanelParts::Get<Engine::Image>(root, "title");
+    question_title_ = PanelParts::Get<Engine::Text>(root, "question_title");
+    question_text_ = PanelParts::Get<Engine::Text>(root, "question_text");
     slots_.clear();
     for (int i = 1; i <= kSlots; ++i) {
-        auto* slot = Engine::Find<DetectiveAnswerWordView>(root, fmt::format("answers/answer_{}", i));
+        auto* slot = PanelParts::Get<DetectiveAnswerWordView>(root, fmt::format("answers/answer_{}", i));
         slot->Bind();
         slots_.emplace_back(slot);
     }
-    selection_temple_ = Engine::Find<DetectiveAnswerSelectionView>(root, "selections/selection_temple");
+    selection_temple_ = PanelParts::Get<DetectiveAnswerSelectionView>(root, "selections/selection_temple");
     SetShown(selection_temple_.Get(), false);
-    confirm_panel_ = Engine::Find<Engine::GameObject>(root, "confirm_panel");
-    confirm_cover_ = Engine::Find<Engine::Button>(root, "confirm_panel/confirm_cover");
-    confirm_title_ = Engine::Find<Engine::Text>(root, "confirm_panel/confirm_title");
-    confirm_photo_ = Engine::Find<Engine::Image>(root, "confirm_panel/confirm_photo_content/confirm_photo");
-    confirm_text_ = Engine::Find<Engine::Text>(root, "confirm_panel/confirm_text");
-    confirm_ = Engine::Find<Engine::Button>(root, "confirm_panel/confirm");
-    confirm_label_ = Engine::Find<Engine::Image>(root, "confirm_panel/confirm/confirm_label");
+    confirm_panel_ = PanelParts::Get<Engine::GameObject>(root, "confirm_panel");
+    confirm_cover_ = PanelParts::Get<Engine::Button>(root, "confirm_panel/confirm_cover");
+    confirm_title_ = PanelParts::Get<Engine::Text>(root, "confirm_panel/confirm_title");
+    confirm_photo_ = PanelParts::Get<Engine::Image>(root, "confirm_panel/confirm_photo_content/confirm_photo");
+    confirm_text_ = PanelParts::Get<Engine::Text>(root, "confirm_panel/confirm_text");
+    confirm_ = PanelParts::Get<Engine::Button>(root, "confirm_panel/confirm");
+    confirm_label_ = PanelParts::Get<Engine::Image>(root, "confirm_panel/confirm/confirm_label");
 
     const DetectiveTheme* theme = mData->theme;
     const DetectiveMystery* question = mData->question;

@@ -3,11 +3,11 @@
 // of the word whose confirmation is open (`displayed`) and of a word that sits in a slot
 // (`select`).
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -26,11 +26,11 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        button = Engine::Find<Engine::Button>(root, "button");
-        main_text = Engine::Find<Engine::Text>(root, "main_bg/main_text");
-        sub_text = Engine::Find<Engine::Text>(root, "sub_bg/sub_text");
-        displayed = Engine::Find<Engine::GameObject>(root, "displayed");
-        select = Engine::Find<Engine::GameObject>(root, "select");
+        button = PanelParts::Get<Engine::Button>(root, "button");
+        main_text = PanelParts::Get<Engine::Text>(root, "main_bg/main_text");
+        sub_text = PanelParts::Get<Engine::Text>(root, "sub_bg/sub_text");
+        displayed = PanelParts::Get<Engine::GameObject>(root, "displayed");
+        select = PanelParts::Get<Engine::GameObject>(root, "select");
     }
     bool IsDisplayed() const { return displayed.Get() && displayed->activeSelf(); }
     bool IsSelected() const { return select.Get() && select->activeSelf(); }

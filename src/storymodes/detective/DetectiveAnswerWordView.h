@@ -1,12 +1,12 @@
 #pragma once
 // One answer slot of the answer screen: empty or filled with a word (main or sub-word look).
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "storymodes/detective/DetectiveNodeModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -23,13 +23,13 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        button = Engine::Find<Engine::Button>(root, "button");
-        filled = Engine::Find<Engine::GameObject>(root, "filled");
-        empty = Engine::Find<Engine::GameObject>(root, "empty");
-        light = Engine::Find<Engine::GameObject>(root, "light");
-        main_bg = Engine::Find<Engine::GameObject>(root, "filled/main_bg");
-        sub_bg = Engine::Find<Engine::GameObject>(root, "filled/sub_bg");
-        text = Engine::Find<Engine::Text>(root, "filled/text");
+        button = PanelParts::Get<Engine::Button>(root, "button");
+        filled = PanelParts::Get<Engine::GameObject>(root, "filled");
+        empty = PanelParts::Get<Engine::GameObject>(root, "empty");
+        light = PanelParts::Get<Engine::GameObject>(root, "light");
+        main_bg = PanelParts::Get<Engine::GameObject>(root, "filled/main_bg");
+        sub_bg = PanelParts::Get<Engine::GameObject>(root, "filled/sub_bg");
+        text = PanelParts::Get<Engine::Text>(root, "filled/text");
     }
     // Empties the slot and drops its tap.
     void Unset() {

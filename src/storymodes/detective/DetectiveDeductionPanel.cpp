@@ -3,7 +3,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/util/RandomHelper.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/Tween.h"
 #include "engine/media/Animator.h"
 #include "engine/render/Texture.h"
@@ -28,6 +27,7 @@
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -59,20 +59,20 @@ void DetectiveDeductionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DetectiveDeductionPanelData>(data);
     icons_ = {{1, "Detective_icon_Derive_Check"}, {2, "Detective_icon_Derive_discuss"}, {3, "Detective_icon_Derive_ask"}};
     Engine::GameObject* root = gameObject();
-    cover_ = Engine::Find<Engine::RawImage>(root, "cover");
-    word_list_ = Engine::Find<Engine::ScrollRect>(root, "word_list");
-    word_temple_ = Engine::Find<DetectiveDeductionWordView>(root, "word_list/content/word_temple");
-    arrow_ = Engine::Find<Engine::GameObject>(root, "arrow");
-    deduct_ = Engine::Find<Engine::GameObject>(root, "deduct");
-    detail_reference_ = Engine::Find<Engine::Transform>(root, "deduct/detail_reference");
-    deduct_cover_ = Engine::Find<Engine::Button>(root, "deduct/deduct_cover");
-    deduct_cover_label_ = Engine::Find<Engine::GameObject>(root, "deduct/deduct_cover/deduct_cover_label");
-    detail_ = Engine::Find<Engine::CanvasGroup>(root, "deduct/detail");
-    detail_title_ = Engine::Find<Engine::Text>(root, "deduct/detail/title_bg/detail_title");
-    detail_text_ = Engine::Find<Engine::Text>(root, "deduct/detail/detail_text");
-    detail_photo_ = Engine::Find<Engine::Image>(root, "deduct/detail/photo/detail_photo");
-    photoParent_ = Engine::Find<Engine::GameObject>(root, "deduct/detail/photo");
-    end_ = Engine::Find<Engine::Button>(root, "end");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "cover");
+    word_list_ = PanelParts::Get<Engine::ScrollRect>(root, "word_list");
+    word_temple_ = PanelParts::Get<DetectiveDeductionWordView>(root, "word_list/content/word_temple");
+    arrow_ = PanelParts::Get<Engine::GameObject>(root, "arrow");
+    deduct_ = PanelParts::Get<Engine::GameObject>(root, "deduct");
+    detail_reference_ = PanelParts::Get<Engine::Transform>(root, "deduct/detail_reference");
+    deduct_cover_ = PanelParts::Get<Engine::Button>(root, "deduct/deduct_cover");
+    deduct_cover_label_ = PanelParts::Get<Engine::GameObject>(root, "deduct/deduct_cover/deduct_cover_label");
+    detail_ = PanelParts::Get<Engine::CanvasGroup>(root, "deduct/detail");
+    detail_title_ = PanelParts::Get<Engine::Text>(root, "deduct/detail/title_bg/detail_title");
+    detail_text_ = PanelParts::Get<Engine::Text>(root, "deduct/detail/detail_text");
+    detail_photo_ = PanelParts::Get<Engine::Image>(root, "deduct/detail/photo/detail_photo");
+    photoParent_ = PanelParts::Get<Engine::GameObject>(root, "deduct/detail/photo");
+    end_ = PanelParts::Get<Engine::Button>(root, "end");
     SetShown(word_temple_.Get(), false);
 
     // Canvases inside the screen draw above its own canvas.

@@ -2,12 +2,12 @@
 // One process button of the deduction area (check, discuss or ask): its icon, label, the
 // template of the revealed words' names and the button.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -23,11 +23,11 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        icon = Engine::Find<Engine::Image>(root, "icon");
-        label = Engine::Find<Engine::Text>(root, "label");
-        describe_temple = Engine::Find<Engine::Text>(root, "describes/describe_temple");
-        button = Engine::Find<Engine::Button>(root, "button");
-        buttonImage = Engine::Find<Engine::Image>(root, "button");
+        icon = PanelParts::Get<Engine::Image>(root, "icon");
+        label = PanelParts::Get<Engine::Text>(root, "label");
+        describe_temple = PanelParts::Get<Engine::Text>(root, "describes/describe_temple");
+        button = PanelParts::Get<Engine::Button>(root, "button");
+        buttonImage = PanelParts::Get<Engine::Image>(root, "button");
     }
 
 protected:

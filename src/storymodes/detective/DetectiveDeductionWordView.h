@@ -3,7 +3,6 @@
 // deduction area), name, the sub-word slots around it (each a connector line and a name) and
 // its three process buttons, in process-type order.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "storymodes/detective/DetectiveDeductionSubWordView.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 #include <vector>
@@ -52,19 +52,19 @@ public:
         Engine::GameObject* root = gameObject();
         animator = root->GetOrAddComponent<Engine::Animator>();
         canvasGroup = root->GetOrAddComponent<Engine::CanvasGroup>();
-        button = Engine::Find<Engine::Button>(root, "button");
+        button = PanelParts::Get<Engine::Button>(root, "button");
         button->gameObject()->GetOrAddComponent<Engine::RectTransform>();
-        main_word = Engine::Find<Engine::Text>(root, "button/main_word");
-        Engine::GameObject* slots = Engine::Find<Engine::GameObject>(root, "sub_words");
+        main_word = PanelParts::Get<Engine::Text>(root, "button/main_word");
+        Engine::GameObject* slots = PanelParts::Get<Engine::GameObject>(root, "sub_words");
         if (slots->transform()->childCount() == 0)
-            for (int i = 1; i <= kDefaultSlots; ++i) Engine::FindOrCreateChild(slots, "sub_word_" + std::to_string(i));
+            for (int i = 1; i <= kDefaultSlots; ++i) PanelParts::Get<Engine::GameObject>(slots, "sub_word_" + std::to_string(i));
         for (std::size_t i = 0; i < slots->transform()->childCount(); ++i) {
             Engine::GameObject* slot = slots->transform()->GetChild(i)->gameObject();
-            sub_words.push_back({Engine::Find<Engine::GameObject>(slot, "line"), Engine::Find<Engine::Text>(slot, "text")});
+            sub_words.push_back({PanelParts::Get<Engine::GameObject>(slot, "line"), PanelParts::Get<Engine::Text>(slot, "text")});
         }
         for (int type = 1; type <= kProcessTypes; ++type)
             sub_word_details.emplace_back(
-                Engine::Find<DetectiveDeductionSubWordView>(root, "processes/process_" + std::to_string(type)));
+                PanelParts::Get<DetectiveDeductionSubWordView>(root, "processes/process_" + std::to_string(type)));
         for (auto& detail : sub_word_details) detail->Bind();
     }
 

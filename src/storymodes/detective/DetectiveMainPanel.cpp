@@ -7,7 +7,6 @@
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/Tween.h"
 #include "engine/media/Animator.h"
 #include "engine/render/Texture.h"
@@ -52,6 +51,7 @@
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -99,30 +99,30 @@ void DetectiveMainPanel::InitUI(const UIDataPtr& data) {
                                      transform());
     UIEffects::InitPanelEffect(transform(), RootCanvas() ? RootCanvas()->sortingOrder() : 0);
 
-    cover_ = Engine::Find<Engine::RawImage>(root, "cover");
-    title_ = Engine::Find<Engine::Image>(root, "title");
-    words_ = Engine::Find<Engine::ScrollRect>(root, "words");
-    main_word_temple_ = Engine::Find<DetectiveMainWordView>(root, "words/content/main_word_temple");
-    tabs_ = Engine::Find<TableGroup>(root, "tabs");
-    question_temple_ = Engine::Find<DetectiveQuestionView>(root, "questions/question_temple");
-    reward_temple_ = Engine::Find<CommonItemView>(root, "rewards/reward_temple");
-    get_reward_ = Engine::Find<Engine::Button>(root, "get_reward");
-    get_reward_text_ = Engine::Find<Engine::Image>(root, "get_reward/get_reward_text");
-    get_reward_hint_ = Engine::Find<Engine::GameObject>(root, "get_reward/get_reward_hint");
-    reward_review_ = Engine::Find<Engine::Button>(root, "reward_review");
-    detective_ = Engine::Find<Engine::Button>(root, "detective");
-    detective_text_ = Engine::Find<Engine::Image>(root, "detective/detective_text");
-    detail_ = Engine::Find<Engine::GameObject>(root, "detail");
-    detail_cover_ = Engine::Find<Engine::Button>(root, "detail/detail_cover");
-    detail_content_ = Engine::Find<Engine::Transform>(root, "detail/detail_content");
-    detail_title_ = Engine::Find<Engine::Text>(root, "detail/detail_content/detail_title_bg/detail_title");
-    detail_photo_ = Engine::Find<Engine::Button>(root, "detail/detail_content/photo/detail_photo");
-    detail_text_ = Engine::Find<Engine::Text>(root, "detail/detail_content/detail_text");
-    detail_review_content_ = Engine::Find<Engine::GameObject>(root, "detail/detail_content/detail_review_content");
-    detail_review_ = Engine::Find<Engine::Button>(root, "detail/detail_content/detail_review_content/detail_review");
-    detail_source_ = Engine::Find<Engine::Text>(root, "detail/detail_content/detail_source");
-    detail_arrow_main_ = Engine::Find<Engine::GameObject>(root, "detail/detail_content/detail_arrow_main");
-    detail_arrow_sub_ = Engine::Find<Engine::GameObject>(root, "detail/detail_content/detail_arrow_sub");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "cover");
+    title_ = PanelParts::Get<Engine::Image>(root, "title");
+    words_ = PanelParts::Get<Engine::ScrollRect>(root, "words");
+    main_word_temple_ = PanelParts::Get<DetectiveMainWordView>(root, "words/content/main_word_temple");
+    tabs_ = PanelParts::Get<TableGroup>(root, "tabs");
+    question_temple_ = PanelParts::Get<DetectiveQuestionView>(root, "questions/question_temple");
+    reward_temple_ = PanelParts::Get<CommonItemView>(root, "rewards/reward_temple");
+    get_reward_ = PanelParts::Get<Engine::Button>(root, "get_reward");
+    get_reward_text_ = PanelParts::Get<Engine::Image>(root, "get_reward/get_reward_text");
+    get_reward_hint_ = PanelParts::Get<Engine::GameObject>(root, "get_reward/get_reward_hint");
+    reward_review_ = PanelParts::Get<Engine::Button>(root, "reward_review");
+    detective_ = PanelParts::Get<Engine::Button>(root, "detective");
+    detective_text_ = PanelParts::Get<Engine::Image>(root, "detective/detective_text");
+    detail_ = PanelParts::Get<Engine::GameObject>(root, "detail");
+    detail_cover_ = PanelParts::Get<Engine::Button>(root, "detail/detail_cover");
+    detail_content_ = PanelParts::Get<Engine::Transform>(root, "detail/detail_content");
+    detail_title_ = PanelParts::Get<Engine::Text>(root, "detail/detail_content/detail_title_bg/detail_title");
+    detail_photo_ = PanelParts::Get<Engine::Button>(root, "detail/detail_content/photo/detail_photo");
+    detail_text_ = PanelParts::Get<Engine::Text>(root, "detail/detail_content/detail_text");
+    detail_review_content_ = PanelParts::Get<Engine::GameObject>(root, "detail/detail_content/detail_review_content");
+    detail_review_ = PanelParts::Get<Engine::Button>(root, "detail/detail_content/detail_review_content/detail_review");
+    detail_source_ = PanelParts::Get<Engine::Text>(root, "detail/detail_content/detail_source");
+    detail_arrow_main_ = PanelParts::Get<Engine::GameObject>(root, "detail/detail_content/detail_arrow_main");
+    detail_arrow_sub_ = PanelParts::Get<Engine::GameObject>(root, "detail/detail_content/detail_arrow_sub");
     for (Engine::Component* templ : std::initializer_list<Engine::Component*>{main_word_temple_.Get(), question_temple_.Get(),
                                                                                 reward_temple_.Get()})
         SetShown(templ, false);
@@ -155,12 +155,12 @@ void DetectiveMainPanel::InitUI(const UIDataPtr& data) {
             continue;
         }
         if (tab) {
-            Engine::GameObject* on = Engine::Find<Engine::GameObject>(tab, "active");
-            Engine::GameObject* off = Engine::Find<Engine::GameObject>(tab, "deactive");
+            Engine::GameObject* on = PanelParts::Get<Engine::GameObject>(tab, "active");
+            Engine::GameObject* off = PanelParts::Get<Engine::GameObject>(tab, "deactive");
             if (TableBtn* btn = tab->GetComponent<TableBtn>()) btn->deactiveGo = off;
-            SetSprite(Engine::Find<Engine::Image>(on, fmt::format("chapter_{}_active", i + 1)),
+            SetSprite(PanelParts::Get<Engine::Image>(on, fmt::format("chapter_{}_active", i + 1)),
                       "Detective_txt_Selected_" + std::to_string(chapter->nameResource));
-            SetSprite(Engine::Find<Engine::Image>(off, fmt::format("chapter_{}_deactive", i + 1)),
+            SetSprite(PanelParts::Get<Engine::Image>(off, fmt::format("chapter_{}_deactive", i + 1)),
                       "Detective_txt_" + std::to_string(chapter->nameResource));
         }
         const bool shown = CommonDetective::GetDetectiveThemeData(chapterId)->state() >= CommonDetective::kUnlocked;

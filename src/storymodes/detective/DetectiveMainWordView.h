@@ -3,7 +3,6 @@
 // connector to its found sub-words, the sub-word template, where its detail box sits, and the
 // two facts the deduce button reads (`unlock`, `clear`).
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/media/Animator.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "storymodes/detective/DetectiveSubWordView.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -43,15 +43,15 @@ public:
         Engine::GameObject* root = gameObject();
         animator = root->GetOrAddComponent<Engine::Animator>();
         rectTransform = root->GetOrAddComponent<Engine::RectTransform>();
-        bg_1 = Engine::Find<Engine::GameObject>(root, "bg_1");
-        bg_2 = Engine::Find<Engine::GameObject>(root, "bg_2");
-        locked = Engine::Find<Engine::GameObject>(root, "locked");
-        line = Engine::Find<Engine::GameObject>(root, "line");
-        text = Engine::Find<Engine::Text>(root, "text");
-        tag = Engine::Find<Engine::Text>(root, "tag_bg/tag");
-        sub_word_temple = Engine::Find<DetectiveSubWordView>(root, "sub_words/sub_word_temple");
-        detail_reference = Engine::Find<Engine::Transform>(root, "detail_reference");
-        button = Engine::Find<Engine::Button>(root, "button");
+        bg_1 = PanelParts::Get<Engine::GameObject>(root, "bg_1");
+        bg_2 = PanelParts::Get<Engine::GameObject>(root, "bg_2");
+        locked = PanelParts::Get<Engine::GameObject>(root, "locked");
+        line = PanelParts::Get<Engine::GameObject>(root, "line");
+        text = PanelParts::Get<Engine::Text>(root, "text");
+        tag = PanelParts::Get<Engine::Text>(root, "tag_bg/tag");
+        sub_word_temple = PanelParts::Get<DetectiveSubWordView>(root, "sub_words/sub_word_temple");
+        detail_reference = PanelParts::Get<Engine::Transform>(root, "detail_reference");
+        button = PanelParts::Get<Engine::Button>(root, "button");
     }
 
 protected:

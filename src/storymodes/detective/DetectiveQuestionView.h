@@ -2,13 +2,13 @@
 // One question of the case board: its text (the question, its answer once answered, or "???"
 // while locked), the mark of a question that can be answered now, and the button.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -30,10 +30,10 @@ public:
         bound_ = true;
         Engine::GameObject* root = gameObject();
         rectTransform = root->GetOrAddComponent<Engine::RectTransform>();
-        text = Engine::Find<Engine::Text>(root, "text");
-        answerable = Engine::Find<Engine::GameObject>(root, "answerable");
-        button = Engine::Find<Engine::Button>(root, "button");
-        buttonImage = Engine::Find<Engine::Image>(root, "button");
+        text = PanelParts::Get<Engine::Text>(root, "text");
+        answerable = PanelParts::Get<Engine::GameObject>(root, "answerable");
+        button = PanelParts::Get<Engine::Button>(root, "button");
+        buttonImage = PanelParts::Get<Engine::Image>(root, "button");
     }
 
 protected:

@@ -2,11 +2,11 @@
 // One case button of the case list: its open and locked looks, the case's icon and name
 // pictures and the button.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -22,12 +22,12 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        unlock = Engine::Find<Engine::GameObject>(root, "unlock");
-        locked = Engine::Find<Engine::GameObject>(root, "locked");
-        icon = Engine::Find<Engine::Image>(root, "icon");
-        name = Engine::Find<Engine::Image>(root, "name");
-        button = Engine::Find<Engine::Button>(root, "button");
-        Engine::Find<Engine::Image>(root, "button");
+        unlock = PanelParts::Get<Engine::GameObject>(root, "unlock");
+        locked = PanelParts::Get<Engine::GameObject>(root, "locked");
+        icon = PanelParts::Get<Engine::Image>(root, "icon");
+        name = PanelParts::Get<Engine::Image>(root, "name");
+        button = PanelParts::Get<Engine::Button>(root, "button");
+        PanelParts::Get<Engine::Image>(root, "button");
     }
 
 protected:

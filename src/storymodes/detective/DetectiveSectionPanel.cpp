@@ -3,7 +3,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
-#include "engine/Finder.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,6 +22,7 @@
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -47,24 +47,24 @@ void DetectiveSectionPanel::InitUI(const UIDataPtr& data) {
                                                           if (auto* panel = self.Get()) panel->OnBack();
                                                       }),
                                      transform());
-    cover_ = Engine::Find<Engine::RawImage>(root, "cover");
+    cover_ = PanelParts::Get<Engine::RawImage>(root, "cover");
     UIEffects::AddEffect("Effect_BG_BagPanel", cover_->transform(), this);
-    notebook_ = Engine::Find<Engine::Button>(root, "notebook");
+    notebook_ = PanelParts::Get<Engine::Button>(root, "notebook");
 
     lines_.clear();
     for (std::size_t i = 0; i < std::size(kLines); ++i) {
-        Engine::Image* line = Engine::Find<Engine::Image>(root, kLines[i]);
+        Engine::Image* line = PanelParts::Get<Engine::Image>(root, kLines[i]);
         line->SetColor(kLineOff);
         lines_.emplace_back(line, kThresholds[i]);
     }
 
-    chapter_temple_ = Engine::Find<DetectiveSectionChapterView>(root, "chapter_temple");
+    chapter_temple_ = PanelParts::Get<DetectiveSectionChapterView>(root, "chapter_temple");
     chapterViews_.clear();
     UIRows::FillGroupView<DetectiveSectionChapterView>(
         chapter_temple_.Get(), kCases, [this, root](int i, DetectiveSectionChapterView* view) {
             view->Bind();
             chapterViews_.emplace_back(view);
-            auto* place = Engine::Find<Engine::Transform>(root, fmt::format("chapter_{}_reference", i + 1));
+            auto* place = PanelParts::Get<Engine::Transform>(root, fmt::format("chapter_{}_reference", i + 1));
             UIChildren::SetParent(view->transform(), place);
         });
     SetShown(chapter_temple_.Get(), false);

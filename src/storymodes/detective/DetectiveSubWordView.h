@@ -1,12 +1,12 @@
 #pragma once
 // One found sub-word under a main word of the case board.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -24,9 +24,9 @@ public:
         bound_ = true;
         Engine::GameObject* root = gameObject();
         animator = root->GetOrAddComponent<Engine::Animator>();
-        text = Engine::Find<Engine::Text>(root, "text");
-        detail_reference = Engine::Find<Engine::Transform>(root, "detail_reference");
-        button = Engine::Find<Engine::Button>(root, "button");
+        text = PanelParts::Get<Engine::Text>(root, "text");
+        detail_reference = PanelParts::Get<Engine::Transform>(root, "detail_reference");
+        button = PanelParts::Get<Engine::Button>(root, "button");
     }
 
 protected:

@@ -2,11 +2,11 @@
 // One chapter of the selected card on the dream page: its normal, next and locked looks, the
 // chapter number, the chat mark, the idle and unlock effects and the button.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -27,17 +27,17 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        chapter = Engine::Find<Engine::GameObject>(root, "chapter");
-        chapter_num = Engine::Find<Engine::Image>(root, "chapter_num");
-        unlocking = Engine::Find<Engine::GameObject>(root, "unlocking");
-        locked = Engine::Find<Engine::GameObject>(root, "locked");
-        message = Engine::Find<Engine::GameObject>(root, "message");
-        surprise = Engine::Find<Engine::GameObject>(root, "surprise");
-        point = Engine::Find<Engine::GameObject>(root, "point");
-        button = Engine::Find<Engine::Button>(root, "button");
+        chapter = PanelParts::Get<Engine::GameObject>(root, "chapter");
+        chapter_num = PanelParts::Get<Engine::Image>(root, "chapter_num");
+        unlocking = PanelParts::Get<Engine::GameObject>(root, "unlocking");
+        locked = PanelParts::Get<Engine::GameObject>(root, "locked");
+        message = PanelParts::Get<Engine::GameObject>(root, "message");
+        surprise = PanelParts::Get<Engine::GameObject>(root, "surprise");
+        point = PanelParts::Get<Engine::GameObject>(root, "point");
+        button = PanelParts::Get<Engine::Button>(root, "button");
         // The effects are added by the page (absent on a bare template): looked up, never made.
-        efxStay = Engine::FindChild(root, std::string("point/") + kIdleEffect);
-        efxUnlock = Engine::FindChild(root, std::string("locked/") + kUnlockEffect);
+        efxStay = PanelParts::Find<Engine::GameObject>(root, std::string("point/") + kIdleEffect);
+        efxUnlock = PanelParts::Find<Engine::GameObject>(root, std::string("locked/") + kUnlockEffect);
     }
 
 protected:

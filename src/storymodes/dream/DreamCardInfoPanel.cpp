@@ -3,7 +3,6 @@
 #include "chat/history/MessageRecordChatPanel.h"
 #include "chat/service/DialogueProxy.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +18,7 @@
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -29,13 +29,13 @@ void DreamCardInfoPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<DreamCardInfoPanelData>();
     Engine::GameObject* root = gameObject();
     BindPopup();
-    temple_ = Engine::Find<DreamDialogInfoView>(root, "content/topics/info_temple");
+    temple_ = PanelParts::Get<DreamDialogInfoView>(root, "content/topics/info_temple");
     const DreamCard* card = mData->data;
     if (!card) {
         ShowLog("opened without a card");
         return;
     }
-    if (auto* title = Engine::Find<Engine::Text>(root, "content/title")) title->SetText(card->name);
+    if (auto* title = PanelParts::Get<Engine::Text>(root, "content/title")) title->SetText(card->name);
 
     const DialogueProxy* dialogues = ProxyManager::GetProxy<DialogueProxy>();
     topics_.clear();

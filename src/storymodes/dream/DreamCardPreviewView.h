@@ -3,12 +3,12 @@
 // height shows the share of locked chapters, the obtained mark, the selection frame, the badge
 // and the button.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -25,12 +25,12 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        card = Engine::Find<Engine::Image>(root, "card");
-        cover = Engine::Find<Engine::RectTransform>(root, "cover");
-        tag = Engine::Find<Engine::GameObject>(root, "tag");
-        selected = Engine::Find<Engine::GameObject>(root, "selected");
-        hint = Engine::Find<Engine::GameObject>(root, "hint");
-        button = Engine::Find<Engine::Button>(root, "button");
+        card = PanelParts::Get<Engine::Image>(root, "card");
+        cover = PanelParts::Get<Engine::RectTransform>(root, "cover");
+        tag = PanelParts::Get<Engine::GameObject>(root, "tag");
+        selected = PanelParts::Get<Engine::GameObject>(root, "selected");
+        hint = PanelParts::Get<Engine::GameObject>(root, "hint");
+        button = PanelParts::Get<Engine::Button>(root, "button");
     }
 
 protected:

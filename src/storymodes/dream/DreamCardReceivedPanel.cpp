@@ -1,6 +1,5 @@
 #include "storymodes/dream/DreamCardReceivedPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +11,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -19,9 +19,9 @@ NORVANE_REGISTER_PANEL(DreamCardReceivedPanel)
 
 void DrawDreamCardFace(Engine::GameObject* root, const DreamCard* card) {
     if (!card) return;
-    if (auto* image = Engine::Find<Engine::Image>(root, "card")) image->SetSprite("Textures/Texture/DreamCards/" + card->staticCG);
-    if (auto* name = Engine::Find<Engine::Text>(root, "name")) name->SetText(card->name);
-    if (auto* role = Engine::Find<Engine::Image>(root, "role")) {
+    if (auto* image = PanelParts::Get<Engine::Image>(root, "card")) image->SetSprite("Textures/Texture/DreamCards/" + card->staticCG);
+    if (auto* name = PanelParts::Get<Engine::Text>(root, "name")) name->SetText(card->name);
+    if (auto* role = PanelParts::Get<Engine::Image>(root, "role")) {
         SetAtlasIcon(role, "dream_img_name0" + std::to_string(card->character));
         role->SetNativeSize();
     }
@@ -35,8 +35,8 @@ void DreamCardReceivedPanel::InitUI(const UIDataPtr& data) {
     if (!card) ShowLog("no dream card " + std::to_string(mData->cardId));
     for (const char* effect : {"Effect_Dream_CardReceived", "Effect_Dream_CardStay"})
         UIEffects::AddEffect(effect, transform(), this);
-    DrawDreamCardFace(Engine::Find<Engine::GameObject>(gameObject(), "card_content"), card);
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "share"), this, [this] { OnShareClick(); }, true);
+    DrawDreamCardFace(PanelParts::Get<Engine::GameObject>(gameObject(), "card_content"), card);
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "share"), this, [this] { OnShareClick(); }, true);
 }
 
 void DreamCardReceivedPanel::OnShareClick() {

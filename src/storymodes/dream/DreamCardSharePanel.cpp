@@ -2,7 +2,6 @@
 
 #include "core/boot/GamePlayManager.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
@@ -13,6 +12,7 @@
 #include "storymodes/dream/DreamCardShared.h"
 #include "storymodes/dream/OpenPictureShare.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -33,7 +33,7 @@ void DreamCardSharePanel::InitUI(const UIDataPtr& data) {
     const auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     const SprotoType::PlayerData* info = player ? player->playerInfo.get() : nullptr;
     std::string text = (info ? info->nick_name() : std::string()) + "\nID:" + std::to_string(info ? info->uid() : 0);
-    auto* qrcode = Engine::Find<Engine::RawImage>(root, "qrcode");
+    auto* qrcode = PanelParts::Get<Engine::RawImage>(root, "qrcode");
     if (qrcode) qrcode->gameObject()->SetActive(false);
     const GamePlayManager* game = GamePlayManager::Instance();
     const auto qr = game ? qrcodePaths_.find(game->channelType) : qrcodePaths_.end();
@@ -44,7 +44,7 @@ void DreamCardSharePanel::InitUI(const UIDataPtr& data) {
             qrcode->gameObject()->SetActive(true);
         }
     }
-    if (auto* label = Engine::Find<Engine::Text>(root, "info_txt")) label->SetText(text);
+    if (auto* label = PanelParts::Get<Engine::Text>(root, "info_txt")) label->SetText(text);
 }
 
 void DreamCardSharePanel::OnShow(const UIDataPtr& data) {

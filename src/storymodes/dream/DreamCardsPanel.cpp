@@ -1,6 +1,5 @@
 #include "storymodes/dream/DreamCardsPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +14,7 @@
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -25,14 +25,14 @@ void DreamCardsPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<DreamCardsPanelData>();
     Engine::GameObject* root = gameObject();
     BindPopup();
-    temple1_ = Engine::Find<DreamCardPreviewView>(root, "content/group_1/card_temple_1");
-    temple2_ = Engine::Find<DreamCardPreviewView>(root, "content/group_2/card_temple_2");
+    temple1_ = PanelParts::Get<DreamCardPreviewView>(root, "content/group_1/card_temple_1");
+    temple2_ = PanelParts::Get<DreamCardPreviewView>(root, "content/group_2/card_temple_2");
     if (auto* t = temple1_.Get()) {
         t->Bind();
         if (t->cover) fullCoverHeight_ = t->cover->sizeDelta().y;
     }
-    if (auto* title = Engine::Find<Engine::Text>(root, "content/title")) title->SetText(kTitle);
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "content/menu"), this, [this] { CloseSelf(false); }, true);
+    if (auto* title = PanelParts::Get<Engine::Text>(root, "content/title")) title->SetText(kTitle);
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(root, "content/menu"), this, [this] { CloseSelf(false); }, true);
     Fill(temple1_.Get(), 1);
     Fill(temple2_.Get(), 2);
 }

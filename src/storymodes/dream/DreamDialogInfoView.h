@@ -1,12 +1,12 @@
 #pragma once
 // One phone-chat topic of a card's details: its background, done mark, name and button.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -23,10 +23,10 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        bg = Engine::Find<Engine::Image>(root, "bg");
-        icon = Engine::Find<Engine::GameObject>(root, "icon");
-        text = Engine::Find<Engine::Text>(root, "text");
-        button = Engine::Find<Engine::Button>(root, "bg");
+        bg = PanelParts::Get<Engine::Image>(root, "bg");
+        icon = PanelParts::Get<Engine::GameObject>(root, "icon");
+        text = PanelParts::Get<Engine::Text>(root, "text");
+        button = PanelParts::Get<Engine::Button>(root, "bg");
     }
 
 protected:

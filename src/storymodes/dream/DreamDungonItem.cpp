@@ -1,19 +1,19 @@
 #include "storymodes/dream/DreamDungonItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "storymodes/dream/DreamDungonData.h"
 #include "tables/DialogueModel.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void DreamDungonItem::Bind() {
     if (bound_) return;
     bound_ = true;
-    itemName = Engine::Find<Engine::Text>(gameObject(), "itemName");
-    selected = Engine::Find<Engine::GameObject>(gameObject(), "selected");
+    itemName = PanelParts::Get<Engine::Text>(gameObject(), "itemName");
+    selected = PanelParts::Get<Engine::GameObject>(gameObject(), "selected");
     itemBtn = gameObject()->GetComponent<Engine::Button>();
 }
 

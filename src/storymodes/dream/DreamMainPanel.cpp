@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/DelayedCalls.h"
-#include "engine/Finder.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -36,6 +35,7 @@
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/UIRows.h"
 #include "ui/widgets/GroupRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -105,17 +105,17 @@ Engine::Vector2 DreamMainPanel::ParsePosition(std::string_view position) {
 std::string DreamMainPanel::GetFragmentIcon(int chr) { return "icon_dream_dreamfragment0" + std::to_string(chr + 4); }
 
 Engine::GameObject* DreamMainPanel::Widget(std::string_view name) const {
-    return Engine::Find<Engine::GameObject>(gameObject(), name);
+    return PanelParts::Get<Engine::GameObject>(gameObject(), name);
 }
 
 void DreamMainPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DreamMainPanelData>(data);
     if (!mData) mData = std::make_shared<DreamMainPanelData>();
     Engine::GameObject* root = gameObject();
-    previewTemple_ = Engine::Find<DreamCardPreviewView>(root, "previews/card_preview_temple");
-    chapterTemple_ = Engine::Find<DreamCardChapterView>(root, "card_cover/chapters/chapter_temple");
-    surpriseTemple_ = Engine::Find<DreamSurpriseView>(root, "card_cover/surprises/card_surprise_temple");
-    animator_ = Engine::Find<Engine::Animator>(root, "cardAnimator");
+    previewTemple_ = PanelParts::Get<DreamCardPreviewView>(root, "previews/card_preview_temple");
+    chapterTemple_ = PanelParts::Get<DreamCardChapterView>(root, "card_cover/chapters/chapter_temple");
+    surpriseTemple_ = PanelParts::Get<DreamSurpriseView>(root, "card_cover/surprises/card_surprise_temple");
+    animator_ = PanelParts::Get<Engine::Animator>(root, "cardAnimator");
     if (auto* preview = previewTemple_.Get()) {
         preview->Bind();
         if (preview->cover) fullCoverHeight_ = preview->cover->sizeDelta().y;
@@ -134,7 +134,7 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
             if (canvas != own) canvas->SetSortingOrder(canvas->sortingOrder() + own->sortingOrder());
     }
 
-    if (auto* cover = Engine::Find<Engine::Transform>(root, "card_cover")) {
+    if (auto* cover = PanelParts::Get<Engine::Transform>(root, "card_cover")) {
         for (const char* effect : {"Effect_Dream_Card", "Effect_Dream_CardClick"})
             if (Engine::GameObject* e = UIEffects::AddEffect(effect, cover, this)) e->transform()->SetAsFirstSibling();
     }
@@ -149,7 +149,7 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
         chapter->efxStay = addHidden(DreamCardChapterView::kIdleEffect, chapter->point.Get());
         chapter->efxUnlock = addHidden(DreamCardChapterView::kUnlockEffect, chapter->locked.Get());
     }
-    if (auto* bg = Engine::Find<Engine::Transform>(root, "bg")) UIEffects::AddEffect("Effect_BG_Dream", bg, this);
+    if (auto* bg = PanelParts::Get<Engine::Transform>(root, "bg")) UIEffects::AddEffect("Effect_BG_Dream", bg, this);
     if (Engine::Animator* animator = animator_.Get()) {
         animator->gameObject()->SetActive(false);
         animator->gameObject()->SetActive(true);
@@ -161,8 +161,8 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
     // A page opened without a character has no fragments and so no fragment icon.
     const std::string icon = chr() > 0 ? GetFragmentIcon(chr()) : std::string();
     for (const char* name : {"fragment_icon", "unlock_part_fragment_icon", "unlock_fragment_icon"})
-        if (auto* image = Engine::Find<Engine::Image>(root, name); image && !icon.empty()) SetAtlasIcon(image, icon);
-    SetText(Engine::Find<Engine::Text>(root, "fragment_num"), std::to_string(CommonDreamCard::FragmentCount(chr())));
+        if (auto* image = PanelParts::Get<Engine::Image>(root, name); image && !icon.empty()) SetAtlasIcon(image, icon);
+    SetText(PanelParts::Get<Engine::Text>(root, "fragment_num"), std::to_string(CommonDreamCard::FragmentCount(chr())));
 
     cards_.clear();
     for (const DreamCard* card : DreamCardModel::Instance().GetDreamCardsByCharacter(chr()))
@@ -180,7 +180,7 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
         });
     if (!cards_.empty()) Select(0);
 
-    if (auto* area = Engine::Find<Engine::RectTransform>(root, "card_dynamic")) {
+    if (auto* area = PanelParts::Get<Engine::RectTransform>(root, "card_dynamic")) {
         area->SetAnchorMin({0.5f, 0});
         area->SetAnchorMax({0.5f, 1});
         const int width = std::max(1, Engine::Screen::width());
@@ -192,7 +192,7 @@ void DreamMainPanel::InitUI(const UIDataPtr& data) {
 void DreamMainPanel::RegisterUIEvent() {
     Engine::GameObject* root = gameObject();
     auto bind = [this, root](const char* name, void (DreamMainPanel::*fn)()) {
-        UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, name), this, [this, fn] { (this->*fn)(); }, true);
+        UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(root, name), this, [this, fn] { (this->*fn)(); }, true);
     };
     bind("card_detail", &DreamMainPanel::OnDetailClick);
     bind("card_favorite", &DreamMainPanel::OnFavoriteClick);
@@ -202,7 +202,7 @@ void DreamMainPanel::RegisterUIEvent() {
     bind("card_display", &DreamMainPanel::OnDisplayClick);
     bind("menu", &DreamMainPanel::OnMenuClick);
     bind("sweet_dream", &DreamMainPanel::OnSweetDreamClick);
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
                                 [this] { Shown(Widget("card_dynamic"), false); }, true);
     subscriptions_.Listen<&DreamMainPanel::OnDreamCardUpdate>(GameSystemEvents::OnDreamCardUpdate, this);
 }
@@ -256,7 +256,7 @@ void DreamMainPanel::DrawPreview(Card& card, bool built) {
 
 void DreamMainPanel::UpdateCurPreview() {
     if (Card* card = Current()) DrawPreview(*card, false);
-    SetText(Engine::Find<Engine::Text>(gameObject(), "fragment_num"), std::to_string(CommonDreamCard::FragmentCount(chr())));
+    SetText(PanelParts::Get<Engine::Text>(gameObject(), "fragment_num"), std::to_string(CommonDreamCard::FragmentCount(chr())));
 }
 
 void DreamMainPanel::UpdateCardData() {
@@ -273,8 +273,8 @@ void DreamMainPanel::UpdateCardInfo() {
     const auto chapters = SortedChapters(row.id);
     const int fragments = CommonDreamCard::FragmentCount(chr());
 
-    SetText(Engine::Find<Engine::Text>(root, "card_name"), row.name);
-    if (auto* image = Engine::Find<Engine::Image>(root, "card_cover/card_image")) image->SetSprite(kCardFolder + row.staticCG);
+    SetText(PanelParts::Get<Engine::Text>(root, "card_name"), row.name);
+    if (auto* image = PanelParts::Get<Engine::Image>(root, "card_cover/card_image")) image->SetSprite(kCardFolder + row.staticCG);
     Shown(Widget("card_detail"), r.stage() != CommonDreamCard::kNotObtained);
     Shown(Widget("card_favorite"), r.stage() == CommonDreamCard::kComplete);
     Shown(Widget("card_display"), r.stage() == CommonDreamCard::kComplete);
@@ -288,19 +288,19 @@ void DreamMainPanel::UpdateCardInfo() {
     const int cardCost = CommonDreamCard::ParseFragmentNum(row.consume);
     Shown(Widget("unlock"), r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 1);
     const bool cardShort = fragments < cardCost;
-    if (auto* image = Engine::Find<Engine::Image>(root, "unlock")) image->SetColor(cardShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
-    if (auto* num = Engine::Find<Engine::Text>(root, "unlock/unlock_fragment_num")) {
+    if (auto* image = PanelParts::Get<Engine::Image>(root, "unlock")) image->SetColor(cardShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
+    if (auto* num = PanelParts::Get<Engine::Text>(root, "unlock/unlock_fragment_num")) {
         num->SetText(std::to_string(cardCost));
         num->SetColor(cardShort ? kShortRed : Engine::Color(1, 1, 1, 1));
     }
     Shown(Widget("unlock_other"), r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 2);
-    SetText(Engine::Find<Engine::Text>(root, "unlock_other/unlock_other_label"), "未开启梦境\n此梦境获取途径：" + row.acquireDesc);
+    SetText(PanelParts::Get<Engine::Text>(root, "unlock_other/unlock_other_label"), "未开启梦境\n此梦境获取途径：" + row.acquireDesc);
 
     const DreamChapter* next = CommonDreamCard::NextChapter(chapters, r.schedule());
     const int partCost = next ? CommonDreamCard::ParseFragmentNum(next->consume) : 0;
     const bool partShort = fragments < partCost;
-    if (auto* image = Engine::Find<Engine::Image>(root, "unlock_part")) image->SetColor(partShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
-    if (auto* num = Engine::Find<Engine::Text>(root, "unlock_part/unlock_part_fragment_num")) {
+    if (auto* image = PanelParts::Get<Engine::Image>(root, "unlock_part")) image->SetColor(partShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
+    if (auto* num = PanelParts::Get<Engine::Text>(root, "unlock_part/unlock_part_fragment_num")) {
         num->SetText(std::to_string(partCost));
         num->SetColor(partShort ? kShortRed255 : Engine::Color(1, 1, 1, 1));
     }
@@ -328,7 +328,7 @@ void DreamMainPanel::UpdateCardInfo() {
                 if (auto* v = ref.Get()) Shown(v->dialog.Get(), true);
             }, true);
         });
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(root, "card_cover/card_image"), this, [this] {
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(root, "card_cover/card_image"), this, [this] {
         for (DreamSurpriseView* v : surpriseViews()) Shown(v->dialog.Get(), false);
     }, true);
 }
@@ -411,7 +411,7 @@ void DreamMainPanel::OnUnlockClick() {
         Toast(kDocShort);
         return;
     }
-    Engine::Ref<Engine::Button> button(Engine::Find<Engine::Button>(gameObject(), "unlock"));
+    Engine::Ref<Engine::Button> button(PanelParts::Get<Engine::Button>(gameObject(), "unlock"));
     if (auto* b = button.Get()) b->SetInteractable(false);
     const int cardId = card->data->id;
     Engine::Ref<DreamMainPanel> self(this);
@@ -450,7 +450,7 @@ void DreamMainPanel::OnUnlockPartClick() {
         Toast(kDocShort);
         return;
     }
-    Engine::Ref<Engine::Button> button(Engine::Find<Engine::Button>(gameObject(), "unlock_part"));
+    Engine::Ref<Engine::Button> button(PanelParts::Get<Engine::Button>(gameObject(), "unlock_part"));
     if (auto* b = button.Get()) b->SetInteractable(false);
     Engine::Ref<DreamMainPanel> self(this);
     CommonDreamCard::RequestActivationChapter(
@@ -486,7 +486,7 @@ void DreamMainPanel::OnFavoriteClick() {
         for (const Card& other : cards_)
             if (other.info && other.data && other.info->favorite() > 0)
                 CommonDreamCard::RequestFavoriteCard(other.data->id, 0, [] {});
-    Engine::Ref<Engine::Button> button(Engine::Find<Engine::Button>(gameObject(), "card_favorite"));
+    Engine::Ref<Engine::Button> button(PanelParts::Get<Engine::Button>(gameObject(), "card_favorite"));
     if (auto* b = button.Get()) b->SetInteractable(false);
     Engine::Ref<DreamMainPanel> self(this);
     CommonDreamCard::RequestFavoriteCard(

@@ -2,7 +2,6 @@
 
 #include "core/boot/GlobalData.h"
 #include "core/services/ProxyManager.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopListView.h"
@@ -15,6 +14,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/ItemDataView.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -34,7 +34,7 @@ void DreamPanel::TakeData(const UIDataPtr& data) {
 
 void DreamPanel::InitUI(const UIDataPtr& data) {
     TakeData(data);
-    list_ = Engine::Find<Engine::LoopListView>(gameObject(), "scrollView_TopToBottom");
+    list_ = PanelParts::Get<Engine::LoopListView>(gameObject(), "scrollView_TopToBottom");
     if (auto* list = list_.Get()) {
         list->InitListView(0, [this](Engine::LoopListView* view, int row) { return OnGetItemByIndex(view, row); });
         list->SetListItemCount(RowCount(static_cast<int>(meetings().size())), true);
@@ -45,12 +45,12 @@ void DreamPanel::InitUI(const UIDataPtr& data) {
 void DreamPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     TakeData(data);
-    if (auto* enter = Engine::Find<Engine::GameObject>(gameObject(), "enterBtn")) enter->SetActive(!meetings().empty());
+    if (auto* enter = PanelParts::Get<Engine::GameObject>(gameObject(), "enterBtn")) enter->SetActive(!meetings().empty());
 }
 
 void DreamPanel::RegisterUIEvent() {
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "closeBtn"), this, [this] { CloseSelf(false); }, true);
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "enterBtn"), this, [this] { OnEnterClick(); }, true);
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "closeBtn"), this, [this] { CloseSelf(false); }, true);
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "enterBtn"), this, [this] { OnEnterClick(); }, true);
 }
 
 Engine::LoopListViewItem* DreamPanel::OnGetItemByIndex(Engine::LoopListView* view, int row) {

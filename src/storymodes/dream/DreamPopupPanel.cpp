@@ -1,17 +1,17 @@
 #include "storymodes/dream/DreamPopupPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void DreamPopupPanel::BindPopup() {
-    blur_ = Engine::Find<Engine::RawImage>(gameObject(), "blur");
+    blur_ = PanelParts::Get<Engine::RawImage>(gameObject(), "blur");
     if (auto* blur = blur_.Get()) blur->SetColor({1, 1, 1, 1});
-    UIInput::AddOnClickEvent(Engine::Find<Engine::Button>(gameObject(), "cover"), this, [this] { CloseSelf(false); }, true);
+    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(gameObject(), "cover"), this, [this] { CloseSelf(false); }, true);
 }
 
 void DreamPopupPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {

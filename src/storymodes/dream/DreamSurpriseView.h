@@ -2,12 +2,12 @@
 // One surprise of the selected card: a marker on the card picture and its text, hidden until
 // the marker is tapped.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -23,9 +23,9 @@ public:
         if (bound_) return;
         bound_ = true;
         Engine::GameObject* root = gameObject();
-        icon = Engine::Find<Engine::RectTransform>(root, "icon");
-        dialog = Engine::Find<Engine::Text>(root, "icon/dialog");
-        button = Engine::Find<Engine::Button>(root, "icon");
+        icon = PanelParts::Get<Engine::RectTransform>(root, "icon");
+        dialog = PanelParts::Get<Engine::Text>(root, "icon/dialog");
+        button = PanelParts::Get<Engine::Button>(root, "icon");
     }
 
 protected:

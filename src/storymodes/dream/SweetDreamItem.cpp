@@ -1,6 +1,5 @@
 #include "storymodes/dream/SweetDreamItem.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +8,7 @@
 #include "protocol/SprotoType/DreamData.h"
 #include "storymodes/dream/DreamModel.h"
 #include "ui/atlas/AtlasManager.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -28,11 +28,11 @@ void SweetDreamItem::Bind() {
     if (bound_) return;
     bound_ = true;
     Engine::GameObject* root = gameObject();
-    itemBgIcon = Engine::Find<Engine::Image>(root, "itemBgIcon");
-    itemName = Engine::Find<Engine::Text>(root, "itemName");
-    itemChrIcon = Engine::Find<Engine::Image>(root, "itemChrIcon");
-    itemRare = Engine::Find<Engine::Image>(root, "itemRare");
-    itemNew = Engine::Find<Engine::GameObject>(root, "itemNew");
+    itemBgIcon = PanelParts::Get<Engine::Image>(root, "itemBgIcon");
+    itemName = PanelParts::Get<Engine::Text>(root, "itemName");
+    itemChrIcon = PanelParts::Get<Engine::Image>(root, "itemChrIcon");
+    itemRare = PanelParts::Get<Engine::Image>(root, "itemRare");
+    itemNew = PanelParts::Get<Engine::GameObject>(root, "itemNew");
     itemBtn = root->GetComponent<Engine::Button>();
 }
 

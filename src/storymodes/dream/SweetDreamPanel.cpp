@@ -2,7 +2,6 @@
 
 #include "core/services/ProxyManager.h"
 #include "core/time/TimeManager.h"
-#include "engine/Finder.h"
 #include "engine/ui/LoopListView.h"
 #include "engine/ui/LoopListViewItem.h"
 #include "protocol/SprotoType/DreamData.h"
@@ -19,6 +18,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -31,7 +31,7 @@ void SweetDreamPanel::InitUI(const UIDataPtr& /*data*/) {
                                                           if (auto* p = self.Get()) p->CloseSelf(true);
                                                       }),
                                      transform());
-    list_ = Engine::Find<Engine::LoopListView>(gameObject(), "sweetDreamLoopList");
+    list_ = PanelParts::Get<Engine::LoopListView>(gameObject(), "sweetDreamLoopList");
     if (auto* list = list_.Get())
         list->InitListView(0, [this](Engine::LoopListView* view, int index) { return OnGetItemByIndex(view, index); });
     else ShowLog("no sweetDreamLoopList");

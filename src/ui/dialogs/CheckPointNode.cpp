@@ -1,12 +1,12 @@
 #include "ui/dialogs/CheckPointNode.h"
 
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -27,10 +27,10 @@ std::string FirstCharacter(const std::string& text) {
 
 void CheckPointNode::Bind() {
     Engine::GameObject* go = gameObject();
-    bgImage = Engine::Find<Engine::Image>(go, "bgImage");
-    redImage = Engine::Find<Engine::Image>(go, "redImage");
-    titleText = Engine::Find<Engine::Text>(go, "titleText");
-    nodeButton = Engine::Find<Engine::Button>(go, "nodeButton");
+    bgImage = PanelParts::Get<Engine::Image>(go, "bgImage");
+    redImage = PanelParts::Get<Engine::Image>(go, "redImage");
+    titleText = PanelParts::Get<Engine::Text>(go, "titleText");
+    nodeButton = PanelParts::Get<Engine::Button>(go, "nodeButton");
 }
 
 void CheckPointNode::InitUI(const UIDataPtr& data) {

@@ -1,12 +1,12 @@
 #include "ui/dialogs/EffectPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIEffects.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,8 +17,8 @@ void EffectPanel::ProcessMsg(int eventId, QMsg*) {
 void EffectPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<EffectPanelData>(data);
     SetLayerSortIndex(kSortIndex);
-    root = Engine::Find<Engine::RectTransform>(gameObject(), "root");
-    if (Engine::GameObject* existing = Engine::FindChild(gameObject(), kEffectName)) efx_common_click = existing;
+    root = PanelParts::Get<Engine::RectTransform>(gameObject(), "root");
+    if (Engine::GameObject* existing = PanelParts::Find<Engine::GameObject>(gameObject(), kEffectName)) efx_common_click = existing;
 }
 
 void EffectPanel::ClearUIComponents() { root = nullptr; }

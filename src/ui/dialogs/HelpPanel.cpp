@@ -1,6 +1,5 @@
 #include "ui/dialogs/HelpPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -28,15 +28,15 @@ void SetHeight(Engine::RectTransform* rect, float height) {
 
 void HelpPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    closeBtn = Engine::Find<Engine::Button>(go, "closeBtn");
-    scrollview = Engine::Find<Engine::ScrollRect>(go, "scrollview");
-    type1 = Engine::Find<Engine::Image>(go, "type1");
-    type2 = Engine::Find<Engine::Image>(go, "type2");
-    tipsContent = Engine::Find<Engine::Text>(go, "scrollview/content/tipsContent");
-    tipsPic = Engine::Find<Engine::Image>(go, "scrollview/content/tipsPic");
+    closeBtn = PanelParts::Get<Engine::Button>(go, "closeBtn");
+    scrollview = PanelParts::Get<Engine::ScrollRect>(go, "scrollview");
+    type1 = PanelParts::Get<Engine::Image>(go, "type1");
+    type2 = PanelParts::Get<Engine::Image>(go, "type2");
+    tipsContent = PanelParts::Get<Engine::Text>(go, "scrollview/content/tipsContent");
+    tipsPic = PanelParts::Get<Engine::Image>(go, "scrollview/content/tipsPic");
     tipsContent->SetSupportRichText(true);
     if (!scrollview->content())
-        scrollview->SetContent(Engine::Find<Engine::RectTransform>(go, "scrollview/content"));
+        scrollview->SetContent(PanelParts::Get<Engine::RectTransform>(go, "scrollview/content"));
 }
 
 void HelpPanel::InitUI(const UIDataPtr& data) {

@@ -1,6 +1,5 @@
 #include "ui/dialogs/LoadingPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -10,6 +9,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/DialogTables.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +19,13 @@ namespace Norvane {
 
 void LoadingPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    loadingRoot = Engine::Find<Engine::GameObject>(go, "loadingRoot");
-    loadingTpisText = Engine::Find<Engine::Text>(go, "loadingTpisText");
-    loadingSlider = Engine::Find<Engine::Slider>(go, "loadingSlider");
+    loadingRoot = PanelParts::Get<Engine::GameObject>(go, "loadingRoot");
+    loadingTpisText = PanelParts::Get<Engine::Text>(go, "loadingTpisText");
+    loadingSlider = PanelParts::Get<Engine::Slider>(go, "loadingSlider");
     // The bar shows how far the load is; a finger does not move it.
     if (loadingSlider) loadingSlider->SetInteractable(false);
-    progressbarValueText = Engine::Find<Engine::Text>(go, "progressbarValueText");
-    loadingTips = Engine::Find<Engine::Text>(go, "loadingTips");
+    progressbarValueText = PanelParts::Get<Engine::Text>(go, "progressbarValueText");
+    loadingTips = PanelParts::Get<Engine::Text>(go, "loadingTips");
 }
 
 void LoadingPanel::InitUI(const UIDataPtr& data) {
@@ -53,7 +53,7 @@ void LoadingPanel::OnShow(const UIDataPtr& data) {
 
     const LoadingRow* row = mData->loadingType.get();
     if (row && !row->res.empty()) {
-        Engine::GameObject* picture = Engine::FindChild(loadingRoot, row->res);
+        Engine::GameObject* picture = PanelParts::Find<Engine::GameObject>(loadingRoot, row->res);
         if (!picture) {
             picture = Engine::Instantiate(fmt::format("Blueprints/Loading/{0}", row->res), loadingRoot);
             if (!picture) picture = Engine::GameObject::Create(row->res, loadingRoot);

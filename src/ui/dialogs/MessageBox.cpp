@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -215,26 +214,26 @@ void MessageBox::InitUI(const UIDataPtr&) {
 
 void MessageBox::BindViews() {
     Engine::GameObject* go = gameObject();
-    cover = Engine::Find<Engine::Button>(go, "cover");
-    blur = Engine::Find<Engine::RawImage>(go, "blur");
+    cover = PanelParts::Get<Engine::Button>(go, "cover");
+    blur = PanelParts::Get<Engine::RawImage>(go, "blur");
     for (int i = 0; i < kViewCount; ++i) {
         const std::string base = kViewPaths[i];
         ViewParts& v = views_[i];
-        v.root = Engine::Find<Engine::GameObject>(go, base);
-        v.Title = Engine::Find<Engine::Text>(go, base + "/Title");
+        v.root = PanelParts::Get<Engine::GameObject>(go, base);
+        v.Title = PanelParts::Get<Engine::Text>(go, base + "/Title");
         if (i == kSelectPay) continue;
-        v.OKBtn = Engine::Find<Engine::Button>(go, base + "/OKBtn");
-        v.Content = Engine::Find<Engine::Text>(go, base + "/Content");
+        v.OKBtn = PanelParts::Get<Engine::Button>(go, base + "/OKBtn");
+        v.Content = PanelParts::Get<Engine::Text>(go, base + "/Content");
         if (i == kReward) continue;
-        v.CancelBtn = Engine::Find<Engine::Button>(go, base + "/CancelBtn");
-        v.OKText = Engine::Find<Engine::Text>(go, base + "/OKBtn/OKText");
-        v.CancelText = Engine::Find<Engine::Text>(go, base + "/CancelBtn/CancelText");
+        v.CancelBtn = PanelParts::Get<Engine::Button>(go, base + "/CancelBtn");
+        v.OKText = PanelParts::Get<Engine::Text>(go, base + "/OKBtn/OKText");
+        v.CancelText = PanelParts::Get<Engine::Text>(go, base + "/CancelBtn/CancelText");
     }
-    diamondBtn = Engine::Find<Engine::GameObject>(go, std::string(kViewPaths[kNormal]) + "/diamondBtn");
-    diamondNum = Engine::Find<Engine::Text>(go, std::string(kViewPaths[kNormal]) + "/diamondBtn/diamondNum");
-    InputField = Engine::Find<Engine::InputField>(go, std::string(kViewPaths[kInput]) + "/InputField");
-    AliPayBtn = Engine::Find<Engine::Button>(go, std::string(kViewPaths[kSelectPay]) + "/AliPayBtn");
-    WechatPayBtn = Engine::Find<Engine::Button>(go, std::string(kViewPaths[kSelectPay]) + "/WechatPayBtn");
+    diamondBtn = PanelParts::Get<Engine::GameObject>(go, std::string(kViewPaths[kNormal]) + "/diamondBtn");
+    diamondNum = PanelParts::Get<Engine::Text>(go, std::string(kViewPaths[kNormal]) + "/diamondBtn/diamondNum");
+    InputField = PanelParts::Get<Engine::InputField>(go, std::string(kViewPaths[kInput]) + "/InputField");
+    AliPayBtn = PanelParts::Get<Engine::Button>(go, std::string(kViewPaths[kSelectPay]) + "/AliPayBtn");
+    WechatPayBtn = PanelParts::Get<Engine::Button>(go, std::string(kViewPaths[kSelectPay]) + "/WechatPayBtn");
 }
 
 void MessageBox::RegisterUIEvent() {

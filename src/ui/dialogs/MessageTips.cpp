@@ -1,6 +1,5 @@
 #include "ui/dialogs/MessageTips.h"
 
-#include "engine/Finder.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -33,8 +32,8 @@ std::string FormatOne(std::string text, const std::string& arg) {
 
 void MessageTipsItem::Bind() {
     rectTransform = gameObject()->GetOrAddComponent<Engine::RectTransform>();
-    bg = Engine::Find<Engine::RectTransform>(gameObject(), "bg");
-    content = Engine::Find<Engine::Text>(gameObject(), "bg/content");
+    bg = PanelParts::Get<Engine::RectTransform>(gameObject(), "bg");
+    content = PanelParts::Get<Engine::Text>(gameObject(), "bg/content");
     canvasGroup = gameObject()->GetOrAddComponent<Engine::CanvasGroup>();
 }
 
@@ -90,8 +89,8 @@ void MessageTips::InitUI(const UIDataPtr&) {
     SetLayerSortIndex(kSortIndex);
     shownTips.clear();
     tipsPools.clear();
-    tipsContent = Engine::Find<Engine::GameObject>(gameObject(), "tipsContent");
-    messageTipsItem = Engine::Find<Engine::GameObject>(gameObject(), "messageTipsItem");
+    tipsContent = PanelParts::Get<Engine::GameObject>(gameObject(), "tipsContent");
+    messageTipsItem = PanelParts::Get<Engine::GameObject>(gameObject(), "messageTipsItem");
     auto* item = messageTipsItem->GetOrAddComponent<MessageTipsItem>();
     item->Bind();
     messageTipsItem->SetActive(false);

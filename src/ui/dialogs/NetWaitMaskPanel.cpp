@@ -1,9 +1,9 @@
 #include "ui/dialogs/NetWaitMaskPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -12,8 +12,8 @@ void NetWaitMaskPanel::ProcessMsg(int eventId, QMsg*) {
 }
 
 void NetWaitMaskPanel::Bind() {
-    mask = Engine::Find<Engine::Image>(gameObject(), "mask");
-    bgmask = Engine::Find<Engine::Image>(gameObject(), "bgmask");
+    mask = PanelParts::Get<Engine::Image>(gameObject(), "mask");
+    bgmask = PanelParts::Get<Engine::Image>(gameObject(), "bgmask");
 }
 
 void NetWaitMaskPanel::InitUI(const UIDataPtr&) {

@@ -1,12 +1,12 @@
 #include "ui/dialogs/ShowMaskTipsPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -16,8 +16,8 @@ void ShowMaskTipsPanel::ProcessMsg(int eventId, QMsg*) {
 
 void ShowMaskTipsPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ShowMaskTipsPanelData>(data);
-    txtBg = Engine::Find<Engine::RectTransform>(gameObject(), "txtBg");
-    content = Engine::Find<Engine::Text>(gameObject(), "txtBg/content");
+    txtBg = PanelParts::Get<Engine::RectTransform>(gameObject(), "txtBg");
+    content = PanelParts::Get<Engine::Text>(gameObject(), "txtBg/content");
 }
 
 void ShowMaskTipsPanel::ClearUIComponents() {

@@ -1,6 +1,5 @@
 #include "ui/dialogs/ShowTipsPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/UiTweens.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -19,8 +19,8 @@ void ShowTipsPanel::ProcessMsg(int eventId, QMsg*) {
 void ShowTipsPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ShowTipsPanelData>(data);
     canvasGroup_ = canvasGroup();
-    backbtn = Engine::Find<Engine::Button>(gameObject(), "backbtn");
-    content = Engine::Find<Engine::Text>(gameObject(), "content");
+    backbtn = PanelParts::Get<Engine::Button>(gameObject(), "backbtn");
+    content = PanelParts::Get<Engine::Text>(gameObject(), "content");
 }
 
 void ShowTipsPanel::RegisterUIEvent() {

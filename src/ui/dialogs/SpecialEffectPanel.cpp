@@ -1,6 +1,5 @@
 #include "ui/dialogs/SpecialEffectPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
@@ -8,6 +7,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/atlas/ColorHelp.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -17,13 +17,13 @@ void SpecialEffectPanel::ProcessMsg(int eventId, QMsg*) {
 
 void SpecialEffectPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SpecialEffectPanelData>(data);
-    effect = Engine::Find<Engine::Image>(gameObject(), "effect");
+    effect = PanelParts::Get<Engine::Image>(gameObject(), "effect");
 }
 
 void SpecialEffectPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     mData = UIData::As<SpecialEffectPanelData>(data);
-    if (!effect) effect = Engine::Find<Engine::Image>(gameObject(), "effect");
+    if (!effect) effect = PanelParts::Get<Engine::Image>(gameObject(), "effect");
 
     std::shared_ptr<const Engine::Sprite> sprite;
     if (!mData->spritename.empty())

@@ -1,6 +1,5 @@
 #include "ui/dialogs/TipsHelpPanel.h"
 
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -19,11 +19,11 @@ void TipsHelpPanel::ProcessMsg(int eventId, QMsg*) {
 
 void TipsHelpPanel::Bind() {
     Engine::GameObject* go = gameObject();
-    closeBtn = Engine::Find<Engine::Button>(go, "closeBtn");
-    scrollview = Engine::Find<Engine::ScrollRect>(go, "scrollview");
-    type1 = Engine::Find<Engine::GameObject>(go, "type1");
-    type2 = Engine::Find<Engine::GameObject>(go, "type2");
-    tipsContent = Engine::Find<Engine::Text>(go, "tipsContent");
+    closeBtn = PanelParts::Get<Engine::Button>(go, "closeBtn");
+    scrollview = PanelParts::Get<Engine::ScrollRect>(go, "scrollview");
+    type1 = PanelParts::Get<Engine::GameObject>(go, "type1");
+    type2 = PanelParts::Get<Engine::GameObject>(go, "type2");
+    tipsContent = PanelParts::Get<Engine::Text>(go, "tipsContent");
 }
 
 void TipsHelpPanel::InitUI(const UIDataPtr& data) {

@@ -1,12 +1,20 @@
 #include "ui/panels/PanelParts.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/atlas/AtlasManager.h"
 
 namespace Norvane {
+
+void PanelParts::Made(Engine::Component* part) {
+    auto* graphic = dynamic_cast<Engine::Graphic*>(part);
+    // Its taps would reach a control on its object or above it; elsewhere it would only cover others.
+    if (graphic && !graphic->gameObject()->GetComponentInParent<Engine::Selectable>(true)) graphic->SetRaycastTarget(false);
+}
 
 void PanelParts::SetShown(Engine::GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
@@ -43,7 +51,7 @@ Engine::LoopListView* PanelParts::List(Engine::Component* owner, std::string_vie
     const bool made = Engine::FindChild(root, path) == nullptr;
     auto* rect = Get<Engine::RectTransform>(root, path);
     if (made && rect) rect->SetSizeDelta(size);
-    return Engine::Find<Engine::LoopListView>(root, path);
+    return Get<Engine::LoopListView>(root, path);
 }
 
 Engine::GameObject* PanelParts::ListObject(Engine::LoopListView* list) { return list ? list->gameObject() : nullptr; }

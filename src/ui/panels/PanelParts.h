@@ -2,10 +2,14 @@
 // How a screen binds the parts of its template: by path below the screen, made plain (with a
 // rectangle) where the template has none, so every screen runs without a hand-made template. A
 // part made here starts as a template would set it: shown, or hidden for the parts that only
-// appear on an event (a reload button, an error line).
+// appear on an event (a reload button, an error line). A picture or text made here takes no
+// taps unless it sits in a control (one on its object or above it, which its taps reach): a
+// made label or icon never covers the buttons and backdrops beside it (a template says where a
+// part that takes taps lies).
 //
 //   title_ = PanelParts::Get<Engine::Text>(this, "title");
 //   reloadBtn_ = PanelParts::Get<Engine::Button>(this, "reloadBtn", PanelParts::kHidden);
+//   if (auto* badge = PanelParts::Find<Engine::Image>(this, "badge")) ...  // only when the template has it
 #include "engine/ComponentTypes.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
@@ -30,7 +34,7 @@ public:
     static constexpr bool kHidden = false;
 
     // The part at `path` below the component's object; made (hidden unless shownWhenMade) when
-    // the template lacks the object.
+    // the template lacks the object, and the T added when the object lacks one.
     template <class T>
     static T* Get(Engine::Component* owner, std::string_view path, bool shownWhenMade = kShown) {
         return Get<T>(owner ? owner->gameObject() : nullptr, path, shownWhenMade);
@@ -45,8 +49,27 @@ public:
             go->GetOrAddComponent<Engine::RectTransform>();
             if (!shownWhenMade) go->SetActive(false);
         }
+        if constexpr (std::is_same_v<T, Engine::GameObject>) {
+            return go;
+        } else {
+            const bool had = go->GetComponent<T>() != nullptr;
+            T* part = Engine::Find<T>(root, path);
+            if (!had) Made(part);
+            return part;
+        }
+    }
+
+    // The part at `path` when the template has it (and, for a component, the object carries
+    // one), else nullptr; nothing is made. For the parts a template may leave out.
+    template <class T>
+    static T* Find(Engine::Component* owner, std::string_view path) {
+        return Find<T>(owner ? owner->gameObject() : nullptr, path);
+    }
+    template <class T>
+    static T* Find(Engine::GameObject* root, std::string_view path) {
+        Engine::GameObject* go = root ? Engine::FindChild(root, path) : nullptr;
         if constexpr (std::is_same_v<T, Engine::GameObject>) return go;
-        else return Engine::Find<T>(root, path);
+        else return go ? go->GetComponent<T>() : nullptr;
     }
 
     // The part at `path` with a T on it: the object (hidden unless shownWhenMade) and the T are
@@ -54,8 +77,11 @@ public:
     // pictures, texts and buttons to set.
     template <class T>
     static T* GetOrAdd(Engine::Component* owner, std::string_view path, bool shownWhenMade = kShown) {
-        Engine::GameObject* go = Get<Engine::GameObject>(owner, path, shownWhenMade);
-        return go ? go->GetOrAddComponent<T>() : nullptr;
+        return GetOrAdd<T>(owner ? owner->gameObject() : nullptr, path, shownWhenMade);
+    }
+    template <class T>
+    static T* GetOrAdd(Engine::GameObject* root, std::string_view path, bool shownWhenMade = kShown) {
+        return Get<T>(root, path, shownWhenMade);
     }
 
     // A recycling list at `path`; one the template lacks is made with a rectangle of `size`
@@ -87,6 +113,8 @@ public:
     static Engine::Image* ImageOf(Engine::Button* button);
 
 private:
+    // A picture or text just made on a part takes no taps unless it sits in a control.
+    static void Made(Engine::Component* part);
     template <class T>
     static bool HasRow(Engine::LoopListView* list);
     static Engine::GameObject* ListObject(Engine::LoopListView* list);

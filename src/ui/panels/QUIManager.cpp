@@ -1,7 +1,6 @@
 #include "ui/panels/QUIManager.h"
 
 #include "core/util/ComponentSingletonProperty.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -22,6 +21,7 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QLayerLogic.h"
 #include "ui/panels/QUIPanelStack.h"
+#include "ui/panels/PanelParts.h"
 
 #include <algorithm>
 
@@ -110,12 +110,12 @@ void QUIManager::SetUp() {
     if (setUp_) return;
     setUp_ = true;
     Engine::GameObject* root = gameObject();
-    camera2D_ = Engine::Find<Engine::Camera>(root, "Camera2D");
-    camera3D_ = Engine::Find<Engine::Camera>(root, "Camera3D");
-    Engine::GameObject* canvasGo = Engine::Find<Engine::GameObject>(root, "Canvas");
+    camera2D_ = PanelParts::Get<Engine::Camera>(root, "Camera2D");
+    camera3D_ = PanelParts::Get<Engine::Camera>(root, "Camera3D");
+    Engine::GameObject* canvasGo = PanelParts::Get<Engine::GameObject>(root, "Canvas");
     if (!dynamic_cast<Engine::RectTransform*>(canvasGo->transform())) canvasGo->AddComponent<Engine::RectTransform>();
     canvas_ = canvasGo->GetOrAddComponent<Engine::Canvas>();
-    Engine::GameObject* padGo = Engine::Find<Engine::GameObject>(canvasGo, "PadPadding");
+    Engine::GameObject* padGo = PanelParts::Get<Engine::GameObject>(canvasGo, "PadPadding");
     padPadding_ = dynamic_cast<Engine::RectTransform*>(padGo->transform());
     if (!padPadding_.Get()) padPadding_ = padGo->AddComponent<Engine::RectTransform>();
     mUICamera = camera2D_;
@@ -126,8 +126,8 @@ void QUIManager::SetUp() {
     logic->InitLayer(canvasGo->transform());
     QUIPanelStack::Instance();
 
-    if (Engine::GameObject* padBlack = Engine::FindChild(root, "PadBlack")) padBlack->SetActive(false);
-    if (Engine::GameObject* padBlack = Engine::FindChild(canvasGo, "PadBlack")) padBlack->SetActive(false);
+    if (Engine::GameObject* padBlack = PanelParts::Find<Engine::GameObject>(root, "PadBlack")) padBlack->SetActive(false);
+    if (Engine::GameObject* padBlack = PanelParts::Find<Engine::GameObject>(canvasGo, "PadBlack")) padBlack->SetActive(false);
     if (IsPad()) {
         padGo->SetActive(true);
         matchWidthOrHeight_ = 1;

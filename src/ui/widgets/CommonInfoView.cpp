@@ -3,7 +3,6 @@
 #include "core/events/GameSystemEvents.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
@@ -30,6 +29,7 @@
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <cmath>
 
@@ -89,28 +89,28 @@ CommonInfoView* CommonInfoView::CreateCommonInfo(CommonInfoConfig config, Engine
 
 void CommonInfoView::BindParts() {
     Engine::GameObject* root = gameObject();
-    auto obj = [root](const char* path) { return Engine::Find<Engine::Transform>(root, path)->gameObject(); };
+    auto obj = [root](const char* path) { return PanelParts::Get<Engine::Transform>(root, path)->gameObject(); };
     res_ = obj("res");
     head_ = obj("head");
     goal_ = obj("goal");
     headRedPoint_ = obj("head/headRedPoint");
     goalCompleted_ = obj("goal/goal_completed");
     diamondIcon_ = obj("res/diamond/icon");
-    back_ = Engine::Find<Engine::Button>(root, "back");
-    main_ = Engine::Find<Engine::Button>(root, "main");
-    headButton_ = Engine::Find<Engine::Button>(root, "head/head_button");
-    headImage_ = Engine::Find<Engine::Image>(root, "head/head_button");
-    goalButton_ = Engine::Find<Engine::Button>(root, "goal/goal_button");
-    moneyRecover_ = Engine::Find<Engine::Button>(root, "res/money_recover");
-    diamondRecover_ = Engine::Find<Engine::Button>(root, "res/diamond_recover");
-    powerRecover_ = Engine::Find<Engine::Button>(root, "res/power_recover");
-    moneyNum_ = Engine::Find<Engine::Text>(root, "res/money/money_num");
-    diamondNum_ = Engine::Find<Engine::Text>(root, "res/diamond/diamond_num");
-    moneyAdd_ = Engine::Find<Engine::Image>(root, "res/money/money_add");
-    diamondAdd_ = Engine::Find<Engine::Image>(root, "res/diamond/diamond_add");
-    name_ = Engine::Find<Engine::Text>(root, "head/name");
-    goalDetail_ = Engine::Find<Engine::Text>(root, "goal/goal_detail");
-    goalLevel_ = Engine::Find<ImageNumberView>(root, "goal/goal_level");
+    back_ = PanelParts::Get<Engine::Button>(root, "back");
+    main_ = PanelParts::Get<Engine::Button>(root, "main");
+    headButton_ = PanelParts::Get<Engine::Button>(root, "head/head_button");
+    headImage_ = PanelParts::Get<Engine::Image>(root, "head/head_button");
+    goalButton_ = PanelParts::Get<Engine::Button>(root, "goal/goal_button");
+    moneyRecover_ = PanelParts::Get<Engine::Button>(root, "res/money_recover");
+    diamondRecover_ = PanelParts::Get<Engine::Button>(root, "res/diamond_recover");
+    powerRecover_ = PanelParts::Get<Engine::Button>(root, "res/power_recover");
+    moneyNum_ = PanelParts::Get<Engine::Text>(root, "res/money/money_num");
+    diamondNum_ = PanelParts::Get<Engine::Text>(root, "res/diamond/diamond_num");
+    moneyAdd_ = PanelParts::Get<Engine::Image>(root, "res/money/money_add");
+    diamondAdd_ = PanelParts::Get<Engine::Image>(root, "res/diamond/diamond_add");
+    name_ = PanelParts::Get<Engine::Text>(root, "head/name");
+    goalDetail_ = PanelParts::Get<Engine::Text>(root, "goal/goal_detail");
+    goalLevel_ = PanelParts::Get<ImageNumberView>(root, "goal/goal_level");
 }
 
 Engine::GameObject* CommonInfoView::res() const { return res_.Get(); }

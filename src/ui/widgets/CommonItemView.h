@@ -3,11 +3,11 @@
 // name texts, a sold-out mark and a button. Parts by path below its object: bg, icon, role, num,
 // name, sold_out, button. It has no behaviour of its own.
 #include "engine/Component.h"
-#include "engine/Finder.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
@@ -21,13 +21,13 @@ public:
 protected:
     void Awake() override {
         Engine::GameObject* root = gameObject();
-        bg = Engine::Find<Engine::Image>(root, "bg");
-        icon = Engine::Find<Engine::Image>(root, "icon");
-        role = Engine::Find<Engine::Image>(root, "role");
-        num = Engine::Find<Engine::Text>(root, "num");
-        name = Engine::Find<Engine::Text>(root, "name");
-        sold_out = Engine::Find<Engine::Transform>(root, "sold_out")->gameObject();
-        button = Engine::Find<Engine::Button>(root, "button");
+        bg = PanelParts::Get<Engine::Image>(root, "bg");
+        icon = PanelParts::Get<Engine::Image>(root, "icon");
+        role = PanelParts::Get<Engine::Image>(root, "role");
+        num = PanelParts::Get<Engine::Text>(root, "num");
+        name = PanelParts::Get<Engine::Text>(root, "name");
+        sold_out = PanelParts::Get<Engine::Transform>(root, "sold_out")->gameObject();
+        button = PanelParts::Get<Engine::Button>(root, "button");
     }
     bool WantsFrameUpdates() const override { return false; }
 };

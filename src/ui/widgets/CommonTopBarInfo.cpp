@@ -2,7 +2,6 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "ui/widgets/UIInput.h"
 #include "ui/widgets/InfoBarFacts.h"
 #include "ui/widgets/TopUpScreen.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +26,7 @@ namespace {
 // The part at `path` when the template has it, else nullptr (nothing is made).
 template <class T>
 T* Placed(Engine::GameObject* root, std::string_view path) {
-    Engine::GameObject* go = Engine::FindChild(root, path);
+    Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(root, path);
     return go ? go->GetComponent<T>() : nullptr;
 }
 
@@ -51,7 +51,7 @@ void CommonTopBarInfo::Awake() {
     // picture would be listed, but no finger could tap it.
     diamondBtn_ = Placed<Engine::Button>(root, "diamondBtn");
     moneyBtn_ = Placed<Engine::Button>(root, "moneyBtn");
-    backBtn_ = Engine::Find<Engine::Button>(root, "backBtn");
+    backBtn_ = PanelParts::Get<Engine::Button>(root, "backBtn");
     homeBtn_ = Placed<Engine::Button>(root, "homeBtn");
     diamondNum_ = Placed<Engine::Text>(root, "diamondNum");
     moneyNum_ = Placed<Engine::Text>(root, "moneyNum");
@@ -60,7 +60,7 @@ void CommonTopBarInfo::Awake() {
     UIInput::AddOnClickEvent(diamondBtn_.Get(), this, [this] { OnDiamondBtnClick(); });
     UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { OnHomeBtnClick(); });
     if (Engine::Button* diamond = diamondBtn_.Get())
-        if (Engine::GameObject* add = Engine::FindChild(diamond->gameObject(), "add")) add->SetActive(canClickDiamond);
+        if (Engine::GameObject* add = PanelParts::Find<Engine::GameObject>(diamond->gameObject(), "add")) add->SetActive(canClickDiamond);
     RefreshData();
 }
 

@@ -1,6 +1,5 @@
 // ChineseNumberView, ImageNumberView and ProcessView.
 #include "engine/ComponentTypes.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Image.h"
@@ -10,6 +9,7 @@
 #include "ui/widgets/ImageNumberView.h"
 #include "ui/widgets/ProcessView.h"
 #include "ui/widgets/UIRows.h"
+#include "ui/panels/PanelParts.h"
 
 #include <cmath>
 
@@ -54,7 +54,7 @@ void ImageNumberView::VisitProperties(Engine::PropertyVisitor& visitor) { visito
 
 void ProcessView::Awake() {
     Engine::GameObject* root = gameObject();
-    auto part = [root](const char* name) { return Engine::FindChild(root, name); };
+    auto part = [root](const char* name) { return PanelParts::Find<Engine::GameObject>(root, name); };
     if (!val)
         if (Engine::GameObject* go = part("val")) val = go->GetComponent<Engine::RectTransform>();
     if (!mask)

@@ -1,10 +1,10 @@
 #include "ui/widgets/SelectNumberView.h"
 
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <charconv>
 #include <climits>
@@ -17,7 +17,7 @@ void SelectNumberView::Bind() {
     auto own = [this](auto& slot, const char* name) {
         using Part = std::remove_pointer_t<decltype(slot.Get())>;
         if (!slot)
-            if (Engine::GameObject* child = Engine::FindChild(gameObject(), name)) slot = child->GetComponent<Part>();
+            if (Engine::GameObject* child = PanelParts::Find<Engine::GameObject>(gameObject(), name)) slot = child->GetComponent<Part>();
     };
     own(minusBtn, "minusBtn");
     own(plusBtn, "plusBtn");

@@ -1,7 +1,6 @@
 #include "devtools/debug/checkers/CheckMissingWord.h"
 
 #include "articles/editor/Article_EditorDB.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -11,6 +10,7 @@
 #include "story/spd/SPD_EditorDB.h"
 #include "ui/resources/FileUtility.h"
 #include "ui/resources/SaveMissingWord.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -83,7 +83,7 @@ void CheckMissingWord::VisitProperties(Engine::PropertyVisitor& v) {
 
 void CheckMissingWord::Awake() {
     auto find = [this](const std::string& path, Engine::Ref<Engine::Text>& into) {
-        if (!into && !path.empty()) into = Engine::Find<Engine::Text>(gameObject(), path);
+        if (!into && !path.empty()) into = PanelParts::Get<Engine::Text>(gameObject(), path);
     };
     find(missingWordPath_, missingWord);
     find(progressTextPath_, ProgressText);

@@ -2,13 +2,13 @@
 
 #include "devtools/framework/uiexample/UIExamplePaths.h"
 #include "devtools/framework/uiexample/UISectionPanel.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -20,8 +20,8 @@ void UIGamePanel::ProcessMsg(int eventId, QMsg*) {
 
 void UIGamePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<UIGamePanelData>(data);
-    gameText = Engine::Find<Engine::Text>(gameObject(), "gameText");
-    backBtn = Engine::Find<Engine::Button>(gameObject(), "backBtn");
+    gameText = PanelParts::Get<Engine::Text>(gameObject(), "gameText");
+    backBtn = PanelParts::Get<Engine::Button>(gameObject(), "backBtn");
     gameText->SetText(fmt::format("Hello,You are in Section {0}", mData->SectionNo));
 }
 

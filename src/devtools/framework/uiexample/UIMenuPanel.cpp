@@ -4,7 +4,6 @@
 #include "devtools/framework/uiexample/UIExamplePaths.h"
 #include "devtools/framework/uiexample/UISectionPanel.h"
 #include "devtools/framework/uiexample/UISettingPanel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -14,15 +13,16 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 namespace Norvane {
 
 void UIMenuPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<UIMenuPanelData>(data);
     Engine::GameObject* go = gameObject();
-    ImageBg = Engine::Find<Engine::Image>(go, "ImageBg");
-    BtnPlay = Engine::Find<Engine::Button>(go, "BtnPlay");
-    BtnSetting = Engine::Find<Engine::Button>(go, "BtnSetting");
+    ImageBg = PanelParts::Get<Engine::Image>(go, "ImageBg");
+    BtnPlay = PanelParts::Get<Engine::Button>(go, "BtnPlay");
+    BtnSetting = PanelParts::Get<Engine::Button>(go, "BtnSetting");
     ImageBg->SetColor(ColorHelp::HtmlStringToColor("#FFFFFFFF"));
 }
 

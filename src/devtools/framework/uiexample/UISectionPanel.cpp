@@ -4,7 +4,6 @@
 #include "devtools/framework/uiexample/UIGamePanel.h"
 #include "devtools/framework/uiexample/UIMenuPanel.h"
 #include "devtools/framework/uiexample/UISettingPanel.h"
-#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -31,9 +31,9 @@ Engine::Button* UISectionPanel::sectionButton(int i) const {
 void UISectionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<UISectionPanelData>(data);
     Engine::GameObject* go = gameObject();
-    SectionBtn = Engine::Find<Engine::Button>(go, "Sections/SectionBtn");
-    backBtn = Engine::Find<Engine::Button>(go, "backBtn");
-    settingBtn = Engine::Find<Engine::Button>(go, "settingBtn");
+    SectionBtn = PanelParts::Get<Engine::Button>(go, "Sections/SectionBtn");
+    backBtn = PanelParts::Get<Engine::Button>(go, "backBtn");
+    settingBtn = PanelParts::Get<Engine::Button>(go, "settingBtn");
     Engine::GameObject* templ = SectionBtn->gameObject();
     Engine::GameObject* parent = templ->transform()->parent() ? templ->transform()->parent()->gameObject() : go;
     for (int i = 0; i < SectionNumber; ++i) {

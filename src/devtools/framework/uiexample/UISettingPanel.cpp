@@ -1,11 +1,11 @@
 #include "devtools/framework/uiexample/UISettingPanel.h"
 
 #include "devtools/framework/uiexample/UIEventID.h"
-#include "engine/Finder.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/panels/PanelParts.h"
 
 #include <string>
 
@@ -18,8 +18,8 @@ void UISettingPanel::ProcessMsg(int eventId, QMsg*) {
 
 void UISettingPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<UISettingPanelData>(data);
-    eventBtn = Engine::Find<Engine::Button>(gameObject(), "eventBtn");
-    backBtn = Engine::Find<Engine::Button>(gameObject(), "backBtn");
+    eventBtn = PanelParts::Get<Engine::Button>(gameObject(), "eventBtn");
+    backBtn = PanelParts::Get<Engine::Button>(gameObject(), "backBtn");
     ShowLog("show");
 }
 
