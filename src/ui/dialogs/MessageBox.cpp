@@ -14,6 +14,7 @@
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/resources/Localization.h"
 #include "ui/widgets/InfoBarFacts.h"
 

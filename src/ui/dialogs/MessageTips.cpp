@@ -12,6 +12,7 @@
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/resources/Localization.h"
 
 #include <fmt/format.h>
