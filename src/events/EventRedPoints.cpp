@@ -68,7 +68,7 @@ bool EventRedPoints::GetRedPoint(GameActivityProxy& proxy, const BadgeQuestion& 
         case 10031: {
             if (ServerRedPoints::CheckRedPoint(RedPointModuleType::MainMap)) return true;
             if (Server(RedPointModuleType::Garden, 0)) return true;
-            if (Proxy* store = ProxyManager::GetProxy("StoreProxy"); store && store->GetRedPoint(kStoreParcel, std::any()))
+            if (Proxy* store = ProxyManager::GetProxy("StoreProxy"); store && store->GetRedPoint({kStoreParcel}))
                 return true;
             return Server(RedPointModuleType::RoomItems, 802);
         }

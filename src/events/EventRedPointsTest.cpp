@@ -24,7 +24,7 @@ using eventstest::List;
 class ParcelStore : public Proxy {
 public:
     ParcelStore() : Proxy("Proxy") {}
-    bool GetRedPoint(int id, const std::any&) override { return id == EventRedPoints::kStoreParcel && parcel; }
+    bool GetRedPoint(const BadgeQuestion& q) override { return q.id == EventRedPoints::kStoreParcel && parcel; }
     bool parcel = false;
 };
 
@@ -93,7 +93,7 @@ protected:
         Family().RequestSeventData([&](bool) { done = true; }, true);
         ASSERT_TRUE(PumpUntil([&] { return done; }));
     }
-    bool Lit(int id, const std::any& data = {}) { return grabBag->GetRedPoint(id, data); }
+    bool Lit(int id, const BadgeContext& data = {}) { return grabBag->GetRedPoint({id, data}); }
 };
 
 TEST_F(EventRedPointsTest, BeforeTheSevenDaysArriveNoneOfItsBadgesIsLit) {
