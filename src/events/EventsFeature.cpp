@@ -1,5 +1,6 @@
 #include "events/EventsFeature.h"
 
+#include "mainscreen/MainScreenEntries.h"
 #include "shop/EventCurrencies.h"
 
 #include "bonds/BondsFeature.h"
@@ -140,6 +141,8 @@ void EventsFeature::Install() {
     NORVANE_LINK_PANEL(ActivityMessagePanel);
     NORVANE_LINK_PANEL(DailyCheckPanel);
     NORVANE_LINK_PANEL(SevenDaysPanel);
+    Ports::ProvideEntry<OpenSevenDays>("events", [](const OpenSevenDays&) { UIMgr::OpenPanel<SevenDaysPanel>(UILevel::Level1); });
+    Ports::ProvideEntry<OpenEventList>("events", [](const OpenEventList&) { UIMgr::OpenPanel<ActivityPanel>(UILevel::Level1); });
     NORVANE_LINK_PANEL(SevenDaysLoginPanel);
     NORVANE_LINK_PANEL(ActivityRechargePanel);
     NORVANE_LINK_PANEL(SurveyPanel);
