@@ -10,6 +10,7 @@
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/FundData.h"
 #include "protocol/SprotoType/FundRpData.h"
+#include "shop/CharacterFunds.h"
 
 #include <memory>
 
@@ -51,8 +52,7 @@ bool EventRedPoints::GetRedPoint(GameActivityProxy& proxy, const BadgeQuestion& 
             if (!question.chr) return false;
             chr = *question.chr;
         }
-        const auto& source = Instance().fundDatas;
-        return source && FundClaimable(source(proxy), chr);
+        return FundClaimable(CharacterFunds::Of(proxy).GetFundDatas(), chr);
     }
     switch (id) {
         case 10018: {

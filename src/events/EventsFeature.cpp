@@ -32,7 +32,6 @@
 #include "navigation/EventRows.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
-#include "shop/CharacterFunds.h"
 #include "shop/OpenEventHelp.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -134,8 +133,6 @@ void EventsFeature::Install() {
     Ports::Provide<EventCurrencies>("events", std::make_shared<Currencies>());
     RecurringEvents::Install();
     EventRedPoints::Install();
-    // The fund badges read the shop's fund records.
-    EventRedPoints::Instance().fundDatas = [](GameActivityProxy& proxy) { return CharacterFunds::Of(proxy).GetFundDatas(); };
     NORVANE_LINK_PANEL(ActivityPanel);
     NORVANE_LINK_PANEL(ActivityHelpPanel);
     NORVANE_LINK_PANEL(ActivityMessagePanel);
