@@ -94,6 +94,17 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
         {"mainscreen", "port MainScreenOpener is not provided: expected from mainscreen, used by ui"},
         {"events", "port CloseSignInCat is not provided: expected from events, used by mainscreen"},
         {"shop", "port CloseTopUpOffers is not provided: expected from shop, used by mainscreen"},
+        {"story", "port OpenReplayGallery is not provided: expected from story, used by mainscreen"},
+        {"mail", "port OpenMail is not provided: expected from mail, used by mainscreen"},
+        {"items", "port OpenBag is not provided: expected from items, used by mainscreen"},
+        {"storymodes", "port OpenCaseNotebook is not provided: expected from storymodes, used by mainscreen"},
+        {"chat", "port OpenMessageList is not provided: expected from chat, used by mainscreen"},
+        {"cards", "port OpenCardSelection is not provided: expected from cards, used by mainscreen"},
+        {"navigation", "port OpenBigMap is not provided: expected from navigation, used by mainscreen"},
+        {"events", "port OpenSevenDays is not provided: expected from events, used by mainscreen"},
+        {"events", "port OpenEventList is not provided: expected from events, used by mainscreen"},
+        {"festivals", "port OpenSecretsHub is not provided: expected from festivals, used by mainscreen"},
+        {"shop", "port OpenTimePacks is not provided: expected from shop, used by mainscreen"},
     };
     for (const auto& c : cases) {
         ClientWiring::InstallAllBut(c.leftOut);

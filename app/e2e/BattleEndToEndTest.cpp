@@ -57,7 +57,7 @@ TEST(BattleEndToEndTest, TheSampleStateIsFetchedAndHeadlessBattlesAreReported) {
     auto badges = [&] {
         std::vector<int> on;
         for (int id : {10033, 300001, 300003, 310001, 310002, 310003, 310004, 320001, 320002, 320003})
-            if (proxy->GetRedPoint(id, {})) on.push_back(id);
+            if (proxy->GetRedPoint({id, {}})) on.push_back(id);
         return on;
     };
     EXPECT_EQ(badges(), (std::vector<int>{300003, 320001, 320003})) << "a task to claim, a deck of 4, a short Memory deck";
@@ -69,7 +69,7 @@ TEST(BattleEndToEndTest, TheSampleStateIsFetchedAndHeadlessBattlesAreReported) {
     lists->back()->set_list(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1206}));
     marks.set_data(lists);
     e2e.server().Push<SprotoType::PUpdateRedPointData>(marks);
-    ASSERT_TRUE(e2e.StepUntil([&] { return proxy->GetRedPoint(10033, {}); }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return proxy->GetRedPoint({10033, {}}); }, 5));
     EXPECT_EQ(badges(), (std::vector<int>{10033, 300001, 300003, 310002, 320001, 320003}));
 
     // The feature's entry (main screen, big map) fetches again before its screen opens.
@@ -125,13 +125,13 @@ TEST(BattleEndToEndTest, TheSampleStateIsFetchedAndHeadlessBattlesAreReported) {
     bool saved = false;
     proxy->RequestSaveDeck(3, 1, {1301, 1302, 1303, 1304, 1305}, [&](bool ok) { saved = ok; });
     ASSERT_TRUE(e2e.StepUntil([&] { return saved; }, 5));
-    ASSERT_TRUE(e2e.StepUntil([&] { return !proxy->GetRedPoint(CardGameProxy::CharacterDeckBadge, {}); }, 5))
+    ASSERT_TRUE(e2e.StepUntil([&] { return !proxy->GetRedPoint({CardGameProxy::CharacterDeckBadge, {}}); }, 5))
         << "the saved deck comes back in a push";
     bool fetched = false;
     proxy->RequestGetCardGameInfo([&] { fetched = true; });
     ASSERT_TRUE(e2e.StepUntil([&] { return fetched; }, 5));
     EXPECT_EQ(Ints(proxy->GetChrCards(3)->id_list()), (std::vector<int>{1301, 1302, 1303, 1304, 1305}));
-    EXPECT_FALSE(proxy->GetRedPoint(CardGameProxy::CharacterDeckBadge, {}));
+    EXPECT_FALSE(proxy->GetRedPoint({CardGameProxy::CharacterDeckBadge, {}}));
 }
 
 }  // namespace

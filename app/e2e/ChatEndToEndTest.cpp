@@ -108,8 +108,8 @@ TEST(ChatEndToEndTest, ThePushedChatOfCharacterOnePlaysToItsEndAndIsReported) {
     whispers->RequestWhisperData(1, [&] { fetched = true; });
     ASSERT_TRUE(e2e.StepUntil([&] { return fetched; }, 5));
     EXPECT_EQ(whispers->GetChrWhisperData(1).size(), 3u);
-    EXPECT_TRUE(whispers->GetRedPoint(Norvane::WhisperProxy::kWhisperBadge, std::any(1)));
-    EXPECT_FALSE(whispers->GetRedPoint(Norvane::WhisperProxy::kWhisperBadge, std::any(2)));
+    EXPECT_TRUE(whispers->GetRedPoint({Norvane::WhisperProxy::kWhisperBadge, 1}));
+    EXPECT_FALSE(whispers->GetRedPoint({Norvane::WhisperProxy::kWhisperBadge, 2}));
 }
 
 // From the main screen's message button the player opens the contacts, opens the chat of

@@ -48,7 +48,7 @@ TEST(FundsEndToEndTest, ClaimsCharacterOnesLevelsAndBuysCharacterTwosFund) {
     EXPECT_TRUE(funds->IsFundVIP(1));
     EXPECT_FALSE(funds->IsFundVIP(2));
     EXPECT_TRUE(funds->CanGetReward(1));
-    EXPECT_TRUE(Norvane::ProxyManager::GetProxy<Norvane::GameActivityProxy>()->GetRedPoint(240001, {}));
+    EXPECT_TRUE(Norvane::ProxyManager::GetProxy<Norvane::GameActivityProxy>()->GetRedPoint({240001, {}}));
 
     // Character 1: both claimable levels are paid at once and shown in the reward box.
     Norvane::PopWndManager::Instance()->PausePop(true);

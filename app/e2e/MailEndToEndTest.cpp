@@ -47,7 +47,7 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetNotes::Tag), 1u) << "the notes are fetched at login";
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetMail::Tag), 0u) << "the mailbox is not";
     ASSERT_TRUE(e2e.StepUntil([] { return ProxyManager::GetProxy<NoteProxy>()->GetNotes()->size() == 5; }, 5));
-    EXPECT_TRUE(ProxyManager::GetProxy<NoteProxy>()->GetRedPoint(0, {}));
+    EXPECT_TRUE(ProxyManager::GetProxy<NoteProxy>()->GetRedPoint({0, {}}));
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Mail, 0));
 
     // The main screen's mail button opens the mail screen on the first layer, over the main screen.

@@ -52,7 +52,7 @@ TEST(StoryEndToEndTest, AfterTheGuestLoginTheStoryRecordsArriveAndAFinishedScene
     EXPECT_EQ(Ids(video.at(2)), (std::vector<int>{4002}));
     EXPECT_EQ(eds->GetSweetDream().size(), 2u);
     // The sample scene of character 2 is not played yet: its badge is on.
-    EXPECT_TRUE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(2)));
+    EXPECT_TRUE(eds->GetRedPoint({EDSProxy::kSceneBadge, 2}));
 
     std::vector<int> fetched;
     eds->RequestSpdialog(4002, [&](const EDSProxy::SPRecord& r) { fetched.push_back(r->id()); });
@@ -62,7 +62,7 @@ TEST(StoryEndToEndTest, AfterTheGuestLoginTheStoryRecordsArriveAndAFinishedScene
     report->set_id(201);
     report->set_data("0");
     eds->RequestFinishEDS(report);
-    ASSERT_TRUE(e2e.StepUntil([&] { return !eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(2)); }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return !eds->GetRedPoint({EDSProxy::kSceneBadge, 2}); }, 5));
     EXPECT_EQ(fetched, (std::vector<int>{4002}));
     EXPECT_EQ(eds->allEDSDic.at(201)->data(), "0");
     EXPECT_EQ(eds->GetSweetDream().at(0)->state(), 1);

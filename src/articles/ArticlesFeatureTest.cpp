@@ -71,9 +71,9 @@ protected:
 TEST_F(ArticlesFeatureTest, TheCardsReadThePlayerAndThePlayerReadsTheCards) {
     // The player's records behind the cards' questions: level 4 is below the ancient cards' 10.
     MainRedPointData context;
-    EXPECT_FALSE(articles->GetRedPoint(60006, std::any(context)));
+    EXPECT_FALSE(articles->GetRedPoint({60006, context}));
     ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->set_level(10);
-    EXPECT_TRUE(articles->GetRedPoint(60006, std::any(context)));
+    EXPECT_TRUE(articles->GetRedPoint({60006, context}));
     ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->set_level(4);
 
     // The card records behind the player layer's card lists.
@@ -95,14 +95,14 @@ TEST_F(ArticlesFeatureTest, TheCardsReadThePlayerAndThePlayerReadsTheCards) {
     // The badges: the server's red points and the badge system over the deep-diving rows.
     CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
     ASSERT_NE(common, nullptr);
-    EXPECT_FALSE(articles->GetRedPoint(180001, std::any(1)));
+    EXPECT_FALSE(articles->GetRedPoint({180001, 1}));
     common->redPoints.modules[ArticleProxy::ArticleModule]->push_back(3101);
-    EXPECT_TRUE(articles->GetRedPoint(180001, std::any(1)));
+    EXPECT_TRUE(articles->GetRedPoint({180001, 1}));
     // 60001: the open now card of character 1 lights the deep-diving page of that character.
-    EXPECT_TRUE(articles->GetRedPoint(60001, std::any()));
-    EXPECT_TRUE(articles->GetRedPoint(60005, std::any(context = MainRedPointData{0, 0, 1})));
+    EXPECT_TRUE(articles->GetRedPoint({60001, {}}));
+    EXPECT_TRUE(articles->GetRedPoint({60005, context = MainRedPointData{0, 0, 1}}));
     (*articles->ArticleData)[0]->set_state(1);
-    EXPECT_FALSE(articles->GetRedPoint(60001, std::any())) << "completed; the level is below constant 1022";
+    EXPECT_FALSE(articles->GetRedPoint({60001, {}})) << "completed; the level is below constant 1022";
 }
 
 TEST_F(ArticlesFeatureTest, TheFrameworksCardEntriesAreInstalled) {

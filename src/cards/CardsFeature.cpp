@@ -4,8 +4,9 @@
 #include "cards/collection/CloseFigureDetail.h"
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "navigation/OpenDeepDivingChapters.h"
-#include "navigation/OpenStore.h"
+#include "ui/widgets/OpenStore.h"
 #include "tables/ArticleAttrModel.h"
 
 #include "cards/collection/CardDetatilDialogueBtn.h"
@@ -77,6 +78,9 @@ void CardsFeature::Install() {
         face->Init(ArticleAttrModel::Instance().GetArticleAttrById(a.articleAttrId), a.panel);
     });
     NORVANE_LINK_PANEL(CardsSelectionPanel);
+    Ports::ProvideEntry<OpenCardSelection>("cards", [](const OpenCardSelection&) {
+        UIMgr::OpenPanel<CardsSelectionPanel>(UILevel::Level1, {}, {}, {}, true);
+    });
     NORVANE_LINK_PANEL(CardsPanel);
     NORVANE_LINK_PANEL(CardsDetailPanel);
     NORVANE_LINK_PANEL(CardsSimpleDetailPanel);

@@ -26,6 +26,7 @@
 #include "chat/whisper/WhisperListPanel.h"
 #include "chat/whisper/WhisperPanel.h"
 #include "core/services/ProxyManager.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "net/login/OpenMessageTopBar.h"
 #include "player/DialogueFacts.h"
@@ -126,6 +127,9 @@ void ChatFeature::Install() {
     NORVANE_LINK_PANEL(MessageStylePanel);
     NORVANE_LINK_PANEL(MessageChatPanel);
     NORVANE_LINK_PANEL(MessageListPanel);
+    Ports::ProvideEntry<OpenMessageList>("chat", [](const OpenMessageList&) {
+        UIMgr::OpenPanel<MessageListPanel>(UILevel::Level1, {}, {}, {}, true);
+    });
     NORVANE_LINK_PANEL(MessageTopBarPanel);
     NORVANE_LINK_PANEL(MessageRecordPanel);
     NORVANE_LINK_PANEL(MessageRecordChatPanel);

@@ -10,6 +10,7 @@
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/FundData.h"
 #include "protocol/SprotoType/FundRpData.h"
+#include "shop/CharacterFunds.h"
 
 #include <memory>
 
@@ -51,8 +52,7 @@ bool EventRedPoints::GetRedPoint(GameActivityProxy& proxy, const BadgeQuestion& 
             if (!question.chr) return false;
             chr = *question.chr;
         }
-        const auto& source = Instance().fundDatas;
-        return source && FundClaimable(source(proxy), chr);
+        return FundClaimable(CharacterFunds::Of(proxy).GetFundDatas(), chr);
     }
     switch (id) {
         case 10018: {
@@ -68,7 +68,7 @@ bool EventRedPoints::GetRedPoint(GameActivityProxy& proxy, const BadgeQuestion& 
         case 10031: {
             if (ServerRedPoints::CheckRedPoint(RedPointModuleType::MainMap)) return true;
             if (Server(RedPointModuleType::Garden, 0)) return true;
-            if (Proxy* store = ProxyManager::GetProxy("StoreProxy"); store && store->GetRedPoint(kStoreParcel, std::any()))
+            if (Proxy* store = ProxyManager::GetProxy("StoreProxy"); store && store->GetRedPoint({kStoreParcel}))
                 return true;
             return Server(RedPointModuleType::RoomItems, 802);
         }

@@ -6,13 +6,11 @@
 // store's parcel and the room items (10031). Any other id is false. Asking sends and changes
 // nothing.
 //
-// The funds' records belong to the fund family of the shop; until it sets `fundDatas` every fund
-// badge is false. Kept in a singleton, so every test world starts without it. Main thread only.
+// The funds' records are the shop's fund family's (CharacterFunds) on the same service. Main
+// thread only.
 #include "core/services/BadgeQuestion.h"
 #include "core/util/Singleton.h"
 #include "sproto/Types.h"
-
-#include <functional>
 
 namespace SprotoType {
 class FundData;
@@ -27,9 +25,6 @@ class EventRedPoints : public Singleton<EventRedPoints> {
 
 public:
     static constexpr int kStoreParcel = 50008;
-
-    // The fund records held on the service (none: no fund badge).
-    std::function<sproto::RecordList<SprotoType::FundData>(GameActivityProxy&)> fundDatas;
 
     // Provides the service's badge answer (the port EventBadges). Idempotent.
     static void Install();

@@ -5,6 +5,7 @@
 #include "events/EventsTestSupport.h"
 #include "protocol/SprotoType/FundData.h"
 #include "protocol/SprotoType/FundRpData.h"
+#include "protocol/SprotoType/PGetFundData.h"
 #include "protocol/SprotoType/PUpdateFundData.h"
 #include "shop/CharacterFunds.h"
 #include "protocol/SprotoType/PGetActivities.h"
@@ -24,7 +25,7 @@ using eventstest::List;
 class ParcelStore : public Proxy {
 public:
     ParcelStore() : Proxy("Proxy") {}
-    bool GetRedPoint(int id, const std::any&) override { return id == EventRedPoints::kStoreParcel && parcel; }
+    bool GetRedPoint(const BadgeQuestion& q) override { return q.id == EventRedPoints::kStoreParcel && parcel; }
     bool parcel = false;
 };
 
@@ -93,7 +94,7 @@ protected:
         Family().RequestSeventData([&](bool) { done = true; }, true);
         ASSERT_TRUE(PumpUntil([&] { return done; }));
     }
-    bool Lit(int id, const std::any& data = {}) { return grabBag->GetRedPoint(id, data); }
+    bool Lit(int id, const BadgeContext& data = {}) { return grabBag->GetRedPoint({id, data}); }
 };
 
 TEST_F(EventRedPointsTest, BeforeTheSevenDaysArriveNoneOfItsBadgesIsLit) {
@@ -123,11 +124,23 @@ TEST_F(EventRedPointsTest, ADayCountsOnlyOnceOpenAndTheCleanUpClearsTheEventWhen
     }
 }
 
-TEST_F(EventRedPointsTest, AFundIsLitWhenBoughtWithAClaimableLevel) {
+// With the shop's fund family bound to the service (as the program's wiring does).
+class FundRedPointsTest : public EventRedPointsTest {
+protected:
+    void BeforeInit() override {
+        EventRedPointsTest::BeforeInit();
+        CharacterFunds::Install();
+    }
+};
+
+TEST_F(FundRedPointsTest, AFundIsLitWhenBoughtWithAClaimableLevel) {
     EXPECT_FALSE(Lit(240001)) << "no fund records: no badge";
-    EventRedPoints::Instance().fundDatas = [](GameActivityProxy&) {
-        return List<FundData>({Fund(1, 1, {0, 2}), Fund(2, 0, {1}), Fund(3, 1, {0, 1}), Fund(3, 1, {0})});
-    };
+    Serve<PGetFundData>([](PGetFundData::response& r) {
+        r.set_data(List<FundData>({Fund(1, 1, {0, 2}), Fund(2, 0, {1}), Fund(3, 1, {0, 1}), Fund(3, 1, {0})}));
+    });
+    CharacterFunds& funds = CharacterFunds::Of(*grabBag);
+    funds.RequestFundData();
+    ASSERT_TRUE(PumpUntil([&] { return funds.GetFundDatas()->size() == 4; }));
     EXPECT_FALSE(Lit(240001)) << "bought, nothing claimable";
     EXPECT_FALSE(Lit(240002)) << "claimable, not bought";
     EXPECT_TRUE(Lit(240003)) << "the first record of the character decides";
@@ -138,15 +151,6 @@ TEST_F(EventRedPointsTest, AFundIsLitWhenBoughtWithAClaimableLevel) {
     EXPECT_FALSE(Lit(240006, 3));
     EXPECT_FALSE(Lit(240000));
 }
-
-// With the shop's fund family bound to the service (as the program's wiring does).
-class FundRedPointsTest : public EventRedPointsTest {
-protected:
-    void BeforeInit() override {
-        EventRedPointsTest::BeforeInit();
-        CharacterFunds::Install();
-    }
-};
 
 TEST_F(FundRedPointsTest, TheFundBadgesReadTheShopsFundRecords) {
     EXPECT_FALSE(Lit(240001));

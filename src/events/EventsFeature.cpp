@@ -1,5 +1,6 @@
 #include "events/EventsFeature.h"
 
+#include "mainscreen/MainScreenEntries.h"
 #include "shop/EventCurrencies.h"
 
 #include "bonds/BondsFeature.h"
@@ -31,7 +32,6 @@
 #include "navigation/EventRows.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
-#include "shop/CharacterFunds.h"
 #include "shop/OpenEventHelp.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
@@ -133,13 +133,13 @@ void EventsFeature::Install() {
     Ports::Provide<EventCurrencies>("events", std::make_shared<Currencies>());
     RecurringEvents::Install();
     EventRedPoints::Install();
-    // The fund badges read the shop's fund records.
-    EventRedPoints::Instance().fundDatas = [](GameActivityProxy& proxy) { return CharacterFunds::Of(proxy).GetFundDatas(); };
     NORVANE_LINK_PANEL(ActivityPanel);
     NORVANE_LINK_PANEL(ActivityHelpPanel);
     NORVANE_LINK_PANEL(ActivityMessagePanel);
     NORVANE_LINK_PANEL(DailyCheckPanel);
     NORVANE_LINK_PANEL(SevenDaysPanel);
+    Ports::ProvideEntry<OpenSevenDays>("events", [](const OpenSevenDays&) { UIMgr::OpenPanel<SevenDaysPanel>(UILevel::Level1); });
+    Ports::ProvideEntry<OpenEventList>("events", [](const OpenEventList&) { UIMgr::OpenPanel<ActivityPanel>(UILevel::Level1); });
     NORVANE_LINK_PANEL(SevenDaysLoginPanel);
     NORVANE_LINK_PANEL(ActivityRechargePanel);
     NORVANE_LINK_PANEL(SurveyPanel);

@@ -168,7 +168,7 @@ std::vector<int> RecurringEvents::SevenDaysBadgeIds() const {
 
 void RecurringEvents::CheckActivityRedpoint(int activityId) {
     if (activityId != kSevenDays) return;
-    const bool lit = RedPointSystem::GetActive(RedPointModel::Instance().GetChild(SevenDaysBadgeIds()), std::any());
+    const bool lit = RedPointSystem::GetActive(RedPointModel::Instance().GetChild(SevenDaysBadgeIds()), {});
     if (lit) return;
     Engine::Log::Error(" 七日任务最外层红点 : {0}", lit);
     ServerRedPoints::ClickRedPoint(RedPointModuleType::ActivityPoint, kSevenDays);

@@ -24,12 +24,14 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "mail/MailItemCells.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "player/ItemFacts.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/ItemModel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/widgets/RewardDisplay.h"
 #include "ui/widgets/ItemDataView.h"
 
@@ -99,6 +101,7 @@ void ItemsFeature::Install() {
     Ports::Use<ArticleRecordIds>("items");
     ProxyManager::RegisterService<ItemProxy>(ItemProxy::Name);
     NORVANE_LINK_PANEL(BagPanel);
+    Ports::ProvideEntry<OpenBag>("items", [](const OpenBag&) { UIMgr::OpenPanel<BagPanel>(UILevel::Level1, {}, {}, {}, true); });
     NORVANE_LINK_PANEL(BagItemDetailPanel);
     NORVANE_LINK_PANEL(ItemInfoPanel);
     NORVANE_LINK_PANEL(RewardPanel);

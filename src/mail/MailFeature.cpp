@@ -14,6 +14,7 @@
 #include "mail/PlayerPropTipsPanel.h"
 #include "mail/RecoverPowerPanel.h"
 #include "mail/UpLevelPanel.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonTopBarInfo.h"
 
@@ -29,6 +30,7 @@ void MailFeature::Install() {
     Ports::Use<MailItemCells>("mail");
 
     NORVANE_LINK_PANEL(MailPanel);
+    Ports::ProvideEntry<OpenMail>("mail", [](const OpenMail&) { UIMgr::OpenPanel<MailPanel>(UILevel::Level1, {}, {}, {}, true); });
     NORVANE_LINK_PANEL(MailDetailPanel);
     NORVANE_LINK_PANEL(NotebookPanel);
     NORVANE_LINK_PANEL(PlayerPropTipsPanel);

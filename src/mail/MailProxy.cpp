@@ -70,8 +70,9 @@ void MailProxy::OnRemove() {
 // The mailbox is fetched when the mail screen opens, not at login.
 void MailProxy::OnLoginComplete(int, const EventArgs&) {}
 
-bool MailProxy::GetRedPoint(int id, const std::any& data) {
-    if (Proxy::GetRedPoint(id, data)) return true;
+bool MailProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    if (Proxy::GetRedPoint(question)) return true;
     if (MailPlayer::MailMarked()) return true;
     for (const MailPtr& mail : *MailDatas)
         if (mail && NeedsAttention(mail->mail_state())) return true;

@@ -60,7 +60,7 @@ public:
     void OnRegister() override;
     void OnRemove() override;
     // The mail badge: the server's mail flag, else any held mail that needs attention.
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // The held list itself (never null).
     const MailList& GetAllMails() const { return MailDatas; }

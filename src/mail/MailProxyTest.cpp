@@ -37,12 +37,12 @@ TEST_F(MailProxyTest, TheBadgeFollowsUnreadMailAndWaitingAttachmentsOrTheServerM
     for (const Case c : {Case{100, true}, Case{110, true}, Case{111, true}, Case{11, true}, Case{0, false},
                          Case{10, false}, Case{12, false}, Case{1, false}}) {
         mail->MailDatas = Mails({Mail(1, 0), Mail(2, c.state)});
-        EXPECT_EQ(mail->GetRedPoint(0, {}), c.badge) << c.state;
+        EXPECT_EQ(mail->GetRedPoint({0, {}}), c.badge) << c.state;
     }
     mail->MailDatas = Mails({});
-    EXPECT_FALSE(mail->GetRedPoint(0, {}));
+    EXPECT_FALSE(mail->GetRedPoint({0, {}}));
     MarkMail(true);
-    EXPECT_TRUE(mail->GetRedPoint(0, {})) << "the server's mail mark lights the badge without any mail";
+    EXPECT_TRUE(mail->GetRedPoint({0, {}})) << "the server's mail mark lights the badge without any mail";
 }
 
 TEST_F(MailProxyTest, APushReplacesHeldMailsInPlaceAppendsNewOnesAndTellsTheMailScreenOnce) {

@@ -34,8 +34,9 @@ void NoteProxy::OnRemove() {
     NetReceiver::RemoveHandler<Protocol::PUpdateNoteData>();
 }
 
-bool NoteProxy::GetRedPoint(int id, const std::any& data) {
-    if (Proxy::GetRedPoint(id, data)) return true;
+bool NoteProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    if (Proxy::GetRedPoint(question)) return true;
     for (const auto& note : *notes)
         if (note && note->state() == kUnread) return true;
     return false;

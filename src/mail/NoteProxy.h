@@ -31,7 +31,7 @@ public:
     void OnRegister() override;
     void OnRemove() override;
     // The notebook badge: some held note is unread.
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // The held list itself (never null).
     const NoteList& GetNotes() const { return notes; }

@@ -38,7 +38,7 @@ TEST_F(NoteProxyTest, TheLoginFetchFillsTheNotebookAndARefusedFetchKeepsIt) {
 
 TEST_F(NoteProxyTest, PushesMergeByIdAndTheBadgeFollowsUnreadNotes) {
     notes->notes = Notes({Note(101, 1), Note(102, 2)});
-    EXPECT_TRUE(notes->GetRedPoint(0, {}));
+    EXPECT_TRUE(notes->GetRedPoint({0, {}}));
     int events = 0;
     EventToken any = QEventSystem::Subscribe(GameSystemEvents::OnPanelUpdate, [&](int, const EventArgs&) { ++events; });
 
@@ -47,12 +47,12 @@ TEST_F(NoteProxyTest, PushesMergeByIdAndTheBadgeFollowsUnreadNotes) {
     server.Push(Protocol::PUpdateNoteData::Tag, std::make_shared<SprotoType::PUpdateNoteData::request>(push));
     ASSERT_TRUE(PumpUntil([&] { return notes->GetNotes()->size() == 3; }));
     EXPECT_EQ(Held(), (std::vector<std::pair<int, int>>{{101, 2}, {102, 2}, {103, 0}}));
-    EXPECT_FALSE(notes->GetRedPoint(0, {})) << "states 0 and 2 never light the badge";
+    EXPECT_FALSE(notes->GetRedPoint({0, {}})) << "states 0 and 2 never light the badge";
     EXPECT_EQ(events, 0) << "a note push posts nothing";
 
     push.set_data(Notes({Note(104, 1)}));
     notes->OnNoteDataUpdate(std::make_shared<SprotoType::PUpdateNoteData::request>(push));
-    EXPECT_TRUE(notes->GetRedPoint(0, {}));
+    EXPECT_TRUE(notes->GetRedPoint({0, {}}));
 }
 
 TEST_F(NoteProxyTest, TheClaimSendsTheTipAndHandsTheReplyOn) {

@@ -89,7 +89,7 @@ TEST_F(MainCarouselTest, AnEmptyCarouselSetsNoContextAndAnswersGuideConditionsNo
     MainPanel* main = Open();
     Settle();
     EXPECT_TRUE(main->characterInfos().empty());
-    EXPECT_FALSE(main->redPointData.has_value());
+    EXPECT_TRUE(main->redPointData.Empty());
     EXPECT_FALSE(Shown(main, "slide_left"));
     EXPECT_FALSE(Shown(main, "slide_right"));
     main->SlideRole(false, false);
@@ -128,8 +128,8 @@ TEST_F(MainCarouselTest, TheStripShowsTheShownCharacterAndItsBadgeContext) {
     EXPECT_FLOAT_EQ(wave(), 0.0f) << "cp_rp 100";
     EXPECT_EQ(main->Part("resonance_num")->GetComponent<Engine::Text>()->text(), "150");
     EXPECT_FALSE(Shown(main, "cloth/cloth_lock"));
-    ASSERT_TRUE(std::any_cast<MainRedPointData>(&main->redPointData));
-    EXPECT_EQ(std::any_cast<MainRedPointData>(main->redPointData).mainChrId, 1);
+    ASSERT_TRUE(main->redPointData.context);
+    EXPECT_EQ(main->redPointData.context->mainChrId, 1);
     EXPECT_FALSE(updates.empty());
     EXPECT_EQ(updates.back(), "MainPanel");
 
@@ -140,7 +140,7 @@ TEST_F(MainCarouselTest, TheStripShowsTheShownCharacterAndItsBadgeContext) {
     EXPECT_FLOAT_EQ(wave(), 1.0f) << "cp_rp 0";
     EXPECT_EQ(main->Part("resonance_num")->GetComponent<Engine::Text>()->text(), "80");
     EXPECT_TRUE(Shown(main, "cloth/cloth_lock")) << "fashion_state below 100";
-    EXPECT_EQ(std::any_cast<MainRedPointData>(main->redPointData).mainChrId, 2);
+    EXPECT_EQ(main->redPointData.context->mainChrId, 2);
     EXPECT_FALSE(updates.empty()) << "the badges are asked again";
     EXPECT_TRUE(Shown(main, "slide_left"));
     EXPECT_FALSE(Shown(main, "slide_right"));

@@ -20,8 +20,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mainscreen/MainRoleContentView.h"
+#include "mainscreen/OpenFirstTopUp.h"
 #include "mainscreen/EventRecords.h"
 #include "mainscreen/MainScreenBanner.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/RechargeOffers.h"
 #include "player/PlayerInfoProxy.h"
@@ -42,6 +44,10 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CountDownView.h"
 #include "ui/widgets/FetchCardGameInfo.h"
+#include "ui/widgets/OpenCardGameMain.h"
+#include "ui/widgets/OpenSpringFestival.h"
+#include "ui/widgets/OpenStore.h"
+#include "ui/widgets/TopUpScreen.h"
 #include "ui/widgets/UGUIHelper.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIEffects.h"
@@ -62,11 +68,6 @@ PlayerInfoProxy* Player() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
 std::shared_ptr<SprotoType::PlayerData> PlayerRecord() {
     PlayerInfoProxy* p = Player();
     return p ? p->playerInfo : nullptr;
-}
-
-// Opens a screen of a later feature by its registered name.
-void OpenByName(const char* name, UILevel level, bool fade = false, bool blur = false) {
-    UIMgr::OpenPanel(name, level, {}, {}, fade, blur);
 }
 
 void SetShown(Engine::GameObject* go, bool shown) {
@@ -347,13 +348,17 @@ void MainPanel::BindEntries() {
             if (MainPanel* p = self.Get()) p->EnterPlayerRoom(c);
         });
     });
-    on("recharge", [leave] { leave([] { OpenByName("RechargePanel", UILevel::Level1, true); }); });
+    on("recharge", [leave] {
+        leave([] {
+            if (auto* topUp = Ports::Get<TopUpScreen>()) topUp->Open();
+        });
+    });
     on("menu", [this] { OpenMenu(); });
     on("menu_show/menu_close", [this] { CloseMenu(); });
-    on("review", [leave] { leave([] { OpenByName("VideoPanel", UILevel::Level1, true); }); });
-    on("mail", [leave] { leave([] { OpenByName("MailPanel", UILevel::Level1, true); }); });
-    on("bag", [leave] { leave([] { OpenByName("BagPanel", UILevel::Level1, true); }); });
-    on("notebook", [leave] { leave([] { OpenByName("DetectiveSectionPanel", UILevel::Level1, false, true); }); });
+    on("review", [leave] { leave([] { Ports::Call(OpenReplayGallery{}); }); });
+    on("mail", [leave] { leave([] { Ports::Call(OpenMail{}); }); });
+    on("bag", [leave] { leave([] { Ports::Call(OpenBag{}); }); });
+    on("notebook", [leave] { leave([] { Ports::Call(OpenCaseNotebook{}); }); });
     on("model", [leave, player] {
         auto record = player();
         if (!record || record->garage_kit_state() < 0) {
@@ -364,13 +369,13 @@ void MainPanel::BindEntries() {
     });
     on("slide_left", [this] { SlideRole(true, false); });
     on("slide_right", [this] { SlideRole(false, false); });
-    on("message", [leave] { leave([] { OpenByName("MessageListPanel", UILevel::Level1, true); }); });
+    on("message", [leave] { leave([] { Ports::Call(OpenMessageList{}); }); });
     on("deepdiving", [leave] { leave([] { UGUIHelper::HandleEnterDeepDiving(); }); });
-    on("card", [leave] { leave([] { OpenByName("CardsSelectionPanel", UILevel::Level1, true); }); });
+    on("card", [leave] { leave([] { Ports::Call(OpenCardSelection{}); }); });
     on("map", [leave] {
         Ports::Call(FetchMainMap{[leave] {
             leave([] {
-                UGUIHelper::LoadSceneBehindLoading("BigMap", 6, [] { OpenByName("BigMapPanel", UILevel::Level1); });
+                UGUIHelper::LoadSceneBehindLoading("BigMap", 6, [] { Ports::Call(OpenBigMap{}); });
             });
         }});
     });
@@ -381,7 +386,7 @@ void MainPanel::BindEntries() {
             MessageTips::Show(kCleanLockedDoc);
             return;
         }
-        Ports::Call(FetchCardGameInfo{[leave] { leave([] { OpenByName("CardGameMainPanel", UILevel::Level1); }); }});
+        Ports::Call(FetchCardGameInfo{[leave] { leave([] { Ports::Call(OpenCardGameMain{}); }); }});
     });
     on("shop", [leave, player] {
         auto record = player();
@@ -389,17 +394,17 @@ void MainPanel::BindEntries() {
             MessageTips::Show(kShopLockedDoc);
             return;
         }
-        leave([] { OpenByName("StorePanel", UILevel::Level1, true); });
+        leave([] { Ports::Call(OpenStore{}); });
     });
     on("entries/wizard", [leave] {
         // Fetched again even when held.
-        Ports::Call(FetchSevenDays{true, [leave] { leave([] { OpenByName("SevenDaysPanel", UILevel::Level1); }); }});
+        Ports::Call(FetchSevenDays{true, [leave] { leave([] { Ports::Call(OpenSevenDays{}); }); }});
     });
-    on("entries/first_recharge", [leave] { leave([] { OpenByName("FirstRechargePanel", UILevel::Level1); }); });
+    on("entries/first_recharge", [leave] { leave([] { Ports::Call(OpenFirstTopUp{{}, UILevel::Level1}); }); });
     on("entries/time_package", [this] { OpenTimePackage(); });
-    on("entries/spring", [leave] { leave([] { OpenByName("SpringMainPanel", UILevel::Level1); }); });
+    on("entries/spring", [leave] { leave([] { Ports::Call(OpenSpringFestival{}); }); });
     on("entries/secret", [leave] {
-        Ports::Call(FetchSecrets{[leave] { leave([] { OpenByName("ActivitySecretsPanel", UILevel::Level1); }); }});
+        Ports::Call(FetchSecrets{[leave] { leave([] { Ports::Call(OpenSecretsHub{}); }); }});
     });
 }
 
@@ -407,7 +412,7 @@ void MainPanel::OpenTimePackage() {
     auto pack = TimeLimitPack();
     if (!pack) return;
     const std::size_t packs = pack->pack_data() ? pack->pack_data()->size() : 0;
-    OpenByName(packs == 1 ? "TimePackageSinglePanel" : "TimePackageMultiplePanel", UILevel::Level2);
+    Ports::Call(OpenTimePacks{packs == 1});
 }
 
 void MainPanel::EnterPlayerRoom(int chr) {
@@ -453,7 +458,7 @@ void MainPanel::UpdateActivity() {
             button->GetComponent<Engine::Button>(), this,
             [self] {
                 if (MainPanel* p = self.Get())
-                    p->ShowUIPanel([] { OpenByName("ActivityPanel", UILevel::Level1); }, true);
+                    p->ShowUIPanel([] { Ports::Call(OpenEventList{}); }, true);
             },
             true);
     }

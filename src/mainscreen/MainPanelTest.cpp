@@ -23,7 +23,7 @@
 namespace Norvane {
 namespace {
 
-// Screens of later features, as the main screen opens them by name.
+// Screens of later features, which the stand-in entries open by name.
 class StorePanel : public UIPanel {};
 class MailPanel : public UIPanel {};
 class BagPanel : public UIPanel {};

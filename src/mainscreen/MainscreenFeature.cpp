@@ -10,11 +10,12 @@
 #include "mainscreen/MainSceneStart.h"
 #include "mainscreen/MainSceneTimelines.h"
 #include "mainscreen/MainScreenBanner.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "mainscreen/OpenFirstTopUp.h"
 #include "mainscreen/OutfitSkins.h"
 #include "mainscreen/RechargeOffers.h"
 #include "player/ArticleFacts.h"
-#include "mainscreen/OpenFirstTopUp.h"
 #include "net/login/LoginPanel.h"
 #include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/MainScreenOpener.h"
@@ -22,6 +23,10 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/GuideRunning.h"
+#include "ui/widgets/OpenCardGameMain.h"
+#include "ui/widgets/OpenSpringFestival.h"
+#include "ui/widgets/OpenStore.h"
+#include "ui/widgets/TopUpScreen.h"
 
 namespace Norvane {
 
@@ -55,6 +60,23 @@ void MainscreenFeature::Install() {
     Ports::Use<MainScreenBanner>("mainscreen");
     Ports::Use<ArticleFacts>("mainscreen");
     Ports::Use<OpenFirstTopUp>("mainscreen");
+    // The buttons' screens of the features above (mainscreen/MainScreenEntries.h) and the lower
+    // layers' entries they share with the jump hub.
+    Ports::Use<OpenReplayGallery>("mainscreen");
+    Ports::Use<OpenMail>("mainscreen");
+    Ports::Use<OpenBag>("mainscreen");
+    Ports::Use<OpenCaseNotebook>("mainscreen");
+    Ports::Use<OpenMessageList>("mainscreen");
+    Ports::Use<OpenCardSelection>("mainscreen");
+    Ports::Use<OpenBigMap>("mainscreen");
+    Ports::Use<OpenSevenDays>("mainscreen");
+    Ports::Use<OpenEventList>("mainscreen");
+    Ports::Use<OpenSecretsHub>("mainscreen");
+    Ports::Use<OpenTimePacks>("mainscreen");
+    Ports::Use<OpenStore>("mainscreen");
+    Ports::Use<OpenSpringFestival>("mainscreen");
+    Ports::Use<OpenCardGameMain>("mainscreen");
+    Ports::Use<TopUpScreen>("mainscreen");
     // The main scene's root leaves the login screen for the main screen.
     Ports::ProvideEntry<EnterMainScreen>("mainscreen", [](const EnterMainScreen&) {
         UIMgr::ClosePanel<LoginPanel>(false);

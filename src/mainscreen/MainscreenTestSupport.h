@@ -9,6 +9,7 @@
 #include "mainscreen/MainPanel.h"
 #include "mainscreen/EventRecordsStand.h"
 #include "mainscreen/MainScreenBanner.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "mainscreen/RechargeOffers.h"
 #include "mainscreen/MainscreenFeature.h"
@@ -28,6 +29,7 @@
 #include "ui/widgets/OpenCommonJump.h"
 #include "ui/widgets/OpenFigureShelf.h"
 #include "ui/widgets/OpenPlayerRoom.h"
+#include "ui/widgets/OpenStore.h"
 
 #include <filesystem>
 #include <functional>
@@ -131,6 +133,15 @@ protected:
             Seen seen;
             seen.mapId = a.mapSceneId;
             opened.emplace_back("ModelsPanel", seen);
+        });
+        // The screens the buttons open without data: the test screens of those names.
+        auto openNamed = [](const char* name, UILevel level) { return [name, level](const auto&) { UIMgr::OpenPanel(name, level); }; };
+        Ports::StandEntry<OpenMail>(openNamed("MailPanel", UILevel::Level1));
+        Ports::StandEntry<OpenBag>(openNamed("BagPanel", UILevel::Level1));
+        Ports::StandEntry<OpenStore>(openNamed("StorePanel", UILevel::Level1));
+        Ports::StandEntry<OpenEventList>(openNamed("ActivityPanel", UILevel::Level1));
+        Ports::StandEntry<OpenTimePacks>([](const OpenTimePacks& a) {
+            UIMgr::OpenPanel(a.single ? "TimePackageSinglePanel" : "TimePackageMultiplePanel", UILevel::Level2);
         });
         Ports::StandEntry<OpenCommonJump>([this](const OpenCommonJump& a) {
             Seen seen;

@@ -42,7 +42,7 @@ namespace Norvane {
 class BadgeStore : public Proxy {
 public:
     static inline bool express = false;
-    bool GetRedPoint(int id, const std::any&) override { return id == 50008 && express; }
+    bool GetRedPoint(const BadgeQuestion& q) override { return q.id == 50008 && express; }
 };
 
 namespace {

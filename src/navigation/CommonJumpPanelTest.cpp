@@ -2,7 +2,7 @@
 // the store's goods lists, the article check, the event states, the web address), rows that do
 // not exist, and the hub closing itself a second later.
 #include "navigation/CommonJumpPanel.h"
-#include "navigation/OpenStore.h"
+#include "ui/widgets/OpenStore.h"
 #include "navigation/StoreShown.h"
 #include "protocol/SprotoType/LotteryTimesData.h"
 #include "protocol/SprotoType/PGetLotteryCount.h"
@@ -19,7 +19,7 @@
 #include "navigation/OpenDeepDivingChapters.h"
 #include "navigation/OpenFund.h"
 #include "navigation/OpenRecharge.h"
-#include "navigation/OpenSpringFestival.h"
+#include "ui/widgets/OpenSpringFestival.h"
 #include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
 #include "player/ArticleFacts.h"

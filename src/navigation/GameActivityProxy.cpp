@@ -105,12 +105,13 @@ RpcReqHandler GameActivityProxy::PushTo(Seams::PushHandler on) {
     });
 }
 
-bool GameActivityProxy::GetRedPoint(int id, const std::any& data) {
-    if (Proxy::GetRedPoint(id, data)) return true;
+bool GameActivityProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    if (Proxy::GetRedPoint(question)) return true;
     auto* badges = Ports::Get<EventBadges>();
     if (!badges) return false;
     try {
-        return badges->Lit(*this, BadgeQuestion::Of(id, data));
+        return badges->Lit(*this, question);
     } catch (const std::exception& e) {
         Engine::Log::Error("GameActivityProxy: badge {} failed: {}", id, e.what());
     }

@@ -112,7 +112,7 @@ public:
     const std::string& ProxyName() const override;
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     void OnLogin(int key, const EventArgs& args);
 

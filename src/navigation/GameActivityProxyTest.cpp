@@ -89,7 +89,7 @@ TEST_F(GameActivityProxyTest, RegistrationBindsThePushesByTypeAndRemovalUnbindsT
     EXPECT_EQ(map->ProxyName(), "GameActivityProxy");
     ASSERT_NE(map->GetHideAndSeekData(), nullptr) << "the hide-and-seek record exists from the start";
     EXPECT_FALSE(map->GetHideAndSeekData()->pos_list());
-    EXPECT_FALSE(map->GetRedPoint(1, {}));
+    EXPECT_FALSE(map->GetRedPoint({1, {}}));
 
     ProxyManager::Instance()->UnInit();
     EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateMainMapSceneData>());
@@ -120,8 +120,8 @@ TEST_F(GameActivityProxyTest, RegistrationBindsThePushesByTypeAndRemovalUnbindsT
     EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateFundData>()) << "a push nobody bound has no handler";
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdateMainMapSceneData>());
     EXPECT_TRUE(NetReceiver::GetHandler<Protocol::PUpdateMainMapEventData>());
-    EXPECT_TRUE(map->GetRedPoint(7, {}));
-    EXPECT_FALSE(map->GetRedPoint(8, {}));
+    EXPECT_TRUE(map->GetRedPoint({7, {}}));
+    EXPECT_FALSE(map->GetRedPoint({8, {}}));
 
     ProxyManager::Instance()->UnInit();
     for (auto handler : {NetReceiver::GetHandler<Protocol::PUpdateActivitySecretsData>(),

@@ -189,7 +189,7 @@ void MapSceneBtnView::RefreshRedOrDatePoint() {
         Proxy* store = ProxyManager::GetProxy("StoreProxy");
         red = ServerRedPoints::CheckRedPoint(RedPointModuleType::Garden, GardenBadgeId) ||
               ServerRedPoints::CheckRedPoint(RedPointModuleType::RoomItems, RoomItemsBadgeId) ||
-              (store && store->GetRedPoint(ShopExpressBadge, {}));
+              (store && store->GetRedPoint({ShopExpressBadge}));
     }
     SetShown(datePoint_.Get(), date);
     SetShown(redPoint_.Get(), red && !date);

@@ -1,7 +1,8 @@
 #include "navigation/NavigationFeature.h"
 
+#include "mainscreen/MainScreenEntries.h"
 #include "navigation/LoadingScreenOnPanel.h"
-#include "navigation/OpenStore.h"
+#include "ui/widgets/OpenStore.h"
 #include "navigation/StoreShown.h"
 #include "player/ArticleFacts.h"
 
@@ -36,7 +37,7 @@
 #include "navigation/OpenDeepDivingChapters.h"
 #include "navigation/OpenFund.h"
 #include "navigation/OpenRecharge.h"
-#include "navigation/OpenSpringFestival.h"
+#include "ui/widgets/OpenSpringFestival.h"
 #include "navigation/OpenTempleFair.h"
 #include "navigation/PlayPlaceDialogue.h"
 #include "navigation/SkipModel.h"
@@ -160,6 +161,7 @@ void NavigationFeature::Install() {
     ProxyManager::RegisterService<GameActivityProxy>("GameActivityProxy");
     NORVANE_LINK_PANEL(CommonJumpPanel);
     NORVANE_LINK_PANEL(BigMapPanel);
+    Ports::ProvideEntry<OpenBigMap>("navigation", [](const OpenBigMap&) { UIMgr::OpenPanel<BigMapPanel>(UILevel::Level1); });
     NORVANE_LINK_PANEL(CommonScenePanel);
     InstallTypes();
     InstallEntries();

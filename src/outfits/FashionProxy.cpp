@@ -85,10 +85,9 @@ bool FashionProxy::HasWearing(int chrId, int id) {
     return std::find(worn.begin(), worn.end(), id) != worn.end();
 }
 
-bool FashionProxy::GetRedPoint(int id, const std::any& data) {
-    int chrId = 0;
-    if (const auto* main = std::any_cast<MainRedPointData>(&data)) chrId = main->mainChrId;
-    else if (const int* boxed = std::any_cast<int>(&data)) chrId = *boxed;
+bool FashionProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    const int chrId = question.MainCharacter();
     const auto record = PlayerInfoProxy::FindCharacter(chrId);
     if (!record || record->fashion_state() < kOpenState) return false;
     if (id < kFirstBadge || id > kLastBadge) return false;

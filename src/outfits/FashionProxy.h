@@ -45,7 +45,7 @@ public:
     void OnRemove() override;
     // Badges 30001 to 30005 of the character the context names (the main screen's MainRedPointData,
     // or a boxed character id as the outfit screen gives).
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // ---- queries ----
     bool HasFashion(int id) const;

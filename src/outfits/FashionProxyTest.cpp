@@ -233,9 +233,9 @@ TEST_F(FashionStoreTest, QueriesOverTheOwnedOutfits) {
 TEST_F(FashionStoreTest, BadgesCountOnlyOnceOutfitsAreOpen) {
     store.fashions = {Owned(10001, 1), Owned(11001, 1), Owned(21001, 2), Owned(99999, 1)};
     player.Badges(RedPointModuleType::Fashion, {11001, 21001, 99999});
-    auto badges = [&](const std::any& context) {
+    auto badges = [&](const BadgeContext& context) {
         std::vector<bool> on;
-        for (int id = 30000; id <= 30006; ++id) on.push_back(store.GetRedPoint(id, context));
+        for (int id = 30000; id <= 30006; ++id) on.push_back(store.GetRedPoint({id, context}));
         return on;
     };
     const std::vector<bool> none(7, false);
@@ -245,7 +245,7 @@ TEST_F(FashionStoreTest, BadgesCountOnlyOnceOutfitsAreOpen) {
     player.Character(1, "", 100);
     EXPECT_EQ(badges(1), (std::vector<bool>{false, false, true, false, false, false, false}));  // 30002: hair
     EXPECT_EQ(badges(MainRedPointData{1, 0, 0}), badges(1));  // the main screen's context
-    EXPECT_EQ(badges(std::string("1")), none);  // a context that names no character
+    EXPECT_EQ(badges({}), none);  // a context that names no character
     player.Character(2, "", 100);
     EXPECT_EQ(badges(2), (std::vector<bool>{false, false, true, false, false, false, false}));
     player.Badges(RedPointModuleType::Fashion, {});

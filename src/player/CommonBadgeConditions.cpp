@@ -38,7 +38,7 @@ bool OtherCharacterLit(const MainRedPointData& context, bool below) {
         if (player->GetCharacterInfoById(i)->state() < 1) continue;
         MainRedPointData other;
         other.mainChrId = i;
-        if (RedPointSystem::GetActive(RedPointModel::Instance().GetChild(rows), std::any(other))) return true;
+        if (RedPointSystem::GetActive(RedPointModel::Instance().GetChild(rows), other)) return true;
     }
     return false;
 }
@@ -81,7 +81,7 @@ bool ThemeBadge(std::size_t at) {
     if (at >= themes.size()) return false;
     const std::vector<int> subthemes = TableText::IdList(themes[at], ';');
     const std::vector<int> rows(std::begin(CommonBadgeConditions::CaseRows), std::end(CommonBadgeConditions::CaseRows));
-    if (RedPointSystem::GetActive(RedPointModel::Instance().GetChild(rows), std::any(subthemes))) return true;
+    if (RedPointSystem::GetActive(RedPointModel::Instance().GetChild(rows), subthemes)) return true;
     return std::any_of(subthemes.begin(), subthemes.end(),
                        [](int s) { return CaseState(s) == 2; });
 }

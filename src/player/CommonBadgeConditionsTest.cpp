@@ -58,7 +58,7 @@ protected:
         }
         player->playerInfo->set_characters(chars);
     }
-    bool Ask(int id, const std::any& data = {}) { return common->GetRedPoint(id, data); }
+    bool Ask(int id, const BadgeContext& data = {}) { return common->GetRedPoint({id, data}); }
     void Mark(RedPointModuleType module, std::vector<std::int32_t> ids) {
         *common->redPoints.modules[static_cast<int>(module)] = std::move(ids);
     }
@@ -70,9 +70,8 @@ protected:
 
 TEST_F(CommonBadgeConditionsTest, TheArrowsAskTheOtherCharactersOnTheirSide) {
     // Character 2 has a lit badge of its own; the context reaching the rows names it.
-    badges->answer = [](int id, const std::any& data) {
-        const auto* context = std::any_cast<MainRedPointData>(&data);
-        return id == 10003 && context && context->mainChrId == 2;
+    badges->answer = [](int id, const BadgeContext& data) {
+        return id == 10003 && data.context && data.context->mainChrId == 2;
     };
     auto lit = [&](int id, int main) { return Ask(id, Context(main)); };
     EXPECT_FALSE(lit(10009, 1)) << "nobody left of the first";

@@ -374,8 +374,9 @@ int PlayerInfoProxy::GetMessageSkinId() const {
     return skin ? skin->id() : -1;
 }
 
-bool PlayerInfoProxy::GetRedPoint(int id, const std::any& data) {
-    if (Proxy::GetRedPoint(id, data)) return true;
+bool PlayerInfoProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    if (Proxy::GetRedPoint(question)) return true;
     if (id == MsgSkinBadge) return ServerRedPoints::CheckRedPoint(RedPointModuleType::MsgSkin);
     if (id != GoalBadge) return false;
     for (const auto& card : *taskCardDatas)

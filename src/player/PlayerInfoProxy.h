@@ -48,7 +48,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // ---- login ----
     // Marks the login as running (LoginStatus 1), names the platform in the record and sends

@@ -254,14 +254,14 @@ TEST_F(PlayerInfoProxyTest, TheGoalBadgeWaitsForEveryCardAndTheLastLevel) {
         proxy->taskCardDatas->clear();
         int id = 100;
         for (int s : c.states) proxy->taskCardDatas->push_back(Card(++id, s));
-        EXPECT_EQ(proxy->GetRedPoint(PlayerInfoProxy::GoalBadge, {}), c.lit) << c.level << " " << c.states.size();
+        EXPECT_EQ(proxy->GetRedPoint({PlayerInfoProxy::GoalBadge, {}}), c.lit) << c.level << " " << c.states.size();
     }
-    EXPECT_FALSE(proxy->GetRedPoint(12345, {}));
+    EXPECT_FALSE(proxy->GetRedPoint({12345, {}}));
 
     // The chat-skin badge is the server's mark of module MsgSkin.
-    EXPECT_FALSE(proxy->GetRedPoint(PlayerInfoProxy::MsgSkinBadge, {}));
+    EXPECT_FALSE(proxy->GetRedPoint({PlayerInfoProxy::MsgSkinBadge, {}}));
     ProxyManager::GetProxy<CommonProxy>()->redPoints.modules[22]->push_back(3);
-    EXPECT_TRUE(proxy->GetRedPoint(PlayerInfoProxy::MsgSkinBadge, {}));
+    EXPECT_TRUE(proxy->GetRedPoint({PlayerInfoProxy::MsgSkinBadge, {}}));
 }
 
 TEST_F(PlayerInfoProxyTest, CardSkinAndDrawCountPushesMergeAndPostTheirEvents) {

@@ -7,7 +7,6 @@
 #include "testkit/TestWorld.h"
 #include "testkit/WorldContent.h"
 
-#include <any>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,17 +19,18 @@ namespace Norvane::playertest {
 class BadgeProxy : public Proxy {
 public:
     BadgeProxy() : Proxy("MailProxy") {}
-    bool GetRedPoint(int id, const std::any& data) override {
+    bool GetRedPoint(const BadgeQuestion& question) override {
+        const int id = question.id;
         ++asked[id];
-        lastData[id] = data;
-        if (answer) return answer(id, data);
+        lastData[id] = question;
+        if (answer) return answer(id, question);
         auto it = answers.find(id);
         return it != answers.end() && it->second;
     }
-    std::function<bool(int id, const std::any& data)> answer;  // when set, in place of `answers`
+    std::function<bool(int id, const BadgeContext& data)> answer;  // when set, in place of `answers`
     std::map<int, bool> answers;
     std::map<int, int> asked;
-    std::map<int, std::any> lastData;
+    std::map<int, BadgeContext> lastData;
 };
 
 using testkit::WriteContent;

@@ -121,13 +121,13 @@ Engine::Routine RedPointSystem::Tick() {
     }
 }
 
-bool RedPointSystem::CheckCondition(const RedPoint& row, const std::any& data) {
+bool RedPointSystem::CheckCondition(const RedPoint& row, const BadgeContext& data) {
     if (NoService(row.proxy)) return false;
     Proxy* service = ProxyManager::GetProxy(row.proxy);
-    return service && service->GetRedPoint(row.id, data);
+    return service && service->GetRedPoint({row.id, data});
 }
 
-bool RedPointSystem::GetActive(const std::vector<const RedPoint*>& rows, const std::any& data) {
+bool RedPointSystem::GetActive(const std::vector<const RedPoint*>& rows, const BadgeContext& data) {
     for (const RedPoint* row : rows) {
         if (!row) continue;
         const bool on = CheckCondition(*row, data);
@@ -140,7 +140,7 @@ bool RedPointSystem::GetActive(const std::vector<const RedPoint*>& rows, const s
     return false;
 }
 
-bool RedPointSystem::GetActiveIncludeChild(int redPointId, const std::any& data) {
+bool RedPointSystem::GetActiveIncludeChild(int redPointId, const BadgeContext& data) {
     return GetActive(RedPointModel::Instance().GetChild({redPointId}), data);
 }
 

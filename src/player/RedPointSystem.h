@@ -12,13 +12,13 @@
 // A manager of the start-up order (ManagerId::RedPointSystem): Instance() makes it and registers
 // the listeners, Init() takes the rows and starts the tick, UnInit() disposes it. Main thread only.
 #include "core/events/EventSubscriptions.h"
+#include "core/services/BadgeContext.h"
 #include "core/util/ComponentSingletonProperty.h"
 #include "core/util/ISingleton.h"
 #include "core/util/ManagerBase.h"
 #include "engine/Routine.h"
 #include "player/RedPointModel.h"
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -43,10 +43,10 @@ public:
 
     // The state of a row list: the first true ordinary row lights it, the first false gate row
     // switches it off; otherwise off.
-    static bool GetActive(const std::vector<const RedPoint*>& rows, const std::any& data);
-    static bool GetActiveIncludeChild(int redPointId, const std::any& data);
+    static bool GetActive(const std::vector<const RedPoint*>& rows, const BadgeContext& data);
+    static bool GetActiveIncludeChild(int redPointId, const BadgeContext& data);
     // The row's own condition: false without a service, else the service's answer.
-    static bool CheckCondition(const RedPoint& row, const std::any& data);
+    static bool CheckCondition(const RedPoint& row, const BadgeContext& data);
 
     const std::vector<RedPoint>& Rows() const { return rows_; }
 

@@ -153,7 +153,7 @@ TEST_F(RedPointSystemTest, AShownScreenGetsItsBadgesOnceAndTheyFollowTheirState)
     EXPECT_EQ(Logged("没有找到资源Blueprints/Effects/Lost"), 2) << "a missing template is tried again";
     screen->redPointData = 7;
     QEventSystem::SendEvent(GameSystemEvents::OnPanelUpdate, EventArgs{std::string("BadgeScreen")});
-    EXPECT_EQ(std::any_cast<int>(badges().lastData[20]), 7);
+    EXPECT_EQ(badges().lastData[20].chr, 7);
     const int asked = badges().asked[20];
     QEventSystem::SendEvent(GameSystemEvents::OnPanelUpdate, EventArgs{42});  // not a name: nothing
     EXPECT_EQ(badges().asked[20], asked);

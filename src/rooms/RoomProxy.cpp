@@ -142,10 +142,11 @@ bool RoomProxy::ConditionHolds(int stateCond, int character) {
     return record && record->cp_state() == 1;
 }
 
-bool RoomProxy::GetRedPoint(int id, const std::any& data) {
+bool RoomProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
     if (id != kRoomRedPointId) return false;
-    const auto* context = std::any_cast<MainRedPointData>(&data);
-    if (!context) return false;
+    if (!question.context) return false;
+    const MainRedPointData* context = &*question.context;
     for (const RoomGoodsPtr& record : *store_.list) {
         if (!record || record->state() != 1 || record->chr() != context->mainChrId) continue;
         const RoomGoods* row = RoomGoodsModel::Instance().GetRoomGoodsById(record->id());

@@ -49,7 +49,7 @@ public:
     void OnRemove() override;
     // Badge 10005: some ready record of the context's character whose object has no condition,
     // or the couple condition while that character is in a couple.
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     RoomGoodsPtr GetRoomDataById(int interactionId) const;
     // The records of that character, in list order.

@@ -70,18 +70,18 @@ TEST_F(RoomProxyTest, TheRoomBadgeWantsAReadyRecordOfTheCharacterWhoseConditionH
                                     {"id":2,"type":1,"character":1,"stateCond":1},
                                     {"id":3,"type":1,"character":1,"stateCond":5})");
     MainRedPointData room1{1, 0, 0};
-    EXPECT_FALSE(rooms->GetRedPoint(RoomProxy::kRoomRedPointId, room1)) << "nothing held";
+    EXPECT_FALSE(rooms->GetRedPoint({RoomProxy::kRoomRedPointId, room1})) << "nothing held";
     HoldGoods({Goods(1, 1, 0), Goods(2, 1, 1), Goods(3, 1, 1), Goods(4, 1, 1)});
-    EXPECT_FALSE(rooms->GetRedPoint(RoomProxy::kRoomRedPointId, room1))
+    EXPECT_FALSE(rooms->GetRedPoint({RoomProxy::kRoomRedPointId, room1}))
         << "cooling, couple-only while not a couple, never usable, and no table row";
     character->set_cp_state(1);
-    EXPECT_TRUE(rooms->GetRedPoint(RoomProxy::kRoomRedPointId, room1));
-    EXPECT_FALSE(rooms->GetRedPoint(RoomProxy::kRoomRedPointId, 1)) << "a plain integer is not a context";
-    EXPECT_FALSE(rooms->GetRedPoint(10004, room1));
-    EXPECT_FALSE(rooms->GetRedPoint(RoomProxy::kRoomRedPointId, MainRedPointData{2, 0, 0}));
+    EXPECT_TRUE(rooms->GetRedPoint({RoomProxy::kRoomRedPointId, room1}));
+    EXPECT_FALSE(rooms->GetRedPoint({RoomProxy::kRoomRedPointId, 1})) << "a plain integer is not a context";
+    EXPECT_FALSE(rooms->GetRedPoint({10004, room1}));
+    EXPECT_FALSE(rooms->GetRedPoint({RoomProxy::kRoomRedPointId, MainRedPointData{2, 0, 0}}));
     character->set_cp_state(0);
     HoldGoods({Goods(1, 1, 1)});
-    EXPECT_TRUE(rooms->GetRedPoint(RoomProxy::kRoomRedPointId, room1));
+    EXPECT_TRUE(rooms->GetRedPoint({RoomProxy::kRoomRedPointId, room1}));
 }
 
 TEST_F(RoomProxyTest, EveryRequestAnswersItsOwnCallerOnce) {

@@ -104,7 +104,7 @@ std::string FundInfoPanel::BoughtSticker(int chrId) {
 bool FundInfoPanel::AnyFundBadgeLit() {
     std::vector<int> ids;
     for (int i = 0; i < kTabs; ++i) ids.push_back(kFirstFundBadge + i);
-    return RedPointSystem::GetActive(RedPointModel::Instance().GetChild(ids), std::any());
+    return RedPointSystem::GetActive(RedPointModel::Instance().GetChild(ids), {});
 }
 
 void FundInfoPanel::ClearFundEventBadgeWhenDone() {

@@ -1,5 +1,6 @@
 #include "shop/ShopFeature.h"
 
+#include "mainscreen/MainScreenEntries.h"
 #include "shop/OpenEventHelp.h"
 
 #include "rooms/RoomPurchases.h"
@@ -105,7 +106,7 @@ void InstallRechargeScreens() {
         }
     };
     Ports::Provide<TopUpScreen>("shop", std::make_shared<TopUp>());
-    // The main screen's arrival waits for the first top-up offer to close.
+    // The main screen's arrival waits for the first top-up offer to close; its entry opens it too.
     Ports::ProvideEntry<OpenFirstTopUp>("shop", [](const OpenFirstTopUp& a) {
         auto pending = std::make_shared<std::function<void()>>(a.closed);
         auto closed = [pending] {
@@ -113,7 +114,7 @@ void InstallRechargeScreens() {
             *pending = nullptr;
             if (once) once();
         };
-        FirstRechargePanel* offer = UIMgr::OpenPanel<FirstRechargePanel>(UILevel::Level2, nullptr, false);
+        FirstRechargePanel* offer = UIMgr::OpenPanel<FirstRechargePanel>(a.level, nullptr, false);
         if (!offer) {
             closed();
             return;
@@ -157,6 +158,10 @@ void ShopFeature::Install() {
     NORVANE_LINK_PANEL(FirstRechargePanel);
     NORVANE_LINK_PANEL(TimePackageSinglePanel);
     NORVANE_LINK_PANEL(TimePackageMultiplePanel);
+    Ports::ProvideEntry<OpenTimePacks>("shop", [](const OpenTimePacks& a) {
+        if (a.single) UIMgr::OpenPanel<TimePackageSinglePanel>(UILevel::Level2);
+        else UIMgr::OpenPanel<TimePackageMultiplePanel>(UILevel::Level2);
+    });
     CharacterFunds::Install();
     NORVANE_LINK_PANEL(FundBannerPanel);
     NORVANE_LINK_PANEL(FundInfoPanel);

@@ -4,7 +4,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/StoreGoods.h"
-#include "navigation/OpenStore.h"
+#include "ui/widgets/OpenStore.h"
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "shop/StoreBannerControl.h"

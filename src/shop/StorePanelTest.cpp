@@ -30,7 +30,7 @@
 #include "shop/StoreFashionItemGroupView.h"
 #include "shop/StoreDetailPanel.h"
 #include "shop/StoreGoodsView.h"
-#include "navigation/OpenStore.h"
+#include "ui/widgets/OpenStore.h"
 #include "shop/StorePanel.h"
 #include "shop/StoreRefleshPanel.h"
 #include "ui/panels/QUIManager.h"

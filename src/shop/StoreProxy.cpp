@@ -40,7 +40,8 @@ void StoreProxy::OnRemove() {
     NetReceiver::RemoveHandler<Protocol::PUpdateGoodsData>();
 }
 
-bool StoreProxy::GetRedPoint(int id, const std::any&) {
+bool StoreProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
     if (id == kMysteryBadge) return ServerRedPoints::CheckRedPoint(RedPointModuleType::MysteryShop, 0);
     if (id == kParcelBadge) return shopData_ && shopData_->express_state() == 1;
     return false;

@@ -36,7 +36,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // The held record; null before the first successful fetch.
     const std::shared_ptr<SprotoType::ShopData>& GetShopData() const { return shopData_; }

@@ -121,18 +121,18 @@ TEST_F(StoreProxyTest, PushesBeforeTheFirstFetchAndOffersWithoutARowChangeNothin
 }
 
 TEST_F(StoreProxyTest, TheParcelBadgeIsOnOnlyOnceItHasArrivedAndTheMysteryBadgeFollowsTheServerMark) {
-    EXPECT_FALSE(store->GetRedPoint(StoreProxy::kParcelBadge, {})) << "no record";
+    EXPECT_FALSE(store->GetRedPoint({StoreProxy::kParcelBadge, {}})) << "no record";
     auto held = Hold(SampleShop());
     for (const auto& [state, on] : std::vector<std::pair<int, bool>>{{-1, false}, {0, false}, {1, true}}) {
         held->set_express_state(state);
-        EXPECT_EQ(store->GetRedPoint(StoreProxy::kParcelBadge, {}), on) << state;
+        EXPECT_EQ(store->GetRedPoint({StoreProxy::kParcelBadge, {}}), on) << state;
     }
     auto* common = ProxyManager::GetProxy<CommonProxy>();
     ASSERT_NE(common, nullptr);
-    EXPECT_FALSE(store->GetRedPoint(StoreProxy::kMysteryBadge, {}));
+    EXPECT_FALSE(store->GetRedPoint({StoreProxy::kMysteryBadge, {}}));
     *common->redPoints.modules[static_cast<int>(RedPointModuleType::MysteryShop)] = {0};
-    EXPECT_TRUE(store->GetRedPoint(StoreProxy::kMysteryBadge, {}));
-    EXPECT_FALSE(store->GetRedPoint(12345, {}));
+    EXPECT_TRUE(store->GetRedPoint({StoreProxy::kMysteryBadge, {}}));
+    EXPECT_FALSE(store->GetRedPoint({12345, {}}));
 }
 
 TEST_F(StoreProxyTest, TheTablesAnswerByIdByTypeAndTheRefreshCount) {

@@ -1,5 +1,6 @@
 #include "story/StoryFeature.h"
 
+#include "mainscreen/MainScreenEntries.h"
 #include "story/eds/DialogueItemView.h"
 #include "story/eds/DialogueLoading.h"
 #include "story/eds/DialogueScene.h"
@@ -152,6 +153,9 @@ void StoryFeature::Install() {
     NORVANE_LINK_PANEL(SayWordsPanel);
     NORVANE_LINK_PANEL(SimpleDialogPanel);
     NORVANE_LINK_PANEL(VideoPanel);
+    Ports::ProvideEntry<OpenReplayGallery>("story", [](const OpenReplayGallery&) {
+        UIMgr::OpenPanel<VideoPanel>(UILevel::Level1, {}, {}, {}, true);
+    });
     InstallGuideSteps();
     InstallMainScreen();
     InstallEntries();

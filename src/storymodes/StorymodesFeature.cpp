@@ -2,6 +2,7 @@
 
 #include "articles/reader/OpenActionPointRefill.h"
 #include "articles/reader/OpenArticleSettlement.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "storymodes/deepdiving/ChapterBgBallController.h"
 #include "storymodes/deepdiving/ChapterBgController.h"
 #include "storymodes/deepdiving/ChapterDetailView.h"
@@ -40,6 +41,9 @@ void StorymodesFeature::Install() {
     CommonInfoView::RegisterType();
     DetectiveViews::RegisterTypes();
     NORVANE_LINK_PANEL(DetectiveSectionPanel);
+    Ports::ProvideEntry<OpenCaseNotebook>("storymodes", [](const OpenCaseNotebook&) {
+        UIMgr::OpenPanel<DetectiveSectionPanel>(UILevel::Level1, {}, {}, {}, false, true);
+    });
     NORVANE_LINK_PANEL(DetectiveMainPanel);
     NORVANE_LINK_PANEL(DetectiveAnswerPanel);
     NORVANE_LINK_PANEL(DetectiveDeductionPanel);

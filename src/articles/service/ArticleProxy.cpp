@@ -80,12 +80,7 @@ bool Marked(int module, int id) { return ServerRedPoints::CheckRedPoint(static_c
 bool BadgesActive(const std::vector<int>& badges, int chr) {
     MainRedPointData context;
     context.DivingChrId = chr;
-    return RedPointSystem::GetActive(RedPointModel::Instance().GetChild(badges), std::any(context));
-}
-
-int BoxedInt(const std::any& data) {
-    const int* value = std::any_cast<int>(&data);
-    return value ? *value : 0;
+    return RedPointSystem::GetActive(RedPointModel::Instance().GetChild(badges), context);
 }
 
 }  // namespace
@@ -186,8 +181,9 @@ bool ArticleProxy::isArticleTypeLock(CharEnum charEnum, ArticleType articleType)
 
 // ---- badges ----
 
-bool ArticleProxy::GetRedPoint(int id, const std::any& data) {
-    if (Proxy::GetRedPoint(id, data)) return true;
+bool ArticleProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    if (Proxy::GetRedPoint(question)) return true;
     const ArticleAttrModel& cards = ArticleAttrModel::Instance();
     // The last card of a kind the player can read now exists and is not yet completed.
     auto lastOpen = [&](int chr, ArticleType type) {
@@ -225,8 +221,7 @@ bool ArticleProxy::GetRedPoint(int id, const std::any& data) {
                });
     }
     // The deep-diving character of a main-screen badge context (0 for any other context).
-    const auto* context = std::any_cast<MainRedPointData>(&data);
-    const int divingChr = context ? context->DivingChrId : 0;
+    const int divingChr = question.context ? question.context->DivingChrId : 0;
     switch (id) {
         case 60005: {
             const int chr = divingChr;
@@ -247,16 +242,16 @@ bool ArticleProxy::GetRedPoint(int id, const std::any& data) {
                 return IsType(row, ArticleType::PEOPLE) && r.state() == 0;
             });
         }
-        case 180001: return kindBadge(BoxedInt(data), ArticleType::NOW);
-        case 180002: return kindBadge(BoxedInt(data), ArticleType::ANCIENT);
+        case 180001: return kindBadge(question.chr.value_or(0), ArticleType::NOW);
+        case 180002: return kindBadge(question.chr.value_or(0), ArticleType::ANCIENT);
         case 180003: {
-            int chr = BoxedInt(data);
+            int chr = question.chr.value_or(0);
             return kindBadge(chr, ArticleType::PEOPLE) || ancestorBadge(chr);
         }
-        case 180004: return ancestorBadge(BoxedInt(data));
+        case 180004: return ancestorBadge(question.chr.value_or(0));
         case 190001:
-        case 190003: return HasAllGetReward(BoxedInt(data));
-        case 190002: return HasLevelReward(BoxedInt(data));
+        case 190003: return HasAllGetReward(question.chr.value_or(0));
+        case 190002: return HasLevelReward(question.chr.value_or(0));
         default: return false;
     }
 }

@@ -55,7 +55,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // ---- server records ----
     void OnEventsReceived(int key, const EventArgs& args);

@@ -62,7 +62,7 @@ protected:
         for (auto [module, id] : marks) common->redPoints.modules[module]->push_back(id);
     }
     // The main screen's badge context of the deep-diving page of that character.
-    static std::any Diving(int chr) { return MainRedPointData{0, 0, chr}; }
+    static BadgeContext Diving(int chr) { return MainRedPointData{0, 0, chr}; }
 
     ArticleProxy* proxy = nullptr;
 };
@@ -116,31 +116,31 @@ TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
 
 TEST_F(ArticleProxyTest, BadgesOfTheDeepDivingPages) {
     proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{Rec(3101, 1, 0), Rec(3103, 1, 1), Rec(3104, 1, 0), Rec(3201, 2, 0)});
-    struct Case { int id; std::any data; bool expected; } cases[] = {
+    struct Case { int id; BadgeContext data; bool expected; } cases[] = {
         {60005, Diving(1), true},    // the last readable now card is open
         {60005, Diving(2), false},   // character 2 is not available
         {60005, Diving(0), false},
-        {60005, std::any(), false},
-        {60005, std::any(1), false},  // a context that is not the main screen's names no character
+        {60005, {}, false},
+        {60005, 1, false},  // a context that is not the main screen's names no character
         {60006, Diving(1), false},   // the last ancient card is completed
         {60006, Diving(0), true},    // no character: the level alone
         {60007, Diving(1), true},    // branch open and an open people card
         {60007, Diving(2), false},
-        {60001, std::any(), true},
-        {60002, std::any(), false},  // not available
-        {60003, std::any(), false},  // available (the empty record), but its badges are not active
-        {59999, std::any(), false},
+        {60001, {}, true},
+        {60002, {}, false},  // not available
+        {60003, {}, false},  // available (the empty record), but its badges are not active
+        {59999, {}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(proxy->GetRedPoint(c.id, c.data), c.expected) << c.id;
+    for (const Case& c : cases) EXPECT_EQ(proxy->GetRedPoint({c.id, c.data}), c.expected) << c.id;
     SetLevel(2);
-    EXPECT_FALSE(proxy->GetRedPoint(60006, Diving(0))) << "below the level of constant 1022";
+    EXPECT_FALSE(proxy->GetRedPoint({60006, Diving(0)})) << "below the level of constant 1022";
     (*proxy->ArticleData)[0]->set_state(1);
-    EXPECT_FALSE(proxy->GetRedPoint(60005, Diving(1)));
+    EXPECT_FALSE(proxy->GetRedPoint({60005, Diving(1)}));
     // The character's page follows its three badges: the open people card still lights it.
-    EXPECT_TRUE(proxy->GetRedPoint(60001, std::any()));
+    EXPECT_TRUE(proxy->GetRedPoint({60001, {}}));
     (*proxy->ArticleData)[2]->set_state(1);
-    EXPECT_FALSE(proxy->GetRedPoint(60007, Diving(1)));
-    EXPECT_FALSE(proxy->GetRedPoint(60001, std::any()));
+    EXPECT_FALSE(proxy->GetRedPoint({60007, Diving(1)}));
+    EXPECT_FALSE(proxy->GetRedPoint({60001, {}}));
 }
 
 TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
@@ -149,36 +149,36 @@ TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
     proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{now, people, Rec(3201, 2, 0)});
     // Nothing waits yet.
     for (int id : {170001, 180001, 180002, 180003, 180004, 190001, 190002, 190003})
-        EXPECT_FALSE(proxy->GetRedPoint(id, std::any(1))) << id;
+        EXPECT_FALSE(proxy->GetRedPoint({id, 1})) << id;
     // A server red point of a now card: the now page; of a people card: the people page and the card list.
     Mark({{ArticleProxy::ArticleModule, 3101}});
-    EXPECT_TRUE(proxy->GetRedPoint(180001, std::any(1)));
-    EXPECT_FALSE(proxy->GetRedPoint(170001, std::any())) << "a now card's red point is not the list's";
+    EXPECT_TRUE(proxy->GetRedPoint({180001, 1}));
+    EXPECT_FALSE(proxy->GetRedPoint({170001, {}})) << "a now card's red point is not the list's";
     Mark({{ArticleProxy::ArticleModule, 3104}});
-    EXPECT_TRUE(proxy->GetRedPoint(180003, std::any(1)));
-    EXPECT_TRUE(proxy->GetRedPoint(170001, std::any()));
-    EXPECT_FALSE(proxy->GetRedPoint(180003, std::any(2)));
+    EXPECT_TRUE(proxy->GetRedPoint({180003, 1}));
+    EXPECT_TRUE(proxy->GetRedPoint({170001, {}}));
+    EXPECT_FALSE(proxy->GetRedPoint({180003, 2}));
     // A family-tree entry's red point.
     Mark({{ArticleProxy::AncestorsModule, 50}});
-    EXPECT_TRUE(proxy->GetRedPoint(180004, std::any(1)));
-    EXPECT_TRUE(proxy->GetRedPoint(180003, std::any(1)));
-    EXPECT_FALSE(proxy->GetRedPoint(180004, std::any(2)));
+    EXPECT_TRUE(proxy->GetRedPoint({180004, 1}));
+    EXPECT_TRUE(proxy->GetRedPoint({180003, 1}));
+    EXPECT_FALSE(proxy->GetRedPoint({180004, 2}));
     // Reward flags.
     Mark({});
     now->set_star_3(1);
-    EXPECT_TRUE(proxy->GetRedPoint(180001, std::any(1)));
-    EXPECT_TRUE(proxy->GetRedPoint(170001, std::any()));
-    EXPECT_FALSE(proxy->GetRedPoint(170002, std::any())) << "character 2 is not available";
-    EXPECT_TRUE(proxy->GetRedPoint(190002, std::any(3101)));
-    EXPECT_FALSE(proxy->GetRedPoint(190001, std::any(3101)));
+    EXPECT_TRUE(proxy->GetRedPoint({180001, 1}));
+    EXPECT_TRUE(proxy->GetRedPoint({170001, {}}));
+    EXPECT_FALSE(proxy->GetRedPoint({170002, {}})) << "character 2 is not available";
+    EXPECT_TRUE(proxy->GetRedPoint({190002, 3101}));
+    EXPECT_FALSE(proxy->GetRedPoint({190001, 3101}));
     people->set_all_dlg(1);
-    EXPECT_TRUE(proxy->GetRedPoint(190001, std::any(3104)));
-    EXPECT_TRUE(proxy->GetRedPoint(190003, std::any(3104)));
+    EXPECT_TRUE(proxy->GetRedPoint({190001, 3104}));
+    EXPECT_TRUE(proxy->GetRedPoint({190003, 3104}));
     // A card badge asked with something other than a number asks about card 0.
-    EXPECT_FALSE(proxy->GetRedPoint(190002, std::any(std::string("x"))));
+    EXPECT_FALSE(proxy->GetRedPoint({190002, {}}));
     proxy->ArticleData->push_back(Rec(0, 1, 0));
     proxy->ArticleData->back()->set_star_1(1);
-    EXPECT_TRUE(proxy->GetRedPoint(190002, std::any(std::string("x"))));
+    EXPECT_TRUE(proxy->GetRedPoint({190002, {}}));
 }
 
 TEST_F(ArticleProxyTest, EventsPointsAndTheEnding) {

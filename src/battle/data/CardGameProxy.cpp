@@ -251,8 +251,9 @@ bool CardGameProxy::HasAllLeftTimes() const {
 
 // ---- badges ----
 
-bool CardGameProxy::GetRedPoint(int id, const std::any& data) {
-    if (Proxy::GetRedPoint(id, data)) return true;
+bool CardGameProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    if (Proxy::GetRedPoint(question)) return true;
     constexpr auto kModule = RedPointModuleType::DeepHypnosis;
     switch (id) {
     case EntryBadge: {

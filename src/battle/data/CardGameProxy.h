@@ -62,7 +62,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // ---- requests (every callback optional) ----
     // PGetDeepHypnosisData: the reply's record replaces the stored one, then the callback.

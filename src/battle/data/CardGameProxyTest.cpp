@@ -342,7 +342,7 @@ TEST_F(CardGameProxyTest, PlaysLeftCountDreamlandOnlyWithAnOpenCharacter) {
 
 TEST_F(CardGameProxyTest, Badges) {
     for (int id : {10033, 300001, 300003, 310001, 320001, 320002, 320003})
-        EXPECT_FALSE(proxy->GetRedPoint(id, {})) << id << " without a record or marks";
+        EXPECT_FALSE(proxy->GetRedPoint({id, {}})) << id << " without a record or marks";
     Fetch();
     SetPlayer(0, {});
     auto& state = *proxy->GetCardGameInfo();
@@ -375,7 +375,7 @@ TEST_F(CardGameProxyTest, Badges) {
         c.change();
         std::vector<int> on;
         for (int id : ids)
-            if (proxy->GetRedPoint(id, {})) on.push_back(id);
+            if (proxy->GetRedPoint({id, {}})) on.push_back(id);
         EXPECT_EQ(on, c.on) << c.name;
     }
 }

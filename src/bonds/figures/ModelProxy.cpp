@@ -81,7 +81,8 @@ void ModelProxy::RequestViewGarageKitState(int id, RpcRspHandler callback) {
     NetSender::Send<Protocol::PViewGarageKitState>(req, std::move(callback));
 }
 
-bool ModelProxy::GetRedPoint(int id, const std::any&) {
+bool ModelProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
     if (id != kRedPointId) return false;
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     if (!player || !player->playerInfo || player->playerInfo->garage_kit_state() < 0) return false;

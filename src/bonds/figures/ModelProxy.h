@@ -33,7 +33,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     const KitList& GetGarageKitDatas() const { return datas; }
     std::shared_ptr<SprotoType::GarageKitData> GetGarageKitData(int id) const;

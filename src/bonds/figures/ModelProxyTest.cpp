@@ -102,7 +102,7 @@ TEST_F(ModelProxyTest, TheFigureBadgeWantsAnOpenFeatureAndANewOrBadgedFigureOfTh
         player->playerInfo->set_garage_kit_state(c.featureState);
         figures->datas = List({Kit(31, c.chr, c.state)});
         *common->redPoints.modules[5] = c.serverBadge ? std::vector<int>{31} : std::vector<int>{};
-        EXPECT_EQ(figures->GetRedPoint(c.badgeId, {}), c.lit);
+        EXPECT_EQ(figures->GetRedPoint({c.badgeId, {}}), c.lit);
     }
     EXPECT_TRUE(ModelProxy::ActionUnlocked(110));
     EXPECT_FALSE(ModelProxy::ActionUnlocked(101));

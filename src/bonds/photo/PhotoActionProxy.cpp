@@ -42,10 +42,11 @@ std::shared_ptr<SprotoType::PhotoActionData> PhotoActionProxy::GetPhotoActionDat
     return ListRules::FindBy(data, id, [](const SprotoType::PhotoActionData& p) -> std::int64_t { return p.id(); });
 }
 
-bool PhotoActionProxy::GetRedPoint(int id, const std::any& context) {
+bool PhotoActionProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
     if (id != kRedPointId) return false;
-    const auto* ctx = std::any_cast<MainRedPointData>(&context);
-    if (!ctx) return false;
+    if (!question.context) return false;
+    const MainRedPointData* ctx = &*question.context;
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     if (!player) return false;
     const auto record = player->GetCharacterInfoById(ctx->mainChrId);

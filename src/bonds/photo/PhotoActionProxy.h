@@ -29,7 +29,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     const ActionList& GetPhotoActionData() const { return data; }
     std::shared_ptr<SprotoType::PhotoActionData> GetPhotoActionData(int id) const;

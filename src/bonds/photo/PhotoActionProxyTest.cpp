@@ -77,7 +77,7 @@ TEST_F(PhotoActionProxyTest, BadgeFollowsServerBadgesOfTheCharactersPosesUnlessT
         player->GetCharacterInfoById(c.chr)->set_camera_state(c.cameraState);
         MainRedPointData context;
         context.mainChrId = c.chr;
-        EXPECT_EQ(photos->GetRedPoint(c.badgeId, std::any(context)), c.lit);
+        EXPECT_EQ(photos->GetRedPoint({c.badgeId, context}), c.lit);
     }
 }
 

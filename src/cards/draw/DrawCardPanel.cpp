@@ -1,6 +1,6 @@
 #include "cards/draw/DrawCardPanel.h"
 
-#include "navigation/OpenStore.h"
+#include "ui/widgets/OpenStore.h"
 
 #include "cards/draw/DrawCardPublicPanel.h"
 #include "cards/draw/LotteryInfoModel.h"

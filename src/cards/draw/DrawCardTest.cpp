@@ -3,7 +3,7 @@
 // summary tiles, the composition's close), and the published rates of the player's level band.
 #include "cards/draw/DrawCardAwardView.h"
 #include "cards/draw/DrawCardPanel.h"
-#include "navigation/OpenStore.h"
+#include "ui/widgets/OpenStore.h"
 #include "cards/draw/DrawCardPublicDetailView.h"
 #include "cards/draw/DrawCardPublicPanel.h"
 #include "cards/draw/DrawCardResultPanel.h"

@@ -48,13 +48,6 @@ ChatRecordPtr FinishedRecord(const DialogData& d) {
     return record;
 }
 
-// The character of a main-screen badge context, or a boxed id; 0 for anything else.
-int CharacterOf(const std::any& data) {
-    if (const auto* context = std::any_cast<MainRedPointData>(&data)) return context->mainChrId;
-    if (const int* chr = std::any_cast<int>(&data)) return *chr;
-    return 0;
-}
-
 sproto::RecordList<DialogData> EmptyList() { return std::make_shared<std::vector<std::shared_ptr<DialogData>>>(); }
 
 }  // namespace
@@ -499,20 +492,21 @@ void DialogueProxy::UpdateDialogueData(const Dialog& dialog) {
 
 // ---- news ----
 
-bool DialogueProxy::GetRedPoint(int id, const std::any& data) {
-    Proxy::GetRedPoint(id, data);
+bool DialogueProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    Proxy::GetRedPoint(question);
     switch (id) {
         case kMessageBadge: {
             for (int chr = 1; chr <= kRecentCharacters; ++chr)
                 if (HasNewReplyOrNewTopic(chr)) return true;
             PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
-            return player && player->GetRedPoint(PlayerInfoProxy::MsgSkinBadge, data);
+            return player && player->GetRedPoint({PlayerInfoProxy::MsgSkinBadge, question});
         }
         case kCardTopicBadge:
         case kDailyTopicBadge:
         case kEventTopicBadge: {
             const int type = id == kCardTopicBadge ? 1 : id == kDailyTopicBadge ? 3 : 2;
-            const bool on = HasNewTopic(CharacterOf(data), type);
+            const bool on = HasNewTopic(question.MainCharacter(), type);
             Engine::Log::Debug("redpoint {0} {1}", id, on);
             return on;
         }

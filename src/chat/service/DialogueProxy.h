@@ -73,7 +73,7 @@ public:
     // 10029: some character 1 to 7 has a topic, a new reply or a chat waiting for an answer,
     // else the message-skin badge (70001). 80001 / 80002 / 80003 with the character (a
     // MainRedPointData's mainChrId or a boxed int): HasNewTopic of type 1 / 3 / 2. Else false.
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     void OnLogin(int key, const EventArgs& args);
 

@@ -357,24 +357,24 @@ TEST_F(DialogueProxyTest, BadgesOfTopicsAndMessagesFallBackToTheSkinBadge) {
     // 80001: a card topic of type 1 with the server's mark; 80002: type 3.
     MainRedPointData main;
     main.mainChrId = 1;
-    EXPECT_FALSE(proxy->GetRedPoint(DialogueProxy::kCardTopicBadge, std::any(main)));
+    EXPECT_FALSE(proxy->GetRedPoint({DialogueProxy::kCardTopicBadge, main}));
     MarkRedPoint(dialogueModule, {1001, 1099});
-    EXPECT_TRUE(proxy->GetRedPoint(DialogueProxy::kCardTopicBadge, std::any(main)));
-    EXPECT_TRUE(proxy->GetRedPoint(DialogueProxy::kDailyTopicBadge, std::any(1)));
-    EXPECT_FALSE(proxy->GetRedPoint(DialogueProxy::kEventTopicBadge, std::any(1)));
-    EXPECT_FALSE(proxy->GetRedPoint(DialogueProxy::kCardTopicBadge, std::any(2)));
-    EXPECT_FALSE(proxy->GetRedPoint(12345, std::any(1)));
+    EXPECT_TRUE(proxy->GetRedPoint({DialogueProxy::kCardTopicBadge, main}));
+    EXPECT_TRUE(proxy->GetRedPoint({DialogueProxy::kDailyTopicBadge, 1}));
+    EXPECT_FALSE(proxy->GetRedPoint({DialogueProxy::kEventTopicBadge, 1}));
+    EXPECT_FALSE(proxy->GetRedPoint({DialogueProxy::kCardTopicBadge, 2}));
+    EXPECT_FALSE(proxy->GetRedPoint({12345, 1}));
 
     // 10029: character 1 has topics; without news anywhere the skin badge answers.
-    EXPECT_TRUE(proxy->GetRedPoint(DialogueProxy::kMessageBadge, {}));
+    EXPECT_TRUE(proxy->GetRedPoint({DialogueProxy::kMessageBadge, {}}));
     proxy->dialogDatasList->clear();
     SetPlayer({{1, 0}});
-    EXPECT_FALSE(proxy->GetRedPoint(DialogueProxy::kMessageBadge, {}));
+    EXPECT_FALSE(proxy->GetRedPoint({DialogueProxy::kMessageBadge, {}}));
     auto skin = std::make_shared<SprotoType::MessageSkinData>();
     skin->set_id(3);
     ProxyManager::GetProxy<PlayerInfoProxy>()->msgSkinData->push_back(skin);
     MarkRedPoint(static_cast<int>(RedPointModuleType::MsgSkin), {3});
-    EXPECT_TRUE(proxy->GetRedPoint(DialogueProxy::kMessageBadge, {}));
+    EXPECT_TRUE(proxy->GetRedPoint({DialogueProxy::kMessageBadge, {}}));
 }
 
 TEST_F(DialogueProxyTest, HistoryAndStarredRecords) {

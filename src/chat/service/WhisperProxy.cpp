@@ -74,12 +74,11 @@ void WhisperProxy::RequestFirstEnter(int chrId, Callback callback) {
 
 std::vector<WhisperProxy::Whisper>& WhisperProxy::GetChrWhisperData(int chrId) { return _WhisperDataList[chrId]; }
 
-bool WhisperProxy::GetRedPoint(int id, const std::any& data) {
-    Proxy::GetRedPoint(id, data);
+bool WhisperProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    Proxy::GetRedPoint(question);
     if (id != kWhisperBadge) return false;
-    int chr = 0;
-    if (const auto* context = std::any_cast<MainRedPointData>(&data)) chr = context->mainChrId;
-    else if (const int* boxed = std::any_cast<int>(&data)) chr = *boxed;
+    const int chr = question.MainCharacter();
     if (ServerRedPoints::CheckRedPoint(RedPointModuleType::Whisper, chr)) return true;
     auto it = _WhisperDataList.find(chr);
     if (it == _WhisperDataList.end()) return false;

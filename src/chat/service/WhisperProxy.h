@@ -38,7 +38,7 @@ public:
     // 210001 with the character (a MainRedPointData's mainChrId, a boxed int, else 0): the
     // server's whisper red point of that character, or a whisper of the character in its list
     // not yet listened to. Any other badge: false.
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // PGetChrWhisper: the character's list becomes the reply's (an absent list is empty).
     void RequestWhisperData(int chrId, Callback callback = {});

@@ -38,7 +38,7 @@ protected:
         rsp->set_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::WhisperData>>>(std::move(list)));
         Serve(Protocol::PGetChrWhisper::Tag, rsp, result);
     }
-    bool Badge(const std::any& data) { return whispers->GetRedPoint(WhisperProxy::kWhisperBadge, data); }
+    bool Badge(const BadgeContext& data) { return whispers->GetRedPoint({WhisperProxy::kWhisperBadge, data}); }
 
     WhisperProxy* whispers = nullptr;
 };
@@ -53,7 +53,7 @@ TEST_F(WhisperProxyTest, EveryCharacterHasAListAndTheFetchReplacesItOnSuccessOnl
     MainRedPointData main;
     main.mainChrId = 1;
     EXPECT_TRUE(Badge(main));
-    EXPECT_FALSE(Badge(std::string("1"))) << "neither a context nor an id: character 0";
+    EXPECT_FALSE(Badge({})) << "neither a context nor an id: character 0";
     MarkRedPoint(static_cast<int>(RedPointModuleType::Whisper), {});
 
     int calls = 0;
@@ -64,7 +64,7 @@ TEST_F(WhisperProxyTest, EveryCharacterHasAListAndTheFetchReplacesItOnSuccessOnl
     EXPECT_EQ(LastRequestOf<SprotoType::PGetChrWhisper::request>(Protocol::PGetChrWhisper::Tag)->chr(), 1);
     ASSERT_EQ(whispers->GetChrWhisperData(1).size(), 3u);
     EXPECT_TRUE(Badge(1)) << "states 2, 2, 1: one not yet listened to";
-    EXPECT_FALSE(whispers->GetRedPoint(12345, std::any(1)));
+    EXPECT_FALSE(whispers->GetRedPoint({12345, 1}));
     whispers->GetChrWhisperData(1)[2]->set_state(2);  // the screens mirror what they reported
     EXPECT_FALSE(Badge(1));
 

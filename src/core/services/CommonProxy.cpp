@@ -62,12 +62,13 @@ void CommonProxy::OnRemove() {
         if (const auto* bound = seams.Bound(push.tag)) Guarded("unbinding a push", bound->second, *this);
 }
 
-bool CommonProxy::GetRedPoint(int id, const std::any& data) {
-    if (Proxy::GetRedPoint(id, data)) return true;
+bool CommonProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    if (Proxy::GetRedPoint(question)) return true;
     auto* badges = Ports::Get<CommonBadges>();
     if (!badges) return false;
     try {
-        return badges->Lit(*this, BadgeQuestion::Of(id, data));
+        return badges->Lit(*this, question);
     } catch (const std::exception& e) {
         Engine::Log::Error("CommonProxy: badge {} failed: {}", id, e.what());
     }

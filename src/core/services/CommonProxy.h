@@ -99,7 +99,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // Event listeners.
     void OnLoginComplete(int key, const EventArgs& args);

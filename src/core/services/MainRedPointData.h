@@ -1,6 +1,6 @@
 #pragma once
 // The badge context of the main screen and of the character screens: the red-point system hands
-// it (boxed by value in UIPanel::redPointData) to every condition of the screen's badge rows.
+// it (as the BadgeContext in UIPanel::redPointData) to every condition of the screen's badge rows.
 namespace Norvane {
 
 struct MainRedPointData {

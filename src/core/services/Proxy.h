@@ -12,6 +12,7 @@
 // arrives after the service was destroyed does nothing. Its event listeners are subscriptions_,
 // which the base OnRemove ends.
 #include "core/events/EventSubscriptions.h"
+#include "core/services/BadgeQuestion.h"
 #include "core/services/GuardedOwner.h"
 
 #include <any>
@@ -35,7 +36,7 @@ public:
     virtual void SetProxyName(std::string name) { proxyName_ = std::move(name); }
     virtual void OnRegister() {}
     virtual void OnRemove() { subscriptions_.Clear(); }
-    virtual bool GetRedPoint(int /*id*/, const std::any& /*data*/) { return false; }
+    virtual bool GetRedPoint(const BadgeQuestion& /*question*/) { return false; }
 
     std::any Data;
 

@@ -231,9 +231,9 @@ TEST_F(PushTableTest, BindPushAddsOnePushAndGetRedPointAsksTheBadgePort) {
     EXPECT_EQ(bound.size(), 2u) << "the other pushes keep their own bindings";
     CommonProxy* common = ProxyManager::GetProxy<CommonProxy>();
     ASSERT_NE(common, nullptr);
-    EXPECT_TRUE(common->GetRedPoint(10007, std::any(3)));
-    EXPECT_FALSE(common->GetRedPoint(10007, std::any()));
-    EXPECT_FALSE(common->GetRedPoint(10008, std::any(3)));
+    EXPECT_TRUE(common->GetRedPoint({10007, 3}));
+    EXPECT_FALSE(common->GetRedPoint({10007, {}}));
+    EXPECT_FALSE(common->GetRedPoint({10008, 3}));
     Manager().UnInit();
     EXPECT_EQ(feature.back(), "remove road");
     EXPECT_EQ(unbound.size(), 2u);
@@ -327,7 +327,7 @@ TEST(ProxyBase, NameAndData) {
     EXPECT_EQ(named.ProxyName(), "MailProxy");
     ASSERT_TRUE(named.Data.has_value());
     EXPECT_EQ(std::any_cast<int>(named.Data), 42);
-    EXPECT_FALSE(named.GetRedPoint(1, {}));
+    EXPECT_FALSE(named.GetRedPoint({1, {}}));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "festivals/secrets/ActivitySecretsTaskPanel.h"
 #include "festivals/secrets/ActivitySecretsTodayPanel.h"
 #include "festivals/secrets/SecretsEvent.h"
+#include "mainscreen/MainScreenEntries.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 
 namespace Norvane {
 
@@ -21,6 +23,9 @@ void InstallSecrets() {
     Engine::ComponentTypes::AddIfMissing<ActivitySecretsRewardItem>(ActivitySecretsRewardItem::NAME);
     Engine::ComponentTypes::AddIfMissing<ActivitySecretsRewardTypeItem>(ActivitySecretsRewardTypeItem::TypeName);
     NORVANE_LINK_PANEL(ActivitySecretsPanel);
+    Ports::ProvideEntry<OpenSecretsHub>("festivals", [](const OpenSecretsHub&) {
+        UIMgr::OpenPanel<ActivitySecretsPanel>(UILevel::Level1);
+    });
     NORVANE_LINK_PANEL(ActivitySecretsMessagePanel);
     NORVANE_LINK_PANEL(ActivitySecretsTodayPanel);
     NORVANE_LINK_PANEL(ActivitySecretsDetailPanel);

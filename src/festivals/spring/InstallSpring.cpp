@@ -10,7 +10,7 @@
 #include "festivals/spring/SpringShopPanel.h"
 #include "festivals/spring/SpringTaskDetailPanel.h"
 #include "festivals/spring/SpringTaskPanel.h"
-#include "navigation/OpenSpringFestival.h"
+#include "ui/widgets/OpenSpringFestival.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 

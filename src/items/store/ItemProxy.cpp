@@ -202,7 +202,8 @@ bool ItemProxy::MarkedOfType(int type) const {
     return false;
 }
 
-bool ItemProxy::GetRedPoint(int id, const std::any&) {
+bool ItemProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
     switch (id) {
         case UsableBadge: return MarkedOfType(1);
         case FragmentBadge: return MarkedOfType(9);

@@ -44,7 +44,7 @@ public:
 
     void OnRegister() override;
     void OnRemove() override;
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     void OnEventsReceived(int key, const EventArgs& args);
     // Sends PGetPackage; the reply replaces the bag.

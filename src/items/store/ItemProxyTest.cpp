@@ -73,16 +73,16 @@ TEST_F(ItemProxyTest, OperationsKeepOneEntryPerUidAndEveryListPostsTheUpdate) {
 TEST_F(ItemProxyTest, TabBadgesNeedAnUnclickedMarkOnAVisibleEntryOfTheirType) {
     store->items = MakeBag({MakeEntry(1, kUsable, 1), MakeEntry(2, kHiddenFragment, 1), MakeEntry(3, kCollection, 1),
                             MakeEntry(4, 4242, 1), MakeEntry(5, kGift, 2)});
-    EXPECT_TRUE(store->GetRedPoint(42, {})) << "ids the store does not know answer true";
-    EXPECT_FALSE(store->GetRedPoint(ItemProxy::UsableBadge, {}));
+    EXPECT_TRUE(store->GetRedPoint({42, {}})) << "ids the store does not know answer true";
+    EXPECT_FALSE(store->GetRedPoint({ItemProxy::UsableBadge, {}}));
     Mark({1, 2, 4});
-    EXPECT_TRUE(store->GetRedPoint(ItemProxy::UsableBadge, {}));
-    EXPECT_FALSE(store->GetRedPoint(ItemProxy::FragmentBadge, {})) << "the only marked fragment is invisible";
-    EXPECT_FALSE(store->GetRedPoint(ItemProxy::CollectionBadge, {}));
+    EXPECT_TRUE(store->GetRedPoint({ItemProxy::UsableBadge, {}}));
+    EXPECT_FALSE(store->GetRedPoint({ItemProxy::FragmentBadge, {}})) << "the only marked fragment is invisible";
+    EXPECT_FALSE(store->GetRedPoint({ItemProxy::CollectionBadge, {}}));
     common->redPoints.cleared[6].insert(1);
-    EXPECT_FALSE(store->GetRedPoint(ItemProxy::UsableBadge, {})) << "clicked, waiting to be reported";
+    EXPECT_FALSE(store->GetRedPoint({ItemProxy::UsableBadge, {}})) << "clicked, waiting to be reported";
     Mark({2, 3});
-    EXPECT_TRUE(store->GetRedPoint(ItemProxy::CollectionBadge, {}));
+    EXPECT_TRUE(store->GetRedPoint({ItemProxy::CollectionBadge, {}}));
 
     // Item 4242 has no row: left out of the badges and the gifts, named once in the log.
     ASSERT_EQ(store->GetGiftItems().size(), 1u);

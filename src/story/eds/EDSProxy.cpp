@@ -283,15 +283,16 @@ RecordPtr EDSProxy::OnUpdateSpDialogDate(const RecordPtr& r) {
 
 // ---- look-ups ----
 
-bool EDSProxy::GetRedPoint(int id, const std::any& data) {
-    Proxy::GetRedPoint(id, data);
+bool EDSProxy::GetRedPoint(const BadgeQuestion& question) {
+    const int id = question.id;
+    Proxy::GetRedPoint(question);
     if (id != kSceneBadge) return false;
-    const int* chr = std::any_cast<int>(&data);
-    if (!chr || !allDatasList) return false;
+    if (!question.chr || !allDatasList) return false;
+    const int chr = *question.chr;
     for (const auto& record : *allDatasList) {
         if (!record || record->state() != 0) continue;
         const Eds* row = EdsModel::Instance().GetRes(record->id());
-        if (row && row->type == 2 && row->character == *chr) return true;
+        if (row && row->type == 2 && row->character == chr) return true;
     }
     return false;
 }

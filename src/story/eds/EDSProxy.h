@@ -55,7 +55,7 @@ public:
     void OnRemove() override;
     // Badge 50006 with the character id (an int) as data: some scene of type 2 of that character
     // whose record has state 0. Any other badge: false.
-    bool GetRedPoint(int id, const std::any& data) override;
+    bool GetRedPoint(const BadgeQuestion& question) override;
 
     // OnLoginComplete: the three full fetches.
     void OnLogin(int key, const EventArgs& args);

@@ -93,7 +93,7 @@ TEST_F(EDSProxyNetTest, LoginFetchesScenesDreamsAndDialoguesInThatOrder) {
     QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
     ASSERT_TRUE(PumpUntil([&] { return NetSender::PendingCount() == 0 && Tags().size() == 3; }));
     EXPECT_EQ(Tags(), (std::vector<int>{Protocol::PGetEDS::Tag, Protocol::PGetDreams::Tag, Protocol::PGetSPDialogs::Tag}));
-    EXPECT_TRUE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(2)));
+    EXPECT_TRUE(eds->GetRedPoint({EDSProxy::kSceneBadge, 2}));
     EXPECT_EQ(eds->GetAllVideoSpDialog().at(1).size(), 1u);
     EXPECT_EQ(eds->GetAllVideoSpDialog().at(2).size(), 1u);
 
@@ -108,7 +108,7 @@ TEST_F(EDSProxyNetTest, LoginFetchesScenesDreamsAndDialoguesInThatOrder) {
     push->set_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::EDSData>>>(1, played));
     server.Push(Protocol::PUpdateEDSData::Tag, push);
     ASSERT_TRUE(PumpUntil([&] { return updates == 1; }));
-    EXPECT_FALSE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(2)));
+    EXPECT_FALSE(eds->GetRedPoint({EDSProxy::kSceneBadge, 2}));
     ProxyManager::Instance()->UnInit();
     EXPECT_FALSE(NetReceiver::GetHandler<Protocol::PUpdateEDSData>());
 }

@@ -172,15 +172,15 @@ TEST_F(EDSProxyTest, PushedScenesFillOnlyTheirOwnSlots) {
 TEST_F(EDSProxyTest, TheSceneBadgeFollowsTheUnplayedScenesOfACharacter) {
     eds->OnReceiveGetAllEDS(Reply<SprotoType::PGetEDS::response>(std::vector{Scene(102, 2, 1), Scene(104, 2, 0),
                                                                             Scene(103, 3, 0), Scene(101, 1, 0)}));
-    EXPECT_TRUE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(2)));
-    EXPECT_FALSE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(3)));  // type 3
-    EXPECT_FALSE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(1)));  // type 1
-    EXPECT_FALSE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(std::string("2"))));
-    EXPECT_FALSE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any()));
-    EXPECT_FALSE(eds->GetRedPoint(50007, std::any(2)));
+    EXPECT_TRUE(eds->GetRedPoint({EDSProxy::kSceneBadge, 2}));
+    EXPECT_FALSE(eds->GetRedPoint({EDSProxy::kSceneBadge, 3}));  // type 3
+    EXPECT_FALSE(eds->GetRedPoint({EDSProxy::kSceneBadge, 1}));  // type 1
+    EXPECT_FALSE(eds->GetRedPoint({EDSProxy::kSceneBadge, {}}));
+    EXPECT_FALSE(eds->GetRedPoint({EDSProxy::kSceneBadge, {}}));
+    EXPECT_FALSE(eds->GetRedPoint({50007, 2}));
     // The last unplayed type-2 scene of character 2 is played.
     eds->OnUpdateEDSData(PushOf<SprotoType::PUpdateEDSData::request>(std::vector{Scene(104, 2, 1)}));
-    EXPECT_FALSE(eds->GetRedPoint(EDSProxy::kSceneBadge, std::any(2)));
+    EXPECT_FALSE(eds->GetRedPoint({EDSProxy::kSceneBadge, 2}));
 }
 
 TEST_F(EDSProxyTest, DialogueRecordsGroupInTenListsAndTheReplayListKeepsDialogueOne) {

@@ -119,7 +119,8 @@ TEST_F(DeepDivingSectionPanelTest, OnlyHeldOpenCharactersCanBeChosen) {
         EXPECT_EQ(panel->curCharacter(), 1);
         EXPECT_EQ(Info(panel, 1), "第二章\n初遇");
     }
-    EXPECT_EQ(std::any_cast<MainRedPointData>(panel->redPointData).DivingChrId, 1);
+    ASSERT_TRUE(panel->redPointData.context);
+    EXPECT_EQ(panel->redPointData.context->DivingChrId, 1);
 }
 
 TEST_F(DeepDivingSectionPanelTest, LockedSectionsSayWhyAndOpenOnesOpenTheLoadingScreen) {

@@ -176,7 +176,7 @@ void DetectiveMainPanel::InitUI(const UIDataPtr& data) {
     }
     SetSprite(title_.Get(), "Detective_txt_Chaptername_0" + std::to_string(theme->sort));
     HideDetail();
-    redPointData = std::any(chapters);
+    redPointData = chapters;
 }
 
 void DetectiveMainPanel::RegisterUIEvent() {

@@ -15,6 +15,7 @@
 //
 // Screens override InitUI, RegisterUIEvent, OnShow (calling the base first), OnHide, OnClose and
 // ClearUIComponents. A sort index set in InitUI does not reach the canvas (Init set it before).
+#include "core/services/BadgeContext.h"
 #include "engine/Ref.h"
 #include "ui/panels/GuideAction.h"
 #include "ui/panels/QBehaviour.h"
@@ -119,7 +120,7 @@ public:
     void RefreshInnerData(int state);
 
     // Context the badge system passes to the badge checks of this panel.
-    std::any redPointData;
+    BadgeContext redPointData;
 
     // Logs "[ ClassName:]" followed by the content.
     void ShowLog(std::string_view content) const;

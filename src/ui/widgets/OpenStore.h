@@ -1,6 +1,7 @@
 #pragma once
 // Opens the store screen (the shop feature's, Level1): at a goods (its page, its detail box) or
-// on a page. Provided by the shop feature; used by the jump hub and the classic draw.
+// on a page. Provided by the shop feature; used by the jump hub, the classic draw and the main
+// screen's shop button.
 #include "core/ports/Ports.h"
 
 namespace Norvane {

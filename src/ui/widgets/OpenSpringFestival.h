@@ -1,6 +1,6 @@
 #pragma once
 // Opens the spring festival's hub (Level1). Provided by the festivals feature; used by the jump
-// hub.
+// hub and the main screen.
 #include "core/ports/Ports.h"
 
 namespace Norvane {
