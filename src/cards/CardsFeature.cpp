@@ -39,6 +39,7 @@
 #include "cards/lottery/CommonCardLottery.h"
 #include "cards/lottery/DecomposeRewardBox.h"
 #include "cards/lottery/DecomposeRewardItem.h"
+#include "cards/lottery/GoodsPrices.h"
 #include "cards/lottery/LotteryAnimatorCtrl.h"
 #include "cards/lottery/LotteryCardDetail.h"
 #include "cards/lottery/LotteryChooseSlot.h"
@@ -68,6 +69,7 @@
 namespace Norvane {
 void CardsFeature::Install() {
     Ports::Use<OpenStore>("cards");
+    Ports::Use<GoodsPrices>("cards");  // the lottery's and the classic draw's purchase boxes
     Ports::Use<OpenDeepDivingChapters>("cards");  // the card detail's chapter
     Ports::Use<CloseFigureDetail>("cards");        // the card detail opened over the figure detail
     // The guide's unlock pop-up draws a story card on its tile.

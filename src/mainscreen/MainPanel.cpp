@@ -394,7 +394,7 @@ void MainPanel::BindEntries() {
             MessageTips::Show(kShopLockedDoc);
             return;
         }
-        leave([] { Ports::Call(OpenStore{}); });
+        leave([] { Ports::Call(OpenStore{.fade = true}); });
     });
     on("entries/wizard", [leave] {
         // Fetched again even when held.

@@ -1,6 +1,6 @@
 #include "shop/Store.h"
 
-#include "cards/lottery/LotteryGoods.h"
+#include "cards/lottery/GoodsPrices.h"
 #include "core/services/ProxyManager.h"
 #include "engine/ComponentTypes.h"
 #include "navigation/StoreGoods.h"
@@ -30,11 +30,17 @@ public:
         return store ? store->GetShopData() : nullptr;
     }
     bool JumpTo(int goodsId) override {
-        auto* screen = dynamic_cast<StorePanel*>(UIMgr::GetPanel("StorePanel"));
+        auto* screen = UIMgr::GetPanel<StorePanel>();
         if (!screen) return false;
         screen->Jump(goodsId);
         return true;
     }
+};
+
+// The lottery's and the classic draw's purchase boxes price their goods from the store's rows.
+class Prices final : public GoodsPrices {
+public:
+    int PriceNow(int goodsId) const override { return GoodsModel::Instance().GetGoodsPrice(goodsId); }
 };
 
 }  // namespace
@@ -54,9 +60,8 @@ void Store::Install() {
     Engine::ComponentTypes::AddIfMissing<StoreTypeTabView>(StoreTypeTabView::TypeName);
 
     Ports::Provide<StoreGoods>("shop", std::make_shared<Shelf>());
-    Ports::ProvideEntry<OpenStore>("shop", [](const OpenStore& a) { StorePanel::OpenAt(a.goodsId, a.page); });
-    // The lottery's and the classic draw's purchase boxes price their goods from the store's rows.
-    LotteryGoods::Instance().goodsPrice = [](int goodsId) { return GoodsModel::Instance().GetGoodsPrice(goodsId); };
+    Ports::ProvideEntry<OpenStore>("shop", [](const OpenStore& a) { StorePanel::OpenAt(a.goodsId, a.page, a.fade); });
+    Ports::Provide<GoodsPrices>("shop", std::make_shared<Prices>());
 }
 
 }  // namespace Norvane

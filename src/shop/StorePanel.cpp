@@ -105,11 +105,11 @@ TableGroup* MakeTabs(Engine::GameObject* root, const std::string& path, int coun
 
 NORVANE_REGISTER_PANEL(StorePanel)
 
-void StorePanel::OpenAt(int goodsId, int page) {
+void StorePanel::OpenAt(int goodsId, int page, bool fade) {
     auto open = std::make_shared<StorePanelData>();
     open->jumpId = goodsId;
     open->page = page;
-    UIMgr::OpenPanel<StorePanel>(UILevel::Level1, open, false);
+    UIMgr::OpenPanel<StorePanel>(UILevel::Level1, open, fade);
 }
 
 std::string StorePanel::ExpressText(int seconds) {

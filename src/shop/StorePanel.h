@@ -69,7 +69,7 @@ public:
     using Offers = std::vector<Offer>;
 
     // Opens the screen (Level1, no fade) at a goods id, as the jump hub does.
-    static void OpenAt(int goodsId, int page = -1);
+    static void OpenAt(int goodsId, int page = -1, bool fade = false);
     // The express countdown text of whole seconds.
     static std::string ExpressText(int seconds);
 

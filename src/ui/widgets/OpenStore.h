@@ -10,6 +10,7 @@ struct OpenStore {
     static constexpr PortInfo port{"OpenStore", "shop", PortNeed::Required, {}};
     int goodsId = -1;  // -1: no goods
     int page = -1;     // the page tab to show (0 to 4); -1: the goods' page, else the first
+    bool fade = false; // fades the screen in (the main screen's shop button)
 };
 
 }  // namespace Norvane
