@@ -21,9 +21,9 @@ Engine::Button* DIYClickTips::clickArea() const { return clickArea_.Get(); }
 
 void DIYClickTips::Awake() {
     UIElement::Awake();
-    bubble_ = PanelParts::GetOrAdd<Engine::Image>(this, "bubble");
-    bubbletxt_ = PanelParts::GetOrAdd<Engine::Text>(this, "bubble/bubbletxt");
-    clickArea_ = PanelParts::GetOrAdd<Engine::Button>(this, "clickArea");
+    bubble_ = PanelParts::Get<Engine::Image>(this, "bubble");
+    bubbletxt_ = PanelParts::Get<Engine::Text>(this, "bubble/bubbletxt");
+    clickArea_ = PanelParts::Get<Engine::Button>(this, "clickArea");
     UIInput::AddOnClickEvent(clickArea_.Get(), this, [this] { OnClickNPC(); });
     PanelParts::SetText(bubbletxt_.Get(), "");
 }

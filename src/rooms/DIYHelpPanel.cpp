@@ -15,9 +15,9 @@ Engine::Text* DIYHelpPanel::tipsContent() const { return tipsContent_.Get(); }
 
 void DIYHelpPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DIYHelpPanelData>(data);
-    closeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "closeBtn");
+    closeBtn_ = PanelParts::Get<Engine::Button>(this, "closeBtn");
     PanelParts::Get<Engine::GameObject>(this, "scrollview");
-    tipsContent_ = PanelParts::GetOrAdd<Engine::Text>(this, "scrollview/tipsContent");
+    tipsContent_ = PanelParts::Get<Engine::Text>(this, "scrollview/tipsContent");
     UIInput::AddOnClickEvent(closeBtn_.Get(), this, [this] { CloseSelf(false); });
 }
 

@@ -20,9 +20,9 @@ void DIYHouseFoodSlot::Awake() {
 }
 
 void DIYHouseFoodSlot::Bind() {
-    if (!foodicon_) foodicon_ = PanelParts::GetOrAdd<Engine::Image>(this, "foodicon");
-    if (!foodname_) foodname_ = PanelParts::GetOrAdd<Engine::Text>(this, "foodname");
-    if (!slotBtn_) slotBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "slotBtn");
+    if (!foodicon_) foodicon_ = PanelParts::Get<Engine::Image>(this, "foodicon");
+    if (!foodname_) foodname_ = PanelParts::Get<Engine::Text>(this, "foodname");
+    if (!slotBtn_) slotBtn_ = PanelParts::Get<Engine::Button>(this, "slotBtn");
 }
 
 void DIYHouseFoodSlot::Init(const DonutMaking& donutMaking) {

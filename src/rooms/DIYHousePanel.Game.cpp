@@ -159,36 +159,36 @@ void DIYHousePanel::SetMask(bool on) {
 }
 
 void DIYHousePanel::BindMakeView() {
-    chrAvatar_ = PanelParts::GetOrAdd<AvatarSystem>(this, "makeView/chrAvatar");
+    chrAvatar_ = PanelParts::Get<AvatarSystem>(this, "makeView/chrAvatar");
     if (AvatarSystem* avatar = chrAvatar_.Get()) avatar->chrParent = avatar->transform();
-    tab_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "makeView/tab");
-    headicon_ = PanelParts::GetOrAdd<Engine::Image>(this, "makeView/tab/headicon");
-    nameicon_ = PanelParts::GetOrAdd<Engine::Image>(this, "makeView/tab/nameicon");
-    question_ = PanelParts::GetOrAdd<Engine::Text>(this, "makeView/tab/question");
-    tips_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "makeView/tips");
-    tipsstate1_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/tips/tipsstate1");
-    tipsicon1_ = PanelParts::GetOrAdd<Engine::Image>(this, "makeView/tips/tipsstate1/tipsicon1");
-    tipsleft1_ = PanelParts::GetOrAdd<Engine::Text>(this, "makeView/tips/tipsstate1/tipsleft1");
-    tipsstate2_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/tips/tipsstate2", PanelParts::kHidden);
-    tipsicon2_ = PanelParts::GetOrAdd<Engine::Image>(this, "makeView/tips/tipsstate2/tipsicon2");
-    tipsleft2_ = PanelParts::GetOrAdd<Engine::Text>(this, "makeView/tips/tipsstate2/tipsleft2");
-    tipsdesc_ = PanelParts::GetOrAdd<Engine::Text>(this, "makeView/tips/tipsstate2/tipsdesc");
-    showTipsBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "makeView/tips/showTipsBtn");
-    giftbox_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/giftbox");
-    foodroot_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/foodroot");
-    foodplate_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/foodroot/foodplate");
+    tab_ = PanelParts::Get<Engine::CanvasGroup>(this, "makeView/tab");
+    headicon_ = PanelParts::Get<Engine::Image>(this, "makeView/tab/headicon");
+    nameicon_ = PanelParts::Get<Engine::Image>(this, "makeView/tab/nameicon");
+    question_ = PanelParts::Get<Engine::Text>(this, "makeView/tab/question");
+    tips_ = PanelParts::Get<Engine::CanvasGroup>(this, "makeView/tips");
+    tipsstate1_ = PanelParts::Get<Engine::RectTransform>(this, "makeView/tips/tipsstate1");
+    tipsicon1_ = PanelParts::Get<Engine::Image>(this, "makeView/tips/tipsstate1/tipsicon1");
+    tipsleft1_ = PanelParts::Get<Engine::Text>(this, "makeView/tips/tipsstate1/tipsleft1");
+    tipsstate2_ = PanelParts::Get<Engine::RectTransform>(this, "makeView/tips/tipsstate2", PanelParts::kHidden);
+    tipsicon2_ = PanelParts::Get<Engine::Image>(this, "makeView/tips/tipsstate2/tipsicon2");
+    tipsleft2_ = PanelParts::Get<Engine::Text>(this, "makeView/tips/tipsstate2/tipsleft2");
+    tipsdesc_ = PanelParts::Get<Engine::Text>(this, "makeView/tips/tipsstate2/tipsdesc");
+    showTipsBtn_ = PanelParts::Get<Engine::Button>(this, "makeView/tips/showTipsBtn");
+    giftbox_ = PanelParts::Get<Engine::RectTransform>(this, "makeView/giftbox");
+    foodroot_ = PanelParts::Get<Engine::RectTransform>(this, "makeView/foodroot");
+    foodplate_ = PanelParts::Get<Engine::RectTransform>(this, "makeView/foodroot/foodplate");
     for (std::size_t i = 0; i < foodlevels_.size(); ++i)
-        foodlevels_[i] = PanelParts::GetOrAdd<Engine::Image>(
+        foodlevels_[i] = PanelParts::Get<Engine::Image>(
             this, "makeView/foodroot/foodplate/foodlevel" + std::to_string(i + 1), PanelParts::kHidden);
-    box_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/box");
+    box_ = PanelParts::Get<Engine::RectTransform>(this, "makeView/box");
     for (std::size_t i = 0; i < foodSlots.size(); ++i) {
-        foodSlots[i] = PanelParts::GetOrAdd<DIYHouseFoodSlot>(this, "makeView/box/foodSlot" + std::to_string(i + 1));
+        foodSlots[i] = PanelParts::Get<DIYHouseFoodSlot>(this, "makeView/box/foodSlot" + std::to_string(i + 1));
         if (DIYHouseFoodSlot* slot = foodSlots[i].Get())
             UIInput::AddOnClickEvent(slot->slotBtn(), this, [this, i] { OnFoodSlotClick(static_cast<int>(i)); });
     }
-    remakeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "makeView/remakeBtn");
-    finalGift_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "makeView/finalGift");
-    finalGiftImage_ = PanelParts::GetOrAdd<Engine::Image>(this, "makeView/finalGift");
+    remakeBtn_ = PanelParts::Get<Engine::Button>(this, "makeView/remakeBtn");
+    finalGift_ = PanelParts::Get<Engine::RectTransform>(this, "makeView/finalGift");
+    finalGiftImage_ = PanelParts::Get<Engine::Image>(this, "makeView/finalGift");
 
     // The plate and the box wait switched off until the box is open.
     if (Engine::RectTransform* root = foodroot_.Get()) {

@@ -59,17 +59,17 @@ int DIYHousePanel::SortIndex() const {
 void DIYHousePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DIYHousePanelData>(data);
     proxy = DIYHouse::Current();
-    backBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "backBtn");
-    homeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "homeBtn");
-    helpBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "helpBtn");
-    mainView_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "mainView");
-    startBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "mainView/startBtn");
-    guest01_ = PanelParts::GetOrAdd<Engine::Image>(this, "mainView/guest01");
-    guest02_ = PanelParts::GetOrAdd<Engine::Image>(this, "mainView/guest02");
+    backBtn_ = PanelParts::Get<Engine::Button>(this, "backBtn");
+    homeBtn_ = PanelParts::Get<Engine::Button>(this, "homeBtn");
+    helpBtn_ = PanelParts::Get<Engine::Button>(this, "helpBtn");
+    mainView_ = PanelParts::Get<Engine::CanvasGroup>(this, "mainView");
+    startBtn_ = PanelParts::Get<Engine::Button>(this, "mainView/startBtn");
+    guest01_ = PanelParts::Get<Engine::Image>(this, "mainView/guest01");
+    guest02_ = PanelParts::Get<Engine::Image>(this, "mainView/guest02");
     redPoint_ = PanelParts::Get<Engine::GameObject>(this, "mainView/redPoint", PanelParts::kHidden);
-    npcAvatar_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "mainView/npcAvatar");
-    clickTips_ = PanelParts::GetOrAdd<DIYClickTips>(this, "mainView/clickTips");
-    makeView_ = PanelParts::GetOrAdd<Engine::CanvasGroup>(this, "makeView");
+    npcAvatar_ = PanelParts::Get<Engine::RectTransform>(this, "mainView/npcAvatar");
+    clickTips_ = PanelParts::Get<DIYClickTips>(this, "mainView/clickTips");
+    makeView_ = PanelParts::Get<Engine::CanvasGroup>(this, "makeView");
     mask_ = PanelParts::Get<Engine::GameObject>(this, "mask", PanelParts::kHidden);
     BindMakeView();
 }

@@ -12,13 +12,13 @@ namespace Norvane {
 GMCommandItem* GMCommandItem::MakeTemplate(Engine::GameObject* row) {
     if (!row) return nullptr;
     // The help text is a button: the control first, so its text takes the taps.
-    PanelParts::GetOrAdd<Engine::Button>(row, "text");
-    PanelParts::GetOrAdd<Engine::Text>(row, "text");
-    Engine::InputField* field = PanelParts::GetOrAdd<Engine::InputField>(row, "commandInput");
+    PanelParts::Get<Engine::Button>(row, "text");
+    PanelParts::Get<Engine::Text>(row, "text");
+    Engine::InputField* field = PanelParts::Get<Engine::InputField>(row, "commandInput");
     if (field && !field->textComponent())
-        field->SetTextComponent(PanelParts::GetOrAdd<Engine::Text>(row, "commandInput/Text"));
-    PanelParts::GetOrAdd<Engine::Button>(row, "commandButton");
-    PanelParts::GetOrAdd<Engine::Text>(row, "commandButton/btn_label");
+        field->SetTextComponent(PanelParts::Get<Engine::Text>(row, "commandInput/Text"));
+    PanelParts::Get<Engine::Button>(row, "commandButton");
+    PanelParts::Get<Engine::Text>(row, "commandButton/btn_label");
     return row->GetOrAddComponent<GMCommandItem>();
 }
 

@@ -34,7 +34,7 @@ Engine::Button* GMPanel::backBtn() const { return backBtn_.Get(); }
 void GMPanel::ShowLog(const std::string& content) const { Engine::Log::Info("[ GMPanel:]{}", content); }
 
 SliderButton* GMPanel::MakeSlider(const char* path) {
-    Engine::Slider* slider = PanelParts::GetOrAdd<Engine::Slider>(this, path);
+    Engine::Slider* slider = PanelParts::Get<Engine::Slider>(this, path);
     if (!slider) return nullptr;
     slider->SetWholeNumbers(true);
     SliderButton* button = slider->gameObject()->GetOrAddComponent<SliderButton>();
@@ -50,12 +50,12 @@ void GMPanel::SetSlider(SliderButton* slider, float value) {
 
 void GMPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<GMPanelData>(data);
-    backBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "backBtn");
+    backBtn_ = PanelParts::Get<Engine::Button>(this, "backBtn");
     cgSliderButton_ = MakeSlider("cgSliderButton");
     guideSliderButton_ = MakeSlider("guideSliderButton");
     messageSliderButton_ = MakeSlider("messageSliderButton");
     spdSliderButton_ = MakeSlider("spdSliderButton");
-    speed_ = PanelParts::GetOrAdd<TableGroup>(this, "speed");
+    speed_ = PanelParts::Get<TableGroup>(this, "speed");
     if (TableGroup* tabs = speed_.Get(); tabs && tabs->tableChilds.empty()) {
         for (int i = 0; i < kSpeedTabs; ++i) {
             Engine::GameObject* tab = PanelParts::Get<Engine::GameObject>(tabs->gameObject(), "tab" + std::to_string(i));

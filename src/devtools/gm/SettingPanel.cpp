@@ -83,17 +83,17 @@ std::string SettingPanel::Input(const char* name) const {
 // The screen's parts, made plain where the template lacks them.
 void SettingPanel::BuildParts() {
     Engine::GameObject* root = gameObject();
-    PanelParts::GetOrAdd<Engine::Button>(this, "backBtn");
-    uIDText_ = PanelParts::GetOrAdd<Engine::Text>(this, "uIDText");
-    servertime_ = PanelParts::GetOrAdd<Engine::Text>(this, "servertime");
-    for (std::string_view name : kTab0Buttons) PanelParts::GetOrAdd<Engine::Button>(this, Tab0(name));
+    PanelParts::Get<Engine::Button>(this, "backBtn");
+    uIDText_ = PanelParts::Get<Engine::Text>(this, "uIDText");
+    servertime_ = PanelParts::Get<Engine::Text>(this, "servertime");
+    for (std::string_view name : kTab0Buttons) PanelParts::Get<Engine::Button>(this, Tab0(name));
     for (std::string_view name : kTab0Fields) {
-        Engine::InputField* f = PanelParts::GetOrAdd<Engine::InputField>(this, Tab0(name));
-        if (f && !f->textComponent()) f->SetTextComponent(PanelParts::GetOrAdd<Engine::Text>(this, Tab0(name) + "/Text"));
+        Engine::InputField* f = PanelParts::Get<Engine::InputField>(this, Tab0(name));
+        if (f && !f->textComponent()) f->SetTextComponent(PanelParts::Get<Engine::Text>(this, Tab0(name) + "/Text"));
     }
-    PanelParts::GetOrAdd<Engine::Text>(this, Tab0("nodelayBtn/nodelayBtnText"));
+    PanelParts::Get<Engine::Text>(this, Tab0("nodelayBtn/nodelayBtnText"));
 
-    loopListView_ = PanelParts::GetOrAdd<Engine::LoopListView>(this, Tab0("loopListView"));
+    loopListView_ = PanelParts::Get<Engine::LoopListView>(this, Tab0("loopListView"));
     if (Engine::LoopListView* list = loopListView_.Get(); list && !list->HasItemTemplate("SettingTestItem")) {
         Engine::GameObject* row = Engine::GameObject::Create("SettingTestItem", list->gameObject());
         row->AddComponent<Engine::RectTransform>();
@@ -108,7 +108,7 @@ void SettingPanel::BuildParts() {
     GMCommandItem::MakeTemplate(item);
     gMCommandItem_ = item;
 
-    tableGroup_ = PanelParts::GetOrAdd<TableGroup>(this, "tableGroup");
+    tableGroup_ = PanelParts::Get<TableGroup>(this, "tableGroup");
     if (TableGroup* tabs = tableGroup_.Get(); tabs && tabs->tableChilds.empty()) {
         for (int i = 0; i < 2; ++i) {
             Engine::GameObject* tab = PanelParts::Get<Engine::GameObject>(tabs->gameObject(), "tab" + std::to_string(i));

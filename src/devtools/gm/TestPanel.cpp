@@ -53,7 +53,7 @@ Engine::Image* TestPanel::img(int number) const {
 void TestPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<TestPanelData>(data);
     for (std::size_t i = 0; i < imgs_.size(); ++i)
-        imgs_[i] = PanelParts::GetOrAdd<Engine::Image>(this, "img" + std::to_string(i + 1));
+        imgs_[i] = PanelParts::Get<Engine::Image>(this, "img" + std::to_string(i + 1));
 }
 
 void TestPanel::ClearUIComponents() {

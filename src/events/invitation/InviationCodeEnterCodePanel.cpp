@@ -22,11 +22,11 @@ NORVANE_REGISTER_PANEL(InviationCodeEnterCodePanel)
 void InviationCodeEnterCodePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<InviationCodeEnterCodePanelData>(data);
     if (!mData) mData = std::make_shared<InviationCodeEnterCodePanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    title_ = PanelParts::GetOrAdd<Engine::Image>(this, "title");
-    input_ = PanelParts::GetOrAdd<Engine::InputField>(this, "input");
-    cancel_ = PanelParts::GetOrAdd<Engine::Button>(this, "cancel");
-    oK_ = PanelParts::GetOrAdd<Engine::Button>(this, "oK");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    title_ = PanelParts::Get<Engine::Image>(this, "title");
+    input_ = PanelParts::Get<Engine::InputField>(this, "input");
+    cancel_ = PanelParts::Get<Engine::Button>(this, "cancel");
+    oK_ = PanelParts::Get<Engine::Button>(this, "oK");
     UIBlur::GenerateBlurBackground(cover_.Get(), true);
     Engine::Ref<InviationCodeEnterCodePanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::None,

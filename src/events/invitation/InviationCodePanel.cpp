@@ -98,12 +98,12 @@ void InviationCodePanel::InitUI(const UIDataPtr& data) {
                                                                         if (InviationCodePanel* p = self.Get()) p->OnBack();
                                                                     }),
                                                    transform());
-    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
-    silver_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "silver_num");
-    gold_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "gold_num");
-    enter_inviation_code_ = PanelParts::GetOrAdd<Engine::Button>(this, "enter_inviation_code");
-    share_inviation_code_ = PanelParts::GetOrAdd<Engine::Button>(this, "share_inviation_code");
-    my_inviation_code_ = PanelParts::GetOrAdd<Engine::Button>(this, "my_inviation_code");
+    help_ = PanelParts::Get<Engine::Button>(this, "help");
+    silver_num_ = PanelParts::Get<Engine::Text>(this, "silver_num");
+    gold_num_ = PanelParts::Get<Engine::Text>(this, "gold_num");
+    enter_inviation_code_ = PanelParts::Get<Engine::Button>(this, "enter_inviation_code");
+    share_inviation_code_ = PanelParts::Get<Engine::Button>(this, "share_inviation_code");
+    my_inviation_code_ = PanelParts::Get<Engine::Button>(this, "my_inviation_code");
 
     // The puzzle, each piece with its effect.
     Engine::GameObject* content = PanelParts::Get<Engine::GameObject>(this, "puzzie_view_content");
@@ -118,7 +118,7 @@ void InviationCodePanel::InitUI(const UIDataPtr& data) {
         }
 
     for (int task = kFirstTask; task <= kLastTask; ++task) {
-        auto* view = PanelParts::GetOrAdd<InviationCodeReachView>(this, "reach_" + std::to_string(task - kFirstTask + 1));
+        auto* view = PanelParts::Get<InviationCodeReachView>(this, "reach_" + std::to_string(task - kFirstTask + 1));
         view->Bind();
         reachViews[task] = view;
     }

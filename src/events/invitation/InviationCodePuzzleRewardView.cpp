@@ -29,11 +29,11 @@ void InviationCodePuzzleRewardView::VisitProperties(Engine::PropertyVisitor& vis
 }
 
 void InviationCodePuzzleRewardView::Bind() {
-    head = PanelParts::GetOrAdd<Engine::Image>(this, "head_bg/head");
-    reward_1 = PanelParts::GetOrAdd<Engine::Image>(this, "reward_1");
-    reward_1_num = PanelParts::GetOrAdd<Engine::Text>(this, "reward_1/num");
-    reward_2 = PanelParts::GetOrAdd<Engine::Image>(this, "reward_2_bg/reward_2");
-    hint = PanelParts::GetOrAdd<Engine::Image>(this, "hint", PanelParts::kHidden);
+    head = PanelParts::Get<Engine::Image>(this, "head_bg/head");
+    reward_1 = PanelParts::Get<Engine::Image>(this, "reward_1");
+    reward_1_num = PanelParts::Get<Engine::Text>(this, "reward_1/num");
+    reward_2 = PanelParts::Get<Engine::Image>(this, "reward_2_bg/reward_2");
+    hint = PanelParts::Get<Engine::Image>(this, "hint", PanelParts::kHidden);
     Engine::Button* b = gameObject()->GetComponent<Engine::Button>();
     button = b ? b : gameObject()->AddComponent<Engine::Button>();
     if (!gameObject()->GetComponent<Engine::Image>()) gameObject()->AddComponent<Engine::Image>();

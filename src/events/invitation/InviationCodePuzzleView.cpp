@@ -33,7 +33,7 @@ void InviationCodePuzzleView::Bind() {
     puzzle_7_reward_tips = PanelParts::Get<Engine::GameObject>(this, "puzzle_7_reward_tips");
     puzzles.clear();
     for (int i = 1; i <= kPieces; ++i) {
-        auto* piece = PanelParts::GetOrAdd<InviationCodePuzzleRewardView>(this, "puzzles/puzzle_" + std::to_string(i));
+        auto* piece = PanelParts::Get<InviationCodePuzzleRewardView>(this, "puzzles/puzzle_" + std::to_string(i));
         if (i == kPieces) piece->lastPuzzle = true;
         piece->Bind();
         puzzles.emplace_back(piece);

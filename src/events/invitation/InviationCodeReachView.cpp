@@ -9,9 +9,9 @@
 namespace Norvane {
 
 void InviationCodeReachView::Bind() {
-    complete_icon = PanelParts::GetOrAdd<Engine::Image>(this, "complete_icon");
-    reach_icon = PanelParts::GetOrAdd<Engine::Image>(this, "reach_icon");
-    button = PanelParts::GetOrAdd<Engine::Button>(this, "button");
+    complete_icon = PanelParts::Get<Engine::Image>(this, "complete_icon");
+    reach_icon = PanelParts::Get<Engine::Image>(this, "reach_icon");
+    button = PanelParts::Get<Engine::Button>(this, "button");
 }
 
 void InviationCodeReachView::Init(const SprotoType::TaskDataDetail& task) {

@@ -29,9 +29,9 @@ NORVANE_REGISTER_PANEL(InviationCodeSharePanel)
 void InviationCodeSharePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<InviationCodeSharePanelData>(data);
     if (!mData) mData = std::make_shared<InviationCodeSharePanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    copy_ = PanelParts::GetOrAdd<Engine::Button>(this, "copy");
-    inviation_code_ = PanelParts::GetOrAdd<Engine::Text>(this, "inviation_code");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    copy_ = PanelParts::Get<Engine::Button>(this, "copy");
+    inviation_code_ = PanelParts::Get<Engine::Text>(this, "inviation_code");
     UIBlur::GenerateBlurBackground(cover_.Get(), true);
     Engine::Ref<InviationCodeSharePanel> self(this);
     commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::None,

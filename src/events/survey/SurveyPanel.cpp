@@ -27,16 +27,16 @@ NORVANE_REGISTER_PANEL(SurveyPanel)
 void SurveyPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SurveyPanelData>(data);
     if (!mData) mData = std::make_shared<SurveyPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    reward_bg_ = PanelParts::GetOrAdd<Engine::Image>(this, "reward_bg");
-    reward_icon_ = PanelParts::GetOrAdd<Engine::Image>(this, "reward_icon");
-    reward_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "reward_num");
-    reward_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "reward_label");
-    question_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "question_label");
-    question_count_ = PanelParts::GetOrAdd<Engine::Text>(this, "question_count");
-    submit_ = PanelParts::GetOrAdd<Engine::Button>(this, "submit");
-    submit_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "submit/submit_text");
-    submit_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "submit_label");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    reward_bg_ = PanelParts::Get<Engine::Image>(this, "reward_bg");
+    reward_icon_ = PanelParts::Get<Engine::Image>(this, "reward_icon");
+    reward_num_ = PanelParts::Get<Engine::Text>(this, "reward_num");
+    reward_label_ = PanelParts::Get<Engine::Text>(this, "reward_label");
+    question_label_ = PanelParts::Get<Engine::Text>(this, "question_label");
+    question_count_ = PanelParts::Get<Engine::Text>(this, "question_count");
+    submit_ = PanelParts::Get<Engine::Button>(this, "submit");
+    submit_text_ = PanelParts::Get<Engine::Text>(this, "submit/submit_text");
+    submit_label_ = PanelParts::Get<Engine::Text>(this, "submit_label");
     SurveySelectionView::RegisterType();
     if (Engine::GameObject* row = PanelParts::Get<Engine::GameObject>(this, "selections/selection_temple")) {
         auto* view = row->GetOrAddComponent<SurveySelectionView>();

@@ -13,9 +13,9 @@ void SurveySelectionView::RegisterType() {
 }
 
 void SurveySelectionView::Bind() {
-    label = PanelParts::GetOrAdd<Engine::Text>(this, "label");
-    single = PanelParts::GetOrAdd<Engine::Image>(this, "singleFrame/single");
-    multi = PanelParts::GetOrAdd<Engine::Image>(this, "multiFrame/multi");
+    label = PanelParts::Get<Engine::Text>(this, "label");
+    single = PanelParts::Get<Engine::Image>(this, "singleFrame/single");
+    multi = PanelParts::Get<Engine::Image>(this, "multiFrame/multi");
     Engine::Button* b = gameObject()->GetComponent<Engine::Button>();
     if (!b) b = gameObject()->AddComponent<Engine::Button>();
     button = b;

@@ -106,11 +106,11 @@ void ActivityCharacterBirthdayPanel::InitUI(const UIDataPtr& data) {
                                                                         if (auto* panel = self.Get()) panel->CloseSelf(false);
                                                                     }),
                                                    transform());
-    info_ = PanelParts::GetOrAdd<Engine::Image>(this, "info");
-    title_text_ = PanelParts::GetOrAdd<Engine::Image>(this, "title_text");
-    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
-    bubble_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "bubble/bubble_text");
-    time_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "time_text");
+    info_ = PanelParts::Get<Engine::Image>(this, "info");
+    title_text_ = PanelParts::Get<Engine::Image>(this, "title_text");
+    help_ = PanelParts::Get<Engine::Button>(this, "help");
+    bubble_text_ = PanelParts::Get<Engine::Text>(this, "bubble/bubble_text");
+    time_text_ = PanelParts::Get<Engine::Text>(this, "time_text");
     BrithdayTaskView::RegisterType();
     if (Engine::GameObject* row = PanelParts::Get<Engine::GameObject>(this, "tasks/task_temple")) {
         auto* view = row->GetOrAddComponent<BrithdayTaskView>();

@@ -16,15 +16,15 @@ void BrithdayTaskView::RegisterType() {
 }
 
 void BrithdayTaskView::Bind() {
-    bg = PanelParts::GetOrAdd<Engine::Image>(this, "bg");
-    tips = PanelParts::GetOrAdd<Engine::Text>(this, "tips", PanelParts::kHidden);
+    bg = PanelParts::Get<Engine::Image>(this, "bg");
+    tips = PanelParts::Get<Engine::Text>(this, "tips", PanelParts::kHidden);
     detail = PanelParts::Get<Engine::GameObject>(this, "detail");
-    title = PanelParts::GetOrAdd<Engine::Text>(this, "detail/title");
-    item_tips = PanelParts::GetOrAdd<Engine::Text>(this, "detail/item_tips");
-    go_to = PanelParts::GetOrAdd<Engine::Button>(this, "detail/go_to", PanelParts::kHidden);
-    submit = PanelParts::GetOrAdd<Engine::Button>(this, "detail/submit", PanelParts::kHidden);
-    reward = PanelParts::GetOrAdd<Engine::Button>(this, "detail/reward", PanelParts::kHidden);
-    received = PanelParts::GetOrAdd<Engine::Image>(this, "detail/received", PanelParts::kHidden);
+    title = PanelParts::Get<Engine::Text>(this, "detail/title");
+    item_tips = PanelParts::Get<Engine::Text>(this, "detail/item_tips");
+    go_to = PanelParts::Get<Engine::Button>(this, "detail/go_to", PanelParts::kHidden);
+    submit = PanelParts::Get<Engine::Button>(this, "detail/submit", PanelParts::kHidden);
+    reward = PanelParts::Get<Engine::Button>(this, "detail/reward", PanelParts::kHidden);
+    received = PanelParts::Get<Engine::Image>(this, "detail/received", PanelParts::kHidden);
     Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(this, "detail/items/item_temple");
     if (!cell) return;
     const bool made = !cell->GetComponent<CommonItemView>();

@@ -39,20 +39,20 @@ void ActivityBuyItemPanel::InitUI(const UIDataPtr& data) {
     CollectMapEvent* family = CollectMapEvent::Current();
     _DrawingMapData = family ? family->GetDrawingMapData() : nullptr;
     _playerInfo = ProxyManager::GetProxy<PlayerInfoProxy>();
-    closeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "closeBtn");
-    buyBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "buyBtn");
-    itemname_ = PanelParts::GetOrAdd<Engine::Text>(this, "itemname");
-    itemDesc_ = PanelParts::GetOrAdd<Engine::Text>(this, "itemDesc");
-    itemRoot_ = PanelParts::GetOrAdd<Engine::Image>(this, "itemRoot");
-    itemicon_ = PanelParts::GetOrAdd<Engine::Image>(this, "itemRoot/itemicon");
-    itemcount_ = PanelParts::GetOrAdd<Engine::Text>(this, "itemRoot/itemcount");
-    cardRoot_ = PanelParts::GetOrAdd<Engine::Image>(this, "cardRoot", PanelParts::kHidden);
+    closeBtn_ = PanelParts::Get<Engine::Button>(this, "closeBtn");
+    buyBtn_ = PanelParts::Get<Engine::Button>(this, "buyBtn");
+    itemname_ = PanelParts::Get<Engine::Text>(this, "itemname");
+    itemDesc_ = PanelParts::Get<Engine::Text>(this, "itemDesc");
+    itemRoot_ = PanelParts::Get<Engine::Image>(this, "itemRoot");
+    itemicon_ = PanelParts::Get<Engine::Image>(this, "itemRoot/itemicon");
+    itemcount_ = PanelParts::Get<Engine::Text>(this, "itemRoot/itemcount");
+    cardRoot_ = PanelParts::Get<Engine::Image>(this, "cardRoot", PanelParts::kHidden);
     cards_2D_ = PanelParts::Get<Engine::RectTransform>(this, "cardRoot/cards_2D");
-    buydesc_ = PanelParts::GetOrAdd<Engine::Text>(this, "buydesc");
-    remainCount_ = PanelParts::GetOrAdd<Engine::Text>(this, "remainCount");
-    notOpen_ = PanelParts::GetOrAdd<Engine::Text>(this, "notOpen", PanelParts::kHidden);
+    buydesc_ = PanelParts::Get<Engine::Text>(this, "buydesc");
+    remainCount_ = PanelParts::Get<Engine::Text>(this, "remainCount");
+    notOpen_ = PanelParts::Get<Engine::Text>(this, "notOpen", PanelParts::kHidden);
     canBuy_ = PanelParts::Get<Engine::GameObject>(this, "canBuy");
-    selectNumber_ = PanelParts::GetOrAdd<SelectNumberView>(this, "canBuy/selectNumber");
+    selectNumber_ = PanelParts::Get<SelectNumberView>(this, "canBuy/selectNumber");
 }
 
 void ActivityBuyItemPanel::RegisterUIEvent() {

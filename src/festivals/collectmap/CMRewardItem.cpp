@@ -12,11 +12,11 @@ namespace Norvane {
 
 void CMRewardItem::Bind() {
     if (itemicon_) return;
-    itembg_ = PanelParts::GetOrAdd<Engine::Image>(this, "itembg");
-    itemicon_ = PanelParts::GetOrAdd<Engine::Image>(this, "itemicon");
-    itemcountbg_ = PanelParts::GetOrAdd<Engine::Image>(this, "itemcountbg");
-    itemcount_ = PanelParts::GetOrAdd<Engine::Text>(this, "itemcount");
-    itemname_ = PanelParts::GetOrAdd<Engine::Text>(this, "itemname");
+    itembg_ = PanelParts::Get<Engine::Image>(this, "itembg");
+    itemicon_ = PanelParts::Get<Engine::Image>(this, "itemicon");
+    itemcountbg_ = PanelParts::Get<Engine::Image>(this, "itemcountbg");
+    itemcount_ = PanelParts::Get<Engine::Text>(this, "itemcount");
+    itemname_ = PanelParts::Get<Engine::Text>(this, "itemname");
 }
 
 void CMRewardItem::Init(const SprotoType::ItemData& item) {

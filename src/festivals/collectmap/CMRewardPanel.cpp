@@ -22,10 +22,10 @@ void CMRewardPanel::ProcessMsg(int eventId, QMsg*) {
 void CMRewardPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CMRewardPanelData>(data);
     if (!mData) mData = std::make_shared<CMRewardPanelData>();
-    closeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "closeBtn");
-    randomTips_ = PanelParts::GetOrAdd<Engine::Text>(this, "randomTips");
-    itemRoot1_ = PanelParts::GetOrAdd<CMRewardItem>(this, "itemRoot1");
-    itemRoot2_ = PanelParts::GetOrAdd<CMRewardItem>(this, "itemRoot2");
+    closeBtn_ = PanelParts::Get<Engine::Button>(this, "closeBtn");
+    randomTips_ = PanelParts::Get<Engine::Text>(this, "randomTips");
+    itemRoot1_ = PanelParts::Get<CMRewardItem>(this, "itemRoot1");
+    itemRoot2_ = PanelParts::Get<CMRewardItem>(this, "itemRoot2");
 }
 
 void CMRewardPanel::RegisterUIEvent() {

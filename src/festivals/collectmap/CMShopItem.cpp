@@ -22,11 +22,11 @@ void CMShopItem::Bind() {
     if (itemicon_) return;
     itemBtn = gameObject()->GetOrAddComponent<Engine::Button>();
     itembg_ = gameObject()->GetOrAddComponent<Engine::Image>();
-    itemicon_ = PanelParts::GetOrAdd<Engine::Image>(this, "itemicon");
-    itemcountbg_ = PanelParts::GetOrAdd<Engine::Image>(this, "itemcountbg");
-    itemcount_ = PanelParts::GetOrAdd<Engine::Text>(this, "itemcountbg/itemcount");
-    itemown_ = PanelParts::GetOrAdd<Engine::Text>(this, "itemown");
-    soldOut_ = PanelParts::GetOrAdd<Engine::Image>(this, "soldOut", PanelParts::kHidden);
+    itemicon_ = PanelParts::Get<Engine::Image>(this, "itemicon");
+    itemcountbg_ = PanelParts::Get<Engine::Image>(this, "itemcountbg");
+    itemcount_ = PanelParts::Get<Engine::Text>(this, "itemcountbg/itemcount");
+    itemown_ = PanelParts::Get<Engine::Text>(this, "itemown");
+    soldOut_ = PanelParts::Get<Engine::Image>(this, "soldOut", PanelParts::kHidden);
 }
 
 void CMShopItem::InitItem() {

@@ -78,24 +78,24 @@ void CollectMapPanel::InitUI(const UIDataPtr& data) {
     UIEffects::InitPanelEffect(transform(), LayerSortIndex());
     maps.clear();
     for (int id = 1; id <= kPieces; ++id) {
-        Engine::Image* piece = PanelParts::GetOrAdd<Engine::Image>(this, "map" + std::to_string(id));
+        Engine::Image* piece = PanelParts::Get<Engine::Image>(this, "map" + std::to_string(id));
         piece->gameObject()->GetOrAddComponent<Engine::Animator>();
         PanelParts::Get<Engine::GameObject>(piece->gameObject(), "point");
         piece->gameObject()->SetActive(false);
         maps.emplace_back(piece);
     }
-    locate_ = PanelParts::GetOrAdd<Engine::Button>(this, "locate", PanelParts::kHidden);
-    drawingMapBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "drawingMapBtn");
-    drawingMapBtnDesc_ = PanelParts::GetOrAdd<Engine::Text>(this, "drawingMapBtn/drawingMapBtnDesc");
-    finalTips_ = PanelParts::GetOrAdd<Engine::Text>(this, "finalTips", PanelParts::kHidden);
-    pieceCount_ = PanelParts::GetOrAdd<Engine::Text>(this, "pieceCount");
-    pieceHelpBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "pieceHelpBtn");
-    fishCount_ = PanelParts::GetOrAdd<Engine::Text>(this, "fishCount");
-    feedCatBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "feedCatBtn");
-    shopBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "shopBtn");
-    historyBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "historyBtn");
-    helpTipsBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "helpTipsBtn");
-    activity_time_ = PanelParts::GetOrAdd<Engine::Text>(this, "activity_time");
+    locate_ = PanelParts::Get<Engine::Button>(this, "locate", PanelParts::kHidden);
+    drawingMapBtn_ = PanelParts::Get<Engine::Button>(this, "drawingMapBtn");
+    drawingMapBtnDesc_ = PanelParts::Get<Engine::Text>(this, "drawingMapBtn/drawingMapBtnDesc");
+    finalTips_ = PanelParts::Get<Engine::Text>(this, "finalTips", PanelParts::kHidden);
+    pieceCount_ = PanelParts::Get<Engine::Text>(this, "pieceCount");
+    pieceHelpBtn_ = PanelParts::Get<Engine::Button>(this, "pieceHelpBtn");
+    fishCount_ = PanelParts::Get<Engine::Text>(this, "fishCount");
+    feedCatBtn_ = PanelParts::Get<Engine::Button>(this, "feedCatBtn");
+    shopBtn_ = PanelParts::Get<Engine::Button>(this, "shopBtn");
+    historyBtn_ = PanelParts::Get<Engine::Button>(this, "historyBtn");
+    helpTipsBtn_ = PanelParts::Get<Engine::Button>(this, "helpTipsBtn");
+    activity_time_ = PanelParts::Get<Engine::Text>(this, "activity_time");
     mask_ = PanelParts::Get<Engine::GameObject>(this, "mask", PanelParts::kHidden);
     // The mask is a clear picture over the whole screen, so it takes the taps while a draw plays.
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(mask_->transform())) {

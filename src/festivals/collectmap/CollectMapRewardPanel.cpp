@@ -22,8 +22,8 @@ void CollectMapRewardPanel::ProcessMsg(int eventId, QMsg*) {
 void CollectMapRewardPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CollectMapRewardPanelData>(data);
     if (!mData) mData = std::make_shared<CollectMapRewardPanelData>();
-    backBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "backBtn");
-    helpBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "helpBtn");
+    backBtn_ = PanelParts::Get<Engine::Button>(this, "backBtn");
+    helpBtn_ = PanelParts::Get<Engine::Button>(this, "helpBtn");
     loopListView_ = PanelParts::List(this, "loopListView", {600, 900});
     CMRewardListData::EnsureTemplates(loopListView_.Get());
     if (loopListView_)

@@ -41,8 +41,8 @@ void CollectMapShopPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<CollectMapShopPanelData>();
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnbackBtnClick(); }), transform());
     UIEffects::InitPanelEffect(transform(), LayerSortIndex());
-    money1Count_ = PanelParts::GetOrAdd<Engine::Text>(this, "money1Count");
-    money2Count_ = PanelParts::GetOrAdd<Engine::Text>(this, "money2Count");
+    money1Count_ = PanelParts::Get<Engine::Text>(this, "money1Count");
+    money2Count_ = PanelParts::Get<Engine::Text>(this, "money2Count");
     loopListView_ = PanelParts::List(this, "loopListView", {600, 900});
     CMRewardListData::EnsureTemplates(loopListView_.Get());
     if (loopListView_)

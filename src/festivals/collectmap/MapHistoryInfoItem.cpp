@@ -15,7 +15,7 @@ void MapHistoryInfoItem::Bind() {
     if (desc_) return;
     itemBtn = gameObject()->GetOrAddComponent<Engine::Button>();
     PanelParts::ImageOf(itemBtn.Get());  // the line's picture takes its taps
-    desc_ = PanelParts::GetOrAdd<Engine::Text>(this, "desc");
+    desc_ = PanelParts::Get<Engine::Text>(this, "desc");
 }
 
 void MapHistoryInfoItem::InitItem() {

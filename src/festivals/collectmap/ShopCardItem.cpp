@@ -22,9 +22,9 @@ void ShopCardItem::Bind() {
     if (cards_2D_) return;
     itemBtn = gameObject()->GetOrAddComponent<Engine::Button>();
     cards_2D_ = PanelParts::Get<Engine::RectTransform>(this, "cards_2D");
-    chrIcon_ = PanelParts::GetOrAdd<Engine::Image>(this, "chrIcon");
-    salePrice_ = PanelParts::GetOrAdd<Engine::Text>(this, "salePrice");
-    owned_ = PanelParts::GetOrAdd<Engine::Image>(this, "owned", PanelParts::kHidden);
+    chrIcon_ = PanelParts::Get<Engine::Image>(this, "chrIcon");
+    salePrice_ = PanelParts::Get<Engine::Text>(this, "salePrice");
+    owned_ = PanelParts::Get<Engine::Image>(this, "owned", PanelParts::kHidden);
 }
 
 void ShopCardItem::InitItem() {

@@ -19,14 +19,14 @@ void ActivityConfirmPanel::ProcessMsg(int eventId, QMsg*) {
 void ActivityConfirmPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ActivityConfirmPanelData>(data);
     if (!mData) mData = std::make_shared<ActivityConfirmPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    title_ = PanelParts::GetOrAdd<Engine::Text>(this, "title");
-    content_ = PanelParts::GetOrAdd<Engine::Text>(this, "content");
-    cost_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "cost_label");
-    cost_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "cost_num");
-    cost_icon_ = PanelParts::GetOrAdd<Engine::Image>(this, "cost_icon");
-    cancel_ = PanelParts::GetOrAdd<Engine::Button>(this, "cancel");
-    oK_ = PanelParts::GetOrAdd<Engine::Button>(this, "oK");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    title_ = PanelParts::Get<Engine::Text>(this, "title");
+    content_ = PanelParts::Get<Engine::Text>(this, "content");
+    cost_label_ = PanelParts::Get<Engine::Text>(this, "cost_label");
+    cost_num_ = PanelParts::Get<Engine::Text>(this, "cost_num");
+    cost_icon_ = PanelParts::Get<Engine::Image>(this, "cost_icon");
+    cancel_ = PanelParts::Get<Engine::Button>(this, "cancel");
+    oK_ = PanelParts::Get<Engine::Button>(this, "oK");
 }
 
 void ActivityConfirmPanel::RegisterUIEvent() {

@@ -39,19 +39,19 @@ void MatchTestAnswerQuestionPanel::Open(int chr, std::vector<int> questionIds) {
 void MatchTestAnswerQuestionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MatchTestAnswerQuestionPanelData>(data);
     if (!mData) mData = std::make_shared<MatchTestAnswerQuestionPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    title_ = PanelParts::GetOrAdd<Engine::Image>(this, "title");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    title_ = PanelParts::Get<Engine::Image>(this, "title");
     answer_panel_ = PanelParts::Get<Engine::GameObject>(this, "answer_panel");
-    question_ = PanelParts::GetOrAdd<Engine::Text>(this, "answer_panel/question");
-    mask_ = PanelParts::GetOrAdd<Engine::Image>(this, "answer_panel/mask", PanelParts::kHidden);
+    question_ = PanelParts::Get<Engine::Text>(this, "answer_panel/question");
+    mask_ = PanelParts::Get<Engine::Image>(this, "answer_panel/mask", PanelParts::kHidden);
     result_panel_ = PanelParts::Get<Engine::GameObject>(this, "result_panel", PanelParts::kHidden);
-    close_ = PanelParts::GetOrAdd<Engine::Button>(this, "close");
-    result_label_ = PanelParts::GetOrAdd<Engine::Text>(this, "result_panel/result_label");
-    icon_ = PanelParts::GetOrAdd<Engine::Button>(this, "result_panel/icon");
-    result_score_ = PanelParts::GetOrAdd<Engine::Text>(this, "result_panel/result_score");
-    result_bar_ = PanelParts::GetOrAdd<Engine::Image>(this, "result_panel/result_bar");
-    result_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "result_panel/result_num");
-    cat_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "result_panel/cat_text");
+    close_ = PanelParts::Get<Engine::Button>(this, "close");
+    result_label_ = PanelParts::Get<Engine::Text>(this, "result_panel/result_label");
+    icon_ = PanelParts::Get<Engine::Button>(this, "result_panel/icon");
+    result_score_ = PanelParts::Get<Engine::Text>(this, "result_panel/result_score");
+    result_bar_ = PanelParts::Get<Engine::Image>(this, "result_panel/result_bar");
+    result_num_ = PanelParts::Get<Engine::Text>(this, "result_panel/result_num");
+    cat_text_ = PanelParts::Get<Engine::Text>(this, "result_panel/cat_text");
     MatchTestSelectionView::RegisterType();
     if (Engine::GameObject* row = PanelParts::Get<Engine::GameObject>(this, "answer_panel/selections/selection_temple")) {
         auto* view = row->GetOrAddComponent<MatchTestSelectionView>();

@@ -22,8 +22,8 @@ void MatchTestHelpPanel::Open(int docId) {
 void MatchTestHelpPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MatchTestHelpPanelData>(data);
     if (!mData) mData = std::make_shared<MatchTestHelpPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    content_ = PanelParts::GetOrAdd<Engine::Text>(this, "content");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    content_ = PanelParts::Get<Engine::Text>(this, "content");
     UIBlur::GenerateBlurBackground(cover_.Get(), true);
     PanelParts::SetText(content_.Get(), DocModel::Instance().GetDocContentById(mData->docId));
 }

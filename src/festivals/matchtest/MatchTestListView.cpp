@@ -34,12 +34,12 @@ void MatchTestListView::RegisterType() {
 }
 
 void MatchTestListView::Bind() {
-    no = PanelParts::GetOrAdd<Engine::Image>(this, "no");
-    match_grade = PanelParts::GetOrAdd<Engine::Text>(this, "match_grade");
-    finish = PanelParts::GetOrAdd<Engine::Text>(this, "finish", PanelParts::kHidden);
-    finish_with_dialog = PanelParts::GetOrAdd<Engine::Button>(this, "finish_with_dialog", PanelParts::kHidden);
-    finish_with_dialog_text = PanelParts::GetOrAdd<Engine::Text>(this, "finish_with_dialog/finish_with_dialog_text");
-    share = PanelParts::GetOrAdd<Engine::Button>(this, "share", PanelParts::kHidden);
+    no = PanelParts::Get<Engine::Image>(this, "no");
+    match_grade = PanelParts::Get<Engine::Text>(this, "match_grade");
+    finish = PanelParts::Get<Engine::Text>(this, "finish", PanelParts::kHidden);
+    finish_with_dialog = PanelParts::Get<Engine::Button>(this, "finish_with_dialog", PanelParts::kHidden);
+    finish_with_dialog_text = PanelParts::Get<Engine::Text>(this, "finish_with_dialog/finish_with_dialog_text");
+    share = PanelParts::Get<Engine::Button>(this, "share", PanelParts::kHidden);
 }
 
 void MatchTestListView::Init(const SprotoType::ChrQuestionnaireDetail& entry, std::function<void(int chr)> onShare) {

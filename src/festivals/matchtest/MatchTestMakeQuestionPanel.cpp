@@ -25,18 +25,18 @@ NORVANE_REGISTER_PANEL(MatchTestMakeQuestionPanel)
 void MatchTestMakeQuestionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MatchTestMakeQuestionPanelData>(data);
     if (!mData) mData = std::make_shared<MatchTestMakeQuestionPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
     UIBlur::GenerateBlurBackground(cover_.Get(), true);
     question_panel_ = PanelParts::Get<Engine::GameObject>(this, "question_panel");
     finish_panel_ = PanelParts::Get<Engine::GameObject>(this, "finish_panel", PanelParts::kHidden);
-    question_ = PanelParts::GetOrAdd<Engine::Text>(this, "question_panel/question");
-    change_ = PanelParts::GetOrAdd<Engine::Button>(this, "question_panel/change");
-    share_ = PanelParts::GetOrAdd<Engine::Button>(this, "finish_panel/share");
+    question_ = PanelParts::Get<Engine::Text>(this, "question_panel/question");
+    change_ = PanelParts::Get<Engine::Button>(this, "question_panel/change");
+    share_ = PanelParts::Get<Engine::Button>(this, "finish_panel/share");
     MatchTestProcessView::RegisterType();
     MatchTestSelectionView::RegisterType();
     process_.clear();
     for (int step = 1; step <= kQuestions; ++step) {
-        auto* mark = PanelParts::GetOrAdd<MatchTestProcessView>(this, "question_panel/process_" + std::to_string(step));
+        auto* mark = PanelParts::Get<MatchTestProcessView>(this, "question_panel/process_" + std::to_string(step));
         if (mark) mark->Bind();
         process_.emplace_back(mark);
     }

@@ -38,23 +38,23 @@ void MatchTestMyQuestionsPanel::InitUI(const UIDataPtr& data) {
                                                                         if (auto* panel = self.Get()) panel->CloseSelf(true);
                                                                     }),
                                                    transform());
-    backBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "backBtn");
-    homeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "homeBtn");
-    match_test_ = PanelParts::GetOrAdd<Engine::Button>(this, "match_test");
-    help_1_ = PanelParts::GetOrAdd<Engine::Button>(this, "help_1");
-    help_2_ = PanelParts::GetOrAdd<Engine::Button>(this, "help_2");
-    reset_ = PanelParts::GetOrAdd<Engine::Button>(this, "list_panel/reset");
-    make_question_ = PanelParts::GetOrAdd<Engine::Button>(this, "no_question_panel/make_question");
+    backBtn_ = PanelParts::Get<Engine::Button>(this, "backBtn");
+    homeBtn_ = PanelParts::Get<Engine::Button>(this, "homeBtn");
+    match_test_ = PanelParts::Get<Engine::Button>(this, "match_test");
+    help_1_ = PanelParts::Get<Engine::Button>(this, "help_1");
+    help_2_ = PanelParts::Get<Engine::Button>(this, "help_2");
+    reset_ = PanelParts::Get<Engine::Button>(this, "list_panel/reset");
+    make_question_ = PanelParts::Get<Engine::Button>(this, "no_question_panel/make_question");
     list_panel_ = PanelParts::Get<Engine::GameObject>(this, "list_panel");
     no_question_panel_ = PanelParts::Get<Engine::GameObject>(this, "no_question_panel", PanelParts::kHidden);
-    last_time_ = PanelParts::GetOrAdd<Engine::Text>(this, "list_panel/last_time");
-    update_time_ = PanelParts::GetOrAdd<Engine::Text>(this, "list_panel/update_time");
+    last_time_ = PanelParts::Get<Engine::Text>(this, "list_panel/last_time");
+    update_time_ = PanelParts::Get<Engine::Text>(this, "list_panel/update_time");
     MatchTestListView::RegisterType();
     listViews.clear();
     const char* rowPaths[] = {"list_panel/rows/tavin", "list_panel/rows/quen", "list_panel/rows/mirel", "list_panel/rows/sorra"};
     int chr = 1;
     for (const char* path : rowPaths) {
-        auto* row = PanelParts::GetOrAdd<MatchTestListView>(this, path);
+        auto* row = PanelParts::Get<MatchTestListView>(this, path);
         if (row) {
             row->Bind();
             if (row->chr == 0) row->chr = chr;  // a template sets it; a made row takes its place's character

@@ -17,10 +17,10 @@ void MatchTestPhotoView::RegisterType() {
 }
 
 void MatchTestPhotoView::Bind() {
-    bg = PanelParts::GetOrAdd<Engine::Image>(this, "bg");
-    today = PanelParts::GetOrAdd<Engine::Text>(this, "badge/today");
-    answering = PanelParts::GetOrAdd<Engine::Image>(this, "answering", PanelParts::kHidden);
-    button = PanelParts::GetOrAdd<Engine::Button>(this, "button");
+    bg = PanelParts::Get<Engine::Image>(this, "bg");
+    today = PanelParts::Get<Engine::Text>(this, "badge/today");
+    answering = PanelParts::Get<Engine::Image>(this, "answering", PanelParts::kHidden);
+    button = PanelParts::Get<Engine::Button>(this, "button");
 }
 
 void MatchTestPhotoView::Init(const SprotoType::QuestionChrData& entry) {

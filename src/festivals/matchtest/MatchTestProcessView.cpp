@@ -12,10 +12,10 @@ void MatchTestProcessView::RegisterType() {
 }
 
 void MatchTestProcessView::Bind() {
-    undo = PanelParts::GetOrAdd<Engine::Image>(this, "undo");
-    undo_line = PanelParts::GetOrAdd<Engine::Image>(this, "undo_line");
-    finish = PanelParts::GetOrAdd<Engine::Image>(this, "finish", PanelParts::kHidden);
-    finish_line = PanelParts::GetOrAdd<Engine::Image>(this, "finish_line", PanelParts::kHidden);
+    undo = PanelParts::Get<Engine::Image>(this, "undo");
+    undo_line = PanelParts::Get<Engine::Image>(this, "undo_line");
+    finish = PanelParts::Get<Engine::Image>(this, "finish", PanelParts::kHidden);
+    finish_line = PanelParts::Get<Engine::Image>(this, "finish_line", PanelParts::kHidden);
 }
 
 bool MatchTestProcessView::Finished() const {

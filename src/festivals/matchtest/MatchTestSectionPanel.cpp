@@ -36,15 +36,15 @@ void MatchTestSectionPanel::InitUI(const UIDataPtr& data) {
                                                                         if (auto* panel = self.Get()) panel->CloseSelf(true);
                                                                     }),
                                                    transform());
-    backBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "backBtn");
-    homeBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "homeBtn");
-    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
-    my_questions_ = PanelParts::GetOrAdd<Engine::Button>(this, "my_questions");
-    last_time_ = PanelParts::GetOrAdd<Engine::Text>(this, "last_time");
+    backBtn_ = PanelParts::Get<Engine::Button>(this, "backBtn");
+    homeBtn_ = PanelParts::Get<Engine::Button>(this, "homeBtn");
+    help_ = PanelParts::Get<Engine::Button>(this, "help");
+    my_questions_ = PanelParts::Get<Engine::Button>(this, "my_questions");
+    last_time_ = PanelParts::Get<Engine::Text>(this, "last_time");
     MatchTestPhotoView::RegisterType();
     const std::pair<int, const char*> photos[] = {{1, "tavin"}, {2, "quen"}, {3, "mirel"}, {4, "sorra"}};
     for (const auto& [chr, path] : photos) {
-        auto* view = PanelParts::GetOrAdd<MatchTestPhotoView>(this, path);
+        auto* view = PanelParts::Get<MatchTestPhotoView>(this, path);
         if (view) view->Bind();
         photoViews[chr] = view;
     }

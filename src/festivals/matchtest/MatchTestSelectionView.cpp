@@ -14,9 +14,9 @@ void MatchTestSelectionView::RegisterType() {
 }
 
 void MatchTestSelectionView::Bind() {
-    text = PanelParts::GetOrAdd<Engine::Text>(this, "text");
-    correct = PanelParts::GetOrAdd<Engine::Image>(this, "correct", PanelParts::kHidden);
-    wrong = PanelParts::GetOrAdd<Engine::Image>(this, "wrong", PanelParts::kHidden);
+    text = PanelParts::Get<Engine::Text>(this, "text");
+    correct = PanelParts::Get<Engine::Image>(this, "correct", PanelParts::kHidden);
+    wrong = PanelParts::Get<Engine::Image>(this, "wrong", PanelParts::kHidden);
     button = gameObject()->GetOrAddComponent<Engine::Button>();
 }
 

@@ -23,14 +23,14 @@ void ActivitySecretTaskItem::Bind(Action claim, Action share) {
     if (bound_) return;
     bound_ = true;
     using P = PanelParts;
-    titleText_ = P::GetOrAdd<Engine::Text>(this, "titleText");
-    infoText_ = P::GetOrAdd<Engine::Text>(this, "infoText");
-    progressText_ = P::GetOrAdd<Engine::Text>(this, "stateContent/progressText");
-    rewardText_ = P::GetOrAdd<Engine::Text>(this, "rewardText");
+    titleText_ = P::Get<Engine::Text>(this, "titleText");
+    infoText_ = P::Get<Engine::Text>(this, "infoText");
+    progressText_ = P::Get<Engine::Text>(this, "stateContent/progressText");
+    rewardText_ = P::Get<Engine::Text>(this, "rewardText");
     stateContent_ = P::Get<Engine::GameObject>(this, "stateContent");
-    taskBtn_ = P::GetOrAdd<Engine::Button>(this, "stateContent/taskBtn", P::kHidden);
+    taskBtn_ = P::Get<Engine::Button>(this, "stateContent/taskBtn", P::kHidden);
     P::ImageOf(taskBtn_.Get());
-    shareBtn_ = P::GetOrAdd<Engine::Button>(this, "stateContent/shareBtn", P::kHidden);
+    shareBtn_ = P::Get<Engine::Button>(this, "stateContent/shareBtn", P::kHidden);
     P::ImageOf(shareBtn_.Get());
     UIInput::AddOnClickEvent(taskBtn_.Get(), this, [this] {
         if (claim_ && _secretTask) claim_(_secretTask);

@@ -38,19 +38,19 @@ void ActivitySecretsDetailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ActivitySecretsDetailPanelData>(data);
     if (!mData) mData = std::make_shared<ActivitySecretsDetailPanelData>();
     using P = PanelParts;
-    rawImage_ = P::GetOrAdd<Engine::RawImage>(this, "rawImage");
-    backBtn_ = P::GetOrAdd<Engine::Button>(this, "backBtn");
-    titleText_ = P::GetOrAdd<Engine::Image>(this, "titleText");
+    rawImage_ = P::Get<Engine::RawImage>(this, "rawImage");
+    backBtn_ = P::Get<Engine::Button>(this, "backBtn");
+    titleText_ = P::Get<Engine::Image>(this, "titleText");
     contentView_ = P::Get<Engine::GameObject>(this, "contentView", P::kHidden);
-    info1Text_ = P::GetOrAdd<Engine::Text>(this, "contentView/info1Text");
-    info2Text_ = P::GetOrAdd<Engine::Text>(this, "contentView/info2Text");
-    info3Text_ = P::GetOrAdd<Engine::Text>(this, "contentView/info3Text");
+    info1Text_ = P::Get<Engine::Text>(this, "contentView/info1Text");
+    info2Text_ = P::Get<Engine::Text>(this, "contentView/info2Text");
+    info3Text_ = P::Get<Engine::Text>(this, "contentView/info3Text");
     stateWaiting_ = P::Get<Engine::GameObject>(this, "contentView/stateWaiting", P::kHidden);
     stateComplete_ = P::Get<Engine::GameObject>(this, "contentView/stateComplete", P::kHidden);
-    infoText_ = P::GetOrAdd<Engine::Text>(this, "contentView/stateComplete/infoText");
-    reviewBtn_ = P::GetOrAdd<Engine::Button>(this, "contentView/stateComplete/reviewBtn");
+    infoText_ = P::Get<Engine::Text>(this, "contentView/stateComplete/infoText");
+    reviewBtn_ = P::Get<Engine::Button>(this, "contentView/stateComplete/reviewBtn");
     nothingtView_ = P::Get<Engine::GameObject>(this, "nothingtView", P::kHidden);
-    todayBtn_ = P::GetOrAdd<Engine::Button>(this, "todayBtn");
+    todayBtn_ = P::Get<Engine::Button>(this, "todayBtn");
 }
 
 void ActivitySecretsDetailPanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {

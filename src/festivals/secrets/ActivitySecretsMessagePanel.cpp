@@ -14,9 +14,9 @@ namespace Norvane {
 NORVANE_REGISTER_PANEL(ActivitySecretsMessagePanel)
 
 void ActivitySecretsMessagePanel::InitUI(const UIDataPtr&) {
-    cancleBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "cancleBtn");
-    gotoBtn_ = PanelParts::GetOrAdd<Engine::Button>(this, "gotoBtn");
-    rawImage_ = PanelParts::GetOrAdd<Engine::RawImage>(this, "rawImage");
+    cancleBtn_ = PanelParts::Get<Engine::Button>(this, "cancleBtn");
+    gotoBtn_ = PanelParts::Get<Engine::Button>(this, "gotoBtn");
+    rawImage_ = PanelParts::Get<Engine::RawImage>(this, "rawImage");
 }
 
 void ActivitySecretsMessagePanel::InitBlurTexture(std::shared_ptr<Engine::Texture> texture) {

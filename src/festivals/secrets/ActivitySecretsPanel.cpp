@@ -112,20 +112,20 @@ void ActivitySecretsPanel::InitUI(const UIDataPtr& data) {
         tile->Bind();
         secretItem_.emplace_back(tile);
     }
-    taskBtn_ = P::GetOrAdd<Engine::Button>(this, "taskBtn");
-    todayBtn_ = P::GetOrAdd<Engine::Button>(this, "todayBtn");
-    todayBubble_ = P::GetOrAdd<Engine::Button>(this, "todayBubble", P::kHidden);
-    todayBubbleText_ = P::GetOrAdd<Engine::Text>(this, "todayBubble/todayBubbleText");
-    helpBtn_ = P::GetOrAdd<Engine::Button>(this, "helpBtn");
-    checkBtn_ = P::GetOrAdd<Engine::Button>(this, "checkBtn", P::kHidden);
+    taskBtn_ = P::Get<Engine::Button>(this, "taskBtn");
+    todayBtn_ = P::Get<Engine::Button>(this, "todayBtn");
+    todayBubble_ = P::Get<Engine::Button>(this, "todayBubble", P::kHidden);
+    todayBubbleText_ = P::Get<Engine::Text>(this, "todayBubble/todayBubbleText");
+    helpBtn_ = P::Get<Engine::Button>(this, "helpBtn");
+    checkBtn_ = P::Get<Engine::Button>(this, "checkBtn", P::kHidden);
     P::ImageOf(checkBtn_.Get());
-    keyImage_ = P::GetOrAdd<Engine::Image>(this, "checkBtn/keyImage");
-    keyNum_ = P::GetOrAdd<Engine::Text>(this, "checkBtn/keyNum");
-    rewardBtn_ = P::GetOrAdd<Engine::Button>(this, "rewardBtn");
+    keyImage_ = P::Get<Engine::Image>(this, "checkBtn/keyImage");
+    keyNum_ = P::Get<Engine::Text>(this, "checkBtn/keyNum");
+    rewardBtn_ = P::Get<Engine::Button>(this, "rewardBtn");
     collecting_ = P::Get<Engine::GameObject>(this, "collection/collecting", P::kHidden);
-    collectionNum_ = P::GetOrAdd<Engine::Text>(this, "collection/collecting/collectionNum");
+    collectionNum_ = P::Get<Engine::Text>(this, "collection/collecting/collectionNum");
     collected_ = P::Get<Engine::GameObject>(this, "collection/collected", P::kHidden);
-    coverMask_ = P::GetOrAdd<Engine::Button>(this, "coverMask", P::kHidden);
+    coverMask_ = P::Get<Engine::Button>(this, "coverMask", P::kHidden);
     P::ImageOf(coverMask_.Get());
     UIEffects::InitPanelEffect(transform(), LayerSortIndex());
 }

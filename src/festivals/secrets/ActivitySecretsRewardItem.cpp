@@ -15,9 +15,9 @@ std::string ActivitySecretsRewardItem::NumberSprite(int index) {
 
 void ActivitySecretsRewardItem::InitItem() {
     ItemDataView::InitItem();
-    num_ = PanelParts::GetOrAdd<Engine::Image>(this, "num");
-    item1_ = PanelParts::GetOrAdd<ActivitySecretsRewardTypeItem>(this, "item1");
-    item2_ = PanelParts::GetOrAdd<ActivitySecretsRewardTypeItem>(this, "item2");
+    num_ = PanelParts::Get<Engine::Image>(this, "num");
+    item1_ = PanelParts::Get<ActivitySecretsRewardTypeItem>(this, "item1");
+    item2_ = PanelParts::Get<ActivitySecretsRewardTypeItem>(this, "item2");
     for (ActivitySecretsRewardTypeItem* cell : {item1_.Get(), item2_.Get()})
         if (cell) cell->Bind(_uiPanel.Get());
 }

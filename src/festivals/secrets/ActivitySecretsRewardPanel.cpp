@@ -31,10 +31,10 @@ void ActivitySecretsRewardPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ActivitySecretsRewardPanelData>(data);
     if (!mData) mData = std::make_shared<ActivitySecretsRewardPanelData>();
     using P = PanelParts;
-    rawImage_ = P::GetOrAdd<Engine::RawImage>(this, "rawImage");
-    backBtn_ = P::GetOrAdd<Engine::Button>(this, "backBtn");
-    num1Text_ = P::GetOrAdd<Engine::Text>(this, "num1Text");
-    num2Text_ = P::GetOrAdd<Engine::Text>(this, "num2Text");
+    rawImage_ = P::Get<Engine::RawImage>(this, "rawImage");
+    backBtn_ = P::Get<Engine::Button>(this, "backBtn");
+    num1Text_ = P::Get<Engine::Text>(this, "num1Text");
+    num2Text_ = P::Get<Engine::Text>(this, "num2Text");
     looplist_ = P::List(this, "looplist", kListSize);
     P::RowTemplate<ActivitySecretsRewardItem>(looplist_.Get(), kRow, kRowSize, [](ActivitySecretsRewardItem&) {});
     Engine::Ref<ActivitySecretsRewardPanel> self(this);

@@ -35,12 +35,12 @@ void ActivitySecretsRewardTypeItem::Bind(UIPanel* panel) {
     if (bound_) return;
     bound_ = true;
     using P = PanelParts;
-    bagItem_ = P::GetOrAdd<BagPanelBagItem>(this, "bagItem");
-    cards_2D_ = P::GetOrAdd<Cards2dView>(this, "cards_2D", P::kHidden);
+    bagItem_ = P::Get<BagPanelBagItem>(this, "bagItem");
+    cards_2D_ = P::Get<Cards2dView>(this, "cards_2D", P::kHidden);
     haveImage_ = P::Get<Engine::GameObject>(this, "haveImage", P::kHidden);
     redPoint2_ = P::Get<Engine::GameObject>(this, "redPoint2", P::kHidden);
     geted_ = P::Get<Engine::GameObject>(this, "geted", P::kHidden);
-    getRewardBtn_ = P::GetOrAdd<Engine::Button>(this, "getRewardBtn");
+    getRewardBtn_ = P::Get<Engine::Button>(this, "getRewardBtn");
     P::ImageOf(getRewardBtn_.Get());
     UIInput::AddOnClickEvent(getRewardBtn_.Get(), this, [this] { OnGetRewardBtnClick(); });
 }

@@ -25,8 +25,8 @@ void ActivitySecretsTaskPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ActivitySecretsTaskPanelData>(data);
     if (!mData) mData = std::make_shared<ActivitySecretsTaskPanelData>();
     using P = PanelParts;
-    rawImage_ = P::GetOrAdd<Engine::RawImage>(this, "rawImage");
-    backBtn_ = P::GetOrAdd<Engine::Button>(this, "backBtn");
+    rawImage_ = P::Get<Engine::RawImage>(this, "rawImage");
+    backBtn_ = P::Get<Engine::Button>(this, "backBtn");
     Engine::GameObject* list = P::Get<Engine::GameObject>(this, "contentView/taskList");
     std::vector<SecretJMTaskItem*> rows = list->GetComponentsInChildren<SecretJMTaskItem>(true);
     if (rows.empty())

@@ -33,15 +33,15 @@ void SecretJMTaskItem::Bind() {
     if (bound_) return;
     bound_ = true;
     using P = PanelParts;
-    itemBtn_ = P::GetOrAdd<Engine::Button>(this, "itemBtn");
+    itemBtn_ = P::Get<Engine::Button>(this, "itemBtn");
     P::ImageOf(itemBtn_.Get());
     info_ = P::Get<Engine::GameObject>(this, "info");
-    titleText_ = P::GetOrAdd<Engine::Text>(this, "info/titleText");
-    progressText_ = P::GetOrAdd<Engine::Text>(this, "info/progressText");
-    infoText_ = P::GetOrAdd<Engine::Text>(this, "info/infoText");
-    reward_ = P::GetOrAdd<Engine::Image>(this, "info/reward");
-    dimondText_ = P::GetOrAdd<Engine::Text>(this, "info/dimondText");
-    keyText_ = P::GetOrAdd<Engine::Text>(this, "info/keyText");
+    titleText_ = P::Get<Engine::Text>(this, "info/titleText");
+    progressText_ = P::Get<Engine::Text>(this, "info/progressText");
+    infoText_ = P::Get<Engine::Text>(this, "info/infoText");
+    reward_ = P::Get<Engine::Image>(this, "info/reward");
+    dimondText_ = P::Get<Engine::Text>(this, "info/dimondText");
+    keyText_ = P::Get<Engine::Text>(this, "info/keyText");
     canGet_ = P::Get<Engine::GameObject>(this, "canGet", P::kHidden);
     completed_ = P::Get<Engine::GameObject>(this, "completed", P::kHidden);
     UIInput::AddOnClickEvent(itemBtn_.Get(), this, [this] {

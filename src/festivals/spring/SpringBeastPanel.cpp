@@ -60,21 +60,21 @@ void SpringBeastPanel::InitUI(const UIDataPtr& data) {
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }), transform());
     // Sprite masks and effects inside the screen sort above its canvas.
     UIEffects::InitPanelEffect(transform(), LayerSortIndex());
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
-    level_content_ = PanelParts::GetOrAdd<Engine::RectTransform>(this, "map/level_content");
-    progress_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "progress_text");
-    total_progress_ = PanelParts::GetOrAdd<Engine::Text>(this, "total_progress");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    help_ = PanelParts::Get<Engine::Button>(this, "help");
+    level_content_ = PanelParts::Get<Engine::RectTransform>(this, "map/level_content");
+    progress_text_ = PanelParts::Get<Engine::Text>(this, "progress_text");
+    total_progress_ = PanelParts::Get<Engine::Text>(this, "total_progress");
     level_ = PanelParts::Get<Engine::GameObject>(this, "level", PanelParts::kHidden);
-    level_title_ = PanelParts::GetOrAdd<Engine::Text>(level_.Get(), "level_title");
-    level_progress_ = PanelParts::GetOrAdd<Engine::Text>(level_.Get(), "level_progress");
+    level_title_ = PanelParts::Get<Engine::Text>(level_.Get(), "level_title");
+    level_progress_ = PanelParts::Get<Engine::Text>(level_.Get(), "level_progress");
     level_reward_ = PanelParts::Get<Engine::GameObject>(level_.Get(), "level_reward", PanelParts::kHidden);
-    level_reward_title_ = PanelParts::GetOrAdd<Engine::Text>(level_reward_.Get(), "level_reward_title");
-    level_reward_label_ = PanelParts::GetOrAdd<Engine::Text>(level_reward_.Get(), "level_reward_label");
-    level_reward_get_ = PanelParts::GetOrAdd<Engine::Button>(level_reward_.Get(), "level_reward_get");
-    level_reward_next_ = PanelParts::GetOrAdd<Engine::Button>(level_reward_.Get(), "level_reward_next");
+    level_reward_title_ = PanelParts::Get<Engine::Text>(level_reward_.Get(), "level_reward_title");
+    level_reward_label_ = PanelParts::Get<Engine::Text>(level_reward_.Get(), "level_reward_label");
+    level_reward_get_ = PanelParts::Get<Engine::Button>(level_reward_.Get(), "level_reward_get");
+    level_reward_next_ = PanelParts::Get<Engine::Button>(level_reward_.Get(), "level_reward_next");
     for (int i = 0; i < 3; ++i)
-        item_nums_[static_cast<std::size_t>(i)] = PanelParts::GetOrAdd<Engine::Text>(this, fmt::format("item_{0}_num", i + 1));
+        item_nums_[static_cast<std::size_t>(i)] = PanelParts::Get<Engine::Text>(this, fmt::format("item_{0}_num", i + 1));
     animator_ = gameObject()->GetOrAddComponent<Engine::Animator>();
 
     curEfx_ = UIEffects::AddEffect(kEffect, transform(), this);
@@ -91,9 +91,9 @@ void SpringBeastPanel::InitUI(const UIDataPtr& data) {
         view.locked = PanelParts::Get<Engine::GameObject>(view.root.Get(), "locked", PanelParts::kHidden);
         view.complete = PanelParts::Get<Engine::GameObject>(view.root.Get(), "complete", PanelParts::kHidden);
         view.reward = PanelParts::Get<Engine::GameObject>(view.root.Get(), "reward", PanelParts::kHidden);
-        view.reward_icon = PanelParts::GetOrAdd<Engine::Image>(view.reward.Get(), "reward_icon");
-        view.level_text = PanelParts::GetOrAdd<Engine::Image>(view.root.Get(), "level_text");
-        view.button = PanelParts::GetOrAdd<Engine::Button>(view.root.Get(), "button");
+        view.reward_icon = PanelParts::Get<Engine::Image>(view.reward.Get(), "reward_icon");
+        view.level_text = PanelParts::Get<Engine::Image>(view.root.Get(), "level_text");
+        view.button = PanelParts::Get<Engine::Button>(view.root.Get(), "button");
         view.id = i + 1;
         view.data = ActivityNewyearMonsterModel::Instance().GetActivityNewyearMonsterById(view.id);
         PanelParts::SetAtlasSprite(view.level_text.Get(), fmt::format("SpringFestiva_txt_stage{0}", i + 1));
@@ -105,7 +105,7 @@ void SpringBeastPanel::InitUI(const UIDataPtr& data) {
         block.root = PanelParts::Get<Engine::GameObject>(level_.Get(), fmt::format("block_{0}", i + 1));
         block.nothing = PanelParts::Get<Engine::GameObject>(block.root.Get(), "nothing", PanelParts::kHidden);
         block.beast = PanelParts::Get<Engine::GameObject>(block.root.Get(), "beast", PanelParts::kHidden);
-        block.button = PanelParts::GetOrAdd<Engine::Button>(block.root.Get(), "button");
+        block.button = PanelParts::Get<Engine::Button>(block.root.Get(), "button");
         block.animator = block.root ? block.root->GetOrAddComponent<Engine::Animator>() : nullptr;
         blocks_.push_back(std::move(block));
     }

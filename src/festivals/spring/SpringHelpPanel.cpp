@@ -24,9 +24,9 @@ void SpringHelpPanel::Open(int titleId, int contentId) {
 void SpringHelpPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SpringHelpPanelData>(data);
     if (!mData) mData = std::make_shared<SpringHelpPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    title_ = PanelParts::GetOrAdd<Engine::Text>(this, "title");
-    text_ = PanelParts::GetOrAdd<Engine::Text>(this, "text");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    title_ = PanelParts::Get<Engine::Text>(this, "title");
+    text_ = PanelParts::Get<Engine::Text>(this, "text");
     PanelParts::SetText(title_.Get(), DocModel::Instance().GetDocContentById(mData->titleId));
     PanelParts::SetText(text_.Get(), DocModel::Instance().GetDocContentById(mData->contentId));
 }

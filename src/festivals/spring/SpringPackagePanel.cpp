@@ -47,7 +47,7 @@ void SpringPackagePanel::InitUI(const UIDataPtr& data) {
                                                           if (auto* panel = self.Get()) panel->CloseSelf();
                                                       }),
                                      transform());
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
     SpringPackageView::RegisterType();
     if (Engine::GameObject* row = PanelParts::Get<Engine::GameObject>(this, "list/recharge_temple")) {
         auto* view = row->GetOrAddComponent<SpringPackageView>();

@@ -13,14 +13,14 @@ void SpringPackageView::RegisterType() {
 }
 
 void SpringPackageView::Bind() {
-    icon = PanelParts::GetOrAdd<Engine::Image>(this, "icon");
-    name = PanelParts::GetOrAdd<Engine::Text>(this, "name");
-    tag_label_1 = PanelParts::GetOrAdd<Engine::Text>(this, "tag_label_1");
-    tag_label_2 = PanelParts::GetOrAdd<Engine::Text>(this, "tag_label_2");
-    limit_num = PanelParts::GetOrAdd<Engine::Text>(this, "limit_num");
-    price_bg = PanelParts::GetOrAdd<Engine::Image>(this, "price_bg");
-    price = PanelParts::GetOrAdd<Engine::Text>(this, "price");
-    button = PanelParts::GetOrAdd<Engine::Button>(this, "button");
+    icon = PanelParts::Get<Engine::Image>(this, "icon");
+    name = PanelParts::Get<Engine::Text>(this, "name");
+    tag_label_1 = PanelParts::Get<Engine::Text>(this, "tag_label_1");
+    tag_label_2 = PanelParts::Get<Engine::Text>(this, "tag_label_2");
+    limit_num = PanelParts::Get<Engine::Text>(this, "limit_num");
+    price_bg = PanelParts::Get<Engine::Image>(this, "price_bg");
+    price = PanelParts::Get<Engine::Text>(this, "price");
+    button = PanelParts::Get<Engine::Button>(this, "button");
 }
 
 }  // namespace Norvane

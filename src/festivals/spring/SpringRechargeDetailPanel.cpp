@@ -56,12 +56,12 @@ void SpringRechargeDetailPanel::ProcessMsg(int eventId, QMsg*) {
 void SpringRechargeDetailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SpringRechargeDetailPanelData>(data);
     if (!mData) mData = std::make_shared<SpringRechargeDetailPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    title_ = PanelParts::GetOrAdd<Engine::Text>(this, "title");
-    icon_ = PanelParts::GetOrAdd<Engine::Image>(this, "icon");
-    detail_ = PanelParts::GetOrAdd<Engine::Text>(this, "detail");
-    buy_ = PanelParts::GetOrAdd<Engine::Button>(this, "buy");
-    buy_text_ = PanelParts::GetOrAdd<Engine::Text>(this, "buy_text");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    title_ = PanelParts::Get<Engine::Text>(this, "title");
+    icon_ = PanelParts::Get<Engine::Image>(this, "icon");
+    detail_ = PanelParts::Get<Engine::Text>(this, "detail");
+    buy_ = PanelParts::Get<Engine::Button>(this, "buy");
+    buy_text_ = PanelParts::Get<Engine::Text>(this, "buy_text");
     // Rows are cloned from the cell, which needs its view type known to the cloner.
     if (!Engine::ComponentTypes::Has("CommonItemView")) Engine::ComponentTypes::Add<CommonItemView>("CommonItemView");
     if (Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(this, "items/item_temple")) {

@@ -44,13 +44,13 @@ void SetGroupShown(StoreGoodsView* templ, bool shown) {
 
 void SpringShopPanel::InitUI(const UIDataPtr& data) {
     ActivityShopPanel::InitUI(data);
-    diamond = PanelParts::GetOrAdd<Engine::Button>(this, "diamond");
-    gold = PanelParts::GetOrAdd<Engine::Button>(this, "gold");
-    cracker = PanelParts::GetOrAdd<Engine::Button>(this, "cracker");
-    gold_num = PanelParts::GetOrAdd<Engine::Text>(this, "gold/gold_num");
-    cracker_num = PanelParts::GetOrAdd<Engine::Text>(this, "cracker/cracker_num");
-    activity_tag = PanelParts::GetOrAdd<Engine::RectTransform>(this, "pages/activity_tag");
-    activity_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/activity_tag/limits/activity_temple", PanelParts::kHidden);
+    diamond = PanelParts::Get<Engine::Button>(this, "diamond");
+    gold = PanelParts::Get<Engine::Button>(this, "gold");
+    cracker = PanelParts::Get<Engine::Button>(this, "cracker");
+    gold_num = PanelParts::Get<Engine::Text>(this, "gold/gold_num");
+    cracker_num = PanelParts::Get<Engine::Text>(this, "cracker/cracker_num");
+    activity_tag = PanelParts::Get<Engine::RectTransform>(this, "pages/activity_tag");
+    activity_temple = PanelParts::Get<StoreGoodsView>(this, "pages/activity_tag/limits/activity_temple", PanelParts::kHidden);
     fashion_content = PanelParts::Get<Engine::GameObject>(this, "pages/fashion_tag");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }), transform());
     proxy = ProxyManager::GetProxy<ActivityProxy>();

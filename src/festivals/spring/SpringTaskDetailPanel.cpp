@@ -35,7 +35,7 @@ void SpringTaskDetailPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<SpringTaskDetailPanelData>(data);
     if (!mData) mData = std::make_shared<SpringTaskDetailPanelData>();
     SpringTaskView::RegisterTypes();
-    cover = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    cover = PanelParts::Get<Engine::Button>(this, "cover");
     item_temple = SpringTaskView::ItemCell(gameObject(), "items/item_temple", PanelParts::kHidden);
     const std::vector<ItemStack> items = RewardModel::Instance().ConvertToItem(mData->reward);
     UIRows::FillGroupView<CommonItemView>(item_temple.Get(), static_cast<int>(items.size()), [&](int i, CommonItemView* cell) {

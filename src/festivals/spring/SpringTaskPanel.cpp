@@ -134,18 +134,18 @@ void SpringTaskPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<SpringTaskPanelData>();
     SpringTaskView::RegisterTypes();
     Engine::GameObject* root = gameObject();
-    cover = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    main_task_name = PanelParts::GetOrAdd<Engine::Text>(this, "main/main_task_name");
+    cover = PanelParts::Get<Engine::Button>(this, "cover");
+    main_task_name = PanelParts::Get<Engine::Text>(this, "main/main_task_name");
     main_task_exchange_source_temple = SpringTaskView::ItemCell(root, "main/sources/main_task_exchange_source_temple", PanelParts::kHidden);
     main_task_exchange_result = SpringTaskView::ItemCell(root, "main/main_task_exchange_result", PanelParts::kShown);
-    main_task_exchange = PanelParts::GetOrAdd<Engine::Button>(this, "main/main_task_exchange");
-    PanelParts::GetOrAdd<Engine::Image>(this, "main/main_task_exchange");
-    main_task_exchange_text = PanelParts::GetOrAdd<Engine::Image>(this, "main/main_task_exchange/main_task_exchange_text");
+    main_task_exchange = PanelParts::Get<Engine::Button>(this, "main/main_task_exchange");
+    PanelParts::Get<Engine::Image>(this, "main/main_task_exchange");
+    main_task_exchange_text = PanelParts::Get<Engine::Image>(this, "main/main_task_exchange/main_task_exchange_text");
     main_task_received = PanelParts::Get<Engine::GameObject>(this, "main/main_task_received", PanelParts::kHidden);
     main_task_locked = PanelParts::Get<Engine::GameObject>(this, "main/main_task_locked", PanelParts::kHidden);
-    main_task_locked_text = PanelParts::GetOrAdd<Engine::Text>(this, "main/main_task_locked/main_task_locked_text");
-    sign_temple = PanelParts::GetOrAdd<SpringTaskSignView>(this, "signs/sign_temple", PanelParts::kHidden);
-    task_temple = PanelParts::GetOrAdd<SpringTaskView>(this, "tasks/task_temple", PanelParts::kHidden);
+    main_task_locked_text = PanelParts::Get<Engine::Text>(this, "main/main_task_locked/main_task_locked_text");
+    sign_temple = PanelParts::Get<SpringTaskSignView>(this, "signs/sign_temple", PanelParts::kHidden);
+    task_temple = PanelParts::Get<SpringTaskView>(this, "tasks/task_temple", PanelParts::kHidden);
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }), transform());
     proxy = ProxyManager::GetProxy<ActivityProxy>();
     if (auto spring = proxy ? proxy->GetSpringData() : nullptr; spring && (mData->tasks || mData->types)) {

@@ -26,30 +26,30 @@ void SpringTaskView::RegisterTypes() {
 
 void SpringTaskView::Awake() {
     Engine::GameObject* root = gameObject();
-    time_text = PanelParts::GetOrAdd<Engine::Text>(root, "time/time_text");
-    title = PanelParts::GetOrAdd<Engine::Text>(root, "title");
-    button = PanelParts::GetOrAdd<Engine::Button>(root, "button");
+    time_text = PanelParts::Get<Engine::Text>(root, "time/time_text");
+    title = PanelParts::Get<Engine::Text>(root, "title");
+    button = PanelParts::Get<Engine::Button>(root, "button");
     exchange = PanelParts::Get<Engine::GameObject>(root, "exchange", PanelParts::kHidden);
     normal = PanelParts::Get<Engine::GameObject>(root, "normal", PanelParts::kHidden);
     received = PanelParts::Get<Engine::GameObject>(root, "received", PanelParts::kHidden);
     locked = PanelParts::Get<Engine::GameObject>(root, "locked", PanelParts::kHidden);
     exchange_source_temple = ItemCell(root, "exchange/exchange_source/exchange_source_temple", PanelParts::kHidden);
     exchange_result = ItemCell(root, "exchange/exchange_result", PanelParts::kShown);
-    exchange_button = PanelParts::GetOrAdd<Engine::Button>(root, "exchange/exchange_button");
-    exchange_button_text = PanelParts::GetOrAdd<Engine::Image>(root, "exchange/exchange_button/exchange_button_text");
+    exchange_button = PanelParts::Get<Engine::Button>(root, "exchange/exchange_button");
+    exchange_button_text = PanelParts::Get<Engine::Image>(root, "exchange/exchange_button/exchange_button_text");
     normal_reward = ItemCell(root, "normal/normal_reward", PanelParts::kShown);
-    normal_desc = PanelParts::GetOrAdd<Engine::Text>(root, "normal/normal_desc");
-    normal_process = PanelParts::GetOrAdd<Engine::Text>(root, "normal/normal_process");
-    normal_submit = PanelParts::GetOrAdd<Engine::Button>(root, "normal/normal_submit");
-    normal_disable = PanelParts::GetOrAdd<Engine::Button>(root, "normal/normal_disable");
+    normal_desc = PanelParts::Get<Engine::Text>(root, "normal/normal_desc");
+    normal_process = PanelParts::Get<Engine::Text>(root, "normal/normal_process");
+    normal_submit = PanelParts::Get<Engine::Button>(root, "normal/normal_submit");
+    normal_disable = PanelParts::Get<Engine::Button>(root, "normal/normal_disable");
 }
 
 void SpringTaskSignView::Awake() {
     Engine::GameObject* root = gameObject();
     selected = PanelParts::Get<Engine::GameObject>(root, "selected", PanelParts::kHidden);
     locked = PanelParts::Get<Engine::GameObject>(root, "locked", PanelParts::kHidden);
-    text = PanelParts::GetOrAdd<Engine::Text>(root, "text");
-    button = PanelParts::GetOrAdd<Engine::Button>(root, "button");
+    text = PanelParts::Get<Engine::Text>(root, "text");
+    button = PanelParts::Get<Engine::Button>(root, "button");
 }
 
 }  // namespace Norvane

@@ -15,10 +15,10 @@ void ActivityRewardDisplayCardView::RegisterType() {
 }
 
 void ActivityRewardDisplayCardView::Bind() {
-    card_reference = PanelParts::GetOrAdd<Engine::RectTransform>(this, "card_reference");
-    name = PanelParts::GetOrAdd<Engine::Text>(this, "name");
-    role = PanelParts::GetOrAdd<Engine::Image>(this, "role");
-    button = PanelParts::GetOrAdd<Engine::Button>(this, "button");
+    card_reference = PanelParts::Get<Engine::RectTransform>(this, "card_reference");
+    name = PanelParts::Get<Engine::Text>(this, "name");
+    role = PanelParts::Get<Engine::Image>(this, "role");
+    button = PanelParts::Get<Engine::Button>(this, "button");
 }
 
 }  // namespace Norvane

@@ -31,19 +31,19 @@ void ActivityRewardDisplayPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<ActivityRewardDisplayPanelData>();
     ActivityRewardDisplayCardView::RegisterType();
     if (!Engine::ComponentTypes::Has(BagItemView::TypeName)) Engine::ComponentTypes::Add<BagItemView>(BagItemView::TypeName);
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    help_ = PanelParts::Get<Engine::Button>(this, "help");
     content_ = PanelParts::Get<Engine::GameObject>(this, "content");
-    card_temple_ = PanelParts::GetOrAdd<ActivityRewardDisplayCardView>(this, "content/cards/card_temple", PanelParts::kHidden);
+    card_temple_ = PanelParts::Get<ActivityRewardDisplayCardView>(this, "content/cards/card_temple", PanelParts::kHidden);
     const bool plainCell = !PanelParts::Find<Engine::GameObject>(gameObject(), "content/items/item_temple");
-    item_temple_ = PanelParts::GetOrAdd<BagItemView>(this, "content/items/item_temple", PanelParts::kHidden);
+    item_temple_ = PanelParts::Get<BagItemView>(this, "content/items/item_temple", PanelParts::kHidden);
     if (BagItemView* cell = item_temple_.Get(); cell && plainCell) {
         // A plain cell: the parts the bag's item cell shows.
-        PanelParts::GetOrAdd<Engine::Image>(cell, "ItemIconBg");
-        PanelParts::GetOrAdd<Engine::Image>(cell, "ItemIcon");
-        PanelParts::GetOrAdd<Engine::Text>(cell, "ItemName");
-        PanelParts::GetOrAdd<Engine::Text>(cell, "ItemNum");
-        PanelParts::GetOrAdd<Engine::Button>(cell, "ItemButton");
+        PanelParts::Get<Engine::Image>(cell, "ItemIconBg");
+        PanelParts::Get<Engine::Image>(cell, "ItemIcon");
+        PanelParts::Get<Engine::Text>(cell, "ItemName");
+        PanelParts::Get<Engine::Text>(cell, "ItemNum");
+        PanelParts::Get<Engine::Button>(cell, "ItemButton");
     }
 
     // A prize naming no item or no story card has nothing to show and is left out.

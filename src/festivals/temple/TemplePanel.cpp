@@ -44,14 +44,14 @@ void TemplePanel::InitUI(const UIDataPtr& data) {
                                                                     }),
                                                    transform());
     animator = gameObject()->GetComponent<Engine::Animator>();
-    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
-    riddle_ = PanelParts::GetOrAdd<Engine::Button>(this, "riddle");
-    signature_ = PanelParts::GetOrAdd<Engine::Button>(this, "signature");
-    latern_ = PanelParts::GetOrAdd<Engine::Button>(this, "latern");
-    shop_ = PanelParts::GetOrAdd<Engine::Button>(this, "shop");
-    riddle_hint_ = PanelParts::GetOrAdd<Engine::Image>(this, "riddle/riddle_hint");
-    signature_hint_ = PanelParts::GetOrAdd<Engine::Image>(this, "signature/signature_hint");
-    latern_hint_ = PanelParts::GetOrAdd<Engine::Image>(this, "latern/latern_hint");
+    help_ = PanelParts::Get<Engine::Button>(this, "help");
+    riddle_ = PanelParts::Get<Engine::Button>(this, "riddle");
+    signature_ = PanelParts::Get<Engine::Button>(this, "signature");
+    latern_ = PanelParts::Get<Engine::Button>(this, "latern");
+    shop_ = PanelParts::Get<Engine::Button>(this, "shop");
+    riddle_hint_ = PanelParts::Get<Engine::Image>(this, "riddle/riddle_hint");
+    signature_hint_ = PanelParts::Get<Engine::Image>(this, "signature/signature_hint");
+    latern_hint_ = PanelParts::Get<Engine::Image>(this, "latern/latern_hint");
     proxy = ProxyManager::GetProxy<ActivityProxy>();
 
     // The opening dialogue plays until it has been seen once; a new record asking for it again

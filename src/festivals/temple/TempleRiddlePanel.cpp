@@ -42,19 +42,19 @@ void SetInteractable(Engine::Button* button, bool on) {
 void TempleRiddlePanel::InitUI(const UIDataPtr&) {
     proxy = ProxyManager::GetProxy<ActivityProxy>();
     animator = gameObject()->GetComponent<Engine::Animator>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    help_ = PanelParts::GetOrAdd<Engine::Button>(this, "help");
-    riddle_bg_ = PanelParts::GetOrAdd<Engine::Button>(this, "riddle_bg");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    help_ = PanelParts::Get<Engine::Button>(this, "help");
+    riddle_bg_ = PanelParts::Get<Engine::Button>(this, "riddle_bg");
     for (int i = 0; i < 3; ++i) {
         const std::string name = "question_" + std::to_string(i + 1);
-        questions_[static_cast<std::size_t>(i)] = PanelParts::GetOrAdd<Engine::Button>(this, name);
-        states_[static_cast<std::size_t>(i)] = PanelParts::GetOrAdd<Engine::Image>(this, name + "/" + name + "_state", PanelParts::kHidden);
+        questions_[static_cast<std::size_t>(i)] = PanelParts::Get<Engine::Button>(this, name);
+        states_[static_cast<std::size_t>(i)] = PanelParts::Get<Engine::Image>(this, name + "/" + name + "_state", PanelParts::kHidden);
     }
-    next_ = PanelParts::GetOrAdd<Engine::Button>(this, "next");
-    next_free_ = PanelParts::GetOrAdd<Engine::Button>(this, "next_free");
-    riddle_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "riddle_num");
-    label_ = PanelParts::GetOrAdd<Engine::Text>(this, "label");
-    next_cost_ = PanelParts::GetOrAdd<Engine::Text>(this, "next/next_cost");
+    next_ = PanelParts::Get<Engine::Button>(this, "next");
+    next_free_ = PanelParts::Get<Engine::Button>(this, "next_free");
+    riddle_num_ = PanelParts::Get<Engine::Text>(this, "riddle_num");
+    label_ = PanelParts::Get<Engine::Text>(this, "label");
+    next_cost_ = PanelParts::Get<Engine::Text>(this, "next/next_cost");
     const SprotoType::ActivityTempleData* d = proxy ? proxy->GetTempleData().get() : nullptr;
     lastGroup = d ? static_cast<int>(d->riddle_group()) : -1;
 }

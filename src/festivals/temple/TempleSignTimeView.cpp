@@ -13,11 +13,11 @@ void TempleSignTimeView::RegisterType() {
 }
 
 void TempleSignTimeView::Bind() {
-    bg = PanelParts::GetOrAdd<Engine::Image>(this, "bg");
-    time = PanelParts::GetOrAdd<Engine::Text>(this, "time");
-    sign = PanelParts::GetOrAdd<Engine::Image>(this, "sign", PanelParts::kHidden);
-    sign_event = PanelParts::GetOrAdd<Engine::Button>(this, "sign_event", PanelParts::kHidden);
-    sign_event_disable = PanelParts::GetOrAdd<Engine::Image>(this, "sign_event_disable", PanelParts::kHidden);
+    bg = PanelParts::Get<Engine::Image>(this, "bg");
+    time = PanelParts::Get<Engine::Text>(this, "time");
+    sign = PanelParts::Get<Engine::Image>(this, "sign", PanelParts::kHidden);
+    sign_event = PanelParts::Get<Engine::Button>(this, "sign_event", PanelParts::kHidden);
+    sign_event_disable = PanelParts::Get<Engine::Image>(this, "sign_event_disable", PanelParts::kHidden);
 }
 
 }  // namespace Norvane

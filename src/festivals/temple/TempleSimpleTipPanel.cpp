@@ -23,9 +23,9 @@ void TempleSimpleTipPanel::Open(std::string title, std::string content) {
 void TempleSimpleTipPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<TempleSimpleTipPanelData>(data);
     if (!mData) mData = std::make_shared<TempleSimpleTipPanelData>();
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    title_ = PanelParts::GetOrAdd<Engine::Text>(this, "title");
-    tips_ = PanelParts::GetOrAdd<Engine::Text>(this, "tips");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
+    title_ = PanelParts::Get<Engine::Text>(this, "title");
+    tips_ = PanelParts::Get<Engine::Text>(this, "tips");
     UIBlur::GenerateBlurBackground(cover_.Get(), true);
     PanelParts::SetText(title_.Get(), mData->title);
     PanelParts::SetText(tips_.Get(), mData->content);

@@ -29,9 +29,9 @@ void TempleWishView::RegisterType() {
 }
 
 void TempleWishView::Bind() {
-    selected = PanelParts::GetOrAdd<Engine::Image>(this, "selected", PanelParts::kHidden);
-    text = PanelParts::GetOrAdd<Engine::Text>(this, "text");
-    reference = PanelParts::GetOrAdd<Engine::RectTransform>(this, "reference");
+    selected = PanelParts::Get<Engine::Image>(this, "selected", PanelParts::kHidden);
+    text = PanelParts::Get<Engine::Text>(this, "text");
+    reference = PanelParts::Get<Engine::RectTransform>(this, "reference");
     Engine::Button* b = gameObject()->GetComponent<Engine::Button>();
     if (!b) b = gameObject()->AddComponent<Engine::Button>();
     button = b;

@@ -27,7 +27,7 @@ void TempleWishesView::RegisterType() {
 void TempleWishesView::Bind() {
     gameObject()->GetOrAddComponent<Engine::RectTransform>();
     const bool madeTemplate = !PanelParts::Find<Engine::GameObject>(gameObject(), "wish_temple");
-    wish_temple = PanelParts::GetOrAdd<TempleWishView>(this, "wish_temple", PanelParts::kHidden);
+    wish_temple = PanelParts::Get<TempleWishView>(this, "wish_temple", PanelParts::kHidden);
     if (TempleWishView* t = wish_temple.Get()) {
         t->Bind();
         if (madeTemplate) {
@@ -39,7 +39,7 @@ void TempleWishesView::Bind() {
         }
     }
     const bool madeReference = !PanelParts::Find<Engine::GameObject>(gameObject(), "reference");
-    reference = PanelParts::GetOrAdd<Engine::RectTransform>(this, "reference");
+    reference = PanelParts::Get<Engine::RectTransform>(this, "reference");
     if (madeReference)
         if (Engine::RectTransform* r = reference.Get()) {
             // A plain marker sits on the area's left edge.

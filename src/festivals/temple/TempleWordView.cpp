@@ -14,7 +14,7 @@ void TempleWordView::RegisterType() {
 }
 
 void TempleWordView::Bind() {
-    text = PanelParts::GetOrAdd<Engine::Text>(this, "text");
+    text = PanelParts::Get<Engine::Text>(this, "text");
     Engine::Button* b = gameObject()->GetComponent<Engine::Button>();
     if (!b) b = gameObject()->AddComponent<Engine::Button>();
     button = b;

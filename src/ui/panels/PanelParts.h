@@ -72,18 +72,6 @@ public:
         else return go ? go->GetComponent<T>() : nullptr;
     }
 
-    // The part at `path` with a T on it: the object (hidden unless shownWhenMade) and the T are
-    // made where the template lacks them, so a screen without a hand-made template still has
-    // pictures, texts and buttons to set.
-    template <class T>
-    static T* GetOrAdd(Engine::Component* owner, std::string_view path, bool shownWhenMade = kShown) {
-        return GetOrAdd<T>(owner ? owner->gameObject() : nullptr, path, shownWhenMade);
-    }
-    template <class T>
-    static T* GetOrAdd(Engine::GameObject* root, std::string_view path, bool shownWhenMade = kShown) {
-        return Get<T>(root, path, shownWhenMade);
-    }
-
     // A recycling list at `path`; one the template lacks is made with a rectangle of `size`
     // (its viewport), so rows show.
     static Engine::LoopListView* List(Engine::Component* owner, std::string_view path, Engine::Vector2 size);

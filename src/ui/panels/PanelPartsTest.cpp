@@ -67,7 +67,7 @@ TEST_F(PanelPartsTest, AMadePictureOrTextTakesNoTapUnlessItSitsInAControl) {
 
     PanelParts::Get<Engine::Image>(row, "content/icon");
     PanelParts::Get<Engine::Text>(row, "content/num_bg/num");
-    PanelParts::GetOrAdd<Engine::Image>(row, "content/num_bg");
+    PanelParts::Get<Engine::Image>(row, "content/num_bg");
     EXPECT_EQ(world.HitAt(backdrop), backdrop);
 
     // A control keeps its made picture: a screen without a template still has a button to press.

@@ -45,27 +45,27 @@ void ActivityShopDetailPanel::InitUI(const UIDataPtr& uiData) {
     mData = UIData::As<ActivityShopDetailPanelData>(uiData);
     if (!mData) mData = std::make_shared<ActivityShopDetailPanelData>();
     if (!Engine::ComponentTypes::Has(StoreGoodsView::TypeName)) Engine::ComponentTypes::Add<StoreGoodsView>(StoreGoodsView::TypeName);
-    cover_ = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
+    cover_ = PanelParts::Get<Engine::Button>(this, "cover");
     bg_ = PanelParts::Get<Engine::GameObject>(this, "bg", PanelParts::kHidden);
-    title_ = PanelParts::GetOrAdd<Engine::Text>(this, "bg/title");
+    title_ = PanelParts::Get<Engine::Text>(this, "bg/title");
     infos_ = PanelParts::Get<Engine::GameObject>(this, "bg/infos");
-    item_ = PanelParts::GetOrAdd<StoreGoodsView>(this, "bg/infos/item");
-    card_ = PanelParts::GetOrAdd<StoreGoodsView>(this, "bg/infos/card");
-    fashion_ = PanelParts::GetOrAdd<StoreGoodsView>(this, "bg/infos/fashion");
+    item_ = PanelParts::Get<StoreGoodsView>(this, "bg/infos/item");
+    card_ = PanelParts::Get<StoreGoodsView>(this, "bg/infos/card");
+    fashion_ = PanelParts::Get<StoreGoodsView>(this, "bg/infos/fashion");
     stock_content_ = PanelParts::Get<Engine::GameObject>(this, "bg/infos/stock_content");
-    stock_ = PanelParts::GetOrAdd<Engine::Text>(this, "bg/infos/stock_content/stock");
-    detail_ = PanelParts::GetOrAdd<Engine::Text>(this, "bg/infos/detail");
+    stock_ = PanelParts::Get<Engine::Text>(this, "bg/infos/stock_content/stock");
+    detail_ = PanelParts::Get<Engine::Text>(this, "bg/infos/detail");
     number_setting_ = PanelParts::Get<Engine::GameObject>(this, "bg/infos/number_setting");
-    number_setting_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "bg/infos/number_setting/number_setting_num");
-    sub_ = PanelParts::GetOrAdd<Engine::Button>(this, "bg/infos/number_setting/number_setting_sub");
-    add_ = PanelParts::GetOrAdd<Engine::Button>(this, "bg/infos/number_setting/number_setting_add");
-    subs_ = PanelParts::GetOrAdd<Engine::Button>(this, "bg/infos/number_setting/number_setting_subs");
-    adds_ = PanelParts::GetOrAdd<Engine::Button>(this, "bg/infos/number_setting/number_setting_adds");
+    number_setting_num_ = PanelParts::Get<Engine::Text>(this, "bg/infos/number_setting/number_setting_num");
+    sub_ = PanelParts::Get<Engine::Button>(this, "bg/infos/number_setting/number_setting_sub");
+    add_ = PanelParts::Get<Engine::Button>(this, "bg/infos/number_setting/number_setting_add");
+    subs_ = PanelParts::Get<Engine::Button>(this, "bg/infos/number_setting/number_setting_subs");
+    adds_ = PanelParts::Get<Engine::Button>(this, "bg/infos/number_setting/number_setting_adds");
     buttons_ = PanelParts::Get<Engine::GameObject>(this, "bg/buttons");
-    buy_ = PanelParts::GetOrAdd<Engine::Button>(this, "bg/buttons/buy");
-    locked_ = PanelParts::GetOrAdd<Engine::Button>(this, "bg/buttons/locked");
+    buy_ = PanelParts::Get<Engine::Button>(this, "bg/buttons/buy");
+    locked_ = PanelParts::Get<Engine::Button>(this, "bg/buttons/locked");
     left_num_label_ = PanelParts::Get<Engine::GameObject>(this, "bg/left_num_label");
-    left_num_ = PanelParts::GetOrAdd<Engine::Text>(this, "bg/left_num_label/left_num");
+    left_num_ = PanelParts::Get<Engine::Text>(this, "bg/left_num_label/left_num");
 
     // Nested canvases (a card face) draw above the pop-up's own layer.
     if (const Engine::Canvas* own = gameObject()->GetComponent<Engine::Canvas>())

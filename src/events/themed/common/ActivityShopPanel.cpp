@@ -25,17 +25,17 @@ void ActivityShopPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<ActivityShopPanelData>(data);
     if (!mData) mData = std::make_shared<ActivityShopPanelData>();
     if (!Engine::ComponentTypes::Has(StoreGoodsView::TypeName)) Engine::ComponentTypes::Add<StoreGoodsView>(StoreGoodsView::TypeName);
-    cover = PanelParts::GetOrAdd<Engine::Button>(this, "cover");
-    diamond_num = PanelParts::GetOrAdd<Engine::Text>(this, "diamond_num");
-    activity_money_num = PanelParts::GetOrAdd<Engine::Text>(this, "activity_money_num");
-    tags = PanelParts::GetOrAdd<TableGroup>(this, "tags");
-    fashion_tag = PanelParts::GetOrAdd<Engine::RectTransform>(this, "pages/fashion_tag");
-    card_tag = PanelParts::GetOrAdd<Engine::RectTransform>(this, "pages/card_tag");
-    item_tag = PanelParts::GetOrAdd<Engine::RectTransform>(this, "pages/item_tag");
-    suit_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/fashion_tag/suits/suit_temple", PanelParts::kHidden);
-    other_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/fashion_tag/others/other_temple", PanelParts::kHidden);
-    card_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/card_tag/cards/card_temple", PanelParts::kHidden);
-    item_temple = PanelParts::GetOrAdd<StoreGoodsView>(this, "pages/item_tag/items/item_temple", PanelParts::kHidden);
+    cover = PanelParts::Get<Engine::Button>(this, "cover");
+    diamond_num = PanelParts::Get<Engine::Text>(this, "diamond_num");
+    activity_money_num = PanelParts::Get<Engine::Text>(this, "activity_money_num");
+    tags = PanelParts::Get<TableGroup>(this, "tags");
+    fashion_tag = PanelParts::Get<Engine::RectTransform>(this, "pages/fashion_tag");
+    card_tag = PanelParts::Get<Engine::RectTransform>(this, "pages/card_tag");
+    item_tag = PanelParts::Get<Engine::RectTransform>(this, "pages/item_tag");
+    suit_temple = PanelParts::Get<StoreGoodsView>(this, "pages/fashion_tag/suits/suit_temple", PanelParts::kHidden);
+    other_temple = PanelParts::Get<StoreGoodsView>(this, "pages/fashion_tag/others/other_temple", PanelParts::kHidden);
+    card_temple = PanelParts::Get<StoreGoodsView>(this, "pages/card_tag/cards/card_temple", PanelParts::kHidden);
+    item_temple = PanelParts::Get<StoreGoodsView>(this, "pages/item_tag/items/item_temple", PanelParts::kHidden);
 }
 
 void ActivityShopPanel::RegisterUIEvent() {
