@@ -2,6 +2,7 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "navigation/ActivityLoginFetches.h"
 #include "navigation/EventBadges.h"
@@ -28,21 +29,13 @@
 namespace Norvane {
 namespace {
 
-template <class T>
-std::shared_ptr<T> As(const RecordPtr& r) {
-    return std::dynamic_pointer_cast<T>(r);
-}
-
 void Post() { QEventSystem::SendEvent(GameSystemEvents::OnMainMapDataUpdate); }
 
 // Runs one login fetch; a fetch that throws is logged, and the next one still runs.
 template <class Fetch>
 void RunLoginFetch(const Fetch& fetch) {
-    try {
-        Ports::Call(fetch);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("GameActivityProxy: the login fetch {} failed: {}", Fetch::port.name, e.what());
-    }
+    constexpr CallbackRunner run{"GameActivityProxy", "the login fetch "};
+    run(Fetch::port.name, [&fetch] { Ports::Call(fetch); });
 }
 
 }  // namespace
@@ -185,7 +178,7 @@ void GameActivityProxy::RequestEnterMap(int id, int chr, EnterCallback callback)
 }
 
 RecordPtr GameActivityProxy::OnUpdateMainMapSceneData(const RecordPtr& push) {
-    auto req = As<SprotoType::PUpdateMainMapSceneData::request>(push);
+    auto req = RecordAs<SprotoType::PUpdateMainMapSceneData::request>(push);
     // A push before the first fetch starts the list, so nothing the server sent is lost.
     if (!_mainMapSceneData) _mainMapSceneData = std::make_shared<std::vector<SceneRecord>>();
     PlaceRules::PushMainMapScenes(_mainMapSceneData, req ? req->data() : nullptr);
@@ -194,14 +187,14 @@ RecordPtr GameActivityProxy::OnUpdateMainMapSceneData(const RecordPtr& push) {
 }
 
 RecordPtr GameActivityProxy::OnUpdateMainMapEventData(const RecordPtr& push) {
-    auto req = As<SprotoType::PUpdateMainMapEventData::request>(push);
+    auto req = RecordAs<SprotoType::PUpdateMainMapEventData::request>(push);
     _mainMapEventData = req ? req->data() : nullptr;
     Post();
     return nullptr;
 }
 
 RecordPtr GameActivityProxy::OnUpdateMainMapDateData(const RecordPtr& push) {
-    auto req = As<SprotoType::PUpdateMainMapDateData::request>(push);
+    auto req = RecordAs<SprotoType::PUpdateMainMapDateData::request>(push);
     _mainMapDateData = req ? req->data() : nullptr;
     Post();
     return nullptr;

@@ -7,6 +7,7 @@
 #include "core/services/PropChangeTips.h"
 #include "core/services/ServerErrorCheck.h"
 #include "core/services/ServerNoticeScreen.h"
+#include "core/util/CallbackRunner.h"
 #include "engine/Log.h"
 #include "protocol/SprotoType/CafeData.h"
 
@@ -15,24 +16,13 @@
 namespace Norvane {
 namespace {
 
-template <class F, class... A>
-void Guarded(const char* what, const F& fn, A&&... args) {
-    if (!fn) return;
-    try {
-        fn(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("CommonProxy: {} failed: {}", what, e.what());
-    }
-}
+constexpr CallbackRunner Guarded{"CommonProxy", ""};
 
 // Runs one login fetch; a fetch that throws is logged, and the next one still runs.
 template <class Fetch>
 void RunLoginFetch(const Fetch& fetch) {
-    try {
-        Ports::Call(fetch);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("CommonProxy: the login fetch {} failed: {}", Fetch::port.name, e.what());
-    }
+    constexpr CallbackRunner run{"CommonProxy", "the login fetch "};
+    run(Fetch::port.name, [&fetch] { Ports::Call(fetch); });
 }
 
 }  // namespace
