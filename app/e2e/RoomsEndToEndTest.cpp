@@ -4,9 +4,12 @@
 // behind the loading screen, plays the server's entry dialogue through the console (its end is
 // reported once) and opens the room screen over it; a tap on the ready diary is confirmed by the server,
 // its chain plays and its rewards are toasted, the server's push puts it into cool-down, and a
-// second tap only toasts that it is cooling down.
+// second tap only toasts that it is cooling down. Back on the main screen the new-message bar
+// announces the new topics, and a tap on it opens the contact list.
 #include "app/testing/EndToEnd.h"
 
+#include "chat/topbar/ItemTypeMsg.h"
+#include "chat/topbar/MessageTopBarPanel.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -108,6 +111,20 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::PlayerRoomPanel>(), nullptr) << out;
     EXPECT_NE(out.find("BigMapPanel (screen, shown)"), std::string::npos) << out;
     EXPECT_EQ(Norvane::PlayerDoor::Instance(), nullptr);
+
+    // Back on the main screen the new-message bar comes down over its top with the summary of
+    // the characters' new topics (the pushed chat was announced on the first visit, before the
+    // map). The bar takes a tap once it has arrived, and the tap opens the contact list.
+    out = e2e.Run("click topRoot/backBtn");
+    auto* bar = Norvane::UIMgr::GetPanel<Norvane::MessageTopBarPanel>();
+    ASSERT_NE(bar, nullptr);
+    Norvane::ItemTypeMsg* topics = bar->bar("itemTypeDlg2");
+    ASSERT_NE(topics, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return topics->takesTaps(); }, 3)) << out << e2e.Run("screens");
+    EXPECT_EQ(topics->desc()->text(), Norvane::ItemTypeMsg::kManyTopics);
+    EXPECT_EQ(e2e.ExpectAllReachable("MessageTopBarPanel"), 1u) << "the bar that has arrived";
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageTopBarPanel/itemTypeDlg2\nstep 1");
+    EXPECT_NE(out.find("screen MessageListPanel"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/widgets/EventListenerBase.h"
 
 #include <string_view>
 
@@ -103,20 +105,33 @@ bool PannedOutOfView(const Engine::GameObject& control, const ConsoleFrontEnd::R
     return false;
 }
 
+// A tap area bound to a click without being a control (a picture that opens something): its
+// own picture switched off as a hit target means it takes no tap at the moment.
+bool TapArea(const Norvane::EventListenerBase& listener) {
+    if (!listener.enabled() || !listener.onClick.HasListeners()) return false;
+    const Engine::GameObject& object = *listener.gameObject();
+    if (object.GetComponent<Engine::Selectable>()) return false;
+    const auto* picture = object.GetComponent<Engine::Graphic>();
+    return !picture || (picture->enabled() && picture->raycastTarget());
+}
+
 }  // namespace
 
 ScreenReach ReachOfScreen(const Norvane::UIPanel& screen) {
     ScreenReach out;
-    for (Engine::Selectable* control : screen.gameObject()->GetComponentsInChildren<Engine::Selectable>(false)) {
-        if (!control->enabled() || !control->IsInteractable()) continue;
-        if (ScrolledOutOfView(*control->gameObject()) || FadedOut(*control->gameObject())) continue;
+    const auto check = [&](const Engine::GameObject& control) {
+        if (ScrolledOutOfView(control) || FadedOut(control)) return;
         ++out.controls;
-        const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(*control->gameObject());
-        if (reach.problem.empty()) continue;
-        if (Meant(*control->gameObject(), reach, screen)) continue;
-        if (PannedOutOfView(*control->gameObject(), reach, screen)) continue;
+        const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(control);
+        if (reach.problem.empty()) return;
+        if (Meant(control, reach, screen)) return;
+        if (PannedOutOfView(control, reach, screen)) return;
         out.unreachable.push_back(reach.problem);
-    }
+    };
+    for (Engine::Selectable* control : screen.gameObject()->GetComponentsInChildren<Engine::Selectable>(false))
+        if (control->enabled() && control->IsInteractable()) check(*control->gameObject());
+    for (Norvane::EventListenerBase* listener : screen.gameObject()->GetComponentsInChildren<Norvane::EventListenerBase>(false))
+        if (TapArea(*listener)) check(*listener->gameObject());
     return out;
 }
 
