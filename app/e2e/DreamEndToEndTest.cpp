@@ -1,6 +1,7 @@
 // The dream cards in the running program: after a guest login the local server's card records
 // are held; the big map's dream place opens the dream page of character 1, where the player
-// obtains a card with fragments (the received pop-up, then nothing waits), unlocks chapter 3 of
+// obtains a card with fragments (the received pop-up, whose share picture goes to the sharing
+// chooser and stays when no share is made; then nothing waits), unlocks chapter 3 of
 // the five-chapter card and plays its dialogue, which then shows as unlocked; the complete card
 // is marked as the favourite; the album and the sweet-dream list open from the page.
 #include "app/testing/EndToEnd.h"
@@ -21,6 +22,7 @@
 #include "storymodes/dream/DreamCardModel.h"
 #include "storymodes/dream/DreamCardPreviewView.h"
 #include "storymodes/dream/DreamCardReceivedPanel.h"
+#include "storymodes/dream/DreamCardSharePanel.h"
 #include "storymodes/dream/DreamCardsPanel.h"
 #include "storymodes/dream/DreamMainPanel.h"
 #include "storymodes/dream/SweetDreamPanel.h"
@@ -72,6 +74,17 @@ TEST(DreamEndToEndTest, FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheComp
     EXPECT_EQ(e2e.server().CountOf(Protocol::PActivationCard::Tag), 1u);
     EXPECT_EQ(CommonDreamCard::GetDreamCardDataById(104)->stage(), 1);
     ASSERT_TRUE(e2e.StepUntil([] { return Fragments() == 15; }, 5));
+    // The share button makes the card's share picture and hands it to the sharing chooser over
+    // it; the player leaves the chooser by its backdrop, then the picture by its own.
+    out = e2e.Run("click share\nstep 1");
+    ASSERT_NE(UIMgr::GetPanel<DreamCardSharePanel>(), nullptr) << out;
+    ASSERT_TRUE(e2e.StepUntilOpen("SharePanel", 2)) << out << e2e.Run("screens");
+    out = e2e.Run("click UIRoot/Canvas/Level3/SharePanel/cover\nstep 1");
+    ASSERT_EQ(UIMgr::GetPanel("SharePanel"), nullptr) << out;
+    ASSERT_NE(UIMgr::GetPanel<DreamCardSharePanel>(), nullptr) << "a share not made leaves the picture";
+    e2e.ExpectAllReachable("DreamCardSharePanel");
+    out = e2e.Run("click UIRoot/Canvas/Level2/DreamCardSharePanel/cover\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<DreamCardSharePanel>(), nullptr) << out;
     out = e2e.Run("click cover\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<DreamCardReceivedPanel>(), nullptr) << out;
     EXPECT_EQ(UIMgr::GetPanel<StandingPicDialogPanel>(), nullptr) << "no dialogue waits after obtaining a card";

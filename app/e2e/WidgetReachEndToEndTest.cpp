@@ -161,7 +161,8 @@ constexpr Reason kOnlyByTheirRoads[] = {
      "closes at once without a draw's result; the bag's composing of a piece reaches it, but the screen "
      "is built in code without a template (its continue button has no graphic) and the content lacks "
      "its rarity titles (Draw_img_r, _sr, _ssr)"},
-    {"DreamCardSharePanel", "opens the share screen over itself at once"},
+    {"DreamCardSharePanel", "opens the share screen over itself at once",
+     "DreamEndToEndTest.FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheCompleteCardBecomesTheFavourite"},
     {"EffectPanel", "shows nothing without an effect to play",
      "MainscreenEndToEndTest.TheProgramReachesTheMainScreenAndItsEntriesAnswer"},
     {"GuidePanel", "shows nothing without a guide step",
