@@ -14,6 +14,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -188,6 +189,22 @@ Engine::GameObject* TestWorld::HitAt(Engine::GameObject* go) const {
     if (!ScreenPointOf(go, p)) return nullptr;
     auto hits = Engine::EventSystem::RaycastAll(p);
     return hits.empty() ? nullptr : hits.front().gameObject.Get();
+}
+
+std::vector<std::string> TestWorld::MissedControls(Engine::GameObject* root, int* checked) const {
+    std::vector<std::string> missed;
+    if (checked) *checked = 0;
+    if (!root) return missed;
+    for (Engine::Selectable* control : root->GetComponentsInChildren<Engine::Selectable>(false)) {
+        if (!control->enabled() || !control->IsInteractable()) continue;
+        if (checked) ++*checked;
+        Engine::GameObject* go = control->gameObject();
+        Engine::GameObject* hit = HitAt(go);
+        if (!hit) missed.push_back(go->name() + " takes no tap");
+        else if (hit != go && !hit->transform()->IsChildOf(go->transform()))
+            missed.push_back(go->name() + " is covered by " + hit->name());
+    }
+    return missed;
 }
 
 bool TestWorld::Press(Engine::GameObject* go) {

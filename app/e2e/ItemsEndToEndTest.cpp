@@ -5,8 +5,11 @@
 // screen reports the new-item mark it showed.
 #include "app/testing/EndToEnd.h"
 
+#include "cards/draw/DrawCardResultPanel.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "items/store/BagPanel.h"
 #include "items/store/ItemProxy.h"
 #include "localserver/LocalServerState.h"
@@ -18,6 +21,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PCleanRedPoints.h"
+#include "protocol/SprotoType/PComposeItem.h"
 #include "protocol/SprotoType/PUseItem.h"
 #include "ui/panels/UIMgr.h"
 
@@ -139,6 +143,34 @@ TEST(ItemsEndToEndTest, AFragmentsWayToObtainIsTappedInItsDetailRowAndOpensTheSt
     EXPECT_NE(out.find("screen StoreDetailPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("StoreDetailPanel/bg/title \"午夜风衣\""), std::string::npos) << out;
     EXPECT_NE(UIMgr::GetPanel("StorePanel"), nullptr) << "the store under its detail";
+}
+
+// The frame's five pieces, the bag's second cell, are composed from their detail row: the result
+// screen shows the shirt they make with its rarity title, a tap beside it goes on to the summary,
+// which a composition does not keep, and the bag lists the shirt in place of the pieces.
+TEST(ItemsEndToEndTest, APieceReadyToComposeIsTurnedIntoItsItemThroughTheResultScreen) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->GetItemCount(120002) == 5; }, 5));
+    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5\nclick bagView/Viewport/Content/MultiDataItem0/1/btn\nstep 0.5");
+    ASSERT_NE(out.find(std::string(kRows) + "ItemDetailItem/itemName \"相框碎片\""), std::string::npos) << out;
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn");
+    ASSERT_TRUE(e2e.StepUntilOpen("DrawCardResultPanel", 2)) << out << e2e.Run("screens");
+    EXPECT_EQ(e2e.server().CountOf(Protocol::PComposeItem::Tag), 1u);
+    out = e2e.Run("step 1\nshow");
+    EXPECT_NE(out.find("DrawCardResultPanel/once/item/item_name \"衬衫\""), std::string::npos) << out;
+    auto* result = UIMgr::GetPanel<DrawCardResultPanel>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->rate->sprite(), "Draw_img_r") << "the shirt's rarity";
+    EXPECT_FALSE(result->btn_skip->gameObject()->activeSelf()) << "nothing to skip with one entry";
+    EXPECT_EQ(e2e.ExpectAllReachable("DrawCardResultPanel"), 1u) << "the tap that goes on";
+    out = e2e.Run("click btn_continue\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel<DrawCardResultPanel>(), nullptr) << out;
+    EXPECT_NE(out.find("screen BagPanel"), std::string::npos) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->GetItemCount(120002) == 0; }, 2));
+    EXPECT_EQ(store->GetItemCount(110001), 1);
 }
 
 }  // namespace

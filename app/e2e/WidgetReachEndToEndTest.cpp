@@ -157,10 +157,8 @@ constexpr Reason kOnlyByTheirRoads[] = {
      "DeepDivingEndToEndTest.TheMainScreenLeadsThroughTheSectionPageToTheLoadingScreen"},
     {"DialogueStoryPanel", "closes at once without a dialogue to play",
      "DreamSceneEndToEndTest.TheSampleSweetDreamIsReachedByTapsAndPlaysOverItsOwnScene"},
-    {"DrawCardResultPanel",
-     "closes at once without a draw's result; the bag's composing of a piece reaches it, but the screen "
-     "is built in code without a template (its continue button has no graphic) and the content lacks "
-     "its rarity titles (Draw_img_r, _sr, _ssr)"},
+    {"DrawCardResultPanel", "closes at once without a draw's result",
+     "ItemsEndToEndTest.APieceReadyToComposeIsTurnedIntoItsItemThroughTheResultScreen"},
     {"DreamCardSharePanel", "opens the share screen over itself at once",
      "DreamEndToEndTest.FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheCompleteCardBecomesTheFavourite"},
     {"EffectPanel", "shows nothing without an effect to play",

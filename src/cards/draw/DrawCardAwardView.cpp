@@ -46,6 +46,8 @@ void DrawCardAwardView::Init(const std::shared_ptr<SprotoType::ItemData>& info, 
         PP::SetShown(exchange, !newItem);
         if (!tile) tile = Cards2dView::AddTile(card_reference->transform());
         if (tile) tile->transform()->SetSiblingIndex(0);
+        // The card is a picture here: the whole tile's button over it takes the tap.
+        if (tile && tile->button) tile->button->SetInteractable(false);
         const ArticleAttr* article = ArticleAttrModel::Instance().GetArticleById(row->effect_1);
         if (tile) tile->Init(article, panel);
         const int exchanged = newItem ? -1 : row->resultDecompose;

@@ -223,6 +223,28 @@ TEST_F(DrawCardTest, SkipOnTheThirdOfTenJumpsToTheSummaryAndABagCompositionClose
     EXPECT_EQ(UIMgr::GetPanel<DrawCardResultPanel>(), nullptr);
 }
 
+TEST_F(DrawCardTest, TheShippedLayoutTakesATapOnEachShownControlOfTheSingleViewAndOfTheSummary) {
+    CopyContent("Blueprints/UI/DrawCardResultPanel.json");
+    DrawCardResultPanel* result = OpenResult(Entries({73101, 100, 501, 73103}), {});
+    ASSERT_NE(result, nullptr);
+    world.Step(1);
+    int checked = 0;
+    EXPECT_EQ(world.MissedControls(result->gameObject(), &checked), std::vector<std::string>{}) << "a card shown";
+    EXPECT_EQ(checked, 2) << "continue and skip";
+    ASSERT_TRUE(world.Click(result->btn_continue->gameObject()));
+    world.Step(1);
+    EXPECT_EQ(result->curIndex, 1);
+    EXPECT_EQ(world.MissedControls(result->gameObject(), &checked), std::vector<std::string>{}) << "an item shown";
+    ASSERT_TRUE(world.Click(result->btn_skip->gameObject()));
+    world.Step(1);
+    ASSERT_TRUE(Shown(result->ten));
+    EXPECT_EQ(world.MissedControls(result->gameObject(), &checked), std::vector<std::string>{}) << "the summary";
+    EXPECT_EQ(checked, 5) << "continue and the four tiles";
+    ASSERT_TRUE(world.Click(result->btn_continue->gameObject()));
+    world.StepFrames(3);
+    EXPECT_EQ(UIMgr::GetPanel<DrawCardResultPanel>(), nullptr) << "continue on the summary closes";
+}
+
 TEST_F(DrawCardTest, ARateRowAppliesFromTheLevelAboveItsOwn) {
     const LotteryDescModel& rates = LotteryDescModel::Instance();
     struct Case { int level; int row; };

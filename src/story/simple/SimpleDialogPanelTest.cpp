@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/ui/Selectable.h"
 #include "story/simple/ChatLogItem.h"
 #include "story/simple/SimpleDialogPanel.h"
 #include "story/simple/SimpleDialogPanelData.h"
@@ -181,15 +180,7 @@ TEST_F(SimpleDialogPanelTest, ATapAtTheCentreOfEachShownControlOfTheShippedLayou
     auto expectEachReached = [&](const char* state, Engine::GameObject* part) {
         SCOPED_TRACE(state);
         int checked = 0;
-        for (Engine::Selectable* control : part->GetComponentsInChildren<Engine::Selectable>(false)) {
-            if (!control->enabled() || !control->IsInteractable()) continue;
-            Engine::GameObject* go = control->gameObject();
-            Engine::GameObject* hit = world.HitAt(go);
-            ASSERT_NE(hit, nullptr) << go->name() << " takes no tap";
-            EXPECT_TRUE(hit == go || hit->transform()->IsChildOf(go->transform()))
-                << go->name() << " is covered by " << hit->name();
-            ++checked;
-        }
+        EXPECT_EQ(world.MissedControls(part, &checked), std::vector<std::string>{});
         EXPECT_GT(checked, 0);
     };
     expectEachReached("a line", Box()->gameObject());
