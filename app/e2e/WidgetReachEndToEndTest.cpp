@@ -144,8 +144,19 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheCardBattleScreensIsReachedBy
 struct Reason {
     std::string_view screen;
     std::string_view why;
-    std::string_view road = {};
+    std::string_view road;  // the test that checks it: suite.test
 };
+
+// Whether this binary holds the test named "suite.test".
+bool Registered(std::string_view road) {
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < all.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& suite = *all.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j)
+            if (std::string(suite.name()) + "." + suite.GetTestInfo(j)->name() == road) return true;
+    }
+    return false;
+}
 constexpr Reason kOnlyByTheirRoads[] = {
     {"ActivitySecretsPanel", "opens its opening dialogue over itself at once",
      "SecretsEndToEndTest.FromTheMainScreenThePlayerExploresCollectsRevealsAndClaimsAMilestone"},
@@ -272,9 +283,12 @@ class WidgetReachOfEveryScreenTest : public ::testing::TestWithParam<std::string
 TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt) {
     const std::string& name = GetParam();
     for (const Reason& r : kOnlyByTheirRoads)
-        if (r.screen == name)
-            GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): "
-                         << (r.road.empty() ? std::string("not checked yet") : "checked in " + std::string(r.road));
+        if (r.screen == name) {
+            // A road lives beside this test; a screen no road reaches is checked by its unit test.
+            if (r.road.find("EndToEndTest.") != std::string_view::npos)
+                ASSERT_TRUE(Registered(r.road)) << name << "'s road " << r.road << " is not a test here";
+            GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): checked in " << r.road;
+        }
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string opened = name;
