@@ -235,9 +235,7 @@ std::string ClientWiring::PatchPublicKeyFromSettings() {
 // loading row of entering the game.
 class LoginTableRows final : public LoginTables {
 public:
-    std::string DocText(int docId) override { return DocModel::Instance().GetDocContentById(docId); }
     void ReloadConstants() override { ConstDataModel::Instance().SetTable(); }
-    std::optional<std::string> TexIconPicName(int texIconId) override { return PicNameOf(texIconId); }
     std::shared_ptr<LoadingRow> EnteringRow() override {
         const Loading* row = LoadingModel::Instance().GetRandomLoading(2, -1, -1, -1, -1);
         if (!row) return nullptr;

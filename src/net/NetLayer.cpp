@@ -4,6 +4,7 @@
 #include "core/boot/GamePlayManager.h"
 #include "core/platform/HostReceivers.h"
 #include "core/time/TimeManager.h"
+#include "core/util/DocTexts.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "core/services/CommonProxy.h"
@@ -27,6 +28,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PKickBySys.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "ui/atlas/TexIconNames.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/NetWaitMaskView.h"
 
@@ -102,6 +104,8 @@ void NetLayer::Install() {
     Ports::Use<StartupServices>("net");
     Ports::Provide<StartupServices>("net", std::make_shared<DownloaderStartup>());
     Ports::Use<LoginTables>("net");
+    Ports::Use<DocTexts>("net");      // the login's message texts
+    Ports::Use<TexIconNames>("net");  // the login backgrounds' pictures
     Ports::Use<LoginPlayer>("net");
     Ports::Use<OpeningGuide>("net");
     Ports::Use<OpenMessageTopBar>("net");

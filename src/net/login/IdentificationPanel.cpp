@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/NetSender.h"
 #include "net/login/FSMLogin.h"
-#include "net/login/LoginTables.h"
+#include "core/util/DocTexts.h"
 #include "net/login/LoginUi.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PVerifyIdName.h"
@@ -61,8 +61,8 @@ void IdentificationPanel::OnsubmitClick() {
     Engine::Ref<IdentificationPanel> self(this);
     SendVerify(name_field->text(), card_field->text(), "0", [self](int result) {
         if (result != 0) return;
-        auto* tables = Ports::Get<LoginTables>();
-        if (auto* ui = Ports::Get<LoginUi>()) ui->Toast(tables ? tables->DocText(802) : std::string("Error doc id 802"));
+        auto* docs = Ports::Get<DocTexts>();
+        if (auto* ui = Ports::Get<LoginUi>()) ui->Toast(docs ? docs->Text(802) : std::string("Error doc id 802"));
         FSMLogin::Instance().OnIdentificationSuccess(false);
         if (auto* p = self.Get()) p->CloseSelf(false);
     });

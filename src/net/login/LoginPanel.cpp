@@ -27,6 +27,7 @@
 #include "net/login/FSMLogin.h"
 #include "core/hotupdate/DownloaderManager.h"
 #include "net/login/LoginButton.h"
+#include "core/util/DocTexts.h"
 #include "net/login/LoginTables.h"
 #include "net/login/LoginUi.h"
 #include "net/login/OpenMessageTopBar.h"
@@ -283,8 +284,8 @@ void LoginPanel::RequestServerList() {
             }
             const bool hasUrl = !list.update_info.update_url.empty();
             auto doc = [](int id) {
-                auto* tables = Ports::Get<LoginTables>();
-                return tables ? tables->DocText(id) : fmt::format("Error doc id {}", id);
+                auto* docs = Ports::Get<DocTexts>();
+                return docs ? docs->Text(id) : fmt::format("Error doc id {}", id);
             };
             if (auto* ui = Ports::Get<LoginUi>()) ui->MessageBox(doc(276) + "\n" + doc(hasUrl ? 277 : 278), [] {});
         },

@@ -22,6 +22,7 @@
 #include "net/login/LoginBGModel.h"
 #include "net/login/LoginButton.h"
 #include "net/login/LoginTables.h"
+#include "ui/atlas/TexIconNames.h"
 #include "net/login/LoginUi.h"
 #include "net/login/OpenWebPage.h"
 #include "net/login/LoginPanel.h"
@@ -59,6 +60,7 @@ protected:
         gpm->IsLocalTest = true;
         Ports::Stand<LoginUi>(std::make_shared<Ui>(*this));
         Ports::Stand<LoginTables>(tables);
+        Ports::Stand<TexIconNames>(icons);
     }
     void TearDown() override {
         UserAgreementPanel::makerSite.clear();
@@ -121,18 +123,19 @@ protected:
         void Quit() override { ++t.quits; }
         LoginScreensTest& t;
     };
-    // The constants reloads counted, the texture-icon rows as the case sets them.
+    // The constants reloads counted.
     struct Tables : LoginTables {
-        std::string DocText(int docId) override { return "Error doc id " + std::to_string(docId); }
         void ReloadConstants() override { ++constantReloads; }
-        std::optional<std::string> TexIconPicName(int id) override {
-            return picName ? picName(id) : std::nullopt;
-        }
         std::shared_ptr<LoadingRow> EnteringRow() override { return nullptr; }
         int constantReloads = 0;
+    };
+    // The texture-icon rows as the case sets them.
+    struct Icons : TexIconNames {
+        std::optional<std::string> PicName(int id) override { return picName ? picName(id) : std::nullopt; }
         std::function<std::optional<std::string>(int)> picName;
     };
     std::shared_ptr<Tables> tables = std::make_shared<Tables>();
+    std::shared_ptr<Icons> icons = std::make_shared<Icons>();
     std::vector<std::string> toasts;
     int quits = 0, updates = 0, unzips = 0;
     bool unzipOpen = true;
@@ -498,7 +501,7 @@ TEST_F(LoginBackgroundTest, TheSplashViewShowsTheRowsPictureAndStillOpensTheLogi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tables->picName = [&](int id) -> std::optional<std::string> {
+        icons->picName = [&](int id) -> std::optional<std::string> {
             if (!c.iconRow) return std::nullopt;
             return "bg_" + std::to_string(id);
         };

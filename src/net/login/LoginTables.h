@@ -1,12 +1,10 @@
 #pragma once
-// The table rows the login screens read: texts, the constants reload, the background pictures
-// and the loading screen's row. The tables sit beside the connection layer in the build order and
+// The table rows the login screens read beside the Doc texts (DocTexts) and the texture-icon
+// names (TexIconNames): the constants reload and the loading screen's row. The tables sit beside the connection layer in the build order and
 // have no Install of their own, so the program's wiring provides it.
 #include "core/ports/Ports.h"
 
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace Norvane {
 
@@ -16,12 +14,8 @@ class LoginTables {
 public:
     static constexpr PortInfo port{"LoginTables", "tables", PortNeed::Required, {}};
     virtual ~LoginTables() = default;
-    // The Doc table's text of docId ("Error doc id N" when it has none).
-    virtual std::string DocText(int docId) = 0;
     // Reads the constants again from the table files (ConstDataModel.SetTable).
     virtual void ReloadConstants() = 0;
-    // The picName of a texture-icon row; nothing when the table has no such id.
-    virtual std::optional<std::string> TexIconPicName(int texIconId) = 0;
     // A random loading-screen row of the login's system (2); nullptr when the table has none.
     virtual std::shared_ptr<LoadingRow> EnteringRow() = 0;
 };

@@ -6,8 +6,8 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "net/login/LoginBGModel.h"
-#include "net/login/LoginTables.h"
 #include "net/login/LoginPanel.h"
+#include "ui/atlas/TexIconNames.h"
 #include "ui/panels/UIMgr.h"
 
 namespace Norvane {
@@ -16,8 +16,8 @@ namespace {
 std::string PictureOfRandomRow() {
     const LoginBG* row = LoginBGModel::Instance().GetBgByRandom();
     if (!row) return {};
-    auto* tables = Ports::Get<LoginTables>();
-    std::optional<std::string> pic = tables ? tables->TexIconPicName(row->texiconID) : std::nullopt;
+    auto* names = Ports::Get<TexIconNames>();
+    std::optional<std::string> pic = names ? names->PicName(row->texiconID) : std::nullopt;
     if (!pic) Engine::Log::Warn("login background {}: no texture-icon row {}", row->id, row->texiconID);
     return pic.value_or(std::string());
 }

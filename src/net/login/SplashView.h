@@ -14,7 +14,7 @@ class SplashView : public Engine::Component {
 public:
     bool adviceShown = false;   // the advice ran
     // The picture shown behind the login screen: a random login-background row pictured through
-    // LoginTables::TexIconPicName ("Textures/Texture/SpdsBG/<picName>"); empty when there is none.
+    // TexIconNames::PicName ("Textures/Texture/SpdsBG/<picName>"); empty when there is none.
     std::string background;
     float adviceAlpha = 0;
 
