@@ -88,7 +88,14 @@ std::vector<Ports::State> Ports::List() {
 
 std::vector<std::string> Ports::Gaps() {
     std::vector<std::string> gaps;
-    for (const State& s : List()) {
+    const std::vector<State> all = List();
+    // Sorted by name: two declarations of one name lie side by side.
+    for (std::size_t i = 1; i < all.size(); ++i)
+        if (all[i].info.name == all[i - 1].info.name)
+            gaps.push_back("port " + std::string(all[i].info.name) + " is declared twice (expected from " +
+                           std::string(all[i - 1].info.provider) + " and from " + std::string(all[i].info.provider) +
+                           "): each port has a name of its own");
+    for (const State& s : all) {
         if (s.info.need == PortNeed::Required && !s.users.empty() && !s.provided())
             gaps.push_back("port " + std::string(s.info.name) + " is not provided: expected from " +
                            std::string(s.info.provider) + ", used by " + Joined(s.users));

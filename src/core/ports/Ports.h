@@ -20,8 +20,9 @@
 // The feature that calls a port says so in its Install (Ports::Use<P>("mainscreen")); exactly one
 // feature provides it in its own Install (Ports::Provide<P>("dating", impl) for an interface,
 // Ports::ProvideEntry<Args>("dating", fn) for an entry). At start-up the program asks Gaps():
-// every required port in use that nobody provides, and every port two features provide, is a
-// line naming the port and the feature expected to provide it, and the program does not start.
+// every required port in use that nobody provides, every port two features provide and every
+// name two declarations share is a line naming the port and the feature expected to provide it,
+// and the program does not start.
 //
 // Tests put a stand-in in place with Stand<P>/StandEntry<Args>; the end of a test world clears
 // every port. Main thread only.
@@ -110,7 +111,8 @@ public:
 
     // Every port that has been used or provided, by name.
     static std::vector<State> List();
-    // One line per required port in use that nobody provides and per port provided twice.
+    // One line per required port in use that nobody provides, per port provided twice and per
+    // name two declarations share.
     static std::vector<std::string> Gaps();
     // Forgets every port (the end of a test world).
     static void Reset();

@@ -91,6 +91,22 @@ TEST(Ports, OnlyOneFeatureProvidesAPortAndATestsStandInReplacesIt) {
     EXPECT_EQ(heard.back(), "stand-in") << "a provider installed after the stand-in leaves it in place";
 }
 
+// A second declaration that took a name already in use: the check lists would name two ports alike.
+struct OpenThingElsewhere {
+    static constexpr PortInfo port{"OpenThing", "elsewhere", PortNeed::Required, {}};
+};
+
+TEST(Ports, TwoDeclarationsOfOneNameAreAGap) {
+    testkit::TestWorld world;
+    Ports::Use<OpenThing>("lower");
+    Ports::ProvideEntry<OpenThing>("upper", [](const OpenThing&) {});
+    Ports::Use<OpenThingElsewhere>("lower");
+    Ports::ProvideEntry<OpenThingElsewhere>("elsewhere", [](const OpenThingElsewhere&) {});
+    const std::vector<std::string> gaps = Ports::Gaps();
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_THAT(gaps[0], ::testing::StartsWith("port OpenThing is declared twice (expected from "));
+}
+
 TEST(Ports, TheEndOfATestWorldForgetsEveryPort) {
     {
         testkit::TestWorld world;
