@@ -82,7 +82,7 @@ TEST(DreamEndToEndTest, FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheComp
     out = e2e.Run("click UIRoot/Canvas/Level3/SharePanel/cover\nstep 1");
     ASSERT_EQ(UIMgr::GetPanel("SharePanel"), nullptr) << out;
     ASSERT_NE(UIMgr::GetPanel<DreamCardSharePanel>(), nullptr) << "a share not made leaves the picture";
-    e2e.ExpectAllReachable("DreamCardSharePanel");
+    EXPECT_EQ(e2e.ExpectAllReachable("DreamCardSharePanel"), 1u) << "its backdrop";
     out = e2e.Run("click UIRoot/Canvas/Level2/DreamCardSharePanel/cover\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<DreamCardSharePanel>(), nullptr) << out;
     out = e2e.Run("click cover\nstep 1");
