@@ -39,6 +39,7 @@
 #include "mainscreen/MainPanel.h"
 #include "tables/ConstDataModel.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
 namespace norvane {
@@ -196,14 +197,14 @@ void ClientBootstrap::AutoPlayStep() {
         }
     }
     if (auto* login = UIMgr::GetPanel<LoginPanel>(); login && login->gameObject()->activeInHierarchy()) {
-        auto* guest = login->Widget("guestBtn");
-        auto* select = login->Widget("selectlogin");
+        auto* guest = PanelParts::Find<Engine::GameObject>(login, "guestBtn");
+        auto* select = PanelParts::Find<Engine::GameObject>(login, "selectlogin");
         if (g_guestOn.Get() != login && guest && select && select->activeInHierarchy() && guest->activeInHierarchy()) {
             g_guestOn = login;
             Report("guest login");
             Press(guest);
         }
-        auto* enter = login->Widget("enterButton");
+        auto* enter = PanelParts::Find<Engine::GameObject>(login, "enterButton");
         if (g_enteredOn.Get() != login && enter && enter->activeInHierarchy()) {
             g_enteredOn = login;
             Report("enter the game");

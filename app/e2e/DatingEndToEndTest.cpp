@@ -55,6 +55,7 @@
 #include "protocol/SprotoType/PDateEvent.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
     EXPECT_EQ(out.find("screen RewardPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("screen DateCalenderPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("约好在" + MainMapModel::Instance().GetPlaceName(place) + "见面"), std::string::npos) << out;
-    ASSERT_TRUE(calender->Part("cancelDateBtn")->activeInHierarchy()) << out;
+    ASSERT_TRUE(PanelParts::Find<Engine::GameObject>(calender, "cancelDateBtn")->activeInHierarchy()) << out;
 
     // The cancel: the server's push takes the date off the day.
     out = e2e.Run("click cancelDateBtn\nstep 1");
@@ -193,7 +194,7 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
     EXPECT_NE(out.find("约会已取消~"), std::string::npos) << out;
     out = e2e.Run("step 4");
     EXPECT_NE(out.find("这一天还没有安排，邀请他约会吧~"), std::string::npos) << out;
-    EXPECT_TRUE(calender->Part("dateBtn")->activeInHierarchy());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(calender, "dateBtn")->activeInHierarchy());
 }
 
 }  // namespace

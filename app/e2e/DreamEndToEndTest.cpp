@@ -26,6 +26,7 @@
 #include "storymodes/dream/DreamCardsPanel.h"
 #include "storymodes/dream/DreamMainPanel.h"
 #include "storymodes/dream/SweetDreamPanel.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(DreamEndToEndTest, FragmentsBuyACardAndAChapterWhoseDialoguePlaysAndTheComp
     out = e2e.Run("click previews/" + std::to_string(PreviewOf(*page, 103)) + "/button\nstep 0.5\nclick card_favorite\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return CommonDreamCard::GetFavoriteDreamCardData(1) != nullptr; }, 5)) << out;
     EXPECT_EQ(CommonDreamCard::GetFavoriteDreamCardData(1)->id(), 103);
-    EXPECT_TRUE(page->Widget("card_favorite/card_favorite_icon")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "card_favorite/card_favorite_icon")->activeSelf());
 
     // The album, then the sweet dreams.
     out = e2e.Run("step 3\nclick menu\nstep 1");
@@ -147,9 +148,9 @@ TEST(DreamEndToEndTest, TheCardsDetailsShowItsTopicsAndCloseByTheirBackdrop) {
     auto* page = UIMgr::GetPanel<DreamMainPanel>();
     ASSERT_NE(page, nullptr) << out;
     out = e2e.Run("click card_display\nstep 1");
-    EXPECT_TRUE(page->Widget("card_dynamic")->activeInHierarchy()) << out;
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "card_dynamic")->activeInHierarchy()) << out;
     out = e2e.Run("click card_dynamic/card_dynamic_cover\nstep 1");
-    EXPECT_FALSE(page->Widget("card_dynamic")->activeInHierarchy()) << out;
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "card_dynamic")->activeInHierarchy()) << out;
 }
 
 }  // namespace

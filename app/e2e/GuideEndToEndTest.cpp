@@ -14,6 +14,7 @@
 #include "protocol/SprotoType/PGetGuide.h"
 #include "protocol/SprotoType/PGetMail.h"
 #include "testkit/TempDir.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(GuideEndToEndTest, TheShippedGuideFramesTheMailButtonAndTheServersReplyTake
     GuidePanel* runner = UIMgr::GetPanel<GuidePanel>();
     auto* main = UIMgr::GetPanel<MainPanel>();
     ASSERT_TRUE(runner && main);
-    EXPECT_EQ(runner->orginTarget.Get(), main->Part("mail"));
+    EXPECT_EQ(runner->orginTarget.Get(), PanelParts::Find<Engine::GameObject>(main, "mail"));
     EXPECT_TRUE(runner->rectMask->gameObject()->activeSelf());
     e2e.ExpectAllReachable("GuidePanel");
 

@@ -13,6 +13,7 @@
 #include "player/GoalCardView.h"
 #include "protocol/Protocol.h"
 #include "tables/CharacterModel.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/StaticDataManager.h"
 
@@ -63,8 +64,8 @@ TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) 
     ASSERT_TRUE(goals->CardOf(103) && goals->CardOf(104));
     EXPECT_EQ(goals->CardOf(103)->state, 1);
     EXPECT_EQ(goals->CardOf(104)->state, 0);
-    EXPECT_NE(goals->Part("content/main/level_reward_panel/reward_1"), nullptr);
-    EXPECT_NE(goals->Part("content/main/level_reward_panel/reward_2"), nullptr);
+    EXPECT_NE(PanelParts::Find<Engine::GameObject>(goals, "content/main/level_reward_panel/reward_1"), nullptr);
+    EXPECT_NE(PanelParts::Find<Engine::GameObject>(goals, "content/main/level_reward_panel/reward_2"), nullptr);
     EXPECT_NE(board.find("level_reward (disabled)"), std::string::npos) << board;
 
     // Back closes the board onto the main screen.

@@ -88,10 +88,8 @@ TableGroup* Tabs(UIPanel* panel, const char* path, int count, bool views) {
 
 }  // namespace
 
-Engine::GameObject* SystemPanel::Part(const std::string& path) const { return PanelParts::Find<Engine::GameObject>(gameObject(), path); }
-
 Engine::Text* SystemPanel::TextOf(const std::string& path) const {
-    Engine::GameObject* go = Part(path);
+    Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(gameObject(), path);
     return go ? go->GetComponent<Engine::Text>() : nullptr;
 }
 

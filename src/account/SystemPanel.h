@@ -90,7 +90,6 @@ public:
     void OnShow(const UIDataPtr& data) override;
 
     // ---- parts ----
-    Engine::GameObject* Part(const std::string& path) const;
     Engine::Text* TextOf(const std::string& path) const;
     TableGroup* content() const;
     TableGroup* quality() const;

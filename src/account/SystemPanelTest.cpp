@@ -23,6 +23,7 @@
 #include "testkit/TempDir.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIServices.h"
@@ -88,7 +89,7 @@ protected:
         return t ? t->text() : "<none>";
     }
     static bool Shown(SystemPanel* panel, const char* path) {
-        Engine::GameObject* go = panel->Part(path);
+        Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(panel, path);
         return go && go->activeSelf();
     }
 
@@ -154,22 +155,22 @@ TEST_F(SystemPanelTest, OnTheShippedLayoutEveryControlTakesATapAtItsCentreAndThe
                               "quality/tab0",   "quality/tab2",  "judge_line/tab0",  "judge_line/tab2"};
     for (const char* path : controls) {
         SCOPED_TRACE(path);
-        Engine::GameObject* control = panel->Part(path);
+        Engine::GameObject* control = PanelParts::Find<Engine::GameObject>(panel, path);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(world.HitAt(control), control);
     }
 
     // The template's own tabs are the groups' tabs: a tap on one is the player's choice.
-    ASSERT_TRUE(world.Click(panel->Part("quality/tab0")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(panel, "quality/tab0")));
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 0);
     EXPECT_EQ(Engine::Preferences::GetInt("GRAPHICS_FPS", -1), 30);
-    ASSERT_TRUE(world.Click(panel->Part("judge_line/tab2")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(panel, "judge_line/tab2")));
     EXPECT_EQ(Engine::Preferences::GetInt("JUDGE_LINE", -1), 2);
-    ASSERT_TRUE(world.Click(panel->Part("content/tab1")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(panel, "content/tab1")));
     EXPECT_EQ(panel->content()->activeTable(), 1);
 
     // The name button opens the nickname screen, whose confirm button takes the tap once a name is typed.
-    ASSERT_TRUE(world.Click(panel->Part("name")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(panel, "name")));
     world.StepFrames(2);
     auto* rename = UIMgr::GetPanel<SystemChangeNamePanel>();
     ASSERT_NE(rename, nullptr);
@@ -224,7 +225,7 @@ TEST_F(SystemPanelTest, TheLoginTypeBoxAndTheLogoutButtonFollowTheLoginAndTheCha
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(Shown(panel, "loginTypeObj"), c.icon != nullptr);
         if (c.icon) {
-            EXPECT_EQ(panel->Part("loginTypeObj/loginIcon")->GetComponent<Engine::Image>()->sprite(), c.icon);
+            EXPECT_EQ(PanelParts::Find<Engine::Image>(panel, "loginTypeObj/loginIcon")->sprite(), c.icon);
         }
         EXPECT_EQ(Shown(panel, "login_out"), c.logout);
         Close();

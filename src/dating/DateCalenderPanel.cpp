@@ -56,7 +56,6 @@ TimeObj MonthMoved(const TimeObj& from, int months) {
 
 int DateCalenderPanel::chrId() const { return mData ? mData->chrId : 0; }
 
-Engine::GameObject* DateCalenderPanel::Part(const std::string& path) const { return PanelParts::Find<Engine::GameObject>(gameObject(), path); }
 Engine::Text* DateCalenderPanel::Text(const std::string& path) const { return PanelParts::Get<Engine::Text>(gameObject(), path); }
 
 CalenderDateSlot* DateCalenderPanel::Slot(int index) const {
@@ -87,11 +86,12 @@ void DateCalenderPanel::RegisterUIEvent() {
     Bind("dateBtn", [this] { OnDateClick(); });
     Bind("cancelDateBtn", [this] { OnCancelDateClick(); });
     Bind("topRightRoot/reviewBtn", [this] {
-        SetShown(Part("eventLogRoot"), true);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "eventLogRoot"), true);
         history_.Rebuild(chrId());
         SetMenuShown(false);
     });
-    Bind("eventLogRoot/closeBtn", [this] { SetShown(Part("eventLogRoot"), false); });
+    Bind("eventLogRoot/closeBtn",
+         [this] { SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "eventLogRoot"), false); });
     Bind("topRightRoot/videoBtn", [this] {
         SetMenuShown(false);
         const int chr = chrId();
@@ -101,8 +101,8 @@ void DateCalenderPanel::RegisterUIEvent() {
     Bind("expandMaskBtn", [this] { SetMenuShown(false); });
     Bind("topRightRoot/breakupBtn", [this] {
         SetMenuShown(false);
-        SetShown(Part("breakupStepOne"), true);
-        SetShown(Part("breakupStepTwo"), false);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepOne"), true);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepTwo"), false);
     });
     Bind("backBtn", [this] { CloseSelf(true); });
     subscriptions_.Listen<&DateCalenderPanel::OnDateEventUpdate>(GameSystemEvents::OnDateEventUpdate, this);
@@ -131,10 +131,10 @@ void DateCalenderPanel::OnShow(const UIDataPtr& data) {
     PopulateAllSlot();
     MarkSelectionDay(todayTime);
     ShowEvent();
-    SetShown(Part("eventLogRoot"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "eventLogRoot"), false);
     history_.Rebuild(chr);
-    SetShown(Part("breakupStepOne"), false);
-    SetShown(Part("breakupStepTwo"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepOne"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepTwo"), false);
     UpdateArrows();
     const int cpRp = characterData ? characterData->cp_rp() : 0;
     if (auto* water = PanelParts::Get<Engine::RawImage>(gameObject(), "water"))
@@ -154,8 +154,8 @@ void DateCalenderPanel::ShowYearMonth() {
 }
 
 void DateCalenderPanel::UpdateArrows() {
-    SetShown(Part("left_btn"), !SameMonth(currentTime, firstTime));
-    SetShown(Part("right_btn"), !SameMonth(currentTime, todayTime));
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "left_btn"), !SameMonth(currentTime, firstTime));
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "right_btn"), !SameMonth(currentTime, todayTime));
 }
 
 void DateCalenderPanel::PopulateAllSlot() {
@@ -221,9 +221,9 @@ void DateCalenderPanel::ShowEvent() {
             }
     }
     if (auto* t = Text("event_desc_sv/event_desc")) t->SetText(text);
-    UIChildren::FixLayoutGroup(Part("event_desc_sv"));
-    SetShown(Part("dateBtn"), !booked && later);
-    SetShown(Part("cancelDateBtn"), booked);
+    UIChildren::FixLayoutGroup(PanelParts::Find<Engine::GameObject>(gameObject(), "event_desc_sv"));
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "dateBtn"), !booked && later);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "cancelDateBtn"), booked);
 }
 
 void DateCalenderPanel::OnMonthClick(int months) {
@@ -247,8 +247,8 @@ void DateCalenderPanel::OnDateClick() {
 void DateCalenderPanel::OnCancelDateClick() { CommonDateEvents::RequestCancelDate(chrId()); }
 
 void DateCalenderPanel::SetMenuShown(bool shown) {
-    SetShown(Part("expandMaskBtn"), shown);
-    SetShown(Part("topRightRoot"), shown);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "expandMaskBtn"), shown);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "topRightRoot"), shown);
 }
 
 void DateCalenderPanel::OnDateEventUpdate(int, const EventArgs&) {

@@ -53,7 +53,6 @@ public:
     CalenderDateSlot* Slot(int index) const;
 
     Engine::Text* Text(const std::string& path) const;
-    Engine::GameObject* Part(const std::string& path) const;
 
     Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 

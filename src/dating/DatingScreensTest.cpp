@@ -18,6 +18,7 @@
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "dating/FavouriteDreamCard.h"
 #include "mainscreen/MainScreenPorts.h"
+#include "ui/panels/PanelParts.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,8 @@ TEST_F(DatingScreensPanelTest, TheSweetheartPageShowsTheFavouriteDreamCard) {
         EXPECT_EQ(dreams->asked.back(), kChr);
         EXPECT_EQ(Engine::Find<Engine::Image>(p->gameObject(), "likeBtn")->sprite(),
                   picture ? "dream_icon_favor" : "dream_icon_dislike");
-        EXPECT_EQ(Shown(p->Part("bg1")), picture.has_value());
-        EXPECT_EQ(Shown(p->Part("bg2")), !picture);
+        EXPECT_EQ(Shown(PanelParts::Find<Engine::GameObject>(p, "bg1")), picture.has_value());
+        EXPECT_EQ(Shown(PanelParts::Find<Engine::GameObject>(p, "bg2")), !picture);
         p->CloseSelf(false);
         world.StepFrames(1);
     }
@@ -154,8 +155,8 @@ TEST_F(DatingScreensPanelTest, TheGridStartsOnMonday) {
         }
         // Today is selected; both arrows hidden with the first record in this month.
         EXPECT_EQ(p->selectedIndex, CellOf(p, 10));
-        EXPECT_FALSE(Shown(p->Part("left_btn")));
-        EXPECT_FALSE(Shown(p->Part("right_btn")));
+        EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(p, "left_btn")));
+        EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(p, "right_btn")));
         EXPECT_EQ(p->Text("yearMonth")->text(), c.month == 3 ? "2027/03" : "2027/08");
         p->CloseSelf(false);
         world.StepFrames(1);
@@ -181,8 +182,8 @@ TEST_F(DatingScreensPanelTest, TheSelectedDaysTextAndButtons) {
         // A real tap on the day: its number and icons lie over its button.
         ASSERT_TRUE(world.Click(p->Slot(CellOf(p, c.day))->dayBtn()->gameObject())) << c.day;
         EXPECT_EQ(Desc(p), c.text) << c.day;
-        EXPECT_EQ(Shown(p->Part("dateBtn")), c.dateBtn) << c.day;
-        EXPECT_EQ(Shown(p->Part("cancelDateBtn")), c.cancelBtn) << c.day;
+        EXPECT_EQ(Shown(PanelParts::Find<Engine::GameObject>(p, "dateBtn")), c.dateBtn) << c.day;
+        EXPECT_EQ(Shown(PanelParts::Find<Engine::GameObject>(p, "cancelDateBtn")), c.cancelBtn) << c.day;
         EXPECT_FALSE(p->Slot(CellOf(p, c.day))->dayBtn()->interactable()) << c.day;
     }
     // A memorial and a booked date on one day show both icons.
@@ -195,25 +196,25 @@ TEST_F(DatingScreensPanelTest, TheSelectedDaysTextAndButtons) {
 
     // The invitation of a future day asks for its 00:00; the cancel names the character.
     ASSERT_TRUE(world.Click(p->Slot(CellOf(p, 11))->dayBtn()->gameObject()));
-    ASSERT_TRUE(world.Click(p->Part("dateBtn")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(p, "dateBtn")));
     ASSERT_TRUE(Received(Protocol::PCanDate::Tag, 1));
     EXPECT_EQ(LastCanDate()->event_time(), ServerSeconds(2027, 3, 11));
     ASSERT_TRUE(world.Click(p->Slot(CellOf(p, 12))->dayBtn()->gameObject()));
-    ASSERT_TRUE(world.Click(p->Part("cancelDateBtn")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(p, "cancelDateBtn")));
     EXPECT_TRUE(Received(Protocol::PCancelDateEvent::Tag, 1));
 }
 
 TEST_F(DatingScreensPanelTest, AfterAMonthChangeNothingIsSelectedUntilATap) {
     SetRecords({DateRecord(1, ServerSeconds(2027, 2, 1, 9), 1)});
     DateCalenderPanel* p = OpenCalender();
-    EXPECT_TRUE(Shown(p->Part("left_btn")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "left_btn")));
     p->OnSlotClick(CellOf(p, 11));
-    ASSERT_TRUE(Shown(p->Part("dateBtn")));
+    ASSERT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "dateBtn")));
     Click(p, "left_btn");
     EXPECT_EQ(p->selectedIndex, -1);
     EXPECT_EQ(p->Text("yearMonth")->text(), "2027/02");
-    EXPECT_FALSE(Shown(p->Part("left_btn")));
-    EXPECT_TRUE(Shown(p->Part("right_btn")));
+    EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(p, "left_btn")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "right_btn")));
     // The day's text and buttons stay; the invitation and a push's redraw do nothing.
     EXPECT_EQ(Desc(p), "未来");
     Click(p, "dateBtn");
@@ -234,8 +235,8 @@ TEST_F(DatingScreensPanelTest, APushRedrawsTheSelectedDayAndTheHistory) {
     QEventSystem::SendEvent(GameSystemEvents::OnDateEventUpdate, EventArgs{});
     world.StepFrames(1);
     EXPECT_EQ(Desc(p), "2027/3/11 周四 14点 在公园");
-    EXPECT_TRUE(Shown(p->Part("cancelDateBtn")));
-    EXPECT_FALSE(Shown(p->Part("dateBtn")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "cancelDateBtn")));
+    EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(p, "dateBtn")));
     EXPECT_EQ(p->history().days().size(), 2u);
     EXPECT_TRUE(Shown(p->Slot(CellOf(p, 11))->dateIcon()->gameObject()));
 }

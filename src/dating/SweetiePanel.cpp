@@ -48,10 +48,6 @@ constexpr int kSecondsPerDay = 86'400;
 
 int SweetiePanel::chrId() const { return mData ? mData->chrId : 0; }
 
-Engine::GameObject* SweetiePanel::Part(const std::string& path) const {
-    return PanelParts::Find<Engine::GameObject>(gameObject(), path);
-}
-
 Engine::Text* SweetiePanel::Text(const std::string& name) const {
     return PanelParts::Get<Engine::Text>(gameObject(), name);
 }
@@ -74,22 +70,24 @@ void SweetiePanel::RegisterUIEvent() {
     Bind("videoBtn", [this] { DatingFeature::OpenEncounters(chrId()); });
     Bind("dreamBtn", [this] { Ports::Call(OpenDreamMain{chrId()}); });
     Bind("topRightRoot/historyBtn", [this] { ShowHistory(); });
-    Bind("eventLogRoot/closeBtn", [this] { SetShown(Part("eventLogRoot"), false); });
+    Bind("eventLogRoot/closeBtn",
+         [this] { SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "eventLogRoot"), false); });
     Bind("expandBtn", [this] { SetMenuShown(true); });
     Bind("expandMaskBtn", [this] { SetMenuShown(false); });
     Bind("topRightRoot/breakupBtn", [this] {
         SetMenuShown(false);
-        SetShown(Part("breakupStepOne"), true);
-        SetShown(Part("breakupStepTwo"), false);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepOne"), true);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepTwo"), false);
     });
-    Bind("breakupStepOne/stepOneCancelBtn", [this] { SetShown(Part("breakupStepOne"), false); });
+    Bind("breakupStepOne/stepOneCancelBtn",
+         [this] { SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepOne"), false); });
     Bind("breakupStepOne/stepOneConfirmBtn", [this] {
-        SetShown(Part("breakupStepOne"), false);
-        SetShown(Part("breakupStepTwo"), true);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepOne"), false);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepTwo"), true);
     });
     Bind("breakupStepTwo/stepTwoCancelBtn", [this] {
-        SetShown(Part("breakupStepOne"), false);
-        SetShown(Part("breakupStepTwo"), false);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepOne"), false);
+        SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepTwo"), false);
     });
     Bind("breakupStepTwo/stepTwoConfirmBtn", [this] {
         auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -127,9 +125,9 @@ void SweetiePanel::OnShow(const UIDataPtr& data) {
         t->SetText(DocModel::Instance().GetDocFormatById(kFirstTimeDoc, firstTime.year, firstTime.month, firstTime.day,
                                                          days + 1));
     ShowTodayEvent();
-    SetShown(Part("eventLogRoot"), false);
-    SetShown(Part("breakupStepOne"), false);
-    SetShown(Part("breakupStepTwo"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "eventLogRoot"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepOne"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "breakupStepTwo"), false);
     const int cpRp = characterData ? characterData->cp_rp() : 0;
     if (auto* water = PanelParts::Get<Engine::RawImage>(gameObject(), "water"))
         water->SetUvRect({0, 0.75f - 0.75f * static_cast<float>(cpRp) / 100.f, 1, 1});
@@ -145,8 +143,8 @@ void SweetiePanel::OnShow(const UIDataPtr& data) {
     const std::optional<std::string> favourite = dreams ? dreams->Picture(chr) : std::nullopt;
     DatingViews::SetAtlasSprite(PanelParts::Get<Engine::Image>(gameObject(), "likeBtn"),
                                 favourite ? "dream_icon_favor" : "dream_icon_dislike");
-    SetShown(Part("bg1"), favourite.has_value());
-    SetShown(Part("bg2"), !favourite);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "bg1"), favourite.has_value());
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "bg2"), !favourite);
     if (favourite)
         if (auto* card = PanelParts::Get<Engine::RawImage>(gameObject(), "dreamcard"))
             if (auto texture = TexIconModel::Instance().GetTextureByName(*favourite, "DreamCards"))
@@ -160,11 +158,11 @@ void SweetiePanel::ShowTodayEvent() {
     if (auto* t = Text("event_desc_sv/event_desc"))
         t->SetText(list.empty() ? DocModel::Instance().GetDocContentById(kNothingTodayDoc)
                                 : DateMarkHelp::GetDayDesc(chrId(), list));
-    UIChildren::FixLayoutGroup(Part("event_desc_sv"));
+    UIChildren::FixLayoutGroup(PanelParts::Find<Engine::GameObject>(gameObject(), "event_desc_sv"));
 }
 
 void SweetiePanel::ShowHistory() {
-    SetShown(Part("eventLogRoot"), true);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "eventLogRoot"), true);
     history_.Rebuild(chrId());
     SetMenuShown(false);
 }
@@ -172,8 +170,8 @@ void SweetiePanel::ShowHistory() {
 void SweetiePanel::SetMenuShown(bool shown) {
     DatingViews::SetAtlasSprite(PanelParts::Get<Engine::Image>(gameObject(), "expandBtn"),
                                 shown ? "dream_btn_Expand2" : "dream_btn_Expand");
-    SetShown(Part("expandMaskBtn"), shown);
-    SetShown(Part("topRightRoot"), shown);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "expandMaskBtn"), shown);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "topRightRoot"), shown);
 }
 
 void SweetiePanel::OnDateEventUpdate(int, const EventArgs&) {

@@ -51,7 +51,6 @@ public:
 
     // ---- parts ----
     Engine::Text* Text(const std::string& name) const;
-    Engine::GameObject* Part(const std::string& path) const;
 
 protected:
     void InitUI(const UIDataPtr& data) override;

@@ -15,6 +15,7 @@
 #include "tables/CharacterModel.h"
 #include "tables/GuideActionModel.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelParts.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +125,9 @@ TEST_F(MainCarouselTest, TheStripShowsTheShownCharacterAndItsBadgeContext) {
     });
     MainPanel* main = Open();
     Settle();
-    auto wave = [main] { return main->Part("lover_group/wave")->GetComponent<Engine::RawImage>()->uvRect().y; };
+    auto wave = [main] { return PanelParts::Find<Engine::RawImage>(main, "lover_group/wave")->uvRect().y; };
     EXPECT_FLOAT_EQ(wave(), 0.0f) << "cp_rp 100";
-    EXPECT_EQ(main->Part("resonance_num")->GetComponent<Engine::Text>()->text(), "150");
+    EXPECT_EQ(PanelParts::Find<Engine::Text>(main, "resonance_num")->text(), "150");
     EXPECT_FALSE(Shown(main, "cloth/cloth_lock"));
     ASSERT_TRUE(main->redPointData.context);
     EXPECT_EQ(main->redPointData.context->mainChrId, 1);
@@ -138,7 +139,7 @@ TEST_F(MainCarouselTest, TheStripShowsTheShownCharacterAndItsBadgeContext) {
     world.Step(0.5);
     EXPECT_EQ(main->ShownCharacterId(), 2);
     EXPECT_FLOAT_EQ(wave(), 1.0f) << "cp_rp 0";
-    EXPECT_EQ(main->Part("resonance_num")->GetComponent<Engine::Text>()->text(), "80");
+    EXPECT_EQ(PanelParts::Find<Engine::Text>(main, "resonance_num")->text(), "80");
     EXPECT_TRUE(Shown(main, "cloth/cloth_lock")) << "fashion_state below 100";
     EXPECT_EQ(main->redPointData.context->mainChrId, 2);
     EXPECT_FALSE(updates.empty()) << "the badges are asked again";

@@ -23,6 +23,7 @@
 #include "tables/SPDialogueModel.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/resources/StaticDataManager.h"

@@ -41,6 +41,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIInput.h"
@@ -87,7 +88,7 @@ Engine::Sequence DelayedCall(float seconds, std::function<void()> call, const En
 // ---- stage ----
 
 void MainPanel::BuildStage() {
-    Engine::GameObject* role = Part("role");
+    Engine::GameObject* role = PanelParts::Find<Engine::GameObject>(gameObject(), "role");
     if (!role) return;
     if (auto tpl = Engine::Resources::LoadTemplate(MainRoleContentView::kTemplatePath)) {
         if (Engine::GameObject* stage = Engine::Instantiate(*tpl, role)) {
@@ -133,7 +134,7 @@ void MainPanel::UpdateCharacters() {
     }
     UpdateSlideButtons();
     UpdateCharacterInfo();
-    if (Engine::GameObject* role = Part("role")) {
+    if (Engine::GameObject* role = PanelParts::Find<Engine::GameObject>(gameObject(), "role")) {
         UIInput::AddSwipeLeft(role, this, [this](float d) { OnSwipeLeft(d); });
         UIInput::AddSwipeRight(role, this, [this](float d) { OnSwipeRight(d); });
     }
@@ -236,7 +237,9 @@ void MainPanel::SlideRole(bool isLeft, bool noDelay) {
         ++currentIdx_;
     }
     const float time = noDelay ? 0.01f : SWITCH_CHARACTER_TIME;
-    Engine::RawImage* role = Part("role") ? Part("role")->GetComponent<Engine::RawImage>() : nullptr;
+    Engine::RawImage* role = PanelParts::Find<Engine::GameObject>(gameObject(), "role")
+                                 ? PanelParts::Find<Engine::RawImage>(gameObject(), "role")
+                                 : nullptr;
     Engine::Ref<Engine::RawImage> picture(role);
     auto alpha = [picture] { return picture ? picture->color().a : 1.0f; };
     auto setAlpha = [picture](float a) {
@@ -329,8 +332,8 @@ Engine::Routine MainPanel::SlideToMainCharacter(Engine::Ref<MainPanel> self, int
 
 void MainPanel::UpdateSlideButtons() {
     const int last = static_cast<int>(characterInfos_.size()) - 1;
-    SetShown(Part("slide_left"), currentIdx_ != 0 && last >= 0);
-    SetShown(Part("slide_right"), currentIdx_ < last);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "slide_left"), currentIdx_ != 0 && last >= 0);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "slide_right"), currentIdx_ < last);
 }
 
 // ---- character strip ----
@@ -349,7 +352,9 @@ void MainPanel::UpdateCharacterInfo() {
     const CharacterInfo& info = characterInfos_[static_cast<std::size_t>(currentIdx_)];
     const auto record = RecordOf(chr);
 
-    if (auto* name = Part("name") ? Part("name")->GetComponent<Engine::Image>() : nullptr) {
+    if (auto* name = PanelParts::Find<Engine::GameObject>(gameObject(), "name")
+                         ? PanelParts::Find<Engine::Image>(gameObject(), "name")
+                         : nullptr) {
         if (auto sprite = CharacterExtension::GetCharName(*info.character)) {
             name->SetSprite(sprite->name, sprite->size);
             name->SetNativeSize();
@@ -357,27 +362,34 @@ void MainPanel::UpdateCharacterInfo() {
     }
     const auto encounter = EncounterOf(chr);
     const int state = encounter ? encounter->state() : -1;
-    SetShown(Part("lover_group"), encounter && state >= 0 && record->cp_state() != 0);
-    SetShown(Part("lover_group/lover_state_1"), state == 0 || state == 1);
-    SetShown(Part("lover_group/lover_state_2"), state == 2);
-    SetShown(Part("lover_group/lover_state_3"), state == 3);
-    SetShown(Part("lover_group/lover_bg"), state == 3);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group"),
+             encounter && state >= 0 && record->cp_state() != 0);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_1"), state == 0 || state == 1);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_2"), state == 2);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_3"), state == 3);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_bg"), state == 3);
 
     const bool clothLocked = record->fashion_state() < 100;
-    if (auto* cloth = Part("cloth") ? Part("cloth")->GetComponent<Engine::Image>() : nullptr) {
+    if (auto* cloth = PanelParts::Find<Engine::GameObject>(gameObject(), "cloth")
+                          ? PanelParts::Find<Engine::Image>(gameObject(), "cloth")
+                          : nullptr) {
         const char* spriteName = clothLocked ? "Main_btn_Fashion_gray" : "Main_btn_Fashion";
         AtlasManager* atlas = AtlasManager::Instance();
         auto sprite = atlas ? atlas->GetIconByName(spriteName) : nullptr;
         sprite ? cloth->SetSprite(sprite->name, sprite->size) : cloth->SetSprite(spriteName);
     }
-    SetShown(Part("cloth/cloth_lock"), clothLocked);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "cloth/cloth_lock"), clothLocked);
 
-    if (auto* wave = Part("lover_group/wave") ? Part("lover_group/wave")->GetComponent<Engine::RawImage>() : nullptr) {
+    if (auto* wave = PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/wave")
+                         ? PanelParts::Find<Engine::RawImage>(gameObject(), "lover_group/wave")
+                         : nullptr) {
         Engine::Rect uv = wave->uvRect();
         uv.y = 1.0f - static_cast<float>(record->cp_rp()) / 100.0f;
         wave->SetUvRect(uv);
     }
-    if (auto* rp = Part("resonance_num") ? Part("resonance_num")->GetComponent<Engine::Text>() : nullptr)
+    if (auto* rp = PanelParts::Find<Engine::GameObject>(gameObject(), "resonance_num")
+                       ? PanelParts::Find<Engine::Text>(gameObject(), "resonance_num")
+                       : nullptr)
         rp->SetText(std::to_string(record->rp()));
 
     MainRedPointData context;

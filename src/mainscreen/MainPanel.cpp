@@ -86,12 +86,6 @@ MainPanel::~MainPanel() = default;
 
 void MainPanel::Log(std::string_view text) const { Engine::Log::Info("[ NewMainPanel:] {}", text); }
 
-Engine::GameObject* MainPanel::Part(std::string_view path) const {
-    if (!gameObject()) return nullptr;
-    Engine::Transform* t = gameObject()->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
 MainRoleContentView* MainPanel::role_content() const { return roleContent_.Get(); }
 CommonInfoView* MainPanel::commonInfo() const { return commonInfo_.Get(); }
 
@@ -173,7 +167,7 @@ void MainPanel::BuildParts() {
     menuAnimator_ = menuShow->GetOrAddComponent<Engine::Animator>();
     if (menuAnimator_->controller().empty()) menuAnimator_->SetController(kMenuController);
     SetShown(menuShow, false);
-    SetShown(Part("menu/menu_hide"), true);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), true);
     if (animator_) animator_->SetTrigger("appear");
 }
 
@@ -212,7 +206,7 @@ void MainPanel::InitUI(const UIDataPtr& data) {
     const auto record = PlayerRecord();
     StartCoroutine(SlideToMainCharacter(Engine::Ref<MainPanel>(this), record ? record->main_chr() : 0));
 
-    if (Engine::GameObject* nameBg = Part("name_bg")) {
+    if (Engine::GameObject* nameBg = PanelParts::Find<Engine::GameObject>(gameObject(), "name_bg")) {
         if (Engine::GameObject* efx = UIEffects::AddEffect("Effect_NameAlt", nameBg->transform(), panel_order_)) {
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(efx->transform()))
                 rect->SetAnchoredPosition(Engine::Vector2{0, 0});
@@ -299,18 +293,24 @@ void MainPanel::OnAnimationEvent(std::string_view functionName, const Engine::An
 
 void MainPanel::OpenMenu() {
     if (Engine::Animator* a = menuAnimator_.Get()) a->SetTrigger("show");
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(Part("menu") ? Part("menu")->transform() : nullptr))
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(
+            PanelParts::Find<Engine::GameObject>(gameObject(), "menu")
+                ? PanelParts::Find<Engine::GameObject>(gameObject(), "menu")->transform()
+                : nullptr))
         rect->SetSizeDelta(Engine::Vector2{kMenuOpenWidth, rect->sizeDelta().y});
-    SetShown(Part("menu_show"), true);
-    SetShown(Part("menu/menu_hide"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu_show"), true);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), false);
 }
 
 void MainPanel::CloseMenu() {
     if (Engine::Animator* a = menuAnimator_.Get()) a->SetTrigger("hide");
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(Part("menu") ? Part("menu")->transform() : nullptr))
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(
+            PanelParts::Find<Engine::GameObject>(gameObject(), "menu")
+                ? PanelParts::Find<Engine::GameObject>(gameObject(), "menu")->transform()
+                : nullptr))
         rect->SetSizeDelta(Engine::Vector2{kMenuShutWidth, rect->sizeDelta().y});
-    SetShown(Part("menu_show"), false);
-    SetShown(Part("menu/menu_hide"), true);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu_show"), false);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), true);
 }
 
 // ---- entries ----
@@ -318,7 +318,7 @@ void MainPanel::CloseMenu() {
 void MainPanel::BindEntries() {
     Engine::Ref<MainPanel> self(this);
     auto on = [this](std::string_view path, std::function<void()> action) {
-        if (Engine::GameObject* go = Part(path))
+        if (Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(gameObject(), path))
             UIInput::AddOnClickEvent(go->GetComponent<Engine::Button>(), this, std::move(action), true);
     };
     // Runs `open` through the leave animation.
@@ -424,35 +424,35 @@ void MainPanel::EnterPlayerRoom(int chr) {
 void MainPanel::UpdateFunctionState() {
     const auto record = PlayerRecord();
     if (!record) return;
-    SetShown(Part("deepdiving/cola"), record->had_scan_buff() > 0);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "deepdiving/cola"), record->had_scan_buff() > 0);
 
     const bool figuresLocked = record->garage_kit_state() < 0;
-    if (Engine::GameObject* model = Part("model")) {
+    if (Engine::GameObject* model = PanelParts::Find<Engine::GameObject>(gameObject(), "model")) {
         const char* spriteName = figuresLocked ? "Main_btn_Figure_gray" : "Main_btn_Figure";
         AtlasManager* atlas = AtlasManager::Instance();
         auto sprite = atlas ? atlas->GetIconByName(spriteName) : nullptr;
         if (auto* image = model->GetComponent<Engine::Image>())
             sprite ? image->SetSprite(sprite->name, sprite->size) : image->SetSprite(spriteName);
     }
-    SetShown(Part("model/model_lock"), figuresLocked);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "model/model_lock"), figuresLocked);
 
     const bool shopLocked = record->is_shop_opened() < 1;
-    SetDimmed(Part("shop"), shopLocked);
-    SetDimmed(Part("shop/shop_text"), shopLocked);
-    SetShown(Part("shop/shop_locked"), shopLocked);
+    SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "shop"), shopLocked);
+    SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shop_text"), shopLocked);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shop_locked"), shopLocked);
 
     const bool cleanLocked = record->deep_hypnosis_state() < 0;
-    SetDimmed(Part("clean"), cleanLocked);
-    SetDimmed(Part("clean/clean_text"), cleanLocked);
-    SetShown(Part("clean/clean_locked"), cleanLocked);
+    SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "clean"), cleanLocked);
+    SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "clean/clean_text"), cleanLocked);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "clean/clean_locked"), cleanLocked);
 }
 
 void MainPanel::UpdateActivity() {
-    Engine::GameObject* banner = Part("banner");
+    Engine::GameObject* banner = PanelParts::Find<Engine::GameObject>(gameObject(), "banner");
     if (auto* events = Ports::Get<EventRecords>(); events && banner) {
         if (auto* banners = Ports::Get<MainScreenBanner>()) banners->Fill(banner, events->ActiveIds());
     }
-    if (Engine::GameObject* button = Part("banner/button")) {
+    if (Engine::GameObject* button = PanelParts::Find<Engine::GameObject>(gameObject(), "banner/button")) {
         Engine::Ref<MainPanel> self(this);
         UIInput::AddOnClickEvent(
             button->GetComponent<Engine::Button>(), this,
@@ -463,7 +463,7 @@ void MainPanel::UpdateActivity() {
             true);
     }
 
-    Engine::GameObject* wizard = Part("entries/wizard");
+    Engine::GameObject* wizard = PanelParts::Find<Engine::GameObject>(gameObject(), "entries/wizard");
     if (auto sevenDays = EventRecords::Held(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
         SetShown(wizard, true);
         if (auto* countdown = PanelParts::Get<CountDownView>(wizard, "text_time_wizard")) {
@@ -473,9 +473,11 @@ void MainPanel::UpdateActivity() {
     } else {
         SetShown(wizard, false);
     }
-    SetShown(Part("entries/first_recharge"), EventRecords::StateOf(kFirstRechargeActivity) > 0);
-    SetShown(Part("entries/secret"), EventRecords::StateOf(kSecretActivity) > 0);
-    Engine::GameObject* spring = Part("entries/spring");
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "entries/first_recharge"),
+             EventRecords::StateOf(kFirstRechargeActivity) > 0);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "entries/secret"),
+             EventRecords::StateOf(kSecretActivity) > 0);
+    Engine::GameObject* spring = PanelParts::Find<Engine::GameObject>(gameObject(), "entries/spring");
     SetShown(spring, EventRecords::StateOf(kSpringActivity) > 0);
     if (spring) {
         if (ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, kSpringActivity))
@@ -488,7 +490,8 @@ void MainPanel::UpdateActivity() {
 
 void MainPanel::UpdateTimeLimitPack() {
     auto* offers = Ports::Get<RechargeOffers>();
-    SetShown(Part("recharge/recharge_tag"), offers && offers->ActivityTabAvailable());
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "recharge/recharge_tag"),
+             offers && offers->ActivityTabAvailable());
 
     // The shop's sale tag: strictly inside the banner row's window, for a sale banner.
     bool onSale = false;
@@ -497,9 +500,9 @@ void MainPanel::UpdateTimeLimitPack() {
         const std::int64_t now = TimeManager::ServerTime();
         onSale = row->activeTime < now && now < row->inactiveTime && row->typeSale == 2;
     }
-    SetShown(Part("shop/shopActivityText"), onSale);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shopActivityText"), onSale);
 
-    Engine::GameObject* entry = Part("entries/time_package");
+    Engine::GameObject* entry = PanelParts::Find<Engine::GameObject>(gameObject(), "entries/time_package");
     auto pack = TimeLimitPack();
     if (!pack || pack->state() < 0) {
         SetShown(entry, false);

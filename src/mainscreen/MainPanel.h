@@ -173,8 +173,6 @@ public:
     bool popupChainRunning() const { return static_cast<bool>(popupChain_); }
     // The shown character's id, 0 when the carousel is empty.
     int ShownCharacterId() const;
-    // A part by its path below the panel (nullptr when there is none).
-    Engine::GameObject* Part(std::string_view path) const;
 
 protected:
     void InitUI(const UIDataPtr& data) override;

@@ -15,6 +15,7 @@
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 
@@ -63,13 +64,13 @@ TEST_F(MainPanelTest, LockedFunctionsAreMarkedToastTheirTextAndOpenNothing) {
     Settle();
 
     // The locks as the screen shows them: dimmed pictures and lock marks.
-    EXPECT_FLOAT_EQ(main->Part("shop")->GetComponent<Engine::Image>()->color().a, 0.4f);
-    EXPECT_FLOAT_EQ(main->Part("shop/shop_text")->GetComponent<Engine::Image>()->color().a, 0.4f);
-    EXPECT_FLOAT_EQ(main->Part("clean")->GetComponent<Engine::Image>()->color().a, 0.4f);
+    EXPECT_FLOAT_EQ(PanelParts::Find<Engine::Image>(main, "shop")->color().a, 0.4f);
+    EXPECT_FLOAT_EQ(PanelParts::Find<Engine::Image>(main, "shop/shop_text")->color().a, 0.4f);
+    EXPECT_FLOAT_EQ(PanelParts::Find<Engine::Image>(main, "clean")->color().a, 0.4f);
     for (const char* lock : {"shop/shop_locked", "clean/clean_locked", "model/model_lock", "cloth/cloth_lock"})
         EXPECT_TRUE(Shown(main, lock)) << lock;
-    EXPECT_EQ(main->Part("model")->GetComponent<Engine::Image>()->sprite(), "Main_btn_Figure_gray");
-    EXPECT_EQ(main->Part("cloth")->GetComponent<Engine::Image>()->sprite(), "Main_btn_Fashion_gray");
+    EXPECT_EQ(PanelParts::Find<Engine::Image>(main, "model")->sprite(), "Main_btn_Figure_gray");
+    EXPECT_EQ(PanelParts::Find<Engine::Image>(main, "cloth")->sprite(), "Main_btn_Fashion_gray");
 
     const struct {
         const char* button;
@@ -91,9 +92,9 @@ TEST_F(MainPanelTest, LockedFunctionsAreMarkedToastTheirTextAndOpenNothing) {
     record->set_is_shop_opened(1);
     player->playerInfo = record;
     QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate, EventArgs{record});
-    EXPECT_FLOAT_EQ(main->Part("shop")->GetComponent<Engine::Image>()->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(PanelParts::Find<Engine::Image>(main, "shop")->color().a, 1.0f);
     EXPECT_FALSE(Shown(main, "shop/shop_locked"));
-    EXPECT_EQ(main->Part("model")->GetComponent<Engine::Image>()->sprite(), "Main_btn_Figure");
+    EXPECT_EQ(PanelParts::Find<Engine::Image>(main, "model")->sprite(), "Main_btn_Figure");
     ASSERT_TRUE(world.Press(main->gameObject(), "cloth"));
     world.Step(0.5);
     ASSERT_EQ(Opened(), (std::vector<std::string>{"FashionPanel"}));
@@ -159,7 +160,7 @@ TEST_F(MainPanelTest, EveryEntryTakesATapAtItsCentreAndADragOnTheStageSwipes) {
     }
 
     // The name plate leads to the relationship page of the character shown.
-    ASSERT_TRUE(world.Click(main->Part("name_bg")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(main, "name_bg")));
     world.Step(1);
     ASSERT_EQ(Opened(), (std::vector<std::string>{"RPRewardPanel"}));
     EXPECT_EQ(opened[0].second.chrId, 1);
@@ -180,7 +181,7 @@ TEST_F(MainPanelTest, ADragAcrossTheStageSwitchesTheCharacterAndOpensNothing) {
     Settle();
     ASSERT_EQ(main->ShownCharacterId(), 1);
     Engine::Vector2 centre;
-    ASSERT_TRUE(testkit::TestWorld::ScreenPointOf(main->Part("role"), centre));
+    ASSERT_TRUE(testkit::TestWorld::ScreenPointOf(PanelParts::Find<Engine::GameObject>(main, "role"), centre));
     world.Drag(centre, centre + Engine::Vector2{-300, 0}, 10);
     world.Step(1);
     EXPECT_EQ(main->ShownCharacterId(), 2);
@@ -199,7 +200,8 @@ TEST_F(MainPanelTest, EntriesThatAskFirstLeaveOnlyWhenTheServiceAnswers) {
     answerRequests = false;  // the services never call back (a failed reply)
     MainPanel* main = Open();
     Settle();
-    for (const char* button : {"map", "clean", "entries/wizard", "entries/secret"}) main->Part(button)->SetActive(true);
+    for (const char* button : {"map", "clean", "entries/wizard", "entries/secret"})
+        PanelParts::Find<Engine::GameObject>(main, button)->SetActive(true);
     for (const char* button : {"map", "clean", "entries/wizard", "entries/secret"}) ASSERT_TRUE(world.Press(main->gameObject(), button)) << button;
     world.Step(0.5);
     EXPECT_EQ(Asked(), (std::vector<std::string>{"RequestMainMapData", "RequestGetCardGameInfo", "RequestSeventData",
@@ -287,13 +289,13 @@ TEST_F(MainPanelTest, EventEntriesFollowTheirRecordsAndTheSevenDayEntryHidesAtTh
     EXPECT_TRUE(Shown(main, "entries/first_recharge"));
     EXPECT_FALSE(Shown(main, "entries/secret"));
     EXPECT_TRUE(Shown(main, "entries/spring"));
-    EXPECT_NE(main->Part("entries/spring/RedPoint2"), nullptr);
+    EXPECT_NE(PanelParts::Find<Engine::GameObject>(main, "entries/spring/RedPoint2"), nullptr);
 
     // The badge goes with the server's mark.
     common->redPoints.modules[static_cast<int>(RedPointModuleType::ActivityPoint)]->clear();
     QEventSystem::SendEvent(GameSystemEvents::OnRedpointDataUpdate);
     world.StepFrames(1);
-    EXPECT_EQ(main->Part("entries/spring/RedPoint2"), nullptr);
+    EXPECT_EQ(PanelParts::Find<Engine::GameObject>(main, "entries/spring/RedPoint2"), nullptr);
 
     // A running seven-day event counts down and hides its entry when it is over.
     events[MainPanel::kSevenDaysActivity] = Event(MainPanel::kSevenDaysActivity, 1, 5002);

@@ -24,6 +24,7 @@
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/FetchCardGameInfo.h"
 #include "ui/widgets/OpenCommonJump.h"
@@ -217,7 +218,7 @@ protected:
         return out;
     }
     bool Shown(MainPanel* main, const char* path) {
-        Engine::GameObject* go = main->Part(path);
+        Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(main, path);
         return go && go->activeSelf();
     }
 

@@ -100,22 +100,17 @@ bool GoalCardPanel::IsGoalAllClear() {
 
 int GoalCardPanel::FollowedTaskId() { return Engine::Preferences::GetInt(FollowKey(), 0); }
 
-Engine::GameObject* GoalCardPanel::Part(std::string_view path) const {
-    if (!gameObject()) return nullptr;
-    Engine::Transform* t = gameObject()->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
 Engine::Button* GoalCardPanel::Button(std::string_view path) const {
-    Engine::GameObject* go = Part(path);
+    Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(gameObject(), path);
     return go ? go->GetComponent<Engine::Button>() : nullptr;
 }
 
 CommonInfoView* GoalCardPanel::commonInfo() const { return commonInfo_.Get(); }
 
 GoalCardView* GoalCardPanel::CardOf(int taskId) const {
-    Engine::GameObject* content = Part("content/main/cards/card_content");
-    Engine::GameObject* templ = Part("content/main/cards/card_content/card_temple");
+    Engine::GameObject* content = PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/cards/card_content");
+    Engine::GameObject* templ =
+        PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/cards/card_content/card_temple");
     if (!content) return nullptr;
     for (std::size_t i = 0; i < content->childCount(); ++i) {
         Engine::GameObject* child = content->GetChild(i);
@@ -165,13 +160,14 @@ void GoalCardPanel::InitUI(const UIDataPtr& data) {
             },
             true);
     }
-    if (auto* content = RectOf(Part("content"))) content->SetOffsetMax(Engine::Vector2{content->offsetMax().x, 0});
+    if (auto* content = RectOf(PanelParts::Find<Engine::GameObject>(gameObject(), "content")))
+        content->SetOffsetMax(Engine::Vector2{content->offsetMax().x, 0});
 
-    if (Engine::GameObject* claim = Part("content/main/level_reward")) {
+    if (Engine::GameObject* claim = PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/level_reward")) {
         rewardEffect_ = UIEffects::AddEffect("Effect_TaskCard_Reward", claim->transform(), this);
         if (Engine::GameObject* efx = rewardEffect_.Get()) efx->transform()->SetLocalScale(Engine::Vector3{1.18f, 1, 1});
     }
-    if (Engine::GameObject* cards = Part("content/main/cards")) {
+    if (Engine::GameObject* cards = PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/cards")) {
         upgradeEffect_ = UIEffects::AddEffect("Effect_TaskCard_Upgrade_02", cards->transform(), this);
         if (auto* rect = RectOf(upgradeEffect_.Get())) {
             rect->SetAnchors(Engine::Vector2{0, 0}, Engine::Vector2{1, 1});
@@ -207,7 +203,9 @@ void GoalCardPanel::RegisterUIEvent() {
 void GoalCardPanel::EnterAnimation() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(kOpenSound);
     CommonInfoView* bar = commonInfo_.Get();
-    if (auto* cover = Part("cover") ? Part("cover")->GetComponent<Engine::RawImage>() : nullptr) {
+    if (auto* cover = PanelParts::Find<Engine::GameObject>(gameObject(), "cover")
+                          ? PanelParts::Find<Engine::RawImage>(gameObject(), "cover")
+                          : nullptr) {
         UIBlur::GenerateBlurBackground(cover, false);
         cover->SetColor(Engine::Color{1, 1, 1, 0});
         Engine::Ref<Engine::RawImage> ref(cover);
@@ -219,7 +217,7 @@ void GoalCardPanel::EnterAnimation() {
                                       .SetTarget(cover);
         if (bar) bar->AddAnim(fade);
     }
-    if (Engine::GameObject* main = Part("content/main")) {
+    if (Engine::GameObject* main = PanelParts::Find<Engine::GameObject>(gameObject(), "content/main")) {
         Engine::Transform* t = main->transform();
         const float height = RectOf(main) ? RectOf(main)->sizeDelta().y : 0;
         const Engine::Vector3 at = t->localPosition();
@@ -233,7 +231,9 @@ void GoalCardPanel::EnterAnimation() {
 
 void GoalCardPanel::OnbackClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(kCloseSound);
-    if (auto* cover = Part("cover") ? Part("cover")->GetComponent<Engine::RawImage>() : nullptr) {
+    if (auto* cover = PanelParts::Find<Engine::GameObject>(gameObject(), "cover")
+                          ? PanelParts::Find<Engine::RawImage>(gameObject(), "cover")
+                          : nullptr) {
         cover->SetColor(Engine::Color{1, 1, 1, 1});
         Engine::Ref<Engine::RawImage> ref(cover);
         Engine::Tweens::To([ref] { return ref ? ref->color().a : 0.0f; },
@@ -245,7 +245,7 @@ void GoalCardPanel::OnbackClick() {
     }
     for (UIEffect* effect : gameObject()->GetComponentsInChildren<UIEffect>(false)) effect->gameObject()->SetActive(false);
     Engine::Ref<GoalCardPanel> self(this);
-    Engine::GameObject* main = Part("content/main");
+    Engine::GameObject* main = PanelParts::Find<Engine::GameObject>(gameObject(), "content/main");
     if (!main) {
         CloseSelf(true);
         return;
@@ -292,8 +292,9 @@ void GoalCardPanel::UpdateData(bool newCards) {
     const TaskLevel* row = TaskLevelModel::Instance().GetTaskLevelById(level);
     const std::vector<int> tasks = LevelTasks(level);
 
-    Engine::GameObject* content = Part("content/main/cards/card_content");
-    Engine::GameObject* cardTemplate = Part("content/main/cards/card_content/card_temple");
+    Engine::GameObject* content = PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/cards/card_content");
+    Engine::GameObject* cardTemplate =
+        PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/cards/card_content/card_temple");
     if (!content || !cardTemplate) return;
     for (std::size_t i = content->childCount(); i-- > 0;)
         if (Engine::GameObject* child = content->GetChild(i); child != cardTemplate) Engine::Destroy(child);
@@ -340,9 +341,11 @@ void GoalCardPanel::UpdateData(bool newCards) {
         }
     }
 
-    Engine::GameObject* rewardArea = Part("content/main/level_reward_panel");
-    Engine::GameObject* rewardTemplate = Part("content/main/level_reward_panel/level_reward_temple");
-    Engine::GameObject* tips = Part("content/main/all_completed_tips");
+    Engine::GameObject* rewardArea =
+        PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/level_reward_panel");
+    Engine::GameObject* rewardTemplate =
+        PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/level_reward_panel/level_reward_temple");
+    Engine::GameObject* tips = PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/all_completed_tips");
     const bool lastLevel = row && row->reward == -1;
     levelRewardShown_ = row && !lastLevel;
     SetShown(content, !lastLevel);
@@ -379,9 +382,11 @@ void GoalCardPanel::UpdateData(bool newCards) {
 void GoalCardPanel::FollowTask(int taskId) {
     if (auto record = TaskRecord(taskId); record && record->state() == 0) {
         Engine::Preferences::SetInt(FollowKey(), taskId);
-        if (Engine::GameObject* content = Part("content/main/cards/card_content"))
+        if (Engine::GameObject* content =
+                PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/cards/card_content"))
             for (GoalCardView* card : content->GetComponentsInChildren<GoalCardView>(true))
-                if (card->gameObject() != Part("content/main/cards/card_content/card_temple"))
+                if (card->gameObject() !=
+                    PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/cards/card_content/card_temple"))
                     card->SetStar(card->id == taskId);
     }
     QEventSystem::SendEvent(GameSystemEvents::OnTaskDataUpdate);
@@ -398,7 +403,7 @@ void GoalCardPanel::OnLevelRewardClick() {
     GoalRequests::RequestGetLevelUpReward({}, [self](const RecordPtr& reply) {
         if (GoalCardPanel* p = self.Get()) p->OnReceiveLevelUpReward(reply);
     });
-    SetShown(Part("content/main/back"), true);
+    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "content/main/back"), true);
     if (Engine::Button* claim = Button("content/main/level_reward")) claim->SetInteractable(false);
 }
 

@@ -78,7 +78,6 @@ public:
     Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
     // ---- parts and state ----
-    Engine::GameObject* Part(std::string_view path) const;
     GoalCardView* CardOf(int taskId) const;
     CommonInfoView* commonInfo() const;
     bool levelRewardShown() const { return levelRewardShown_; }

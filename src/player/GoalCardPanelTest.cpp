@@ -30,6 +30,7 @@
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/PopWndManager.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/EntryPortsTestSupport.h"
@@ -109,7 +110,7 @@ protected:
     }
     static bool Shown(Engine::GameObject* go) { return go && go->activeSelf(); }
     static bool ClaimClickable(GoalCardPanel* board) {
-        return board->Part("content/main/level_reward")->GetComponent<Engine::Button>()->IsInteractable();
+        return PanelParts::Find<Engine::Button>(board, "content/main/level_reward")->IsInteractable();
     }
     std::vector<std::string> Toasts() {
         std::vector<std::string> out;
@@ -171,15 +172,15 @@ TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
     EXPECT_TRUE(Shown(open->star()));
     EXPECT_FALSE(Shown(done->star()));
     EXPECT_FALSE(ClaimClickable(board)) << "goal 104 is open";
-    EXPECT_FALSE(Shown(board->Part("content/main/cards/card_content/card_temple")));
+    EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(board, "content/main/cards/card_content/card_temple")));
 
     // The reward row of reward 100: two visible items in the small area.
-    Engine::GameObject* area = board->Part("content/main/level_reward_panel");
+    Engine::GameObject* area = PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel");
     EXPECT_TRUE(Shown(area));
-    EXPECT_NE(board->Part("content/main/level_reward_panel/reward_1"), nullptr);
-    EXPECT_NE(board->Part("content/main/level_reward_panel/reward_2"), nullptr);
+    EXPECT_NE(PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel/reward_1"), nullptr);
+    EXPECT_NE(PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel/reward_2"), nullptr);
     EXPECT_FLOAT_EQ(dynamic_cast<Engine::RectTransform*>(area->transform())->sizeDelta().y, 293);
-    EXPECT_FALSE(Shown(board->Part("content/main/all_completed_tips")));
+    EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(board, "content/main/all_completed_tips")));
 }
 
 TEST_F(GoalCardPanelTest, TheRewardAreaGrowsForThreeItemsAndTheLastLevelShowsItsTips) {
@@ -194,13 +195,17 @@ TEST_F(GoalCardPanelTest, TheRewardAreaGrowsForThreeItemsAndTheLastLevelShowsIts
     for (const auto& c : cases) {
         player->playerInfo->set_level(c.level);
         GoalCardPanel* board = Open();
-        Engine::GameObject* area = board->Part("content/main/level_reward_panel");
+        Engine::GameObject* area = PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel");
         EXPECT_EQ(Shown(area), !c.last) << c.level;
-        EXPECT_EQ(Shown(board->Part("content/main/cards/card_content")), !c.last) << c.level;
-        EXPECT_EQ(Shown(board->Part("content/main/all_completed_tips")), c.last) << c.level;
+        EXPECT_EQ(Shown(PanelParts::Find<Engine::GameObject>(board, "content/main/cards/card_content")), !c.last)
+            << c.level;
+        EXPECT_EQ(Shown(PanelParts::Find<Engine::GameObject>(board, "content/main/all_completed_tips")), c.last)
+            << c.level;
         if (!c.last) {
             EXPECT_FLOAT_EQ(dynamic_cast<Engine::RectTransform*>(area->transform())->sizeDelta().y, c.height) << c.level;
-            EXPECT_EQ(board->Part("content/main/level_reward_panel/reward_999999"), nullptr) << "an item without a row";
+            EXPECT_EQ(PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel/reward_999999"),
+                      nullptr)
+                << "an item without a row";
         }
         UIMgr::ClosePanel<GoalCardPanel>();
         world.StepFrames(2);
@@ -250,8 +255,8 @@ TEST_F(GoalCardPanelTest, OnTheShippedLayoutEveryButtonOfTheBoardTakesATapAtItsC
         {"star of 103", done->btnStar()->gameObject()},
         {"star of 104", open->btnStar()->gameObject()},
         {"jump of 104", open->go_to()},
-        {"claim", board->Part("content/main/level_reward")},
-        {"back", board->Part("content/main/back")},
+        {"claim", PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward")},
+        {"back", PanelParts::Find<Engine::GameObject>(board, "content/main/back")},
     };
     for (const auto& [what, button] : buttons) {
         SCOPED_TRACE(what);
@@ -263,7 +268,7 @@ TEST_F(GoalCardPanelTest, OnTheShippedLayoutEveryButtonOfTheBoardTakesATapAtItsC
     ASSERT_TRUE(world.Click(open->btnStar()->gameObject()));
     EXPECT_EQ(GoalCardPanel::FollowedTaskId(), 104);
     EXPECT_TRUE(Shown(open->star()));
-    ASSERT_TRUE(world.Click(board->Part("content/main")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(board, "content/main")));
     world.Step(1);
     EXPECT_NE(UIMgr::GetPanel<GoalCardPanel>(), nullptr);
 }
@@ -375,15 +380,15 @@ TEST_F(GoalCardPanelTest, ASwipeUpOfMoreThan150PixelsClosesTheBoardExceptDuringA
 
 TEST_F(GoalCardPanelTest, OpeningAndClosingSlideTheBoardAndTheClosingKillsTheBarsTweens) {
     GoalCardPanel* board = Open();
-    auto* cover = board->Part("cover")->GetComponent<Engine::RawImage>();
-    Engine::Transform* main = board->Part("content/main")->transform();
+    auto* cover = PanelParts::Find<Engine::RawImage>(board, "cover");
+    Engine::Transform* main = PanelParts::Find<Engine::GameObject>(board, "content/main")->transform();
     EXPECT_GT(main->localPosition().y, 0) << "above the screen";
     EXPECT_FLOAT_EQ(cover->color().a, 0.0f);
     world.Step(0.6);
     EXPECT_FLOAT_EQ(main->localPosition().y, 0.0f);
     EXPECT_FLOAT_EQ(cover->color().a, 1.0f);
 
-    ASSERT_TRUE(world.Click(board->Part("content/main/back")));
+    ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(board, "content/main/back")));
     world.Step(0.25);
     EXPECT_NE(UIMgr::GetPanel<GoalCardPanel>(), nullptr) << "still sliding away";
     world.Step(0.4);

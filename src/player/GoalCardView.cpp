@@ -27,20 +27,20 @@ void GoalCardView::RegisterType() {
     if (!Engine::ComponentTypes::Has(kTypeName)) Engine::ComponentTypes::Add<GoalCardView>(kTypeName);
 }
 
-Engine::GameObject* GoalCardView::Part(const char* path) const {
-    Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(gameObject(), path);
-    if (go && !dynamic_cast<Engine::RectTransform*>(go->transform())) go->AddComponent<Engine::RectTransform>();
-    return go;
+Engine::GameObject* GoalCardView::star() const {
+    return PanelParts::Get<Engine::GameObject>(gameObject(), "btnStar/star");
 }
-
-Engine::GameObject* GoalCardView::star() const { return Part("btnStar/star"); }
-Engine::GameObject* GoalCardView::go_to() const { return Part("go_to"); }
-Engine::GameObject* GoalCardView::completed() const { return Part("completed"); }
-Engine::GameObject* GoalCardView::unfinish() const { return Part("unfinish"); }
-Engine::Image* GoalCardView::bg() const { return Part("bg")->GetOrAddComponent<Engine::Image>(); }
-Engine::Text* GoalCardView::detail() const { return Part("detail")->GetOrAddComponent<Engine::Text>(); }
-Engine::Image* GoalCardView::role() const { return Part("role")->GetOrAddComponent<Engine::Image>(); }
-Engine::Button* GoalCardView::btnStar() const { return Part("btnStar")->GetOrAddComponent<Engine::Button>(); }
+Engine::GameObject* GoalCardView::go_to() const { return PanelParts::Get<Engine::GameObject>(gameObject(), "go_to"); }
+Engine::GameObject* GoalCardView::completed() const {
+    return PanelParts::Get<Engine::GameObject>(gameObject(), "completed");
+}
+Engine::GameObject* GoalCardView::unfinish() const {
+    return PanelParts::Get<Engine::GameObject>(gameObject(), "unfinish");
+}
+Engine::Image* GoalCardView::bg() const { return PanelParts::Get<Engine::Image>(gameObject(), "bg"); }
+Engine::Text* GoalCardView::detail() const { return PanelParts::Get<Engine::Text>(gameObject(), "detail"); }
+Engine::Image* GoalCardView::role() const { return PanelParts::Get<Engine::Image>(gameObject(), "role"); }
+Engine::Button* GoalCardView::btnStar() const { return PanelParts::Get<Engine::Button>(gameObject(), "btnStar"); }
 
 void GoalCardView::SetStar(bool shown) {
     if (Engine::GameObject* s = star(); s->activeSelf() != shown) s->SetActive(shown);

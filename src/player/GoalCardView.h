@@ -45,9 +45,6 @@ public:
 
 protected:
     bool WantsFrameUpdates() const override { return false; }
-
-private:
-    Engine::GameObject* Part(const char* path) const;
 };
 
 }  // namespace Norvane

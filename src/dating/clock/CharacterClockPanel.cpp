@@ -51,10 +51,6 @@ constexpr const char* kPages[] = {"pages/settingPage", "pages/selfRecord", "page
 
 }  // namespace
 
-Engine::GameObject* CharacterClockPanel::Part(const std::string& path) const {
-    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
-}
-
 void CharacterClockPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<CharacterClockPanelData>(data);
     if (!mData) mData = std::make_shared<CharacterClockPanelData>();
@@ -64,11 +60,14 @@ void CharacterClockPanel::InitUI(const UIDataPtr& data) {
                                                       [self] {
                                                           if (CharacterClockPanel* p = self.Get()) p->OnBack();
                                                       }),
-                                     Part("topRoot")->transform());
+                                     PanelParts::Get<Engine::GameObject>(gameObject(), "topRoot")->transform());
     UIBlur::GenerateBlurBackground(PanelParts::Get<Engine::Button>(gameObject(), "cover"), false);
-    if (Engine::Transform* pages = Part("pages/settingPage")->transform()->parent()) pages->gameObject()->SetActive(true);
-    hourWheel_ = ClockViews::Wheel(Part("pages/settingPage/hourWheel"));
-    minuteWheel_ = ClockViews::Wheel(Part("pages/settingPage/minuteWheel"));
+    if (Engine::Transform* pages =
+            PanelParts::Get<Engine::GameObject>(gameObject(), "pages/settingPage")->transform()->parent())
+        pages->gameObject()->SetActive(true);
+    hourWheel_ = ClockViews::Wheel(PanelParts::Get<Engine::GameObject>(gameObject(), "pages/settingPage/hourWheel"));
+    minuteWheel_ =
+        ClockViews::Wheel(PanelParts::Get<Engine::GameObject>(gameObject(), "pages/settingPage/minuteWheel"));
     hourWheel_->Init(0, 23, 0, [self](int v) {
         if (CharacterClockPanel* p = self.Get()) p->OnTimeValueChanged(v);
     });
@@ -82,11 +81,12 @@ void CharacterClockPanel::InitUI(const UIDataPtr& data) {
     characterData = CharacterModel::Instance().GetCharacterById(mData->character);
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     characterInfo = player ? player->GetCharacterInfoById(mData->character) : nullptr;
-    ringTabs_ = ClockViews::Tabs(Part("pages/settingPage/ringTabs"), 3);
+    ringTabs_ = ClockViews::Tabs(PanelParts::Get<Engine::GameObject>(gameObject(), "pages/settingPage/ringTabs"), 3);
     ringTabs_->InitChild(0, [self](int i) {
         if (CharacterClockPanel* p = self.Get()) p->OnRingTabsClick(i);
     });
-    repeatTabs_ = ClockViews::Tabs(Part("pages/settingPage/repeatTabs"), 2);
+    repeatTabs_ =
+        ClockViews::Tabs(PanelParts::Get<Engine::GameObject>(gameObject(), "pages/settingPage/repeatTabs"), 2);
     repeatTabs_->InitChild(0, [self](int i) {
         if (CharacterClockPanel* p = self.Get()) p->OnRepeatClick(i);
     });
@@ -94,7 +94,7 @@ void CharacterClockPanel::InitUI(const UIDataPtr& data) {
         if (AtlasManager* atlas = AtlasManager::Instance())
             if (auto sprite = atlas->GetIconById(characterData->resHead))
                 PanelParts::Get<Engine::Image>(gameObject(), "head")->SetSprite(sprite->name, sprite->size);
-    SetShown(Part("pages/settingPage/ringList/ringTemplate"), false);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "pages/settingPage/ringList/ringTemplate"), false);
     UpdateInfo();
 }
 
@@ -120,7 +120,8 @@ void CharacterClockPanel::OnShow(const UIDataPtr& data) {
 void CharacterClockPanel::OnApplicationPause(bool) { ClockManager::StopClockSound(); }
 
 void CharacterClockPanel::ShowPage(const char* page) {
-    for (const char* p : kPages) SetShown(Part(p), std::string_view(p) == page);
+    for (const char* p : kPages)
+        SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), p), std::string_view(p) == page);
 }
 
 void CharacterClockPanel::UpdateInfo() {
@@ -183,7 +184,7 @@ void CharacterClockPanel::OnRingTabsClick(int index) {
     auto it = rings.find(group);
     const std::vector<const ClockRing*> none;
     const auto& list = it != rings.end() ? it->second : none;
-    SetShown(Part("pages/settingPage/no_ring"), list.empty());
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "pages/settingPage/no_ring"), list.empty());
     ringBtns.clear();
     const bool isLover = characterInfo && characterInfo->cp_state() == 1;
     auto* templ = PanelParts::Get<CharacterClockRingView>(gameObject(), "pages/settingPage/ringList/ringTemplate");

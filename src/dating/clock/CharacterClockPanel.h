@@ -63,7 +63,6 @@ public:
     std::vector<int> unlockRingIds;
     int playingId = -1;
 
-    Engine::GameObject* Part(const std::string& path) const;
     const CharacterClockPanelData* data() const { return mData.get(); }
 
 protected:

@@ -13,6 +13,7 @@
 #include "tables/DocModel.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/widgets/NumberWheel.h"
 #include "ui/widgets/TableGroup.h"
 
@@ -67,14 +68,14 @@ TEST_F(CharacterClockPanelTest, AnotherCharactersAlarmCanBeCancelledForANewOne) 
     ClockManager::Instance().AddClock(Alarm(7, 0, true));
     CharacterClockPanel* p = Open(2);
     EXPECT_EQ(Text(p, "headText"), "别人的2");
-    EXPECT_TRUE(p->Part("pages/otherRecord")->activeSelf());
-    EXPECT_FALSE(p->Part("pages/settingPage")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(p, "pages/otherRecord")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(p, "pages/settingPage")->activeSelf());
     Press(p, "pages/otherRecord/cancel_other_record");
     EXPECT_FALSE(ClockManager::Instance().GetClock());
     EXPECT_FALSE(HostCalls("removeNotification").empty());
     EXPECT_TRUE(Has(Toasts(), "已取消"));
     EXPECT_EQ(Text(p, "headText"), "新闹钟2");
-    EXPECT_TRUE(p->Part("pages/settingPage")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(p, "pages/settingPage")->activeSelf());
     ASSERT_TRUE(p->setting);
     EXPECT_EQ(p->setting->charId, 2);
     EXPECT_EQ(p->setting->sound, -1);
@@ -92,7 +93,7 @@ TEST_F(CharacterClockPanelTest, TheOwnAlarmShowsItsTimeAndReopensOnItsTabsWithou
     EXPECT_EQ(Text(p, "pages/selfRecord/ringName"), "恋人");
     EXPECT_EQ(Text(p, "pages/selfRecord/repeat"), "开启");
     Press(p, "pages/selfRecord/change_self_clock");
-    EXPECT_TRUE(p->Part("pages/settingPage")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(p, "pages/settingPage")->activeSelf());
     EXPECT_EQ(Engine::Find<TableGroup>(p->gameObject(), "pages/settingPage/ringTabs")->activeTable(), 2);
     EXPECT_EQ(Engine::Find<TableGroup>(p->gameObject(), "pages/settingPage/repeatTabs")->activeTable(), 0);
     world.Step(0.6);
@@ -123,7 +124,7 @@ TEST_F(CharacterClockPanelTest, RingsArePreviewedAndALoverOnlyRingNeedsTheLover)
     EXPECT_FALSE(p->ringBtns[0]->button->interactable());
     Engine::Find<TableGroup>(p->gameObject(), "pages/settingPage/ringTabs")->OnTableClick(1);
     EXPECT_TRUE(p->ringBtns.empty());
-    EXPECT_TRUE(p->Part("pages/settingPage/no_ring")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(p, "pages/settingPage/no_ring")->activeSelf());
 }
 
 TEST_F(CharacterClockPanelTest, SavingNeedsARingThenReportsStoresAndConfirms) {

@@ -32,10 +32,6 @@ namespace Norvane {
 
 using DatingViews::SetShown;
 
-Engine::GameObject* RingPanel::Part(const std::string& path) const {
-    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
-}
-
 void RingPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<RingPanelData>(data);
     if (!mData) mData = std::make_shared<RingPanelData>();
@@ -44,13 +40,13 @@ void RingPanel::InitUI(const UIDataPtr& data) {
                                                       [self] {
                                                           if (RingPanel* p = self.Get()) p->OnBack();
                                                       }),
-                                     Part("topRoot")->transform());
+                                     PanelParts::Get<Engine::GameObject>(gameObject(), "topRoot")->transform());
     UIBlur::GenerateBlurBackground(PanelParts::Get<Engine::Button>(gameObject(), "cover"), false);
     characterData = CharacterModel::Instance().GetCharacterById(mData->character);
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     characterInfo = player ? player->GetCharacterInfoById(mData->character) : nullptr;
-    SetShown(Part("ringList/ringTemplate"), false);
-    TableGroup* tabs = ClockViews::Tabs(Part("tag_group"), 3);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "ringList/ringTemplate"), false);
+    TableGroup* tabs = ClockViews::Tabs(PanelParts::Get<Engine::GameObject>(gameObject(), "tag_group"), 3);
     tabs->InitChild(0, [self](int i) {
         if (RingPanel* p = self.Get()) p->OnTableClick(i);
     });
@@ -74,7 +70,7 @@ void RingPanel::OnTableClick(int idx) {
     for (const ClockRing* ring : ClockRingModel::Instance().GetClockRingByCharacterAndType(mData->character, idx + 1))
         if (std::find(mData->unlocked.begin(), mData->unlocked.end(), ring->id) != mData->unlocked.end())
             list.push_back(ring);
-    SetShown(Part("no_ring"), list.empty());
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "no_ring"), list.empty());
     rows.clear();
     const bool isLover = characterInfo && characterInfo->cp_state() == 1;
     auto* templ = PanelParts::Get<CharacterClockRingView>(gameObject(), "ringList/ringTemplate");

@@ -32,8 +32,6 @@ public:
     int playingId = -1;
     std::vector<Engine::Ref<CharacterClockRingView>> rows;
 
-    Engine::GameObject* Part(const std::string& path) const;
-
 protected:
     void InitUI(const UIDataPtr& data) override;
     void RegisterUIEvent() override;

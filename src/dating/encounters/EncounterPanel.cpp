@@ -63,10 +63,6 @@ int ItemCount(int itemId) {
 
 int EncounterPanel::GetCharacterId() const { return mData ? mData->chr : 0; }
 
-Engine::GameObject* EncounterPanel::Part(const std::string& path) const {
-    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
-}
-
 int EncounterPanel::ChapterState(int chapterId) const {
     return CommonEncounters::GetEncounterChapterData(GetCharacterId(), chapterId)->state();
 }
@@ -79,7 +75,8 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
     chapterReferences_.clear();
     for (int i = 0; i < kSlots; ++i) {
         links_.emplace_back(PanelParts::Get<Engine::Animator>(gameObject(), "links/link" + std::to_string(i)));
-        chapterReferences_.emplace_back(Part("chapterAnchors/anchor" + std::to_string(i)));
+        chapterReferences_.emplace_back(
+            PanelParts::Get<Engine::GameObject>(gameObject(), "chapterAnchors/anchor" + std::to_string(i)));
     }
     // Nested effect canvases stay above the screen.
     if (auto* own = gameObject()->GetComponent<Engine::Canvas>())
@@ -91,17 +88,18 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
             link->gameObject()->SetActive(false);
             link->gameObject()->SetActive(true);
         }
-    Engine::GameObject* templ = Part("chapterTemplate");
+    Engine::GameObject* templ = PanelParts::Get<Engine::GameObject>(gameObject(), "chapterTemplate");
     for (const char* effect : {"Effect_Dream_Unlock", "Effect_Dream_Lock"})
         if (Engine::GameObject* e = UIEffects::AddEffect(effect, templ->transform(), this)) e->SetActive(false);
-    if (Engine::Transform* confirmParent = Part("confirmRoot/confirmBtn")->transform()->parent())
+    if (Engine::Transform* confirmParent =
+            PanelParts::Get<Engine::GameObject>(gameObject(), "confirmRoot/confirmBtn")->transform()->parent())
         UIEffects::AddEffect("Effect_BG_Dream", confirmParent, this);
     Engine::Ref<EncounterPanel> self(this);
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly,
                                                       [self] {
                                                           if (EncounterPanel* p = self.Get()) p->OnBack();
                                                       }),
-                                     Part("topRoot")->transform());
+                                     PanelParts::Get<Engine::GameObject>(gameObject(), "topRoot")->transform());
 
     auto* title = PanelParts::Get<Engine::Image>(gameObject(), "title");
     if (chr >= 1 && chr <= 4) {
@@ -116,8 +114,8 @@ void EncounterPanel::InitUI(const UIDataPtr& data) {
         ->SetTexture("Textures/Texture/Character/encounter_img_Drawing0" + std::to_string(chr));
     DatingViews::SetAtlasSprite(PanelParts::Get<Engine::Image>(gameObject(), "steps/step1Caption"),
                                 chr == 1 || chr == 2 ? "encounter_img_txt" : "encounter_img_txt2");
-    SetShown(Part("bubble"), false);
-    SetShown(Part("confirmRoot/confirmTips"), false);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "bubble"), false);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "confirmRoot/confirmTips"), false);
     SetShown(templ, false);
     UpdateChapter();
     UpdataOther();
@@ -212,23 +210,23 @@ void EncounterPanel::UpdataOther() {
         if (state >= 1) speech = row->charText;
         if (row->type == EncounterModel::kSceneType) {
             for (const char* step : {"steps/step1", "steps/step1Caption", "steps/step2", "steps/step3"})
-                SetShown(Part(step), false);
+                SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), step), false);
             const bool first = ChapterState(chr * 100 + 4) == kCompleted;
             const bool second = ChapterState(chr * 100 + 5) == kCompleted;
             const bool third = ChapterState(chr * 100 + 6) == kCompleted;
             if (third) {
-                SetShown(Part("steps/step3"), true);
+                SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "steps/step3"), true);
             } else if (second) {
-                SetShown(Part("steps/step2"), true);
+                SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "steps/step2"), true);
             } else {
-                SetShown(Part("steps/step1"), true);
-                SetShown(Part("steps/step1Caption"), first);
+                SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "steps/step1"), true);
+                SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "steps/step1Caption"), first);
             }
         } else if (row->type == EncounterModel::kResultType) {
-            SetShown(Part("resultBtn"), state != 0);
-            SetShown(Part("resultLabel"), state == kCompleted);
-            SetShown(Part("resultDate"), state == kCompleted);
-            SetShown(Part("resultNotYet"), state != kCompleted);
+            SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "resultBtn"), state != 0);
+            SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "resultLabel"), state == kCompleted);
+            SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "resultDate"), state == kCompleted);
+            SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "resultNotYet"), state != kCompleted);
         }
     }
     PanelParts::Get<Engine::Text>(gameObject(), "bubble/text")->SetText(speech);
@@ -299,12 +297,12 @@ void EncounterPanel::OnresultClick() {
 void EncounterPanel::OncharacterClick() { ShowForAWhile("bubble"); }
 
 void EncounterPanel::ShowForAWhile(const std::string& path) {
-    SetShown(Part(path), true);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), path), true);
     Engine::Ref<EncounterPanel> self(this);
     Engine::Delay(
         kTipsSeconds,
         [self, path] {
-            if (EncounterPanel* p = self.Get()) SetShown(p->Part(path), false);
+            if (EncounterPanel* p = self.Get()) SetShown(PanelParts::Get<Engine::GameObject>(p, path), false);
         },
         Engine::DelayOptions().Unscaled().Target(this));
 }

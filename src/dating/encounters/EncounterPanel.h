@@ -56,7 +56,6 @@ public:
     bool HandleGuideStart(const GuideAction* action) override;
     Engine::RectTransform* HandleGuideUIData(const GuideAction* action, const std::string& uidata) override;
 
-    Engine::GameObject* Part(const std::string& path) const;
     const std::map<int, Engine::Ref<EncounterChapterView>>& chapterViews() const { return chapterViews_; }
     EncounterChapterView* curView() const { return curView_.Get(); }
 

@@ -25,6 +25,7 @@
 #include "protocol/SprotoType/PUpdateEncounterChapterData.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "tables/GuideActionModel.h"
+#include "ui/panels/PanelParts.h"
 
 #include <gtest/gtest.h>
 
@@ -202,13 +203,13 @@ TEST_F(EncounterPanelTest, TheConfirmButtonWaitsForTheChaptersThenForTheItem) {
     SetRecord({{101, 2}, {102, 2}, {103, 2}, {104, 1}});
     EncounterPanel* p = Open();
     Press(p, "confirmRoot/confirmBtn");
-    EXPECT_TRUE(Shown(p->Part("confirmRoot/confirmTips")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "confirmRoot/confirmTips")));
     EXPECT_EQ(Engine::Find<Engine::Text>(p->gameObject(), "confirmRoot/confirmTips/text")->text(),
               "与沈川成为恋人\n     寻觅梦中的他，共度甜蜜约会");
     world.Step(1.9);
-    EXPECT_TRUE(Shown(p->Part("confirmRoot/confirmTips")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "confirmRoot/confirmTips")));
     world.Step(0.2);
-    EXPECT_FALSE(Shown(p->Part("confirmRoot/confirmTips")));
+    EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(p, "confirmRoot/confirmTips")));
     EXPECT_EQ(Panel(), nullptr);
     p->CloseSelf(false);
     world.StepFrames(2);
@@ -241,12 +242,12 @@ TEST_F(EncounterPanelTest, TheResultShowsTheDateTheCoupleFormedWithoutLeadingZer
     SetRecord({{101, 2}, {102, 2}, {103, 2}, {104, 2}, {105, 2}, {106, 2}},
               TimeManager::ConvertDateTimeInt(*DateTime::FromCivil(2019, 5, 1, 9)));
     EncounterPanel* p = Open();
-    EXPECT_TRUE(Shown(p->Part("resultBtn")));
-    EXPECT_TRUE(Shown(p->Part("resultDate")));
-    EXPECT_FALSE(Shown(p->Part("resultNotYet")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "resultBtn")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "resultDate")));
+    EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(p, "resultNotYet")));
     EXPECT_EQ(Engine::Find<Engine::Text>(p->gameObject(), "resultDate")->text(), "2019/5/1");
-    EXPECT_TRUE(Shown(p->Part("steps/step3")));
-    EXPECT_FALSE(Shown(p->Part("steps/step1")));
+    EXPECT_TRUE(Shown(PanelParts::Find<Engine::GameObject>(p, "steps/step3")));
+    EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(p, "steps/step1")));
     Press(p, "resultBtn");
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->mData->m_SPDialogMsgBody.Id, 106);

@@ -65,15 +65,11 @@ int Rows(int entries) {
 
 int GivingPresentsPanel::chrId() const { return mData ? mData->chrId : 0; }
 
-Engine::GameObject* GivingPresentsPanel::Part(const std::string& path) const {
-    return PanelParts::Get<Engine::GameObject>(gameObject(), path);
-}
-
 void GivingPresentsPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<GivingPresentsPanelData>(data);
     if (!mData) mData = std::make_shared<GivingPresentsPanelData>();
-    menuRoot_ = Rect(Part("menuRoot"));
-    giftPanel_ = Rect(Part("giftItemPanelRoot/giftItemPanel"));
+    menuRoot_ = Rect(PanelParts::Get<Engine::GameObject>(gameObject(), "menuRoot"));
+    giftPanel_ = Rect(PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot/giftItemPanel"));
     panelBackBtn_ = PanelParts::Get<Engine::Button>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftItemPanelBackBtn");
     giftList_ = PanelParts::Get<Engine::LoopListView>(gameObject(), "giftItemPanelRoot/giftItemPanel/giftList");
     BuildRowTemplate();
@@ -125,7 +121,7 @@ void GivingPresentsPanel::OnShow(const UIDataPtr& data) {
     auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     characterData = player ? player->GetCharacterInfoById(chrId()) : nullptr;
     if (menuRoot_) menuRoot_->SetAnchoredPosition({0, menuRoot_->anchoredPosition().y});
-    SetShown(Part("giftItemPanelRoot"), false);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot"), false);
 }
 
 void GivingPresentsPanel::ClearUIComponents() {
@@ -177,7 +173,7 @@ void GivingPresentsPanel::OnGiftItemClick(int index, const std::any& clickData) 
 void GivingPresentsPanel::UpdateGiftItemList() {
     const int n = static_cast<int>(giftItems.size());
     SetBagViewListCount(Rows(n), true);
-    SetShown(Part("giftItemPanelRoot/giftItemPanel/noGiftTips"), n == 0);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot/giftItemPanel/noGiftTips"), n == 0);
 }
 
 void GivingPresentsPanel::SetBagViewListCount(int count, bool repos) {
@@ -198,7 +194,8 @@ void GivingPresentsPanel::UpdateGiftItemDetail() {
         row = ItemModel::Instance().GetItemByIdFast(giftItems[static_cast<std::size_t>(ChooseItemIdx)]->item_id());
     name->SetText(row ? row->name : std::string());
     desc->SetText(row ? row->desc : std::string());
-    SetShown(Part("giftItemPanelRoot/giftItemPanel/sendGiftBtn"), row != nullptr);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot/giftItemPanel/sendGiftBtn"),
+             row != nullptr);
 }
 
 void GivingPresentsPanel::OnGivingPresentsBtnClick() {
@@ -223,7 +220,7 @@ void GivingPresentsPanel::ShowMenuPanel() {
 }
 
 void GivingPresentsPanel::ShowGivingPresentsPanel() {
-    SetShown(Part("giftItemPanelRoot"), true);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot"), true);
     if (giftPanel_) {
         giftPanel_->SetAnchoredPosition({giftPanel_->anchoredPosition().x, kPanelHiddenY});
         Engine::UiTweens::AnchorPos(giftPanel_, {giftPanel_->anchoredPosition().x, 0}, kSlideSeconds).SetTarget(this);
@@ -234,7 +231,7 @@ void GivingPresentsPanel::ShowGivingPresentsPanel() {
     giftItems = items ? items->GetGiftItems() : std::vector<std::shared_ptr<SprotoType::ItemData>>{};
     UpdateGiftItemList();
     UpdateGiftItemDetail();
-    SetShown(Part("giftItemPanelRoot/wrapGift"), false);
+    SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot/wrapGift"), false);
 }
 
 void GivingPresentsPanel::HideGivingPresentsPanel() {
@@ -243,7 +240,8 @@ void GivingPresentsPanel::HideGivingPresentsPanel() {
     Engine::UiTweens::AnchorPos(giftPanel_, {giftPanel_->anchoredPosition().x, kPanelHiddenY}, kSlideSeconds)
         .SetTarget(this)
         .OnComplete([self] {
-            if (GivingPresentsPanel* p = self.Get()) SetShown(p->Part("giftItemPanelRoot"), false);
+            if (GivingPresentsPanel* p = self.Get())
+                SetShown(PanelParts::Get<Engine::GameObject>(p, "giftItemPanelRoot"), false);
         });
 }
 
@@ -308,7 +306,7 @@ void GivingPresentsPanel::OnGiftSent(const RecordPtr& reply) {
 }
 
 void GivingPresentsPanel::DoGivingPresents(std::function<void()> callback) {
-    Engine::GameObject* box = Part("giftItemPanelRoot/wrapGift");
+    Engine::GameObject* box = PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot/wrapGift");
     auto* line1 = PanelParts::Get<Engine::Image>(box, "boxline1");
     auto* line2 = PanelParts::Get<Engine::Image>(box, "boxline2");
     for (Engine::Image* line : {line1, line2}) {
@@ -327,7 +325,7 @@ void GivingPresentsPanel::DoGivingPresents(std::function<void()> callback) {
     seq.AppendCallback([self] {
         GivingPresentsPanel* p = self.Get();
         if (!p) return;
-        SetShown(p->Part("giftItemPanelRoot/wrapGift"), false);
+        SetShown(PanelParts::Get<Engine::GameObject>(p, "giftItemPanelRoot/wrapGift"), false);
         auto fade = std::make_shared<SpecialEffectPanelData>();
         fade->color = Engine::Color{0, 0, 0, 1};
         fade->autoClose = true;

@@ -68,7 +68,6 @@ public:
     int ChooseItemIdx = -1;
     Engine::Ref<Engine::Transform> clickTransform;
 
-    Engine::GameObject* Part(const std::string& path) const;
     Engine::LoopListView* giftList() const { return giftList_; }
 
 protected:

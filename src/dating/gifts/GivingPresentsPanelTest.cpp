@@ -22,6 +22,7 @@
 #include "tables/ItemModel.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelParts.h"
 
 #include <gtest/gtest.h>
 
@@ -160,15 +161,19 @@ TEST_F(GivingPresentsPanelTest, TheGridHoldsFourGiftsARowAndAnEmptyBagShowsItsTi
         SetBag(c.bag);
         GivingPresentsPanel* panel = Open();
         ASSERT_NE(panel, nullptr);
-        EXPECT_FALSE(panel->Part("giftItemPanelRoot")->activeSelf());
+        EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot")->activeSelf());
         Press("menuRoot/givingPresentsBtn");
         world.Step(0.5);
-        EXPECT_TRUE(panel->Part("giftItemPanelRoot")->activeSelf());
+        EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot")->activeSelf());
         EXPECT_EQ(panel->giftItems.size(), c.bag.size() - 1) << "the key is no gift";
         EXPECT_EQ(panel->giftList()->itemCount(), c.rows);
         EXPECT_EQ(VisibleCells(), c.cells);
-        EXPECT_EQ(panel->Part("giftItemPanelRoot/giftItemPanel/noGiftTips")->activeSelf(), c.tips);
-        EXPECT_FALSE(panel->Part("giftItemPanelRoot/giftItemPanel/sendGiftBtn")->activeSelf()) << "nothing chosen";
+        EXPECT_EQ(
+            PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot/giftItemPanel/noGiftTips")->activeSelf(),
+            c.tips);
+        EXPECT_FALSE(
+            PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot/giftItemPanel/sendGiftBtn")->activeSelf())
+            << "nothing chosen";
         panel->CloseSelf(false);
         world.StepFrames(2);
     }
@@ -207,7 +212,7 @@ TEST_F(GivingPresentsPanelTest, AnAcceptedGiftIsWrappedThenItsItemsShowAndTheScr
     ASSERT_TRUE(world.StepUntil([&] { return !back->interactable(); }, 5));
     // The slide, then the box: the back button stays off throughout.
     world.Step(2.0);
-    EXPECT_TRUE(panel->Part("giftItemPanelRoot/wrapGift")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot/wrapGift")->activeSelf());
     EXPECT_FALSE(back->interactable());
     EXPECT_EQ(closedCalls, 0);
     ASSERT_TRUE(world.StepUntil([&] { return Panel() == nullptr; }, 6));
@@ -229,17 +234,17 @@ TEST_F(GivingPresentsPanelTest, ARefusedGiftKeepsThePanelAndTheCooldownKeepsTheM
     world.Step(5);
     EXPECT_EQ(Panel(), panel);
     EXPECT_EQ(closedCalls, 0);
-    EXPECT_FALSE(panel->Part("giftItemPanelRoot/wrapGift")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot/wrapGift")->activeSelf());
 
     // Back to the menu; the character may not take another gift yet.
     Press("giftItemPanelRoot/giftItemPanel/giftItemPanelBackBtn");
     world.Step(0.5);
-    EXPECT_FALSE(panel->Part("giftItemPanelRoot")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot")->activeSelf());
     player->GetCharacterInfoById(kChr)->set_gift_cd(TimeManager::CurrentTime() + 60);
     Press("menuRoot/givingPresentsBtn");
     const auto toasts = Toasts();
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "礼物冷却中"), toasts.end());
-    EXPECT_FALSE(panel->Part("giftItemPanelRoot")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(panel, "giftItemPanelRoot")->activeSelf());
     // The menu's back: the room's callback, then the screen closes.
     Press("menuRoot/backBtn");
     world.StepFrames(2);

@@ -41,6 +41,7 @@
 #include "ui/atlas/AtlasManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/LoadingPanel.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/PathHelper.h"
 
@@ -71,15 +72,10 @@ std::string LoginPanel::LoginJson(const std::string& openId, const std::string& 
     return j.dump();
 }
 
-Engine::GameObject* LoginPanel::Widget(const std::string& name) const {
-    auto* t = gameObject()->transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
 void LoginPanel::InitUI(const UIDataPtr&) {
     auto* root = gameObject();
     auto make = [&](const std::string& name) {
-        if (auto* w = Widget(name)) return w;
+        if (auto* w = PanelParts::Find<Engine::GameObject>(gameObject(), name)) return w;
         auto* go = Engine::GameObject::Create(name, root);
         go->AddComponent<Engine::RectTransform>();
         return go;
@@ -105,14 +101,15 @@ void LoginPanel::InitUI(const UIDataPtr&) {
 
     for (const char* n : {"information", "enterButton", "selectlogin", "update", "log_bg"}) SetShown(n, false);
     const bool huawei = AndroidMgr::GetChannel() == "huawei";
-    if (auto* b = Widget("switchAccountBtn")->GetComponent<Engine::Button>()) b->SetInteractable(!huawei);
+    if (auto* b = PanelParts::Find<Engine::Button>(gameObject(), "switchAccountBtn")) b->SetInteractable(!huawei);
     for (const char* n : {"accountInputField", "passwordInputField", "accountBtn"}) SetShown(n, true);
     agreemenToggle_->SetIsOnWithoutNotify(Engine::Preferences::GetInt("UserAgree", 0) == 1);
 }
 
 void LoginPanel::RegisterUIEvent() {
     auto on = [&](const char* name, void (LoginPanel::*fn)()) {
-        if (auto* b = Widget(name)->GetComponent<Engine::Button>()) b->onClick.AddListener([this, fn] { (this->*fn)(); });
+        if (auto* b = PanelParts::Find<Engine::GameObject>(gameObject(), name)->GetComponent<Engine::Button>())
+            b->onClick.AddListener([this, fn] { (this->*fn)(); });
     };
     on("enterButton", &LoginPanel::OnenterButtonClick);
     on("weChatBtn", &LoginPanel::OnWeChatBtnClick);
@@ -126,7 +123,7 @@ void LoginPanel::RegisterUIEvent() {
     on("settingBtn", &LoginPanel::OnSettingBtnClick);
     on("privacyBtn", &LoginPanel::OnPrivacyBtnClick);
     on("userAgreementBtn", &LoginPanel::OnUserAgreementBtnClick);
-    if (auto* b = Widget("feedbackBtn")->GetComponent<Engine::Button>())
+    if (auto* b = PanelParts::Find<Engine::Button>(gameObject(), "feedbackBtn"))
         b->onClick.AddListener([] { if (Gpm()) Gpm()->OpenFeedback(); });
     agreemenToggle_->onValueChanged.AddListener([this](bool on) { OnArgeenToggleChange(on); });
 
@@ -187,7 +184,7 @@ void LoginPanel::OnShow(const UIDataPtr& data) {
 }
 
 void LoginPanel::SetShown(const std::string& name, bool shown) {
-    if (auto* w = Widget(name)) w->SetActive(shown);
+    if (auto* w = PanelParts::Find<Engine::GameObject>(gameObject(), name)) w->SetActive(shown);
 }
 
 Engine::Routine LoginPanel::CheckAllState() {
@@ -531,7 +528,7 @@ void LoginPanel::AccountLogin() {
 
 void LoginPanel::OnArgeenToggleChange(bool on) {
     Engine::Preferences::SetInt("UserAgree", on ? 1 : 0);
-    auto* sw = Widget("switchAccountBtn");
+    auto* sw = PanelParts::Find<Engine::GameObject>(gameObject(), "switchAccountBtn");
     if (!on && sw && sw->activeSelf()) OnSwitchAccountBtnClick();
 }
 
@@ -549,7 +546,7 @@ void LoginPanel::OnSwitchAccountBtnClick() {
 }
 
 void LoginPanel::OnLogBtnClick() {
-    auto* bg = Widget("log_bg");
+    auto* bg = PanelParts::Find<Engine::GameObject>(gameObject(), "log_bg");
     if (bg && bg->activeSelf()) {
         bg->SetActive(false);
         return;

@@ -87,7 +87,6 @@ public:
     float updateSliderValue() const;
     Engine::InputField* accountInputField() const { return account_; }
     Engine::InputField* passwordInputField() const { return password_; }
-    Engine::GameObject* Widget(const std::string& name) const;
 
     void OnShow(const UIDataPtr& data) override;
 

@@ -34,6 +34,7 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/HttpTestServer.h"
 #include "ui/dialogs/LoadingPanel.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
 #include <thread>
@@ -122,7 +123,7 @@ protected:
         return world.StepUntil(cond, maxFrames / 60.0);
     }
     static bool Shown(LoginPanel* p, const char* name) {
-        auto* w = p->Widget(name);
+        auto* w = PanelParts::Find<Engine::GameObject>(p, name);
         return w && w->activeSelf();
     }
     static UserAgreementPanel* Agreement() {

@@ -34,6 +34,7 @@
 #include "testkit/WorldTest.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/PathHelper.h"
 #include "ui/widgets/TableGroup.h"
@@ -193,7 +194,7 @@ TEST_F(LoginScreensTest, LoginTypeIconAndLastLoginMarks) {
         SCOPED_TRACE(c.sprite);
         gpm->loginType = c.type;
         panel->UpdateLoginTypeImg();
-        auto* icon = panel->Widget("loginTypeImage");
+        auto* icon = PanelParts::Find<Engine::GameObject>(panel, "loginTypeImage");
         EXPECT_EQ(icon->activeSelf(), *c.sprite != '\0');
         if (*c.sprite) {
             EXPECT_EQ(icon->GetComponent<Engine::Image>()->sprite(), c.sprite);
@@ -453,7 +454,7 @@ TEST_F(LoginSystemPanelTest, IdentificationLinesAndAccountCopy) {
     EXPECT_EQ(p->TextOf("resVer"), "ResVer：7");
     EXPECT_EQ(p->TextOf("loginType"), "登录方式：WeChat");
     EXPECT_EQ(p->TextOf("server"), "服务器：LocalIpv6");
-    EXPECT_FALSE(p->Widget("channel")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(p, "channel")->activeSelf());
     ASSERT_TRUE(world.Press(p->gameObject(), "copyBtn"));  // no account before login: nothing to copy
     EXPECT_TRUE(toasts.empty());
 

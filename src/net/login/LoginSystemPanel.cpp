@@ -49,13 +49,8 @@ std::optional<std::int64_t> PlayerUid() {
 }
 }  // namespace
 
-Engine::GameObject* LoginSystemPanel::Widget(const std::string& name) const {
-    auto* t = gameObject()->transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
 std::string LoginSystemPanel::TextOf(const std::string& name) const {
-    auto* w = Widget(name);
+    auto* w = PanelParts::Find<Engine::GameObject>(gameObject(), name);
     auto* t = w ? w->GetComponent<Engine::Text>() : nullptr;
     return t ? t->text() : std::string();
 }
@@ -67,7 +62,7 @@ void LoginSystemPanel::SetFigure(Engine::Text* text, double value) {
 void LoginSystemPanel::InitUI(const UIDataPtr&) {
     auto* root = gameObject();
     auto make = [&](const std::string& name) {
-        if (auto* w = Widget(name)) return w;
+        if (auto* w = PanelParts::Find<Engine::GameObject>(gameObject(), name)) return w;
         auto* go = Engine::GameObject::Create(name, root);
         go->AddComponent<Engine::RectTransform>();
         return go;
@@ -77,9 +72,9 @@ void LoginSystemPanel::InitUI(const UIDataPtr&) {
     music_ = make("music_slider")->GetOrAddComponent<Engine::Slider>();
     effect_ = make("effect_slider")->GetOrAddComponent<Engine::Slider>();
     sound_ = make("sound_slider")->GetOrAddComponent<Engine::Slider>();
-    musicText_ = Widget("musicValueText")->GetComponent<Engine::Text>();
-    effectText_ = Widget("effectValueText")->GetComponent<Engine::Text>();
-    soundText_ = Widget("soundValueText")->GetComponent<Engine::Text>();
+    musicText_ = PanelParts::Find<Engine::Text>(gameObject(), "musicValueText");
+    effectText_ = PanelParts::Find<Engine::Text>(gameObject(), "effectValueText");
+    soundText_ = PanelParts::Find<Engine::Text>(gameObject(), "soundValueText");
     auto group = [&](const char* name) {
         auto* go = make(name);
         auto* g = go->GetOrAddComponent<TableGroup>();
@@ -128,7 +123,7 @@ void LoginSystemPanel::InitUI(const UIDataPtr&) {
 
 void LoginSystemPanel::RegisterUIEvent() {
     auto on = [&](const char* name, void (LoginSystemPanel::*fn)()) {
-        if (auto* b = Widget(name)->GetComponent<Engine::Button>())
+        if (auto* b = PanelParts::Find<Engine::GameObject>(gameObject(), name)->GetComponent<Engine::Button>())
             b->onClick.AddListener([this, fn] { (this->*fn)(); });
     };
     on("gm", &LoginSystemPanel::OngmClick);
@@ -147,7 +142,7 @@ void LoginSystemPanel::ClearUIComponents() {
 void LoginSystemPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     auto set = [&](const char* name, const std::string& text) {
-        if (auto* w = Widget(name))
+        if (auto* w = PanelParts::Find<Engine::GameObject>(gameObject(), name))
             if (auto* t = w->GetComponent<Engine::Text>()) t->SetText(text);
     };
     const auto uid = PlayerUid();
@@ -156,7 +151,7 @@ void LoginSystemPanel::OnShow(const UIDataPtr& data) {
     auto* gpm = GamePlayManager::Instance();
     set("resVer", fmt::format("ResVer：{}", gpm ? gpm->ResVer : 100));
     set("channel", "渠道：" + ChannelTypeName(gpm ? gpm->channelType : ChannelType::Norvane));
-    if (auto* w = Widget("channel")) w->SetActive(false);
+    if (auto* w = PanelParts::Find<Engine::GameObject>(gameObject(), "channel")) w->SetActive(false);
     set("loginType", fmt::format("登录方式：{}", LoginTypeName(gpm ? gpm->loginType : LoginType::None)));
     const bool ipv6 = gpm && gpm->IpvType == AddressFamily::IPv6;
     set("server", fmt::format("服务器：{}{}", gpm ? gpm->ServerName : std::string(), ipv6 ? "Ipv6" : ""));

@@ -55,7 +55,6 @@ public:
     TableGroup* judgeLineGroup() const { return judgeLine_; }
     // The text of a child text widget ("musicValueText", "uID", ...); empty when there is none.
     std::string TextOf(const std::string& name) const;
-    Engine::GameObject* Widget(const std::string& name) const;
 
     void OnShow(const UIDataPtr& data) override;
 

@@ -104,10 +104,6 @@ Engine::Vector2 DreamMainPanel::ParsePosition(std::string_view position) {
 
 std::string DreamMainPanel::GetFragmentIcon(int chr) { return "icon_dream_dreamfragment0" + std::to_string(chr + 4); }
 
-Engine::GameObject* DreamMainPanel::Widget(std::string_view name) const {
-    return PanelParts::Get<Engine::GameObject>(gameObject(), name);
-}
-
 void DreamMainPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DreamMainPanelData>(data);
     if (!mData) mData = std::make_shared<DreamMainPanelData>();
@@ -202,8 +198,9 @@ void DreamMainPanel::RegisterUIEvent() {
     bind("card_display", &DreamMainPanel::OnDisplayClick);
     bind("menu", &DreamMainPanel::OnMenuClick);
     bind("sweet_dream", &DreamMainPanel::OnSweetDreamClick);
-    UIInput::AddOnClickEvent(PanelParts::Get<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
-                                [this] { Shown(Widget("card_dynamic"), false); }, true);
+    UIInput::AddOnClickEvent(
+        PanelParts::Get<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
+        [this] { Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "card_dynamic"), false); }, true);
     subscriptions_.Listen<&DreamMainPanel::OnDreamCardUpdate>(GameSystemEvents::OnDreamCardUpdate, this);
 }
 
@@ -275,10 +272,10 @@ void DreamMainPanel::UpdateCardInfo() {
 
     SetText(PanelParts::Get<Engine::Text>(root, "card_name"), row.name);
     if (auto* image = PanelParts::Get<Engine::Image>(root, "card_cover/card_image")) image->SetSprite(kCardFolder + row.staticCG);
-    Shown(Widget("card_detail"), r.stage() != CommonDreamCard::kNotObtained);
-    Shown(Widget("card_favorite"), r.stage() == CommonDreamCard::kComplete);
-    Shown(Widget("card_display"), r.stage() == CommonDreamCard::kComplete);
-    Shown(Widget("card_favorite/card_favorite_icon"), r.favorite() == 1);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "card_detail"), r.stage() != CommonDreamCard::kNotObtained);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "card_favorite"), r.stage() == CommonDreamCard::kComplete);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "card_display"), r.stage() == CommonDreamCard::kComplete);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "card_favorite/card_favorite_icon"), r.favorite() == 1);
     if (Engine::Animator* animator = animator_.Get()) {
         animator->SetInteger("total_chapter", row.chapterNum);
         animator->SetInteger("unlock_chapter", r.schedule());
@@ -286,14 +283,16 @@ void DreamMainPanel::UpdateCardInfo() {
     }
 
     const int cardCost = CommonDreamCard::ParseFragmentNum(row.consume);
-    Shown(Widget("unlock"), r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 1);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "unlock"),
+          r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 1);
     const bool cardShort = fragments < cardCost;
     if (auto* image = PanelParts::Get<Engine::Image>(root, "unlock")) image->SetColor(cardShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
     if (auto* num = PanelParts::Get<Engine::Text>(root, "unlock/unlock_fragment_num")) {
         num->SetText(std::to_string(cardCost));
         num->SetColor(cardShort ? kShortRed : Engine::Color(1, 1, 1, 1));
     }
-    Shown(Widget("unlock_other"), r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 2);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "unlock_other"),
+          r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 2);
     SetText(PanelParts::Get<Engine::Text>(root, "unlock_other/unlock_other_label"), "未开启梦境\n此梦境获取途径：" + row.acquireDesc);
 
     const DreamChapter* next = CommonDreamCard::NextChapter(chapters, r.schedule());
@@ -400,8 +399,8 @@ void DreamMainPanel::RefreshDialogButtons() {
     const Card* card = Current();
     const bool obtained = card && card->info && card->info->stage() == CommonDreamCard::kObtained;
     const int waiting = card && card->info ? card->info->SPDialogue() : 0;
-    Shown(Widget("unlock_part"), obtained && waiting < 1);
-    Shown(Widget("unlock_dlalog"), obtained && waiting > 0);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "unlock_part"), obtained && waiting < 1);
+    Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "unlock_dlalog"), obtained && waiting > 0);
 }
 
 void DreamMainPanel::OnUnlockClick() {
@@ -497,7 +496,7 @@ void DreamMainPanel::OnFavoriteClick() {
             DreamMainPanel* p = self.Get();
             if (!p) return;
             p->UpdateCardData();
-            Shown(p->Widget("card_favorite/card_favorite_icon"), marking);
+            Shown(PanelParts::Get<Engine::GameObject>(p, "card_favorite/card_favorite_icon"), marking);
         },
         [button] {
             if (auto* b = button.Get()) b->SetInteractable(true);
@@ -506,7 +505,7 @@ void DreamMainPanel::OnFavoriteClick() {
 
 void DreamMainPanel::OnDisplayClick() {
     Card* card = Current();
-    Engine::GameObject* area = Widget("card_dynamic");
+    Engine::GameObject* area = PanelParts::Get<Engine::GameObject>(gameObject(), "card_dynamic");
     if (!card || !card->data || !area) return;
     if (Engine::GameObject* old = dynamicCard_.Get()) Engine::Destroy(old);
     dynamicCard_ = nullptr;

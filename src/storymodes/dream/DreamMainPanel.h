@@ -76,7 +76,6 @@ public:
     int curIndex() const { return curIndex_; }
     const std::vector<Engine::Ref<DreamCardChapterView>>& chapterViews() const { return chapterViews_; }
     std::vector<DreamSurpriseView*> surpriseViews() const;
-    Engine::GameObject* Widget(std::string_view name) const;
     Engine::GameObject* dynamicCard() const { return dynamicCard_.Get(); }
     float fullCoverHeight() const { return fullCoverHeight_; }
 

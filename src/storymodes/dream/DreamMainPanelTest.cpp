@@ -17,6 +17,7 @@
 #include "storymodes/dream/DreamCardPreviewView.h"
 #include "storymodes/dream/DreamCardReceivedPanel.h"
 #include "storymodes/dream/DreamSurpriseView.h"
+#include "ui/panels/PanelParts.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ using namespace dreamtest;
 class DreamMainPanelTest : public DreamTest {
 protected:
     Engine::Button* ButtonOf(DreamMainPanel* page, const char* name) {
-        Engine::GameObject* go = page->Widget(name);
+        Engine::GameObject* go = PanelParts::Find<Engine::GameObject>(page, name);
         return go ? go->GetComponent<Engine::Button>() : nullptr;
     }
     void Press(DreamMainPanel* page, const char* name) {
@@ -76,8 +77,8 @@ TEST_F(DreamMainPanelTest, AStartedCardShowsItsUnlockedNextAndLockedChaptersAndI
     EXPECT_FLOAT_EQ(card->view->cover->sizeDelta().y, page->fullCoverHeight() * 3 / 5);
     EXPECT_TRUE(card->view->tag->activeSelf());
     EXPECT_TRUE(card->view->hint->activeSelf()) << "25 fragments reach chapter 3";
-    EXPECT_TRUE(page->Widget("unlock_part")->activeSelf());
-    EXPECT_FALSE(page->Widget("unlock_dlalog")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "unlock_part")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "unlock_dlalog")->activeSelf());
     EXPECT_EQ(Engine::Find<Engine::Text>(page->gameObject(), "unlock_part/unlock_part_fragment_num")->text(), "10");
 
     // The one unlocked surprise: its marker at the chapter's position, the text on a tap.
@@ -114,8 +115,8 @@ TEST_F(DreamMainPanelTest, AWaitingDialoguePlaysFromTheLastUnlockedChapterWhileE
     SetCards({Card(101, 1, 2, 0, 7)});
     DreamMainPanel* page = OpenPage(1);
     page->SwitchToCard(101);
-    EXPECT_TRUE(page->Widget("unlock_dlalog")->activeSelf());
-    EXPECT_FALSE(page->Widget("unlock_part")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "unlock_dlalog")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "unlock_part")->activeSelf());
 
     page->chapterViews()[2]->button->onClick.Invoke();  // the next chapter
     page->chapterViews()[4]->button->onClick.Invoke();  // a locked one
@@ -133,8 +134,9 @@ TEST_F(DreamMainPanelTest, AWaitingDialoguePlaysFromTheLastUnlockedChapterWhileE
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Reports().size(), 1u) << "a first viewing is reported";
     EXPECT_EQ(CommonDreamCard::GetDreamCardDataById(101)->SPDialogue(), -1);
-    EXPECT_FALSE(page->Widget("unlock_dlalog")->activeSelf()) << "nothing waits any more";
-    EXPECT_TRUE(page->Widget("unlock_part")->activeSelf()) << "the next chapter can be unlocked";
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "unlock_dlalog")->activeSelf()) << "nothing waits any more";
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "unlock_part")->activeSelf())
+        << "the next chapter can be unlocked";
 }
 
 TEST_F(DreamMainPanelTest, FragmentsShortOfTheCostShowTheToastAndSendNothing) {
@@ -142,7 +144,7 @@ TEST_F(DreamMainPanelTest, FragmentsShortOfTheCostShowTheToastAndSendNothing) {
     SetFragments(9);
     DreamMainPanel* page = OpenPage(1);
     page->SwitchToCard(103);
-    EXPECT_TRUE(page->Widget("unlock")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "unlock")->activeSelf());
     EXPECT_EQ(Engine::Find<Engine::Text>(page->gameObject(), "unlock/unlock_fragment_num")->color(), DreamMainPanel::kShortRed);
     Press(page, "unlock");
     EXPECT_EQ(Toasts(), std::vector<std::string>{"碎片不足"});
@@ -157,8 +159,8 @@ TEST_F(DreamMainPanelTest, ACardObtainedElsewhereShowsHowAndNoObtainButton) {
     SetFragments(25);
     DreamMainPanel* page = OpenPage(1);
     page->SwitchToCard(102);
-    EXPECT_FALSE(page->Widget("unlock")->activeSelf());
-    EXPECT_TRUE(page->Widget("unlock_other")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "unlock")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "unlock_other")->activeSelf());
     EXPECT_EQ(Engine::Find<Engine::Text>(page->gameObject(), "unlock_other/unlock_other_label")->text(),
               "未开启梦境\n此梦境获取途径：活动");
     EXPECT_FALSE(CardOf(page, 102)->view->hint->activeSelf());
@@ -184,8 +186,9 @@ TEST_F(DreamMainPanelTest, UnlockingAChapterShowsItsEffectThenPlaysItsDialogueAf
     EXPECT_TRUE(ButtonOf(page, "unlock_part")->interactable());
     EXPECT_EQ(CommonDreamCard::GetDreamCardDataById(101)->SPDialogue(), -1);
     ASSERT_TRUE(Settled());
-    EXPECT_FALSE(page->Widget("unlock_dlalog")->activeSelf()) << "the played dialogue leaves no button behind";
-    EXPECT_TRUE(page->Widget("unlock_part")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "unlock_dlalog")->activeSelf())
+        << "the played dialogue leaves no button behind";
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "unlock_part")->activeSelf());
     EXPECT_TRUE(page->chapterViews()[2]->chapter->activeSelf()) << "redrawn unlocked";
     EXPECT_TRUE(page->chapterViews()[3]->unlocking->activeSelf());
 }
@@ -207,7 +210,7 @@ TEST_F(DreamMainPanelTest, ARefusedReplyMakesThePressedButtonUsableAgainAndRedra
     Press(page, "card_favorite");
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(ButtonOf(page, "card_favorite")->interactable());
-    EXPECT_FALSE(page->Widget("card_favorite/card_favorite_icon")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "card_favorite/card_favorite_icon")->activeSelf());
 }
 
 TEST_F(DreamMainPanelTest, MarkingAFavouriteClearsTheOldOneFirstAndToastsAfterTheMarkingReply) {
@@ -216,12 +219,12 @@ TEST_F(DreamMainPanelTest, MarkingAFavouriteClearsTheOldOneFirstAndToastsAfterTh
     Answer<SprotoType::PFavoriteCardData, Protocol::PFavoriteCardData>(0, {Card(101, 2, 5), Card(103, 2, 1, 1)});
     DreamMainPanel* page = OpenPage(1);
     page->SwitchToCard(103);
-    EXPECT_FALSE(page->Widget("card_favorite/card_favorite_icon")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "card_favorite/card_favorite_icon")->activeSelf());
     Press(page, "card_favorite");
     ASSERT_TRUE(Settled());
     EXPECT_EQ(SentFavourites(), (std::vector<int>{1010, 1031}));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"已设为最爱"}) << "one toast, for the marking reply";
-    EXPECT_TRUE(page->Widget("card_favorite/card_favorite_icon")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "card_favorite/card_favorite_icon")->activeSelf());
     EXPECT_EQ(CommonDreamCard::GetFavoriteDreamCardData(1)->id(), 103);
 
     world.Step(4);  // the first toast has gone
@@ -243,7 +246,7 @@ TEST_F(DreamMainPanelTest, ObtainingACardOpensTheReceivedPopUpWhoseCloseRunsTheW
     auto* received = UIMgr::GetPanel<DreamCardReceivedPanel>();
     ASSERT_NE(received, nullptr);
     EXPECT_TRUE(ButtonOf(page, "unlock")->interactable());
-    EXPECT_FALSE(page->Widget("unlock")->activeSelf()) << "redrawn as obtained";
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "unlock")->activeSelf()) << "redrawn as obtained";
     EXPECT_EQ(Panel(), nullptr);
     Engine::Find<Engine::Button>(received->gameObject(), "cover")->onClick.Invoke();
     EXPECT_EQ(PlayOut(), "line8107");
@@ -269,14 +272,14 @@ TEST_F(DreamMainPanelTest, TheMovingPictureIsRebuiltAtEveryPress) {
     Press(page, "card_display");
     Engine::Ref<Engine::GameObject> first(page->dynamicCard());
     ASSERT_TRUE(first);
-    EXPECT_TRUE(page->Widget("card_dynamic")->activeSelf());
+    EXPECT_TRUE(PanelParts::Find<Engine::GameObject>(page, "card_dynamic")->activeSelf());
     Press(page, "card_display");
     world.StepFrames(1);
     EXPECT_FALSE(first) << "the first one is destroyed";
     ASSERT_NE(page->dynamicCard(), nullptr);
     EXPECT_EQ(page->dynamicCard()->transform()->GetSiblingIndex(), 0u);
     Press(page, "card_dynamic/card_dynamic_cover");
-    EXPECT_FALSE(page->Widget("card_dynamic")->activeSelf());
+    EXPECT_FALSE(PanelParts::Find<Engine::GameObject>(page, "card_dynamic")->activeSelf());
 }
 
 TEST(DreamParsePositionTest, TwoDecimalNumbersOrTheOrigin) {
