@@ -72,6 +72,8 @@ public:
     std::int64_t Run(const RunLimits& limits);
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // True while the runtime is being destroyed: its objects come down, nothing new is made.
+    bool shuttingDown() const { return shuttingDown_; }
 
     Clock& clock() { return *clock_; }
     int targetFrameRate() const { return targetFrameRate_; }

@@ -51,6 +51,9 @@ Engine::GameObject* ComponentSingletonCreator::CreatePersistentObject(const std:
         Engine::Log::Error("ComponentSingleton: no runtime to make {} in", name);
         return nullptr;
     }
+    // A screen that asks for a manager while the world comes down (a list refilled as it is
+    // switched off) gets none: a new one would only be torn down with the rest.
+    if (Engine::Runtime::Current()->shuttingDown()) return nullptr;
     Engine::GameObject* go = Engine::GameObject::Create(name);
     if (go) Engine::DontDestroyOnLoad(go);
     return go;

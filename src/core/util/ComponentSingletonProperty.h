@@ -13,7 +13,8 @@
 // scene loads, adds the component and calls OnSingletonInit once. Dispose() destroys the cached
 // component's scene object (at the end of the frame) and forgets it, so the next Instance()
 // makes a new one. The cache is a weak handle: an object destroyed some other way is noticed.
-// Main thread only; Instance() is null when no runtime runs.
+// Main thread only; Instance() is null when no runtime runs, and while it shuts down once the
+// component is gone.
 #include "core/util/ISingleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

@@ -78,6 +78,30 @@ TEST_F(ComponentSingletonTest, AfterDisposeTheNextAccessMakesANewOne) {
     EXPECT_EQ(ProbeManager::inits, 3);
 }
 
+// Asks for the manager as it is switched off, the way a screen refills its list then.
+class AsksWhenSwitchedOff : public Engine::Component {
+public:
+    static inline int asked = 0;
+    static inline ProbeManager* answer = nullptr;
+    void OnDisable() override {
+        ++asked;
+        answer = ProbeManager::Instance();
+    }
+};
+
+TEST(ComponentSingletonShutdown, NoManagerIsMadeWhileTheRuntimeComesDown) {
+    ProbeManager::inits = 0;
+    AsksWhenSwitchedOff::asked = 0;
+    {
+        testkit::TestWorld world;
+        Engine::GameObject::Create("Screen")->AddComponent<AsksWhenSwitchedOff>();
+        world.StepFrames(1);
+    }
+    EXPECT_EQ(AsksWhenSwitchedOff::asked, 1);
+    EXPECT_EQ(AsksWhenSwitchedOff::answer, nullptr);
+    EXPECT_EQ(ProbeManager::inits, 0) << "no manager was made during the teardown";
+}
+
 TEST(ComponentSingletonName, ShortTypeName) {
     EXPECT_EQ(ComponentSingletonCreator::ClassName<ProbeManager>(), "ProbeManager");
     EXPECT_EQ(ComponentSingletonCreator::ClassName<TimeManager>(), "TimeManager");
