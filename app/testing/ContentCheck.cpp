@@ -9,7 +9,7 @@ namespace norvane {
 namespace {
 
 // The phrases of the lines that report missing content or a request nobody answers.
-constexpr std::array<std::string_view, 27> kMissing{
+constexpr std::array<std::string_view, 28> kMissing{
     "Error doc id",                    // tables/DocModel: a text without a row
     "can not find texture",            // tables/TexIconModel, figures: a texture or texture row
     "Get Icon Failed",                 // tables/TexIconModel: an icon row
@@ -32,6 +32,7 @@ constexpr std::array<std::string_view, 27> kMissing{
     "is missing",                      // the atlas list, the invitation puzzle
     "Cannot find emoji",               // ui/atlas
     "No find ",                        // ui/atlas: a sprite no atlas has
+    "no clip \"",                      // engine/media: an animation clip a template names or plays
     "has no Recharge row",             // the event packs
     "can not find emoji",              // chat bubbles
     "no DailyTime",                    // tables/DailyTimeModel
