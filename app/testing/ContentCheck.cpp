@@ -9,7 +9,7 @@ namespace norvane {
 namespace {
 
 // The phrases of the lines that report missing content or a request nobody answers.
-constexpr std::array<std::string_view, 28> kMissing{
+constexpr std::array<std::string_view, 31> kMissing{
     "Error doc id",                    // tables/DocModel: a text without a row
     "can not find texture",            // tables/TexIconModel, figures: a texture or texture row
     "Get Icon Failed",                 // tables/TexIconModel: an icon row
@@ -33,6 +33,9 @@ constexpr std::array<std::string_view, 28> kMissing{
     "Cannot find emoji",               // ui/atlas
     "No find ",                        // ui/atlas: a sprite no atlas has
     "no clip \"",                      // engine/media: an animation clip a template names or plays
+    "has no state",                    // engine/media: an animator state a screen plays
+    "Cant find child blueprint",       // ui/widgets/UIChildren: a template made under a screen
+    "SetLayer: unknown layer",         // ui/widgets/UILayers: a render layer by name
     "has no Recharge row",             // the event packs
     "can not find emoji",              // chat bubbles
     "no DailyTime",                    // tables/DailyTimeModel

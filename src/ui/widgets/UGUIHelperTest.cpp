@@ -157,6 +157,7 @@ TEST(Texts, DigitTagsAndLayerMasks) {
     EXPECT_EQ(UILayers::LayerMaskToLayer((1 << 3) | (1 << 5)), 5);
     EXPECT_EQ(UILayers::NameToLayer("UI"), 5);
     EXPECT_EQ(UILayers::NameToLayer("Skeleton"), 8);  // the figures' layer
+    EXPECT_EQ(UILayers::NameToLayer("Lottery"), 9);   // the lottery's 3D card
     EXPECT_EQ(UILayers::NameToLayer("skeleton"), -1);
 }
 

@@ -20,9 +20,11 @@ int UILayers::LayerMaskToLayer(int layerMask) {
 }
 
 int UILayers::NameToLayer(std::string_view name) {
-    // The engine's built-in layers and the game's own (from 8 on); content uses these names.
-    static constexpr std::array<std::pair<std::string_view, int>, 6> kLayers{
-        {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Skeleton", 8}}};
+    // The engine's built-in layers and the game's own (from 8 on: the figures, the lottery's 3D
+    // card); content and screens use these names.
+    static constexpr std::array<std::pair<std::string_view, int>, 7> kLayers{{
+        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Skeleton", 8},
+        {"Lottery", 9}}};
     for (const auto& [n, v] : kLayers)
         if (n == name) return v;
     return -1;
