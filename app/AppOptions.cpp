@@ -277,6 +277,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         choice.serverList = options.serverList;
     } else if (local.Start()) {
         choice.serverList = local.HttpUrl(Norvane::LocalGameServer::kServerListPath);
+        choice.webService = local.HttpUrl("");
         std::printf("%s\n", InProcessServerLine(local.gamePort()).c_str());
         std::fflush(stdout);
     } else {

@@ -93,6 +93,7 @@ void ApplyServers() {
     } else if (!g_servers.serverList.empty()) {
         gpm->ServerUrl = g_servers.serverList;
     }
+    if (!g_servers.webService.empty()) GamePlayManager::UseWebService(g_servers.webService);
 }
 }  // namespace
 

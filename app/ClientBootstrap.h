@@ -23,6 +23,9 @@ struct ServerChoice {
     std::string host;       // a game server given directly ("--server"); empty: none
     int port = 0;
     std::string serverList;  // a server-list address ("--server-list"); empty: none
+    // The web service beside the game server (feedback, notice history), its address without a
+    // path; empty: the addresses of the settings.
+    std::string webService;
 };
 
 // Reports each step of the start-up on a line (null: nothing).

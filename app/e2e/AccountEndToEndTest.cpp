@@ -12,7 +12,6 @@
 #include "engine/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
-#include "net/http/HttpManager.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -108,10 +107,9 @@ TEST_F(AccountEndToEndTest, AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheT
     EXPECT_TRUE(Has(out, "MessageBoxNormal/Content \"兑换码无效或已被使用\"")) << out;
     e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1");
 
-    // The feedback service of the local server.
-    HttpManager::Settings settings = HttpManager::FromStartup();
-    settings.feedbackRoute = e2e.server().HttpUrl("/feedback");
-    HttpManager::Instance().SetSettings(settings);
+    // The feedback board over the local server's web service, at the address the program's own
+    // wiring gives it. Nothing in the program opens the board (the settings' suggestion button
+    // goes to the platform's feedback service), so the road opens it by name.
     UIMgr::OpenPanel("FeedbackPanel", UILevel::Level1);
     auto* board = UIMgr::GetPanel<FeedbackPanel>();
     ASSERT_NE(board, nullptr);

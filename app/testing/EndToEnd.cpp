@@ -117,7 +117,7 @@ EndToEnd::~EndToEnd() {
 bool EndToEnd::Begin() {
     if (begun_) return true;
     if (!server_.Start()) return false;
-    ClientBootstrap::Install({{}, 0, server_.HttpUrl(Norvane::LocalGameServer::kServerListPath)},
+    ClientBootstrap::Install({{}, 0, server_.HttpUrl(Norvane::LocalGameServer::kServerListPath), server_.HttpUrl("")},
                              [this](const std::string& line) { steps_.push_back(line); });
     ClientBootstrap::Start();
     begun_ = true;

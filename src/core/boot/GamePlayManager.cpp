@@ -87,6 +87,12 @@ float GamePlayManager::CameraBarHeightCache() { return BootState::Instance().cam
 const std::string& GamePlayManager::FeedbackRoute() { return BootState::Instance().feedbackRoute; }
 const std::string& GamePlayManager::NoticeRoute() { return BootState::Instance().noticeRoute; }
 
+void GamePlayManager::UseWebService(const std::string& root) {
+    BootState& state = BootState::Instance();
+    state.feedbackRoute = root + "/feedback";
+    state.noticeRoute = root + "/notice/history";
+}
+
 GamePlayManager::FileSwitches GamePlayManager::CurrentFileSwitches() {
     static const GamePlayObjectSettings defaults;
     const GamePlayManager* gpm = Instance();

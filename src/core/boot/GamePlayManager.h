@@ -73,6 +73,9 @@ public:
     static float CameraBarHeightCache();
     static const std::string& FeedbackRoute();
     static const std::string& NoticeRoute();
+    // Points the feedback service and the notice history at one web service (its address without
+    // a path, e.g. the in-process server's): "<root>/feedback" and "<root>/notice/history".
+    static void UseWebService(const std::string& root);
 
     // The content-file switches (UseLocalResource, Decryption) as the file loader reads them at
     // every load: those of the live object, or the defaults while there is none.
