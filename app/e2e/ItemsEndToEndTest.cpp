@@ -154,7 +154,8 @@ TEST(ItemsEndToEndTest, APieceReadyToComposeIsTurnedIntoItsItemThroughTheResultS
     ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(e2e.StepUntil([&] { return store->GetItemCount(120002) == 5; }, 5));
-    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5\nclick bagView/Viewport/Content/MultiDataItem0/1/btn\nstep 0.5");
+    std::string out =
+        e2e.Run("step 1\nclick bag\nstep 1.5\nclick bagView/Viewport/Content/MultiDataItem0/1/btn\nstep 0.5");
     ASSERT_NE(out.find(std::string(kRows) + "ItemDetailItem/itemName \"相框碎片\""), std::string::npos) << out;
     out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn");
     ASSERT_TRUE(e2e.StepUntilOpen("DrawCardResultPanel", 2)) << out << e2e.Run("screens");

@@ -130,7 +130,7 @@ ScreenReach ReachOfScreen(const Norvane::UIPanel& screen) {
     };
     for (Engine::Selectable* control : screen.gameObject()->GetComponentsInChildren<Engine::Selectable>(false))
         if (control->enabled() && control->IsInteractable()) check(*control->gameObject());
-    for (Norvane::EventListenerBase* listener : screen.gameObject()->GetComponentsInChildren<Norvane::EventListenerBase>(false))
+    for (auto* listener : screen.gameObject()->GetComponentsInChildren<Norvane::EventListenerBase>(false))
         if (TapArea(*listener)) check(*listener->gameObject());
     return out;
 }

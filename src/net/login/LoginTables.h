@@ -1,7 +1,8 @@
 #pragma once
 // The table rows the login screens read beside the Doc texts (DocTexts) and the texture-icon
-// names (TexIconNames): the constants reload and the loading screen's row. The tables sit beside the connection layer in the build order and
-// have no Install of their own, so the program's wiring provides it.
+// names (TexIconNames): the constants reload and the loading screen's row. The tables sit beside
+// the connection layer in the build order and have no Install of their own, so the program's
+// wiring provides it.
 #include "core/ports/Ports.h"
 
 #include <memory>
