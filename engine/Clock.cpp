@@ -31,9 +31,7 @@ double PeerPacing::PaceTo(ManualClock& clock, double t) {
         if (waitStarted_ < 0) waitStarted_ = now;
         if (now - waitStarted_ < kMaxPeerWait) {
             std::this_thread::sleep_for(microseconds(200));
-            const double set = std::min(t, clock.Now() + 0.001);
-            clock.SetNow(set);
-            return set;
+            return clock.Now();
         }
     } else {
         waitStarted_ = -1;

@@ -63,17 +63,17 @@ private:
 
 // Paces a manual clock for a client whose peers (a game server, an HTTP service) answer from
 // threads of the same process: game time goes as fast as the machine can, except while `busy`
-// says the client waits for a peer. Then a frame moves the clock 1 ms at most and the peers get
-// real time (a short sleep), so a busy machine never passes for a lost reply. After
-// kMaxPeerWait real seconds of one wait the clock runs on as usual (a lost reply still times
-// out).
+// says the client waits for a peer. Then game time stands still: a frame still runs (the client
+// takes in what has arrived) but moves the clock not at all, and the peers get real time (a short
+// sleep), so how fast the machine answers never shows in the game's time. After kMaxPeerWait
+// real seconds of one wait the clock runs on as usual (a lost reply still times out).
 class PeerPacing {
 public:
     static constexpr double kMaxPeerWait = 5.0;
 
     void SetBusy(std::function<bool()> busy) { busy_ = std::move(busy); }
     bool hasBusy() const { return static_cast<bool>(busy_); }
-    // Sets the clock for the next frame towards t: all the way, or 1 ms at most while a peer is
+    // Sets the clock for the next frame towards t: all the way, or not at all while a peer is
     // busy. Returns the time set.
     double PaceTo(ManualClock& clock, double t);
 

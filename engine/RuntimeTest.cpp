@@ -129,3 +129,19 @@ TEST(TestWorldLifetime, FoldersAndStaticStateDoNotOutliveTheWorld) {
     EXPECT_EQ(Time::frameCount(), 0);
     EXPECT_TRUE(Application::persistentDataPath().empty());
 }
+
+TEST_F(RuntimeTest, GameTimeStandsStillWhileAPeerOwesAReplyAndFramesGoOn) {
+    // The peer answers after its third look: the frames before it take in nothing and move no
+    // game time, however long the machine took; then the step goes on to its end.
+    int looks = 0;
+    std::vector<double> timesWhileBusy;
+    world.SetPeerBusy([&] { return ++looks <= 3; });
+    Runtime& rt = world.runtime();
+    rt.AddFrameService([&] {
+        if (looks <= 3) timesWhileBusy.push_back(Time::time());
+    });
+    world.Step(0.1, 0.05);
+    EXPECT_EQ(timesWhileBusy, (std::vector<double>{0.0, 0.0, 0.0}));
+    EXPECT_DOUBLE_EQ(Time::time(), 0.1);
+    EXPECT_EQ(Time::frameCount(), 5);
+}

@@ -53,7 +53,7 @@ public:
     // A test that talks to a real peer over loopback (the local or fake game server, the HTTP
     // test service) gives the world a probe that tells when the client waits for one (a request
     // without its reply, a transfer, a connection being made; net/NetActivity.h has the client's
-    // own). While it answers true, a frame moves game time by 1 ms at most and gives real time to
+    // own). While it answers true, a frame moves game time not at all and gives real time to
     // the peer's threads, so a loaded machine never makes a watchdog take a slow reply for a lost
     // one. After kMaxPeerWait real seconds of one wait, game time runs on as usual, so a test of a
     // lost reply still sees its time-outs. Step, StepFrames and StepUntil all pace this way.
@@ -62,7 +62,7 @@ public:
     static constexpr double kMaxPeerWait = Engine::PeerPacing::kMaxPeerWait;
     static constexpr double kMinPeerWait = 1.0;
     void SetPeerBusy(std::function<bool()> probe) { pacing_.SetBusy(std::move(probe)); }
-    // Sets the clock for the next frame towards t: all the way, or 1 ms at most while a peer is
+    // Sets the clock for the next frame towards t: all the way, or not at all while a peer is
     // busy. Returns the time set.
     double PaceTo(double t);
 

@@ -11,9 +11,9 @@
 //   EXPECT_TRUE(e2e.server().WithState([](Norvane::LocalServerState& s) { return ...; }));
 //
 // Game time runs at full speed, except while the client waits for one of the local peers (a
-// request without its reply, an HTTP transfer, a connection being made): then it moves 1 ms a
-// frame and real time is given to the peer's threads, so no watchdog fires because the machine
-// is busy. A wait that goes on for kMaxPeerWait real seconds lets game time run again (a test of
+// request without its reply, an HTTP transfer, a connection being made): then game time stands
+// still while frames go on and real time is given to the peer's threads, so nothing the game
+// times (a watchdog, the wait mask) sees how busy the machine is. A wait that goes on for kMaxPeerWait real seconds lets game time run again (a test of
 // the watchdog holds replies on purpose). The logs are captured (world().Logs()).
 //
 // The local server keeps the player in a store of its own (a temporary folder of the harness, so
