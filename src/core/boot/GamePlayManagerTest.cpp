@@ -150,11 +150,16 @@ TEST_F(GamePlayManagerTest, SettingsFileOverridesDefaults) {
         std::string host;
         int port;
         bool showAdvice;
+        int targetFps = 60;
+        const char* warning = nullptr;
     } cases[] = {
         {nullptr, "127.0.0.1", 8888, true},
-        {R"({"Host":"10.1.2.3","Port":9000,"ShowAdvice":false})", "10.1.2.3", 9000, false},
+        {R"({"Host":"10.1.2.3","Port":9000,"ShowAdvice":false,"TargetFPS":30})", "10.1.2.3", 9000, false, 30},
         {R"({"Host":5,"Port":"9000","ShowAdvice":0})", "127.0.0.1", 8888, true},  // wrong types ignored
-        {R"({"Port":99999999999})", "127.0.0.1", 8888, true},                       // out of range
+        {R"({"Port":99999999999})", "127.0.0.1", 8888, true},                       // beyond an int
+        {R"({"Port":99999999})", "127.0.0.1", 8888, true, 60, "Port 99999999 refused"},
+        {R"({"Port":0,"TargetFPS":0})", "127.0.0.1", 8888, true, 60, "TargetFPS 0 refused"},
+        {R"({"TargetFPS":-5})", "127.0.0.1", 8888, true, 60, "TargetFPS -5 refused: it must lie within 1 to 1000; 60 kept"},
         {"not json", "127.0.0.1", 8888, true},
     };
     fs::path file = fs::path(world.persistentPath()) / "config" / "settings.json";
@@ -167,6 +172,8 @@ TEST_F(GamePlayManagerTest, SettingsFileOverridesDefaults) {
         EXPECT_EQ(gpm->Host, c.host) << (c.file ? c.file : "(none)");
         EXPECT_EQ(gpm->Port, c.port) << (c.file ? c.file : "(none)");
         EXPECT_EQ(gpm->ShowAdvice, c.showAdvice) << (c.file ? c.file : "(none)");
+        EXPECT_EQ(gpm->TargetFPS, c.targetFps) << (c.file ? c.file : "(none)");
+        if (c.warning) EXPECT_TRUE(world.LogContains(c.warning)) << c.file;
         Engine::Destroy(go);
         world.StepFrames(1);
     }
