@@ -166,7 +166,7 @@ protected:
         int id = 0;  // the goods, the recharge row, the jump's chapter, the garden row, the pool
         int chrId = -1;
         int type = 0;
-        sproto::RecordList<LotteryTimesData> counters;
+        sproto::RecordList<LotteryTimesData> counters = {};
     };
     struct Opened {
         std::string screen;
