@@ -9,18 +9,21 @@
 //
 // The sources are read as C++ tokens, comments and the preprocessor left out. A name is taken
 // from:
-//   - a call of one of the forms below whose argument is a literal, a constant of the file or of
-//     a header it includes (constexpr, const or static declarations, enumerators), an element of
-//     such a list of literals (`kIcons[chr - 1]`, a map's values), or either branch of a `?:`
-//     of those; an argument the code computes (`kBase + chr`, a table's field) is not read;
+//   - a call of one of the forms of CodeNames.cpp (kCallForms) whose argument is a literal, a
+//     constant of the file or of a header it includes (constexpr, const or static declarations,
+//     enumerators), an element of such a list of literals (`kIcons[chr - 1]`, a map's values), or
+//     either branch of a `?:` of those; an argument the code computes (a table's field, a
+//     format) is not read;
 //   - such an id plus a character's id (`kTitleDoc + chr`): one id per main character;
 //   - every `DocEnum::` enumerator used, and every integer constant named as a sound
 //     (`kWheelSound`, `kOpenBgm`, ...);
 //   - every string literal shaped like an atlas sprite's name ("Area_img_...", "Area_icon_...",
 //     "_btn_", "_txt_", "_bg_"), or like a resource path ("Blueprints/...", "Prefabs/...",
-//     "Scenes/..."), that stands alone (not glued to other text by `+` or a format).
+//     "Scenes/..."), that stands alone (not glued to other text by `+`, a format, or the value of
+//     a `...Prefix` or `...Folder` constant).
 // Names the code computes from a table row are checked through that table's column
-// (NamesInContent); the few the code computes otherwise are listed with the check.
+// (NamesInContent); the few the code computes otherwise are asked of the code itself
+// (NamesTheProgramComputes).
 #include <filesystem>
 #include <string>
 #include <string_view>
