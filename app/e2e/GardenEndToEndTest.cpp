@@ -88,6 +88,9 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Garden_Day"), nullptr);
     ASSERT_NE(Engine::SceneManager::GetSceneByName("Indoor_08_day"), nullptr);
     EXPECT_NE(Norvane::UIMgr::GetPanel("Player8ScenePanel"), nullptr);
+    // The room's two objects are on its canvas and take taps (they do nothing).
+    EXPECT_EQ(e2e.ExpectAllReachable("Player8ScenePanel"), 2u);
+    e2e.Run("click Room/Player8ScenePanel/item1\nstep 1\nclick Room/Player8ScenePanel/item2\nstep 1");
     out = e2e.Run("click UIRoot/Canvas/Level1/NRoomPanel/topRoot/backBtn\nstep 6\nscreens");
     EXPECT_EQ(Norvane::UIMgr::GetPanel<Norvane::NRoomPanel>(), nullptr) << out;
     ASSERT_NE(out.find("BackyardGardenPanel (screen, shown)"), std::string::npos) << out;
