@@ -6,6 +6,7 @@
 #include "app/testing/EndToEnd.h"
 
 #include "cards/draw/DrawCardResultPanel.h"
+#include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -117,6 +118,22 @@ TEST(ItemsEndToEndTest, AResonanceGiftOpensTheResonancePopUpAndRaisesItsCharacte
     EXPECT_EQ(rp(), before + 30) << "the item table's effect on character 1";
     ASSERT_TRUE(e2e.StepUntil([] { return ProxyManager::GetProxy<PlayerInfoProxy>()->GetCharacterInfoById(1)->rp() > 100; }, 5));
     EXPECT_EQ(ProxyManager::GetProxy<ItemProxy>()->GetItemCount(150001), 1);
+}
+
+// Resonance that reaches a step of the character's road map has no claim to announce it: the
+// server does, and the unlock pop-up shows it.
+TEST(ItemsEndToEndTest, AResonanceGiftThatReachesARoadMapStepAnnouncesIt) {
+    EndToEnd e2e;
+    e2e.server().WithState([](LocalServerState& s) {
+        for (auto& c : *s.player->characters())
+            if (c->id() == 1) c->set_rp(790);  // below the step at 800
+    });
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5\nclick bagView/Viewport/Content/MultiDataItem0/2/btn\nstep 0.5");
+    ASSERT_NE(out.find(std::string(kRows) + "ItemDetailItem/itemName \"星光手链\""), std::string::npos) << out;
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel("NewFuncUnlockPanel") != nullptr; }, 5)) << out << e2e.Run("screens");
+    EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>()->roadMap, (std::vector<int>{105})) << "the step at 800, once";
 }
 
 TEST(ItemsEndToEndTest, AFragmentsWayToObtainIsTappedInItsDetailRowAndOpensTheStore) {
