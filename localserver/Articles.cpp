@@ -1,13 +1,15 @@
 // The local server's side of the story cards: the card records fetched after login, opening a
 // reading (the reading fields of the card's record), the branch, scan and leave reports, and the
 // finish report, which marks the card completed, pushes its record back and pays the sample
-// rewards (the first time) with no standing-picture dialogue to follow.
+// rewards (the first time) with no standing-picture dialogue to follow; every finished reading
+// counts for the goal board (a card of its character read, a deep dive).
 //
 // Card 3201 carries a reading with the scan bonus; a test that sets the player's
 // reading_article_id to it has the main screen offer to resume it.
 //
 // Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData every finish
 // answers).
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -120,6 +122,8 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         rsp.set_result(0);
         if (first) rsp.set_data(Norvane::PayItems(call, state.rewards));
         rsp.set_sp_id(0);
+        Norvane::CountGoal(call, Norvane::GoalKind::ReadCard, card->chr_id());
+        Norvane::CountGoal(call, Norvane::GoalKind::DeepDive, 0);
         return rsp;
     });
 }

@@ -2,13 +2,18 @@
 // bag of the run, LocalServerState::items), and the item operations: a use spends the items
 // (an energy item at full energy is refused, below full it adds its energy; a resonance gift, an
 // item of type 1 and subtype 5 of the client's Item table, adds its effect_1 to its character's
-// resonance points, pushed as the character's record), a choose-one box pays the chosen reward,
+// resonance points, pushed as the character's record; the steps of the character's road map
+// (the client's RPdiagram table) that the new resonance reaches, and whose player level is
+// reached, are announced with a road-map push, as no claim announces them; the goals of that
+// resonance are counted), a choose-one box pays the chosen reward,
 // and a piece composes into its result once enough are held. Every change comes back as the
-// item operations a real server sends.
+// item operations a real server sends. It also tells the pay rule which collection items are
+// held only once (OnceOnlyItems, PaidItems.h).
 //
 // Data: Items/rules.json: "compose" (piece, need, result item), "choose" (box, its four rewards
 // as item_id and count), "energy" (item, energy per use).
 #include "localserver/ClientTables.h"
+#include "localserver/GoalCounts.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -20,11 +25,13 @@
 #include "protocol/SprotoType/PGetPackage.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUpdateRoadMap.h"
 #include "protocol/SprotoType/PUseItem.h"
 #include "protocol/SprotoType/PUseItem1InN.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/ItemModel.h"
+#include "tables/RPdiagramModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,12 +60,35 @@ struct ItemsState {
     std::map<int, std::vector<std::pair<int, int>>> choose;    // box -> (item id, count) per slot
     std::map<int, int> energy;                                 // item -> energy per use
     std::map<int, std::pair<int, int>> resonance;              // gift -> (character, points per use)
+    std::vector<RPdiagram> roadMap;                            // the characters' road-map steps
 };
 
 // The resonance gifts of the client's Item table.
 void ReadResonanceGifts(LocalServerSetup& setup, ItemsState& rules) {
     for (const Item& row : LoadClientTable<Item>(setup))
         if (row.type == 1 && row.subtype == 5 && row.chr > 0) rules.resonance[row.id] = {row.chr, row.effect_1};
+    rules.roadMap = LoadClientTable<RPdiagram>(setup);
+}
+
+// The collection items held at most once (OnceOnlyItems, PaidItems.h), from the client's tables.
+void ReadOnceOnlyItems(LocalServerSetup& setup) {
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    auto& conversions = setup.state().Get<OnceOnlyItems>().conversions;
+    for (const Item& row : LoadClientTable<Item>(setup))
+        if (row.type == 3 && row.resultDecompose > 0) conversions[row.id] = TableRewardItems(rewards, row.resultDecompose);
+}
+
+// Announces the character's road-map steps that a resonance rising from `from` to `to` reaches
+// (a step's player level, its Target, reached too).
+void AnnounceRoadMap(LocalServerCall& call, int chr, int from, int to) {
+    auto reached = std::make_shared<std::vector<std::int32_t>>();
+    const int level = call.state().player->level();
+    for (const RPdiagram& step : call.state().Get<ItemsState>().roadMap)
+        if (step.Chr == chr && step.RP > from && step.RP <= to && step.Target <= level) reached->push_back(step.id);
+    if (reached->empty()) return;
+    SprotoType::PUpdateRoadMap::request push;
+    push.set_data(reached);
+    call.Push<SprotoType::PUpdateRoadMap>(push);
 }
 
 // Adds the points to the character's resonance and pushes the character's record.
@@ -68,6 +98,7 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
     if (!characters) return;
     for (const auto& c : *characters) {
         if (!c || c->id() != chr) continue;
+        const int before = c->rp();
         c->set_rp(static_cast<std::int32_t>(std::min<long long>(c->rp() + points, 2000000000)));
         auto changed = std::make_shared<CharacterData>();
         changed->set_id(chr);
@@ -77,6 +108,8 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
         PUpdatePlayerData::request push;
         push.set_data(data);
         call.Push<PUpdatePlayerData>(push);
+        AnnounceRoadMap(call, chr, before, c->rp());
+        ReachGoal(call, GoalKind::Resonance, chr, c->rp());
         return;
     }
 }
@@ -169,6 +202,7 @@ NORVANE_SERVER_MODULE(Items, setup) {
 
     if (!Norvane::LoadRules(setup, setup.state().Get<ItemsState>())) return;
     Norvane::ReadResonanceGifts(setup, setup.state().Get<ItemsState>());
+    Norvane::ReadOnceOnlyItems(setup);
 
     setup.Handle<PGetPackage>([](const PGetPackage::request&, LocalServerCall& call) {
         PGetPackage::response rsp;

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace Norvane {
 
@@ -50,9 +53,11 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
     if (!items) return paid;
     LocalServerState& state = call.state();
     PlayerData& player = *state.player;
-    auto changed = std::make_shared<PlayerData>();
-    bool profileChanged = false;
-    ItemOps ops = NewItemOps();
+    // What goes to the player, in order: the items themselves, or what a once-only item the player
+    // holds already converts into.
+    std::vector<std::pair<int, std::int64_t>> grants;
+    const auto& onceOnly = state.Get<OnceOnlyItems>().conversions;
+    std::set<int> keptNow;  // once-only items this payment gives
     for (const auto& item : *items) {
         if (!item) continue;
         const std::int64_t count = static_cast<std::int64_t>(item->count()) * times;
@@ -60,7 +65,25 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
         copy->set_count(Clamped(count));
         paid->push_back(copy);
         if (count <= 0) continue;
-        switch (item->item_id()) {
+        const auto once = onceOnly.find(item->item_id());
+        if (once == onceOnly.end()) {
+            grants.emplace_back(item->item_id(), count);
+            continue;
+        }
+        const std::int64_t kept = HeldCount(call, item->item_id()) > 0 || !keptNow.insert(item->item_id()).second ? 0 : 1;
+        if (kept > 0) grants.emplace_back(item->item_id(), kept);
+        if (count - kept <= 0) continue;
+        copy->set_decompose(1);
+        if (once->second)
+            for (const auto& instead : *once->second)
+                if (instead) grants.emplace_back(instead->item_id(), static_cast<std::int64_t>(instead->count()) * (count - kept));
+    }
+    auto changed = std::make_shared<PlayerData>();
+    bool profileChanged = false;
+    ItemOps ops = NewItemOps();
+    for (const auto& [itemId, count] : grants) {
+        if (count <= 0) continue;
+        switch (itemId) {
             case kDiamond:
                 player.set_diamond(Clamped(player.diamond() + count));
                 changed->set_diamond(player.diamond());
@@ -76,7 +99,7 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
                 changed->set_cur_hp(player.cur_hp());
                 profileChanged = true;
                 break;
-            default: GiveItem(state, item->item_id(), Clamped(count), ops); break;
+            default: GiveItem(state, itemId, Clamped(count), ops); break;
         }
     }
     if (profileChanged) PushProfile(call, changed);

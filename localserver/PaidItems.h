@@ -7,6 +7,8 @@
 // entry of that item in the bag (or a new entry), with one item push (or into the reply's own item
 // operations). A price is taken with ChargeBalance (a balance) or TakeItems (items of the bag),
 // which refuse the call with the game's "not enough" result when the player holds too little.
+// An item the player can hold only once (OnceOnlyItems) that the player holds already is paid as
+// the items it converts into, and the reply shows it with decompose 1.
 //
 //   if (!ChargeBalance(call, BalanceKind::Diamond, price)) return rsp;   // refused, nothing taken
 //   rsp.set_items(PayItems(call, offer.items));                          // paid, and shown so
@@ -15,6 +17,7 @@
 #include "sproto/Types.h"
 
 #include <cstdint>
+#include <map>
 
 namespace SprotoType {
 class ItemData;
@@ -27,6 +30,13 @@ class LocalServerCall;
 
 // The result of a refused price: the ErrorCode table's "not enough" row, which the client shows.
 constexpr int kNotEnough = 41;
+
+// The items a player holds at most one of, with what another one converts into: the collection
+// items of the client's Item table (type 3) whose resultDecompose names a Reward row. The items
+// module fills it from the client's tables when the server starts.
+struct OnceOnlyItems {
+    std::map<int, ItemList> conversions;  // item id -> the items another one is paid as
+};
 
 // Pays `times` times each of the items; returns what was paid, as new records for the reply. With
 // `replyOps` the bag's changes go into the reply's item operations instead of an item push.

@@ -180,6 +180,57 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
     EXPECT_EQ(Holdings(server), before);
 }
 
+// An item held only once (a collection item whose row names a conversion) that the player holds
+// already is paid as what it converts into, and the reply shows it so; a first one is kept.
+TEST_F(PaidItemsTest, AnItemHeldOnlyOnceThatThePlayerHoldsComesAsItsConversion) {
+    const nlohmann::json photo = TableRow("ItemTable", 140001);
+    const std::string conversion = TableRow("RewardTable", photo.value("resultDecompose", 0)).value("itemList", "");
+    ASSERT_EQ(conversion, "2&200") << "the old photo converts into 200 gold";
+    auto pay = [&](int count) {
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        auto item = std::make_shared<ItemData>();
+        item->set_item_id(140001);
+        item->set_count(count);
+        items->push_back(item);
+        return server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            return PayItems(call, items);
+        });
+    };
+    const struct {
+        const char* name;
+        bool held;                // the player holds one before
+        int count;                // paid
+        bool converted;           // the reply's mark
+        long long photos, gold;   // what the player gains
+    } cases[] = {
+        {"held already", true, 1, true, 0, 200},
+        {"the first one", false, 1, false, 1, 0},
+        {"the first of two", false, 2, true, 1, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.WithState([&](LocalServerState& s) {
+            std::erase_if(*s.items, [](const auto& e) { return e && e->item_id() == 140001; });
+            if (!c.held) return;
+            auto entry = std::make_shared<ItemData>();
+            entry->set_item_uid(14);
+            entry->set_item_id(140001);
+            entry->set_count(1);
+            s.items->push_back(entry);
+        });
+        const auto before = Holdings(server);
+        const ItemList shown = pay(c.count);
+        ASSERT_EQ(shown->size(), 1u);
+        EXPECT_EQ(shown->at(0)->item_id(), 140001);
+        EXPECT_EQ(shown->at(0)->count(), c.count);
+        EXPECT_EQ(shown->at(0)->HasDecompose() && shown->at(0)->decompose() > 0, c.converted);
+        auto after = Holdings(server);
+        EXPECT_EQ(after[140001] - (before.count(140001) ? before.at(140001) : 0), c.photos);
+        EXPECT_EQ(after[2] - before.at(2), c.gold);
+    }
+}
+
 TEST_F(PaidItemsTest, APriceTheClientShowsIsChargedAndAPlayerShortOfItIsRefusedWithNothingTaken) {
     const auto goods = [](int id) { return TableRow("GoodsTable", id); };
     struct Case {

@@ -7,6 +7,9 @@
 // TaskCardData), Player/red_points.json (a list of RedPointData, entry n for module n + 1),
 // Player/level_up_reward.json (the PGetLevelUpReward reply: the items and the road-map nodes a
 // level-up gives), Player/next_level_tasks.json (the TaskCardData of the next level's goals).
+// What each goal asks for comes from the client's TaskCard table (GoalCounts.h); the other modules
+// count the acts, and a goal that reaches its value is completed and pushed.
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/Nicknames.h"
 #include "localserver/PaidItems.h"
@@ -32,12 +35,22 @@
 #include "protocol/SprotoType/RedPointData.h"
 #include "protocol/SprotoType/TaskCardData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <map>
 
 namespace Norvane {
 namespace {
 
 using namespace SprotoType;
+
+// What a goal asks for (its TaskCard row): the kind of act, the character and the value.
+struct Goal {
+    GoalKind kind = GoalKind::Chat;
+    int chr = 0;
+    int value = 1;
+};
 
 struct PlayerState {
     int nameLimit = 0;
@@ -46,6 +59,8 @@ struct PlayerState {
     sproto::RecordList<RedPointData> redPoints;  // entry n: module n + 1
     std::shared_ptr<PGetLevelUpReward::response> levelUpReward;
     sproto::RecordList<TaskCardData> nextLevelTasks;  // handed out with the first level-up
+    std::map<int, Goal> goals;                         // by task id
+    std::map<int, int> progress;                       // acts counted so far, by task id
 };
 
 constexpr int kNoSuchCharacter = 1;
@@ -68,7 +83,74 @@ void PushCharacter(LocalServerCall& call, std::shared_ptr<CharacterData> changed
     call.Push<PUpdatePlayerData>(push);
 }
 
+// The goals of the client's TaskCard table.
+void ReadGoals(LocalServerSetup& setup, PlayerState& state) {
+    const std::string text = setup.LoadTableText("TaskCardTable");
+    const nlohmann::json doc = text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+    const auto rows = doc.is_object() ? doc.find("TableData") : doc.end();
+    if (rows == doc.end() || !rows->is_array()) {
+        if (!text.empty()) setup.Fail("the client table TaskCardTable does not read");
+        return;
+    }
+    for (const auto& row : *rows) {
+        if (!row.is_object()) continue;
+        Goal goal;
+        goal.kind = static_cast<GoalKind>(row.value("type", 0));
+        goal.chr = row.value("roleId", 0);
+        goal.value = std::max(1, row.value("value", 1));
+        state.goals[row.value("id", 0)] = goal;
+    }
+}
+
+// Whether a goal of that kind counts only what is done with its own character.
+bool ByCharacter(GoalKind kind) {
+    return kind == GoalKind::Chat || kind == GoalKind::ReadCard || kind == GoalKind::Date || kind == GoalKind::Gift ||
+           kind == GoalKind::Resonance;
+}
+
+// The goals on the board (state 0) of that kind and character; `done` says, from the goal and its
+// task id, whether it has reached its value. Completed ones are pushed when `push` is set.
+template <class Done>
+void Complete(LocalServerCall& call, GoalKind kind, int chr, bool push, Done done) {
+    PlayerState& st = call.state().Get<PlayerState>();
+    auto completed = std::make_shared<std::vector<std::shared_ptr<TaskCardData>>>();
+    for (const auto& task : *st.tasks) {
+        if (!task || task->state() != 0) continue;
+        const auto goal = st.goals.find(task->id());
+        if (goal == st.goals.end() || goal->second.kind != kind) continue;
+        if (ByCharacter(kind) && goal->second.chr != 0 && goal->second.chr != chr) continue;
+        if (!done(goal->second, task->id())) continue;
+        task->set_state(1);
+        completed->push_back(task);
+    }
+    if (!push || completed->empty()) return;
+    PUpdateTaskCardData::request changed;
+    changed.set_data(completed);
+    call.Push<PUpdateTaskCardData>(changed);
+}
+
+// The resonance goals a character's present resonance already reaches (a goal handed out after
+// the resonance rose), completed without a push of their own.
+void CompleteReachedResonance(LocalServerCall& call) {
+    if (const auto& chars = call.state().player->characters())
+        for (const auto& c : *chars)
+            if (c)
+                Complete(call, GoalKind::Resonance, c->id(), false,
+                         [rp = c->rp()](const Goal& goal, int) { return rp >= goal.value; });
+}
+
 }  // namespace
+
+void CountGoal(LocalServerCall& call, GoalKind kind, int chr) {
+    Complete(call, kind, chr, true, [&call](const Goal& goal, int task) {
+        return ++call.state().Get<PlayerState>().progress[task] >= goal.value;
+    });
+}
+
+void ReachGoal(LocalServerCall& call, GoalKind kind, int chr, int value) {
+    Complete(call, kind, chr, true, [value](const Goal& goal, int) { return value >= goal.value; });
+}
+
 }  // namespace Norvane
 
 NORVANE_SERVER_MODULE(Player, setup) {
@@ -84,8 +166,10 @@ NORVANE_SERVER_MODULE(Player, setup) {
     state.levelUpReward = setup.LoadRecord<PGetLevelUpReward::response>("Player/level_up_reward.json");
     state.nextLevelTasks = setup.LoadList<TaskCardData>("Player/next_level_tasks.json");
     state.nameLimit = Norvane::LoadNicknameLimit(setup);
+    Norvane::ReadGoals(setup, state);
     setup.Keep<PlayerState>([](Norvane::KeptFields& kept, PlayerState& s) {
-        kept("skins", s.skins)("tasks", s.tasks)("red_points", s.redPoints)("next_level_tasks", s.nextLevelTasks);
+        kept("skins", s.skins)("tasks", s.tasks)("red_points", s.redPoints)("next_level_tasks", s.nextLevelTasks)(
+            "goal_progress", s.progress);
     });
 
     setup.Handle<PGetMessageSkins>([](const PGetMessageSkins::request&, LocalServerCall& call) {
@@ -132,7 +216,7 @@ NORVANE_SERVER_MODULE(Player, setup) {
         }
         auto& player = *call.state().player;
         player.set_level(player.level() + 1);
-        Norvane::PayItems(call, st.levelUpReward->data());
+        const auto paid = Norvane::PayItems(call, st.levelUpReward->data());
         auto data = std::make_shared<PlayerData>();
         data->set_level(player.level());
         PUpdatePlayerData::request levelPush;
@@ -140,12 +224,14 @@ NORVANE_SERVER_MODULE(Player, setup) {
         call.Push<PUpdatePlayerData>(levelPush);
         if (!st.nextLevelTasks->empty()) {
             for (const auto& task : *st.nextLevelTasks) st.tasks->push_back(task);
+            Norvane::CompleteReachedResonance(call);
             PUpdateTaskCardData::request tasksPush;
             tasksPush.set_data(st.nextLevelTasks);
             call.Push<PUpdateTaskCardData>(tasksPush);
             st.nextLevelTasks = std::make_shared<std::vector<std::shared_ptr<TaskCardData>>>();
         }
         rsp = *st.levelUpReward;
+        rsp.set_data(paid);  // as paid: an item converted shows so
         rsp.set_result(0);
         return rsp;
     });

@@ -58,7 +58,7 @@ TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) 
     // The goal board of level 2: goal 103 done, 104 open, the reward of the level.
     const std::string board = e2e.Run("step 2\nclick common_info/goal/goal_button\nstep 1");
     EXPECT_NE(board.find("screen GoalCardPanel (UIRoot/Canvas/Level2/GoalCardPanel)"), std::string::npos) << board;
-    EXPECT_NE(board.find("card_104/detail \"送Sorra一份礼物\""), std::string::npos) << board;
+    EXPECT_NE(board.find("card_104/detail \"送Tavin一份礼物\""), std::string::npos) << board;
     GoalCardPanel* goals = UIMgr::GetPanel<GoalCardPanel>();
     ASSERT_NE(goals, nullptr);
     ASSERT_TRUE(goals->CardOf(103) && goals->CardOf(104));

@@ -35,12 +35,12 @@ TEST(NavigationEndToEndTest, TheBigMapOpensWithItsPlacesAndAPlaceIsEnteredAndLef
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetMainMapData>(), 2u);
     EXPECT_NE(opened.find("BigMapPanel (screen, shown)"), std::string::npos) << opened;
     ASSERT_NE(Engine::SceneManager::GetSceneByName("BigMap"), nullptr);
-    for (int place : {1001, 1003, 1004, 1005, 1018}) {
+    for (int place : {1001, 1003, 1004, 1005, 1006, 1018}) {
         Engine::GameObject* button = e2e.Find(std::string(kMapButtons) + "SceneBtn_" + std::to_string(place));
         ASSERT_NE(button, nullptr) << place << "\n" << opened;
         EXPECT_TRUE(button->activeSelf()) << place;
     }
-    EXPECT_EQ(e2e.Find(std::string(kMapButtons) + "SceneBtn_1006"), nullptr) << "the closed sample place";
+    EXPECT_EQ(e2e.Find(std::string(kMapButtons) + "SceneBtn_1009"), nullptr) << "the closed sample place";
 
     // The ordinary place: its entry request, the loading screen, the map scene over the map.
     const std::string entered =

@@ -13,8 +13,10 @@
 #include "navigation/StoreShown.h"
 #include "navigation/OpenTempleFair.h"
 #include "navigation/SkipModel.h"
+#include "net/NetSender.h"
 #include "player/ArticleFacts.h"
 #include "protocol/SprotoType/GoodsData.h"
+#include "protocol/Protocol.h"
 #include "protocol/SprotoType/PGetLotteryCount.h"
 #include "protocol/SprotoType/ShopData.h"
 #include "tables/ArticleAttrModel.h"
@@ -31,6 +33,13 @@ namespace Norvane {
 NORVANE_REGISTER_PANEL(CommonJumpPanel)
 
 namespace {
+
+// The classic draw from a successful draw-count reply, at the pool.
+void OpenDrawOnReply(const RecordPtr& reply, int pool) {
+    auto rsp = std::dynamic_pointer_cast<SprotoType::PGetLotteryCount::response>(reply);
+    if (!rsp || rsp->result() != 0) return;
+    Ports::Call(OpenClassicDraw{rsp->times_data(), pool});
+}
 
 bool HasGoods(const sproto::RecordList<SprotoType::GoodsData>& list, int id) {
     if (!list) return false;
@@ -78,6 +87,7 @@ void CommonJumpPanel::Jump(const Skip& row) {
         case DocToast: MessageTips::Show(row.docId); break;
         case SpringFestival: OpenIfEvent(row, SpringEvent, true, [] { Ports::Call(OpenSpringFestival{}); }); break;
         case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, byName("ActivityRechargePanel")); break;
+        case ClassicDraw: RequestLotteryCount(target); break;
         case WebAddress:
             if (const ConstData* constant = ConstDataModel::Instance().GetConstDataById(target))
                 Engine::ExternalBrowser::Open(constant->valueString);
@@ -134,10 +144,12 @@ void CommonJumpPanel::OpenIfEvent(const Skip& row, int eventId, bool exactlyOne,
     open();
 }
 
-void CommonJumpPanel::OnReceivedLotteryCount(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<SprotoType::PGetLotteryCount::response>(reply);
-    if (!rsp || rsp->result() != 0) return;
-    Ports::Call(OpenClassicDraw{rsp->times_data(), data_ ? data_->targetID : -1});
+void CommonJumpPanel::OnReceivedLotteryCount(const RecordPtr& reply) { OpenDrawOnReply(reply, data_ ? data_->targetID : -1); }
+
+void CommonJumpPanel::RequestLotteryCount(int pool) {
+    // The hub closes a second after the jump; the reply holds only the pool.
+    NetSender::Send<Protocol::PGetLotteryCount>(std::make_shared<SprotoType::PGetLotteryCount::request>(),
+                                                [pool](const RecordPtr& reply) { OpenDrawOnReply(reply, pool); });
 }
 
 }  // namespace Norvane

@@ -90,7 +90,7 @@ protected:
                       {"id":11,"targetSection":11,"targetID":99,"docId":21},
                       {"id":12,"targetSection":12,"targetID":0,"docId":22},
                       {"id":13,"targetSection":13,"targetID":0,"docId":23},
-                      {"id":14,"targetSection":14,"targetID":0,"docId":24},
+                      {"id":15,"targetSection":15,"targetID":0,"docId":24},
                       {"id":99,"targetSection":99,"targetID":9901,"docId":0},
                       {"id":98,"targetSection":99,"targetID":9902,"docId":0},
                       {"id":0,"targetSection":8,"targetID":100,"docId":0})");
@@ -197,7 +197,7 @@ TEST_F(CommonJumpPanelTest, SectionsOpenTheirScreenOrToastTheRowsText) {
         {13, {{14001, 1}}, "ActivityRechargePanel", nullptr},
         {8, {}, nullptr, "doc 88"},                        // the text of targetID
         {11, {}, nullptr, "doc 21"},                       // the text of docId
-        {14, {}, nullptr, nullptr},                        // a section the hub does not know
+        {15, {}, nullptr, nullptr},                        // a section the hub does not know
         {40, {}, nullptr, nullptr},                        // no row
     };
     for (const Case& c : cases) {

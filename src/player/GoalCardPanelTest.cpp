@@ -153,6 +153,7 @@ TEST_F(GoalCardPanelTest, AllClearNeedsALevelWithGoalsAndNoOpenRecord) {
 }
 
 TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
+    WriteTable("RewardTable", R"({"id":100,"itemList":"1&50;2&1000"})");
     Engine::Preferences::SetInt("FOLLOW_TASK_IDguest-open", 104);
     GoalCardPanel* board = Open();
     ASSERT_NE(board, nullptr);
@@ -174,7 +175,7 @@ TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
     EXPECT_FALSE(ClaimClickable(board)) << "goal 104 is open";
     EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(board, "content/main/cards/card_content/card_temple")));
 
-    // The reward row of reward 100: two visible items in the small area.
+    // A reward row of two visible items: the small area.
     Engine::GameObject* area = PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel");
     EXPECT_TRUE(Shown(area));
     EXPECT_NE(PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel/reward_1"), nullptr);

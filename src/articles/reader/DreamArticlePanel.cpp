@@ -551,7 +551,7 @@ void DreamArticlePanel::OnEndClick() {
                 for (const auto& item : *items)
                     if (item) {
                         rewards.push_back({item->item_uid(), item->item_id(), item->count(), item->got_time(), item->decompose()});
-                        shown.push_back(DialogItem{item->item_uid(), item->item_id(), item->count()});
+                        shown.push_back(DialogItem{item->item_uid(), item->item_id(), item->count(), item->decompose()});
                     }
             if (!data->secret_article) {
                 Ports::Call(OpenArticleSettlement{data->ArticleAttrId, rewards, spId});
