@@ -122,7 +122,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             for (const auto& r : *it)
                 if (r.is_number_integer()) state.rings.push_back(r.get<int>());
     setup.Keep<DatingState>([](Norvane::KeptFields& kept, DatingState& s) {
-        kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm);
+        kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm)("start_guide", s.startGuide);
     });
 
     setup.Handle<PGetDateEvents>([](const PGetDateEvents::request& req, Norvane::LocalServerCall& call) {

@@ -50,6 +50,9 @@ std::shared_ptr<sproto::Record> FailedResponse(int tag, int result) {
     return response;
 }
 
+// The result of a request no module handles: the ErrorCode table's "unknown error".
+constexpr int kNotHandled = 1;
+
 std::string ProtocolLabel(int tag) {
     const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
     return entry ? std::string(entry->name) + " (" + std::to_string(tag) + ")" : "tag " + std::to_string(tag);
@@ -193,8 +196,11 @@ struct LocalGameServer::Impl {
             if (auto it = handlers.find(frame.tag); it != handlers.end()) handler = it->second.fn;
         }
         if (!handler) {
-            Engine::Log::Warn("local server: no handler for {}; sent the default reply", ProtocolLabel(frame.tag));
-            return defaultReply();
+            // Refused, so that no caller takes a request nothing acted on for one that succeeded.
+            Engine::Log::Warn("local server: no handler for {}; refused it", ProtocolLabel(frame.tag));
+            result = kNotHandled;
+            errMsg = "not handled by this server";
+            return;
         }
         LocalServerCall call(owner, *owner.state_, connection, frame.tag);
         try {

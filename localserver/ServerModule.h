@@ -22,8 +22,8 @@
 // returns the response record; the server sends it as the reply. A protocol without a response
 // record takes a handler that returns nothing (the reply is the header alone); one without a
 // request record takes a handler of the call alone. Handlers run on the server's thread, one at
-// a time. A request that no module handles gets the default reply (result 0 and an empty
-// response record) and one warning naming the protocol.
+// a time. A request that no module handles is refused (result 1, the error table's "unknown
+// error") with one warning naming the protocol.
 #include "localserver/KeptState.h"
 #include "localserver/LocalServerState.h"
 #include "sproto/Record.h"

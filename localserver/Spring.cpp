@@ -10,12 +10,12 @@
 // of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
 // A task in state 1 can be claimed once. A goods purchase costs the offer's price times the count
 // (priceType 12: the festival's coins; 1 to 3: the balances), pays the offer's items as often and
-// lowers the goods' count. A free pack can be claimed while claims are left; paid packs go
+// lowers the goods' count; the offer is the goods' row of the client's ActivityGoods table, as
+// the shop shows it (EventGoods.h). A free pack can be claimed while claims are left; paid packs go
 // through the store. Every change pushes the changed fields of the record (20066).
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
 // replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
-// Spring/offers.json (each goods' price and items, [{"id", "priceType", "price", "items"}]),
 // Spring/rewards.json ({"card", "stage", "task", "pack": [ItemData...]}).
 #include "localserver/ClientTables.h"
 #include "localserver/EventGoods.h"
@@ -145,8 +145,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     spring.packs = setup.LoadList<TopUpActivityData>("Spring/packs.json");
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
-    const auto offers = nlohmann::json::parse(setup.LoadText("Spring/offers.json"), nullptr, false);
-    if (!Norvane::ReadOffers(offers, spring.offers, Norvane::kCoins, why)) setup.Fail("Spring/offers.json: " + why);
+    spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", Norvane::kEvent);
     Norvane::ReadSettings(setup, spring);
     setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
         kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);

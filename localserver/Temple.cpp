@@ -12,7 +12,9 @@
 //
 // The shop answers its goods states; a purchase of num units of a goods on sale (at most its
 // left_count) costs price × num of the fair's coins (priceType 10) or diamonds (1), pays the
-// goods' items num times, and answers the changed goods state with the record.
+// goods' items num times, and answers the changed goods state with the record. What a goods
+// costs and pays is its row of the client's ActivityGoods table (EventGoods.h), as the shop
+// shows it.
 //
 // A fortune-stick draw spends one signin_ticket, appends the next stick of "sticks" (in turn) to
 // signin_data, pays "sign_prize", pays one signin_item at the draw that reaches
@@ -23,7 +25,7 @@
 // [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
 // "insurance": [...], "sticks": [stick ids], "sign_prize": [...], "sign_dialogues": {"draw
 // number": dialogue id}}), Temple/goods.json (the shop's goods states, a list of
-// ActivityGoodsData), Temple/offers.json ([{"id", "priceType", "price", "items": [...]}]).
+// ActivityGoodsData).
 #include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -66,6 +68,7 @@ constexpr int kNoSuchGoods = 3506;
 constexpr int kNotOnSale = 3507;
 constexpr int kNoTicket = 3509;
 constexpr int kCoins = 10;
+constexpr int kEvent = 11001;
 
 struct TempleState {
     std::shared_ptr<ActivityTempleData> data;
@@ -169,8 +172,7 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     std::string why;
     if (!Norvane::ReadRules(setup.LoadText("Temple/rules.json"), temple, why)) setup.Fail("Temple/rules.json: " + why);
     temple.goods = setup.LoadList<ActivityGoodsData>("Temple/goods.json");
-    const auto offers = nlohmann::json::parse(setup.LoadText("Temple/offers.json"), nullptr, false);
-    if (!Norvane::ReadOffers(offers, temple.offers, Norvane::kCoins, why)) setup.Fail("Temple/offers.json: " + why);
+    temple.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", Norvane::kEvent);
     // The record starts at the first group of the rules.
     temple.data->set_riddle_group(0);
     Norvane::DealGroup(temple);
