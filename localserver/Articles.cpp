@@ -8,10 +8,13 @@
 // used up (pushed) and the record's using_scan_buff turns 1. A branch taken adds its block to the
 // reading's blocks, a scan adds the events it found to the reading's events and counts one scan;
 // leaving keeps all of it ("阅读进度会被保留"), so the reading goes on where it stopped, also after
-// a restart. The finish adds the reading's events, blocks and ending to what the card has
-// collected (events, blocks, endings: the result page's counts), marks the card completed
+// a restart. The finish adds the reading's events found in the text, its blocks and its ending to
+// what the card has collected (events, blocks, endings: the result page's counts, against the
+// card's event_count, block_count and ending_count, which the card's article of the client's
+// content holds, Data/Article/<character>/<article>.json), marks the card completed
 // (state 1, progress 100), clears the reading and the player's reading_article_id, pushes both
-// and pays the sample rewards the first time, with no standing-picture dialogue to follow.
+// (the card ahead of the reply) and pays the sample rewards the first time, with no
+// standing-picture dialogue to follow.
 //
 // A reward of a card the player does not own makes it the player's (StoryCards.h): the cards a
 // reward can give are those of the client's ArticleAttr table, by their ids, and the card items
@@ -44,16 +47,68 @@
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 namespace {
 
 // The error answered for a card the player does not have (the error table's "unknown error").
 constexpr int kNoSuchCard = 1;
 
+// What the article a card reads holds (Data/Article/<character>/<article>.json): its blocks, its
+// endings and the events a reading finds in its text (EventType 0; a choice is another type).
+struct ArticleShape {
+    int blocks = 0;
+    int endings = 0;
+    std::set<int> findable;
+};
+
 struct ArticlesState {
     sproto::RecordList<SprotoType::ItemData> rewards;
+    std::map<int, ArticleShape> shapes;  // by card
 };
+
+void ReadShapes(Norvane::LocalServerSetup& setup, ArticlesState& state) {
+    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
+        const std::string text =
+            setup.LoadClientContent("Data/Article/" + std::to_string(row.chr) + "/" + std::to_string(row.articleID) + ".json");
+        if (text.empty()) continue;  // a card without its article in this content
+        const nlohmann::json article = nlohmann::json::parse(text, nullptr, false);
+        if (!article.is_object()) {
+            setup.Fail("the article of card " + std::to_string(row.id) + " is not a JSON object");
+            continue;
+        }
+        ArticleShape shape;
+        shape.blocks = static_cast<int>(article.value("BlockNodes", nlohmann::json::array()).size());
+        shape.endings = static_cast<int>(article.value("EndingNodes", nlohmann::json::array()).size());
+        for (const auto& event : article.value("Events", nlohmann::json::array()))
+            if (event.is_object() && event.value("EventType", -1) == 0) shape.findable.insert(event.value("ID", 0));
+        state.shapes[row.id] = std::move(shape);
+    }
+}
+
+// The card's counts of what can be collected, as its article holds them.
+void Shape(const ArticlesState& state, SprotoType::ArticleData& card) {
+    const auto shape = state.shapes.find(card.id());
+    if (shape == state.shapes.end()) return;
+    card.set_block_count(shape->second.blocks);
+    card.set_ending_count(shape->second.endings);
+    card.set_event_count(static_cast<int>(shape->second.findable.size()));
+}
+
+// The events of the list a reading finds in the text (all of them for a card without its article).
+sproto::List<std::int32_t> Findable(const ArticlesState& state, int card, const sproto::List<std::int32_t>& events) {
+    const auto shape = state.shapes.find(card);
+    if (shape == state.shapes.end() || !events) return events;
+    auto found = std::make_shared<std::vector<std::int32_t>>();
+    for (std::int32_t id : *events)
+        if (shape->second.findable.count(id)) found->push_back(id);
+    return found;
+}
 
 sproto::List<std::int32_t> OrEmpty(const sproto::List<std::int32_t>& list) {
     return list ? list : std::make_shared<std::vector<std::int32_t>>();
@@ -102,13 +157,18 @@ NORVANE_SERVER_MODULE(Articles, setup) {
     }
     for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
         if (row.type == 1 && row.subtype == 1 && cards.characterOf.count(row.effect_1)) cards.cardOfItem[row.id] = row.effect_1;
-    setup.state().Get<ArticlesState>().rewards = setup.LoadList<ItemData>("Articles/rewards.json");
+    ArticlesState& articles = setup.state().Get<ArticlesState>();
+    articles.rewards = setup.LoadList<ItemData>("Articles/rewards.json");
+    ReadShapes(setup, articles);
     setup.Keep<StoryCards>([](Norvane::KeptFields& kept, StoryCards& s) { kept("cards", s.cards); });
 
     setup.Handle<PGetArticles>([](const PGetArticles::request&, LocalServerCall& call) {
         PGetArticles::response rsp;
+        const auto& cards = call.state().Get<StoryCards>().cards;
+        for (const auto& card : *cards)
+            if (card) Shape(call.state().Get<ArticlesState>(), *card);
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<StoryCards>().cards);
+        rsp.set_data(cards);
         return rsp;
     });
     // Opening a reading answers what the card's record holds of the reading in progress.
@@ -170,20 +230,23 @@ NORVANE_SERVER_MODULE(Articles, setup) {
             return rsp;
         }
         const ArticleDataReq& finished = *req.data();
+        const ArticlesState& articles = call.state().Get<ArticlesState>();
+        Shape(articles, *card);
         const bool first = card->state() != 1;
         card->set_state(1);
         card->set_progress(100);
         card->set_ending_doc_id(finished.ending_doc_id());
-        card->set_events(Joined(Joined(card->events(), card->reading_events()), finished.events()));
+        card->set_events(Findable(articles, card->id(), Joined(Joined(card->events(), card->reading_events()), finished.events())));
         card->set_blocks(Joined(Joined(card->blocks(), card->reading_blocks()), finished.blocks()));
         if (finished.ending_id() > 0) card->set_endings(Joined(card->endings(), One(finished.ending_id())));
         card->set_reading_blocks(std::make_shared<std::vector<std::int32_t>>());
         card->set_reading_events(std::make_shared<std::vector<std::int32_t>>());
         card->set_reading_scan_count(0);
         card->set_using_scan_buff(0);
+        // Ahead of the reply: the result page it opens shows what the card has collected.
         PUpdateArticlesData::request push;
         push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
-        call.Push<PUpdateArticlesData>(push);
+        call.PushBeforeReply<PUpdateArticlesData>(push);
         PlayerData& player = *call.state().player;
         if (player.reading_article_id() == card->id()) {
             player.set_reading_article_id(0);
@@ -192,7 +255,7 @@ NORVANE_SERVER_MODULE(Articles, setup) {
             PushProfile(call, changed);
         }
         rsp.set_result(0);
-        if (first) rsp.set_data(Norvane::PayItems(call, call.state().Get<ArticlesState>().rewards));
+        if (first) rsp.set_data(Norvane::PayItems(call, articles.rewards));
         rsp.set_sp_id(0);
         return rsp;
     });

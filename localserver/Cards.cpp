@@ -183,10 +183,7 @@ NORVANE_SERVER_MODULE(Cards, setup) {
             for (const auto& item : *req.data())
                 if (item) wanted[item->item_id()] += std::max(item->count(), 0);
         for (const auto& [item, count] : wanted)
-            if (Norvane::HeldCount(call, item) < count) {
-                call.Fail(Norvane::kNotEnough, "道具数量不足");
-                return rsp;
-            }
+            if (!Norvane::Holds(call, item, count)) return rsp;
         for (const auto& [item, count] : wanted) {
             if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;
             gained += static_cast<int>(count) * (state.itemExp.count(item) ? state.itemExp.at(item) : 0);
@@ -212,14 +209,8 @@ NORVANE_SERVER_MODULE(Cards, setup) {
         }
         const StarStep& step = steps[static_cast<std::size_t>(stars)];
         for (const auto& [item, count] : step.items)
-            if (Norvane::HeldCount(call, item) < count) {
-                call.Fail(Norvane::kNotEnough, "材料不足");
-                return rsp;
-            }
-        if (call.state().player->gold() < step.gold) {
-            call.Fail(Norvane::NotEnoughOf(Norvane::BalanceKind::Gold), "金币不足");
-            return rsp;
-        }
+            if (!Norvane::Holds(call, item, count)) return rsp;
+        if (!Norvane::Holds(call, 2, step.gold)) return rsp;  // the gold
         Ops ops = NewOps();
         for (const auto& [item, count] : step.items)
             if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;

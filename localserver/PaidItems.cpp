@@ -155,14 +155,19 @@ std::int64_t HeldCount(LocalServerCall& call, int itemId) {
     return held;
 }
 
+bool Holds(LocalServerCall& call, int itemId, std::int64_t count) {
+    if (count <= 0 || HeldCount(call, itemId) >= count) return true;
+    if (itemId == kDiamond) call.Fail(kNotEnoughDiamonds, "钻石不足");
+    else if (itemId == kGold) call.Fail(kNotEnoughGold, "金币不足");
+    else call.Fail(kNotEnough, "道具数量不足");
+    return false;
+}
+
 bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* replyOps) {
     if (count <= 0) return true;
     if (itemId == kDiamond) return ChargeBalance(call, BalanceKind::Diamond, count);
     if (itemId == kGold) return ChargeBalance(call, BalanceKind::Gold, count);
-    if (HeldCount(call, itemId) < count) {
-        call.Fail(kNotEnough, "道具数量不足");
-        return false;
-    }
+    if (!Holds(call, itemId, count)) return false;
     auto& bag = *call.state().items;
     ItemOps ops = NewItemOps();
     std::int64_t left = count;

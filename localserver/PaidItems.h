@@ -56,6 +56,10 @@ std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance
 // How many of an item the player holds (diamonds and gold: the balances).
 std::int64_t HeldCount(LocalServerCall& call, int itemId);
 
+// Whether the player holds `count` of the item; false (and the call refused as TakeItems refuses)
+// when not. For a price of several items, each checked before any is taken.
+[[nodiscard]] bool Holds(LocalServerCall& call, int itemId, std::int64_t count);
+
 // Takes `count` of an item: diamonds and gold from the balances, other items from the bag's
 // entries of it (an entry used up is removed), with an item push or into `replyOps`; false (and
 // the call refused, nothing taken: kNotEnough for an item, the balance's result for diamonds and

@@ -30,6 +30,7 @@
 #include "protocol/SprotoType/PGetCoffeeReward.h"
 #include "protocol/SprotoType/PGetFirstPurchaseReward.h"
 #include "protocol/SprotoType/PGetLevelUpReward.h"
+#include "protocol/SprotoType/PGetArticles.h"
 #include "protocol/SprotoType/PGetMailItems.h"
 #include "protocol/SprotoType/PGetSevenDaysTaskReward.h"
 #include "protocol/SprotoType/PGetTaskCardDatas.h"
@@ -43,7 +44,9 @@
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
 #include "protocol/SprotoType/PTopUpOrder.h"
 #include "protocol/SprotoType/PTopUpQuery.h"
+#include "protocol/SprotoType/PUseItem.h"
 #include "protocol/SprotoType/PUseItem1InN.h"
+#include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/TaskCardData.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
@@ -460,6 +463,60 @@ TEST_F(PaidItemsTest, EventGoodsCostTheirPriceInTheEventsCoinsTimesTheCount) {
     EXPECT_EQ(coins(), held - 2 * row.value("price", 0));
     EXPECT_EQ(Counted(bought.reply.items()), (std::map<int, long long>{{row.value("showId", 0), 2 * row.value("amountTag", 0)}}));
     EXPECT_EQ(Holdings(server)[1], before.at(1) + 2 * row.value("amountTag", 0));
+}
+
+TEST_F(PaidItemsTest, TheEnergyItemRestoresTheEnergyItsRowSaysUsedOrInARefill) {
+    const int restores = TableRow("ItemTable", Constant(1060)).value("effect_1", 0);  // "恢复30点体力"
+    ASSERT_GT(restores, 0);
+    const auto energy = [this] { return server.WithState([](LocalServerState& s) { return s.player->cur_hp(); }); };
+    const auto potions = [this] { return Holdings(server)[Constant(1060)]; };
+    server.WithState([](LocalServerState& s) {
+        s.player->set_cur_hp(10);
+        auto potion = std::make_shared<ItemData>();
+        potion->set_item_uid(9001);
+        potion->set_item_id(9917002);
+        potion->set_count(2);
+        s.items->push_back(potion);
+    });
+    const long long held = potions();
+    PRecoverHp::request refill;
+    refill.set_recover_type(2);
+    ASSERT_EQ(AskDirectly<PRecoverHp>(server, refill).result, 0);
+    EXPECT_EQ(energy(), 10 + restores) << "the potion's energy, not the maximum";
+    EXPECT_EQ(potions(), held - 1);
+    PUseItem::request use;
+    use.set_item_uid(9001);
+    use.set_count(1);
+    ASSERT_EQ(AskDirectly<PUseItem>(server, use).result, 0);
+    EXPECT_EQ(energy(), 10 + 2 * restores);
+}
+
+TEST_F(PaidItemsTest, ACardARewardGivesBecomesThePlayersCardAndOneOwnedComesDecomposed) {
+    const auto card = [this](int id) -> std::shared_ptr<ArticleData> {
+        for (const auto& c : *AskDirectly<PGetArticles>(server, {}).reply.data())
+            if (c->id() == id) return c;
+        return nullptr;
+    };
+    // Temple goods 110003 shows card 3102, which the sample player does not own.
+    ASSERT_EQ(TableRow("ActivityGoodsTable", 110003).value("showId", 0), 3102);
+    ASSERT_EQ(card(3102)->state(), -1);
+    PBuyActivityTempleGoods::request buy;
+    buy.set_goods_id(110003);
+    buy.set_num(1);
+    ASSERT_EQ(AskDirectly<PBuyActivityTempleGoods>(server, buy).result, 0);
+    EXPECT_EQ(card(3102)->state(), 0) << "the player's now";
+    EXPECT_EQ(Holdings(server).count(3102), 0u) << "not an item of the bag";
+    // The classic draw's first item is card item 101001 (card 3101), which the player owns: it
+    // comes back as its decomposition.
+    SetBalances(1000, 0);
+    PLottery::request draw;
+    draw.set_lottery_type(1);
+    draw.set_times(1);
+    const auto drawn = AskDirectly<PLottery>(server, draw);
+    ASSERT_EQ(drawn.result, 0);
+    EXPECT_EQ(Counted(drawn.reply.data()), (std::map<int, long long>{{101001, 1}}));
+    EXPECT_EQ(Counted(drawn.reply.decompose_list()), (std::map<int, long long>{{2, 200}}));
+    EXPECT_EQ(Holdings(server)[2], 200);
 }
 
 TEST_F(PaidItemsTest, NamesFollowTheClientsRuleWithTheLimitOfTheConstantsTable) {
