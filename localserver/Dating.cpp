@@ -190,7 +190,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 if (r.is_number_integer()) state.rings.push_back(r.get<int>());
     ReadDateRows(setup, state);
     setup.Keep<DatingState>([](Norvane::KeptFields& kept, DatingState& s) {
-        kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm);
+        kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm)("start_guide", s.startGuide);
     });
     auto& dates = setup.state().Get<Norvane::MapDates>();
     dates.next = [](Norvane::LocalServerState& s) { return FirstOf(s.Get<DatingState>(), -1); };

@@ -50,6 +50,9 @@ std::shared_ptr<sproto::Record> FailedResponse(int tag, int result) {
     return response;
 }
 
+// The result of a request no module handles: the ErrorCode table's "unknown error".
+constexpr int kNotHandled = 1;
+
 std::string ProtocolLabel(int tag) {
     const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
     return entry ? std::string(entry->name) + " (" + std::to_string(tag) + ")" : "tag " + std::to_string(tag);
@@ -140,6 +143,7 @@ struct LocalGameServer::Impl {
         int result = 0;
         std::string errMsg;
         bool reply = true;
+        std::vector<std::pair<int, std::shared_ptr<sproto::Record>>> early;
         if (frame.tag == ServerFrames::kCipherTag) {
             c->cipher = Engine::MessageCipher::NewSessionCipher();
             auto rsp = std::make_shared<SprotoType::PGetCipher::response>();
@@ -147,8 +151,9 @@ struct LocalGameServer::Impl {
             rsp->set_cipher(std::string(c->cipher.begin(), c->cipher.end()));
             response = rsp;
         } else {
-            Answer(id, frame, response, result, errMsg, reply);
+            Answer(id, frame, response, result, errMsg, reply, early);
         }
+        for (auto& [tag, record] : early) WritePush(id, *c, tag, *record);
         if (!reply || !frame.session) return;
         std::vector<std::uint8_t> packet;
         {
@@ -174,18 +179,21 @@ struct LocalGameServer::Impl {
     }
 
     void Answer(int connection, const ClientFrame& frame, std::shared_ptr<sproto::Record>& response,
-                int& result, std::string& errMsg, bool& reply) {
+                int& result, std::string& errMsg, bool& reply,
+                std::vector<std::pair<int, std::shared_ptr<sproto::Record>>>& early) {
         const sproto::ProtocolEntry* entry = Protocol::Instance().find(frame.tag);
         if (!entry) {
             Engine::Log::Warn("local server: a request of unknown tag {}; the header alone is the reply", frame.tag);
             return;
         }
-        auto defaultReply = [&] {
-            if (entry->response) response = entry->response();
+        // A request nothing acted on is refused, so that no caller takes it for one that succeeded.
+        auto refuse = [&](const char* why) {
+            result = kNotHandled;
+            errMsg = why;
         };
         if (entry->request && !frame.record) {
-            Engine::Log::Warn("local server: the request {} does not decode; sent the default reply", ProtocolLabel(frame.tag));
-            return defaultReply();
+            Engine::Log::Warn("local server: the request {} does not decode; refused it", ProtocolLabel(frame.tag));
+            return refuse("the request does not decode");
         }
         LocalServerHandler handler;
         {
@@ -193,8 +201,8 @@ struct LocalGameServer::Impl {
             if (auto it = handlers.find(frame.tag); it != handlers.end()) handler = it->second.fn;
         }
         if (!handler) {
-            Engine::Log::Warn("local server: no handler for {}; sent the default reply", ProtocolLabel(frame.tag));
-            return defaultReply();
+            Engine::Log::Warn("local server: no handler for {}; refused it", ProtocolLabel(frame.tag));
+            return refuse("not handled by this server");
         }
         LocalServerCall call(owner, *owner.state_, connection, frame.tag);
         try {
@@ -202,18 +210,18 @@ struct LocalGameServer::Impl {
             const SavedAfter saved{owner};
             response = handler(frame.record.get(), call);
         } catch (const std::exception& e) {
-            Engine::Log::Error("local server: the handler of {} failed: {}; sent the default reply",
-                               ProtocolLabel(frame.tag), e.what());
+            Engine::Log::Error("local server: the handler of {} failed: {}; refused it", ProtocolLabel(frame.tag), e.what());
             response.reset();
-            return defaultReply();
+            return refuse("the handler failed");
         } catch (...) {
-            Engine::Log::Error("local server: the handler of {} failed; sent the default reply", ProtocolLabel(frame.tag));
+            Engine::Log::Error("local server: the handler of {} failed; refused it", ProtocolLabel(frame.tag));
             response.reset();
-            return defaultReply();
+            return refuse("the handler failed");
         }
         reply = call.replies();
         result = call.result();
         errMsg = call.errMsg();
+        early = call.early();
     }
 
     void Push(int connection, int tag, std::shared_ptr<sproto::Record> record) {
@@ -230,15 +238,29 @@ struct LocalGameServer::Impl {
             }
             for (auto& [id, c] : connections) {
                 if (connection >= 0 && id != connection) continue;
-                auto out = ServerFrames::Frame(packet, c.enciphered ? std::span<const std::uint8_t>(c.cipher)
-                                                                    : std::span<const std::uint8_t>());
-                if (out.empty()) {
-                    Engine::Log::Error("local server: the push {} does not fit in a frame", ProtocolLabel(tag));
-                    continue;
-                }
-                frames.Write(id, std::move(out));
+                WritePacket(id, c, tag, packet);
             }
         });
+    }
+
+    // A push written now, on the server's thread (one that goes ahead of a reply).
+    void WritePush(int id, const Connection& c, int tag, const sproto::Record& record) {
+        std::vector<std::uint8_t> packet;
+        {
+            std::lock_guard lock(owner.stateLock_);
+            packet = ServerFrames::Packet(tag, std::nullopt, &record);
+        }
+        WritePacket(id, c, tag, packet);
+    }
+
+    void WritePacket(int id, const Connection& c, int tag, const std::vector<std::uint8_t>& packet) {
+        auto out = ServerFrames::Frame(packet, c.enciphered ? std::span<const std::uint8_t>(c.cipher)
+                                                            : std::span<const std::uint8_t>());
+        if (out.empty()) {
+            Engine::Log::Error("local server: the push {} does not fit in a frame", ProtocolLabel(tag));
+            return;
+        }
+        frames.Write(id, std::move(out));
     }
 
     // ---- web service ----
@@ -343,6 +365,19 @@ std::string LocalServerSetup::LoadTableText(std::string_view container) {
     std::string text;
     if (!server_.LoadTableFile(module_, container, text)) return {};
     return text;
+}
+
+std::string LocalServerSetup::LoadClientContent(std::string_view path) {
+    if (!Engine::Resources::IsSafeRelativePath(path)) {
+        server_.SetupFailed("the content path \"" + std::string(path) + "\" of " + module_ + " is refused");
+        return {};
+    }
+    std::filesystem::path tables(server_.tableFolder());
+    if (!tables.has_filename()) tables = tables.parent_path();  // "content/Data/Table/"
+    std::ifstream in(tables.parent_path().parent_path() / std::string(path), std::ios::binary);
+    std::ostringstream buffer;
+    if (in) buffer << in.rdbuf();
+    return buffer.str();
 }
 
 void LocalServerSetup::Fail(const std::string& reason) { server_.SetupFailed(module_ + ": " + reason); }

@@ -222,7 +222,7 @@ TEST_F(LocalGameServerTest, AModuleAddedInATestRegistersItsProtocolAndAnswersFro
     EXPECT_EQ(ResultOf(*restored), 6) << "the module's handler again, counting on";
 }
 
-TEST_F(LocalGameServerTest, ARequestWithoutHandlerGetsTheDefaultReplyAndOneWarningNamingIt) {
+TEST_F(LocalGameServerTest, ARequestWithoutHandlerIsRefusedWithOneWarningNamingIt) {
     ASSERT_TRUE(server.Start()) << server.failure();
     server.SetHandler(Protocol::PTestServerNoticeData::Tag, nullptr);
     RawClient client(server.gamePort());
@@ -230,8 +230,23 @@ TEST_F(LocalGameServerTest, ARequestWithoutHandlerGetsTheDefaultReplyAndOneWarni
     client.Send(Protocol::PTestServerNoticeData::Tag, 1, &a);
     auto reply = client.Read();
     ASSERT_TRUE(reply && reply->record);
-    EXPECT_FALSE(reply->header.HasResult());
-    EXPECT_FALSE(static_cast<const SprotoType::PTestServerNoticeData::response&>(*reply->record).HasResult());
+    // A refusal, in the header and the record, so that no caller reports a success.
+    EXPECT_EQ(reply->header.result(), 1);
+    EXPECT_EQ(ResultOf(*reply), 1);
+    // So are the testers' commands the shipped modules leave unanswered, which the GM screen
+    // would report as done ("执行成功"): activate the seven days, add to its open days, emit a
+    // server event the server has no rule for, the dandelion tests, delete an event's data.
+    std::int64_t session = 100;
+    for (int tag : {27005, 27007, 27008, 30003, 30004, 25006}) {
+        SCOPED_TRACE(tag);
+        const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
+        ASSERT_TRUE(entry && entry->request);
+        const auto request = entry->request();
+        client.Send(tag, ++session, request.get());
+        const auto answer = client.Read();
+        ASSERT_TRUE(answer);
+        EXPECT_NE(answer->header.result(), 0);
+    }
     // A tag the protocol does not have: the header alone.
     client.Send(64999, 2, nullptr);
     auto unknown = client.Read();

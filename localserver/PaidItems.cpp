@@ -2,7 +2,10 @@
 
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
+#include "localserver/StoryCards.h"
+#include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -81,6 +84,7 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
     auto changed = std::make_shared<PlayerData>();
     bool profileChanged = false;
     ItemOps ops = NewItemOps();
+    auto unlocked = std::make_shared<std::vector<std::shared_ptr<ArticleData>>>();
     for (const auto& [itemId, count] : grants) {
         if (count <= 0) continue;
         switch (itemId) {
@@ -99,10 +103,22 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
                 changed->set_cur_hp(player.cur_hp());
                 profileChanged = true;
                 break;
-            default: GiveItem(state, itemId, Clamped(count), ops); break;
+            default:
+                if (auto card = state.Get<StoryCards>().Unlock(itemId)) {
+                    unlocked->push_back(card);
+                    if (count > 1) GiveItem(state, itemId, Clamped(count - 1), ops);
+                    break;
+                }
+                GiveItem(state, itemId, Clamped(count), ops);
+                break;
         }
     }
     if (profileChanged) PushProfile(call, changed);
+    if (!unlocked->empty()) {
+        PUpdateArticlesData::request push;
+        push.set_data(unlocked);
+        call.Push<PUpdateArticlesData>(push);
+    }
     Report(call, ops, replyOps);
     return paid;
 }
@@ -116,12 +132,21 @@ std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance
     return 0;
 }
 
+int NotEnoughOf(BalanceKind balance) {
+    switch (balance) {
+        case BalanceKind::Diamond: return kNotEnoughDiamonds;
+        case BalanceKind::Gold: return kNotEnoughGold;
+        case BalanceKind::Dust: return kNotEnoughDust;
+    }
+    return kNotEnough;
+}
+
 bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amount) {
     using namespace SprotoType;
     if (amount <= 0) return true;
     PlayerData& player = *call.state().player;
     if (BalanceOf(player, balance) < amount) {
-        call.Fail(kNotEnough, balance == BalanceKind::Diamond ? "钻石不足" : balance == BalanceKind::Gold ? "金币不足" : "星尘不足");
+        call.Fail(NotEnoughOf(balance), balance == BalanceKind::Diamond ? "钻石不足" : balance == BalanceKind::Gold ? "金币不足" : "星尘不足");
         return false;
     }
     auto changed = std::make_shared<PlayerData>();
@@ -153,14 +178,19 @@ std::int64_t HeldCount(LocalServerCall& call, int itemId) {
     return held;
 }
 
+bool Holds(LocalServerCall& call, int itemId, std::int64_t count) {
+    if (count <= 0 || HeldCount(call, itemId) >= count) return true;
+    if (itemId == kDiamond) call.Fail(kNotEnoughDiamonds, "钻石不足");
+    else if (itemId == kGold) call.Fail(kNotEnoughGold, "金币不足");
+    else call.Fail(kNotEnough, "道具数量不足");
+    return false;
+}
+
 bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* replyOps) {
     if (count <= 0) return true;
     if (itemId == kDiamond) return ChargeBalance(call, BalanceKind::Diamond, count);
     if (itemId == kGold) return ChargeBalance(call, BalanceKind::Gold, count);
-    if (HeldCount(call, itemId) < count) {
-        call.Fail(kNotEnough, "道具数量不足");
-        return false;
-    }
+    if (!Holds(call, itemId, count)) return false;
     auto& bag = *call.state().items;
     ItemOps ops = NewItemOps();
     std::int64_t left = count;

@@ -22,8 +22,8 @@
 // returns the response record; the server sends it as the reply. A protocol without a response
 // record takes a handler that returns nothing (the reply is the header alone); one without a
 // request record takes a handler of the call alone. Handlers run on the server's thread, one at
-// a time. A request that no module handles gets the default reply (result 0 and an empty
-// response record) and one warning naming the protocol.
+// a time. A request that no module handles is refused (result 1, the error table's "unknown
+// error") with one warning naming the protocol.
 #include "localserver/KeptState.h"
 #include "localserver/LocalServerState.h"
 #include "sproto/Record.h"
@@ -61,6 +61,17 @@ public:
         PushRecord(P::Tag, std::make_shared<typename P::request>(record));
     }
     void PushRecord(int tag, std::shared_ptr<sproto::Record> record);
+    // The same push, but ahead of the reply on the connection of the call, for a record the
+    // client reads when the reply comes (a finished reading's card, which the result page the
+    // reply opens shows). From an HTTP request or outside a connection it is an ordinary push.
+    template <class P>
+    void PushBeforeReply(const typename P::request& record) {
+        auto copy = std::make_shared<typename P::request>(record);
+        if (connection_ < 0) return PushRecord(P::Tag, std::move(copy));
+        early_.emplace_back(P::Tag, std::move(copy));
+    }
+    // The pushes that go ahead of the reply, in order (the server writes them).
+    const std::vector<std::pair<int, std::shared_ptr<sproto::Record>>>& early() const { return early_; }
 
     // Answers with this error code (and text) in the packet header and no record; the handler's
     // return value is then dropped.
@@ -80,6 +91,7 @@ private:
     bool reply_ = true;
     int result_ = 0;
     std::string errMsg_;
+    std::vector<std::pair<int, std::shared_ptr<sproto::Record>>> early_;
 };
 
 // A handler as the server keeps it: the decoded request (null for a protocol without request
@@ -200,6 +212,10 @@ public:
     // of the content the data folder belongs to); "" when missing (an error, as above). Read
     // rows with LoadClientTable (ClientTables.h).
     std::string LoadTableText(std::string_view container);
+    // The text of a file of the client's content (the content folder of that Data/Table), such as
+    // a story's article ("Data/Article/1/3101.json"); "" when the file is not there, which is no
+    // error: for content a module reads where it exists.
+    std::string LoadClientContent(std::string_view path);
     // Marks the start as failed with a reason (for checks of the module's own).
     void Fail(const std::string& reason);
 

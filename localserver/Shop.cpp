@@ -21,6 +21,7 @@
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/MonthlyCard.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
@@ -234,6 +235,12 @@ void PushVerdict(LocalServerCall& call, const std::string& tranId, int state, sp
 }
 
 }  // namespace
+
+bool HasMonthlyCard(LocalServerState& state) {
+    const auto& topUp = state.Get<ShopState>().topUp;
+    return topUp && topUp->monthly_card() && topUp->monthly_card()->left_days() > 0;
+}
+
 }  // namespace Norvane
 
 NORVANE_SERVER_MODULE(Shop, setup) {

@@ -8,15 +8,16 @@
 // play; after stage 7 the map counts as cleared. A fireworks purchase costs apPurchaseCost
 // diamonds and adds apPurchaseNum fireworks (the festival's settings in the effectValue of its row
 // of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
-// A task in state 1 can be claimed once. A goods purchase costs the offer's price times the count
+// A task in state 1 can be claimed once and pays the Reward row of its row of the client's
+// ActivityNewyearTask table, which its detail shows. A goods purchase costs the offer's price times the count
 // (priceType 12: the festival's coins; 1 to 3: the balances), pays the offer's items as often and
-// lowers the goods' count. A free pack can be claimed while claims are left; paid packs go
-// through the store. Every change pushes the changed fields of the record (20066).
+// lowers the goods' count; the offer is the goods' row of the client's ActivityGoods table, as
+// the shop shows it (EventGoods.h). A free pack can be claimed while claims are left and pays the
+// Reward row its Recharge row shows (showReward); paid packs go through the store. Every change pushes the changed fields of the record (20066).
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
 // replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
-// Spring/offers.json (each goods' price and items, [{"id", "priceType", "price", "items"}]),
-// Spring/rewards.json ({"card", "stage", "task", "pack": [ItemData...]}).
+// Spring/rewards.json ({"card", "stage": [ItemData...]}).
 #include "localserver/ClientTables.h"
 #include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
@@ -77,7 +78,24 @@ struct SpringState {
     std::map<int, EventOffer> offers;
     int fireworksPrice = 0;      // diamonds
     int fireworksPerPurchase = 0;
+    std::map<int, int> taskRewards;  // task -> its Reward row
+    std::map<int, int> packRewards;  // pack (Recharge row) -> its Reward row
+    std::vector<Reward> rewardRows;
 };
+
+// What the festival's tasks and packs show of their rewards (the client's tables).
+void ReadShownRewards(LocalServerSetup& setup, SpringState& s) {
+    for (const auto& row : ClientTableRows(setup, "ActivityNewyearTaskTable")) s.taskRewards[row.value("id", 0)] = row.value("reward", 0);
+    for (const auto& row : ClientTableRows(setup, "RechargeTable"))
+        if (row.value("activityId", 0) == kEvent) s.packRewards[row.value("id", 0)] = row.value("showReward", 0);
+    s.rewardRows = LoadClientTable<Reward>(setup);
+}
+
+// Pays the Reward row a map names for the key (nothing without one).
+Items PayShown(LocalServerCall& call, const SpringState& s, const std::map<int, int>& shown, int key) {
+    const auto row = shown.find(key);
+    return PayItems(call, TableRewardItems(s.rewardRows, row == shown.end() ? 0 : row->second));
+}
 
 // The festival's settings of its row of the client's Activity table.
 void ReadSettings(LocalServerSetup& setup, SpringState& s) {
@@ -99,7 +117,7 @@ bool ReadRewards(const std::string& text, SpringState& state, std::string& why) 
         why = "not a JSON object";
         return false;
     }
-    for (const char* kind : {"card", "stage", "task", "pack"}) {
+    for (const char* kind : {"card", "stage"}) {
         if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
     }
     return true;
@@ -145,9 +163,9 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     spring.packs = setup.LoadList<TopUpActivityData>("Spring/packs.json");
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
-    const auto offers = nlohmann::json::parse(setup.LoadText("Spring/offers.json"), nullptr, false);
-    if (!Norvane::ReadOffers(offers, spring.offers, Norvane::kCoins, why)) setup.Fail("Spring/offers.json: " + why);
+    spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", Norvane::kEvent);
     Norvane::ReadSettings(setup, spring);
+    Norvane::ReadShownRewards(setup, spring);
     setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
         kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);
     });
@@ -262,7 +280,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         }
         it->second->set_state(2);
         rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, s, "task"));
+        rsp.set_items(Norvane::PayShown(call, s, s.taskRewards, static_cast<int>(req.id())));
         auto changed = std::make_shared<ActivityNewYearData>();
         changed->set_task_data(tasks);
         Norvane::PushFields(call, changed);
@@ -326,7 +344,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         pack->set_total_left_times(pack->total_left_times() - 1);
         rsp.set_result(0);
         rsp.set_data(pack);
-        rsp.set_items(Norvane::Pay(call, s, "pack"));
+        rsp.set_items(Norvane::PayShown(call, s, s.packRewards, req.id()));
         return rsp;
     });
 }

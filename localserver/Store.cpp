@@ -3,9 +3,10 @@
 //
 // Data: Store/shop.json (the ShopData at the start), Store/goods.json ("mystery_pool": the goods
 // ids a refresh draws the next six mystery offers from, in turn). What a goods costs and hands
-// out is its row of the client's Goods table (priceType, priceNow, priceOnsale, the item
-// descTypeid) and the price of the n-th manual refresh of the day the refPrice of row n of its
-// ShopRefresh table: the prices the store shows.
+// out is its row of the client's Goods table (priceType, priceNow, priceOnsale, amountTag of the
+// item descTypeid: the amount badge of its cell, so one piece of a goods badged "5" is five of
+// the item, as an event shop's amountTag is) and the price of the n-th manual refresh of the day
+// the refPrice of row n of its ShopRefresh table: what the store shows.
 //
 // PBuyGoods checks the offer (on sale, 1 to 99 pieces, the balance), takes the price (a free
 // first piece costs nothing), hands out the goods' item, then pushes the changed balance, the
@@ -60,6 +61,7 @@ struct StoreGoods {
     int priceNow = 0;
     int priceOnsale = -1;
     int itemId = 0;
+    int amount = 1;  // of the item, per piece
     int typeMain = 0;
 };
 
@@ -93,6 +95,7 @@ bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
         g.priceNow = row.value("priceNow", 0);
         g.priceOnsale = row.value("priceOnsale", -1);
         g.itemId = row.value("descTypeid", 0);
+        g.amount = std::max(1, row.value("amountTag", 1));
         g.typeMain = row.value("typeMain", 0);
         store.goods[id] = g;
         return true;
@@ -174,7 +177,7 @@ NORVANE_SERVER_MODULE(Store, setup) {
         if (!Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(row.priceType), cost)) return rsp;
         auto bought = std::make_shared<ItemData>();
         bought->set_item_id(row.itemId);
-        bought->set_count(1);
+        bought->set_count(row.amount);
         const auto paid = Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
         offer->set_free(0);
         offer->set_buy_count(offer->buy_count() + req.num());

@@ -2,10 +2,12 @@
 // asks the local server for the garden, loads its scene behind the loading screen and opens the
 // garden screen; the player drinks the cola (its step list, then the reward), collects the cat
 // at its spot and the express box, walks into room 8 and back into the garden, leaves the
-// garden for the map, comes back, goes into the coffee house, drinks its coffee, looks at the
-// song list and walks back into the garden.
+// garden for the map, comes back, goes into the coffee house, finds its coffee held back while
+// the cola's reading buff lasts, drinks it once the buff is over, looks at the song list and walks
+// back into the garden.
 #include "app/testing/EndToEnd.h"
 
+#include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -19,6 +21,9 @@
 #include "protocol/SprotoType/PGetCoffeeReward.h"
 #include "protocol/SprotoType/PGetColaReward.h"
 #include "protocol/SprotoType/PGetExpressReward.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "player/PlayerInfoProxy.h"
 #include "rooms/BackyardGardenPanel.h"
 #include "rooms/BackyardScene.h"
 #include "rooms/CoffeeHouseScene.h"
@@ -126,6 +131,18 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     ASSERT_NE(cafe, nullptr);
     ASSERT_TRUE(Shown(cafe->DrinkCoffeeBtn.Get()));
     EXPECT_TRUE(cafe->DrinkCoffeeBtn->tips()->activeSelf()) << "the sample coffee is ready";
+
+    // The cola's reading buff holds: the counter offers no coffee ("已有效果生效中").
+    ASSERT_EQ(Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff(), 1) << "the cola's buff";
+    out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetCoffeeReward>(), 0u) << out;
+    // Once the buff is over (a reading uses it up), the coffee can be drunk.
+    e2e.server().WithState([](Norvane::LocalServerState& s) { s.player->set_had_scan_buff(0); });
+    SprotoType::PUpdatePlayerData::request used;
+    used.set_data(std::make_shared<SprotoType::PlayerData>());
+    used.data()->set_had_scan_buff(0);
+    e2e.server().Push<SprotoType::PUpdatePlayerData>(used);
+    ASSERT_TRUE(e2e.StepUntil([] { return Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff() == 0; }, 3));
 
     // Drink the ready coffee: 32003, then the pushed record ends the ready coffee at the counter.
     out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 3");
