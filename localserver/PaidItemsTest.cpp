@@ -118,6 +118,23 @@ std::map<int, long long> Counted(const ItemList& items) {
     return counts;
 }
 
+// What a reply that shows these items pays: each item as shown, but one marked decomposed (a
+// collection item the player held already) as the Reward row its Item row converts it into.
+std::map<int, long long> Received(const ItemList& items) {
+    std::map<int, long long> counts;
+    if (items)
+        for (const auto& item : *items) {
+            if (!item) continue;
+            if (item->decompose() != 1) {
+                counts[item->item_id()] += item->count();
+                continue;
+            }
+            for (const auto& [id, n] : RewardRow(TableRow("ItemTable", item->item_id()).value("resultDecompose", 0)))
+                counts[id] += n * item->count();
+        }
+    return counts;
+}
+
 // Marks the goal board's tasks done (records in state 1, added where missing), in the list the
 // server answers the board's fetch with, which is its own.
 void MarkGoalsDone(LocalGameServer& server, std::vector<int> ids) {
@@ -292,7 +309,7 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
         const ItemList shown = c.claim(server);
         const auto after = Holdings(server);
         EXPECT_EQ(Counted(shown), c.shown);
-        std::map<int, long long> gained, expected = Counted(shown);
+        std::map<int, long long> gained, expected = Received(shown);
         for (const auto& [item, count] : c.spent) expected[item] -= count;
         for (const auto& [item, count] : after) {
             const long long was = before.count(item) ? before.at(item) : 0;

@@ -283,8 +283,15 @@ TEST_F(SampleWorldEndToEndTest, TheStoresFirstBannerOpensTheClassicDrawWhichDraw
     // The drawn card, then the summary of the draw, then back to the draw.
     out = e2e.Run("step 1");
     EXPECT_NE(out.find("card_parent/now/card_name \"沈川·1\""), std::string::npos) << out;
-    out = e2e.Run("click btn_continue\nstep 1");
+    // The summary; the drawn item is one the player holds already, so it comes as what it converts
+    // into, which a reward box over the summary shows.
+    out = e2e.Run("click btn_continue\nstep 0.5");
     EXPECT_FALSE(ButtonEndingIn(out, "ten/awards/101001/button").empty()) << out;
+    out = e2e.Run("step 2");
+    ASSERT_NE(out.find("screen RewardPanel"), std::string::npos) << out;
+    EXPECT_EQ(ListedText(out, "awards/0/content/num_bg/num"), "200") << out;
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1");
+    ASSERT_NE(out.find("screen DrawCardResultPanel"), std::string::npos) << out;
     out = e2e.Run("click btn_continue\nstep 1");
     EXPECT_NE(out.find("screen DrawCardPanel"), std::string::npos) << out;
 }
