@@ -42,6 +42,7 @@
 #include "protocol/SprotoType/PSetClockRings.h"
 #include "protocol/SprotoType/PUpdateEncounterChapterData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "localserver/ItemEntries.h"
 
@@ -123,6 +124,25 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 if (r.is_number_integer()) state.rings.push_back(r.get<int>());
     setup.Keep<DatingState>([](Norvane::KeptFields& kept, DatingState& s) {
         kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm);
+    });
+    // The gifts of a day are counted per day (the characters' today_gift_times, pushed).
+    setup.EveryDay([](Norvane::LocalServerCall& call, int) {
+        auto changed = std::make_shared<std::vector<std::shared_ptr<CharacterData>>>();
+        if (const auto& list = call.state().player->characters())
+            for (const auto& c : *list)
+                if (c && c->today_gift_times() != 0) {
+                    c->set_today_gift_times(0);
+                    auto part = std::make_shared<CharacterData>();
+                    part->set_id(c->id());
+                    part->set_today_gift_times(0);
+                    changed->push_back(part);
+                }
+        if (changed->empty()) return;
+        auto data = std::make_shared<PlayerData>();
+        data->set_characters(changed);
+        PUpdatePlayerData::request push;
+        push.set_data(data);
+        call.Push<PUpdatePlayerData>(push);
     });
 
     setup.Handle<PGetDateEvents>([](const PGetDateEvents::request& req, Norvane::LocalServerCall& call) {

@@ -19,6 +19,8 @@
 // signin_reward_num, and answers the dialogue of "sign_dialogues" for that draw number (-1 for
 // none). Without a ticket it is refused.
 //
+// Every day brings the free riddle refresh and the free prayer of the sample record again.
+//
 // Data: Temple/state.json (ActivityTempleData at the start), Temple/rules.json ({"groups":
 // [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
 // "insurance": [...], "sticks": [stick ids], "sign_prize": [...], "sign_dialogues": {"draw
@@ -176,6 +178,14 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     Norvane::DealGroup(temple);
     setup.Keep<TempleState>([](Norvane::KeptFields& kept, TempleState& s) {
         kept("data", s.data)("goods", s.goods)("next_group", s.nextGroup)("prayers", s.prayers);
+    });
+    // Every day the free riddle refresh and the free prayer are there again, as in the sample.
+    setup.EveryDay([refresh = temple.data->is_free_refresh_riddle(), prayer = temple.data->is_free_lottery()](
+                       LocalServerCall& call, int) {
+        auto& s = call.state().Get<TempleState>();
+        s.data->set_is_free_refresh_riddle(refresh);
+        s.data->set_is_free_lottery(prayer);
+        Norvane::PushRecord(call, s);
     });
 
     setup.Handle<PGetActivityTempleData>([](const PGetActivityTempleData::request&, LocalServerCall& call) {
