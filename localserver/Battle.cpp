@@ -42,6 +42,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -235,6 +236,32 @@ NORVANE_SERVER_MODULE(Battle, setup) {
     for (int mode = 1; mode <= 3; ++mode) battle.playPrice[mode] = Norvane::ClientConstant(constants, 5004 + mode);
     ReadTables(setup, battle);
     setup.Keep<BattleState>([](Norvane::KeptFields& kept, BattleState& s) { kept("state", s.state); });
+    // Every day each mode has its daily plays again (the constants 5008, 5009 and 5010 the
+    // screens show as the limit) and the sample's purchases of plays; the state is pushed.
+    {
+        std::array<std::pair<int, int>, 4> daily{};  // by mode 1 to 3: plays, purchases
+        for (int mode = 1; mode <= 3; ++mode)
+            WithMode(*battle.state, mode, [&](auto& m) {
+                daily[mode] = {Norvane::ClientConstant(constants, 5007 + mode), m.day_buy_num()};
+                return true;
+            });
+        setup.EveryDay([daily](LocalServerCall& call, int) {
+            BattleState& b = call.state().Get<BattleState>();
+            for (int mode = 1; mode <= 3; ++mode)
+                WithMode(*b.state, mode, [&](auto& m) {
+                    m.set_day_num(daily[mode].first);
+                    m.set_day_buy_num(daily[mode].second);
+                    return true;
+                });
+            PUpdateDeepHypnosisData::request changed;
+            auto part = std::make_shared<DeepHypnosisData>();
+            part->set_gold_data(b.state->gold_data());
+            part->set_exp_data(b.state->exp_data());
+            part->set_dream_data(b.state->dream_data());
+            changed.set_data(part);
+            call.Push<PUpdateDeepHypnosisData>(changed);
+        });
+    }
 
     setup.Handle<PGetDeepHypnosisData>([](const PGetDeepHypnosisData::request&, LocalServerCall& call) {
         PGetDeepHypnosisData::response rsp;

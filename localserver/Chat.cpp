@@ -32,7 +32,6 @@
 #include "protocol/SprotoType/WhisperData.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -143,7 +142,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         const bool first = dialog->state() != kRead;
         dialog->set_state(kRead);
         dialog->set_data(req.data());
-        dialog->set_read_dt(static_cast<std::int32_t>(std::time(nullptr)));
+        dialog->set_read_dt(static_cast<std::int32_t>(call.now()));
         rsp.set_result(0);
         if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
         if (first) Norvane::CountGoal(call, Norvane::GoalKind::Chat, dialog->chr());

@@ -53,6 +53,7 @@
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/MainMapDateData.h"
 #include "protocol/SprotoType/PUpdateMainMapDateData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "localserver/ItemEntries.h"
 
@@ -204,7 +205,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 if (row.dialogue != req.id()) continue;
                 date->set_event_type(kPlayedType);
                 date->set_event_state(kPlayedState);
-                date->set_event_time(static_cast<std::int64_t>(std::time(nullptr)));
+                date->set_event_time(call.now());
                 PUpdateDateEventData::request played;
                 played.set_data(std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
                 call.Push<PUpdateDateEventData>(played);
@@ -213,6 +214,25 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 return;
             }
         });
+    // The gifts of a day are counted per day (the characters' today_gift_times, pushed).
+    setup.EveryDay([](Norvane::LocalServerCall& call, int) {
+        auto changed = std::make_shared<std::vector<std::shared_ptr<CharacterData>>>();
+        if (const auto& list = call.state().player->characters())
+            for (const auto& c : *list)
+                if (c && c->today_gift_times() != 0) {
+                    c->set_today_gift_times(0);
+                    auto part = std::make_shared<CharacterData>();
+                    part->set_id(c->id());
+                    part->set_today_gift_times(0);
+                    changed->push_back(part);
+                }
+        if (changed->empty()) return;
+        auto data = std::make_shared<PlayerData>();
+        data->set_characters(changed);
+        PUpdatePlayerData::request push;
+        push.set_data(data);
+        call.Push<PUpdatePlayerData>(push);
+    });
 
     setup.Handle<PGetDateEvents>([](const PGetDateEvents::request& req, Norvane::LocalServerCall& call) {
         PGetDateEvents::response rsp;

@@ -30,6 +30,7 @@
 #include "localserver/MonthlyCard.h"
 #include "localserver/RecordJson.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ActivityData.h"
@@ -295,8 +296,40 @@ NORVANE_SERVER_MODULE(Events, setup) {
     setup.Handle<PGetSignInData>([](const PGetSignInData::request&, LocalServerCall& call) {
         PGetSignInData::response rsp;
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<EventsState>().signIn);
+        auto& signIn = call.state().Get<EventsState>().signIn;
+        signIn->set_day_of_month(Norvane::ServerClock::DayOfMonth(call.now()));  // today's cell
+        rsp.set_data(signIn);
         return rsp;
+    });
+    // A new day: the sign-in's today moves on (a new month starts an empty calendar), the day's
+    // make-ups start again, the login cat has the day's reward and the seven days open one more.
+    setup.EveryDay([](LocalServerCall& call, int days) {
+        using Norvane::ServerClock;
+        EventsState& events = call.state().Get<EventsState>();
+        SignInData& sign = *events.signIn;
+        if (ServerClock::MonthOf(ServerClock::StartOfDay(call.today() - days)) != ServerClock::MonthOf(call.now())) {
+            sign.set_signin_daily_data(std::make_shared<std::vector<std::shared_ptr<SignInDailyData>>>());
+            sign.set_state(0);
+        }
+        sign.set_day_of_month(ServerClock::DayOfMonth(call.now()));
+        sign.set_today_patch_times(0);
+        PUpdateSignInData::request signPush;
+        signPush.set_data(std::make_shared<SignInData>(sign));
+        call.Push<PUpdateSignInData>(signPush);
+
+        SignInCatData& cat = *events.signInCat;
+        if (cat.got_days() < 7 && cat.state() != 1) {
+            cat.set_state(1);
+            PUpdateSignInCatData::request catPush;
+            catPush.set_data(std::make_shared<SignInCatData>(cat));
+            call.Push<PUpdateSignInCatData>(catPush);
+        }
+
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.open_days() < 7 && (seven.end_time() <= 0 || call.now() < seven.end_time())) {
+            seven.set_open_days(std::min(7, seven.open_days() + days));
+            PushSevenDays(call, events);
+        }
     });
     setup.Handle<PGetActivityTotalRechargeData>([](const PGetActivityTotalRechargeData::request&, LocalServerCall& call) {
         PGetActivityTotalRechargeData::response rsp;

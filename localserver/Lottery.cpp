@@ -22,6 +22,7 @@
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
 
@@ -47,7 +48,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -165,7 +165,7 @@ void PayDrawn(Norvane::LocalServerCall& call, int item, const std::vector<std::p
     Norvane::PayItems(call, Norvane::ItemsOf(item, 1), 1, &ops);
 }
 
-std::int32_t Now() { return static_cast<std::int32_t>(std::time(nullptr)); }
+std::int32_t Now(const Norvane::LocalServerCall& call) { return static_cast<std::int32_t>(call.now()); }
 
 Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
 
@@ -245,9 +245,9 @@ bool LoadRules(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
 }
 
 // A dig whose end has passed is finished.
-void FinishDue(LotteryState& lottery) {
+void FinishDue(const Norvane::LocalServerCall& call, LotteryState& lottery) {
     auto& r = *lottery.record;
-    if (r.state() == 2 && Now() >= r.lottery_cd()) r.set_state(3);
+    if (r.state() == 2 && Now(call) >= r.lottery_cd()) r.set_state(3);
 }
 
 }  // namespace
@@ -262,6 +262,24 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
     if (!LoadRules(setup, lottery)) return;
     ReadPrices(setup, lottery);
     ReadPools(setup, lottery);
+
+    // A day's allowance, which every day starts with: the tag refreshes and the classic draw's
+    // draws of the sample record.
+    std::map<int, std::pair<int, int>> dailyDraws;  // lottery type -> single and ten draws
+    for (const auto& t : *lottery.times) dailyDraws[t->lottery_type()] = {t->single_times(), t->ten_times()};
+    setup.EveryDay([refreshes = lottery.record->left_refresh_count(), dailyDraws](LocalServerCall& call, int) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        l.record->set_left_refresh_count(refreshes);
+        for (auto& held : *l.times)
+            if (auto it = dailyDraws.find(held->lottery_type()); it != dailyDraws.end()) {
+                held->set_single_times(it->second.first);
+                held->set_ten_times(it->second.second);
+            }
+        PushRecord(call, l);
+        SprotoType::PUpdateLotteryTimesData::request times;
+        times.set_data(l.times);
+        call.Push<SprotoType::PUpdateLotteryTimesData>(times);
+    });
     setup.Keep<LotteryState>([](Norvane::KeptFields& kept, LotteryState& s) {
         kept("record", s.record)("history", s.history)("times", s.times)("next_offer", s.nextOffer);
         kept("next_reward", s.nextReward);
@@ -269,7 +287,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
 
     setup.Handle<PCanCardLottery>([](const PCanCardLottery::request&, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
-        FinishDue(l);
+        FinishDue(call, l);
         PCanCardLottery::response rsp;
         rsp.set_result(0);
         rsp.set_data(std::make_shared<CardLotteryData>(*l.record));
@@ -286,11 +304,11 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         }
         Ops ops = NewOps();
         if (req.use_item() == 0) {
-            if (Now() < r.next_free_dt()) {
+            if (Now(call) < r.next_free_dt()) {
                 call.Fail(kRefused, "the free dig is not due");
                 return rsp;
             }
-            r.set_next_free_dt(Now() + l.freeWait);
+            r.set_next_free_dt(Now(call) + l.freeWait);
         } else if (!Norvane::TakeItems(call, l.itemOfType[1], 1, &ops)) {
             return rsp;
         }
@@ -342,8 +360,8 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         r.set_select3(n > 2 ? (*tags)[2] : 0);
         r.set_is_special(req.is_special());
         r.set_is_event(req.is_event());
-        r.set_lottery_start_dt(Now());
-        r.set_lottery_cd(Now() + req.lottery_time());
+        r.set_lottery_start_dt(Now(call));
+        r.set_lottery_cd(Now(call) + req.lottery_time());
         r.set_state(2);
         rsp.set_result(0);
         PushBag(call, ops);
@@ -370,7 +388,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
 
     setup.Handle<PCardLotteryReward>([](const PCardLotteryReward::request&, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
-        FinishDue(l);
+        FinishDue(call, l);
         PCardLotteryReward::response rsp;
         auto& r = *l.record;
         if (r.state() != 3) {
@@ -392,7 +410,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
             if (i == 0 || r.is_special() == 1) active->push_back((*chosen)[i]);
         auto entry = std::make_shared<CardLotteryHistoryData>();
         entry->set_card_id(reward.card);
-        entry->set_time_dt("2026-01-01 12:00:00");
+        entry->set_time_dt(Norvane::ServerClock::Format(call.now()));
         if (!l.history) l.history = std::make_shared<std::vector<std::shared_ptr<CardLotteryHistoryData>>>();
         l.history->insert(l.history->begin(), entry);
         r.set_state(0);

@@ -31,8 +31,8 @@
 #include "tables/ItemModel.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
-#include <ctime>
 #include <limits>
 
 namespace Norvane {
@@ -103,7 +103,7 @@ NORVANE_SERVER_MODULE(Mail, setup) {
     state.mails = setup.LoadList<MailData>("Mail/mails.json");
     state.notes = setup.LoadList<NoteData>("Mail/notes.json");
     state.noteReward = setup.LoadList<ItemData>("Mail/note_reward.json");
-    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = setup.now();
     for (auto& mail : *state.mails) {
         if (!mail) continue;
         const std::int64_t expire = now + mail->expire_dt();
@@ -197,6 +197,18 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         rsp.set_result(0);
         rsp.set_data(Norvane::PayItems(call, notes.noteReward));
         return rsp;
+    });
+
+    // The refills bought with diamonds are counted per day.
+    setup.EveryDay([](LocalServerCall& call, int) {
+        PlayerData& player = *call.state().player;
+        if (player.recover_hp_times() == 0) return;
+        player.set_recover_hp_times(0);
+        auto changed = std::make_shared<PlayerData>();
+        changed->set_recover_hp_times(0);
+        PUpdatePlayerData::request push;
+        push.set_data(changed);
+        call.Push<PUpdatePlayerData>(push);
     });
 
     // A refill fills the energy up to its maximum; the profile push carries what changed.

@@ -44,7 +44,6 @@
 #include "protocol/SprotoType/PUpdateRoomGoodsData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
 
-#include <ctime>
 
 namespace {
 
@@ -136,7 +135,7 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
             rsp.set_items(Norvane::PayItems(call, state.rewards));
             auto cooled = std::make_shared<RoomGoodsData>(*record);
             cooled->set_state(0);
-            cooled->set_next_time(static_cast<std::int32_t>(std::time(nullptr) + kCoolDownSeconds));
+            cooled->set_next_time(static_cast<std::int32_t>(call.now() + kCoolDownSeconds));
             record = cooled;
             PUpdateRoomGoodsData::request changed;  // goes out after the reply
             changed.set_data(std::make_shared<std::vector<std::shared_ptr<RoomGoodsData>>>(1, cooled));
@@ -153,6 +152,38 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
     rooms.cupPrice = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kCupPriceConstant);
     setup.Keep<RoomsState>([](Norvane::KeptFields& kept, RoomsState& s) {
         kept("goods", s.goods)("garden", s.garden)("cafe", s.cafe);
+    });
+    // An object whose cool-down has ended is ready again (pushed).
+    setup.AsTimeGoes([](Norvane::LocalServerCall& call) {
+        auto ready = std::make_shared<std::vector<std::shared_ptr<RoomGoodsData>>>();
+        for (const auto& record : *call.state().Peek<RoomsState>().goods)
+            if (record && record->state() == 0 && record->next_time() > 0 && call.now() >= record->next_time())
+                ready->push_back(record);
+        if (ready->empty()) return;
+        auto& goods = *call.state().Get<RoomsState>().goods;
+        for (auto& record : *ready) {
+            auto renewed = std::make_shared<RoomGoodsData>(*record);
+            renewed->set_state(1);
+            renewed->set_next_time(0);
+            for (auto& held : goods)
+                if (held == record) held = renewed;
+            record = renewed;
+        }
+        PUpdateRoomGoodsData::request changed;
+        changed.set_data(ready);
+        call.Push<PUpdateRoomGoodsData>(changed);
+    });
+    // Every day the garden's cola, cat and express box and the coffee house's coffee and cups
+    // are there again, as the sample has them.
+    setup.EveryDay([garden = *rooms.garden, cafe = *rooms.cafe](Norvane::LocalServerCall& call, int) {
+        auto& state = call.state().Get<RoomsState>();
+        state.garden->set_cola_state(garden.cola_state());
+        state.garden->set_cat_pos(garden.cat_pos());
+        state.garden->set_express(garden.express());
+        state.cafe->set_coffee_state(cafe.coffee_state());
+        state.cafe->set_available_times(cafe.available_times());
+        PushGarden(call);
+        PushCafe(call);
     });
     setup.state().Get<Norvane::PurchaseDeliveries>().onDelivered[kMembershipCard] = [](Norvane::LocalServerCall& call) {
         call.state().Get<RoomsState>().cafe->set_cafe_state(1);

@@ -196,6 +196,14 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
     if (!Norvane::ReadRules(setup, setup.LoadText("Secrets/rules.json"), secrets, why))
         setup.Fail("Secrets/rules.json: " + why);
     setup.Keep<SecretsState>([](Norvane::KeptFields& kept, SecretsState& s) { kept("data", s.data); });
+    // Every day brings the sample's explorations again, free and paid (an exploration under way
+    // stays as it is); the record is pushed.
+    setup.EveryDay([free = secrets.data->qt_day_num(), paid = secrets.data->qt_day_buy_num()](LocalServerCall& call, int) {
+        auto& s = call.state().Get<SecretsState>();
+        s.data->set_qt_day_num(free);
+        s.data->set_qt_day_buy_num(paid);
+        Norvane::PushRecord(call, s);
+    });
 
     setup.Handle<PGetActivitySecretsData>([](const PGetActivitySecretsData::request&, LocalServerCall& call) {
         auto& s = call.state().Get<SecretsState>();

@@ -18,12 +18,17 @@
 //       });
 //   }
 //
-// A handler gets the decoded request and the call (the state, pushes, an error answer) and
-// returns the response record; the server sends it as the reply. A protocol without a response
+// A handler gets the decoded request and the call (the state, the server's time, pushes, an
+// error answer) and returns the response record; the server sends it as the reply. A protocol without a response
 // record takes a handler that returns nothing (the reply is the header alone); one without a
 // request record takes a handler of the call alone. Handlers run on the server's thread, one at
 // a time. A request that no module handles is refused (result 1, the error table's "unknown
 // error") with one warning naming the protocol.
+//
+// The server's time is call.now() (ServerClock.h), never the machine's clock: in the program and
+// the tests it is the game's clock. State that changes with the days (a daily count, today's
+// sign-in) is reset by the module's EveryDay function, state that moves with time (energy
+// recovering) by its AsTimeGoes function; both run before the request's handler.
 #include "localserver/KeptState.h"
 #include "localserver/LocalServerState.h"
 #include "sproto/Record.h"
@@ -53,6 +58,14 @@ public:
     int tag() const { return tag_; }
     // The port of the game protocol (for server lists).
     int gamePort() const;
+
+    // The server's time of this request (ServerClock.h; one reading for the whole request) and
+    // its day in the server's zone.
+    std::int64_t now() const { return now_; }
+    std::int64_t today() const;
+    // Moves the server's time forward to `seconds` (a GM time command); the days that turned
+    // over meanwhile are turned for this call at once (EveryDay), before it goes on.
+    void MoveTimeTo(std::int64_t seconds);
 
     // Pushes a server request of protocol P (a push such as PUpdatePlayerData) to the client
     // that made the call; from an HTTP request, to every client. It goes out after the reply.
@@ -84,10 +97,13 @@ public:
     const std::string& errMsg() const { return errMsg_; }
 
 private:
+    friend class LocalGameServer;
     LocalGameServer& server_;
     LocalServerState& state_;
     int connection_;
     int tag_;
+    std::int64_t now_;
+    bool quiet_ = false;  // pushes are dropped (the turn of a day at the login)
     bool reply_ = true;
     int result_ = 0;
     std::string errMsg_;
@@ -114,6 +130,12 @@ struct LocalHttpReply {
 };
 
 using LocalHttpHandler = std::function<LocalHttpReply(const LocalHttpRequest& request, LocalServerCall& call)>;
+
+// A module's part in the turn of a day: `days` midnights have passed since it last ran (1 after a
+// night, more after days without play).
+using LocalDayTurn = std::function<void(LocalServerCall& call, int days)>;
+// A module's part in the passing of time: brings what moves with time up to call.now().
+using LocalTimeStep = std::function<void(LocalServerCall& call)>;
 
 namespace detail {
 
@@ -161,8 +183,20 @@ public:
     void HandleTag(int tag, LocalServerHandler handler);
     // An HTTP route, by exact path, any method.
     void Http(std::string path, LocalHttpHandler handler);
+    // Runs `fn` when the server's day has turned over (at midnight of the server's zone), once
+    // for all the days that passed: before the first request of the new day is handled (a
+    // heartbeat comes every half minute), on that request's call, so what it pushes goes to that
+    // client. The day the turn last ran for is kept in the player's store, so days that pass
+    // while the program is stopped are turned at the next start's first request. Modules run in
+    // name order.
+    void EveryDay(LocalDayTurn fn);
+    // Runs `fn` before every request is handled (after the day's turn): for state that moves with
+    // time, such as energy recovering, which it brings up to call.now() and pushes when changed.
+    void AsTimeGoes(LocalTimeStep fn);
 
     LocalServerState& state() { return state_; }
+    // The server's time while it starts (ServerClock.h).
+    std::int64_t now() const;
     const std::string& module() const { return module_; }
     const LocalGameServer& server() const { return server_; }
 

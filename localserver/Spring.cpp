@@ -15,6 +15,10 @@
 // the shop shows it (EventGoods.h). A free pack can be claimed while claims are left and pays the
 // Reward row its Recharge row shows (showReward); paid packs go through the store. Every change pushes the changed fields of the record (20066).
 //
+// Fireworks below the cap (apLim) come back with the server's time: apRecoverNum every
+// apRecoverTime seconds, fireworks_cd being the time of the next one. Every day starts with
+// apPurchaseLim purchases and the packs' claims of the day as the sample has them.
+//
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
 // replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
 // Spring/rewards.json ({"card", "stage": [ItemData...]}).
@@ -46,6 +50,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -97,8 +102,16 @@ Items PayShown(LocalServerCall& call, const SpringState& s, const std::map<int, 
     return PayItems(call, TableRewardItems(s.rewardRows, row == shown.end() ? 0 : row->second));
 }
 
+// How fireworks come back with time and the purchases of a day (the festival's settings).
+struct FireworksRule {
+    int cap = 0;          // apLim: no recovery at or above it
+    int seconds = 0;      // apRecoverTime: between two recoveries
+    int perStep = 0;      // apRecoverNum
+    int purchases = -1;   // apPurchaseLim: purchases a day (-1: the sample's)
+};
+
 // The festival's settings of its row of the client's Activity table.
-void ReadSettings(LocalServerSetup& setup, SpringState& s) {
+void ReadSettings(LocalServerSetup& setup, SpringState& s, FireworksRule& rule) {
     const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("ActivityTable"), nullptr, false);
     if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
         for (const auto& row : table["TableData"])
@@ -107,9 +120,14 @@ void ReadSettings(LocalServerSetup& setup, SpringState& s) {
                 if (!settings.is_object()) break;
                 s.fireworksPrice = settings.value("apPurchaseCost", 0);
                 s.fireworksPerPurchase = settings.value("apPurchaseNum", 0);
+                rule.cap = settings.value("apLim", 0);
+                rule.seconds = settings.value("apRecoverTime", 0);
+                rule.perStep = settings.value("apRecoverNum", 0);
+                rule.purchases = settings.value("apPurchaseLim", -1);
             }
     if (s.fireworksPerPurchase < 1) setup.Fail("the client's Activity table has no fireworks purchase for event 17001");
 }
+
 
 bool ReadRewards(const std::string& text, SpringState& state, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -148,6 +166,34 @@ void PushFields(LocalServerCall& call, const std::shared_ptr<ActivityNewYearData
     call.Push<PUpdateActivityNewYearData>(push);
 }
 
+// Brings the fireworks up to the call's time: perStep every `seconds` below the cap, counted from
+// fireworks_cd, the time of the next recovery (a new wait starts at the first look below the cap
+// without one, and at the cap none runs); pushes a recovery.
+void RecoverFireworks(LocalServerCall& call, const FireworksRule& rule) {
+    if (rule.seconds < 1 || rule.perStep < 1) return;
+    const ActivityNewYearData& held = *call.state().Peek<SpringState>().data;
+    const std::int64_t now = call.now();
+    const bool below = held.fireworks_count() < rule.cap;
+    if (below ? held.fireworks_cd() > now : held.fireworks_cd() <= 0) return;
+    ActivityNewYearData& data = *call.state().Get<SpringState>().data;
+    if (!below) {
+        data.set_fireworks_cd(0);
+        return;
+    }
+    if (data.fireworks_cd() <= 0) {
+        data.set_fireworks_cd(static_cast<std::int32_t>(now + rule.seconds));
+        return;
+    }
+    const std::int64_t steps = 1 + (now - data.fireworks_cd()) / rule.seconds;
+    const std::int64_t count = std::min<std::int64_t>(rule.cap, data.fireworks_count() + steps * rule.perStep);
+    data.set_fireworks_count(static_cast<std::int32_t>(count));
+    data.set_fireworks_cd(count >= rule.cap ? 0 : static_cast<std::int32_t>(data.fireworks_cd() + steps * rule.seconds));
+    auto changed = std::make_shared<ActivityNewYearData>();
+    changed->set_fireworks_count(data.fireworks_count());
+    changed->set_fireworks_cd(data.fireworks_cd());
+    PushFields(call, changed);
+}
+
 }  // namespace
 }  // namespace Norvane
 
@@ -164,8 +210,25 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
     spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", Norvane::kEvent);
-    Norvane::ReadSettings(setup, spring);
+    Norvane::FireworksRule fireworks;
+    Norvane::ReadSettings(setup, spring, fireworks);
     Norvane::ReadShownRewards(setup, spring);
+    setup.AsTimeGoes([fireworks](LocalServerCall& call) { Norvane::RecoverFireworks(call, fireworks); });
+    // Every day: the day's fireworks purchases, and each pack's claims of the day (within what is
+    // left in total) as the sample has them; the purchases are pushed.
+    std::map<int, int> packsADay;
+    for (const auto& pack : *spring.packs) packsADay[pack->id()] = pack->left_times();
+    setup.EveryDay([purchases = fireworks.purchases >= 0 ? fireworks.purchases : spring.data->fireworks_left_count(),
+                    packsADay](LocalServerCall& call, int) {
+        auto& s = call.state().Get<SpringState>();
+        s.data->set_fireworks_left_count(purchases);
+        for (auto& pack : *s.packs)
+            if (auto it = packsADay.find(pack->id()); it != packsADay.end())
+                pack->set_left_times(std::min(it->second, pack->total_left_times()));
+        auto changed = std::make_shared<ActivityNewYearData>();
+        changed->set_fireworks_left_count(purchases);
+        Norvane::PushFields(call, changed);
+    });
     setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
         kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);
     });

@@ -23,6 +23,8 @@
 // reaches signin_reward_num, and answers that row's dialogue (sp_id, -1 for none), as the
 // fortune screen marks it. Without a ticket it is refused.
 //
+// Every day brings the free riddle refresh and the free prayer of the sample record again.
+//
 // Data: Temple/state.json (ActivityTempleData at the start), Temple/rules.json ({"groups":
 // [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
 // "sticks": [stick ids], "sign_prize": [...]}), Temple/goods.json (the shop's goods states, a list of
@@ -173,6 +175,14 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     Norvane::DealGroup(temple);
     setup.Keep<TempleState>([](Norvane::KeptFields& kept, TempleState& s) {
         kept("data", s.data)("goods", s.goods)("next_group", s.nextGroup)("prayers", s.prayers);
+    });
+    // Every day the free riddle refresh and the free prayer are there again, as in the sample.
+    setup.EveryDay([refresh = temple.data->is_free_refresh_riddle(), prayer = temple.data->is_free_lottery()](
+                       LocalServerCall& call, int) {
+        auto& s = call.state().Get<TempleState>();
+        s.data->set_is_free_refresh_riddle(refresh);
+        s.data->set_is_free_lottery(prayer);
+        Norvane::PushRecord(call, s);
     });
 
     setup.Handle<PGetActivityTempleData>([](const PGetActivityTempleData::request&, LocalServerCall& call) {
