@@ -97,7 +97,10 @@ class PanelC : public RecordingPanel {};
 class PopupPanel : public RecordingPanel {};
 class Popup2Panel : public RecordingPanel {};
 class DeepPanel : public RecordingPanel {};
-class GuidePanel : public RecordingPanel {};
+class GuidePanel : public RecordingPanel {
+public:
+    bool IsGuideLayer() const override { return true; }
+};
 class TopPanel1 : public RecordingPanel {};
 class TopPanel2 : public RecordingPanel {};
 class TopPanel3 : public RecordingPanel {};
