@@ -87,7 +87,7 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
     out = e2e.Run("click " + Path("content/toggleMenu/chatLogBtn") + "\nstep 0.5\n");
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     EXPECT_NE(out.find("button " + Path("ChatLog/ChatLogBackBtn")), std::string::npos) << out;
-    EXPECT_NE(out.find("\"这么晚了，还没睡吗？\""), std::string::npos) << "the backlog's line\n" << out;
+    EXPECT_NE(out.find("/mContent \"这么晚了，还没睡吗？\""), std::string::npos) << "the backlog's line\n" << out;
     out = e2e.Run("click " + Path("ChatLog/ChatLogBackBtn") + "\nstep 0.5\n");
     EXPECT_EQ(out.find("button " + Path("ChatLog/ChatLogBackBtn")), std::string::npos) << out;
     out = e2e.Run("click " + Path("content/btnToggle") + "\nstep 0.5\n");
