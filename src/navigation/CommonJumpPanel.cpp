@@ -71,10 +71,14 @@ void CommonJumpPanel::Jump(const Skip& row) {
         case Recharge: Ports::Call(OpenRecharge{target}); break;
         case CardLottery: UGUIHelper::HandleEnterLottery(); break;
         case Garden: GardenEntry::Enter(-1); break;
-        case FirstRecharge: OpenIfEvent(row, FirstRechargeEvent, false, [] { Ports::Call(OpenFirstTopUp{{}, UILevel::Level1}); }); break;
+        case FirstRecharge:
+            OpenIfEvent(row, FirstRechargeEvent, false, [] { Ports::Call(OpenFirstTopUp{{}, UILevel::Level1}); });
+            break;
         case Fund: OpenIfEvent(row, FundEvent, false, [target] { Ports::Call(OpenFund{target}); }); break;
         case TextToast: MessageTips::Show(target); break;
-        case InvitationCodes: OpenIfEvent(row, InvitationEvent, true, [] { Ports::Call(OpenInvitationCodes{}); }); break;
+        case InvitationCodes:
+            OpenIfEvent(row, InvitationEvent, true, [] { Ports::Call(OpenInvitationCodes{}); });
+            break;
         case TempleFair: OpenIfEvent(row, TempleEvent, true, [] { Ports::Call(OpenTempleFair{}); }); break;
         case DocToast: MessageTips::Show(row.docId); break;
         case SpringFestival: OpenIfEvent(row, SpringEvent, true, [] { Ports::Call(OpenSpringFestival{}); }); break;

@@ -54,7 +54,8 @@ protected:
     void SetUp() override {
         ItemsTest::SetUp();
         // The later features open their screens through the bag's entries.
-        Ports::StandEntry<OpenGiftPoints>([](const OpenGiftPoints& a) { UIMgr::OpenPanel<RPItemPanel>(UILevel::Level2, a.data, true); });
+        Ports::StandEntry<OpenGiftPoints>(
+            [](const OpenGiftPoints& a) { UIMgr::OpenPanel<RPItemPanel>(UILevel::Level2, a.data, true); });
         Ports::StandEntry<OpenItemPicture>(
             [](const OpenItemPicture& a) { UIMgr::OpenPanel<ShowImagePanel>(UILevel::Level2, a.data, false); });
         Ports::StandEntry<OpenSecretArticle>(

@@ -179,7 +179,8 @@ TEST_F(StandingPicDialogTest, ARefusedReportChangesNothingAndAnAcceptedOneQueues
         world.StepFrames(20);
         EXPECT_EQ(calls, result ? 0 : 1) << result;
         bool rewardQueued = false;
-        for (const PopWndParam& w : PopWndManager::Instance()->waiting()) rewardQueued |= w.wndName == OpenRewardBox::port.name;
+        for (const PopWndParam& w : PopWndManager::Instance()->waiting())
+            rewardQueued |= w.wndName == OpenRewardBox::port.name;
         // The box is queued, or already shown (and perhaps gone again with nothing in it to show).
         const bool rewardAsked = rewardQueued || LogCount("On Show RewardPanel") > 0 ||
                                  LogCount("port OpenRewardBox is not provided") > 0;

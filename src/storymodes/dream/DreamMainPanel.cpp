@@ -285,9 +285,10 @@ void DreamMainPanel::OnPackageDataUpdate(int, const EventArgs&) {
     // A purchase's reply comes before the bag's push: what the fragments pay for is drawn again
     // once the bag holds the new count.
     for (Card& card : cards_) DrawPreview(card, false);
-    SetText(PanelParts::Get<Engine::Text>(gameObject(), "fragment_num"), std::to_string(CommonDreamCard::FragmentCount(chr())));
+    const int fragments = CommonDreamCard::FragmentCount(chr());
+    SetText(PanelParts::Get<Engine::Text>(gameObject(), "fragment_num"), std::to_string(fragments));
     if (const Card* card = Current(); card && card->data && card->info)
-        DrawCosts(*card, SortedChapters(card->data->id), CommonDreamCard::FragmentCount(chr()));
+        DrawCosts(*card, SortedChapters(card->data->id), fragments);
 }
 
 void DreamMainPanel::UpdateCardInfo() {

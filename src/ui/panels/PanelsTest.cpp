@@ -346,7 +346,8 @@ TEST_F(PanelsTest, AScenesPlacesLieUnderEveryScreen) {
     QUIManager::Instance();
     WriteContent("Scenes/Places.json",
                  R"({"name": "Places", "children": [{"name": "Room", "children": [)"
-                 R"({"name": "Plain", "components": [{"type": "RectTransform", "sizeDelta": [750, 1334]}, {"type": "Canvas"}],)"
+                 R"({"name": "Plain", "components": [{"type": "RectTransform", "sizeDelta": [750, 1334]},)"
+                 R"( {"type": "Canvas"}],)"
                  R"( "children": [{"name": "place", "components": [{"type": "RectTransform", "sizeDelta": [300, 300]},)"
                  R"( {"type": "Image"}, {"type": "Button"}]}]},)"
                  R"({"name": "High", "components": [{"type": "RectTransform", "sizeDelta": [750, 1334]},)"

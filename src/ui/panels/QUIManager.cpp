@@ -125,7 +125,8 @@ void QUIManager::SetUp() {
     mLayerLogic = logic;
     logic->InitLayer(canvasGo->transform());
     QUIPanelStack::Instance();
-    sceneLoaded_ = Engine::SceneManager::AddSceneLoaded([](Engine::Scene& scene, Engine::LoadSceneMode) { PutUnderScreens(scene); });
+    sceneLoaded_ = Engine::SceneManager::AddSceneLoaded(
+        [](Engine::Scene& scene, Engine::LoadSceneMode) { PutUnderScreens(scene); });
 
     if (Engine::GameObject* padBlack = PanelParts::Find<Engine::GameObject>(root, "PadBlack")) padBlack->SetActive(false);
     if (Engine::GameObject* padBlack = PanelParts::Find<Engine::GameObject>(canvasGo, "PadBlack")) padBlack->SetActive(false);
