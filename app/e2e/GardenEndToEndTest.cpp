@@ -3,8 +3,8 @@
 // garden screen; the player drinks the cola (its step list, then the reward), collects the cat
 // at its spot and the express box, walks into room 8 and back into the garden, leaves the
 // garden for the map, comes back, goes into the coffee house, finds its coffee held back while
-// the cola's reading buff lasts, drinks it once the buff is over, looks at the song list and walks
-// back into the garden.
+// the cola's reading buff lasts, drinks it once the buff is over, declines another cup, picks a
+// song of the song list and walks back into the garden.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -21,6 +21,7 @@
 #include "protocol/SprotoType/PGetCoffeeReward.h"
 #include "protocol/SprotoType/PGetColaReward.h"
 #include "protocol/SprotoType/PGetExpressReward.h"
+#include "protocol/SprotoType/POneMoreCoffee.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "player/PlayerInfoProxy.h"
@@ -153,9 +154,23 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     EXPECT_EQ(record->coffee_state(), 0);
     EXPECT_EQ(record->available_times(), 2);
 
-    // The song list from the music place, and back to the coffee house.
+    // Another cup is offered for diamonds; the box over the places closes by its cancel.
+    out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 1");
+    ASSERT_NE(out.find("screen MessageBox"), std::string::npos) << out;
+    e2e.ExpectAllReachable("MessageBox");
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/CancelBtn\nstep 1\nscreens");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("MessageBox (always on top, shown)"), std::string::npos) << out;
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::POneMoreCoffee>(), 0u);
+
+    // The song list from the music place: a row's tap picks its song; back to the coffee house.
     out = e2e.Run("click Cafe/Places/coffeeMusic\nstep 2\nscreens");
     ASSERT_NE(out.find("CoffeeMusicPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_NE(out.find("text   UIRoot/Canvas/Level1/CoffeeMusicPanel/songName \"雨天的窗\""), std::string::npos) << out;
+    e2e.ExpectAllReachable("CoffeeMusicPanel");
+    out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeMusicPanel/loopListView/Content/CoffeeMusicListItem/btn\nstep 1");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    EXPECT_NE(out.find("text   UIRoot/Canvas/Level1/CoffeeMusicPanel/songName \"午后咖啡\""), std::string::npos) << out;
     out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeMusicPanel/backBtn\nstep 2\nscreens");
     EXPECT_EQ(out.find("CoffeeMusicPanel (screen"), std::string::npos) << out;
     EXPECT_NE(out.find("CoffeeHousePanel (screen, shown)"), std::string::npos) << out;

@@ -3,15 +3,18 @@
 #include "engine/platform/ExternalBrowser.h"
 #include "navigation/GardenEntry.h"
 #include "mainscreen/EventRecords.h"
+#include "mainscreen/OpenFirstTopUp.h"
 #include "navigation/StoreGoods.h"
 #include "navigation/OpenClassicDraw.h"
 #include "navigation/OpenDeepDivingChapters.h"
 #include "navigation/OpenFund.h"
+#include "navigation/OpenInvitationCodes.h"
 #include "navigation/OpenRecharge.h"
 #include "ui/widgets/OpenSpringFestival.h"
 #include "ui/widgets/OpenStore.h"
 #include "navigation/StoreShown.h"
 #include "navigation/OpenTempleFair.h"
+#include "navigation/OpenTotalTopUp.h"
 #include "navigation/SkipModel.h"
 #include "net/NetSender.h"
 #include "player/ArticleFacts.h"
@@ -71,22 +74,24 @@ Engine::Routine CommonJumpPanel::DelayClose() {
 
 void CommonJumpPanel::Jump(const Skip& row) {
     const int target = row.targetID;
-    // The screens without open data open by their class name.
-    auto byName = [](const char* screen) { return [screen] { UIMgr::OpenPanel(screen, UILevel::Level1); }; };
     switch (row.targetSection) {
         case StoreGoods: JumpToStore(row); break;
         case StoryCard: JumpToStoryCard(row); break;
         case Recharge: Ports::Call(OpenRecharge{target}); break;
         case CardLottery: UGUIHelper::HandleEnterLottery(); break;
         case Garden: GardenEntry::Enter(-1); break;
-        case FirstRecharge: OpenIfEvent(row, FirstRechargeEvent, false, byName("FirstRechargePanel")); break;
+        case FirstRecharge:
+            OpenIfEvent(row, FirstRechargeEvent, false, [] { Ports::Call(OpenFirstTopUp{{}, UILevel::Level1}); });
+            break;
         case Fund: OpenIfEvent(row, FundEvent, false, [target] { Ports::Call(OpenFund{target}); }); break;
         case TextToast: MessageTips::Show(target); break;
-        case InvitationCodes: OpenIfEvent(row, InvitationEvent, true, byName("InviationCodePanel")); break;
+        case InvitationCodes:
+            OpenIfEvent(row, InvitationEvent, true, [] { Ports::Call(OpenInvitationCodes{}); });
+            break;
         case TempleFair: OpenIfEvent(row, TempleEvent, true, [] { Ports::Call(OpenTempleFair{}); }); break;
         case DocToast: MessageTips::Show(row.docId); break;
         case SpringFestival: OpenIfEvent(row, SpringEvent, true, [] { Ports::Call(OpenSpringFestival{}); }); break;
-        case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, byName("ActivityRechargePanel")); break;
+        case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, [] { Ports::Call(OpenTotalTopUp{}); }); break;
         case ClassicDraw: RequestLotteryCount(target); break;
         case WebAddress:
             if (const ConstData* constant = ConstDataModel::Instance().GetConstDataById(target))

@@ -26,6 +26,8 @@
 #include "tables/ItemModel.h"
 #include "tables/RPdiagramModel.h"
 #include "testkit/TempDir.h"
+#include "ui/dialogs/OpenFunctionUnlock.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
@@ -325,7 +327,8 @@ TEST_F(GoalCardPanelTest, AClaimQueuesTheRewardThenTheUnlocksAndRevealsTheNextLe
     ASSERT_TRUE(PumpUntil([&] { return ClaimClickable(board); }));
     std::vector<std::string> queued;
     for (const auto& entry : PopWndManager::Instance()->waiting()) queued.push_back(entry.wndName + ":" + std::to_string(entry.id));
-    EXPECT_EQ(queued, (std::vector<std::string>{"RewardPanel:0", "NewFuncUnlockPanel:102", "NewFuncUnlockPanel:101"}))
+    const std::string box(OpenRewardBox::port.name), unlock(OpenFunctionUnlock::port.name);
+    EXPECT_EQ(queued, (std::vector<std::string>{box + ":0", unlock + ":102", unlock + ":101"}))
         << "node 103 is of a kind that is never announced";
 
     // The server raises the level; when the queue has run empty the new cards come one by one.
