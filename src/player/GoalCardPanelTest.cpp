@@ -155,6 +155,7 @@ TEST_F(GoalCardPanelTest, AllClearNeedsALevelWithGoalsAndNoOpenRecord) {
 }
 
 TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
+    WriteTable("TaskLevelTable", TaskLevelRow(2, "103;104", 100));
     WriteTable("RewardTable", R"({"id":100,"itemList":"1&50;2&1000"})");
     Engine::Preferences::SetInt("FOLLOW_TASK_IDguest-open", 104);
     GoalCardPanel* board = Open();
