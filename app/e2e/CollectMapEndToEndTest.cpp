@@ -63,7 +63,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     // Draw (two quick taps, one draw): the next piece (2) appears, ten fragments are paid, the
     // reward box follows; once it is confirmed the record is fetched again and the mask lifts.
     out = e2e.Run("click drawingMapBtn");
-    out += e2e.Try("click drawingMapBtn");
+    out += e2e.Try("click UIRoot/Canvas/Level1/CollectMapPanel/drawingMapBtn");
     out += e2e.Run("step 0.5");
     EXPECT_NE(out.find("drawingMapBtn is covered by"), std::string::npos) << "the second tap meets the wait\n" << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityDrawMap>() == 1u; }, 5)) << out;

@@ -54,7 +54,7 @@ TEST(GameClockEndToEndTest, AStepOfADayBringsTheNextDaysSignIn) {
     EXPECT_EQ(family->GetToday(), 4);
     e2e.Run("click loopListView/Content/MultiDataItem0/3\nstep 1");  // the 4th: today
     ASSERT_TRUE(e2e.StepUntil([&] { return family->GetDailySignInState(3004) == 1; }, 5)) << e2e.Transcript();
-    e2e.Run("step 1\nclick content/oK\nstep 1");
+    e2e.Run("step 1");  // the cell pays its diamonds without a reward box
     e2e.Run("click loopListView/Content/MultiDataItem0/4\nstep 1");  // the 5th: not yet
     EXPECT_EQ(e2e.server().CountOf(SprotoType::PGetSignInDailyReward::Tag), 1u) << e2e.Transcript();
     e2e.Run("click backBtn\nstep 1");
@@ -71,7 +71,7 @@ TEST(GameClockEndToEndTest, AStepOfADayBringsTheNextDaysSignIn) {
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PGetSignInDailyReward>()->id(), 3005);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PGetSignInDailyReward>()->patch_signin(), 0) << "today's, no make-up";
     EXPECT_TRUE(e2e.StepUntil([&] { return family->GetDailySignInState(3005) == 1; }, 5)) << e2e.Transcript();
-    e2e.Run("step 1\nclick content/oK\nstep 1\nclick backBtn\nstep 1");
+    e2e.Run("step 1\nclick backBtn\nstep 1");
 
     // Quitting and starting again goes on from the time reached, not from the road's start.
     const std::int64_t reached = e2e.server().clock().Now();

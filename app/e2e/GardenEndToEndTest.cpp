@@ -138,12 +138,15 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 1");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetCoffeeReward>(), 0u) << out;
     // Once the buff is over (a reading uses it up), the coffee can be drunk.
-    e2e.server().WithState([](Norvane::LocalServerState& s) { s.player->set_had_scan_buff(0); });
-    SprotoType::PUpdatePlayerData::request used;
-    used.set_data(std::make_shared<SprotoType::PlayerData>());
-    used.data()->set_had_scan_buff(0);
-    e2e.server().Push<SprotoType::PUpdatePlayerData>(used);
-    ASSERT_TRUE(e2e.StepUntil([] { return Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff() == 0; }, 3));
+    auto buffUsedUp = [&] {
+        e2e.server().WithState([](Norvane::LocalServerState& s) { s.player->set_had_scan_buff(0); });
+        SprotoType::PUpdatePlayerData::request used;
+        used.set_data(std::make_shared<SprotoType::PlayerData>());
+        used.data()->set_had_scan_buff(0);
+        e2e.server().Push<SprotoType::PUpdatePlayerData>(used);
+        return e2e.StepUntil([] { return Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff() == 0; }, 3);
+    };
+    ASSERT_TRUE(buffUsedUp());
 
     // Drink the ready coffee: 32003, then the pushed record ends the ready coffee at the counter.
     out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 3");
@@ -154,7 +157,10 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     EXPECT_EQ(record->coffee_state(), 0);
     EXPECT_EQ(record->available_times(), 2);
 
-    // Another cup is offered for diamonds; the box over the places closes by its cancel.
+    // The cup gave the buff again; once that is used up too, another cup is offered for
+    // diamonds; the box over the places closes by its cancel.
+    ASSERT_TRUE(e2e.StepUntil([] { return Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff() == 1; }, 3));
+    ASSERT_TRUE(buffUsedUp());
     out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 1");
     ASSERT_NE(out.find("screen MessageBox"), std::string::npos) << out;
     e2e.ExpectAllReachable("MessageBox");
