@@ -1,0 +1,304 @@
+// The second half of the playthrough (PlaythroughEndToEndTest.cpp), after the quit and the new
+// start on the same data folder: cards and both draws, the battle, the story modes, bonds and
+// photos, the rooms, the garden and the coffee house, the shop, the events and the festivals.
+#include "app/e2e/PlaythroughEndToEnd.h"
+
+#include "battle/model/CardGameSimulator.h"
+#include "battle/screens/CardGameBattlePanel.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
+#include "ui/panels/UIMgr.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace norvane::playthrough {
+
+void PlaythroughEndToEndTest::EnterTheLoversRoom() {
+    std::string out = e2e.Run("click room\nstep 6");
+    if (OnTop("StandingPicDialogPanel")) {
+        out += e2e.TapThroughDialogue();
+        Gain(RewardsListed(CloseRewardBox()));
+    }
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+}
+
+// The card collection: a people card of the first character is levelled up by one key; the
+// store's first banner opens the classic draw, which charges the price it shows and pays the
+// card; the timed lottery's free dig runs to its card.
+void PlaythroughEndToEndTest::CardsAndDraws() {
+    std::string out = e2e.Run("step 1\nclick card\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen CardsSelectionPanel")) << out;
+    out = e2e.Run("click role_1\nstep 1");
+    ASSERT_TRUE(Has(out, "screen CardsPanel")) << out;
+    out = e2e.Run("click content/group_list/1/card_content/3104/button\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen CardsDetailPanel")) << out;
+    out = e2e.Run("click except_card_layer/function_tags/tab2\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "level_label"), " 2/5") << out;
+    EXPECT_EQ(ListedText(out, "exp_label"), "40/150") << out;
+    out = e2e.Run("click except_card_layer/level_page/level_up/one_level_up\nstep 3");
+    EXPECT_EQ(ListedText(out, "level_label"), " 3/5") << out;
+    EXPECT_EQ(ListedText(out, "exp_label"), "90/200") << out;
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+
+    // The classic draw.
+    out = e2e.Run("click shop\nstep 2\nclick content/recommend_content/page/banner/touch\nstep 2");
+    ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
+    EXPECT_EQ(ListedText(out, "once/last_time_one"), "今日剩余次数 10") << out;
+    const long long price = ListedNumber(out, "once/once_cost");
+    EXPECT_EQ(price, 100) << out;
+    e2e.ExpectAllReachable("DrawCardPanel");
+    out = e2e.Run("click once/draw_once\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DrawCardResultPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    EXPECT_TRUE(Has(out, "card_parent/now/card_name \"沈川·1\"")) << out;
+    out = e2e.Run("click btn_continue\nstep 2.5");
+    ASSERT_TRUE(Has(out, "screen RewardPanel")) << out << "\nthe card held already comes converted";
+    const long long converted = ListedNumber(out, "awards/0/content/num_bg/num");
+    const std::string convertedName = ListedText(out, "awards/0/content/name");
+    EXPECT_EQ(converted, 200) << out;
+    e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1\nclick btn_continue\nstep 1");
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    expected.diamonds -= price;
+    if (convertedName == "金币") expected.gold += converted;
+    CheckTopBar("the classic draw's price and its card converted into " + convertedName);
+
+    // The timed lottery: the free dig, three tags, the start; the countdown is sped up with a
+    // bought accelerator, the card collected and revealed, and the skip ends it.
+    out = e2e.Run("step 1\nclick draw\nstep 4");
+    ASSERT_FALSE(ButtonEndingIn(out, "IdleStateRoot/StartFreeExtractBtn").empty()) << out;
+    EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
+    out = e2e.Run("click LotteryPanel/IdleStateRoot/StartFreeExtractBtn\nstep 7");
+    out = e2e.Run("click LotteryPanel/ChooseStateRoot/tagSlot4/button\nclick LotteryPanel/ChooseStateRoot/tagSlot1/button\n"
+                  "click LotteryPanel/ChooseStateRoot/tagSlot5/button\nclick LotteryPanel/ExtractingStateRoot/StartBtn\nstep 3");
+    // The speed-up's box asks its price and says what the top bar holds.
+    out = e2e.Run("step 2\nclick LotteryPanel/ExtractingStateRoot/SpeedUpBtn\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "LotteryMsgBox/box/desc1"), "是否花费20钻石购买一个加速器并立即完成挖掘？") << out;
+    EXPECT_EQ(ListedText(out, "LotteryMsgBox/box/desc2"), "当前拥有钻石" + std::to_string(expected.diamonds)) << out;
+    out = e2e.Run("click LotteryPanel/LotteryMsgBox/box/ConfirmBtn\nstep 3");
+    expected.diamonds -= 20;
+    // The card is one the player holds: it comes decomposed, and the box says into what.
+    out = e2e.Run("click LotteryPanel/ExtractingStateRoot/ExtractFinishBtn\nstep 11\ndrag LotteryPanel LotteryPanel\nstep 9");
+    EXPECT_FALSE(ButtonEndingIn(out, "CardShareRoot/JumpOverBtn").empty()) << out;
+    EXPECT_EQ(ListedText(out, "decomposeRewardBox/item1/itemname"), "金币") << out;
+    const long long decomposed = ListedNumber(out, "decomposeRewardBox/item1/itemnum");
+    EXPECT_EQ(decomposed, 500) << out;
+    expected.gold += std::max(0LL, decomposed);
+    out = e2e.Run("click LotteryPanel/CardShareRoot/JumpOverBtn\nstep 1");
+    EXPECT_TRUE(Has(ListedText(out, "IdleStateRoot/StartTips"), "下次免费挖掘时间")) << out;
+    out = e2e.Run("click LotteryPanel/backBtn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out;
+}
+
+// The card battle: the main screen's button, the healing space, its stage and a battle played by
+// dragging hand cards onto cells (the move a thoughtful player picks on the board shown), its
+// settlements, and the healed card gone from the space.
+void PlaythroughEndToEndTest::Battle() {
+    std::string out = e2e.Run("step 1\nclick clean\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen CardGameMainPanel")) << out;
+    EXPECT_TRUE(Has(out, "CardGameEnter1Item \"今日剩余次数：3/5\"")) << out;
+    out = e2e.Run("click healthSpaceBtn\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen CardGameHealingSpacePanel")) << out;
+    Engine::Random::Seed(41);
+    out = e2e.Run("click listview/Content/CardGameMultiItem1/0\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen CardGameHealingEntrancePanel")) << out;
+    out = e2e.Run("click startHealingBtn\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen CardGameBattlePanel")) << out;
+    Engine::Ref<Norvane::CardGameBattlePanel> panel = Norvane::UIMgr::GetPanel<Norvane::CardGameBattlePanel>();
+    ASSERT_TRUE(panel);
+    int drops = 0;
+    for (int wait = 0; panel && panel->finishedResult == -1 && drops < 6 && wait < 200; ++wait) {
+        if (!panel->PlayerCanDoChess()) {
+            e2e.Run("step 0.5");
+            continue;
+        }
+        const auto move = Norvane::CardGameSimulator::PlayerMoveByEasyOpponent(panel->battle);
+        const auto hand = panel->battle.Hand();
+        const auto at = std::find(hand.begin(), hand.end(), move.cardId);
+        ASSERT_NE(at, hand.end());
+        const std::string moved = e2e.Run(fmt::format(
+            "drag chrLoopListView/Content/CardGameFightingCardItem{} chessboardroot/CardGameChessBoard/board{}",
+            at - hand.begin() + 1, move.pos));
+        ASSERT_FALSE(Has(moved, "error")) << moved;
+        ++drops;
+    }
+    ASSERT_TRUE(e2e.StepUntil([&] { return !panel || panel->finishedResult != -1; }, 30));
+    out = e2e.Run("step 4");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CardGameCombatSettlementPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1.5\nclick closeBtn\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen CardGameHealingSettlementPanel")) << out;
+    EXPECT_TRUE(Has(out, "victorywords")) << out;
+    out = e2e.Run("click closeBtn\nstep 0.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CardGameHealingSpacePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    EXPECT_TRUE(ButtonEndingIn(out, "listview/Content/CardGameMultiItem1/0").empty()) << out << "\nhealed";
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+}
+
+// The story modes: on the dream page a card and its chapter are unlocked with the bag's
+// fragments and the chapter's dream is told in the plain box; a sweet dream asks for a touch; the
+// deep dive reads the first character's chapter to its end; the notebook's first case is
+// answered right.
+void PlaythroughEndToEndTest::StoryModes() {
+    std::string out = e2e.Run("step 1\nclick map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1019/sceneBtn\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DreamMainPanel")) << out;
+    // The previews below slide the page on; a tap while it slides is not taken, so the player
+    // waits for it before the next.
+    for (int i = 0; i < 12 && ListedText(out, "DreamMainPanel/card_name") != "海边的黄昏"; ++i)
+        out = e2e.Run("click previews/" + std::to_string(i % 4) + "/button\nstep 1.5");
+    ASSERT_EQ(ListedText(out, "DreamMainPanel/card_name"), "海边的黄昏") << out;
+    const long long fragments = ListedNumber(out, "DreamMainPanel/fragment_num");
+    out = e2e.Run("click unlock\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamCardReceivedPanel"); }, 5)) << out;
+    out = e2e.Run("click cover\nstep 1\nclick unlock_part\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SimpleDialogPanel"); }, 5)) << out << e2e.Run("screens");
+    for (int i = 0; i < 4 && ButtonNamed(out, "我只听见你的声音。").empty(); ++i) out = e2e.Run("click content\nstep 1.5");
+    const std::string answer = ButtonNamed(out, "我只听见你的声音。");
+    ASSERT_FALSE(answer.empty()) << out;
+    out = e2e.Run("click " + answer + "\nstep 1.5");
+    for (int i = 0; i < 3 && OnTop("SimpleDialogPanel"); ++i) out = e2e.Run("click content\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamMainPanel"); }, 5)) << out << e2e.Run("screens");
+    EXPECT_EQ(ListedNumber(e2e.Run("step 1"), "DreamMainPanel/fragment_num"), fragments - 20) << "a card and a chapter";
+
+    constexpr const char* kBox = "UIRoot/Canvas/Level1/DialogueStoryPanel/content/EmptyButton";
+    out = e2e.Run("click sweet_dream\nstep 2");
+    const std::string episode = ButtonNamed(out, "午后的旧唱片");
+    ASSERT_FALSE(episode.empty()) << out;
+    out = e2e.Run("click " + episode + "\nstep 1\nclick Views/MessageBoxNormal/OKBtn\nstep 6");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DialogueStoryPanel"); }, 10)) << out << e2e.Run("screens");
+    std::string target;
+    for (int i = 0; i < 4 && target.empty(); ++i) {
+        out = e2e.Run(std::string("click ") + kBox + "\nstep 3");
+        target = ButtonEndingIn(out, "qtePanel/EDSTouchBtn(Clone)");
+    }
+    ASSERT_FALSE(target.empty()) << e2e.Transcript();
+    out = e2e.Run("click " + target + "\nstep 5");
+    EXPECT_EQ(ListedText(out, "aIDialog/npcDlgText"), "还好你接住了，歌还能继续唱下去。") << out;
+    out = e2e.Run(std::string("click ") + kBox + "\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 10)) << out << e2e.Run("screens");
+
+    // The deep dive.
+    out = e2e.Run("step 1\nclick deepdiving\nstep 1\nclick role_1/button\nstep 1\nclick now\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DeepDivingLoadingPanel")) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DeepDivingChapterPanel"); }, 8)) << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick UIRoot/Canvas/Level1/DeepDivingChapterPanel/scroll/chapter_content/3101/button\nstep 4");
+    EXPECT_TRUE(Has(out, "\"第一章 沈川·1\"")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingChapterPanel/detail/ok\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DreamArticlePanel")) << out;
+    out = e2e.Run("step 6\nclick loading/loading_continue\nstep 12\ndrag scroll top_title\nstep 1");
+    out = e2e.Run("click scroll/viewport/content/function_block/btnCliff\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen DreamArticleEventPanel")) << out;
+    out = e2e.Run("click branchObj/branches/0\nstep 1.5\nclick scroll/viewport/content/function_block/btnEnd\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DeepDivingSettlementPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    EXPECT_EQ(ListedText(out, "part_1/endings/process"), "完成") << out;
+    EXPECT_EQ(ListedText(out, "part_2/items/2/name"), "金币") << out;
+    expected.gold += std::max(0LL, ListedNumber(out, "part_2/items/2/num"));
+    out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_next\nstep 1.5");
+    out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_continue\nstep 1");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    // The notebook's first case.
+    out = e2e.Run("click notebook\nstep 1\nclick chapter_1_reference/0/button\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DetectiveMainPanel")) << out;
+    EXPECT_TRUE(Has(out, "这封信是从哪里寄出的？")) << out;
+    out = e2e.Run("click questions/0/button\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DetectiveAnswerPanel")) << out;
+    out = e2e.Run("click selections/2/button\nstep 0.5\nclick confirm_panel/confirm\nstep 0.5\n"
+                  "click selections/3/button\nstep 0.5\nclick confirm_panel/confirm\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("StandingPicDialogPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 2");
+    EXPECT_TRUE(Has(out, "线索终于连成了一条线。")) << out;
+    out = e2e.Run("click contentBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DetectiveMainPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    EXPECT_TRUE(Has(out, "信是三年前从城南的旧码头寄出的。")) << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// The relationship page: the name plate opens it with the day count, the re-sign card of the bag
+// makes up a day; the room's camera takes a photo that the album keeps.
+void PlaythroughEndToEndTest::BondsAndPhotos() {
+    std::string out = e2e.Run("step 1\nclick name_bg\nstep 2");
+    ASSERT_TRUE(Has(out, "screen RPRewardPanel")) << out;
+    const std::string days = ListedText(out, "dandelionDays");
+    ASSERT_FALSE(days.empty()) << out;
+    out = e2e.Run("click resignBtn\nstep 0.5");
+    EXPECT_TRUE(Has(out, "是否消耗1张补签卡补签？可补签1天")) << out;
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1.5");
+    EXPECT_TRUE(Has(out, "\"补签成功\"")) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return !OnTop("MessageTips"); }, 6)) << e2e.Run("screens");
+    out = e2e.Run("show");
+    EXPECT_EQ(ListedText(out, "dandelionDays"), std::to_string(std::stoi(days) + 1) + "天") << out;
+    EXPECT_TRUE(ButtonEndingIn(out, "RPRewardPanel/resignBtn").empty()) << out << "\nthe offer is withdrawn";
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    EnterTheLoversRoom();
+    if (HasFatalFailure()) return;
+    out = e2e.Run("step 3\nclick bottomRoot/cameraBtn\nstep 1");
+    out = e2e.Run("click bottom/take_photo\nstep 1\nclick save\nstep 2");
+    out = e2e.Run("step 3\nclick bottom/album\nstep 1");
+    EXPECT_FALSE(ButtonEndingIn(out, "news/new/0/button").empty()) << out << "\nthe photo is kept";
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// The room's diary pays the gold its toast names and then cools down.
+void PlaythroughEndToEndTest::Rooms() {
+    EnterTheLoversRoom();
+    if (HasFatalFailure()) return;
+    std::string out = e2e.Run("step 3\nclick Room/Objects/Diary\nstep 0.5");
+    ADD_FAILURE() << out;
+    out = e2e.Run("step 3\nclick Room/Objects/Diary\nstep 0.3");
+    ADD_FAILURE() << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// The garden: the cola, the cat and the express box pay; room 8 is walked into and out of; the
+// coffee house's coffee is drunk and a song picked.
+void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
+    constexpr const char* kGarden = "Garden/GardenScenePanel/";
+    std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) +
+                              "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
+    ASSERT_TRUE(Has(out, "screen BackyardGardenPanel")) << out;
+    ADD_FAILURE() << out << kGarden;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// The store sells an offer through its detail for the price it shows.
+void PlaythroughEndToEndTest::Shop() {
+    const Balances before = TopBar();
+    std::string out = e2e.Run("step 1\nclick shop\nstep 1.5\nclick content/recommend_content/page/items/list/0\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
+    EXPECT_TRUE(Has(out, "\"回忆之书礼包\"")) << out;
+    ADD_FAILURE() << out;
+    out = e2e.Run("click bg/buttons/number_setting/add\nclick bg/buttons/buy\nstep 1.5");
+    ADD_FAILURE() << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    expected = before;
+    expected.diamonds -= 120;
+    EXPECT_EQ(TopBar(), expected);
+}
+
+// The event list: today's sign-in pays what its cell shows, a missed day is made up for the
+// price its box asks; the seven-days wheel spins.
+void PlaythroughEndToEndTest::Events() {
+    std::string out = e2e.Run("click banner/button\nstep 2");
+    ASSERT_TRUE(Has(out, "screen ActivityPanel")) << out;
+    out = e2e.Run("click loopListView/Content/ActivityListItem3\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DailyCheckPanel")) << out;
+    ADD_FAILURE() << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// The festivals: the spring festival's beast stage is won with fireworks and its reward claimed;
+// the temple fair's riddle and prayer.
+void PlaythroughEndToEndTest::Festivals() {
+    std::string out = e2e.Run("step 1\nclick entries/spring\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringMainPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    ADD_FAILURE() << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+}  // namespace norvane::playthrough

@@ -1,0 +1,97 @@
+#pragma once
+// One player's playthrough of the sample world (PlaythroughEndToEndTest.cpp): the fixture, its
+// stages and what they read from the console. Every stage goes on from where the one before it
+// left the player, by the console's taps, drags and steps only, and reads every balance and
+// count it checks from what the screens list.
+#include "app/testing/EndToEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace norvane::playthrough {
+
+// The lines the console printed, one by one.
+std::vector<std::string> Lines(const std::string& out);
+// The buttons the console listed: each path with what follows it on its line (its text in
+// quotes, " (disabled)").
+std::vector<std::pair<std::string, std::string>> ListedButtons(const std::string& out);
+// The last listed button whose text is `text`; empty when none is.
+std::string ButtonNamed(const std::string& out, const std::string& text);
+// The last listed button whose path ends in `ending` (and, with `state`, whose line then says it).
+std::string ButtonEndingIn(const std::string& out, const std::string& ending, const std::string& state = {});
+// The text the console last listed for an object whose path ends in `name`; empty when none.
+std::string ListedText(const std::string& out, const std::string& name);
+// ListedText as a number; -1 when it is not listed or not a number.
+long long ListedNumber(const std::string& out, const std::string& name);
+// What a reward box listed: each cell's name with its count (1 where it shows none).
+std::map<std::string, long long> RewardsListed(const std::string& out);
+bool Has(const std::string& out, const std::string& part);
+// Whether the top screen is of that class.
+bool OnTop(const char* screen);
+
+// The balances the main screen's top bar shows.
+struct Balances {
+    long long diamonds = -1;
+    long long gold = -1;
+    bool operator==(const Balances&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Balances& b);
+
+class PlaythroughEndToEndTest : public ::testing::Test {
+public:
+    // The stages, in the order one player plays them.
+    void Start();
+    void PlayerAndMail();
+    void MainScreenAndMap();
+    void ItemsAndOutfits();
+    void StoryAndGallery();
+    void ChatAndWhispers();
+    void Dating();
+    void GiftAndGoals();
+    void CardsAndDraws();
+    void Battle();
+    void StoryModes();
+    void BondsAndPhotos();
+    void Rooms();
+    void GardenAndCoffeeHouse();
+    void Shop();
+    void Events();
+    void Festivals();
+
+protected:
+    // What the main screen's top bar shows once its counters have run (the main screen on top).
+    Balances TopBar();
+    // Back to the main screen by the top bar's back buttons the screens show; false when it
+    // does not come.
+    bool BackToMainScreen();
+    // Waits for the reward box, lets its cells come out and closes it by its button; what it
+    // listed (the box's own listing), or what `screens` says when no box came.
+    std::string CloseRewardBox(double wait = 5);
+    // From the main screen into the lover's room, through the dialogue that meets the player
+    // there (and its reward box).
+    void EnterTheLoversRoom();
+    // Adds the diamonds and the gold of what a reward box listed to the expected balances.
+    void Gain(const std::map<std::string, long long>& rewards);
+    // Adds the diamonds and the gold that the toasts shown since the last call named ("获得钻石(X10)").
+    void GainToasts();
+    // The top bar shows the expected balances (after what the toasts named).
+    void CheckTopBar(const std::string& what);
+
+    // The program as `norvane --console` runs it: the device's host (its camera, its gallery) is
+    // installed before the wiring, at each start.
+    EndToEnd e2e{EndToEnd::Options{{}, false}};
+    // The balances as the player last read them on the top bar, and what the stages since added
+    // to them by what the screens showed.
+    Balances expected;
+
+private:
+    std::size_t toastsRead_ = 0;  // the transcript's toasts are counted up to here
+    std::set<std::string> lastToasts_;  // the toasts the last answer that listed anything showed
+};
+
+}  // namespace norvane::playthrough

@@ -1,0 +1,505 @@
+// The sample world played through by one new player: a new data folder, the shipped content, the
+// console's taps, drags and steps only. The player walks the main road of every feature, reads
+// the balances and counts from what the screens list (the top bar, the bag) and checks each price
+// and reward shown against them; half-way the program is quit and started again on the same data
+// folder, and the player goes on from there. Each stage goes on from where the one before it
+// left the player (PlaythroughEndToEnd.h); the first half is here, the second half in
+// PlaythroughAfterRestartEndToEndTest.cpp.
+#include "app/e2e/PlaythroughEndToEnd.h"
+
+#include "app/ConsoleFrontEnd.h"
+#include "app/DeviceHost.h"
+#include "engine/Application.h"
+#include "ui/panels/UIPanel.h"
+
+#include <algorithm>
+#include <set>
+#include <fstream>
+#include <sstream>
+
+namespace norvane::playthrough {
+
+std::vector<std::string> Lines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::pair<std::string, std::string>> ListedButtons(const std::string& out) {
+    std::vector<std::pair<std::string, std::string>> buttons;
+    const std::string lead = "  button ";
+    for (const std::string& line : Lines(out)) {
+        if (line.rfind(lead, 0) != 0) continue;
+        const std::size_t end = line.find(' ', lead.size());
+        buttons.emplace_back(line.substr(lead.size(), end - lead.size()), end == std::string::npos ? "" : line.substr(end));
+    }
+    return buttons;
+}
+
+std::string ButtonNamed(const std::string& out, const std::string& text) {
+    std::string path;
+    for (const auto& [p, rest] : ListedButtons(out))
+        if (rest == " \"" + text + "\"" || rest.rfind(" \"" + text + "\" ", 0) == 0) path = p;
+    return path;
+}
+
+std::string ButtonEndingIn(const std::string& out, const std::string& ending, const std::string& state) {
+    std::string path;
+    for (const auto& [p, rest] : ListedButtons(out))
+        if (p.size() >= ending.size() && p.compare(p.size() - ending.size(), ending.size(), ending) == 0 &&
+            (state.empty() || rest.find(state) != std::string::npos))
+            path = p;
+    return path;
+}
+
+std::string ListedText(const std::string& out, const std::string& name) {
+    std::string text;
+    const std::string lead = "  text   ";
+    for (const std::string& line : Lines(out)) {
+        const std::size_t quote = line.find(" \"");
+        if (line.rfind(lead, 0) != 0 || quote == std::string::npos) continue;
+        const std::string path = line.substr(lead.size(), quote - lead.size());
+        if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+            text = line.substr(quote + 2, line.size() - quote - 3);
+    }
+    return text;
+}
+
+long long ListedNumber(const std::string& out, const std::string& name) {
+    const std::string text = ListedText(out, name);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoll(text);
+}
+
+bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+
+bool OnTop(const char* screen) {
+    const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+    return top && top->ClassName() == screen;
+}
+
+std::ostream& operator<<(std::ostream& os, const Balances& b) {
+    return os << b.diamonds << " diamonds, " << b.gold << " gold";
+}
+
+Balances PlaythroughEndToEndTest::TopBar() {
+    const std::string out = e2e.Run("step 3\nshow");
+    EXPECT_TRUE(OnTop("MainPanel")) << out;
+    return {ListedNumber(out, "MainPanel/common_info/res/diamond/diamond_num"),
+            ListedNumber(out, "MainPanel/common_info/res/money/money_num")};
+}
+
+bool PlaythroughEndToEndTest::BackToMainScreen() {
+    for (int i = 0; i < 6 && !OnTop("MainPanel"); ++i) {
+        // A passing toast lies over the screen: the player waits for it to go.
+        e2e.StepUntil([] { return !OnTop("MessageTips"); }, 6);
+        const std::string out = e2e.Run("show");
+        std::string back = ButtonEndingIn(out, "topRoot/backBtn");
+        if (back.empty()) back = ButtonEndingIn(out, "common_info/back");
+        if (back.empty()) back = ButtonEndingIn(out, "/backBtn");
+        if (back.empty()) return false;
+        e2e.Run("click " + back + "\nstep 2");
+        e2e.StepUntil([] { return OnTop("MainPanel"); }, 4);
+    }
+    return OnTop("MainPanel");
+}
+
+std::map<std::string, long long> RewardsListed(const std::string& out) {
+    std::map<std::string, long long> rewards;
+    for (int i = 0; i < 10; ++i) {
+        const std::string cell = "awards/" + std::to_string(i) + "/content/";
+        const std::string name = ListedText(out, cell + "name");
+        if (name.empty()) continue;
+        rewards[name] += std::max(1LL, ListedNumber(out, cell + "num_bg/num"));
+    }
+    return rewards;
+}
+
+void PlaythroughEndToEndTest::Gain(const std::map<std::string, long long>& rewards) {
+    for (const auto& [name, count] : rewards) {
+        if (name == "钻石") expected.diamonds += count;
+        if (name == "金币") expected.gold += count;
+    }
+}
+
+void PlaythroughEndToEndTest::GainToasts() {
+    const std::string transcript = e2e.Transcript();
+    const std::string seen = transcript.substr(std::min(toastsRead_, transcript.size()));
+    toastsRead_ = transcript.size();
+    // Each command's answer lists what is shown then; a toast is new where the answer before it
+    // (one that listed anything) did not show it.
+    const std::string lead = "  text   UIRoot/Canvas/TopLayer/MessageTips/";
+    std::set<std::string> shown;
+    bool listed = false;
+    const auto take = [&] {
+        if (!listed) return;
+        for (const std::string& toast : shown) {
+            if (lastToasts_.count(toast)) continue;
+            const std::size_t open = toast.find("(X"), close = toast.rfind(')');
+            if (open == std::string::npos || close == std::string::npos || close < open) continue;
+            const long long count = std::stoll(toast.substr(open + 2, close - open - 2));
+            if (Has(toast, "\"获得钻石(X")) expected.diamonds += count;
+            if (Has(toast, "\"获得金币(X")) expected.gold += count;
+        }
+        lastToasts_ = shown;
+    };
+    for (const std::string& line : Lines(seen)) {
+        if (line.rfind("> ", 0) == 0) {
+            take();
+            shown.clear();
+            listed = false;
+            continue;
+        }
+        if (line.rfind("  ", 0) == 0) listed = true;
+        if (line.rfind(lead, 0) == 0) shown.insert(line.substr(line.find(' ', lead.size() - 1)));
+    }
+    take();
+}
+
+void PlaythroughEndToEndTest::CheckTopBar(const std::string& what) {
+    GainToasts();
+    EXPECT_EQ(TopBar(), expected) << what;
+    GainToasts();
+}
+
+std::string PlaythroughEndToEndTest::CloseRewardBox(double wait) {
+    if (!e2e.StepUntil([] { return OnTop("RewardPanel"); }, wait)) return e2e.Run("screens");
+    const std::string out = e2e.Run("step 2");
+    e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
+    return out;
+}
+
+// The start as a player plays it: the agreement, the guest login, the entry, the main screen;
+// the top bar's first balances.
+void PlaythroughEndToEndTest::Start() {
+    DeviceHost::Install(Engine::Application::persistentDataPath());
+    ASSERT_TRUE(e2e.Begin()) << e2e.server().failure();
+    e2e.Run("step 1\nclick UIRoot/Canvas/Level2/UserAgreementPanel/acceptBtn\nstep 1\nclick guestBtn\nstep 3");
+    e2e.Run("click enterButton\nstep 8");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 20)) << e2e.Transcript();
+    expected = TopBar();
+    ASSERT_GT(expected.diamonds, 0) << e2e.Run("show");
+    ASSERT_GT(expected.gold, 0) << e2e.Run("show");
+}
+
+// The player's settings and the mail: the head button shows the guest's name and account; the
+// first mail's attachments are claimed, and the top bar gains what the reward box showed.
+void PlaythroughEndToEndTest::PlayerAndMail() {
+    std::string out = e2e.Run("click common_info/head/head_button\nstep 1");
+    ASSERT_TRUE(Has(out, "screen SystemPanel")) << out;
+    EXPECT_TRUE(Has(out, "SystemPanel/name_text \"Guest\"")) << out;
+    EXPECT_TRUE(Has(out, "SystemPanel/account_text \"数字账号：10001\"")) << out;
+    e2e.ExpectAllReachable("SystemPanel");
+    out = e2e.Run("click common_info/back\nstep 1");
+    ASSERT_TRUE(OnTop("MainPanel")) << out;
+
+    out = e2e.Run("click mail\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MailPanel")) << out;
+    ASSERT_FALSE(ButtonEndingIn(out, "mailLoopListView/Content/MailListItem2").empty()) << out;
+    out = e2e.Run("click mailLoopListView/Content/MailListItem1\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MailDetailPanel")) << out;
+    EXPECT_TRUE(Has(out, "欢迎来到城市，Guest")) << out;
+    e2e.ExpectAllReachable("MailDetailPanel");
+    out = e2e.Run("click getItemBtn\nstep 1");
+    out = CloseRewardBox();
+    const auto attachments = RewardsListed(out);
+    EXPECT_EQ(attachments, (std::map<std::string, long long>{{"钻石", 50}, {"金币", 500}})) << out;
+    Gain(attachments);
+    out = e2e.Run("step 1\nshow");
+    EXPECT_TRUE(ButtonEndingIn(out, "MailDetailPanel/getItemBtn").empty()) << out << "\nthe claim is gone";
+    // The second mail read, back to the main screen.
+    e2e.Run("click backBtn\nstep 1\nclick mailLoopListView/Content/MailListItem2\nstep 1\nclick backBtn\nstep 1");
+    out = e2e.Run("click topRoot/backBtn\nstep 1");
+    ASSERT_TRUE(OnTop("MainPanel")) << out;
+}
+
+// The big map: its places, the park entered and left, the map left.
+void PlaythroughEndToEndTest::MainScreenAndMap() {
+    std::string out = e2e.Run("click map\nstep 6");
+    ASSERT_TRUE(Has(out, "screen BigMapPanel")) << out;
+    e2e.ExpectAllReachable("BigMapPanel");
+    out = e2e.Run(std::string(EndToEnd::kDragMapLeft) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6\nscreens");
+    EXPECT_TRUE(Has(out, "CommonScenePanel (screen, shown)")) << out;
+    out = e2e.Run("click topRoot/backBtn\nstep 1\nscreens");
+    EXPECT_TRUE(Has(out, "BigMapPanel (screen, shown)")) << out;
+    out = e2e.Run("click topRoot/backBtn\nstep 1");
+    ASSERT_TRUE(OnTop("MainPanel")) << out;
+}
+
+// The bag: the letter is used from its detail row and its count goes down; the outfit screen
+// recommends the second owned suit.
+void PlaythroughEndToEndTest::ItemsAndOutfits() {
+    constexpr const char* kRows = "bagView/Viewport/Content/";
+    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen BagPanel")) << out;
+    e2e.ExpectAllReachable("BagPanel");
+    const long long letters = ListedNumber(out, std::string(kRows) + "MultiDataItem0/0/itemNum");
+    ASSERT_GT(letters, 0) << out;
+    out = e2e.Run(std::string("click ") + kRows + "MultiDataItem0/0/btn\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "ItemDetailItem/itemName"), "约会邀请函") << out;
+    out = e2e.Run(std::string("click ") + kRows + "ItemDetailItem/itemUseBtn\nstep 1");
+    EXPECT_EQ(ListedNumber(out, std::string(kRows) + "MultiDataItem0/0/itemNum"), letters - 1) << out;
+    out = e2e.Run("step 4\nclick topRoot/backBtn\nstep 1");
+    ASSERT_TRUE(OnTop("MainPanel")) << out;
+
+    out = e2e.Run("click cloth\nstep 1");
+    ASSERT_TRUE(Has(out, "screen FashionPanel")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/FashionPanel/dressView/showList/fashionChooseList/Content/FashionSetItem1\nstep 0.5");
+    EXPECT_FALSE(ButtonEndingIn(out, "FashionPanel/confirmBtn").empty()) << out;
+    out = e2e.Run("step 2\nclick confirmBtn\nstep 0.5");
+    EXPECT_TRUE(Has(out, "已经给沈川推荐这一套搭配！")) << out;
+    out = e2e.Run("step 2");
+    EXPECT_FALSE(ButtonEndingIn(out, "FashionPanel/confirmBtn", "(disabled)").empty()) << out << "\nworn now";
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+}
+
+// The gallery: a played dialogue is replayed over it with its backlog; the second tab's opening
+// CG plays over the hidden gallery, and its skip button, asked twice, ends it.
+void PlaythroughEndToEndTest::StoryAndGallery() {
+    std::string out = e2e.Run("step 1\nclick review\nstep 2");
+    ASSERT_TRUE(Has(out, "screen VideoPanel")) << out;
+    EXPECT_TRUE(Has(out, "雨夜回廊")) << out;
+    out = e2e.Run("click videoList/Content/VideoListItem1\nstep 1");
+    EXPECT_TRUE(Has(out, "是否回顾《雨夜回廊》")) << out;
+    out = e2e.Run("click Views/MessageBoxNormal/OKBtn\nstep 2");
+    EXPECT_TRUE(Has(out, "雨落在回廊的尽头。")) << out;
+    out = e2e.Run("click contentBtn\nstep 2\nclick chatRecordBtn\nstep 1");
+    EXPECT_TRUE(Has(out, "你也来躲雨吗？")) << out << "\nthe backlog";
+    e2e.Run("click chatLogView/closeBtn\nstep 1\nclick contentBtn\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("VideoPanel"); }, 5)) << e2e.Run("screens");
+
+    out = e2e.Run("click leftList/tableGroup/tableBtn_2\nstep 1\nclick videoList/Content/VideoListItem1\nstep 1");
+    ASSERT_FALSE(ButtonEndingIn(out, "Views/MessageBoxNormal/OKBtn").empty()) << out;
+    out = e2e.Run("click Views/MessageBoxNormal/OKBtn\nstep 3");
+    EXPECT_TRUE(Has(out, "no screen is shown")) << out << "\nthe CG plays over the hidden gallery";
+    // A tap on the picture shows the skip button, which asks once more; the closing words show
+    // for their time and the gallery comes back.
+    out = e2e.Run("click CGDirector/CGControl/Panel/screenBtn\nstep 0.5\nclick CGDirector/CGControl/Panel/skipBtn\nstep 0.5\n"
+                  "click CGDirector/CGControl/Panel/skipBtn\nstep 12");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("VideoPanel"); }, 10)) << out << e2e.Run("screens");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// The contact list: a topic is started with the second character, answered, and its record
+// replays it.
+void PlaythroughEndToEndTest::ChatAndWhispers() {
+    std::string out = e2e.Run("click message\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MessageListPanel")) << out;
+    EXPECT_TRUE(Has(out, "loopListView/Content/MessageItem2 \"林夜\"")) << out;
+    e2e.ExpectAllReachable("MessageListPanel");
+    out = e2e.Run("click loopListView/Content/MessageItem2\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen MessageChatPanel")) << out;
+    out = e2e.Run("click chooseStoryStatus/loopListView/Content/ChatStoryItem1\nstep 0.3");
+    EXPECT_TRUE(Has(out, "外面下雨了")) << out;
+    out = e2e.Run("click validStatus/sendBtn\nstep 6");
+    EXPECT_TRUE(Has(out, "记得带伞。")) << out;
+    out = e2e.Run("click chooseOptionStatus/OptionList/chatOptionItem2\nstep 0.3\nclick validStatus/sendBtn\n");
+    for (int i = 0; i < 40 && !Has(out, "【雨天】"); ++i) out = e2e.Run("step 0.5");
+    for (int i = 0; i < 6; ++i) out += e2e.Run("step 0.5");  // its reward's toast
+    EXPECT_TRUE(Has(out, "我去接你。")) << out;
+    out = e2e.Run("click chatRecordBtn\nstep 0.5");
+    EXPECT_TRUE(Has(out, "MessageRecordItem1 \"雨天\"")) << out;
+    out = e2e.Run("click loopListView/Content/MessageRecordItem1\nstep 0.5");
+    EXPECT_TRUE(Has(out, "screen MessageRecordChatPanel")) << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// Taps the date player's box on until it offers its choices (or says `line`); what it printed.
+static std::string TapUntilChoice(EndToEnd& e2e, const std::string& line = {}) {
+    std::string seen;
+    for (int i = 0; i < 6; ++i) {
+        const std::string out = e2e.Run("click contentBtn\nstep 1.5");
+        seen += out;
+        if (!ButtonEndingIn(out, "playerSeleteView/item0/Button").empty()) break;
+        if (!line.empty() && Has(out, line)) break;
+    }
+    return seen;
+}
+
+// The lover: his calendar books tomorrow's walk in the park, a day later the big map shows the
+// date at the park, which plays it to its end and pays what its box shows; the page tells of the
+// date, the gallery replays it, and an encounter chapter plays and opens the next.
+void PlaythroughEndToEndTest::Dating() {
+    std::string out = e2e.Run("click lover_group/lover\nstep 1");
+    ASSERT_TRUE(Has(out, "screen SweetiePanel")) << out;
+    out = e2e.Run("click calenderBtn\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DateCalenderPanel")) << out;
+    const std::string today = ButtonEndingIn(out, "/dayBtn", "(disabled)");
+    ASSERT_TRUE(Has(today, "slots/slot")) << out;
+    const int todayCell = std::stoi(today.substr(today.find("slots/slot") + 10));
+    out = e2e.Run("click slots/slot" + std::to_string(todayCell + 1) + "/dayBtn\nstep 0.5");
+    EXPECT_TRUE(Has(out, "这一天还没有安排，邀请他约会吧~")) << out;
+
+    out = e2e.Run("click dateBtn\nstep 3");
+    ASSERT_TRUE(Has(out, "screen SweetDatePanel")) << out;
+    for (const char* choice : {"上午十点", "中央公园", "去公园散步"}) {
+        out = TapUntilChoice(e2e);
+        ASSERT_FALSE(ButtonNamed(out, choice).empty()) << out << "\n" << choice;
+        e2e.Run("click " + ButtonNamed(out, choice) + "\nstep 1.5");
+    }
+    out = TapUntilChoice(e2e, "明天见");
+    EXPECT_TRUE(Has(out, "好，就这么说定了。明天见。")) << out;
+    out = e2e.Run("click contentBtn\nstep 3");
+    ASSERT_TRUE(Has(out, "screen DateCalenderPanel")) << out;
+    EXPECT_TRUE(Has(out, "10点，约好在中央公园见面。")) << out;
+
+    out = e2e.Run("click backBtn\nstep 1\nclick topRoot/backBtn\nstep 1\nclick map\nstep 6");
+    ASSERT_TRUE(Has(out, "screen BigMapPanel")) << out;
+    EXPECT_EQ(ListedText(out, "date/date_info"), "中央公园 10:00") << out;
+    out = e2e.Run(std::string(EndToEnd::kDragMapLeft) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6");
+    ASSERT_TRUE(Has(out, "林荫道上的落叶被风吹得沙沙作响。")) << out;
+    out = e2e.TapThroughDialogue();
+    EXPECT_TRUE(Has(out, "下次还一起来吧。")) << out;
+    out = CloseRewardBox();
+    EXPECT_TRUE(Has(out, "\"玫瑰花束\"")) << out;
+    EXPECT_EQ(RewardsListed(out)["金币"], 300) << out;
+    Gain(RewardsListed(out));
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the date's gold");
+
+    out = e2e.Run("click lover_group/lover\nstep 1");
+    EXPECT_TRUE(Has(ListedText(out, "event_desc"), "我们一起度过了美好的约会")) << out;
+    out = e2e.Run("click loverVideoBtn\nstep 1");
+    ASSERT_TRUE(Has(out, "screen LoverVideoPanel")) << out;
+    EXPECT_TRUE(Has(out, "\"在中央公园的林荫道上慢慢走。\"")) << out << "\nthe walk is open";
+    e2e.Run("click backBtn\nstep 1");
+
+    out = e2e.Run("click videoBtn\nstep 1");
+    ASSERT_TRUE(Has(out, "screen EncounterPanel")) << out;
+    const std::string chapter = ButtonEndingIn(out, "/enter");
+    ASSERT_TRUE(Has(chapter, "anchor1")) << out << "\nthe second chapter is open";
+    out = e2e.Run("click " + chapter + "\nstep 2");
+    out += e2e.TapThroughDialogue();
+    EXPECT_TRUE(Has(out, "傍晚的咖啡馆里")) << out;
+    out = CloseRewardBox();
+    Gain(RewardsListed(out));
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("EncounterPanel"); }, 10)) << out << e2e.Run("screens");
+    out = e2e.Run("step 3\nshow");
+    EXPECT_TRUE(Has(ButtonEndingIn(out, "/enter"), "anchor2")) << out << "\nthe third chapter opened";
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+}
+
+// The lover's room: his entry dialogue pays what its box shows, a tap on him, his words and a
+// gift from the bag; the whisper button plays his whisper. The goal board then has the level's
+// goals done and its claim pays the level's reward (the old photo the player holds comes
+// decomposed into gold); two bracelets of the bag raise his resonance to the next level's goal.
+void PlaythroughEndToEndTest::GiftAndGoals() {
+    std::string out = e2e.Run("step 1\nclick common_info/goal/goal_button\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen GoalCardPanel")) << out;
+    EXPECT_FALSE(ButtonEndingIn(out, "card_104/go_to").empty()) << out << "\nthe gift is not given yet";
+    EXPECT_FALSE(ButtonEndingIn(out, "content/main/level_reward", "(disabled)").empty()) << out;
+    e2e.Run("click content/main/back\nstep 1.5");
+
+    out = e2e.Run("click room\nstep 6");
+    out += e2e.TapThroughDialogue();
+    Gain(RewardsListed(CloseRewardBox()));
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+    out = e2e.Run("step 3\nclick Room/Character\nstep 2");
+    out += e2e.TapThroughDialogue();
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("GivingPresentsPanel"); }, 10)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick menuRoot/givingPresentsBtn\nstep 1");
+    const std::string chocolate = ButtonEndingIn(out, "MultiDataItem0/1/bagItem/btn");
+    ASSERT_FALSE(chocolate.empty()) << out << "\nthe bag's two gifts";
+    out = e2e.Run("click " + chocolate + "\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "giftItemPanel/giftName"), "手工巧克力") << out;
+    // The gift is wrapped and sent; the toasts of what he gives back pass by as the player waits.
+    out = e2e.Run("click giftItemPanelRoot/giftItemPanel/sendGiftBtn");
+    for (int i = 0; i < 14; ++i) out += e2e.Run("step 0.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+
+    out = e2e.Run("step 3\nclick bottomRoot/whisperBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("WhisperPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 2\nshow");
+    e2e.ExpectAllReachable("WhisperPanel");
+    EXPECT_EQ(ListedText(out, "firstEnterTips/enterTips"), "这是沈川留给你的录音机，里面存着沈川想对你说的悄悄话。") << out;
+    // The whisper plays: its lines come in the toy's bubble as it goes.
+    out = e2e.Run("click firstEnterTips/closeEnterTipsBtn\nstep 0.5\nclick playRoot/playBtn\nstep 6");
+    EXPECT_EQ(ListedText(out, "playRoot/whisperName"), "晚安") << out;
+    EXPECT_EQ(ListedText(out, "toyTalk/toyTalkDesc"), "晚安。") << out;
+    EXPECT_EQ(ListedText(out, "playRoot/audioTime"), "00:06") << out;
+
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the room's entry and the gift");
+    out = e2e.Run("click common_info/goal/goal_button\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen GoalCardPanel")) << out;
+    EXPECT_EQ(ButtonEndingIn(out, "card_104/go_to"), "") << out << "\nthe gift is done";
+    ASSERT_EQ(ButtonEndingIn(out, "content/main/level_reward", "(disabled)"), "") << out;
+    e2e.Run("click content/main/level_reward\nstep 1");
+    out = CloseRewardBox();
+    EXPECT_EQ(RewardsListed(out), (std::map<std::string, long long>{{"钻石", 50}, {"金币", 1000}, {"旧照片", 1}})) << out;
+    Gain(RewardsListed(out));
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("RewardDecomposePanel"); }, 5)) << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    EXPECT_TRUE(Has(out, "\"旧照片\"")) << out << "\nthe photo held already";
+    EXPECT_TRUE(Has(out, "\"200\"")) << out << "\nis paid as 200 gold";
+    expected.gold += 200;
+    out = e2e.Run("click cover\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("NewFuncUnlockPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick backBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("GoalCardPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 2");
+    EXPECT_TRUE(Has(out, "card_105/detail \"Tavin的共鸣度达到150\"")) << out << "\nlevel 3's goals";
+    out = e2e.Run("click content/main/back\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out;
+    CheckTopBar("the level's reward");
+
+    out = e2e.Run("show");
+    const long long resonance = ListedNumber(out, "MainPanel/resonance_num");
+    out = e2e.Run("click bag\nstep 1.5");
+    for (int use = 0; use < 2; ++use) {
+        out = e2e.Run("click bagView/Viewport/Content/MultiDataItem0/2/btn\nstep 0.5");
+        ASSERT_EQ(ListedText(out, "ItemDetailItem/itemName"), "星光手链") << out;
+        out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 2");
+        ASSERT_TRUE(Has(out, "screen RPItemPanel")) << out;
+        e2e.Run("click UIRoot/Canvas/Level2/RPItemPanel/cover\nstep 1");
+    }
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick common_info/goal/goal_button\nstep 1.5");
+    EXPECT_EQ(ButtonEndingIn(out, "card_105/go_to"), "") << out << "\nthe resonance goal is done";
+    out = e2e.Run("click content/main/back\nstep 1.5");
+    EXPECT_EQ(ListedNumber(out, "MainPanel/resonance_num"), resonance + 60) << out;
+}
+
+namespace {
+
+TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfterAQuit) {
+    using Stage = void (PlaythroughEndToEndTest::*)();
+    // After each stage the top bar shows what the balances were and what the stage's screens
+    // showed paid or charged.
+    struct Dump { EndToEnd& e; ~Dump() { std::ofstream("/tmp/pt_transcript.txt") << e.Transcript(); } } dump{e2e};
+    int played = 0;
+    const auto play = [this, &played](std::initializer_list<Stage> stages) {
+        for (Stage stage : stages) {
+            (this->*stage)();
+            if (HasFatalFailure()) return false;
+            ++played;
+            CheckTopBar("after stage " + std::to_string(played));
+        }
+        return true;
+    };
+    if (!play({&PlaythroughEndToEndTest::Start, &PlaythroughEndToEndTest::PlayerAndMail,
+               &PlaythroughEndToEndTest::MainScreenAndMap, &PlaythroughEndToEndTest::ItemsAndOutfits,
+               &PlaythroughEndToEndTest::StoryAndGallery, &PlaythroughEndToEndTest::ChatAndWhispers,
+               &PlaythroughEndToEndTest::Dating, &PlaythroughEndToEndTest::GiftAndGoals}))
+        return;
+
+    // Quit and start again on the same data folder: the main screen again, with the same balances.
+    ASSERT_TRUE(e2e.RestartProgram([] { DeviceHost::Install(Engine::Application::persistentDataPath()); }));
+    // The login screen logs in with the guest's record by itself; the player enters.
+    std::string out = e2e.Run("step 3");
+    ASSERT_FALSE(ButtonEndingIn(out, "LoginPanel/enterButton").empty()) << out;
+    EXPECT_TRUE(ButtonEndingIn(out, "UserAgreementPanel/acceptBtn").empty()) << out << "\nthe agreement is not asked again";
+    e2e.Run("click enterButton\nstep 8");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 20)) << e2e.Run("screens");
+    CheckTopBar("kept over the quit");
+
+    play({&PlaythroughEndToEndTest::CardsAndDraws, &PlaythroughEndToEndTest::Battle,
+          &PlaythroughEndToEndTest::StoryModes, &PlaythroughEndToEndTest::BondsAndPhotos,
+          &PlaythroughEndToEndTest::Rooms, &PlaythroughEndToEndTest::GardenAndCoffeeHouse,
+          &PlaythroughEndToEndTest::Shop, &PlaythroughEndToEndTest::Events,
+          &PlaythroughEndToEndTest::Festivals});
+}
+
+}  // namespace
+}  // namespace norvane::playthrough
