@@ -205,8 +205,13 @@ void PlaythroughEndToEndTest::StoryModes() {
     EXPECT_TRUE(Has(out, "这封信是从哪里寄出的？")) << out;
     out = e2e.Run("click questions/0/button\nstep 1");
     ASSERT_TRUE(Has(out, "screen DetectiveAnswerPanel")) << out;
-    out = e2e.Run("click selections/2/button\nstep 0.5\nclick confirm_panel/confirm\nstep 0.5\n"
-                  "click selections/3/button\nstep 0.5\nclick confirm_panel/confirm\nstep 1");
+    // The right words in slot order, the postmark and then the dock, each confirmed.
+    for (const char* word : {"selections/2/button", "selections/3/button"}) {
+        for (int i = 0; i < 4 && ButtonEndingIn(out, "confirm_panel/confirm").empty(); ++i)
+            out = e2e.Run(std::string("click ") + word + "\nstep 0.5");
+        ASSERT_FALSE(ButtonEndingIn(out, "confirm_panel/confirm").empty()) << out;
+        out = e2e.Run("click confirm_panel/confirm\nstep 1");
+    }
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("StandingPicDialogPanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 2");
     EXPECT_TRUE(Has(out, "线索终于连成了一条线。")) << out;
@@ -248,21 +253,61 @@ void PlaythroughEndToEndTest::Rooms() {
     EnterTheLoversRoom();
     if (HasFatalFailure()) return;
     std::string out = e2e.Run("step 3\nclick Room/Objects/Diary\nstep 0.5");
-    ADD_FAILURE() << out;
-    out = e2e.Run("step 3\nclick Room/Objects/Diary\nstep 0.3");
-    ADD_FAILURE() << out;
+    EXPECT_TRUE(Has(out, "\"获得金币(X100)\"")) << out;
+    out = e2e.Run("step 3");
+    EXPECT_TRUE(Has(ButtonEndingIn(out, "itemRoot/roomItem_2"), "roomItem_2")) << out;
+    for (const auto& [path, rest] : ListedButtons(out))
+        if (Has(path, "itemRoot/roomItem_2")) EXPECT_TRUE(Has(rest, "\"00:")) << out << "\nits cool-down";
+    out = e2e.Run("click Room/Objects/Diary\nstep 0.3");
+    EXPECT_TRUE(Has(out, "\"物品冷却中~\"")) << out;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
-// The garden: the cola, the cat and the express box pay; room 8 is walked into and out of; the
-// coffee house's coffee is drunk and a song picked.
+// The garden: the express box pays what its box shows and the cat its gold; the coffee house's
+// coffee gives its reading effect, and while it lasts another cup and the cola are held back; a
+// song is picked; room 8 is walked into and out of.
 void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
-    constexpr const char* kGarden = "Garden/GardenScenePanel/";
+    const std::string garden = "Garden/GardenScenePanel/";
+    const auto inGarden = [] { return OnTop("GardenScenePanel") || OnTop("BackyardGardenPanel"); };
     std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) +
                               "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
-    ASSERT_TRUE(Has(out, "screen BackyardGardenPanel")) << out;
-    ADD_FAILURE() << out << kGarden;
+    ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
+    out = e2e.Run("click " + garden + "express\nstep 2");
+    Gain(RewardsListed(CloseRewardBox()));
+    // The cat's tip names the gold but not how much: the player reads the top bar for it below.
+    out = e2e.Run("click " + garden + "cat2Btn\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "ShowMaskTipsPanel/txtBg/content"), "获得：金币") << out;
+    ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
+
+    out = e2e.Run("step 1\nclick " + garden + "coffeeHouse\nstep 6");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CoffeeHousePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 0.5");
+    EXPECT_TRUE(Has(out, "\"咖啡效果已生效\"")) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CoffeeHousePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick Cafe/Places/drinkCoffee\nstep 0.5");
+    EXPECT_TRUE(Has(out, "\"已有效果生效中，稍后再来吧\"")) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CoffeeHousePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick Cafe/Places/coffeeMusic\nstep 2");
+    ASSERT_TRUE(Has(out, "screen CoffeeMusicPanel")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeMusicPanel/loopListView/Content/CoffeeMusicListItem/btn\nstep 1");
+    EXPECT_EQ(ListedText(out, "CoffeeMusicPanel/songName"), "午后咖啡") << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeMusicPanel/backBtn\nstep 2\nclick UIRoot/Canvas/Level1/CoffeeHousePanel/backBtn\nstep 6");
+    ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
+
+    out = e2e.Run("click " + garden + "nRoom\nstep 6");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("NRoomPanel") || OnTop("Player8ScenePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("click Room/Player8ScenePanel/item1\nstep 1\nclick Room/Player8ScenePanel/item2\nstep 1");
+    out = e2e.Run("click UIRoot/Canvas/Level1/NRoomPanel/topRoot/backBtn\nstep 6");
+    ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
+    out = e2e.Run("click " + garden + "cola\nstep 0.5");
+    EXPECT_TRUE(Has(out, "\"已有效果生效中，稍后再来吧\"")) << out << "\nthe coffee's effect holds the cola back";
+    out = e2e.Run("step 3\nclick UIRoot/Canvas/Level1/BackyardGardenPanel/topRoot/backBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("BigMapPanel"); }, 5)) << out << e2e.Run("screens");
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    const Balances shown = TopBar();
+    EXPECT_EQ(shown.diamonds, expected.diamonds);
+    EXPECT_GT(shown.gold, expected.gold) << "the cat's gold";
+    expected = shown;
 }
 
 // The store sells an offer through its detail for the price it shows.

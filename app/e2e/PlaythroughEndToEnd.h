@@ -69,6 +69,9 @@ protected:
     // Back to the main screen by the top bar's back buttons the screens show; false when it
     // does not come.
     bool BackToMainScreen();
+    // Taps `button` until the screen it leaves is no longer on top (a tap while the screen still
+    // opens is not taken); what the console printed, and what it shows then.
+    std::string Leave(const char* screen, const std::string& button);
     // Waits for the reward box, lets its cells come out and closes it by its button; what it
     // listed (the box's own listing), or what `screens` says when no box came.
     std::string CloseRewardBox(double wait = 5);

@@ -163,6 +163,13 @@ void PlaythroughEndToEndTest::CheckTopBar(const std::string& what) {
     GainToasts();
 }
 
+std::string PlaythroughEndToEndTest::Leave(const char* screen, const std::string& button) {
+    std::string out;
+    for (int i = 0; i < 4 && OnTop(screen); ++i) out += e2e.Run("click " + button + "\nstep 1.5");
+    EXPECT_FALSE(OnTop(screen)) << out;
+    return out + e2e.Run("show");
+}
+
 std::string PlaythroughEndToEndTest::CloseRewardBox(double wait) {
     if (!e2e.StepUntil([] { return OnTop("RewardPanel"); }, wait)) return e2e.Run("screens");
     const std::string out = e2e.Run("step 2");
@@ -389,7 +396,7 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     ASSERT_TRUE(Has(out, "screen GoalCardPanel")) << out;
     EXPECT_FALSE(ButtonEndingIn(out, "card_104/go_to").empty()) << out << "\nthe gift is not given yet";
     EXPECT_FALSE(ButtonEndingIn(out, "content/main/level_reward", "(disabled)").empty()) << out;
-    e2e.Run("click content/main/back\nstep 1.5");
+    Leave("GoalCardPanel", "content/main/back");
 
     out = e2e.Run("click room\nstep 6");
     out += e2e.TapThroughDialogue();
@@ -440,7 +447,7 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("GoalCardPanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 2");
     EXPECT_TRUE(Has(out, "card_105/detail \"Tavin的共鸣度达到150\"")) << out << "\nlevel 3's goals";
-    out = e2e.Run("click content/main/back\nstep 1.5");
+    out = Leave("GoalCardPanel", "content/main/back");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out;
     CheckTopBar("the level's reward");
 
@@ -457,7 +464,7 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     out = e2e.Run("step 1\nclick common_info/goal/goal_button\nstep 1.5");
     EXPECT_EQ(ButtonEndingIn(out, "card_105/go_to"), "") << out << "\nthe resonance goal is done";
-    out = e2e.Run("click content/main/back\nstep 1.5");
+    out = Leave("GoalCardPanel", "content/main/back");
     EXPECT_EQ(ListedNumber(out, "MainPanel/resonance_num"), resonance + 60) << out;
 }
 
