@@ -310,39 +310,74 @@ void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
     expected = shown;
 }
 
-// The store sells an offer through its detail for the price it shows.
+// The store sells an offer through its detail for the price it shows, times the number chosen.
 void PlaythroughEndToEndTest::Shop() {
-    const Balances before = TopBar();
     std::string out = e2e.Run("step 1\nclick shop\nstep 1.5\nclick content/recommend_content/page/items/list/0\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
-    EXPECT_TRUE(Has(out, "\"回忆之书礼包\"")) << out;
-    ADD_FAILURE() << out;
-    out = e2e.Run("click bg/buttons/number_setting/add\nclick bg/buttons/buy\nstep 1.5");
-    ADD_FAILURE() << out;
+    EXPECT_EQ(ListedText(out, "StoreDetailPanel/bg/title"), "回忆之书礼包") << out;
+    const long long price = ListedNumber(out, "PriceTagView(Clone)/price");
+    const long long each = ListedNumber(out, "bg/infos/item/num_bg/num");
+    EXPECT_EQ(price, 60) << out;
+    out = e2e.Run("click bg/buttons/number_setting/add\nstep 0.3");
+    const long long number = ListedNumber(out, "number_setting/num");
+    EXPECT_EQ(number, 2) << out;
+    out = e2e.Run("click bg/buttons/buy\nstep 1.5");
+    EXPECT_TRUE(Has(out, "\"获得回忆之书(X" + std::to_string(each * number) + ")\"")) << out << "\nwhat the cell's badge shows, per unit";
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
-    expected = before;
-    expected.diamonds -= 120;
-    EXPECT_EQ(TopBar(), expected);
+    expected.diamonds -= price * number;
 }
 
-// The event list: today's sign-in pays what its cell shows, a missed day is made up for the
-// price its box asks; the seven-days wheel spins.
+// The event list's sign-in: today's cell pays what it shows; a missed day is made up for the
+// price its box asks and pays its cell.
 void PlaythroughEndToEndTest::Events() {
     std::string out = e2e.Run("click banner/button\nstep 2");
     ASSERT_TRUE(Has(out, "screen ActivityPanel")) << out;
+    e2e.ExpectAllReachable("ActivityPanel");
     out = e2e.Run("click loopListView/Content/ActivityListItem3\nstep 1");
     ASSERT_TRUE(Has(out, "screen DailyCheckPanel")) << out;
-    ADD_FAILURE() << out;
+    const long long days = ListedNumber(out, "top/totalsigndays");
+    const std::string today = "loopListView/Content/MultiDataItem0/4", missed = "loopListView/Content/MultiDataItem0/3";
+    long long cell = 0;
+    for (const auto& [path, rest] : ListedButtons(out))
+        if (Has(path, today)) cell = std::stoll(rest.substr(rest.find('"') + 1));
+    EXPECT_EQ(cell, 100) << out;
+    out = e2e.Run("click " + today + "\nstep 1.5");
+    EXPECT_FALSE(Has(out, "screen RewardPanel")) << out << "\nno reward the calendar does not show";
+    EXPECT_TRUE(Has(out, "\"获得钻石(X" + std::to_string(cell) + ")\"")) << out << "\nits toast";
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DailyCheckPanel"); }, 6)) << e2e.Run("screens");
+    out = e2e.Run("show");
+    EXPECT_EQ(ListedNumber(out, "top/totalsigndays"), days + 1) << out;
+    out = e2e.Run("click " + missed + "\nstep 1");
+    ASSERT_TRUE(Has(out, "是否花费10钻石补签？")) << out;
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1.5");
+    EXPECT_TRUE(Has(out, "\"获得钻石(X" + std::to_string(cell) + ")\"")) << out << "\nits toast";
+    expected.diamonds -= 10;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
-// The festivals: the spring festival's beast stage is won with fireworks and its reward claimed;
-// the temple fair's riddle and prayer.
+// The spring festival: its hub shows the top bar's diamonds; the beast's third stage is won by
+// turning its cards with fireworks, and its reward is claimed.
 void PlaythroughEndToEndTest::Festivals() {
     std::string out = e2e.Run("step 1\nclick entries/spring\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringMainPanel"); }, 5)) << out << e2e.Run("screens");
-    out = e2e.Run("step 1\nshow");
-    ADD_FAILURE() << out;
+    out = e2e.Run("step 1");
+    EXPECT_EQ(ListedNumber(out, "SpringMainPanel/diamond_num"), expected.diamonds) << out;
+    EXPECT_EQ(ListedText(out, "SpringMainPanel/cracker_num"), "5/10") << out;
+    out = e2e.Run("click beast\nstep 1");
+    ASSERT_TRUE(Has(out, "screen SpringBeastPanel")) << out;
+    out = e2e.Run("click map/level_content/level_3/level_temple/button\nstep 1");
+    // Each card turned pays its toast; the player lets it pass before the next.
+    for (int card : {3, 4, 7}) {
+        out = e2e.Run("click UIRoot/Canvas/Level2/SpringBeastPanel/level/block_" + std::to_string(card) + "/button");
+        for (int i = 0; i < 3; ++i) out += e2e.Run("step 0.5");
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringBeastPanel"); }, 6)) << out << e2e.Run("screens");
+        out = e2e.Run("show");
+    }
+    EXPECT_TRUE(Has(out, "本关进度:3/3")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringBeastPanel/level/level_reward/level_reward_next\nstep 1");
+    Gain(RewardsListed(CloseRewardBox()));
+    out = e2e.Run("step 2");
+    EXPECT_TRUE(Has(out, "消灭进度：3/7")) << out;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 

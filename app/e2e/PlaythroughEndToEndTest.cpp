@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <set>
-#include <fstream>
 #include <sstream>
 
 namespace norvane::playthrough {
@@ -474,7 +473,6 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
     using Stage = void (PlaythroughEndToEndTest::*)();
     // After each stage the top bar shows what the balances were and what the stage's screens
     // showed paid or charged.
-    struct Dump { EndToEnd& e; ~Dump() { std::ofstream("/tmp/pt_transcript.txt") << e.Transcript(); } } dump{e2e};
     int played = 0;
     const auto play = [this, &played](std::initializer_list<Stage> stages) {
         for (Stage stage : stages) {
