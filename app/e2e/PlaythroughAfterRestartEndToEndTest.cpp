@@ -356,7 +356,7 @@ void PlaythroughEndToEndTest::Events() {
 }
 
 // The spring festival: its hub shows the top bar's diamonds; the beast's third stage is won by
-// turning its cards with fireworks, and its reward is claimed.
+// turning its cards with fireworks, and its reward is claimed. The temple fair's free prayer.
 void PlaythroughEndToEndTest::Festivals() {
     std::string out = e2e.Run("step 1\nclick entries/spring\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringMainPanel"); }, 5)) << out << e2e.Run("screens");
@@ -378,6 +378,21 @@ void PlaythroughEndToEndTest::Festivals() {
     Gain(RewardsListed(CloseRewardBox()));
     out = e2e.Run("step 2");
     EXPECT_TRUE(Has(out, "消灭进度：3/7")) << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    // The temple fair from the big map: a wish is picked and the free prayer offered.
+    out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1004/sceneBtn\nstep 1.5");
+    ASSERT_TRUE(Has(out, "screen TemplePanel")) << out;
+    out = e2e.Run("click latern\nstep 2.5");
+    ASSERT_TRUE(Has(out, "screen TempleLaternPanel")) << out;
+    EXPECT_EQ(ListedText(out, "TempleLaternPanel/pray_count"), "总次数：0/10") << out;
+    const std::string wish = ButtonEndingIn(out, "wishes/wish_temple(Clone)");
+    ASSERT_FALSE(wish.empty()) << out << "\nwishes have drifted in";
+    out = e2e.Run("click " + wish + "\nstep 0.2\nclick pray_free\nstep 1");
+    Gain(RewardsListed(CloseRewardBox()));
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, "TempleLaternPanel/pray_count"), "总次数：1/10") << out;
+    out = Leave("TempleLaternPanel", "UIRoot/Canvas/Level2/TempleLaternPanel/cover");
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
