@@ -34,6 +34,7 @@ void PlaythroughEndToEndTest::CardsAndDraws() {
     ASSERT_TRUE(Has(out, "screen CardsPanel")) << out;
     out = e2e.Run("click content/group_list/1/card_content/3104/button\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen CardsDetailPanel")) << out;
+    e2e.ExpectAllReachable("CardsDetailPanel");
     out = e2e.Run("click except_card_layer/function_tags/tab2\nstep 0.5");
     EXPECT_EQ(ListedText(out, "level_label"), " 2/5") << out;
     EXPECT_EQ(ListedText(out, "exp_label"), "40/150") << out;
@@ -100,6 +101,7 @@ void PlaythroughEndToEndTest::Battle() {
     EXPECT_TRUE(Has(out, "CardGameEnter1Item \"今日剩余次数：3/5\"")) << out;
     out = e2e.Run("click healthSpaceBtn\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen CardGameHealingSpacePanel")) << out;
+    e2e.ExpectAllReachable("CardGameHealingSpacePanel");
     Engine::Random::Seed(41);
     out = e2e.Run("click listview/Content/CardGameMultiItem1/0\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen CardGameHealingEntrancePanel")) << out;
@@ -202,6 +204,7 @@ void PlaythroughEndToEndTest::StoryModes() {
     // The notebook's first case.
     out = e2e.Run("click notebook\nstep 1\nclick chapter_1_reference/0/button\nstep 1");
     ASSERT_TRUE(Has(out, "screen DetectiveMainPanel")) << out;
+    e2e.ExpectAllReachable("DetectiveMainPanel");
     EXPECT_TRUE(Has(out, "这封信是从哪里寄出的？")) << out;
     out = e2e.Run("click questions/0/button\nstep 1");
     ASSERT_TRUE(Has(out, "screen DetectiveAnswerPanel")) << out;
@@ -227,6 +230,7 @@ void PlaythroughEndToEndTest::StoryModes() {
 void PlaythroughEndToEndTest::BondsAndPhotos() {
     std::string out = e2e.Run("step 1\nclick name_bg\nstep 2");
     ASSERT_TRUE(Has(out, "screen RPRewardPanel")) << out;
+    e2e.ExpectAllReachable("RPRewardPanel");
     const std::string days = ListedText(out, "dandelionDays");
     ASSERT_FALSE(days.empty()) << out;
     out = e2e.Run("click resignBtn\nstep 0.5");
@@ -335,6 +339,7 @@ void PlaythroughEndToEndTest::Events() {
     e2e.ExpectAllReachable("ActivityPanel");
     out = e2e.Run("click loopListView/Content/ActivityListItem3\nstep 1");
     ASSERT_TRUE(Has(out, "screen DailyCheckPanel")) << out;
+    e2e.ExpectAllReachable("DailyCheckPanel");
     const long long days = ListedNumber(out, "top/totalsigndays");
     const std::string today = "loopListView/Content/MultiDataItem0/4", missed = "loopListView/Content/MultiDataItem0/3";
     long long cell = 0;
@@ -365,6 +370,7 @@ void PlaythroughEndToEndTest::Festivals() {
     EXPECT_EQ(ListedText(out, "SpringMainPanel/cracker_num"), "5/10") << out;
     out = e2e.Run("click beast\nstep 1");
     ASSERT_TRUE(Has(out, "screen SpringBeastPanel")) << out;
+    e2e.ExpectAllReachable("SpringBeastPanel");
     out = e2e.Run("click map/level_content/level_3/level_temple/button\nstep 1");
     // Each card turned pays its toast; the player lets it pass before the next.
     for (int card : {3, 4, 7}) {
@@ -385,6 +391,7 @@ void PlaythroughEndToEndTest::Festivals() {
     ASSERT_TRUE(Has(out, "screen TemplePanel")) << out;
     out = e2e.Run("click latern\nstep 2.5");
     ASSERT_TRUE(Has(out, "screen TempleLaternPanel")) << out;
+    e2e.ExpectAllReachable("TempleLaternPanel");
     EXPECT_EQ(ListedText(out, "TempleLaternPanel/pray_count"), "总次数：0/10") << out;
     const std::string wish = ButtonEndingIn(out, "wishes/wish_temple(Clone)");
     ASSERT_FALSE(wish.empty()) << out << "\nwishes have drifted in";

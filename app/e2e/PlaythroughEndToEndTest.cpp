@@ -251,6 +251,7 @@ void PlaythroughEndToEndTest::ItemsAndOutfits() {
 
     out = e2e.Run("click cloth\nstep 1");
     ASSERT_TRUE(Has(out, "screen FashionPanel")) << out;
+    e2e.ExpectAllReachable("FashionPanel");
     out = e2e.Run("click UIRoot/Canvas/Level1/FashionPanel/dressView/showList/fashionChooseList/Content/FashionSetItem1\nstep 0.5");
     EXPECT_FALSE(ButtonEndingIn(out, "FashionPanel/confirmBtn").empty()) << out;
     out = e2e.Run("step 2\nclick confirmBtn\nstep 0.5");
@@ -265,6 +266,7 @@ void PlaythroughEndToEndTest::ItemsAndOutfits() {
 void PlaythroughEndToEndTest::StoryAndGallery() {
     std::string out = e2e.Run("step 1\nclick review\nstep 2");
     ASSERT_TRUE(Has(out, "screen VideoPanel")) << out;
+    e2e.ExpectAllReachable("VideoPanel");
     EXPECT_TRUE(Has(out, "雨夜回廊")) << out;
     out = e2e.Run("click videoList/Content/VideoListItem1\nstep 1");
     EXPECT_TRUE(Has(out, "是否回顾《雨夜回廊》")) << out;
@@ -296,6 +298,7 @@ void PlaythroughEndToEndTest::ChatAndWhispers() {
     e2e.ExpectAllReachable("MessageListPanel");
     out = e2e.Run("click loopListView/Content/MessageItem2\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen MessageChatPanel")) << out;
+    e2e.ExpectAllReachable("MessageChatPanel");
     out = e2e.Run("click chooseStoryStatus/loopListView/Content/ChatStoryItem1\nstep 0.3");
     EXPECT_TRUE(Has(out, "外面下雨了")) << out;
     out = e2e.Run("click validStatus/sendBtn\nstep 6");
@@ -331,6 +334,7 @@ void PlaythroughEndToEndTest::Dating() {
     ASSERT_TRUE(Has(out, "screen SweetiePanel")) << out;
     out = e2e.Run("click calenderBtn\nstep 1");
     ASSERT_TRUE(Has(out, "screen DateCalenderPanel")) << out;
+    e2e.ExpectAllReachable("DateCalenderPanel");
     const std::string today = ButtonEndingIn(out, "/dayBtn", "(disabled)");
     ASSERT_TRUE(Has(today, "slots/slot")) << out;
     const int todayCell = std::stoi(today.substr(today.find("slots/slot") + 10));
@@ -373,6 +377,7 @@ void PlaythroughEndToEndTest::Dating() {
 
     out = e2e.Run("click videoBtn\nstep 1");
     ASSERT_TRUE(Has(out, "screen EncounterPanel")) << out;
+    e2e.ExpectAllReachable("EncounterPanel");
     const std::string chapter = ButtonEndingIn(out, "/enter");
     ASSERT_TRUE(Has(chapter, "anchor1")) << out << "\nthe second chapter is open";
     out = e2e.Run("click " + chapter + "\nstep 2");
@@ -429,6 +434,7 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     CheckTopBar("the room's entry and the gift");
     out = e2e.Run("click common_info/goal/goal_button\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen GoalCardPanel")) << out;
+    e2e.ExpectAllReachable("GoalCardPanel");
     EXPECT_EQ(ButtonEndingIn(out, "card_104/go_to"), "") << out << "\nthe gift is done";
     ASSERT_EQ(ButtonEndingIn(out, "content/main/level_reward", "(disabled)"), "") << out;
     e2e.Run("click content/main/level_reward\nstep 1");
