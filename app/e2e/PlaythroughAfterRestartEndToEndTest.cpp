@@ -332,7 +332,7 @@ void PlaythroughEndToEndTest::Shop() {
 }
 
 // The event list's sign-in: today's cell pays what it shows; a missed day is made up for the
-// price its box asks and pays its cell.
+// price its box asks and pays its cell. The seven days' wheel is spun once.
 void PlaythroughEndToEndTest::Events() {
     std::string out = e2e.Run("click banner/button\nstep 2");
     ASSERT_TRUE(Has(out, "screen ActivityPanel")) << out;
@@ -357,6 +357,18 @@ void PlaythroughEndToEndTest::Events() {
     out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1.5");
     EXPECT_TRUE(Has(out, "\"获得钻石(X" + std::to_string(cell) + ")\"")) << out << "\nits toast";
     expected.diamonds -= 10;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    // The seven days: one spin of the wheel.
+    out = e2e.Run("click banner/button\nstep 2\nclick loopListView/Content/ActivityListItem1\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    e2e.ExpectAllReachable("SevenDaysPanel");
+    // The wheel turns and stops on the server's prize, which its toasts name.
+    out = e2e.Run("click lotteryRoot/lotteryBtn\nstep 1");
+    for (int i = 0; i < 12; ++i) out += e2e.Run("step 0.5");
+    EXPECT_TRUE(Has(out, "\"获得经验书(X3)\"")) << out;
+    EXPECT_TRUE(Has(out, "\"获得体力(X20)\"")) << out;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
