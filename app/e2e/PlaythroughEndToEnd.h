@@ -2,7 +2,8 @@
 // One player's playthrough of the sample world (PlaythroughEndToEndTest.cpp): the fixture, its
 // stages and what they read from the console. Every stage goes on from where the one before it
 // left the player, by the console's taps, drags and steps only, and reads every balance and
-// count it checks from what the screens list.
+// count it checks from what the screens list. The readers of the console's listing serve the
+// sample world's other roads too (SampleWorldEndToEndTest.cpp).
 #include "app/testing/EndToEnd.h"
 
 #include <gtest/gtest.h>

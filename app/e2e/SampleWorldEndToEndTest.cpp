@@ -15,74 +15,20 @@
 // - On the dream page a card and its chapter are unlocked with the fragments of the bag: the
 //   chapter's dream is told in the plain dialogue box; the sweet-dream page's second episode has
 //   the player catch the record before it stops.
+#include "app/e2e/PlaythroughEndToEnd.h"
 #include "app/testing/EndToEnd.h"
-
-#include "app/ConsoleFrontEnd.h"
-#include "ui/panels/UIPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace norvane {
 namespace {
 
-// The lines the console printed, one by one.
-std::vector<std::string> Lines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The buttons the console listed: each path with what follows it on its line (its text in
-// quotes, " (disabled)").
-std::vector<std::pair<std::string, std::string>> ListedButtons(const std::string& out) {
-    std::vector<std::pair<std::string, std::string>> buttons;
-    const std::string lead = "  button ";
-    for (const std::string& line : Lines(out)) {
-        if (line.rfind(lead, 0) != 0) continue;
-        const std::size_t end = line.find(' ', lead.size());
-        buttons.emplace_back(line.substr(lead.size(), end - lead.size()), end == std::string::npos ? "" : line.substr(end));
-    }
-    return buttons;
-}
-// The last listed button whose text is `text`.
-std::string ButtonNamed(const std::string& out, const std::string& text) {
-    std::string path;
-    for (const auto& [p, rest] : ListedButtons(out))
-        if (rest == " \"" + text + "\"") path = p;
-    return path;
-}
-// The last listed button whose path ends in `ending` (and, with `state`, whose line then says it).
-std::string ButtonEndingIn(const std::string& out, const std::string& ending, const std::string& state = {}) {
-    std::string path;
-    for (const auto& [p, rest] : ListedButtons(out))
-        if (p.size() >= ending.size() && p.compare(p.size() - ending.size(), ending.size(), ending) == 0 &&
-            (state.empty() || rest.find(state) != std::string::npos))
-            path = p;
-    return path;
-}
-
-// The text the console last listed for an object whose path ends in `name`.
-std::string ListedText(const std::string& out, const std::string& name) {
-    std::string text;
-    for (const std::string& line : Lines(out)) {
-        const std::string lead = "  text   ";
-        const std::size_t quote = line.find(" \"");
-        if (line.rfind(lead, 0) != 0 || quote == std::string::npos) continue;
-        const std::string path = line.substr(lead.size(), quote - lead.size());
-        if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
-            text = line.substr(quote + 2, line.size() - quote - 3);
-    }
-    return text;
-}
-
-bool OnTop(const char* screen) {
-    const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
-    return top && top->ClassName() == screen;
-}
+using playthrough::ButtonEndingIn;
+using playthrough::ButtonNamed;
+using playthrough::ListedText;
+using playthrough::OnTop;
 
 class SampleWorldEndToEndTest : public ::testing::Test {
 protected:
