@@ -2,6 +2,7 @@
 // heights, the deduce button, the opening dialogue, the questions and the word detail.
 #include "storymodes/detective/DetectiveTestSupport.h"
 
+#include "engine/Finder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -140,6 +141,22 @@ TEST_F(DetectiveMainPanelTest, WordsGrowWithTheirFoundSubWordsAndTheDeduceButton
     board->detective()->onClick.Invoke();
     world.StepFrames(2);
     EXPECT_NE(UIMgr::GetPanel<DetectiveDeductionPanel>(), nullptr);
+}
+
+// On the shipped layout the found sub-words stack under their word and the reward cells take the
+// tap over their cell: a tap at the centre of each shown control meets that control.
+TEST_F(DetectiveMainPanelTest, OnTheShippedLayoutATapAtTheCentreOfEachWordAndRewardReachesIt) {
+    SetNotebook(1, {201, 202, 301, 302, 303}, {Theme(11, 1)});
+    DetectiveMainPanel* board = Open();
+    ASSERT_NE(board, nullptr);
+    world.Step(2);  // the sub-words come in one after the other
+    for (const char* part : {"words", "rewards"}) {
+        Engine::GameObject* root = Engine::FindChild(board->gameObject(), part);
+        ASSERT_NE(root, nullptr) << part;
+        int checked = 0;
+        EXPECT_EQ(world.MissedControls(root, &checked), std::vector<std::string>{}) << part;
+        EXPECT_GE(checked, 2) << part << ": the found sub-words, the reward cells";
+    }
 }
 
 TEST_F(DetectiveMainPanelTest, ANewChapterPlaysItsOpeningDialogueOnceThenIsInProgress) {
