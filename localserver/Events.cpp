@@ -5,7 +5,8 @@
 // The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040),
 // the seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain)
 // and the final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers
-// and extra reward (push 20053). Each pays what its screen shows, from the client's tables: a
+// and extra reward (push 20053); the testers open the seven days, a day more of them, and the
+// login cat's next day. Each pays what its screen shows, from the client's tables: a
 // sign-in the Reward row of its day's SignIn row (today's day only, or an earlier one as a
 // make-up, which costs the diamonds of the SignInComsume row of the day's next make-up, up to the
 // most that table allows a player with or without a monthly card), a seven-days task the Reward
@@ -34,6 +35,9 @@
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ActivityData.h"
+#include "protocol/SprotoType/PActiveSevenDays.h"
+#include "protocol/SprotoType/PAddSevenDaysOpenDays.h"
+#include "protocol/SprotoType/PTestAddSignInCatDay.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/ActivityTotalRechargeData.h"
 #include "protocol/SprotoType/EnterInvitationActivateData.h"
@@ -614,6 +618,48 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         PUpdateSignInCatData::request push;
         push.set_data(std::make_shared<SignInCatData>(cat));
         call.Push<PUpdateSignInCatData>(push);
+        return rsp;
+    });
+
+    // The testers' requests: the seven days opened (from today, for seven days, when they had
+    // ended) or opened one day further, and the login cat's next day made claimable now. Each
+    // pushes what changed.
+    setup.Handle<PActiveSevenDays>([](const PActiveSevenDays::request&, LocalServerCall& call) {
+        PActiveSevenDays::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.end_time() > 0 && seven.end_time() <= call.now())
+            seven.set_end_time(static_cast<std::int32_t>(Norvane::ServerClock::StartOfDay(call.today() + 7)));
+        seven.set_open_days(std::max(1, seven.open_days()));
+        PushSevenDays(call, events);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PAddSevenDaysOpenDays>([](const PAddSevenDaysOpenDays::request&, LocalServerCall& call) {
+        PAddSevenDaysOpenDays::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.open_days() >= 7) {
+            call.Fail(kNotClaimable, "七日已全部开启");
+            return rsp;
+        }
+        seven.set_open_days(seven.open_days() + 1);
+        PushSevenDays(call, events);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PTestAddSignInCatDay>([](const PTestAddSignInCatDay::request&, LocalServerCall& call) {
+        PTestAddSignInCatDay::response rsp;
+        SignInCatData& cat = *call.state().Get<EventsState>().signInCat;
+        if (cat.got_days() >= 7) {
+            call.Fail(kNotClaimable, "七日已全部领取");
+            return rsp;
+        }
+        cat.set_state(1);
+        PUpdateSignInCatData::request push;
+        push.set_data(std::make_shared<SignInCatData>(cat));
+        call.Push<PUpdateSignInCatData>(push);
+        rsp.set_result(0);
         return rsp;
     });
 
