@@ -2,22 +2,21 @@
 // events fetched after login (seven days with its tasks, the sign-in month, the cumulative
 // top-up, hide-and-seek), and empty answers for the single events that have no sample record.
 //
-// The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040),
-// the seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain)
-// and the final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers
-// and extra reward (push 20053). (The testers' requests open the seven days, a day more of them,
-// and the login cat's next day, pushed as a claim is.) Each claim pays what its screen shows, from
-// the client's tables: a sign-in the Reward row of its day's SignIn row (today's day only, or an
+// The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040), the
+// seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain) and the
+// final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers and extra
+// reward (push 20053). (The testers' requests open the seven days, a day more of them, and the
+// login cat's next day, pushed as a claim is.) Each claim pays what its screen shows, from the
+// client's tables: a sign-in the Reward row of its day's SignIn row (today's day only, or an
 // earlier one as a make-up, which costs the diamonds of the SignInComsume row of the day's next
-// make-up, up to the most that table allows a player with or without a monthly card), a
-// seven-days task the Reward
-// row of its SevenDaysTask row, the lottery the Reward row its won slot names, the final reward
-// the chosen one of the four of its box (the Item row's effect_1), the login cat the Reward row
-// of the next day's SevenLogin row, a puzzle piece its JigsawReward row, a top-up tier the Reward
-// row its row of the ActivityTotalRecharge table names, and the extra reward the Reward row of
-// the record's extra_reward. What no table shows (a found picture, the survey, the last piece)
-// pays the items its kind lists in claims.json. A claim of something not claimable is refused
-// with the codes below.
+// make-up, up to the most that table allows a player with or without a monthly card), a seven-days
+// task the Reward row of its SevenDaysTask row, the lottery the Reward row its won slot names, the
+// final reward the chosen one of the four of its box (the Item row's effect_1), the login cat the
+// Reward row of the next day's SevenLogin row, a puzzle piece its JigsawReward row, a top-up tier
+// the Reward row its row of the ActivityTotalRecharge table names, and the extra reward the Reward
+// row of the record's extra_reward. What no table shows (a found picture, the survey, the last
+// piece) pays the items its kind lists in claims.json. A claim of something not claimable is
+// refused with the codes below.
 //
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
