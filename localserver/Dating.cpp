@@ -19,9 +19,10 @@
 // A booked date (event type 4, state 1) is kept at its place of the city map (the place of its
 // row of the client's DateEvent table): the map shows the earliest one and plays its dialogue
 // when the player enters the place from the date's booked day and hour on (MapDates.h); a date
-// whose hour has passed waits there until it is played. Once that dialogue is reported finished the date
-// is played: type 5, state 4 (its replay opens in the gallery), at the time it was played, pushed
-// with the map's next date. Gifts and kept dates count toward the goal board (GoalCounts.h).
+// whose hour has passed waits there until it is played. Once that dialogue is reported finished
+// the date is played: type 5, state 4 (its replay opens in the gallery), at the time it was
+// played, pushed with the map's next date. Gifts and kept dates count toward the goal board
+// (GoalCounts.h).
 //
 // The testers' requests: a change of the time (22007) or of the date event (22008, a row of the
 // DateEvent table, which must be of the booked date's character) of the booked dates, pushed with
