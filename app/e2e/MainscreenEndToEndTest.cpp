@@ -7,6 +7,7 @@
 
 #include "app/ClientBootstrap.h"
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "figures/CharacterSkeleton.h"
 #include "mainscreen/MainPanel.h"
 #include "player/GoalCardPanel.h"
@@ -23,6 +24,19 @@ namespace norvane {
 namespace {
 
 using namespace Norvane;
+
+// A player who sits on the main screen: once it has settled, frames go by without a layout
+// being rebuilt, and every control is still where a tap reaches it.
+TEST(MainscreenEndToEndTest, AMainScreenLeftAloneRebuildsNoLayout) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ASSERT_TRUE(e2e.StepUntilOpen("MainPanel", 10));
+    e2e.Step(3);
+    const std::size_t before = Engine::LayoutRebuilder::RebuildCount();
+    e2e.world().StepFrames(100);
+    EXPECT_EQ(Engine::LayoutRebuilder::RebuildCount() - before, 0u);
+    EXPECT_GT(e2e.ExpectAllReachable("MainPanel"), 0u);
+}
 
 TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) {
     EndToEnd e2e;

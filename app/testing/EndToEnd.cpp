@@ -231,12 +231,18 @@ bool EndToEnd::ReachMainScene(double maxGameSeconds) {
     bool inGame = false;
     ClientBootstrap::AutoPlay([&inGame] { inGame = true; });
     const int service = world_->runtime().AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
-    const bool reached = StepUntil(
-        [&] {
-            return inGame && world_->runtime().activeScene().name().find("Main") != std::string::npos &&
-                   server_.CountOf(Protocol::PClientLoaded::Tag) > 0;
-        },
+    bool reached = StepUntil(
+        [&] { return inGame && world_->runtime().activeScene().name().find("Main") != std::string::npos; },
         maxGameSeconds);
+    // The client has told the server; the server counts it on a thread of its own. Frames go on
+    // without game time until it has, so the road goes on from the same moment of the game
+    // however busy the machine is.
+    const auto began = std::chrono::steady_clock::now();
+    while (reached && server_.CountOf(Protocol::PClientLoaded::Tag) == 0) {
+        if (std::chrono::steady_clock::now() - began > std::chrono::duration<double>(kMaxPeerWait)) reached = false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        world_->runtime().RunFrame();
+    }
     world_->runtime().RemoveHook(service);
     ClientBootstrap::AutoPlay(nullptr);
     return reached;
