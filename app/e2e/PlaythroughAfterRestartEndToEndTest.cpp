@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace norvane::playthrough {
 
@@ -98,7 +99,7 @@ void PlaythroughEndToEndTest::CardsAndDraws() {
 void PlaythroughEndToEndTest::Battle() {
     std::string out = e2e.Run("step 1\nclick clean\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen CardGameMainPanel")) << out;
-    EXPECT_TRUE(Has(out, "CardGameEnter1Item \"今日剩余次数：3/5\"")) << out;
+    EXPECT_TRUE(Has(out, "CardGameEnter1Item \"今日剩余次数：5/5\"")) << out << "\na new day's plays";
     out = e2e.Run("click healthSpaceBtn\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen CardGameHealingSpacePanel")) << out;
     e2e.ExpectAllReachable("CardGameHealingSpacePanel");
@@ -341,7 +342,13 @@ void PlaythroughEndToEndTest::Events() {
     ASSERT_TRUE(Has(out, "screen DailyCheckPanel")) << out;
     e2e.ExpectAllReachable("DailyCheckPanel");
     const long long days = ListedNumber(out, "top/totalsigndays");
-    const std::string today = "loopListView/Content/MultiDataItem0/4", missed = "loopListView/Content/MultiDataItem0/3";
+    // Today's cell by the game's clock: the date's day has turned the 5th into the 6th; the 5th
+    // was not signed.
+    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
+    const std::int64_t day = 5 + (e2e.server().clock().Now() + kZone) / kDay - (EndToEnd::kStartTime + kZone) / kDay;
+    ASSERT_EQ(day, 6);
+    const std::string today = "loopListView/Content/MultiDataItem0/" + std::to_string(day - 1);
+    const std::string missed = "loopListView/Content/MultiDataItem0/" + std::to_string(day - 2);
     long long cell = 0;
     for (const auto& [path, rest] : ListedButtons(out))
         if (Has(path, today)) cell = std::stoll(rest.substr(rest.find('"') + 1));
@@ -379,7 +386,11 @@ void PlaythroughEndToEndTest::Festivals() {
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringMainPanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1");
     EXPECT_EQ(ListedNumber(out, "SpringMainPanel/diamond_num"), expected.diamonds) << out;
-    EXPECT_EQ(ListedText(out, "SpringMainPanel/cracker_num"), "5/10") << out;
+    // The fireworks, refilled by the new day; each card turned costs one.
+    const std::string fireworks = ListedText(out, "SpringMainPanel/cracker_num");
+    ASSERT_TRUE(Has(fireworks, "/10")) << out;
+    const int held = std::stoi(fireworks.substr(0, fireworks.find('/')));
+    ASSERT_GE(held, 3) << out;
     out = e2e.Run("click beast\nstep 1");
     ASSERT_TRUE(Has(out, "screen SpringBeastPanel")) << out;
     e2e.ExpectAllReachable("SpringBeastPanel");
@@ -396,6 +407,8 @@ void PlaythroughEndToEndTest::Festivals() {
     Gain(RewardsListed(CloseRewardBox()));
     out = e2e.Run("step 2");
     EXPECT_TRUE(Has(out, "消灭进度：3/7")) << out;
+    out = Leave("SpringBeastPanel", "UIRoot/Canvas/Level2/SpringBeastPanel/common_info/back");
+    EXPECT_EQ(ListedText(out, "SpringMainPanel/cracker_num"), std::to_string(held - 3) + "/10") << out;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 
     // The temple fair from the big map: a wish is picked and the free prayer offered.

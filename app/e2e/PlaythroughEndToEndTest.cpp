@@ -13,6 +13,7 @@
 #include "ui/panels/UIPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <sstream>
 
@@ -357,7 +358,21 @@ void PlaythroughEndToEndTest::Dating() {
     out = e2e.Run("click backBtn\nstep 1\nclick topRoot/backBtn\nstep 1\nclick map\nstep 6");
     ASSERT_TRUE(Has(out, "screen BigMapPanel")) << out;
     EXPECT_EQ(ListedText(out, "date/date_info"), "中央公园 10:00") << out;
-    out = e2e.Run(std::string(EndToEnd::kDragMapLeft) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6");
+    // Before its hour the park plays as any place; the player waits on the map until ten
+    // tomorrow (the game's clock, in the server's zone), and then the park plays the date.
+    const std::string park =
+        std::string(EndToEnd::kDragMapLeft) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6";
+    out = e2e.Run(park);
+    ASSERT_TRUE(Has(out, "screen CommonScenePanel")) << out;
+    EXPECT_FALSE(Has(out, "林荫道上的落叶被风吹得沙沙作响。")) << out << "\nnot before its hour";
+    out = e2e.Run("click topRoot/backBtn\nstep 3");
+    ASSERT_TRUE(Has(out, "screen BigMapPanel")) << out;
+    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
+    const std::int64_t now = e2e.server().clock().Now();
+    const std::int64_t tomorrowAtTen = ((now + kZone) / kDay + 1) * kDay + 10 * 3600 - kZone;
+    out = e2e.Run("step " + std::to_string(tomorrowAtTen - now + 60));
+    EXPECT_EQ(ListedText(out, "date/date_info"), "中央公园 10:00") << out;
+    out = e2e.Run(park);
     ASSERT_TRUE(Has(out, "林荫道上的落叶被风吹得沙沙作响。")) << out;
     out = e2e.TapThroughDialogue();
     EXPECT_TRUE(Has(out, "下次还一起来吧。")) << out;
@@ -365,8 +380,15 @@ void PlaythroughEndToEndTest::Dating() {
     EXPECT_TRUE(Has(out, "\"玫瑰花束\"")) << out;
     EXPECT_EQ(RewardsListed(out)["金币"], 300) << out;
     Gain(RewardsListed(out));
-    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
-    CheckTopBar("the date's gold");
+    // Back on the main screen the new day's login cat comes; the player takes the day's reward.
+    out = e2e.Run("click topRoot/backBtn\nstep 2\nclick topRoot/backBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 10)) << out << e2e.Run("screens");
+    e2e.ExpectAllReachable("SevenDaysLoginPanel");
+    e2e.Run("click cat/cat_click\nstep 2.5");
+    Gain(RewardsListed(CloseRewardBox()));
+    out = e2e.Run("click close_click\nstep 1.5\nstep 1");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    CheckTopBar("the date's gold and the login cat's day");
 
     out = e2e.Run("click lover_group/lover\nstep 1");
     EXPECT_TRUE(Has(ListedText(out, "event_desc"), "我们一起度过了美好的约会")) << out;
