@@ -299,9 +299,11 @@ TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt)
     if (with != std::end(kOpenedWith)) with->open();
     else Norvane::UIMgr::OpenPanel(opened, Norvane::UILevel::Level1);
     e2e.Step(with != std::end(kOpenedWith) ? with->settle : 2);
-    Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
-    ASSERT_NE(top, nullptr) << e2e.Run("screens");
-    ASSERT_EQ(top->ClassName(), name) << e2e.Run("screens");
+    // The top screen, or a passing one over it (a toast).
+    std::vector<Norvane::UIPanel*> shown = ConsoleFrontEnd::PassingScreens();
+    shown.push_back(ConsoleFrontEnd::TopScreen());
+    ASSERT_TRUE(std::any_of(shown.begin(), shown.end(), [&](Norvane::UIPanel* p) { return p && p->ClassName() == name; }))
+        << e2e.Run("screens");
     if (e2e.ExpectAllReachable(name) == 0) std::cout << name << " shows no control: there is nothing to tap\n";
 }
 

@@ -65,8 +65,10 @@ void StoreGoodsView::Bind() {
     name = PanelParts::Get<Engine::Text>(this, "name");
     price_mark = PanelParts::Get<Engine::GameObject>(this, "price_mark");
     owned_num = PanelParts::Get<Engine::Text>(this, "owned_num");
+    // The cell's own button, or its template's; a cell that only shows an offer (a detail's) has
+    // none, rather than a made one that takes no tap.
     button = gameObject()->GetComponent<Engine::Button>();
-    if (!button) button = PanelParts::Get<Engine::Button>(this, "button");
+    if (!button) button = PanelParts::Find<Engine::Button>(gameObject(), "button");
     // The marks are optional: a template without them has none.
     Engine::GameObject* root = gameObject();
     if (PanelParts::Find<Engine::GameObject>(root, "sale")) sale = PanelParts::Get<Engine::Image>(root, "sale");
