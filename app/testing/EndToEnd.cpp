@@ -9,6 +9,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
 #include "protocol/Protocol.h"
@@ -166,6 +167,11 @@ bool EndToEnd::SettlesAfter(std::string_view line) {
 void EndToEnd::CheckTopScreen(std::string_view command) {
     const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     if (!top) return;
+    // The screen as it was checked last: no frame has run since (a step, then a tap).
+    const std::int64_t frame = Engine::Time::frameCount();
+    if (top == lastChecked_ && frame == lastCheckedFrame_) return;
+    lastChecked_ = top;
+    lastCheckedFrame_ = frame;
     const ScreenReach reach = ReachOfScreen(*top);
     std::vector<std::string> problems;
     for (const std::string& p : reach.unreachable) {

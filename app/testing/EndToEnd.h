@@ -34,6 +34,7 @@
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -159,6 +160,8 @@ private:
     std::unique_ptr<ConsoleFrontEnd> console_;
     std::vector<std::string> steps_;
     std::set<std::string> reported_;  // the reach problems of the road reported so far
+    const Norvane::UIPanel* lastChecked_ = nullptr;  // the screen checked last, and in which frame
+    std::int64_t lastCheckedFrame_ = -1;
     bool begun_ = false;
 };
 

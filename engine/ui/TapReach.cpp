@@ -58,7 +58,10 @@ bool Clear(const GameObject& backdrop, Vector2 p) {
 
 // A clear point of a backdrop: the point of the grid nearest `centre` where it shows. False when
 // there is none.
-bool ClearPointOf(const GameObject& backdrop, Vector2 centre, Vector2& point) {
+bool ClearPointOf(const GameObject& backdrop, Vector2 centre, const GameObject* cover, Vector2& point) {
+    // Nothing of the backdrop shows inside what lies over its centre: those points need no cast.
+    auto* coverRect = cover ? dynamic_cast<const RectTransform*>(cover->transform()) : nullptr;
+    const Canvas* coverCanvas = coverRect ? Canvas::Of(cover) : nullptr;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     std::vector<Vector2> grid;
     grid.reserve(kGrid * kGrid);
@@ -66,11 +69,14 @@ bool ClearPointOf(const GameObject& backdrop, Vector2 centre, Vector2& point) {
         for (int i = 0; i < kGrid; ++i) grid.push_back({w * (i + 0.5f) / kGrid, h * (j + 0.5f) / kGrid});
     const auto distance = [&](Vector2 p) { return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y); };
     std::stable_sort(grid.begin(), grid.end(), [&](Vector2 a, Vector2 b) { return distance(a) < distance(b); });
-    for (Vector2 p : grid)
+    for (Vector2 p : grid) {
+        if (coverCanvas && RectTransformUtility::RectangleContainsScreenPoint(*coverRect, p, coverCanvas->eventCamera()))
+            continue;
         if (Clear(backdrop, p)) {
             point = p;
             return true;
         }
+    }
     return false;
 }
 
@@ -131,7 +137,7 @@ TapReach TapReach::Of(const GameObject& object) {
                     reach.cover = over.gameObject.Get();
                     break;
                 }
-        if (ClearPointOf(object, reach.centre, reach.point)) {
+        if (ClearPointOf(object, reach.centre, reach.cover, reach.point)) {
             reach.beside = true;
             return reach;
         }

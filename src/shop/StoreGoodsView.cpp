@@ -65,15 +65,19 @@ void StoreGoodsView::Bind() {
     name = PanelParts::Get<Engine::Text>(this, "name");
     price_mark = PanelParts::Get<Engine::GameObject>(this, "price_mark");
     owned_num = PanelParts::Get<Engine::Text>(this, "owned_num");
-    // The cell's own button, or its template's; a cell that only shows an offer (a detail's) has
-    // none, rather than a made one that takes no tap.
     button = gameObject()->GetComponent<Engine::Button>();
-    if (!button) button = PanelParts::Find<Engine::Button>(gameObject(), "button");
+    if (!button) button = PanelParts::Get<Engine::Button>(this, "button");
     // The marks are optional: a template without them has none.
     Engine::GameObject* root = gameObject();
     if (PanelParts::Find<Engine::GameObject>(root, "sale")) sale = PanelParts::Get<Engine::Image>(root, "sale");
     locked = PanelParts::Find<Engine::GameObject>(root, "locked");
     sold_out = PanelParts::Find<Engine::GameObject>(root, "sold_out");
+}
+
+void StoreGoodsView::ShowOnly() {
+    Bind();
+    // A cell that only shows its goods (a detail's) takes no tap: a button made for it goes.
+    if (Engine::Button* b = button; b && b->gameObject() != gameObject()) PanelParts::SetShown(b->gameObject(), false);
 }
 
 PriceTagView* StoreGoodsView::NewPriceTag(bool shown) {
