@@ -581,6 +581,7 @@ void ConsoleFrontEnd::ListShown(Engine::GameObject* root, std::string heading) {
             if (!kind || !wanted(std::string_view(kind))) continue;
             std::string line = ControlLine(go, kind, false);
             if (const auto* s = go->GetComponent<Engine::Selectable>(); s && !s->IsInteractable()) line += " (disabled)";
+            else if (Engine::TapReach::Of(*go).miss == Engine::TapReach::Miss::OutOfView) line += " (beyond its list's view)";
             controls.push_back(std::move(line));
         }
     };
@@ -684,6 +685,7 @@ ConsoleFrontEnd::Reach ConsoleFrontEnd::ReachOf(const Engine::GameObject& object
     reach.point = tap.point;
     reach.onTop = tap.beside ? tap.cover : tap.onTop;
     reach.beside = tap.reached() && tap.beside;
+    reach.outOfView = tap.miss == Engine::TapReach::Miss::OutOfView;
     reach.problem = tap.Problem(object, [](const Engine::GameObject* o) { return PathOf(o); });
     return reach;
 }

@@ -115,6 +115,8 @@ public:
         Engine::GameObject* onTop = nullptr;
         // A backdrop aimed beside onTop, which lies over its centre.
         bool beside = false;
+        // A row of a list beyond the list's view: a finger drags the list to it first.
+        bool outOfView = false;
         std::string problem;
     };
     static Reach ReachOf(const Engine::GameObject& object);

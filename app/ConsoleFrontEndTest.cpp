@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -282,6 +283,23 @@ TEST_F(ConsoleFrontEndTest, TapsASceneObjectWhereItsCameraShowsIt) {
     EXPECT_EQ(taps["Lamp"], 1);
 }
 
+// A row of a list whose centre lies beyond the list's view is seen in part but takes no tap
+// there: the screen marks it, and a tap on it says why instead of pressing nothing silently.
+TEST_F(ConsoleFrontEndTest, ARowBeyondItsListsViewIsMarkedAndATapOnItSaysWhy) {
+    Engine::GameObject* root = UIMgr::GetPanel<ConsoleFormPanel>()->gameObject();
+    Engine::GameObject* strip = uitest::MakeImage("strip", root, 0, 700, 400, 100)->gameObject();
+    Engine::GameObject* rows = uitest::MakeRect("rows", strip, 0, 0, 1000, 100);
+    strip->AddComponent<Engine::ScrollRect>()->SetContent(uitest::RectOf(rows));
+    for (const auto& [name, x] : {std::pair{"near", 50.0f}, std::pair{"far", 500.0f}})
+        uitest::MakeImage(name, rows, x, 0, 200, 100)->gameObject()->AddComponent<Engine::Button>();
+    world.StepFrames(1);
+    const std::string shown = Run("show\n");
+    EXPECT_TRUE(Has(shown, "button " + formPath + "/strip/rows/near\n")) << shown;
+    EXPECT_TRUE(Has(shown, "button " + formPath + "/strip/rows/far (beyond its list's view)\n")) << shown;
+    EXPECT_TRUE(Has(Run("click strip/rows/far\n"),
+                    "error: " + formPath + "/strip/rows/far cannot be hit: its centre lies beyond its list's view (drag the list)\n"));
+}
+
 // Rows of one name: a plain name is the first shown one, "name#N" the N-th shown one, and the
 // screen lists them so.
 TEST_F(ConsoleFrontEndTest, AddressesShownNamesakesInTurn) {
@@ -401,7 +419,7 @@ TEST_F(ConsoleFrontEndTest, ErrorLinesEscapeWhatTheyRepeat) {
         {"click title\xff\xfe", "error: nothing at 'title\\xff\\xfe'\n"},
         {"type caf\xc3 hi", "error: no text box at 'caf\\xc3'\n"},
         {"drag token \x07" "bell", "error: nothing at '\\x07bell'\n"},
-        {"step 1\x1b", "error: step needs a number of seconds from 0 to 3600, not '1\\x1b'\n"},
+        {"step 1\x1b", "error: step needs a number of seconds from 0 to 86400, not '1\\x1b'\n"},
         {"dan\xc2\x85" "ce", "error: unknown command 'dan\\u0085ce'"},
     };
     for (const Case& c : cases) {

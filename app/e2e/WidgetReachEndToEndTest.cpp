@@ -59,12 +59,14 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
     struct Case {
         const char* screen;
         std::string road;  // console commands from the main screen
+        const char* scene = nullptr;  // the scene's own screen under it, whose places a tap reaches too
     } cases[] = {
         {"MainPanel", ""},
         {"BigMapPanel", kMap},
         {"DreamMainPanel", std::string(kMap) + kPlaces + "SceneBtn_1019/sceneBtn\nstep 1"},
         {"TemplePanel", std::string(kMap) + kPlaces + "SceneBtn_1004/sceneBtn\nstep 1"},
-        {"GardenScenePanel", std::string(kMap) + EndToEnd::kDragMapRight + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6"},
+        {"BackyardGardenPanel", std::string(kMap) + EndToEnd::kDragMapRight + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6",
+         "GardenScenePanel"},
         {"CommonScenePanel", std::string(kMap) + EndToEnd::kDragMapLeft + kPlaces + "SceneBtn_1005/sceneBtn\nstep 6"},
     };
     for (const Case& c : cases) {
@@ -72,6 +74,7 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
         EndToEnd e2e;
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
         ExpectEveryControlReached(e2e, c.screen, e2e.Run(c.road));
+        if (c.scene) e2e.ExpectAllReachable(c.scene);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -127,23 +126,6 @@ bool UnderLayer(const Engine::GameObject& control, const ConsoleFrontEnd::Reach&
     return false;
 }
 
-// A control of a list scrolled out of the list's view is not shown: a finger drags the list to
-// it first.
-bool ScrolledOutOfView(const Engine::GameObject& control) {
-    auto* rect = dynamic_cast<Engine::RectTransform*>(control.transform());
-    Engine::Canvas* canvas = Engine::Canvas::Of(&control);
-    if (!rect || !canvas) return false;
-    const Engine::UiCamera* camera = canvas->rootCanvas()->eventCamera();
-    const Engine::Vector2 centre = Engine::RectTransformUtility::CenterOnScreen(*rect, camera);
-    for (Engine::Transform* t = control.transform()->parent(); t; t = t->parent()) {
-        auto* scroll = t->gameObject()->GetComponent<Engine::ScrollRect>();
-        if (!scroll) continue;
-        Engine::RectTransform* view = scroll->viewport() ? scroll->viewport() : dynamic_cast<Engine::RectTransform*>(t);
-        if (view && !Engine::RectTransformUtility::RectangleContainsScreenPoint(*view, centre, camera)) return true;
-    }
-    return false;
-}
-
 // A control of a view faded out to nothing that lets the taps through (a group of alpha 0 that
 // blocks no raycast) is not shown: the screen brings the view in before a finger can use it.
 bool FadedOut(const Engine::GameObject& control) {
@@ -184,9 +166,10 @@ bool PannedOutOfView(const Engine::GameObject& control, const ConsoleFrontEnd::R
 ScreenReach ReachOfScreen(const Norvane::UIPanel& screen) {
     ScreenReach out;
     const auto check = [&](const Engine::GameObject& control) {
-        if (ScrolledOutOfView(control) || FadedOut(control)) return;
-        ++out.controls;
+        if (FadedOut(control)) return;
         const ConsoleFrontEnd::Reach reach = ConsoleFrontEnd::ReachOf(control);
+        if (reach.outOfView) return;
+        ++out.controls;
         if (reach.problem.empty()) return;
         if (Meant(control, reach) || UnderLayer(control, reach, screen)) return;
         if (PannedOutOfView(control, reach, screen)) return;

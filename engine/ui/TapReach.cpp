@@ -11,6 +11,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,18 @@ GameObject* FirstHit(Vector2 point) {
 
 bool OnScreen(Vector2 p) {
     return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width()) && p.y <= static_cast<float>(Screen::height());
+}
+
+// Whether the point lies beyond the view of a scroll view the object is part of the content of.
+bool BeyondAListsView(const GameObject& object, Vector2 p, const Canvas& canvas) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        const auto* scroll = o->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->enabled() || !scroll->content() || !IsSelfOrBelow(&object, scroll->content()->gameObject()))
+            continue;
+        const RectTransform* view = scroll->viewport() ? scroll->viewport() : dynamic_cast<const RectTransform*>(o->transform());
+        if (view && !RectTransformUtility::RectangleContainsScreenPoint(*view, p, canvas.eventCamera())) return true;
+    }
+    return false;
 }
 
 // A part of a backdrop: the backdrop itself, or an object below it that a tap there reaches it
@@ -146,6 +159,11 @@ TapReach TapReach::Of(const GameObject& object) {
         return reach;
     }
     if (centreOnScreen && reach.onTop && IsSelfOrBelow(reach.onTop, &object)) return reach;
+    // A row of a list beyond the list's view, whether on the screen or not.
+    if (canvas && BeyondAListsView(object, reach.centre, *canvas)) {
+        reach.miss = Miss::OutOfView;
+        return reach;
+    }
     // A finger only touches the glass: a centre beyond the screen's edge is not tapped, even
     // though the object's graphic would take a ray cast there.
     if (!centreOnScreen) {
@@ -174,6 +192,7 @@ std::string TapReach::Problem(const GameObject& object, const std::function<std:
         case Miss::OffScreen:
             return fmt::format("{} cannot be hit: its centre ({:.0f}, {:.0f}) is off the {}x{} screen", name, centre.x,
                                centre.y, Screen::width(), Screen::height());
+        case Miss::OutOfView: return name + " cannot be hit: its centre lies beyond its list's view (drag the list)";
         case Miss::NoGraphic: return name + " cannot be hit: no graphic of it takes a tap at its centre";
     }
     return {};

@@ -15,7 +15,8 @@
 // below it that a tap reaches it through), else at the point nearest its centre, of a grid over
 // the screen, where that holds: nothing else is drawn over it (EventSystem::DrawnOver, whether it
 // takes taps or not) and a tap meets it. It misses only when no such point is left. Any other object whose centre
-// is covered is missed, however much of it shows.
+// is covered is missed, however much of it shows. A row of a list (a scroll view's content) whose
+// centre lies beyond the list's view is out of view: the list shows and takes taps only inside it.
 //
 //   const Engine::TapReach reach = Engine::TapReach::Of(*button);
 //   if (reach.reached()) Engine::Input::Tap(reach.point);
@@ -38,6 +39,7 @@ struct TapReach {
         NoCanvas,   // a rectangle on no canvas, without a collider
         NoCamera,   // a scene object that no camera taking taps shows
         OffScreen,  // its centre (point) lies beyond the screen's edge
+        OutOfView,  // its centre lies beyond the view of a list it is in: a finger drags the list first
         NoGraphic,  // no graphic of it takes a tap at its centre
     };
 

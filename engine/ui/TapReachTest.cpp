@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestFixture.h"
 #include "testkit/TestWorld.h"
@@ -139,6 +140,14 @@ TEST(TapReach, EachMissSaysWhyInWords) {
     GameObject* loose = GameObject::Create("loose");
     loose->AddComponent<RectTransform>();
     GameObject* nowhere = GameObject::Create("nowhere");
+    // A list shown through a view 300 high: a row in the view, one below it on the screen, one
+    // below it beyond the screen's edge.
+    GameObject* view = MakeImage("view", canvas, 0, 400, 750, 300)->gameObject();
+    GameObject* content = MakeRect("content", view, 0, 0, 750, 2000);
+    view->AddComponent<ScrollRect>()->SetContent(uitest::RectOf(content));
+    GameObject* inView = MakeImage("inView", content, 0, 100, 750, 100)->gameObject();
+    GameObject* belowView = MakeImage("belowView", content, 0, 400, 750, 100)->gameObject();
+    GameObject* farBelow = MakeImage("farBelow", content, 0, 1800, 750, 100)->gameObject();
     struct Case {
         GameObject* object;
         TapReach::Miss miss;
@@ -149,6 +158,9 @@ TEST(TapReach, EachMissSaysWhyInWords) {
         {bare, TapReach::Miss::NoGraphic, "bare cannot be hit: no graphic of it takes a tap at its centre"},
         {loose, TapReach::Miss::NoCanvas, "loose cannot be hit: it is on no canvas and has no collider"},
         {nowhere, TapReach::Miss::NoPlace, "nowhere cannot be hit: it has no place on the screen"},
+        {inView, TapReach::Miss::None, ""},
+        {belowView, TapReach::Miss::OutOfView, "belowView cannot be hit: its centre lies beyond its list's view (drag the list)"},
+        {farBelow, TapReach::Miss::OutOfView, "farBelow cannot be hit: its centre lies beyond its list's view (drag the list)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object->name());
