@@ -398,8 +398,11 @@ void PlaythroughEndToEndTest::Festivals() {
     // Each card turned pays its toast; the player lets it pass before the next.
     for (int card : {3, 4, 7}) {
         out = e2e.Run("click UIRoot/Canvas/Level2/SpringBeastPanel/level/block_" + std::to_string(card) + "/button");
-        for (int i = 0; i < 3; ++i) out += e2e.Run("step 0.5");
-        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringBeastPanel"); }, 6)) << out << e2e.Run("screens");
+        for (int i = 0; i < 16; ++i) {
+            out += e2e.Run("step 0.5");
+            if (!Has(e2e.Run("show"), "TopLayer/MessageTips/")) break;
+        }
+        ASSERT_TRUE(OnTop("SpringBeastPanel")) << out << e2e.Run("screens");
         out = e2e.Run("show");
     }
     EXPECT_TRUE(Has(out, "本关进度:3/3")) << out;
