@@ -73,6 +73,13 @@ TEST(ReplayGalleryEndToEndTest, TheGalleryReplaysAPlayedDialogueOverItselfWithou
     out = e2e.Run("click Views/MessageBoxNormal/OKBtn\nstep 2");
     EXPECT_NE(Engine::SceneManager::GetSceneByName(VideoPanel::kCGScene), nullptr) << out;
     EXPECT_FALSE(gallery->gameObject()->activeInHierarchy()) << out;
+
+    // A tap on the picture shows the skip button; it asks once more, then the closing words show
+    // for their time and the gallery comes back.
+    out = e2e.Run("step 1\nclick CGDirector/CGControl/Panel/screenBtn\nstep 0.5\nclick CGDirector/CGControl/Panel/skipBtn\n"
+                  "step 0.5\nclick CGDirector/CGControl/Panel/skipBtn\nstep 12");
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName(VideoPanel::kCGScene), nullptr) << out;
+    EXPECT_TRUE(gallery->gameObject()->activeInHierarchy()) << out;
 }
 
 TEST(ReplayGalleryEndToEndTest, ANewPlayerSeesTheOpeningCGThenReachesTheMainScene) {

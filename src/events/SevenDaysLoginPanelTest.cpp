@@ -43,7 +43,7 @@ protected:
         Table("SevenLoginTable", rows);
     }
     SevenDaysLoginPanel* Open(int event, int got) {
-        Ports::Call(OpenSignInCat{Cat(event, got)});
+        Ports::Call(OpenSignInCat{Cat(event, got), {}});
         world.StepFrames(2);
         return UIMgr::GetPanel<SevenDaysLoginPanel>();
     }

@@ -2,6 +2,7 @@
 #include "mail/MailSystemModel.h"
 #include "mail/NoteDocumentModel.h"
 #include "mail/NoteTipModel.h"
+#include "mail/RecoverPowerPanel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
 #include "tables/TablesTestFixture.h"
@@ -67,9 +68,10 @@ TEST_F(MailBundledContentTest, TheTablesLoadAndTheirReferencesResolve) {
     EXPECT_EQ(documents.size(), 2u);
     EXPECT_GT(ConstDataModel::Instance().GetIntById(1060), 0) << "the energy item";
     for (DocEnum doc : {DocEnum::power_recover_tips, DocEnum::power_recover_by_diamond, DocEnum::power_recover_last_time,
-                        DocEnum::power_recover_by_item, DocEnum::money_not_enough, DocEnum::power_recover_time_limit,
+                        DocEnum::power_recover_by_item, DocEnum::power_recover_time_limit,
                         DocEnum::power_recover_item_not_enough, DocEnum::power_recovered})
         EXPECT_NE(DocModel::Instance().GetDocByEnum(doc), nullptr) << static_cast<int>(doc);
+    EXPECT_EQ(DocModel::Instance().GetDocContentById(RecoverPowerPanel::kTooFewDiamondsDoc), "钻石不足");
     EXPECT_EQ(DocModel::Instance().GetDocFormat(DocEnum::power_recover_by_diamond, 40).find("{0}"), std::string::npos);
     for (int sound : {2107, 2115}) EXPECT_NE(SoundModel::Instance().GetSoundById(sound), nullptr) << sound;
     EXPECT_TRUE(Engine::Log::Captured().empty());

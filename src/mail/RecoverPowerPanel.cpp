@@ -105,7 +105,7 @@ void RecoverPowerPanel::Refresh() {
 
 void RecoverPowerPanel::OnDiamondRecoverClick() {
     if (diamond_ < needDiamond) {
-        Toast(DocEnum::money_not_enough);
+        MessageTips::Show(kTooFewDiamondsDoc);
         return;
     }
     if (times_ >= max_) {

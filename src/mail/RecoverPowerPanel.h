@@ -30,6 +30,8 @@ public:
 class RecoverPowerPanel : public UIPanel {
 public:
     static constexpr int kEnergyItemConst = 1060;
+    // The toast when the diamonds are below the price ("钻石不足"; Doc 223 speaks of gold).
+    static constexpr int kTooFewDiamondsDoc = 324;
     static constexpr Engine::Color kWarning{236 / 255.f, 59 / 255.f, 59 / 255.f, 1};
     static constexpr Engine::Color kCountColour{116 / 255.f, 128 / 255.f, 150 / 255.f, 1};
 

@@ -62,8 +62,8 @@ TEST_F(RecoverPowerPanelTest, PricesCountsAndOverlaysFollowTheRecordAndTheBag) {
         {0, 100, 2, 10, "left 5/5", false, false, false, "2", false, false, nullptr, nullptr},
         {2, 100, 1, 40, "left 3/5", false, false, false, "1", false, false, nullptr, nullptr},
         {5, 1000, 0, 160, "left 0/5", true, false, true, "0", true, true, "doc 236", "doc 233"},
-        {1, 5, std::nullopt, 20, "left 4/5", false, true, true, "0", true, true, "doc 223", "doc 233"},
-        {5, 5, std::nullopt, 160, "left 0/5", true, true, true, "0", true, true, "doc 223", "doc 233"},
+        {1, 5, std::nullopt, 20, "left 4/5", false, true, true, "0", true, true, "doc 324", "doc 233"},
+        {5, 5, std::nullopt, 160, "left 0/5", true, true, true, "0", true, true, "doc 324", "doc 233"},
     };
     // Refused by the server: only the gates of the screen speak here.
     server.SetHandler(Protocol::PRecoverHp::Tag, Answer<SprotoType::PRecoverHp>(8));

@@ -86,6 +86,7 @@ struct NetCore::Impl {
         std::uint64_t id;
         enum Kind { ConnectOk, ConnectFailed, Lost } kind;
         std::string why;
+        ConnectFailure failure = ConnectFailure::None;
     };
     std::atomic<int> reading{0};  // socket thread: bytes taken off the socket, not yet queued
     std::mutex lock;
@@ -105,9 +106,10 @@ struct NetCore::Impl {
         pausedRead.reset();
     }
 
-    void Post(std::uint64_t id, Report::Kind kind, std::string why = {}) {
+    void Post(std::uint64_t id, Report::Kind kind, std::string why = {},
+              ConnectFailure failure = ConnectFailure::None) {
         std::lock_guard g(lock);
-        reports.push_back({id, kind, std::move(why)});
+        reports.push_back({id, kind, std::move(why), failure});
     }
 
     void StartThread() {
@@ -278,7 +280,7 @@ void NetCore::Connect(const std::string& host, int port, SocketConnected socketC
     Impl* impl = &d;
     asio::post(d.io, [impl, c, host, port] {
         if (c->closed) return;
-        auto finish = [impl, c](bool ok, const std::string& why) {
+        auto finish = [impl, c](bool ok, ConnectFailure failure, const std::string& why) {
             if (c->reported) return;
             c->reported = true;
             c->timer.cancel();
@@ -294,7 +296,7 @@ void NetCore::Connect(const std::string& host, int port, SocketConnected socketC
             } else {
                 asio::error_code ignored;
                 c->socket.close(ignored);
-                impl->Post(c->id, Impl::Report::ConnectFailed, why);
+                impl->Post(c->id, Impl::Report::ConnectFailed, why, failure);
             }
         };
         c->timer.expires_after(std::chrono::milliseconds(CONNECT_TIMEOUT));
@@ -303,15 +305,19 @@ void NetCore::Connect(const std::string& host, int port, SocketConnected socketC
             asio::error_code ignored;
             c->resolver.cancel();
             c->socket.close(ignored);
-            finish(false, "timed out");
+            finish(false, ConnectFailure::TimedOut, "timed out");
         });
         c->resolver.async_resolve(
             asio::ip::tcp::v4(), host, std::to_string(port),
             [c, finish](const asio::error_code& ec, asio::ip::tcp::resolver::results_type results) {
-                if (ec) return finish(false, ec.message());
+                if (ec) return finish(false, ConnectFailure::Other, ec.message());
                 asio::async_connect(c->socket, results,
                                     [finish](const asio::error_code& ec2, const asio::ip::tcp::endpoint&) {
-                                        finish(!ec2, ec2 ? ec2.message() : std::string());
+                                        if (!ec2) return finish(true, ConnectFailure::None, {});
+                                        finish(false,
+                                               ec2 == asio::error::connection_refused ? ConnectFailure::Refused
+                                                                                      : ConnectFailure::Other,
+                                               ec2.message());
                                     });
             });
     });
@@ -353,16 +359,15 @@ void NetCore::PumpEvents() {
             Engine::Log::Info("Connected {}", r.id);
             auto cb = std::move(d.pendingCallback);
             d.pendingCallback = nullptr;
-            if (cb) cb(true);
+            if (cb) cb(true, ConnectFailure::None, {});
             break;
         }
         case Impl::Report::ConnectFailed: {
-            Engine::Log::Warn("connect failed: {}", r.why);
             d.current.reset();
             NetworkManager::SetSocketState(SocketConnectState::Disconnect);
             auto cb = std::move(d.pendingCallback);
             d.pendingCallback = nullptr;
-            if (cb) cb(false);
+            if (cb) cb(false, r.failure, r.why);
             break;
         }
         case Impl::Report::Lost:

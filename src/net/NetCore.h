@@ -31,6 +31,7 @@
 // unpack, or whose header or record does not decode (malformed, or over the decoding memory
 // budget), is dropped with an error log line; the packets after it run as usual.
 #include "core/util/Singleton.h"
+#include "net/ConnectFailure.h"
 #include "net/RpcHandlers.h"
 #include "sproto/Record.h"
 
@@ -58,7 +59,8 @@ public:
     // One read of 65,536 bytes holds at most 21,845 frames (3 bytes each at the least).
     static constexpr std::size_t kMaxReadFootprint = 65536 + 65536 / 3 * kQueuedPacketOverhead;
 
-    using SocketConnected = std::function<void(bool)>;
+    // The outcome; on a failure, why (with the system's words for it).
+    using SocketConnected = std::function<void(bool ok, ConnectFailure failure, const std::string& why)>;
 
     static void Init();
     static void UnInit();

@@ -230,7 +230,7 @@ TEST_F(NetWatchdogTest, ResendThatRestartsTheGameClosesTheWatchdogSafely) {
     world.StepFrames(3);  // nothing of the closed panel runs any more
 }
 
-TEST_F(NetWatchdogTest, ConnectFailureShowsTheBoxAndPostsLoginFailed) {
+TEST_F(NetWatchdogTest, ARefusedConnectShowsTheBoxPostsLoginFailedAndSaysRefused) {
     int failed = 0;
     auto token = QEventSystem::Subscribe(GameSystemEvents::OnLoginFailed, [&](int, const EventArgs&) { ++failed; });
     const int port = server.port();
@@ -239,7 +239,8 @@ TEST_F(NetWatchdogTest, ConnectFailureShowsTheBoxAndPostsLoginFailed) {
     ASSERT_TRUE(PumpUntil([&] { return failed == 1; }));
     ASSERT_EQ(box->boxes.size(), 1u);
     EXPECT_EQ(box->boxes[0].text, "连接服务器超时");
-    EXPECT_TRUE(world.LogContains("Connect Timeout"));
+    EXPECT_TRUE(world.LogContains("Connect refused by 127.0.0.1:" + std::to_string(port)));
+    EXPECT_FALSE(world.LogContains("Connect Timeout"));
     box->Close(0);
     EXPECT_EQ(NetworkManager::socketState(), SocketConnectState::Disconnect);
 }

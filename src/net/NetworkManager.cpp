@@ -103,11 +103,21 @@ void NetworkManager::Connect(const std::string& host, int port, std::function<vo
     NetCore::Connect(host, port, &NetworkManager::SocketConnected);
 }
 
-void NetworkManager::SocketConnected(bool result) {
+void NetworkManager::SocketConnected(bool result, ConnectFailure failure, const std::string& why) {
     auto& s = ConnectionState::Instance();
     if (!result) {
         s.DropCallbacks();
-        Engine::Log::Warn("Connect Timeout");
+        switch (failure) {
+        case ConnectFailure::Refused:
+            Engine::Log::Warn("Connect refused by {}:{} ({})", s.host, s.port, why);
+            break;
+        case ConnectFailure::Other:
+            Engine::Log::Warn("Connect failed to {}:{}: {}", s.host, s.port, why);
+            break;
+        default:
+            Engine::Log::Warn("Connect Timeout");
+            break;
+        }
         if (NetDialogs* dialogs = Ports::Get<NetDialogs>())
             dialogs->ShowMessageBox("", "连接服务器超时", [] { SetSocketState(SocketConnectState::Disconnect); });
         QEventSystem::SendEvent(GameSystemEvents::OnLoginFailed);

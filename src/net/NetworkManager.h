@@ -11,6 +11,7 @@
 // server last connected to, so a reconnect before the next Connect goes there). The callbacks are dropped when their attempt fails, when
 // the connection is cleared (Init) and on UnInit, so no later connect runs them.
 #include "core/util/Singleton.h"
+#include "net/ConnectFailure.h"
 
 #include <functional>
 #include <string>
@@ -37,7 +38,10 @@ public:
     void Connect(const std::string& host, int port, std::function<void()> callback);
     static void ReConnect();
     static void DisConnected();
-    static void SocketConnected(bool result);
+    // The outcome of a connection attempt; a failure is logged with its reason ("Connect Timeout",
+    // "Connect refused by HOST:PORT", or "Connect failed: ...").
+    static void SocketConnected(bool result, ConnectFailure failure = ConnectFailure::None,
+                                const std::string& why = {});
 
     static SocketConnectState socketState();
     static void SetSocketState(SocketConnectState state);

@@ -6,7 +6,8 @@
 //     "Data/Table/" + container name through FileUtility::LoadJson on first use, and the lookup
 //     by id goes through an index built once (the first row of a repeated id wins).
 //
-// A table the loader cannot use leaves an accessor with no rows. A text that is not JSON (or that
+// A table the loader cannot use leaves an accessor with no rows; a missing, empty or unreadable file
+// is named in an error. A text that is not JSON (or that
 // cannot be deciphered) stores no accessor: Instance() then answers an empty stand-in and the next
 // use tries the file again.
 #include "tables/IdIndex.h"
@@ -64,8 +65,9 @@ public:
 protected:
     TableModel() {
         const TableSchema& schema = TableSchemaOf(static_cast<const Row*>(nullptr));
-        if (auto loaded = FileUtility::LoadJson<Container>(TableFilePath(schema.container), true, &status_))
-            SData = std::move(*loaded);
+        const std::string path = TableFilePath(schema.container);
+        if (auto loaded = FileUtility::LoadJson<Container>(path, true, &status_)) SData = std::move(*loaded);
+        if (status_ == LoadStatus::Empty) TableRegistry::ReportEmpty(path);
         retry_ = status_ == LoadStatus::InvalidJson || status_ == LoadStatus::Undecipherable;
         byId_.Reserve(SData.TableData.size());
         for (std::size_t i = 0; i < SData.TableData.size(); ++i)

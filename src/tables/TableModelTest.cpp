@@ -141,7 +141,10 @@ TEST_F(TableModelTest, UnusableFilesLeaveAnEmptyAccessorAndAreLoggedOnce) {
         EXPECT_TRUE(m.Rows().empty());
         EXPECT_FALSE(m.GetProbeById(1));
         EXPECT_EQ(m.Status(), c.status);
-        std::size_t expectedLines = c.status == LoadStatus::NotFound || c.status == LoadStatus::WrongType ? 1 : 0;
+        std::size_t expectedLines = c.status == LoadStatus::NotFound || c.status == LoadStatus::WrongType ||
+                                            c.status == LoadStatus::Empty
+                                        ? 1
+                                        : 0;
         EXPECT_EQ(Engine::Log::Captured().size(), expectedLines);
         EXPECT_EQ(CapturedCount("Data/Table/ProbeTable"), expectedLines);
         // Stored: the file is not read again.

@@ -1,5 +1,6 @@
 #include "tables/TableRegistry.h"
 #include "tables/TableEnvironment.h"
+#include "engine/Log.h"
 #include "engine/Singleton.h"
 
 #include <algorithm>
@@ -40,5 +41,9 @@ namespace {
 // Accessors live for the whole process (a restart keeps them); a fresh test world does not.
 const bool kTablesResetRegistered = Engine::StaticState::Register(&TableRegistry::ResetAll);
 }  // namespace
+
+void TableRegistry::ReportEmpty(std::string_view path) {
+    Engine::Log::Error("The table file {} is empty: the table has no rows", path);
+}
 
 }  // namespace Norvane

@@ -4,6 +4,7 @@
 // Accessors replaced while references to them may still be held (the constants after a hot
 // update) are retired here rather than destroyed.
 #include <memory>
+#include <string_view>
 
 namespace Norvane {
 
@@ -19,6 +20,9 @@ public:
     static void Retire(std::unique_ptr<TableModelBase> model);
     // Destroys every accessor (live, fallback and retired); the next Instance() loads afresh.
     static void ResetAll();
+    // Logs that the table file at path is empty (the file loader is silent about an empty text,
+    // which a content script may be; a table never is).
+    static void ReportEmpty(std::string_view path);
 };
 
 }  // namespace Norvane

@@ -150,11 +150,16 @@ TEST_F(GamePlayManagerTest, SettingsFileOverridesDefaults) {
         std::string host;
         int port;
         bool showAdvice;
+        int targetFps = 60;
+        const char* warning = nullptr;
     } cases[] = {
         {nullptr, "127.0.0.1", 8888, true},
-        {R"({"Host":"10.1.2.3","Port":9000,"ShowAdvice":false})", "10.1.2.3", 9000, false},
+        {R"({"Host":"10.1.2.3","Port":9000,"ShowAdvice":false,"TargetFPS":30})", "10.1.2.3", 9000, false, 30},
         {R"({"Host":5,"Port":"9000","ShowAdvice":0})", "127.0.0.1", 8888, true},  // wrong types ignored
-        {R"({"Port":99999999999})", "127.0.0.1", 8888, true},                       // out of range
+        {R"({"Port":99999999999})", "127.0.0.1", 8888, true},                       // beyond an int
+        {R"({"Port":99999999})", "127.0.0.1", 8888, true, 60, "Port 99999999 refused"},
+        {R"({"Port":0,"TargetFPS":0})", "127.0.0.1", 8888, true, 60, "TargetFPS 0 refused"},
+        {R"({"TargetFPS":-5})", "127.0.0.1", 8888, true, 60, "TargetFPS -5 refused: it must lie within 1 to 1000; 60 kept"},
         {"not json", "127.0.0.1", 8888, true},
     };
     fs::path file = fs::path(world.persistentPath()) / "config" / "settings.json";
@@ -167,6 +172,8 @@ TEST_F(GamePlayManagerTest, SettingsFileOverridesDefaults) {
         EXPECT_EQ(gpm->Host, c.host) << (c.file ? c.file : "(none)");
         EXPECT_EQ(gpm->Port, c.port) << (c.file ? c.file : "(none)");
         EXPECT_EQ(gpm->ShowAdvice, c.showAdvice) << (c.file ? c.file : "(none)");
+        EXPECT_EQ(gpm->TargetFPS, c.targetFps) << (c.file ? c.file : "(none)");
+        if (c.warning) EXPECT_TRUE(world.LogContains(c.warning)) << c.file;
         Engine::Destroy(go);
         world.StepFrames(1);
     }
@@ -351,15 +358,15 @@ TEST_F(BackgroundTest, WithoutTheConstantTheDefaultLimitHolds) {
 
 // ---- feedback badge ----
 
-TEST_F(GamePlayManagerTest, FeedbackBadgeIsPostedAtStartAndThenOnlyOnChangeUnderTheThreeScreens) {
+TEST_F(GamePlayManagerTest, FeedbackBadgeIsPostedAtStartAndThenOnlyOnChangeUnderAScreenThatShowsIt) {
     Engine::RecordingNativeHost* host = InstallHost();
     std::string badge = "false";
     host->SetHandler("GetFeedbackRedPoint", [&](const auto&) { return badge; });
-    std::string top;
+    bool top = false;  // a screen with the badge on top
     struct Top : PanelOnTop {
-        explicit Top(std::string& top) : top(top) {}
-        bool IsOnTop(std::string_view name) override { return name == top; }
-        std::string& top;
+        explicit Top(bool& top) : top(top) {}
+        bool FeedbackScreenOnTop() override { return top; }
+        bool& top;
     };
     Ports::Stand<PanelOnTop>(std::make_shared<Top>(top));
     std::vector<bool> posted;
@@ -373,11 +380,11 @@ TEST_F(GamePlayManagerTest, FeedbackBadgeIsPostedAtStartAndThenOnlyOnChangeUnder
     EXPECT_EQ(host->CallCount("UpdateFeedbackCount"), 1u);
 
     badge = "true";
-    top = "BagPanel";  // not one of the three: nothing is read
+    top = false;  // another screen on top: nothing is read
     world.Step(10);
     EXPECT_EQ(posted, std::vector<bool>{false});
 
-    top = "SystemPanel";
+    top = true;
     world.StepFrames(1);  // more than 5 s since the last read: read at once
     EXPECT_EQ(posted, (std::vector<bool>{false, true}));
     EXPECT_EQ(host->CallCount("UpdateFeedbackCount"), 1u);

@@ -17,6 +17,19 @@ void Read(const nlohmann::json& j, const char* key, T& field) {
     if (!ContentJson::TryGet(j, key, field)) Engine::Log::Warn("GamePlaySettings: {} ignored: it does not fit its setting", key);
 }
 
+// A number that must lie within [lo, hi]: one outside is refused with a warning naming the key and
+// the value that stays.
+void ReadInRange(const nlohmann::json& j, const char* key, int& field, int lo, int hi) {
+    int value = field;
+    Read(j, key, value);
+    if (value < lo || value > hi) {
+        Engine::Log::Warn("GamePlaySettings: {} {} refused: it must lie within {} to {}; {} kept", key, value, lo, hi,
+                          field);
+        return;
+    }
+    field = value;
+}
+
 }  // namespace
 
 bool GamePlaySettings::Apply(std::string_view jsonText) {
@@ -26,7 +39,7 @@ bool GamePlaySettings::Apply(std::string_view jsonText) {
         return false;
     }
     Read(j, "Host", Host);
-    Read(j, "Port", Port);
+    ReadInRange(j, "Port", Port, 1, 65535);
     Read(j, "ServerId", ServerId);
     Read(j, "NoticeUrl", NoticeUrl);
     Read(j, "ServerUrl", ServerUrl);
@@ -45,7 +58,8 @@ bool GamePlaySettings::Apply(std::string_view jsonText) {
     Read(j, "AutoLogin", AutoLogin);
     Read(j, "IsTestflight", IsTestflight);
     Read(j, "InnerServer", InnerServer);
-    Read(j, "TargetFPS", TargetFPS);
+    // A frame rate of 0 or less would take the cap away; 1000 is far above any screen.
+    ReadInRange(j, "TargetFPS", TargetFPS, 1, 1000);
     Read(j, "ResVer", ResVer);
     return true;
 }

@@ -7,8 +7,8 @@
 //   { "Host": "10.0.0.5", "Port": 8888, "ServerUrl": "http://10.0.0.5:8080/paycenter/serverlist",
 //     "ShowAdvice": false }
 //
-// A member of the wrong type is logged and ignored; a file that is not JSON is logged and the
-// defaults stay.
+// A member of the wrong type, or a number out of its range (Port 1-65535, TargetFPS 1-1000), is
+// logged and ignored; a file that is not JSON is logged and the defaults stay.
 #include <string>
 #include <string_view>
 
