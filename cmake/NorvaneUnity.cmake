@@ -52,5 +52,11 @@ function(norvane_unity target)
   endforeach()
   if(any)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes a file a batch includes for a header and warns when a type of its anonymous
+    # namespace is a member or base of a type outside it; in one file alone the type is private
+    # to that file as it is meant to be.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
