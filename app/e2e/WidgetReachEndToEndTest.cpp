@@ -308,7 +308,7 @@ const OpenedWith kOpenedWith[] = {
      [] {
          // The login cat as the main screen's arrival shows it, with the sample's cat record.
          Norvane::EventRecords* events = Norvane::Ports::Get<Norvane::EventRecords>();
-         Norvane::Ports::Call(Norvane::OpenSignInCat{events ? events->SignInCat() : nullptr});
+         Norvane::Ports::Call(Norvane::OpenSignInCat{events ? events->SignInCat() : nullptr, {}});
      }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
     // A passing tip, checked while it shows (it goes by itself after a second and a half).
@@ -332,13 +332,14 @@ class WidgetReachOfEveryScreenTest : public ::testing::TestWithParam<std::string
 
 TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt) {
     const std::string& name = GetParam();
-    for (const Reason& r : kOnlyByTheirRoads)
-        if (r.screen == name) {
-            // A road lives beside this test; a screen no road reaches is checked by its unit test.
-            if (r.road.find("EndToEndTest.") != std::string_view::npos)
-                ASSERT_TRUE(Registered(r.road)) << name << "'s road " << r.road << " is not a test here";
-            GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): checked in " << r.road;
+    for (const Reason& r : kOnlyByTheirRoads) {
+        if (r.screen != name) continue;
+        // A road lives beside this test; a screen no road reaches is checked by its unit test.
+        if (r.road.find("EndToEndTest.") != std::string_view::npos) {
+            ASSERT_TRUE(Registered(r.road)) << name << "'s road " << r.road << " is not a test here";
         }
+        GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): checked in " << r.road;
+    }
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string opened = name;
