@@ -21,9 +21,11 @@
 #include "net/NetReceiver.h"
 #include "protocol/Protocol.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <vector>
 

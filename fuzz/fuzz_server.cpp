@@ -56,7 +56,8 @@ struct Snapshot {
         for (const auto& document : s.kept()) out.kept.push_back(document.write(s));
         return out;
     }
-    void Restore(LocalServerState& s) const {
+    // Back to the start: the player, the bag and the kept documents marked in `used`.
+    void Restore(LocalServerState& s, std::vector<bool>& used) const {
         auto player = std::make_shared<SprotoType::PlayerData>();
         if (!player->decodeAt(this->player.data(), this->player.size(), 0).ok()) std::abort();
         s.player = player;
@@ -66,7 +67,9 @@ struct Snapshot {
             if (!item->decodeAt(bytes.data(), bytes.size(), 0).ok()) std::abort();
             s.items->push_back(item);
         }
-        for (std::size_t i = 0; i < kept.size(); ++i) s.kept()[i].read(s, kept[i]);
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (used[i]) s.kept()[i].read(s, kept[i]);
+        used.assign(kept.size(), false);
     }
 };
 
@@ -127,6 +130,7 @@ struct World {
     LocalGameServer server{LocalGameServer::Options{NORVANE_CONTENT_DIR "/Server"}};
     std::vector<int> tags;
     Snapshot start;
+    std::vector<bool> used;  // the kept documents whose state a handler used since the last restore
     PushReader pushes;
     std::set<std::string> failures;  // the handler failures already told
 
@@ -146,6 +150,11 @@ struct World {
         Call(Protocol::PLogin::Tag, login.get());
         Settle();
         start = server.WithState([](LocalServerState& s) { return Snapshot::Take(s); });
+        used.assign(start.kept.size(), false);
+    }
+
+    void Restore() {
+        server.WithState([this](LocalServerState& s) { start.Restore(s, used); });
     }
 
     // Runs the handler of the protocol on the request as the server does for a frame.
@@ -153,6 +162,14 @@ struct World {
         const Norvane::LocalServerHandler handler = server.HandlerOf(tag);
         if (!handler) std::abort();
         server.WithState([&](LocalServerState& state) {
+            struct Used {  // the state the handler used (the server forgets it once the call is stored)
+                LocalServerState& state;
+                std::vector<bool>& used;
+                ~Used() {
+                    for (std::size_t i = 0; i < used.size() && i < state.kept().size(); ++i)
+                        if (state.Touched(state.kept()[i].type)) used[i] = true;
+                }
+            } marks{state, used};
             Norvane::LocalServerCall call(server, state, -1, tag);
             std::shared_ptr<sproto::Record> response;
             try {
@@ -190,7 +207,7 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never torn down: its server's threads run until the process ends.
     static World& world = *new World;
-    world.server.WithState([](LocalServerState& s) { world.start.Restore(s); });
+    world.Restore();
     for (const fuzzing::ServerRequest& r : fuzzing::SplitRequests({data, size})) {
         const int tag = world.tags[r.index % world.tags.size()];
         const auto* entry = Protocol::Instance().find(tag);
