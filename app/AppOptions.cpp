@@ -9,9 +9,12 @@
 #include "ui/panels/UIPanel.h"
 
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/Developer.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -263,6 +266,19 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         return gaps == 0 ? 0 : fail("the program's wiring has " + std::to_string(gaps) + " gaps");
     }
 
+    // A data folder the program cannot write would lose everything played (and paid) from here
+    // on: no start then. Temporary files of writes a stopped run left behind go.
+    if (std::string why; !Engine::Files::CheckWritable(settings.persistentDataPath, &why))
+        return fail("cannot write the data folder '" + settings.persistentDataPath + "': " + why);
+    {
+        const bool kept = Engine::Preferences::Store().persistent();
+        const std::string why = Engine::Preferences::Store().failure();
+        Engine::Preferences::Close();
+        if (!kept) return fail("cannot keep the settings in the data folder '" + settings.persistentDataPath + "': " + why);
+    }
+    for (const std::string& leftover : Engine::AtomicFile::RemoveLeftovers(settings.persistentDataPath))
+        Engine::Log::Info("removed {}, left by a write that was cut off", leftover);
+
     // The in-process server outlives the runtime and every service that talks to it. It keeps the
     // player in the data folder, so a later run goes on where this one stops.
     Norvane::LocalGameServer local(Norvane::LocalGameServer::Options{
@@ -296,6 +312,8 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         clock = std::make_unique<Engine::SystemClock>();
     }
     auto runtime = std::make_unique<Engine::Runtime>(std::move(clock));
+    // The in-process server's time is the game's: a console's `step` moves both alike.
+    if (inProcess) local.clock().Follow(&runtime->clock());
     Engine::Input::Attach(*runtime);
     DeviceHost::Install(settings.persistentDataPath);
     TestPayments::Install(options.store, settings.persistentDataPath);
@@ -316,6 +334,7 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     // (connections, HTTP transfers, storage) newest first, then the in-process server. Services
     // hook into the runtime they were made with, so none may outlive it.
     auto shutDown = [&] {
+        local.clock().Follow(nullptr);  // the runtime's clock goes with it
         runtime.reset();
         Engine::SingletonRegistry::DisposeAll();
         TestPayments::Uninstall(options.store);

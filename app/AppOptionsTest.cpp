@@ -2,16 +2,19 @@
 
 #include "engine/Application.h"
 #include "engine/Developer.h"
+#include "engine/Preferences.h"
 #include "engine/Singleton.h"
 #include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -154,6 +157,75 @@ TEST(AppOptions, TheProgramReportsProblemsOnStandardErrorAndFailsWhenTheGameIsNo
     EXPECT_NE(errors.find(" W [HttpManager] server list failed: GET http://127.0.0.1:1/list"), std::string::npos) << errors;
     const std::string last = errors.substr(errors.rfind('\n', errors.size() - 2) + 1);
     EXPECT_EQ(last.rfind("norvane: the game was not reached: stopped after 30 frames on screen", 0), 0u) << errors;
+}
+
+// A data folder the program cannot write stops the start before any play, with exit status 1
+// and the reason on the last line, and leaves what was stored as it was: a read-only folder (for
+// a user whom permissions bind), a database whose journal cannot be made, a settings file that
+// cannot be opened.
+TEST(AppOptions, ADataFolderThatCannotBeWrittenStopsTheStartBeforeAnyPlay) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;  // on a data folder holding a stored player
+        const char* reason;
+        bool needsUserBoundByPermissions;
+    } cases[] = {
+        {"a read-only folder", [](const fs::path& data) { fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec); },
+         "cannot write the data folder", true},
+        {"the player's journal cannot be made",
+         [](const fs::path& data) { fs::create_directory(data / "localserver.db-wal"); },
+         "the in-process game server did not start: cannot keep the player in", false},
+        {"the settings cannot be opened", [](const fs::path& data) { fs::create_directory(data / "prefs.db"); },
+         "cannot keep the settings in the data folder", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsUserBoundByPermissions && ::geteuid() == 0) continue;  // root writes anyway
+        testkit::TempDir folder("norvane-unwritable");
+        const fs::path data = folder.path() / "data";
+        fs::create_directories(data);
+        {
+            Engine::PreferencesStore store((data / "localserver.db").string());
+            ASSERT_TRUE(store.SetString("player", R"({"uid": 10001, "nick_name": "Mira", "diamond": 1500})"));
+        }
+        c.spoil(data);
+        const std::string command = std::string("'") + NORVANE_PROGRAM + "' --store approve --frames 600 --content '" +
+                                    NORVANE_SOURCE_DIR + "/content' --data '" + data.string() + "' 2>&1";
+        const auto [out, status] = RunCommand(command);
+        fs::permissions(data, fs::perms::owner_all);
+        ASSERT_TRUE(WIFEXITED(status)) << out;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+        const std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
+        EXPECT_EQ(last.rfind(std::string("norvane: ") + c.reason, 0), 0u) << out;
+        EXPECT_EQ(out.find("splash"), std::string::npos) << "nothing was played\n" << out;
+        fs::remove_all(data / "localserver.db-wal");
+        Engine::PreferencesStore store((data / "localserver.db").string());
+        EXPECT_NE(store.GetString("player").find("\"diamond\": 1500"), std::string::npos) << "the stored player as it was";
+    }
+}
+
+// Temporary files that writes cut off by a stop left in the data folder are gone after the next
+// start; a partial download (named by its caller, kept to be resumed) and other files stay.
+TEST(AppOptions, TheStartRemovesWhatInterruptedWritesLeftBehind) {
+    namespace fs = std::filesystem;
+    testkit::TempDir folder("norvane-leftovers");
+    const fs::path data = folder.path() / "data";
+    const fs::path left[] = {data / "settings.json.tmp.Ab12Cd", data / "hotupdate" / "version.json.tmp.zZ0099"};
+    const fs::path kept[] = {data / "hotupdate" / "bundle.zip.temp", data / "notes.tmp.1", data / "diary.txt"};
+    for (const fs::path& p : left) testkit::WriteFile(p, "half a file");
+    for (const fs::path& p : kept) testkit::WriteFile(p, "a file");
+    norvane::AppOptions o;
+    o.dataDir = data.string();
+    o.contentDir = std::string(NORVANE_SOURCE_DIR) + "/content";
+    o.frames = 2;
+    std::istringstream in;
+    std::ostringstream out, errors;
+    norvane::RunApp(o, in, out, errors);
+    for (const fs::path& p : left) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    Engine::StaticState::ResetAll();
+    Engine::Application::Reset();
 }
 
 // The built program lists the screens and ports its wiring holds and finds no gap: every

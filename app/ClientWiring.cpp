@@ -18,6 +18,8 @@
 #include "core/services/PropChangeTips.h"
 #include "core/services/ServerErrorCheck.h"
 #include "core/services/ServerNoticeScreen.h"
+#include "ui/dialogs/OpenFunctionUnlock.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/EnterMainScreen.h"
 #include "ui/panels/MainScreenOpener.h"
@@ -307,6 +309,8 @@ void ClientWiring::InstallAllBut(std::string_view leftOut) {
     Ports::Use<LoadingScreen>("ui");
     Ports::Use<FigureCollectionLock>("ui");
     Ports::Use<RewardDisplay>("ui");
+    Ports::Use<OpenRewardBox>("ui");         // the pop-up queue's reward box
+    Ports::Use<OpenFunctionUnlock>("ui");    // and its new-function announcement
     Ports::Use<ArticleFinish>("ui");
     Ports::Use<RefetchGuideData>("ui");
     Ports::Use<JumpNames>("ui");

@@ -39,8 +39,13 @@
 namespace norvane {
 namespace {
 
-// Longest stretch of game time one `step` may run, and most frames a gesture may take.
-constexpr double kMaxStepSeconds = 3600;
+// Longest stretch of game time one `step` may run (a day), and most frames a gesture may take.
+constexpr double kMaxStepSeconds = 86400;
+// Against the in-process server a step runs its first minute at the frame rate (what a tap set
+// going plays out as it would) and the rest in frames of five seconds, so that a day's step takes
+// seconds, not hours; in real time (an outside server) every frame is at the frame rate.
+constexpr double kFullRateSeconds = 60;
+constexpr double kLongFrameSeconds = 5;
 constexpr int kMaxInputFrames = 600;
 // Frames a drag moves the finger over.
 constexpr int kDragFrames = 10;
@@ -587,9 +592,11 @@ void ConsoleFrontEnd::WaitForFrame(double next) {
 void ConsoleFrontEnd::Step(double seconds) {
     Engine::Clock& clock = runtime_.clock();
     const double frame = 1.0 / (runtime_.targetFrameRate() > 0 ? runtime_.targetFrameRate() : 60);
-    const double end = clock.Now() + seconds;
+    const double longFrame = pacer_ ? kLongFrameSeconds : frame;
+    const double start = clock.Now();
+    const double end = start + seconds;
     while (clock.Now() < end && !QuitRequested()) {
-        const double next = std::min(end, clock.Now() + frame);
+        const double next = std::min(end, clock.Now() + (clock.Now() - start < kFullRateSeconds ? frame : longFrame));
         runtime_.RunFrame();
         WaitForFrame(next);
     }

@@ -1,28 +1,57 @@
-// One idle frame of the engine: 1,000 objects with a component each and 100 endless tweens.
-// The allocation counter (a replaced operator new) reports heap allocations per frame; an idle
-// frame is meant to make none.
+// One idle frame.
+//
+// BM_IdleFrame: the engine alone, 1,000 objects with a component each and 100 endless tweens.
+// BM_IdleScreen: the program's own screens through the end-to-end harness (its wiring, the local
+// game server, the shipped content), each once it has settled: the main scene with its main
+// screen, the big map, the store, and a standing-picture dialogue waiting for a tap. A player
+// sits on such frames most of the time. What the screens do by themselves stays in (the main
+// screen's banner turns every 5 s, figures and sounds play on); the frames measured lie between
+// two heartbeats (a request and its reply every 30 s, which is traffic, not an idle frame).
+//
+// The allocation counter (a replaced operator new) reports heap allocations per frame of the
+// game loop's own thread (the local server answers on threads of its own); an idle frame is
+// meant to make none. allocating_frames counts the frames that allocated at all, and
+// layout_rebuilds the layouts rebuilt in all the frames measured (none while nothing a layout
+// reads changes). For instruction counts, run one screen under callgrind with collection on for
+// the frames only:
+//   valgrind --tool=callgrind --toggle-collect='*IdleFrames*' build/release/bench/bench_frame \
+//            --benchmark_filter=BM_IdleScreen/main
+#include "app/testing/EndToEnd.h"
+#include "dating/CommonEncounters.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/Protocol.h"
+#include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "ui/panels/UIMgr.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 // The replaced operators pair malloc with free; GCC cannot see that through the inlining.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
 std::atomic<std::size_t> g_allocations{0};
+// Only the game loop's own thread counts (the local server answers on threads of its own).
+thread_local bool t_counted = false;
+const bool g_mainCounted = (t_counted = true);
 }  // namespace
 
 void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_counted) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -68,6 +97,100 @@ void BM_IdleFrame(benchmark::State& state) {
     state.counters["tweens"] = Engine::Tweens::ActiveCount();
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// ---- the program's screens ----
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct RealScreen {
+    // Before the start (the server's sample player as the screen needs it); may be empty.
+    std::function<void(norvane::EndToEnd&)> prepare;
+    // From the main screen to the screen; false when it did not open.
+    std::function<bool(norvane::EndToEnd&)> open;
+};
+
+// Runs frames, kept out of line (and not cloned) so that callgrind can count them alone.
+[[gnu::noinline, gnu::noclone]] void IdleFrames(Engine::Runtime& runtime, Engine::ManualClock& clock, double& now,
+                                                std::int64_t n) {
+    for (std::int64_t i = 0; i < n; ++i) {
+        clock.SetNow(now += kFrame);
+        runtime.RunFrame();
+    }
+}
+
+void BM_IdleScreen(benchmark::State& state, const RealScreen& screen) {
+    norvane::EndToEnd e2e;
+    if (screen.prepare) screen.prepare(e2e);
+    if (!e2e.ReachMainScene()) {
+        state.SkipWithError("the main scene was not reached");
+        return;
+    }
+    e2e.Step(1);
+    if (!screen.open(e2e)) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
+    e2e.Step(5);  // settled: openings played, texts typed, lists filled
+    // Measured between two heartbeats (a request and its reply every 30 s, which is traffic and
+    // not an idle frame): from a second after one went out.
+    const std::size_t beats = e2e.server().CountOf(Protocol::PHeartbeatReq::Tag);
+    if (!e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PHeartbeatReq::Tag) > beats; }, 35)) {
+        state.SkipWithError("no heartbeat");
+        return;
+    }
+    e2e.Step(1);
+    Engine::Runtime& runtime = e2e.world().runtime();
+    Engine::ManualClock& clock = e2e.world().clock();
+    double now = clock.Now();
+    std::vector<std::size_t> perFrame;
+    perFrame.reserve(static_cast<std::size_t>(state.max_iterations));
+    const std::size_t rebuilds = Engine::LayoutRebuilder::RebuildCount();
+    for (auto _ : state) {
+        const std::size_t before = g_allocations.load();
+        IdleFrames(runtime, clock, now, 1);
+        perFrame.push_back(g_allocations.load() - before);
+    }
+    std::size_t allocations = 0, allocating = 0;
+    for (std::size_t a : perFrame) {
+        allocations += a;
+        allocating += a > 0 ? 1 : 0;
+    }
+    const double n = perFrame.empty() ? 1 : static_cast<double>(perFrame.size());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["allocating_frames"] = static_cast<double>(allocating);
+    state.counters["layout_rebuilds"] = static_cast<double>(Engine::LayoutRebuilder::RebuildCount() - rebuilds);
+}
+
+bool Opened(norvane::EndToEnd& e2e, const std::string& commands, const std::string& screen) {
+    e2e.Run(commands);
+    return e2e.StepUntilOpen(screen, 10);
+}
+
+const RealScreen kMainScreen{{}, [](norvane::EndToEnd& e2e) { return e2e.StepUntilOpen("MainPanel", 10); }};
+const RealScreen kBigMap{{}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click map\nstep 6", "BigMapPanel"); }};
+const RealScreen kStore{{}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click shop\nstep 1.5", "StorePanel"); }};
+// Character 2 courted but not yet a lover: the carousel's lover button starts the encounter,
+// whose first dialogue then waits on its first line.
+const RealScreen kDialogue{
+    [](norvane::EndToEnd& e2e) {
+        e2e.server().WithState([](Norvane::LocalServerState& s) {
+            for (auto& c : *s.player->characters())
+                if (c->id() == 2) c->set_cp_state(2);
+        });
+    },
+    [](norvane::EndToEnd& e2e) {
+        if (!e2e.StepUntil([] { return Norvane::CommonEncounters::GetEncounterData(2) != nullptr; }, 10)) return false;
+        return Opened(e2e,
+                      "click slide_right\nstep 0.5\nclick lover_group/lover\nstep 0.5\n"
+                      "click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1",
+                      "StandingPicDialogPanel");
+    }};
+
+constexpr std::int64_t kScreenFrames = 1200;  // 20 s of game time
+BENCHMARK_CAPTURE(BM_IdleScreen, main, kMainScreen)->Iterations(kScreenFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleScreen, bigmap, kBigMap)->Iterations(kScreenFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleScreen, store, kStore)->Iterations(kScreenFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleScreen, dialogue, kDialogue)->Iterations(kScreenFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,11 +2,13 @@
 
 #include "engine/Files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +32,19 @@ void SyncFolder(const std::string& folder) {
 bool Fail(std::string* error, const std::string& path, int code) {
     if (error) *error = "cannot write " + path + ": " + std::strerror(code);
     return false;
+}
+
+constexpr std::string_view kTempMark = ".tmp.";
+constexpr std::size_t kTempUnique = 6;  // the characters mkostemp puts in place of XXXXXX
+
+// A name as Open gives its temporary files: "<name>.tmp." and six letters or digits.
+bool IsTempName(std::string_view name) {
+    if (name.size() <= kTempMark.size() + kTempUnique) return false;
+    const std::size_t mark = name.size() - kTempUnique - kTempMark.size();
+    if (name.substr(mark, kTempMark.size()) != kTempMark) return false;
+    for (char c : name.substr(name.size() - kTempUnique))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 bool MakeFolderOf(const std::string& path, std::string* error) {
@@ -117,9 +132,11 @@ bool AtomicFile::Open(const std::string& target, std::string* error, Options opt
         return false;
     }
     if (!MakeFolderOf(target, error)) return false;
-    std::string name = target + ".tmp.XXXXXX";
+    std::string name = target + std::string(kTempMark) + std::string(kTempUnique, 'X');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return Fail(error, target, errno);
+    // Held until the file is committed or dropped: the sign that a writer is at work on it.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     if (::fchmod(fd, static_cast<mode_t>(options.mode)) != 0) {
         const int code = errno;
         ::close(fd);
@@ -160,8 +177,15 @@ bool AtomicFile::Commit(std::string* error) {
     }
     int code = writeErrno_;
     if (code == 0 && ::fsync(fd_) != 0) code = errno;
-    if (::close(fd_) != 0 && code == 0) code = errno;
-    fd_ = -1;
+    // The file stays open (and locked) until it has its name or is gone, so that no sweep of
+    // leftovers takes it for one meanwhile.
+    struct CloseAtEnd {
+        int& fd;
+        ~CloseAtEnd() {
+            ::close(fd);
+            fd = -1;
+        }
+    } closeAtEnd{fd_};
     if (code == 0) {
         if (options_.keepExisting) {
             // A link never replaces what is there: a file made meanwhile by someone else stays.
@@ -208,6 +232,28 @@ bool AtomicFile::WriteWhole(const std::string& path, std::string_view bytes, std
     if (!file.Open(path, error, options)) return false;
     file.Write(bytes);
     return file.Commit(error);
+}
+
+std::vector<std::string> AtomicFile::RemoveLeftovers(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> removed;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        if (!it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+        const std::string path = it->path().string();
+        if (!IsTempName(it->path().filename().string())) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        // A writer still at work holds the lock; a killed one let it go.
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino && ::unlink(path.c_str()) == 0)
+            removed.push_back(path);
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool AtomicFile::Rename(const std::string& from, const std::string& to, std::string* error) {

@@ -29,6 +29,10 @@
 // Dropped without a commit, the partial file stays with every byte written so far, and the
 // target as it was.
 //
+// A temporary file is named "<target>.tmp.XXXXXX" and locked (flock) by its writer while it is
+// open. A process killed part way leaves it behind; RemoveLeftovers, which the program runs over
+// its data folder at the start, removes such files once no writer holds them.
+//
 // The missing folders of the target are created. Nothing here logs: failures are answered with
 // false and a readable text for the caller's own report. One AtomicFile belongs to one thread at
 // a time; different ones may run on any threads.
@@ -36,6 +40,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -90,6 +95,11 @@ public:
     // folder, so the rename itself survives a stop. For a file that was written through this
     // writer under another name (it is on disk already).
     static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+    // Removes, in the folder and every folder below it, the temporary files of writes that were
+    // cut off (a killed process): the files named as this writer names them that no writer holds
+    // (a file another process is writing is kept). Partial files, named by their callers, stay.
+    // Returns the paths removed.
+    static std::vector<std::string> RemoveLeftovers(const std::string& folder);
 
 private:
     int fd_ = -1;

@@ -264,6 +264,46 @@ TEST_F(AtomicFileTest, AProcessKilledDuringWritesLeavesTheOldOrTheNewFile) {
     }
 }
 
+TEST_F(AtomicFileTest, TheLeftoversOfAKilledWriterAreRemovedAndALiveWritersFileKept) {
+    // A writer killed part way leaves its temporary file.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        AtomicFile file;
+        if (!file.Open(PathOf("data/save.json")) || !file.Write("half")) _exit(2);
+        if (write(ready[1], "w", 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    ASSERT_EQ(NamesIn(tmp.path() / "data").size(), 1u);
+    const std::string left = (tmp.path() / "data" / NamesIn(tmp.path() / "data")[0]).string();
+
+    // One writer still at work, a partial download and a file of another name stay.
+    AtomicFile live;
+    ASSERT_TRUE(live.Open(PathOf("data/deep/settings.json")));
+    ASSERT_TRUE(live.Write("being written"));
+    AtomicFile partial;
+    ASSERT_TRUE(partial.OpenPartial(PathOf("data/bundle.zip"), PathOf("data/bundle.zip.temp"), 0));
+    ASSERT_TRUE(partial.Write("the first part"));
+    testkit::WriteFile(tmp.path() / "data" / "notes.tmp.1", "mine");
+
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(PathOf("data")), std::vector<std::string>{left});
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(PathOf("data/bundle.zip.temp")));
+    EXPECT_TRUE(fs::exists(PathOf("data/notes.tmp.1")));
+    ASSERT_TRUE(live.Commit());
+    EXPECT_EQ(testkit::ReadFile(PathOf("data/deep/settings.json")), "being written");
+    EXPECT_EQ(NamesIn(tmp.path() / "data" / "deep"), std::vector<std::string>{"settings.json"});
+}
+
 TEST_F(AtomicFileTest, TwoWritersOfOneTargetAtOnceLeaveOneWholeFile) {
     const std::string a = std::string(1 << 20, 'a');
     const std::string b = std::string(1 << 19, 'b') + std::string(1 << 19, 'B');

@@ -5,7 +5,10 @@
 //
 //   ManualClock: real time moves only when a test says so (Advance / SetNow); SleepUntil moves
 //                it forward at once, so a frame loop on it runs at full speed and stays exact.
+//                Its Now() may be read from any thread (a local server that follows the game's
+//                clock reads it from its own).
 //   SystemClock: std::chrono::steady_clock; SleepUntil really sleeps.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -45,20 +48,19 @@ private:
 
 class ManualClock final : public Clock {
 public:
-    double Now() const override { return now_; }
-    void SleepUntil(double realSeconds) override {
-        if (realSeconds > now_) now_ = realSeconds;
-    }
+    double Now() const override { return now_.load(std::memory_order_relaxed); }
+    void SleepUntil(double realSeconds) override { SetNow(realSeconds); }
     void Advance(double seconds) {
-        if (seconds > 0) now_ += seconds;
+        if (seconds > 0) now_.store(Now() + seconds, std::memory_order_relaxed);
     }
     // Moves the real time to an absolute value; never backwards.
     void SetNow(double seconds) {
-        if (seconds > now_) now_ = seconds;
+        if (seconds > Now()) now_.store(seconds, std::memory_order_relaxed);
     }
 
 private:
-    double now_ = 0;
+    // Written by the thread that runs the frames only.
+    std::atomic<double> now_{0};
 };
 
 // Paces a manual clock for a client whose peers (a game server, an HTTP service) answer from

@@ -1,5 +1,7 @@
 #include "engine/Files.h"
 
+#include "engine/AtomicFile.h"
+
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -11,6 +13,18 @@
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+bool Files::CheckWritable(const std::string& folder, std::string* error) {
+    if (!IsFolder(folder)) {
+        if (error) *error = folder + " is not a folder";
+        return false;
+    }
+    const std::string probe = (fs::path(folder) / ".write-check").string();
+    if (!AtomicFile::WriteWhole(probe, "a file can be written here\n", error)) return false;
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return true;
+}
 
 bool Files::IsFile(const std::string& path) {
     std::error_code ec;

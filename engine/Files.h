@@ -18,6 +18,10 @@ public:
     // Deletes everything inside the folder (a link is removed itself, never followed); true when
     // the folder is empty afterwards. False for an empty path, a missing folder or a failure.
     static bool DeleteContents(const std::string& folder, std::string* error = nullptr);
+    // Whether files can be written in the folder (which must exist): a small file is written
+    // there through AtomicFile, synced, and removed again. False with the reason (a read-only
+    // folder or file system, a full disk) otherwise.
+    static bool CheckWritable(const std::string& folder, std::string* error = nullptr);
     // The MD5 of the file's bytes as 32 lower-case hex digits; nothing when it cannot be read.
     static std::optional<std::string> MD5(const std::string& path);
 };

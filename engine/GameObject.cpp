@@ -9,6 +9,18 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+// Objects and components passed to Destroy or torn down and not yet freed. While there are
+// none, nothing is on its way out and IsDestroying answers without walking up the tree (the
+// frame loop, routines, tweens and delayed calls ask it of everything they run, every frame).
+std::size_t g_destroying = 0;
+
+void FlagDestroying(bool& flag) {
+    if (flag) return;
+    flag = true;
+    ++g_destroying;
+}
+}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
@@ -18,6 +30,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 }
 
 GameObject::~GameObject() {
+    if (destroying_) --g_destroying;
     // Children first, then components; hooks ran already (TearDown) when this came through
     // Destroy or a scene, so freeing is all that is left.
     children_.clear();
@@ -91,6 +104,7 @@ bool GameObject::dontDestroyOnLoad() const {
 }
 
 bool GameObject::IsDestroying() const {
+    if (g_destroying == 0) return false;
     for (const GameObject* o = this; o; o = o->parent_)
         if (o->destroying_) return true;
     return false;
@@ -167,17 +181,17 @@ void GameObject::TearDown() {
         for (std::size_t i = 0; i < o->children_.size(); ++i) disable(o->children_[i].get());
     };
     std::function<void(GameObject*)> destroy = [&](GameObject* o) {
-        o->destroying_ = true;
+        FlagDestroying(o->destroying_);
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (c->tornDown_) continue;
             c->tornDown_ = true;
-            c->destroying_ = true;
+            FlagDestroying(c->destroying_);
             if (c->awoken_) c->OnDestroy();
         }
         for (std::size_t i = 0; i < o->children_.size(); ++i) destroy(o->children_[i].get());
     };
-    destroying_ = true;
+    FlagDestroying(destroying_);
     disable(this);
     destroy(this);
     if (rt) rt->routines().StopAllOn(this);  // routines started from OnDisable/OnDestroy
@@ -209,7 +223,7 @@ void GameObject::DestroyComponentNow(Component* c) {
     Ref<Component> ref(c);
     if (!c->tornDown_) {
         c->tornDown_ = true;
-        c->destroying_ = true;
+        FlagDestroying(c->destroying_);
         if (Runtime* rt = Runtime::Current()) rt->routines().StopAll(c);
         if (c->onEnabled_) {
             c->onEnabled_ = false;
@@ -244,8 +258,8 @@ void Destroy(Object* object) {
                    t->gameObject() ? t->gameObject()->name() : std::string("?"));
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(object)) go->destroying_ = true;
-    else if (auto* c = dynamic_cast<Component*>(object)) c->destroying_ = true;
+    if (auto* go = dynamic_cast<GameObject*>(object)) FlagDestroying(go->destroying_);
+    else if (auto* c = dynamic_cast<Component*>(object)) FlagDestroying(c->destroying_);
     if (Runtime* rt = Runtime::Current()) {
         rt->QueueDestroy(object);
     } else if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -258,6 +272,7 @@ void Destroy(Object* object) {
 // ---- Component --------------------------------------------------------------------------------
 
 Component::~Component() {
+    if (destroying_) --g_destroying;
     if (updateIndex_ != static_cast<std::size_t>(-1)) {
         if (Runtime* rt = Runtime::Current()) rt->UnregisterForUpdates(this);
     }

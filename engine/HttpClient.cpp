@@ -608,12 +608,16 @@ std::size_t HttpClient::ReadyCount() const {
 }
 
 std::size_t HttpClient::Poll() {
+    {
+        // Most frames have nothing: they make no queues of their own (a queue allocates when made).
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->done.empty() && shared_->progress.empty() && shared_->heads.empty()) return 0;
+    }
     std::deque<std::pair<RequestId, HttpResponse>> done;
     std::unordered_map<RequestId, std::pair<std::int64_t, std::int64_t>> progress;
     std::deque<std::pair<RequestId, HttpHead>> heads;
     {
         std::lock_guard lock(shared_->mutex);
-        if (shared_->done.empty() && shared_->progress.empty() && shared_->heads.empty()) return 0;
         done.swap(shared_->done);
         progress.swap(shared_->progress);
         heads.swap(shared_->heads);

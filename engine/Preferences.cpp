@@ -84,6 +84,7 @@ struct PreferencesStore::Impl {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     Cache cache;
+    std::string failure;  // why the values are kept in memory only
 
     explicit Impl(std::string p) : path(std::move(p)) {}
 
@@ -102,7 +103,9 @@ struct PreferencesStore::Impl {
         if (opened) return;
         opened = true;
         cache.clear();
+        failure.clear();
         if (path.empty()) {
+            failure = "no file given";
             Log::Warn("Preferences: no file given; values are kept in memory only");
             return;
         }
@@ -117,6 +120,7 @@ struct PreferencesStore::Impl {
             cache.clear();
             const std::string moved = MoveAside(path);
             if (moved.empty()) {
+                failure = path + " cannot be read (" + why + ") nor moved aside";
                 Log::Error("Preferences: {} cannot be read ({}) nor moved aside; values are kept in memory only",
                            path, why);
                 return;
@@ -127,6 +131,7 @@ struct PreferencesStore::Impl {
         if (result != OpenResult::Ok) {
             CloseDatabase();
             cache.clear();
+            failure = "cannot open " + path + " (" + why + ")";
             Log::Error("Preferences: cannot open {} ({}); values are kept in memory only", path, why);
         }
     }
@@ -146,6 +151,11 @@ struct PreferencesStore::Impl {
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
         if (rc != SQLITE_OK) return Fail(rc, why);
+        // A file that may not be written is opened for reading only: every write would fail.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            why = "the file is read-only";
+            return OpenResult::Failed;
+        }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
         // WAL with NORMAL sync: a commit is in the log file when the call returns, so it survives
@@ -389,6 +399,12 @@ bool PreferencesStore::persistent() {
     std::lock_guard lock(impl_->mutex);
     impl_->Ensure();
     return impl_->db != nullptr;
+}
+
+std::string PreferencesStore::failure() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->Ensure();
+    return impl_->failure;
 }
 
 // ---------------------------------------------------------------------------------------------

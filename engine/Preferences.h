@@ -60,6 +60,8 @@ public:
     const std::string& path() const;
     // False while the store runs from memory only (no path, or the file could not be opened).
     bool persistent();
+    // Why it runs from memory only ("cannot open PATH (why)"); empty while it is persistent.
+    std::string failure();
 
 private:
     struct Impl;

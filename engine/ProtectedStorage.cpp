@@ -36,7 +36,7 @@ struct CipherContext {
 
 const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
-std::optional<std::string> Seal(std::string_view key, std::string_view name, std::string_view plain) {
+std::optional<std::string> SealValue(std::string_view key, std::string_view name, std::string_view plain) {
     std::string out(1 + kNonceSize + plain.size() + kTagSize, '\0');
     auto* o = reinterpret_cast<unsigned char*>(out.data());
     o[0] = kFormat;
@@ -58,7 +58,7 @@ std::optional<std::string> Seal(std::string_view key, std::string_view name, std
     return out;
 }
 
-std::optional<std::string> Unseal(std::string_view key, std::string_view name, std::string_view sealed) {
+std::optional<std::string> UnsealValue(std::string_view key, std::string_view name, std::string_view sealed) {
     if (sealed.size() < 1 + kNonceSize + kTagSize || static_cast<unsigned char>(sealed[0]) != kFormat)
         return std::nullopt;
     const unsigned char* nonce = Bytes(sealed) + 1;
@@ -149,7 +149,7 @@ ProtectedStore::~ProtectedStore() = default;
 
 bool ProtectedStore::SetString(std::string_view key, std::string_view value) {
     if (!impl_->keyValid) return false;
-    std::optional<std::string> sealed = Seal(impl_->key, key, value);
+    std::optional<std::string> sealed = SealValue(impl_->key, key, value);
     if (!sealed) {
         Log::Error("ProtectedStorage: could not encipher the value of \"{}\"", key);
         return false;
@@ -164,7 +164,7 @@ std::string ProtectedStore::GetString(std::string_view key, std::string_view def
 
 std::optional<std::string> ProtectedStore::Find(std::string_view key) {
     if (!impl_->keyValid || !impl_->store.HasKey(key)) return std::nullopt;
-    std::optional<std::string> plain = Unseal(impl_->key, key, impl_->store.GetString(key));
+    std::optional<std::string> plain = UnsealValue(impl_->key, key, impl_->store.GetString(key));
     if (!plain) Log::Warn("ProtectedStorage: the value of \"{}\" does not decipher with this device key", key);
     return plain;
 }
@@ -181,6 +181,17 @@ bool ProtectedStore::MoveAside(std::string_view key, std::string_view asideKey) 
     return raw.DeleteKey(key);
 }
 void ProtectedStore::Close() { impl_->store.Close(); }
+
+std::optional<std::string> ProtectedStore::Seal(std::string_view key, std::string_view name, std::string_view plain) {
+    if (key.size() != kKeySize) return std::nullopt;
+    return SealValue(key, name, plain);
+}
+
+std::optional<std::string> ProtectedStore::Unseal(std::string_view key, std::string_view name,
+                                                  std::string_view sealed) {
+    if (key.size() != kKeySize) return std::nullopt;
+    return UnsealValue(key, name, sealed);
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -48,6 +48,14 @@ public:
     bool MoveAside(std::string_view key, std::string_view asideKey);
     void Close();
 
+    // The sealing every value of a store gets, for a store that keeps a sealed value among
+    // values of its own (the local server keeps the player's authorisation code so): `plain`
+    // enciphered under `key` (kKeySize bytes) and bound to `name`. None when the key is not
+    // kKeySize bytes or the cipher fails.
+    static std::optional<std::string> Seal(std::string_view key, std::string_view name, std::string_view plain);
+    // What Seal sealed, given the same key and name; none when it does not decipher.
+    static std::optional<std::string> Unseal(std::string_view key, std::string_view name, std::string_view sealed);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
 #include "engine/render/TriggerContacts.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 
@@ -83,6 +84,9 @@ void Runtime::RunFrame() {
 
     phase_ = Phase::LateUpdate;
     RunUpdates(true);
+
+    phase_ = Phase::Layout;
+    LayoutRebuilder::RebuildMarked();
 
     phase_ = Phase::EndOfFrame;
     routines_->RunPhase(true);

@@ -22,8 +22,10 @@
 //   7. tweens       tweens advance; those whose target is gone stop
 //   8. delayed      delayed calls that are due run; those whose target is gone are dropped
 //   9. late update  LateUpdate of every started, active, enabled component
-//  10. end of frame routines waiting for EndOfFrame resume
-//  11. destruction  objects and components passed to Destroy during the frame get OnDisable
+//  10. layout       the UI layouts marked since the last layout phase are rebuilt, each once
+//                   (engine/ui/LayoutRebuilder.h); none when nothing they read has changed
+//  11. end of frame routines waiting for EndOfFrame resume
+//  12. destruction  objects and components passed to Destroy during the frame get OnDisable
 //                   and OnDestroy and are freed; their Refs read null from here on
 //
 // Run() repeats frames and sleeps between them to the target frame rate (the main program; a
@@ -59,7 +61,7 @@ public:
 
     static Runtime* Current();
 
-    enum class Phase { Idle, Input, Services, Physics, Update, Routines, Tweens, DelayedCalls, LateUpdate, EndOfFrame, Destruction };
+    enum class Phase { Idle, Input, Services, Physics, Update, Routines, Tweens, DelayedCalls, LateUpdate, Layout, EndOfFrame, Destruction };
     Phase phase() const { return phase_; }
 
     void RunFrame();

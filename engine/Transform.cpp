@@ -142,6 +142,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     if (from == to) return;
     if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    OnSiblingIndexChanged();
 }
 
 void Transform::SetAsLastSibling() {

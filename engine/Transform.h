@@ -53,6 +53,8 @@ protected:
     // its anchored values across a move that keeps local values).
     virtual void OnBeforeParentChange() {}
     virtual void OnAfterParentChange(bool /*worldPositionStays*/) {}
+    // Called by SetSiblingIndex after the object has moved among its siblings.
+    virtual void OnSiblingIndexChanged() {}
 
 private:
     friend class GameObject;

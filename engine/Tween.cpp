@@ -8,10 +8,12 @@
 #include "engine/TweenManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -23,13 +25,34 @@ struct ValueBase {
     virtual ~ValueBase() = default;
     virtual void Capture() = 0;
     virtual void Apply(float eased) = 0;
+    // Which of the value types it is (KindOf), and letting go of what its getter and setter hold.
+    virtual std::size_t kind() const = 0;
+    virtual void Release() = 0;
 };
+
+// The value types a tween moves, numbered for the pools of spare values.
+constexpr std::size_t kValueKinds = 5;
+template <class T> constexpr std::size_t KindOf() {
+    if constexpr (std::is_same_v<T, float>) return 0;
+    else if constexpr (std::is_same_v<T, Vector2>) return 1;
+    else if constexpr (std::is_same_v<T, Vector3>) return 2;
+    else if constexpr (std::is_same_v<T, Vector4>) return 3;
+    else {
+        static_assert(std::is_same_v<T, Color>);
+        return 4;
+    }
+}
 
 template <class T>
 struct Value final : ValueBase {
     std::function<T()> get;
     std::function<void(T)> set;
     T from{}, to{};
+    std::size_t kind() const override { return KindOf<T>(); }
+    void Release() override {
+        get = nullptr;
+        set = nullptr;
+    }
     void Capture() override { from = get ? get() : T{}; }
     void Apply(float k) override {
         if (!set) return;
@@ -92,6 +115,26 @@ struct TweenManager::Impl {
     };
 
     std::vector<std::unique_ptr<Data>> slots;  // slot 0 unused
+    // Values of finished tweens, by kind, for the next ones (so starting a tween of a kind that
+    // has run before allocates nothing).
+    static constexpr std::size_t kSpareValues = 32;
+    std::array<std::vector<std::unique_ptr<ValueBase>>, kValueKinds> spareValues;
+
+    void Recycle(Data& d) {
+        if (!d.value) return;
+        d.value->Release();
+        auto& spare = spareValues[d.value->kind()];
+        if (spare.size() < kSpareValues) spare.push_back(std::move(d.value));
+        d.value.reset();
+    }
+    template <class T> std::unique_ptr<Value<T>> TakeValue() {
+        auto& spare = spareValues[KindOf<T>()];
+        if (spare.empty()) return std::make_unique<Value<T>>();
+        std::unique_ptr<Value<T>> v(static_cast<Value<T>*>(spare.back().release()));
+        spare.pop_back();
+        v->from = T{};
+        return v;
+    }
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> active;  // top-level tweens in creation order
     std::vector<std::uint32_t> pendingFree;
@@ -149,6 +192,7 @@ struct TweenManager::Impl {
             std::erase_if(active, [&](std::uint32_t s) { return !slots[s]->alive || slots[s]->parent != 0; });
         }
         for (std::uint32_t s : pendingFree) {
+            Recycle(*slots[s]);
             *slots[s] = Data{};
             freeSlots.push_back(s);
         }
@@ -541,7 +585,7 @@ TweenRef MakeValue(std::function<T()> getter, std::function<void(T)> setter, T e
         Log::Error("Tweens::To without a running runtime");
         return {};
     }
-    auto v = std::make_unique<Value<T>>();
+    std::unique_ptr<Value<T>> v = m->TakeValue<T>();
     v->get = std::move(getter);
     v->set = std::move(setter);
     v->to = end;

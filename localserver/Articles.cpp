@@ -1,16 +1,37 @@
-// The local server's side of the story cards: the card records fetched after login, opening a
-// reading (the reading fields of the card's record), the branch, scan and leave reports, and the
-// finish report, which marks the card completed, pushes its record back and pays the sample
-// rewards (the first time) with no standing-picture dialogue to follow.
+// The local server's side of the story cards: the card records fetched after login (StoryCards.h,
+// the one list every card change goes to), opening a reading, the branch, scan and leave reports
+// of a reading in progress, and the finish report.
+//
+// Opening a card makes it the player's reading (reading_article_id, pushed) and answers what the
+// card's record holds of its reading; with the scan buff asked for and a buff held
+// (had_scan_buff, from the garden's cola or the coffee house) the reading takes it: the buff is
+// used up (pushed) and the record's using_scan_buff turns 1. A branch taken adds its block to the
+// reading's blocks, a scan adds the events it found to the reading's events and counts one scan;
+// leaving keeps all of it ("阅读进度会被保留"), so the reading goes on where it stopped, also after
+// a restart. The finish adds the reading's events found in the text, its blocks and its ending to
+// what the card has collected (events, blocks, endings: the result page's counts, against the
+// card's event_count, block_count and ending_count, which the card's article of the client's
+// content holds, Data/Article/<character>/<article>.json), marks the card completed
+// (state 1, progress 100), clears the reading and the player's reading_article_id, pushes both
+// (the card ahead of the reply) and pays the sample rewards the first time, with no
+// standing-picture dialogue to follow. Every finished reading counts for the goal board (a card of
+// its character read, a deep dive).
+//
+// A reward of a card the player does not own makes it the player's (StoryCards.h): the cards a
+// reward can give are those of the client's ArticleAttr table, by their ids, and the card items
+// of its Item table (type 1, subtype 1: the card effect_1).
 //
 // Card 3201 carries a reading with the scan bonus; a test that sets the player's
 // reading_article_id to it has the main screen offer to resume it.
 //
-// Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData every finish
-// answers).
+// Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData the first
+// finish of a card answers).
+#include "localserver/ClientTables.h"
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataDesc.h"
@@ -23,26 +44,103 @@
 #include "protocol/SprotoType/PReadArticleBranch.h"
 #include "protocol/SprotoType/PReadArticleScan.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "tables/ArticleAttrModel.h"
+#include "tables/ItemModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 namespace {
 
 // The error answered for a card the player does not have (the error table's "unknown error").
 constexpr int kNoSuchCard = 1;
 
-struct ArticlesState {
-    sproto::RecordList<SprotoType::ArticleData> cards;
-    sproto::RecordList<SprotoType::ItemData> rewards;
+// What the article a card reads holds (Data/Article/<character>/<article>.json): its blocks, its
+// endings and the events a reading finds in its text (EventType 0; a choice is another type).
+struct ArticleShape {
+    int blocks = 0;
+    int endings = 0;
+    std::set<int> findable;
 };
 
-std::shared_ptr<SprotoType::ArticleData> FindCard(const ArticlesState& state, int id) {
-    if (!state.cards) return nullptr;
-    for (const auto& r : *state.cards)
-        if (r && r->id() == id) return r;
-    return nullptr;
+struct ArticlesState {
+    sproto::RecordList<SprotoType::ItemData> rewards;
+    std::map<int, ArticleShape> shapes;  // by card
+};
+
+void ReadShapes(Norvane::LocalServerSetup& setup, ArticlesState& state) {
+    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
+        const std::string text =
+            setup.LoadClientContent("Data/Article/" + std::to_string(row.chr) + "/" + std::to_string(row.articleID) + ".json");
+        if (text.empty()) continue;  // a card without its article in this content
+        const nlohmann::json article = nlohmann::json::parse(text, nullptr, false);
+        if (!article.is_object()) {
+            setup.Fail("the article of card " + std::to_string(row.id) + " is not a JSON object");
+            continue;
+        }
+        ArticleShape shape;
+        shape.blocks = static_cast<int>(article.value("BlockNodes", nlohmann::json::array()).size());
+        shape.endings = static_cast<int>(article.value("EndingNodes", nlohmann::json::array()).size());
+        for (const auto& event : article.value("Events", nlohmann::json::array()))
+            if (event.is_object() && event.value("EventType", -1) == 0) shape.findable.insert(event.value("ID", 0));
+        state.shapes[row.id] = std::move(shape);
+    }
+}
+
+// The card's counts of what can be collected, as its article holds them.
+void Shape(const ArticlesState& state, SprotoType::ArticleData& card) {
+    const auto shape = state.shapes.find(card.id());
+    if (shape == state.shapes.end()) return;
+    card.set_block_count(shape->second.blocks);
+    card.set_ending_count(shape->second.endings);
+    card.set_event_count(static_cast<int>(shape->second.findable.size()));
+}
+
+// The events of the list a reading finds in the text (all of them for a card without its article).
+sproto::List<std::int32_t> Findable(const ArticlesState& state, int card, const sproto::List<std::int32_t>& events) {
+    const auto shape = state.shapes.find(card);
+    if (shape == state.shapes.end() || !events) return events;
+    auto found = std::make_shared<std::vector<std::int32_t>>();
+    for (std::int32_t id : *events)
+        if (shape->second.findable.count(id)) found->push_back(id);
+    return found;
 }
 
 sproto::List<std::int32_t> OrEmpty(const sproto::List<std::int32_t>& list) {
     return list ? list : std::make_shared<std::vector<std::int32_t>>();
+}
+
+// `ids` added to `list` where it does not hold them yet, in their order; the new list.
+sproto::List<std::int32_t> Joined(const sproto::List<std::int32_t>& list, const sproto::List<std::int32_t>& ids) {
+    auto joined = std::make_shared<std::vector<std::int32_t>>(list ? *list : std::vector<std::int32_t>{});
+    if (ids)
+        for (std::int32_t id : *ids)
+            if (std::find(joined->begin(), joined->end(), id) == joined->end()) joined->push_back(id);
+    return joined;
+}
+
+sproto::List<std::int32_t> One(std::int32_t id) { return std::make_shared<std::vector<std::int32_t>>(1, id); }
+
+// A card of the player's (owned), or null with the call refused.
+std::shared_ptr<SprotoType::ArticleData> OwnedCard(Norvane::LocalServerCall& call, int id) {
+    auto card = call.state().Get<Norvane::StoryCards>().Find(id);
+    if (!card || card->state() == -1) {
+        call.Fail(kNoSuchCard, "no such card");
+        return nullptr;
+    }
+    return card;
+}
+
+void PushProfile(Norvane::LocalServerCall& call, std::shared_ptr<SprotoType::PlayerData> changed) {
+    SprotoType::PUpdatePlayerData::request push;
+    push.set_data(std::move(changed));
+    call.Push<SprotoType::PUpdatePlayerData>(push);
 }
 
 }  // namespace
@@ -50,30 +148,51 @@ sproto::List<std::int32_t> OrEmpty(const sproto::List<std::int32_t>& list) {
 NORVANE_SERVER_MODULE(Articles, setup) {
     using namespace SprotoType;
     using Norvane::LocalServerCall;
+    using Norvane::StoryCards;
 
+    StoryCards& cards = setup.state().Get<StoryCards>();
+    cards.cards = setup.LoadList<ArticleData>("Articles/articles.json");
+    // The cards a reward can give: each card by its id, and the card items of the Item table.
+    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
+        cards.cardOfItem[row.id] = row.id;
+        cards.characterOf[row.id] = row.chr;
+    }
+    for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
+        if (row.type == 1 && row.subtype == 1 && cards.characterOf.count(row.effect_1)) cards.cardOfItem[row.id] = row.effect_1;
     ArticlesState& articles = setup.state().Get<ArticlesState>();
-    articles.cards = setup.LoadList<ArticleData>("Articles/articles.json");
     articles.rewards = setup.LoadList<ItemData>("Articles/rewards.json");
-    setup.Keep<ArticlesState>([](Norvane::KeptFields& kept, ArticlesState& s) { kept("cards", s.cards); });
+    ReadShapes(setup, articles);
+    setup.Keep<StoryCards>([](Norvane::KeptFields& kept, StoryCards& s) { kept("cards", s.cards); });
 
     setup.Handle<PGetArticles>([](const PGetArticles::request&, LocalServerCall& call) {
         PGetArticles::response rsp;
+        const auto& cards = call.state().Get<StoryCards>().cards;
+        for (const auto& card : *cards)
+            if (card) Shape(call.state().Get<ArticlesState>(), *card);
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<ArticlesState>().cards);
+        rsp.set_data(cards);
         return rsp;
     });
     // Opening a reading answers what the card's record holds of the reading in progress.
     setup.Handle<PReadArticle>([](const PReadArticle::request& req, LocalServerCall& call) {
         PReadArticle::response rsp;
-        auto card = FindCard(call.state().Get<ArticlesState>(), req.id());
-        if (!card || card->state() == -1) {
-            rsp.set_result(kNoSuchCard);
-            return rsp;
+        auto card = OwnedCard(call, req.id());
+        if (!card) return rsp;
+        PlayerData& player = *call.state().player;
+        auto changed = std::make_shared<PlayerData>();
+        bool buff = req.use_scan_buff() == 1 && card->using_scan_buff() == 1;
+        if (req.use_scan_buff() == 1 && !buff && player.had_scan_buff() > 0) {
+            player.set_had_scan_buff(0);
+            changed->set_had_scan_buff(0);
+            buff = true;
         }
-        card->set_using_scan_buff(req.use_scan_buff());
+        card->set_using_scan_buff(buff ? 1 : 0);
+        player.set_reading_article_id(card->id());
+        changed->set_reading_article_id(card->id());
+        PushProfile(call, changed);
         auto desc = std::make_shared<ArticleDataDesc>();
         desc->set_id(card->id());
-        desc->set_events(OrEmpty(card->reading_events()));
+        desc->set_events(Joined(card->events(), card->reading_events()));
         desc->set_reading_blocks(OrEmpty(card->reading_blocks()));
         desc->set_reading_events(OrEmpty(card->reading_events()));
         desc->set_reading_scan_count(card->reading_scan_count());
@@ -82,44 +201,66 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         rsp.set_data(desc);
         return rsp;
     });
-    setup.Handle<PReadArticleBranch>([](const PReadArticleBranch::request&, LocalServerCall&) {
+    setup.Handle<PReadArticleBranch>([](const PReadArticleBranch::request& req, LocalServerCall& call) {
         PReadArticleBranch::response rsp;
+        auto card = OwnedCard(call, req.id());
+        if (!card) return rsp;
+        card->set_reading_blocks(Joined(card->reading_blocks(), One(req.block())));
         rsp.set_result(0);
         return rsp;
     });
-    setup.Handle<PReadArticleScan>([](const PReadArticleScan::request&, LocalServerCall&) {
+    setup.Handle<PReadArticleScan>([](const PReadArticleScan::request& req, LocalServerCall& call) {
         PReadArticleScan::response rsp;
+        auto card = OwnedCard(call, req.id());
+        if (!card) return rsp;
+        card->set_reading_events(Joined(card->reading_events(), req.events()));
+        card->set_reading_scan_count(card->reading_scan_count() + 1);
         rsp.set_result(0);
         return rsp;
     });
+    // Leaving a reading keeps it: the card's reading and the player's reading_article_id stay.
     setup.Handle<PExitReadArticle>([](const PExitReadArticle::request&, LocalServerCall&) {
         PExitReadArticle::response rsp;
         rsp.set_result(0);
         return rsp;
     });
-    // A finished reading: the card is completed (state 1, progress 100, the reading cleared) and
-    // pushed back; the answer is the sample rewards and no dialogue (sp_id 0).
     setup.Handle<PFinishArticle>([](const PFinishArticle::request& req, LocalServerCall& call) {
-        ArticlesState& state = call.state().Get<ArticlesState>();
         PFinishArticle::response rsp;
-        auto card = req.data() ? FindCard(state, req.data()->id()) : nullptr;
-        if (!card || card->state() == -1) {
-            rsp.set_result(kNoSuchCard);
+        auto card = req.data() ? OwnedCard(call, req.data()->id()) : nullptr;
+        if (!card) {
+            if (call.result() == 0) call.Fail(kNoSuchCard, "no such card");
             return rsp;
         }
+        const ArticleDataReq& finished = *req.data();
+        const ArticlesState& articles = call.state().Get<ArticlesState>();
+        Shape(articles, *card);
         const bool first = card->state() != 1;
         card->set_state(1);
         card->set_progress(100);
-        card->set_ending_doc_id(req.data()->ending_doc_id());
+        card->set_ending_doc_id(finished.ending_doc_id());
+        card->set_events(Findable(articles, card->id(), Joined(Joined(card->events(), card->reading_events()), finished.events())));
+        card->set_blocks(Joined(Joined(card->blocks(), card->reading_blocks()), finished.blocks()));
+        if (finished.ending_id() > 0) card->set_endings(Joined(card->endings(), One(finished.ending_id())));
         card->set_reading_blocks(std::make_shared<std::vector<std::int32_t>>());
         card->set_reading_events(std::make_shared<std::vector<std::int32_t>>());
         card->set_reading_scan_count(0);
+        card->set_using_scan_buff(0);
+        // Ahead of the reply: the result page it opens shows what the card has collected.
         PUpdateArticlesData::request push;
         push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
-        call.Push<PUpdateArticlesData>(push);
+        call.PushBeforeReply<PUpdateArticlesData>(push);
+        PlayerData& player = *call.state().player;
+        if (player.reading_article_id() == card->id()) {
+            player.set_reading_article_id(0);
+            auto changed = std::make_shared<PlayerData>();
+            changed->set_reading_article_id(0);
+            PushProfile(call, changed);
+        }
         rsp.set_result(0);
-        if (first) rsp.set_data(Norvane::PayItems(call, state.rewards));
+        if (first) rsp.set_data(Norvane::PayItems(call, articles.rewards));
         rsp.set_sp_id(0);
+        Norvane::CountGoal(call, Norvane::GoalKind::ReadCard, card->chr_id());
+        Norvane::CountGoal(call, Norvane::GoalKind::DeepDive, 0);
         return rsp;
     });
 }

@@ -1,25 +1,29 @@
 // The local server's side of the card battle: the whole state fetched after login and at every
-// entry into the feature, deck saves kept in the state, and the outcome reports, task claims and
-// purchases of plays answered as accepted; the Cognize and Memory reports are judged passed
-// (status 1) and answer the sample rewards, so does a won Dreamland report. A won healing heals
-// the stage's card: the state's card record turns to status 1 and the card list is pushed
-// (PUpdateDeepHypnosisData) after the reply.
+// entry into the feature, deck saves kept in the state, the outcome reports, task claims and
+// purchases of plays. A won healing heals the stage's card: the state's card record turns to
+// status 1 and the card list is pushed (PUpdateDeepHypnosisData) after the reply.
 //
-// Every reward answered is paid. A deck save is answered, then the saved decks are pushed; a task
-// claim pays the sample rewards once the task is claimable (and marks it claimed); a purchase of
-// plays costs the mode's price in diamonds (the constants 5005, 5006 and 5007 the screens show),
-// takes one purchase, adds one play of the mode and answers the whole state.
+// A Cognize, Memory or Dreamland report is one play of its mode: it takes one of the mode's plays
+// left today ("今日剩余次数") and pushes the mode's record, and it is refused while none is left
+// (the screens buy plays first). A Cognize or Memory stage counts as won when the player beat at
+// least one of its cards, a Dreamland stage when the report says won; a quick finish (999) is
+// taken only for a stage cleared perfectly (mopup 1). A won play pays what the stage's row of the
+// client's Mission table gives (reward1); a lost one pays nothing and answers status 0. A task
+// claim takes a claimable task only, pays the Reward row its CardsQuest row shows, marks it
+// claimed and pushes the tasks, so that the claim button goes. A purchase of plays costs the
+// mode's price in diamonds (the constants 5005, 5006 and 5007 the screens show), takes one
+// purchase, adds one play of the mode and answers the whole state.
 //
 // Data: Battle/state.json (the DeepHypnosisData at the start: cards healed and still infected,
-// the decks, tasks, the plays of each mode, the stages), Battle/rewards.json (the ItemData the
-// Cognize, Memory and Dreamland reports answer), Battle/healing.json (the card each healing stage
-// heals: [{"mission_id": 101, "card_id": 1106}, ...]).
+// the decks, tasks, the plays of each mode, the stages), Battle/healing.json (the card each
+// healing stage heals: [{"mission_id": 101, "card_id": 1106}, ...]).
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DHCardData.h"
+#include "protocol/SprotoType/DHEachDataDetail.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
 #include "protocol/SprotoType/DreamEachData.h"
 #include "protocol/SprotoType/GoldAndEXPEachData.h"
@@ -38,20 +42,45 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 
 namespace {
 
 constexpr int kPlaysPerPurchase = 1;
-constexpr int kNoPurchaseLeft = 1801;  // a purchase of plays when none is left (carries its text)
+// Refusals (answered with their text).
+constexpr int kNoPurchaseLeft = 1801;  // a purchase of plays when none is left
+constexpr int kNoPlayLeft = 1802;      // a play of a mode with no play left today
+constexpr int kNoSuchStage = 1803;     // a report of a stage the mode does not have
+constexpr int kNoQuickFinish = 1804;   // a quick finish of a stage not cleared perfectly
+constexpr int kNotClaimable = 1805;    // a task claim of a task not done or claimed already
+constexpr int kQuickFinish = 999;      // the outcome a quick finish reports
+
+// A stage of the client's Mission table: its kind (1 healing, 2 Cognize, 3 Memory, 4 Dreamland)
+// and what a won play of it pays.
+struct Stage {
+    int kind = 0;
+    Norvane::ItemList reward;
+};
 
 struct BattleState {
     std::shared_ptr<SprotoType::DeepHypnosisData> state;
-    sproto::RecordList<SprotoType::ItemData> rewards;
     std::map<int, int> healedCard;  // healing stage -> the card it heals
     std::map<int, int> playPrice;   // mode (1 gold, 2 experience, 3 dream) -> diamonds
+    std::map<int, Stage> stages;    // Mission row -> its stage
+    std::map<int, Norvane::ItemList> taskRewards;  // CardsQuest row -> what its row shows
 };
+
+// The stages of the client's Mission table and the task rewards of its CardsQuest table.
+void ReadTables(Norvane::LocalServerSetup& setup, BattleState& battle) {
+    for (const auto& row : Norvane::ClientTableRows(setup, "MissionTable"))
+        battle.stages[row.value("id", 0)] = {row.value("type", 0),
+                                             Norvane::ItemListOf(Norvane::RewardModel::ParseItemList(row.value("reward1", std::string())))};
+    const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
+    for (const auto& row : Norvane::ClientTableRows(setup, "CardsQuestTable"))
+        battle.taskRewards[row.value("id", 0)] = Norvane::TableRewardItems(rewards, row.value("reward", 0));
+}
 
 // Reads the cards of the healing stages; false (with the reason) when the text is not such a list.
 bool ReadHealing(const std::string& text, std::map<int, int>& out, std::string& error) {
@@ -120,9 +149,8 @@ void SaveDeck(SprotoType::DeepHypnosisData& state, const SprotoType::PSaveCardGr
     if (mode) mode->set_cardgroup(CopyOf(req.id_list()));
 }
 
-// One purchase of plays of a mode (1 Cognize, 2 Memory, 3 Dreamland): a purchase fewer, the
-// plays of one purchase more; false when none is left.
-// The plays of a mode (1 gold, 2 experience, 3 dream), or null.
+// The plays of a mode (1 Cognize, 2 Memory, 3 Dreamland; the stage kind minus 1), handed to f;
+// false for a mode the state does not have.
 template <class F>
 bool WithMode(SprotoType::DeepHypnosisData& state, int type, F&& f) {
     switch (type) {
@@ -137,12 +165,60 @@ bool PurchaseLeft(SprotoType::DeepHypnosisData& state, int type) {
     return WithMode(state, type, [](auto& mode) { return mode.day_buy_num() >= 1; });
 }
 
+// One purchase of plays: a purchase fewer, the plays of one purchase more.
 void BuyPlays(SprotoType::DeepHypnosisData& state, int type) {
     WithMode(state, type, [](auto& mode) {
         mode.set_day_buy_num(mode.day_buy_num() - 1);
         mode.set_day_num(mode.day_num() + kPlaysPerPurchase);
         return true;
     });
+}
+
+// The mode's record alone, pushed after the reply (the screens' "今日剩余次数").
+void PushMode(Norvane::LocalServerCall& call, SprotoType::DeepHypnosisData& state, int type) {
+    using namespace SprotoType;
+    auto part = std::make_shared<DeepHypnosisData>();
+    if (type == 1) part->set_gold_data(std::make_shared<GoldAndEXPEachData>(*state.gold_data()));
+    if (type == 2) part->set_exp_data(std::make_shared<GoldAndEXPEachData>(*state.exp_data()));
+    if (type == 3) part->set_dream_data(std::make_shared<DreamEachData>(*state.dream_data()));
+    PUpdateDeepHypnosisData::request changed;
+    changed.set_data(part);
+    call.Push<PUpdateDeepHypnosisData>(changed);
+}
+
+// A report of one play of a stage of the given kind (2 Cognize, 3 Memory, 4 Dreamland) with its
+// outcome: the play taken and pushed, and what the stage pays when `won`. Null (the call refused)
+// for a stage of another kind, a quick finish of a stage not cleared perfectly or no play left.
+Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, bool quick, bool won) {
+    BattleState& battle = call.state().Get<BattleState>();
+    SprotoType::DeepHypnosisData& state = *battle.state;
+    const auto stage = battle.stages.find(missionId);
+    if (stage == battle.stages.end() || stage->second.kind != kind) {
+        call.Fail(kNoSuchStage, "该关卡不存在");
+        return nullptr;
+    }
+    if (quick) {
+        bool perfect = false;
+        if (state.data_detail())
+            for (const auto& detail : *state.data_detail())
+                if (detail && detail->id() == missionId) perfect = detail->mopup() == 1;
+        if (!perfect) {
+            call.Fail(kNoQuickFinish, "未完美通关该关卡");
+            return nullptr;
+        }
+    }
+    const int mode = kind - 1;
+    const bool taken = WithMode(state, mode, [](auto& plays) {
+        if (plays.day_num() < 1) return false;
+        plays.set_day_num(plays.day_num() - 1);
+        return true;
+    });
+    if (!taken) {
+        call.Fail(kNoPlayLeft, "今日剩余次数不足");
+        return nullptr;
+    }
+    PushMode(call, state, mode);
+    return won ? Norvane::PayItems(call, stage->second.reward) : Norvane::ItemListOf({});
 }
 
 }  // namespace
@@ -153,13 +229,39 @@ NORVANE_SERVER_MODULE(Battle, setup) {
 
     BattleState& battle = setup.state().Get<BattleState>();
     battle.state = setup.LoadRecord<DeepHypnosisData>("Battle/state.json");
-    battle.rewards = setup.LoadList<ItemData>("Battle/rewards.json");
     std::string error;
     if (!ReadHealing(setup.LoadText("Battle/healing.json"), battle.healedCard, error))
         setup.Fail("Battle/healing.json: " + error);
     const auto constants = Norvane::LoadClientTable<Norvane::ConstData>(setup);
     for (int mode = 1; mode <= 3; ++mode) battle.playPrice[mode] = Norvane::ClientConstant(constants, 5004 + mode);
+    ReadTables(setup, battle);
     setup.Keep<BattleState>([](Norvane::KeptFields& kept, BattleState& s) { kept("state", s.state); });
+    // Every day each mode has its daily plays again (the constants 5008, 5009 and 5010 the
+    // screens show as the limit) and the sample's purchases of plays; the state is pushed.
+    {
+        std::array<std::pair<int, int>, 4> daily{};  // by mode 1 to 3: plays, purchases
+        for (int mode = 1; mode <= 3; ++mode)
+            WithMode(*battle.state, mode, [&](auto& m) {
+                daily[mode] = {Norvane::ClientConstant(constants, 5007 + mode), m.day_buy_num()};
+                return true;
+            });
+        setup.EveryDay([daily](LocalServerCall& call, int) {
+            BattleState& b = call.state().Get<BattleState>();
+            for (int mode = 1; mode <= 3; ++mode)
+                WithMode(*b.state, mode, [&](auto& m) {
+                    m.set_day_num(daily[mode].first);
+                    m.set_day_buy_num(daily[mode].second);
+                    return true;
+                });
+            PUpdateDeepHypnosisData::request changed;
+            auto part = std::make_shared<DeepHypnosisData>();
+            part->set_gold_data(b.state->gold_data());
+            part->set_exp_data(b.state->exp_data());
+            part->set_dream_data(b.state->dream_data());
+            changed.set_data(part);
+            call.Push<PUpdateDeepHypnosisData>(changed);
+        });
+    }
 
     setup.Handle<PGetDeepHypnosisData>([](const PGetDeepHypnosisData::request&, LocalServerCall& call) {
         PGetDeepHypnosisData::response rsp;
@@ -196,37 +298,59 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         }
         return rsp;
     });
+    // A claimable task pays what its row shows, once; the tasks are pushed so its row shows it
+    // claimed.
     setup.Handle<PGetTaskRewards>([](const PGetTaskRewards::request& req, LocalServerCall& call) {
         PGetTaskRewards::response rsp;
-        rsp.set_result(0);
         BattleState& battle = call.state().Get<BattleState>();
-        // A claimable task is claimed and answers the sample rewards.
+        std::shared_ptr<TaskData> task;
         if (const auto& tasks = battle.state->task_data())
-            for (const auto& task : *tasks)
-                if (task && task->id() == req.task_id() && task->status() == 1) {
-                    task->set_status(2);
-                    rsp.set_items(Norvane::PayItems(call, battle.rewards));
-                }
+            for (const auto& t : *tasks)
+                if (t && t->id() == req.task_id()) task = t;
+        if (!task || task->status() != 1) {
+            call.Fail(kNotClaimable, "任务奖励不可领取");
+            return rsp;
+        }
+        task->set_status(2);
+        const auto shown = battle.taskRewards.find(task->id());
+        rsp.set_result(0);
+        rsp.set_items(Norvane::PayItems(call, shown == battle.taskRewards.end() ? nullptr : shown->second));
+        PUpdateDeepHypnosisData::request changed;
+        auto part = std::make_shared<DeepHypnosisData>();
+        part->set_task_data(battle.state->task_data());
+        changed.set_data(part);
+        call.Push<PUpdateDeepHypnosisData>(changed);
         return rsp;
     });
-    setup.Handle<PDHGoldGame>([](const PDHGoldGame::request&, LocalServerCall& call) {
+    setup.Handle<PDHGoldGame>([](const PDHGoldGame::request& req, LocalServerCall& call) {
         PDHGoldGame::response rsp;
+        const bool quick = req.card_num() == kQuickFinish;
+        const bool won = quick || req.card_num() >= 1;
+        const auto paid = Play(call, req.mission_id(), 2, quick, won);
+        if (!paid) return rsp;
         rsp.set_result(0);
-        rsp.set_status(1);
-        rsp.set_items(Norvane::PayItems(call, call.state().Get<BattleState>().rewards));
+        rsp.set_status(won ? 1 : 0);
+        rsp.set_items(paid);
         return rsp;
     });
-    setup.Handle<PDHEXPdGame>([](const PDHEXPdGame::request&, LocalServerCall& call) {
+    setup.Handle<PDHEXPdGame>([](const PDHEXPdGame::request& req, LocalServerCall& call) {
         PDHEXPdGame::response rsp;
+        const bool quick = req.card_num() == kQuickFinish;
+        const bool won = quick || req.card_num() >= 1;
+        const auto paid = Play(call, req.mission_id(), 3, quick, won);
+        if (!paid) return rsp;
         rsp.set_result(0);
-        rsp.set_status(1);
-        rsp.set_items(Norvane::PayItems(call, call.state().Get<BattleState>().rewards));
+        rsp.set_status(won ? 1 : 0);
+        rsp.set_items(paid);
         return rsp;
     });
     setup.Handle<PDHDreamGame>([](const PDHDreamGame::request& req, LocalServerCall& call) {
         PDHDreamGame::response rsp;
+        const bool quick = req.result() == kQuickFinish;
+        const auto paid = Play(call, req.mission_id(), 4, quick, quick || req.result() == 1);
+        if (!paid) return rsp;
         rsp.set_result(0);
-        if (req.result() == 1) rsp.set_items(Norvane::PayItems(call, call.state().Get<BattleState>().rewards));
+        rsp.set_items(paid);
         return rsp;
     });
     setup.Handle<PDHBuyGameNum>([](const PDHBuyGameNum::request& req, LocalServerCall& call) {

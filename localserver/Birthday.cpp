@@ -7,9 +7,12 @@
 // pays the task's items (the lover's when chr_cp is above 0), marks it received, opens the next
 // task of the chain (a hand-in task open, the birthday reward ready) and pushes the record.
 //
-// Data: Birthday/birthdays.json ([{"id": event, "record": BirthdayTaskData, "chain": [{"id",
-// "type", "dialogues": [dialogue ids], "items": [ItemData...], "lover_items": [...], "cost":
-// [{"item_id", "count"}]}]}]).
+// The chain of an event is its rows of the client's ActivityBirthdayTask table (activity), in
+// table order, as the birthday screen shows them: a dialogue task's dialogues and a hand-in task's
+// items (requestStats), what a task pays (the Reward rows normalReward, loverReward).
+//
+// Data: Birthday/birthdays.json ([{"id": event, "record": BirthdayTaskData}]).
+#include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
@@ -25,6 +28,7 @@
 #include "protocol/SprotoType/PGetActivityBirthdayTaskData.h"
 #include "protocol/SprotoType/PGetBirthdayTaskReward.h"
 #include "protocol/SprotoType/PUpdateActivityBirthdayData.h"
+#include "tables/TableText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,27 +63,32 @@ struct BirthdayState {
     std::map<int, std::shared_ptr<BirthdayTaskData>> records;            // by event
 };
 
-bool ReadBirthdays(const std::string& text, BirthdayState& state, std::string& why) {
-    return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "event", why, [&](int id, const nlohmann::json& entry) {
+bool ReadBirthdays(LocalServerSetup& setup, const std::string& text, BirthdayState& state, std::string& why) {
+    const bool read = ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "event", why, [&](int id, const nlohmann::json& entry) {
         auto record = std::make_shared<BirthdayTaskData>();
         if (!RecordJson::Read(entry.value("record", nlohmann::json::object()).dump(), *record, &why)) return false;
         if (!record->task_data()) record->set_task_data(std::make_shared<std::vector<std::shared_ptr<ChrBirthdayEachTaskData>>>());
-        std::vector<Task> chain;
-        for (const auto& t : entry.value("chain", nlohmann::json::array())) {
-            Task task;
-            task.id = t.value("id", 0);
-            task.type = t.value("type", 0);
-            for (const auto& d : t.value("dialogues", nlohmann::json::array()))
-                if (d.is_number_integer()) task.dialogues.push_back(d.get<int>());
-            if (!ReadItemList(t.value("items", nlohmann::json::array()), task.items, why)) return false;
-            if (!ReadItemList(t.value("lover_items", nlohmann::json::array()), task.loverItems, why)) return false;
-            for (const auto& c : t.value("cost", nlohmann::json::array())) task.cost.emplace_back(c.value("item_id", 0), c.value("count", 0));
-            chain.push_back(std::move(task));
-        }
-        state.chains[id] = std::move(chain);
+        state.chains[id];
         state.records[id] = std::move(record);
         return true;
     });
+    if (!read) return false;
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    for (const auto& row : ClientTableRows(setup, "ActivityBirthdayTaskTable")) {
+        const auto chain = state.chains.find(row.value("activity", 0));
+        if (chain == state.chains.end()) continue;
+        Task task;
+        task.id = row.value("id", 0);
+        task.type = row.value("type", 0);
+        const std::string asks = row.value("requestStats", std::string());
+        if (task.type == kDialogue) task.dialogues = TableText::IdList(asks);
+        if (task.type == kHandIn)
+            for (const ItemStack& item : RewardModel::ParseItemList(asks)) task.cost.emplace_back(item.item_id, item.count);
+        task.items = TableRewardItems(rewards, row.value("normalReward", 0));
+        task.loverItems = TableRewardItems(rewards, row.value("loverReward", 0));
+        chain->second.push_back(std::move(task));
+    }
+    return true;
 }
 
 std::shared_ptr<ChrBirthdayEachTaskData> StateOf(BirthdayTaskData& record, int taskId) {
@@ -126,7 +135,7 @@ void FollowDialogue(const PFinishSPDialogs::request& report, LocalServerCall& ca
 NORVANE_SERVER_MODULE(Birthday, setup) {
     using namespace Norvane;
     std::string why;
-    if (!ReadBirthdays(setup.LoadText("Birthday/birthdays.json"), setup.state().Get<BirthdayState>(), why))
+    if (!ReadBirthdays(setup, setup.LoadText("Birthday/birthdays.json"), setup.state().Get<BirthdayState>(), why))
         setup.Fail("Birthday/birthdays.json: " + why);
 
     setup.Keep<BirthdayState>([](KeptFields& kept, BirthdayState& s) { kept("records", s.records); });
@@ -161,10 +170,7 @@ NORVANE_SERVER_MODULE(Birthday, setup) {
                 }
                 if (handIn) {
                     for (const auto& [itemId, count] : task.cost)
-                        if (HeldCount(call, itemId) < count) {
-                            call.Fail(kNotEnough, "道具不足");
-                            return rsp;
-                        }
+                        if (!Holds(call, itemId, count)) return rsp;
                     for (const auto& [itemId, count] : task.cost)
                         if (!TakeItems(call, itemId, count)) return rsp;
                 }

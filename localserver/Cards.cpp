@@ -1,18 +1,23 @@
 // The local server's side of card progression: the level-up with one item (3004), the star
-// upgrade (3005), claiming an achievement reward (3006) and the one-key level-up (3008). Each is
-// answered with result 0; the items spent go out as a bag push and the card's new record (level,
-// experience, stars, reward states) as a story-card push, as the real server does. Items and gold
-// a player does not hold are refused with the "not enough" result, before anything is taken. A
-// claimed achievement pays the Reward row the card's row of the client's ArticleAttr table names
-// for it (achieveReward "key&reward;..."), which is what the card's reward list shows.
+// upgrade (3005), claiming an achievement reward (3006) and the one-key level-up (3008), on the
+// player's story cards (StoryCards.h, the records the login fetch answers). Each is answered with
+// result 0; the items spent go out as a bag push and the card's new record (level, experience,
+// stars, reward states) as a story-card push, as the real server does. Items and gold a player
+// does not hold are refused with the result that names what is short, before anything is taken.
 //
-// Data: Cards/rules.json (the experience of the level items, each rarity's level experience and
-// star steps, the rarity of the people cards) and Cards/bag.json (level and star items added to
-// the bag). The card records start from the story cards' sample records (Articles/articles.json).
+// The rules are the client's tables, as the card screen shows them: a level item gives the
+// experience of its Item row (effect_1), a level of the card's rarity (its ArticleAttr row's
+// rare) needs the exp of its CardExp row (the top level, exp -1, keeps none), and the step from
+// n stars costs the needMoney gold and needItem items of the CardSection row of section n. A
+// claimed achievement pays the Reward row the card's ArticleAttr row names for it (achieveReward
+// "key&reward;..."), which is what the card's reward list shows.
+//
+// Data: Cards/bag.json (level and star items added to the bag).
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -25,11 +30,15 @@
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/ArticleAttrModel.h"
+#include "tables/ItemModel.h"
+#include "tables/TableText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,47 +63,39 @@ struct CardsState {
     std::map<int, std::vector<int>> levels;          // rarity -> experience of each level
     std::map<int, std::vector<StarStep>> stars;      // rarity -> step from n stars
     std::map<int, int> rarity;                       // card id -> rarity
-    std::map<int, std::shared_ptr<ArticleData>> cards;
     std::map<int, std::map<int, Norvane::ItemList>> achievements;  // card -> reward key -> items
 };
 
-int ToInt(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
+// The rules of the client's tables (see the top of the file).
 void LoadRules(Norvane::LocalServerSetup& setup, CardsState& state) {
-    const std::string text = setup.LoadText("Cards/rules.json");
-    if (text.empty()) return;  // reported by LoadText
-    const Json doc = Json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        setup.Fail("Cards/rules.json is not a JSON object");
-        return;
+    std::map<int, std::map<int, int>> levels;  // rarity -> level -> exp
+    std::set<int> levelItems;                  // the items the levels take (itemID "501;502")
+    for (const auto& row : Norvane::ClientTableRows(setup, "CardExpTable")) {
+        levels[row.value("rarity", 0)][row.value("level", 0)] = std::max(0, row.value("exp", 0));
+        for (int item : Norvane::TableText::IdList(row.value("itemID", std::string()))) levelItems.insert(item);
     }
-    const Json itemExp = doc.value("itemExp", Json::object());
-    const Json levels = doc.value("levels", Json::object());
-    const Json stars = doc.value("stars", Json::object());
-    const Json rarity = doc.value("rarity", Json::object());
-    for (const auto& [item, exp] : itemExp.items()) state.itemExp[ToInt(item)] = exp.get<int>();
-    for (const auto& [r, list] : levels.items())
-        for (const auto& exp : list) state.levels[ToInt(r)].push_back(exp.get<int>());
-    for (const auto& [r, list] : stars.items())
-        for (const auto& step : list) {
-            StarStep s;
-            s.gold = step.value("gold", 0);
-            const Json items = step.value("items", Json::object());
-            for (const auto& [item, count] : items.items()) s.items[ToInt(item)] = count.get<int>();
-            state.stars[ToInt(r)].push_back(s);
-        }
-    for (const auto& [card, r] : rarity.items()) state.rarity[ToInt(card)] = r.get<int>();
+    for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
+        if (levelItems.count(row.id) && row.effect_1 > 0) state.itemExp[row.id] = row.effect_1;
+    for (const auto& [rarity, byLevel] : levels)
+        for (const auto& [level, exp] : byLevel) state.levels[rarity].push_back(exp);
+    std::map<int, std::map<int, StarStep>> sections;  // rarity -> section -> its step
+    for (const auto& row : Norvane::ClientTableRows(setup, "CardSectionTable")) {
+        StarStep step;
+        step.gold = row.value("needMoney", 0);
+        for (const Norvane::ItemStack& item : Norvane::RewardModel::ParseItemList(row.value("needItem", std::string())))
+            step.items[item.item_id] += item.count;
+        sections[row.value("rarity", 0)][row.value("section", 0)] = std::move(step);
+    }
+    // The last section of a rarity is its top: no step from there.
+    for (auto& [rarity, bySection] : sections) {
+        if (!bySection.empty()) bySection.erase(std::prev(bySection.end()));
+        for (auto& [section, step] : bySection) state.stars[rarity].push_back(std::move(step));
+    }
 }
 
-std::shared_ptr<ArticleData> CardOf(CardsState& state, int id) {
-    auto it = state.cards.find(id);
-    return it == state.cards.end() ? nullptr : it->second;
+std::shared_ptr<ArticleData> CardOf(Norvane::LocalServerCall& call, int id) {
+    auto card = call.state().Get<Norvane::StoryCards>().Find(id);
+    return card && card->state() != -1 ? card : nullptr;
 }
 
 int Stars(const ArticleData& card) {
@@ -141,21 +142,19 @@ NORVANE_SERVER_MODULE(Cards, setup) {
 
     CardsState& cards = setup.state().Get<CardsState>();
     LoadRules(setup, cards);
-    const auto records = setup.LoadList<ArticleData>("Articles/articles.json");
-    for (const auto& record : *records)
-        if (record && cards.rarity.count(record->id())) cards.cards[record->id()] = record;
     const auto bag = setup.LoadList<ItemData>("Cards/bag.json");
     for (const auto& entry : *bag) setup.state().items->push_back(entry);
     const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
-    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup))
+    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
+        cards.rarity[row.id] = row.rare;
         for (const Norvane::ItemStack& pair : Norvane::RewardModel::ParseItemList(row.achieveReward))
             cards.achievements[row.id][pair.item_id] = Norvane::TableRewardItems(rewards, pair.count);
-    setup.Keep<CardsState>([](Norvane::KeptFields& kept, CardsState& s) { kept("cards", s.cards); });
+    }
 
     setup.Handle<PCardLevelUp>([](const PCardLevelUp::request& req, LocalServerCall& call) {
         CardsState& state = call.state().Get<CardsState>();
         PCardLevelUp::response rsp;
-        auto card = CardOf(state, req.id());
+        auto card = CardOf(call, req.id());
         if (!card) {
             rsp.set_result(kNoSuchCard);
             return rsp;
@@ -172,7 +171,7 @@ NORVANE_SERVER_MODULE(Cards, setup) {
     setup.Handle<PCardLevelUpOne>([](const PCardLevelUpOne::request& req, LocalServerCall& call) {
         CardsState& state = call.state().Get<CardsState>();
         PCardLevelUpOne::response rsp;
-        auto card = CardOf(state, req.id());
+        auto card = CardOf(call, req.id());
         if (!card) {
             rsp.set_result(kNoSuchCard);
             return rsp;
@@ -184,10 +183,7 @@ NORVANE_SERVER_MODULE(Cards, setup) {
             for (const auto& item : *req.data())
                 if (item) wanted[item->item_id()] += std::max(item->count(), 0);
         for (const auto& [item, count] : wanted)
-            if (Norvane::HeldCount(call, item) < count) {
-                call.Fail(Norvane::kNotEnough, "道具数量不足");
-                return rsp;
-            }
+            if (!Norvane::Holds(call, item, count)) return rsp;
         for (const auto& [item, count] : wanted) {
             if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;
             gained += static_cast<int>(count) * (state.itemExp.count(item) ? state.itemExp.at(item) : 0);
@@ -202,7 +198,7 @@ NORVANE_SERVER_MODULE(Cards, setup) {
     setup.Handle<PCardUpgrade>([](const PCardUpgrade::request& req, LocalServerCall& call) {
         CardsState& state = call.state().Get<CardsState>();
         PCardUpgrade::response rsp;
-        auto card = CardOf(state, req.id());
+        auto card = CardOf(call, req.id());
         const int rarity = card && state.rarity.count(card->id()) ? state.rarity.at(card->id()) : 0;
         const auto& steps = state.stars[rarity];
         const int stars = card ? Stars(*card) : 0;
@@ -212,12 +208,9 @@ NORVANE_SERVER_MODULE(Cards, setup) {
             return rsp;
         }
         const StarStep& step = steps[static_cast<std::size_t>(stars)];
-        bool enough = call.state().player->gold() >= step.gold;
-        for (const auto& [item, count] : step.items) enough = enough && Norvane::HeldCount(call, item) >= count;
-        if (!enough) {
-            call.Fail(Norvane::kNotEnough, "材料不足");
-            return rsp;
-        }
+        for (const auto& [item, count] : step.items)
+            if (!Norvane::Holds(call, item, count)) return rsp;
+        if (!Norvane::Holds(call, 2, step.gold)) return rsp;  // the gold
         Ops ops = NewOps();
         for (const auto& [item, count] : step.items)
             if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;
@@ -234,7 +227,7 @@ NORVANE_SERVER_MODULE(Cards, setup) {
     setup.Handle<PGetCardReward>([](const PGetCardReward::request& req, LocalServerCall& call) {
         CardsState& state = call.state().Get<CardsState>();
         PGetCardReward::response rsp;
-        auto card = CardOf(state, req.id());
+        auto card = CardOf(call, req.id());
         if (!card) {
             rsp.set_result(kNoSuchCard);
             return rsp;

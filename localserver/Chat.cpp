@@ -1,13 +1,15 @@
 // The local server's side of the phone chat and the whispers: the server dialogues, the recent
 // finished chats of each character (its read dialogues), the starred dialogues, the answers of a
 // dialogue, the finish report (which marks the dialogue read with its answers, pays the sample
-// reward the first time and pushes the read dialogue) and the pushed-chat slots, pushed after the recent
+// reward the first time, counts a chat with the character for the goal board and pushes the
+// read dialogue) and the pushed-chat slots, pushed after the recent
 // chats of every login; and a character's whispers, which are viewed (state 1 at least) and
 // listened to (state 2).
 //
 // Data: Chat/dialogs.json (DialogData), Chat/stars.json (the starred dlgids, as a PGetStarDialog
 // reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
 // Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData).
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -30,7 +32,6 @@
 #include "protocol/SprotoType/WhisperData.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -141,9 +142,10 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         const bool first = dialog->state() != kRead;
         dialog->set_state(kRead);
         dialog->set_data(req.data());
-        dialog->set_read_dt(static_cast<std::int32_t>(std::time(nullptr)));
+        dialog->set_read_dt(static_cast<std::int32_t>(call.now()));
         rsp.set_result(0);
         if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
+        if (first) Norvane::CountGoal(call, Norvane::GoalKind::Chat, dialog->chr());
         PUpdateDialogData::request read;
         read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
         call.Push<PUpdateDialogData>(read);

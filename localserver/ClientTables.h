@@ -6,6 +6,8 @@
 //
 //   const auto rewards = LoadClientTable<Reward>(setup);         // rows of RewardTable
 //   ItemList items = TableRewardItems(rewards, row.rewardId);     // what the row shows
+//   for (const auto& row : ClientTableRows(setup, "MissionTable")) ...   // a table whose row
+//                                                                        // type lives above the server
 //
 // A table that is missing or does not read stops the start with the reason, as sample data does.
 #include "localserver/ItemListJson.h"
@@ -14,7 +16,10 @@
 #include "tables/RewardModel.h"
 #include "ui/resources/TableReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Norvane {
@@ -31,6 +36,43 @@ std::vector<Row> LoadClientTable(LocalServerSetup& setup) {
     return rows;
 }
 
+// The rows of a client table whose row type lives above the server, as JSON objects (the fields
+// the module reads with value(name, default)); none, and the start failed, when the file is not a
+// table.
+inline std::vector<nlohmann::json> ClientTableRows(LocalServerSetup& setup, std::string_view container) {
+    std::vector<nlohmann::json> rows;
+    const std::string text = setup.LoadTableText(container);
+    if (text.empty()) return rows;  // reported by LoadTableText
+    nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) {
+        setup.Fail("the client table " + std::string(container) + " is not a table");
+        return rows;
+    }
+    for (auto& row : table["TableData"])
+        if (row.is_object()) rows.push_back(std::move(row));
+    return rows;
+}
+
+// The item of a count, as a list for a reply.
+inline ItemList ItemsOf(int itemId, int count) {
+    auto item = std::make_shared<SprotoType::ItemData>();
+    item->set_item_id(itemId);
+    item->set_count(count);
+    return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>(1, std::move(item));
+}
+
+// Items as the tables write them ("id&count;..." read by RewardModel::ParseItemList), as a list.
+inline ItemList ItemListOf(const std::vector<ItemStack>& stacks) {
+    auto items = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+    for (const ItemStack& stack : stacks) {
+        auto item = std::make_shared<SprotoType::ItemData>();
+        item->set_item_id(stack.item_id);
+        item->set_count(stack.count);
+        items->push_back(std::move(item));
+    }
+    return items;
+}
+
 // The integer of a constant of the constants table (0 without a row).
 inline int ClientConstant(const std::vector<ConstData>& rows, int id) {
     for (const ConstData& row : rows)
@@ -40,18 +82,9 @@ inline int ClientConstant(const std::vector<ConstData>& rows, int id) {
 
 // The items of a Reward row ("id&count;..."), as a list for a reply; empty for an id without row.
 inline ItemList TableRewardItems(const std::vector<Reward>& rewards, int rewardId) {
-    auto items = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
-    for (const Reward& row : rewards) {
-        if (row.id != rewardId) continue;
-        for (const ItemStack& stack : RewardModel::ParseItemList(row.itemList)) {
-            auto item = std::make_shared<SprotoType::ItemData>();
-            item->set_item_id(stack.item_id);
-            item->set_count(stack.count);
-            items->push_back(std::move(item));
-        }
-        break;
-    }
-    return items;
+    for (const Reward& row : rewards)
+        if (row.id == rewardId) return ItemListOf(RewardModel::ParseItemList(row.itemList));
+    return ItemListOf({});
 }
 
 }  // namespace Norvane

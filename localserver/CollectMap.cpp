@@ -12,7 +12,7 @@
 //
 // Data: CollectMap/state.json (ActivityDrawingData at the start), CollectMap/goods.json (the goods
 // states, a list of ActivityDrawingGoodsData), CollectMap/rewards.json ({"piece": [ItemData...],
-// "lottery": [...], "final": [...], "goods": [{"id", "priceType", "price", "items": [...]}]}).
+// "lottery": [...], "final": [...]}).
 #include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -72,7 +72,7 @@ bool ReadRewards(const std::string& text, CollectMapState& state, std::string& w
     }
     for (const char* kind : {"piece", "lottery", "final"})
         if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
-    return ReadOffers(doc.value("goods", nlohmann::json::array()), state.offers, 0, why);
+    return true;
 }
 
 // A copy of the record, as a reply carries it.
@@ -98,6 +98,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
     map.goods = setup.LoadList<ActivityDrawingGoodsData>("CollectMap/goods.json");
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("CollectMap/rewards.json"), map, why)) setup.Fail("CollectMap/rewards.json: " + why);
+    map.offers = Norvane::ReadTableOffers(setup, "ActivityDrawingGoodsTable");
     setup.Keep<CollectMapState>([](Norvane::KeptFields& kept, CollectMapState& s) {
         kept("data", s.data)("goods", s.goods)("feedings", s.feedings);
     });

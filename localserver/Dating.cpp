@@ -15,7 +15,16 @@
 // A cancel takes the character's booked dates off the calendar (state 3) and pushes them. A
 // character the player is a couple with (cp_state 1 in the player record) has finished its
 // encounter: its record is answered in state 3.
+//
+// A booked date (event type 4, state 1) is kept at its place of the city map (the place of its
+// row of the client's DateEvent table): the map shows the earliest one and plays its dialogue
+// when the player enters the place (MapDates.h). Once that dialogue is reported finished the date
+// is played: type 5, state 4 (its replay opens in the gallery), at the time it was played, pushed
+// with the map's next date. Gifts and kept dates count toward the goal board (GoalCounts.h).
+#include "localserver/DialogueReports.h"
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/MapDates.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
@@ -42,19 +51,26 @@
 #include "protocol/SprotoType/PSetClockRings.h"
 #include "protocol/SprotoType/PUpdateEncounterChapterData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
+#include "protocol/SprotoType/MainMapDateData.h"
+#include "protocol/SprotoType/PUpdateMainMapDateData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "localserver/ItemEntries.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
+#include <optional>
 
 namespace {
 
 constexpr int kBookedType = 4;
 constexpr int kBookedState = 1;
 constexpr int kCancelledState = 3;
+constexpr int kPlayedType = 5;
+constexpr int kPlayedState = 4;
 constexpr int kLoversState = 3;
 
 constexpr int kOpenChapter = 1;
@@ -65,11 +81,18 @@ struct ChapterRule {
     int next = 0;
 };
 
+// What the client's DateEvent table says of a date event: its dialogue and its place.
+struct DateRow {
+    int dialogue = 0;
+    int place = -1;
+};
+
 struct DatingState {
     sproto::RecordList<SprotoType::DateEventData> events;
     sproto::RecordList<SprotoType::DateEventActived> actived;
     sproto::RecordList<SprotoType::EncounterData> encounters;
     std::map<int, ChapterRule> chapters;  // by chapter id
+    std::map<int, DateRow> dateRows;      // by date event id
     sproto::RecordList<SprotoType::ItemData> giftRewards;
     std::vector<int> rings;
     std::shared_ptr<SprotoType::PSetClockRings::request> alarm;  // the last alarm reported
@@ -105,6 +128,51 @@ std::shared_ptr<SprotoType::EncounterChapterData> ChapterOf(SprotoType::Encounte
     return added;
 }
 
+// The booked dates (those not yet played), earliest first, with their place and dialogue; at one
+// place only when `place` is not -1.
+std::vector<std::pair<std::shared_ptr<SprotoType::DateEventData>, DateRow>> Booked(const DatingState& dating, int place = -1) {
+    std::vector<std::pair<std::shared_ptr<SprotoType::DateEventData>, DateRow>> booked;
+    for (const auto& e : *dating.events) {
+        if (!e || e->event_type() != kBookedType || e->event_state() != kBookedState) continue;
+        const auto row = dating.dateRows.find(static_cast<int>(e->event_data_id()));
+        if (row == dating.dateRows.end() || (place != -1 && row->second.place != place)) continue;
+        booked.emplace_back(e, row->second);
+    }
+    std::stable_sort(booked.begin(), booked.end(),
+                     [](const auto& a, const auto& b) { return a.first->event_time() < b.first->event_time(); });
+    return booked;
+}
+
+std::optional<Norvane::MapDate> FirstOf(const DatingState& dating, int place) {
+    const auto booked = Booked(dating, place);
+    if (booked.empty()) return std::nullopt;
+    return Norvane::MapDate{booked.front().second.place, booked.front().first->event_time(), booked.front().second.dialogue};
+}
+
+// The map's next date (none: place -1), pushed after the bookings changed.
+void PushMapDate(Norvane::LocalServerCall& call) {
+    auto date = std::make_shared<SprotoType::MainMapDateData>();
+    const auto next = FirstOf(call.state().Get<DatingState>(), -1);
+    date->set_date_scene_id(next ? next->place : -1);
+    date->set_date_dt(next ? static_cast<std::int32_t>(next->time) : 0);
+    SprotoType::PUpdateMainMapDateData::request push;
+    push.set_data(date);
+    call.Push<SprotoType::PUpdateMainMapDateData>(push);
+}
+
+// The rows of the client's DateEvent table (its row type lives with the dating screens).
+void ReadDateRows(Norvane::LocalServerSetup& setup, DatingState& state) {
+    const std::string text = setup.LoadTableText("DateEventTable");
+    const nlohmann::json doc = text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+    const auto rows = doc.is_object() ? doc.find("TableData") : doc.end();
+    if (rows == doc.end() || !rows->is_array()) {
+        if (!text.empty()) setup.Fail("the client table DateEventTable does not read");
+        return;
+    }
+    for (const auto& row : *rows)
+        if (row.is_object()) state.dateRows[IntOf(row, "id")] = DateRow{IntOf(row, "dialogueid"), IntOf(row, "pos")};
+}
+
 }  // namespace
 
 NORVANE_SERVER_MODULE(Dating, setup) {
@@ -121,8 +189,49 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         if (auto it = clock.find("rings"); it != clock.end() && it->is_array())
             for (const auto& r : *it)
                 if (r.is_number_integer()) state.rings.push_back(r.get<int>());
+    ReadDateRows(setup, state);
     setup.Keep<DatingState>([](Norvane::KeptFields& kept, DatingState& s) {
-        kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm);
+        kept("events", s.events)("actived", s.actived)("encounters", s.encounters)("alarm", s.alarm)("start_guide", s.startGuide);
+    });
+    auto& dates = setup.state().Get<Norvane::MapDates>();
+    dates.next = [](Norvane::LocalServerState& s) { return FirstOf(s.Get<DatingState>(), -1); };
+    dates.at = [](Norvane::LocalServerState& s, int place) {
+        return place == -1 ? std::nullopt : FirstOf(s.Get<DatingState>(), place);
+    };
+    // The dialogue of a booked date, played to its end at the date's place, keeps the date.
+    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(
+        [](const PFinishSPDialogs::request& req, Norvane::LocalServerCall& call) {
+            for (const auto& [date, row] : Booked(call.state().Get<DatingState>())) {
+                if (row.dialogue != req.id()) continue;
+                date->set_event_type(kPlayedType);
+                date->set_event_state(kPlayedState);
+                date->set_event_time(call.now());
+                PUpdateDateEventData::request played;
+                played.set_data(std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
+                call.Push<PUpdateDateEventData>(played);
+                PushMapDate(call);
+                Norvane::CountGoal(call, Norvane::GoalKind::Date, static_cast<int>(date->chr()));
+                return;
+            }
+        });
+    // The gifts of a day are counted per day (the characters' today_gift_times, pushed).
+    setup.EveryDay([](Norvane::LocalServerCall& call, int) {
+        auto changed = std::make_shared<std::vector<std::shared_ptr<CharacterData>>>();
+        if (const auto& list = call.state().player->characters())
+            for (const auto& c : *list)
+                if (c && c->today_gift_times() != 0) {
+                    c->set_today_gift_times(0);
+                    auto part = std::make_shared<CharacterData>();
+                    part->set_id(c->id());
+                    part->set_today_gift_times(0);
+                    changed->push_back(part);
+                }
+        if (changed->empty()) return;
+        auto data = std::make_shared<PlayerData>();
+        data->set_characters(changed);
+        PUpdatePlayerData::request push;
+        push.set_data(data);
+        call.Push<PUpdatePlayerData>(push);
     });
 
     setup.Handle<PGetDateEvents>([](const PGetDateEvents::request& req, Norvane::LocalServerCall& call) {
@@ -159,6 +268,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             PUpdateDateEventData::request push;
             push.set_data(changed);
             call.Push<PUpdateDateEventData>(push);
+            PushMapDate(call);
         }
         return rsp;
     });
@@ -231,6 +341,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         rsp.set_items(granted);
         rsp.set_sp_id(-1);
         rsp.set_affection(0);
+        Norvane::CountGoal(call, Norvane::GoalKind::Gift, req.chr());
         return rsp;
     });
     setup.Handle<PGetClockRings>([](const PGetClockRings::request&, Norvane::LocalServerCall& call) {
@@ -283,6 +394,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         PUpdateDateEventData::request changed;
         changed.set_data(std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));
         call.Push<PUpdateDateEventData>(changed);
+        PushMapDate(call);
         return rsp;
     });
 }

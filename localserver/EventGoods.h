@@ -1,7 +1,9 @@
 #pragma once
 // Event shops on the local server: goods records with a stock (`goods_id`, `state` 1 on sale and
-// 2 sold out, `left_count`) and their offers read from sample data (price type, price, items).
-#include "localserver/IdEntriesJson.h"
+// 2 sold out, `left_count`) and their offers: the rows of the client's goods table of the event,
+// which its shop shows (price type, price, and the item showId in its amount badge amountTag
+// per piece).
+#include "localserver/ClientTables.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/ServerModule.h"
 
@@ -18,18 +20,21 @@ struct EventOffer {
     ItemList items;
 };
 
-// `list` ([{"id", "priceType", "price", "items": [...]}, ...]) read into `offers` by id; an offer
-// without "priceType" costs `defaultPriceType`. False with the reason in `why` as ReadEntriesById
-// gives it, or when an offer's items do not read.
-inline bool ReadOffers(const nlohmann::json& list, std::map<int, EventOffer>& offers, int defaultPriceType, std::string& why) {
-    return ReadEntriesById(list, "offer", why, [&](int id, const nlohmann::json& entry) {
+// The offers of an event's goods as the client's table (ActivityGoodsTable, or another of the
+// same columns) shows them, by id: its rows of `activityId` (every row for a table of one event,
+// activityId 0).
+inline std::map<int, EventOffer> ReadTableOffers(LocalServerSetup& setup, std::string_view table, int activityId = 0) {
+    std::map<int, EventOffer> offers;
+    for (const auto& row : ClientTableRows(setup, table)) {
+        if (activityId != 0 && row.value("activityId", 0) != activityId) continue;
         EventOffer offer;
-        offer.priceType = entry.value("priceType", defaultPriceType);
-        offer.price = entry.value("price", 0);
-        if (!ReadItemList(entry.value("items", nlohmann::json::array()), offer.items, why)) return false;
-        offers[id] = std::move(offer);
-        return true;
-    });
+        offer.priceType = row.value("priceType", 0);
+        offer.price = row.value("price", 0);
+        offer.items = ItemsOf(row.value("showId", 0), row.value("amountTag", 1));
+        offers[row.value("id", 0)] = std::move(offer);
+    }
+    if (offers.empty()) setup.Fail("the client table " + std::string(table) + " has no goods of event " + std::to_string(activityId));
+    return offers;
 }
 
 template <class Goods>

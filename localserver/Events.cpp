@@ -5,24 +5,32 @@
 // The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040),
 // the seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain)
 // and the final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers
-// and extra reward (push 20053). A claim pays the items its kind lists in claims.json; a top-up
-// tier pays the Reward row its row of the client's ActivityTotalRecharge table names, and the
-// extra reward the Reward row of the record's extra_reward, which is what the event screen shows.
-// A claim of something not claimable is refused with the codes below.
+// and extra reward (push 20053). Each pays what its screen shows, from the client's tables: a
+// sign-in the Reward row of its day's SignIn row (today's day only, or an earlier one as a
+// make-up, which costs the diamonds of the SignInComsume row of the day's next make-up, up to the
+// most that table allows a player with or without a monthly card), a seven-days task the Reward
+// row of its SevenDaysTask row, the lottery the Reward row its won slot names, the final reward
+// the chosen one of the four of its box (the Item row's effect_1), the login cat the Reward row
+// of the next day's SevenLogin row, a puzzle piece its JigsawReward row, a top-up tier the Reward
+// row its row of the ActivityTotalRecharge table names, and the extra reward the Reward row of
+// the record's extra_reward. What no table shows (a found picture, the survey, the last piece)
+// pays the items its kind lists in claims.json. A claim of something not claimable is refused
+// with the codes below.
 //
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
 // (ActivityTotalRechargeData), Events/hideandseek.json (ActivityHideAndSeekData),
-// Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim pays:
-// {"signin": [ItemData...], "ext": [...], "task": [...], "lottery": [...], "final": [...],
-// "cat": [...], "survey": [...], "found": [...], "piece": [...], "lastPiece": [...]}),
+// Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim no table
+// shows pays: {"survey": [ItemData...], "found": [...], "lastPiece": [...]}),
 // Events/invitation.json (EnterInvitationActivateData; the friend
 // code "FRIEND88" is accepted).
 #include "localserver/ClientTables.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/MonthlyCard.h"
 #include "localserver/RecordJson.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ActivityData.h"
@@ -65,6 +73,7 @@
 #include "protocol/SprotoType/SignInCatData.h"
 #include "protocol/SprotoType/SignInDailyData.h"
 #include "protocol/SprotoType/SignInData.h"
+#include "tables/ItemModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +87,14 @@ namespace {
 
 using Items = sproto::RecordList<SprotoType::ItemData>;
 
+// A price of the make-up sign-ins: the n-th of a day costs `price` diamonds (SignInComsume row);
+// the rows with `monthlyCard` set give the most a player with a monthly card may make up a day.
+struct MakeUpPrice {
+    int times = 0;
+    int price = 0;
+    bool monthlyCard = false;
+};
+
 struct EventsState {
     sproto::RecordList<SprotoType::ActivityData> activities;
     std::shared_ptr<SprotoType::SevenDaysData> sevenDays;
@@ -88,6 +105,12 @@ struct EventsState {
     std::map<std::string, Items> claims;
     std::map<int, Items> tierRewards;  // top-up tier -> what its row shows
     std::vector<Norvane::Reward> rewardRows;
+    std::map<int, std::vector<std::pair<int, int>>> signInDays;  // sign-in event -> (SignIn row, reward) by day
+    std::vector<MakeUpPrice> makeUpPrices;                       // the SignInComsume rows in table order
+    std::map<int, int> sevenTaskRewards;                         // SevenDaysTask row -> its reward
+    std::map<int, std::map<int, int>> catRewards;                // login-cat event -> day -> reward
+    std::map<int, int> pieceRewards;                             // puzzle piece -> its JigsawReward reward
+    std::map<int, int> boxRewards;                               // item -> the reward of its box (effect_1)
     std::shared_ptr<SprotoType::EnterInvitationActivateData> invitation;
     bool surveyDone = false;
     std::string surveyAnswers;
@@ -96,6 +119,7 @@ struct EventsState {
 // Refusals of the claims (answered with their text).
 constexpr int kAlreadySigned = 2801;
 constexpr int kNotClaimable = 2802;
+constexpr int kNoMakeUpLeft = 2803;
 
 // The lists of claims.json by kind; false with the reason when the file is not as described.
 bool ReadClaims(const std::string& text, std::map<std::string, Items>& out, std::string& why) {
@@ -126,6 +150,34 @@ void ReadTierRewards(Norvane::LocalServerSetup& setup, EventsState& events) {
     for (const auto& row : table["TableData"])
         if (row.is_object())
             events.tierRewards[row.value("id", 0)] = Norvane::TableRewardItems(events.rewardRows, row.value("rewardId", 0));
+}
+
+// What the claims pay as the client's tables show them (see the top of the file).
+void ReadShownRewards(Norvane::LocalServerSetup& setup, EventsState& events) {
+    for (const auto& row : Norvane::ClientTableRows(setup, "SignInTable"))
+        events.signInDays[row.value("activity_Id", 0)].emplace_back(row.value("id", 0), row.value("reward", 0));
+    for (auto& [event, days] : events.signInDays) std::stable_sort(days.begin(), days.end());
+    for (const auto& row : Norvane::ClientTableRows(setup, "SignInComsumeTable"))
+        events.makeUpPrices.push_back({row.value("times", 0), row.value("comsume", 0), row.value("needMC", false)});
+    for (const auto& row : Norvane::ClientTableRows(setup, "SevenDaysTaskTable"))
+        events.sevenTaskRewards[row.value("id", 0)] = row.value("reward", 0);
+    for (const auto& row : Norvane::ClientTableRows(setup, "SevenLoginTable"))
+        events.catRewards[row.value("activityId", 0)][row.value("days", 0)] = row.value("reward", 0);
+    for (const auto& row : Norvane::ClientTableRows(setup, "JigsawRewardTable"))
+        events.pieceRewards[row.value("id", 0)] = row.value("reward", 0);
+    for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup)) events.boxRewards[row.id] = row.effect_1;
+}
+
+// Pays the Reward row (nothing for a row the table does not have).
+Items PayReward(Norvane::LocalServerCall& call, const EventsState& events, int rewardId) {
+    return Norvane::PayItems(call, Norvane::TableRewardItems(events.rewardRows, rewardId));
+}
+
+// The reward of a key of one of the maps above (0, no row, without one).
+template <class Map>
+int RewardOf(const Map& rewards, int key) {
+    const auto at = rewards.find(key);
+    return at == rewards.end() ? 0 : at->second;
 }
 
 // What a kind of claim pays (nothing for a kind the file does not list), paid to the player.
@@ -222,6 +274,7 @@ NORVANE_SERVER_MODULE(Events, setup) {
     events.invitation = setup.LoadRecord<EnterInvitationActivateData>("Events/invitation.json");
     events.rewardRows = Norvane::LoadClientTable<Norvane::Reward>(setup);
     ReadTierRewards(setup, events);
+    ReadShownRewards(setup, events);
     setup.Keep<EventsState>([](Norvane::KeptFields& kept, EventsState& s) {
         kept("activities", s.activities)("seven_days", s.sevenDays)("sign_in", s.signIn)("recharge", s.recharge);
         kept("hide_and_seek", s.hideAndSeek)("sign_in_cat", s.signInCat)("invitation", s.invitation);
@@ -243,8 +296,40 @@ NORVANE_SERVER_MODULE(Events, setup) {
     setup.Handle<PGetSignInData>([](const PGetSignInData::request&, LocalServerCall& call) {
         PGetSignInData::response rsp;
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<EventsState>().signIn);
+        auto& signIn = call.state().Get<EventsState>().signIn;
+        signIn->set_day_of_month(Norvane::ServerClock::DayOfMonth(call.now()));  // today's cell
+        rsp.set_data(signIn);
         return rsp;
+    });
+    // A new day: the sign-in's today moves on (a new month starts an empty calendar), the day's
+    // make-ups start again, the login cat has the day's reward and the seven days open one more.
+    setup.EveryDay([](LocalServerCall& call, int days) {
+        using Norvane::ServerClock;
+        EventsState& events = call.state().Get<EventsState>();
+        SignInData& sign = *events.signIn;
+        if (ServerClock::MonthOf(ServerClock::StartOfDay(call.today() - days)) != ServerClock::MonthOf(call.now())) {
+            sign.set_signin_daily_data(std::make_shared<std::vector<std::shared_ptr<SignInDailyData>>>());
+            sign.set_state(0);
+        }
+        sign.set_day_of_month(ServerClock::DayOfMonth(call.now()));
+        sign.set_today_patch_times(0);
+        PUpdateSignInData::request signPush;
+        signPush.set_data(std::make_shared<SignInData>(sign));
+        call.Push<PUpdateSignInData>(signPush);
+
+        SignInCatData& cat = *events.signInCat;
+        if (cat.got_days() < 7 && cat.state() != 1) {
+            cat.set_state(1);
+            PUpdateSignInCatData::request catPush;
+            catPush.set_data(std::make_shared<SignInCatData>(cat));
+            call.Push<PUpdateSignInCatData>(catPush);
+        }
+
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.open_days() < 7 && (seven.end_time() <= 0 || call.now() < seven.end_time())) {
+            seven.set_open_days(std::min(7, seven.open_days() + days));
+            PushSevenDays(call, events);
+        }
     });
     setup.Handle<PGetActivityTotalRechargeData>([](const PGetActivityTotalRechargeData::request&, LocalServerCall& call) {
         PGetActivityTotalRechargeData::response rsp;
@@ -376,7 +461,9 @@ NORVANE_SERVER_MODULE(Events, setup) {
         }
         piece->set_state(1);
         rsp.set_result(0);
-        rsp.set_items(Pay(call, call.state().Get<EventsState>(), req.id() == kFinalPiece ? "lastPiece" : "piece"));
+        EventsState& events = call.state().Get<EventsState>();
+        rsp.set_items(req.id() == kFinalPiece ? Pay(call, events, "lastPiece")
+                                              : PayReward(call, events, RewardOf(events.pieceRewards, req.id())));
         PushInvitation(call, data);
         return rsp;
     });
@@ -388,6 +475,8 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
     using namespace SprotoType;
     using Norvane::LocalServerCall;
 
+    // Today's day is signed for free; an earlier one is made up for the price of the day's next
+    // make-up while make-ups are left today. Either pays the day's reward.
     setup.Handle<PGetSignInDailyReward>([](const PGetSignInDailyReward::request& req, LocalServerCall& call) {
         PGetSignInDailyReward::response rsp;
         EventsState& events = call.state().Get<EventsState>();
@@ -398,6 +487,29 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
             call.Fail(kAlreadySigned, "已签到");
             return rsp;
         }
+        const auto& days = events.signInDays[sign.activity_id()];
+        const auto row = std::find_if(days.begin(), days.end(), [&req](const auto& d) { return d.first == req.id(); });
+        const int dayOfMonth = row == days.end() ? 0 : static_cast<int>(row - days.begin()) + 1;
+        const bool makeUp = req.patch_signin() == 1;
+        if (dayOfMonth == 0 || (makeUp ? dayOfMonth >= sign.day_of_month() : dayOfMonth != sign.day_of_month())) {
+            call.Fail(kNotClaimable, "该日不可签到");
+            return rsp;
+        }
+        if (makeUp) {
+            const bool card = Norvane::HasMonthlyCard(call.state());
+            int most = 0;
+            const MakeUpPrice* price = nullptr;
+            for (const MakeUpPrice& p : events.makeUpPrices) {
+                if (p.monthlyCard == card) most = std::max(most, p.times);
+                if (!price && p.times == sign.today_patch_times() + 1) price = &p;
+            }
+            if (sign.today_patch_times() >= most || !price) {
+                call.Fail(kNoMakeUpLeft, "今日补签次数已用完");
+                return rsp;
+            }
+            if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price->price)) return rsp;
+            sign.set_today_patch_times(sign.today_patch_times() + 1);
+        }
         if (!day) {
             day = std::make_shared<SignInDailyData>();
             day->set_id(req.id());
@@ -405,10 +517,9 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         }
         day->set_state(1);
         sign.set_total_times(sign.total_times() + 1);
-        if (req.patch_signin() == 1) sign.set_today_patch_times(sign.today_patch_times() + 1);
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "signin"));
-        rsp.set_ext_items(Pay(call, events, "ext"));
+        rsp.set_items(PayReward(call, events, row->second));
+        rsp.set_ext_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
         PUpdateSignInData::request push;
         push.set_data(std::make_shared<SignInData>(sign));
         call.Push<PUpdateSignInData>(push);
@@ -427,7 +538,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         task->set_state(2);
         seven.set_score(seven.score() + 50);
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "task"));
+        rsp.set_items(PayReward(call, events, RewardOf(events.sevenTaskRewards, task->id())));
         rsp.set_score(seven.score());
         PUpdateSevenDaysTaskData::request taskPush;
         taskPush.set_data(One(task));
@@ -453,10 +564,11 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
             return rsp;
         }
         const int won = open.size() >= 3 ? open[2] : open.front();
-        (*seven.lottery_data())[static_cast<std::size_t>(won)]->set_state(1);
+        const auto& slot = (*seven.lottery_data())[static_cast<std::size_t>(won)];
+        slot->set_state(1);
         seven.set_score(seven.score() - seven.lottery_cost());
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "lottery"));
+        rsp.set_items(PayReward(call, events, slot->reward_id()));
         rsp.set_slot(won + 1);
         rsp.set_lottery_data(seven.lottery_data());
         rsp.set_score(seven.score());
@@ -472,9 +584,16 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
             call.Fail(kNotClaimable, "大奖不可领取");
             return rsp;
         }
+        // The chosen one of the four rewards of the box the screen offers.
+        const auto choices = Norvane::TableRewardItems(events.rewardRows, RewardOf(events.boxRewards, seven.item_id_1in4()));
+        if (static_cast<int>(choices->size()) < req.slot()) {
+            call.Fail(kNotClaimable, "大奖不可领取");
+            return rsp;
+        }
         seven.set_state_1in4(2);
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "final"));
+        rsp.set_items(Norvane::PayItems(
+            call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, (*choices)[static_cast<std::size_t>(req.slot() - 1)])));
         PushSevenDays(call, events);
         return rsp;
     });
@@ -490,7 +609,8 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         cat.set_got_days(cat.got_days() + 1);
         cat.set_state(0);
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "cat"));
+        const auto days = events.catRewards.find(cat.activity_id());
+        rsp.set_items(PayReward(call, events, days == events.catRewards.end() ? 0 : RewardOf(days->second, cat.got_days())));
         PUpdateSignInCatData::request push;
         push.set_data(std::make_shared<SignInCatData>(cat));
         call.Push<PUpdateSignInCatData>(push);

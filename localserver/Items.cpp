@@ -1,14 +1,21 @@
 // The local server's side of the bag: the package the client fetches after login (the shared
-// bag of the run, LocalServerState::items), and the item operations: a use spends the items
-// (an energy item at full energy is refused, below full it adds its energy; a resonance gift, an
-// item of type 1 and subtype 5 of the client's Item table, adds its effect_1 to its character's
-// resonance points, pushed as the character's record), a choose-one box pays the chosen reward,
-// and a piece composes into its result once enough are held. Every change comes back as the
-// item operations a real server sends.
+// bag of the run, LocalServerState::items), and the item operations: a use spends the items (an
+// energy item at full energy is refused, below full it pays its energy as a reward is paid; a
+// resonance gift adds its effect to its character's resonance points, pushed as the character's
+// record; the steps of the character's road map (the client's RPdiagram table) that the new
+// resonance reaches, and whose player level is reached, are announced with a road-map push, as no
+// claim announces them; the goals of that resonance are counted), a choose-one box pays the chosen
+// reward, and a piece composes into its result once enough are held. Every change comes back as
+// the item operations a real server sends. It also tells the pay rule which collection items are
+// held only once (OnceOnlyItems, PaidItems.h).
 //
-// Data: Items/rules.json: "compose" (piece, need, result item), "choose" (box, its four rewards
-// as item_id and count), "energy" (item, energy per use).
+// The rules are the rows of the client's Item table, which the bag shows: an energy item (type 1,
+// subtype 2) restores its effect_1 of energy a unit ("恢复30点体力"), a resonance gift (type 1,
+// subtype 5, of a character) adds its effect_1, a choose-one box (type 1, subtype 11) offers the
+// items of the Reward row its effect_1 names, one each slot, and a piece (type 2) composes
+// numCompose of itself into one resultCompose.
 #include "localserver/ClientTables.h"
+#include "localserver/GoalCounts.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -20,13 +27,14 @@
 #include "protocol/SprotoType/PGetPackage.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUpdateRoadMap.h"
 #include "protocol/SprotoType/PUseItem.h"
 #include "protocol/SprotoType/PUseItem1InN.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/ItemModel.h"
+#include "tables/RPdiagramModel.h"
 
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
@@ -42,6 +50,7 @@ using SprotoType::ItemDataOp;
 constexpr int kNoSuchItem = 40;
 constexpr int kCannotUse = 42;
 constexpr int kEnergyFull = 18;
+constexpr int kEnergy = 3;  // the item of energy
 
 struct Compose {
     int need = 0;
@@ -50,15 +59,43 @@ struct Compose {
 
 struct ItemsState {
     std::map<int, Compose> compose;                            // by piece
-    std::map<int, std::vector<std::pair<int, int>>> choose;    // box -> (item id, count) per slot
+    std::map<int, ItemList> choose;                            // box -> the reward of each slot
     std::map<int, int> energy;                                 // item -> energy per use
     std::map<int, std::pair<int, int>> resonance;              // gift -> (character, points per use)
+    std::vector<RPdiagram> roadMap;                            // the characters' road-map steps
 };
 
-// The resonance gifts of the client's Item table.
-void ReadResonanceGifts(LocalServerSetup& setup, ItemsState& rules) {
-    for (const Item& row : LoadClientTable<Item>(setup))
+// The rules of the client's Item table (see the top of the file).
+void ReadRules(LocalServerSetup& setup, ItemsState& rules) {
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    for (const Item& row : LoadClientTable<Item>(setup)) {
+        if (row.type == 1 && row.subtype == 2 && row.effect_1 > 0) rules.energy[row.id] = row.effect_1;
         if (row.type == 1 && row.subtype == 5 && row.chr > 0) rules.resonance[row.id] = {row.chr, row.effect_1};
+        if (row.type == 1 && row.subtype == 11) rules.choose[row.id] = TableRewardItems(rewards, row.effect_1);
+        if (row.type == 2 && row.numCompose > 0 && row.resultCompose > 0) rules.compose[row.id] = {row.numCompose, row.resultCompose};
+    }
+    rules.roadMap = LoadClientTable<RPdiagram>(setup);
+}
+
+// The collection items held at most once (OnceOnlyItems, PaidItems.h), from the client's tables.
+void ReadOnceOnlyItems(LocalServerSetup& setup) {
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    auto& conversions = setup.state().Get<OnceOnlyItems>().conversions;
+    for (const Item& row : LoadClientTable<Item>(setup))
+        if (row.type == 3 && row.resultDecompose > 0) conversions[row.id] = TableRewardItems(rewards, row.resultDecompose);
+}
+
+// Announces the character's road-map steps that a resonance rising from `from` to `to` reaches
+// (a step's player level, its Target, reached too).
+void AnnounceRoadMap(LocalServerCall& call, int chr, int from, int to) {
+    auto reached = std::make_shared<std::vector<std::int32_t>>();
+    const int level = call.state().player->level();
+    for (const RPdiagram& step : call.state().Get<ItemsState>().roadMap)
+        if (step.Chr == chr && step.RP > from && step.RP <= to && step.Target <= level) reached->push_back(step.id);
+    if (reached->empty()) return;
+    SprotoType::PUpdateRoadMap::request push;
+    push.set_data(reached);
+    call.Push<SprotoType::PUpdateRoadMap>(push);
 }
 
 // Adds the points to the character's resonance and pushes the character's record.
@@ -68,6 +105,7 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
     if (!characters) return;
     for (const auto& c : *characters) {
         if (!c || c->id() != chr) continue;
+        const int before = c->rp();
         c->set_rp(static_cast<std::int32_t>(std::min<long long>(c->rp() + points, 2000000000)));
         auto changed = std::make_shared<CharacterData>();
         changed->set_id(chr);
@@ -77,6 +115,8 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
         PUpdatePlayerData::request push;
         push.set_data(data);
         call.Push<PUpdatePlayerData>(push);
+        AnnounceRoadMap(call, chr, before, c->rp());
+        ReachGoal(call, GoalKind::Resonance, chr, c->rp());
         return;
     }
 }
@@ -102,63 +142,6 @@ void Spend(LocalServerState& state, const std::shared_ptr<ItemData>& entry, int 
 }
 
 
-// Reads Items/rules.json; false (with the reason given to the setup) when it does not read.
-bool LoadRules(LocalServerSetup& setup, ItemsState& rules) {
-    const std::string text = setup.LoadText("Items/rules.json");
-    if (text.empty()) return false;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    auto number = [](const nlohmann::json& o, const char* key, int& out) {
-        auto it = o.find(key);
-        if (it == o.end() || !it->is_number_integer()) return false;
-        out = it->get<int>();
-        return true;
-    };
-    auto list = [&doc](const char* key) -> const nlohmann::json* {
-        auto it = doc.find(key);
-        return it != doc.end() && it->is_array() ? &*it : nullptr;
-    };
-    if (!doc.is_object() || !list("compose") || !list("choose") || !list("energy")) {
-        setup.Fail("Items/rules.json: expected an object with the lists compose, choose and energy");
-        return false;
-    }
-    for (const auto& c : *list("compose")) {
-        int piece = 0;
-        Compose rule;
-        if (!c.is_object() || !number(c, "piece", piece) || !number(c, "need", rule.need) ||
-            !number(c, "result", rule.result) || rule.need < 1) {
-            setup.Fail("Items/rules.json: a compose rule needs piece, need (1 or more) and result");
-            return false;
-        }
-        rules.compose[piece] = rule;
-    }
-    for (const auto& c : *list("choose")) {
-        int box = 0;
-        auto rewards = c.is_object() ? c.find("rewards") : c.end();
-        if (!c.is_object() || !number(c, "box", box) || rewards == c.end() || !rewards->is_array()) {
-            setup.Fail("Items/rules.json: a choose rule needs box and rewards");
-            return false;
-        }
-        auto& slots = rules.choose[box];
-        for (const auto& r : *rewards) {
-            int id = 0, count = 0;
-            if (!r.is_object() || !number(r, "item_id", id) || !number(r, "count", count)) {
-                setup.Fail("Items/rules.json: a reward needs item_id and count");
-                return false;
-            }
-            slots.emplace_back(id, count);
-        }
-    }
-    for (const auto& e : *list("energy")) {
-        int item = 0, hp = 0;
-        if (!e.is_object() || !number(e, "item", item) || !number(e, "hp", hp)) {
-            setup.Fail("Items/rules.json: an energy rule needs item and hp");
-            return false;
-        }
-        rules.energy[item] = hp;
-    }
-    return true;
-}
-
 }  // namespace
 }  // namespace Norvane
 
@@ -167,8 +150,8 @@ NORVANE_SERVER_MODULE(Items, setup) {
     using Norvane::ItemsState;
     using Norvane::LocalServerCall;
 
-    if (!Norvane::LoadRules(setup, setup.state().Get<ItemsState>())) return;
-    Norvane::ReadResonanceGifts(setup, setup.state().Get<ItemsState>());
+    Norvane::ReadRules(setup, setup.state().Get<ItemsState>());
+    Norvane::ReadOnceOnlyItems(setup);
 
     setup.Handle<PGetPackage>([](const PGetPackage::request&, LocalServerCall& call) {
         PGetPackage::response rsp;
@@ -190,25 +173,17 @@ NORVANE_SERVER_MODULE(Items, setup) {
             return rsp;
         }
         const auto& energy = state.Get<ItemsState>().energy;
-        if (auto rule = energy.find(entry->item_id()); rule != energy.end()) {
-            PlayerData& player = *state.player;
-            if (player.cur_hp() >= player.max_hp()) {
-                call.Fail(Norvane::kEnergyFull, "energy is full");
-                return rsp;
-            }
-            const long long hp = std::min<long long>(player.max_hp(),
-                                                     player.cur_hp() + static_cast<long long>(rule->second) * req.count());
-            player.set_cur_hp(static_cast<std::int32_t>(hp));
-            auto changed = std::make_shared<PlayerData>();
-            changed->set_cur_hp(player.cur_hp());
-            PUpdatePlayerData::request push;
-            push.set_data(changed);
-            call.Push<PUpdatePlayerData>(push);
+        const auto restores = energy.find(entry->item_id());
+        if (restores != energy.end() && state.player->cur_hp() >= state.player->max_hp()) {
+            call.Fail(Norvane::kEnergyFull, "energy is full");
+            return rsp;
         }
         const auto& resonance = state.Get<ItemsState>().resonance;
         const auto gift = resonance.find(entry->item_id());
         auto ops = Norvane::NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
+        // What the item says it restores, paid as energy is (PaidItems.h).
+        if (restores != energy.end()) Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergy, restores->second), req.count());
         if (gift != resonance.end())
             Norvane::AddResonance(call, gift->second.first, static_cast<long long>(gift->second.second) * req.count());
         rsp.set_result(0);
@@ -230,7 +205,7 @@ NORVANE_SERVER_MODULE(Items, setup) {
             call.Fail(Norvane::kCannotUse, "not a choose-one box");
             return rsp;
         }
-        if (req.slot() < 1 || req.slot() > static_cast<int>(box->second.size())) {
+        if (req.slot() < 1 || req.slot() > static_cast<int>(box->second->size())) {
             call.Fail(Norvane::kCannotUse, "no such slot");
             return rsp;
         }
@@ -238,12 +213,10 @@ NORVANE_SERVER_MODULE(Items, setup) {
             call.Fail(Norvane::kNotEnough, "not enough items");
             return rsp;
         }
-        const auto [itemId, each] = box->second[static_cast<std::size_t>(req.slot() - 1)];
+        const auto& slot = (*box->second)[static_cast<std::size_t>(req.slot() - 1)];
         auto ops = Norvane::NewItemOps();
         Norvane::Spend(state, entry, req.count(), ops);
-        auto reward = std::make_shared<ItemData>();
-        reward->set_item_id(itemId);
-        reward->set_count(each);
+        auto reward = std::make_shared<ItemData>(*slot);
         rsp.set_result(0);
         // The chosen reward is paid: diamonds and gold into the balances, the rest with the box's
         // own item operations.

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MessageCipher.h"
+#include "engine/ProtectedStorage.h"
 #include "engine/Resources.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
@@ -49,6 +50,9 @@ std::shared_ptr<sproto::Record> FailedResponse(int tag, int result) {
     field->addInt(*response, result);
     return response;
 }
+
+// The result of a request no module handles: the ErrorCode table's "unknown error".
+constexpr int kNotHandled = 1;
 
 std::string ProtocolLabel(int tag) {
     const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
@@ -103,6 +107,10 @@ struct LocalGameServer::Impl {
     std::map<int, HandlerEntry> handlers;
     std::map<std::string, std::pair<std::string, LocalHttpHandler>> routes;
     std::vector<ModuleInfo> modules;
+    // The modules' parts in the turn of a day and the passing of time, in module order (set
+    // while the modules start; run with the state locked).
+    std::vector<std::pair<std::string, LocalDayTurn>> daily;
+    std::vector<std::pair<std::string, LocalTimeStep>> timed;
 
     // What arrived (any thread).
     mutable std::mutex receivedLock;
@@ -140,6 +148,7 @@ struct LocalGameServer::Impl {
         int result = 0;
         std::string errMsg;
         bool reply = true;
+        std::vector<std::pair<int, std::shared_ptr<sproto::Record>>> early;
         if (frame.tag == ServerFrames::kCipherTag) {
             c->cipher = Engine::MessageCipher::NewSessionCipher();
             auto rsp = std::make_shared<SprotoType::PGetCipher::response>();
@@ -147,8 +156,9 @@ struct LocalGameServer::Impl {
             rsp->set_cipher(std::string(c->cipher.begin(), c->cipher.end()));
             response = rsp;
         } else {
-            Answer(id, frame, response, result, errMsg, reply);
+            Answer(id, frame, response, result, errMsg, reply, early);
         }
+        for (auto& [tag, record] : early) WritePush(id, *c, tag, *record);
         if (!reply || !frame.session) return;
         std::vector<std::uint8_t> packet;
         {
@@ -174,18 +184,21 @@ struct LocalGameServer::Impl {
     }
 
     void Answer(int connection, const ClientFrame& frame, std::shared_ptr<sproto::Record>& response,
-                int& result, std::string& errMsg, bool& reply) {
+                int& result, std::string& errMsg, bool& reply,
+                std::vector<std::pair<int, std::shared_ptr<sproto::Record>>>& early) {
         const sproto::ProtocolEntry* entry = Protocol::Instance().find(frame.tag);
         if (!entry) {
             Engine::Log::Warn("local server: a request of unknown tag {}; the header alone is the reply", frame.tag);
             return;
         }
-        auto defaultReply = [&] {
-            if (entry->response) response = entry->response();
+        // A request nothing acted on is refused, so that no caller takes it for one that succeeded.
+        auto refuse = [&](const char* why) {
+            result = kNotHandled;
+            errMsg = why;
         };
         if (entry->request && !frame.record) {
-            Engine::Log::Warn("local server: the request {} does not decode; sent the default reply", ProtocolLabel(frame.tag));
-            return defaultReply();
+            Engine::Log::Warn("local server: the request {} does not decode; refused it", ProtocolLabel(frame.tag));
+            return refuse("the request does not decode");
         }
         LocalServerHandler handler;
         {
@@ -193,27 +206,28 @@ struct LocalGameServer::Impl {
             if (auto it = handlers.find(frame.tag); it != handlers.end()) handler = it->second.fn;
         }
         if (!handler) {
-            Engine::Log::Warn("local server: no handler for {}; sent the default reply", ProtocolLabel(frame.tag));
-            return defaultReply();
+            Engine::Log::Warn("local server: no handler for {}; refused it", ProtocolLabel(frame.tag));
+            return refuse("not handled by this server");
         }
-        LocalServerCall call(owner, *owner.state_, connection, frame.tag);
         try {
             std::lock_guard lock(owner.stateLock_);
+            LocalServerCall call(owner, *owner.state_, connection, frame.tag);
             const SavedAfter saved{owner};
+            owner.CatchUp(call);
             response = handler(frame.record.get(), call);
+            reply = call.replies();
+            result = call.result();
+            errMsg = call.errMsg();
+            early = call.early();
         } catch (const std::exception& e) {
-            Engine::Log::Error("local server: the handler of {} failed: {}; sent the default reply",
-                               ProtocolLabel(frame.tag), e.what());
+            Engine::Log::Error("local server: the handler of {} failed: {}; refused it", ProtocolLabel(frame.tag), e.what());
             response.reset();
-            return defaultReply();
+            return refuse("the handler failed");
         } catch (...) {
-            Engine::Log::Error("local server: the handler of {} failed; sent the default reply", ProtocolLabel(frame.tag));
+            Engine::Log::Error("local server: the handler of {} failed; refused it", ProtocolLabel(frame.tag));
             response.reset();
-            return defaultReply();
+            return refuse("the handler failed");
         }
-        reply = call.replies();
-        result = call.result();
-        errMsg = call.errMsg();
     }
 
     void Push(int connection, int tag, std::shared_ptr<sproto::Record> record) {
@@ -230,15 +244,29 @@ struct LocalGameServer::Impl {
             }
             for (auto& [id, c] : connections) {
                 if (connection >= 0 && id != connection) continue;
-                auto out = ServerFrames::Frame(packet, c.enciphered ? std::span<const std::uint8_t>(c.cipher)
-                                                                    : std::span<const std::uint8_t>());
-                if (out.empty()) {
-                    Engine::Log::Error("local server: the push {} does not fit in a frame", ProtocolLabel(tag));
-                    continue;
-                }
-                frames.Write(id, std::move(out));
+                WritePacket(id, c, tag, packet);
             }
         });
+    }
+
+    // A push written now, on the server's thread (one that goes ahead of a reply).
+    void WritePush(int id, const Connection& c, int tag, const sproto::Record& record) {
+        std::vector<std::uint8_t> packet;
+        {
+            std::lock_guard lock(owner.stateLock_);
+            packet = ServerFrames::Packet(tag, std::nullopt, &record);
+        }
+        WritePacket(id, c, tag, packet);
+    }
+
+    void WritePacket(int id, const Connection& c, int tag, const std::vector<std::uint8_t>& packet) {
+        auto out = ServerFrames::Frame(packet, c.enciphered ? std::span<const std::uint8_t>(c.cipher)
+                                                            : std::span<const std::uint8_t>());
+        if (out.empty()) {
+            Engine::Log::Error("local server: the push {} does not fit in a frame", ProtocolLabel(tag));
+            return;
+        }
+        frames.Write(id, std::move(out));
     }
 
     // ---- web service ----
@@ -280,11 +308,19 @@ struct LocalGameServer::Impl {
 // ---- the call ----
 
 LocalServerCall::LocalServerCall(LocalGameServer& server, LocalServerState& state, int connection, int tag)
-    : server_(server), state_(state), connection_(connection), tag_(tag) {}
+    : server_(server), state_(state), connection_(connection), tag_(tag), now_(server.clock().Now()) {}
 
 int LocalServerCall::gamePort() const { return server_.gamePort(); }
 
+std::int64_t LocalServerCall::today() const { return ServerClock::DayOf(now_); }
+
+void LocalServerCall::MoveTimeTo(std::int64_t seconds) {
+    now_ = server_.clock().NotBefore(seconds);
+    server_.CatchUp(*this);
+}
+
 void LocalServerCall::PushRecord(int tag, std::shared_ptr<sproto::Record> record) {
+    if (quiet_) return;
     server_.PushTo(connection_, tag, std::move(record));
 }
 
@@ -333,6 +369,18 @@ void LocalServerSetup::Http(std::string path, LocalHttpHandler handler) {
     impl.routes[std::move(path)] = {module_, std::move(handler)};
 }
 
+std::int64_t LocalServerSetup::now() const { return server_.clock().Now(); }
+
+void LocalServerSetup::EveryDay(LocalDayTurn fn) {
+    std::lock_guard g(server_.impl_->handlersLock);
+    server_.impl_->daily.emplace_back(module_, std::move(fn));
+}
+
+void LocalServerSetup::AsTimeGoes(LocalTimeStep fn) {
+    std::lock_guard g(server_.impl_->handlersLock);
+    server_.impl_->timed.emplace_back(module_, std::move(fn));
+}
+
 std::string LocalServerSetup::LoadText(std::string_view file) {
     std::string text;
     if (!server_.LoadFile(module_, file, text)) return {};
@@ -343,6 +391,19 @@ std::string LocalServerSetup::LoadTableText(std::string_view container) {
     std::string text;
     if (!server_.LoadTableFile(module_, container, text)) return {};
     return text;
+}
+
+std::string LocalServerSetup::LoadClientContent(std::string_view path) {
+    if (!Engine::Resources::IsSafeRelativePath(path)) {
+        server_.SetupFailed("the content path \"" + std::string(path) + "\" of " + module_ + " is refused");
+        return {};
+    }
+    std::filesystem::path tables(server_.tableFolder());
+    if (!tables.has_filename()) tables = tables.parent_path();  // "content/Data/Table/"
+    std::ifstream in(tables.parent_path().parent_path() / std::string(path), std::ios::binary);
+    std::ostringstream buffer;
+    if (in) buffer << in.rdbuf();
+    return buffer.str();
 }
 
 void LocalServerSetup::Fail(const std::string& reason) { server_.SetupFailed(module_ + ": " + reason); }
@@ -373,6 +434,7 @@ LocalGameServer::LocalGameServer(Options options)
       storeFile_(std::move(options.storeFile)),
       tableFolder_(std::move(options.tableFolder)),
       noticeUrl_(std::move(options.noticeUrl)),
+      keyFile_(std::move(options.keyFile)),
       state_(std::make_unique<LocalServerState>()),
       impl_(std::make_unique<Impl>(*this)) {}
 
@@ -440,6 +502,8 @@ bool LocalGameServer::Start() {
         impl_->handlers.clear();
         impl_->routes.clear();
         impl_->modules.clear();
+        impl_->daily.clear();
+        impl_->timed.clear();
     }
 
     // The player and the bag, then every module in name order.
@@ -473,12 +537,24 @@ bool LocalGameServer::Start() {
     }
     if (!failure_.empty()) return false;
     {
-        // What the player did in earlier runs, over the sample state.
+        // What the player did in earlier runs, over the sample state. A store that cannot be
+        // written would lose all that is played from here on: no start then.
         std::lock_guard lock(stateLock_);
         if (!storeFile_.empty()) {
-            store_ = std::make_unique<LocalServerStore>(storeFile_);
-            store_->Load(*state_);
+            namespace fs = std::filesystem;
+            std::string keyFile = keyFile_;
+            if (keyFile.empty())
+                keyFile = (fs::path(storeFile_).parent_path() / Engine::ProtectedStorage::kKeyFileName).string();
+            store_ = std::make_unique<LocalServerStore>(storeFile_, Engine::ProtectedStorage::LoadOrCreateKeyFile(keyFile));
+            std::string why;
+            if (!store_->Open(&why) || !store_->Load(*state_, clock_, &why)) {
+                store_.reset();
+                SetupFailed("cannot keep the player in " + storeFile_ + ": " + why);
+                return false;
+            }
         }
+        // A new player's first day is today's; no turn is due for it.
+        if (state_->day <= 0) state_->day = ServerClock::DayOf(clock_.Now());
         state_->ClearTouched();
     }
 
@@ -530,9 +606,40 @@ void LocalGameServer::SaveState() {
         return;
     }
     try {
-        store_->Save(*state_);
+        store_->Save(*state_, clock_.Now());
     } catch (const std::exception& e) {
         Engine::Log::Error("local server: the state could not be stored in {}: {}", storeFile_, e.what());
+    }
+}
+
+void LocalGameServer::CatchUp(LocalServerCall& call) {
+    // The login is followed by the client's fetches of everything, which carry what time changed;
+    // a push before them would only be dropped by the client.
+    struct Quiet {
+        LocalServerCall& call;
+        bool was;
+        ~Quiet() { call.quiet_ = was; }
+    } quiet{call, call.quiet_};
+    if (call.tag() == Protocol::PLogin::Tag) call.quiet_ = true;
+    const std::int64_t today = call.today();
+    if (today > state_->day) {
+        const std::int64_t passed = today - state_->day;
+        const int days = passed > 36500 ? 36500 : static_cast<int>(passed);
+        state_->day = today;
+        for (const auto& [module, turn] : impl_->daily) {
+            try {
+                turn(call, days);
+            } catch (const std::exception& e) {
+                Engine::Log::Error("local server: the day's turn of {} failed: {}", module, e.what());
+            }
+        }
+    }
+    for (const auto& [module, step] : impl_->timed) {
+        try {
+            step(call);
+        } catch (const std::exception& e) {
+            Engine::Log::Error("local server: the timed state of {} failed: {}", module, e.what());
+        }
     }
 }
 

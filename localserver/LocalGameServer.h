@@ -6,7 +6,9 @@
 // (LocalServerState) and answers with the handlers of its modules, one per feature
 // (localserver/<Feature>.cpp, see ServerModule.h), from sample data under the server's data
 // folder (content/Server/ by default). Given a store file, it keeps that state for the player
-// between runs (LocalServerStore.h).
+// between runs (LocalServerStore.h). Its time is its clock (ServerClock.h): the wall clock, or
+// the game's clock once it is told to follow one (clock().Follow), as the program and the tests
+// do when they own the client's clock.
 //
 //   LocalGameServer server;
 //   if (!server.Start()) return;                 // a module's data is broken, or no port
@@ -18,6 +20,7 @@
 // The cipher request is answered here with a fresh session cipher per connection; every other
 // request goes to its module's handler. The server runs on threads of its own; its handlers run
 // one at a time.
+#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 #include "protocol/ServerFrames.h"
 
@@ -46,8 +49,13 @@ public:
         // The sample data; empty: "Server" in the application's content folder.
         std::string dataFolder;
         // The player's store (a SQLite file, LocalServerStore.h): read at the start, written
-        // after every request. Empty: the state lives for the run only.
+        // after every request. Empty: the state lives for the run only. A store that cannot be
+        // written stops the start.
         std::string storeFile;
+        // The device key file that seals the player's secrets in the store (the login's
+        // authorisation code; engine/ProtectedStorage.h); empty: "device.key" beside the store
+        // file, the key of the program's own protected store.
+        std::string keyFile;
         // The client's tables that some rules read (ClientTables.h); empty: Data/Table of the
         // content folder the data folder is in (<dataFolder>/../Data/Table).
         std::string tableFolder;
@@ -61,8 +69,9 @@ public:
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;
 
-    // Loads the sample data, sets up every module and listens. False (the reason logged and in
-    // failure()) when the data is broken, two modules claim one protocol or no port is free.
+    // Loads the sample data, sets up every module, reads the store and listens. False (the
+    // reason logged and in failure()) when the data is broken, two modules claim one protocol,
+    // the store cannot be opened for writing or no port is free.
     bool Start();
     void Stop();
     bool running() const;
@@ -79,6 +88,10 @@ public:
     const std::string& storeFile() const { return storeFile_; }
     const std::string& tableFolder() const { return tableFolder_; }
     const std::string& noticeUrl() const { return noticeUrl_; }
+
+    // The server's time (ServerClock.h). It lives as long as the server, across Stop and Start.
+    ServerClock& clock() { return clock_; }
+    const ServerClock& clock() const { return clock_; }
 
     // The modules that were set up, by name, and the protocols each answers.
     struct ModuleInfo {
@@ -144,6 +157,8 @@ private:
     std::shared_ptr<const sproto::Record> LastRecord(int tag) const;
     // Writes what the last request or WithState changed to the store (state locked).
     void SaveState();
+    // Turns the days that passed and moves the timed state up to the call's time (state locked).
+    void CatchUp(LocalServerCall& call);
     bool LoadFile(std::string_view module, std::string_view file, std::string& text);
     bool LoadTableFile(std::string_view module, std::string_view container, std::string& text);
     void SetupFailed(const std::string& reason);
@@ -152,7 +167,9 @@ private:
     std::string storeFile_;
     std::string tableFolder_;
     std::string noticeUrl_;
+    std::string keyFile_;
     std::string failure_;
+    ServerClock clock_;
     mutable std::mutex stateLock_;
     std::unique_ptr<LocalServerState> state_;
     std::unique_ptr<LocalServerStore> store_;

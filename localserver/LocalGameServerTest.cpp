@@ -1,5 +1,7 @@
 #include "localserver/LocalGameServer.h"
 
+#include "localserver/RawClientTestSupport.h"
+
 #include "engine/Log.h"
 #include "engine/MessageCipher.h"
 #include "localserver/LocalServerState.h"
@@ -68,74 +70,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kShippedData = std::string(NORVANE_CONTENT_DIR) + "/Server";
-
-// A client of the game protocol with blocking reads (bounded by a receive time-out).
-class RawClient {
-public:
-    struct Packet {
-        SprotoType::package header;
-        std::shared_ptr<sproto::Record> record;
-        bool enciphered = false;
-    };
-
-    explicit RawClient(int port) {
-        socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
-        timeval tv{5, 0};
-        setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    }
-
-    void Send(int tag, std::int64_t session, const sproto::Record* record, bool encipher = false) {
-        SprotoType::Package h;
-        h.set_type(tag);
-        h.set_session(session);
-        sproto::Stream plain, packed;
-        h.encode(plain);
-        if (record) record->encode(plain);
-        sproto::pack(plain.data(), plain.size(), packed);
-        std::vector<std::uint8_t> body(packed.data(), packed.data() + packed.size());
-        std::uint8_t flag = '0';
-        if (encipher) {
-            body = *Engine::MessageCipher(cipher).EncryptForServer(body);
-            flag = '1';
-        }
-        asio::write(socket_, asio::buffer(ServerFrames::RawFrame(flag, body)));
-        tags_[session] = tag;
-    }
-
-    // The next frame; a push is decoded as its request, a reply as the response of the request
-    // sent under its session.
-    std::optional<Packet> Read() {
-        std::uint8_t head[2];
-        asio::error_code ec;
-        asio::read(socket_, asio::buffer(head), ec);
-        if (ec) return std::nullopt;
-        std::vector<std::uint8_t> body(std::size_t(head[0]) << 8 | head[1]);
-        asio::read(socket_, asio::buffer(body), ec);
-        if (ec) return std::nullopt;
-        Packet p;
-        std::vector<std::uint8_t> packed(body.begin() + 1, body.end());
-        if (body[0] == '1') {
-            p.enciphered = true;
-            packed = *Engine::MessageCipher(cipher).DecryptFromServer(packed);
-        }
-        sproto::Stream plain;
-        EXPECT_TRUE(sproto::unpack(packed.data(), packed.size(), plain).ok());
-        auto st = p.header.decodeAt(plain.data(), plain.size());
-        EXPECT_TRUE(st.ok());
-        if (p.header.HasType())
-            p.record = Protocol::Instance().decodeRequest(p.header.type(), plain.data(), plain.size(), st.offset);
-        else
-            p.record = Protocol::Instance().decodeResponse(tags_[p.header.session()], plain.data(), plain.size(), st.offset);
-        return p;
-    }
-
-    std::vector<std::uint8_t> cipher;
-
-private:
-    asio::io_context io_;
-    asio::ip::tcp::socket socket_{io_};
-    std::map<std::int64_t, int> tags_;
-};
 
 SprotoType::PTestServerNoticeData::request Notice(const char* content) {
     SprotoType::PTestServerNoticeData::request r;
@@ -222,7 +156,7 @@ TEST_F(LocalGameServerTest, AModuleAddedInATestRegistersItsProtocolAndAnswersFro
     EXPECT_EQ(ResultOf(*restored), 6) << "the module's handler again, counting on";
 }
 
-TEST_F(LocalGameServerTest, ARequestWithoutHandlerGetsTheDefaultReplyAndOneWarningNamingIt) {
+TEST_F(LocalGameServerTest, ARequestWithoutHandlerIsRefusedWithOneWarningNamingIt) {
     ASSERT_TRUE(server.Start()) << server.failure();
     server.SetHandler(Protocol::PTestServerNoticeData::Tag, nullptr);
     RawClient client(server.gamePort());
@@ -230,8 +164,23 @@ TEST_F(LocalGameServerTest, ARequestWithoutHandlerGetsTheDefaultReplyAndOneWarni
     client.Send(Protocol::PTestServerNoticeData::Tag, 1, &a);
     auto reply = client.Read();
     ASSERT_TRUE(reply && reply->record);
-    EXPECT_FALSE(reply->header.HasResult());
-    EXPECT_FALSE(static_cast<const SprotoType::PTestServerNoticeData::response&>(*reply->record).HasResult());
+    // A refusal, in the header and the record, so that no caller reports a success.
+    EXPECT_EQ(reply->header.result(), 1);
+    EXPECT_EQ(ResultOf(*reply), 1);
+    // So are the testers' commands the shipped modules leave unanswered, which the GM screen
+    // would report as done ("执行成功"): activate the seven days, add to its open days, emit a
+    // server event the server has no rule for, the dandelion tests, delete an event's data.
+    std::int64_t session = 100;
+    for (int tag : {27005, 27007, 27008, 30003, 30004, 25006}) {
+        SCOPED_TRACE(tag);
+        const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
+        ASSERT_TRUE(entry && entry->request);
+        const auto request = entry->request();
+        client.Send(tag, ++session, request.get());
+        const auto answer = client.Read();
+        ASSERT_TRUE(answer);
+        EXPECT_NE(answer->header.result(), 0);
+    }
     // A tag the protocol does not have: the header alone.
     client.Send(64999, 2, nullptr);
     auto unknown = client.Read();

@@ -14,6 +14,8 @@
 // LocalGameServer::WithState.
 #include "sproto/Types.h"
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +40,9 @@ public:
     std::shared_ptr<SprotoType::PlayerData> player;
     // The bag: never null.
     sproto::RecordList<SprotoType::ItemData> items;
+    // The day of the server's zone (ServerClock::DayOf) whose turn the modules last ran; 0 until
+    // the server has started.
+    std::int64_t day = 0;
 
     // A feature's own state, default-constructed on first use and kept for the run.
     template <class T>
@@ -45,6 +50,15 @@ public:
         const std::type_index type(typeid(T));
         touched_.insert(type);
         std::shared_ptr<void>& slot = features_[type];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    // The same without marking it used, for a look that changes nothing (a state about to be
+    // changed is taken with Get, so that it is stored).
+    template <class T>
+    T& Peek() {
+        std::shared_ptr<void>& slot = features_[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }

@@ -1,7 +1,8 @@
 // The local server keeps its player in a store between runs: what a run answered is there after a
 // restart (orders and their transaction ids among it), every module's kept state reads back as it
-// was written, and a stored document that does not read leaves the sample state. Also the web
-// side of a download resumed against the server.
+// was written, a stored document that does not read leaves the sample state and is kept aside,
+// the authorisation code is sealed, and a store that cannot be written stops the start. Also the
+// web side of a download resumed against the server.
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
@@ -26,7 +27,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -149,6 +155,114 @@ TEST_F(LocalServerStoreTest, AStoredDocumentThatDoesNotReadLeavesThatPartAsTheSa
         ASSERT_TRUE(mails && !mails->empty());
         EXPECT_EQ((*mails)[0]->mail_id(), c.readsMail ? 7 : 1);
         EXPECT_EQ(world.LogContains("the stored state of Mail does not read"), !c.readsMail);
+    }
+}
+
+TEST_F(LocalServerStoreTest, AStoredTextThatDoesNotReadIsKeptAsideBeforeAnythingReplacesIt) {
+    struct Case {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"player", "{\"nick_name\": \"Mira\", \"diamond\": \"lots\""},
+        {"bag", "[{\"item_id\": 1, \"count\": \"some\"}]"},
+        {"module/Mail", "{mails: oops"},
+        {"clock", "yesterday"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::filesystem::remove(file);
+        {
+            Engine::PreferencesStore store(file);
+            ASSERT_TRUE(store.SetString(c.key, c.text));
+        }
+        world.ClearLogs();
+        {
+            auto server = Started();
+            AskDirectly<PGetMail>(*server, {});  // a request: everything is written out
+        }
+        Engine::PreferencesStore store(file);
+        EXPECT_NE(store.GetString(c.key), c.text) << "the sample's part took its place";
+        EXPECT_TRUE(world.LogContains("it is kept as \"unreadable/" + std::string(c.key) + "/"));
+        // The text is under its aside key exactly as it was.
+        bool kept = false;
+        for (const auto& line : world.Logs()) {
+            const auto at = line.text.find("\"unreadable/");
+            if (at == std::string::npos) continue;
+            const auto key = line.text.substr(at + 1, line.text.find('"', at + 1) - at - 1);
+            kept = store.GetString(key) == c.text;
+        }
+        EXPECT_TRUE(kept);
+    }
+}
+
+TEST_F(LocalServerStoreTest, TheAuthorisationCodeIsSealedInTheStoreAndReadBack) {
+    const std::string code = "local-0123456789abcdef0123456789abcdef";
+    {
+        auto server = Started();
+        server->WithState([&](LocalServerState& s) { s.player->set_auth_code(code); });
+    }
+    // Nowhere in the files of the folder (database and journals) does the code stand in the clear.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(code), std::string::npos) << entry.path();
+        EXPECT_EQ(bytes.find("auth_code\": \"local-"), std::string::npos) << entry.path();
+    }
+    auto server = Started();
+    EXPECT_EQ(server->WithState([](LocalServerState& s) { return s.player->auth_code(); }), code);
+
+    // Sealed under the device key: with another key file it does not open, and is not guessed.
+    server->Stop();
+    LocalGameServer other(LocalGameServer::Options{kShippedData, file});
+    std::filesystem::rename(folder.path() / "device.key", folder.path() / "device.key.old");
+    ASSERT_TRUE(other.Start()) << other.failure();
+    EXPECT_EQ(other.WithState([](LocalServerState& s) { return s.player->auth_code(); }), "");
+    EXPECT_TRUE(world.LogContains("the stored authorisation code does not decipher"));
+}
+
+TEST_F(LocalServerStoreTest, AStoreThatCannotBeWrittenStopsTheStartWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> make;  // the store file to give the server
+    } cases[] = {
+        {"its folder is a file",
+         [&] {
+             testkit::WriteFile(folder.path() / "data", "not a folder");
+             return (folder.path() / "data" / LocalServerStore::kFileName).string();
+         }},
+        {"its journal cannot be made",
+         [&] {
+             {
+                 auto written = Started();
+                 written->WithState([](LocalServerState& s) { s.player->set_diamond(1500); });
+             }
+             std::filesystem::remove(file + "-wal");
+             std::filesystem::create_directory(file + "-wal");
+             return file;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string store = c.make();
+        LocalGameServer server(LocalGameServer::Options{kShippedData, store});
+        EXPECT_FALSE(server.Start()) << "a start whose play could not be kept";
+        EXPECT_FALSE(server.running());
+        EXPECT_NE(server.failure().find("cannot keep the player in " + store), std::string::npos) << server.failure();
+    }
+    // A folder the program may not write (this needs a user whom permissions bind).
+    if (::geteuid() != 0) {
+        std::filesystem::remove_all(folder.path() / "locked");
+        std::filesystem::create_directory(folder.path() / "locked");
+        const std::string locked = (folder.path() / "locked" / LocalServerStore::kFileName).string();
+        {
+            LocalGameServer writer(LocalGameServer::Options{kShippedData, locked});
+            ASSERT_TRUE(writer.Start()) << writer.failure();
+        }
+        std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        LocalGameServer server(LocalGameServer::Options{kShippedData, locked});
+        EXPECT_FALSE(server.Start());
+        std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::owner_all);
     }
 }
 

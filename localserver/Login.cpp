@@ -19,7 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ctime>
 #include <string>
 
 namespace Norvane {
@@ -86,10 +85,10 @@ NORVANE_SERVER_MODULE(Login, setup) {
         rsp.set_result(0);
         return rsp;
     });
-    setup.Handle<PHeartbeatReq>([](const PHeartbeatReq::request&, LocalServerCall&) {
+    setup.Handle<PHeartbeatReq>([](const PHeartbeatReq::request&, LocalServerCall& call) {
         PHeartbeatReq::response rsp;
         rsp.set_result(0);
-        rsp.set_time(static_cast<std::int32_t>(std::time(nullptr)));
+        rsp.set_time(static_cast<std::int32_t>(call.now()));
         return rsp;
     });
     setup.Handle<PReceivedAllLoginData>([](const PReceivedAllLoginData::request&, LocalServerCall&) {

@@ -7,9 +7,13 @@
 // decomposition when the player has it already, then the idle record), the purchase of a lottery
 // item (10008: for the price of its goods in the client's Goods table, the goods named by the
 // constant 6010 + the item's type, as the lottery's boxes show it) and the history (10019). A
-// chip, enhancer or accelerator the player lacks is refused with the "not enough" result. The classic draw: the counters
-// (10006) and the draw (10001: the rules' items, a card the player has already turned into its
-// decomposition).
+// chip, enhancer or accelerator the player lacks is refused with the "not enough" result. The
+// classic draw: the counters (10006) and the draw (10001) of one or ten, which costs what the
+// pool's row of the client's LotteryInfo table shows (singleCost or tenCost of its moneyType),
+// takes one of the day's draws of its kind (single_times or ten_times, refused at 0), counts
+// down the guarantee (guarantee_cd, from guaranteeTimes again once it has run out), pushes the
+// pool's counters and pays the rules' items. A card drawn becomes the player's (StoryCards.h); a
+// card the player owns already, here as in the timed lottery, turns into its decomposition.
 //
 // Data: Lottery/record.json (the lottery record at the start), Lottery/history.json (the
 // history), Lottery/times.json (the classic draw's counters) and Lottery/rules.json (the item of
@@ -18,7 +22,9 @@
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
+#include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/CardLotteryData.h"
 #include "protocol/SprotoType/CardLotteryHistoryData.h"
@@ -37,11 +43,11 @@
 #include "protocol/SprotoType/PStartCardLottery.h"
 #include "protocol/SprotoType/PUpdateCardLotteryData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
+#include "protocol/SprotoType/PUpdateLotteryTimesData.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -58,6 +64,8 @@ using Items = std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>;
 
 // Error codes answered (rows of the error table): an unknown request.
 constexpr int kRefused = 1;
+// A classic draw when the day's draws of its kind are used up (answered with its text).
+constexpr int kNoDrawLeft = 10001;
 // The constants of the prices the screens show: the goods of each lottery item (6010 + type)
 // and a tag refresh in diamonds.
 constexpr int kItemGoodsConstant = 6010;
@@ -74,6 +82,14 @@ struct Reward {
     std::vector<std::pair<int, int>> owned;  // what it turns into when the player has it
 };
 
+// A pool of the classic draw (LotteryInfo row).
+struct Pool {
+    Norvane::BalanceKind balance = Norvane::BalanceKind::Diamond;
+    int single = 0;  // the price of one draw
+    int ten = 0;     // of ten
+    int guarantee = 0;
+};
+
 struct LotteryState {
     std::shared_ptr<CardLotteryData> record;
     sproto::RecordList<SprotoType::CardLotteryHistoryData> history;
@@ -84,12 +100,26 @@ struct LotteryState {
     std::size_t nextOffer = 0;
     std::vector<Reward> rewards;
     std::size_t nextReward = 0;
-    std::set<int> given;  // card items handed out
     std::vector<int> drawItems;
     std::vector<std::pair<int, int>> drawDecompose;
     std::map<int, Price> itemPrice;  // lottery item type -> its goods' price
     int refreshPrice = 0;
+    std::map<int, Pool> pools;  // classic draw pool -> its row
 };
+
+// The classic draw's pools as the client's LotteryInfo table shows them.
+void ReadPools(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
+    for (const auto& row : Norvane::ClientTableRows(setup, "LotteryInfoTable")) {
+        const int money = row.value("moneyType", 0);
+        if (money < 1 || money > 3) {
+            setup.Fail("the pool " + std::to_string(row.value("id", 0)) + " of LotteryInfoTable has no price type");
+            continue;
+        }
+        lottery.pools[row.value("id", 0)] = {static_cast<Norvane::BalanceKind>(money), row.value("singleCost", 0),
+                                             row.value("tenCost", 0), row.value("guaranteeTimes", 0)};
+    }
+}
+
 
 // The prices of the client's tables: the goods of each lottery item and the tag refresh.
 void ReadPrices(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
@@ -125,7 +155,17 @@ void PayPairs(Norvane::LocalServerCall& call, const std::vector<std::pair<int, i
     list->insert(list->end(), paid->begin(), paid->end());
 }
 
-std::int32_t Now() { return static_cast<std::int32_t>(std::time(nullptr)); }
+// A drawn item paid: a card the player owns already as its decomposition, anything else as
+// itself (a card the player does not own becomes the player's).
+void PayDrawn(Norvane::LocalServerCall& call, int item, const std::vector<std::pair<int, int>>& owned, Items& decomposed, Ops& ops) {
+    if (call.state().Get<Norvane::StoryCards>().Owns(item)) {
+        PayPairs(call, owned, decomposed, ops);
+        return;
+    }
+    Norvane::PayItems(call, Norvane::ItemsOf(item, 1), 1, &ops);
+}
+
+std::int32_t Now(const Norvane::LocalServerCall& call) { return static_cast<std::int32_t>(call.now()); }
 
 Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
 
@@ -205,9 +245,9 @@ bool LoadRules(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
 }
 
 // A dig whose end has passed is finished.
-void FinishDue(LotteryState& lottery) {
+void FinishDue(const Norvane::LocalServerCall& call, LotteryState& lottery) {
     auto& r = *lottery.record;
-    if (r.state() == 2 && Now() >= r.lottery_cd()) r.set_state(3);
+    if (r.state() == 2 && Now(call) >= r.lottery_cd()) r.set_state(3);
 }
 
 }  // namespace
@@ -221,14 +261,33 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
     lottery.times = setup.LoadList<LotteryTimesData>("Lottery/times.json");
     if (!LoadRules(setup, lottery)) return;
     ReadPrices(setup, lottery);
+    ReadPools(setup, lottery);
+
+    // A day's allowance, which every day starts with: the tag refreshes and the classic draw's
+    // draws of the sample record.
+    std::map<int, std::pair<int, int>> dailyDraws;  // lottery type -> single and ten draws
+    for (const auto& t : *lottery.times) dailyDraws[t->lottery_type()] = {t->single_times(), t->ten_times()};
+    setup.EveryDay([refreshes = lottery.record->left_refresh_count(), dailyDraws](LocalServerCall& call, int) {
+        LotteryState& l = call.state().Get<LotteryState>();
+        l.record->set_left_refresh_count(refreshes);
+        for (auto& held : *l.times)
+            if (auto it = dailyDraws.find(held->lottery_type()); it != dailyDraws.end()) {
+                held->set_single_times(it->second.first);
+                held->set_ten_times(it->second.second);
+            }
+        PushRecord(call, l);
+        SprotoType::PUpdateLotteryTimesData::request times;
+        times.set_data(l.times);
+        call.Push<SprotoType::PUpdateLotteryTimesData>(times);
+    });
     setup.Keep<LotteryState>([](Norvane::KeptFields& kept, LotteryState& s) {
         kept("record", s.record)("history", s.history)("times", s.times)("next_offer", s.nextOffer);
-        kept("next_reward", s.nextReward)("given", s.given);
+        kept("next_reward", s.nextReward);
     });
 
     setup.Handle<PCanCardLottery>([](const PCanCardLottery::request&, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
-        FinishDue(l);
+        FinishDue(call, l);
         PCanCardLottery::response rsp;
         rsp.set_result(0);
         rsp.set_data(std::make_shared<CardLotteryData>(*l.record));
@@ -245,11 +304,11 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         }
         Ops ops = NewOps();
         if (req.use_item() == 0) {
-            if (Now() < r.next_free_dt()) {
+            if (Now(call) < r.next_free_dt()) {
                 call.Fail(kRefused, "the free dig is not due");
                 return rsp;
             }
-            r.set_next_free_dt(Now() + l.freeWait);
+            r.set_next_free_dt(Now(call) + l.freeWait);
         } else if (!Norvane::TakeItems(call, l.itemOfType[1], 1, &ops)) {
             return rsp;
         }
@@ -301,8 +360,8 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         r.set_select3(n > 2 ? (*tags)[2] : 0);
         r.set_is_special(req.is_special());
         r.set_is_event(req.is_event());
-        r.set_lottery_start_dt(Now());
-        r.set_lottery_cd(Now() + req.lottery_time());
+        r.set_lottery_start_dt(Now(call));
+        r.set_lottery_cd(Now(call) + req.lottery_time());
         r.set_state(2);
         rsp.set_result(0);
         PushBag(call, ops);
@@ -329,7 +388,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
 
     setup.Handle<PCardLotteryReward>([](const PCardLotteryReward::request&, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
-        FinishDue(l);
+        FinishDue(call, l);
         PCardLotteryReward::response rsp;
         auto& r = *l.record;
         if (r.state() != 3) {
@@ -341,7 +400,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(reward.item, 1));
         Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         Ops ops = NewOps();
-        if (!l.given.insert(reward.item).second) PayPairs(call, reward.owned, decomposed, ops);
+        PayDrawn(call, reward.item, reward.owned, decomposed, ops);
         auto chosen = std::make_shared<std::vector<std::int32_t>>();
         for (int tag : {r.select1(), r.select2(), r.select3()})
             if (tag > 0) chosen->push_back(tag);
@@ -351,7 +410,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
             if (i == 0 || r.is_special() == 1) active->push_back((*chosen)[i]);
         auto entry = std::make_shared<CardLotteryHistoryData>();
         entry->set_card_id(reward.card);
-        entry->set_time_dt("2026-01-01 12:00:00");
+        entry->set_time_dt(Norvane::ServerClock::Format(call.now()));
         if (!l.history) l.history = std::make_shared<std::vector<std::shared_ptr<CardLotteryHistoryData>>>();
         l.history->insert(l.history->begin(), entry);
         r.set_state(0);
@@ -403,23 +462,42 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
     setup.Handle<PLottery>([](const PLottery::request& req, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
         PLottery::response rsp;
-        if (req.times() != 1 && req.times() != 10) {
-            call.Fail(kRefused, "a draw is of 1 or 10");
+        const auto pool = l.pools.find(req.lottery_type());
+        std::shared_ptr<LotteryTimesData> counters;
+        if (l.times)
+            for (const auto& t : *l.times)
+                if (t && t->lottery_type() == req.lottery_type()) counters = t;
+        if ((req.times() != 1 && req.times() != 10) || pool == l.pools.end() || !counters) {
+            call.Fail(kRefused, "a draw is of 1 or 10 of a pool");
             return rsp;
         }
+        const bool ten = req.times() == 10;
+        if ((ten ? counters->ten_times() : counters->single_times()) < 1) {
+            call.Fail(kNoDrawLeft, "今日抽取次数已用完");
+            return rsp;
+        }
+        if (!Norvane::ChargeBalance(call, pool->second.balance, ten ? pool->second.ten : pool->second.single)) return rsp;
+        if (ten) counters->set_ten_times(counters->ten_times() - 1);
+        else counters->set_single_times(counters->single_times() - 1);
+        int left = counters->guarantee_cd() - req.times();
+        while (left <= 0 && pool->second.guarantee > 0) left += pool->second.guarantee;
+        counters->set_guarantee_cd(std::max(left, 0));
         Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         Ops ops = NewOps();
         for (int i = 0; i < req.times() && !l.drawItems.empty(); ++i) {
             const int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
             data->push_back(Item(item, 1));
-            if (!l.given.insert(item).second) PayPairs(call, l.drawDecompose, decomposed, ops);
+            PayDrawn(call, item, l.drawDecompose, decomposed, ops);
         }
         rsp.set_result(0);
         rsp.set_data(data);
         rsp.set_reward(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
         rsp.set_decompose_list(decomposed);
         PushBag(call, ops);
+        PUpdateLotteryTimesData::request push;
+        push.set_data(std::make_shared<std::vector<std::shared_ptr<LotteryTimesData>>>(1, std::make_shared<LotteryTimesData>(*counters)));
+        call.Push<PUpdateLotteryTimesData>(push);
         return rsp;
     });
 }

@@ -1,10 +1,15 @@
 // The local server's side of the mail, the notebook and the energy refill: the mailbox with its
 // details and claims, the notes with their rewards, and refills by diamonds or by the energy
 // item. Changes come back as the pushes a real server sends (the mail, the note, the profile).
+// The refill screen's rules are the client's tables: the n-th refill of the day by diamonds costs
+// the DiamondNum of the EnergyRecover row of LimitNum n (as many a day as the table has rows) and
+// fills the energy; the energy item (the constant 1060) restores what its Item row gives
+// (effect_1, "恢复30点体力"), paid as energy is.
 //
 // Data: Mail/mails.json (a list of MailData; expire_dt counts seconds from the server's start),
 // Mail/notes.json (a list of NoteData), Mail/note_reward.json (a list of ItemData: what reading
 // any new tip hands out).
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -23,10 +28,11 @@
 #include "protocol/SprotoType/PUpdateNoteData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "tables/ItemModel.h"
 
 #include <algorithm>
 #include <array>
-#include <ctime>
+#include <map>
 #include <limits>
 
 namespace Norvane {
@@ -38,12 +44,22 @@ struct MailState {
     sproto::RecordList<MailData> mails;
     sproto::RecordList<NoteData> notes;
     sproto::RecordList<ItemData> noteReward;
+    std::map<int, int> refillPrices;  // the n-th refill of the day by diamonds -> its price
+    int energyItem = 0;               // the item a refill takes
+    int energyOfItem = 0;             // the energy it restores
 };
 
-// The server's prices of the diamond refills, one per purchase of the day (the shipped
-// EnergyRecover table lists the same).
-constexpr std::array<int, 5> kRefillPrices{10, 20, 40, 80, 160};
-constexpr int kEnergyItem = 9917002;
+constexpr int kEnergyItemConstant = 1060;
+constexpr int kEnergy = 3;  // the item of energy
+
+void ReadRefills(LocalServerSetup& setup, MailState& state) {
+    for (const auto& row : ClientTableRows(setup, "EnergyRecoverTable"))
+        state.refillPrices[row.value("LimitNum", 0)] = row.value("DiamondNum", 0);
+    state.energyItem = ClientConstant(LoadClientTable<ConstData>(setup), kEnergyItemConstant);
+    for (const Item& row : LoadClientTable<Item>(setup))
+        if (row.id == state.energyItem) state.energyOfItem = row.effect_1;
+    if (state.energyOfItem < 1) setup.Fail("the energy item of the constant 1060 restores no energy (its effect_1)");
+}
 constexpr int kByDiamonds = 1;
 constexpr int kByItem = 2;
 
@@ -87,7 +103,7 @@ NORVANE_SERVER_MODULE(Mail, setup) {
     state.mails = setup.LoadList<MailData>("Mail/mails.json");
     state.notes = setup.LoadList<NoteData>("Mail/notes.json");
     state.noteReward = setup.LoadList<ItemData>("Mail/note_reward.json");
-    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = setup.now();
     for (auto& mail : *state.mails) {
         if (!mail) continue;
         const std::int64_t expire = now + mail->expire_dt();
@@ -95,6 +111,7 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         mail->set_expire_dt(static_cast<std::int32_t>(expire));
     }
 
+    Norvane::ReadRefills(setup, setup.state().Get<MailState>());
     setup.Keep<MailState>([](Norvane::KeptFields& kept, MailState& s) { kept("mails", s.mails)("notes", s.notes); });
 
     setup.Handle<PGetMail>([](const PGetMail::request&, LocalServerCall& call) {
@@ -182,6 +199,18 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         return rsp;
     });
 
+    // The refills bought with diamonds are counted per day.
+    setup.EveryDay([](LocalServerCall& call, int) {
+        PlayerData& player = *call.state().player;
+        if (player.recover_hp_times() == 0) return;
+        player.set_recover_hp_times(0);
+        auto changed = std::make_shared<PlayerData>();
+        changed->set_recover_hp_times(0);
+        PUpdatePlayerData::request push;
+        push.set_data(changed);
+        call.Push<PUpdatePlayerData>(push);
+    });
+
     // A refill fills the energy up to its maximum; the profile push carries what changed.
     setup.Handle<PRecoverHp>([](const PRecoverHp::request& req, LocalServerCall& call) {
         PRecoverHp::response rsp;
@@ -190,21 +219,25 @@ NORVANE_SERVER_MODULE(Mail, setup) {
             call.Fail(Norvane::kEnergyFull, "体力已满");
             return rsp;
         }
-        if (req.recover_type() == Norvane::kByDiamonds) {
-            const int times = player.recover_hp_times();
-            if (times < 0 || times >= static_cast<int>(Norvane::kRefillPrices.size())) {
-                call.Fail(Norvane::kNoPurchaseLeft, "今日购买次数已用完");
-                return rsp;
-            }
-            const int price = Norvane::kRefillPrices[static_cast<std::size_t>(times)];
-            if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price)) return rsp;
-            player.set_recover_hp_times(times + 1);
-        } else if (req.recover_type() == Norvane::kByItem) {
-            if (!Norvane::TakeItems(call, Norvane::kEnergyItem, 1)) return rsp;
-        } else {
+        const auto& mail = call.state().Get<MailState>();
+        if (req.recover_type() == Norvane::kByItem) {
+            if (!Norvane::TakeItems(call, mail.energyItem, 1)) return rsp;
+            Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergy, mail.energyOfItem));
+            rsp.set_result(0);
+            return rsp;
+        }
+        if (req.recover_type() != Norvane::kByDiamonds) {
             call.Fail(Norvane::kUnknownRefill, "unknown refill");
             return rsp;
         }
+        const int times = player.recover_hp_times();
+        const auto price = mail.refillPrices.find(times + 1);
+        if (price == mail.refillPrices.end()) {
+            call.Fail(Norvane::kNoPurchaseLeft, "今日购买次数已用完");
+            return rsp;
+        }
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price->second)) return rsp;
+        player.set_recover_hp_times(times + 1);
         auto changed = std::make_shared<PlayerData>();
         changed->set_recover_hp_times(player.recover_hp_times());
         player.set_cur_hp(player.max_hp());

@@ -33,7 +33,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ctime>
 #include <map>
 #include <vector>
 
@@ -123,6 +122,12 @@ NORVANE_SERVER_MODULE(MatchTest, setup) {
     auto& state = setup.state().Get<MatchTestState>();
     state.challenge = setup.LoadRecord<QuestionData>("MatchTest/challenge.json");
     state.questionnaire = setup.LoadRecord<ChrQuestionnaire>("MatchTest/questionnaire.json");
+    // The quizzes are daily: every day starts with the sample's attempts.
+    setup.EveryDay([attempts = state.challenge->activity_num()](LocalServerCall& call, int) {
+        auto& s = call.state().Get<MatchTestState>();
+        s.challenge->set_activity_num(attempts);
+        PushChallenge(call, s);
+    });
     LoadRules(setup, state);
     setup.Keep<MatchTestState>([](KeptFields& kept, MatchTestState& s) {
         kept("challenge", s.challenge)("questionnaire", s.questionnaire)("answered", s.answered)("right", s.right);
@@ -215,7 +220,7 @@ NORVANE_SERVER_MODULE(MatchTest, setup) {
         for (const auto& a : *answers)
             if (a) ids->push_back(a->id());
         s.questionnaire->set_have_question(1);
-        s.questionnaire->set_dt(static_cast<std::int32_t>(std::time(nullptr)));
+        s.questionnaire->set_dt(static_cast<std::int32_t>(call.now()));
         if (s.questionnaire->data())
             for (auto& d : *s.questionnaire->data()) {
                 d->set_state(1);

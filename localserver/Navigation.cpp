@@ -1,13 +1,18 @@
 // The local server's side of the city map: the map state fetched after login and before the big
-// map opens (the open places, the news or hot-search entry, the player's date), the vote on a
-// hot-search entry, and the entry into a place, which is answered for an open place only.
+// map opens (the open places, the news or hot-search entry, the player's next booked date, which
+// the dating module keeps: MapDates.h), the vote on a hot-search entry, and the entry into a
+// place, which is answered for an open place only: with the dialogue of the date booked there (or
+// at the place whose sub-places it is among, as the client's MainMap table lists them), else with
+// the sample entry.
 //
 // Data: Navigation/map.json (the MainMapData at the start), Navigation/entry.json (the
-// MainMapEntrySceneData every entry answers).
+// MainMapEntrySceneData every other entry answers).
 #include "localserver/LocalServerState.h"
+#include "localserver/MapDates.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/MainMapData.h"
+#include "protocol/SprotoType/MainMapDateData.h"
 #include "protocol/SprotoType/MainMapEntrySceneData.h"
 #include "protocol/SprotoType/MainMapEventData.h"
 #include "protocol/SprotoType/MainMapSceneData.h"
@@ -15,12 +20,40 @@
 #include "protocol/SprotoType/PGetMainMapData.h"
 #include "protocol/SprotoType/PLikeOrNotMainMapHottest.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
 namespace {
 
 struct NavigationState {
     std::shared_ptr<SprotoType::MainMapData> map;
     std::shared_ptr<SprotoType::MainMapEntrySceneData> entry;
+    std::map<int, int> holders;  // sub-place -> the place whose sub-places it is among
 };
+
+constexpr int kDialogueEntry = 2;
+
+// The sub-places of the client's MainMap table ("next": ids separated by ';').
+void ReadHolders(Norvane::LocalServerSetup& setup, NavigationState& nav) {
+    const std::string text = setup.LoadTableText("MainMapTable");
+    const nlohmann::json doc = text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+    const auto rows = doc.is_object() ? doc.find("TableData") : doc.end();
+    if (rows == doc.end() || !rows->is_array()) {
+        if (!text.empty()) setup.Fail("the client table MainMapTable does not read");
+        return;
+    }
+    for (const auto& row : *rows) {
+        if (!row.is_object() || !row.value("next", nlohmann::json()).is_string()) continue;
+        std::stringstream next(row["next"].get<std::string>());
+        for (std::string part; std::getline(next, part, ';');)
+            if (const int sub = std::atoi(part.c_str()); sub > 0) nav.holders[sub] = row.value("id", 0);
+    }
+}
 
 bool IsOpen(const SprotoType::MainMapData& map, int id) {
     if (!map.scene_data()) return false;
@@ -38,12 +71,20 @@ NORVANE_SERVER_MODULE(Navigation, setup) {
     NavigationState& nav = setup.state().Get<NavigationState>();
     nav.map = setup.LoadRecord<MainMapData>("Navigation/map.json");
     nav.entry = setup.LoadRecord<MainMapEntrySceneData>("Navigation/entry.json");
+    ReadHolders(setup, nav);
     setup.Keep<NavigationState>([](Norvane::KeptFields& kept, NavigationState& s) { kept("map", s.map); });
 
     setup.Handle<PGetMainMapData>([](const PGetMainMapData::request&, LocalServerCall& call) {
         PGetMainMapData::response rsp;
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<NavigationState>().map);
+        auto map = std::make_shared<MainMapData>(*call.state().Get<NavigationState>().map);
+        const auto& dates = call.state().Get<Norvane::MapDates>();
+        const auto next = dates.next ? dates.next(call.state()) : std::nullopt;
+        auto date = std::make_shared<MainMapDateData>();
+        date->set_date_scene_id(next ? next->place : -1);
+        date->set_date_dt(next ? static_cast<std::int32_t>(next->time) : 0);
+        map->set_date_data(date);
+        rsp.set_data(map);
         return rsp;
     });
     setup.Handle<PLikeOrNotMainMapHottest>([](const PLikeOrNotMainMapHottest::request& req, LocalServerCall& call) {
@@ -68,6 +109,16 @@ NORVANE_SERVER_MODULE(Navigation, setup) {
         }
         rsp.set_result(0);
         rsp.set_data(state.entry);
+        const auto& dates = call.state().Get<Norvane::MapDates>();
+        std::optional<Norvane::MapDate> date = dates.at ? dates.at(call.state(), req.id()) : std::nullopt;
+        if (const auto holder = state.holders.find(req.id()); !date && dates.at && holder != state.holders.end())
+            date = dates.at(call.state(), holder->second);
+        if (date) {
+            auto entry = std::make_shared<MainMapEntrySceneData>();
+            entry->set_effect_type(kDialogueEntry);
+            entry->set_effect_id(date->dialogue);
+            rsp.set_data(entry);
+        }
         return rsp;
     });
 }

@@ -2,13 +2,19 @@
 
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
+#include "localserver/StoryCards.h"
+#include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace Norvane {
 
@@ -50,9 +56,11 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
     if (!items) return paid;
     LocalServerState& state = call.state();
     PlayerData& player = *state.player;
-    auto changed = std::make_shared<PlayerData>();
-    bool profileChanged = false;
-    ItemOps ops = NewItemOps();
+    // What goes to the player, in order: the items themselves, or what a once-only item the player
+    // holds already converts into.
+    std::vector<std::pair<int, std::int64_t>> grants;
+    const auto& onceOnly = state.Get<OnceOnlyItems>().conversions;
+    std::set<int> keptNow;  // once-only items this payment gives
     for (const auto& item : *items) {
         if (!item) continue;
         const std::int64_t count = static_cast<std::int64_t>(item->count()) * times;
@@ -60,7 +68,26 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
         copy->set_count(Clamped(count));
         paid->push_back(copy);
         if (count <= 0) continue;
-        switch (item->item_id()) {
+        const auto once = onceOnly.find(item->item_id());
+        if (once == onceOnly.end()) {
+            grants.emplace_back(item->item_id(), count);
+            continue;
+        }
+        const std::int64_t kept = HeldCount(call, item->item_id()) > 0 || !keptNow.insert(item->item_id()).second ? 0 : 1;
+        if (kept > 0) grants.emplace_back(item->item_id(), kept);
+        if (count - kept <= 0) continue;
+        copy->set_decompose(1);
+        if (once->second)
+            for (const auto& instead : *once->second)
+                if (instead) grants.emplace_back(instead->item_id(), static_cast<std::int64_t>(instead->count()) * (count - kept));
+    }
+    auto changed = std::make_shared<PlayerData>();
+    bool profileChanged = false;
+    ItemOps ops = NewItemOps();
+    auto unlocked = std::make_shared<std::vector<std::shared_ptr<ArticleData>>>();
+    for (const auto& [itemId, count] : grants) {
+        if (count <= 0) continue;
+        switch (itemId) {
             case kDiamond:
                 player.set_diamond(Clamped(player.diamond() + count));
                 changed->set_diamond(player.diamond());
@@ -76,10 +103,22 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
                 changed->set_cur_hp(player.cur_hp());
                 profileChanged = true;
                 break;
-            default: GiveItem(state, item->item_id(), Clamped(count), ops); break;
+            default:
+                if (auto card = state.Get<StoryCards>().Unlock(itemId)) {
+                    unlocked->push_back(card);
+                    if (count > 1) GiveItem(state, itemId, Clamped(count - 1), ops);
+                    break;
+                }
+                GiveItem(state, itemId, Clamped(count), ops);
+                break;
         }
     }
     if (profileChanged) PushProfile(call, changed);
+    if (!unlocked->empty()) {
+        PUpdateArticlesData::request push;
+        push.set_data(unlocked);
+        call.Push<PUpdateArticlesData>(push);
+    }
     Report(call, ops, replyOps);
     return paid;
 }
@@ -93,12 +132,21 @@ std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance
     return 0;
 }
 
+int NotEnoughOf(BalanceKind balance) {
+    switch (balance) {
+        case BalanceKind::Diamond: return kNotEnoughDiamonds;
+        case BalanceKind::Gold: return kNotEnoughGold;
+        case BalanceKind::Dust: return kNotEnoughDust;
+    }
+    return kNotEnough;
+}
+
 bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amount) {
     using namespace SprotoType;
     if (amount <= 0) return true;
     PlayerData& player = *call.state().player;
     if (BalanceOf(player, balance) < amount) {
-        call.Fail(kNotEnough, balance == BalanceKind::Diamond ? "钻石不足" : balance == BalanceKind::Gold ? "金币不足" : "星尘不足");
+        call.Fail(NotEnoughOf(balance), balance == BalanceKind::Diamond ? "钻石不足" : balance == BalanceKind::Gold ? "金币不足" : "星尘不足");
         return false;
     }
     auto changed = std::make_shared<PlayerData>();
@@ -130,14 +178,19 @@ std::int64_t HeldCount(LocalServerCall& call, int itemId) {
     return held;
 }
 
+bool Holds(LocalServerCall& call, int itemId, std::int64_t count) {
+    if (count <= 0 || HeldCount(call, itemId) >= count) return true;
+    if (itemId == kDiamond) call.Fail(kNotEnoughDiamonds, "钻石不足");
+    else if (itemId == kGold) call.Fail(kNotEnoughGold, "金币不足");
+    else call.Fail(kNotEnough, "道具数量不足");
+    return false;
+}
+
 bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* replyOps) {
     if (count <= 0) return true;
     if (itemId == kDiamond) return ChargeBalance(call, BalanceKind::Diamond, count);
     if (itemId == kGold) return ChargeBalance(call, BalanceKind::Gold, count);
-    if (HeldCount(call, itemId) < count) {
-        call.Fail(kNotEnough, "道具数量不足");
-        return false;
-    }
+    if (!Holds(call, itemId, count)) return false;
     auto& bag = *call.state().items;
     ItemOps ops = NewItemOps();
     std::int64_t left = count;

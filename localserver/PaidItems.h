@@ -3,10 +3,14 @@
 // for them, so that what a reply shows is what the player gets or pays.
 //
 // A reward is paid with PayItems: diamonds (item 1) and gold (item 2) into the profile's balances
-// and energy (item 3) into its energy, with one profile push; every other item onto the player's
-// entry of that item in the bag (or a new entry), with one item push (or into the reply's own item
-// operations). A price is taken with ChargeBalance (a balance) or TakeItems (items of the bag),
-// which refuse the call with the game's "not enough" result when the player holds too little.
+// and energy (item 3) into its energy, with one profile push; a story card the player does not
+// own yet (StoryCards.h) into the player's cards, with one story-card push; every other item
+// onto the player's entry of that item in the bag (or a new entry), with one item push (or into
+// the reply's own item operations). A price is taken with ChargeBalance (a balance) or TakeItems (items of the bag),
+// which refuse the call with the game's result for what is short (diamonds, gold, dust or the
+// item) when the player holds too little. An item the player can hold only once (OnceOnlyItems)
+// that the player holds already is paid as the items it converts into, and the reply shows it
+// with decompose 1.
 //
 //   if (!ChargeBalance(call, BalanceKind::Diamond, price)) return rsp;   // refused, nothing taken
 //   rsp.set_items(PayItems(call, offer.items));                          // paid, and shown so
@@ -15,6 +19,7 @@
 #include "sproto/Types.h"
 
 #include <cstdint>
+#include <map>
 
 namespace SprotoType {
 class ItemData;
@@ -25,8 +30,20 @@ namespace Norvane {
 
 class LocalServerCall;
 
-// The result of a refused price: the ErrorCode table's "not enough" row, which the client shows.
+// The results of a refused price, each the ErrorCode table's row that names what is short (the
+// client shows the row's text): too few of an item ("道具数量不足"), of diamonds ("钻石不足"), of
+// gold ("金币不足") or of dust ("星尘不足").
 constexpr int kNotEnough = 41;
+constexpr int kNotEnoughDiamonds = 43;
+constexpr int kNotEnoughGold = 44;
+constexpr int kNotEnoughDust = 45;
+
+// The items a player holds at most one of, with what another one converts into: the collection
+// items of the client's Item table (type 3) whose resultDecompose names a Reward row. The items
+// module fills it from the client's tables when the server starts.
+struct OnceOnlyItems {
+    std::map<int, ItemList> conversions;  // item id -> the items another one is paid as
+};
 
 // Pays `times` times each of the items; returns what was paid, as new records for the reply. With
 // `replyOps` the bag's changes go into the reply's item operations instead of an item push.
@@ -35,19 +52,28 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times = 1, I
 // What a price is paid in: the profile's balances (the price types of the shops).
 enum class BalanceKind { Diamond = 1, Gold = 2, Dust = 3 };
 
+// The result of a price refused for too little of that balance.
+int NotEnoughOf(BalanceKind balance);
+
 // The player's balance of that kind.
 std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance);
 
 // Takes `amount` of the balance and pushes the changed balance; false (and the call refused with
-// kNotEnough, nothing taken) when the player holds less. An amount of 0 or less costs nothing.
+// NotEnoughOf(balance), nothing taken) when the player holds less. An amount of 0 or less costs
+// nothing.
 [[nodiscard]] bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amount);
 
 // How many of an item the player holds (diamonds and gold: the balances).
 std::int64_t HeldCount(LocalServerCall& call, int itemId);
 
+// Whether the player holds `count` of the item; false (and the call refused as TakeItems refuses)
+// when not. For a price of several items, each checked before any is taken.
+[[nodiscard]] bool Holds(LocalServerCall& call, int itemId, std::int64_t count);
+
 // Takes `count` of an item: diamonds and gold from the balances, other items from the bag's
 // entries of it (an entry used up is removed), with an item push or into `replyOps`; false (and
-// the call refused with kNotEnough, nothing taken) when the player holds fewer.
+// the call refused, nothing taken: kNotEnough for an item, the balance's result for diamonds and
+// gold) when the player holds fewer.
 [[nodiscard]] bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* replyOps = nullptr);
 
 }  // namespace Norvane

@@ -1,7 +1,8 @@
 // The local server's one set of rules for the player's balances and bag, played against the
-// shipped sample data and the client's tables: a reward a reply shows is the reward paid, a price
-// the client shows is the price charged (and a player short of it is refused with the "not
-// enough" result, nothing taken), and a name is taken on the client's rule.
+// shipped sample data and the client's tables: a reward a reply shows is the reward paid, and it
+// is the one the client's row shows; a price the client shows is the price charged (and a player
+// short of it is refused with the result that names what is short, nothing taken); and a name is
+// taken on the client's rule. Each case names the row of the client's tables it reads.
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
@@ -9,28 +10,45 @@
 
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PActivityFreeOrder.h"
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
 #include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
+#include "protocol/SprotoType/PBuyActivityTempleGoods.h"
 #include "protocol/SprotoType/PBuyCardLotteryItem.h"
 #include "protocol/SprotoType/PBuyGoods.h"
 #include "protocol/SprotoType/PChangeCpNickName.h"
 #include "protocol/SprotoType/PChangeNickName.h"
+#include "protocol/SprotoType/PDHGoldGame.h"
 #include "protocol/SprotoType/PDHBuyGameNum.h"
 #include "protocol/SprotoType/PEnterCardLottery.h"
 #include "protocol/SprotoType/PFinishSPDialogs.h"
 #include "protocol/SprotoType/PGetActivityNewYearData.h"
+#include "protocol/SprotoType/PGetActivityNewYearTaskReward.h"
 #include "protocol/SprotoType/CafeData.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeReward.h"
 #include "protocol/SprotoType/PGetCafeData.h"
+#include "protocol/SprotoType/PGetCoffeeReward.h"
 #include "protocol/SprotoType/PGetFirstPurchaseReward.h"
+#include "protocol/SprotoType/PGetLevelUpReward.h"
+#include "protocol/SprotoType/PGetArticles.h"
 #include "protocol/SprotoType/PGetMailItems.h"
+#include "protocol/SprotoType/PGetSevenDaysTaskReward.h"
+#include "protocol/SprotoType/PGetTaskCardDatas.h"
+#include "protocol/SprotoType/PGetSignInDailyReward.h"
+#include "protocol/SprotoType/PGetTaskRewards.h"
+#include "protocol/SprotoType/PLottery.h"
+#include "protocol/SprotoType/POneMoreCoffee.h"
 #include "protocol/SprotoType/PRecoverActionPoints.h"
+#include "protocol/SprotoType/PRecoverHp.h"
 #include "protocol/SprotoType/PRefreshCardLotteryTag.h"
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
 #include "protocol/SprotoType/PTopUpOrder.h"
 #include "protocol/SprotoType/PTopUpQuery.h"
+#include "protocol/SprotoType/PUseItem.h"
 #include "protocol/SprotoType/PUseItem1InN.h"
+#include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "protocol/SprotoType/TaskCardData.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
@@ -60,6 +78,28 @@ nlohmann::json TableRow(const std::string& table, int id) {
 
 int Constant(int id) { return TableRow("ConstDataTable", id).value("valueInt", -1); }
 
+// Items as the tables write them ("1&50;2&1000"), by item.
+std::map<int, long long> ItemPairs(const std::string& text) {
+    std::map<int, long long> items;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(';', at), text.size());
+        const std::string pair = text.substr(at, end - at);
+        if (const std::size_t amp = pair.find('&'); amp != std::string::npos)
+            items[std::stoi(pair.substr(0, amp))] += std::stoll(pair.substr(amp + 1));
+        at = end + 1;
+    }
+    return items;
+}
+
+// What a Reward row shows, by item.
+std::map<int, long long> RewardRow(int id) { return ItemPairs(TableRow("RewardTable", id).value("itemList", std::string())); }
+
+// The Reward row a column of a table's row names.
+std::map<int, long long> RewardOf(const std::string& table, int id, const char* column) {
+    return RewardRow(TableRow(table, id).value(column, 0));
+}
+
 // What the player holds: the balances (items 1 and 2), the energy (item 3) and the bag by item.
 std::map<int, long long> Holdings(LocalGameServer& server) {
     return server.WithState([](LocalServerState& s) {
@@ -76,6 +116,43 @@ std::map<int, long long> Counted(const ItemList& items) {
         for (const auto& item : *items)
             if (item) counts[item->item_id()] += item->count();
     return counts;
+}
+
+// What a reply that shows these items pays: each item as shown, but one marked decomposed (a
+// collection item the player held already) as the Reward row its Item row converts it into.
+std::map<int, long long> Received(const ItemList& items) {
+    std::map<int, long long> counts;
+    if (items)
+        for (const auto& item : *items) {
+            if (!item) continue;
+            if (item->decompose() != 1) {
+                counts[item->item_id()] += item->count();
+                continue;
+            }
+            for (const auto& [id, n] : RewardRow(TableRow("ItemTable", item->item_id()).value("resultDecompose", 0)))
+                counts[id] += n * item->count();
+        }
+    return counts;
+}
+
+// Marks the goal board's tasks done (records in state 1, added where missing), in the list the
+// server answers the board's fetch with, which is its own.
+void MarkGoalsDone(LocalGameServer& server, std::vector<int> ids) {
+    PGetTaskCardDatas::request none;
+    auto tasks = AskDirectly<PGetTaskCardDatas>(server, none).reply.data();
+    server.WithState([&](LocalServerState&) {
+        for (int id : ids) {
+            std::shared_ptr<TaskCardData> task;
+            for (const auto& t : *tasks)
+                if (t && t->id() == id) task = t;
+            if (!task) {
+                task = std::make_shared<TaskCardData>();
+                task->set_id(id);
+                tasks->push_back(task);
+            }
+            task->set_state(1);
+        }
+    });
 }
 
 class PaidItemsTest : public ::testing::Test {
@@ -154,6 +231,77 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
         {"the first-purchase gift the purchase opened (event 5001's Reward rows)",
          [](LocalGameServer& s) { return AskDirectly<PGetFirstPurchaseReward>(s, {}).reply.items(); },
          {{1, 120}, {999201, 5}, {501, 2}, {160001, 1}, {160002, 1}}},
+        {"today's sign-in (the reward of SignIn row 3005, the calendar's cell)",
+         [](LocalGameServer& s) {
+             PGetSignInDailyReward::request r;
+             r.set_id(3005);
+             r.set_patch_signin(0);
+             const auto answer = AskDirectly<PGetSignInDailyReward>(s, r);
+             EXPECT_TRUE(Counted(answer.reply.ext_items()).empty()) << "nothing the calendar does not show";
+             return answer.reply.items();
+         },
+         RewardOf("SignInTable", 3005, "reward")},
+        {"a seven-days task (the reward of SevenDaysTask row 102)",
+         [](LocalGameServer& s) {
+             PGetSevenDaysTaskReward::request r;
+             r.set_id(102);
+             return AskDirectly<PGetSevenDaysTaskReward>(s, r).reply.items();
+         },
+         RewardOf("SevenDaysTaskTable", 102, "reward")},
+        {"a card battle task (the reward of CardsQuest row 1, 钻石×50，金币×1000)",
+         [](LocalGameServer& s) {
+             PGetTaskRewards::request r;
+             r.set_task_id(1);
+             return AskDirectly<PGetTaskRewards>(s, r).reply.items();
+         },
+         RewardOf("CardsQuestTable", 1, "reward")},
+        {"a won Cognize stage (reward1 of Mission row 201)",
+         [](LocalGameServer& s) {
+             PDHGoldGame::request r;
+             r.set_mission_id(201);
+             r.set_card_num(3);
+             return AskDirectly<PDHGoldGame>(s, r).reply.items();
+         },
+         ItemPairs(TableRow("MissionTable", 201).value("reward1", std::string()))},
+        {"the goal board at level 3 (the reward of TaskLevel row 3, 经验书×3 + 体力×20)",
+         [](LocalGameServer& s) {
+             s.WithState([](LocalServerState& st) { st.player->set_level(3); });
+             MarkGoalsDone(s, {105, 106});
+             return AskDirectly<PGetLevelUpReward>(s, {}).reply.data();
+         },
+         RewardOf("TaskLevelTable", 3, "reward")},
+        {"two of store goods 1101 badged 5 (amountTag of its Goods row, for priceNow each)",
+         [](LocalGameServer& s) {
+             PBuyGoods::request r;
+             r.set_shop_type(1);
+             r.set_idx(1);
+             r.set_num(2);
+             return AskDirectly<PBuyGoods>(s, r).reply.data();
+         },
+         {{TableRow("GoodsTable", 1101).value("descTypeid", 0), 2 * TableRow("GoodsTable", 1101).value("amountTag", 0)}},
+         {{1, 2 * TableRow("GoodsTable", 1101).value("priceNow", 0)}}},
+        {"two of temple goods 110004 (showId times amountTag of its ActivityGoods row)",
+         [](LocalGameServer& s) {
+             PBuyActivityTempleGoods::request r;
+             r.set_goods_id(110004);
+             r.set_num(2);
+             return AskDirectly<PBuyActivityTempleGoods>(s, r).reply.items();
+         },
+         {{TableRow("ActivityGoodsTable", 110004).value("showId", 0), 2 * TableRow("ActivityGoodsTable", 110004).value("amountTag", 0)}}},
+        {"a spring festival task (the reward of ActivityNewyearTask row 102)",
+         [](LocalGameServer& s) {
+             PGetActivityNewYearTaskReward::request r;
+             r.set_id(102);
+             return AskDirectly<PGetActivityNewYearTaskReward>(s, r).reply.items();
+         },
+         RewardOf("ActivityNewyearTaskTable", 102, "reward")},
+        {"the spring festival's free pack (showReward of Recharge row 17101)",
+         [](LocalGameServer& s) {
+             PActivityFreeOrder::request r;
+             r.set_id(17101);
+             return AskDirectly<PActivityFreeOrder>(s, r).reply.items();
+         },
+         RewardOf("RechargeTable", 17101, "showReward")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +309,7 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
         const ItemList shown = c.claim(server);
         const auto after = Holdings(server);
         EXPECT_EQ(Counted(shown), c.shown);
-        std::map<int, long long> gained, expected = Counted(shown);
+        std::map<int, long long> gained, expected = Received(shown);
         for (const auto& [item, count] : c.spent) expected[item] -= count;
         for (const auto& [item, count] : after) {
             const long long was = before.count(item) ? before.at(item) : 0;
@@ -180,6 +328,57 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
     EXPECT_EQ(Holdings(server), before);
 }
 
+// An item held only once (a collection item whose row names a conversion) that the player holds
+// already is paid as what it converts into, and the reply shows it so; a first one is kept.
+TEST_F(PaidItemsTest, AnItemHeldOnlyOnceThatThePlayerHoldsComesAsItsConversion) {
+    const nlohmann::json photo = TableRow("ItemTable", 140001);
+    const std::string conversion = TableRow("RewardTable", photo.value("resultDecompose", 0)).value("itemList", "");
+    ASSERT_EQ(conversion, "2&200") << "the old photo converts into 200 gold";
+    auto pay = [&](int count) {
+        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+        auto item = std::make_shared<ItemData>();
+        item->set_item_id(140001);
+        item->set_count(count);
+        items->push_back(item);
+        return server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            return PayItems(call, items);
+        });
+    };
+    const struct {
+        const char* name;
+        bool held;                // the player holds one before
+        int count;                // paid
+        bool converted;           // the reply's mark
+        long long photos, gold;   // what the player gains
+    } cases[] = {
+        {"held already", true, 1, true, 0, 200},
+        {"the first one", false, 1, false, 1, 0},
+        {"the first of two", false, 2, true, 1, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.WithState([&](LocalServerState& s) {
+            std::erase_if(*s.items, [](const auto& e) { return e && e->item_id() == 140001; });
+            if (!c.held) return;
+            auto entry = std::make_shared<ItemData>();
+            entry->set_item_uid(14);
+            entry->set_item_id(140001);
+            entry->set_count(1);
+            s.items->push_back(entry);
+        });
+        const auto before = Holdings(server);
+        const ItemList shown = pay(c.count);
+        ASSERT_EQ(shown->size(), 1u);
+        EXPECT_EQ(shown->at(0)->item_id(), 140001);
+        EXPECT_EQ(shown->at(0)->count(), c.count);
+        EXPECT_EQ(shown->at(0)->HasDecompose() && shown->at(0)->decompose() > 0, c.converted);
+        auto after = Holdings(server);
+        EXPECT_EQ(after[140001] - (before.count(140001) ? before.at(140001) : 0), c.photos);
+        EXPECT_EQ(after[2] - before.at(2), c.gold);
+    }
+}
+
 TEST_F(PaidItemsTest, APriceTheClientShowsIsChargedAndAPlayerShortOfItIsRefusedWithNothingTaken) {
     const auto goods = [](int id) { return TableRow("GoodsTable", id); };
     struct Case {
@@ -188,6 +387,7 @@ TEST_F(PaidItemsTest, APriceTheClientShowsIsChargedAndAPlayerShortOfItIsRefusedW
         int price;    // as the client's tables show it
         std::function<void(LocalGameServer&)> before;
         std::function<int(LocalGameServer&)> buy;  // the result
+        int paidBack = 0;  // of the balance, by what is bought
     } cases[] = {
         {"lottery digging chip (goods of constant 6011)", 1, goods(Constant(6011)).value("priceNow", -1), nullptr,
          [](LocalGameServer& s) {
@@ -233,21 +433,63 @@ TEST_F(PaidItemsTest, APriceTheClientShowsIsChargedAndAPlayerShortOfItIsRefusedW
              r.set_clean_type(1);
              return AskDirectly<PRecoverActionPoints>(s, r).result;
          }},
+        {"one more coffee (constant 8110, 花费20钻石再来一杯)", 1, Constant(8110),
+         [](LocalGameServer& s) {
+             ASSERT_EQ(AskDirectly<PGetCoffeeReward>(s, {}).result, 0) << "the free cup first";
+             s.WithState([](LocalServerState& st) { st.player->set_had_scan_buff(0); });
+         },
+         [](LocalGameServer& s) { return AskDirectly<POneMoreCoffee>(s, {}).result; }},
+        {"the day's first make-up sign-in (comsume of SignInComsume times 1, 是否花费10钻石补签？)", 1,
+         TableRow("SignInComsumeTable", 1).value("comsume", -1), nullptr,
+         [](LocalGameServer& s) {
+             PGetSignInDailyReward::request r;
+             r.set_id(3004);
+             r.set_patch_signin(1);
+             return AskDirectly<PGetSignInDailyReward>(s, r).result;
+         },
+         static_cast<int>(RewardOf("SignInTable", 3004, "reward")[1])},
+        {"a classic draw of one (singleCost of LotteryInfo row 1)", 1, TableRow("LotteryInfoTable", 1).value("singleCost", -1),
+         nullptr,
+         [](LocalGameServer& s) {
+             PLottery::request r;
+             r.set_lottery_type(1);
+             r.set_times(1);
+             return AskDirectly<PLottery>(s, r).result;
+         }},
+        {"a classic draw of ten (tenCost of LotteryInfo row 1)", 1, TableRow("LotteryInfoTable", 1).value("tenCost", -1),
+         nullptr,
+         [](LocalGameServer& s) {
+             PLottery::request r;
+             r.set_lottery_type(1);
+             r.set_times(10);
+             return AskDirectly<PLottery>(s, r).result;
+         }},
+        {"the day's first energy refill (DiamondNum of EnergyRecover row LimitNum 1)", 1,
+         TableRow("EnergyRecoverTable", 1).value("DiamondNum", -1),
+         [](LocalGameServer& s) { s.WithState([](LocalServerState& st) { st.player->set_cur_hp(10); }); },
+         [](LocalGameServer& s) {
+             PRecoverHp::request r;
+             r.set_recover_type(1);
+             return AskDirectly<PRecoverHp>(s, r).result;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(c.price, 0);
         ASSERT_TRUE(server.Start());
         if (c.before) c.before(server);
-        // One short of the price: refused, nothing taken, nothing given.
+        // One short of the price: refused with the row that names the balance, nothing taken,
+        // nothing given.
         SetBalances(c.balance == 1 ? c.price - 1 : 100000, c.balance == 2 ? c.price - 1 : 100000);
         const auto short_ = Holdings(server);
-        EXPECT_EQ(c.buy(server), kNotEnough);
+        const int refused = c.buy(server);
+        EXPECT_EQ(refused, NotEnoughOf(static_cast<BalanceKind>(c.balance)));
+        EXPECT_EQ(TableRow("ErrorCodeTable", refused).value("cnDesc", std::string()), c.balance == 1 ? "钻石不足" : "金币不足");
         EXPECT_EQ(Holdings(server), short_);
         // Enough: exactly the price.
         SetBalances(c.balance == 1 ? c.price + 7 : 100000, c.balance == 2 ? c.price + 7 : 100000);
         EXPECT_EQ(c.buy(server), 0);
-        EXPECT_EQ(Holdings(server)[c.balance], 7);
+        EXPECT_EQ(Holdings(server)[c.balance], 7 + c.paidBack);
         server.Stop();  // the next case starts from the sample player
     }
 }
@@ -291,6 +533,60 @@ TEST_F(PaidItemsTest, EventGoodsCostTheirPriceInTheEventsCoinsTimesTheCount) {
     EXPECT_EQ(Holdings(server)[1], before.at(1) + 2 * row.value("amountTag", 0));
 }
 
+TEST_F(PaidItemsTest, TheEnergyItemRestoresTheEnergyItsRowSaysUsedOrInARefill) {
+    const int restores = TableRow("ItemTable", Constant(1060)).value("effect_1", 0);  // "恢复30点体力"
+    ASSERT_GT(restores, 0);
+    const auto energy = [this] { return server.WithState([](LocalServerState& s) { return s.player->cur_hp(); }); };
+    const auto potions = [this] { return Holdings(server)[Constant(1060)]; };
+    server.WithState([](LocalServerState& s) {
+        s.player->set_cur_hp(10);
+        auto potion = std::make_shared<ItemData>();
+        potion->set_item_uid(9001);
+        potion->set_item_id(9917002);
+        potion->set_count(2);
+        s.items->push_back(potion);
+    });
+    const long long held = potions();
+    PRecoverHp::request refill;
+    refill.set_recover_type(2);
+    ASSERT_EQ(AskDirectly<PRecoverHp>(server, refill).result, 0);
+    EXPECT_EQ(energy(), 10 + restores) << "the potion's energy, not the maximum";
+    EXPECT_EQ(potions(), held - 1);
+    PUseItem::request use;
+    use.set_item_uid(9001);
+    use.set_count(1);
+    ASSERT_EQ(AskDirectly<PUseItem>(server, use).result, 0);
+    EXPECT_EQ(energy(), 10 + 2 * restores);
+}
+
+TEST_F(PaidItemsTest, ACardARewardGivesBecomesThePlayersCardAndOneOwnedComesDecomposed) {
+    const auto card = [this](int id) -> std::shared_ptr<ArticleData> {
+        for (const auto& c : *AskDirectly<PGetArticles>(server, {}).reply.data())
+            if (c->id() == id) return c;
+        return nullptr;
+    };
+    // Temple goods 110003 shows card 3102, which the sample player does not own.
+    ASSERT_EQ(TableRow("ActivityGoodsTable", 110003).value("showId", 0), 3102);
+    ASSERT_EQ(card(3102)->state(), -1);
+    PBuyActivityTempleGoods::request buy;
+    buy.set_goods_id(110003);
+    buy.set_num(1);
+    ASSERT_EQ(AskDirectly<PBuyActivityTempleGoods>(server, buy).result, 0);
+    EXPECT_EQ(card(3102)->state(), 0) << "the player's now";
+    EXPECT_EQ(Holdings(server).count(3102), 0u) << "not an item of the bag";
+    // The classic draw's first item is card item 101001 (card 3101), which the player owns: it
+    // comes back as its decomposition.
+    SetBalances(1000, 0);
+    PLottery::request draw;
+    draw.set_lottery_type(1);
+    draw.set_times(1);
+    const auto drawn = AskDirectly<PLottery>(server, draw);
+    ASSERT_EQ(drawn.result, 0);
+    EXPECT_EQ(Counted(drawn.reply.data()), (std::map<int, long long>{{101001, 1}}));
+    EXPECT_EQ(Counted(drawn.reply.decompose_list()), (std::map<int, long long>{{2, 200}}));
+    EXPECT_EQ(Holdings(server)[2], 200);
+}
+
 TEST_F(PaidItemsTest, NamesFollowTheClientsRuleWithTheLimitOfTheConstantsTable) {
     const int limit = Constant(7004);
     ASSERT_GE(limit, 4);
@@ -313,6 +609,7 @@ TEST_F(PaidItemsTest, NamesFollowTheClientsRuleWithTheLimitOfTheConstantsTable) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server.Start());  // a couple's name changes once in a while: each case anew
         PChangeNickName::request own;
         own.set_nick_name(c.text);
         own.set_free(true);
@@ -325,6 +622,7 @@ TEST_F(PaidItemsTest, NamesFollowTheClientsRuleWithTheLimitOfTheConstantsTable) 
             return s.player->nick_name() == c.text && (*s.player->characters())[0]->cp_nickname() == c.text;
         });
         EXPECT_EQ(taken, c.result == 0);
+        server.Stop();
     }
 }
 

@@ -3,10 +3,27 @@
 // skin, couple break-up and nickname, real-name check) and the level-up reward of the goal board.
 // Changes come back as the pushes a real server sends.
 //
+// The goal board is the client's TaskLevel table: the row of the player's level names its goals
+// (taskList) and its reward (a Reward row; -1 at the last level, where the board shows no claim).
+// A claim with every goal of the level done pays that reward, raises the level by one and hands
+// out the next level's goals (new task cards, pushed); at the last level it is refused, so the
+// level never passes the last row.
+//
+// A character's couple nickname may be changed once in the days of the constant 7003, which the
+// rename screen states ("昵称最多{0}天修改一次"): a change sooner is refused.
+//
 // Data: Player/message_skins.json (a list of MessageSkinData), Player/task_cards.json (a list of
 // TaskCardData), Player/red_points.json (a list of RedPointData, entry n for module n + 1),
-// Player/level_up_reward.json (the PGetLevelUpReward reply: the items and the road-map nodes a
-// level-up gives), Player/next_level_tasks.json (the TaskCardData of the next level's goals).
+// Player/level_up_reward.json (the PGetLevelUpReward reply's road-map nodes a level-up opens),
+// Player/energy.json ({"recover_seconds", "recover_points"}: how energy recovers).
+// What each goal asks for comes from the client's TaskCard table (GoalCounts.h); the other modules
+// count the acts, and a goal that reaches its value is completed and pushed.
+//
+// Energy below its maximum recovers with the server's time: recover_points every
+// recover_seconds, up to max_hp; next_coverty_hp holds the time of the next step (0 at the
+// maximum), and each step is pushed as a profile update.
+#include "localserver/ClientTables.h"
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/Nicknames.h"
 #include "localserver/PaidItems.h"
@@ -31,13 +48,34 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/RedPointData.h"
 #include "protocol/SprotoType/TaskCardData.h"
+#include "tables/TableText.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <vector>
 
 namespace Norvane {
 namespace {
 
 using namespace SprotoType;
+
+// What a goal asks for (its TaskCard row): the kind of act, the character and the value.
+struct Goal {
+    GoalKind kind = GoalKind::Chat;
+    int chr = 0;
+    int value = 1;
+};
+
+// A level of the goal board (TaskLevel row): its goals and the Reward row its claim pays (-1 at
+// the last level).
+struct GoalLevel {
+    std::vector<int> tasks;
+    int reward = -1;
+};
 
 struct PlayerState {
     int nameLimit = 0;
@@ -45,18 +83,84 @@ struct PlayerState {
     sproto::RecordList<TaskCardData> tasks;
     sproto::RecordList<RedPointData> redPoints;  // entry n: module n + 1
     std::shared_ptr<PGetLevelUpReward::response> levelUpReward;
-    sproto::RecordList<TaskCardData> nextLevelTasks;  // handed out with the first level-up
+    std::map<int, GoalLevel> levels;  // by level
+    std::vector<Reward> rewards;
+    std::map<int, Goal> goals;             // by task id
+    std::map<int, int> progress;           // acts counted so far, by task id
+    std::int64_t renameDays = 0;           // the days between two couple nicknames of a character
+    std::map<int, std::int64_t> renamedAt;  // character -> when its couple nickname last changed
 };
 
 constexpr int kNoSuchCharacter = 1;
 constexpr int kNoSuchSkin = 2;
 constexpr int kGoalsOpen = 3;
+constexpr int kLastLevel = 4;
+// The ErrorCode row of a couple nickname changed again too soon.
+constexpr int kRenamedTooSoon = 155;
+constexpr int kRenameDaysConstant = 7003;
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+void ReadGoalLevels(LocalServerSetup& setup, PlayerState& state) {
+    for (const auto& row : ClientTableRows(setup, "TaskLevelTable"))
+        state.levels[row.value("level", 0)] = {TableText::IdList(row.value("taskList", std::string())), row.value("reward", -1)};
+    state.rewards = LoadClientTable<Reward>(setup);
+}
+
+std::shared_ptr<TaskCardData> TaskOf(const PlayerState& state, int id) {
+    for (const auto& task : *state.tasks)
+        if (task && task->id() == id) return task;
+    return nullptr;
+}
 
 std::shared_ptr<CharacterData> CharacterOf(LocalServerState& state, int id) {
     if (const auto& chars = state.player->characters())
         for (const auto& c : *chars)
             if (c && c->id() == id) return c;
     return nullptr;
+}
+
+// How energy recovers (Player/energy.json).
+struct EnergyRule {
+    int seconds = 0;
+    int points = 0;
+};
+
+EnergyRule ReadEnergyRule(LocalServerSetup& setup) {
+    const nlohmann::json doc = nlohmann::json::parse(setup.LoadText("Player/energy.json"), nullptr, false);
+    EnergyRule rule;
+    if (doc.is_object()) {
+        rule.seconds = doc.value("recover_seconds", 0);
+        rule.points = doc.value("recover_points", 0);
+    }
+    if (rule.seconds < 1 || rule.points < 1) setup.Fail("Player/energy.json needs recover_seconds and recover_points above 0");
+    return rule;
+}
+
+// Brings the energy up to the call's time; pushes what changed.
+void RecoverEnergy(LocalServerCall& call, const EnergyRule& rule) {
+    PlayerData& player = *call.state().player;
+    const std::int64_t now = call.now();
+    std::int64_t next = player.next_coverty_hp();
+    if (player.cur_hp() >= player.max_hp()) {
+        if (next != 0) player.set_next_coverty_hp(0);
+        return;
+    }
+    if (next <= 0) {
+        // Spent since the last look: the wait for the first point starts now.
+        player.set_next_coverty_hp(static_cast<std::int32_t>(now + rule.seconds));
+        return;
+    }
+    if (now < next) return;
+    const std::int64_t steps = 1 + (now - next) / rule.seconds;
+    const std::int64_t gained = std::min<std::int64_t>(steps * rule.points, player.max_hp() - player.cur_hp());
+    player.set_cur_hp(static_cast<std::int32_t>(player.cur_hp() + gained));
+    player.set_next_coverty_hp(player.cur_hp() >= player.max_hp() ? 0 : static_cast<std::int32_t>(next + steps * rule.seconds));
+    auto changed = std::make_shared<PlayerData>();
+    changed->set_cur_hp(player.cur_hp());
+    changed->set_next_coverty_hp(player.next_coverty_hp());
+    PUpdatePlayerData::request push;
+    push.set_data(changed);
+    call.Push<PUpdatePlayerData>(push);
 }
 
 // A profile push carrying one changed character (only the fields given).
@@ -68,7 +172,66 @@ void PushCharacter(LocalServerCall& call, std::shared_ptr<CharacterData> changed
     call.Push<PUpdatePlayerData>(push);
 }
 
+// The goals of the client's TaskCard table.
+void ReadGoals(LocalServerSetup& setup, PlayerState& state) {
+    for (const auto& row : ClientTableRows(setup, "TaskCardTable")) {
+        Goal goal;
+        goal.kind = static_cast<GoalKind>(row.value("type", 0));
+        goal.chr = row.value("roleId", 0);
+        goal.value = std::max(1, row.value("value", 1));
+        state.goals[row.value("id", 0)] = goal;
+    }
+}
+
+// Whether a goal of that kind counts only what is done with its own character.
+bool ByCharacter(GoalKind kind) {
+    return kind == GoalKind::Chat || kind == GoalKind::ReadCard || kind == GoalKind::Date || kind == GoalKind::Gift ||
+           kind == GoalKind::Resonance;
+}
+
+// The goals on the board (state 0) of that kind and character; `done` says, from the goal and its
+// task id, whether it has reached its value. Completed ones are pushed when `push` is set.
+template <class Done>
+void Complete(LocalServerCall& call, GoalKind kind, int chr, bool push, Done done) {
+    PlayerState& st = call.state().Get<PlayerState>();
+    auto completed = std::make_shared<std::vector<std::shared_ptr<TaskCardData>>>();
+    for (const auto& task : *st.tasks) {
+        if (!task || task->state() != 0) continue;
+        const auto goal = st.goals.find(task->id());
+        if (goal == st.goals.end() || goal->second.kind != kind) continue;
+        if (ByCharacter(kind) && goal->second.chr != 0 && goal->second.chr != chr) continue;
+        if (!done(goal->second, task->id())) continue;
+        task->set_state(1);
+        completed->push_back(task);
+    }
+    if (!push || completed->empty()) return;
+    PUpdateTaskCardData::request changed;
+    changed.set_data(completed);
+    call.Push<PUpdateTaskCardData>(changed);
+}
+
+// The resonance goals a character's present resonance already reaches (a goal handed out after
+// the resonance rose), completed without a push of their own.
+void CompleteReachedResonance(LocalServerCall& call) {
+    if (const auto& chars = call.state().player->characters())
+        for (const auto& c : *chars)
+            if (c)
+                Complete(call, GoalKind::Resonance, c->id(), false,
+                         [rp = c->rp()](const Goal& goal, int) { return rp >= goal.value; });
+}
+
 }  // namespace
+
+void CountGoal(LocalServerCall& call, GoalKind kind, int chr) {
+    Complete(call, kind, chr, true, [&call](const Goal& goal, int task) {
+        return ++call.state().Get<PlayerState>().progress[task] >= goal.value;
+    });
+}
+
+void ReachGoal(LocalServerCall& call, GoalKind kind, int chr, int value) {
+    Complete(call, kind, chr, true, [value](const Goal& goal, int) { return value >= goal.value; });
+}
+
 }  // namespace Norvane
 
 NORVANE_SERVER_MODULE(Player, setup) {
@@ -82,10 +245,14 @@ NORVANE_SERVER_MODULE(Player, setup) {
     state.redPoints = setup.LoadList<RedPointData>("Player/red_points.json");
     if (state.redPoints->size() > 28) setup.Fail("Player/red_points.json lists more than the 28 modules");
     state.levelUpReward = setup.LoadRecord<PGetLevelUpReward::response>("Player/level_up_reward.json");
-    state.nextLevelTasks = setup.LoadList<TaskCardData>("Player/next_level_tasks.json");
+    Norvane::ReadGoalLevels(setup, state);
     state.nameLimit = Norvane::LoadNicknameLimit(setup);
+    Norvane::ReadGoals(setup, state);
+    state.renameDays = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::kRenameDaysConstant);
+    setup.AsTimeGoes([rule = Norvane::ReadEnergyRule(setup)](LocalServerCall& call) { Norvane::RecoverEnergy(call, rule); });
     setup.Keep<PlayerState>([](Norvane::KeptFields& kept, PlayerState& s) {
-        kept("skins", s.skins)("tasks", s.tasks)("red_points", s.redPoints)("next_level_tasks", s.nextLevelTasks);
+        kept("skins", s.skins)("tasks", s.tasks)("red_points", s.redPoints)("goal_progress", s.progress)(
+            "renamed_at", s.renamedAt);
     });
 
     setup.Handle<PGetMessageSkins>([](const PGetMessageSkins::request&, LocalServerCall& call) {
@@ -119,37 +286,50 @@ NORVANE_SERVER_MODULE(Player, setup) {
         return rsp;
     });
 
-    // The level's goals are all done: the level rises, the reward goes into the bag and the next
-    // level's goals arrive; the reply names the items and the road-map nodes the level unlocks.
+    // The level's goals are all done: the level's reward goes into the bag, the level rises and
+    // the next level's goals arrive; the reply names the items and the road-map nodes it opens.
     setup.Handle<PGetLevelUpReward>([](const PGetLevelUpReward::request&, LocalServerCall& call) {
         auto& st = call.state().Get<PlayerState>();
+        auto& player = *call.state().player;
         PGetLevelUpReward::response rsp;
-        for (const auto& task : *st.tasks) {
-            if (task && task->state() == 0) {
+        const auto level = st.levels.find(player.level());
+        if (level == st.levels.end() || level->second.reward == -1) {
+            call.Fail(Norvane::kLastLevel, "已达到最高等级");
+            return rsp;
+        }
+        for (int id : level->second.tasks)
+            if (const auto task = Norvane::TaskOf(st, id); !task || task->state() == 0) {
                 call.Fail(Norvane::kGoalsOpen, "the level's goals are not all done");
                 return rsp;
             }
-        }
-        auto& player = *call.state().player;
+        const auto paid = Norvane::PayItems(call, Norvane::TableRewardItems(st.rewards, level->second.reward));
         player.set_level(player.level() + 1);
-        Norvane::PayItems(call, st.levelUpReward->data());
         auto data = std::make_shared<PlayerData>();
         data->set_level(player.level());
         PUpdatePlayerData::request levelPush;
         levelPush.set_data(data);
         call.Push<PUpdatePlayerData>(levelPush);
-        if (!st.nextLevelTasks->empty()) {
-            for (const auto& task : *st.nextLevelTasks) st.tasks->push_back(task);
+        auto next = std::make_shared<std::vector<std::shared_ptr<TaskCardData>>>();
+        if (const auto to = st.levels.find(player.level()); to != st.levels.end())
+            for (int id : to->second.tasks) {
+                if (Norvane::TaskOf(st, id)) continue;
+                auto task = std::make_shared<TaskCardData>();
+                task->set_id(id);
+                task->set_state(0);
+                st.tasks->push_back(task);
+                next->push_back(task);
+            }
+        if (!next->empty()) {
+            Norvane::CompleteReachedResonance(call);
             PUpdateTaskCardData::request tasksPush;
-            tasksPush.set_data(st.nextLevelTasks);
+            tasksPush.set_data(next);
             call.Push<PUpdateTaskCardData>(tasksPush);
-            st.nextLevelTasks = std::make_shared<std::vector<std::shared_ptr<TaskCardData>>>();
         }
-        rsp = *st.levelUpReward;
         rsp.set_result(0);
+        rsp.set_data(paid);
+        rsp.set_road_map(st.levelUpReward->road_map());
         return rsp;
     });
-
     setup.Handle<PSetMainCharacter>([](const PSetMainCharacter::request& req, LocalServerCall& call) {
         PSetMainCharacter::response rsp;
         if (!Norvane::CharacterOf(call.state(), req.chr())) {
@@ -203,10 +383,18 @@ NORVANE_SERVER_MODULE(Player, setup) {
             call.Fail(Norvane::kNoSuchCharacter, "no such character");
             return rsp;
         }
-        if (const int refused = Norvane::NicknameRefusal(req.nick_name(), call.state().Get<PlayerState>().nameLimit)) {
+        auto& st = call.state().Get<PlayerState>();
+        if (const int refused = Norvane::NicknameRefusal(req.nick_name(), st.nameLimit)) {
             call.Fail(refused, "nickname refused");
             return rsp;
         }
+        const std::int64_t now = call.now();
+        if (const auto last = st.renamedAt.find(req.chr());
+            last != st.renamedAt.end() && now - last->second < st.renameDays * Norvane::kSecondsPerDay) {
+            call.Fail(Norvane::kRenamedTooSoon, "nickname changed too recently");
+            return rsp;
+        }
+        st.renamedAt[req.chr()] = now;
         c->set_cp_nickname(req.nick_name());
         auto changed = std::make_shared<CharacterData>();
         changed->set_id(c->id());

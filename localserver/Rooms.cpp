@@ -13,9 +13,12 @@
 // each give their rewards once, after which the garden is pushed without them; a second claim is
 // refused. The coffee house answers the login fetch and the entry with its record; the ready
 // coffee is drunk once (coffee_state 1 to 0), one more cup is sold while cups remain
-// (available_times down by one), and after either the coffee house is pushed as it is now; a
-// drink with nothing ready and a cup with none left are refused. A delivered membership card
-// (Recharge row kMembershipCard) makes the player a member (cafe_state 1), pushed at once.
+// (available_times down by one) for the diamonds of the constant 8110, which its box shows, and
+// after either the coffee house is pushed as it is now; a drink with nothing ready and a cup
+// with none left are refused. The cola and either coffee give the reading buff (had_scan_buff 1,
+// pushed with the profile), and while a buff is held neither is taken. A delivered membership
+// card (Recharge row kMembershipCard) makes the player a member (cafe_state 1), pushed at once.
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
@@ -33,13 +36,14 @@
 #include "protocol/SprotoType/POneMoreCoffee.h"
 #include "protocol/SprotoType/PUpdateCafeData.h"
 #include "protocol/SprotoType/PUpdateGardenData.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/PEnterRoom.h"
 #include "protocol/SprotoType/PGetRoomGoods.h"
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
 #include "protocol/SprotoType/PUpdateRoomGoodsData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
 
-#include <ctime>
 
 namespace {
 
@@ -50,6 +54,8 @@ constexpr int kEntryDialogue = 1;  // the bundled sample dialogue of character 1
 constexpr int kNothingThere = 19001;  // the error code of a garden reward that is not there
 constexpr int kNoCoffee = 32003;  // the error code of a coffee that is not there
 constexpr int kMembershipCard = 5001;  // the Recharge row of the coffee house's membership
+constexpr int kCupPriceConstant = 8110;  // the diamonds of one more cup
+constexpr int kBuffHeld = 32005;  // the error code of a drink while the reading buff is held
 
 struct RoomsState {
     sproto::RecordList<SprotoType::RoomGoodsData> goods;
@@ -57,7 +63,25 @@ struct RoomsState {
     std::shared_ptr<SprotoType::GardenData> garden;
     sproto::RecordList<SprotoType::ItemData> gardenRewards;
     std::shared_ptr<SprotoType::CafeData> cafe;
+    int cupPrice = 0;
 };
+
+// False (the call refused) while the player holds the reading buff: a drink gives none then.
+bool BuffFree(Norvane::LocalServerCall& call) {
+    if (call.state().player->had_scan_buff() != 1) return true;
+    call.Fail(kBuffHeld, "阅读增益生效中");
+    return false;
+}
+
+// The reading buff of a drink, pushed with the profile.
+void GiveBuff(Norvane::LocalServerCall& call) {
+    call.state().player->set_had_scan_buff(1);
+    auto changed = std::make_shared<SprotoType::PlayerData>();
+    changed->set_had_scan_buff(1);
+    SprotoType::PUpdatePlayerData::request push;
+    push.set_data(changed);
+    call.Push<SprotoType::PUpdatePlayerData>(push);
+}
 
 // The garden rewards, paid; the copies for the reply.
 sproto::RecordList<SprotoType::ItemData> GiveGardenRewards(Norvane::LocalServerCall& call) {
@@ -111,7 +135,7 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
             rsp.set_items(Norvane::PayItems(call, state.rewards));
             auto cooled = std::make_shared<RoomGoodsData>(*record);
             cooled->set_state(0);
-            cooled->set_next_time(static_cast<std::int32_t>(std::time(nullptr) + kCoolDownSeconds));
+            cooled->set_next_time(static_cast<std::int32_t>(call.now() + kCoolDownSeconds));
             record = cooled;
             PUpdateRoomGoodsData::request changed;  // goes out after the reply
             changed.set_data(std::make_shared<std::vector<std::shared_ptr<RoomGoodsData>>>(1, cooled));
@@ -125,8 +149,41 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
     rooms.garden = setup.LoadRecord<GardenData>("Rooms/garden.json");
     rooms.gardenRewards = setup.LoadList<ItemData>("Rooms/garden_rewards.json");
     rooms.cafe = setup.LoadRecord<CafeData>("Rooms/cafe.json");
+    rooms.cupPrice = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kCupPriceConstant);
     setup.Keep<RoomsState>([](Norvane::KeptFields& kept, RoomsState& s) {
         kept("goods", s.goods)("garden", s.garden)("cafe", s.cafe);
+    });
+    // An object whose cool-down has ended is ready again (pushed).
+    setup.AsTimeGoes([](Norvane::LocalServerCall& call) {
+        auto ready = std::make_shared<std::vector<std::shared_ptr<RoomGoodsData>>>();
+        for (const auto& record : *call.state().Peek<RoomsState>().goods)
+            if (record && record->state() == 0 && record->next_time() > 0 && call.now() >= record->next_time())
+                ready->push_back(record);
+        if (ready->empty()) return;
+        auto& goods = *call.state().Get<RoomsState>().goods;
+        for (auto& record : *ready) {
+            auto renewed = std::make_shared<RoomGoodsData>(*record);
+            renewed->set_state(1);
+            renewed->set_next_time(0);
+            for (auto& held : goods)
+                if (held == record) held = renewed;
+            record = renewed;
+        }
+        PUpdateRoomGoodsData::request changed;
+        changed.set_data(ready);
+        call.Push<PUpdateRoomGoodsData>(changed);
+    });
+    // Every day the garden's cola, cat and express box and the coffee house's coffee and cups
+    // are there again, as the sample has them.
+    setup.EveryDay([garden = *rooms.garden, cafe = *rooms.cafe](Norvane::LocalServerCall& call, int) {
+        auto& state = call.state().Get<RoomsState>();
+        state.garden->set_cola_state(garden.cola_state());
+        state.garden->set_cat_pos(garden.cat_pos());
+        state.garden->set_express(garden.express());
+        state.cafe->set_coffee_state(cafe.coffee_state());
+        state.cafe->set_available_times(cafe.available_times());
+        PushGarden(call);
+        PushCafe(call);
     });
     setup.state().Get<Norvane::PurchaseDeliveries>().onDelivered[kMembershipCard] = [](Norvane::LocalServerCall& call) {
         call.state().Get<RoomsState>().cafe->set_cafe_state(1);
@@ -146,9 +203,11 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
             call.Fail(kNothingThere, "the cola has been drunk");
             return rsp;
         }
+        if (!BuffFree(call)) return rsp;
         garden.set_cola_state(1);
         rsp.set_result(0);
         rsp.set_items(GiveGardenRewards(call));
+        GiveBuff(call);
         PushGarden(call);
         return rsp;
     });
@@ -198,20 +257,25 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
             call.Fail(kNoCoffee, "no coffee is ready");
             return rsp;
         }
+        if (!BuffFree(call)) return rsp;
         cafe.set_coffee_state(0);
         rsp.set_result(0);
+        GiveBuff(call);
         PushCafe(call);
         return rsp;
     });
     setup.Handle<POneMoreCoffee>([](const POneMoreCoffee::request&, Norvane::LocalServerCall& call) {
         POneMoreCoffee::response rsp;
-        auto& cafe = *call.state().Get<RoomsState>().cafe;
+        auto& house = call.state().Get<RoomsState>();
+        auto& cafe = *house.cafe;
         if (cafe.coffee_state() != 0 || cafe.available_times() < 1) {
             call.Fail(kNoCoffee, "no cup left to buy");
             return rsp;
         }
+        if (!BuffFree(call) || !Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, house.cupPrice)) return rsp;
         cafe.set_available_times(cafe.available_times() - 1);
         rsp.set_result(0);
+        GiveBuff(call);
         PushCafe(call);
         return rsp;
     });

@@ -15,9 +15,12 @@
 // ActivitySecretsTask table is the login ("今日登录游戏") is done as the day's clues are given,
 // the player being in the game.
 //
+// What a task asks and pays is its row of the client's ActivitySecretsTask table, which the
+// event's screens show: the count it needs (value) and the Reward row it pays (reward).
+//
 // Data: Secrets/state.json (ActivitySecrets at the start), Secrets/rules.json ({"price",
-// "endingSP", "shareId", "dayTasks": [{"id", "idx", "target", "share"}], "targets": {"<task id>":
-// n}, "rewards": {"<task id>": [ItemData...]}}).
+// "endingSP", "shareId", "dayTasks": [{"id", "idx", "share"}]}).
+#include "localserver/ClientTables.h"
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -45,6 +48,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,7 +87,7 @@ struct SecretsState {
     std::map<int, Items> rewards;
 };
 
-bool ReadRules(const std::string& text, const std::string& taskTable, SecretsState& s, std::string& why) {
+bool ReadRules(LocalServerSetup& setup, const std::string& text, SecretsState& s, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         why = "not a JSON object";
@@ -94,24 +98,21 @@ bool ReadRules(const std::string& text, const std::string& taskTable, SecretsSta
     s.shareId = doc.value("shareId", 0);
     const nlohmann::json dayTasks = doc.value("dayTasks", nlohmann::json::array());
     const bool tasksRead = ReadEntriesById(dayTasks, "day task", why, [&](int id, const nlohmann::json& t) {
-        s.dayTasks.push_back({id, t.value("idx", 0), t.value("target", 1), t.value("share", false)});
+        s.dayTasks.push_back({id, t.value("idx", 0), 1, t.value("share", false)});
         return true;
     });
     if (!tasksRead) return false;
-    // The client's task table names the kind of each clue.
-    const nlohmann::json table = nlohmann::json::parse(taskTable, nullptr, false);
-    if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
-        for (const auto& row : table["TableData"])
-            for (DayTaskRule& rule : s.dayTasks)
-                if (row.is_object() && row.value("id", 0) == rule.id) rule.login = row.value("taskType", "") == "login";
-    const nlohmann::json targets = doc.value("targets", nlohmann::json::object());
-    const nlohmann::json rewards = doc.value("rewards", nlohmann::json::object());
-    for (const auto& [id, n] : targets.items())
-        if (n.is_number_integer()) s.targets[std::atoi(id.c_str())] = n.get<int>();
-    for (const auto& [id, list] : rewards.items()) {
-        ItemList items;
-        if (!ReadItemList(list, items, why)) return false;
-        s.rewards[std::atoi(id.c_str())] = items;
+    // The client's task table: the kind of each clue, the count of every task and its reward.
+    const std::vector<Reward> rewardRows = LoadClientTable<Reward>(setup);
+    for (const auto& row : ClientTableRows(setup, "ActivitySecretsTaskTable")) {
+        const int id = row.value("id", 0);
+        s.targets[id] = std::max(1, row.value("value", 1));
+        s.rewards[id] = TableRewardItems(rewardRows, row.value("reward", 0));
+        for (DayTaskRule& rule : s.dayTasks)
+            if (rule.id == id) {
+                rule.login = row.value("taskType", "") == "login";
+                rule.target = s.targets[id];
+            }
     }
     return true;
 }
@@ -192,9 +193,17 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
     auto& secrets = setup.state().Get<SecretsState>();
     secrets.data = setup.LoadRecord<ActivitySecrets>("Secrets/state.json");
     std::string why;
-    if (!Norvane::ReadRules(setup.LoadText("Secrets/rules.json"), setup.LoadTableText("ActivitySecretsTaskTable"), secrets, why))
+    if (!Norvane::ReadRules(setup, setup.LoadText("Secrets/rules.json"), secrets, why))
         setup.Fail("Secrets/rules.json: " + why);
     setup.Keep<SecretsState>([](Norvane::KeptFields& kept, SecretsState& s) { kept("data", s.data); });
+    // Every day brings the sample's explorations again, free and paid (an exploration under way
+    // stays as it is); the record is pushed.
+    setup.EveryDay([free = secrets.data->qt_day_num(), paid = secrets.data->qt_day_buy_num()](LocalServerCall& call, int) {
+        auto& s = call.state().Get<SecretsState>();
+        s.data->set_qt_day_num(free);
+        s.data->set_qt_day_buy_num(paid);
+        Norvane::PushRecord(call, s);
+    });
 
     setup.Handle<PGetActivitySecretsData>([](const PGetActivitySecretsData::request&, LocalServerCall& call) {
         auto& s = call.state().Get<SecretsState>();

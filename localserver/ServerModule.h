@@ -18,12 +18,17 @@
 //       });
 //   }
 //
-// A handler gets the decoded request and the call (the state, pushes, an error answer) and
-// returns the response record; the server sends it as the reply. A protocol without a response
+// A handler gets the decoded request and the call (the state, the server's time, pushes, an
+// error answer) and returns the response record; the server sends it as the reply. A protocol without a response
 // record takes a handler that returns nothing (the reply is the header alone); one without a
 // request record takes a handler of the call alone. Handlers run on the server's thread, one at
-// a time. A request that no module handles gets the default reply (result 0 and an empty
-// response record) and one warning naming the protocol.
+// a time. A request that no module handles is refused (result 1, the error table's "unknown
+// error") with one warning naming the protocol.
+//
+// The server's time is call.now() (ServerClock.h), never the machine's clock: in the program and
+// the tests it is the game's clock. State that changes with the days (a daily count, today's
+// sign-in) is reset by the module's EveryDay function, state that moves with time (energy
+// recovering) by its AsTimeGoes function; both run before the request's handler.
 #include "localserver/KeptState.h"
 #include "localserver/LocalServerState.h"
 #include "sproto/Record.h"
@@ -54,6 +59,14 @@ public:
     // The port of the game protocol (for server lists).
     int gamePort() const;
 
+    // The server's time of this request (ServerClock.h; one reading for the whole request) and
+    // its day in the server's zone.
+    std::int64_t now() const { return now_; }
+    std::int64_t today() const;
+    // Moves the server's time forward to `seconds` (a GM time command); the days that turned
+    // over meanwhile are turned for this call at once (EveryDay), before it goes on.
+    void MoveTimeTo(std::int64_t seconds);
+
     // Pushes a server request of protocol P (a push such as PUpdatePlayerData) to the client
     // that made the call; from an HTTP request, to every client. It goes out after the reply.
     template <class P>
@@ -61,6 +74,17 @@ public:
         PushRecord(P::Tag, std::make_shared<typename P::request>(record));
     }
     void PushRecord(int tag, std::shared_ptr<sproto::Record> record);
+    // The same push, but ahead of the reply on the connection of the call, for a record the
+    // client reads when the reply comes (a finished reading's card, which the result page the
+    // reply opens shows). From an HTTP request or outside a connection it is an ordinary push.
+    template <class P>
+    void PushBeforeReply(const typename P::request& record) {
+        auto copy = std::make_shared<typename P::request>(record);
+        if (connection_ < 0) return PushRecord(P::Tag, std::move(copy));
+        early_.emplace_back(P::Tag, std::move(copy));
+    }
+    // The pushes that go ahead of the reply, in order (the server writes them).
+    const std::vector<std::pair<int, std::shared_ptr<sproto::Record>>>& early() const { return early_; }
 
     // Answers with this error code (and text) in the packet header and no record; the handler's
     // return value is then dropped.
@@ -73,13 +97,17 @@ public:
     const std::string& errMsg() const { return errMsg_; }
 
 private:
+    friend class LocalGameServer;
     LocalGameServer& server_;
     LocalServerState& state_;
     int connection_;
     int tag_;
+    std::int64_t now_;
+    bool quiet_ = false;  // pushes are dropped (the turn of a day at the login)
     bool reply_ = true;
     int result_ = 0;
     std::string errMsg_;
+    std::vector<std::pair<int, std::shared_ptr<sproto::Record>>> early_;
 };
 
 // A handler as the server keeps it: the decoded request (null for a protocol without request
@@ -102,6 +130,12 @@ struct LocalHttpReply {
 };
 
 using LocalHttpHandler = std::function<LocalHttpReply(const LocalHttpRequest& request, LocalServerCall& call)>;
+
+// A module's part in the turn of a day: `days` midnights have passed since it last ran (1 after a
+// night, more after days without play).
+using LocalDayTurn = std::function<void(LocalServerCall& call, int days)>;
+// A module's part in the passing of time: brings what moves with time up to call.now().
+using LocalTimeStep = std::function<void(LocalServerCall& call)>;
 
 namespace detail {
 
@@ -149,8 +183,20 @@ public:
     void HandleTag(int tag, LocalServerHandler handler);
     // An HTTP route, by exact path, any method.
     void Http(std::string path, LocalHttpHandler handler);
+    // Runs `fn` when the server's day has turned over (at midnight of the server's zone), once
+    // for all the days that passed: before the first request of the new day is handled (a
+    // heartbeat comes every half minute), on that request's call, so what it pushes goes to that
+    // client. The day the turn last ran for is kept in the player's store, so days that pass
+    // while the program is stopped are turned at the next start's first request. Modules run in
+    // name order.
+    void EveryDay(LocalDayTurn fn);
+    // Runs `fn` before every request is handled (after the day's turn): for state that moves with
+    // time, such as energy recovering, which it brings up to call.now() and pushes when changed.
+    void AsTimeGoes(LocalTimeStep fn);
 
     LocalServerState& state() { return state_; }
+    // The server's time while it starts (ServerClock.h).
+    std::int64_t now() const;
     const std::string& module() const { return module_; }
     const LocalGameServer& server() const { return server_; }
 
@@ -200,6 +246,10 @@ public:
     // of the content the data folder belongs to); "" when missing (an error, as above). Read
     // rows with LoadClientTable (ClientTables.h).
     std::string LoadTableText(std::string_view container);
+    // The text of a file of the client's content (the content folder of that Data/Table), such as
+    // a story's article ("Data/Article/1/3101.json"); "" when the file is not there, which is no
+    // error: for content a module reads where it exists.
+    std::string LoadClientContent(std::string_view path);
     // Marks the start as failed with a reason (for checks of the module's own).
     void Fail(const std::string& reason);
 

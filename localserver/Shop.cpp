@@ -21,6 +21,7 @@
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/MonthlyCard.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
@@ -114,6 +115,63 @@ void ReadShownRewards(LocalServerSetup& setup, std::map<int, Product>& products)
     for (const auto& [id, product] : products)
         if (!product.items || product.items->empty())
             setup.Fail("Shop/products.json: product " + std::to_string(id) + " has no Recharge row with a reward to show");
+}
+
+// What a day renews: the daily limits of the packs (extraData of their Recharge rows) and the
+// daily reward of the monthly card (the Reward row its extraData names).
+struct DailyTopUp {
+    std::map<int, int> limit;  // Recharge row -> purchases a day
+    ItemList cardReward;
+};
+
+DailyTopUp ReadDailyTopUp(LocalServerSetup& setup, const std::map<int, Product>& products) {
+    DailyTopUp daily;
+    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("RechargeTable"), nullptr, false);
+    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) return daily;  // reported
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    for (const auto& row : table["TableData"]) {
+        if (!row.is_object()) continue;
+        const int id = row.value("id", 0);
+        const int extra = row.value("extraData", -1);
+        const auto product = products.find(id);
+        if (product != products.end() && product->second.monthlyCardDays > 0) daily.cardReward = TableRewardItems(rewards, extra);
+        else if (row.value("type", 0) != kDiamondPack && extra > 0) daily.limit[id] = extra;
+    }
+    return daily;
+}
+
+// A new day: the packs' purchases of the day again (within what is left in total) and, while the
+// monthly card runs, its day's reward and one day fewer; each change pushed.
+void RenewDay(LocalServerCall& call, const DailyTopUp& daily, int days) {
+    ShopState& shop = call.state().Get<ShopState>();
+    if (shop.topUp->gift_bag())
+        for (const auto& pack : *shop.topUp->gift_bag()) {
+            const auto limit = pack ? daily.limit.find(pack->id()) : daily.limit.end();
+            if (limit == daily.limit.end() || pack->left_times() == limit->second) continue;
+            pack->set_left_times(limit->second);
+            PUpdateTopUpGiftBagData::request push;
+            push.set_data(pack);
+            call.Push<PUpdateTopUpGiftBagData>(push);
+        }
+    if (shop.topUp->limit_bag())
+        for (const auto& bag : *shop.topUp->limit_bag()) {
+            const auto limit = bag ? daily.limit.find(bag->id()) : daily.limit.end();
+            if (limit == daily.limit.end()) continue;
+            const int left = std::min(limit->second, bag->total_left_times());
+            if (bag->left_times() == left) continue;
+            bag->set_left_times(left);
+            PUpdateTopUpLimitBagData::request push;
+            push.set_data(bag);
+            call.Push<PUpdateTopUpLimitBagData>(push);
+        }
+    if (const auto& card = shop.topUp->monthly_card(); card && card->left_days() > 0) {
+        const int paid = std::min(days, card->left_days());
+        PayItems(call, daily.cardReward, paid);
+        card->set_left_days(card->left_days() - paid);
+        PUpdateTopUpMonthlyCardData::request push;
+        push.set_data(card);
+        call.Push<PUpdateTopUpMonthlyCardData>(push);
+    }
 }
 
 // The first-purchase gift the first-purchase screen shows (event 5001's settings).
@@ -234,6 +292,12 @@ void PushVerdict(LocalServerCall& call, const std::string& tranId, int state, sp
 }
 
 }  // namespace
+
+bool HasMonthlyCard(LocalServerState& state) {
+    const auto& topUp = state.Get<ShopState>().topUp;
+    return topUp && topUp->monthly_card() && topUp->monthly_card()->left_days() > 0;
+}
+
 }  // namespace Norvane
 
 NORVANE_SERVER_MODULE(Shop, setup) {
@@ -249,6 +313,9 @@ NORVANE_SERVER_MODULE(Shop, setup) {
     if (!Norvane::ReadProducts(setup.LoadText("Shop/products.json"), shop.products, why))
         setup.Fail("Shop/products.json: " + why);
     Norvane::ReadShownRewards(setup, shop.products);
+    setup.EveryDay([daily = Norvane::ReadDailyTopUp(setup, shop.products)](LocalServerCall& call, int days) {
+        Norvane::RenewDay(call, daily, days);
+    });
     setup.Keep<ShopState>([](Norvane::KeptFields& kept, ShopState& s) {
         kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("orders", s.orders)("next_order", s.nextOrder);
     });

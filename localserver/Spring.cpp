@@ -8,15 +8,20 @@
 // play; after stage 7 the map counts as cleared. A fireworks purchase costs apPurchaseCost
 // diamonds and adds apPurchaseNum fireworks (the festival's settings in the effectValue of its row
 // of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
-// A task in state 1 can be claimed once. A goods purchase costs the offer's price times the count
+// A task in state 1 can be claimed once and pays the Reward row of its row of the client's
+// ActivityNewyearTask table, which its detail shows. A goods purchase costs the offer's price times the count
 // (priceType 12: the festival's coins; 1 to 3: the balances), pays the offer's items as often and
-// lowers the goods' count. A free pack can be claimed while claims are left; paid packs go
-// through the store. Every change pushes the changed fields of the record (20066).
+// lowers the goods' count; the offer is the goods' row of the client's ActivityGoods table, as
+// the shop shows it (EventGoods.h). A free pack can be claimed while claims are left and pays the
+// Reward row its Recharge row shows (showReward); paid packs go through the store. Every change pushes the changed fields of the record (20066).
+//
+// Fireworks below the cap (apLim) come back with the server's time: apRecoverNum every
+// apRecoverTime seconds, fireworks_cd being the time of the next one. Every day starts with
+// apPurchaseLim purchases and the packs' claims of the day as the sample has them.
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
 // replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
-// Spring/offers.json (each goods' price and items, [{"id", "priceType", "price", "items"}]),
-// Spring/rewards.json ({"card", "stage", "task", "pack": [ItemData...]}).
+// Spring/rewards.json ({"card", "stage": [ItemData...]}).
 #include "localserver/ClientTables.h"
 #include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
@@ -45,6 +50,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -77,10 +83,35 @@ struct SpringState {
     std::map<int, EventOffer> offers;
     int fireworksPrice = 0;      // diamonds
     int fireworksPerPurchase = 0;
+    std::map<int, int> taskRewards;  // task -> its Reward row
+    std::map<int, int> packRewards;  // pack (Recharge row) -> its Reward row
+    std::vector<Reward> rewardRows;
+};
+
+// What the festival's tasks and packs show of their rewards (the client's tables).
+void ReadShownRewards(LocalServerSetup& setup, SpringState& s) {
+    for (const auto& row : ClientTableRows(setup, "ActivityNewyearTaskTable")) s.taskRewards[row.value("id", 0)] = row.value("reward", 0);
+    for (const auto& row : ClientTableRows(setup, "RechargeTable"))
+        if (row.value("activityId", 0) == kEvent) s.packRewards[row.value("id", 0)] = row.value("showReward", 0);
+    s.rewardRows = LoadClientTable<Reward>(setup);
+}
+
+// Pays the Reward row a map names for the key (nothing without one).
+Items PayShown(LocalServerCall& call, const SpringState& s, const std::map<int, int>& shown, int key) {
+    const auto row = shown.find(key);
+    return PayItems(call, TableRewardItems(s.rewardRows, row == shown.end() ? 0 : row->second));
+}
+
+// How fireworks come back with time and the purchases of a day (the festival's settings).
+struct FireworksRule {
+    int cap = 0;          // apLim: no recovery at or above it
+    int seconds = 0;      // apRecoverTime: between two recoveries
+    int perStep = 0;      // apRecoverNum
+    int purchases = -1;   // apPurchaseLim: purchases a day (-1: the sample's)
 };
 
 // The festival's settings of its row of the client's Activity table.
-void ReadSettings(LocalServerSetup& setup, SpringState& s) {
+void ReadSettings(LocalServerSetup& setup, SpringState& s, FireworksRule& rule) {
     const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("ActivityTable"), nullptr, false);
     if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
         for (const auto& row : table["TableData"])
@@ -89,9 +120,14 @@ void ReadSettings(LocalServerSetup& setup, SpringState& s) {
                 if (!settings.is_object()) break;
                 s.fireworksPrice = settings.value("apPurchaseCost", 0);
                 s.fireworksPerPurchase = settings.value("apPurchaseNum", 0);
+                rule.cap = settings.value("apLim", 0);
+                rule.seconds = settings.value("apRecoverTime", 0);
+                rule.perStep = settings.value("apRecoverNum", 0);
+                rule.purchases = settings.value("apPurchaseLim", -1);
             }
     if (s.fireworksPerPurchase < 1) setup.Fail("the client's Activity table has no fireworks purchase for event 17001");
 }
+
 
 bool ReadRewards(const std::string& text, SpringState& state, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -99,7 +135,7 @@ bool ReadRewards(const std::string& text, SpringState& state, std::string& why) 
         why = "not a JSON object";
         return false;
     }
-    for (const char* kind : {"card", "stage", "task", "pack"}) {
+    for (const char* kind : {"card", "stage"}) {
         if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
     }
     return true;
@@ -130,6 +166,34 @@ void PushFields(LocalServerCall& call, const std::shared_ptr<ActivityNewYearData
     call.Push<PUpdateActivityNewYearData>(push);
 }
 
+// Brings the fireworks up to the call's time: perStep every `seconds` below the cap, counted from
+// fireworks_cd, the time of the next recovery (a new wait starts at the first look below the cap
+// without one, and at the cap none runs); pushes a recovery.
+void RecoverFireworks(LocalServerCall& call, const FireworksRule& rule) {
+    if (rule.seconds < 1 || rule.perStep < 1) return;
+    const ActivityNewYearData& held = *call.state().Peek<SpringState>().data;
+    const std::int64_t now = call.now();
+    const bool below = held.fireworks_count() < rule.cap;
+    if (below ? held.fireworks_cd() > now : held.fireworks_cd() <= 0) return;
+    ActivityNewYearData& data = *call.state().Get<SpringState>().data;
+    if (!below) {
+        data.set_fireworks_cd(0);
+        return;
+    }
+    if (data.fireworks_cd() <= 0) {
+        data.set_fireworks_cd(static_cast<std::int32_t>(now + rule.seconds));
+        return;
+    }
+    const std::int64_t steps = 1 + (now - data.fireworks_cd()) / rule.seconds;
+    const std::int64_t count = std::min<std::int64_t>(rule.cap, data.fireworks_count() + steps * rule.perStep);
+    data.set_fireworks_count(static_cast<std::int32_t>(count));
+    data.set_fireworks_cd(count >= rule.cap ? 0 : static_cast<std::int32_t>(data.fireworks_cd() + steps * rule.seconds));
+    auto changed = std::make_shared<ActivityNewYearData>();
+    changed->set_fireworks_count(data.fireworks_count());
+    changed->set_fireworks_cd(data.fireworks_cd());
+    PushFields(call, changed);
+}
+
 }  // namespace
 }  // namespace Norvane
 
@@ -145,9 +209,26 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     spring.packs = setup.LoadList<TopUpActivityData>("Spring/packs.json");
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
-    const auto offers = nlohmann::json::parse(setup.LoadText("Spring/offers.json"), nullptr, false);
-    if (!Norvane::ReadOffers(offers, spring.offers, Norvane::kCoins, why)) setup.Fail("Spring/offers.json: " + why);
-    Norvane::ReadSettings(setup, spring);
+    spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", Norvane::kEvent);
+    Norvane::FireworksRule fireworks;
+    Norvane::ReadSettings(setup, spring, fireworks);
+    Norvane::ReadShownRewards(setup, spring);
+    setup.AsTimeGoes([fireworks](LocalServerCall& call) { Norvane::RecoverFireworks(call, fireworks); });
+    // Every day: the day's fireworks purchases, and each pack's claims of the day (within what is
+    // left in total) as the sample has them; the purchases are pushed.
+    std::map<int, int> packsADay;
+    for (const auto& pack : *spring.packs) packsADay[pack->id()] = pack->left_times();
+    setup.EveryDay([purchases = fireworks.purchases >= 0 ? fireworks.purchases : spring.data->fireworks_left_count(),
+                    packsADay](LocalServerCall& call, int) {
+        auto& s = call.state().Get<SpringState>();
+        s.data->set_fireworks_left_count(purchases);
+        for (auto& pack : *s.packs)
+            if (auto it = packsADay.find(pack->id()); it != packsADay.end())
+                pack->set_left_times(std::min(it->second, pack->total_left_times()));
+        auto changed = std::make_shared<ActivityNewYearData>();
+        changed->set_fireworks_left_count(purchases);
+        Norvane::PushFields(call, changed);
+    });
     setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
         kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);
     });
@@ -262,7 +343,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         }
         it->second->set_state(2);
         rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, s, "task"));
+        rsp.set_items(Norvane::PayShown(call, s, s.taskRewards, static_cast<int>(req.id())));
         auto changed = std::make_shared<ActivityNewYearData>();
         changed->set_task_data(tasks);
         Norvane::PushFields(call, changed);
@@ -326,7 +407,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         pack->set_total_left_times(pack->total_left_times() - 1);
         rsp.set_result(0);
         rsp.set_data(pack);
-        rsp.set_items(Norvane::Pay(call, s, "pack"));
+        rsp.set_items(Norvane::PayShown(call, s, s.packRewards, req.id()));
         return rsp;
     });
 }

@@ -3,15 +3,20 @@
 //
 // Data: Store/shop.json (the ShopData at the start), Store/goods.json ("mystery_pool": the goods
 // ids a refresh draws the next six mystery offers from, in turn). What a goods costs and hands
-// out is its row of the client's Goods table (priceType, priceNow, priceOnsale, the item
-// descTypeid) and the price of the n-th manual refresh of the day the refPrice of row n of its
-// ShopRefresh table: the prices the store shows.
+// out is its row of the client's Goods table (priceType, priceNow, priceOnsale, amountTag of the
+// item descTypeid: the amount badge of its cell, so one piece of a goods badged "5" is five of
+// the item, as an event shop's amountTag is) and the price of the n-th manual refresh of the day
+// the refPrice of row n of its ShopRefresh table: what the store shows.
 //
 // PBuyGoods checks the offer (on sale, 1 to 99 pieces, the balance), takes the price (a free
 // first piece costs nothing), hands out the goods' item, then pushes the changed balance, the
 // bag operation, the offer (PUpdateGoodsData; a mystery offer and the express parcel are sold
 // out after one purchase) and, for the parcel, the express state (PUpdateShopData).
 // PRefreshShop pushes the new mystery list with the refresh count plus one before its reply.
+//
+// On the server's clock: the mystery page refreshes by itself every six hours (next_refresh_time;
+// the new list and time pushed), a parcel in transit (express_state 0) has arrived (1, pushed)
+// once express_cd has passed, and the manual refreshes of the day start again from 0 every day.
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
@@ -33,7 +38,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,12 +58,14 @@ constexpr int kNoRefreshLeft = 2104;
 constexpr int kBadNumber = 2105;
 constexpr int kMaxNumber = 99;
 constexpr int kExpressSeconds = 3600;
+constexpr int kMysterySeconds = 6 * 3600;  // between two automatic refreshes of the mystery page
 
 struct StoreGoods {
     int priceType = 0;
     int priceNow = 0;
     int priceOnsale = -1;
     int itemId = 0;
+    int amount = 1;  // of the item, per piece
     int typeMain = 0;
 };
 
@@ -93,6 +99,7 @@ bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
         g.priceNow = row.value("priceNow", 0);
         g.priceOnsale = row.value("priceOnsale", -1);
         g.itemId = row.value("descTypeid", 0);
+        g.amount = std::max(1, row.value("amountTag", 1));
         g.typeMain = row.value("typeMain", 0);
         store.goods[id] = g;
         return true;
@@ -103,6 +110,25 @@ bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
         if (row.is_object()) byRow[row.value("id", 0)] = row.value("refPrice", 0);
     for (int n = 1; byRow.count(n); ++n) store.refreshPrices.push_back(byRow[n]);
     return true;
+}
+
+// The next six offers of the mystery pool, as a new mystery page.
+sproto::RecordList<GoodsData> NextMysteryPage(StoreState& store) {
+    auto list = std::make_shared<std::vector<std::shared_ptr<GoodsData>>>();
+    for (int i = 0; i < 6 && !store.mysteryPool.empty(); ++i) {
+        auto offer = std::make_shared<GoodsData>();
+        offer->set_id(store.mysteryPool[store.nextMystery++ % store.mysteryPool.size()]);
+        offer->set_idx(store.nextIdx++);
+        offer->set_state(1);
+        list->push_back(offer);
+    }
+    return list;
+}
+
+void PushShop(LocalServerCall& call, std::shared_ptr<ShopData> changed) {
+    SprotoType::PUpdateShopData::request push;
+    push.set_data(std::move(changed));
+    call.Push<SprotoType::PUpdateShopData>(push);
 }
 
 sproto::RecordList<GoodsData> PageOf(ShopData& shop, int shopType) {
@@ -126,12 +152,46 @@ NORVANE_SERVER_MODULE(Store, setup) {
 
     auto& store = setup.state().Get<StoreState>();
     store.shop = setup.LoadRecord<ShopData>("Store/shop.json");
-    // A record without a refresh time refreshes six hours after the start.
-    if (store.shop->next_refresh_time() <= 0) store.shop->set_next_refresh_time(static_cast<int>(std::time(nullptr)) + 6 * 3600);
     std::string why;
     if (!Norvane::ReadGoods(setup, store, why)) setup.Fail(why);
     setup.Keep<StoreState>([](Norvane::KeptFields& kept, StoreState& s) {
         kept("shop", s.shop)("next_mystery", s.nextMystery)("next_idx", s.nextIdx);
+    });
+
+    setup.AsTimeGoes([](LocalServerCall& call) {
+        const ShopData& held = *call.state().Peek<StoreState>().shop;
+        const bool refreshDue = held.next_refresh_time() <= call.now();
+        const bool arrived = held.express_state() == 0 && held.express_cd() <= call.now();
+        if (!refreshDue && !arrived) return;
+        auto& store = call.state().Get<StoreState>();
+        auto changed = std::make_shared<ShopData>();
+        bool push = false;
+        if (refreshDue) {
+            // A record without a refresh time (a new player's) gets its first one, no new page.
+            const bool first = store.shop->next_refresh_time() <= 0;
+            std::int64_t next = first ? call.now() : store.shop->next_refresh_time();
+            while (next <= call.now()) next += Norvane::kMysterySeconds;
+            store.shop->set_next_refresh_time(static_cast<std::int32_t>(next));
+            if (!first) {
+                store.shop->set_random(Norvane::NextMysteryPage(store));
+                changed->set_next_refresh_time(store.shop->next_refresh_time());
+                changed->set_random(store.shop->random());
+                push = true;
+            }
+        }
+        if (arrived) {
+            store.shop->set_express_state(1);
+            changed->set_express_state(1);
+            push = true;
+        }
+        if (push) Norvane::PushShop(call, changed);
+    });
+    setup.EveryDay([](LocalServerCall& call, int) {
+        auto& store = call.state().Get<StoreState>();
+        store.shop->set_manual_refresh_count(0);
+        auto changed = std::make_shared<ShopData>();
+        changed->set_manual_refresh_count(0);
+        Norvane::PushShop(call, changed);
     });
 
     setup.Handle<PGetShopData>([](const PGetShopData::request&, LocalServerCall& call) {
@@ -174,7 +234,7 @@ NORVANE_SERVER_MODULE(Store, setup) {
         if (!Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(row.priceType), cost)) return rsp;
         auto bought = std::make_shared<ItemData>();
         bought->set_item_id(row.itemId);
-        bought->set_count(1);
+        bought->set_count(row.amount);
         const auto paid = Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
         offer->set_free(0);
         offer->set_buy_count(offer->buy_count() + req.num());
@@ -185,13 +245,11 @@ NORVANE_SERVER_MODULE(Store, setup) {
         call.Push<PUpdateGoodsData>(goodsPush);
         if (express) {
             store.shop->set_express_state(0);
-            store.shop->set_express_cd(static_cast<int>(std::time(nullptr)) + Norvane::kExpressSeconds);
+            store.shop->set_express_cd(static_cast<int>(call.now()) + Norvane::kExpressSeconds);
             auto changed = std::make_shared<ShopData>();
             changed->set_express_state(store.shop->express_state());
             changed->set_express_cd(store.shop->express_cd());
-            PUpdateShopData::request shopPush;
-            shopPush.set_data(changed);
-            call.Push<PUpdateShopData>(shopPush);
+            Norvane::PushShop(call, changed);
         }
         rsp.set_result(0);
         rsp.set_data(paid);
@@ -208,22 +266,13 @@ NORVANE_SERVER_MODULE(Store, setup) {
         }
         const int price = store.refreshPrices[static_cast<std::size_t>(used)];
         if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price)) return rsp;
-        auto list = std::make_shared<std::vector<std::shared_ptr<GoodsData>>>();
-        for (int i = 0; i < 6; ++i) {
-            auto offer = std::make_shared<GoodsData>();
-            offer->set_id(store.mysteryPool[store.nextMystery++ % store.mysteryPool.size()]);
-            offer->set_idx(store.nextIdx++);
-            offer->set_state(1);
-            list->push_back(offer);
-        }
+        const auto list = Norvane::NextMysteryPage(store);
         store.shop->set_random(list);
         store.shop->set_manual_refresh_count(used + 1);
         auto changed = std::make_shared<ShopData>();
         changed->set_random(list);
         changed->set_manual_refresh_count(used + 1);
-        PUpdateShopData::request push;
-        push.set_data(changed);
-        call.Push<PUpdateShopData>(push);
+        Norvane::PushShop(call, changed);
         rsp.set_result(0);
         return rsp;
     });

@@ -7,23 +7,29 @@
 // next group, free while is_free_refresh_riddle is set, else for riddle_refresh_consume diamonds.
 // A prayer is free while is_free_lottery is set, else costs lottery_consume diamonds; it pays the
 // prizes of "lottery" in turn, counts toward lottery_num, and the prayer that brings
-// left_insurance_times to 0 also pays the guaranteed prize ("insurance") once. Every successful
+// left_insurance_times to 0 also pays the guaranteed prize once: the Reward row the record's
+// insurance_reward names, which the lantern screen shows. Every successful
 // answer is followed by the push 20052 with the record. Refusals use the codes below.
 //
 // The shop answers its goods states; a purchase of num units of a goods on sale (at most its
 // left_count) costs price × num of the fair's coins (priceType 10) or diamonds (1), pays the
-// goods' items num times, and answers the changed goods state with the record.
+// goods' items num times, and answers the changed goods state with the record. What a goods
+// costs and pays is its row of the client's ActivityGoods table (EventGoods.h), as the shop
+// shows it.
 //
 // A fortune-stick draw spends one signin_ticket, appends the next stick of "sticks" (in turn) to
-// signin_data, pays "sign_prize", pays one signin_item at the draw that reaches
-// signin_reward_num, and answers the dialogue of "sign_dialogues" for that draw number (-1 for
-// none). Without a ticket it is refused.
+// signin_data, pays "sign_prize" and the Reward row of the draw number's row of the client's
+// ActivityTempleSignReward table (reward_id; 0 for none), pays one signin_item at the draw that
+// reaches signin_reward_num, and answers that row's dialogue (sp_id, -1 for none), as the
+// fortune screen marks it. Without a ticket it is refused.
+//
+// Every day brings the free riddle refresh and the free prayer of the sample record again.
 //
 // Data: Temple/state.json (ActivityTempleData at the start), Temple/rules.json ({"groups":
 // [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
-// "insurance": [...], "sticks": [stick ids], "sign_prize": [...], "sign_dialogues": {"draw
-// number": dialogue id}}), Temple/goods.json (the shop's goods states, a list of
-// ActivityGoodsData), Temple/offers.json ([{"id", "priceType", "price", "items": [...]}]).
+// "sticks": [stick ids], "sign_prize": [...]}), Temple/goods.json (the shop's goods states, a list of
+// ActivityGoodsData).
+#include "localserver/ClientTables.h"
 #include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -66,14 +72,16 @@ constexpr int kNoSuchGoods = 3506;
 constexpr int kNotOnSale = 3507;
 constexpr int kNoTicket = 3509;
 constexpr int kCoins = 10;
+constexpr int kEvent = 11001;
 
 struct TempleState {
     std::shared_ptr<ActivityTempleData> data;
     std::vector<std::vector<int>> groups;
-    Items right, wrong, insurance, signPrize;
+    Items right, wrong, signPrize;
     std::vector<Items> lottery;
     std::vector<int> sticks;
-    std::map<int, int> signDialogues;
+    std::map<int, std::pair<int, int>> signRows;  // draw number -> (Reward row, dialogue)
+    std::vector<Reward> rewards;
     sproto::RecordList<ActivityGoodsData> goods;
     std::map<int, EventOffer> offers;
     std::size_t nextGroup = 0;
@@ -98,8 +106,7 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
         s.groups.push_back(std::move(ids));
     }
     if (!ReadItemList(doc.value("right", nlohmann::json::array()), s.right, why) ||
-        !ReadItemList(doc.value("wrong", nlohmann::json::array()), s.wrong, why) ||
-        !ReadItemList(doc.value("insurance", nlohmann::json::array()), s.insurance, why))
+        !ReadItemList(doc.value("wrong", nlohmann::json::array()), s.wrong, why))
         return false;
     for (const auto& prize : doc.value("lottery", nlohmann::json::array())) {
         Items items;
@@ -113,16 +120,6 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
             return false;
         }
         s.sticks.push_back(id.get<int>());
-    }
-    const nlohmann::json dialogues = doc.value("sign_dialogues", nlohmann::json::object());
-    for (const auto& [draw, dialogue] : dialogues.items()) {
-        char* end = nullptr;
-        const long n = std::strtol(draw.c_str(), &end, 10);
-        if (draw.empty() || *end != '\0' || !dialogue.is_number_integer()) {
-            why = "a stick dialogue without a draw number and an integer id";
-            return false;
-        }
-        s.signDialogues[static_cast<int>(n)] = dialogue.get<int>();
     }
     return true;
 }
@@ -169,13 +166,23 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     std::string why;
     if (!Norvane::ReadRules(setup.LoadText("Temple/rules.json"), temple, why)) setup.Fail("Temple/rules.json: " + why);
     temple.goods = setup.LoadList<ActivityGoodsData>("Temple/goods.json");
-    const auto offers = nlohmann::json::parse(setup.LoadText("Temple/offers.json"), nullptr, false);
-    if (!Norvane::ReadOffers(offers, temple.offers, Norvane::kCoins, why)) setup.Fail("Temple/offers.json: " + why);
+    temple.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", Norvane::kEvent);
+    temple.rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
+    for (const auto& row : Norvane::ClientTableRows(setup, "ActivityTempleSignRewardTable"))
+        temple.signRows[row.value("num", 0)] = {row.value("reward_id", 0), row.value("sp_id", -1)};
     // The record starts at the first group of the rules.
     temple.data->set_riddle_group(0);
     Norvane::DealGroup(temple);
     setup.Keep<TempleState>([](Norvane::KeptFields& kept, TempleState& s) {
         kept("data", s.data)("goods", s.goods)("next_group", s.nextGroup)("prayers", s.prayers);
+    });
+    // Every day the free riddle refresh and the free prayer are there again, as in the sample.
+    setup.EveryDay([refresh = temple.data->is_free_refresh_riddle(), prayer = temple.data->is_free_lottery()](
+                       LocalServerCall& call, int) {
+        auto& s = call.state().Get<TempleState>();
+        s.data->set_is_free_refresh_riddle(refresh);
+        s.data->set_is_free_lottery(prayer);
+        Norvane::PushRecord(call, s);
     });
 
     setup.Handle<PGetActivityTempleData>([](const PGetActivityTempleData::request&, LocalServerCall& call) {
@@ -247,7 +254,8 @@ NORVANE_SERVER_MODULE(Temple, setup) {
             d.set_left_insurance_times(d.left_insurance_times() - 1);
             if (d.left_insurance_times() == 0) {
                 d.set_insurance_state(1);
-                const Norvane::Items guaranteed = Norvane::Pay(call, s.insurance);
+                const Norvane::Items guaranteed =
+                    Norvane::Pay(call, Norvane::TableRewardItems(s.rewards, static_cast<int>(d.insurance_reward())));
                 paid->insert(paid->end(), guaranteed->begin(), guaranteed->end());
             }
         }
@@ -281,10 +289,14 @@ NORVANE_SERVER_MODULE(Temple, setup) {
             const Norvane::Items got = Norvane::Pay(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, milestone));
             paid->insert(paid->end(), got->begin(), got->end());
         }
-        const auto dialogue = s.signDialogues.find(draw);
+        const auto row = s.signRows.find(draw);
+        if (row != s.signRows.end() && row->second.first > 0) {
+            const Norvane::Items shown = Norvane::Pay(call, Norvane::TableRewardItems(s.rewards, row->second.first));
+            paid->insert(paid->end(), shown->begin(), shown->end());
+        }
         rsp.set_result(0);
         rsp.set_items(paid);
-        rsp.set_spds_id(dialogue == s.signDialogues.end() ? -1 : dialogue->second);
+        rsp.set_spds_id(row == s.signRows.end() ? -1 : row->second.second);
         rsp.set_data(Norvane::Copy(s));
         Norvane::PushRecord(call, s);
         return rsp;

@@ -104,9 +104,13 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     EXPECT_EQ(ReadingRequests(e2e.server()),
               (std::vector<int>{Protocol::PReadArticle::Tag, Protocol::PReadArticleScan::Tag,
                                 Protocol::PReadArticleBranch::Tag, Protocol::PFinishArticle::Tag}));
-    // The reader's ending opens deep diving's result page with the reply's items.
+    // The reader's ending opens deep diving's result page with the reply's items, and what the
+    // reading collected: the ending, four of the five blocks, the three events of the text.
     out = e2e.Run("step 1");
     EXPECT_TRUE(Has(out, "screen DeepDivingSettlementPanel")) << out;
+    EXPECT_TRUE(Has(out, "ending_count \"1/1\"")) << out;
+    EXPECT_TRUE(Has(out, "branch_count \"80%\"")) << out;
+    EXPECT_TRUE(Has(out, "event_count \"3/3\"")) << out;
 }
 
 }  // namespace

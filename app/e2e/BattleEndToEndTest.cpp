@@ -115,11 +115,27 @@ TEST(BattleEndToEndTest, TheSampleStateIsFetchedAndHeadlessBattlesAreReported) {
         status = s;
         rewards = items ? items->size() : 0;
     });
+    const int playsBefore = proxy->GetGoldStageInfo()->day_num();
     ASSERT_TRUE(e2e.StepUntil([&] { return status != -1; }, 5));
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(rewards, 2u);
-    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PDHGoldGame>()->card_num(), gold->moneyCards - fought.result);
-    EXPECT_EQ(posts, won.result == 3 ? 3 : 2) << "each report posts, and so does the push of a card healed";
+    const int beaten = gold->moneyCards - fought.result;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PDHGoldGame>()->card_num(), beaten);
+    // A stage beaten at all is won and pays its Mission row's reward1 ("2&500"); the play is one
+    // of the day's, and its push brings the plays left ("今日剩余次数").
+    EXPECT_EQ(status, beaten >= 1 ? 1 : 0);
+    EXPECT_EQ(rewards, beaten >= 1 ? 1u : 0u);
+    ASSERT_TRUE(e2e.StepUntil([&] { return proxy->GetGoldStageInfo()->day_num() == playsBefore - 1; }, 5));
+    EXPECT_EQ(posts, won.result == 3 ? 4 : 3) << "each report posts, and so do the pushes of a card healed and of the plays";
+
+    // A task claimed: what its row shows is paid and the pushed tasks take its claim button away.
+    ASSERT_EQ(proxy->GetCardGameInfo()->task_data()->front()->status(), 1);
+    std::size_t claimed = 0;
+    proxy->RequestGetCardReward(1, [&](const CardGameProxy::ItemList& items) { claimed = items ? items->size() : 0; });
+    ASSERT_TRUE(e2e.StepUntil([&] {
+        for (const auto& task : *proxy->GetCardGameInfo()->task_data())
+            if (task->id() == 1) return task->status() == 2;
+        return false;
+    }, 5)) << "the claim's push";
+    EXPECT_EQ(claimed, 2u) << "钻石×50，金币×1000";
 
     // A deck of five for character 3, saved, pushed back and fetched again: its badge goes out.
     bool saved = false;

@@ -60,9 +60,12 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     EXPECT_TRUE(hub->map(1)->gameObject()->activeSelf());
     EXPECT_FALSE(hub->map(2)->gameObject()->activeSelf());
 
-    // Draw: the next piece (2) appears, ten fragments are paid, the reward box follows; once it is
-    // confirmed the record is fetched again and the mask lifts.
-    out = e2e.Run("click drawingMapBtn\nstep 0.5");
+    // Draw (two quick taps, one draw): the next piece (2) appears, ten fragments are paid, the
+    // reward box follows; once it is confirmed the record is fetched again and the mask lifts.
+    out = e2e.Run("click drawingMapBtn");
+    out += e2e.Try("click UIRoot/Canvas/Level1/CollectMapPanel/drawingMapBtn");
+    out += e2e.Run("step 0.5");
+    EXPECT_NE(out.find("drawingMapBtn is covered by"), std::string::npos) << "the second tap meets the wait\n" << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityDrawMap>() == 1u; }, 5)) << out;
     EXPECT_TRUE(hub->mask()->activeSelf());
     EXPECT_TRUE(hub->map(2)->gameObject()->activeSelf());
@@ -71,6 +74,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     ASSERT_TRUE(e2e.StepUntil([&] { return !hub->mask()->activeSelf(); }, 10)) << out;
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetActivityDrawingData>(), 3u) << "fetched again after the draw";
     EXPECT_EQ(hub->pieceCount()->text(), "15");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PActivityDrawMap>(), 1u);
     ASSERT_TRUE(map->GetDrawingMapData()->map_ids());
     EXPECT_EQ(map->GetDrawingMapData()->map_ids()->size(), 3u);
 

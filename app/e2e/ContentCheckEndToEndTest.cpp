@@ -42,7 +42,7 @@ TEST(ContentCheckEndToEndTest, TakesMissingTextsRowsResourcesAndUnansweredReques
         {"missing effect", LogLevel::Error, "Cant find effect blueprint Effect_MapPos", true},
         {"missing data file", LogLevel::Error, "Can not find file Data/SPDialog/2 --- isEncryption False", true},
         {"missing constant", LogLevel::Warn, "ConstData: no constant 7004", true},
-        {"no module answers", LogLevel::Warn, "local server: no handler for PGetMail (13001); sent the default reply", true},
+        {"no module answers", LogLevel::Warn, "local server: no handler for PGetMail (13001); refused it", true},
         {"an error the server chose", LogLevel::Error, "errcode 41 err_msg 钻石不足", false},
         {"an information line", LogLevel::Info, "Cant find effect blueprint Effect_MapPos", false},
     };

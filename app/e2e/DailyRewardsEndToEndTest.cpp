@@ -2,8 +2,9 @@
 // at start-up while its record can be claimed (the shipped content with a cat record of a day
 // still to claim: the sample's own record has today's reward received, so the other end-to-end
 // roads start on a bare main screen) and is claimed by a tap; from the main screen's
-// event banner the sign-in month signs today, the seven-days wheel spins onto the server's
-// prize, and the cumulative top-up pays its claimable tier.
+// event banner the sign-in month signs today for what its cell shows and makes up a missed day
+// for the price its box asks, the seven-days wheel spins onto the server's prize, and the
+// cumulative top-up pays its claimable tier.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -11,12 +12,14 @@
 #include "events/ActivityRechargePanel.h"
 #include "events/ActivityRechargeRewardItem.h"
 #include "events/DailyCheckPanel.h"
+#include "events/DailyCheckRewardItem.h"
 #include "events/RecurringEvents.h"
 #include "events/SevenDaysLoginPanel.h"
 #include "events/SevenDaysPanel.h"
 #include "events/SevenDaysView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/SprotoType/ActivityRechargeData.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeData.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeReward.h"
@@ -25,6 +28,7 @@
 #include "protocol/SprotoType/PGetSignInCatReward.h"
 #include "protocol/SprotoType/PGetSignInDailyReward.h"
 #include "protocol/SprotoType/PGetSignInData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/SevenDaysLotteryData.h"
 #include "protocol/SprotoType/SignInCatData.h"
 #include "ui/panels/UIMgr.h"
@@ -64,7 +68,9 @@ TEST(DailyRewardsEndToEndTest, TheCatAtStartUpThenSignInSpinAndTopUpFromTheEvent
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SevenDaysLoginPanel>() == nullptr; }, 5)) << closed;
     e2e.Step(3);
 
-    // Sign-in: the third row of the event list; today (day 5) is signed by a tap on its cell.
+    // Sign-in: the third row of the event list; today (day 5) is signed by a tap on its cell,
+    // which pays what the cell shows; a missed day (4) is made up for the price its box asks.
+    const auto diamonds = [] { return ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->diamond(); };
     RecurringEvents* family = RecurringEvents::Current();
     ASSERT_NE(family, nullptr);
     e2e.Run("click banner/button\nstep 2");
@@ -75,16 +81,28 @@ TEST(DailyRewardsEndToEndTest, TheCatAtStartUpThenSignInSpinAndTopUpFromTheEvent
     EXPECT_EQ(grid->dailyCheckData().size(), 31u);
     EXPECT_EQ(grid->toprewardNum()->text(), "x 300");
     EXPECT_EQ(family->GetDailySignInState(3005), 0);
+    const auto* today = dynamic_cast<DailyCheckRewardItem*>(
+        e2e.Find("loopListView/Content/MultiDataItem0/4")->GetComponent<DailyCheckRewardItem>());
+    ASSERT_NE(today, nullptr);
+    const int shown = std::stoi(today->itemnum->text());  // the day's reward: 100 diamonds
+    const int before = diamonds();
     const std::string signed_ = e2e.Run("click loopListView/Content/MultiDataItem0/4\nstep 1");
     ASSERT_EQ(e2e.server().CountOf(SprotoType::PGetSignInDailyReward::Tag), 1u) << signed_;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PGetSignInDailyReward>()->id(), 3005);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PGetSignInDailyReward>()->patch_signin(), 0);
     ASSERT_TRUE(e2e.StepUntil([&] { return family->GetDailySignInState(3005) == 1; }, 5));
     EXPECT_EQ(grid->totalsigndays()->text(), "4") << "redrawn by the push";
-    // The extra items of the day come in the reward box "奖励".
+    ASSERT_TRUE(e2e.StepUntil([&] { return diamonds() == before + shown; }, 5)) << "the cell's 100 diamonds, nothing else";
     const std::string box = e2e.Run("step 1");
-    EXPECT_NE(box.find("screen RewardPanel"), std::string::npos) << box;
-    const std::string left = e2e.Run("click content/oK\nstep 1\nclick backBtn\nstep 1");
+    EXPECT_EQ(box.find("screen RewardPanel"), std::string::npos) << "no reward the calendar does not show: " << box;
+    // The missed day 4: "是否花费10钻石补签？", confirmed, costs its 10 and pays its cell.
+    const std::string asked = e2e.Run("click loopListView/Content/MultiDataItem0/3\nstep 1");
+    ASSERT_NE(asked.find("是否花费10钻石补签？今日还可补签3次"), std::string::npos) << asked;
+    const std::string madeUp = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return family->GetDailySignInState(3004) == 1; }, 5)) << madeUp;
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PGetSignInDailyReward>()->patch_signin(), 1);
+    ASSERT_TRUE(e2e.StepUntil([&] { return diamonds() == before + shown - 10 + shown; }, 5)) << e2e.Run("show");
+    const std::string left = e2e.Run("step 1\nclick backBtn\nstep 1");
     ASSERT_EQ(UIMgr::GetPanel<DailyCheckPanel>(), nullptr) << left;
 
     // Seven days: one spin of the wheel lands on the server's prize, the third slot.

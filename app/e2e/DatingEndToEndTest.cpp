@@ -289,13 +289,6 @@ TEST(DatingEndToEndTest, TheAlarmIsSetOnCharacter1sScreenAndTheFiredNotification
 
 TEST(DatingEndToEndTest, AGiftFromTheBagIsSentWrappedAndAnsweredWithTheServersItems) {
     EndToEnd e2e;
-    e2e.server().WithState([](LocalServerState& s) {
-        auto gift = std::make_shared<SprotoType::ItemData>();
-        gift->set_item_uid(900);
-        gift->set_item_id(2);
-        gift->set_count(1);
-        s.items->push_back(gift);
-    });
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     bool closed = false;
     // The room opens the gift screen after its dialogue.
@@ -303,14 +296,14 @@ TEST(DatingEndToEndTest, AGiftFromTheBagIsSentWrappedAndAnsweredWithTheServersIt
     std::string out = e2e.Run("step 1\nclick menuRoot/givingPresentsBtn\nstep 1");
     GivingPresentsPanel* gifts = UIMgr::GetPanel<GivingPresentsPanel>();
     ASSERT_NE(gifts, nullptr) << out;
-    ASSERT_EQ(gifts->giftItems.size(), 1u) << out;
+    ASSERT_EQ(gifts->giftItems.size(), 2u) << out << "the sample bag's rose and chocolate";
     Engine::LoopListViewItem* line = gifts->giftList()->GetShownItemByItemIndex(0);
     ASSERT_NE(line, nullptr);
     out = e2e.Run("click " + PathBelow(gifts, Engine::FindChild(line->gameObject(), "0/bagItem/btn")) + "\nstep 0.5");
     ASSERT_EQ(gifts->ChooseItemIdx, 0) << out;
     out = e2e.Run("click giftItemPanelRoot/giftItemPanel/sendGiftBtn\nstep 7");
     ASSERT_EQ(e2e.server().CountOf<SprotoType::PSendGift>(), 1u) << out;
-    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PSendGift>()->item_id(), 2);
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PSendGift>()->item_id(), 170001);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PSendGift>()->chr(), 1);
     ASSERT_TRUE(e2e.StepUntil([&] { return closed; }, 10)) << out << e2e.Run("screens");
     EXPECT_EQ(UIMgr::GetPanel<GivingPresentsPanel>(), nullptr);

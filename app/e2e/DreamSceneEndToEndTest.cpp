@@ -79,6 +79,19 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
     EXPECT_NE(out.find("text   " + Path("content/aIDialog/aIName") + " \"林夜\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"这么晚了，还没睡吗？\""), std::string::npos) << out;
     e2e.ExpectAllReachable("DialogueStoryPanel");
+
+    // The menu toggle unfolds the backlog and leave buttons below it; the backlog holds the
+    // lines so far and closes by its back button.
+    out = e2e.Run("click " + Path("content/btnToggle") + "\nstep 0.5\n");
+    e2e.ExpectAllReachable("DialogueStoryPanel");
+    out = e2e.Run("click " + Path("content/toggleMenu/chatLogBtn") + "\nstep 0.5\n");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    EXPECT_NE(out.find("button " + Path("ChatLog/ChatLogBackBtn")), std::string::npos) << out;
+    EXPECT_NE(out.find("/mContent \"这么晚了，还没睡吗？\""), std::string::npos) << "the backlog's line\n" << out;
+    out = e2e.Run("click " + Path("ChatLog/ChatLogBackBtn") + "\nstep 0.5\n");
+    EXPECT_EQ(out.find("button " + Path("ChatLog/ChatLogBackBtn")), std::string::npos) << out;
+    out = e2e.Run("click " + Path("content/btnToggle") + "\nstep 0.5\n");
+
     out = e2e.Run("click " + Path("content/EmptyButton") + "\nstep 3\n");
     EXPECT_NE(out.find("\"要不要出来走走？\""), std::string::npos) << out;
 

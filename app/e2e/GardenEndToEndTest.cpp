@@ -2,10 +2,12 @@
 // asks the local server for the garden, loads its scene behind the loading screen and opens the
 // garden screen; the player drinks the cola (its step list, then the reward), collects the cat
 // at its spot and the express box, walks into room 8 and back into the garden, leaves the
-// garden for the map, comes back, goes into the coffee house, drinks its coffee, looks at the
-// song list and walks back into the garden.
+// garden for the map, comes back, goes into the coffee house, finds its coffee held back while
+// the cola's reading buff lasts, drinks it once the buff is over, declines another cup, picks a
+// song of the song list and walks back into the garden.
 #include "app/testing/EndToEnd.h"
 
+#include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -19,6 +21,10 @@
 #include "protocol/SprotoType/PGetCoffeeReward.h"
 #include "protocol/SprotoType/PGetColaReward.h"
 #include "protocol/SprotoType/PGetExpressReward.h"
+#include "protocol/SprotoType/POneMoreCoffee.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "player/PlayerInfoProxy.h"
 #include "rooms/BackyardGardenPanel.h"
 #include "rooms/BackyardScene.h"
 #include "rooms/CoffeeHouseScene.h"
@@ -127,6 +133,21 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     ASSERT_TRUE(Shown(cafe->DrinkCoffeeBtn.Get()));
     EXPECT_TRUE(cafe->DrinkCoffeeBtn->tips()->activeSelf()) << "the sample coffee is ready";
 
+    // The cola's reading buff holds: the counter offers no coffee ("已有效果生效中").
+    ASSERT_EQ(Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff(), 1) << "the cola's buff";
+    out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 1");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetCoffeeReward>(), 0u) << out;
+    // Once the buff is over (a reading uses it up), the coffee can be drunk.
+    auto buffUsedUp = [&] {
+        e2e.server().WithState([](Norvane::LocalServerState& s) { s.player->set_had_scan_buff(0); });
+        SprotoType::PUpdatePlayerData::request used;
+        used.set_data(std::make_shared<SprotoType::PlayerData>());
+        used.data()->set_had_scan_buff(0);
+        e2e.server().Push<SprotoType::PUpdatePlayerData>(used);
+        return e2e.StepUntil([] { return Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff() == 0; }, 3);
+    };
+    ASSERT_TRUE(buffUsedUp());
+
     // Drink the ready coffee: 32003, then the pushed record ends the ready coffee at the counter.
     out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 3");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PGetCoffeeReward>(), 1u) << out;
@@ -136,9 +157,26 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
     EXPECT_EQ(record->coffee_state(), 0);
     EXPECT_EQ(record->available_times(), 2);
 
-    // The song list from the music place, and back to the coffee house.
+    // The cup gave the buff again; once that is used up too, another cup is offered for
+    // diamonds; the box over the places closes by its cancel.
+    ASSERT_TRUE(e2e.StepUntil([] { return Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->had_scan_buff() == 1; }, 3));
+    ASSERT_TRUE(buffUsedUp());
+    out = e2e.Run("click Cafe/Places/drinkCoffee\nstep 1");
+    ASSERT_NE(out.find("screen MessageBox"), std::string::npos) << out;
+    e2e.ExpectAllReachable("MessageBox");
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/CancelBtn\nstep 1\nscreens");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("MessageBox (always on top, shown)"), std::string::npos) << out;
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::POneMoreCoffee>(), 0u);
+
+    // The song list from the music place: a row's tap picks its song; back to the coffee house.
     out = e2e.Run("click Cafe/Places/coffeeMusic\nstep 2\nscreens");
     ASSERT_NE(out.find("CoffeeMusicPanel (screen, shown)"), std::string::npos) << out;
+    EXPECT_NE(out.find("text   UIRoot/Canvas/Level1/CoffeeMusicPanel/songName \"雨天的窗\""), std::string::npos) << out;
+    e2e.ExpectAllReachable("CoffeeMusicPanel");
+    out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeMusicPanel/loopListView/Content/CoffeeMusicListItem/btn\nstep 1");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    EXPECT_NE(out.find("text   UIRoot/Canvas/Level1/CoffeeMusicPanel/songName \"午后咖啡\""), std::string::npos) << out;
     out = e2e.Run("click UIRoot/Canvas/Level1/CoffeeMusicPanel/backBtn\nstep 2\nscreens");
     EXPECT_EQ(out.find("CoffeeMusicPanel (screen"), std::string::npos) << out;
     EXPECT_NE(out.find("CoffeeHousePanel (screen, shown)"), std::string::npos) << out;

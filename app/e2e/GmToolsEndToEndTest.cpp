@@ -79,8 +79,11 @@ TEST(GmToolsEndToEndTest, TheDeveloperButtonOpensTheGmScreenWhoseGrantReachesThe
         << "the granted item is listed in the bag\n" << out;
     EXPECT_NE(out.find("itemNum \"" + std::to_string(before + 2) + "\""), std::string::npos) << out;
 
-    // The other tools behind the same button.
-    EXPECT_NE(e2e.Run("developer switches\n").find("GMPanel"), std::string::npos);
+    // The other tools behind the same button; the switches name what they switch.
+    out = e2e.Run("developer switches\n");
+    EXPECT_NE(out.find("GMPanel"), std::string::npos) << out;
+    for (const char* label : {"/messageLabel \"No delay\"", "/spdLabel \"Dialogue can break\"", "/cgLabel \"CG\""})
+        EXPECT_NE(out.find(label), std::string::npos) << label << "\n" << out;
 }
 
 }  // namespace

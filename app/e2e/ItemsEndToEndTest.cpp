@@ -6,6 +6,7 @@
 #include "app/testing/EndToEnd.h"
 
 #include "cards/draw/DrawCardResultPanel.h"
+#include "core/services/CommonProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -41,9 +42,10 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     ItemProxy* store = ProxyManager::GetProxy<ItemProxy>();
     ASSERT_NE(store, nullptr);
-    // The sample bag (with a resonance gift), the card feature's three level and star items and
-    // the relationship page's re-sign card (not bag kinds), and the dream page's fragments.
-    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 14; }, 5));
+    // The sample bag (with a resonance gift and two gifts), the card feature's three level and
+    // star items and the relationship page's re-sign card (not bag kinds), and the dream page's
+    // fragments.
+    ASSERT_TRUE(e2e.StepUntil([&] { return store->items->size() == 16; }, 5));
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetPackage::Tag), 1u);
     EXPECT_TRUE(ServerRedPoints::CheckRedPoint(RedPointModuleType::Item, 11));
 
@@ -51,15 +53,15 @@ TEST(ItemsEndToEndTest, TheSampleBagIsListedAUsableItemIsUsedAndLeavingReportsTh
     ASSERT_NE(UIMgr::GetPanel("MainPanel"), nullptr);
     std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
     EXPECT_NE(out.find("screen BagPanel (UIRoot/Canvas/Level1/BagPanel)"), std::string::npos) << out;
-    // Eight entries are listed (the dream fragments and the resonance gift among them): the
-    // invisible note and the experience book (not a bag kind) are not.
+    // Ten entries are listed (the dream fragments, the resonance gift and the two gifts among
+    // them): the invisible note and the experience book (not a bag kind) are not.
     BagPanel* bag = UIMgr::GetPanel<BagPanel>();
     ASSERT_NE(bag, nullptr);
-    ASSERT_EQ(bag->showItemDatas.size(), 8u);
+    ASSERT_EQ(bag->showItemDatas.size(), 10u);
     EXPECT_EQ(bag->showItemDatas[0]->item_uid(), 11) << "the marked letter first";
     EXPECT_EQ(bag->showItemDatas[1]->item_uid(), 12) << "then the piece ready to compose";
     EXPECT_NE(out.find(std::string("text   ") + kRows + "MultiDataItem0/0/itemNum \"3\""), std::string::npos) << out;
-    EXPECT_NE(out.find(std::string(kRows) + "MultiDataItem1/1/namebg/itemRoleName \"林夜\""), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string(kRows) + "MultiDataItem1/3/namebg/itemRoleName \"林夜\""), std::string::npos) << out;
     Engine::GameObject* mark = e2e.Find(std::string(kRows) + "MultiDataItem0/0/itemNew");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->activeSelf());
@@ -116,6 +118,22 @@ TEST(ItemsEndToEndTest, AResonanceGiftOpensTheResonancePopUpAndRaisesItsCharacte
     EXPECT_EQ(rp(), before + 30) << "the item table's effect on character 1";
     ASSERT_TRUE(e2e.StepUntil([] { return ProxyManager::GetProxy<PlayerInfoProxy>()->GetCharacterInfoById(1)->rp() > 100; }, 5));
     EXPECT_EQ(ProxyManager::GetProxy<ItemProxy>()->GetItemCount(150001), 1);
+}
+
+// Resonance that reaches a step of the character's road map has no claim to announce it: the
+// server does, and the unlock pop-up shows it.
+TEST(ItemsEndToEndTest, AResonanceGiftThatReachesARoadMapStepAnnouncesIt) {
+    EndToEnd e2e;
+    e2e.server().WithState([](LocalServerState& s) {
+        for (auto& c : *s.player->characters())
+            if (c->id() == 1) c->set_rp(790);  // below the step at 800
+    });
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    std::string out = e2e.Run("step 1\nclick bag\nstep 1.5\nclick bagView/Viewport/Content/MultiDataItem0/2/btn\nstep 0.5");
+    ASSERT_NE(out.find(std::string(kRows) + "ItemDetailItem/itemName \"星光手链\""), std::string::npos) << out;
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel("NewFuncUnlockPanel") != nullptr; }, 5)) << out << e2e.Run("screens");
+    EXPECT_EQ(ProxyManager::GetProxy<CommonProxy>()->roadMap, (std::vector<int>{105})) << "the step at 800, once";
 }
 
 TEST(ItemsEndToEndTest, AFragmentsWayToObtainIsTappedInItsDetailRowAndOpensTheStore) {

@@ -2,17 +2,23 @@
 // the balances on the main screen's top bar gain (a mail's attachments, the room's entry
 // dialogue, the first purchase of a diamond pack with its bonus; the room's diary pays the gold
 // its toast names), and quitting and starting the program again on the same data folder keeps
-// the balances and the bag.
+// the balances and the bag; a card levelled up, a reading left half-way and a battle play used
+// are as they were left after a quit too.
 #include "app/TestPayments.h"
 #include "app/testing/EndToEnd.h"
 #include "app/testing/RewardBoxes.h"
 
+#include "articles/service/ArticleProxy.h"
+#include "articles/service/CommonArticleReading.h"
+#include "battle/data/CardGameProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "items/store/ItemProxy.h"
 #include "localserver/LocalServerState.h"
 #include "protocol/Protocol.h"
+#include "protocol/SprotoType/ArticleData.h"
+#include "protocol/SprotoType/GoldAndEXPEachData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "rooms/PlayerRoomPanel.h"
@@ -146,6 +152,55 @@ TEST(LocalGameEndToEndTest, RewardBoxesShowWhatTheTopBarGainsAndAQuitKeepsTheBal
     const auto* items = ProxyManager::GetProxy<ItemProxy>();
     ASSERT_NE(items, nullptr);
     for (const auto& [id, count] : bag) EXPECT_EQ(items->GetItemCount(id), count) << "item " << id << " in the client's bag";
+}
+
+TEST(LocalGameEndToEndTest, ACardLevelledUpAReadingLeftHalfWayAndABattlePlayAreAsLeftAfterAQuit) {
+    EndToEnd e2e(EndToEnd::Options{{}, false});
+    ASSERT_TRUE(e2e.Begin());
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    auto* articles = ProxyManager::GetProxy<ArticleProxy>();
+    auto* battle = ProxyManager::GetProxy<CardGameProxy>();
+    ASSERT_TRUE(articles && battle);
+    ASSERT_TRUE(e2e.StepUntil([&] { return articles->GetArticleById(3104) && battle->GetGoldStageInfo(); }, 5));
+
+    // Card 3104 one level up on its level page (level 2 at 40/150 to level 3 at 90/200).
+    std::string out = e2e.Run("step 1\nclick card\nstep 1.5\nclick role_1\nstep 1\n"
+                              "click content/group_list/1/card_content/3104/button\nstep 1.5\n"
+                              "click except_card_layer/function_tags/tab2\nstep 0.5\n"
+                              "click except_card_layer/level_page/level_up/one_level_up\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([&] { return articles->GetArticleById(3104)->card_lv() == 3; }, 5)) << out;
+    EXPECT_EQ(articles->GetArticleById(3104)->card_exp(), 90);
+
+    // A reading of card 3101 left at its choice: the branch taken, then the reader left.
+    articles->ReadArticle(3101, false);
+    CommonArticleReading::RequestReadArticleBranch(3101, 3);
+    bool left = false;
+    CommonArticleReading::RequestExitReadArticle([&left](const RecordPtr&) { left = true; });
+    ASSERT_TRUE(e2e.StepUntil([&] { return left; }, 5));
+
+    // One Cognize play of the day.
+    const int plays = battle->GetGoldStageInfo()->day_num();
+    int status = -1;
+    battle->RequestFinishGold(201, 2, [&status](int s, const CardGameProxy::ItemList&) { status = s; });
+    ASSERT_TRUE(e2e.StepUntil([&] { return status == 1 && battle->GetGoldStageInfo()->day_num() == plays - 1; }, 5));
+
+    // Quit and start again on the same data folder.
+    ASSERT_TRUE(e2e.RestartProgram());
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    articles = ProxyManager::GetProxy<ArticleProxy>();
+    battle = ProxyManager::GetProxy<CardGameProxy>();
+    ASSERT_TRUE(e2e.StepUntil([&] { return articles->GetArticleById(3104) && battle->GetGoldStageInfo(); }, 5));
+    EXPECT_EQ(articles->GetArticleById(3104)->card_lv(), 3);
+    EXPECT_EQ(articles->GetArticleById(3104)->card_exp(), 90);
+    EXPECT_EQ(battle->GetGoldStageInfo()->day_num(), plays - 1) << "今日剩余次数";
+    // The main screen takes the player back into the reading left half-way, at its branch.
+    out = e2e.Run("step 2");
+    ASSERT_NE(out.find("即将跳转到未完成的深潜"), std::string::npos) << out;
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 2");
+    EXPECT_NE(out.find("screen DreamArticlePanel"), std::string::npos) << out;
+    const auto reading = articles->GetArticleById(3101);
+    ASSERT_TRUE(reading && reading->reading_blocks());
+    EXPECT_EQ(*reading->reading_blocks(), (std::vector<std::int32_t>{3}));
 }
 
 }  // namespace

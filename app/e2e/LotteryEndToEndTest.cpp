@@ -75,7 +75,7 @@ TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBac
     ASSERT_TRUE(panel->CardShareRoot->activeInHierarchy()) << out;
     ASSERT_NE(panel->rewardArticle, nullptr);
     EXPECT_EQ(panel->rewardArticle->id, 3201);
-    EXPECT_TRUE(panel->NewCard->activeInHierarchy()) << "nothing decomposed: a new card";
+    EXPECT_FALSE(panel->NewCard->activeInHierarchy()) << "the sample player owns card 3201: it comes decomposed";
 
     // The skip: back to the idle view, the next free dig a day away.
     out = e2e.Run("click LotteryPanel/CardShareRoot/JumpOverBtn\nstep 1");

@@ -28,6 +28,7 @@
 #include "protocol/SprotoType/PGetMailItems.h"
 #include "protocol/SprotoType/PRecoverHp.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "ui/dialogs/MsgBoxInfo.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
@@ -92,7 +93,7 @@ TEST(MailEndToEndTest, TheMailboxListsTheSampleMailsAndAClaimComesBackAsThePushe
     bool rewardBox = false;
     for (const PopWndParam& p : PopWndManager::Instance()->waiting())
         if (auto data = std::dynamic_pointer_cast<RewardPanelData>(p.uiPanelData))
-            rewardBox = p.wndName == "RewardPanel" && data->info.mItems.size() == 2;
+            rewardBox = p.wndName == Norvane::OpenRewardBox::port.name && data->info.mItems.size() == 2;
     EXPECT_TRUE(rewardBox);
     PopWndManager::Instance()->PausePop(false);
     // The reward screen shows the two items; a tap once they are shown closes it.

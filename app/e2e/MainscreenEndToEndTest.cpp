@@ -7,6 +7,7 @@
 
 #include "app/ClientBootstrap.h"
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "figures/CharacterSkeleton.h"
 #include "mainscreen/MainPanel.h"
 #include "player/GoalCardPanel.h"
@@ -23,6 +24,19 @@ namespace norvane {
 namespace {
 
 using namespace Norvane;
+
+// A player who sits on the main screen: once it has settled, frames go by without a layout
+// being rebuilt, and every control is still where a tap reaches it.
+TEST(MainscreenEndToEndTest, AMainScreenLeftAloneRebuildsNoLayout) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ASSERT_TRUE(e2e.StepUntilOpen("MainPanel", 10));
+    e2e.Step(3);
+    const std::size_t before = Engine::LayoutRebuilder::RebuildCount();
+    e2e.world().StepFrames(100);
+    EXPECT_EQ(Engine::LayoutRebuilder::RebuildCount() - before, 0u);
+    EXPECT_GT(e2e.ExpectAllReachable("MainPanel"), 0u);
+}
 
 TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) {
     EndToEnd e2e;
@@ -58,7 +72,7 @@ TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) 
     // The goal board of level 2: goal 103 done, 104 open, the reward of the level.
     const std::string board = e2e.Run("step 2\nclick common_info/goal/goal_button\nstep 1");
     EXPECT_NE(board.find("screen GoalCardPanel (UIRoot/Canvas/Level2/GoalCardPanel)"), std::string::npos) << board;
-    EXPECT_NE(board.find("card_104/detail \"送Sorra一份礼物\""), std::string::npos) << board;
+    EXPECT_NE(board.find("card_104/detail \"送Tavin一份礼物\""), std::string::npos) << board;
     GoalCardPanel* goals = UIMgr::GetPanel<GoalCardPanel>();
     ASSERT_NE(goals, nullptr);
     ASSERT_TRUE(goals->CardOf(103) && goals->CardOf(104));

@@ -16,6 +16,7 @@
 #include "mainscreen/MainPanel.h"
 #include "outfits/AvatarSystem.h"
 #include "outfits/FashionPanel.h"
+#include "outfits/FashionModel.h"
 #include "outfits/FashionProxy.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
@@ -74,8 +75,10 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     ASSERT_TRUE(e2e.StepUntil([&] { return main->characterInfos().size() == 4 && main->characterInfos()[0].skeleton; }, 5));
     EXPECT_EQ(main->ShownCharacterId(), 1);
     ASSERT_EQ(Character1()->fashion_state(), 111);
+    // Character 1 is the player's lover: the couple's skin comes last.
+    const std::string lover = Norvane::FashionModel::LoverSkin(1);
     EXPECT_EQ(*main->characterInfos()[0].skeleton->curSkins,
-              (std::vector<std::string>{"skin_chr01T_0suit1", "skin_chr01T_1hair1"}));
+              (std::vector<std::string>{"skin_chr01T_0suit1", "skin_chr01T_1hair1", lover}));
     std::string out = e2e.Run("click cloth\nstep 1\nscreens");
     EXPECT_NE(out.find("FashionPanel (screen, shown) UIRoot/Canvas/Level1/FashionPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("MainPanel (screen, hidden)"), std::string::npos) << out;
@@ -85,7 +88,7 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     EXPECT_EQ(panel->_CurrentSwitchTable, 1);  // the recommend mode
     ASSERT_NE(panel->avatarSystem.Get(), nullptr);
     EXPECT_EQ(*panel->avatarSystem->characterSkeleton()->curSkins,
-              (std::vector<std::string>{"skin_chr01T_0suit1", "skin_chr01T_1hair1"}));
+              (std::vector<std::string>{"skin_chr01T_0suit1", "skin_chr01T_1hair1", lover}));
     EXPECT_FALSE(panel->confirmBtn()->interactable());
 
     // The second owned suit: a toast that it replaces parts, and the confirm button is live.
@@ -94,7 +97,7 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
     EXPECT_EQ(panel->_ChoosedFashion, (FashionPanel::Slots{{0, 10002}, {1, 11001}})) << out;
     EXPECT_TRUE(panel->confirmBtn()->interactable());
     EXPECT_EQ(*panel->avatarSystem->characterSkeleton()->curSkins,
-              (std::vector<std::string>{"skin_chr01T_0suit2", "skin_chr01T_1hair1"}));
+              (std::vector<std::string>{"skin_chr01T_0suit2", "skin_chr01T_1hair1", lover}));
     EXPECT_NE(Toasts().find("选择套装后，会替换当前的散件搭配"), std::string::npos) << Toasts();
 
     // Once the toast is gone the outfit screen is on top again.

@@ -129,5 +129,33 @@ TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheG
     DeviceHost::Uninstall();
 }
 
+TEST(PhotosEndToEndTest, TheAlbumsCharacterTabsListTheirCharactersPhotos) {
+    EndToEnd e2e(EndToEnd::Options{{}, false});
+    DeviceHost::Install(Engine::Application::persistentDataPath());
+    ASSERT_TRUE(e2e.Begin());
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+
+    // The main screen's carousel on character 2, whose room has no entry dialogue: a photo there.
+    std::string out = e2e.Run("click slide_right\nstep 2\nclick room\nstep 4\nclick bottomRoot/cameraBtn\nstep 3");
+    ASSERT_NE(UIMgr::GetPanel<Norvane::CharactorCameraPanel>(), nullptr) << out;
+    EXPECT_EQ(UIMgr::GetPanel<Norvane::CharactorCameraPanel>()->charEnum(), 2);
+    out = e2e.Run("click UIRoot/Canvas/Level1/CharactorCameraPanel/bottom/take_photo\nstep 1\nclick save\nstep 3");
+    ASSERT_EQ(Norvane::PhotoFile::List().size(), 1u) << out;
+
+    // The album: every tab's list, as the console shows it.
+    out = e2e.Run("click bottom/album\nstep 1");
+    auto* album = UIMgr::GetPanel<Norvane::AlbumPanel>();
+    ASSERT_NE(album, nullptr) << out;
+    e2e.ExpectAllReachable("AlbumPanel");
+    const std::string photo = "button UIRoot/Canvas/Level2/AlbumPanel/news/new/0/button";
+    for (const auto& [tab, listed] : {std::pair{"tab1", false}, std::pair{"tab2", true}, std::pair{"tab3", false},
+                                      std::pair{"tab0", true}}) {
+        out = e2e.Run(std::string("click charactors/") + tab + "\nstep 0.5");
+        EXPECT_EQ(out.find(photo) != std::string::npos, listed) << tab << "\n" << out;
+        EXPECT_EQ(album->selectedCharactor, tab[3] - '0') << tab;
+    }
+    DeviceHost::Uninstall();
+}
+
 }  // namespace
 }  // namespace norvane

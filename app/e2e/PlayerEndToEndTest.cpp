@@ -71,7 +71,7 @@ TEST(PlayerEndToEndTest, TheProfileTheMarksAndTheGoalsReachTheTopBar) {
     EXPECT_NE(out.find("screen MainPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("text   " + top + "head/name \"Guest\""), std::string::npos) << out;
     EXPECT_NE(out.find("text   " + top + "res/diamond/diamond_num \"300\""), std::string::npos) << out;
-    EXPECT_NE(out.find("text   " + top + "goal/goal_detail \"送Sorra礼物\""), std::string::npos) << out;
+    EXPECT_NE(out.find("text   " + top + "goal/goal_detail \"送Tavin礼物\""), std::string::npos) << out;
     MainPanel* main = UIMgr::GetPanel<MainPanel>();
     ASSERT_NE(main, nullptr);
     CommonInfoView* bar = main->commonInfo();

@@ -5,6 +5,7 @@
 // of the server's two items and hands the screen back to the guide, which goes on and ends. The
 // local server's guide progress (a copy of the shipped content) holds that guide open.
 #include "app/testing/EndToEnd.h"
+#include "ui/dialogs/OpenRewardBox.h"
 
 #include "guide/GuidePanel.h"
 #include "mainscreen/MainPanel.h"
@@ -92,7 +93,7 @@ TEST(StandingPicDialogEndToEndTest, AGuidesDialogueStepPlaysTheSampleDialogueToI
     std::size_t rewards = 0;
     for (const PopWndParam& p : PopWndManager::Instance()->waiting())
         if (auto data = std::dynamic_pointer_cast<RewardPanelData>(p.uiPanelData))
-            if (p.wndName == "RewardPanel") rewards = data->info.mItems.size();
+            if (p.wndName == Norvane::OpenRewardBox::port.name) rewards = data->info.mItems.size();
     EXPECT_EQ(rewards, 2u);
     PopWndManager::Instance()->PausePop(false);
     out = e2e.Run("step 2");

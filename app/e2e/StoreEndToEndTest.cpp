@@ -62,10 +62,10 @@ TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefr
         [&] { return ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->diamond() == diamonds - 120; }, 5))
         << e2e.Run("show");
     out = e2e.Run("step 0.5\nshow");
-    EXPECT_TRUE(Has(out, "获得回忆之书(X2)")) << out;
+    EXPECT_TRUE(Has(out, "获得回忆之书(X10)")) << "two pieces of five, as the cell's badge shows: " << out;
     EXPECT_TRUE(e2e.server().WithState([](LocalServerState& s) {
         for (const auto& item : *s.items)
-            if (item && item->item_id() == 501 && item->count() >= 2) return true;
+            if (item && item->item_id() == 501 && item->count() >= 10) return true;
         return false;
     }));
 

@@ -50,12 +50,14 @@ EndToEnd::EndToEnd(Options options)
           server.noticeUrl = options.noticeUrl;
           return server;
       }()) {
+    server_.clock().Set(kStartTime);
     MakeClient();
     if (options.begin) Begin();
 }
 
 void EndToEnd::MakeClient() {
     Engine::Application::Settings().contentPath = content_;
+    server_.clock().Follow(&world_->clock());
     world_->SetPeerBusy([this] { return ClientBootstrap::WaitsFor(server_); });
     console_ = std::make_unique<ConsoleFrontEnd>(world_->runtime(), out_);
     console_->SetPacer([this](double next) { Pace(next); });
@@ -91,6 +93,7 @@ bool EndToEnd::Restart(const std::function<void()>& beforeBegin) {
     const fs::path data = kept.path() / "data";
     std::error_code ec;
     fs::copy(world_->persistentPath(), data, fs::copy_options::recursive, ec);
+    server_.clock().Pause();  // until the new world's clock runs
     world_.reset();
     world_ = std::make_unique<testkit::TestWorld>();
     if (!ec) {
@@ -110,6 +113,7 @@ EndToEnd::~EndToEnd() {
     CheckContent();
     console_.reset();
     // The client goes first (its connections close), then the server.
+    server_.clock().Pause();
     world_.reset();
     server_.Stop();
 }
@@ -227,12 +231,18 @@ bool EndToEnd::ReachMainScene(double maxGameSeconds) {
     bool inGame = false;
     ClientBootstrap::AutoPlay([&inGame] { inGame = true; });
     const int service = world_->runtime().AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
-    const bool reached = StepUntil(
-        [&] {
-            return inGame && world_->runtime().activeScene().name().find("Main") != std::string::npos &&
-                   server_.CountOf(Protocol::PClientLoaded::Tag) > 0;
-        },
+    bool reached = StepUntil(
+        [&] { return inGame && world_->runtime().activeScene().name().find("Main") != std::string::npos; },
         maxGameSeconds);
+    // The client has told the server; the server counts it on a thread of its own. Frames go on
+    // without game time until it has, so the road goes on from the same moment of the game
+    // however busy the machine is.
+    const auto began = std::chrono::steady_clock::now();
+    while (reached && server_.CountOf(Protocol::PClientLoaded::Tag) == 0) {
+        if (std::chrono::steady_clock::now() - began > std::chrono::duration<double>(kMaxPeerWait)) reached = false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        world_->runtime().RunFrame();
+    }
     world_->runtime().RemoveHook(service);
     ClientBootstrap::AutoPlay(nullptr);
     return reached;

@@ -18,7 +18,9 @@
 //
 // The local server keeps the player in a store of its own (a temporary folder of the harness, so
 // nothing leaks between tests): Restart keeps it running as it is, RestartProgram stops and
-// starts it again on that store, as quitting the program and starting it again does.
+// starts it again on that store, as quitting the program and starting it again does. Its time
+// is the game's, as in the program: it starts at kStartTime and moves with the world's clock
+// (ServerClock.h), so a road's days and countdowns never depend on the date or the machine.
 //
 // Every road is also checked for content it lacked (ContentCheck.h): a text, row, template,
 // resource or texture the shipped content does not have, or a request the local server has no
@@ -32,6 +34,7 @@
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -44,6 +47,9 @@ namespace norvane {
 class EndToEnd {
 public:
     static constexpr double kMaxPeerWait = testkit::TestWorld::kMaxPeerWait;
+    // The server's time when a road begins: 2026-12-05 12:00:00 in the server's zone (UTC+8),
+    // the 5th, a Saturday, at midday.
+    static constexpr std::int64_t kStartTime = 1796443200;
     // The big map is wider than the screen: its west places (the garden, the flats) come into
     // reach when a finger drags it to the right, its east places (the park, the high street)
     // when it drags it to the left. Console commands for the open map, as a player does them.

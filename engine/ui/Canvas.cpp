@@ -7,16 +7,52 @@
 #include "engine/ui/UiCamera.h"
 
 namespace Engine {
+namespace {
+// Bumped whenever some canvas may have become a root or stopped being one.
+std::uint64_t g_treeSerial = 1;
+}  // namespace
 
-void Canvas::SetScaleFactor(float f) { scaleFactor_ = f >= 0.01f ? f : 0.01f; }
+void Canvas::HierarchyChanged() { ++g_treeSerial; }
+
+void Canvas::SetScaleFactor(float f) {
+    scaleFactor_ = f >= 0.01f ? f : 0.01f;
+    fitted_ = false;
+}
 
 void Canvas::SetWorldCamera(Component* cameraComponent) {
     cameraComponent_ = cameraComponent;
     camera_.reset();
+    fitted_ = false;
 }
 void Canvas::SetWorldCamera(std::shared_ptr<const UiCamera> camera) {
     camera_ = std::move(camera);
     cameraComponent_.Reset();
+    fitted_ = false;
+}
+
+void Canvas::OnEnable() {
+    HierarchyChanged();
+    FitToScreen();
+}
+
+void Canvas::LateUpdate() {
+    if (renderMode_ == RenderMode::WorldSpace) return;
+    if (treeSerial_ != g_treeSerial) {
+        treeSerial_ = g_treeSerial;
+        const bool root = isRootCanvas();
+        if (root != root_) fitted_ = false;
+        root_ = root;
+    }
+    if (!root_) return;
+    if (fitted_ && fittedWidth_ == Screen::width() && fittedHeight_ == Screen::height()) {
+        if (renderMode_ == RenderMode::ScreenSpaceOverlay) return;
+        // A camera's canvas follows its camera.
+        Vector3 centre;
+        float units = 0;
+        FitTarget(centre, units);
+        if (centre == fittedCentre_ && units == fittedUnits_) return;
+    }
+    FitToScreen();
 }
 
 const UiCamera* Canvas::eventCamera() const {
@@ -28,8 +64,10 @@ const UiCamera* Canvas::eventCamera() const {
 
 Canvas* Canvas::Of(const GameObject* object) {
     for (const GameObject* o = object; o; o = o->parent()) {
-        for (auto* c : o->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (std::size_t i = 0; i < o->componentCount(); ++i) {
+            auto* c = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+            if (c && c->enabled()) return c;
+        }
     }
     return nullptr;
 }
@@ -65,15 +103,17 @@ void Canvas::FitToScreen() {
     if (!rt) return;
     auto w = static_cast<float>(Screen::width());
     auto h = static_cast<float>(Screen::height());
-    const UiCamera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? eventCamera() : nullptr;
-    Vector3 centre{w / 2, h / 2, 0};
+    Vector3 centre;
     float unitsPerPixel = 1;
+    FitTarget(centre, unitsPerPixel);
     Quaternion rot = Quaternion::identity();
-    if (cam) {
-        centre = cam->ScreenToWorldPoint({w / 2, h / 2, planeDistance_});
-        Vector3 right = cam->ScreenToWorldPoint({w / 2 + 1, h / 2, planeDistance_});
-        unitsPerPixel = (right - centre).magnitude();
-    }
+    root_ = true;
+    treeSerial_ = g_treeSerial;
+    fitted_ = true;
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
+    fittedCentre_ = centre;
+    fittedUnits_ = unitsPerPixel;
     Vector2 size{w / scaleFactor_, h / scaleFactor_};
     if (rt->sizeDelta() != size || rt->anchorMin() != Vector2{0, 0} || rt->anchorMax() != Vector2{0, 0}) {
         rt->SetAnchors({0, 0}, {0, 0});
@@ -83,6 +123,18 @@ void Canvas::FitToScreen() {
     rt->SetLocalScale({s, s, s});
     rt->SetLocalRotation(rot);
     rt->SetPosition(centre);
+}
+
+void Canvas::FitTarget(Vector3& centre, float& unitsPerPixel) const {
+    auto w = static_cast<float>(Screen::width());
+    auto h = static_cast<float>(Screen::height());
+    centre = {w / 2, h / 2, 0};
+    unitsPerPixel = 1;
+    const UiCamera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? eventCamera() : nullptr;
+    if (!cam) return;
+    centre = cam->ScreenToWorldPoint({w / 2, h / 2, planeDistance_});
+    Vector3 right = cam->ScreenToWorldPoint({w / 2 + 1, h / 2, planeDistance_});
+    unitsPerPixel = (right - centre).magnitude();
 }
 
 void Canvas::VisitProperties(PropertyVisitor& v) {

@@ -15,18 +15,18 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    void SetCellSize(Vector2 s) { Set(cellSize_, s); }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; }
+    void SetSpacing(Vector2 s) { Set(spacing_, s); }
     Corner startCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; }
+    void SetStartCorner(Corner c) { Set(startCorner_, c); }
     Axis startAxis() const { return startAxis_; }
-    void SetStartAxis(Axis a) { startAxis_ = a; }
+    void SetStartAxis(Axis a) { Set(startAxis_, a); }
     Constraint constraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) { Set(constraint_, c); }
     // At least 1.
     int constraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { Set(constraintCount_, n < 1 ? 1 : n); }
 
     void SetLayoutHorizontal() override { Place(0); }
     void SetLayoutVertical() override { Place(1); }

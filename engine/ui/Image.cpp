@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Properties.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -21,18 +22,28 @@ void Image::DropTexture() {
     spritePivot_ = {0.5f, 0.5f};
 }
 
+Vector2 Image::LayoutSize() const { return {preferredWidth(), preferredHeight()}; }
+
+void Image::LayoutSizeFrom(Vector2 before) {
+    if (!(LayoutSize() == before)) LayoutRebuilder::MarkLayoutForRebuild(gameObject());
+}
+
 void Image::SetSprite(std::string name) {
+    const Vector2 before = LayoutSize();
     DropTexture();
     sprite_ = std::move(name);
     spriteSize_ = {};
     Vector2 size;
     if (!sprite_.empty() && Lookup() && Lookup()(sprite_, size)) spriteSize_ = size;
+    LayoutSizeFrom(before);
 }
 
 void Image::SetSprite(std::string name, Vector2 size) {
+    const Vector2 before = LayoutSize();
     DropTexture();
     sprite_ = std::move(name);
     spriteSize_ = sprite_.empty() ? Vector2{} : size;
+    LayoutSizeFrom(before);
 }
 
 void Image::SetSprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot) {
@@ -40,12 +51,18 @@ void Image::SetSprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2
         SetSprite(std::string());
         return;
     }
+    const Vector2 before = LayoutSize();
     sprite_ = texture->name();
     spriteSize_ = rect.size();
     spriteTexture_ = std::move(texture);
     spriteRect_ = rect;
     spritePivot_ = pivot;
+    LayoutSizeFrom(before);
 }
+
+void Image::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+
+void Image::OnDisable() { LayoutRebuilder::MarkLeaving(gameObject()); }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
@@ -81,6 +98,7 @@ void Image::OnPropertiesChanged() {
         Vector2 size;
         if (Lookup() && Lookup()(sprite_, size)) spriteSize_ = size;
     }
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
 }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 // A picture from a sprite, by sprite name. Its native size (what SetNativeSize applies and what a
 // layout prefers) is the sprite's size: given with the sprite, or found through the sprite-size
-// lookup that the resource layer installs.
+// lookup that the resource layer installs. A sprite of another size marks its layout for a
+// rebuild (LayoutRebuilder.h).
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -61,8 +62,14 @@ public:
     void VisitProperties(PropertyVisitor& visitor) override;
     void OnPropertiesChanged() override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void DropTexture();
+    Vector2 LayoutSize() const;
+    void LayoutSizeFrom(Vector2 before);
 
     std::string sprite_;
     Vector2 spriteSize_;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ void LayoutElement::VisitProperties(PropertyVisitor& v) {
     v.Field("layoutPriority", layoutPriority_);
     v.Field("ignoreLayout", ignoreLayout_);
 }
+
+void LayoutElement::OnPropertiesChanged() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+void LayoutElement::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+void LayoutElement::OnDisable() { LayoutRebuilder::MarkLeaving(gameObject()); }
 
 namespace LayoutUtility {
 namespace {
@@ -61,8 +66,10 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
 bool TakesPartInLayout(const RectTransform& rect) {
     const GameObject* go = rect.gameObject();
     if (!go || !go->activeInHierarchy()) return false;
-    for (auto* le : go->GetComponents<LayoutElement>())
-        if (le->enabled() && le->ignoreLayout()) return false;
+    for (std::size_t i = 0; i < go->componentCount(); ++i) {
+        auto* le = dynamic_cast<const LayoutElement*>(go->GetComponentAt(i));
+        if (le && le->enabled() && le->ignoreLayout()) return false;
+    }
     return true;
 }
 }  // namespace LayoutUtility

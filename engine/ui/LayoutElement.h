@@ -2,7 +2,8 @@
 // Layout sizes. Anything that can tell a layout how big it wants to be implements
 // ILayoutElement (text, images, layout groups, LayoutElement). A value below 0 means "not
 // given". When several components of one object answer, the highest layoutPriority wins and,
-// among equals, the largest value.
+// among equals, the largest value. A change of what one answers marks its layout for a rebuild
+// (LayoutRebuilder.h).
 #include "engine/Component.h"
 
 namespace Engine {
@@ -31,23 +32,32 @@ public:
     float flexibleWidth() const override { return flexibleWidth_; }
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return layoutPriority_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+    void SetMinWidth(float v) { Set(minWidth_, v); }
+    void SetMinHeight(float v) { Set(minHeight_, v); }
+    void SetPreferredWidth(float v) { Set(preferredWidth_, v); }
+    void SetPreferredHeight(float v) { Set(preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { Set(flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { Set(flexibleHeight_, v); }
+    void SetLayoutPriority(int v) { Set(layoutPriority_, v); }
     // Left out of its parent's layout group.
     bool ignoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool on) { ignoreLayout_ = on; }
+    void SetIgnoreLayout(bool on) { Set(ignoreLayout_, on); }
 
     void VisitProperties(PropertyVisitor& visitor) override;
+    void OnPropertiesChanged() override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     bool WantsFrameUpdates() const override { return false; }
 
 private:
+    template <class T> void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        OnPropertiesChanged();
+    }
+
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;
     float flexibleWidth_ = -1, flexibleHeight_ = -1;

@@ -40,8 +40,6 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
     SetChildAlongAxis(child, axis, pos, axis == 0 ? r.width : r.height);
 }
 
-void LayoutGroup::LateUpdate() { LayoutRebuilder::RebuildIfRoot(this); }
-
 void LayoutGroup::VisitGroup(PropertyVisitor& v) {
     v.Field("paddingLeft", padding_.left);
     v.Field("paddingRight", padding_.right);
@@ -159,47 +157,5 @@ void HorizontalOrVerticalLayoutGroup::VisitProperties(PropertyVisitor& v) {
     v.Field("childControlHeight", controlHeight_);
     v.Field("reverseArrangement", reverse_);
 }
-
-// ---- rebuilding ----
-
-namespace LayoutRebuilder {
-namespace {
-void RunAxis(GameObject* go, int axis) {
-    if (!go->activeInHierarchy()) return;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < go->componentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
-            auto* lc = dynamic_cast<ILayoutController*>(c);
-            if (!lc || !c->enabled() || lc->controlsSelf() != (pass == 0)) continue;
-            if (axis == 0) lc->SetLayoutHorizontal();
-            else lc->SetLayoutVertical();
-        }
-    }
-    for (std::size_t i = 0; i < go->childCount(); ++i) RunAxis(go->GetChild(i), axis);
-}
-}  // namespace
-
-void RebuildIfRoot(Component* controller) {
-    GameObject* go = controller->gameObject();
-    if (!go) return;
-    auto firstController = [](const GameObject* o) -> Component* {
-        for (std::size_t i = 0; i < o->componentCount(); ++i) {
-            Component* c = o->GetComponentAt(i);
-            if (c->enabled() && dynamic_cast<ILayoutController*>(c)) return c;
-        }
-        return nullptr;
-    };
-    if (firstController(go) != controller) return;  // the object's first controller does it
-    for (const GameObject* o = go->parent(); o; o = o->parent())
-        if (firstController(o)) return;  // an outer controller does this subtree
-    ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(go->transform()));
-}
-
-void ForceRebuildLayoutImmediate(RectTransform* root) {
-    if (!root || !root->gameObject()) return;
-    RunAxis(root->gameObject(), 0);
-    RunAxis(root->gameObject(), 1);
-}
-}  // namespace LayoutRebuilder
 
 }  // namespace Engine

@@ -1,9 +1,9 @@
 #pragma once
 // Layout groups place the children of their object: every active child rectangle that does not
 // ignore layout, in sibling order, inside the object's rectangle less the padding. Layout
-// controllers (groups and fitters) run every frame in the late update, from the outermost one
-// down, widths first and then heights (so wrapped text knows its width); LayoutRebuilder runs
-// them at once.
+// controllers (groups and fitters) run when something they read has changed, from the outermost
+// one down, widths first and then heights (so wrapped text knows its width): LayoutRebuilder.h
+// says what marks them, and runs them at once on request.
 //
 // Horizontal / vertical groups line the children up with `spacing` between them. With
 // childControlWidth / Height a group sets the children's sizes from their layout sizes (min,
@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <vector>
@@ -41,9 +42,16 @@ public:
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     RectOffset padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) {
+        if (p.left == padding_.left && p.right == padding_.right && p.top == padding_.top && p.bottom == padding_.bottom)
+            return;
+        padding_ = p;
+        SetDirty();
+    }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { Set(childAlignment_, a); }
+
+    void OnPropertiesChanged() override { SetDirty(); }
 
     float minWidth() const override { return Input(0).min; }
     float preferredWidth() const override { return Input(0).preferred; }
@@ -68,7 +76,16 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
 
-    void LateUpdate() override;
+    // Marks the layout for a rebuild.
+    void SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+    template <class T> void Set(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetDirty();
+    }
+    void OnEnable() override { LayoutRebuilder::ControllerEnabled(*this, true); }
+    void OnDisable() override { LayoutRebuilder::ControllerEnabled(*this, false); }
+    bool WantsFrameUpdates() const override { return false; }
     void VisitGroup(PropertyVisitor& visitor);
 
     RectOffset padding_;
@@ -78,17 +95,17 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { Set(spacing_, s); }
     bool childForceExpandWidth() const { return forceExpandWidth_; }
-    void SetChildForceExpandWidth(bool on) { forceExpandWidth_ = on; }
+    void SetChildForceExpandWidth(bool on) { Set(forceExpandWidth_, on); }
     bool childForceExpandHeight() const { return forceExpandHeight_; }
-    void SetChildForceExpandHeight(bool on) { forceExpandHeight_ = on; }
+    void SetChildForceExpandHeight(bool on) { Set(forceExpandHeight_, on); }
     bool childControlWidth() const { return controlWidth_; }
-    void SetChildControlWidth(bool on) { controlWidth_ = on; }
+    void SetChildControlWidth(bool on) { Set(controlWidth_, on); }
     bool childControlHeight() const { return controlHeight_; }
-    void SetChildControlHeight(bool on) { controlHeight_ = on; }
+    void SetChildControlHeight(bool on) { Set(controlHeight_, on); }
     bool reverseArrangement() const { return reverse_; }
-    void SetReverseArrangement(bool on) { reverse_ = on; }
+    void SetReverseArrangement(bool on) { Set(reverse_, on); }
 
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
@@ -135,13 +152,5 @@ void LayoutGroup::ForChildren(F&& fn) const {
         if (rt && LayoutUtility::TakesPartInLayout(*rt)) fn(*rt);
     }
 }
-
-// Runs the layout controllers of a subtree now (see above).
-namespace LayoutRebuilder {
-void ForceRebuildLayoutImmediate(RectTransform* root);
-// Rebuilds from the controller's object when no controller above it, and no earlier one on its
-// object, will (what each controller's late update calls).
-void RebuildIfRoot(Component* controller);
-}  // namespace LayoutRebuilder
 
 }  // namespace Engine

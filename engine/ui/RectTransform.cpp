@@ -3,6 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiCamera.h"
 
 #include <algorithm>
@@ -40,6 +43,17 @@ void RectTransform::RestoreSubtree(GameObject* go, const std::vector<Vector3>& s
 template <class F>
 void RectTransform::KeepingChildren(F&& change) {
     GameObject* go = gameObject();
+    // A change of size marks the layouts that read it; those that run now mark nothing.
+    const bool watch = go && go->activeInHierarchy() && !LayoutRebuilder::rebuilding();
+    const Vector2 before = watch ? size() : Vector2{};
+    struct SizeWatch {
+        RectTransform& self;
+        bool watch;
+        Vector2 before;
+        ~SizeWatch() {
+            if (watch && !(self.size() == before)) LayoutRebuilder::MarkSizeChanged(self.gameObject());
+        }
+    } sizeWatch{*this, watch, before};
     if (!go || go->childCount() == 0) {
         change();
         return;
@@ -216,7 +230,35 @@ Rect RectTransform::worldRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void RectTransform::CountLayoutControllers() {
+    hasLayoutController_ = false;
+    hasLayoutGroup_ = false;
+    GameObject* go = gameObject();
+    if (!go || !go->activeInHierarchy() || go->IsDestroying()) return;
+    for (std::size_t i = 0; i < go->componentCount(); ++i) {
+        Component* c = go->GetComponentAt(i);
+        if (!c->enabled() || c->IsDestroying() || !dynamic_cast<ILayoutController*>(c)) continue;
+        hasLayoutController_ = true;
+        if (dynamic_cast<LayoutGroup*>(c)) hasLayoutGroup_ = true;
+    }
+}
+
+void RectTransform::OnEnable() {
+    CountLayoutControllers();
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
+}
+
+void RectTransform::OnDisable() {
+    hasLayoutController_ = false;
+    hasLayoutGroup_ = false;
+    LayoutRebuilder::MarkLeaving(gameObject());
+}
+
+void RectTransform::OnSiblingIndexChanged() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+
 void RectTransform::OnBeforeParentChange() {
+    // The layout it leaves.
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
     savedAnchored_ = anchoredPosition3D();
     savedChildren_.clear();
     if (gameObject()) CaptureSubtree(gameObject(), savedChildren_);
@@ -228,6 +270,10 @@ void RectTransform::OnAfterParentChange(bool worldPositionStays) {
     std::size_t at = 0;
     if (gameObject()) RestoreSubtree(gameObject(), savedChildren_, at);
     savedChildren_.clear();
+    // The layout it joins, and its size under the new parent; a canvas in it or below may have
+    // become a root or stopped being one.
+    LayoutRebuilder::MarkSizeChanged(gameObject());
+    Canvas::HierarchyChanged();
 }
 
 void RectTransform::VisitProperties(PropertyVisitor& v) {

@@ -14,6 +14,9 @@
 // rectangle, moves the children so their anchored values stay. A root rectangle, or one under a
 // plain transform, measures from a parent rectangle of size zero at its parent's origin.
 //
+// A change of size, of parent or of sibling order, and the rectangle shown or hidden, mark the
+// layout it takes part in for a rebuild (LayoutRebuilder.h).
+//
 // Screen points are pixels from the bottom-left of the screen. A canvas drawn over the screen
 // has world units equal to screen pixels; one seen through a camera converts through it.
 #include "engine/Math.h"
@@ -68,13 +71,24 @@ public:
     // The parent's rectangle, or a zero rectangle when the parent is not a RectTransform.
     Rect parentRect() const;
 
+    // Whether the object has an enabled layout controller (a group or a fitter), and an enabled
+    // layout group, while active (LayoutRebuilder.h).
+    bool hasLayoutController() const { return hasLayoutController_; }
+    bool hasLayoutGroup() const { return hasLayoutGroup_; }
+
     void VisitProperties(PropertyVisitor& visitor) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnBeforeParentChange() override;
     void OnAfterParentChange(bool worldPositionStays) override;
+    void OnSiblingIndexChanged() override;
 
 private:
+    friend class LayoutRebuilder;
+    void CountLayoutControllers();
+
     // Writes the local position from an anchored position (keeping z), then re-places children.
     void Place(Vector3 anchored3D);
     void PlaceRaw(Vector3 anchored3D);
@@ -89,6 +103,8 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector3 savedAnchored_;               // across a change of parent
     std::vector<Vector3> savedChildren_;  // likewise, for the rectangles below
+    bool hasLayoutController_ = false;
+    bool hasLayoutGroup_ = false;
 };
 
 // Conversions between screen points and UI rectangles. `camera` is null for canvases drawn over

@@ -199,9 +199,31 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     SetContentPosition(pos);
 }
 
+bool ScrollRect::Place(Placement& out) const {
+    RectTransform* v = viewport();
+    RectTransform* c = content_.Get();
+    if (!v || !c) return false;
+    // The content's transform relative to the view: its own and those between, multiplied out
+    // (a content right below its view, as scroll views have it, is one step).
+    Vector3 position = c->localPosition(), scale = c->localScale();
+    Quaternion rotation = c->localRotation();
+    for (Transform* t = c->parent(); t != v; t = t->parent()) {
+        if (!t) return false;
+        position = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), position);
+        scale = Vector3::Scale(t->localScale(), scale);
+        rotation = t->localRotation() * rotation;
+    }
+    out = {c->rect(), v->rect(), position, scale, rotation};
+    return true;
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* c = content_.Get();
     if (!c) return;
+    Placement now;
+    const bool placed = Place(now);
+    if (resting_ && !dragging_ && velocity_ == Vector2{} && placed && now == rest_) return;
+    resting_ = false;
     float dt = Time::unscaledDeltaTime();
     Vector2 pos = c->anchoredPosition();
     if (dragging_) {
@@ -239,6 +261,8 @@ void ScrollRect::LateUpdate() {
             next += back;
         }
         SetContentPosition(next);
+        // Nothing moved and nothing will: at rest until something changes.
+        resting_ = offset == Vector2{} && next == pos && velocity_ == Vector2{} && Place(rest_);
     }
     prevPosition_ = c->anchoredPosition();
     hasPrev_ = true;
@@ -247,6 +271,7 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};
+    resting_ = false;
 }
 
 void ScrollRect::VisitProperties(PropertyVisitor& v) {

@@ -8,7 +8,10 @@
 // (inertia) and slows down by decelerationRate per second. The scroll wheel moves it by
 // scrollSensitivity per unit, never past its end. normalizedPosition is (0, 0) at the
 // bottom-left of the content and (1, 1) at its top-right (outside 0..1 while overstretched);
-// onValueChanged runs with it whenever the content moves.
+// onValueChanged runs with it whenever the content moves. A scroll view at rest (not dragged,
+// not gliding, its content inside its bounds) does nothing in a frame until something it reads
+// changes: a drag, a scroll, a velocity or setting, or the content's or the view's rectangle or
+// the content's place under the view.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -33,16 +36,31 @@ public:
     UiEvent<Vector2> onValueChanged;
 
     RectTransform* content() const;
-    void SetContent(RectTransform* c) { content_ = c; }
+    void SetContent(RectTransform* c) {
+        content_ = c;
+        resting_ = false;
+    }
     // The viewport; its own rectangle when not set.
     RectTransform* viewport() const;
-    void SetViewport(RectTransform* v) { viewport_ = v; }
+    void SetViewport(RectTransform* v) {
+        viewport_ = v;
+        resting_ = false;
+    }
     bool horizontal() const { return horizontal_; }
-    void SetHorizontal(bool on) { horizontal_ = on; }
+    void SetHorizontal(bool on) {
+        horizontal_ = on;
+        resting_ = false;
+    }
     bool vertical() const { return vertical_; }
-    void SetVertical(bool on) { vertical_ = on; }
+    void SetVertical(bool on) {
+        vertical_ = on;
+        resting_ = false;
+    }
     MovementType movementType() const { return movementType_; }
-    void SetMovementType(MovementType t) { movementType_ = t; }
+    void SetMovementType(MovementType t) {
+        movementType_ = t;
+        resting_ = false;
+    }
     bool inertia() const { return inertia_; }
     void SetInertia(bool on) { inertia_ = on; }
     float elasticity() const { return elasticity_; }
@@ -87,6 +105,15 @@ private:
     // The part of an overstretch that shows while dragging elastically.
     static float RubberDelta(float overStretching, float viewSize);
     void SetContentPosition(Vector2 anchored);
+    // What the bounds are made of: the content's and the view's rectangles and the content's
+    // place under the view (false when the content is not below the view).
+    struct Placement {
+        Rect content, view;
+        Vector3 position, scale;
+        Quaternion rotation;
+        bool operator==(const Placement&) const = default;
+    };
+    bool Place(Placement& out) const;
     void SetNormalizedAxis(int axis, float value);
     bool LocalPoint(const PointerEventData& data, Vector2& local) const;
 
@@ -105,6 +132,9 @@ private:
     Vector2 contentStart_;
     Vector2 prevPosition_;
     bool hasPrev_ = false;
+    // At rest with the content placed so (see above).
+    bool resting_ = false;
+    Placement rest_;
 };
 
 }  // namespace Engine

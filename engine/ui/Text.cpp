@@ -3,6 +3,7 @@
 
 #include "engine/Properties.h"
 #include "engine/RichText.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -33,6 +34,24 @@ struct Text::Cache {
 
 Text::Text() : cache_(std::make_unique<Cache>()) {}
 Text::~Text() = default;
+
+template <class T>
+void Text::SetMeasure(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    LayoutRebuilder::MarkLayoutForRebuild(gameObject());
+}
+
+void Text::SetText(std::string text) { SetMeasure(text_, std::move(text)); }
+void Text::SetFontSize(int size) { SetMeasure(fontSize_, size > 0 ? size : 0); }
+void Text::SetLineSpacing(float s) { SetMeasure(lineSpacing_, s); }
+void Text::SetSupportRichText(bool on) { SetMeasure(supportRichText_, on); }
+void Text::SetHorizontalOverflow(HorizontalWrap w) { SetMeasure(horizontalOverflow_, w); }
+void Text::SetShowTipsStyle(bool on) { SetMeasure(showTipsStyle_, on); }
+
+void Text::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
+void Text::OnDisable() { LayoutRebuilder::MarkLeaving(gameObject()); }
+void Text::OnPropertiesChanged() { LayoutRebuilder::MarkLayoutForRebuild(gameObject()); }
 
 const Text::Cache& Text::Cached() const {
     Cache& c = *cache_;

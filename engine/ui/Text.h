@@ -15,6 +15,9 @@
 // the characters of lines that do not fit whole are not visible; blanks never are. The layout
 // also holds the label's story tags (StoryInfo). It is rebuilt when the text, the font size,
 // the line spacing, the alignment, the wrapping, the tips style or the rectangle changes.
+//
+// A change of what the label measures (its text, font size, line spacing, rich text, wrapping or
+// tips style) marks its layout for a rebuild (LayoutRebuilder.h).
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/StoryInfo.h"
@@ -37,21 +40,21 @@ public:
     ~Text() override;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     const std::string& font() const { return font_; }
     void SetFont(std::string name) { font_ = std::move(name); }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size > 0 ? size : 0; }
+    void SetFontSize(int size);
     FontStyle fontStyle() const { return fontStyle_; }
     void SetFontStyle(FontStyle s) { fontStyle_ = s; }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetLineSpacing(float s);
     bool supportRichText() const { return supportRichText_; }
-    void SetSupportRichText(bool on) { supportRichText_ = on; }
+    void SetSupportRichText(bool on);
     HorizontalWrap horizontalOverflow() const { return horizontalOverflow_; }
-    void SetHorizontalOverflow(HorizontalWrap w) { horizontalOverflow_ = w; }
+    void SetHorizontalOverflow(HorizontalWrap w);
     VerticalWrap verticalOverflow() const { return verticalOverflow_; }
     void SetVerticalOverflow(VerticalWrap w) { verticalOverflow_ = w; }
 
@@ -105,16 +108,23 @@ public:
 
     // TP story runs take their bold, italic, underline or strike-through style (RichText).
     bool showTipsStyle() const { return showTipsStyle_; }
-    void SetShowTipsStyle(bool on) { showTipsStyle_ = on; }
+    void SetShowTipsStyle(bool on);
     // Lays out code points; maxWidth <= 0 wraps only at line breaks.
     static std::vector<Line> LayoutLines(std::u32string_view chars, float fontSize, float maxWidth);
     static float GlyphWidth(char32_t c, float fontSize);
     static bool IsWide(char32_t c);
 
     void VisitProperties(PropertyVisitor& visitor) override;
+    void OnPropertiesChanged() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Cache;
+    // Sets a measure and marks the layout when it changed.
+    template <class T> void SetMeasure(T& field, T value);
     const Cache& Cached() const;
     std::vector<Line> LinesInRect() const;
     float WrapWidth() const;

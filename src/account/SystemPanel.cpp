@@ -370,7 +370,7 @@ void SystemPanel::Oncode_requestClick() {
         std::vector<DialogItem> shown;
         if (items)
             for (const auto& item : *items)
-                if (item) shown.push_back(DialogItem{item->item_uid(), item->item_id(), item->count()});
+                if (item) shown.push_back(DialogItem{item->item_uid(), item->item_id(), item->count(), item->decompose()});
         MessageBox::ShowReward("", "", std::move(shown));
     });
 }

@@ -44,6 +44,7 @@ class SystemPanelData : public UIPanelData {};
 class SystemPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "SystemPanel";
+    bool ShowsFeedbackBadge() const override { return true; }
     static constexpr int kTabSound = 2118;
     static constexpr int kMusicMaxConstant = 91;
     static constexpr int kEffectMaxConstant = 92;

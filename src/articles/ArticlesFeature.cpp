@@ -1,6 +1,7 @@
 #include "articles/ArticlesFeature.h"
 
 #include "articles/reader/OpenActionPointRefill.h"
+#include "articles/reader/CloseDeepDivingPages.h"
 #include "articles/reader/OpenArticleSettlement.h"
 
 #include "items/ArticleRecordIds.h"
@@ -39,6 +40,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/widgets/ArticleFinish.h"
+#include "items/followups/ItemFollowUps.h"
 
 #include <memory>
 #include <string>
@@ -124,6 +126,10 @@ void InstallReader() {
         data->use_scan_buff = a.scanBuff;
         UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, data);
     });
+    // The bag's secret article.
+    Ports::ProvideEntry<OpenSecretArticle>("articles", [](const OpenSecretArticle& a) {
+        UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, a.data, false);
+    });
 }
 
 }  // namespace
@@ -131,6 +137,7 @@ void InstallReader() {
 void ArticlesFeature::Install() {
     // The reader's settlement and action-point refill are the story modes' screens.
     Ports::Use<OpenArticleSettlement>("articles");
+    Ports::Use<CloseDeepDivingPages>("articles");
     Ports::Use<OpenActionPointRefill>("articles");
     Ports::Use<LotteryCards>("articles");  // the "every lottery card owned" test
     ProxyManager::RegisterService<ArticleCardProxy>(ArticleCardProxy::NAME);

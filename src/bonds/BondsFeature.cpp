@@ -53,6 +53,8 @@
 #include "ui/widgets/CommonTopBarInfo.h"
 #include "ui/widgets/RewardItem.h"
 #include "ui/widgets/OpenFigureShelf.h"
+#include "items/followups/ItemFollowUps.h"
+#include "items/followups/RPItemPanelData.h"
 
 namespace Norvane {
 
@@ -70,7 +72,11 @@ void BondsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<ChrOpinionItem>(ChrOpinionItem::TypeName);
     Engine::ComponentTypes::AddIfMissing<RPRewardItem>(RPRewardItem::TypeName);
     NORVANE_LINK_PANEL(ChangeChrNamePanel);
-    NORVANE_LINK_PANEL(RPItemPanel);  // opened by name by the bag's item detail
+    NORVANE_LINK_PANEL(RPItemPanel);
+    // The bag's gift: the character's relationship points.
+    Ports::ProvideEntry<OpenGiftPoints>("bonds", [](const OpenGiftPoints& a) {
+        UIMgr::OpenPanel<RPItemPanel>(UILevel::Level2, a.data, true);
+    });
     InstallPhotos();
     // The chat screen's rename button.
     Ports::ProvideEntry<OpenCharacterRename>("bonds", [](const OpenCharacterRename& a) {

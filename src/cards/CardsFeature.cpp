@@ -65,6 +65,8 @@
 #include "ui/widgets/RewardItem.h"
 #include "ui/widgets/OpenLotteryScreen.h"
 #include "ui/widgets/OpenNewCardUnlock.h"
+#include "items/followups/ItemFollowUps.h"
+#include "items/followups/DrawCardResultPanelData.h"
 
 namespace Norvane {
 void CardsFeature::Install() {
@@ -87,6 +89,11 @@ void CardsFeature::Install() {
     NORVANE_LINK_PANEL(CardsDetailPanel);
     NORVANE_LINK_PANEL(CardsSimpleDetailPanel);
     NORVANE_LINK_PANEL(NewCardUnlockPanel);
+    // The reward box's follow-up: the new story card.
+    Ports::ProvideEntry<OpenCardUnlocked>("cards", [](const OpenCardUnlocked& a) {
+        NewCardUnlockPanel* panel = UIMgr::OpenPanel<NewCardUnlockPanel>(UILevel::AlwayTop, a.data, false);
+        if (a.opened) a.opened(panel);
+    });
     Engine::ComponentTypes::AddIfMissing<Cards2dView>(Cards2dView::TypeName);
     Engine::ComponentTypes::AddIfMissing<Cards2dItemView>(Cards2dItemView::TypeName);
     Engine::ComponentTypes::AddIfMissing<Cards3dView>(Cards3dView::TypeName);
@@ -107,6 +114,10 @@ void CardsFeature::Install() {
     // The classic draw, opened by the jump hub with the server's counters and the pool to show.
     NORVANE_LINK_PANEL(DrawCardPanel);
     NORVANE_LINK_PANEL(DrawCardResultPanel);
+    // The cards a composition in the bag made.
+    Ports::ProvideEntry<OpenComposedCards>("cards", [](const OpenComposedCards& a) {
+        UIMgr::OpenPanel<DrawCardResultPanel>(UILevel::Level2, a.data, true);
+    });
     NORVANE_LINK_PANEL(DrawCardPublicPanel);
     Engine::ComponentTypes::AddIfMissing<DrawCardAwardView>(DrawCardAwardView::TypeName);
     Engine::ComponentTypes::AddIfMissing<DrawCardPublicDetailView>(DrawCardPublicDetailView::TypeName);

@@ -13,10 +13,21 @@
 #include "events/ActivityListItem.h"
 #include "events/ActivityModel.h"
 #include "events/ActivityProxy.h"
+#include "events/ActivityRechargePanel.h"
+#include "events/DailyCheckPanel.h"
 #include "events/DailyCheckPanelData.h"
 #include "events/FetchCollectMap.h"
 #include "events/OpenCharacterBirthday.h"
+#include "events/OpenCollectMapHub.h"
+#include "events/OpenMatchTest.h"
 #include "events/RecurringEvents.h"
+#include "events/SevenDaysPanel.h"
+#include "events/invitation/InviationCodePanel.h"
+#include "events/survey/SurveyPanel.h"
+#include "account/GameAnnouncePanel.h"
+#include "rooms/CoffeeHouseVipPanel.h"
+#include "rooms/DIYHousePanel.h"
+#include "shop/FundBannerPanel.h"
 #include "story/spd/StandingPicDialog.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityDrawingData.h"
@@ -50,7 +61,10 @@ std::string RowTemplateOf(const SprotoType::ActivityData& event) {
     return row && !row->resBanner_menu.empty() ? row->resBanner_menu : std::string(ActivityListItem::NAME);
 }
 
-void Open(const char* name, UILevel level, UIDataPtr data = {}) { UIMgr::OpenPanel(name, level, std::move(data)); }
+template <class Screen>
+void Open(UILevel level, UIDataPtr data = {}) {
+    UIMgr::OpenPanel<Screen>(level, std::move(data));
+}
 
 }  // namespace
 
@@ -147,37 +161,37 @@ void ActivityPanel::StartActivity(const SprotoType::ActivityData& event) {
                     if (!ok) return;
                     auto data = std::make_shared<DailyCheckPanelData>();
                     data->activityId = id;
-                    Open("DailyCheckPanel", UILevel::Level1, data);
+                    Open<DailyCheckPanel>(UILevel::Level1, data);
                 },
                 true);
             return;
         }
-        case 2: Open("FundBannerPanel", UILevel::Level1); return;
-        case 3: Open("SurveyPanel", UILevel::Level2); return;  // the survey (event 1)
+        case 2: Open<FundBannerPanel>(UILevel::Level1); return;
+        case 3: Open<SurveyPanel>(UILevel::Level2); return;  // the survey (event 1)
         case 4: {
             RecurringEvents* family = RecurringEvents::Current();
             if (!family) return;
             family->RequestSeventData(
                 [](bool ok) {
-                    if (ok) Open("SevenDaysPanel", UILevel::Level1);
+                    if (ok) Open<SevenDaysPanel>(UILevel::Level1);
                 },
                 true);
             return;
         }
-        case 7: Open("MatchTestSectionPanel", UILevel::Level1); return;
-        case 8: Open("CoffeeHouseVipPanel", UILevel::Level1); return;
-        case 9: Open("InviationCodePanel", UILevel::Level1); return;
+        case 7: Ports::Call(OpenMatchTest{}); return;
+        case 8: Open<CoffeeHouseVipPanel>(UILevel::Level1); return;
+        case 9: Open<InviationCodePanel>(UILevel::Level1); return;
         case 10:
             Ports::Call(FetchCollectMap{[](const auto& record) { OpenCollectMap(record, false); }});
             return;
-        case 12: Open("GameAnnouncePanel", UILevel::Level1); return;
+        case 12: Open<GameAnnouncePanel>(UILevel::Level1); return;
         case 13:
             if (DIYHouse* family = DIYHouse::Current())
-                family->RequestDIYData([] { Open("DIYHousePanel", UILevel::Level1); });
+                family->RequestDIYData([] { Open<DIYHousePanel>(UILevel::Level1); });
             return;
         case 14: {
             RecurringEvents* family = RecurringEvents::Current();
-            if (family) family->RequestRechargeData([] { Open("ActivityRechargePanel", UILevel::Level1); });
+            if (family) family->RequestRechargeData([] { Open<ActivityRechargePanel>(UILevel::Level1); });
             return;
         }
         case 19:
@@ -196,7 +210,7 @@ void ActivityPanel::OpenCollectMap(const std::shared_ptr<SprotoType::ActivityDra
                                    bool afterIntroduction) {
     if (!data) return;
     if (data->state() != 0) {
-        Open("CollectMapPanel", UILevel::Level1);
+        Ports::Call(OpenCollectMapHub{});
         return;
     }
     if (afterIntroduction) return;  // still not seen: nothing opens

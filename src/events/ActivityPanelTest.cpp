@@ -1,5 +1,6 @@
 // The event list: its rows in priority order with their time texts and badges, what a tap on each
 // kind of row starts, and the help and message pop-ups.
+#include "events/OpenCollectMapHub.h"
 #include "events/ActivityPanel.h"
 
 #include "account/NoticeModel.h"
@@ -184,7 +185,8 @@ TEST_F(ActivityPanelTest, BirthdaysOpenTheirTypesBirthdayAndUnknownTypesOnlyLog)
 
 TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDiyOpenAfterTheirReplies) {
     std::vector<int> states{0, 1};  // the map's state on each request
-    int asks = 0;
+    int asks = 0, hubs = 0;
+    Ports::StandEntry<OpenCollectMapHub>([&hubs](const OpenCollectMapHub&) { ++hubs; });
     Ports::StandEntry<FetchCollectMap>([&](const FetchCollectMap& a) {
         auto data = std::make_shared<ActivityDrawingData>();
         data->set_state(states[static_cast<std::size_t>(std::min(asks, 1))]);
@@ -197,7 +199,7 @@ TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDi
     // and the map is asked again.
     EXPECT_EQ(LogCount("dialogue 501 cannot be played"), 1);
     EXPECT_EQ(asks, 2) << "asked again once the introduction ends";
-    EXPECT_EQ(LogCount("CollectMapPanel: no template and no panel class"), 1);
+    EXPECT_EQ(hubs, 1);
 
     // Seen already: straight to the map.
     states = {1, 1};
@@ -205,7 +207,7 @@ TEST_F(ActivityPanelTest, TheCollectMapShowsItsIntroductionFirstAndTheTopUpAndDi
     Tap(10001);
     EXPECT_EQ(asks, 1);
     EXPECT_EQ(LogCount("dialogue 501 cannot be played"), 1) << "no introduction again";
-    EXPECT_EQ(LogCount("CollectMapPanel: no template and no panel class"), 2);
+    EXPECT_EQ(hubs, 2);
 
     Serve<PGetDIYData>([](PGetDIYData::response&) {});
     Tap(13001);

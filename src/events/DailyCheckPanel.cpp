@@ -32,12 +32,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Norvane {
 namespace {
 
 constexpr const char* kLine = "MultiDataItem";
 constexpr Engine::Vector2 kListSize{1300, 1300};
-constexpr float kCellSize = 200;
+constexpr float kCellSize = 200;  // at most
+constexpr float kCellGap = 10;
 
 RecurringEvents* Family() { return RecurringEvents::Current(); }
 
@@ -81,15 +84,20 @@ void DailyCheckPanel::BuildLineTemplate() {
     Engine::GameObject* view = list->gameObject();
     Engine::GameObject* line = PanelParts::Find<Engine::GameObject>(view, kLine);
     if (!line) {
+        // The six cells of a line fit the list's width (the template's list is narrower than
+        // the list made here), so every day of the month lies on the screen.
+        const auto* listRect = view->GetComponent<Engine::RectTransform>();
+        const float width = listRect && listRect->size().x > 0 ? listRect->size().x : kListSize.x;
+        const float cellSize = std::min(kCellSize, (width - kCellGap * (ItemCountPerRow - 1)) / ItemCountPerRow);
         line = PanelParts::Get<Engine::GameObject>(view, kLine);
-        line->GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta({kListSize.x, kCellSize});
+        line->GetOrAddComponent<Engine::RectTransform>()->SetSizeDelta({width, cellSize});
         line->AddComponent<MultiDataItem>();
         for (int c = 0; c < ItemCountPerRow; ++c) {
             Engine::GameObject* cell = PanelParts::Get<Engine::GameObject>(line, std::to_string(c));
             auto* rect = cell->GetOrAddComponent<Engine::RectTransform>();
             rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-            rect->SetSizeDelta({kCellSize, kCellSize});
-            rect->SetAnchoredPosition({c * (kCellSize + 10) + kCellSize / 2, 0});
+            rect->SetSizeDelta({cellSize, cellSize});
+            rect->SetAnchoredPosition({c * (cellSize + kCellGap) + cellSize / 2, 0});
             cell->AddComponent<DailyCheckRewardItem>()->InitItem();
         }
     }

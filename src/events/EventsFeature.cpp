@@ -14,6 +14,8 @@
 #include "events/DailyCheckPanel.h"
 #include "events/FetchCollectMap.h"
 #include "events/OpenCharacterBirthday.h"
+#include "events/OpenCollectMapHub.h"
+#include "events/OpenMatchTest.h"
 #include "events/SevenDaysLoginPanel.h"
 #include "events/SevenDaysPanel.h"
 #include "events/EventRedPoints.h"
@@ -30,6 +32,8 @@
 #include "mainscreen/MainScreenPorts.h"
 #include "navigation/DrawHiddenObject.h"
 #include "navigation/EventRows.h"
+#include "navigation/OpenInvitationCodes.h"
+#include "navigation/OpenTotalTopUp.h"
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/SignInCatData.h"
 #include "shop/OpenEventHelp.h"
@@ -129,6 +133,8 @@ void EventsFeature::Install() {
     // The event list's roads into the festivals.
     Ports::Use<FetchCollectMap>("events");
     Ports::Use<OpenCharacterBirthday>("events");
+    Ports::Use<OpenMatchTest>("events");
+    Ports::Use<OpenCollectMapHub>("events");
     ProxyManager::RegisterService<ActivityProxy>("ActivityProxy");
     Ports::Provide<EventCurrencies>("events", std::make_shared<Currencies>());
     RecurringEvents::Install();
@@ -144,6 +150,13 @@ void EventsFeature::Install() {
     NORVANE_LINK_PANEL(ActivityRechargePanel);
     NORVANE_LINK_PANEL(SurveyPanel);
     NORVANE_LINK_PANEL(InviationCodePanel);
+    // The jump hub's invitation codes and total top-up.
+    Ports::ProvideEntry<OpenInvitationCodes>("events", [](const OpenInvitationCodes&) {
+        UIMgr::OpenPanel<InviationCodePanel>(UILevel::Level1);
+    });
+    Ports::ProvideEntry<OpenTotalTopUp>("events", [](const OpenTotalTopUp&) {
+        UIMgr::OpenPanel<ActivityRechargePanel>(UILevel::Level1);
+    });
     NORVANE_LINK_PANEL(InviationCodeEnterCodePanel);
     NORVANE_LINK_PANEL(InviationCodeSharePanel);
     // The invitation's share button opens the bonds' share chooser.

@@ -14,6 +14,9 @@
 #include "net/login/OpeningGuide.h"
 #include "protocol/SprotoType/GuideData.h"
 #include "tables/GuideActionModel.h"
+#include "ui/dialogs/NewFuncUnlockPanelData.h"
+#include "ui/dialogs/OpenFunctionUnlock.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/GuideDefaultAction.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/RefetchGuideData.h"
@@ -71,6 +74,10 @@ void GuideFeature::Install() {
     ProxyManager::RegisterService<GuideProxy>("GuideProxy");
     NORVANE_LINK_PANEL(GuidePanel);
     NORVANE_LINK_PANEL(NewFuncUnlockPanel);
+    Ports::ProvideEntry<OpenFunctionUnlock>("guide", [](const OpenFunctionUnlock& a) {
+        NewFuncUnlockPanel* panel = UIMgr::OpenPanel<NewFuncUnlockPanel>(UILevel::Level3, a.data, false);
+        if (a.opened) a.opened(panel);
+    });
     Ports::Use<GuideOpenStandingPicDialog>("guide");
     Ports::Use<GuideCloseStandingPicDialog>("guide");
     Ports::Use<GuideOpenSimpleDialog>("guide");

@@ -460,8 +460,8 @@ Engine::Routine GuidePanel::TalkType(const GuideAction* step, bool simple) {
                      p->BeginStart(next);
                  }});
     if (!opened) {
-        ShowLog(fmt::format("{0} is not there: the step {1} goes on with {2}",
-                            simple ? "SimpleDialogPanel" : "StandingPicDialogPanel", step->id, next));
+        const std::string_view entry = simple ? GuideOpenSimpleDialog::port.name : GuideOpenStandingPicDialog::port.name;
+        ShowLog(fmt::format("{0} is not provided: the step {1} goes on with {2}", entry, step->id, next));
         BeginStart(next);
     }
 }
@@ -486,7 +486,8 @@ Engine::Routine GuidePanel::WhiteWordsType(const GuideAction* step) {
         if (GuidePanel* p = self.Get()) p->BeginStart(next);
     }});
     if (!opened) {
-        ShowLog(fmt::format("SayWordsPanel is not there: the step {0} goes on with {1}", step->id, next));
+        ShowLog(fmt::format("{0} is not provided: the step {1} goes on with {2}", GuideOpenSayWords::port.name, step->id,
+                            next));
         BeginStart(next);
     }
 }

@@ -63,6 +63,8 @@ public:
     static constexpr const char* NAME = "GuidePanel";
     static constexpr int kLayerSortIndex = 20100;
     static constexpr float SwipeDistance = 200;
+
+    bool IsGuideLayer() const override { return true; }
     static constexpr float offsetX = 30;
     static constexpr float offsetY = 30;
     static constexpr double kActionPause = 0.2;     // real seconds after a type 1 or 11 gesture

@@ -178,8 +178,8 @@ TEST_F(GuideDialogueTest, WithoutTheDialogueScreensAStepLogsAndGoesOn) {
     Arrive({Entry(1, 101, 0)});
     Frames(3);
     EXPECT_EQ(CurrentStep(), 103);
-    EXPECT_EQ(LogCount("StandingPicDialogPanel is not there: the step 101 goes on with 102"), 1);
-    EXPECT_EQ(LogCount("SayWordsPanel is not there: the step 102 goes on with 103"), 1);
+    EXPECT_EQ(LogCount("GuideOpenStandingPicDialog is not provided: the step 101 goes on with 102"), 1);
+    EXPECT_EQ(LogCount("GuideOpenSayWords is not provided: the step 102 goes on with 103"), 1);
     EXPECT_TRUE(GuidePanel::IsGuiding());
 }
 

@@ -28,12 +28,15 @@
 #include "player/ItemFacts.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "tables/ItemModel.h"
+#include "ui/dialogs/MsgBoxInfo.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/RewardDisplay.h"
 #include "ui/widgets/ItemDataView.h"
+#include "items/followups/ItemFollowUps.h"
 
 #include <algorithm>
 #include <limits>
@@ -99,12 +102,23 @@ void InstallEntries() {
 
 void ItemsFeature::Install() {
     Ports::Use<ArticleRecordIds>("items");
+    // The later features' screens the bag and the reward box lead to.
+    Ports::Use<OpenCardUnlocked>("items");
+    Ports::Use<OpenDreamCardReceived>("items");
+    Ports::Use<OpenComposedCards>("items");
+    Ports::Use<OpenItemPicture>("items");
+    Ports::Use<OpenGiftPoints>("items");
+    Ports::Use<OpenSecretArticle>("items");
     ProxyManager::RegisterService<ItemProxy>(ItemProxy::Name);
     NORVANE_LINK_PANEL(BagPanel);
     Ports::ProvideEntry<OpenBag>("items", [](const OpenBag&) { UIMgr::OpenPanel<BagPanel>(UILevel::Level1, {}, {}, {}, true); });
     NORVANE_LINK_PANEL(BagItemDetailPanel);
     NORVANE_LINK_PANEL(ItemInfoPanel);
     NORVANE_LINK_PANEL(RewardPanel);
+    Ports::ProvideEntry<OpenRewardBox>("items", [](const OpenRewardBox& a) {
+        RewardPanel* box = UIMgr::OpenPanel<RewardPanel>(UILevel::AlwayTop, a.data, false);
+        if (a.opened) a.opened(box);
+    });
     NORVANE_LINK_PANEL(RewardChoosePanel);
     NORVANE_LINK_PANEL(RewardDecomposePanel);
     Engine::ComponentTypes::AddIfMissing<MultiDataItem>("MultiDataItem");

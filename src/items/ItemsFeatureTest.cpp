@@ -1,5 +1,6 @@
 // The items feature as the program installs it, and the sample content shipped for it.
 #include "items/ItemsTestSupport.h"
+#include "ui/dialogs/OpenRewardBox.h"
 
 #include "account/BagOperations.h"
 #include "items/store/BagPanelBagItem.h"
@@ -76,7 +77,7 @@ TEST_F(ItemsFeatureTest, InstallPutsTheStoreInPlaceKeepsTheScreensAndAnswersTheL
     PopWndManager::Instance()->PausePop(true);
     UGUIHelper::ShowReward({RewardItem{0, kPlain, 2, 0, 0}});
     ASSERT_EQ(PopWndManager::Instance()->waiting().size(), 1u);
-    EXPECT_EQ(PopWndManager::Instance()->waiting()[0].wndName, "RewardPanel");
+    EXPECT_EQ(PopWndManager::Instance()->waiting()[0].wndName, OpenRewardBox::port.name);
 }
 
 // The sample content: every item of the server's sample bag has a row, every picture an item

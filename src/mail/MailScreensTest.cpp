@@ -1,4 +1,5 @@
 #include "mail/MailDetailPanel.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "mail/MailListItem.h"
 #include "mail/MailPanel.h"
 
@@ -216,7 +217,7 @@ TEST_F(MailScreensTest, ARowOpensTheDetailsAndTheClaimAllButtonShowsTheRewards) 
     panel->getAllMail()->onClick.Invoke();
     ASSERT_TRUE(Settled());
     ASSERT_EQ(PopWndManager::Instance()->waiting().size(), 1u);
-    EXPECT_EQ(PopWndManager::Instance()->waiting()[0].wndName, "RewardPanel");
+    EXPECT_EQ(PopWndManager::Instance()->waiting()[0].wndName, OpenRewardBox::port.name);
 }
 
 TEST_F(MailScreensTest, AReplyAfterTheScreenClosedIsDropped) {

@@ -73,6 +73,7 @@ class NewMainPanelData : public UIPanelData {};
 class MainPanel : public UIPanel, public Engine::AnimationEventReceiver {
 public:
     static constexpr const char* NAME = "MainPanel";
+    bool ShowsFeedbackBadge() const override { return true; }
     static constexpr const char* kAnimatorController = "Animations/UI/MainPanel";
     static constexpr const char* kMenuController = "Animations/UI/MainMenu";
     // Toasts of the locked functions (Doc texts).

@@ -20,7 +20,8 @@ void BigMapSceneView::RegisterType() {
 
 void BigMapSceneView::Awake() {
     SceneUIPanel::Awake();
-    // The map lies under every screen (the big map's own screen included).
+    // The map lies under every screen (the big map's own screen included): its canvas, as every
+    // scene's, is put under the screens when the scene has loaded (QUIManager::PutUnderScreens).
     SetUILevel(UILevel::AlwayBottom);
     Engine::GameObject* root = gameObject();
     picture_ = PanelParts::Get<Engine::RectTransform>(root, MapPicture)->gameObject();
@@ -29,7 +30,6 @@ void BigMapSceneView::Awake() {
         view_ = templ->gameObject()->GetComponent<MapSceneBtnView>();
     if (!ParentCanvas) ParentCanvas = GetComponentInParent<Engine::Canvas>(true);
     if (!ParentCamera) ParentCamera = dragUI_->mainCamera();
-    QUIManager::PutUnderScreens(ParentCanvas.Get());
     subscriptions_.Listen<&BigMapSceneView::OnBigMapWndOpen>(GameSystemEvents::OnBigMapWndOpen, this);
 }
 

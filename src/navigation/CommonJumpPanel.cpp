@@ -3,18 +3,23 @@
 #include "engine/platform/ExternalBrowser.h"
 #include "navigation/GardenEntry.h"
 #include "mainscreen/EventRecords.h"
+#include "mainscreen/OpenFirstTopUp.h"
 #include "navigation/StoreGoods.h"
 #include "navigation/OpenClassicDraw.h"
 #include "navigation/OpenDeepDivingChapters.h"
 #include "navigation/OpenFund.h"
+#include "navigation/OpenInvitationCodes.h"
 #include "navigation/OpenRecharge.h"
 #include "ui/widgets/OpenSpringFestival.h"
 #include "ui/widgets/OpenStore.h"
 #include "navigation/StoreShown.h"
 #include "navigation/OpenTempleFair.h"
+#include "navigation/OpenTotalTopUp.h"
 #include "navigation/SkipModel.h"
+#include "net/NetSender.h"
 #include "player/ArticleFacts.h"
 #include "protocol/SprotoType/GoodsData.h"
+#include "protocol/Protocol.h"
 #include "protocol/SprotoType/PGetLotteryCount.h"
 #include "protocol/SprotoType/ShopData.h"
 #include "tables/ArticleAttrModel.h"
@@ -31,6 +36,13 @@ namespace Norvane {
 NORVANE_REGISTER_PANEL(CommonJumpPanel)
 
 namespace {
+
+// The classic draw from a successful draw-count reply, at the pool.
+void OpenDrawOnReply(const RecordPtr& reply, int pool) {
+    auto rsp = std::dynamic_pointer_cast<SprotoType::PGetLotteryCount::response>(reply);
+    if (!rsp || rsp->result() != 0) return;
+    Ports::Call(OpenClassicDraw{rsp->times_data(), pool});
+}
 
 bool HasGoods(const sproto::RecordList<SprotoType::GoodsData>& list, int id) {
     if (!list) return false;
@@ -62,22 +74,25 @@ Engine::Routine CommonJumpPanel::DelayClose() {
 
 void CommonJumpPanel::Jump(const Skip& row) {
     const int target = row.targetID;
-    // The screens without open data open by their class name.
-    auto byName = [](const char* screen) { return [screen] { UIMgr::OpenPanel(screen, UILevel::Level1); }; };
     switch (row.targetSection) {
         case StoreGoods: JumpToStore(row); break;
         case StoryCard: JumpToStoryCard(row); break;
         case Recharge: Ports::Call(OpenRecharge{target}); break;
         case CardLottery: UGUIHelper::HandleEnterLottery(); break;
         case Garden: GardenEntry::Enter(-1); break;
-        case FirstRecharge: OpenIfEvent(row, FirstRechargeEvent, false, byName("FirstRechargePanel")); break;
+        case FirstRecharge:
+            OpenIfEvent(row, FirstRechargeEvent, false, [] { Ports::Call(OpenFirstTopUp{{}, UILevel::Level1}); });
+            break;
         case Fund: OpenIfEvent(row, FundEvent, false, [target] { Ports::Call(OpenFund{target}); }); break;
         case TextToast: MessageTips::Show(target); break;
-        case InvitationCodes: OpenIfEvent(row, InvitationEvent, true, byName("InviationCodePanel")); break;
+        case InvitationCodes:
+            OpenIfEvent(row, InvitationEvent, true, [] { Ports::Call(OpenInvitationCodes{}); });
+            break;
         case TempleFair: OpenIfEvent(row, TempleEvent, true, [] { Ports::Call(OpenTempleFair{}); }); break;
         case DocToast: MessageTips::Show(row.docId); break;
         case SpringFestival: OpenIfEvent(row, SpringEvent, true, [] { Ports::Call(OpenSpringFestival{}); }); break;
-        case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, byName("ActivityRechargePanel")); break;
+        case TotalTopUp: OpenIfEvent(row, TotalTopUpEvent, true, [] { Ports::Call(OpenTotalTopUp{}); }); break;
+        case ClassicDraw: RequestLotteryCount(target); break;
         case WebAddress:
             if (const ConstData* constant = ConstDataModel::Instance().GetConstDataById(target))
                 Engine::ExternalBrowser::Open(constant->valueString);
@@ -134,10 +149,12 @@ void CommonJumpPanel::OpenIfEvent(const Skip& row, int eventId, bool exactlyOne,
     open();
 }
 
-void CommonJumpPanel::OnReceivedLotteryCount(const RecordPtr& reply) {
-    auto rsp = std::dynamic_pointer_cast<SprotoType::PGetLotteryCount::response>(reply);
-    if (!rsp || rsp->result() != 0) return;
-    Ports::Call(OpenClassicDraw{rsp->times_data(), data_ ? data_->targetID : -1});
+void CommonJumpPanel::OnReceivedLotteryCount(const RecordPtr& reply) { OpenDrawOnReply(reply, data_ ? data_->targetID : -1); }
+
+void CommonJumpPanel::RequestLotteryCount(int pool) {
+    // The hub closes a second after the jump; the reply holds only the pool.
+    NetSender::Send<Protocol::PGetLotteryCount>(std::make_shared<SprotoType::PGetLotteryCount::request>(),
+                                                [pool](const RecordPtr& reply) { OpenDrawOnReply(reply, pool); });
 }
 
 }  // namespace Norvane

@@ -20,11 +20,12 @@
 //   8  toast T                         11 toast D
 //   9, 10, 12, 13  the invitation codes, the temple fair, the spring festival, the total top-up
 //      when the state of event 9001, 11001, 17001, 14001 is exactly 1, else toast D
+//   14 the classic draw at pool T: the draw-count request (PGetLotteryCount), whose reply opens it
 //   99 the web address of constant T in the browser (nothing without the constant)
 //
-// The reply to the draw-count request (PGetLotteryCount), which no row sends, is handled here:
-// with result 0 it opens the classic draw (OpenClassicDraw: the counters, the row's target pool,
-// -1 without a row); any other result opens nothing.
+// The reply to the draw-count request is handled here: with result 0 it opens the classic draw
+// (OpenClassicDraw: the counters, the row's target pool, -1 without a row); any other result
+// opens nothing. It does so also when the hub has closed before the reply came.
 #include "net/RpcHandlers.h"
 #include "ui/panels/UILevel.h"
 #include "ui/panels/UIPanel.h"
@@ -67,6 +68,7 @@ public:
         DocToast = 11,
         SpringFestival = 12,
         TotalTopUp = 13,
+        ClassicDraw = 14,
         WebAddress = 99,
     };
 
@@ -74,6 +76,8 @@ public:
 
     // The handler of the PGetLotteryCount reply.
     void OnReceivedLotteryCount(const RecordPtr& reply);
+    // The draw-count request of a classic-draw row; its reply opens the draw at `pool`.
+    static void RequestLotteryCount(int pool);
 
     // The row followed (none for an id without a row).
     const Skip* data() const { return data_; }

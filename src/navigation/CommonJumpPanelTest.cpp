@@ -1,6 +1,9 @@
 // The jump hub: every section by its row (screens opened through the features' entries, toasts,
 // the store's goods lists, the article check, the event states, the web address), rows that do
 // not exist, and the hub closing itself a second later.
+#include "mainscreen/OpenFirstTopUp.h"
+#include "navigation/OpenInvitationCodes.h"
+#include "navigation/OpenTotalTopUp.h"
 #include "navigation/CommonJumpPanel.h"
 #include "ui/widgets/OpenStore.h"
 #include "navigation/StoreShown.h"
@@ -46,13 +49,6 @@ namespace Norvane {
 // Stands in for the shop's store screen (it is found by its class name).
 class StorePanel : public UIPanel {};
 NORVANE_REGISTER_PANEL(StorePanel)
-// Stand in for the screens without open data the hub opens by their class name.
-class FirstRechargePanel : public UIPanel {};
-NORVANE_REGISTER_PANEL(FirstRechargePanel)
-class InviationCodePanel : public UIPanel {};
-NORVANE_REGISTER_PANEL(InviationCodePanel)
-class ActivityRechargePanel : public UIPanel {};
-NORVANE_REGISTER_PANEL(ActivityRechargePanel)
 
 namespace {
 
@@ -90,7 +86,7 @@ protected:
                       {"id":11,"targetSection":11,"targetID":99,"docId":21},
                       {"id":12,"targetSection":12,"targetID":0,"docId":22},
                       {"id":13,"targetSection":13,"targetID":0,"docId":23},
-                      {"id":14,"targetSection":14,"targetID":0,"docId":24},
+                      {"id":15,"targetSection":15,"targetID":0,"docId":24},
                       {"id":99,"targetSection":99,"targetID":9901,"docId":0},
                       {"id":98,"targetSection":99,"targetID":9902,"docId":0},
                       {"id":0,"targetSection":8,"targetID":100,"docId":0})");
@@ -105,6 +101,11 @@ protected:
         Ports::Stand<StoreShown>(std::make_shared<StoreOpen>());
         Ports::StandEntry<OpenRecharge>([record](const OpenRecharge& a) { record("RechargePanel", {.id = a.jumpId}); });
         Ports::StandEntry<OpenFund>([record](const OpenFund& a) { record("FundInfoPanel", {.chrId = a.chrId}); });
+        Ports::StandEntry<OpenFirstTopUp>([record](const OpenFirstTopUp& a) {
+            record(a.level == UILevel::Level1 ? "FirstRechargePanel" : "FirstRechargePanel at another level");
+        });
+        Ports::StandEntry<OpenInvitationCodes>([record](const OpenInvitationCodes&) { record("InviationCodePanel"); });
+        Ports::StandEntry<OpenTotalTopUp>([record](const OpenTotalTopUp&) { record("ActivityRechargePanel"); });
         Ports::StandEntry<OpenTempleFair>([record](const OpenTempleFair&) { record("TemplePanel"); });
         Ports::StandEntry<OpenSpringFestival>([record](const OpenSpringFestival&) { record("SpringMainPanel"); });
         Ports::StandEntry<OpenLotteryScreen>([record](const OpenLotteryScreen&) { record("LotteryUIPanel"); });
@@ -197,7 +198,7 @@ TEST_F(CommonJumpPanelTest, SectionsOpenTheirScreenOrToastTheRowsText) {
         {13, {{14001, 1}}, "ActivityRechargePanel", nullptr},
         {8, {}, nullptr, "doc 88"},                        // the text of targetID
         {11, {}, nullptr, "doc 21"},                       // the text of docId
-        {14, {}, nullptr, nullptr},                        // a section the hub does not know
+        {15, {}, nullptr, nullptr},                        // a section the hub does not know
         {40, {}, nullptr, nullptr},                        // no row
     };
     for (const Case& c : cases) {

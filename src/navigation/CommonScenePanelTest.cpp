@@ -26,7 +26,10 @@
 namespace Norvane {
 
 // Stands in for the story's dialogue screen (the map scene hides its objects while it shows).
-class StandingPicDialogPanel : public UIPanel {};
+class StandingPicDialogPanel : public UIPanel {
+public:
+    bool HidesPlaceObjects() const override { return true; }
+};
 NORVANE_REGISTER_PANEL(StandingPicDialogPanel)
 
 namespace {

@@ -1,6 +1,4 @@
 #include "navigation/CommonSceneView.h"
-#include "ui/panels/QUIManager.h"
-#include "engine/ui/Canvas.h"
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/ComponentTypes.h"
@@ -18,8 +16,6 @@ void CommonSceneView::RegisterType() {
 void CommonSceneView::Awake() {
     background_ = PanelParts::Get<Engine::RawImage>(gameObject(), "background");
     dragUI_ = background_->gameObject()->GetOrAddComponent<BackgroundDragUI>();
-    // The place's picture lies under its screen and every screen opened over it.
-    QUIManager::PutUnderScreens(GetComponentInParent<Engine::Canvas>(true));
     subscriptions_.Listen<&CommonSceneView::OnMapSceneWndOpen>(GameSystemEvents::OnMapSceneWndOpen, this);
 }
 

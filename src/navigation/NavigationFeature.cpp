@@ -35,6 +35,9 @@
 #include "navigation/OpenBackyardGarden.h"
 #include "navigation/OpenClassicDraw.h"
 #include "navigation/OpenDeepDivingChapters.h"
+#include "mainscreen/OpenFirstTopUp.h"
+#include "navigation/OpenInvitationCodes.h"
+#include "navigation/OpenTotalTopUp.h"
 #include "navigation/OpenFund.h"
 #include "navigation/OpenRecharge.h"
 #include "ui/widgets/OpenSpringFestival.h"
@@ -135,6 +138,9 @@ void NavigationFeature::Install() {
     // features above.
     Ports::Use<OpenRecharge>("navigation");
     Ports::Use<OpenFund>("navigation");
+    Ports::Use<OpenFirstTopUp>("navigation");
+    Ports::Use<OpenInvitationCodes>("navigation");
+    Ports::Use<OpenTotalTopUp>("navigation");
     Ports::Use<OpenTempleFair>("navigation");
     Ports::Use<OpenSpringFestival>("navigation");
     Ports::Use<OpenClassicDraw>("navigation");

@@ -424,7 +424,7 @@ void GoalCardPanel::OnReceiveLevelUpReward(const RecordPtr& reply) {
     std::vector<DialogItem> items;
     if (rsp->data())
         for (const auto& item : *rsp->data())
-            if (item) items.push_back(DialogItem{item->item_uid(), item->item_id(), item->count()});
+            if (item) items.push_back(DialogItem{item->item_uid(), item->item_id(), item->count(), item->decompose()});
     MessageBox::ShowReward(DocModel::Instance().GetDocContentById(static_cast<int>(DocEnum::level_up_reward)), "",
                            std::move(items));
     if (rsp->road_map())

@@ -26,6 +26,8 @@
 #include "tables/ItemModel.h"
 #include "tables/RPdiagramModel.h"
 #include "testkit/TempDir.h"
+#include "ui/dialogs/OpenFunctionUnlock.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageTips.h"
@@ -153,6 +155,8 @@ TEST_F(GoalCardPanelTest, AllClearNeedsALevelWithGoalsAndNoOpenRecord) {
 }
 
 TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
+    WriteTable("TaskLevelTable", TaskLevelRow(2, "103;104", 100));
+    WriteTable("RewardTable", R"({"id":100,"itemList":"1&50;2&1000"})");
     Engine::Preferences::SetInt("FOLLOW_TASK_IDguest-open", 104);
     GoalCardPanel* board = Open();
     ASSERT_NE(board, nullptr);
@@ -174,7 +178,7 @@ TEST_F(GoalCardPanelTest, TheBoardShowsTheLevelsCardsAndReward) {
     EXPECT_FALSE(ClaimClickable(board)) << "goal 104 is open";
     EXPECT_FALSE(Shown(PanelParts::Find<Engine::GameObject>(board, "content/main/cards/card_content/card_temple")));
 
-    // The reward row of reward 100: two visible items in the small area.
+    // A reward row of two visible items: the small area.
     Engine::GameObject* area = PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel");
     EXPECT_TRUE(Shown(area));
     EXPECT_NE(PanelParts::Find<Engine::GameObject>(board, "content/main/level_reward_panel/reward_1"), nullptr);
@@ -324,7 +328,8 @@ TEST_F(GoalCardPanelTest, AClaimQueuesTheRewardThenTheUnlocksAndRevealsTheNextLe
     ASSERT_TRUE(PumpUntil([&] { return ClaimClickable(board); }));
     std::vector<std::string> queued;
     for (const auto& entry : PopWndManager::Instance()->waiting()) queued.push_back(entry.wndName + ":" + std::to_string(entry.id));
-    EXPECT_EQ(queued, (std::vector<std::string>{"RewardPanel:0", "NewFuncUnlockPanel:102", "NewFuncUnlockPanel:101"}))
+    const std::string box(OpenRewardBox::port.name), unlock(OpenFunctionUnlock::port.name);
+    EXPECT_EQ(queued, (std::vector<std::string>{box + ":0", unlock + ":102", unlock + ":101"}))
         << "node 103 is of a kind that is never announced";
 
     // The server raises the level; when the queue has run empty the new cards come one by one.

@@ -94,6 +94,17 @@ TEST_F(CoffeeMusicPanelTest, RowsShowTheirLockAndTheCurrentSongAndOnlyUnlockedOt
     EXPECT_EQ(panel->playMode, CoffeeMusicPlayMode::SingleMode);
 }
 
+TEST_F(CoffeeMusicPanelTest, AFingerOnARowPicksItsSongWhateverTheRowShowsOverItsButton) {
+    CoffeeMusicPanel* panel = Open(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(world.MissedControls(panel->gameObject()), std::vector<std::string>{});
+    // The current row (its selection picture shown) and an unlocked other.
+    ASSERT_EQ(world.HitAt(Row(panel, 0)->itemBtn->gameObject()), Row(panel, 0)->itemBtn->gameObject());
+    ASSERT_TRUE(world.Click(Row(panel, 2)->itemBtn->gameObject()));
+    EXPECT_EQ(picked, (std::vector<int>{2}));
+    EXPECT_EQ(panel->currentName()->text(), "c");
+}
+
 TEST_F(CoffeeMusicPanelTest, FollowsTheCoffeeHouseAndShowsNoCurrentSongWithoutOne) {
     CoffeeMusicPanel* panel = Open(2);
     ASSERT_NE(panel, nullptr);

@@ -64,6 +64,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/OpenPlayerRoom.h"
+#include "items/followups/ItemFollowUps.h"
+#include "items/followups/ShowImagePanelData.h"
 
 
 namespace Norvane {
@@ -97,6 +99,10 @@ void RoomsFeature::Install() {
     NORVANE_LINK_PANEL(QuestionAnswerPanel);
     NORVANE_LINK_PANEL(ReadBookPanel);
     NORVANE_LINK_PANEL(ShowImagePanel);
+    // The picture an item of the bag shows.
+    Ports::ProvideEntry<OpenItemPicture>("rooms", [](const OpenItemPicture& a) {
+        UIMgr::OpenPanel<ShowImagePanel>(UILevel::Level2, a.data, false);
+    });
     NORVANE_LINK_PANEL(BlockPanel);
     NORVANE_LINK_PANEL(BackyardGardenPanel);
     NORVANE_LINK_PANEL(DIYHousePanel);

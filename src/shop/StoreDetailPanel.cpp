@@ -27,6 +27,7 @@
 #include "ui/widgets/UIBlur.h"
 #include "ui/widgets/UIChildren.h"
 #include "ui/widgets/UIInput.h"
+#include "cards/collection/NewCardUnlockPanel.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -69,7 +70,7 @@ void OnBuyReply(const Bought& row, const RecordPtr& reply) {
     if (row.typeMain == 5 && row.typeSub == 1) {
         auto open = std::make_shared<NewCardUnlockPanelData>();
         open->id = row.descTypeid;
-        UIMgr::OpenPanel(NewCardUnlockPanelData::PanelName, UILevel::Level3, open);
+        UIMgr::OpenPanel<NewCardUnlockPanel>(UILevel::Level3, open);
         return;
     }
     if (!rsp->data()) return;

@@ -417,15 +417,29 @@ void StorePanel::OnGoodsDataUpdate(int, const EventArgs& args) {
 void StorePanel::OnPlayerDataUpdate(int, const EventArgs&) { WriteDust(); }
 
 void StorePanel::Update() {
-    if (storeData && secret_countdown) {
+    // The countdowns are written when the second they show changes, and only while they are shown.
+    if (storeData && secret_countdown && secret_countdown->gameObject()->activeInHierarchy()) {
         // Server-aligned, never below 0, in total hours.
         const std::int64_t left = std::max<std::int64_t>(0, storeData->next_refresh_time() - TimeManager::CurrentTime());
-        const std::string pattern = DocModel::Instance().GetDocContentById(kRefreshText);
-        secret_countdown->SetText(StringHelper::Fmt(pattern, {left / 3600, (left / 60) % 60, left % 60}));
+        if (left != secretShownSeconds) {
+            secretShownSeconds = left;
+            const std::string pattern = DocModel::Instance().GetDocContentById(kRefreshText);
+            secret_countdown->SetText(StringHelper::Fmt(pattern, {left / 3600, (left / 60) % 60, left % 60}));
+        }
+    } else {
+        secretShownSeconds = -1;
     }
     if (luck_last_timer > 0) {
         luck_last_timer -= static_cast<float>(Engine::Time::deltaTime());
-        PanelParts::SetText(luck_countdown, ExpressText(static_cast<int>(luck_last_timer)));
+        const int left = std::max(0, static_cast<int>(luck_last_timer));
+        if (luck_countdown && luck_countdown->gameObject()->activeInHierarchy()) {
+            if (left != luckShownSeconds) {
+                luckShownSeconds = left;
+                PanelParts::SetText(luck_countdown, ExpressText(left));
+            }
+        } else {
+            luckShownSeconds = -1;
+        }
     }
 }
 

@@ -102,6 +102,9 @@ public:
     std::shared_ptr<SprotoType::ShopData> storeData;
     int fashionFilter = 0;
     float luck_last_timer = 0;
+    // The seconds the countdowns show (-1: none written since they were last shown).
+    std::int64_t secretShownSeconds = -1;
+    int luckShownSeconds = -1;
     bool refleshAnimationDelay = false;
     PriceTagView* luckPrice = nullptr;
     PriceTagView* refreshPrice = nullptr;

@@ -97,6 +97,7 @@ TEST_F(StorePanelTest, TheCountdownsReadTotalHoursOnTheServerClockAndTheExpressF
     Hold(shop);
     StorePanel* screen = OpenStore();
     ASSERT_NE(screen, nullptr);
+    screen->SwitchPage(3);
     world.StepFrames(1, 0.0);
     EXPECT_EQ(screen->secret_countdown->text(), "25:1:1") << "25 hours, not wrapped at a day";
     screen->SwitchPage(2);
@@ -107,6 +108,7 @@ TEST_F(StorePanelTest, TheCountdownsReadTotalHoursOnTheServerClockAndTheExpressF
     EXPECT_EQ(screen->luck_countdown->text(), "01:  02:  03");
     // A refresh time already passed reads 0, never a negative time.
     shop->set_next_refresh_time(static_cast<int>(kNow - 100));
+    screen->SwitchPage(3);
     world.StepFrames(1, 0.0);
     EXPECT_EQ(screen->secret_countdown->text(), "0:0:0");
 }

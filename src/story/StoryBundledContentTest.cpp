@@ -100,8 +100,8 @@ TEST_F(StoryBundledContentTest, TheDreamScenePlayerTemplateHoldsEveryPartItBinds
         Engine::Transform* t = root->Find(path);
         EXPECT_TRUE(t && t->gameObject()->GetComponent<Engine::Text>()) << path;
     }
-    for (const char* path : {"content/EmptyButton", "content/chatLogBtn", "content/backbtn", "content/backBtn",
-                             "ChatLog/ChatLogBackBtn"}) {
+    for (const char* path : {"content/EmptyButton", "content/toggleMenu/chatLogBtn", "content/toggleMenu/backbtn",
+                             "content/backBtn", "ChatLog/ChatLogBackBtn"}) {
         Engine::Transform* t = root->Find(path);
         EXPECT_TRUE(t && t->gameObject()->GetComponent<Engine::Button>()) << path;
     }

@@ -1,5 +1,6 @@
 #include "storymodes/StorymodesFeature.h"
 
+#include "articles/reader/CloseDeepDivingPages.h"
 #include "articles/reader/OpenActionPointRefill.h"
 #include "articles/reader/OpenArticleSettlement.h"
 #include "mainscreen/MainScreenEntries.h"
@@ -76,6 +77,11 @@ void StorymodesFeature::Install() {
     // The main screen's and the map's deep diving entry.
     Ports::ProvideEntry<OpenDeepDivingSection>("storymodes", [](const OpenDeepDivingSection&) {
         UIMgr::OpenPanel<DeepDivingSectionPanel>(UILevel::Level1, {}, {}, {}, false, true);
+    });
+    // The reader replaces the pages it was opened from.
+    Ports::ProvideEntry<CloseDeepDivingPages>("storymodes", [](const CloseDeepDivingPages& a) {
+        if (UIMgr::GetPanel<DeepDivingChapterPanel>()) UIMgr::ClosePanel<DeepDivingChapterPanel>(false);
+        if (a.section && UIMgr::GetPanel<DeepDivingSectionPanel>()) UIMgr::ClosePanel<DeepDivingSectionPanel>(false);
     });
     // The reader's scan start when the action points run short.
     Ports::ProvideEntry<OpenActionPointRefill>("storymodes", [](const OpenActionPointRefill&) {

@@ -30,7 +30,6 @@ class AncestorPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "AncestorPanel";
     static constexpr const char* kScenePrefix = "Prefabs/UI/Ancestor/ancestor_0";
-    static constexpr const char* kCardsPanel = "CardsPanel";
     static constexpr float maxY = 12;
     static constexpr float maxAngel = 65;
 

@@ -4,6 +4,7 @@
 #include "articles/reader/DreamArticleEventPanelData.h"
 #include "articles/reader/DreamScanEffectController.h"
 #include "articles/reader/DreamSideView.h"
+#include "articles/reader/CloseDeepDivingPages.h"
 #include "articles/reader/OpenArticleSettlement.h"
 #include "articles/service/ArticleProxy.h"
 #include "articles/service/CommonArticleReading.h"
@@ -59,8 +60,6 @@ NORVANE_REGISTER_PANEL(DreamArticlePanel)
 
 namespace {
 
-constexpr const char* kChapterPanel = "DeepDivingChapterPanel";
-constexpr const char* kSectionPanel = "DeepDivingSectionPanel";
 constexpr const char* kGoalCardPanel = "PlayerTaskPanel";
 constexpr const char* kCliffBgEffect = "Effect_DeepDiving_CliffBG";
 constexpr const char* kCompleteEffect = "Effect_SevenDaysPanel_Item";
@@ -128,8 +127,8 @@ void DreamArticlePanel::FindParts() {
 void DreamArticlePanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<DreamArticlePanelData>(data);
     if (AudioManager* audio = AudioManager::Instance()) audio->StopBgm(false);
-    for (const char* other : {kChapterPanel, kSectionPanel, kGoalCardPanel})
-        if (UIMgr::GetPanel(other)) UIMgr::ClosePanel(other, false);
+    Ports::Call(CloseDeepDivingPages{true});
+    if (UIMgr::GetPanel(kGoalCardPanel)) UIMgr::ClosePanel(kGoalCardPanel, false);
     FindParts();
 
     if (ArticleProxy* proxy = Articles()) articleData = proxy->GetArticleById(mData->ArticleAttrId);
@@ -551,7 +550,7 @@ void DreamArticlePanel::OnEndClick() {
                 for (const auto& item : *items)
                     if (item) {
                         rewards.push_back({item->item_uid(), item->item_id(), item->count(), item->got_time(), item->decompose()});
-                        shown.push_back(DialogItem{item->item_uid(), item->item_id(), item->count()});
+                        shown.push_back(DialogItem{item->item_uid(), item->item_id(), item->count(), item->decompose()});
                     }
             if (!data->secret_article) {
                 Ports::Call(OpenArticleSettlement{data->ArticleAttrId, rewards, spId});
@@ -591,7 +590,7 @@ void DreamArticlePanel::OnBackClick() {
                                DocModel::Instance().GetDocContent(DocEnum::cancel), [self](MsgBoxBtnType button) {
                                    if (button != MsgBoxBtnType::OK) return;
                                    CommonArticleReading::RequestExitReadArticle([](const RecordPtr&) {});
-                                   if (UIMgr::GetPanel(kChapterPanel)) UIMgr::ClosePanel(kChapterPanel, false);
+                                   Ports::Call(CloseDeepDivingPages{false});
                                    if (DreamArticlePanel* p = self.Get()) p->CloseSelf();
                                });
 }

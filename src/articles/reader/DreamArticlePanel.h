@@ -55,6 +55,7 @@ class FunctionBlockItemView;
 class DreamArticlePanel : public UIPanel {
 public:
     static constexpr const char* NAME = "DreamArticlePanel";
+    bool KeepsMessageBarAway() const override { return true; }
     static constexpr const char* kBlockItemPath = "Prefabs/UI/Dream/BlockItemView";
     static constexpr const char* kLastPositionKey = "LAST_READING_POSITION";
     static constexpr const char* kJudgeLineKey = "JUDGE_LINE";

@@ -38,7 +38,7 @@ void AlbumPanel::InitUI(const UIDataPtr& data) {
     if (!mData) mData = std::make_shared<AlbumPanelData>();
     Engine::GameObject* root = gameObject();
     charactors_ = PanelParts::Get<TableGroup>(root, "charactors");
-    auto* grid = PanelParts::Get<Engine::GridLayoutGroup>(root, "news");
+    auto* grid = PanelParts::Get<Engine::GridLayoutGroup>(root, "news/new");
     new_photo_temple_ = PanelParts::Get<AlbumPhotoView>(root, "news/new/new_photo_temple");
     old_photo_temple_ = PanelParts::Get<AlbumPhotoView>(root, "news/old/old_photo_temple");
     photo_count_ = PanelParts::Get<Engine::Text>(root, "photo_count");
@@ -47,7 +47,7 @@ void AlbumPanel::InitUI(const UIDataPtr& data) {
     cancel_ = PanelParts::Get<Engine::Button>(root, "cancel");
     select_ = PanelParts::Get<Engine::Button>(root, "select");
     CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly, [this] { OnBack(); }), transform());
-    // The cells take the screen's shape.
+    // The cells of the screen-shaped photos take the screen's shape.
     if (grid && Engine::Screen::width() > 0) {
         const Engine::Vector2 cell = grid->cellSize();
         grid->SetCellSize({cell.x, cell.x * float(Engine::Screen::height()) / float(Engine::Screen::width())});
@@ -56,6 +56,7 @@ void AlbumPanel::InitUI(const UIDataPtr& data) {
     photos.clear();
     UpdatePhotos();
     if (TableGroup* tabs = charactors_.Get()) {
+        tabs->PairChildTabs();
         tabs->InitChild(0, [this](int index) { OnTableClick(index); });
         tabs->OnTableClick(0);
     } else {

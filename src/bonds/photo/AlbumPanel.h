@@ -5,9 +5,11 @@
 // selection mode deletes the selected (visible and ticked) photos after a confirmation. The
 // folder is the album: files whose name or content is no photo are not listed.
 //
-// Parts: charactors (TableGroup), news (GridLayoutGroup) with news/new/new_photo_temple and
-// news/old/old_photo_temple (AlbumPhotoView), photo_count (Text), select_all, delete, cancel,
-// select (Buttons).
+// Parts: charactors (TableGroup; a template that pairs no tabs has its child buttons taken as
+// the tabs, in order), news (the area of the thumbnails, below the tabs) with the grids news/new
+// (the screen-shaped photos, its cells reshaped to the screen) and news/old (the square ones)
+// holding the templates news/new/new_photo_temple and news/old/old_photo_temple (AlbumPhotoView),
+// photo_count (Text), select_all, delete, cancel, select (Buttons).
 #include "bonds/photo/AlbumPanelData.h"
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,36 @@ TEST_F(PhotoScreensTest, TheAlbumListsReadablePhotosOnlyCreatingAMissingFolder) 
     for (const auto& v : album->photos) {
         const std::string date = v->date()->text();
         EXPECT_TRUE(date == "2024/03/03" || date == "2024/05/01") << date;
+    }
+}
+
+TEST_F(PhotoScreensTest, TheTemplatesCharacterTabsFilterThePhotosByTheirCharacter) {
+    PutPhoto(1, 4, 6);
+    PutPhoto(2, 4, 6);
+    PutPhoto(2, 6, 6);
+    AlbumPanel* album = OpenAlbum();
+    ASSERT_NE(album, nullptr);
+    auto shown = [&] {
+        std::vector<int> out;
+        for (const auto& v : album->photos)
+            if (v->gameObject()->activeInHierarchy()) out.push_back(v->charIdx);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 2}));
+    Engine::GameObject* tabs = PanelParts::Find<Engine::GameObject>(album->gameObject(), "charactors");
+    struct Case {
+        const char* tab;
+        std::vector<int> listed;
+    };
+    for (const Case& c : {Case{"tab2", {2, 2}}, Case{"tab1", {1}}, Case{"tab3", {}}, Case{"tab0", {1, 2, 2}}}) {
+        ASSERT_TRUE(world.Click(PanelParts::Find<Engine::GameObject>(tabs, c.tab))) << c.tab;
+        EXPECT_EQ(album->selectedCharactor, c.tab[3] - '0') << c.tab;
+        EXPECT_EQ(shown(), c.listed) << c.tab;
+        for (const char* part : {"charactors", "news"})
+            EXPECT_EQ(world.MissedControls(PanelParts::Find<Engine::GameObject>(album->gameObject(), part)),
+                      std::vector<std::string>{})
+                << c.tab << ": the thumbnails lie clear of the tabs";
     }
 }
 

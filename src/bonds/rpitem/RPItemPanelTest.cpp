@@ -32,7 +32,7 @@ protected:
         data->chr = chr;
         data->rare = rare;
         data->rp = rp;
-        UIMgr::OpenPanel(RPItemPanelData::PanelName, UILevel::Level2, data, {}, true);
+        UIMgr::OpenPanel<RPItemPanel>(UILevel::Level2, data, {}, {}, true);
         world.StepFrames(2);
         return UIMgr::GetPanel<RPItemPanel>();
     }
@@ -53,7 +53,7 @@ TEST_F(RPItemPanelTest, OnlyTheCharactersBlockShowsAFittingLine) {
         ASSERT_NE(panel, nullptr);
         for (int b = 0; b < 4; ++b) EXPECT_EQ(panel->block(b)->activeSelf(), b == 1) << b;
         seen.insert(panel->blockText(1)->text());
-        UIMgr::ClosePanel(RPItemPanelData::PanelName);
+        UIMgr::ClosePanel<RPItemPanel>();
         world.StepFrames(2);
     }
     EXPECT_TRUE(seen == (std::set<std::string>{"any", "rare3"}) || seen == std::set<std::string>{"any"} ||
@@ -64,7 +64,7 @@ TEST_F(RPItemPanelTest, OnlyTheCharactersBlockShowsAFittingLine) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->block(2)->activeSelf());
     EXPECT_EQ(panel->blockText(2)->text(), "");
-    UIMgr::ClosePanel(RPItemPanelData::PanelName);
+    UIMgr::ClosePanel<RPItemPanel>();
     world.StepFrames(2);
     panel = Open(7, 1, 0);
     ASSERT_NE(panel, nullptr);

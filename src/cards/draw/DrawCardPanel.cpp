@@ -26,6 +26,7 @@
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIInput.h"
+#include "cards/draw/DrawCardResultPanel.h"
 
 #include <ctime>
 #include <iomanip>
@@ -199,7 +200,7 @@ void DrawCardPanel::OnReceivedLottery(const RecordPtr& reply) {
     open->decompose = rsp->decompose_list();
     open->record = record;
     open->WhereFrom = OpenResultWhere::Lottery;
-    UIMgr::OpenPanel(DrawCardResultPanelData::PanelName, UILevel::Level2, open, {}, true);
+    UIMgr::OpenPanel<DrawCardResultPanel>(UILevel::Level2, open, {}, {}, true);
 }
 
 void DrawCardPanel::Ontips_labelClick() {

@@ -40,6 +40,7 @@ class MessageListPanelData : public UIPanelData {};
 class MessageListPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "MessageListPanel";
+    bool KeepsMessageBarAway() const override { return true; }
     static constexpr const char* kRowTemplate = "Prefabs/UI/Message/MessageItem";
     static constexpr std::size_t kShownRecords = 5;
     static constexpr int kOpenSound = 2115, kLeaveSound = 2116;

@@ -1,5 +1,7 @@
 #include "chat/topbar/MessageTopBarPanel.h"
 
+#include "chat/contacts/MessageListPanel.h"
+#include "chat/conversation/MessageChatPanel.h"
 #include "chat/service/DialogueProxy.h"
 #include "chat/topbar/ItemTypeMsg.h"
 #include "core/events/GameSystemEvents.h"
@@ -83,7 +85,10 @@ void MessageTopBarPanel::StopBars() {
 
 void MessageTopBarPanel::OnPanelShowEvent(int, const EventArgs& args) {
     const std::string* name = EventArg::Get<std::string>(args, 0);
-    const bool listed = name && std::find(hideCheck.begin(), hideCheck.end(), *name) != hideCheck.end();
+    // The screens the bars never drop over say so themselves (the loading screen, the contacts'
+    // list, the deep-diving chapters, the reader).
+    const UIPanel* shown = name ? UIMgr::GetPanel(*name) : nullptr;
+    const bool listed = shown && shown->KeepsMessageBarAway();
     // The bars belong to the main screen: a screen opened over it takes them away at once, so
     // they never lie over that screen's own controls (its back button at the top).
     const bool leftMain = name && *name != NAME && !MainScreenOnTop();
@@ -93,7 +98,7 @@ void MessageTopBarPanel::OnPanelShowEvent(int, const EventArgs& args) {
 
 void MessageTopBarPanel::OnPanelCloseEvent(int, const EventArgs& args) {
     const std::string* name = EventArg::Get<std::string>(args, 0);
-    if (name && (*name == "MessageListPanel" || *name == "MessageChatPanel")) topicWillShowLst.clear();
+    if (name && (*name == MessageListPanel::NAME || *name == MessageChatPanel::NAME)) topicWillShowLst.clear();
     NeedCheck = true;
 }
 

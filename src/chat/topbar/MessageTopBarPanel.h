@@ -41,7 +41,6 @@ public:
     static constexpr double kCheckSeconds = 1.0;
     static constexpr int kLastTopicCharacter = 7;
 
-    std::vector<std::string> hideCheck{"LoadingPanel", "MessageListPanel", "DeepDivingChapterPanel", "DreamArticlePanel"};
     std::map<std::int64_t, int> msgShownCache;
     std::map<std::int64_t, int> topicShownCache;
     std::vector<std::int64_t> msgWillShowLst;

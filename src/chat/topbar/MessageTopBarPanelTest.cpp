@@ -2,6 +2,7 @@
 // topics announced once, as one bar or one summary, a chat read before its turn dropped, every
 // bar stopped when the contact list shows, nothing announced while a guide runs or while the
 // top-bar switch is off.
+#include "chat/contacts/MessageListPanel.h"
 #include "chat/topbar/MessageTopBarPanel.h"
 
 #include "chat/ChatTestSupport.h"
@@ -139,7 +140,7 @@ TEST_F(MessageTopBarPanelTest, TopicsOfTwoCharactersGiveOneSummaryAndTheContactL
     Wait(1.1);
     ASSERT_TRUE(Summary()->running());
     EXPECT_EQ(Summary()->desc()->text(), ItemTypeMsg::kManyTopics);
-    QEventSystem::SendEvent(GameSystemEvents::OnPanelShow, EventArgs{std::string("MessageListPanel")});
+    UIMgr::OpenPanel<MessageListPanel>(UILevel::Level1);
     EXPECT_FALSE(Summary()->running());
     EXPECT_EQ(Summary()->y(), ItemTypeMsg::kHiddenY);
     EXPECT_FALSE(Summary()->takesTaps());

@@ -50,8 +50,6 @@ constexpr std::array<std::string_view, 13> kNotchedModels{
     "iPhone12,3", "iPhone12,5", "iPhone13,1", "iPhone13,2", "iPhone13,3", "iPhone13,4",
 };
 
-constexpr std::array<std::string_view, 3> kFeedbackScreens{"MainPanel", "LoginPanel", "SystemPanel"};
-
 void SetFrameRate(int fps) {
     if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->SetTargetFrameRate(fps);
 }
@@ -206,10 +204,7 @@ void GamePlayManager::Reload() {
 
 bool GamePlayManager::FeedbackScreenOnTop() {
     auto* screens = Ports::Get<PanelOnTop>();
-    if (!screens) return false;
-    for (std::string_view panel : kFeedbackScreens)
-        if (screens->IsOnTop(panel)) return true;
-    return false;
+    return screens && screens->FeedbackScreenOnTop();
 }
 
 Engine::Routine GamePlayManager::CheckFeedback() {

@@ -358,15 +358,15 @@ TEST_F(BackgroundTest, WithoutTheConstantTheDefaultLimitHolds) {
 
 // ---- feedback badge ----
 
-TEST_F(GamePlayManagerTest, FeedbackBadgeIsPostedAtStartAndThenOnlyOnChangeUnderTheThreeScreens) {
+TEST_F(GamePlayManagerTest, FeedbackBadgeIsPostedAtStartAndThenOnlyOnChangeUnderAScreenThatShowsIt) {
     Engine::RecordingNativeHost* host = InstallHost();
     std::string badge = "false";
     host->SetHandler("GetFeedbackRedPoint", [&](const auto&) { return badge; });
-    std::string top;
+    bool top = false;  // a screen with the badge on top
     struct Top : PanelOnTop {
-        explicit Top(std::string& top) : top(top) {}
-        bool IsOnTop(std::string_view name) override { return name == top; }
-        std::string& top;
+        explicit Top(bool& top) : top(top) {}
+        bool FeedbackScreenOnTop() override { return top; }
+        bool& top;
     };
     Ports::Stand<PanelOnTop>(std::make_shared<Top>(top));
     std::vector<bool> posted;
@@ -380,11 +380,11 @@ TEST_F(GamePlayManagerTest, FeedbackBadgeIsPostedAtStartAndThenOnlyOnChangeUnder
     EXPECT_EQ(host->CallCount("UpdateFeedbackCount"), 1u);
 
     badge = "true";
-    top = "BagPanel";  // not one of the three: nothing is read
+    top = false;  // another screen on top: nothing is read
     world.Step(10);
     EXPECT_EQ(posted, std::vector<bool>{false});
 
-    top = "SystemPanel";
+    top = true;
     world.StepFrames(1);  // more than 5 s since the last read: read at once
     EXPECT_EQ(posted, (std::vector<bool>{false, true}));
     EXPECT_EQ(host->CallCount("UpdateFeedbackCount"), 1u);

@@ -1,10 +1,8 @@
 #pragma once
-// Whether a screen is open and on top, as the start-up object asks it (the feedback badge is
-// polled only under "MainPanel", "LoginPanel", "SystemPanel"). Provided by the UI layer
+// Whether the screen on top is one under which the start-up object polls the feedback badge (the
+// main screen, the login screen, the settings: each says so itself). Provided by the UI layer
 // (RegisterUiServices).
 #include "core/ports/Ports.h"
-
-#include <string_view>
 
 namespace Norvane {
 
@@ -12,8 +10,8 @@ class PanelOnTop {
 public:
     static constexpr PortInfo port{"PanelOnTop", "ui", PortNeed::Required, {}};
     virtual ~PanelOnTop() = default;
-    // True while the screen of that short class name is open and the topmost one.
-    virtual bool IsOnTop(std::string_view panelName) = 0;
+    // True while a screen that shows the feedback badge is open and the topmost one.
+    virtual bool FeedbackScreenOnTop() = 0;
 };
 
 }  // namespace Norvane

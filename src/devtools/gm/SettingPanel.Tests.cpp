@@ -2,6 +2,7 @@
 // the save deletion and the level-up test.
 #include "devtools/gm/SettingPanel.h"
 
+#include "cards/collection/NewCardUnlockPanel.h"
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper2.h"
 #include "engine/DelayedCalls.h"
@@ -258,7 +259,7 @@ void SettingPanel::OnNewCardUnlockBtnClick() {
         item->set_count(200);
         data->decomposeItems->push_back(item);
     }
-    UIMgr::OpenPanel(NewCardUnlockPanelData::PanelName, UILevel::Level2, data);
+    UIMgr::OpenPanel<NewCardUnlockPanel>(UILevel::Level2, data);
 }
 
 void SettingPanel::OnTestSettlementClick() { StartCoroutine(OpenSettlementSoon()); }

@@ -8,12 +8,17 @@
 #include "festivals/collectmap/CollectMapShopPanel.h"
 #include "festivals/collectmap/DrawMapHistoryPanel.h"
 #include "festivals/common/ActivityConfirmPanel.h"
+#include "events/OpenCollectMapHub.h"
 #include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
 
 namespace Norvane {
 
 void InstallCollectMap() {
     NORVANE_LINK_PANEL(CollectMapPanel);
+    Ports::ProvideEntry<OpenCollectMapHub>("festivals", [](const OpenCollectMapHub&) {
+        UIMgr::OpenPanel<CollectMapPanel>(UILevel::Level1);
+    });
     NORVANE_LINK_PANEL(CMFeedCatPanel);
     NORVANE_LINK_PANEL(CMRewardPanel);
     NORVANE_LINK_PANEL(CollectMapRewardPanel);

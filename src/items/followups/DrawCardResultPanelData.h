@@ -1,5 +1,5 @@
 #pragma once
-// Open data of the draw result screen (a later feature's panel, opened by name).
+// Open data of the draw result screen (a later feature's panel, opened through its entry, ItemFollowUps.h).
 #include "items/followups/OpenResultWhere.h"
 #include "sproto/Types.h"
 #include "ui/panels/UIPanelData.h"
@@ -14,8 +14,6 @@ namespace Norvane {
 
 class DrawCardResultPanelData : public UIPanelData {
 public:
-    static constexpr const char* PanelName = "DrawCardResultPanel";
-
     sproto::RecordList<SprotoType::ItemData> items;      // what was composed or drawn
     sproto::RecordList<SprotoType::ItemData> must;       // extra rewards
     sproto::RecordList<SprotoType::ItemData> decompose;  // what the results turned into

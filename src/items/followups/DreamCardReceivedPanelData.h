@@ -1,5 +1,5 @@
 #pragma once
-// Open data of the received dream card screen (a later feature's panel, opened by name).
+// Open data of the received dream card screen (a later feature's panel, opened through its entry, ItemFollowUps.h).
 #include "ui/panels/UIPanelData.h"
 
 #include <functional>
@@ -8,8 +8,6 @@ namespace Norvane {
 
 class DreamCardReceivedPanelData : public UIPanelData {
 public:
-    static constexpr const char* PanelName = "DreamCardReceivedPanel";
-
     int cardId = 0;  // the dream card id (the item's effect_1)
     std::function<void()> endCallback;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Open data of the full-screen picture (a later feature's panel, opened by name).
+// Open data of the full-screen picture (a later feature's panel, opened through its entry, ItemFollowUps.h).
 #include "engine/Math.h"
 #include "ui/panels/UIPanelData.h"
 
@@ -9,8 +9,6 @@ namespace Norvane {
 
 class ShowImagePanelData : public UIPanelData {
 public:
-    static constexpr const char* PanelName = "ShowImagePanel";
-
     std::string spritename;  // texture name
     bool clickClose = false;
     bool autoClose = false;

@@ -1,7 +1,7 @@
 #include "items/rewards/RewardPanel.h"
 
 #include "items/followups/DreamCardReceivedPanelData.h"
-#include "items/followups/LaterScreens.h"
+#include "items/followups/ItemFollowUps.h"
 #include "items/followups/NewCardUnlockPanelData.h"
 #include "items/rewards/RewardDecomposePanel.h"
 #include "items/rewards/RewardExtension.h"
@@ -51,9 +51,18 @@ std::vector<ItemPtr> BundleOf(int rewardId) {
 }
 
 // Waits while the named screen is open, shown and enabled.
-Engine::Routine WaitWhileShown(std::string panelName, double poll) {
-    Engine::Ref<UIPanel> panel = UIMgr::GetPanel(panelName);
+Engine::Routine WaitWhileShown(Engine::Ref<UIPanel> panel, double poll) {
     while (panel && panel->isActiveAndEnabled()) co_await Engine::WaitSeconds(poll);
+}
+
+// Opens a later feature's follow-up screen through its entry; the panel it opened, or none (no
+// provider: logged once by the entry).
+template <class Entry>
+Engine::Ref<UIPanel> OpenFollowUp(Entry entry) {
+    Engine::Ref<UIPanel> opened;
+    entry.opened = [&opened](UIPanel* panel) { opened = panel; };
+    Ports::Call(entry);
+    return opened;
 }
 
 }  // namespace
@@ -189,9 +198,9 @@ Engine::Routine RewardPanel::ShowDecompose() {
         data->id = row->effect_1;
         if (card->HasDecompose() && card->decompose() > 0)
             data->decomposeItems = RewardExtension::ToItemDatas(RewardModel::Instance().ConvertToItem(row->resultDecompose));
-        LaterScreens::Open(NewCardUnlockPanelData::PanelName, UILevel::AlwayTop, data, false);
+        Engine::Ref<UIPanel> shown = OpenFollowUp(OpenCardUnlocked{data, {}});
         co_await Engine::WaitSeconds(FollowUpPoll);
-        co_await WaitWhileShown(NewCardUnlockPanelData::PanelName, FollowUpPoll);
+        co_await WaitWhileShown(shown, FollowUpPoll);
     }
 
     if (!decomposedIds.empty()) {
@@ -199,7 +208,8 @@ Engine::Routine RewardPanel::ShowDecompose() {
         data->decomposed_ids = decomposedIds;
         data->items = decomposeItems;
         UIMgr::OpenPanel<RewardDecomposePanel>(UILevel::AlwayTop, data, {}, {}, false, false);
-        co_await WaitWhileShown(RewardDecomposePanel::NAME, FollowUpPoll);
+        Engine::Ref<UIPanel> shown = UIMgr::GetPanel<RewardDecomposePanel>();
+        co_await WaitWhileShown(shown, FollowUpPoll);
     }
 
     const std::vector<ItemPtr> received = dreamCards;
@@ -208,9 +218,9 @@ Engine::Routine RewardPanel::ShowDecompose() {
         if (!row) continue;
         auto data = std::make_shared<DreamCardReceivedPanelData>();
         data->cardId = row->effect_1;
-        LaterScreens::Open(DreamCardReceivedPanelData::PanelName, UILevel::AlwayTop, data, false);
+        Engine::Ref<UIPanel> shown = OpenFollowUp(OpenDreamCardReceived{data, {}});
         co_await Engine::WaitSeconds(FollowUpPoll);
-        co_await WaitWhileShown(DreamCardReceivedPanelData::PanelName, FollowUpPoll);
+        co_await WaitWhileShown(shown, FollowUpPoll);
     }
 
     MsgBoxCallback callback = mData ? mData->info.mCallback : nullptr;

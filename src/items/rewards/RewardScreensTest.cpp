@@ -3,6 +3,7 @@
 #include "account/AccountTestSupport.h"
 #include "items/ItemsTestSupport.h"
 #include "items/followups/DreamCardReceivedPanelData.h"
+#include "items/followups/ItemFollowUps.h"
 #include "items/followups/NewCardUnlockPanelData.h"
 #include "items/rewards/ChooseRewardItem.h"
 #include "items/rewards/RewardChoosePanel.h"
@@ -30,8 +31,6 @@ namespace Norvane {
 
 class NewCardUnlockPanel : public RecordingPanel<NewCardUnlockPanelData> {};
 class DreamCardReceivedPanel : public RecordingPanel<DreamCardReceivedPanelData> {};
-NORVANE_REGISTER_PANEL(NewCardUnlockPanel)
-NORVANE_REGISTER_PANEL(DreamCardReceivedPanel)
 
 namespace {
 
@@ -46,6 +45,15 @@ protected:
             return std::nullopt;
         };
         NewCardUnlockPanel::opened = DreamCardReceivedPanel::opened = 0;
+        // The later features open the follow-ups through the reward box's entries.
+        Ports::StandEntry<OpenCardUnlocked>([](const OpenCardUnlocked& a) {
+            UIPanel* panel = UIMgr::OpenPanel<NewCardUnlockPanel>(UILevel::AlwayTop, a.data, false);
+            if (a.opened) a.opened(panel);
+        });
+        Ports::StandEntry<OpenDreamCardReceived>([](const OpenDreamCardReceived& a) {
+            UIPanel* panel = UIMgr::OpenPanel<DreamCardReceivedPanel>(UILevel::AlwayTop, a.data, false);
+            if (a.opened) a.opened(panel);
+        });
     }
     RewardPanel* Open(std::vector<DialogItem> items, bool skip = false) {
         auto data = std::make_shared<RewardPanelData>();

@@ -1,7 +1,7 @@
 #include "items/store/ItemDetailItem.h"
 
 #include "items/followups/DreamArticlePanelData.h"
-#include "items/followups/LaterScreens.h"
+#include "items/followups/ItemFollowUps.h"
 #include "items/followups/RPItemPanelData.h"
 #include "items/followups/ShowImagePanelData.h"
 #include "items/rewards/RewardChoosePanel.h"
@@ -168,7 +168,7 @@ void ItemDetailItem::OnUseBtnClick() {
         data->staytime = 1;
         data->leavetime = 1;
         data->blackBG = true;
-        LaterScreens::Open(ShowImagePanelData::PanelName, UILevel::Level2, data, false);
+        Ports::Call(OpenItemPicture{data});
     } else {
         if (entry->item_id() == EnergyItemId) {
             PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
@@ -190,7 +190,7 @@ void ItemDetailItem::OnUseBtnClick() {
                     data->chr = chr;
                     data->rare = rare;
                     data->rp = character ? character->rp() : 0;
-                    LaterScreens::Open(RPItemPanelData::PanelName, UILevel::Level2, data, true);
+                    Ports::Call(OpenGiftPoints{data});
                 },
                 Engine::DelayOptions().Unscaled());
         }
@@ -202,7 +202,7 @@ void ItemDetailItem::OnSpecialReviewClick() {
     auto data = std::make_shared<DreamArticlePanelData>();
     data->ArticleAttrId = ConstDataModel::Instance().GetIntById(SecretArticleConst);
     data->secret_article = true;
-    LaterScreens::Open(DreamArticlePanelData::PanelName, UILevel::Level1, data, false);
+    Ports::Call(OpenSecretArticle{data});
 }
 
 void ItemDetailItem::Clear() {

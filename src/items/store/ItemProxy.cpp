@@ -2,7 +2,7 @@
 
 #include "items/ArticleRecordIds.h"
 #include "items/followups/DrawCardResultPanelData.h"
-#include "items/followups/LaterScreens.h"
+#include "items/followups/ItemFollowUps.h"
 #include "items/store/ItemExtension.h"
 
 #include "core/events/GameSystemEvents.h"
@@ -141,7 +141,7 @@ void ItemProxy::SprotoCompositeItemHandler(const RecordPtr& reply) {
     data->decompose = rsp->decompose_list();
     data->record = RecordArticleDatas();
     data->WhereFrom = OpenResultWhere::BagComp;
-    LaterScreens::Open(DrawCardResultPanelData::PanelName, UILevel::Level2, data, true);
+    Ports::Call(OpenComposedCards{data});
 }
 
 bool ItemProxy::DecomposeItem(int) { return false; }

@@ -1,5 +1,7 @@
 // The item store: the bag's operations and lookups, the three tab badges, the requests and
 // their replies, and the login's fetch.
+#include "items/followups/DrawCardResultPanelData.h"
+#include "items/followups/ItemFollowUps.h"
 #include "items/ArticleRecordIds.h"
 #include "items/ItemsTestSupport.h"
 
@@ -177,15 +179,20 @@ TEST_F(ItemProxyTest, AComposeReplyWithResultsOpensTheDrawResultAndOneWithoutOpe
         if (replies++ == 0) rsp->set_data(MakeBag({MakeEntry(0, kUsable, 1)}));
         return FakeGameServer::Reply{rsp, 0, {}};
     });
+    // The draw result belongs to a later feature, which opens it through its entry.
+    std::vector<std::shared_ptr<DrawCardResultPanelData>> results;
+    Ports::StandEntry<OpenComposedCards>([&results](const OpenComposedCards& a) { results.push_back(a.data); });
     store->CompositeItem(1);
     ASSERT_TRUE(ServerGot(Protocol::PComposeItem::Tag, 1));
     ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
-    // The draw result belongs to a later feature: not in this build, named once.
-    EXPECT_EQ(LogCount("DrawCardResultPanel is not in this build"), 1);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0]->items);
+    EXPECT_EQ(results[0]->items->size(), 1u);
+    EXPECT_EQ(results[0]->WhereFrom, OpenResultWhere::BagComp);
     store->CompositeItem(1);
     ASSERT_TRUE(ServerGot(Protocol::PComposeItem::Tag, 2));
     ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
-    EXPECT_EQ(LogCount("DrawCardResultPanel is not in this build"), 1) << "an empty result opens nothing";
+    EXPECT_EQ(results.size(), 1u) << "an empty result opens nothing";
     EXPECT_EQ(store->GetItemCount(kPiece), 5) << "the reply itself changes no entry";
     // The article ids a result records come from the article service, none until it is there.
     EXPECT_TRUE(store->RecordArticleDatas().empty());

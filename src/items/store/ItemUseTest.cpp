@@ -1,6 +1,7 @@
 // Using an entry: the detail row's routing by kind (choose one, compose, picture, use, the
 // energy item at full energy, the gift's relationship panel a second later), its looks (button,
 // ways to obtain, row height), and the item detail pop-up with its expiry line and buttons.
+#include "items/followups/ItemFollowUps.h"
 #include "items/ItemsTestSupport.h"
 #include "items/followups/DreamArticlePanelData.h"
 #include "items/followups/RPItemPanelData.h"
@@ -43,9 +44,6 @@ namespace Norvane {
 class RPItemPanel : public RecordingPanel<RPItemPanelData> {};
 class ShowImagePanel : public RecordingPanel<ShowImagePanelData> {};
 class DreamArticlePanel : public RecordingPanel<DreamArticlePanelData> {};
-NORVANE_REGISTER_PANEL(RPItemPanel)
-NORVANE_REGISTER_PANEL(ShowImagePanel)
-NORVANE_REGISTER_PANEL(DreamArticlePanel)
 
 namespace {
 
@@ -55,6 +53,13 @@ class ItemUseTest : public ItemsTest {
 protected:
     void SetUp() override {
         ItemsTest::SetUp();
+        // The later features open their screens through the bag's entries.
+        Ports::StandEntry<OpenGiftPoints>(
+            [](const OpenGiftPoints& a) { UIMgr::OpenPanel<RPItemPanel>(UILevel::Level2, a.data, true); });
+        Ports::StandEntry<OpenItemPicture>(
+            [](const OpenItemPicture& a) { UIMgr::OpenPanel<ShowImagePanel>(UILevel::Level2, a.data, false); });
+        Ports::StandEntry<OpenSecretArticle>(
+            [](const OpenSecretArticle& a) { UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, a.data, false); });
         uitest::StandDialogTables::Stand().errors = [](int id) -> std::optional<std::string> {
             if (const ErrorCode* row = ErrorCodeModel::Instance().GetErrorCodeById(id)) return row->cnDesc;
             return std::nullopt;

@@ -34,6 +34,7 @@ class LoginPanelData : public UIPanelData {};
 class LoginPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "LoginPanel";
+    bool ShowsFeedbackBadge() const override { return true; }
 
     // The start-up sound, a row of the sound table.
     static constexpr int kStartSound = 1006;

@@ -118,9 +118,9 @@ void DialogueStoryPanel::Bind() {
     }
     EmptyButton = PanelParts::Get<Engine::Button>(go, "content/EmptyButton");
     continuebtn = object("content/continuebtn");
-    chatLogBtn = PanelParts::Get<Engine::Button>(go, "content/chatLogBtn");
+    chatLogBtn = PanelParts::Get<Engine::Button>(go, "content/toggleMenu/chatLogBtn");
     chatLog = chatLogBtn;
-    backbtn = PanelParts::Get<Engine::Button>(go, "content/backbtn");
+    backbtn = PanelParts::Get<Engine::Button>(go, "content/toggleMenu/backbtn");
     backBtn = PanelParts::Get<Engine::Button>(go, "content/backBtn");
     btnToggle = PanelParts::Get<Engine::Toggle>(go, "content/btnToggle");
     qtePanel = object("qtePanel");

@@ -77,7 +77,7 @@ constexpr const char* kNoFashion = "-1";
 std::vector<DialogItem> DialogItems(const StandingPicDialogPanelData::ItemList& items) {
     std::vector<DialogItem> out;
     for (const auto& item : items)
-        if (item) out.push_back(DialogItem{item->item_uid(), item->item_id(), item->count()});
+        if (item) out.push_back(DialogItem{item->item_uid(), item->item_id(), item->count(), item->decompose()});
     return out;
 }
 

@@ -89,6 +89,9 @@ public:
     static constexpr const char* kTimelineFolder = "Prefabs/FirstMeet/";
     static constexpr const char* kCountDownEffect = "Effect_Dialogue_OptionChange";
     static constexpr const char* kKeyOptionEffect = "Effect_Dialogue_OptionSpecial";
+
+    // A place's hidden objects make way while the dialogue is shown.
+    bool HidesPlaceObjects() const override { return true; }
     static constexpr const char* kCanBreakPref = "SPDCanBreak";
     static constexpr const char* kNoDelayPref = "SPDNoDelay";
     static constexpr int kArticleEndingSound = 4511;

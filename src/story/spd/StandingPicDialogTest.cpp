@@ -1,6 +1,7 @@
 // The dialogue entries and the end of a dialogue: which box plays it, what the opener gets back,
 // the finish report and its reply, replays, static lines, and documents that cannot be played.
 #include "story/spd/SPDialogPlayerTestSupport.h"
+#include "ui/dialogs/OpenRewardBox.h"
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -178,10 +179,11 @@ TEST_F(StandingPicDialogTest, ARefusedReportChangesNothingAndAnAcceptedOneQueues
         world.StepFrames(20);
         EXPECT_EQ(calls, result ? 0 : 1) << result;
         bool rewardQueued = false;
-        for (const PopWndParam& w : PopWndManager::Instance()->waiting()) rewardQueued |= w.wndName == "RewardPanel";
+        for (const PopWndParam& w : PopWndManager::Instance()->waiting())
+            rewardQueued |= w.wndName == OpenRewardBox::port.name;
         // The box is queued, or already shown (and perhaps gone again with nothing in it to show).
         const bool rewardAsked = rewardQueued || LogCount("On Show RewardPanel") > 0 ||
-                                 LogCount("RewardPanel: no template and no panel class") > 0;
+                                 LogCount("port OpenRewardBox is not provided") > 0;
         EXPECT_EQ(rewardAsked, result == 0) << result << "\n" << LogText();
     }
 }

@@ -49,6 +49,7 @@
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/panels/PanelParts.h"
+#include "articles/reader/DreamArticlePanel.h"
 
 #include <fmt/format.h>
 
@@ -498,7 +499,7 @@ void DeepDivingChapterPanel::OpenReader() {
     data->ArticleAttrId = selectedArticle_->id;
     ChapterDetailView* view = detailView_.Get();
     data->use_scan_buff = view && view->UseScanBuff();
-    UIMgr::OpenPanel(DreamArticlePanelData::PanelName, UILevel::Level1, data);
+    UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, data);
 }
 
 // ---- the detail ----

@@ -49,6 +49,7 @@ struct ArticleAttr;
 
 class DeepDivingChapterPanel : public UIPanel {
 public:
+    bool KeepsMessageBarAway() const override { return true; }
     enum class EnterDeepDrivingError {
         HP_NOT_ENOUGH = 0,
         LEVEL_NOT_ENOUGH = 1,

@@ -24,6 +24,8 @@
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/OpenDreamMain.h"
+#include "items/followups/ItemFollowUps.h"
+#include "items/followups/DreamCardReceivedPanelData.h"
 
 namespace Norvane {
 
@@ -63,6 +65,11 @@ void DreamFeature::Install() {
     NORVANE_LINK_PANEL(DreamCardsPanel);
     NORVANE_LINK_PANEL(DreamCardInfoPanel);
     NORVANE_LINK_PANEL(DreamCardReceivedPanel);
+    // The reward box's follow-up: the received dream card.
+    Ports::ProvideEntry<OpenDreamCardReceived>("storymodes", [](const OpenDreamCardReceived& a) {
+        DreamCardReceivedPanel* panel = UIMgr::OpenPanel<DreamCardReceivedPanel>(UILevel::AlwayTop, a.data, false);
+        if (a.opened) a.opened(panel);
+    });
     NORVANE_LINK_PANEL(DreamCardSharePanel);
     NORVANE_LINK_PANEL(SweetDreamPanel);
     NORVANE_LINK_PANEL(DreamPanel);

@@ -202,6 +202,7 @@ void DreamMainPanel::RegisterUIEvent() {
         PanelParts::Get<Engine::Button>(root, "card_dynamic/card_dynamic_cover"), this,
         [this] { Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "card_dynamic"), false); }, true);
     subscriptions_.Listen<&DreamMainPanel::OnDreamCardUpdate>(GameSystemEvents::OnDreamCardUpdate, this);
+    subscriptions_.Listen<&DreamMainPanel::OnPackageDataUpdate>(GameSystemEvents::OnPackageDataUpdate, this);
 }
 
 void DreamMainPanel::ClearUIComponents() {
@@ -261,6 +262,35 @@ void DreamMainPanel::UpdateCardData() {
         if (card.data) card.info = CommonDreamCard::RecordOrPlaceholder(card.data->id, chr());
 }
 
+void DreamMainPanel::DrawCosts(const Card& card, const std::vector<const DreamChapter*>& chapters, int fragments) {
+    Engine::GameObject* root = gameObject();
+    const int cardCost = CommonDreamCard::ParseFragmentNum(card.data->consume);
+    const bool cardShort = fragments < cardCost;
+    if (auto* image = PanelParts::Get<Engine::Image>(root, "unlock")) image->SetColor(cardShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
+    if (auto* num = PanelParts::Get<Engine::Text>(root, "unlock/unlock_fragment_num")) {
+        num->SetText(std::to_string(cardCost));
+        num->SetColor(cardShort ? kShortRed : Engine::Color(1, 1, 1, 1));
+    }
+    const DreamChapter* next = CommonDreamCard::NextChapter(chapters, card.info->schedule());
+    const int partCost = next ? CommonDreamCard::ParseFragmentNum(next->consume) : 0;
+    const bool partShort = fragments < partCost;
+    if (auto* image = PanelParts::Get<Engine::Image>(root, "unlock_part")) image->SetColor(partShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
+    if (auto* num = PanelParts::Get<Engine::Text>(root, "unlock_part/unlock_part_fragment_num")) {
+        num->SetText(std::to_string(partCost));
+        num->SetColor(partShort ? kShortRed255 : Engine::Color(1, 1, 1, 1));
+    }
+}
+
+void DreamMainPanel::OnPackageDataUpdate(int, const EventArgs&) {
+    // A purchase's reply comes before the bag's push: what the fragments pay for is drawn again
+    // once the bag holds the new count.
+    for (Card& card : cards_) DrawPreview(card, false);
+    const int fragments = CommonDreamCard::FragmentCount(chr());
+    SetText(PanelParts::Get<Engine::Text>(gameObject(), "fragment_num"), std::to_string(fragments));
+    if (const Card* card = Current(); card && card->data && card->info)
+        DrawCosts(*card, SortedChapters(card->data->id), fragments);
+}
+
 void DreamMainPanel::UpdateCardInfo() {
     Card* card = Current();
     if (!card || !card->data || !card->info) return;
@@ -282,27 +312,12 @@ void DreamMainPanel::UpdateCardInfo() {
         animator->SetTrigger("switch_card");
     }
 
-    const int cardCost = CommonDreamCard::ParseFragmentNum(row.consume);
     Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "unlock"),
           r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 1);
-    const bool cardShort = fragments < cardCost;
-    if (auto* image = PanelParts::Get<Engine::Image>(root, "unlock")) image->SetColor(cardShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
-    if (auto* num = PanelParts::Get<Engine::Text>(root, "unlock/unlock_fragment_num")) {
-        num->SetText(std::to_string(cardCost));
-        num->SetColor(cardShort ? kShortRed : Engine::Color(1, 1, 1, 1));
-    }
     Shown(PanelParts::Get<Engine::GameObject>(gameObject(), "unlock_other"),
           r.stage() == CommonDreamCard::kNotObtained && row.acquireType == 2);
     SetText(PanelParts::Get<Engine::Text>(root, "unlock_other/unlock_other_label"), "未开启梦境\n此梦境获取途径：" + row.acquireDesc);
-
-    const DreamChapter* next = CommonDreamCard::NextChapter(chapters, r.schedule());
-    const int partCost = next ? CommonDreamCard::ParseFragmentNum(next->consume) : 0;
-    const bool partShort = fragments < partCost;
-    if (auto* image = PanelParts::Get<Engine::Image>(root, "unlock_part")) image->SetColor(partShort ? Engine::Color(0, 0, 0, 1) : Engine::Color(1, 1, 1, 1));
-    if (auto* num = PanelParts::Get<Engine::Text>(root, "unlock_part/unlock_part_fragment_num")) {
-        num->SetText(std::to_string(partCost));
-        num->SetColor(partShort ? kShortRed255 : Engine::Color(1, 1, 1, 1));
-    }
+    DrawCosts(*card, chapters, fragments);
     RefreshDialogButtons();
 
     chapterViews_.clear();

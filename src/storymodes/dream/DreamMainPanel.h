@@ -86,6 +86,9 @@ protected:
 
 private:
     void OnDreamCardUpdate(int key, const EventArgs& args);
+    // The bag changed: the fragment count, what it pays for and the previews' hints.
+    void OnPackageDataUpdate(int key, const EventArgs& args);
+    void DrawCosts(const Card& card, const std::vector<const DreamChapter*>& chapters, int fragments);
     void DrawPreview(Card& card, bool built);
     void DrawChapter(DreamCardChapterView* view, const DreamChapter& chapter, const SprotoType::DreamCardData& record,
                      std::vector<const DreamChapter*>& surprises);

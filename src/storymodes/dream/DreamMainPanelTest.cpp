@@ -11,6 +11,8 @@
 #include "protocol/SprotoType/PActivationCard.h"
 #include "protocol/SprotoType/PActivationChapter.h"
 #include "protocol/SprotoType/PFavoriteCardData.h"
+#include "protocol/SprotoType/ItemDataOp.h"
+#include "protocol/SprotoType/PUpdateItemData.h"
 #include "storymodes/dream/CommonDreamCard.h"
 #include "storymodes/dream/DreamCardChapterView.h"
 #include "storymodes/dream/DreamCardModel.h"
@@ -251,6 +253,32 @@ TEST_F(DreamMainPanelTest, ObtainingACardOpensTheReceivedPopUpWhoseCloseRunsTheW
     Engine::Find<Engine::Button>(received->gameObject(), "cover")->onClick.Invoke();
     EXPECT_EQ(PlayOut(), "line8107");
     EXPECT_EQ(CommonDreamCard::GetDreamCardDataById(103)->SPDialogue(), -1);
+}
+
+TEST_F(DreamMainPanelTest, TheBagsPushAfterAPurchaseRedrawsTheFragmentsAndWhatTheyPayFor) {
+    SetCards({Card(101, 1, 2)});
+    SetFragments(25);
+    Answer<SprotoType::PActivationChapter, Protocol::PActivationChapter>(0, {Card(101, 1, 3)});
+    DreamMainPanel* page = OpenPage(1);
+    page->SwitchToCard(101);
+    Engine::Text* stock = Engine::Find<Engine::Text>(page->gameObject(), "fragment_num");
+    Press(page, "unlock_part");
+    ASSERT_TRUE(Settled());
+    world.Step(1.1);
+    ASSERT_EQ(stock->text(), "25") << "the reply comes before the bag's push";
+
+    // The push takes the 10 fragments from the bag: chapter 4 (cost 10) is now short of them.
+    auto push = std::make_shared<SprotoType::PUpdateItemData::request>();
+    auto op = std::make_shared<SprotoType::ItemDataOp>();
+    op->set_op(0);
+    op->set_data(nettest::Item(1, kFragment, 5));
+    push->set_data(nettest::ListOf(std::vector<std::shared_ptr<SprotoType::ItemDataOp>>{op}));
+    server.Push(Protocol::PUpdateItemData::Tag, push);
+    ASSERT_TRUE(world.StepUntil([&] { return stock->text() != "25"; }, 2));
+    EXPECT_EQ(stock->text(), "5");
+    EXPECT_EQ(Engine::Find<Engine::Text>(page->gameObject(), "unlock_part/unlock_part_fragment_num")->color(),
+              DreamMainPanel::kShortRed255);
+    EXPECT_FALSE(CardOf(page, 101)->view->hint->activeSelf()) << "5 fragments reach no chapter";
 }
 
 TEST_F(DreamMainPanelTest, SwitchingToAnUnknownCardKeepsTheDrawnCardWithoutAFrame) {

@@ -1,6 +1,8 @@
 // The shared dialogs driven through a test world: the pop-up queue's order, the message box's
 // waiting requests and buttons, toast suppression and the loading screen's timing.
 #include "testkit/TestWorld.h"
+#include "ui/dialogs/OpenFunctionUnlock.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/LoadingPanel.h"
 #include "ui/dialogs/MessageBox.h"
@@ -57,6 +59,15 @@ protected:
         };
         tables.roadNodes = [](int id) -> std::optional<DialogRoadNode> { return DialogRoadNode{1, id}; };
         tables.constants = [](int id) -> std::optional<int> { return id == 1070 ? std::optional<int>(3) : std::nullopt; };
+        // The items' reward box and the guide's announcement, as those features open them.
+        Ports::StandEntry<OpenRewardBox>([](const OpenRewardBox& a) {
+            UIPanel* box = UIMgr::OpenPanel<RewardPanel>(UILevel::AlwayTop, a.data, false);
+            if (a.opened) a.opened(box);
+        });
+        Ports::StandEntry<OpenFunctionUnlock>([](const OpenFunctionUnlock& a) {
+            UIPanel* panel = UIMgr::OpenPanel<NewFuncUnlockPanel>(UILevel::Level3, a.data, false);
+            if (a.opened) a.opened(panel);
+        });
     }
     testkit::TestWorld world;
 };

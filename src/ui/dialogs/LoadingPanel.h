@@ -37,6 +37,7 @@ public:
 class LoadingPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "LoadingPanel";
+    bool KeepsMessageBarAway() const override { return true; }
     static constexpr int kSortIndex = 20510;
     static constexpr int kMinTimeConst = 1070;
 

@@ -5,6 +5,8 @@
 #include "ui/dialogs/DialogTables.h"
 #include "ui/dialogs/MsgBoxInfo.h"
 #include "ui/dialogs/NewFuncUnlockPanelData.h"
+#include "ui/dialogs/OpenFunctionUnlock.h"
+#include "ui/dialogs/OpenRewardBox.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
 
@@ -62,8 +64,27 @@ void PopWndManager::OpenPanel(int id, int type, std::string wndName, UILevel uiL
     OpenPanel(PopWndParam{id, type, std::move(wndName), uiLevel, std::move(uiPanelData), sorting});
 }
 
+namespace {
+
+// The opener of a screen that an entry opens: the panel it hands back.
+template <class Entry, class Data>
+std::function<UIPanel*()> ThroughEntry(std::shared_ptr<Data> data) {
+    return [data = std::move(data)]() -> UIPanel* {
+        Engine::Ref<UIPanel> opened;
+        Entry entry;
+        entry.data = data;
+        entry.opened = [&opened](UIPanel* panel) { opened = panel; };
+        if (!Ports::Call(entry)) Engine::Log::Warn("PopWnd: nobody opens {0}", Entry::port.name);
+        return opened.Get();
+    };
+}
+
+}  // namespace
+
 void PopWndManager::OpenReward(std::shared_ptr<RewardPanelData> uiData) {
-    OpenPanel(0, 2, "RewardPanel", UILevel::AlwayTop, std::move(uiData), 1);
+    PopWndParam param{0, 2, std::string(OpenRewardBox::port.name), UILevel::AlwayTop, uiData, 1};
+    param.open = ThroughEntry<OpenRewardBox>(std::move(uiData));
+    OpenPanel(std::move(param));
 }
 
 void PopWndManager::OpenNewFunc(int rewardId) {
@@ -80,7 +101,9 @@ void PopWndManager::OpenNewFunc(int rewardId) {
     auto data = std::make_shared<NewFuncUnlockPanelData>();
     data->rpRewardId = rewardId;
     const int sorting = node->Type == 2 ? 3 : node->Type == 1 ? 2 : 0;
-    OpenPanel(rewardId, 2, "NewFuncUnlockPanel", UILevel::Level3, std::move(data), sorting);
+    PopWndParam param{rewardId, 2, std::string(OpenFunctionUnlock::port.name), UILevel::Level3, data, sorting};
+    param.open = ThroughEntry<OpenFunctionUnlock>(std::move(data));
+    OpenPanel(std::move(param));
 }
 
 void PopWndManager::OpenTips(std::string wndName, UILevel uiLevel, std::shared_ptr<UIPanelData> uiPanelData,
@@ -105,11 +128,13 @@ Engine::Routine PopWndManager::checkPopWindow() {
         _popWndCache.erase(_popWndCache.begin());
 
         if (param.type == 1) UIMgr::ClosePanel(param.wndName);
-        UIMgr::OpenPanel(PREFIX + param.wndName, param.uiLevel, param.uiPanelData, "", false, false);
+        Engine::Ref<UIPanel> opened;
+        if (param.open) opened = param.open();
+        else UIMgr::OpenPanel(PREFIX + param.wndName, param.uiLevel, param.uiPanelData, "", false, false);
 
         if (param.type == 2) {
             co_await Engine::WaitSeconds(kOpenSettle);
-            Engine::Ref<UIPanel> panel(UIMgr::GetPanel(param.wndName));
+            Engine::Ref<UIPanel> panel = param.open ? opened : Engine::Ref<UIPanel>(UIMgr::GetPanel(param.wndName));
             if (!panel) Engine::Log::Warn("PopWnd: {0} is not open, moving on", param.wndName);
             while (panel && !panel->IsDestroyed()) co_await Engine::NextFrame();
         } else if (param.type == 1) {

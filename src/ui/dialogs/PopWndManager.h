@@ -24,16 +24,22 @@
 
 namespace Norvane {
 
+class UIPanel;
 class UIPanelData;
 class RewardPanelData;
 
 struct PopWndParam {
     int id = 0;    // ordering key within a type: road-map node id, 0 for rewards, -1 for tips
     int type = 0;  // 0 tips, 1 tips that replace their own panel, 2 waited-for pop-ups
+    // The panel's short class name, opened by it; for a screen of a feature above the queue, the
+    // name of the entry that opens it (`open`).
     std::string wndName;
     UILevel uiLevel = UILevel::AlwayTop;
     std::shared_ptr<UIPanelData> uiPanelData;
     int sorting = 0;  // rank noted by the queueing operations; the order does not use it
+    // Opens a feature's screen through its entry (OpenRewardBox, OpenFunctionUnlock) and gives
+    // the panel; empty: the panel `wndName` is opened.
+    std::function<UIPanel*()> open;
 
     std::int64_t Key() const { return static_cast<std::int64_t>(type) * 100000 + id; }
 };

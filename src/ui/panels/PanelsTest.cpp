@@ -97,7 +97,10 @@ class PanelC : public RecordingPanel {};
 class PopupPanel : public RecordingPanel {};
 class Popup2Panel : public RecordingPanel {};
 class DeepPanel : public RecordingPanel {};
-class GuidePanel : public RecordingPanel {};
+class GuidePanel : public RecordingPanel {
+public:
+    bool IsGuideLayer() const override { return true; }
+};
 class TopPanel1 : public RecordingPanel {};
 class TopPanel2 : public RecordingPanel {};
 class TopPanel3 : public RecordingPanel {};
@@ -335,6 +338,45 @@ TEST_F(PanelsTest, ATapGoesToTheButtonOfThePanelOnTheHigherLevel) {
         UIMgr::ClosePanel<LowButtonPanel>();
         world.StepFrames(2);
     }
+}
+
+TEST_F(PanelsTest, AScenesPlacesLieUnderEveryScreen) {
+    // A loaded scene's places on canvases of their own, drawn over the screen as a scene's canvas
+    // is, at the spot of the screens' buttons; the scene orders its two canvases.
+    QUIManager::Instance();
+    WriteContent("Scenes/Places.json",
+                 R"({"name": "Places", "children": [{"name": "Room", "children": [)"
+                 R"({"name": "Plain", "components": [{"type": "RectTransform", "sizeDelta": [750, 1334]},)"
+                 R"( {"type": "Canvas"}],)"
+                 R"( "children": [{"name": "place", "components": [{"type": "RectTransform", "sizeDelta": [300, 300]},)"
+                 R"( {"type": "Image"}, {"type": "Button"}]}]},)"
+                 R"({"name": "High", "components": [{"type": "RectTransform", "sizeDelta": [750, 1334]},)"
+                 R"( {"type": "Canvas", "sortingOrder": 5}],)"
+                 R"( "children": [{"name": "place", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]},)"
+                 R"( {"type": "Image"}, {"type": "Button"}]}]}]}]})");
+    Engine::SceneManager::LoadScene("Places", Engine::LoadSceneMode::Additive);
+    world.StepFrames(2);
+    Engine::GameObject* plain = world.Find("Room/Plain/place");
+    Engine::GameObject* high = world.Find("Room/High/place");
+    ASSERT_TRUE(plain && high);
+    int placeClicks = 0;
+    for (Engine::GameObject* place : {plain, high})
+        place->GetComponent<Engine::Button>()->onClick.AddListener([&placeClicks] { ++placeClicks; });
+
+    UIMgr::OpenPanel<LowButtonPanel>(UILevel::Level1);
+    Frame();
+    auto* screen = UIMgr::GetPanel<LowButtonPanel>();
+    ASSERT_TRUE(world.Click("UIRoot/Canvas/Level1/LowButtonPanel/btn"));
+    EXPECT_EQ(screen->clicks, 1);
+    EXPECT_EQ(placeClicks, 0);
+    EXPECT_EQ(world.HitAt(plain), screen->transform()->Find("btn")->gameObject());
+
+    // Without the screen over them the places take the tap.
+    UIMgr::ClosePanel<LowButtonPanel>();
+    world.StepFrames(2);
+    ASSERT_TRUE(world.Click(high));
+    EXPECT_EQ(placeClicks, 1);
+    EXPECT_EQ(world.HitAt(plain), high) << "the scene's own order still ranks its canvases";
 }
 
 TEST_F(PanelsTest, ClosingAPanelTakesItOutOfEveryList) {

@@ -222,7 +222,7 @@ void QLayerLogic::HideAllPanelByLevel(int level) {
     if (!ui) return;
     for (auto r = snapshot.rbegin(); r != snapshot.rend(); ++r) {
         UIPanel* p = r->Get();
-        if (!p || (Alive(p) && p->name() == "GuidePanel")) continue;
+        if (!p || (Alive(p) && p->IsGuideLayer())) continue;
         ui->HideUI(p);
     }
 }
@@ -249,8 +249,8 @@ int QLayerLogic::GetPanelCount(int level) const {
     for (std::size_t i = 0; i < root->childCount(); ++i) {
         Engine::GameObject* child = root->GetChild(i);
         if (!child->activeSelf() || child->IsDestroying()) continue;
-        if (level == static_cast<int>(UILevel::Level3) && child->name().find("GuidePanel") != std::string::npos)
-            continue;
+        if (level == static_cast<int>(UILevel::Level3))
+            if (const UIPanel* panel = child->GetComponent<UIPanel>(); panel && panel->IsGuideLayer()) continue;
         ++count;
     }
     return count;

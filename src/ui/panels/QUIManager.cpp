@@ -125,6 +125,8 @@ void QUIManager::SetUp() {
     mLayerLogic = logic;
     logic->InitLayer(canvasGo->transform());
     QUIPanelStack::Instance();
+    sceneLoaded_ = Engine::SceneManager::AddSceneLoaded(
+        [](Engine::Scene& scene, Engine::LoadSceneMode) { PutUnderScreens(scene); });
 
     if (Engine::GameObject* padBlack = PanelParts::Find<Engine::GameObject>(root, "PadBlack")) padBlack->SetActive(false);
     if (Engine::GameObject* padBlack = PanelParts::Find<Engine::GameObject>(canvasGo, "PadBlack")) padBlack->SetActive(false);
@@ -139,6 +141,12 @@ void QUIManager::SetUp() {
     } else {
         padGo->SetActive(false);
     }
+}
+
+void QUIManager::OnBeforeDestroy() {
+    if (sceneLoaded_) Engine::SceneManager::RemoveListener(sceneLoaded_);
+    sceneLoaded_ = 0;
+    QMgrBehaviour::OnBeforeDestroy();
 }
 
 QLayerLogic* QUIManager::LayerLogic() const { return mLayerLogic.Get(); }
@@ -479,6 +487,12 @@ Engine::Camera* QUIManager::mCamera2D() const { return camera2D_.Get(); }
 Engine::Camera* QUIManager::mCamera3D() const { return camera3D_.Get(); }
 Engine::Canvas* QUIManager::RootCanvas() const { return canvas_.Get(); }
 Engine::RectTransform* QUIManager::PadPadding() const { return padPadding_.Get(); }
+
+void QUIManager::PutUnderScreens(Engine::Scene& scene) {
+    for (std::size_t r = 0; r < scene.rootCount(); ++r)
+        for (Engine::Canvas* canvas : scene.GetRoot(r)->GetComponentsInChildren<Engine::Canvas>(true))
+            if (canvas->isRootCanvas()) PutUnderScreens(canvas);
+}
 
 void QUIManager::PutUnderScreens(Engine::Canvas* canvas) {
     Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;

@@ -37,6 +37,7 @@ class Camera;
 class Canvas;
 class GameObject;
 class RectTransform;
+class Scene;
 class Texture;
 class Transform;
 }  // namespace Engine
@@ -114,11 +115,14 @@ public:
     Engine::Canvas* RootCanvas() const;
     Engine::Canvas* mCanvas() const { return RootCanvas(); }
     Engine::RectTransform* PadPadding() const;
-    // A scene's own canvas that lies under every screen (a map's picture and its place buttons):
-    // one drawn over the screen is seen through the UI's camera instead, so its sorting order
-    // ranks it with the screens, for taps as for drawing (a canvas over the screen ranks above
-    // every camera canvas). Nothing happens without the UI root.
+    // A scene's own canvas lies under every screen (a map's picture and its place buttons, the
+    // coffee house's places, the garden's buttons): one drawn over the screen is seen through the
+    // UI's camera instead, so its sorting order ranks it with the screens, for taps as for drawing
+    // (a canvas over the screen ranks above every camera canvas). The UI root does so for every
+    // canvas of each scene loaded while it lives; a scene's place answers a tap only where no
+    // screen shows over it. Nothing happens without the UI root.
     static void PutUnderScreens(Engine::Canvas* canvas);
+    static void PutUnderScreens(Engine::Scene& scene);
 
     bool IsPad() const;
     float GetPadPaddingWidth(bool deviceResolution) const;
@@ -137,6 +141,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnBeforeDestroy() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -151,6 +156,7 @@ private:
     std::unordered_map<std::string, Engine::Ref<UIPanel>> mAllUI;
     bool mReSetLayerIndexDirty = false;
     bool setUp_ = false;
+    int sceneLoaded_ = 0;
     Engine::Ref<QLayerLogic> mLayerLogic;
     Engine::Ref<Engine::Camera> mUICamera, camera2D_, camera3D_;
     Engine::Ref<Engine::Canvas> canvas_;

@@ -29,7 +29,6 @@ namespace Norvane {
 namespace {
 
 constexpr int kUILayer = 5;  // the render layer "UI"
-constexpr const char* kDialogPanel = "StandingPicDialogPanel";
 
 void SetLayerRecursively(Engine::GameObject* go, int layer) {
     if (!go) return;
@@ -213,13 +212,20 @@ void UIPanel::RefreshInnerData(int state) {
 void UIPanel::OnHideAndSeekDataUpdate(int /*key*/, const EventArgs& /*args*/) { RefreshInnerData(-1); }
 
 void UIPanel::OnPanelShowInnerListener(int /*key*/, const EventArgs& args) {
-    const std::string* panel = EventArg::Get<std::string>(args, 0);
-    if (panel && *panel == kDialogPanel) RefreshInnerData(0);
+    const std::string* name = EventArg::Get<std::string>(args, 0);
+    QUIManager* ui = QUIManager::TryInstance();
+    UIPanel* shown = name && ui ? ui->GetUI(*name) : nullptr;
+    if (!shown || !shown->HidesPlaceObjects()) return;
+    placeDialogue_ = *name;
+    RefreshInnerData(0);
 }
 
 void UIPanel::OnPanelCloseInnerListener(int /*key*/, const EventArgs& args) {
-    const std::string* panel = EventArg::Get<std::string>(args, 0);
-    if (panel && *panel == kDialogPanel) RefreshInnerData(1);
+    // The closed panel has left the registry: the dialogue is known by the name it was shown by.
+    const std::string* name = EventArg::Get<std::string>(args, 0);
+    if (!name || placeDialogue_.empty() || *name != placeDialogue_) return;
+    placeDialogue_.clear();
+    RefreshInnerData(1);
 }
 
 std::string UIPanel::ClassName() const {

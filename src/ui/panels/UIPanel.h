@@ -88,6 +88,18 @@ public:
     // over the screen and passes every other tap through answers false: whoever looks for the
     // screen the player is on (the console) looks past it.
     virtual bool CoversScreen() const { return true; }
+    // What a screen is to the layers that cannot name it, answered by the screen itself:
+    // the guide's pointer layer lies over the screens of its level (hiding the level keeps it, and
+    // it is not counted among the level's screens);
+    virtual bool IsGuideLayer() const { return false; }
+    // the feedback badge is polled while such a screen is on top (the main screen, the login
+    // screen, the settings);
+    virtual bool ShowsFeedbackBadge() const { return false; }
+    // the hidden objects of a place make way while such a dialogue is shown, and come back
+    // when it closes;
+    virtual bool HidesPlaceObjects() const { return false; }
+    // the new-message bar does not drop over such a screen.
+    virtual bool KeepsMessageBarAway() const { return false; }
 
     // The blur snapshot shown behind the panel (may be none); a held one is released first.
     virtual void InitBlurTexture(std::shared_ptr<Engine::Texture> texture);
@@ -161,6 +173,8 @@ private:
     std::shared_ptr<Engine::Texture> blurTexture_;
     std::function<void()> onPanelClosed_;
     std::function<void()> onPanelHide_;
+    // The shown dialogue the place's hidden objects make way for (HidesPlaceObjects), by name.
+    std::string placeDialogue_;
 };
 
 }  // namespace Norvane

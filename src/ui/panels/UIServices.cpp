@@ -8,6 +8,7 @@
 #include "ui/dialogs/ShowTipsPanel.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/QUIManager.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/UIRoot.h"
 #include "ui/resources/Localization.h"
 #include "ui/resources/SaveMissingWord.h"
@@ -22,10 +23,10 @@ namespace {
 
 class TopScreen final : public PanelOnTop {
 public:
-    bool IsOnTop(std::string_view panelName) override {
-        QUIManager* ui = QUIManager::TryInstance();
-        UIPanel* panel = ui ? ui->GetUI(std::string(panelName)) : nullptr;
-        return panel && panel->IsTop();
+    bool FeedbackScreenOnTop() override {
+        for (UIPanel* panel : UIMgr::GetPanels(UILevel::Level1))
+            if (panel->ShowsFeedbackBadge() && panel->IsTop()) return true;
+        return false;
     }
 };
 

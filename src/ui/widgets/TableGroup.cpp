@@ -110,6 +110,18 @@ void TableGroup::InitChild(int defaultIndex, std::function<void(int)> OnTableCli
     Init = true;
 }
 
+void TableGroup::PairChildTabs() {
+    if (!tableChilds.empty()) return;
+    for (std::size_t i = 0; i < transform()->childCount(); ++i) {
+        Engine::GameObject* child = transform()->GetChild(i)->gameObject();
+        auto* button = child->GetComponent<Engine::Button>();
+        if (!button) continue;
+        auto* tab = child->GetOrAddComponent<TableBtn>();
+        if (!tab->button) tab->button = button;
+        tableChilds.push_back({tab, {}, {}});
+    }
+}
+
 void TableGroup::SetTable(int index) {
     if (!childTable) return;
     _ActiveTable = -1;

@@ -111,6 +111,9 @@ public:
     bool Init = false;
 
     void InitChild(int defaultIndex, std::function<void(int)> OnTableClickCallback);
+    // A group whose template pairs nothing takes its own children that hold a button as its
+    // tabs, in child order (a tab button on each, no views); a group with pairs keeps them.
+    void PairChildTabs();
     void SetTable(int index);
     void OnTableClick(int index);
     int GetActiveTable() const;

@@ -1,0 +1,33 @@
+#pragma once
+// The goal board's goals as the local server counts them. The kind of act a goal asks for is the
+// type of its row of the client's TaskCard table (a column the client does not read), its value
+// the number of acts, or for a resonance goal the resonance to reach; the kinds done with one
+// character (chat, reading, date, gift, resonance) count only with the goal's roleId, the others
+// with anyone.
+//
+// The module that owns an act counts it once the act is done, and the player module completes the
+// goals on the board (records in state 0) that have reached their value, with a task push:
+//
+//   Norvane::CountGoal(call, Norvane::GoalKind::Gift, req.chr());       // one more gift
+//   Norvane::ReachGoal(call, Norvane::GoalKind::Resonance, chr, rp);    // the resonance now
+namespace Norvane {
+
+class LocalServerCall;
+
+enum class GoalKind {
+    Chat = 1,       // a chat with the character finished
+    ReadCard = 2,   // a story card of the character read to its end
+    Date = 3,       // a date with the character kept
+    Gift = 4,       // a gift given to the character
+    Resonance = 5,  // the character's resonance reached the value
+    DeepDive = 6,   // a reading (a deep dive) finished, whoever's card
+    Outfit = 7,     // an outfit collected
+    Battle = 8,     // a card battle played
+};
+
+// One act of that kind, done with the character (0: with nobody in particular).
+void CountGoal(LocalServerCall& call, GoalKind kind, int chr);
+// A value the character now has (the resonance): the goals of that kind it reaches are done.
+void ReachGoal(LocalServerCall& call, GoalKind kind, int chr, int value);
+
+}  // namespace Norvane
