@@ -2,8 +2,10 @@
 // the input (fuzz/ServerRequests.h) picks a protocol the server has a handler for, its bytes are
 // decoded as that protocol's request record (arbitrary fields), and the handler the server holds
 // for it runs on the server's state with a call of its own, as the server runs it for a frame.
-// The server is started once on the shipped sample data with a guest logged in; before every
-// input the state goes back to that start (the player, the bag and every module's kept state).
+// The server is started once on the shipped sample data with a guest logged in, its clock standing
+// still at a fixed time; before every input the state goes back to that start (the player, the bag,
+// every module's kept state, the day its turn last ran and the clock, which a GM time command
+// moves).
 //
 // Checks: no handler crashes (a handler that throws is answered by the server with its default
 // reply, as here); every response a handler returns encodes and decodes again as the client
@@ -29,6 +31,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,14 +46,19 @@ using Bytes = std::vector<std::uint8_t>;
 using Norvane::LocalGameServer;
 using Norvane::LocalServerState;
 
+// The server's time while the target runs: a fixed moment, so that an input always meets the same day.
+constexpr std::int64_t kServerTime = 1796443200;  // 2026-12-05 12:00 in the server's zone
+
 // What a request may change, as it was at the start.
 struct Snapshot {
+    std::int64_t day = 0;
     Bytes player;
     std::vector<Bytes> items;
     std::vector<std::string> kept;  // each kept document's text, in kept() order
 
     static Snapshot Take(LocalServerState& s) {
         Snapshot out;
+        out.day = s.day;
         out.player = s.player->encodeToBytes();
         for (const auto& item : *s.items) out.items.push_back(item->encodeToBytes());
         for (const auto& document : s.kept()) out.kept.push_back(document.write(s));
@@ -58,6 +66,7 @@ struct Snapshot {
     }
     // Back to the start: the player, the bag and the kept documents marked in `used`.
     void Restore(LocalServerState& s, std::vector<bool>& used) const {
+        s.day = day;
         auto player = std::make_shared<SprotoType::PlayerData>();
         if (!player->decodeAt(this->player.data(), this->player.size(), 0).ok()) std::abort();
         s.player = player;
@@ -136,6 +145,8 @@ struct World {
 
     World() {
         Engine::Log::SetConsole(false);
+        server.clock().Pause();
+        server.clock().Set(kServerTime);
         if (!server.Start()) {
             std::fprintf(stderr, "the local server did not start: %s\n", server.failure().c_str());
             std::abort();
@@ -154,6 +165,7 @@ struct World {
     }
 
     void Restore() {
+        server.clock().Set(kServerTime);
         server.WithState([this](LocalServerState& s) { start.Restore(s, used); });
     }
 

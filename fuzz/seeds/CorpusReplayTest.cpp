@@ -12,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -89,8 +92,16 @@ std::size_t Replay(const char* target, int (*one)(const std::uint8_t*, std::size
         g_seed = file.path().string();
         // An input the fuzzer found (kept when it broke a check) need not be a real one.
         const bool found = file.path().filename().string().rfind("found-", 0) == 0;
-        if (real && !found) EXPECT_TRUE(real(bytes)) << g_seed;
-        EXPECT_EQ(one(bytes.data(), bytes.size()), 0) << g_seed;
+        // Told on standard error too: the replay runs in a process of its own, whose error
+        // output is what the test shows.
+        if (real && !found && !real(bytes)) {
+            ADD_FAILURE() << "not a real input: " << g_seed;
+            std::fprintf(stderr, "not a real input: %s\n", g_seed.c_str());
+        }
+        if (const int result = one(bytes.data(), bytes.size()); result != 0) {
+            ADD_FAILURE() << "the target answered " << result << ": " << g_seed;
+            std::fprintf(stderr, "the target answered %d: %s\n", result, g_seed.c_str());
+        }
         ++played;
     }
     std::signal(SIGABRT, SIG_DFL);
@@ -101,12 +112,22 @@ struct Target {
     const char* folder;
     int (*one)(const std::uint8_t*, std::size_t);
     bool (*real)(const std::vector<std::uint8_t>&);
+
+    friend void PrintTo(const Target& target, std::ostream* os) { *os << target.folder; }
 };
 
 class FuzzCorpus : public testing::TestWithParam<Target> {};
 
 TEST_P(FuzzCorpus, EverySeedPassesTheChecksOfItsTarget) {
-    EXPECT_GT(Replay(GetParam().folder, GetParam().one, GetParam().real), 0u) << "the corpus is there";
+    // Each target in a process of its own, as the fuzzer runs it: a target sets up what it
+    // needs once (the session cipher, handlers, a client or a server) and keeps it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EXPECT_GT(Replay(GetParam().folder, GetParam().one, GetParam().real), 0u) << "the corpus is there";
+            std::exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,

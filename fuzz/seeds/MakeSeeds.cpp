@@ -11,7 +11,8 @@
 //   frame/<Protocol>.<n>             the frames that answered one request, as a stream; every
 //                                    other one flagged '1' for the target to seal, and one
 //                                    enciphered as the server does (fuzz/FrameStream.h)
-//   server/<Protocol>.empty          the empty request (fuzz/ServerRequests.h)
+//   server/empty.<Protocol>          the empty requests of every protocol, from this one on, as
+//                                    many as an input holds (fuzz/ServerRequests.h)
 //   http/<reply>                     the server's answer on each HTTP route and the content's
 //                                    version record (fuzz/HttpReplies.h)
 // The content's files:
@@ -21,7 +22,8 @@
 //   settings/<name>                  a settings file of every default, and a deployment's
 // And a client played to the main screen (the end-to-end harness) that taps each button there:
 //   console/<button>                 the commands of one tap
-//   server/<Protocol>.<n>            the requests the client sent on the way
+//   server/<button>.<n>              the requests the client sent on the way, in order, as many
+//                                    to a seed as an input holds
 //
 // A seed that another one already gave byte for byte is not written again. The corpus is then
 // cut to what adds coverage with scripts/fuzz merge.
@@ -228,6 +230,9 @@ private:
 // The server's own session: every request it answers, the packets that come back, its HTTP routes.
 bool PlayServer(const fs::path& content, Corpus& corpus) {
     Norvane::LocalGameServer server(Norvane::LocalGameServer::Options{(content / "Server").string(), {}});
+    // The same seeds on every run: the harness's moment of the game, standing still.
+    server.clock().Pause();
+    server.clock().Set(norvane::EndToEnd::kStartTime);
     if (!server.Start()) {
         std::fprintf(stderr, "the local server did not start: %s\n", server.failure().c_str());
         return false;
@@ -251,13 +256,16 @@ bool PlayServer(const fs::path& content, Corpus& corpus) {
         if (tag == Protocol::PLogin::Tag || !entry || !entry->request) continue;
         requests.emplace_back(tag, entry->request());
     }
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        const auto* entry = Protocol::Instance().find(tags[i]);
-        if (!entry) continue;
+    // Every protocol's empty request, as many to a seed as an input holds, in tag order.
+    for (std::size_t first = 0; first < tags.size(); first += fuzzing::kMaxRequests) {
         Bytes seed;
-        const Bytes record = entry->request ? entry->request()->encodeToBytes() : Bytes{};
-        fuzzing::AppendRequest(seed, i, record);
-        corpus.Write("server", std::string(entry->name) + ".empty", seed);
+        for (std::size_t i = first; i < std::min(tags.size(), first + fuzzing::kMaxRequests); ++i) {
+            const auto* entry = Protocol::Instance().find(tags[i]);
+            const Bytes record = entry && entry->request ? entry->request()->encodeToBytes() : Bytes{};
+            fuzzing::AppendRequest(seed, i, record);
+        }
+        const auto* entry = Protocol::Instance().find(tags[first]);
+        corpus.Write("server", "empty." + std::string(entry ? entry->name : "unknown"), seed);
     }
 
     std::int32_t session = 0;
@@ -416,14 +424,23 @@ bool TourMainScreen(const fs::path& content, Corpus& corpus) {
         corpus.Write("console", FileNamePart(button.substr(button.rfind('/') + 1)), Bytes(commands.begin(), commands.end()));
         e2e.Try(commands.substr(tap.size()));
 
+        // The requests of the way, in order, as many to a seed as an input holds (the start's are
+        // the same for every button: written once).
         const std::vector<int> tags = fuzzing::RequestTags(e2e.server());
+        Bytes seed;
+        std::size_t inSeed = 0, seeds = 0;
+        const std::string name = FileNamePart(button.substr(button.rfind('/') + 1));
         for (const Norvane::ClientFrame& frame : e2e.server().Received()) {
             const auto at = std::find(tags.begin(), tags.end(), frame.tag);
             if (at == tags.end() || !frame.record) continue;
-            Bytes seed;
             fuzzing::AppendRequest(seed, static_cast<std::size_t>(at - tags.begin()), frame.record->encodeToBytes());
-            corpus.Write("server", Protocol::Instance().find(frame.tag)->name, seed);
+            if (++inSeed == fuzzing::kMaxRequests) {
+                corpus.Write("server", name + "." + std::to_string(++seeds), seed);
+                seed.clear();
+                inSeed = 0;
+            }
         }
+        if (inSeed > 0) corpus.Write("server", name + "." + std::to_string(++seeds), seed);
     }
     return true;
 }
