@@ -58,8 +58,11 @@ bool Store(const json& v, const FieldDesc& field, void* row) {
         case FieldKind::Float:
             if (v.is_number_unsigned()) *static_cast<float*>(at) = static_cast<float>(static_cast<double>(v.get<std::uint64_t>()));
             else if (v.is_number_integer()) *static_cast<float*>(at) = static_cast<float>(static_cast<double>(v.get<std::int64_t>()));
-            else if (v.is_number_float()) *static_cast<float*>(at) = static_cast<float>(v.get<double>());
-            else return false;
+            else if (v.is_number_float()) {
+                const double d = v.get<double>();
+                if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+                *static_cast<float*>(at) = static_cast<float>(d);
+            } else return false;
             return true;
         case FieldKind::Bool:
             if (!v.is_boolean()) return false;
