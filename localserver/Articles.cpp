@@ -21,6 +21,9 @@
 // reward can give are those of the client's ArticleAttr table, by their ids, and the card items
 // of its Item table (type 1, subtype 1: the card effect_1).
 //
+// The testers' request 3017 unlocks a card of the ArticleAttr table by its id the same way
+// (pushed); a card the player owns stays as it is.
+//
 // Card 3201 carries a reading with the scan bonus; a test that sets the player's
 // reading_article_id to it has the main screen offer to resume it.
 //
@@ -43,6 +46,7 @@
 #include "protocol/SprotoType/PReadArticle.h"
 #include "protocol/SprotoType/PReadArticleBranch.h"
 #include "protocol/SprotoType/PReadArticleScan.h"
+#include "protocol/SprotoType/PTestUnlockArticle.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -215,6 +219,23 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         if (!card) return rsp;
         card->set_reading_events(Joined(card->reading_events(), req.events()));
         card->set_reading_scan_count(card->reading_scan_count() + 1);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PTestUnlockArticle>([](const PTestUnlockArticle::request& req, LocalServerCall& call) {
+        PTestUnlockArticle::response rsp;
+        StoryCards& cards = call.state().Get<StoryCards>();
+        const int id = static_cast<int>(req.article_id());
+        if (!cards.characterOf.contains(id)) {
+            call.Fail(kNoSuchCard, "no such card");
+            return rsp;
+        }
+        if (auto card = cards.Unlock(id)) {
+            Shape(call.state().Get<ArticlesState>(), *card);
+            PUpdateArticlesData::request push;
+            push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
+            call.Push<PUpdateArticlesData>(push);
+        }
         rsp.set_result(0);
         return rsp;
     });

@@ -2,7 +2,8 @@
 // (30001) and the re-sign of a missed day (30002), which spends one re-sign item, counts the day,
 // withdraws the offer and pushes the bag change (20003) and the changed record (20045). A re-sign
 // without an offer or for a character without a record is refused, one without the item with the
-// "not enough" result.
+// "not enough" result. The testers' requests count one more signed day (30003) and offer the
+// re-sign of yesterday as if it had been missed (30004), each pushed.
 //
 // Data: Bonds/dandelions.json (the check-in records at the start, a list of DandelionData).
 #include "localserver/LocalServerState.h"
@@ -10,6 +11,8 @@
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DandelionData.h"
+#include "protocol/SprotoType/PDandelionAddActive4Test.h"
+#include "protocol/SprotoType/PDandelionSubActiveDayTime4Test.h"
 #include "protocol/SprotoType/PDandelionReSign.h"
 #include "protocol/SprotoType/PGetDandelionData.h"
 #include "protocol/SprotoType/PUpdateDandelion.h"
@@ -36,6 +39,12 @@ std::shared_ptr<DandelionData> Record(BondsState& state, int chr) {
     return nullptr;
 }
 
+void Push(Norvane::LocalServerCall& call, const std::shared_ptr<DandelionData>& record) {
+    SprotoType::PUpdateDandelion::request push;
+    push.set_data(record);
+    call.Push<SprotoType::PUpdateDandelion>(push);
+}
+
 }  // namespace
 
 NORVANE_SERVER_MODULE(Bonds, setup) {
@@ -51,6 +60,32 @@ NORVANE_SERVER_MODULE(Bonds, setup) {
         return rsp;
     });
 
+    setup.Handle<PDandelionAddActive4Test>([](const PDandelionAddActive4Test::request& req, Norvane::LocalServerCall& call) {
+        PDandelionAddActive4Test::response rsp;
+        auto record = Record(call.state().Get<BondsState>(), req.chr());
+        if (!record) {
+            call.Fail(kRefused, "no check-in of that character");
+            return rsp;
+        }
+        record->set_dandelion_a(record->dandelion_a() + 1);
+        Push(call, record);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PDandelionSubActiveDayTime4Test>([](const PDandelionSubActiveDayTime4Test::request& req,
+                                                     Norvane::LocalServerCall& call) {
+        PDandelionSubActiveDayTime4Test::response rsp;
+        auto record = Record(call.state().Get<BondsState>(), req.chr());
+        if (!record) {
+            call.Fail(kRefused, "no check-in of that character");
+            return rsp;
+        }
+        record->set_dandelion_d(1);
+        Push(call, record);
+        rsp.set_result(0);
+        return rsp;
+    });
+
     setup.Handle<PDandelionReSign>([](const PDandelionReSign::request& req, Norvane::LocalServerCall& call) {
         PDandelionReSign::response rsp;
         auto record = Record(call.state().Get<BondsState>(), req.chr());
@@ -62,9 +97,7 @@ NORVANE_SERVER_MODULE(Bonds, setup) {
         record->set_dandelion_a(record->dandelion_a() + 1);
         record->set_dandelion_d(0);
         rsp.set_result(0);
-        PUpdateDandelion::request push;
-        push.set_data(record);
-        call.Push<PUpdateDandelion>(push);
+        Push(call, record);
         return rsp;
     });
 }

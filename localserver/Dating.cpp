@@ -18,9 +18,15 @@
 //
 // A booked date (event type 4, state 1) is kept at its place of the city map (the place of its
 // row of the client's DateEvent table): the map shows the earliest one and plays its dialogue
-// when the player enters the place (MapDates.h). Once that dialogue is reported finished the date
-// is played: type 5, state 4 (its replay opens in the gallery), at the time it was played, pushed
-// with the map's next date. Gifts and kept dates count toward the goal board (GoalCounts.h).
+// when the player enters the place from the date's booked day and hour on (MapDates.h); a date
+// whose hour has passed waits there until it is played. Once that dialogue is reported finished
+// the date is played: type 5, state 4 (its replay opens in the gallery), at the time it was
+// played, pushed with the map's next date. Gifts and kept dates count toward the goal board
+// (GoalCounts.h).
+//
+// The testers' requests: a change of the time (22007) or of the date event (22008, a row of the
+// DateEvent table, which must be of the booked date's character) of the booked dates, pushed with
+// the map's next date, and the encounter of a character opened (502) as its start opens it.
 #include "localserver/DialogueReports.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
@@ -41,6 +47,9 @@
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "protocol/SprotoType/PGetEncounterData.h"
 #include "protocol/SprotoType/PStartEncounter.h"
+#include "protocol/SprotoType/PTestChangeDateEventId.h"
+#include "protocol/SprotoType/PTestChangeDateEventTime.h"
+#include "protocol/SprotoType/PTestUnclockEncounter.h"
 #include "protocol/SprotoType/PUpdateEncounterData.h"
 #include "protocol/SprotoType/PUpdateDateEventData.h"
 #include "protocol/SprotoType/EncounterChapterData.h"
@@ -61,6 +70,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -81,10 +91,11 @@ struct ChapterRule {
     int next = 0;
 };
 
-// What the client's DateEvent table says of a date event: its dialogue and its place.
+// What the client's DateEvent table says of a date event: its dialogue, its place and its character.
 struct DateRow {
     int dialogue = 0;
     int place = -1;
+    int chr = 0;
 };
 
 struct DatingState {
@@ -128,12 +139,15 @@ std::shared_ptr<SprotoType::EncounterChapterData> ChapterOf(SprotoType::Encounte
     return added;
 }
 
+constexpr std::int64_t kAnyTime = std::numeric_limits<std::int64_t>::max();
+
 // The booked dates (those not yet played), earliest first, with their place and dialogue; at one
-// place only when `place` is not -1.
-std::vector<std::pair<std::shared_ptr<SprotoType::DateEventData>, DateRow>> Booked(const DatingState& dating, int place = -1) {
+// place only when `place` is not -1, and only those whose time has come by `due`.
+std::vector<std::pair<std::shared_ptr<SprotoType::DateEventData>, DateRow>> Booked(const DatingState& dating, int place = -1,
+                                                                                   std::int64_t due = kAnyTime) {
     std::vector<std::pair<std::shared_ptr<SprotoType::DateEventData>, DateRow>> booked;
     for (const auto& e : *dating.events) {
-        if (!e || e->event_type() != kBookedType || e->event_state() != kBookedState) continue;
+        if (!e || e->event_type() != kBookedType || e->event_state() != kBookedState || e->event_time() > due) continue;
         const auto row = dating.dateRows.find(static_cast<int>(e->event_data_id()));
         if (row == dating.dateRows.end() || (place != -1 && row->second.place != place)) continue;
         booked.emplace_back(e, row->second);
@@ -143,8 +157,8 @@ std::vector<std::pair<std::shared_ptr<SprotoType::DateEventData>, DateRow>> Book
     return booked;
 }
 
-std::optional<Norvane::MapDate> FirstOf(const DatingState& dating, int place) {
-    const auto booked = Booked(dating, place);
+std::optional<Norvane::MapDate> FirstOf(const DatingState& dating, int place, std::int64_t due = kAnyTime) {
+    const auto booked = Booked(dating, place, due);
     if (booked.empty()) return std::nullopt;
     return Norvane::MapDate{booked.front().second.place, booked.front().first->event_time(), booked.front().second.dialogue};
 }
@@ -170,7 +184,7 @@ void ReadDateRows(Norvane::LocalServerSetup& setup, DatingState& state) {
         return;
     }
     for (const auto& row : *rows)
-        if (row.is_object()) state.dateRows[IntOf(row, "id")] = DateRow{IntOf(row, "dialogueid"), IntOf(row, "pos")};
+        if (row.is_object()) state.dateRows[IntOf(row, "id")] = DateRow{IntOf(row, "dialogueid"), IntOf(row, "pos"), IntOf(row, "chr")};
 }
 
 }  // namespace
@@ -195,13 +209,14 @@ NORVANE_SERVER_MODULE(Dating, setup) {
     });
     auto& dates = setup.state().Get<Norvane::MapDates>();
     dates.next = [](Norvane::LocalServerState& s) { return FirstOf(s.Get<DatingState>(), -1); };
-    dates.at = [](Norvane::LocalServerState& s, int place) {
-        return place == -1 ? std::nullopt : FirstOf(s.Get<DatingState>(), place);
+    dates.at = [](Norvane::LocalServerState& s, int place, std::int64_t now) {
+        return place == -1 ? std::nullopt : FirstOf(s.Get<DatingState>(), place, now);
     };
-    // The dialogue of a booked date, played to its end at the date's place, keeps the date.
+    // The dialogue of a booked date whose time has come, played to its end at the date's place,
+    // keeps the date (the same dialogue played before then keeps nothing).
     setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(
         [](const PFinishSPDialogs::request& req, Norvane::LocalServerCall& call) {
-            for (const auto& [date, row] : Booked(call.state().Get<DatingState>())) {
+            for (const auto& [date, row] : Booked(call.state().Get<DatingState>(), -1, call.now())) {
                 if (row.dialogue != req.id()) continue;
                 date->set_event_type(kPlayedType);
                 date->set_event_state(kPlayedState);
@@ -370,6 +385,67 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             }
         rsp.set_result(0);
         rsp.set_start_guide(dating.startGuide);
+        return rsp;
+    });
+    setup.Handle<PTestChangeDateEventTime>([](const PTestChangeDateEventTime::request& req, Norvane::LocalServerCall& call) {
+        PTestChangeDateEventTime::response rsp;
+        auto changed = std::make_shared<std::vector<std::shared_ptr<DateEventData>>>();
+        if (req.event_time() > 0)
+            for (const auto& [date, row] : Booked(call.state().Get<DatingState>())) {
+                date->set_event_time(req.event_time());
+                changed->push_back(date);
+            }
+        if (changed->empty()) {
+            call.Fail(1, "no booked date");
+            return rsp;
+        }
+        PUpdateDateEventData::request push;
+        push.set_data(changed);
+        call.Push<PUpdateDateEventData>(push);
+        PushMapDate(call);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PTestChangeDateEventId>([](const PTestChangeDateEventId::request& req, Norvane::LocalServerCall& call) {
+        PTestChangeDateEventId::response rsp;
+        DatingState& dating = call.state().Get<DatingState>();
+        const int event = static_cast<int>(req.event_data_id());
+        const auto target = dating.dateRows.find(event);
+        auto changed = std::make_shared<std::vector<std::shared_ptr<DateEventData>>>();
+        if (target != dating.dateRows.end())
+            for (const auto& [date, row] : Booked(dating))
+                if (date->chr() == target->second.chr) {
+                    date->set_event_data_id(event);
+                    changed->push_back(date);
+                }
+        if (changed->empty()) {
+            call.Fail(1, "no booked date of that event's character");
+            return rsp;
+        }
+        PUpdateDateEventData::request push;
+        push.set_data(changed);
+        call.Push<PUpdateDateEventData>(push);
+        PushMapDate(call);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PTestUnclockEncounter>([](const PTestUnclockEncounter::request& req, Norvane::LocalServerCall& call) {
+        PTestUnclockEncounter::response rsp;
+        auto opened = std::make_shared<std::vector<std::shared_ptr<EncounterData>>>();
+        for (const auto& e : *call.state().Get<DatingState>().encounters)
+            if (e && e->chr() == req.chr()) {
+                if (e->state() == 0) e->set_state(1);
+                opened->push_back(e);
+            }
+        if (opened->empty()) {
+            call.Fail(1, "no encounter of that character");
+            return rsp;
+        }
+        PUpdateEncounterData::request push;
+        push.set_data(opened);
+        call.Push<PUpdateEncounterData>(push);
+        rsp.set_result(0);
+        rsp.set_data(opened);
         return rsp;
     });
     setup.Handle<PDateEvent>([](const PDateEvent::request& req, Norvane::LocalServerCall& call) {

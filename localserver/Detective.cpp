@@ -3,7 +3,8 @@
 // finished once all its questions are, and pushes the chapter, 20062), the report of the right
 // answer's dialogue (703) and the claim of a finished chapter's reward (704: the Reward row the
 // chapter's row of the client's DetectiveTheme table awards, which the chapter shows, is paid and
-// the chapter, now claimed, is pushed).
+// the chapter, now claimed, is pushed). The testers' request 705 finds every clue of the client's
+// DetectiveNode table at once (the clues not yet found, pushed, 20061).
 //
 // Data: Detective/notebook.json (the notebook at the start, a DetectiveNoteData) and
 // Detective/rules.json ("answers": question id -> the note ids of the right answer in slot order).
@@ -20,7 +21,10 @@
 #include "protocol/SprotoType/PFinishDetectiveSPDS.h"
 #include "protocol/SprotoType/PGetDetectiveThemeReward.h"
 #include "protocol/SprotoType/PGetDetetiveData.h"
+#include "protocol/SprotoType/PTestUnlockAllDetectiveNoteItem.h"
+#include "protocol/SprotoType/PUpdateDetectiveNoteItemData.h"
 #include "protocol/SprotoType/PUpdateDetectiveThemeData.h"
+#include "protocol/SprotoType/DetectiveNoteItemData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +52,7 @@ struct DetectiveState {
     std::shared_ptr<DetectiveNoteData> notebook;
     std::map<int, std::vector<int>> answers;
     std::map<int, Norvane::ItemList> rewards;  // chapter -> what its claim pays
+    std::vector<int> clues;                    // the client's DetectiveNode rows
 };
 
 int ToInt(const std::string& text) {
@@ -105,6 +110,8 @@ NORVANE_SERVER_MODULE(Detective, setup) {
     DetectiveState& state = setup.state().Get<DetectiveState>();
     state.notebook = setup.LoadRecord<DetectiveNoteData>("Detective/notebook.json");
     LoadRules(setup, state);
+    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveNodeTable"))
+        if (row.value("id", 0) > 0) state.clues.push_back(row.value("id", 0));
     setup.Keep<DetectiveState>([](Norvane::KeptFields& kept, DetectiveState& s) { kept("notebook", s.notebook); });
 
     setup.Handle<PGetDetetiveData>([](const PGetDetetiveData::request&, Norvane::LocalServerCall& call) {
@@ -141,6 +148,30 @@ NORVANE_SERVER_MODULE(Detective, setup) {
             if (all && theme->state() < kRewardWaiting) theme->set_state(kRewardWaiting);
             PushTheme(call, theme);
         }
+        return rsp;
+    });
+
+    setup.Handle<PTestUnlockAllDetectiveNoteItem>([](const PTestUnlockAllDetectiveNoteItem::request&,
+                                                     Norvane::LocalServerCall& call) {
+        PTestUnlockAllDetectiveNoteItem::response rsp;
+        DetectiveState& s = call.state().Get<DetectiveState>();
+        if (!s.notebook->note_item_data())
+            s.notebook->set_note_item_data(std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveNoteItemData>>>());
+        auto found = std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveNoteItemData>>>();
+        for (int id : s.clues) {
+            if (s.notebook->note_item_data()->contains(id)) continue;
+            auto clue = std::make_shared<DetectiveNoteItemData>();
+            clue->set_id(id);
+            clue->set_state(1);
+            (*s.notebook->note_item_data())[id] = clue;
+            (*found)[id] = clue;
+        }
+        if (!found->empty()) {
+            PUpdateDetectiveNoteItemData::request push;
+            push.set_data(found);
+            call.Push<PUpdateDetectiveNoteItemData>(push);
+        }
+        rsp.set_result(0);
         return rsp;
     });
 

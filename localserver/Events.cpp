@@ -2,20 +2,21 @@
 // events fetched after login (seven days with its tasks, the sign-in month, the cumulative
 // top-up, hide-and-seek), and empty answers for the single events that have no sample record.
 //
-// The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040),
-// the seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain)
-// and the final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers
-// and extra reward (push 20053). Each pays what its screen shows, from the client's tables: a
-// sign-in the Reward row of its day's SignIn row (today's day only, or an earlier one as a
-// make-up, which costs the diamonds of the SignInComsume row of the day's next make-up, up to the
-// most that table allows a player with or without a monthly card), a seven-days task the Reward
-// row of its SevenDaysTask row, the lottery the Reward row its won slot names, the final reward
-// the chosen one of the four of its box (the Item row's effect_1), the login cat the Reward row
-// of the next day's SevenLogin row, a puzzle piece its JigsawReward row, a top-up tier the Reward
-// row its row of the ActivityTotalRecharge table names, and the extra reward the Reward row of
-// the record's extra_reward. What no table shows (a found picture, the survey, the last piece)
-// pays the items its kind lists in claims.json. A claim of something not claimable is refused
-// with the codes below.
+// The recurring rewards are claimed here too: the day's sign-in and the make-ups (push 20040), the
+// seven-days tasks, the lottery (the third unreceived slot, or the first when fewer remain) and the
+// final reward (pushes 20033 and 20034), the login cat (push 20043) and the top-up tiers and extra
+// reward (push 20053). (The testers' requests open the seven days, a day more of them, and the
+// login cat's next day, pushed as a claim is.) Each claim pays what its screen shows, from the
+// client's tables: a sign-in the Reward row of its day's SignIn row (today's day only, or an
+// earlier one as a make-up, which costs the diamonds of the SignInComsume row of the day's next
+// make-up, up to the most that table allows a player with or without a monthly card), a seven-days
+// task the Reward row of its SevenDaysTask row, the lottery the Reward row its won slot names, the
+// final reward the chosen one of the four of its box (the Item row's effect_1), the login cat the
+// Reward row of the next day's SevenLogin row, a puzzle piece its JigsawReward row, a top-up tier
+// the Reward row its row of the ActivityTotalRecharge table names, and the extra reward the Reward
+// row of the record's extra_reward. What no table shows (a found picture, the survey, the last
+// piece) pays the items its kind lists in claims.json. A claim of something not claimable is
+// refused with the codes below.
 //
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
@@ -34,6 +35,9 @@
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ActivityData.h"
+#include "protocol/SprotoType/PActiveSevenDays.h"
+#include "protocol/SprotoType/PAddSevenDaysOpenDays.h"
+#include "protocol/SprotoType/PTestAddSignInCatDay.h"
 #include "protocol/SprotoType/ActivityHideAndSeekData.h"
 #include "protocol/SprotoType/ActivityTotalRechargeData.h"
 #include "protocol/SprotoType/EnterInvitationActivateData.h"
@@ -614,6 +618,48 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         PUpdateSignInCatData::request push;
         push.set_data(std::make_shared<SignInCatData>(cat));
         call.Push<PUpdateSignInCatData>(push);
+        return rsp;
+    });
+
+    // The testers' requests: the seven days opened (from today, for seven days, when they had
+    // ended) or opened one day further, and the login cat's next day made claimable now. Each
+    // pushes what changed.
+    setup.Handle<PActiveSevenDays>([](const PActiveSevenDays::request&, LocalServerCall& call) {
+        PActiveSevenDays::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.end_time() > 0 && seven.end_time() <= call.now())
+            seven.set_end_time(static_cast<std::int32_t>(Norvane::ServerClock::StartOfDay(call.today() + 7)));
+        seven.set_open_days(std::max(1, seven.open_days()));
+        PushSevenDays(call, events);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PAddSevenDaysOpenDays>([](const PAddSevenDaysOpenDays::request&, LocalServerCall& call) {
+        PAddSevenDaysOpenDays::response rsp;
+        EventsState& events = call.state().Get<EventsState>();
+        SevenDaysData& seven = *events.sevenDays;
+        if (seven.open_days() >= 7) {
+            call.Fail(kNotClaimable, "七日已全部开启");
+            return rsp;
+        }
+        seven.set_open_days(seven.open_days() + 1);
+        PushSevenDays(call, events);
+        rsp.set_result(0);
+        return rsp;
+    });
+    setup.Handle<PTestAddSignInCatDay>([](const PTestAddSignInCatDay::request&, LocalServerCall& call) {
+        PTestAddSignInCatDay::response rsp;
+        SignInCatData& cat = *call.state().Get<EventsState>().signInCat;
+        if (cat.got_days() >= 7) {
+            call.Fail(kNotClaimable, "七日已全部领取");
+            return rsp;
+        }
+        cat.set_state(1);
+        PUpdateSignInCatData::request push;
+        push.set_data(std::make_shared<SignInCatData>(cat));
+        call.Push<PUpdateSignInCatData>(push);
+        rsp.set_result(0);
         return rsp;
     });
 

@@ -12,8 +12,10 @@
 // The rules are the rows of the client's Item table, which the bag shows: an energy item (type 1,
 // subtype 2) restores its effect_1 of energy a unit ("恢复30点体力"), a resonance gift (type 1,
 // subtype 5, of a character) adds its effect_1, a choose-one box (type 1, subtype 11) offers the
-// items of the Reward row its effect_1 names, one each slot, and a piece (type 2) composes
-// numCompose of itself into one resultCompose.
+// items of the Reward row its effect_1 names, one each slot, a piece (type 2) composes
+// numCompose of itself into one resultCompose, and an item whose row names a resultDecompose
+// Reward row decomposes, each unit into that row's items (paid as a reward is, the bag's changes
+// in the reply's item operations).
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/ItemEntries.h"
@@ -24,6 +26,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
 #include "protocol/SprotoType/PComposeItem.h"
+#include "protocol/SprotoType/PDecomposeItem.h"
 #include "protocol/SprotoType/PGetPackage.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
@@ -60,6 +63,7 @@ struct Compose {
 struct ItemsState {
     std::map<int, Compose> compose;                            // by piece
     std::map<int, ItemList> choose;                            // box -> the reward of each slot
+    std::map<int, ItemList> decompose;                         // item -> what one unit decomposes into
     std::map<int, int> energy;                                 // item -> energy per use
     std::map<int, std::pair<int, int>> resonance;              // gift -> (character, points per use)
     std::vector<RPdiagram> roadMap;                            // the characters' road-map steps
@@ -73,6 +77,7 @@ void ReadRules(LocalServerSetup& setup, ItemsState& rules) {
         if (row.type == 1 && row.subtype == 5 && row.chr > 0) rules.resonance[row.id] = {row.chr, row.effect_1};
         if (row.type == 1 && row.subtype == 11) rules.choose[row.id] = TableRewardItems(rewards, row.effect_1);
         if (row.type == 2 && row.numCompose > 0 && row.resultCompose > 0) rules.compose[row.id] = {row.numCompose, row.resultCompose};
+        if (row.resultDecompose > 0) rules.decompose[row.id] = TableRewardItems(rewards, row.resultDecompose);
     }
     rules.roadMap = LoadClientTable<RPdiagram>(setup);
 }
@@ -222,6 +227,32 @@ NORVANE_SERVER_MODULE(Items, setup) {
         // own item operations.
         rsp.set_items(Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, reward),
                                         req.count(), &ops));
+        rsp.set_data(ops);
+        return rsp;
+    });
+
+    setup.Handle<PDecomposeItem>([](const PDecomposeItem::request& req, LocalServerCall& call) {
+        PDecomposeItem::response rsp;
+        auto& state = call.state();
+        auto entry = Norvane::EntryOf(state, req.item_uid());
+        if (!entry) {
+            call.Fail(Norvane::kNoSuchItem, "no such item");
+            return rsp;
+        }
+        const auto& decompose = state.Get<ItemsState>().decompose;
+        const auto rule = decompose.find(entry->item_id());
+        if (rule == decompose.end() || !rule->second || rule->second->empty()) {
+            call.Fail(Norvane::kCannotUse, "this item does not decompose");
+            return rsp;
+        }
+        if (req.count() < 1 || req.count() > entry->count()) {
+            call.Fail(Norvane::kNotEnough, "not enough items");
+            return rsp;
+        }
+        auto ops = Norvane::NewItemOps();
+        Norvane::Spend(state, entry, static_cast<int>(req.count()), ops);
+        Norvane::PayItems(call, rule->second, static_cast<int>(req.count()), &ops);
+        rsp.set_result(0);
         rsp.set_data(ops);
         return rsp;
     });

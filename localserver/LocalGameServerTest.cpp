@@ -167,11 +167,11 @@ TEST_F(LocalGameServerTest, ARequestWithoutHandlerIsRefusedWithOneWarningNamingI
     // A refusal, in the header and the record, so that no caller reports a success.
     EXPECT_EQ(reply->header.result(), 1);
     EXPECT_EQ(ResultOf(*reply), 1);
-    // So are the testers' commands the shipped modules leave unanswered, which the GM screen
-    // would report as done ("执行成功"): activate the seven days, add to its open days, emit a
-    // server event the server has no rule for, the dandelion tests, delete an event's data.
+    // So are the testers' commands the server cannot carry out, which the GM screen would
+    // report as done ("执行成功"): emit a server event it has no rule for, the dandelion tests
+    // of no character, delete an event's data (which no module keeps apart).
     std::int64_t session = 100;
-    for (int tag : {27005, 27007, 27008, 30003, 30004, 25006}) {
+    for (int tag : {27008, 30003, 30004, 25006}) {
         SCOPED_TRACE(tag);
         const sproto::ProtocolEntry* entry = Protocol::Instance().find(tag);
         ASSERT_TRUE(entry && entry->request);

@@ -1,7 +1,8 @@
 // A booked date as the local server keeps it on the city map, against the shipped sample data:
 // the map names the next date's place and time, entering that place (or one of its sub-places,
-// for a date at a place that holds them) answers with the date's dialogue, and the dialogue
-// finished keeps the date: played, with its replay open, gone from the map.
+// for a date at a place that holds them) answers with the date's dialogue from its booked hour
+// on, and the dialogue finished then keeps the date: played, with its replay open, gone from the
+// map.
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 
@@ -63,20 +64,27 @@ protected:
     }
 };
 
-TEST_F(MapDatesTest, TheNextDateIsOnTheMapItsPlacePlaysItAndTheFinishedDialogueKeepsIt) {
+TEST_F(MapDatesTest, TheNextDateIsOnTheMapItsPlacePlaysItAtItsHourAndTheFinishedDialogueKeepsIt) {
+    // 29 December 2025, evening: the calendar books an hour of tomorrow.
+    server.clock().Set(1767000000);
     // The sample's booked coffee (event 103, the café, 5 January 2027 14:00) is the map's date.
     EXPECT_EQ(MapDate(), std::make_pair(1007, std::int64_t{1799128800}));
-    // Tomorrow's walk in the park comes first; the street's stroll at a place of sub-places later.
+    // Tomorrow's walk in the park (10:00) comes first; the street's stroll at a place of sub-places later.
     Book(101, 1767060000);
     Book(105, 1799999999);
-    EXPECT_EQ(MapDate(), std::make_pair(1005, std::int64_t{1767060000}));
-    EXPECT_EQ(Entry(1005), std::make_pair(2, 5101)) << "the park plays the walk";
-    EXPECT_EQ(Entry(1007), std::make_pair(2, 5103)) << "the café plays the coffee";
-    EXPECT_EQ(Entry(1008), std::make_pair(2, 5105)) << "the bookshop is on the street of the stroll";
-    EXPECT_EQ(Entry(1001).first, 0) << "a place without a date: the sample entry";
+    EXPECT_EQ(MapDate(), std::make_pair(1005, std::int64_t{1767060000})) << "the map names it before its time";
 
+    // Before its hour the park plays as any place, and its dialogue played elsewhere keeps nothing.
+    EXPECT_EQ(Entry(1005).first, 0);
     PFinishSPDialogs::request walk;
     walk.set_id(5101);
+    ASSERT_EQ(AskDirectly<PFinishSPDialogs>(server, walk).result, 0);
+    EXPECT_EQ(DateOf(101)->event_state(), 1) << "still booked";
+
+    server.clock().Set(1767060000);
+    EXPECT_EQ(Entry(1005), std::make_pair(2, 5101)) << "at its hour the park plays the walk";
+    EXPECT_EQ(Entry(1007).first, 0) << "the coffee's day has not come";
+    EXPECT_EQ(Entry(1001).first, 0) << "a place without a date: the sample entry";
     ASSERT_EQ(AskDirectly<PFinishSPDialogs>(server, walk).result, 0);
     const auto kept = DateOf(101);
     ASSERT_NE(kept, nullptr);
@@ -84,6 +92,12 @@ TEST_F(MapDatesTest, TheNextDateIsOnTheMapItsPlacePlaysItAndTheFinishedDialogueK
     EXPECT_EQ(kept->event_state(), 4) << "its replay open";
     EXPECT_EQ(Entry(1005).first, 0) << "kept once";
     EXPECT_EQ(MapDate().first, 1007) << "the coffee is next";
+
+    // Dates whose hour went by unplayed wait at their places until they are played.
+    server.clock().Set(1800100000);
+    EXPECT_EQ(Entry(1007), std::make_pair(2, 5103)) << "the café plays the missed coffee";
+    EXPECT_EQ(Entry(1008), std::make_pair(2, 5105)) << "the bookshop is on the street of the stroll";
+    EXPECT_EQ(MapDate().first, 1007);
 
     // A cancel takes the bookings off the map.
     PCancelDateEvent::request cancel;

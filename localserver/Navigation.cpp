@@ -110,9 +110,9 @@ NORVANE_SERVER_MODULE(Navigation, setup) {
         rsp.set_result(0);
         rsp.set_data(state.entry);
         const auto& dates = call.state().Get<Norvane::MapDates>();
-        std::optional<Norvane::MapDate> date = dates.at ? dates.at(call.state(), req.id()) : std::nullopt;
+        std::optional<Norvane::MapDate> date = dates.at ? dates.at(call.state(), req.id(), call.now()) : std::nullopt;
         if (const auto holder = state.holders.find(req.id()); !date && dates.at && holder != state.holders.end())
-            date = dates.at(call.state(), holder->second);
+            date = dates.at(call.state(), holder->second, call.now());
         if (date) {
             auto entry = std::make_shared<MainMapEntrySceneData>();
             entry->set_effect_type(kDialogueEntry);

@@ -3,7 +3,9 @@
 // and the finish reports of dream scenes and sweet dreams, which mark the record played, push it
 // back and pay the sample rewards the first time. A reported standing-picture dialogue is
 // recorded as played (with its choices, outfits and background) and pushed (20024), so the
-// replay gallery lists it at once.
+// replay gallery lists it at once. An unlock (7002) of a dream scene of the client's Eds table
+// that the player has no record of gives a record of it (not yet played, the row's character),
+// pushed (20009); the table names no price, so nothing is charged.
 //
 // Data: Story/eds.json (EDSData), Story/dreams.json (DreamData), Story/spdialogs.json
 // (SPDialogData), Story/rewards.json (the ItemData every finish answers).
@@ -24,6 +26,7 @@
 #include "protocol/SprotoType/PGetSPDialogData.h"
 #include "protocol/SprotoType/PGetSPDialogs.h"
 #include "protocol/SprotoType/PUpdateDreamData.h"
+#include "protocol/SprotoType/PUnclockEDS.h"
 #include "protocol/SprotoType/PUpdateEDSData.h"
 #include "protocol/SprotoType/PUpdateSPDialogData.h"
 #include "protocol/SprotoType/SPDialogData.h"
@@ -42,6 +45,7 @@ struct StoryState {
     sproto::RecordList<SprotoType::SPDialogData> dialogues;
     sproto::RecordList<SprotoType::ItemData> rewards;
     std::map<int, Norvane::SPDialogue> rows;  // the client's SPDialogue rows, by id
+    std::map<int, int> sceneCharacters;       // the client's Eds rows: scene -> its character
 };
 
 template <class R>
@@ -72,6 +76,8 @@ NORVANE_SERVER_MODULE(Story, setup) {
         kept("scenes", s.scenes)("dreams", s.dreams)("dialogues", s.dialogues);
     });
     for (const Norvane::SPDialogue& row : Norvane::LoadClientTable<Norvane::SPDialogue>(setup)) story.rows.emplace(row.id, row);
+    for (const auto& row : Norvane::ClientTableRows(setup, "EdsTable"))
+        story.sceneCharacters[row.value("edsID", 0)] = row.value("character", 0);
     setup.state().Get<Norvane::DialogueReports>().onFinished.push_back([](const PFinishSPDialogs::request& req,
                                                                           LocalServerCall& call) {
         StoryState& state = call.state().Get<StoryState>();
@@ -118,6 +124,27 @@ NORVANE_SERVER_MODULE(Story, setup) {
         auto record = FindById(call.state().Get<StoryState>().dialogues, req.id());
         rsp.set_result(record ? 0 : kNoSuchRecord);
         if (record) rsp.set_data(record);
+        return rsp;
+    });
+
+    setup.Handle<PUnclockEDS>([](const PUnclockEDS::request& req, LocalServerCall& call) {
+        StoryState& state = call.state().Get<StoryState>();
+        PUnclockEDS::response rsp;
+        const auto row = state.sceneCharacters.find(static_cast<int>(req.id()));
+        if (row == state.sceneCharacters.end() || req.id() == 0) {
+            call.Fail(kNoSuchRecord, "no such dream scene");
+            return rsp;
+        }
+        rsp.set_result(0);
+        if (FindById(state.scenes, static_cast<int>(req.id()))) return rsp;  // unlocked already
+        auto scene = std::make_shared<EDSData>();
+        scene->set_id(req.id());
+        scene->set_state(0);
+        scene->set_chr(row->second);
+        state.scenes->push_back(scene);
+        PUpdateEDSData::request push;
+        push.set_data(One(scene));
+        call.Push<PUpdateEDSData>(push);
         return rsp;
     });
 

@@ -4,9 +4,10 @@
 // arranged on the server: the sample player has what each feature needs or gets it by playing.
 //
 // - Tavin is the player's lover: the lover button leads to the sweetheart page, its calendar books
-//   tomorrow's walk in the park, the big map shows the date at the park, and entering the park
-//   plays the date to its end with its reward; the page then tells of the date, its replay is
-//   open in the gallery, and the encounters play the open chapter and open the next.
+//   tomorrow's walk in the park, the big map shows the date at the park; the park plays as any
+//   place until the date's hour, and entering it then plays the date to its end with its
+//   reward; back on the main screen the new day's login cat is taken; the page then tells of the date, its replay is open in the gallery, and the
+//   encounters play the open chapter and open the next.
 // - In Tavin's room the player taps him, and after his words gives him a gift from the bag; the
 //   goal board then has the level's goals done, and the claim pays the level's reward (the old
 //   photo the player has already comes as gold) and announces what the level unlocks.
@@ -18,6 +19,7 @@
 #include "app/testing/EndToEnd.h"
 
 #include "app/ConsoleFrontEnd.h"
+#include "protocol/SprotoType/PDateEvent.h"
 #include "ui/panels/UIPanel.h"
 
 #include <gtest/gtest.h>
@@ -152,11 +154,25 @@ TEST_F(SampleWorldEndToEndTest, ADateWithTheLoverIsBookedKeptAtItsPlaceAndPaidAn
     ASSERT_NE(out.find("screen DateCalenderPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("10点，约好在中央公园见面。"), std::string::npos) << out;
 
-    // The big map shows the date; the park plays it.
+    // The big map shows the date; before its hour the park plays as any place.
     out = e2e.Run("click backBtn\nstep 1\nclick topRoot/backBtn\nstep 1\nclick map\nstep 6");
     ASSERT_NE(out.find("screen BigMapPanel"), std::string::npos) << out;
     EXPECT_EQ(ListedText(out, "date/date_info"), "中央公园 10:00") << out;
-    out = e2e.Run(std::string(EndToEnd::kDragMapLeft) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6");
+    const std::string park =
+        std::string(EndToEnd::kDragMapLeft) + "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1005/sceneBtn\nstep 6";
+    out = e2e.Run(park);
+    ASSERT_NE(out.find("screen CommonScenePanel"), std::string::npos) << out;
+    EXPECT_EQ(out.find("林荫道上的落叶被风吹得沙沙作响。"), std::string::npos) << out << "\nnot before its hour";
+    // The player waits on the map until ten tomorrow; then the park plays the date.
+    out = e2e.Run("click topRoot/backBtn\nstep 3");
+    ASSERT_NE(out.find("screen BigMapPanel"), std::string::npos) << out;
+    const auto booked = e2e.server().LastRequest<SprotoType::PDateEvent>();
+    ASSERT_NE(booked, nullptr);
+    const std::int64_t wait = booked->event_time() - e2e.server().clock().Now();
+    ASSERT_GT(wait, 0);
+    out = e2e.Run("step " + std::to_string(wait + 60));
+    EXPECT_EQ(ListedText(out, "date/date_info"), "中央公园 10:00") << out;
+    out = e2e.Run(park);
     ASSERT_NE(out.find("林荫道上的落叶被风吹得沙沙作响。"), std::string::npos) << out;
     out = e2e.TapThroughDialogue();
     EXPECT_NE(out.find("下次还一起来吧。"), std::string::npos) << out;
@@ -164,9 +180,14 @@ TEST_F(SampleWorldEndToEndTest, ADateWithTheLoverIsBookedKeptAtItsPlaceAndPaidAn
     EXPECT_NE(out.find("\"玫瑰花束\""), std::string::npos) << out;
     EXPECT_EQ(ListedText(out, "awards/0/content/num_bg/num"), "300") << out;
 
-    // Back on the main screen the gold is paid; the sweetheart page tells of today's date, its
-    // replay is open in the gallery.
+    // Back on the main screen: the day that came meanwhile brings the login cat, whose day the
+    // player takes; then the gold is paid; the sweetheart page tells of today's date, its replay
+    // is open in the gallery.
     out = e2e.Run("click topRoot/backBtn\nstep 2\nclick topRoot/backBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 10)) << out << e2e.Run("screens");
+    e2e.Run("click cat/cat_click\nstep 2.5");
+    CloseRewardBox();
+    out = e2e.Run("click close_click\nstep 1.5\nstep 1");
     ASSERT_NE(out.find("screen MainPanel"), std::string::npos) << out;
     EXPECT_EQ(ListedText(out, "money/money_num"), std::to_string(std::stoi(gold) + 300)) << out;
     out = e2e.Run("click lover_group/lover\nstep 1");

@@ -71,7 +71,6 @@ void MailProxy::OnRemove() {
 void MailProxy::OnLoginComplete(int, const EventArgs&) {}
 
 bool MailProxy::GetRedPoint(const BadgeQuestion& question) {
-    const int id = question.id;
     if (Proxy::GetRedPoint(question)) return true;
     if (MailPlayer::MailMarked()) return true;
     for (const MailPtr& mail : *MailDatas)

@@ -35,7 +35,6 @@ void NoteProxy::OnRemove() {
 }
 
 bool NoteProxy::GetRedPoint(const BadgeQuestion& question) {
-    const int id = question.id;
     if (Proxy::GetRedPoint(question)) return true;
     for (const auto& note : *notes)
         if (note && note->state() == kUnread) return true;

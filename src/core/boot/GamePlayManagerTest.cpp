@@ -173,7 +173,9 @@ TEST_F(GamePlayManagerTest, SettingsFileOverridesDefaults) {
         EXPECT_EQ(gpm->Port, c.port) << (c.file ? c.file : "(none)");
         EXPECT_EQ(gpm->ShowAdvice, c.showAdvice) << (c.file ? c.file : "(none)");
         EXPECT_EQ(gpm->TargetFPS, c.targetFps) << (c.file ? c.file : "(none)");
-        if (c.warning) EXPECT_TRUE(world.LogContains(c.warning)) << c.file;
+        if (c.warning) {
+            EXPECT_TRUE(world.LogContains(c.warning)) << c.file;
+        }
         Engine::Destroy(go);
         world.StepFrames(1);
     }

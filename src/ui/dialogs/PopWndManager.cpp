@@ -61,7 +61,7 @@ void PopWndManager::OpenPanel(PopWndParam wndParam) { _popWndCache.push_back(std
 
 void PopWndManager::OpenPanel(int id, int type, std::string wndName, UILevel uiLevel,
                               std::shared_ptr<UIPanelData> uiPanelData, int sorting) {
-    OpenPanel(PopWndParam{id, type, std::move(wndName), uiLevel, std::move(uiPanelData), sorting});
+    OpenPanel(PopWndParam{id, type, std::move(wndName), uiLevel, std::move(uiPanelData), sorting, {}});
 }
 
 namespace {
@@ -82,7 +82,7 @@ std::function<UIPanel*()> ThroughEntry(std::shared_ptr<Data> data) {
 }  // namespace
 
 void PopWndManager::OpenReward(std::shared_ptr<RewardPanelData> uiData) {
-    PopWndParam param{0, 2, std::string(OpenRewardBox::port.name), UILevel::AlwayTop, uiData, 1};
+    PopWndParam param{0, 2, std::string(OpenRewardBox::port.name), UILevel::AlwayTop, uiData, 1, {}};
     param.open = ThroughEntry<OpenRewardBox>(std::move(uiData));
     OpenPanel(std::move(param));
 }
@@ -101,7 +101,7 @@ void PopWndManager::OpenNewFunc(int rewardId) {
     auto data = std::make_shared<NewFuncUnlockPanelData>();
     data->rpRewardId = rewardId;
     const int sorting = node->Type == 2 ? 3 : node->Type == 1 ? 2 : 0;
-    PopWndParam param{rewardId, 2, std::string(OpenFunctionUnlock::port.name), UILevel::Level3, data, sorting};
+    PopWndParam param{rewardId, 2, std::string(OpenFunctionUnlock::port.name), UILevel::Level3, data, sorting, {}};
     param.open = ThroughEntry<OpenFunctionUnlock>(std::move(data));
     OpenPanel(std::move(param));
 }
