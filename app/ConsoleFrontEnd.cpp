@@ -23,13 +23,24 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TapReach.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/widgets/Dropable.h"
+#include "ui/widgets/EventListenerBase.h"
+#include "ui/widgets/EventTriggerListener.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <functional>
+#include <set>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -123,33 +134,9 @@ std::string PartOf(const Engine::GameObject* object) {
     return nth >= 2 ? fmt::format("{}#{}", object->name(), nth) : object->name();
 }
 
-bool UnderAny(const Engine::GameObject* go, const Engine::GameObject* stop, bool (*has)(const Engine::GameObject*)) {
-    for (Engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
-        if (t->gameObject() == stop) return false;
-        if (has(t->gameObject())) return true;
-    }
-    return false;
-}
-
-bool IsSelfOrBelow(const Engine::GameObject* go, const Engine::GameObject* ancestor) {
-    for (const Engine::GameObject* o = go; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
-
-bool IsControl(const Engine::GameObject* go) {
-    return go->GetComponent<Engine::Button>() || go->GetComponent<Engine::InputField>();
-}
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '"' || c == '\\') (out += '\\') += c;
-        else out += c;
-    }
-    return out + '"';
-}
+// The control that a shown object belongs to: the nearest control at or above it, up to `stop`
+// (exclusive), or null.
+Engine::GameObject* ControlOf(Engine::GameObject* go, const Engine::GameObject* stop);
 
 // Passwords and pins are never shown, nor repeated from the input.
 bool IsSecret(const Engine::InputField& field) {
@@ -165,30 +152,90 @@ std::string ShownValue(const Engine::InputField& field) {
     return IsSecret(field) ? Masked(field.text()) : field.text();
 }
 
-// Input repeated on the terminal: control characters (ESC and the like, C0, DEL and C1) as
-// escapes, so the input cannot move the cursor, clear the screen or retitle the window.
-std::string Escaped(std::string_view text) {
+// Text printed on the terminal, whoever wrote it (the input, the content, the server): control
+// characters (ESC and the like, C0, DEL and the C1 controls) and bytes that are not UTF-8 as
+// escapes, so nothing printed can move the cursor, clear the screen or retitle the window. In a
+// quoted text a line break is "\n" and a quote or a backslash is escaped.
+std::string Escape(std::string_view text, bool quoted) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if ((c < 0x20 && c != '\t') || c == 0x7F) {
+        if (quoted && c == '\n') {
+            out += "\\n";
+            ++i;
+        } else if (quoted && (c == '"' || c == '\\')) {
+            (out += '\\') += static_cast<char>(c);
+            ++i;
+        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
             out += fmt::format("\\x{:02x}", c);
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            out += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));
-        } else {
+            ++i;
+        } else if (c < 0x80) {
             out += static_cast<char>(c);
+            ++i;
+        } else {
+            std::size_t length = 1;
+            const char32_t cp = Engine::Utf8::DecodeAt(text, i, length);
+            if (cp == Engine::Utf8::kReplacement && length == 1) out += fmt::format("\\x{:02x}", c);
+            else if (cp >= 0x80 && cp <= 0x9F) out += fmt::format("\\u{:04x}", static_cast<unsigned>(cp));
+            else out.append(text.substr(i, length));
+            i += length;
         }
     }
     return out;
 }
 
-// The label of a button: the first shown text below it.
-std::string LabelOf(const Engine::GameObject* button) {
-    for (Engine::Text* t : button->GetComponentsInChildren<Engine::Text>(false))
-        if (t->enabled()) return t->visibleText();
-    return {};
+std::string Escaped(std::string_view text) { return Escape(text, false); }
+std::string Quoted(std::string_view text) { return "\"" + Escape(text, true) + "\""; }
+
+// ---- what a finger can use ----
+
+bool IsControl(const Engine::GameObject* go) { return go->GetComponent<Engine::Selectable>() != nullptr; }
+
+Engine::GameObject* ControlOf(Engine::GameObject* go, const Engine::GameObject* stop) {
+    for (Engine::GameObject* o = go; o && o != stop; o = o->parent())
+        if (IsControl(o) || ConsoleFrontEnd::IsTapArea(*o)) return o;
+    return nullptr;
+}
+
+// Whether the object takes a drag of a finger (a list, a map, a card to lay): a handler of drags
+// that is not a control (a slider is one) nor a listener that hands every kind of event on.
+bool TakesDrags(const Engine::GameObject& go) {
+    if (IsControl(&go)) return false;
+    for (std::size_t i = 0; i < go.componentCount(); ++i) {
+        Engine::Component* c = go.GetComponentAt(i);
+        if (!c || !c->enabled() || dynamic_cast<const Norvane::EventTriggerListener*>(c)) continue;
+        if (dynamic_cast<Engine::IBeginDragHandler*>(c) || dynamic_cast<Engine::IDragHandler*>(c)) return true;
+    }
+    return false;
+}
+
+bool IsBadge(const Engine::GameObject& go) {
+    std::string name = go.name();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.find("redpoint") != std::string::npos || name.find("red_point") != std::string::npos;
+}
+
+// The texts shown below `holder` that belong to `control`: to the nearest control at or above
+// them (up to the holder) when that is `control`, to none when `control` is null.
+std::vector<Engine::Text*> TextsBelow(Engine::GameObject* holder, const Engine::GameObject* control) {
+    std::vector<Engine::Text*> out;
+    for (Engine::Text* t : holder->GetComponentsInChildren<Engine::Text>(false))
+        if (t->enabled() && !t->visibleText().empty() && ControlOf(t->gameObject(), holder->parent()) == control)
+            out.push_back(t);
+    return out;
+}
+
+// The texts a control shows: its own, or with `beside` for a control that shows none the texts
+// beside it when it is the only control of its parent (a map place's name beside its button).
+std::vector<Engine::Text*> TextsOf(Engine::GameObject* control, bool beside) {
+    std::vector<Engine::Text*> own = TextsBelow(control, control);
+    Engine::GameObject* parent = control->parent();
+    if (!own.empty() || !parent || !beside) return own;
+    int controls = 0;
+    for (Engine::Transform* t : parent->GetComponentsInChildren<Engine::Transform>(false))
+        if (t->gameObject() != parent && ControlOf(t->gameObject(), t->gameObject()->parent()) == t->gameObject()) ++controls;
+    return controls == 1 ? TextsBelow(parent, nullptr) : own;
 }
 
 const char* LevelName(Norvane::UILevel level) {
@@ -236,15 +283,47 @@ std::vector<Norvane::UIPanel*> AllPanels() {
     return out;
 }
 
-// Top first: the higher layer, then the later one in tree order (the newest of a layer).
-std::vector<Norvane::UIPanel*> PanelsTopFirst() {
-    std::vector<Norvane::UIPanel*> panels = AllPanels();
-    std::reverse(panels.begin(), panels.end());
-    std::stable_sort(panels.begin(), panels.end(), [](Norvane::UIPanel* a, Norvane::UIPanel* b) {
-        return static_cast<int>(a->uiLevel()) > static_cast<int>(b->uiLevel());
-    });
-    return panels;
+// How a panel is drawn, as the event system ranks what a tap meets: canvases over the screen
+// above those of a camera, then the higher sorting layer, then the higher sorting order, then
+// the later in tree order. A panel on no canvas is drawn nowhere: below all.
+struct DrawKey {
+    bool onCanvas = false, overlay = false;
+    int layer = 0, order = 0, tree = 0;
+    bool Above(const DrawKey& o) const {
+        if (onCanvas != o.onCanvas) return onCanvas;
+        if (overlay != o.overlay) return overlay;
+        if (layer != o.layer) return layer > o.layer;
+        if (order != o.order) return order > o.order;
+        return tree > o.tree;
+    }
+};
+
+DrawKey DrawKeyOf(const Norvane::UIPanel& panel, int tree) {
+    DrawKey key;
+    key.tree = tree;
+    const Engine::Canvas* canvas = Engine::Canvas::Of(panel.gameObject());
+    if (!canvas) return key;
+    key.onCanvas = true;
+    key.overlay = canvas->rootCanvas()->renderMode() == Engine::RenderMode::ScreenSpaceOverlay || !canvas->eventCamera();
+    key.layer = canvas->effectiveSortingLayerValue();
+    key.order = canvas->effectiveSortingOrder();
+    return key;
 }
+
+// Top first, as they are drawn: the panel drawn over the others first.
+std::vector<Norvane::UIPanel*> PanelsTopFirst() {
+    const std::vector<Norvane::UIPanel*> panels = AllPanels();
+    std::vector<std::pair<DrawKey, Norvane::UIPanel*>> keyed;
+    keyed.reserve(panels.size());
+    for (std::size_t i = 0; i < panels.size(); ++i) keyed.emplace_back(DrawKeyOf(*panels[i], static_cast<int>(i)), panels[i]);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first.Above(b.first); });
+    std::vector<Norvane::UIPanel*> out;
+    out.reserve(keyed.size());
+    for (const auto& k : keyed) out.push_back(k.second);
+    return out;
+}
+
+bool IsShownScreen(const Norvane::UIPanel& p) { return p.gameObject()->activeInHierarchy() && ShowsAnything(p.gameObject()); }
 
 }  // namespace
 
@@ -282,7 +361,10 @@ int ConsoleFrontEnd::Run(std::istream& in) {
             break;
         }
         if (echo_) out_ << EchoOf(line) << "\n";
-        if (!Execute(line)) break;
+        if (observer_) observer_(line, false);
+        const bool goOn = Execute(line);
+        if (observer_) observer_(line, true);
+        if (!goOn) break;
     }
     out_ << "bye\n" << std::flush;
     return 0;
@@ -296,7 +378,9 @@ std::string ConsoleFrontEnd::EchoOf(std::string_view line) const {
         const std::string_view path = NextWord(rest);
         Engine::GameObject* go = path.empty() ? nullptr : Find(path);
         const Engine::InputField* field = go ? go->GetComponent<Engine::InputField>() : nullptr;
-        if (field && IsSecret(*field) && !rest.empty()) {
+        // Only what goes into a box known to be plain is repeated: text for a password box, or
+        // for a box not there yet (which may be one), is masked.
+        if ((!field || IsSecret(*field)) && !rest.empty()) {
             const std::string_view typed = line.substr(0, static_cast<std::size_t>(rest.data() - line.data()));
             return Escaped(typed) + Masked(rest);
         }
@@ -323,14 +407,14 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
     }
     if (cmd == "click") {
         if (rest.empty()) {
-            out_ << "error: click needs a PATH\n";
+            Error("click needs a PATH");
             return true;
         }
         Click(rest);
     } else if (cmd == "type") {
         std::string_view path = NextWord(rest);
         if (path.empty()) {
-            out_ << "error: type needs a PATH and a TEXT\n";
+            Error("type needs a PATH and a TEXT");
             return true;
         }
         Type(path, rest);
@@ -338,15 +422,14 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
         std::string_view from = NextWord(rest);
         std::string_view to = NextWord(rest);
         if (from.empty() || to.empty() || !rest.empty()) {
-            out_ << "error: drag needs two PATHs\n";
+            Error("drag needs two PATHs");
             return true;
         }
         Drag(from, to);
     } else if (cmd == "developer" && developer_) {
         const std::string_view tool = Trim(rest);
         if (!Norvane::DevtoolsFeature::OpenDeveloperTool(tool)) {
-            out_ << "error: no developer tool '" << tool << "' (" << Norvane::DevtoolsFeature::DeveloperToolNames()
-                 << ")\n";
+            Error("no developer tool '" + std::string(tool) + "' (" + Norvane::DevtoolsFeature::DeveloperToolNames() + ")");
             return true;
         }
         RunInputFrames();
@@ -358,13 +441,12 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
         auto [end, ec] = std::from_chars(first, last, seconds);
         if (value.empty() || ec != std::errc{} || end != last || !std::isfinite(seconds) || seconds < 0 ||
             seconds > kMaxStepSeconds) {
-            out_ << "error: step needs a number of seconds from 0 to " << kMaxStepSeconds << ", not '" << value
-                 << "'\n";
+            Error(fmt::format("step needs a number of seconds from 0 to {}, not '{}'", kMaxStepSeconds, value));
             return true;
         }
         Step(seconds);
     } else {
-        out_ << "error: unknown command '" << Escaped(cmd) << "' ('help' lists the commands)\n";
+        Error("unknown command '" + std::string(cmd) + "' ('help' lists the commands)");
         return true;
     }
     ShowTopScreen();
@@ -373,12 +455,35 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
 
 bool ConsoleFrontEnd::QuitRequested() const { return runtime_.quitRequested(); }
 
+void ConsoleFrontEnd::Error(std::string_view message) { out_ << "error: " << Escaped(message) << "\n"; }
+
 // ---- looking ----
+
+bool ConsoleFrontEnd::IsTapArea(const Engine::GameObject& object) {
+    if (object.GetComponent<Engine::Selectable>()) return false;
+    const auto listeners = object.GetComponents<Norvane::EventListenerBase>();
+    if (std::none_of(listeners.begin(), listeners.end(), [](const Norvane::EventListenerBase* l) {
+            return l->enabled() && l->onClick.HasListeners();
+        }))
+        return false;
+    const auto* picture = object.GetComponent<Engine::Graphic>();
+    return !picture || (picture->enabled() && picture->raycastTarget());
+}
 
 Norvane::UIPanel* ConsoleFrontEnd::TopScreen() {
     for (Norvane::UIPanel* p : PanelsTopFirst())
-        if (p->CoversScreen() && p->gameObject()->activeInHierarchy() && ShowsAnything(p->gameObject())) return p;
+        if (p->CoversScreen() && IsShownScreen(*p)) return p;
     return nullptr;
+}
+
+std::vector<Norvane::UIPanel*> ConsoleFrontEnd::PassingScreens() {
+    std::vector<Norvane::UIPanel*> out;
+    for (Norvane::UIPanel* p : PanelsTopFirst()) {
+        if (!IsShownScreen(*p)) continue;
+        if (p->CoversScreen()) break;
+        out.push_back(p);
+    }
+    return out;
 }
 
 std::string ConsoleFrontEnd::PathOf(const Engine::GameObject* object) {
@@ -412,35 +517,148 @@ Engine::GameObject* ConsoleFrontEnd::Find(std::string_view path) const {
         if (scene == &runtime_.activeScene()) continue;
         if (Engine::GameObject* go = inScene(scene)) return go;
     }
-    if (Norvane::UIPanel* top = TopScreen()) return Below(top->gameObject(), path);
+    // Below the top screen, else below a passing one over it (a toast, the message bar).
+    if (Norvane::UIPanel* top = TopScreen())
+        if (Engine::GameObject* go = Below(top->gameObject(), path)) return go;
+    for (Norvane::UIPanel* passing : PassingScreens())
+        if (Engine::GameObject* go = Below(passing->gameObject(), path)) return go;
     return nullptr;
+}
+
+namespace {
+
+std::string Named(const Engine::GameObject* go) { return Escaped(ConsoleFrontEnd::PathOf(go)); }
+
+// What a player can use of an object, as the listing calls it; nullptr for nothing.
+const char* KindOf(const Engine::GameObject& go) {
+    if (const auto* s = go.GetComponent<Engine::Selectable>(); s && s->enabled()) {
+        if (go.GetComponent<Engine::Button>()) return "button";
+        if (go.GetComponent<Engine::InputField>()) return "input";
+        if (go.GetComponent<Engine::Toggle>()) return "toggle";
+        if (go.GetComponent<Engine::Slider>()) return "slider";
+        if (go.GetComponent<Engine::Dropdown>()) return "choice";
+        return "control";
+    }
+    if (ConsoleFrontEnd::IsTapArea(go)) return "tap";
+    if (TakesDrags(go)) return "drag";
+    return nullptr;
+}
+
+// The line of a control: its kind, path, state and the texts it shows (with `beside`, those
+// beside it too).
+std::string ControlLine(Engine::GameObject* go, const char* kind, bool beside) {
+    std::string line = fmt::format("  {:<6} {}", kind, Named(go));
+    if (const auto* field = go->GetComponent<Engine::InputField>()) return line + " " + Quoted(ShownValue(*field));
+    if (const auto* toggle = go->GetComponent<Engine::Toggle>()) line += toggle->isOn() ? " on" : " off";
+    if (const auto* slider = go->GetComponent<Engine::Slider>())
+        line += fmt::format(" {:g} ({:g} to {:g})", slider->value(), slider->minValue(), slider->maxValue());
+    if (const auto* choice = go->GetComponent<Engine::Dropdown>(); choice && choice->captionText()) {
+        line += " " + Quoted(choice->captionText()->visibleText());
+        return line;
+    }
+    for (const Engine::Text* text : TextsOf(go, beside)) line += " " + Quoted(text->visibleText());
+    return line;
+}
+
+// Every shown object below root (root included), parents before children.
+std::vector<Engine::GameObject*> ShownBelow(Engine::GameObject* root) {
+    std::vector<Engine::GameObject*> out;
+    for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(false)) out.push_back(t->gameObject());
+    return out;
+}
+
+}  // namespace
+
+void ConsoleFrontEnd::ListShown(Engine::GameObject* root, std::string heading) {
+    const std::vector<Engine::GameObject*> objects = ShownBelow(root);
+    // The texts outside controls, the text boxes, the buttons, then the other controls, the
+    // tap areas and what takes drags or drops, then the badges. The texts inside a control are
+    // shown with it.
+    std::vector<std::string> controls;
+    const auto list = [&](auto&& wanted) {
+        for (Engine::GameObject* go : objects) {
+            const char* kind = KindOf(*go);
+            if (!kind || !wanted(std::string_view(kind))) continue;
+            std::string line = ControlLine(go, kind, false);
+            if (const auto* s = go->GetComponent<Engine::Selectable>(); s && !s->IsInteractable()) line += " (disabled)";
+            else if (Engine::TapReach::Of(*go).miss == Engine::TapReach::Miss::OutOfView) line += " (beyond its list's view)";
+            controls.push_back(std::move(line));
+        }
+    };
+    list([](std::string_view k) { return k == "input"; });
+    list([](std::string_view k) { return k == "button"; });
+    list([](std::string_view k) { return k != "input" && k != "button"; });
+    for (Engine::GameObject* go : objects) {
+        const auto* drop = go->GetComponent<Norvane::Dropable>();
+        if (drop && drop->enabled() && drop->candrop) controls.push_back("  drop   " + Named(go));
+    }
+    for (Engine::GameObject* go : objects)
+        if (IsBadge(*go) && ShowsAnything(go)) controls.push_back("  badge  " + Named(go));
+    std::vector<std::string> texts;
+    for (Engine::GameObject* go : objects)
+        for (Engine::Text* text : go->GetComponents<Engine::Text>()) {
+            if (!text->enabled() || ControlOf(go, root->parent())) continue;
+            const std::string shown = text->visibleText();
+            if (!shown.empty()) texts.push_back("  text   " + Named(go) + " " + Quoted(shown));
+        }
+    if (!heading.empty() && texts.empty() && controls.empty()) return;
+    if (!heading.empty()) out_ << heading << "\n";
+    for (const std::string& line : texts) out_ << line << "\n";
+    for (const std::string& line : controls) out_ << line << "\n";
+}
+
+void ConsoleFrontEnd::ListReachable(const std::vector<Engine::GameObject*>& objects, const std::string& heading) {
+    std::vector<std::string> reached, beyond;
+    for (Engine::GameObject* go : objects) {
+        const char* kind = KindOf(*go);
+        if (!kind) continue;
+        if (const auto* s = go->GetComponent<Engine::Selectable>(); s && !s->IsInteractable()) continue;
+        const Engine::TapReach reach = Engine::TapReach::Of(*go);
+        if (reach.reached()) reached.push_back(ControlLine(go, kind, true));
+        else if (reach.miss == Engine::TapReach::Miss::OffScreen)
+            beyond.push_back(ControlLine(go, kind, true) + " (beyond the screen's edge)");
+    }
+    // What lies beyond the edge of a view nothing of which is seen is not listed either.
+    if (reached.empty()) return;
+    out_ << heading << "\n";
+    for (const std::string& line : reached) out_ << line << "\n";
+    for (const std::string& line : beyond) out_ << line << "\n";
 }
 
 void ConsoleFrontEnd::ShowTopScreen() {
     Norvane::UIPanel* top = TopScreen();
     if (!top) {
-        out_ << "no screen is shown (scene " << runtime_.activeScene().name() << ")\n";
-        return;
+        out_ << "no screen is shown (scene " << Escaped(runtime_.activeScene().name()) << ")\n";
+    } else {
+        out_ << "screen " << top->ClassName() << " (" << Named(top->gameObject()) << ")\n";
+        ListShown(top->gameObject(), {});
     }
-    Engine::GameObject* root = top->gameObject();
-    out_ << "screen " << top->ClassName() << " (" << PathOf(root) << ")\n";
-    for (Engine::Text* text : root->GetComponentsInChildren<Engine::Text>(false)) {
-        Engine::GameObject* go = text->gameObject();
-        if (!text->enabled() || IsControl(go) || UnderAny(go, root, &IsControl)) continue;
-        const std::string shown = text->visibleText();
-        if (shown.empty()) continue;
-        out_ << "  text   " << PathOf(go) << " " << Quoted(shown) << "\n";
+    for (Norvane::UIPanel* passing : PassingScreens())
+        ListShown(passing->gameObject(), "over it " + passing->ClassName() + " (" + Named(passing->gameObject()) + ")");
+    // What a tap reaches through the top screen: the screens drawn under it, then the objects of
+    // the scenes that belong to no screen (a room's objects, the coffee house's places).
+    bool under = top == nullptr;
+    for (Norvane::UIPanel* p : PanelsTopFirst()) {
+        if (p == top) {
+            under = true;
+            continue;
+        }
+        if (!under || !IsShownScreen(*p)) continue;
+        ListReachable(ShownBelow(p->gameObject()),
+                      std::string(top ? "under it " : "shown ") + p->ClassName() + " (" + Named(p->gameObject()) + ")");
     }
-    for (Engine::InputField* field : root->GetComponentsInChildren<Engine::InputField>(false)) {
-        out_ << "  input  " << PathOf(field->gameObject()) << " " << Quoted(ShownValue(*field));
-        if (!field->IsInteractable()) out_ << " (disabled)";
-        out_ << "\n";
-    }
-    for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>(false)) {
-        out_ << "  button " << PathOf(button->gameObject());
-        if (std::string label = LabelOf(button->gameObject()); !label.empty()) out_ << " " << Quoted(label);
-        if (!button->IsInteractable()) out_ << " (disabled)";
-        out_ << "\n";
+    for (std::size_t s = 0; s < runtime_.sceneCount(); ++s) {
+        Engine::Scene* scene = runtime_.GetScene(s);
+        if (!scene) continue;
+        std::vector<Engine::GameObject*> objects;
+        const std::function<void(Engine::GameObject*)> walk = [&](Engine::GameObject* go) {
+            if (!go->activeInHierarchy() || go->IsDestroying() || go->GetComponent<Norvane::UIPanel>()) return;
+            objects.push_back(go);
+            for (std::size_t i = 0; i < go->childCount(); ++i) walk(go->GetChild(i));
+        };
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            if (root) walk(root);
+        ListReachable(objects, "in the scene " + Escaped(scene->name()));
     }
 }
 
@@ -455,75 +673,41 @@ void ConsoleFrontEnd::ListScreens() {
                             : ShowsAnything(p->gameObject()) ? "shown"
                                                              : "nothing shown";
         out_ << "  " << p->ClassName() << " (" << LevelName(p->uiLevel()) << ", " << state << ") "
-             << PathOf(p->gameObject()) << "\n";
+             << Named(p->gameObject()) << "\n";
     }
 }
 
 // ---- acting ----
 
 ConsoleFrontEnd::Reach ConsoleFrontEnd::ReachOf(const Engine::GameObject& object) {
+    const Engine::TapReach tap = Engine::TapReach::Of(object);
     Reach reach;
-    const std::string path = PathOf(&object);
-    Engine::Canvas* canvas = Engine::Canvas::Of(&object);
-    const Engine::Collider* collider = object.GetComponent<Engine::Collider>();
-    if (!canvas && collider && collider->isActiveAndEnabled() && !collider->isTrigger()) {
-        // A scene object: a tap meets it where a casting camera shows its collider's centre.
-        if (!Engine::PhysicsRaycaster::ScreenPointOf(*collider, reach.point)) {
-            reach.problem = path + " cannot be hit: no camera that takes taps shows it";
-            return reach;
-        }
-    } else {
-        auto* rect = dynamic_cast<Engine::RectTransform*>(object.transform());
-        if (!rect) {
-            reach.problem = path + " cannot be hit: it has no place on the screen";
-            return reach;
-        }
-        if (rect->size().x <= 0 || rect->size().y <= 0) {
-            reach.problem = path + " cannot be hit: its rectangle has no size";
-            return reach;
-        }
-        if (!canvas) {
-            reach.problem = path + " cannot be hit: it is on no canvas and has no collider";
-            return reach;
-        }
-        canvas->rootCanvas()->FitToScreen();
-        reach.point = Engine::RectTransformUtility::CenterOnScreen(*rect, canvas->eventCamera());
-    }
-    const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::RaycastAll(reach.point);
-    reach.onTop = hits.empty() ? nullptr : hits.front().gameObject.Get();
-    // A finger only touches the glass: a centre beyond the screen's edge is not tapped, even
-    // though the object's graphic would take a ray cast there.
-    if (reach.point.x < 0 || reach.point.y < 0 || reach.point.x > Engine::Screen::width() ||
-        reach.point.y > Engine::Screen::height()) {
-        reach.problem = fmt::format("{} cannot be hit: its centre ({:.0f}, {:.0f}) is off the {}x{} screen", path,
-                                    reach.point.x, reach.point.y, Engine::Screen::width(), Engine::Screen::height());
-        return reach;
-    }
-    if (reach.onTop && IsSelfOrBelow(reach.onTop, &object)) return reach;
-    const bool hitBelow = std::any_of(hits.begin(), hits.end(), [&](const Engine::RaycastResult& hit) {
-        const Engine::GameObject* go = hit.gameObject.Get();
-        return go && IsSelfOrBelow(go, &object);
-    });
-    if (hitBelow) reach.problem = path + " is covered by " + PathOf(reach.onTop);
-    else reach.problem = path + " cannot be hit: no graphic of it takes a tap at its centre";
+    reach.point = tap.point;
+    reach.onTop = tap.beside ? tap.cover : tap.onTop;
+    reach.beside = tap.reached() && tap.beside;
+    reach.outOfView = tap.miss == Engine::TapReach::Miss::OutOfView;
+    reach.problem = tap.Problem(object, [](const Engine::GameObject* o) { return PathOf(o); });
     return reach;
 }
 
 bool ConsoleFrontEnd::Aim(std::string_view path, Engine::Vector2& point) {
     Engine::GameObject* go = Find(path);
     if (!go) {
-        out_ << "error: nothing at '" << path << "'\n";
+        Error("nothing at '" + std::string(path) + "'");
         return false;
     }
     if (!go->activeInHierarchy()) {
-        out_ << "error: '" << path << "' is not shown\n";
+        Error("'" + std::string(path) + "' is not shown");
         return false;
     }
     const Reach reach = ReachOf(*go);
     if (!reach.problem.empty()) {
-        out_ << "error: " << reach.problem << "\n";
+        Error(reach.problem);
         return false;
     }
+    if (reach.beside)
+        out_ << fmt::format("aimed at ({:.0f}, {:.0f}) on {}", reach.point.x, reach.point.y, Named(go))
+             << (reach.onTop ? ", beside " + Named(reach.onTop) + " over its centre" : std::string()) << "\n";
     point = reach.point;
     return true;
 }
@@ -540,11 +724,11 @@ void ConsoleFrontEnd::Type(std::string_view path, std::string_view text) {
     Engine::GameObject* go = Find(path);
     Engine::InputField* field = go ? go->GetComponent<Engine::InputField>() : nullptr;
     if (!field) {
-        out_ << "error: no text box at '" << path << "'\n";
+        Error("no text box at '" + std::string(path) + "'");
         return;
     }
     if (!field->IsInteractable()) {
-        out_ << "error: the text box at '" << path << "' is disabled\n";
+        Error("the text box at '" + std::string(path) + "' is disabled");
         return;
     }
     Engine::Ref<Engine::InputField> ref = field;
@@ -558,16 +742,16 @@ void ConsoleFrontEnd::Type(std::string_view path, std::string_view text) {
 bool ConsoleFrontEnd::CentreOf(std::string_view path, Engine::Vector2& point) {
     Engine::GameObject* go = Find(path);
     if (!go) {
-        out_ << "error: nothing at '" << path << "'\n";
+        Error("nothing at '" + std::string(path) + "'");
         return false;
     }
     if (!go->activeInHierarchy()) {
-        out_ << "error: '" << path << "' is not shown\n";
+        Error("'" + std::string(path) + "' is not shown");
         return false;
     }
     auto* rect = dynamic_cast<Engine::RectTransform*>(go->transform());
     if (!rect) {
-        out_ << "error: " << PathOf(go) << " has no place on the screen\n";
+        Error(PathOf(go) + " has no place on the screen");
         return false;
     }
     Engine::Canvas* canvas = Engine::Canvas::Of(go);

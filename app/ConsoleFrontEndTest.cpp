@@ -11,12 +11,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestFixture.h"
 #include "testkit/WorldTest.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
+#include "ui/widgets/EventListener.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +106,57 @@ protected:
     }
 };
 
+int g_closes = 0;
+int g_boxOks = 0;
+int g_cardTaps = 0;
+
+// A pop-up as the game builds them: a backdrop over the whole screen that closes it, a box over
+// the backdrop's centre with its button, a toggle, a slider, a picture that opens something and a
+// badge on the button.
+class ConsoleBoxPanel : public Norvane::UIPanel {
+protected:
+    void InitUI(const Norvane::UIDataPtr&) override {
+        auto* root = gameObject();
+        auto* cover = uitest::MakeImage("cover", root, 0, 0, 750, 1334)->gameObject()->AddComponent<Engine::Button>();
+        cover->onClick.AddListener([this] {
+            ++g_closes;
+            CloseSelf();
+        });
+        auto* box = uitest::MakeImage("box", root, 75, 367, 600, 600)->gameObject();
+        auto* ok = uitest::MakeImage("ok", box, 50, 40, 200, 80)->gameObject();
+        ok->AddComponent<Engine::Button>()->onClick.AddListener([] { ++g_boxOks; });
+        uitest::MakeRect("label", ok, 0, 0, 200, 40)->AddComponent<Engine::Text>()->SetText("Buy");
+        uitest::MakeRect("price", ok, 0, 40, 200, 40)->AddComponent<Engine::Text>()->SetText("60");
+        uitest::MakeImage("redPoint", ok, 180, 60, 20, 20);
+        auto* sound = uitest::MakeImage("sound", box, 350, 40, 200, 80)->gameObject()->AddComponent<Engine::Toggle>();
+        sound->SetIsOnWithoutNotify(true);
+        auto* volume = uitest::MakeImage("volume", box, 50, 200, 500, 40)->gameObject()->AddComponent<Engine::Slider>();
+        volume->SetValueWithoutNotify(0.25f);
+        auto* card = uitest::MakeImage("card", box, 50, 300, 120, 160)->gameObject();
+        card->AddComponent<Norvane::EventListener>()->onClick.AddListener([] { ++g_cardTaps; });
+        uitest::MakeImage("hiddenPoint", box, 0, 0, 20, 20)->gameObject()->SetActive(false);
+    }
+};
+
+// A toast: it passes over the screen and lets it show through.
+class ConsoleToastPanel : public Norvane::UIPanel {
+public:
+    bool CoversScreen() const override { return false; }
+
+protected:
+    void InitUI(const Norvane::UIDataPtr&) override {
+        uitest::MakeImage("bg", gameObject(), 175, 100, 400, 60)->SetRaycastTarget(false);
+        uitest::MakeRect("content", gameObject(), 175, 100, 400, 60)->AddComponent<Engine::Text>()->SetText("Saved");
+    }
+};
+
+// A screen of a scene, drawn through the scene's own canvas under the screens of the UI root.
+class ConsoleScenePanel : public Norvane::UIPanel {};
+
 class ConsoleFrontEndTest : public testkit::WorldTest {
 protected:
     void SetUp() override {
-        g_okClicks = g_laterClicks = g_hiddenClicks = 0;
+        g_okClicks = g_laterClicks = g_hiddenClicks = g_closes = g_boxOks = g_cardTaps = 0;
         g_drops.clear();
         g_rowClicks.clear();
         Engine::Screen::SetResolution(750, 1334);
@@ -232,6 +283,23 @@ TEST_F(ConsoleFrontEndTest, TapsASceneObjectWhereItsCameraShowsIt) {
     EXPECT_EQ(taps["Lamp"], 1);
 }
 
+// A row of a list whose centre lies beyond the list's view is seen in part but takes no tap
+// there: the screen marks it, and a tap on it says why instead of pressing nothing silently.
+TEST_F(ConsoleFrontEndTest, ARowBeyondItsListsViewIsMarkedAndATapOnItSaysWhy) {
+    Engine::GameObject* root = UIMgr::GetPanel<ConsoleFormPanel>()->gameObject();
+    Engine::GameObject* strip = uitest::MakeImage("strip", root, 0, 700, 400, 100)->gameObject();
+    Engine::GameObject* rows = uitest::MakeRect("rows", strip, 0, 0, 1000, 100);
+    strip->AddComponent<Engine::ScrollRect>()->SetContent(uitest::RectOf(rows));
+    for (const auto& [name, x] : {std::pair{"near", 50.0f}, std::pair{"far", 500.0f}})
+        uitest::MakeImage(name, rows, x, 0, 200, 100)->gameObject()->AddComponent<Engine::Button>();
+    world.StepFrames(1);
+    const std::string shown = Run("show\n");
+    EXPECT_TRUE(Has(shown, "button " + formPath + "/strip/rows/near\n")) << shown;
+    EXPECT_TRUE(Has(shown, "button " + formPath + "/strip/rows/far (beyond its list's view)\n")) << shown;
+    EXPECT_TRUE(Has(Run("click strip/rows/far\n"),
+                    "error: " + formPath + "/strip/rows/far cannot be hit: its centre lies beyond its list's view (drag the list)\n"));
+}
+
 // Rows of one name: a plain name is the first shown one, "name#N" the N-th shown one, and the
 // screen lists them so.
 TEST_F(ConsoleFrontEndTest, AddressesShownNamesakesInTurn) {
@@ -339,6 +407,135 @@ TEST_F(ConsoleFrontEndTest, RepeatsPipedCommandsWithSecretsMaskedAndControlsEsca
     EXPECT_TRUE(Has(said, "> \\u009b31m\n")) << said;
     for (const char control : {'\x1b', '\x07', '\r'}) EXPECT_EQ(said.find(control), std::string::npos) << int(control);
     EXPECT_EQ(said.find("\xc2\x9b"), std::string::npos) << said;
+}
+
+// Every error line repeats what was typed escaped as the echo does: control characters and
+// bytes that are not UTF-8.
+TEST_F(ConsoleFrontEndTest, ErrorLinesEscapeWhatTheyRepeat) {
+    struct Case {
+        std::string command, expect;
+    } cases[] = {
+        {"click \x1b[2Jx", "error: nothing at '\\x1b[2Jx'\n"},
+        {"click title\xff\xfe", "error: nothing at 'title\\xff\\xfe'\n"},
+        {"type caf\xc3 hi", "error: no text box at 'caf\\xc3'\n"},
+        {"drag token \x07" "bell", "error: nothing at '\\x07bell'\n"},
+        {"step 1\x1b", "error: step needs a number of seconds from 0 to 86400, not '1\\x1b'\n"},
+        {"dan\xc2\x85" "ce", "error: unknown command 'dan\\u0085ce'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expect);
+        std::istringstream in(c.command + "\n");
+        std::ostringstream out;
+        ConsoleFrontEnd console(world.runtime(), out);
+        console.SetEcho(true);
+        console.Run(in);
+        const std::string said = out.str();
+        EXPECT_TRUE(Has(said, c.expect)) << said;
+        for (const char raw : {'\x1b', '\x07', '\xff', '\xfe'}) EXPECT_EQ(said.find(raw), std::string::npos) << said;
+        EXPECT_EQ(said.find("\xc3 "), std::string::npos) << said;
+    }
+    EXPECT_TRUE(Has(Run("type name caf\xc3\xa9\nshow\n"), "input  " + formPath + "/name \"caf\xc3\xa9\"")) << "UTF-8 stays";
+}
+
+// Text for a password or pin box is never repeated, nor text for a box that is not there yet
+// (the password typed before its screen has come); only a box known to be plain repeats it.
+TEST_F(ConsoleFrontEndTest, NothingMeantForAPasswordIsPrinted) {
+    std::istringstream in("type passwordInputField hunter2\n"
+                          "type " + formPath + "/pin 2468\n"
+                          "type name Bob\n");
+    std::ostringstream out;
+    ConsoleFrontEnd console(world.runtime(), out);
+    console.SetEcho(true);
+    console.Run(in);
+    const std::string said = out.str();
+    EXPECT_TRUE(Has(said, "> type passwordInputField *******\n")) << said;
+    EXPECT_TRUE(Has(said, "error: no text box at 'passwordInputField'\n")) << said;
+    EXPECT_TRUE(Has(said, "> type name Bob\n")) << said;
+    for (const char* secret : {"hunter2", "2468"}) EXPECT_FALSE(Has(said, secret)) << said;
+}
+
+// A backdrop is tapped where it shows beside the box over its centre, and says where; the pop-up
+// lists its controls with their texts and states, its tap areas and its badges.
+TEST_F(ConsoleFrontEndTest, TapsABackdropBesideItsBoxAndListsEverythingThePopUpShows) {
+    UIMgr::OpenPanel<ConsoleBoxPanel>(UILevel::Level2);
+    world.StepFrames(2);
+    const std::string box = ConsoleFrontEnd::PathOf(UIMgr::GetPanel<ConsoleBoxPanel>()->gameObject());
+    const std::string shown = Run("show\n");
+    for (const std::string& line : {"button " + box + "/cover\n", "button " + box + "/box/ok \"Buy\" \"60\"\n",
+                                    "toggle " + box + "/box/sound on\n", "slider " + box + "/box/volume 0.25 (0 to 1)\n",
+                                    "tap    " + box + "/box/card\n", "badge  " + box + "/box/ok/redPoint\n"})
+        EXPECT_TRUE(Has(shown, "\n  " + line)) << line << shown;
+    EXPECT_FALSE(Has(shown, "/box/ok/label")) << "a button's texts are shown with it\n" << shown;
+    EXPECT_FALSE(Has(shown, "hiddenPoint")) << shown;
+    EXPECT_FALSE(Has(shown, "under it")) << "the backdrop covers the form wholly\n" << shown;
+
+    const std::string out = Run("click cover\n");
+    EXPECT_TRUE(Has(out, ") on " + box + "/cover, beside " + box + "/box over its centre\n")) << out;
+    EXPECT_FALSE(Has(out, "error")) << out;
+    EXPECT_EQ(g_closes, 1);
+    EXPECT_EQ(g_boxOks + g_cardTaps, 0);
+    EXPECT_TRUE(Has(out, "screen ConsoleFormPanel")) << out;
+}
+
+// Under the top screen the listing names what a tap reaches there: the controls of a scene's
+// screen drawn under it (with those beyond the screen's edge), and the objects of a scene a
+// camera shows. A scene's screen is under the screens of the UI root however late it came.
+TEST_F(ConsoleFrontEndTest, ListsWhatATapReachesThroughTheTopScreen) {
+    auto* eye = Engine::GameObject::Create("GardenCamera");
+    eye->AddComponent<Engine::Camera>()->SetOrthographic(true);
+    auto* garden = Engine::GameObject::Create("Garden");
+    garden->AddComponent<Engine::RectTransform>();
+    auto* canvas = garden->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(eye->GetComponent<Engine::Camera>());
+    auto* scenePanel = uitest::MakeRect("GardenPanel", garden, 0, 0, 750, 1334);
+    scenePanel->AddComponent<ConsoleScenePanel>()->SetUILevel(UILevel::Level1);
+    int colas = 0;
+    auto* cola = uitest::MakeImage("cola", scenePanel, 600, 1200, 100, 100)->gameObject();
+    cola->AddComponent<Engine::Button>()->onClick.AddListener([&colas] { ++colas; });
+    uitest::MakeRect("name", cola, 0, 0, 100, 30)->AddComponent<Engine::Text>()->SetText("Cola");
+    uitest::MakeImage("far", scenePanel, 800, 1200, 100, 100)->gameObject()->AddComponent<Engine::Button>();
+    uitest::MakeImage("underOk", scenePanel, 100, 400, 200, 80)->gameObject()->AddComponent<Engine::Button>();
+    // A scene object a camera that takes taps shows, above the form's title.
+    auto* roomEye = Engine::GameObject::Create("RoomCamera");
+    roomEye->transform()->SetPosition({0, 0, -10});
+    auto* roomCamera = roomEye->AddComponent<Engine::Camera>();
+    roomCamera->SetOrthographic(true);
+    roomCamera->SetOrthographicSize(667);
+    roomEye->AddComponent<Engine::PhysicsRaycaster>();
+    auto* diary = Engine::GameObject::Create("Diary");
+    diary->transform()->SetPosition({-300, 580, 0});
+    diary->AddComponent<Engine::Collider>()->SetSize({100, 100, 1});
+    diary->AddComponent<Engine::Button>();
+    world.StepFrames(1);
+
+    const std::string shown = Run("show\n");
+    EXPECT_TRUE(Has(shown, "screen ConsoleFormPanel")) << shown;
+    const std::string under = "under it ConsoleScenePanel (Garden/GardenPanel)\n"
+                              "  button Garden/GardenPanel/cola \"Cola\"\n"
+                              "  button Garden/GardenPanel/far (beyond the screen's edge)\n";
+    EXPECT_TRUE(Has(shown, under)) << shown;
+    EXPECT_FALSE(Has(shown, "underOk")) << "covered by the form's OK button\n" << shown;
+    EXPECT_TRUE(Has(shown, "  button Diary\n")) << shown;
+    const std::string screens = Run("screens\n");
+    ASSERT_TRUE(Has(screens, "  ConsoleScenePanel (screen, shown) Garden/GardenPanel\n")) << screens;
+    EXPECT_LT(screens.find("  ConsoleFormPanel (screen, shown)"), screens.find("  ConsoleScenePanel"))
+        << "the form is drawn over the garden\n" << screens;
+    Run("click Garden/GardenPanel/cola\n");
+    EXPECT_EQ(colas, 1);
+}
+
+// A toast over the screen lets it show through: the screen stays the top screen, its paths
+// stay valid, and the toast is listed over it.
+TEST_F(ConsoleFrontEndTest, AToastPassesOverTheTopScreen) {
+    UIMgr::OpenPanel<ConsoleToastPanel>(UILevel::AlwayTop);
+    world.StepFrames(2);
+    const std::string out = Run("click later\nclick ok\n");
+    EXPECT_TRUE(Has(out, "screen ConsoleFormPanel")) << out;
+    EXPECT_TRUE(Has(out, "over it ConsoleToastPanel (")) << out;
+    EXPECT_TRUE(Has(out, "/ConsoleToastPanel/content \"Saved\"\n")) << out;
+    EXPECT_FALSE(Has(out, "error: nothing at")) << out;
+    EXPECT_EQ(g_okClicks, 1);
 }
 
 // The program in console mode: the whole client is up behind the console, the session ends at

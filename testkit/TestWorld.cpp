@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TapReach.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -198,11 +199,10 @@ std::vector<std::string> TestWorld::MissedControls(Engine::GameObject* root, int
     for (Engine::Selectable* control : root->GetComponentsInChildren<Engine::Selectable>(false)) {
         if (!control->enabled() || !control->IsInteractable()) continue;
         if (checked) ++*checked;
-        Engine::GameObject* go = control->gameObject();
-        Engine::GameObject* hit = HitAt(go);
-        if (!hit) missed.push_back(go->name() + " takes no tap");
-        else if (hit != go && !hit->transform()->IsChildOf(go->transform()))
-            missed.push_back(go->name() + " is covered by " + hit->name());
+        const Engine::GameObject& go = *control->gameObject();
+        const Engine::TapReach reach = Engine::TapReach::Of(go);
+        if (!reach.reached())
+            missed.push_back(reach.Problem(go, [](const Engine::GameObject* o) { return o ? o->name() : std::string("nothing"); }));
     }
     return missed;
 }

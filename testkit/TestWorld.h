@@ -101,8 +101,9 @@ public:
     // What a tap at the centre of the object's rectangle reaches first: the object hit there,
     // nullptr when nothing is (or the object has no rectangle).
     Engine::GameObject* HitAt(Engine::GameObject* go) const;
-    // The shown, interactable controls under root that a tap at their centre does not reach, one
-    // line each naming what the tap reaches instead; `checked` (optional) counts the controls.
+    // The shown, interactable controls under root that a tap does not reach (Engine::TapReach, the
+    // console's rule: at the centre, a backdrop beside what lies over it), one line each saying
+    // why ("ok is covered by title"); `checked` (optional) counts the controls.
     std::vector<std::string> MissedControls(Engine::GameObject* root, int* checked = nullptr) const;
 
     std::vector<Engine::LogEntry> Logs() const;

@@ -6,6 +6,7 @@
 // the order away with the ending dialogue set, and after the perfect dialogue the reward box.
 #include "app/ConsoleFrontEnd.h"
 #include "app/testing/EndToEnd.h"
+#include "app/testing/EventList.h"
 #include "app/testing/RewardBoxes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +36,9 @@ namespace {
 
 using namespace Norvane;
 
+// The DIY shop's row of the sample event list.
+constexpr int kDiyEvent = 13001;
+
 int StateOf(const std::shared_ptr<SprotoType::DIYData>& data, int quest) {
     if (!data || !data->activity_data()) return -2;
     for (const auto& o : *data->activity_data())
@@ -51,8 +55,9 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetDIYData::Tag), 1u);
     EXPECT_EQ(diy->GetDIYData()->prompt(), 2);
 
-    // Main screen, event list, the DIY row (fifth by priority): the fetch, then the shop.
-    std::string out = e2e.Run("step 1\nclick banner/button\nstep 2\nclick loopListView/Content/ActivityListItem5\nstep 1\nscreens");
+    // Main screen, event list, the DIY row (swiped into the list's view): the fetch, then the shop.
+    std::string out = OpenEventFromList(e2e, kDiyEvent);
+    out += e2e.Run("screens");
     EXPECT_EQ(e2e.server().CountOf(Protocol::PGetDIYData::Tag), 2u);
     EXPECT_NE(out.find("DIYHousePanel (screen, shown)"), std::string::npos) << out;
     DIYHousePanel* shop = UIMgr::GetPanel<DIYHousePanel>();

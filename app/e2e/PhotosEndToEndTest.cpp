@@ -147,6 +147,7 @@ TEST(PhotosEndToEndTest, TheAlbumsCharacterTabsListTheirCharactersPhotos) {
     auto* album = UIMgr::GetPanel<Norvane::AlbumPanel>();
     ASSERT_NE(album, nullptr) << out;
     e2e.ExpectAllReachable("AlbumPanel");
+    EXPECT_EQ(out.find("under it CharactorCameraPanel"), std::string::npos) << "the album covers the camera's buttons\n" << out;
     const std::string photo = "button UIRoot/Canvas/Level2/AlbumPanel/news/new/0/button";
     for (const auto& [tab, listed] : {std::pair{"tab1", false}, std::pair{"tab2", true}, std::pair{"tab3", false},
                                       std::pair{"tab0", true}}) {

@@ -18,6 +18,7 @@
 #include "core/services/ProxyManager.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/ShowImagePanel.h"
+#include "shop/StoreGoodsView.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "story/spd/StandingPicDialog.h"
 #include "ui/dialogs/MessageBox.h"
@@ -58,12 +59,14 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
     struct Case {
         const char* screen;
         std::string road;  // console commands from the main screen
+        const char* scene = nullptr;  // the scene's own screen under it, whose places a tap reaches too
     } cases[] = {
         {"MainPanel", ""},
         {"BigMapPanel", kMap},
         {"DreamMainPanel", std::string(kMap) + kPlaces + "SceneBtn_1019/sceneBtn\nstep 1"},
         {"TemplePanel", std::string(kMap) + kPlaces + "SceneBtn_1004/sceneBtn\nstep 1"},
-        {"GardenScenePanel", std::string(kMap) + EndToEnd::kDragMapRight + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6"},
+        {"BackyardGardenPanel", std::string(kMap) + EndToEnd::kDragMapRight + kPlaces + "SceneBtn_1001/sceneBtn\nstep 6",
+         "GardenScenePanel"},
         {"CommonScenePanel", std::string(kMap) + EndToEnd::kDragMapLeft + kPlaces + "SceneBtn_1005/sceneBtn\nstep 6"},
     };
     for (const Case& c : cases) {
@@ -71,6 +74,7 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheScreensOfTheMapIsReachedByAT
         EndToEnd e2e;
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
         ExpectEveryControlReached(e2e, c.screen, e2e.Run(c.road));
+        if (c.scene) e2e.ExpectAllReachable(c.scene);
     }
 }
 
@@ -133,6 +137,52 @@ TEST(WidgetReachEndToEndTest, EveryShownControlOfTheCardBattleScreensIsReachedBy
         EndToEnd e2e;
         ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
         ExpectEveryControlReached(e2e, c.screen, e2e.Run(c.road));
+    }
+}
+
+// A pop-up that a tap beside its box closes is closed by a tap on its backdrop, which the console
+// aims where the backdrop shows (its box lies over its centre) and says where.
+TEST(WidgetReachEndToEndTest, EachPopUpThatATapBesideItsBoxClosesIsClosedSo) {
+    const std::string settings = "step 8\nclick common_info/head/head_button\nstep 1\n";
+    struct Case {
+        const char* screen;
+        std::function<std::string(EndToEnd&)> road;  // from the main screen to the pop-up
+        const char* backdrop;
+    } cases[] = {
+        {"MessageStylePanel", [](EndToEnd& e2e) { return e2e.Run("step 8\nclick message\nstep 1\nclick msgSkinBtn\nstep 1"); },
+         "emptyBg"},
+        {"SystemChangeNamePanel", [&](EndToEnd& e2e) { return e2e.Run(settings + "click name\nstep 1"); }, "cover"},
+        {"SystemChoosePhotoPanel", [&](EndToEnd& e2e) { return e2e.Run(settings + "click photo\nstep 1"); }, "cover"},
+        {"RPItemPanel",
+         [](EndToEnd& e2e) {
+             return e2e.Run("step 1\nclick bag\nstep 1.5\nclick bagView/Viewport/Content/MultiDataItem0/2/btn\nstep 0.5\n"
+                            "click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 2");
+         },
+         "cover"},
+        {"TempleShopDetailPanel",
+         [](EndToEnd& e2e) {
+             // The sample's sold-out goods: its detail shows neither price nor buy button.
+             std::string out = e2e.Run(std::string("step 2\n") + kMap + kPlaces + "SceneBtn_1004/sceneBtn\nstep 1\nclick shop\nstep 1");
+             Norvane::UIPanel* shop = Norvane::UIMgr::GetPanel("TempleShopPanel");
+             if (!shop) return out;
+             for (auto* cell : shop->gameObject()->GetComponentsInChildren<Norvane::StoreGoodsView>(false))
+                 if (cell->sold_out && cell->sold_out->activeInHierarchy())
+                     return out + e2e.Run("click " + ConsoleFrontEnd::PathOf(cell->gameObject()) + "\nstep 1");
+             return out + "(no sold-out goods)";
+         },
+         "cover"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EndToEnd e2e;
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        const std::string opened = c.road(e2e);
+        Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+        ASSERT_TRUE(top && top->ClassName() == c.screen) << opened;
+        const std::string closed = e2e.Run(std::string("click ") + c.backdrop + "\nstep 1");
+        EXPECT_NE(closed.find("aimed at ("), std::string::npos) << closed;
+        EXPECT_NE(closed.find(" over its centre\n"), std::string::npos) << closed;
+        EXPECT_EQ(Norvane::UIMgr::GetPanel(c.screen), nullptr) << closed;
     }
 }
 
@@ -258,7 +308,7 @@ const OpenedWith kOpenedWith[] = {
      [] {
          // The login cat as the main screen's arrival shows it, with the sample's cat record.
          Norvane::EventRecords* events = Norvane::Ports::Get<Norvane::EventRecords>();
-         Norvane::Ports::Call(Norvane::OpenSignInCat{events ? events->SignInCat() : nullptr});
+         Norvane::Ports::Call(Norvane::OpenSignInCat{events ? events->SignInCat() : nullptr, {}});
      }},
     {"RewardPanel", [] { Norvane::MessageBox::ShowReward("", "", {Norvane::DialogItem{0, 2, 100}}); }},
     // A passing tip, checked while it shows (it goes by itself after a second and a half).
@@ -282,13 +332,14 @@ class WidgetReachOfEveryScreenTest : public ::testing::TestWithParam<std::string
 
 TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt) {
     const std::string& name = GetParam();
-    for (const Reason& r : kOnlyByTheirRoads)
-        if (r.screen == name) {
-            // A road lives beside this test; a screen no road reaches is checked by its unit test.
-            if (r.road.find("EndToEndTest.") != std::string_view::npos)
-                ASSERT_TRUE(Registered(r.road)) << name << "'s road " << r.road << " is not a test here";
-            GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): checked in " << r.road;
+    for (const Reason& r : kOnlyByTheirRoads) {
+        if (r.screen != name) continue;
+        // A road lives beside this test; a screen no road reaches is checked by its unit test.
+        if (r.road.find("EndToEndTest.") != std::string_view::npos) {
+            ASSERT_TRUE(Registered(r.road)) << name << "'s road " << r.road << " is not a test here";
         }
+        GTEST_SKIP() << name << " is opened only by its road (" << r.why << "): checked in " << r.road;
+    }
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string opened = name;
@@ -299,9 +350,11 @@ TEST_P(WidgetReachOfEveryScreenTest, ATapAtTheCentreOfEachShownControlReachesIt)
     if (with != std::end(kOpenedWith)) with->open();
     else Norvane::UIMgr::OpenPanel(opened, Norvane::UILevel::Level1);
     e2e.Step(with != std::end(kOpenedWith) ? with->settle : 2);
-    Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
-    ASSERT_NE(top, nullptr) << e2e.Run("screens");
-    ASSERT_EQ(top->ClassName(), name) << e2e.Run("screens");
+    // The top screen, or a passing one over it (a toast).
+    std::vector<Norvane::UIPanel*> shown = ConsoleFrontEnd::PassingScreens();
+    shown.push_back(ConsoleFrontEnd::TopScreen());
+    ASSERT_TRUE(std::any_of(shown.begin(), shown.end(), [&](Norvane::UIPanel* p) { return p && p->ClassName() == name; }))
+        << e2e.Run("screens");
     if (e2e.ExpectAllReachable(name) == 0) std::cout << name << " shows no control: there is nothing to tap\n";
 }
 

@@ -9,6 +9,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "net/NetSender.h"
 #include "net/NetworkManager.h"
 #include "protocol/Protocol.h"
@@ -154,6 +155,38 @@ std::string EndToEnd::Run(std::string_view commands) { return Play(commands, tru
 
 std::string EndToEnd::Try(std::string_view commands) { return Play(commands, false); }
 
+bool EndToEnd::SettlesBefore(std::string_view line) {
+    std::string_view rest = line;
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    const std::string_view command = rest.substr(0, rest.find_first_of(" \t"));
+    return command == "click" || command == "drag" || command == "type";
+}
+
+bool EndToEnd::SettlesAfter(std::string_view line) {
+    std::string_view rest = line;
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    return rest.substr(0, rest.find_first_of(" \t")) == "step";
+}
+
+void EndToEnd::CheckTopScreen(std::string_view command) {
+    const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
+    if (!top) return;
+    // The screen as it was checked last: no frame has run since (a step, then a tap).
+    const std::int64_t frame = Engine::Time::frameCount();
+    if (top == lastChecked_ && frame == lastCheckedFrame_) return;
+    lastChecked_ = top;
+    lastCheckedFrame_ = frame;
+    const ScreenReach reach = ReachOfScreen(*top);
+    std::vector<std::string> problems;
+    for (const std::string& p : reach.unreachable) {
+        std::string problem = "a control of " + top->ClassName() + " a tap does not reach: " + p;
+        if (reported_.insert(problem).second) problems.push_back(problem + " (at '" + std::string(command) + "')");
+    }
+    if (problems.empty()) return;
+    if (Reporter()) return Reporter()(problems);
+    for (const std::string& problem : problems) std::cerr << "end-to-end road: " << problem << "\n";
+}
+
 std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
     const std::size_t from = out_.str().size();
     std::size_t at = 0;
@@ -164,9 +197,11 @@ std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
         at = end + 1;
         if (line.empty() && at > commands.size()) break;
         out_ << "> " << console_->EchoOf(line) << "\n";
+        if (checkTaps && SettlesBefore(line)) CheckTopScreen(line);
         const std::size_t answer = out_.str().size();
         const bool goOn = console_->Execute(line);
         if (checkTaps) CheckTaps(line, std::string_view(out_.str()).substr(answer));
+        if (checkTaps && SettlesAfter(line)) CheckTopScreen(line);
         if (!goOn) break;
     }
     return out_.str().substr(from);
@@ -220,6 +255,9 @@ std::string EndToEnd::Session(std::string_view commands) {
     ConsoleFrontEnd session(world_->runtime(), out);
     session.SetEcho(true);
     session.SetPacer([this](double next) { Pace(next); });
+    session.SetObserver([this](std::string_view line, bool done) {
+        if (done ? SettlesAfter(line) : SettlesBefore(line)) CheckTopScreen(line);
+    });
     session.Run(in);
     CheckTaps("(a session)", out.str());
     out_ << out.str();

@@ -26,9 +26,11 @@
 // resource or texture the shipped content does not have, or a request the local server has no
 // module for. And every tap and drag of Run and Session must reach what it names: an answer
 // "error: PATH is covered by PATH" or "error: PATH cannot be hit: ..." is a problem of the road
-// (a road that shows a cover on purpose runs those commands through Try). What is found goes to
-// the reporter (app_tests fails the test with it). A road checks the screen it has brought up the
-// same way, control by control (ScreenReach.h), with ExpectAllReachable.
+// (a road that shows a cover on purpose runs those commands through Try). Every screen a road
+// lets settle on top is checked control by control (ScreenReach.h) as the road shows it, with
+// its lists filled and its scene loaded: before each click, drag or typed text of Run and
+// Session and after each step. What is found goes to the reporter (app_tests fails the test with
+// it). A road can check a screen it names the same way with ExpectAllReachable.
 #include "app/ConsoleFrontEnd.h"
 #include "localserver/LocalGameServer.h"
 #include "testkit/TempDir.h"
@@ -37,6 +39,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -145,6 +148,12 @@ private:
     void CheckContent();
     // Reports the taps that did not reach what they named in `answer` (to `command`).
     static void CheckTaps(std::string_view command, std::string_view answer);
+    // A screen has settled on top where the road acts on it (before a click, a drag or a typed
+    // text) and where the road has let the game run (after a step).
+    static bool SettlesBefore(std::string_view line);
+    static bool SettlesAfter(std::string_view line);
+    // Reports each control of the top screen a tap does not reach (ScreenReach.h), once a road.
+    void CheckTopScreen(std::string_view command);
     std::string Play(std::string_view commands, bool checkTaps);
 
     std::string content_;
@@ -155,6 +164,9 @@ private:
     std::ostringstream out_;
     std::unique_ptr<ConsoleFrontEnd> console_;
     std::vector<std::string> steps_;
+    std::set<std::string> reported_;  // the reach problems of the road reported so far
+    const Norvane::UIPanel* lastChecked_ = nullptr;  // the screen checked last, and in which frame
+    std::int64_t lastCheckedFrame_ = -1;
     bool begun_ = false;
 };
 

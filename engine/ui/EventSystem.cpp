@@ -9,6 +9,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SceneRaycaster.h"
 #include "engine/ui/UiCamera.h"
 
@@ -26,10 +27,27 @@ struct Hit {
 struct CastContext {
     Canvas* canvas = nullptr;
     bool blocks = true;
+    // Casting for what is drawn rather than for what takes taps: every graphic that shows,
+    // whether it is a hit target or not; `alpha` is the product of the groups above.
+    bool drawn = false;
+    float alpha = 1;
+    const GameObject* keep = nullptr;  // drawn: its graphics count however faint they are
+    // The content of a scroll view above and the viewport it shows it through.
+    const GameObject* content = nullptr;
+    const RectTransform* viewport = nullptr;
 };
 
 void CastInto(GameObject* go, CastContext ctx, Vector2 screen, int& counter, std::vector<Hit>& hits) {
     if (!go->activeInHierarchy()) return;
+    // A scroll view shows its content only through its viewport: beyond it nothing of the content
+    // is drawn or takes a tap.
+    if (go == ctx.content && ctx.viewport && ctx.canvas &&
+        !RectTransformUtility::RectangleContainsScreenPoint(*ctx.viewport, screen, ctx.canvas->eventCamera()))
+        return;
+    if (const auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled() && scroll->content()) {
+        ctx.content = scroll->content()->gameObject();
+        ctx.viewport = scroll->viewport() ? scroll->viewport() : dynamic_cast<const RectTransform*>(go->transform());
+    }
     // A canvas on the object takes over (a disabled one shows nothing below it).
     auto canvases = go->GetComponents<Canvas>();
     if (!canvases.empty()) {
@@ -43,11 +61,15 @@ void CastInto(GameObject* go, CastContext ctx, Vector2 screen, int& counter, std
     for (auto* g : go->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         ctx.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (ctx.blocks && g->blocksRaycasts());
+        ctx.alpha = g->ignoreParentGroups() ? g->alpha() : ctx.alpha * g->alpha();
     }
     const int depth = counter++;
-    if (ctx.canvas && ctx.blocks) {
+    if (ctx.canvas && (ctx.blocks || ctx.drawn)) {
         for (auto* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled() || !g->raycastTarget()) continue;
+            if (!g->enabled()) continue;
+            if (ctx.drawn ? go != ctx.keep && ctx.alpha * g->color().a * g->canvasRendererColor().a <= 0
+                          : !g->raycastTarget())
+                continue;
             RectTransform* rt = g->rectTransform();
             if (!rt) continue;
             Canvas* root = ctx.canvas->rootCanvas();
@@ -80,12 +102,18 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
+namespace {
+
+// The canvas hits under the point, nearest first.
+std::vector<RaycastResult> CastCanvases(Vector2 screen, bool drawn, const GameObject* keep = nullptr) {
     std::vector<RaycastResult> out;
     Runtime* rt = Runtime::Current();
     if (!rt) return out;
     std::vector<Hit> hits;
     int counter = 0;
+    CastContext start;
+    start.drawn = drawn;
+    start.keep = keep;
     for (std::size_t s = 0; s < rt->sceneCount(); ++s) {
         Scene* scene = rt->GetScene(s);
         if (!scene) continue;
@@ -93,7 +121,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
             GameObject* root = scene->GetRoot(r);
             for (auto* c : root->GetComponents<Canvas>())
                 if (c->enabled()) c->FitToScreen();
-            CastInto(root, CastContext{}, screen, counter, hits);
+            CastInto(root, start, screen, counter, hits);
         }
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
@@ -104,6 +132,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     });
     out.reserve(hits.size());
     for (const Hit& h : hits) out.push_back(h.result);
+    return out;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::DrawnOver(const GameObject& object, Vector2 screen) {
+    std::vector<RaycastResult> out = CastCanvases(screen, true, &object);
+    const auto at = std::find_if(out.begin(), out.end(), [&](const RaycastResult& r) { return r.gameObject.Get() == &object; });
+    out.erase(at, out.end());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].index = static_cast<int>(i);
+    return out;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
+    std::vector<RaycastResult> out = CastCanvases(screen, false);
     // The scene behind the screens: below every canvas hit, the caster on top first.
     std::vector<SceneRaycaster*> casters = SceneRaycaster::Enabled();
     std::stable_sort(casters.begin(), casters.end(),

@@ -8,6 +8,8 @@
 // value, then higher sorting order, then later in the hierarchy (a later sibling is on top).
 // Below every canvas hit come the hits of the scene casters (SceneRaycaster: the colliders a
 // camera with a PhysicsRaycaster sees), so a graphic over a scene object takes the tap.
+// The content of a scroll view (ScrollRect) counts only inside its viewport: a row scrolled
+// beyond it, which a phone's mask would cut off, is neither hit nor drawn there.
 //
 // A pointer, frame by frame (Input feeds it in the runtime's input phase):
 //   press    enter (the objects newly under it), down (first handler upwards; the object that
@@ -35,6 +37,11 @@ class EventSystem : public Singleton<EventSystem> {
 public:
     // Every object under the point, nearest first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPosition);
+    // The canvas graphics drawn over the object at the point, top first as RaycastAll orders
+    // them, whether they take taps or not: enabled, on an active object under an enabled canvas,
+    // and not made invisible (their colour's, tint's and groups' alphas all above 0). When the
+    // object has no graphic there, everything drawn at the point.
+    static std::vector<RaycastResult> DrawnOver(const GameObject& object, Vector2 screenPosition);
 
     GameObject* currentSelectedGameObject() const { return selected_.Get(); }
     void SetSelectedGameObject(GameObject* object);

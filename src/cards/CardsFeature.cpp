@@ -2,6 +2,7 @@
 
 #include "cards/collection/Cards2dView.h"
 #include "cards/collection/CloseFigureDetail.h"
+#include "engine/ui/Button.h"
 #include "engine/GameObject.h"
 #include "guide/GuidePorts.h"
 #include "mainscreen/MainScreenEntries.h"
@@ -80,6 +81,8 @@ void CardsFeature::Install() {
         Cards2dView* face = a.tile->GetComponent<Cards2dView>();
         if (!face) face = a.tile->AddComponent<Cards2dView>();
         face->Init(ArticleAttrModel::Instance().GetArticleAttrById(a.articleAttrId), a.panel);
+        // The card is a picture here: a tap anywhere on the pop-up closes it.
+        if (face->button) face->button->SetInteractable(false);
     });
     NORVANE_LINK_PANEL(CardsSelectionPanel);
     Ports::ProvideEntry<OpenCardSelection>("cards", [](const OpenCardSelection&) {

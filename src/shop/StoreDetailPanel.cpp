@@ -92,7 +92,9 @@ void StoreDetailPanel::ProcessMsg(int eventId, QMsg*) { ShowLog(fmt::format("Pro
 
 StoreGoodsView* StoreDetailPanel::Cell(const char* path) {
     Engine::GameObject* go = PanelParts::Get<Engine::GameObject>(this, path);
-    return go ? go->GetOrAddComponent<StoreGoodsView>() : nullptr;
+    StoreGoodsView* cell = go ? go->GetOrAddComponent<StoreGoodsView>() : nullptr;
+    if (cell) cell->ShowOnly();
+    return cell;
 }
 
 void StoreDetailPanel::InitUI(const UIDataPtr& uiData) {

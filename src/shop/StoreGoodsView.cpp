@@ -74,6 +74,12 @@ void StoreGoodsView::Bind() {
     sold_out = PanelParts::Find<Engine::GameObject>(root, "sold_out");
 }
 
+void StoreGoodsView::ShowOnly() {
+    Bind();
+    // A cell that only shows its goods (a detail's) takes no tap: a button made for it goes.
+    if (Engine::Button* b = button; b && b->gameObject() != gameObject()) PanelParts::SetShown(b->gameObject(), false);
+}
+
 PriceTagView* StoreGoodsView::NewPriceTag(bool shown) {
     if (PriceTagView* old = price_tag.Get()) {
         old->transform()->SetParent(nullptr);

@@ -51,6 +51,10 @@ public:
     static constexpr const char* kSaleSprite = "Shop_img_Offer04";
     using Offer = std::shared_ptr<SprotoType::GoodsData>;
 
+    // For a cell that only shows its goods (a detail's): binds it and hides a button below it,
+    // which has nothing to do there.
+    void ShowOnly();
+
     // ---- store layouts ----
     void InitRecommondItem(const Offer& goods);
     void InitRecommondFashion(const Offer& goods);

@@ -70,6 +70,8 @@ void RPRewardItem::SetItemData(const std::any& data, int index, int curIdx) {
             frame->SetSizeDelta({frameWidth, frame->sizeDelta().y});
     if (auto* rect = gameObject()->GetComponent<Engine::RectTransform>())
         rect->SetSizeDelta({rect->sizeDelta().x, index < curIdx ? 220.f : 0.f});
+    // The folded spring-back row takes no tap: its button, which spans the row, answers none.
+    if (Engine::Button* button = itemBtn.Get()) button->SetInteractable(index < curIdx);
 }
 
 }  // namespace Norvane

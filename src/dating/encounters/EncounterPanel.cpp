@@ -256,6 +256,7 @@ void EncounterPanel::OnEncounterDataUpdate(int, const EventArgs&) {
         if (next != chapterViews_.end() && next->second.Get() && ChapterState(view->data->nextId) > 0) {
             EncounterChapterView* n = next->second.Get();
             SetShown(n->enter->gameObject(), true);
+            SetShown(n->locked.Get(), false);
             SetShown(n->titlePlate(), true);
             if (Engine::Animator* a = n->chapter_animator.Get()) a->SetTrigger("unlock");
         }

@@ -183,6 +183,7 @@ TEST_F(EncounterPanelTest, TheSlotsShowEachChapterByItsStateAndThePushOpensTheNe
     PushChapters({{102, 2}, {103, 1}});
     EXPECT_TRUE(Shown(View(p, 102)->line_text->gameObject()));
     EXPECT_TRUE(Shown(View(p, 103)->enter->gameObject()));
+    EXPECT_FALSE(Shown(View(p, 103)->locked.Get())) << "the lock plate goes from over the enter button";
     EXPECT_EQ(Engine::Find<Engine::Text>(p->gameObject(), "bubble/text")->text(), "话103");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tables/SPDialogueModel.h"
 
@@ -16,6 +17,12 @@ void MapHistoryInfoItem::Bind() {
     itemBtn = gameObject()->GetOrAddComponent<Engine::Button>();
     PanelParts::ImageOf(itemBtn.Get());  // the line's picture takes its taps
     desc_ = PanelParts::Get<Engine::Text>(this, "desc");
+    // The line's name fills its line and lies over no other line.
+    if (auto* rect = desc_ ? dynamic_cast<Engine::RectTransform*>(desc_->transform()) : nullptr) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
 }
 
 void MapHistoryInfoItem::InitItem() {

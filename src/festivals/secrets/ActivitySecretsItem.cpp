@@ -52,6 +52,8 @@ void ActivitySecretsItem::InitData(std::shared_ptr<SprotoType::SecretsTask> secr
     const int s = static_cast<int>(_secretsTask->status());
     PanelParts::SetShown(notitle_.Get(), s < 3);
     PanelParts::SetShown(content_.Get(), s > 2);
+    // A revealed secret's content lies over the item and takes its taps for it.
+    if (Engine::Button* button = itemBtn_.Get()) button->SetInteractable(s <= 2);
     PanelParts::SetShown(colletced_.Get(), s == 4);
     const int id = static_cast<int>(_secretsTask->id());
     PanelParts::SetAtlasSprite(titleText_.Get(), TitleSprite(id));

@@ -356,6 +356,12 @@ TEST_F(DeepDivingChapterPanelTest, AfterTheFadeInTapsReachTheChapterTheDetailsSt
     ASSERT_TRUE(Shown(black)) << "the map fades in from black";
     world.Step(1.1);
     EXPECT_FALSE(Shown(black)) << "and the faded cover goes";
+    // The map opens on the latest chapter; the one before lies above the screen's top, and a
+    // finger drags the map down by a chapter's step to bring it in.
+    Engine::Vector2 latest;
+    ASSERT_TRUE(world.ScreenPointOf(page->items()[2]->button->gameObject(), latest));
+    world.Drag(latest, Engine::Vector2{latest.x, latest.y - 300}, 20);
+    world.Step(2);
     ASSERT_TRUE(world.Click(chapter));
     world.Step(5);
     ASSERT_TRUE(Shown(page->detailArea()));

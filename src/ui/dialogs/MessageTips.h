@@ -68,6 +68,10 @@ public:
 
     void ShowMessageBox(const std::string& messagetips, bool reward = false);
 
+    // The toasts pass over the screen below and go by themselves; whoever looks for the screen
+    // the player is on looks past them.
+    bool CoversScreen() const override { return false; }
+
 protected:
     void InitUI(const UIDataPtr& uiData) override;
     void OnShow(const UIDataPtr& uiData) override;

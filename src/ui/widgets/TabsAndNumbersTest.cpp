@@ -228,9 +228,9 @@ TEST(NumberWheelTest, ReleasedBetweenCellsSnapsInStepsAndLandsOnTheNearer) {
     MakeWheel(w, 0, 59);
     world.StepFrames(1);
     const float startY = w.content->anchoredPosition().y;
-    // Drag the cells up by about 14.7 cells (the scroll view takes the drag from the point where
-    // the press became a drag, one step of the twenty in), then let go.
-    Input::Drag({375, 300}, {375, 300 + 15.5f * 40}, 20);
+    // Drag the cells up from the wheel's foot by about 14.7 cells (the scroll view takes the drag
+    // from the point where the press became a drag, one step of the twenty in), then let go.
+    Input::Drag({375, 520}, {375, 520 + 15.5f * 40}, 20);
     std::vector<float> ys;
     while (!Input::idle()) world.StepFrames(1);
     float released = (w.content->anchoredPosition().y - startY) / 40.0f;

@@ -52,6 +52,8 @@ void ActivityShopDetailPanel::InitUI(const UIDataPtr& uiData) {
     item_ = PanelParts::Get<StoreGoodsView>(this, "bg/infos/item");
     card_ = PanelParts::Get<StoreGoodsView>(this, "bg/infos/card");
     fashion_ = PanelParts::Get<StoreGoodsView>(this, "bg/infos/fashion");
+    for (StoreGoodsView* cell : {item_.Get(), card_.Get(), fashion_.Get()})
+        if (cell) cell->ShowOnly();
     stock_content_ = PanelParts::Get<Engine::GameObject>(this, "bg/infos/stock_content");
     stock_ = PanelParts::Get<Engine::Text>(this, "bg/infos/stock_content/stock");
     detail_ = PanelParts::Get<Engine::Text>(this, "bg/infos/detail");
