@@ -10,11 +10,11 @@
 //   ...
 //   #endif
 //
-// The build defines NORVANE_DEVELOPER as 1 or 0 for every target; a translation unit built
-// without it counts as a player build.
-#ifndef NORVANE_DEVELOPER
-#define NORVANE_DEVELOPER 0
-#endif
+// The build writes NORVANE_DEVELOPER (1 or 0) into NorvaneDeveloper.h in its generated/ folder,
+// and only the files that include this header see it: everything else compiles the same in both
+// builds (and is shared through the compiler cache). A file that tests the macro without this
+// header does not compile (-Werror=undef).
+#include "NorvaneDeveloper.h"
 
 namespace Engine {
 

@@ -4,4 +4,5 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-time_macros,include_file_mtime,include_file_ctime}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
-jobs="$(nproc 2>/dev/null || echo 8)"
+# Parallel jobs of the builds and the test runs: every core, or NORVANE_JOBS on a shared machine.
+jobs="${NORVANE_JOBS:-$(nproc 2>/dev/null || echo 8)}"

@@ -22,7 +22,9 @@
 
 // The field writers are inlined into every generated writer whatever the compiler's size
 // estimate says: their state only stays in registers when no call takes the writer's address.
-#if defined(__GNUC__)
+// Not under GCC's AddressSanitizer (the tests' build), where speed does not count: there every
+// inlined copy carries its own checks, and the generated writers took twice as long to compile.
+#if defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
 #define SPROTO_INLINE [[gnu::always_inline]] inline
 #else
 #define SPROTO_INLINE inline

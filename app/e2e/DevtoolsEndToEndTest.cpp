@@ -27,8 +27,10 @@
 namespace norvane {
 namespace {
 
+// The developer tools exist in developer builds only, and so do their roads.
+#if NORVANE_DEVELOPER
+
 TEST(DevtoolsEndToEndTest, TheDeveloperButtonLeadsThroughTheDemoMenuToASectionAndBack) {
-    if (!Engine::kDeveloperBuild) GTEST_SKIP() << "the developer tools exist in developer builds only";
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
 
@@ -56,8 +58,6 @@ TEST(DevtoolsEndToEndTest, TheDeveloperButtonLeadsThroughTheDemoMenuToASectionAn
     EXPECT_NE(back.find("Sections/Section4"), std::string::npos) << back;
     EXPECT_EQ(back.find("Section5"), std::string::npos) << back;
 }
-
-#if NORVANE_DEVELOPER
 
 namespace fs = std::filesystem;
 using Norvane::HttpDownloaderMgr;

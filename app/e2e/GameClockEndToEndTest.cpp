@@ -84,10 +84,11 @@ TEST(GameClockEndToEndTest, AStepOfADayBringsTheNextDaysSignIn) {
     EXPECT_EQ(family->GetToday(), 5);
 }
 
+// The GM screen is a developer tool.
+#if NORVANE_DEVELOPER
 TEST(GameClockEndToEndTest, TheGmsNewDayTurnsTheDayAtOnce) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
-    if (!Engine::kDeveloperBuild) return;  // the GM screen is a developer tool
     e2e.console().SetDeveloper(true);
     // Once the new-message bar of the start has gone up again.
     std::string out = e2e.Run("step 10\ndeveloper\nstep 1\nclick tableGroup/tab1\nstep 1\n");
@@ -104,6 +105,7 @@ TEST(GameClockEndToEndTest, TheGmsNewDayTurnsTheDayAtOnce) {
     e2e.Step(31);
     ExpectTheClientsTimeIsTheServers(e2e);
 }
+#endif
 
 }  // namespace
 }  // namespace norvane

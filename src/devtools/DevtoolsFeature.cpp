@@ -5,13 +5,19 @@
 #include "devtools/debug/EventGet.h"
 #include "devtools/debug/GetTestFindReferencer.h"
 #include "devtools/debug/TestFindReferencer.h"
-#include "devtools/framework/reactivetest/TestReactive.h"
-#include "devtools/framework/reactivetest/UITestReactive.h"
 #include "devtools/framework/testobjects/ControlParticlesSpawner.h"
 #include "devtools/framework/testobjects/ShooterController.h"
 #include "devtools/framework/testobjects/SimpleProjectileSphere.h"
 #include "devtools/framework/testobjects/TestParticleSystem.h"
 #include "devtools/framework/testobjects/TestRigidbody.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Developer.h"
+#include "ui/panels/PanelRegistry.h"
+#include "ui/panels/UIMgr.h"
+
+#if NORVANE_DEVELOPER
+#include "devtools/framework/reactivetest/TestReactive.h"
+#include "devtools/framework/reactivetest/UITestReactive.h"
 #include "devtools/framework/uiexample/DemoContent.h"
 #include "devtools/framework/uiexample/Example.h"
 #include "devtools/framework/uiexample/ImageLoaderExample.h"
@@ -19,12 +25,6 @@
 #include "devtools/framework/uiexample/UIMenuPanel.h"
 #include "devtools/framework/uiexample/UISectionPanel.h"
 #include "devtools/framework/uiexample/UISettingPanel.h"
-#include "engine/ComponentTypes.h"
-#include "engine/Developer.h"
-#include "ui/panels/PanelRegistry.h"
-#include "ui/panels/UIMgr.h"
-
-#if NORVANE_DEVELOPER
 #include "devtools/framework/download/HttpDownloaderMgr.h"
 #include "devtools/debug/checkers/CheckBone.h"
 #include "devtools/debug/checkers/CheckMissingWord.h"
@@ -42,16 +42,6 @@
 namespace Norvane {
 
 void DevtoolsFeature::Install() {
-    // The UI walk-through and the image loader demo.
-    NORVANE_LINK_PANEL(UIMenuPanel);
-    NORVANE_LINK_PANEL(UISectionPanel);
-    NORVANE_LINK_PANEL(UIGamePanel);
-    NORVANE_LINK_PANEL(UISettingPanel);
-    Engine::ComponentTypes::Add<Example>("Example");
-    Engine::ComponentTypes::Add<ImageLoaderExample>("ImageLoaderExample");
-    // The reactive test bench.
-    NORVANE_LINK_PANEL(UITestReactive);
-    Engine::ComponentTypes::Add<TestReactive>("TestReactive");
     // The shooting test scene.
     Engine::ComponentTypes::Add<ShooterController>("ShooterController");
     Engine::ComponentTypes::Add<SimpleProjectileSphere>("SimpleProjectileSphere");
@@ -64,9 +54,19 @@ void DevtoolsFeature::Install() {
     Engine::ComponentTypes::AddIfMissing<EventGet>(EventGet::TypeName);
     Engine::ComponentTypes::AddIfMissing<TestFindReferencer>(TestFindReferencer::TypeName);
     Engine::ComponentTypes::AddIfMissing<GetTestFindReferencer>(GetTestFindReferencer::TypeName);
-    // The screens' templates (developer builds only).
-    DemoContent::Register();
 #if NORVANE_DEVELOPER
+    // The UI walk-through and the image loader demo.
+    NORVANE_LINK_PANEL(UIMenuPanel);
+    NORVANE_LINK_PANEL(UISectionPanel);
+    NORVANE_LINK_PANEL(UIGamePanel);
+    NORVANE_LINK_PANEL(UISettingPanel);
+    Engine::ComponentTypes::Add<Example>("Example");
+    Engine::ComponentTypes::Add<ImageLoaderExample>("ImageLoaderExample");
+    // The reactive test bench.
+    NORVANE_LINK_PANEL(UITestReactive);
+    Engine::ComponentTypes::Add<TestReactive>("TestReactive");
+    // The screens' templates.
+    DemoContent::Register();
     NORVANE_LINK_PANEL(GMPanel);
     NORVANE_LINK_PANEL(TestPanel);
     NORVANE_LINK_PANEL(SettingPanel);
@@ -85,11 +85,11 @@ void DevtoolsFeature::Install() {
 }
 
 bool DevtoolsFeature::OpenDeveloperTool(std::string_view name) {
+#if NORVANE_DEVELOPER
     if (name == "demo") {
         Example::OpenMenu();
         return true;
     }
-#if NORVANE_DEVELOPER
     if (name.empty() || name == "gm") {
         UIMgr::OpenPanel(SettingPanel::NAME, UILevel::Level3);
         return true;
@@ -102,12 +102,14 @@ bool DevtoolsFeature::OpenDeveloperTool(std::string_view name) {
         UIMgr::OpenPanel(TestPanel::NAME, UILevel::Level3);
         return true;
     }
+#else
+    (void)name;
 #endif
     return false;
 }
 
 std::string DevtoolsFeature::DeveloperToolNames() {
-    return Engine::kDeveloperBuild ? "gm|switches|guide|demo" : "demo";
+    return Engine::kDeveloperBuild ? "gm|switches|guide|demo" : "";
 }
 
 }  // namespace Norvane

@@ -1,8 +1,8 @@
 #pragma once
 // The developer tools' entry point: registers the tools' component types (so scenes and
-// templates can name them and copies keep them), keeps their screens linked and, in developer
-// builds, registers their screens' templates and the types of the parts that exist only there
-// (downloader, path search, address helper). Idempotent.
+// templates can name them and copies keep them) and, in developer builds, keeps their screens
+// linked, registers the screens' templates and the types of the parts that exist only there
+// (walk-through, reactive test bench, downloader, path search, address helper). Idempotent.
 #include <string>
 #include <string_view>
 
@@ -17,9 +17,10 @@ public:
     //   "switches"    the GM switches (GMPanel)
     //   "guide"       the guide action test screen (TestPanel)
     //   "demo"        the UI walk-through's menu, as its demonstration scene opens it
-    // A player build has the demonstration menu only.
+    // A player build has none of them (false for every name).
     static bool OpenDeveloperTool(std::string_view name);
-    // The names OpenDeveloperTool takes, for help texts: "gm|switches|guide|demo".
+    // The names OpenDeveloperTool takes, for help texts: "gm|switches|guide|demo" (a player
+    // build: none).
     static std::string DeveloperToolNames();
 };
 

@@ -432,8 +432,9 @@ TEST_F(CardGameBattlePanelTest, TheBoardGuideMayStartFromThePlayersSecondTurn) {
     EXPECT_EQ(panel->HandleGuideUIData(step, "anything"), panel->rectTransform());
 }
 
+// The keys exist only in developer builds.
+#if NORVANE_DEVELOPER
 TEST_F(CardGameBattlePanelTest, TheDeveloperKeysReportAHealingOrADreamlandAtOnce) {
-    if constexpr (!Engine::kDeveloperBuild) GTEST_SKIP() << "the keys exist only in developer builds";
     server.SetHandler(SprotoType::PDHDreamGame::Tag, Answer<SprotoType::PDHDreamGame>(0));
     struct Case {
         int mission;
@@ -468,6 +469,7 @@ TEST_F(CardGameBattlePanelTest, TheDeveloperKeysReportAHealingOrADreamlandAtOnce
         world.StepFrames(2);
     }
 }
+#endif
 
 TEST_F(CardGameBattlePanelTest, ASeedReplaysTheWholeBattle) {
     auto play = [&] {

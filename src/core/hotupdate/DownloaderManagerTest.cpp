@@ -392,6 +392,9 @@ TEST_F(DownloaderManagerTest, AnUpdateStoppedAfterTwoArchivesResumesAndUnpacksTh
     auto done = std::make_shared<bool>(false);
     driver->StartCoroutine(Steps(StartManager(), true, done));
     ASSERT_TRUE(Pump([&] { return DownloaderManager::Instance()->waitUnzipBundles().size() == 2; }));
+    // The three held requests have reached the server, so none of them is counted with the next start's.
+    for (std::size_t i = 2; i < archives.size(); ++i)
+        ASSERT_TRUE(Pump([&] { return server.RequestCount("/res/" + archives[i].name) == 1; })) << archives[i].name;
     ComponentSingletonProperty<DownloaderManager>::Dispose();
     world.StepFrames(2);
     EXPECT_TRUE(*done);  // the caller is not left waiting for a manager that is gone

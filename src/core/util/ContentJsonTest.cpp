@@ -73,8 +73,12 @@ TEST(ContentJsonTest, ValuesConvertByTheRowTablesRules) {
         EXPECT_EQ(ContentJson::TryGet(doc, "v", f), c.floatFits);
         EXPECT_EQ(ContentJson::TryGet(doc, "v", b), c.boolFits);
         EXPECT_EQ(ContentJson::TryGet(doc, "v", t), c.textFits);
-        if (!c.intFits) EXPECT_EQ(i, 11);  // a misfit keeps the value
-        if (!c.textFits) EXPECT_EQ(t, "x");
+        if (!c.intFits) {
+            EXPECT_EQ(i, 11);  // a misfit keeps the value
+        }
+        if (!c.textFits) {
+            EXPECT_EQ(t, "x");
+        }
     }
     std::int64_t wide = 0;
     EXPECT_TRUE(ContentJson::TryGet(nlohmann::json{{"v", 4294967296LL}}, "v", wide));

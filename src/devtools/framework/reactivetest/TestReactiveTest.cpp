@@ -1,7 +1,6 @@
 #include "devtools/DevtoolsFeature.h"
 #include "devtools/framework/reactivetest/TestReactive.h"
 #include "devtools/framework/reactivetest/UITestReactive.h"
-#include "engine/Developer.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Input.h"
@@ -147,31 +146,25 @@ TEST_F(TestReactiveTest, SpaceEndsThePictureFetchButNotTheCurrentTest) {
 }
 
 TEST_F(TestReactiveTest, ThePictureFetchShowsThePictureOrLogsTheFailure) {
-    // The picture goes to the bench's screen, which only developer builds carry; the failure is
-    // logged in every build.
-    Engine::Image* image = nullptr;
-    if constexpr (Engine::kDeveloperBuild) {
-        Engine::Texture2D picture(6, 3);
-        const auto png = picture.EncodeToPNG();
-        server.Body("/photos/sky.png", std::string(png.begin(), png.end()), "image/png");
-        bench->pictureUrl = server.Url("/photos/sky.png");
-        UITestReactive* panel = UIMgr::GetPanel<UITestReactive>();
-        ASSERT_TRUE(panel);
-        image = panel->gameObject()->GetComponent<Engine::Image>();
-        ASSERT_TRUE(image);
-        Type("s");
-        ASSERT_TRUE(WaitFor([&] { return image->spriteTexture() != nullptr; }));
-        EXPECT_EQ(Lines().back(), "sky");
-        EXPECT_EQ(image->spriteSize(), (Engine::Vector2{6, 3}));
-        EXPECT_EQ(image->spritePivot(), (Engine::Vector2{0, 0}));
-    }
+    // The picture goes to the image of the bench's screen.
+    Engine::Texture2D picture(6, 3);
+    const auto png = picture.EncodeToPNG();
+    server.Body("/photos/sky.png", std::string(png.begin(), png.end()), "image/png");
+    bench->pictureUrl = server.Url("/photos/sky.png");
+    UITestReactive* panel = UIMgr::GetPanel<UITestReactive>();
+    ASSERT_TRUE(panel);
+    Engine::Image* image = panel->gameObject()->GetComponent<Engine::Image>();
+    ASSERT_TRUE(image);
+    Type("s");
+    ASSERT_TRUE(WaitFor([&] { return image->spriteTexture() != nullptr; }));
+    EXPECT_EQ(Lines().back(), "sky");
+    EXPECT_EQ(image->spriteSize(), (Engine::Vector2{6, 3}));
+    EXPECT_EQ(image->spritePivot(), (Engine::Vector2{0, 0}));
 
     bench->pictureUrl = server.Url("/photos/none.png");
     Type("s");
     ASSERT_TRUE(WaitFor([&] { return Count("请求错误") == 1; }));
-    if (image) {
-        EXPECT_EQ(image->sprite(), "sky") << "a failure keeps the picture shown";
-    }
+    EXPECT_EQ(image->sprite(), "sky") << "a failure keeps the picture shown";
 }
 
 TEST_F(TestReactiveTest, TheListTestLogsItsChangesInANewSetThatBecomesTheCurrentTest) {
@@ -201,7 +194,6 @@ TEST_F(TestReactiveTest, TheTransformTestLogsEachNewPositionAndTheDispatcherTest
 }
 
 TEST_F(TestReactiveTest, ThePanelsToggleGatesTheButtonAndTheTextFollowsTheInput) {
-    if (!Engine::kDeveloperBuild) GTEST_SKIP() << "the bench's screen is developer content";
     auto* panel = UIMgr::GetPanel<UITestReactive>();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->toggle()->isOn());

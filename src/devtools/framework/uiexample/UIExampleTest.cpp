@@ -6,7 +6,6 @@
 #include "devtools/framework/uiexample/UIMenuPanel.h"
 #include "devtools/framework/uiexample/UISectionPanel.h"
 #include "devtools/framework/uiexample/UISettingPanel.h"
-#include "engine/Developer.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Transform.h"
@@ -57,7 +56,6 @@ protected:
 };
 
 TEST_F(UIExampleTest, TheWalkThroughGoesFromTheMenuToASectionAndBack) {
-    if (!Engine::kDeveloperBuild) GTEST_SKIP() << "the walk-through's screens are developer content";
     auto* menu = UIMgr::GetPanel<UIMenuPanel>();
     ASSERT_TRUE(Shown(menu));
     EXPECT_EQ(menu->gameObject()->name(), "UIMenuPanel");
