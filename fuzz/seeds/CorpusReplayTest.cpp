@@ -1,24 +1,38 @@
 // Plays every committed seed through the checks of its fuzz target (which abort on a broken
-// property), so the real messages of the corpus are decoded, re-encoded and compared in every
-// test run; and, as they are real messages, each must also unpack or decode as the type its
-// selector names. An abort names the seed on standard error.
+// property), so the real messages, files and commands of the corpus are run through the targets
+// in every test run; and where a seed is a real input, it must also read as one: a packet that
+// unpacks, a record that decodes as the type its selector names, a stream of whole frames, a
+// table that reads as its row type. An abort names the seed on standard error.
+#include "fuzz/FrameStream.h"
 #include "fuzz/RecordTypes.h"
+#include "fuzz/TableTypes.h"
 #include "sproto/Packer.h"
+#include "ui/resources/TableReader.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 extern "C" int FuzzOne_fuzz_unpack(const std::uint8_t* data, std::size_t size);
 extern "C" int FuzzOne_fuzz_record(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzOne_fuzz_frame(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzOne_fuzz_table(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzOne_fuzz_document(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzOne_fuzz_http(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzOne_fuzz_settings(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzOne_fuzz_console(const std::uint8_t* data, std::size_t size);
+extern "C" int FuzzOne_fuzz_server(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -48,7 +62,24 @@ bool Decodes(const std::vector<std::uint8_t>& seed) {
     return index < types.size() && sproto::ProtocolRegistry::build(types[index], seed.data() + 2, seed.size() - 2, 0, &st);
 }
 
-// Plays every file of the folder; returns how many there were.
+bool WholeFrames(const std::vector<std::uint8_t>& seed) {
+    if (seed.empty()) return false;
+    const fuzzing::CutFrames cut = fuzzing::CutStream(std::span<const std::uint8_t>(seed).subspan(1));
+    return !cut.frames.empty() && cut.rest.empty() && !cut.badLength;
+}
+
+bool ReadsAsTable(const std::vector<std::uint8_t>& seed) {
+    if (seed.empty()) return false;
+    const auto& types = fuzzing::TableTypes();
+    const fuzzing::TableType& type = types[(seed[0] & 0x7F) % types.size()];
+    std::shared_ptr<void> rows = type.newRows();
+    Norvane::JsonReadError error;
+    return Norvane::ReadTableRows(std::string(seed.begin() + 1, seed.end()), type.schema(), rows.get(), error) &&
+           type.count(rows.get()) > 0;
+}
+
+// Plays every file of the folder; returns how many there were. `real` (optional) tells a seed
+// that is no real input; the inputs the fuzzer found ("found-*") are not asked.
 std::size_t Replay(const char* target, int (*one)(const std::uint8_t*, std::size_t),
                    bool (*real)(const std::vector<std::uint8_t>&)) {
     const fs::path folder = fs::path(NORVANE_CORPUS_DIR) / target;
@@ -59,24 +90,56 @@ std::size_t Replay(const char* target, int (*one)(const std::uint8_t*, std::size
         std::ifstream in(file.path(), std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         g_seed = file.path().string();
-        EXPECT_TRUE(real(bytes)) << g_seed;
-        EXPECT_EQ(one(bytes.data(), bytes.size()), 0) << g_seed;
+        // An input the fuzzer found (kept when it broke a check) need not be a real one.
+        const bool found = file.path().filename().string().rfind("found-", 0) == 0;
+        // Told on standard error too: the replay runs in a process of its own, whose error
+        // output is what the test shows.
+        if (real && !found && !real(bytes)) {
+            ADD_FAILURE() << "not a real input: " << g_seed;
+            std::fprintf(stderr, "not a real input: %s\n", g_seed.c_str());
+        }
+        if (const int result = one(bytes.data(), bytes.size()); result != 0) {
+            ADD_FAILURE() << "the target answered " << result << ": " << g_seed;
+            std::fprintf(stderr, "the target answered %d: %s\n", result, g_seed.c_str());
+        }
         ++played;
     }
     std::signal(SIGABRT, SIG_DFL);
     return played;
 }
 
-TEST(FuzzCorpus, EverySeedPassesTheChecksOfItsTarget) {
-    struct Case {
-        const char* folder;
-        int (*one)(const std::uint8_t*, std::size_t);
-        bool (*real)(const std::vector<std::uint8_t>&);
-    } cases[] = {{"unpack", &FuzzOne_fuzz_unpack, &Unpacks}, {"record", &FuzzOne_fuzz_record, &Decodes}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
-        EXPECT_GT(Replay(c.folder, c.one, c.real), 10u) << "the corpus is there";
-    }
+struct Target {
+    const char* folder;
+    int (*one)(const std::uint8_t*, std::size_t);
+    bool (*real)(const std::vector<std::uint8_t>&);
+
+    friend void PrintTo(const Target& target, std::ostream* os) { *os << target.folder; }
+};
+
+class FuzzCorpus : public testing::TestWithParam<Target> {};
+
+TEST_P(FuzzCorpus, EverySeedPassesTheChecksOfItsTarget) {
+    // Each target in a process of its own, as the fuzzer runs it: a target sets up what it
+    // needs once (the session cipher, handlers, a client or a server) and keeps it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EXPECT_GT(Replay(GetParam().folder, GetParam().one, GetParam().real), 0u) << "the corpus is there";
+            std::exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
+                         testing::Values(Target{"unpack", &FuzzOne_fuzz_unpack, &Unpacks},
+                                         Target{"record", &FuzzOne_fuzz_record, &Decodes},
+                                         Target{"frame", &FuzzOne_fuzz_frame, &WholeFrames},
+                                         Target{"table", &FuzzOne_fuzz_table, &ReadsAsTable},
+                                         Target{"document", &FuzzOne_fuzz_document, nullptr},
+                                         Target{"http", &FuzzOne_fuzz_http, nullptr},
+                                         Target{"settings", &FuzzOne_fuzz_settings, nullptr},
+                                         Target{"console", &FuzzOne_fuzz_console, nullptr},
+                                         Target{"server", &FuzzOne_fuzz_server, nullptr}),
+                         [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.folder); });
 
 }  // namespace

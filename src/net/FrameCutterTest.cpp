@@ -4,6 +4,7 @@
 #include "engine/MessageCipher.h"
 #include "net/EncryptionHelp.h"
 #include "net/NetCore.h"
+#include "protocol/ServerFrames.h"
 #include "testkit/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,27 @@ TEST_F(FrameCutterTest, ImpossibleLengthsAreRefused) {
     auto fed = Feed(cutter, Frame('0', Body(FrameCutter::kMaxBody - 1, 3)), {0});
     EXPECT_EQ(fed.last, FrameCutter::Result::Ok);
     EXPECT_EQ(fed.queued.size(), 1u);
+}
+
+TEST_F(FrameCutterTest, TheServerFramesNoPacketTooLongForTheClient) {
+    // Plain and enciphered, the largest packet the server frames is cut whole; one byte more is
+    // refused there, not sent to a client that would drop the connection on it.
+    const auto key = Engine::MessageCipher::NewSessionCipher();
+    EncryptionHelp::SetCipher(key);
+    for (bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered);
+        const std::size_t largest = FrameCutter::kMaxBody - 1 - (enciphered ? Engine::kServerMessageOverhead : 0);
+        const std::span<const std::uint8_t> cipher = enciphered ? std::span<const std::uint8_t>(key) : std::span<const std::uint8_t>();
+        EXPECT_TRUE(ServerFrames::Frame(Body(largest + 1, 5), cipher).empty());
+        const Bytes packet = Body(largest, 5);
+        const Bytes frame = ServerFrames::Frame(packet, cipher);
+        ASSERT_FALSE(frame.empty());
+        FrameCutter cutter;
+        auto fed = Feed(cutter, frame, {0});
+        EXPECT_EQ(fed.last, FrameCutter::Result::Ok);
+        ASSERT_EQ(fed.queued.size(), 1u);
+        EXPECT_EQ(fed.queued[0], packet);
+    }
 }
 
 TEST_F(FrameCutterTest, EncipheredFrameWithCipherIsDeciphered) {

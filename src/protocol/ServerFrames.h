@@ -37,8 +37,10 @@ struct ClientFrame {
 
 class ServerFrames {
 public:
-    // Most bytes the length field can announce (the flag byte and the packet).
-    static constexpr std::size_t kMaxFrameLength = 65535;
+    // Most bytes the length field of a frame to the client may announce (the flag byte and the
+    // packet): the client's receive buffer of 65,536 bytes holds the length field and at most
+    // this many more, and it drops the connection on a longer frame.
+    static constexpr std::size_t kMaxFrameLength = 65534;
     // The tag of the request that hands out the session cipher.
     static constexpr int kCipherTag = 1005;
 

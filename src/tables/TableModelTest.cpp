@@ -123,6 +123,7 @@ TEST_F(TableModelTest, UnusableFilesLeaveAnEmptyAccessorAndAreLoggedOnce) {
         {"no TableData", R"({"Other":[{"id":1}]})", LoadStatus::Loaded},
         {"text for an integer", R"({"TableData":[{"id":1},{"id":"2"}]})", LoadStatus::WrongType},
         {"fraction for an integer", R"({"TableData":[{"id":1.5}]})", LoadStatus::WrongType},
+        {"number beyond a float", R"({"TableData":[{"id":1,"weight":-1e39}]})", LoadStatus::WrongType},
         {"integer beyond 32 bits", R"({"TableData":[{"id":3000000000}]})", LoadStatus::WrongType},
         {"number for a text", R"({"TableData":[{"id":1,"name":5}]})", LoadStatus::WrongType},
         {"number for a boolean", R"({"TableData":[{"id":1,"visible":1}]})", LoadStatus::WrongType},

@@ -38,6 +38,8 @@ struct GamePlayObjectSettings {
     bool InnerServer = false;
     int TargetFPS = 60;
     int ResVer = 100;
+
+    bool operator==(const GamePlayObjectSettings&) const = default;
 };
 
 // The whole settings file: the object's part and what the object only reads at start-up.
@@ -54,6 +56,8 @@ struct GamePlaySettings : GamePlayObjectSettings {
     bool Apply(std::string_view jsonText);
     // The defaults with the settings file applied, when there is one.
     static GamePlaySettings Load();
+
+    bool operator==(const GamePlaySettings&) const = default;
 };
 
 }  // namespace Norvane

@@ -4,7 +4,7 @@
 // the row tables' conversions (ui/resources/TableReader.h), so a value means the same wherever it
 // is written:
 //   integers   a JSON integer, or a number with no fraction ("3.0"), within the field's range
-//   float      any JSON number
+//   float      a JSON number within the float's range
 //   bool       true or false only
 //   text       a JSON string only
 //   enum       as its underlying integer
@@ -99,7 +99,11 @@ void Convert(const nlohmann::json& v, T& out) {
         else out = static_cast<T>(n);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.is_number()) detail::Fail("a number");
-        out = v.get<T>();
+        // A number the field cannot hold would be infinite, which no JSON text can write back.
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            detail::Fail("a number within the range of a float");
+        out = static_cast<T>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) detail::Fail("a text");
         out = v.get_ref<const std::string&>();

@@ -55,7 +55,9 @@ TEST(ContentJsonTest, ValuesConvertByTheRowTablesRules) {
         {"-2147483648", true, true, false, false},
         {"2147483648", false, true, false, false},
         {"18446744073709551615", false, true, false, false},
-        {"1e300", false, true, false, false},
+        {"3.4e38", false, true, false, false},
+        {"1e300", false, false, false, false},  // no float holds it
+        {"-1e39", false, false, false, false},
         {"true", false, false, true, false},
         {"\"3\"", false, false, false, true},
         {"[3]", false, false, false, false},

@@ -17,9 +17,13 @@ struct HttpProtoco {
         std::string id_verify_real_type;  // "2": no real-name state reads as verified and adult
         std::string use_hotfit;           // "0": built-in resources only, no hot update
         std::string use_proto_encrypt;    // "1": game-server messages are enciphered
+
+        bool operator==(const server_settings&) const = default;
     };
     struct server_update_info {
         std::string update_url;  // where a newer client is offered; empty when there is none
+
+        bool operator==(const server_update_info&) const = default;
     };
     struct server_info {
         std::string name;
@@ -27,6 +31,8 @@ struct HttpProtoco {
         int port = 0;
         int state = 0;  // 1: open
         std::string state_desc;
+
+        bool operator==(const server_info&) const = default;
     };
     struct server_data {
         int code = 0;  // 0: the list is valid; otherwise msg says why not
@@ -40,6 +46,8 @@ struct HttpProtoco {
 
         // hotfix_version as a number; 0 when it is empty or not a number.
         int HotfixVersion() const;
+
+        bool operator==(const server_data&) const = default;
     };
 
     // ---- notice history ----
@@ -48,10 +56,14 @@ struct HttpProtoco {
         std::string content;
         std::string from_dt;
         std::string to_dt;
+
+        bool operator==(const notice_history_data&) const = default;
     };
     struct notice_history {
         int ret = 0;  // -1 for a request that failed
         std::vector<notice_history_data> data;
+
+        bool operator==(const notice_history&) const = default;
     };
 
     // ---- purchase query ----
@@ -73,10 +85,14 @@ struct HttpProtoco {
         std::string fb_title;
         std::string fb_content;
         std::string dt;
+
+        bool operator==(const feedback_topics_data&) const = default;
     };
     struct feedback_topics_rsp {
         int ret = 0;  // -1 for a request that failed
         std::vector<feedback_topics_data> data;
+
+        bool operator==(const feedback_topics_rsp&) const = default;
     };
     struct feedback_newtopics_req {
         std::int64_t uid = 0;
@@ -101,10 +117,14 @@ struct HttpProtoco {
         int gm_id = 0;
         std::string content;
         std::string dt;
+
+        bool operator==(const feedback_detail_data&) const = default;
     };
     struct feedback_detail_rsp {
         int ret = 0;  // -1 for a request that failed
         std::vector<feedback_detail_data> data;
+
+        bool operator==(const feedback_detail_rsp&) const = default;
     };
     struct feedback_reply_req {
         int fd_id = 0;

@@ -145,7 +145,14 @@ inline const char* StoreField(const Tape& tape, std::size_t i, char kind, const 
             return nullptr;
         case FieldKind::Float:
             switch (kind) {
-                case 'd': *reinterpret_cast<float*>(at) = static_cast<float>(tape.Double(i)); return nullptr;
+                case 'd': {
+                    // A number beyond the float's range would be infinite.
+                    const double d = tape.Double(i);
+                    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+                        return "a number beyond the range of a float";
+                    *reinterpret_cast<float*>(at) = static_cast<float>(d);
+                    return nullptr;
+                }
                 case 'l': *reinterpret_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Int64(i))); return nullptr;
                 case 'u': *reinterpret_cast<float*>(at) = static_cast<float>(static_cast<double>(tape.Uint64(i))); return nullptr;
                 default: return "not a number";

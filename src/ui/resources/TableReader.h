@@ -5,7 +5,7 @@
 // backgrounds). Row members are matched to fields by name; absent and null members keep the
 // field's default, unknown members are skipped. The conversions, the same for every table:
 //   int       a JSON integer, or a number with no fraction ("3.0"), within 32 bits
-//   float     any JSON number
+//   float     a JSON number within the float's range
 //   bool      true or false only
 //   text      a JSON string only
 //   int list  a list of such integers
