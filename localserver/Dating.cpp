@@ -174,6 +174,15 @@ void PushMapDate(Norvane::LocalServerCall& call) {
     call.Push<SprotoType::PUpdateMainMapDateData>(push);
 }
 
+// The changed bookings, then the map's next date.
+void PushDates(Norvane::LocalServerCall& call,
+               std::shared_ptr<std::vector<std::shared_ptr<SprotoType::DateEventData>>> dates) {
+    SprotoType::PUpdateDateEventData::request push;
+    push.set_data(std::move(dates));
+    call.Push<SprotoType::PUpdateDateEventData>(push);
+    PushMapDate(call);
+}
+
 // The rows of the client's DateEvent table (its row type lives with the dating screens).
 void ReadDateRows(Norvane::LocalServerSetup& setup, DatingState& state) {
     const std::string text = setup.LoadTableText("DateEventTable");
@@ -221,10 +230,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 date->set_event_type(kPlayedType);
                 date->set_event_state(kPlayedState);
                 date->set_event_time(call.now());
-                PUpdateDateEventData::request played;
-                played.set_data(std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
-                call.Push<PUpdateDateEventData>(played);
-                PushMapDate(call);
+                PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
                 Norvane::CountGoal(call, Norvane::GoalKind::Date, static_cast<int>(date->chr()));
                 return;
             }
@@ -280,10 +286,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             }
         rsp.set_result(0);
         if (!changed->empty()) {
-            PUpdateDateEventData::request push;
-            push.set_data(changed);
-            call.Push<PUpdateDateEventData>(push);
-            PushMapDate(call);
+            PushDates(call, changed);
         }
         return rsp;
     });
@@ -399,10 +402,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             call.Fail(1, "no booked date");
             return rsp;
         }
-        PUpdateDateEventData::request push;
-        push.set_data(changed);
-        call.Push<PUpdateDateEventData>(push);
-        PushMapDate(call);
+        PushDates(call, changed);
         rsp.set_result(0);
         return rsp;
     });
@@ -422,10 +422,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             call.Fail(1, "no booked date of that event's character");
             return rsp;
         }
-        PUpdateDateEventData::request push;
-        push.set_data(changed);
-        call.Push<PUpdateDateEventData>(push);
-        PushMapDate(call);
+        PushDates(call, changed);
         rsp.set_result(0);
         return rsp;
     });
@@ -467,10 +464,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         booked->set_event_state(kBookedState);
         events.push_back(booked);
         rsp.set_result(0);
-        PUpdateDateEventData::request changed;
-        changed.set_data(std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));
-        call.Push<PUpdateDateEventData>(changed);
-        PushMapDate(call);
+        PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));
         return rsp;
     });
 }
