@@ -5,12 +5,12 @@
 // stage's pop-up and its start, the battle played by dragging hand cards onto cells, its report,
 // the combat and healing settlements and back to the healing space, which no longer lists the
 // healed card.
+#include "app/e2e/BattleByDrags.h"
 #include "app/testing/EndToEnd.h"
 #include "app/ConsoleFrontEnd.h"
 
 #include "battle/data/CardGameProxy.h"
 #include "battle/model/CardGameCaptureRule.h"
-#include "battle/model/CardGameSimulator.h"
 #include "battle/screens/CardGameBattlePanel.h"
 #include "battle/screens/CardGameBattlePanelData.h"
 #include "battle/screens/CardGameCombatSettlementPanel.h"
@@ -154,22 +154,7 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
 
     // The player's turns: the card and cell a thoughtful player picks, dragged by the console.
     int drops = 0;
-    while (panel && panel->finishedResult == -1 && drops < 6) {
-        if (!panel->PlayerCanDoChess()) {
-            e2e.Run("step 0.5");
-            continue;
-        }
-        const auto move = Norvane::CardGameSimulator::PlayerMoveByEasyOpponent(panel->battle);
-        const auto hand = panel->battle.Hand();
-        const auto at = std::find(hand.begin(), hand.end(), move.cardId);
-        ASSERT_NE(at, hand.end());
-        const std::string moved = e2e.Run(fmt::format(
-            "drag chrLoopListView/Content/CardGameFightingCardItem{} chessboardroot/CardGameChessBoard/board{}",
-            at - hand.begin() + 1, move.pos));
-        ASSERT_EQ(moved.find("error"), std::string::npos) << moved;
-        ++drops;
-        ASSERT_EQ(panel->battle.board()[static_cast<std::size_t>(move.pos)].cardId(), move.cardId) << moved;
-    }
+    ASSERT_NO_FATAL_FAILURE(Norvane::DragThePlayersMoves(e2e, panel, 6, drops));
     EXPECT_EQ(drops, 5) << "five cards, one every other turn";
     ASSERT_TRUE(e2e.StepUntil([&] { return panel->finishedResult != -1; }, 30));
     const bool won = panel->finishedResult == Norvane::CardGameCaptureRule::kWon;

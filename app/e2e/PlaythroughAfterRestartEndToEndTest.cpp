@@ -1,9 +1,9 @@
 // The second half of the playthrough (PlaythroughEndToEndTest.cpp), after the quit and the new
 // start on the same data folder: cards and both draws, the battle, the story modes, bonds and
 // photos, the rooms, the garden and the coffee house, the shop, the events and the festivals.
+#include "app/e2e/BattleByDrags.h"
 #include "app/e2e/PlaythroughEndToEnd.h"
 
-#include "battle/model/CardGameSimulator.h"
 #include "battle/screens/CardGameBattlePanel.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
@@ -111,21 +111,7 @@ void PlaythroughEndToEndTest::Battle() {
     Engine::Ref<Norvane::CardGameBattlePanel> panel = Norvane::UIMgr::GetPanel<Norvane::CardGameBattlePanel>();
     ASSERT_TRUE(panel);
     int drops = 0;
-    for (int wait = 0; panel && panel->finishedResult == -1 && drops < 6 && wait < 200; ++wait) {
-        if (!panel->PlayerCanDoChess()) {
-            e2e.Run("step 0.5");
-            continue;
-        }
-        const auto move = Norvane::CardGameSimulator::PlayerMoveByEasyOpponent(panel->battle);
-        const auto hand = panel->battle.Hand();
-        const auto at = std::find(hand.begin(), hand.end(), move.cardId);
-        ASSERT_NE(at, hand.end());
-        const std::string moved = e2e.Run(fmt::format(
-            "drag chrLoopListView/Content/CardGameFightingCardItem{} chessboardroot/CardGameChessBoard/board{}",
-            at - hand.begin() + 1, move.pos));
-        ASSERT_FALSE(Has(moved, "error")) << moved;
-        ++drops;
-    }
+    ASSERT_NO_FATAL_FAILURE(Norvane::DragThePlayersMoves(e2e, panel, 6, drops));
     ASSERT_TRUE(e2e.StepUntil([&] { return !panel || panel->finishedResult != -1; }, 30));
     out = e2e.Run("step 4");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CardGameCombatSettlementPanel"); }, 5)) << out << e2e.Run("screens");
@@ -261,8 +247,11 @@ void PlaythroughEndToEndTest::Rooms() {
     EXPECT_TRUE(Has(out, "\"获得金币(X100)\"")) << out;
     out = e2e.Run("step 3");
     EXPECT_TRUE(Has(ButtonEndingIn(out, "itemRoot/roomItem_2"), "roomItem_2")) << out;
-    for (const auto& [path, rest] : ListedButtons(out))
-        if (Has(path, "itemRoot/roomItem_2")) EXPECT_TRUE(Has(rest, "\"00:")) << out << "\nits cool-down";
+    for (const auto& [path, rest] : ListedButtons(out)) {
+        if (Has(path, "itemRoot/roomItem_2")) {
+            EXPECT_TRUE(Has(rest, "\"00:")) << out << "\nits cool-down";
+        }
+    }
     out = e2e.Run("click Room/Objects/Diary\nstep 0.3");
     EXPECT_TRUE(Has(out, "\"物品冷却中~\"")) << out;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
