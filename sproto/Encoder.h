@@ -22,9 +22,15 @@
 
 // The field writers are inlined into every generated writer whatever the compiler's size
 // estimate says: their state only stays in registers when no call takes the writer's address.
-// Not under GCC's AddressSanitizer (the tests' build), where speed does not count: there every
-// inlined copy carries its own checks, and the generated writers took twice as long to compile.
-#if defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+// Not under AddressSanitizer (the tests' build), where speed does not count: there every inlined
+// copy carries its own checks, and the generated writers took twice as long to compile. GCC names
+// the sanitizer with __SANITIZE_ADDRESS__, clang with __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SPROTO_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__) && !defined(SPROTO_UNDER_ASAN)
 #define SPROTO_INLINE [[gnu::always_inline]] inline
 #else
 #define SPROTO_INLINE inline

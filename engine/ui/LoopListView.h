@@ -60,6 +60,7 @@ class Template;
 
 class LoopListView : public Component {
 public:
+    using Component::Start;  // stays callable beside this class's own function of the name
     enum class Arrangement { TopToBottom, LeftToRight };
     using ItemBuilder = std::function<LoopListViewItem*(LoopListView* view, int index)>;
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 namespace SprotoType {
-struct DateEventData;
-struct DateEventActived;
+class DateEventData;
+class DateEventActived;
 }  // namespace SprotoType
 
 namespace Norvane {

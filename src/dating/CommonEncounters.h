@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace SprotoType {
-struct EncounterData;
+class EncounterData;
 class EncounterChapterData;
 }
 

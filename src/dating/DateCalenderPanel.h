@@ -21,7 +21,7 @@ class GameObject;
 class Text;
 }  // namespace Engine
 namespace SprotoType {
-struct CharacterData;
+class CharacterData;
 }
 
 namespace Norvane {

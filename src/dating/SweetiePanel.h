@@ -22,7 +22,7 @@ class RawImage;
 class Text;
 }  // namespace Engine
 namespace SprotoType {
-struct CharacterData;
+class CharacterData;
 }
 
 namespace Norvane {

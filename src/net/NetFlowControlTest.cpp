@@ -13,9 +13,11 @@ namespace {
 
 class NetFlowControlTest : public NetTest {
 protected:
-    // Waits for the socket threads alone (no frame runs, so nothing is dispatched).
-    static bool WaitFor(const std::function<bool()>& cond, int maxTries = 20000000) {
-        for (int i = 0; i < maxTries; ++i) {
+    // Waits for the socket threads alone (no frame runs, so nothing is dispatched), up to
+    // kWaitLimit of real time.
+    static bool WaitFor(const std::function<bool()>& cond) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+        while (std::chrono::steady_clock::now() < deadline) {
             if (cond()) return true;
             std::this_thread::yield();
         }
@@ -67,8 +69,9 @@ TEST_F(NetFlowControlTest, APushFloodKeepsTheQueueBoundedWhileFramesAndHeartbeat
     // never grows past the bound and the heartbeat's reply comes through behind the pushes.
     std::vector<std::int64_t> times;
     onServerTime = [&](std::int64_t t, double) { times.push_back(t); };
-    std::size_t most = 0, frames = 0;
-    for (; frames < 3000000 && !(handled == kFlood && times.size() == 1); ++frames) {
+    std::size_t most = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+    while (std::chrono::steady_clock::now() < deadline && !(handled == kFlood && times.size() == 1)) {
         const std::size_t at = handled;
         EXPECT_LE(NetCore::QueuedBytes(), bound);
         world.StepFrames(1, 0.0);

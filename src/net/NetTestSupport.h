@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -70,9 +71,14 @@ protected:
         Ports::Stand<ErrorCodeRows>(std::make_shared<NeutralNet>());
     }
 
-    // Runs frames without moving the clock until cond holds; false if it never does.
-    bool PumpUntil(const std::function<bool()>& cond, int maxFrames = 3000000) {
-        for (int i = 0; i < maxFrames; ++i) {
+    // Runs frames without moving the clock until cond holds; false if it never does. What cond
+    // waits for comes from other threads (the sockets, the fake server), so the wait is bounded
+    // by real time, kWaitLimit, however slow the machine: a frame count would run out sooner on a
+    // busy one. Given maxFrames, it runs at most that many frames instead.
+    static constexpr std::chrono::seconds kWaitLimit{60};
+    bool PumpUntil(const std::function<bool()>& cond, int maxFrames = 0) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+        for (int i = 0; maxFrames > 0 ? i < maxFrames : std::chrono::steady_clock::now() < deadline; ++i) {
             if (cond()) return true;
             world.StepFrames(1, 0.0);
             std::this_thread::yield();

@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace Engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace Norvane {

@@ -19,7 +19,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Transform;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace Engine
 
 namespace Norvane {

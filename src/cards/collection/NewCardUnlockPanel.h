@@ -28,6 +28,7 @@ struct ArticleAttr;
 
 class NewCardUnlockPanel : public UIPanel {
 public:
+    using UIPanel::Close;  // stays callable beside this class's own function of the name
     static constexpr const char* NAME = "NewCardUnlockPanel";
     static constexpr Engine::Vector2 kCardAside{214.67f, 0};
 

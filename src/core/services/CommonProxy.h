@@ -34,15 +34,15 @@
 #include <vector>
 
 namespace SprotoType {
-struct DreamCardData;
-struct EncounterData;
-struct DetectiveNoteData;
-struct GardenData;
-struct DateEventData;
-struct DateEventActived;
-struct CardLotteryData;
-struct DandelionData;
-struct CafeData;
+class DreamCardData;
+class EncounterData;
+class DetectiveNoteData;
+class GardenData;
+class DateEventData;
+class DateEventActived;
+class CardLotteryData;
+class DandelionData;
+class CafeData;
 }  // namespace SprotoType
 
 namespace Norvane {

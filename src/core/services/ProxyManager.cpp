@@ -100,7 +100,8 @@ void ProxyManager::Init() {
     unbound_ = false;
     table.map.emplace();
     for (const std::shared_ptr<Proxy>& service : registered_) {
-        (*table.map)[std::type_index(typeid(*service))] = service;
+        const Proxy& object = *service;
+        (*table.map)[std::type_index(typeid(object))] = service;
         Guarded("OnRegister", service->ProxyName(), [&] { service->OnRegister(); });
     }
 }
@@ -122,7 +123,8 @@ void ProxyManager::OnDestroy() {
     unbound_ = true;
     for (const std::shared_ptr<Proxy>& service : services) {
         if (!table.map) break;
-        auto it = table.map->find(std::type_index(typeid(*service)));
+        const Proxy& object = *service;
+        auto it = table.map->find(std::type_index(typeid(object)));
         if (it == table.map->end() || it->second != service) continue;
         table.map->erase(it);
         if (unbind) Guarded("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });

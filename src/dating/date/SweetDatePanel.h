@@ -30,7 +30,7 @@
 #include <vector>
 
 namespace SprotoType {
-struct CharacterData;
+class CharacterData;
 }
 
 namespace Norvane {

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace SprotoType {
-struct DateEventActived;
+class DateEventActived;
 }
 
 namespace Norvane {

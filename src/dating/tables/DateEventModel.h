@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace SprotoType {
-struct DateEventActived;
+class DateEventActived;
 }
 
 namespace Norvane {

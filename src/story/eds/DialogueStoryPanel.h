@@ -76,6 +76,7 @@ struct EDSTouchMode;
 
 class DialogueStoryPanel : public UIPanel {
 public:
+    using UIPanel::Init;  // stays callable beside this class's own function of the name
     static constexpr const char* NAME = "DialogueStoryPanel";
     static constexpr float FixedWaitTimeForAI = 1.0f;
     static constexpr float UnfixedWaitTimeForAI = 0.05f;

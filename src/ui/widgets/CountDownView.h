@@ -29,6 +29,7 @@ namespace Norvane {
 
 class CountDownView : public Engine::Component {
 public:
+    using Engine::Component::Start;  // stays callable beside this class's own function of the name
     using Action = std::function<void()>;
 
     // The end time in whole seconds since 1970-01-01 00:00 UTC.
