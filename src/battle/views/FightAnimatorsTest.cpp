@@ -20,7 +20,7 @@ namespace {
 
 using namespace battletest;
 
-Engine::Routine Track(Engine::Routine inner, bool* done) {
+Engine::Routine TrackFight(Engine::Routine inner, bool* done) {
     co_await inner;
     *done = true;
 }
@@ -52,7 +52,7 @@ protected:
         result = rule->DoRule(cells[static_cast<std::size_t>(a)], dir, cells[static_cast<std::size_t>(d)], (dir + 2) % 4);
         done = false;
         start = world.clock().Now();
-        board->StartCoroutine(Track(board->DoFighting(a, dir, d, (dir + 2) % 4, result), &done));
+        board->StartCoroutine(TrackFight(board->DoFighting(a, dir, d, (dir + 2) % 4, result), &done));
         return result;
     }
     double RunToEnd() {
