@@ -16,18 +16,18 @@
 namespace Engine {
 namespace {
 
-constexpr std::uint8_t kVersion = 1;
-constexpr std::size_t kKeySize = 32;
-constexpr std::size_t kNonceSize = 12;
-constexpr std::size_t kTagSize = 16;
-constexpr std::size_t kOverhead = 1 + kNonceSize + kTagSize;
-constexpr unsigned char kSalt[] = "content-cipher/v1";
+constexpr std::uint8_t kContentVersion = 1;
+constexpr std::size_t kContentKeySize = 32;
+constexpr std::size_t kContentNonceSize = 12;
+constexpr std::size_t kContentTagSize = 16;
+constexpr std::size_t kOverhead = 1 + kContentNonceSize + kContentTagSize;
+constexpr unsigned char kContentSalt[] = "content-cipher/v1";
 constexpr unsigned char kInfo[] = "content files";
 
 struct State {
     std::mutex mutex;
     NativeDecryption::Mode mode = NativeDecryption::Mode::None;
-    std::array<unsigned char, kKeySize> key{};
+    std::array<unsigned char, kContentKeySize> key{};
     bool hasKey = false;
 };
 
@@ -36,14 +36,14 @@ State& GetState() {
     return *state;
 }
 
-struct CtxDeleter {
+struct EvpCtxDeleter {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
     void operator()(EVP_PKEY_CTX* c) const { EVP_PKEY_CTX_free(c); }
 };
 
 // A copy of the key, wiped when it goes away.
 struct KeyCopy {
-    std::array<unsigned char, kKeySize> bytes{};
+    std::array<unsigned char, kContentKeySize> bytes{};
     ~KeyCopy() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
 
@@ -56,15 +56,15 @@ bool TakeKey(KeyCopy& out) {
 }
 
 bool DeriveKey(std::string_view secret, unsigned char* out) {
-    std::unique_ptr<EVP_PKEY_CTX, CtxDeleter> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
-    std::size_t length = kKeySize;
+    std::unique_ptr<EVP_PKEY_CTX, EvpCtxDeleter> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
+    std::size_t length = kContentKeySize;
     return ctx && EVP_PKEY_derive_init(ctx.get()) > 0 &&
            EVP_PKEY_CTX_set_hkdf_md(ctx.get(), EVP_sha256()) > 0 &&
-           EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), kSalt, sizeof kSalt - 1) > 0 &&
+           EVP_PKEY_CTX_set1_hkdf_salt(ctx.get(), kContentSalt, sizeof kContentSalt - 1) > 0 &&
            EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), reinterpret_cast<const unsigned char*>(secret.data()),
                                       static_cast<int>(secret.size())) > 0 &&
            EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), kInfo, sizeof kInfo - 1) > 0 &&
-           EVP_PKEY_derive(ctx.get(), out, &length) > 0 && length == kKeySize;
+           EVP_PKEY_derive(ctx.get(), out, &length) > 0 && length == kContentKeySize;
 }
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -139,7 +139,7 @@ NativeDecryption::Mode NativeDecryption::GetMode() {
 }
 
 void NativeDecryption::SetKey(std::string_view key) {
-    std::array<unsigned char, kKeySize> derived{};
+    std::array<unsigned char, kContentKeySize> derived{};
     bool ok = !key.empty() && DeriveKey(key, derived.data());
     State& s = GetState();
     std::lock_guard lock(s.mutex);
@@ -170,14 +170,14 @@ std::optional<std::string> NativeDecryption::Decrypt(std::string_view text) {
     KeyCopy key;
     if (!TakeKey(key)) return std::nullopt;
     auto raw = FromBase64(text);
-    if (!raw || raw->size() < kOverhead || (*raw)[0] != kVersion) return std::nullopt;
+    if (!raw || raw->size() < kOverhead || (*raw)[0] != kContentVersion) return std::nullopt;
     const unsigned char* nonce = raw->data() + 1;
-    const unsigned char* body = nonce + kNonceSize;
+    const unsigned char* body = nonce + kContentNonceSize;
     std::size_t n = raw->size() - kOverhead;
     if (n > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
     const unsigned char* tag = body + n;
 
-    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
+    std::unique_ptr<EVP_CIPHER_CTX, EvpCtxDeleter> ctx(EVP_CIPHER_CTX_new());
     std::string plain(n, '\0');
     int len = 0;
     unsigned char tail[16];
@@ -186,7 +186,7 @@ std::optional<std::string> NativeDecryption::Decrypt(std::string_view text) {
               EVP_DecryptUpdate(ctx.get(), nullptr, &len, raw->data(), 1) > 0 &&
               (n == 0 || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()),
                                            &len, body, static_cast<int>(n)) > 0) &&
-              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kContentTagSize),
                                   const_cast<unsigned char*>(tag)) > 0 &&
               EVP_DecryptFinal_ex(ctx.get(), tail, &len) > 0;
     if (!ok) return std::nullopt;
@@ -199,13 +199,13 @@ std::optional<std::string> NativeDecryption::Encrypt(std::string_view plain) {
     if (!TakeKey(key)) return std::nullopt;
     if (plain.size() > static_cast<std::size_t>(INT32_MAX) - kOverhead) return std::nullopt;
     std::vector<unsigned char> raw(kOverhead + plain.size());
-    raw[0] = kVersion;
+    raw[0] = kContentVersion;
     unsigned char* nonce = raw.data() + 1;
-    unsigned char* body = nonce + kNonceSize;
+    unsigned char* body = nonce + kContentNonceSize;
     unsigned char* tag = body + plain.size();
-    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
+    std::unique_ptr<EVP_CIPHER_CTX, EvpCtxDeleter> ctx(EVP_CIPHER_CTX_new());
     int len = 0;
-    bool ok = ctx && RAND_bytes(nonce, static_cast<int>(kNonceSize)) == 1 &&
+    bool ok = ctx && RAND_bytes(nonce, static_cast<int>(kContentNonceSize)) == 1 &&
               EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.bytes.data(), nonce) > 0 &&
               EVP_EncryptUpdate(ctx.get(), nullptr, &len, raw.data(), 1) > 0 &&
               (plain.empty() ||
@@ -213,7 +213,8 @@ std::optional<std::string> NativeDecryption::Encrypt(std::string_view plain) {
                                  reinterpret_cast<const unsigned char*>(plain.data()),
                                  static_cast<int>(plain.size())) > 0) &&
               EVP_EncryptFinal_ex(ctx.get(), tag, &len) > 0 &&
-              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), tag) > 0;
+              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kContentTagSize),
+                                  tag) > 0;
     if (!ok) return std::nullopt;
     return ToBase64(raw);
 }

@@ -5,13 +5,13 @@
 namespace Engine {
 namespace {
 
-struct Slot {
+struct ObjectSlot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
 };
 
 struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
+    std::vector<ObjectSlot> slots{ObjectSlot{}};  // slot 0 stays empty
     std::vector<std::uint32_t> free;
     std::uint32_t live = 0;
 };
@@ -31,7 +31,7 @@ Object::Object() {
         t.free.pop_back();
     } else {
         index = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.push_back(Slot{});
+        t.slots.push_back(ObjectSlot{});
     }
     t.slots[index].object = this;
     handle_ = {index, t.slots[index].generation};
@@ -40,7 +40,7 @@ Object::Object() {
 
 Object::~Object() {
     Registry& t = Table();
-    Slot& s = t.slots[handle_.index];
+    ObjectSlot& s = t.slots[handle_.index];
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;
     t.free.push_back(handle_.index);
@@ -51,7 +51,7 @@ Object* Object::Resolve(ObjectHandle h) {
     if (h.index == 0) return nullptr;
     Registry& t = Table();
     if (h.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[h.index];
+    const ObjectSlot& s = t.slots[h.index];
     return s.generation == h.generation ? s.object : nullptr;
 }
 

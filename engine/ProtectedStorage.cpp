@@ -84,7 +84,7 @@ std::optional<std::string> UnsealValue(std::string_view key, std::string_view na
     return plain;
 }
 
-std::string Timestamp() {
+std::string LocalTimestamp() {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
@@ -204,7 +204,7 @@ std::string ProtectedStorage::LoadOrCreateKeyFile(const std::string& path) {
         if (std::optional<std::string> data = ReadKeyFile(path)) {
             if (data->size() == ProtectedStore::kKeySize) return std::move(*data);
             OPENSSL_cleanse(data->data(), data->size());
-            const std::string aside = path + ".bad-" + Timestamp();
+            const std::string aside = path + ".bad-" + LocalTimestamp();
             std::error_code ec;
             fs::rename(path, aside, ec);
             if (ec) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRefused = 1;
+constexpr int kKitRefused = 1;
 
 struct GarageKitsState {
     sproto::RecordList<SprotoType::GarageKitData> kits;
@@ -42,7 +42,7 @@ NORVANE_SERVER_MODULE(GarageKits, setup) {
             for (const auto& k : *kits)
                 if (k && k->id() == req.id()) kit = k;
         if (!kit) {
-            call.Fail(kRefused, "no such figure");
+            call.Fail(kKitRefused, "no such figure");
             return rsp;
         }
         if (kit->state() >= 0 && kit->state() % 1000 / 100 == 0) kit->set_state(kit->state() + 100);

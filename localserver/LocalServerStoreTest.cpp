@@ -43,7 +43,7 @@ namespace {
 
 using namespace SprotoType;
 
-const std::string kShippedData = std::string(NORVANE_CONTENT_DIR) + "/Server";
+const std::string kShippedServerData = std::string(NORVANE_CONTENT_DIR) + "/Server";
 
 class LocalServerStoreTest : public ::testing::Test {
 protected:
@@ -53,7 +53,7 @@ protected:
 
     // A server of the program on this store, started.
     std::unique_ptr<LocalGameServer> Started() {
-        auto server = std::make_unique<LocalGameServer>(LocalGameServer::Options{kShippedData, file});
+        auto server = std::make_unique<LocalGameServer>(LocalGameServer::Options{kShippedServerData, file});
         EXPECT_TRUE(server->Start()) << server->failure();
         return server;
     }
@@ -214,7 +214,7 @@ TEST_F(LocalServerStoreTest, TheAuthorisationCodeIsSealedInTheStoreAndReadBack) 
 
     // Sealed under the device key: with another key file it does not open, and is not guessed.
     server->Stop();
-    LocalGameServer other(LocalGameServer::Options{kShippedData, file});
+    LocalGameServer other(LocalGameServer::Options{kShippedServerData, file});
     std::filesystem::rename(folder.path() / "device.key", folder.path() / "device.key.old");
     ASSERT_TRUE(other.Start()) << other.failure();
     EXPECT_EQ(other.WithState([](LocalServerState& s) { return s.player->auth_code(); }), "");
@@ -245,7 +245,7 @@ TEST_F(LocalServerStoreTest, AStoreThatCannotBeWrittenStopsTheStartWithTheReason
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string store = c.make();
-        LocalGameServer server(LocalGameServer::Options{kShippedData, store});
+        LocalGameServer server(LocalGameServer::Options{kShippedServerData, store});
         EXPECT_FALSE(server.Start()) << "a start whose play could not be kept";
         EXPECT_FALSE(server.running());
         EXPECT_NE(server.failure().find("cannot keep the player in " + store), std::string::npos) << server.failure();
@@ -256,11 +256,11 @@ TEST_F(LocalServerStoreTest, AStoreThatCannotBeWrittenStopsTheStartWithTheReason
         std::filesystem::create_directory(folder.path() / "locked");
         const std::string locked = (folder.path() / "locked" / LocalServerStore::kFileName).string();
         {
-            LocalGameServer writer(LocalGameServer::Options{kShippedData, locked});
+            LocalGameServer writer(LocalGameServer::Options{kShippedServerData, locked});
             ASSERT_TRUE(writer.Start()) << writer.failure();
         }
         std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        LocalGameServer server(LocalGameServer::Options{kShippedData, locked});
+        LocalGameServer server(LocalGameServer::Options{kShippedServerData, locked});
         EXPECT_FALSE(server.Start());
         std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::owner_all);
     }

@@ -69,7 +69,7 @@ constexpr int kTooFewTries = 3502;
 constexpr int kNoPrayerLeft = 3504;
 constexpr int kNoRiddles = 3505;
 constexpr int kNoSuchGoods = 3506;
-constexpr int kNotOnSale = 3507;
+constexpr int kGoodsNotOnSale = 3507;
 constexpr int kNoTicket = 3509;
 constexpr int kCoins = 10;
 constexpr int kEvent = 11001;
@@ -312,7 +312,7 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         PBuyActivityTempleGoods::response rsp;
         const int64_t num = req.num();
         const auto sale = Norvane::FindGoodsOnSale(s.goods, s.offers, req.goods_id(), num, call, Norvane::kNoSuchGoods,
-                                                   Norvane::kNotOnSale);
+                                                   Norvane::kGoodsNotOnSale);
         if (!sale.goods) return rsp;
         const auto& goods = sale.goods;
         const Norvane::EventOffer& offer = *sale.offer;
@@ -325,7 +325,7 @@ NORVANE_SERVER_MODULE(Temple, setup) {
             s.data->set_coin_count(s.data->coin_count() - cost);
         } else if (offer.priceType < 1 || offer.priceType > 3 ||
                    !Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(offer.priceType), cost)) {
-            if (call.result() == 0) call.Fail(Norvane::kNotOnSale, "商品无法购买");
+            if (call.result() == 0) call.Fail(Norvane::kGoodsNotOnSale, "商品无法购买");
             return rsp;
         }
         Norvane::TakeFromStock(*goods, num);

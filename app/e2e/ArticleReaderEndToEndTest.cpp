@@ -32,14 +32,14 @@ namespace {
 
 using Norvane::DreamArticlePanel;
 
-std::vector<int> ReadingRequests(const Norvane::LocalGameServer& server) {
+std::vector<int> ReaderRequests(const Norvane::LocalGameServer& server) {
     std::vector<int> out;
     for (const auto& r : server.Received())
         if (r.tag >= Protocol::PReadArticle::Tag && r.tag <= Protocol::PExitReadArticle::Tag) out.push_back(r.tag);
     return out;
 }
 
-bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+bool Shows(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 
 TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadThroughItsChoiceToTheEnd) {
     EndToEnd e2e;
@@ -49,15 +49,15 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     }));
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     std::string out = e2e.Run("step 2");
-    ASSERT_TRUE(Has(out, "screen MessageBox")) << out;
+    ASSERT_TRUE(Shows(out, "screen MessageBox")) << out;
     out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 2");
-    ASSERT_TRUE(Has(out, "screen DreamArticlePanel")) << out;
+    ASSERT_TRUE(Shows(out, "screen DreamArticlePanel")) << out;
     auto* reader = Norvane::UIMgr::GetPanel<DreamArticlePanel>();
     ASSERT_NE(reader, nullptr);
     EXPECT_TRUE(reader->IsOpeningFinish()) << "resuming skips the loading screen";
-    EXPECT_TRUE(Has(out, "top_title \"第一章 林夜·1\"")) << out;
-    EXPECT_TRUE(Has(out, "action_bar/value \"6/6\"")) << out;
-    EXPECT_TRUE(Has(out, "total_text \"0/3\"")) << out;
+    EXPECT_TRUE(Shows(out, "top_title \"第一章 林夜·1\"")) << out;
+    EXPECT_TRUE(Shows(out, "action_bar/value \"6/6\"")) << out;
+    EXPECT_TRUE(Shows(out, "total_text \"0/3\"")) << out;
     EXPECT_EQ(reader->count, 3) << "the walk stops at the cliff";
     auto* articles = Norvane::ProxyManager::GetProxy<Norvane::ArticleProxy>();
 
@@ -68,13 +68,13 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     ASSERT_NE(actionValue, nullptr);
     ASSERT_NE(actionValue->GetComponent<Engine::Text>(), nullptr);
     EXPECT_EQ(actionValue->GetComponent<Engine::Text>()->text(), "5/6") << out;
-    EXPECT_TRUE(Has(out, "screen DreamArticleEventPanel")) << "the picture of the ticket shows";
+    EXPECT_TRUE(Shows(out, "screen DreamArticleEventPanel")) << "the picture of the ticket shows";
     auto scan = e2e.server().LastRequest<SprotoType::PReadArticleScan>();
     ASSERT_TRUE(scan && scan->events());
     EXPECT_EQ(*scan->events(), (std::vector<std::int32_t>{201, 202, 203}));
     out = e2e.Run("step 6");
-    EXPECT_TRUE(Has(out, "screen DreamArticlePanel")) << "the reader closes the first picture itself: " << out;
-    EXPECT_TRUE(Has(out, "total_text \"3/3\"")) << out;
+    EXPECT_TRUE(Shows(out, "screen DreamArticlePanel")) << "the reader closes the first picture itself: " << out;
+    EXPECT_TRUE(Shows(out, "total_text \"3/3\"")) << out;
 
     // The side bar that showed the found events slides back and its cover fades; then the player
     // drags the text up past its end, and the cliff's button comes out. It opens the choice.
@@ -83,12 +83,12 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     out = e2e.Run("step 3\ndrag scroll top_title\nstep 1");
     EXPECT_TRUE(e2e.Find(cliff)->activeInHierarchy()) << out;
     out = e2e.Run("step 0.5\nclick scroll/viewport/content/function_block/btnCliff\nstep 1.5");
-    ASSERT_TRUE(Has(out, "screen DreamArticleEventPanel")) << out;
-    EXPECT_TRUE(Has(out, "branchObj/branchText \"明天还会来吗？\"")) << out;
+    ASSERT_TRUE(Shows(out, "screen DreamArticleEventPanel")) << out;
+    EXPECT_TRUE(Shows(out, "branchObj/branchText \"明天还会来吗？\"")) << out;
     out = e2e.Run("click maskBtn\nstep 0.5");
-    EXPECT_TRUE(Has(out, "screen DreamArticleEventPanel")) << "the mask does not close a choice: " << out;
+    EXPECT_TRUE(Shows(out, "screen DreamArticleEventPanel")) << "the mask does not close a choice: " << out;
     out = e2e.Run("click branchObj/branches/1\nstep 1.5");
-    ASSERT_TRUE(Has(out, "screen DreamArticlePanel")) << out;
+    ASSERT_TRUE(Shows(out, "screen DreamArticlePanel")) << out;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PReadArticleBranch>()->block(), 4);
     EXPECT_EQ(reader->cliffMarks, (std::vector<std::string>{"2"}));
 
@@ -101,16 +101,16 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     EXPECT_EQ(*finish->data()->blocks(), (std::vector<std::int32_t>{0, 1, 2, 4}));
     EXPECT_EQ(*finish->data()->events(), (std::vector<std::int32_t>{201, 202, 203, 204}));
     EXPECT_EQ(finish->data()->ending_id(), 1);
-    EXPECT_EQ(ReadingRequests(e2e.server()),
+    EXPECT_EQ(ReaderRequests(e2e.server()),
               (std::vector<int>{Protocol::PReadArticle::Tag, Protocol::PReadArticleScan::Tag,
                                 Protocol::PReadArticleBranch::Tag, Protocol::PFinishArticle::Tag}));
     // The reader's ending opens deep diving's result page with the reply's items, and what the
     // reading collected: the ending, four of the five blocks, the three events of the text.
     out = e2e.Run("step 1");
-    EXPECT_TRUE(Has(out, "screen DeepDivingSettlementPanel")) << out;
-    EXPECT_TRUE(Has(out, "ending_count \"1/1\"")) << out;
-    EXPECT_TRUE(Has(out, "branch_count \"80%\"")) << out;
-    EXPECT_TRUE(Has(out, "event_count \"3/3\"")) << out;
+    EXPECT_TRUE(Shows(out, "screen DeepDivingSettlementPanel")) << out;
+    EXPECT_TRUE(Shows(out, "ending_count \"1/1\"")) << out;
+    EXPECT_TRUE(Shows(out, "branch_count \"80%\"")) << out;
+    EXPECT_TRUE(Shows(out, "event_count \"3/3\"")) << out;
 }
 
 }  // namespace

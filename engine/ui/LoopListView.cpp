@@ -23,7 +23,7 @@ float Length(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 // A pass may find that the layout it worked from changed under it (the first row measured sets
 // the length of every row not yet built); it runs again, at most this often in one go.
-constexpr int kMaxPasses = 4;
+constexpr int kMaxListPasses = 4;
 
 }  // namespace
 
@@ -522,7 +522,7 @@ void LoopListView::MovePanelToItemIndex(int index, float offset) {
     index = std::clamp(index, 0, count_ - 1);
     if (!std::isfinite(offset)) offset = 0;
     // Rows built on the way are measured, which may move the row; follow it a few times.
-    for (int round = 0; round < kMaxPasses; ++round) {
+    for (int round = 0; round < kMaxListPasses; ++round) {
         double target = Start(index) - offset;
         if (!Unrestricted()) target = std::clamp(target, 0.0, std::max(0.0, TotalLength() - View().length));
         if (round > 0 && std::fabs(View().start - target) < 0.01) break;
@@ -540,7 +540,7 @@ void LoopListView::UpdateShown() {
         return;
     }
     updating_ = true;
-    for (int round = 0; round < kMaxPasses; ++round) {
+    for (int round = 0; round < kMaxListPasses; ++round) {
         dirty_ = false;
         Pass();
         if (!again_ && !dirty_) break;

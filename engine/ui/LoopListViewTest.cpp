@@ -65,7 +65,7 @@ ProbeRow* Probe(LoopListViewItem* item) { return item ? item->GetComponent<Probe
 
 // A list on a 750 x 500 scroll view (vertical) or 500 x 200 (horizontal), with one row pattern
 // "Row" of 100 along the list below the content.
-struct ListScreen {
+struct LoopListScreen {
     testkit::TestWorld world;
     GameObject* canvas = nullptr;
     GameObject* view = nullptr;
@@ -74,7 +74,7 @@ struct ListScreen {
     RectTransform* content = nullptr;
     std::vector<int> built;  // every index the builder was asked for, in order
 
-    explicit ListScreen(LoopListView::Arrangement arrangement = LoopListView::Arrangement::TopToBottom) {
+    explicit LoopListScreen(LoopListView::Arrangement arrangement = LoopListView::Arrangement::TopToBottom) {
         bool vertical = arrangement == LoopListView::Arrangement::TopToBottom;
         canvas = MakeCanvas();
         view = MakeImage("List", canvas, 0, 200, vertical ? 750 : 500, vertical ? 500 : 200)->gameObject();
@@ -147,7 +147,7 @@ struct ListScreen {
 };
 
 TEST(LoopListView, ThousandRowsThroughAFiveRowViewportUseAtMostSevenObjects) {
-    ListScreen s;
+    LoopListScreen s;
     s.Init(1000);
     EXPECT_EQ(s.list->itemCount(), 1000);
     EXPECT_FLOAT_EQ(s.list->contentLength(), 100000);
@@ -189,7 +189,7 @@ TEST(LoopListView, ThousandRowsThroughAFiveRowViewportUseAtMostSevenObjects) {
 }
 
 TEST(LoopListView, IdleFramesBuildAndMakeNothing) {
-    ListScreen s;
+    LoopListScreen s;
     s.Init(50);
     s.world.StepFrames(2);
     std::size_t builds = s.built.size();
@@ -200,7 +200,7 @@ TEST(LoopListView, IdleFramesBuildAndMakeNothing) {
 }
 
 TEST(LoopListView, CountChangesWithAndWithoutReset) {
-    ListScreen s;
+    LoopListScreen s;
     s.Init(100);
     s.list->MovePanelToItemIndex(40);
     ASSERT_FLOAT_EQ(s.list->scrollPosition(), 4000);
@@ -274,7 +274,7 @@ TEST(LoopListView, MovingToAnIndexShowsItAtTheOffset) {
         {-3, 0, 0, 0},
         {1, 300, 1, 0},          // held at the start
     };
-    ListScreen s;
+    LoopListScreen s;
     s.Init(1000);
     for (const Case& c : cases) {
         s.list->MovePanelToItemIndex(c.index, c.offset);
@@ -291,7 +291,7 @@ TEST(LoopListView, MovingToAnIndexShowsItAtTheOffset) {
 }
 
 TEST(LoopListView, RowsOfTheirOwnHeightArePlacedOneAfterAnother) {
-    ListScreen s;
+    LoopListScreen s;
     s.list->SetItemPadding(10);
     auto height = [](int i) { return 60.0f + static_cast<float>(i % 3) * 40; };  // 60, 100, 140
     auto startOf = [&](int i) {
@@ -356,7 +356,7 @@ TEST(LoopListView, RowsOfTheirOwnHeightArePlacedOneAfterAnother) {
 }
 
 TEST(LoopListView, HorizontalListRunsFromTheLeft) {
-    ListScreen s(LoopListView::Arrangement::LeftToRight);
+    LoopListScreen s(LoopListView::Arrangement::LeftToRight);
     s.list->SetItemPadding(25);
     s.Init(40);
     EXPECT_TRUE(s.scroll->horizontal());
@@ -386,7 +386,7 @@ TEST(LoopListView, HorizontalListRunsFromTheLeft) {
 }
 
 TEST(LoopListView, PoolsPerTemplateNameAndOneTimeSetUp) {
-    ListScreen s;
+    LoopListScreen s;
     GameObject* other = MakeRect("Other", s.content->gameObject(), 0, 0, 750, 160);
     other->AddComponent<ProbeRow>();
     ASSERT_TRUE(s.list->AddItemTemplate(other));
@@ -436,7 +436,7 @@ TEST(LoopListView, PoolsPerTemplateNameAndOneTimeSetUp) {
 }
 
 TEST(LoopListView, RecyclingTellsTheRowViewThenTheHook) {
-    ListScreen s;
+    LoopListScreen s;
     std::vector<std::string> journal;
     s.list->onItemRecycled.AddListener([&](LoopListViewItem* item) {
         journal.push_back("hook " + std::to_string(item->itemIndex()));
@@ -486,7 +486,7 @@ TEST(LoopListView, MultiItemRowsAreBuiltPerRow) {
         EXPECT_EQ(LoopListView::RowCountFor(c.entries, c.perRow), c.rows) << c.entries << "/" << c.perRow;
     }
 
-    ListScreen s;
+    LoopListScreen s;
     GameObject* line = MakeRect("Line", s.content->gameObject(), 0, 0, 750, 180);
     auto* lineView = line->AddComponent<ProbeLine>();
     for (int j = 0; j < 4; ++j) MakeRect("Cell" + std::to_string(j), line, 180.0f * j, 0, 170, 170)->AddComponent<ProbeRow>();
@@ -530,7 +530,7 @@ TEST(LoopListView, MultiItemRowsAreBuiltPerRow) {
 }
 
 TEST(LoopListView, TemplatesComeFromObjectsBelowTheListOrFromContent) {
-    ListScreen s;
+    LoopListScreen s;
     {
         std::filesystem::create_directories(std::filesystem::path(s.world.contentPath()) / "Rows");
         std::ofstream(std::filesystem::path(s.world.contentPath()) / "Rows" / "Tall.prefab.json")
@@ -555,7 +555,7 @@ TEST(LoopListView, TemplatesComeFromObjectsBelowTheListOrFromContent) {
 }
 
 TEST(LoopListView, BuilderMistakesAreContained) {
-    ListScreen s;
+    LoopListScreen s;
     LoopListViewItem* kept = nullptr;
     bool grab = false;
     bool throwAt5 = false;
@@ -630,7 +630,7 @@ TEST(LoopListView, AListWithoutItsTemplatePartsStillBuildsItsRows) {
 }
 
 TEST(LoopListView, EndlessRecycleDistanceKeepsEveryRow) {
-    ListScreen s;
+    LoopListScreen s;
     s.list->SetRecycleDistance(2147483648.0f, 2147483648.0f);
     s.Init(25);
     EXPECT_EQ(s.list->shownItemCount(), 25);

@@ -19,7 +19,9 @@
 namespace Norvane {
 namespace {
 
-using namespace datetest;
+using datetest::Actived;
+using datetest::DatingTest;
+using datetest::Event;
 using Records = CommonDateEvents::DateEventList;
 
 std::shared_ptr<SprotoType::DateEventData> Record(int id, int chr, std::int64_t time, int state = 0, int type = 4,

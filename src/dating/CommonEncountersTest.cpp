@@ -14,7 +14,7 @@
 namespace Norvane {
 namespace {
 
-using namespace datetest;
+using datetest::DatingTest;
 
 std::shared_ptr<SprotoType::EncounterData> Encounter(int chr, int state) {
     auto e = std::make_shared<SprotoType::EncounterData>();

@@ -9,7 +9,9 @@
 namespace Norvane {
 namespace {
 
-using namespace datetest;
+using datetest::DateRecord;
+using datetest::DatingScreensTest;
+using datetest::ServerSeconds;
 
 class DateMarkHelpTest : public DatingScreensTest {};
 

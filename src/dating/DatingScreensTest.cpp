@@ -30,7 +30,9 @@
 namespace Norvane {
 namespace {
 
-using namespace datetest;
+using datetest::DateRecord;
+using datetest::DatingScreensTest;
+using datetest::ServerSeconds;
 
 class DatingScreensPanelTest : public DatingScreensTest {
 protected:

@@ -1,5 +1,6 @@
 #include "dating/SweetiePanel.h"
 
+#include "dating/CommonDateEvents.h"
 #include "dating/DatingFeature.h"
 #include "dating/FavouriteDreamCard.h"
 
@@ -39,12 +40,6 @@
 namespace Norvane {
 
 using DatingViews::SetShown;
-
-namespace {
-
-constexpr int kSecondsPerDay = 86'400;
-
-}  // namespace
 
 int SweetiePanel::chrId() const { return mData ? mData->chrId : 0; }
 
@@ -120,7 +115,7 @@ void SweetiePanel::OnShow(const UIDataPtr& data) {
     const std::int64_t days =
         (TimeManager::ConvertDateTimeInt(TimeManager::GetDate(todayTime.year, todayTime.month, todayTime.day, 0, 0, 0)) -
          TimeManager::ConvertDateTimeInt(TimeManager::GetDate(firstTime.year, firstTime.month, firstTime.day, 0, 0, 0))) /
-        kSecondsPerDay;
+        CommonDateEvents::kSecondsPerDay;
     if (auto* t = Text("firsttimetips"))
         t->SetText(DocModel::Instance().GetDocFormatById(kFirstTimeDoc, firstTime.year, firstTime.month, firstTime.day,
                                                          days + 1));

@@ -35,8 +35,8 @@
 namespace Norvane {
 namespace {
 
-constexpr Engine::Vector2 kListSize{1300, 700};
-constexpr Engine::Vector2 kRowSize{1300, 200};
+constexpr Engine::Vector2 kRewardListSize{1300, 700};
+constexpr Engine::Vector2 kRewardRowSize{1300, 200};
 
 RecurringEvents* Family() { return RecurringEvents::Current(); }
 
@@ -66,8 +66,8 @@ void ActivityRechargePanel::InitUI(const UIDataPtr& /*data*/) {
                                                                         if (ActivityRechargePanel* panel = self.Get()) panel->CloseSelf(false);
                                                                     }),
                                                    transform());
-    loopListView_ = P::List(this, "loopListView", kListSize);
-    P::RowTemplate<ActivityRechargeRewardItem>(loopListView_.Get(), ActivityRechargeRewardItem::NAME, kRowSize,
+    loopListView_ = P::List(this, "loopListView", kRewardListSize);
+    P::RowTemplate<ActivityRechargeRewardItem>(loopListView_.Get(), ActivityRechargeRewardItem::NAME, kRewardRowSize,
                                                [](ActivityRechargeRewardItem& row) { row.InitItem(); });
     if (Engine::LoopListView* list = loopListView_.Get())
         list->InitListView(0, [self](Engine::LoopListView* view, int index) -> Engine::LoopListViewItem* {

@@ -39,7 +39,7 @@ std::string Rows(int event, int firstId, int count, int reward) {
     return rows;
 }
 
-std::shared_ptr<ItemData> Item(int id, int count) {
+std::shared_ptr<ItemData> ItemRecord(int id, int count) {
     auto item = std::make_shared<ItemData>();
     item->set_item_id(id);
     item->set_count(count);
@@ -207,8 +207,8 @@ TEST_F(DailyCheckPanelTest, TodaysSignInClearsTheBadgeToastsAndBoxesTheExtraItem
     ASSERT_NE(panel, nullptr);
     Mark(RedPointModuleType::ActivityPoint, 3001);
     Serve<PGetSignInDailyReward>([](PGetSignInDailyReward::response& r) {
-        r.set_items(List<ItemData>({Item(2, 100)}));
-        r.set_ext_items(List<ItemData>({Item(1, 5)}));
+        r.set_items(List<ItemData>({ItemRecord(2, 100)}));
+        r.set_ext_items(List<ItemData>({ItemRecord(1, 5)}));
     });
     // A later day and a signed day send nothing.
     Tap(panel, 5);
@@ -249,7 +249,7 @@ TEST_F(DailyCheckPanelTest, AMissedDayAsksForTheNextMakeUpsPriceOrSaysNoneAreLef
     EXPECT_EQ(box->current().mTitleTxt, "补签");
     EXPECT_EQ(box->current().mContentTxt, "花费20补签，还可2次") << "make-up 2 of 3";
     EXPECT_EQ(Sent<PGetSignInDailyReward>(), 0u);
-    Serve<PGetSignInDailyReward>([](PGetSignInDailyReward::response& r) { r.set_items(List<ItemData>({Item(2, 100)})); });
+    Serve<PGetSignInDailyReward>([](PGetSignInDailyReward::response& r) { r.set_items(List<ItemData>({ItemRecord(2, 100)})); });
     box->OnOK();
     ASSERT_TRUE(Settled());
     ASSERT_EQ(Sent<PGetSignInDailyReward>(), 1u);

@@ -15,13 +15,6 @@
 #include <fmt/format.h>
 
 namespace Norvane {
-namespace {
-
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void PlayerPropTipsPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<PlayerPropTipsPanelData>(data);
@@ -58,23 +51,23 @@ void PlayerPropTipsPanel::SetData() {
     const auto& changed = mData->propChanged;
     const Character* row = CharacterModel::Instance().GetCharacterById(mData->chrId);
     if (auto* t = nameText_.Get()) t->SetText(row ? row->name : std::string());
-    SetShown(lovevalueup_.Get(), false);
+    PanelParts::SetShown(lovevalueup_.Get(), false);
     if (auto* t = rpup_.Get()) t->gameObject()->SetActive(false);
-    SetShown(subContent_.Get(), false);
+    PanelParts::SetShown(subContent_.Get(), false);
     if (changed.count(kRpKey)) {
         addition = 0;
         if (auto* t = rpup_.Get()) t->gameObject()->SetActive(true);
     }
-    if (changed.count(kLoveKey)) SetShown(lovevalueup_.Get(), true);
+    if (changed.count(kLoveKey)) PanelParts::SetShown(lovevalueup_.Get(), true);
     if (!changed.empty()) {
         bool anyRow = false;
         for (int i = 0; i < kRows; ++i) {
             const bool rose = changed.count(i + 1) > 0;
-            SetShown(PropItems[static_cast<std::size_t>(i)].Get(), rose);
+            PanelParts::SetShown(PropItems[static_cast<std::size_t>(i)].Get(), rose);
             anyRow = anyRow || rose;
         }
         if (anyRow) {
-            SetShown(subContent_.Get(), true);
+            PanelParts::SetShown(subContent_.Get(), true);
             addition = 0.5f;
         }
     }

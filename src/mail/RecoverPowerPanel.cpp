@@ -21,10 +21,6 @@
 namespace Norvane {
 namespace {
 
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Toast(DocEnum doc) { MessageTips::Show(static_cast<int>(doc)); }
 
 }  // namespace
@@ -90,7 +86,7 @@ void RecoverPowerPanel::Refresh() {
         t->SetText(std::to_string(diamond_));
         t->SetColor(diamond_ < needDiamond ? kWarning : Engine::Color::white());
     }
-    SetShown(diamond_recover_disable_.Get(), !(priceKnown_ && times_ < max_ && diamond_ >= needDiamond));
+    PanelParts::SetShown(diamond_recover_disable_.Get(), !(priceKnown_ && times_ < max_ && diamond_ >= needDiamond));
 
     const int itemId = ConstDataModel::Instance().GetIntById(kEnergyItemConst);
     auto* bag = Ports::Get<MailItemCells>();
@@ -100,7 +96,7 @@ void RecoverPowerPanel::Refresh() {
         t->SetText(std::to_string(itemCount_));
         t->SetColor(itemCount_ > 0 ? Engine::Color::white() : kWarning);
     }
-    SetShown(item_recover_disable_.Get(), itemCount_ <= 0);
+    PanelParts::SetShown(item_recover_disable_.Get(), itemCount_ <= 0);
 }
 
 void RecoverPowerPanel::OnDiamondRecoverClick() {

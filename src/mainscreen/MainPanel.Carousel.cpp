@@ -69,10 +69,6 @@ std::shared_ptr<SprotoType::CharacterData> RecordOf(int chr) {
     return std::make_shared<SprotoType::CharacterData>();
 }
 
-void SetShown(Engine::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
-
 // A delayed call of real time, as a tween the top bar keeps in its list.
 Engine::Sequence DelayedCall(float seconds, std::function<void()> call, const Engine::Object* target) {
     Engine::Sequence s = Engine::Tweens::NewSequence();
@@ -332,8 +328,9 @@ Engine::Routine MainPanel::SlideToMainCharacter(Engine::Ref<MainPanel> self, int
 
 void MainPanel::UpdateSlideButtons() {
     const int last = static_cast<int>(characterInfos_.size()) - 1;
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "slide_left"), currentIdx_ != 0 && last >= 0);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "slide_right"), currentIdx_ < last);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "slide_left"),
+                         currentIdx_ != 0 && last >= 0);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "slide_right"), currentIdx_ < last);
 }
 
 // ---- character strip ----
@@ -362,12 +359,13 @@ void MainPanel::UpdateCharacterInfo() {
     }
     const auto encounter = EncounterOf(chr);
     const int state = encounter ? encounter->state() : -1;
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group"),
-             encounter && state >= 0 && record->cp_state() != 0);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_1"), state == 0 || state == 1);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_2"), state == 2);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_3"), state == 3);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_bg"), state == 3);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group"),
+                         encounter && state >= 0 && record->cp_state() != 0);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_1"),
+                         state == 0 || state == 1);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_2"), state == 2);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_state_3"), state == 3);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/lover_bg"), state == 3);
 
     const bool clothLocked = record->fashion_state() < 100;
     if (auto* cloth = PanelParts::Find<Engine::GameObject>(gameObject(), "cloth")
@@ -378,7 +376,7 @@ void MainPanel::UpdateCharacterInfo() {
         auto sprite = atlas ? atlas->GetIconByName(spriteName) : nullptr;
         sprite ? cloth->SetSprite(sprite->name, sprite->size) : cloth->SetSprite(spriteName);
     }
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "cloth/cloth_lock"), clothLocked);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "cloth/cloth_lock"), clothLocked);
 
     if (auto* wave = PanelParts::Find<Engine::GameObject>(gameObject(), "lover_group/wave")
                          ? PanelParts::Find<Engine::RawImage>(gameObject(), "lover_group/wave")

@@ -63,15 +63,11 @@ namespace {
 constexpr Engine::Color kLit{1, 1, 1, 1};
 constexpr Engine::Color kDim{1, 1, 1, 0.4f};
 
-PlayerInfoProxy* Player() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
+PlayerInfoProxy* PlayerInfo() { return ProxyManager::GetProxy<PlayerInfoProxy>(); }
 
 std::shared_ptr<SprotoType::PlayerData> PlayerRecord() {
-    PlayerInfoProxy* p = Player();
+    PlayerInfoProxy* p = PlayerInfo();
     return p ? p->playerInfo : nullptr;
-}
-
-void SetShown(Engine::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
 std::shared_ptr<const SprotoType::TimeLimitPackData> TimeLimitPack() {
@@ -166,8 +162,8 @@ void MainPanel::BuildParts() {
     if (animator_->controller().empty()) animator_->SetController(kAnimatorController);
     menuAnimator_ = menuShow->GetOrAddComponent<Engine::Animator>();
     if (menuAnimator_->controller().empty()) menuAnimator_->SetController(kMenuController);
-    SetShown(menuShow, false);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), true);
+    PanelParts::SetShown(menuShow, false);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), true);
     if (animator_) animator_->SetTrigger("appear");
 }
 
@@ -270,7 +266,7 @@ void MainPanel::ProcessMsg(int eventId, QMsg* /*msg*/) {
 // ---- leave animation and menu ----
 
 void MainPanel::ShowUIPanel(std::function<void()> action, bool afterAnim) {
-    SetShown(nameEfx_.Get(), false);
+    PanelParts::SetShown(nameEfx_.Get(), false);
     Engine::Animator* a = animator_.Get();
     // Without a usable animator nothing would ever end the leave: the action runs at once.
     if (!afterAnim || !a || !a->hasController()) {
@@ -298,8 +294,8 @@ void MainPanel::OpenMenu() {
                 ? PanelParts::Find<Engine::GameObject>(gameObject(), "menu")->transform()
                 : nullptr))
         rect->SetSizeDelta(Engine::Vector2{kMenuOpenWidth, rect->sizeDelta().y});
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu_show"), true);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), false);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu_show"), true);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), false);
 }
 
 void MainPanel::CloseMenu() {
@@ -309,8 +305,8 @@ void MainPanel::CloseMenu() {
                 ? PanelParts::Find<Engine::GameObject>(gameObject(), "menu")->transform()
                 : nullptr))
         rect->SetSizeDelta(Engine::Vector2{kMenuShutWidth, rect->sizeDelta().y});
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu_show"), false);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), true);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu_show"), false);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "menu/menu_hide"), true);
 }
 
 // ---- entries ----
@@ -424,7 +420,8 @@ void MainPanel::EnterPlayerRoom(int chr) {
 void MainPanel::UpdateFunctionState() {
     const auto record = PlayerRecord();
     if (!record) return;
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "deepdiving/cola"), record->had_scan_buff() > 0);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "deepdiving/cola"),
+                         record->had_scan_buff() > 0);
 
     const bool figuresLocked = record->garage_kit_state() < 0;
     if (Engine::GameObject* model = PanelParts::Find<Engine::GameObject>(gameObject(), "model")) {
@@ -434,17 +431,17 @@ void MainPanel::UpdateFunctionState() {
         if (auto* image = model->GetComponent<Engine::Image>())
             sprite ? image->SetSprite(sprite->name, sprite->size) : image->SetSprite(spriteName);
     }
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "model/model_lock"), figuresLocked);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "model/model_lock"), figuresLocked);
 
     const bool shopLocked = record->is_shop_opened() < 1;
     SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "shop"), shopLocked);
     SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shop_text"), shopLocked);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shop_locked"), shopLocked);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shop_locked"), shopLocked);
 
     const bool cleanLocked = record->deep_hypnosis_state() < 0;
     SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "clean"), cleanLocked);
     SetDimmed(PanelParts::Find<Engine::GameObject>(gameObject(), "clean/clean_text"), cleanLocked);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "clean/clean_locked"), cleanLocked);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "clean/clean_locked"), cleanLocked);
 }
 
 void MainPanel::UpdateActivity() {
@@ -465,20 +462,20 @@ void MainPanel::UpdateActivity() {
 
     Engine::GameObject* wizard = PanelParts::Find<Engine::GameObject>(gameObject(), "entries/wizard");
     if (auto sevenDays = EventRecords::Held(kSevenDaysActivity); sevenDays && sevenDays->state() > 0) {
-        SetShown(wizard, true);
+        PanelParts::SetShown(wizard, true);
         if (auto* countdown = PanelParts::Get<CountDownView>(wizard, "text_time_wizard")) {
             Engine::Ref<Engine::GameObject> hide(wizard);
-            countdown->Init(sevenDays->end_time(), "", [hide] { SetShown(hide.Get(), false); });
+            countdown->Init(sevenDays->end_time(), "", [hide] { PanelParts::SetShown(hide.Get(), false); });
         }
     } else {
-        SetShown(wizard, false);
+        PanelParts::SetShown(wizard, false);
     }
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "entries/first_recharge"),
-             EventRecords::StateOf(kFirstRechargeActivity) > 0);
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "entries/secret"),
-             EventRecords::StateOf(kSecretActivity) > 0);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "entries/first_recharge"),
+                         EventRecords::StateOf(kFirstRechargeActivity) > 0);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "entries/secret"),
+                         EventRecords::StateOf(kSecretActivity) > 0);
     Engine::GameObject* spring = PanelParts::Find<Engine::GameObject>(gameObject(), "entries/spring");
-    SetShown(spring, EventRecords::StateOf(kSpringActivity) > 0);
+    PanelParts::SetShown(spring, EventRecords::StateOf(kSpringActivity) > 0);
     if (spring) {
         if (ServerRedPoints::CheckRedPoint(RedPointModuleType::ActivityPoint, kSpringActivity))
             UIEffects::AddRedPoint("RedPoint2", spring->transform(), Engine::Vector2{9.7f, 16});
@@ -490,8 +487,8 @@ void MainPanel::UpdateActivity() {
 
 void MainPanel::UpdateTimeLimitPack() {
     auto* offers = Ports::Get<RechargeOffers>();
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "recharge/recharge_tag"),
-             offers && offers->ActivityTabAvailable());
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "recharge/recharge_tag"),
+                         offers && offers->ActivityTabAvailable());
 
     // The shop's sale tag: strictly inside the banner row's window, for a sale banner.
     bool onSale = false;
@@ -500,18 +497,18 @@ void MainPanel::UpdateTimeLimitPack() {
         const std::int64_t now = TimeManager::ServerTime();
         onSale = row->activeTime < now && now < row->inactiveTime && row->typeSale == 2;
     }
-    SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shopActivityText"), onSale);
+    PanelParts::SetShown(PanelParts::Find<Engine::GameObject>(gameObject(), "shop/shopActivityText"), onSale);
 
     Engine::GameObject* entry = PanelParts::Find<Engine::GameObject>(gameObject(), "entries/time_package");
     auto pack = TimeLimitPack();
     if (!pack || pack->state() < 0) {
-        SetShown(entry, false);
+        PanelParts::SetShown(entry, false);
         return;
     }
-    SetShown(entry, true);
+    PanelParts::SetShown(entry, true);
     if (auto* countdown = PanelParts::Get<CountDownView>(entry, "text_time_package")) {
         Engine::Ref<Engine::GameObject> hide(entry);
-        countdown->Init(pack->end_time(), "", [hide] { SetShown(hide.Get(), false); });
+        countdown->Init(pack->end_time(), "", [hide] { PanelParts::SetShown(hide.Get(), false); });
     }
 }
 

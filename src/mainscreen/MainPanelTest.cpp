@@ -25,6 +25,7 @@ namespace Norvane {
 namespace {
 
 // Screens of later features, which the stand-in entries open by name.
+namespace later {
 class StorePanel : public UIPanel {};
 class MailPanel : public UIPanel {};
 class BagPanel : public UIPanel {};
@@ -35,10 +36,11 @@ class ActivityPanel : public UIPanel {};
                                         PanelRegistry::Add<BagPanel>(), PanelRegistry::Add<TimePackageSinglePanel>(),
                                         PanelRegistry::Add<TimePackageMultiplePanel>(),
                                         PanelRegistry::Add<ActivityPanel>(), true);
+}  // namespace later
 
 using maintest::Chr;
 
-bool IsOpen(const char* name) {
+bool IsScreenOpen(const char* name) {
     UIPanel* p = UIMgr::GetPanel(name);
     return p && p->gameObject()->activeInHierarchy();
 }
@@ -83,7 +85,7 @@ TEST_F(MainPanelTest, LockedFunctionsAreMarkedToastTheirTextAndOpenNothing) {
         EXPECT_EQ(Toasts().back(), DocModel::Instance().GetDocContentById(c.doc)) << c.button;
     }
     world.Step(1);
-    EXPECT_FALSE(IsOpen("StorePanel"));
+    EXPECT_FALSE(IsScreenOpen("StorePanel"));
     EXPECT_TRUE(Opened().empty());
     EXPECT_TRUE(Asked().empty());
 
@@ -107,20 +109,20 @@ TEST_F(MainPanelTest, AnEntryOpensItsScreenAtTheEndOfTheLeaveAnimationAndTheLast
     Settle();
     ASSERT_TRUE(world.Press(main->gameObject(), "mail"));
     world.Step(0.1);
-    EXPECT_FALSE(IsOpen("MailPanel")) << "the leave animation runs first";
+    EXPECT_FALSE(IsScreenOpen("MailPanel")) << "the leave animation runs first";
     ASSERT_TRUE(world.Press(main->gameObject(), "bag"));
     world.Step(0.5);
-    EXPECT_FALSE(IsOpen("MailPanel"));
-    EXPECT_TRUE(IsOpen("BagPanel"));
+    EXPECT_FALSE(IsScreenOpen("MailPanel"));
+    EXPECT_TRUE(IsScreenOpen("BagPanel"));
     EXPECT_FALSE(main->gameObject()->activeInHierarchy()) << "a Level1 screen hides the main screen";
 
     // Closing the screen shows the main screen again, and its entries work as before.
-    UIMgr::ClosePanel<BagPanel>();
+    UIMgr::ClosePanel<later::BagPanel>();
     world.Step(0.1);
     EXPECT_TRUE(main->gameObject()->activeInHierarchy());
     ASSERT_TRUE(world.Press(main->gameObject(), "banner/button"));
     world.Step(0.5);
-    EXPECT_TRUE(IsOpen("ActivityPanel"));
+    EXPECT_TRUE(IsScreenOpen("ActivityPanel"));
 }
 
 TEST_F(MainPanelTest, EveryEntryTakesATapAtItsCentreAndADragOnTheStageSwipes) {
@@ -190,7 +192,7 @@ TEST_F(MainPanelTest, ADragAcrossTheStageSwitchesTheCharacterAndOpensNothing) {
     EXPECT_EQ(main->ShownCharacterId(), 1);
     ASSERT_TRUE(Shown(main, "entries/time_package"));
     EXPECT_TRUE(Opened().empty());
-    EXPECT_FALSE(IsOpen("TimePackageSinglePanel"));
+    EXPECT_FALSE(IsScreenOpen("TimePackageSinglePanel"));
 }
 
 TEST_F(MainPanelTest, EntriesThatAskFirstLeaveOnlyWhenTheServiceAnswers) {
@@ -234,7 +236,7 @@ TEST_F(MainPanelTest, TheTimeLimitedPackEntryOpensTheScreenOfItsPackCount) {
         main->UpdateTimeLimitPack();
         ASSERT_TRUE(Shown(main, "entries/time_package"));
         ASSERT_TRUE(world.Press(main->gameObject(), "entries/time_package"));
-        EXPECT_TRUE(IsOpen(c.screen)) << c.packs << " packs, at once";
+        EXPECT_TRUE(IsScreenOpen(c.screen)) << c.packs << " packs, at once";
         UIMgr::ClosePanel(c.screen);
         world.Step(0.1);
     }

@@ -58,8 +58,8 @@ NORVANE_REGISTER_PANEL(FashionPanel)
 
 namespace {
 
-constexpr int kSuit = static_cast<int>(FashionType::Suit);
-constexpr int kHair = static_cast<int>(FashionType::Hair);
+constexpr int kSuitType = static_cast<int>(FashionType::Suit);
+constexpr int kHairType = static_cast<int>(FashionType::Hair);
 constexpr const char* kSetCell = "FashionSetItem";
 constexpr const char* kSingleCell = "FashionSingleItem";
 constexpr const char* kSetRow = "FashionSetMultiItem";
@@ -440,7 +440,7 @@ void FashionPanel::OnSwitchTableGroupClick(int index) {
 // ---- the dressing view's slots and choices ----
 
 const Fashion* FashionPanel::SuitOf(const Slots& set) const {
-    auto it = set.find(kSuit);
+    auto it = set.find(kSuitType);
     return it == set.end() ? nullptr : FashionModel::Instance().GetFashionById(it->second);
 }
 
@@ -450,7 +450,7 @@ void FashionPanel::HideHairToggle() {
 }
 
 void FashionPanel::ShowHairToggle(const Slots& reference) {
-    auto suit = reference.find(kSuit);
+    auto suit = reference.find(kSuitType);
     if (suit == reference.end()) {
         HideHairToggle();
         return;
@@ -464,7 +464,7 @@ void FashionPanel::ShowHairToggle(const Slots& reference) {
         return;
     }
     SetActive(hairMask_.Get(), false);
-    auto hair = reference.find(kHair);
+    auto hair = reference.find(kHairType);
     hairToggle_->SetIsOn(hair != reference.end() && hair->second == initialHair);
     SetText(hairTips_.Get(), "使用初始发型");
 }
@@ -501,7 +501,7 @@ void FashionPanel::OnFashionChooseTableGroupClick(int slot) {
         _CurrentChoosed = 0;
     }
 
-    if (slot == kSuit && _CurrentSwitchTable == 1) ShowHairToggle(_ChoosedFashion.empty() ? _WearingFashion : _ChoosedFashion);
+    if (slot == kSuitType && _CurrentSwitchTable == 1) ShowHairToggle(_ChoosedFashion.empty() ? _WearingFashion : _ChoosedFashion);
     else HideHairToggle();
     if (Engine::GameObject* mask = chooseListMask_.Get(); mask && mask->activeSelf()) _CurrentChoosed = -1;
 
@@ -513,10 +513,10 @@ void FashionPanel::OnFashionChooseTableGroupClick(int slot) {
 
 Engine::LoopListViewItem* FashionPanel::OnGetChooseItemByIndex(Engine::LoopListView* view, int index) {
     if (index < 0 || index >= static_cast<int>(CurrentChoosedFashions.size())) return nullptr;
-    Engine::LoopListViewItem* item = view->NewListViewItem(_CurrentChooseTable == kSuit ? kSetCell : kSingleCell);
+    Engine::LoopListViewItem* item = view->NewListViewItem(_CurrentChooseTable == kSuitType ? kSetCell : kSingleCell);
     if (!item) return nullptr;
     FashionItemView* cell = nullptr;
-    if (_CurrentChooseTable == kSuit) cell = item->gameObject()->GetOrAddComponent<FashionSetItem>();
+    if (_CurrentChooseTable == kSuitType) cell = item->gameObject()->GetOrAddComponent<FashionSetItem>();
     else cell = item->gameObject()->GetOrAddComponent<FashionSingleItem>();
     if (!item->isInitHandlerCalled()) {
         item->SetInitHandlerCalled(true);
@@ -551,25 +551,25 @@ void FashionPanel::OnFashionChoosedClick(int position) {
     if (Engine::LoopListView* list = fashionChooseList_.Get()) list->RefreshAllShownItem();
     ServerRedPoints::DelayClickRedPoint(RedPointModuleType::Fashion, row->id);
 
-    if (row->type != kSuit) {
+    if (row->type != kSuitType) {
         HideHairToggle();
         if (_ChoosedFashion.empty()) _ChoosedFashion = _WearingFashion;
-        if (HasSlot(_ChoosedFashion, kSuit)) {
+        if (HasSlot(_ChoosedFashion, kSuitType)) {
             MessageTips::Show(kPartReplacesSuit);
             _ChoosedFashion.clear();
         }
         _ChoosedFashion[row->type] = row->id;
         if (auto defaults = CharacterModel::Instance().GetChrDefaultModelId(ChrId()))
-            for (int slot = kHair; slot < kFashionSlotCount; ++slot)
+            for (int slot = kHairType; slot < kFashionSlotCount; ++slot)
                 if (!HasSlot(_ChoosedFashion, slot)) _ChoosedFashion[slot] = (*defaults)[static_cast<std::size_t>(slot - 1)];
         ChangeAvatar();
     } else {
-        if (!HasSlot(_ChoosedFashion, kSuit)) MessageTips::Show(kSuitReplacesParts);
+        if (!HasSlot(_ChoosedFashion, kSuitType)) MessageTips::Show(kSuitReplacesParts);
         const FashionModel& catalogue = FashionModel::Instance();
         _ChoosedFashion.clear();
-        _ChoosedFashion[kSuit] = row->id;
+        _ChoosedFashion[kSuitType] = row->id;
         const int ownHair = catalogue.GetFashionDefaultRes(row->id);
-        if (ownHair != -1) _ChoosedFashion[kHair] = ownHair;
+        if (ownHair != -1) _ChoosedFashion[kHairType] = ownHair;
         ShowLog(StringHelper::Fmt("HasExtRes : {0}", {catalogue.GetFashionExtHairRes(row->id)}));
         ChangeAvatar();
         ShowHairToggle(_ChoosedFashion);
@@ -582,11 +582,11 @@ void FashionPanel::OnFashionChoosedClick(int position) {
 void FashionPanel::OnUseSuitDefaultHairChanged(bool on) {
     ShowLog(StringHelper::Fmt("OnUseSuitDefaultHairChanged(bool {0})", {on}));
     if (_ChoosedFashion.empty()) _ChoosedFashion = _WearingFashion;
-    if (!HasSlot(_ChoosedFashion, kSuit)) return;
+    if (!HasSlot(_ChoosedFashion, kSuitType)) return;
     const FashionModel& catalogue = FashionModel::Instance();
-    const int suitId = _ChoosedFashion[kSuit];
+    const int suitId = _ChoosedFashion[kSuitType];
     const int hair = on ? catalogue.GetFashionExtHairRes(suitId) : catalogue.GetFashionDefaultRes(suitId);
-    if (hair != -1) _ChoosedFashion[kHair] = hair;
+    if (hair != -1) _ChoosedFashion[kHairType] = hair;
     ChangeAvatar();
     const bool changed = !CheckNoChange();
     UpdateConfirm(changed);
@@ -686,7 +686,7 @@ void FashionPanel::RefreshFashionList(bool resetPos) {
 Engine::LoopListViewItem* FashionPanel::OnGetItemByIndex(Engine::LoopListView* view, int row) {
     const int count = static_cast<int>(CurrentSelectedFashions.size());
     if (row < 0 || row * ItemCountPerRow >= count) return nullptr;
-    const bool suits = _CurrentTable == kSuit;
+    const bool suits = _CurrentTable == kSuitType;
     Engine::LoopListViewItem* item = view->NewListViewItem(suits ? kSetRow : kSingleRow);
     if (!item) return nullptr;
     auto* line = item->gameObject()->GetOrAddComponent<MultiDataItem>();

@@ -8,7 +8,10 @@
 namespace Norvane {
 namespace {
 
-using namespace shoptest;
+using shoptest::Answer;
+using shoptest::Items;
+using shoptest::kUid;
+using shoptest::ShopTest;
 using SprotoType::PTopUpOrder;
 using SprotoType::PTopUpQuery;
 
@@ -158,7 +161,7 @@ TEST_F(ChannelPurchaseTest, AnOrderIsKeptBeforeTheBridgeSeesItAndRewardedOnceAft
     EXPECT_TRUE(Waiting());
     EXPECT_TRUE(rewards.empty());
 
-    AnswerQueries(0, Items({Item(1, 60), Item(2, 5)}));
+    AnswerQueries(0, Items({shoptest::Item(1, 60), shoptest::Item(2, 5)}));
     Pass();  // the next pass, 5 s later
     ASSERT_EQ(CountSent<PTopUpQuery>(), 2u);
     EXPECT_EQ(rewards, (std::vector<int>{2})) << "the caller's own callback, once";
@@ -178,7 +181,7 @@ TEST_F(ChannelPurchaseTest, AlipayAndWeChatPayOrdersRewardTheCallerToo) {
         SCOPED_TRACE(static_cast<int>(channel));
         rewards.clear();
         BridgeApproves(channel == PayChannelType::Alipay ? "PurchaseByAli" : "PurchaseByWechat");
-        AnswerQueries(0, Items({Item(1, 60)}));
+        AnswerQueries(0, Items({shoptest::Item(1, 60)}));
         Buy(channel);
         ASSERT_TRUE(PumpUntil([&] { return !Orders().OrderQueryInfos().empty() &&
                                            Orders().OrderQueryInfos().back()->state == OrderQueryInfo::STATE_OPERATING; }));
@@ -231,7 +234,7 @@ TEST_F(ChannelPurchaseTest, TwoAnswersOfOneOrderCallTheCallbackOnce) {
     Buy(PayChannelType::OPPOPay);
     ASSERT_TRUE(Sent<PTopUpOrder>(1));
     purchase->PurchaseSuccess(R"({"tran_id":"T1","trade_id":"W1","ext_info":"E1"})");
-    AnswerQueries(0, Items({Item(1, 60)}));
+    AnswerQueries(0, Items({shoptest::Item(1, 60)}));
     server.HoldReplies(Protocol::PTopUpQuery::Tag);
     for (int i = 0; i <= PurchaseProxy::kQueryAnswerPasses; ++i) purchase->QueryPass();
     ASSERT_TRUE(ServerGot(Protocol::PTopUpQuery::Tag, 2));
@@ -365,7 +368,7 @@ TEST_F(ChannelPurchaseTest, AnOrderPaidBeforeAStopIsAskedAgainAfterTheNextLoginA
     Login();
     ASSERT_NE(purchase->orderQuery(), nullptr);
     ASSERT_EQ(Orders().OrderQueryInfos().size(), 1u);
-    AnswerQueries(0, Items({Item(1, 60)}));
+    AnswerQueries(0, Items({shoptest::Item(1, 60)}));
     Pass();
     EXPECT_TRUE(rewards.empty()) << "the caller is gone";
     EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60}}));

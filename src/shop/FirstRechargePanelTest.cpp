@@ -17,7 +17,9 @@
 namespace Norvane {
 namespace {
 
-using namespace shoptest;
+using shoptest::Answer;
+using shoptest::Items;
+using shoptest::RechargeScreensTest;
 
 class FirstRechargePanelTest : public RechargeScreensTest {
 protected:

@@ -27,7 +27,7 @@ constexpr const char* kPassedBg = "Fund_img_arrived_advancedreward";
 constexpr const char* kCurrentBg = "Fund_img_current_advancedreward";
 constexpr const char* kAheadBg = "Fund_img_notover_advancedreward";
 
-int PointsOf(int chrId) {
+int RpOf(int chrId) {
     const PlayerInfoProxy* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     auto character = player ? player->GetCharacterInfoById(chrId) : nullptr;
     return character ? character->rp() : 0;
@@ -72,7 +72,7 @@ void FundRewardListItem::RefreshData(int curIdx) {
     const Item* item = first ? ItemModel::Instance().GetItemByIdFast(first->item_id) : nullptr;
     ItemExtension::SetSprite(itemicon_.Get(), item ? ItemExtension::GetItemIcon(*item) : nullptr, true);
 
-    const int level = RPFundModel::Instance().GetCurrentRPFundLevel(r->chr, PointsOf(r->chr));
+    const int level = RPFundModel::Instance().GetCurrentRPFundLevel(r->chr, RpOf(r->chr));
     const CharacterFunds* funds = CharacterFunds::Current();
     const bool bought = funds && funds->IsFundVIP(r->chr);
     const int state = funds ? funds->GetFundRewardState(r->chr, r->id) : 0;

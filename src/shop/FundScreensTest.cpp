@@ -48,7 +48,11 @@
 namespace Norvane {
 namespace {
 
-using namespace shoptest;
+using shoptest::Answer;
+using shoptest::Fund;
+using shoptest::Funds;
+using shoptest::Items;
+using shoptest::ShopTest;
 using namespace SprotoType;
 
 // Server seconds of the tests' "now".
@@ -109,7 +113,7 @@ protected:
             return id == CharacterFunds::kFundEvent ? fundEvent : nullptr;
         };
         server.SetHandler(PGetFundRpReward::Tag, Answer<PGetFundRpReward>(0, [](PGetFundRpReward::response& r, auto) {
-                              r.set_items(Items({Item(1, 1), Item(1, 60)}));
+                              r.set_items(Items({shoptest::Item(1, 1), shoptest::Item(1, 60)}));
                           }));
     }
     void CopyContent(const std::string& path) {
@@ -413,7 +417,7 @@ TEST_F(FundScreensTest, ThePopUpBuysTheRowOfTheMomentOfTheTapAndClosesOnlyWithTh
     ASSERT_TRUE(store->Approve("P1"));
     ASSERT_TRUE(Sent<SprotoType::PTopUpQuery>(1));
     EXPECT_NE(UIMgr::GetPanel<GetFundVIPPanel>(), nullptr) << "open until the items are handed over";
-    PushVerdict("T1", 0, Items({Item(1, 300)}));
+    PushVerdict("T1", 0, Items({shoptest::Item(1, 300)}));
     RoundTrip();
     EXPECT_EQ(UIMgr::GetPanel<GetFundVIPPanel>(), nullptr);
     EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{300}}));

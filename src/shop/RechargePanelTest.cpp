@@ -25,7 +25,13 @@
 namespace Norvane {
 namespace {
 
-using namespace shoptest;
+using shoptest::Bag;
+using shoptest::Card;
+using shoptest::Diamond;
+using shoptest::Gift;
+using shoptest::Items;
+using shoptest::List;
+using shoptest::RechargeScreensTest;
 using namespace SprotoType;
 
 class RechargePanelTest : public RechargeScreensTest {

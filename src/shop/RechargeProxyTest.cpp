@@ -19,7 +19,14 @@
 namespace Norvane {
 namespace {
 
-using namespace shoptest;
+using shoptest::Answer;
+using shoptest::Bag;
+using shoptest::Card;
+using shoptest::Diamond;
+using shoptest::Gift;
+using shoptest::Items;
+using shoptest::List;
+using shoptest::ShopTest;
 using namespace SprotoType;
 
 class RechargeProxyTest : public ShopTest {
@@ -157,7 +164,7 @@ TEST_F(RechargeProxyTest, TheFirstPurchaseGiftIsShownAndItsBadgeClearedOnlyWhenG
     EXPECT_EQ(common->redPoints.modules[21]->size(), 1u);
 
     server.SetHandler(Protocol::PGetFirstPurchaseReward::Tag, Answer<PGetFirstPurchaseReward>(0, [](auto& rsp, const auto&) {
-                          rsp.set_items(Items({Item(1, 88)}));
+                          rsp.set_items(Items({shoptest::Item(1, 88)}));
                       }));
     recharge->RequestGetFirstPurchaseReward();
     ASSERT_TRUE(Sent<PGetFirstPurchaseReward>(2));

@@ -8,7 +8,9 @@
 namespace Norvane {
 namespace {
 
-using namespace shoptest;
+using shoptest::Items;
+using shoptest::kUid;
+using shoptest::ShopTest;
 using SprotoType::PTopUpOrder;
 using SprotoType::PTopUpQuery;
 
@@ -65,11 +67,11 @@ TEST_F(StorePurchaseTest, APaymentIsVerifiedBeforeAnythingIsGrantedOrFinishedAnd
     EXPECT_EQ(Events("10001").size(), 1u);
     EXPECT_TRUE(rewards.empty());
 
-    Verdict("T9", 0, Items({Item(1, 60)}));  // not ours
+    Verdict("T9", 0, Items({shoptest::Item(1, 60)}));  // not ours
     EXPECT_TRUE(Waiting());
     EXPECT_TRUE(rewards.empty());
 
-    Verdict("T1", 0, Items({Item(1, 60), Item(2, 10)}));
+    Verdict("T1", 0, Items({shoptest::Item(1, 60), shoptest::Item(2, 10)}));
     EXPECT_EQ(rewards, (std::vector<int>{2}));
     EXPECT_FALSE(Waiting());
     EXPECT_TRUE(store->unfinished().empty());
@@ -77,7 +79,7 @@ TEST_F(StorePurchaseTest, APaymentIsVerifiedBeforeAnythingIsGrantedOrFinishedAnd
     EXPECT_EQ(Stored("IAP_RECEIPTS"), R"({"IAPReceiptInfos":[]})");
 
     // A repeated verdict finds nothing.
-    Verdict("T1", 0, Items({Item(1, 60)}));
+    Verdict("T1", 0, Items({shoptest::Item(1, 60)}));
     Verdict("T1", 2);
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_TRUE(Boxes().empty());
@@ -118,7 +120,7 @@ TEST_F(StorePurchaseTest, AnEarlierUnconfirmedPaymentOfTheProductIsSentFirst) {
         EXPECT_EQ(CountSent<PTopUpOrder>(), ordersBefore);
         EXPECT_TRUE(Waiting());
 
-        Verdict(old, c.verdict, Items({Item(1, 60)}));
+        Verdict(old, c.verdict, Items({shoptest::Item(1, 60)}));
         if (c.newOrder) {
             ASSERT_TRUE(Sent<PTopUpOrder>(ordersBefore + 1));
             EXPECT_EQ(store->purchaseInFlight(), "gem60");
@@ -230,12 +232,12 @@ TEST_F(StorePurchaseTest, APaymentInterruptedBeforeItsVerdictIsVerifiedOnceForIt
     EXPECT_EQ(resent->trade_id(), transaction);
     EXPECT_EQ(resent->ext_info(), R"({"receipt_data":"PAID"})");
     EXPECT_FALSE(mask->mask) << "re-sends are silent";
-    Verdict("T1", 0, Items({Item(1, 60)}));
+    Verdict("T1", 0, Items({shoptest::Item(1, 60)}));
     EXPECT_EQ(RewardBoxes(), (std::vector<std::vector<int>>{{60}})) << "the standard reward box: the caller is gone";
     EXPECT_TRUE(store->unfinished().empty());
     EXPECT_EQ(store->finished().size(), 1u);
     EXPECT_TRUE(rewards.empty());
-    Verdict("T1", 0, Items({Item(1, 60)}));
+    Verdict("T1", 0, Items({shoptest::Item(1, 60)}));
     EXPECT_EQ(RewardBoxes().size(), 1u);
 }
 

@@ -19,7 +19,7 @@
 namespace Norvane {
 namespace {
 
-using namespace shoptest;
+using shoptest::RechargeScreensTest;
 using SprotoType::TimeLimitPackData;
 using SprotoType::TimeLimitPackDataDetail;
 

@@ -14,7 +14,7 @@ struct RegistryState {
     std::vector<std::unique_ptr<TableModelBase>> retired;
 };
 
-RegistryState& State() {
+RegistryState& TheRegistry() {
     static RegistryState state;
     return state;
 }
@@ -22,18 +22,18 @@ RegistryState& State() {
 }  // namespace
 
 void TableRegistry::Add(ResetFn reset) {
-    auto& r = State().resets;
+    auto& r = TheRegistry().resets;
     if (std::find(r.begin(), r.end(), reset) == r.end()) r.push_back(reset);
 }
 
 void TableRegistry::Retire(std::unique_ptr<TableModelBase> model) {
-    if (model) State().retired.push_back(std::move(model));
+    if (model) TheRegistry().retired.push_back(std::move(model));
 }
 
 void TableRegistry::ResetAll() {
-    auto resets = State().resets;
+    auto resets = TheRegistry().resets;
     for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
-    State().retired.clear();
+    TheRegistry().retired.clear();
     TableEnvironment::Reset();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "items/followups/DreamArticlePanelData.h"
 #include "tables/GuideActionModel.h"
+#include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
 
@@ -20,10 +21,6 @@ namespace Norvane {
 namespace {
 
 constexpr const char* kGuideTarget = "Prefabs/GuideAdapt/GuideTarget";
-
-void SetShown(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 // The comma-separated field of the step's UI data (0 when missing).
 int Field(const std::string& data, std::size_t index) {
@@ -84,8 +81,8 @@ bool DreamArticlePanel::HandleGuideStart(const GuideAction* action) {
     if (!step) return true;
     switch (step->id) {
         case 80001: {
-            SetShown(backBtn.Get(), false);
-            SetShown(searchStart.Get(), false);
+            PanelParts::SetShown(backBtn.Get(), false);
+            PanelParts::SetShown(searchStart.Get(), false);
             const int keyword = Field(step->actionUIData, 1);
             if (!m_openingFinish || !IsKeyWordShow(keyword)) return false;
             SetScrollRectEnable(false);
@@ -95,11 +92,11 @@ bool DreamArticlePanel::HandleGuideStart(const GuideAction* action) {
         }
         case 80002:
             MoveToKeyWord(StringHelper2::ToInt(step->actionUIData, 0));
-            SetShown(searchStart.Get(), true);
+            PanelParts::SetShown(searchStart.Get(), true);
             return true;
         case 80003:
-        case 90001: SetShown(backBtn.Get(), false); return true;
-        case 100001: SetShown(backBtn.Get(), false); return m_openingFinish && IsArticleShowEnd();
+        case 90001: PanelParts::SetShown(backBtn.Get(), false); return true;
+        case 100001: PanelParts::SetShown(backBtn.Get(), false); return m_openingFinish && IsArticleShowEnd();
         case 1200001: {
             bool cliff = false;
             for (const auto& ref : blockItems)
@@ -138,8 +135,8 @@ bool DreamArticlePanel::HandleGuideAction(const GuideAction* action, Engine::Gam
     ShowLog(fmt::format("HandleGuideAction {0}", id));
     if (id == 80003) {
         ScanItems();
-        SetShown(searchStart.Get(), true);
-        SetShown(searchCancel.Get(), false);
+        PanelParts::SetShown(searchStart.Get(), true);
+        PanelParts::SetShown(searchCancel.Get(), false);
         SetScrollRectEnable(true);
         if (callback) callback();
     } else {

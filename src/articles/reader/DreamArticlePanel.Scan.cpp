@@ -27,6 +27,7 @@
 #include "articles/reader/DreamArticleEventPanel.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageTips.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
 #include <algorithm>
@@ -37,10 +38,6 @@ namespace {
 
 bool IsEventKind(Engine::BlockTagType t) {
     return t == Engine::BlockTagType::ITEM || t == Engine::BlockTagType::TOPIC || t == Engine::BlockTagType::NOTE;
-}
-
-void SetShown(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
 }
 
 float CrackAlpha(const BlockItemView* view) {
@@ -55,8 +52,8 @@ void DreamArticlePanel::Onsearch_startClick() {
     const int cost = proxy && proxy->CurArticleAttr ? proxy->CurArticleAttr->comsume : 0;
     if (proxy && proxy->CurActionPoint >= cost) {
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(kScanStartSound);
-        SetShown(searchStart.Get(), false);
-        SetShown(searchCancel.Get(), true);
+        PanelParts::SetShown(searchStart.Get(), false);
+        PanelParts::SetShown(searchCancel.Get(), true);
         ChangeSearchState(true);
         return;
     }
@@ -64,16 +61,16 @@ void DreamArticlePanel::Onsearch_startClick() {
 }
 
 void DreamArticlePanel::Onsearch_cancalClick() {
-    SetShown(searchStart.Get(), true);
-    SetShown(searchCancel.Get(), false);
+    PanelParts::SetShown(searchStart.Get(), true);
+    PanelParts::SetShown(searchCancel.Get(), false);
     ChangeSearchState(false);
 }
 
 void DreamArticlePanel::OnArticleClick() {
     if (!searchOn) return;
     ScanItems();
-    SetShown(searchStart.Get(), true);
-    SetShown(searchCancel.Get(), false);
+    PanelParts::SetShown(searchStart.Get(), true);
+    PanelParts::SetShown(searchCancel.Get(), false);
 }
 
 void DreamArticlePanel::ChangeSearchState(bool on) {
@@ -136,7 +133,7 @@ void DreamArticlePanel::ScanItems() {
             continue;
         }
         UpdateActionSlider(proxy->CurActionPoint, proxy->MaxActionPoint);
-        SetShown(readingMask.Get(), true);
+        PanelParts::SetShown(readingMask.Get(), true);
         Engine::Text* text = view->m_text.Get();
         const bool buff = articleData && articleData->using_scan_buff() >= 1;
         std::vector<int> candidates;
@@ -158,7 +155,7 @@ void DreamArticlePanel::ScanItems() {
         auto done = [self, block] {
             DreamArticlePanel* p = self.Get();
             if (!p) return;
-            SetShown(p->readingMask.Get(), false);
+            PanelParts::SetShown(p->readingMask.Get(), false);
             if (BlockItemView* b = block.Get()) p->ShowTextEvent(b, p->m_helpIntList);
         };
         if (DreamScanEffectController* fx = scan_effect.Get()) {

@@ -22,7 +22,7 @@
 namespace Norvane {
 namespace {
 
-std::shared_ptr<SprotoType::ArticleData> Rec(int id, int chr, int state) {
+std::shared_ptr<SprotoType::ArticleData> ArticleRec(int id, int chr, int state) {
     auto r = std::make_shared<SprotoType::ArticleData>();
     r->set_id(id);
     r->set_chr_id(chr);
@@ -80,12 +80,12 @@ TEST_F(ArticleProxyTest, TheServicesTakeTheirSlots) {
 }
 
 TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
-    auto done = Rec(3101, 1, 2);
-    auto waiting = Rec(3103, 1, 0);
+    auto done = ArticleRec(3101, 1, 2);
+    auto waiting = ArticleRec(3103, 1, 0);
     waiting->set_max_lv(1);
-    auto all = Rec(3201, 2, -1);
+    auto all = ArticleRec(3201, 2, -1);
     all->set_all_dlg(1);
-    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{done, waiting, all, Rec(3101, 1, 0)});
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{done, waiting, all, ArticleRec(3101, 1, 0)});
     EXPECT_EQ(proxy->GetArticleById(3101), done) << "the first record of an id";
     EXPECT_EQ(proxy->GetArticleById(1), nullptr);
     EXPECT_TRUE(proxy->ArticleIsComplete(3101));
@@ -115,7 +115,7 @@ TEST_F(ArticleProxyTest, QuestionsAboutTheRecords) {
 }
 
 TEST_F(ArticleProxyTest, BadgesOfTheDeepDivingPages) {
-    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{Rec(3101, 1, 0), Rec(3103, 1, 1), Rec(3104, 1, 0), Rec(3201, 2, 0)});
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{ArticleRec(3101, 1, 0), ArticleRec(3103, 1, 1), ArticleRec(3104, 1, 0), ArticleRec(3201, 2, 0)});
     struct Case { int id; BadgeContext data; bool expected; } cases[] = {
         {60005, Diving(1), true},    // the last readable now card is open
         {60005, Diving(2), false},   // character 2 is not available
@@ -144,9 +144,9 @@ TEST_F(ArticleProxyTest, BadgesOfTheDeepDivingPages) {
 }
 
 TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
-    auto now = Rec(3101, 1, 0);
-    auto people = Rec(3104, 1, 0);
-    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{now, people, Rec(3201, 2, 0)});
+    auto now = ArticleRec(3101, 1, 0);
+    auto people = ArticleRec(3104, 1, 0);
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{now, people, ArticleRec(3201, 2, 0)});
     // Nothing waits yet.
     for (int id : {170001, 180001, 180002, 180003, 180004, 190001, 190002, 190003})
         EXPECT_FALSE(proxy->GetRedPoint({id, 1})) << id;
@@ -176,7 +176,7 @@ TEST_F(ArticleProxyTest, BadgesOfTheCardsAndTheFamilyTree) {
     EXPECT_TRUE(proxy->GetRedPoint({190003, 3104}));
     // A card badge asked with something other than a number asks about card 0.
     EXPECT_FALSE(proxy->GetRedPoint({190002, {}}));
-    proxy->ArticleData->push_back(Rec(0, 1, 0));
+    proxy->ArticleData->push_back(ArticleRec(0, 1, 0));
     proxy->ArticleData->back()->set_star_1(1);
     EXPECT_TRUE(proxy->GetRedPoint({190002, {}}));
 }
@@ -232,7 +232,7 @@ TEST_F(ArticleProxyTest, EventsPointsAndTheEnding) {
 TEST_F(ArticleProxyTest, TheCardListsSeeTheRecords) {
     const ArticleAttrModel& cards = ArticleAttrModel::Instance();
     EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW), nullptr) << "no records yet";
-    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{Rec(3101, 1, 0), Rec(3201, 2, -1)});
+    proxy->ArticleData = std::make_shared<std::vector<std::shared_ptr<SprotoType::ArticleData>>>(std::vector<std::shared_ptr<SprotoType::ArticleData>>{ArticleRec(3101, 1, 0), ArticleRec(3201, 2, -1)});
     ASSERT_NE(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW), nullptr);
     EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(1, ArticleType::NOW)->id, 3101);
     EXPECT_EQ(cards.GetLastArticleAttrByCharAndType(2, ArticleType::NOW), nullptr) << "a locked card is not held";

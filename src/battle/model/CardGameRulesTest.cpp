@@ -18,8 +18,8 @@ namespace {
 
 using battletest::Cell;
 using battletest::Put;
-constexpr int P = CardGameCardBoardInfo::kPlayer;
-constexpr int E = CardGameCardBoardInfo::kEnemy;
+constexpr int Us = CardGameCardBoardInfo::kPlayer;
+constexpr int Them = CardGameCardBoardInfo::kEnemy;
 
 class CardGameRulesTest : public testkit::WorldTest {
 protected:
@@ -36,21 +36,21 @@ TEST_F(CardGameRulesTest, OneFightChangesTheRecordsAsItsRuleSays) {
         int targetOwner;
         int result, sAfter, tAfter, ownerAfter;
     } cases[] = {
-        {"value, equal", true, 4, 4, E, 2, 0, 0, E},
-        {"value, greater", true, 6, 3, E, 1, 0, 0, E},
-        {"value, smaller", true, 2, 7, E, 3, 0, 5, E},
-        {"capture, equal", false, 5, 5, E, 0, 5, 5, E},
-        {"capture, greater", false, 6, 5, E, 1, 6, 5, P},
-        {"capture, smaller", false, 2, 7, E, 0, 2, 7, E},
-        {"capture, own card", false, 9, 1, P, 0, 9, 1, P},
-        {"value, own card", true, 9, 1, P, 0, 9, 1, P},
+        {"value, equal", true, 4, 4, Them, 2, 0, 0, Them},
+        {"value, greater", true, 6, 3, Them, 1, 0, 0, Them},
+        {"value, smaller", true, 2, 7, Them, 3, 0, 5, Them},
+        {"capture, equal", false, 5, 5, Them, 0, 5, 5, Them},
+        {"capture, greater", false, 6, 5, Them, 1, 6, 5, Us},
+        {"capture, smaller", false, 2, 7, Them, 0, 2, 7, Them},
+        {"capture, own card", false, 9, 1, Us, 0, 9, 1, Us},
+        {"value, own card", true, 9, 1, Us, 0, 9, 1, Us},
         {"capture, no owner", false, 9, 1, CardGameCardBoardInfo::kNone, 0, 9, 1, CardGameCardBoardInfo::kNone},
         {"value, drop preview", true, 9, 1, CardGameCardBoardInfo::kDropPreview, 0, 9, 1,
          CardGameCardBoardInfo::kDropPreview},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CardGameCardBoardInfo source = Cell(4, 11 * c.s, P);
+        CardGameCardBoardInfo source = Cell(4, 11 * c.s, Us);
         CardGameCardBoardInfo target = Cell(5, 11 * c.t, c.targetOwner);
         ICardGameRule& rule = c.valueRule ? static_cast<ICardGameRule&>(value) : capture;
         EXPECT_EQ(rule.CheckRule(source, 1, target, 3), c.result) << "the test changes nothing";
@@ -68,15 +68,15 @@ TEST_F(CardGameRulesTest, OneFightChangesTheRecordsAsItsRuleSays) {
 TEST_F(CardGameRulesTest, FinishAndResultOfBothFamilies) {
     // Capture: a full board; the player owns six cells, then five.
     CardGameBoard full = battletest::EmptyBoard();
-    for (int i = 0; i < 9; ++i) Put(full, i, 11, i < 6 ? P : E);
+    for (int i = 0; i < 9; ++i) Put(full, i, 11, i < 6 ? Us : Them);
     EXPECT_EQ(capture.CheckFinishRule(full, {11}, {22}), 1);
     EXPECT_EQ(capture.CalcResultRule(true, full, {}, {}), 3);
-    Put(full, 5, 11, E);
+    Put(full, 5, 11, Them);
     EXPECT_EQ(capture.CalcResultRule(true, full, {}, {}), 1) << "six of the nine cells are needed";
 
     // Capture: one free cell goes on while a side has cards, and ends when neither has any.
     CardGameBoard oneFree = battletest::EmptyBoard();
-    for (int i = 0; i < 8; ++i) Put(oneFree, i, 11, P);
+    for (int i = 0; i < 8; ++i) Put(oneFree, i, 11, Us);
     EXPECT_EQ(capture.CheckFinishRule(oneFree, {11}, {}), 0);
     EXPECT_EQ(capture.CheckFinishRule(oneFree, {}, {22}), 0);
     EXPECT_EQ(capture.CheckFinishRule(oneFree, {}, {}), 1);
@@ -85,14 +85,14 @@ TEST_F(CardGameRulesTest, FinishAndResultOfBothFamilies) {
     // Value: an empty player deck ends it; an empty enemy deck ends it only without an enemy
     // card on the board.
     CardGameBoard board = battletest::EmptyBoard();
-    Put(board, 4, 33, E);
+    Put(board, 4, 33, Them);
     EXPECT_EQ(value.CheckFinishRule(board, {}, {22, 33}), 1);
     EXPECT_EQ(value.CheckFinishRule(board, {11}, {}), 0);
     EXPECT_EQ(value.CheckFinishRule(board, {11}, {22}), 0);
     Put(board, 4, -1, CardGameCardBoardInfo::kNone);
     EXPECT_EQ(value.CheckFinishRule(board, {11}, {}), 1);
     // Value result: the enemy cards not beaten, in the deck and on the board.
-    Put(board, 4, 33, E);
+    Put(board, 4, 33, Them);
     EXPECT_EQ(value.CalcResultRule(true, board, {11}, {22, 33, 44}), 4);
     Put(board, 4, -1, CardGameCardBoardInfo::kNone);
     EXPECT_EQ(value.CalcResultRule(true, board, {11}, {}), 0);

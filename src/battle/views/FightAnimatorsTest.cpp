@@ -20,7 +20,7 @@ namespace {
 
 using namespace battletest;
 
-Engine::Routine Track(Engine::Routine inner, bool* done) {
+Engine::Routine TrackFight(Engine::Routine inner, bool* done) {
     co_await inner;
     *done = true;
 }
@@ -29,7 +29,7 @@ constexpr double kFrame = testkit::TestWorld::kFrame;
 
 class FightAnimatorsTest : public BattleScreenTest {
 protected:
-    void Setup(int missionId) {
+    void SetUpMission(int missionId) {
         holder = Engine::GameObject::Create("holder");
         holder->AddComponent<Engine::RectTransform>();
         const Mission* mission = MissionModel::Instance().GetMissionById(missionId);
@@ -52,7 +52,7 @@ protected:
         result = rule->DoRule(cells[static_cast<std::size_t>(a)], dir, cells[static_cast<std::size_t>(d)], (dir + 2) % 4);
         done = false;
         start = world.clock().Now();
-        board->StartCoroutine(Track(board->DoFighting(a, dir, d, (dir + 2) % 4, result), &done));
+        board->StartCoroutine(TrackFight(board->DoFighting(a, dir, d, (dir + 2) % 4, result), &done));
         return result;
     }
     double RunToEnd() {
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(FightAnimatorsTest, APlayersCaptureUpwards) {
-    Setup(101);
+    SetUpMission(101);
     Place(4, 99, CardGameCardBoardInfo::kPlayer);  // R, sides 9
     Place(1, 33, CardGameCardBoardInfo::kEnemy);   // SSR, sides 3
     ASSERT_EQ(Fight(4, 0, 1), 1);
@@ -107,7 +107,7 @@ TEST_F(FightAnimatorsTest, APlayersCaptureUpwards) {
 }
 
 TEST_F(FightAnimatorsTest, AnEnemyCaptureToTheLeftHypnotisesTheCard) {
-    Setup(101);
+    SetUpMission(101);
     Place(4, 99, CardGameCardBoardInfo::kEnemy);
     Place(3, 55, CardGameCardBoardInfo::kPlayer);
     ASSERT_EQ(Fight(4, 3, 3), 1);
@@ -140,7 +140,7 @@ TEST_F(FightAnimatorsTest, ValueFightsHitBreakAndLastByTheirResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Setup(201);
+        SetUpMission(201);
         Place(1, c.attackerCard, c.attackerOwner);
         Place(4, c.defenderCard, c.defenderOwner);
         CardGameCard* attacker = board->cell(1)->cardView();

@@ -54,8 +54,8 @@ NORVANE_REGISTER_PANEL(ModelDetailPanel)
 
 namespace {
 
-constexpr const char* kTexture = "model_detail_camera";
-constexpr const char* kFigureFolder = "Prefabs/Model/";
+constexpr const char* kDetailTexture = "model_detail_camera";
+constexpr const char* kFigureTemplateFolder = "Prefabs/Model/";
 
 bool ActionUnlocked(int state) { return ModelProxy::ActionUnlocked(state); }
 
@@ -103,7 +103,7 @@ void ModelDetailPanel::InitUI(const UIDataPtr& data) {
     texture_ = std::make_shared<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height(), 32,
                                                        Engine::RenderTextureFormat::ARGB32);
     texture_->Create();
-    if (Engine::RawImage* image = model_texture_.Get()) image->SetTexture(kTexture);
+    if (Engine::RawImage* image = model_texture_.Get()) image->SetTexture(kDetailTexture);
     if (Engine::Camera* cam = camera_.Get()) cam->SetTargetTexture(texture_);
 
     const GarageKit* row = mData->data;
@@ -113,7 +113,7 @@ void ModelDetailPanel::InitUI(const UIDataPtr& data) {
             t->SetText(FormatRare(mData->rare) + DocModel::Instance().GetDocContentById(kDocPercent));
         if (Engine::Text* t = detail_.Get()) t->SetText(row->desc);
         const TexIcon* icon = TexIconModel::Instance().GetTexIconById(row->model);
-        auto tpl = icon ? Engine::Resources::LoadTemplate(kFigureFolder + icon->picName) : nullptr;
+        auto tpl = icon ? Engine::Resources::LoadTemplate(kFigureTemplateFolder + icon->picName) : nullptr;
         if (tpl && model_parent_) {
             Engine::GameObject* figure = Engine::Instantiate(*tpl, model_parent_->gameObject());
             figure->transform()->SetLocalPosition({0, 0, 0});

@@ -27,7 +27,7 @@ namespace {
 
 using namespace bondstest;
 
-std::shared_ptr<SprotoType::GarageKitData> Kit(int id, int chr, int state) {
+std::shared_ptr<SprotoType::GarageKitData> RareKit(int id, int chr, int state) {
     auto k = std::make_shared<SprotoType::GarageKitData>();
     k->set_id(id);
     k->set_chr(chr);
@@ -66,7 +66,8 @@ protected:
         figures = ProxyManager::GetProxy<ModelProxy>();
         ASSERT_NE(figures, nullptr);
         figures->datas = std::make_shared<std::vector<std::shared_ptr<SprotoType::GarageKitData>>>(
-            std::vector<std::shared_ptr<SprotoType::GarageKitData>>{Kit(1, 1, 0), Kit(2, 2, 110), Kit(3, 3, -1)});
+            std::vector<std::shared_ptr<SprotoType::GarageKitData>>{RareKit(1, 1, 0), RareKit(2, 2, 110),
+                                                                    RareKit(3, 3, -1)});
         server.SetHandler(Protocol::PViewGarageKitState::Tag, [](const FakeGameServer::Request&) {
             auto rsp = std::make_shared<SprotoType::PViewGarageKitState::response>();
             rsp->set_result(0);
@@ -197,7 +198,7 @@ TEST_F(ModelsPanelTest, ANewFigureIsUnboxedWithTwoReportsAnOwnedOneOpensTheViewe
     figures->OnGarageKitDataUpdate([] {
         auto push = std::make_shared<SprotoType::PUpdateGarageKitData::request>();
         push->set_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::GarageKitData>>>(
-            std::vector<std::shared_ptr<SprotoType::GarageKitData>>{Kit(1, 1, 100)}));
+            std::vector<std::shared_ptr<SprotoType::GarageKitData>>{RareKit(1, 1, 100)}));
         return push;
     }());
     shelf->Onnew_model_box_panelClick();

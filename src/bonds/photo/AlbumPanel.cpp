@@ -23,13 +23,6 @@
 #include <filesystem>
 
 namespace Norvane {
-namespace {
-
-void SetShown(Engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-
-}  // namespace
 
 NORVANE_REGISTER_PANEL(AlbumPanel)
 
@@ -104,7 +97,7 @@ void AlbumPanel::FillGroup(AlbumPhotoView* templ, const std::vector<std::string>
             });
             view->onSelectionChanged = [this] { UpdateButtonsState(); };
             if (view->cover()) view->cover()->SetActive(false);
-            SetShown(view->selected(), false);
+            PanelParts::SetShown(view->selected(), false);
             photos.emplace_back(view);
         });
 }
@@ -143,16 +136,16 @@ void AlbumPanel::OnTableClick(int index) {
 }
 
 void AlbumPanel::SetSelectionButtons(bool selecting) {
-    SetShown(select_all_.Get(), selecting);
-    SetShown(delete_.Get(), selecting);
-    SetShown(cancel_.Get(), selecting);
-    SetShown(select_.Get(), !selecting);
+    PanelParts::SetShown(select_all_.Get(), selecting);
+    PanelParts::SetShown(delete_.Get(), selecting);
+    PanelParts::SetShown(cancel_.Get(), selecting);
+    PanelParts::SetShown(select_.Get(), !selecting);
 }
 
 void AlbumPanel::OnselectClick() {
     for (const auto& ref : photos)
         if (AlbumPhotoView* v = ref.Get()) {
-            SetShown(v->selected(), true);
+            PanelParts::SetShown(v->selected(), true);
             v->Select(false);
         }
     SetSelectionButtons(true);
@@ -160,7 +153,7 @@ void AlbumPanel::OnselectClick() {
 
 void AlbumPanel::OncancelClick() {
     for (const auto& ref : photos)
-        if (AlbumPhotoView* v = ref.Get()) SetShown(v->selected(), false);
+        if (AlbumPhotoView* v = ref.Get()) PanelParts::SetShown(v->selected(), false);
     SetSelectionButtons(false);
 }
 

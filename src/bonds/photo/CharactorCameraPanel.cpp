@@ -54,10 +54,6 @@
 namespace Norvane {
 namespace {
 
-void SetShown(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
 // Upper bound first, then the lower one: a lower bound above the upper one wins.
 float Limit(float v, float lo, float hi) { return std::max(std::min(v, hi), lo); }
 
@@ -125,7 +121,7 @@ void CharactorCameraPanel::InitUI(const UIDataPtr& data) {
         if (canvas != own) canvas->SetSortingOrder(canvas->sortingOrder() + panel_order);
 
     if (Engine::Camera* camera = role_camera_.Get()) cameraOrgPosition = camera->transform()->localPosition();
-    SetShown(counter_.Get(), false);
+    PanelParts::SetShown(counter_.Get(), false);
     if (Engine::GameObject* mask = take_photo_mask_.Get()) mask->SetActive(false);
 
     CreateCharacter();
@@ -331,7 +327,7 @@ Engine::Routine CharactorCameraPanel::GetTexture2D() {
         co_await Engine::WaitSeconds(1);
         --seconds;
     }
-    SetShown(counter_.Get(), false);
+    PanelParts::SetShown(counter_.Get(), false);
     ShowBars(false);
     co_await Engine::EndOfFrame();
     const Engine::Rect rect = CaptureRect();

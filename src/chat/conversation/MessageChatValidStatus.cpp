@@ -16,7 +16,7 @@ namespace Norvane {
 
 namespace {
 
-Engine::RectTransform* RectOf(Engine::Component* c) {
+Engine::RectTransform* RectTransformOf(Engine::Component* c) {
     return c ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
 }
 
@@ -68,10 +68,10 @@ float MessageChatValidStatus::SetContent(const std::string& value, bool) {
     if (!t) return 0;
     t->SetText(value);
     const float h = std::clamp(t->preferredHeight() + 15.0f, minHeight2, kMaxTextHeight);
-    SetHeight(RectOf(t), h);
+    SetHeight(RectTransformOf(t), h);
     const float extra = std::max(0.0f, h - minHeight2);
-    SetHeight(RectOf(inputBtn_.Get()), extra + minHeight);
-    SetHeight(RectOf(this), extra + kRowHeight);
+    SetHeight(RectTransformOf(inputBtn_.Get()), extra + minHeight);
+    SetHeight(RectTransformOf(this), extra + kRowHeight);
     return extra;
 }
 

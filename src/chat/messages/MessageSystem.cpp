@@ -25,9 +25,9 @@ namespace Norvane {
 
 namespace {
 
-constexpr int kLines = static_cast<int>(DialogueNodeType::Lines);
-constexpr int kOptions = static_cast<int>(DialogueNodeType::Options);
-constexpr int kAside = static_cast<int>(DialogueNodeType::Aside);
+constexpr int kLinesType = static_cast<int>(DialogueNodeType::Lines);
+constexpr int kOptionsType = static_cast<int>(DialogueNodeType::Options);
+constexpr int kAsideType = static_cast<int>(DialogueNodeType::Aside);
 
 // A comment's rewardList marks a reward when it reads as a decimal integer.
 bool EarnsReward(const std::string& rewardList) {
@@ -40,7 +40,7 @@ bool EarnsReward(const std::string& rewardList) {
     return ec == std::errc() && ptr == end;
 }
 
-int FirstNext(const DialogueNode& node) { return node.next.empty() ? -1 : node.next.front(); }
+int NextIndex(const DialogueNode& node) { return node.next.empty() ? -1 : node.next.front(); }
 
 }  // namespace
 
@@ -115,8 +115,8 @@ Engine::Routine MessageSystem::ChatRoutine(std::shared_ptr<Chat> chat) {
         const DialogueNode* node = &script.nodes[static_cast<std::size_t>(chat->CurIdx)];
         std::set<const DialogueNode*> seen{node};
         bool looped = false;
-        while (node->uType == kAside) {
-            const int to = FirstNext(*node);
+        while (node->uType == kAsideType) {
+            const int to = NextIndex(*node);
             if (to == -1) {
                 chat->CurIdx = -1;
                 break;
@@ -131,7 +131,7 @@ Engine::Routine MessageSystem::ChatRoutine(std::shared_ptr<Chat> chat) {
         }
         chrCurNode[c] = *node;
 
-        if (node->uType == kLines && !looped) {
+        if (node->uType == kLinesType && !looped) {
             const float firstDelay = node->comment.empty() ? 0.0f : node->comment.front().delay;
             for (std::size_t i = 0; i < node->comment.size(); ++i) {
                 const Comment& comment = node->comment[i];
@@ -156,8 +156,8 @@ Engine::Routine MessageSystem::ChatRoutine(std::shared_ptr<Chat> chat) {
                 if (EarnsReward(comment.rewardList)) chat->rewards.push_back(static_cast<int>(i) + 100 * chat->CurIdx);
             }
             QEventSystem::SendEvent(GameSystemEvents::OnMessageListUpdate);
-            chat->CurIdx = FirstNext(*node);
-        } else if (node->uType == kOptions && !looped) {
+            chat->CurIdx = NextIndex(*node);
+        } else if (node->uType == kOptionsType && !looped) {
             if (chat->CurIdx != 0)
                 QEventSystem::SendEvent(GameSystemEvents::OnMessageWaitAnswer, EventArgs{c, node->comment});
             MarkWaitAnswer(c, true);
@@ -279,7 +279,7 @@ const DialogueNode* MessageSystem::GetCurNode(int chr) const {
 
 std::vector<Comment> MessageSystem::GetWaitAnswers(int chr) const {
     const DialogueNode* node = GetCurNode(chr);
-    if (!node || node->uType != kOptions) return {};
+    if (!node || node->uType != kOptionsType) return {};
     return node->comment;
 }
 

@@ -47,7 +47,7 @@ const bool kSettingsResetRegistered = Engine::StaticState::Register([] { StoredS
 
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+std::int64_t CappedAdd(std::int64_t a, std::int64_t b) {
     if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
     return a + b;
 }
@@ -215,7 +215,7 @@ std::int64_t DownloaderManager::AlreadyDownloadSize() const {
     if (TotalSize == 0) return 0;
     std::int64_t sum = 0;
     for (const std::string& name : downloadedBundles_)
-        if (const FileVersionInfo* info = remoteVersionConfig_.Find(name)) sum = SaturatingAdd(sum, info->Size);
+        if (const FileVersionInfo* info = remoteVersionConfig_.Find(name)) sum = CappedAdd(sum, info->Size);
     return sum;
 }
 
@@ -367,7 +367,7 @@ Engine::Routine DownloaderManager::StartAsync() {
     for (const FileVersionInfo& info : remoteVersionConfig_.FileInfoDict()) {
         if (GetBundleMD5(folder, installed, info.File) == info.MD5) continue;
         bundles_.push_back(info.File);
-        TotalSize = SaturatingAdd(TotalSize, info.Size);
+        TotalSize = CappedAdd(TotalSize, info.Size);
     }
     checkDownloadStart_ = true;
 }

@@ -26,7 +26,7 @@ bool ReadInt64(const ordered_json& v, std::int64_t& out) {
     return true;
 }
 
-bool Fail(std::string* error, std::string text) {
+bool Reject(std::string* error, std::string text) {
     if (error) *error = std::move(text);
     return false;
 }
@@ -72,38 +72,38 @@ std::string VersionConfig::ToString() const {
 
 bool VersionConfig::FromJsonText(std::string_view text, VersionConfig& out, std::string* error) {
     ordered_json j = ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) return Fail(error, "the version record is not JSON");
-    if (!j.is_object()) return Fail(error, "the version record is not a JSON object");
+    if (j.is_discarded()) return Reject(error, "the version record is not JSON");
+    if (!j.is_object()) return Reject(error, "the version record is not a JSON object");
 
     VersionConfig record;
     record.BeginInit();
     if (auto it = j.find("Version"); it != j.end() && !it->is_null()) {
         std::int64_t v = 0;
-        if (!ReadInt64(*it, v)) return Fail(error, "Version is not an integer");
+        if (!ReadInt64(*it, v)) return Reject(error, "Version is not an integer");
         if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-            return Fail(error, "Version is out of range");
+            return Reject(error, "Version is out of range");
         record.Version = static_cast<std::int32_t>(v);
     }
     if (auto it = j.find("TotalSize"); it != j.end() && !it->is_null()) {
-        if (!ReadInt64(*it, record.TotalSize)) return Fail(error, "TotalSize is not a 64-bit integer");
+        if (!ReadInt64(*it, record.TotalSize)) return Reject(error, "TotalSize is not a 64-bit integer");
     }
     if (auto it = j.find("FileInfoDict"); it != j.end() && !it->is_null()) {
-        if (!it->is_object()) return Fail(error, "FileInfoDict is not an object");
+        if (!it->is_object()) return Reject(error, "FileInfoDict is not an object");
         for (auto& [key, value] : it->items()) {
-            if (!value.is_object()) return Fail(error, "the entry " + key + " is not an object");
+            if (!value.is_object()) return Reject(error, "the entry " + key + " is not an object");
             FileVersionInfo info;
             info.File = key;
             if (auto f = value.find("File"); f != value.end() && !f->is_null()) {
-                if (!f->is_string()) return Fail(error, "File of " + key + " is not a text");
+                if (!f->is_string()) return Reject(error, "File of " + key + " is not a text");
                 info.File = f->get<std::string>();
             }
             if (auto m = value.find("MD5"); m != value.end() && !m->is_null()) {
-                if (!m->is_string()) return Fail(error, "MD5 of " + key + " is not a text");
+                if (!m->is_string()) return Reject(error, "MD5 of " + key + " is not a text");
                 info.MD5 = m->get<std::string>();
             }
             if (auto s = value.find("Size"); s != value.end() && !s->is_null()) {
-                if (!ReadInt64(*s, info.Size)) return Fail(error, "Size of " + key + " is not a 64-bit integer");
-                if (info.Size < 0) return Fail(error, "Size of " + key + " is negative");
+                if (!ReadInt64(*s, info.Size)) return Reject(error, "Size of " + key + " is not a 64-bit integer");
+                if (info.Size < 0) return Reject(error, "Size of " + key + " is negative");
             }
             record.Set(std::move(info));
         }

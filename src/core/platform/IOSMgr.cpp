@@ -7,7 +7,7 @@
 namespace Norvane {
 namespace {
 
-Engine::Ref<IOSMgr>& Current() {
+Engine::Ref<IOSMgr>& CurrentIOSMgr() {
     static Engine::Ref<IOSMgr> current;
     return current;
 }
@@ -15,18 +15,18 @@ Engine::Ref<IOSMgr>& Current() {
 }  // namespace
 
 IOSMgr* IOSMgr::instance() {
-    IOSMgr* m = Current().Get();
+    IOSMgr* m = CurrentIOSMgr().Get();
     return m && !m->IsDestroying() ? m : nullptr;
 }
 
 void IOSMgr::Awake() {
-    Current() = this;
+    CurrentIOSMgr() = this;
     if (gameObject()) Engine::DontDestroyOnLoad(gameObject());
     NativeCallbacks::Attach();
 }
 
 void IOSMgr::OnDestroy() {
-    if (Current().Get() == this) Current().Reset();
+    if (CurrentIOSMgr().Get() == this) CurrentIOSMgr().Reset();
 }
 
 void IOSMgr::ShareSuccess(const std::string&) {

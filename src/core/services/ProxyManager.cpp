@@ -69,7 +69,7 @@ std::string_view BareName(std::string_view name) {
 }
 
 template <class F>
-void Guarded(const char* what, std::string_view service, const F& fn) {
+void GuardedStep(const char* what, std::string_view service, const F& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -89,7 +89,7 @@ void ProxyManager::Init() {
     std::vector<ServiceSlot> slots = table.slots;
     for (const ServiceSlot& slot : slots) {
         std::shared_ptr<Proxy> service;
-        Guarded("creating", slot.name, [&] { service = slot.factory(); });
+        GuardedStep("creating", slot.name, [&] { service = slot.factory(); });
         if (!service) {
             Engine::Log::Error("ProxyManager: {} could not be created", slot.name);
             continue;
@@ -102,7 +102,7 @@ void ProxyManager::Init() {
     for (const std::shared_ptr<Proxy>& service : registered_) {
         const Proxy& object = *service;
         (*table.map)[std::type_index(typeid(object))] = service;
-        Guarded("OnRegister", service->ProxyName(), [&] { service->OnRegister(); });
+        GuardedStep("OnRegister", service->ProxyName(), [&] { service->OnRegister(); });
     }
 }
 
@@ -112,7 +112,7 @@ void ProxyManager::UnInit() {
     unbound_ = true;
     std::vector<std::shared_ptr<Proxy>> services = registered_;
     for (const std::shared_ptr<Proxy>& service : services)
-        Guarded("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });
+        GuardedStep("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });
 }
 
 void ProxyManager::OnDestroy() {
@@ -127,7 +127,7 @@ void ProxyManager::OnDestroy() {
         auto it = table.map->find(std::type_index(typeid(object)));
         if (it == table.map->end() || it->second != service) continue;
         table.map->erase(it);
-        if (unbind) Guarded("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });
+        if (unbind) GuardedStep("OnRemove", service->ProxyName(), [&] { service->OnRemove(); });
     }
 }
 

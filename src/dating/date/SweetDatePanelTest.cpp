@@ -18,7 +18,7 @@ namespace {
 
 using namespace datetest;
 
-Link Hidden(int block) { return Link{block, -1, -1, "", false}; }
+Link HiddenToBlock(int block) { return Link{block, -1, -1, "", false}; }
 
 // Hour (10 or 14), place, event, the answer (accepted: ending 1, refused: ending 2).
 Doc Invitation() {
@@ -34,7 +34,7 @@ Doc Invitation() {
     Node event = Node(3).Player({ToBlock(4, "e"), ToBlock(4, "e"), ToBlock(4, "e")});
     event.extraData = "event";
     doc.Block(event);
-    doc.Block(Node(4).Player({Hidden(5), Hidden(6)}));
+    doc.Block(Node(4).Player({HiddenToBlock(5), HiddenToBlock(6)}));
     doc.Block(Node(5).Role(0, 1, ToEnding(1, "说定了")));
     doc.Block(Node(6).Role(0, 1, ToEnding(2, "改天吧")));
     doc.Ending(1, 1);
@@ -217,7 +217,7 @@ TEST_F(SweetDatePanelTest, AnInvitationThatCannotGoOnEndsWithZeroAndBooksNothing
     fewPieces.Block(f);
     fewPieces.Ending(1, 1);
     Doc oneAnswer;
-    oneAnswer.Block(Node(0).Player({Hidden(1)}));
+    oneAnswer.Block(Node(0).Player({HiddenToBlock(1)}));
     oneAnswer.Block(Node(1).Aside(ToEnding(1, "x")));
     oneAnswer.Ending(1, 1);
     const Case cases[] = {

@@ -41,9 +41,9 @@ NORVANE_REGISTER_PANEL(SpringMainPanel)
 namespace {
 
 constexpr int kBubbleDoc = 20116;
-constexpr int kEndedDoc = 344;
+constexpr int kMainEndedDoc = 344;
 
-ActivityProxy* Events() { return ProxyManager::GetProxy<ActivityProxy>(); }
+ActivityProxy* Activities() { return ProxyManager::GetProxy<ActivityProxy>(); }
 
 // The first listed task whose reward can be claimed, walking type_1 to type_5 in order.
 bool AnyClaimable(const sproto::RecordMap<SprotoType::ActivityNewYearTaskData>& tasks,
@@ -99,11 +99,11 @@ void SpringMainPanel::InitUI(const UIDataPtr& data) {
 }
 
 void SpringMainPanel::PlayFirstDialogue() {
-    ActivityProxy* events = Events();
+    ActivityProxy* events = Activities();
     auto spring = events ? events->GetSpringData() : nullptr;
     if (!spring || spring->first_spds_id() < 1) return;
     StandingPicDialog::Start(UILevel::Level3, spring->first_spds_id(), [](int) {
-        ActivityProxy* events = Events();
+        ActivityProxy* events = Activities();
         if (auto record = events ? events->GetSpringData() : nullptr) record->set_first_spds_id(-1);
     });
 }
@@ -119,7 +119,7 @@ void SpringMainPanel::RegisterUIEvent() {
     });
     UIInput::AddOnClickEvent(task_.Get(), this, [this] {
         OpenSubPanel([] {
-            if (ActivityProxy* events = Events())
+            if (ActivityProxy* events = Activities())
                 events->RequestGetSpringTaskData([](const auto&, const auto&) { UIMgr::OpenPanel("SpringTaskPanel", UILevel::Level2); });
         });
     });
@@ -128,7 +128,7 @@ void SpringMainPanel::RegisterUIEvent() {
     });
     UIInput::AddOnClickEvent(shop_.Get(), this, [this] {
         OpenSubPanel([] {
-            if (ActivityProxy* events = Events())
+            if (ActivityProxy* events = Activities())
                 events->RequestGetSpringShopData([](const auto&) { UIMgr::OpenPanel("SpringShopPanel", UILevel::Level2); });
         });
     });
@@ -175,7 +175,7 @@ void SpringMainPanel::AnimatorOpenSubPanel() {
 
 void SpringMainPanel::UpdateInfo() {
     const SpringConstData settings = SpringConstData::Load();
-    ActivityProxy* events = Events();
+    ActivityProxy* events = Activities();
     auto spring = events ? events->GetSpringData() : nullptr;
     const int fireworks = spring ? spring->fireworks_count() : 0;
     PanelParts::SetText(cracker_num_.Get(), fmt::format("{0}/{1}", fireworks, settings.apLim));
@@ -212,9 +212,9 @@ void SpringMainPanel::OnSubPanelClose(int, const EventArgs&) {
 void SpringMainPanel::OnDataUpdate(int, const EventArgs&) { UpdateInfo(); }
 
 void SpringMainPanel::OnActivitiesUpdate(int, const EventArgs&) {
-    ActivityProxy* events = Events();
+    ActivityProxy* events = Activities();
     if (events && events->GetActivityState(ActivityProxy::kSpringFestival) >= 0) return;
-    MessageTips::Show(kEndedDoc);
+    MessageTips::Show(kMainEndedDoc);
     CloseSelf();
 }
 

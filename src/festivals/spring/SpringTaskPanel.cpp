@@ -53,7 +53,7 @@ const std::array<std::pair<const char*, int>, 6> SpringTaskPanel::signStrings = 
 
 namespace {
 
-constexpr int kEndedDoc = 344;
+constexpr int kTaskEndedDoc = 344;
 constexpr Engine::Color kShort = Rgb8(255, 0, 0);
 constexpr Engine::Color kEnough = Rgb8(255, 255, 255);
 constexpr Engine::Color kSignClaimed = Rgb8(195, 53, 42);
@@ -345,7 +345,7 @@ void SpringTaskPanel::OnSpringDataUpdate(int, const EventArgs&) { UpdateInfo(); 
 
 void SpringTaskPanel::OnActivitiesUpdate(int, const EventArgs&) {
     if (proxy && proxy->GetActivityState(ActivityProxy::kSpringFestival) >= 0) return;
-    MessageTips::Show(kEndedDoc);
+    MessageTips::Show(kTaskEndedDoc);
     CloseSelf(false);
 }
 

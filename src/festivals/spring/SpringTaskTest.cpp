@@ -24,7 +24,7 @@ namespace {
 
 using namespace springtest;
 
-std::size_t RewardBoxCount() {
+std::size_t QueuedRewardBoxes() {
     std::size_t n = 0;
     for (const PopWndParam& p : PopWndManager::Instance()->waiting())
         if (std::dynamic_pointer_cast<RewardPanelData>(p.uiPanelData)) ++n;
@@ -170,7 +170,7 @@ TEST_F(SpringTaskTest, ClaimsGoOutOnlyWhenClaimableAndShowTheItems) {
     const auto sent = LastSent<PGetActivityNewYearTaskReward>();
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->id(), 1);
-    EXPECT_EQ(RewardBoxCount(), 1u) << "no dialogue: the items at once";
+    EXPECT_EQ(QueuedRewardBoxes(), 1u) << "no dialogue: the items at once";
 }
 
 TEST_F(SpringTaskTest, ARefusedClaimShowsNothing) {
@@ -178,7 +178,7 @@ TEST_F(SpringTaskTest, ARefusedClaimShowsNothing) {
     Refuse<PGetActivityNewYearTaskReward>();
     p->main_exchange()->Press();
     ASSERT_TRUE(Settled());
-    EXPECT_EQ(RewardBoxCount(), 0u);
+    EXPECT_EQ(QueuedRewardBoxes(), 0u);
     EXPECT_EQ(p->mainTaskId(), 1);
 }
 

@@ -41,7 +41,7 @@ constexpr int kTemplateTabs = 3;  // tabs offered when the template brings none
 
 const char* kTexts[] = {"musicValueText", "effectValueText", "soundValueText", "uID", "appVer", "resVer",
                         "channel", "loginType", "server"};
-const char* kButtons[] = {"deleteHotfix", "copyBtn", "backBtn", "homeBtn", "gm"};
+const char* kSystemButtons[] = {"deleteHotfix", "copyBtn", "backBtn", "homeBtn", "gm"};
 
 std::optional<std::int64_t> PlayerUid() {
     if (!FSMLogin::Exists() || !FSMLogin::Instance().playerInfo) return std::nullopt;
@@ -68,7 +68,7 @@ void LoginSystemPanel::InitUI(const UIDataPtr&) {
         return go;
     };
     for (const char* t : kTexts) make(t)->GetOrAddComponent<Engine::Text>();
-    for (const char* b : kButtons) make(b)->GetOrAddComponent<Engine::Button>();
+    for (const char* b : kSystemButtons) make(b)->GetOrAddComponent<Engine::Button>();
     music_ = make("music_slider")->GetOrAddComponent<Engine::Slider>();
     effect_ = make("effect_slider")->GetOrAddComponent<Engine::Slider>();
     sound_ = make("sound_slider")->GetOrAddComponent<Engine::Slider>();

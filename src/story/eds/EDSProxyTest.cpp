@@ -29,7 +29,7 @@ std::shared_ptr<EDSData> Scene(int id, int chr, int state = 0) {
     r->set_state(state);
     return r;
 }
-std::shared_ptr<SPDialogData> Dialog(int id, int chr, int state = 0) {
+std::shared_ptr<SPDialogData> SpDialog(int id, int chr, int state = 0) {
     auto r = std::make_shared<SPDialogData>();
     r->set_id(id);
     r->set_chr(chr);
@@ -189,9 +189,9 @@ TEST_F(EDSProxyTest, DialogueRecordsGroupInTenListsAndTheReplayListKeepsDialogue
     ASSERT_EQ(before.size(), 5u);
     for (const auto& [key, list] : before) EXPECT_TRUE(list.empty()) << key;
 
-    auto d1 = Dialog(1, 1);
+    auto d1 = SpDialog(1, 1);
     eds->OnReceiveAllSPDialog(Reply<SprotoType::PGetSPDialogs::response>(
-        std::vector{d1, Dialog(4002, 2), Dialog(5, 3), Dialog(6, 4), Dialog(4002, 2, 9), Dialog(77, 9)}));
+        std::vector{d1, SpDialog(4002, 2), SpDialog(5, 3), SpDialog(6, 4), SpDialog(4002, 2, 9), SpDialog(77, 9)}));
     EXPECT_EQ(eds->GetAllSpDialog().size(), 10u);
     EXPECT_EQ(Ids(eds->GetSPDialogByChr(0)), (std::vector<int>{5}));
     EXPECT_EQ(Ids(eds->GetSPDialogByChr(2)), (std::vector<int>{4002, 4002}));
@@ -214,7 +214,7 @@ TEST_F(EDSProxyTest, DialogueRecordsGroupInTenListsAndTheReplayListKeepsDialogue
     EXPECT_EQ(eds->GetSPDialogByChr(1).size(), 1u);  // a new map: nothing stored changes
 
     const int posted = Posted(GameSystemEvents::OnUpdateSpDialogDate, [&] {
-        eds->OnUpdateSpDialogDate(PushOf<SprotoType::PUpdateSPDialogData::request>(std::vector{Dialog(1, 1, 3), Dialog(6, 4)}));
+        eds->OnUpdateSpDialogDate(PushOf<SprotoType::PUpdateSPDialogData::request>(std::vector{SpDialog(1, 1, 3), SpDialog(6, 4)}));
     });
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(eds->GetSpDlg(1, 1)->state(), 3);

@@ -33,7 +33,7 @@ using spdview::SetShown;
 
 namespace {
 
-constexpr const char* kPlayerName = "我";
+constexpr const char* kPlayerLogName = "我";
 
 enum PerformType { kNone = 0, kVideoCall = 1, kVoiceCall = 2, kMessages = 3 };
 
@@ -173,7 +173,7 @@ void StandingPicDialogPanel::UpdatePhoneMessage(const BlockNode& node) {
                             bubble->Set(head, text);
                         MoveY(v->message.messages.Get(), 0, kPhoneMove, v);
                         SetShown(p->contentBtn_.Get(), true);
-                        p->AddLogs(kPlayerName, text, false, true, -1);
+                        p->AddLogs(kPlayerLogName, text, false, true, -1);
                     }, true);
                 });
             MoveY(screen.messages.Get(), kRepliesY, kPhoneMove, view);

@@ -23,7 +23,7 @@ ENGINE_REGISTER_COMPONENT_AS(PadAdapter, "Norvane.PadAdapter")
 
 namespace {
 std::unique_ptr<AdaptContext> g_context;
-const bool g_reset = Engine::StaticState::Register([] { AdaptContext::Reset(); });
+const bool g_contextReset = Engine::StaticState::Register([] { AdaptContext::Reset(); });
 
 float ScreenW() { return static_cast<float>(Engine::Screen::width()); }
 float ScreenH() { return static_cast<float>(Engine::Screen::height()); }
