@@ -39,7 +39,7 @@ protected:
                           Answer<SprotoType::PGetMail>(result, [mails](auto& rsp) { rsp.set_data(mails); }));
     }
     void AnswerDetails() {
-        server.SetHandler(Protocol::PGetMailDetail::Tag, [this](const FakeGameServer::Request& r) {
+        server.SetHandler(Protocol::PGetMailDetail::Tag, [](const FakeGameServer::Request& r) {
             auto req = std::dynamic_pointer_cast<SprotoType::PGetMailDetail::request>(r.record);
             auto rsp = std::make_shared<SprotoType::PGetMailDetail::response>();
             rsp->set_result(0);

@@ -75,7 +75,7 @@ protected:
             cat->OnClosed(a.closed);
         });
         // So is the first top-up offer: the arrival goes on once it closes.
-        Ports::StandEntry<OpenFirstTopUp>([this](const OpenFirstTopUp& a) {
+        Ports::StandEntry<OpenFirstTopUp>([](const OpenFirstTopUp& a) {
             UIPanel* offer = UIMgr::OpenPanel("FirstRechargePanel", UILevel::Level2);
             ASSERT_NE(offer, nullptr);
             offer->OnClosed(a.closed);

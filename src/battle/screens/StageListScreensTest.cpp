@@ -127,7 +127,7 @@ TEST_F(StageListScreensTest, ALockedStageSaysSoAndAnOpenOneOpensItsPopUp) {
 }
 
 TEST_F(StageListScreensTest, BuyingPlaysChecksThePurchasesAndDiamondsAndSendsTheModesKind) {
-    server.SetHandler(SprotoType::PDHBuyGameNum::Tag, Answer<SprotoType::PDHBuyGameNum>(0, [this](auto& rsp) {
+    server.SetHandler(SprotoType::PDHBuyGameNum::Tag, Answer<SprotoType::PDHBuyGameNum>(0, [](auto& rsp) {
         auto more = std::make_shared<SprotoType::DeepHypnosisData>();
         more->set_gold_data(Shared({}, 1, 0));
         rsp.set_data(more);
