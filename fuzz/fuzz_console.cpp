@@ -3,13 +3,24 @@
 // app/testing/EndToEnd.h). Each input is up to kMaxLines lines, each run with
 // ConsoleFrontEnd::Execute as the console runs a typed line; a `step` longer than kMaxStepSeconds
 // runs for kMaxStepSeconds, so that no input holds the fuzzer for long. Every input starts on the
-// main screen: when the one before left it (another screen on top, the client back at its start,
-// or quit), a new client and server are played to it first.
+// main screen: when the one before left another screen on top, the client goes back to it as its
+// home buttons take it (UIMgr::BackToMain, once a scene loading or a reply waited for is through);
+// only when that does not bring it back (the client back at its start, or quit) are a new client
+// and server played to it.
+//
+// A new client and server start some twenty threads, and a joined thread is never forgotten by
+// the sanitizer runtime of this toolchain (clang 14): it keeps the thread's id, so once the kernel
+// hands that id to a new thread (ids come round after pid_max, 32768 here) LeakSanitizer takes the
+// new thread for the old one, does not scan its stack and thread-local storage, and reports what
+// only they hold (an asio thread's handler cache, OpenSSL's per-thread state) as leaked. Starting
+// a client and server for nearly every input made that happen within minutes; going home keeps
+// the threads of one session for as long as the client stays in the game.
 //
 // Checks: no command crashes the client or its server, or leaks.
 #include "app/ConsoleFrontEnd.h"
 #include "app/testing/EndToEnd.h"
 #include "engine/Runtime.h"
+#include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
 
 #include <cstdint>
@@ -24,11 +35,15 @@ namespace {
 
 constexpr std::size_t kMaxLines = 8;
 constexpr double kMaxStepSeconds = 2;
+// Game time given to what is on its way before going home, and to the way home.
+constexpr double kSettleSeconds = 4;
+constexpr int kHomeTries = 3;
 
 class Session {
 public:
     void BeginInput() {
-        if (!InGame()) Start();
+        if (InGame() || GoHome()) return;
+        Start();
     }
     void Execute(std::string_view line) {
         out_.str({});
@@ -45,6 +60,26 @@ private:
         if (!e2e_ || e2e_->world().runtime().quitRequested()) return false;
         const Norvane::UIPanel* top = norvane::ConsoleFrontEnd::TopScreen();
         return top && top->ClassName() == "MainPanel";
+    }
+
+    // Takes the client back to the main screen as a home button does; false when it has left the
+    // game (quit, or its main screen gone with the scene it was in) or the main screen does not
+    // stay on top (a screen that opens itself over it again and again).
+    bool GoHome() {
+        if (!e2e_ || e2e_->world().runtime().quitRequested()) return false;
+        for (int i = 0; i < kHomeTries; ++i) {
+            if (!Norvane::UIMgr::GetPanel("MainPanel")) return false;
+            e2e_->StepUntil([] { return !Busy(); }, kSettleSeconds);
+            Norvane::UIMgr::BackToMain();
+            if (e2e_->StepUntil([this] { return InGame(); }, kSettleSeconds)) return true;
+        }
+        return false;
+    }
+
+    // A scene loading or a reply waited for lies over the screen.
+    static bool Busy() {
+        const Norvane::UIPanel* top = norvane::ConsoleFrontEnd::TopScreen();
+        return top && (top->ClassName() == "LoadingPanel" || top->ClassName() == "NetWaitMaskPanel");
     }
 
     void Start() {
