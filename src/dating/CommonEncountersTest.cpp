@@ -37,7 +37,7 @@ TEST_F(CommonEncountersTest, TheFetchReplacesTheRecordsOnlyOnSuccess) {
         common->encounterDatas.reset();
         common->encountGuide = 0;
         CommonEncounters::RequestEncounterData(*common);
-        ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }, 200000));
+        ASSERT_TRUE(PumpUntil([] { return NetSender::PendingCount() == 0; }));
         if (result != 0) {
             EXPECT_FALSE(common->encounterDatas.has_value());
             EXPECT_EQ(common->encountGuide, 0);

@@ -258,7 +258,7 @@ TEST_F(DatingScreensPanelTest, TheMainScreensOpenerAndTheCalendarButton) {
         return testkit::FakeGameServer::Reply{rsp, 0, {}};
     });
     Click(p, "calenderBtn");
-    ASSERT_TRUE(PumpUntil([] { return UIMgr::GetPanel<DateCalenderPanel>() != nullptr; }, 200000));
+    ASSERT_TRUE(PumpUntil([] { return UIMgr::GetPanel<DateCalenderPanel>() != nullptr; }));
     EXPECT_EQ(UIMgr::GetPanel<DateCalenderPanel>()->firstTime.day, 2) << "the fetched list";
 }
 

@@ -73,7 +73,7 @@ protected:
     }
     // Pumps with game time held until the server has `n` requests of that tag.
     bool Received(int tag, std::size_t n) {
-        return PumpUntil([&] { return CountOf(tag) >= n; }, 200000);
+        return PumpUntil([&] { return CountOf(tag) >= n; });
     }
     std::size_t CountOf(int tag) const {
         std::size_t n = 0;

@@ -121,14 +121,14 @@ TEST_F(ClockManagerTest, TheUnlockedRingsComeAtLoginAndByPushAndASavedAlarmIsRep
     });
     EXPECT_TRUE(CommonClockRings::GetUnlockRings().empty());
     CommonClockRings::RequestGetClockRings(*common);
-    ASSERT_TRUE(PumpUntil([] { return CommonClockRings::GetUnlockRings().size() == 2; }, 200000));
+    ASSERT_TRUE(PumpUntil([] { return CommonClockRings::GetUnlockRings().size() == 2; }));
     auto push = std::make_shared<SprotoType::PUpdateClockRingsData::request>();
     push->set_data(std::make_shared<std::vector<int>>(std::vector<int>{1003}));
     CommonClockRings::OnUpdateClockRingsData(*common, push);
     EXPECT_EQ(CommonClockRings::GetUnlockRings(), std::vector<int>{1003});
 
     CommonClockRings::RequestSetClockRings(Alarm(7, 30, true));
-    ASSERT_TRUE(PumpUntil([&] { return !server.Received().empty() && server.Received().back().tag == Protocol::PSetClockRings::Tag; }, 200000));
+    ASSERT_TRUE(PumpUntil([&] { return !server.Received().empty() && server.Received().back().tag == Protocol::PSetClockRings::Tag; }));
     auto req = std::dynamic_pointer_cast<SprotoType::PSetClockRings::request>(server.Received().back().record);
     EXPECT_EQ(req->chr(), 1);
     EXPECT_TRUE(req->loop());

@@ -177,7 +177,7 @@ TEST_F(EncounterPanelTest, TheSlotsShowEachChapterByItsStateAndThePushOpensTheNe
     Press(p, "chapterAnchors/anchor1/" + View(p, 102)->gameObject()->name() + "/enter");
     ASSERT_NE(Panel(), nullptr);
     ASSERT_TRUE(PlayDialogueToEnd());
-    ASSERT_TRUE(PumpUntil([&] { return Reports().size() == 1; }, 200000));
+    ASSERT_TRUE(PumpUntil([&] { return Reports().size() == 1; }));
     EXPECT_EQ(Reports(), std::vector<int>{102});
     EXPECT_EQ(p->curView(), View(p, 102));
     PushChapters({{102, 2}, {103, 1}});
@@ -195,7 +195,7 @@ TEST_F(EncounterPanelTest, AReplayedChapterIsReportedAgainAsAReplayWithTheBackBu
     EXPECT_TRUE(Panel()->mData->isRecord);
     EXPECT_TRUE(Panel()->mData->showBack);
     ASSERT_TRUE(PlayDialogueToEnd());
-    ASSERT_TRUE(PumpUntil([&] { return Reports().size() == 1; }, 200000));
+    ASSERT_TRUE(PumpUntil([&] { return Reports().size() == 1; }));
     EXPECT_EQ(Reports(), std::vector<int>{101});
 }
 

@@ -115,7 +115,7 @@ TEST_F(LoverVideoPanelTest, ALockedEntrySendsNothingAndAPlayedOneReplaysOverTheP
     world.StepFrames(5);
     EXPECT_EQ(Fetches(), 0u);
     p->OnItemClick(0);
-    ASSERT_TRUE(PumpUntil([&] { return Panel() != nullptr; }, 200000));
+    ASSERT_TRUE(PumpUntil([&] { return Panel() != nullptr; }));
     EXPECT_EQ(Fetches(), 1u);
     StandingPicDialogPanel* replay = Panel();
     EXPECT_EQ(replay->mData->m_SPDialogMsgBody.Id, 13);
@@ -133,7 +133,7 @@ TEST_F(LoverVideoPanelTest, ARoomReplayAsksFirstAndGoesToTheRoomOnlyOnYes) {
     LoverVideoPanel* p = Open();
     ASSERT_EQ(p->CurrentData[0].dialogueid, 11) << "the played in table order";
     p->OnItemClick(0);
-    ASSERT_TRUE(PumpUntil([] { return MessageBox::Current() && MessageBox::Current()->IsShow(); }, 200000));
+    ASSERT_TRUE(PumpUntil([] { return MessageBox::Current() && MessageBox::Current()->IsShow(); }));
     EXPECT_EQ(MessageBox::Current()->current().mTitleTxt, "回顾");
     EXPECT_EQ(MessageBox::Current()->current().mContentTxt, "回顾咖啡？");
     MessageBox::Current()->OnCancel();
@@ -142,7 +142,7 @@ TEST_F(LoverVideoPanelTest, ARoomReplayAsksFirstAndGoesToTheRoomOnlyOnYes) {
     EXPECT_EQ(UIMgr::GetPanel<LoadingPanel>(), nullptr);
 
     p->OnItemClick(0);
-    ASSERT_TRUE(PumpUntil([] { return MessageBox::Current() && MessageBox::Current()->IsShow(); }, 200000));
+    ASSERT_TRUE(PumpUntil([] { return MessageBox::Current() && MessageBox::Current()->IsShow(); }));
     MessageBox::Current()->OnOK();
     world.StepFrames(2);
     EXPECT_FALSE(p->gameObject()->activeSelf()) << "the screens are hidden for the scene";

@@ -44,7 +44,7 @@ protected:
         world.Step(1.5);
     }
     bool ServerGotReport() {
-        return PumpUntil([&] { return !Reports().empty(); }, 200000);
+        return PumpUntil([&] { return !Reports().empty(); });
     }
 };
 
@@ -139,7 +139,7 @@ TEST_F(StandingPicDialogTest, ALivePlayReportsChoicesAwardsBackgroundAndOutfitsT
     EXPECT_EQ(report->fashion(), "1,0,");  // character 1 on stage, no outfit worn
     EXPECT_EQ(endings, (std::vector<int>{4}));
     EXPECT_EQ(Panel(), nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !rewarded.empty(); }, 200000));
+    ASSERT_TRUE(PumpUntil([&] { return !rewarded.empty(); }));
     EXPECT_EQ(rewarded, (std::vector<int>{1, 2}));
 }
 
@@ -171,10 +171,10 @@ TEST_F(StandingPicDialogTest, ARefusedReportChangesNothingAndAnAcceptedOneQueues
         data->requestFinishCb = [&](const StandingPicDialogPanelData::ItemList&) { ++calls; };
         ASSERT_NE(Open(data), nullptr);
         PlayThrough();
-        ASSERT_TRUE(PumpUntil([&] { return server.CountOf(Protocol::PFinishSPDialogs::Tag) == (result ? 1u : 2u); }, 200000));
+        ASSERT_TRUE(PumpUntil([&] { return server.CountOf(Protocol::PFinishSPDialogs::Tag) == (result ? 1u : 2u); }));
         // The accepted reply may come in well after the server has counted the report.
         if (result == 0) {
-            ASSERT_TRUE(PumpUntil([&] { return calls == 1; }, 200000));
+            ASSERT_TRUE(PumpUntil([&] { return calls == 1; }));
         }
         world.StepFrames(20);
         EXPECT_EQ(calls, result ? 0 : 1) << result;
@@ -314,7 +314,7 @@ TEST_F(StandingPicDialogTest, ForcedOutfitsAreWornAndAnnouncedAtTheEnd) {
         PlayThrough();
     }
     EXPECT_EQ(changed, 1);
-    ASSERT_TRUE(PumpUntil([&] { return Reports().size() == 2; }, 200000));
+    ASSERT_TRUE(PumpUntil([&] { return Reports().size() == 2; }));
     EXPECT_EQ(Reports()[1]->fashion(), "1,0,");  // forced outfits are not part of the text form
 }
 

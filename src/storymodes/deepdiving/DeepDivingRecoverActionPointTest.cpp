@@ -58,7 +58,7 @@ protected:
         return UIMgr::GetPanel<DeepDivingRecoverActionPoint>();
     }
     bool WaitForRefill(std::size_t count) {
-        return PumpUntil([&] { return CountOf(Protocol::PRecoverActionPoints::Tag) == count && Settled(); }, 200000);
+        return PumpUntil([&] { return CountOf(Protocol::PRecoverActionPoints::Tag) == count && Settled(); });
     }
 
     ArticleProxy* articles = nullptr;

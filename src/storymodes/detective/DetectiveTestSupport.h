@@ -161,7 +161,7 @@ protected:
             if (r.tag == tag) out = std::dynamic_pointer_cast<Req>(r.record);
         return out;
     }
-    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }, 200000); }
+    bool Settled() { return PumpUntil([] { return NetSender::PendingCount() == 0; }); }
     static bool Shown(Engine::GameObject* object) { return object && object->activeInHierarchy(); }
     template <class C>
     static bool Shown(C* c) {
