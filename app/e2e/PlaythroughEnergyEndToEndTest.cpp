@@ -7,6 +7,8 @@
 // price, the count, the potions), the chapter's detail, the bag and the top bar.
 #include "app/e2e/PlaythroughEndToEnd.h"
 
+#include "app/DeviceHost.h"
+#include "engine/Application.h"
 #include "testkit/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -115,7 +117,10 @@ public:
     }
     // Leaves the reader ("阅读进度会被保留"), which goes back to the main screen.
     void LeaveTheReader() {
-        std::string out = e2e_.Run("step 6\nclick loading/loading_continue\nstep 12\nclick back\nstep 1");
+        std::string out = e2e_.Run("step 6");
+        // The reader's loading page, when it still shows, is read on first.
+        if (!ButtonEndingIn(out, "loading/loading_continue").empty()) e2e_.Run("click loading/loading_continue\nstep 12");
+        out = e2e_.Run("click back\nstep 1");
         EXPECT_TRUE(Has(out, "阅读进度会被保留")) << out;
         out = e2e_.Run("click Views/MessageBoxNormal/OKBtn\nstep 1");
         EXPECT_TRUE(e2e_.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out;
@@ -234,8 +239,36 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayersEnergyIsSpentOnAChapterRefilledForDia
     box = road.OpenBox();
     EXPECT_EQ(box.left, first.of) << "the new day's refills";
     EXPECT_EQ(box.price, first.price) << "the new day's first price";
+    const RefillBox newDay = box;
     road.CloseBox();
-    CheckTopBar("the end of the road");
+    CheckTopBar("the new day");
+
+    // Quit and started again on the same data folder, the player finds it all as it was.
+    ASSERT_TRUE(e2e.RestartProgram([] { DeviceHost::Install(Engine::Application::persistentDataPath()); }));
+    out = e2e.Run("step 3");
+    ASSERT_FALSE(ButtonEndingIn(out, "LoginPanel/enterButton").empty()) << out;
+    out = e2e.Run("click enterButton\nstep 8");
+    // The main screen offers the reading left unfinished; going on with it costs nothing.
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MessageBox"); }, 20)) << e2e.Run("show");
+    out = e2e.Run("step 1");
+    ASSERT_TRUE(Has(out, "即将跳转到未完成的深潜")) << out;
+    out = e2e.Run("click Views/MessageBoxNormal/OKBtn\nstep 2");
+    // The new day's login cat comes first; the player takes the day's reward.
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 10)) << e2e.Run("show");
+    e2e.Run("click cat/cat_click\nstep 2.5");
+    out = CloseRewardBox();
+    ASSERT_FALSE(RewardsListed(out).empty()) << out << "\nthe login cat's reward";
+    Gain(RewardsListed(out));
+    out = e2e.Run("click close_click\nstep 1.5\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamArticlePanel"); }, 10)) << out << e2e.Run("show");
+    road.LeaveTheReader();
+    CheckTopBar("kept over the quit");
+    box = road.OpenBox();
+    EXPECT_EQ(box.energy, newDay.energy) << box << "\nthe reading went on free";
+    EXPECT_EQ(box.left, newDay.left) << "the new day's refills, as the server counts them";
+    EXPECT_EQ(box.price, newDay.price);
+    EXPECT_EQ(box.potions, newDay.potions);
+    road.CloseBox();
 }
 
 }  // namespace
