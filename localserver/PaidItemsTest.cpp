@@ -11,6 +11,7 @@
 
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PActivationCard.h"
 #include "protocol/SprotoType/PActivationChapter.h"
 #include "protocol/SprotoType/PActivityFreeOrder.h"
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
@@ -658,6 +659,42 @@ TEST_F(PaidItemsTest, TheEnergyTheClientsRowsNameIsChargedAndAPlayerShortOfItIsR
         EXPECT_EQ(Holdings(server)[3], 0);
         server.Stop();
     }
+}
+
+// A dream card and its chapters cost the fragments their rows of the client's tables show (a
+// fixture whose card 104 and its chapter cost 7 and 4), in the character's fragment item.
+TEST_F(PaidItemsTest, DreamCardsAndChaptersCostTheFragmentsTheirRowsShow) {
+    testkit::TempDir tables("norvane-server-tables");
+    std::filesystem::copy(kContent + "/Data/Table", tables.path(), std::filesystem::copy_options::recursive);
+    for (const char* table : {"DreamCardTable", "DreamChapterTable"}) {
+        nlohmann::json doc = nlohmann::json::parse(testkit::ReadFile(kContent + "/Data/Table/" + table + ".json"));
+        for (auto& row : doc["TableData"])
+            if (row.value("id", 0) == 104 || row.value("cardId", 0) == 104)
+                row["consume"] = std::string("19101&") + (row.contains("cardId") ? "4" : "7");
+        testkit::WriteFile(tables.path() / (std::string(table) + ".json"), doc.dump());
+    }
+    LocalGameServer fixture(LocalGameServer::Options{kContent + "/Server", {}, tables.path().string()});
+    ASSERT_TRUE(fixture.Start()) << fixture.failure();
+    const auto before = Holdings(fixture);
+    PActivationCard::request card;
+    card.set_id(104);
+    ASSERT_EQ(AskDirectly<PActivationCard>(fixture, card).result, 0);
+    PActivationChapter::request chapter;
+    chapter.set_id(10401);
+    ASSERT_EQ(AskDirectly<PActivationChapter>(fixture, chapter).result, 0);
+    const auto after = Holdings(fixture);
+    EXPECT_EQ(before.at(19101) - after.at(19101), 7 + 4) << "the card's and the chapter's consume";
+    EXPECT_EQ(before.at(3) - after.at(3), Constant(1012)) << "the chapter's energy";
+
+    // Short of the fragments: refused, nothing taken.
+    fixture.WithState([](LocalServerState& s) {
+        for (const auto& e : *s.items)
+            if (e && e->item_id() == 19101) e->set_count(9);
+    });
+    const auto short_ = Holdings(fixture);
+    chapter.set_id(10103);  // card 101's next chapter, 10 fragments
+    EXPECT_EQ(AskDirectly<PActivationChapter>(fixture, chapter).result, kNotEnough);
+    EXPECT_EQ(Holdings(fixture), short_);
 }
 
 // A use takes what it uses from the entry of the bag it names, or is refused with nothing taken;
