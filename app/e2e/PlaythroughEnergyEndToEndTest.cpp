@@ -6,6 +6,7 @@
 // server's rule. Every amount is read from the screens: the refill box (the energy held, the
 // price, the count, the potions), the chapter's detail, the bag and the top bar.
 #include "app/e2e/PlaythroughEndToEnd.h"
+#include "app/testing/ConsoleListing.h"
 
 #include "app/DeviceHost.h"
 #include "engine/Application.h"
