@@ -18,6 +18,7 @@
 // the first-purchase screen shows, the Reward rows gift_reward_id and msgSkin_reward_id in the
 // effectValue of event 5001 of the client's Activity table.
 #include "localserver/ClientTables.h"
+#include "localserver/EventStates.h"
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -278,6 +279,8 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
         PUpdateFirstState::request push;
         push.set_first_state(1);
         call.Push<PUpdateFirstState>(push);
+        // The first-purchase event opens: the main screen's entry offers the gift.
+        SetEventState(call, kFirstPurchaseEvent, 1);
     }
     call.state().Get<PurchaseDeliveries>().Delivered(rechargeId, call);
     return delivered;
@@ -349,6 +352,7 @@ NORVANE_SERVER_MODULE(Shop, setup) {
         PUpdateFirstState::request push;
         push.set_first_state(2);
         call.Push<PUpdateFirstState>(push);
+        Norvane::SetEventState(call, Norvane::kFirstPurchaseEvent, -1);  // its gift is taken: the event is over
         rsp.set_result(0);
         return rsp;
     });
@@ -359,7 +363,7 @@ NORVANE_SERVER_MODULE(Shop, setup) {
             call.Fail(Norvane::kNoSuchProduct, "商品不存在");
             return rsp;
         }
-        if (!Norvane::Available(shop, req.id())) {
+        if (!Norvane::Available(shop, req.id()) || !call.state().Get<Norvane::PurchaseDeliveries>().CanOrder(req.id(), call)) {
             call.Fail(Norvane::kSoldOutToday, "今日购买次数已用完");
             return rsp;
         }
