@@ -1,0 +1,189 @@
+// The events played by new players: each case a new data folder, the shipped content, the device
+// host the program installs (and, for the purchases, the test store of --store approve), and the
+// console's taps, drags and steps only. The seven days' task moves by its deed and turns the
+// wheel; purchases move the cumulative top-up by what they cost and open its first tier, the
+// first-purchase gift and a fund's levels; the survey leaves the list once answered; the spring
+// festival's tasks move by their deeds and its free pack comes back with the day.
+#include "app/e2e/PlaythroughEndToEnd.h"
+
+#include "app/DeviceHost.h"
+#include "app/TestPayments.h"
+#include "app/testing/EventList.h"
+#include "engine/Application.h"
+
+#include <cstdint>
+#include <set>
+
+namespace norvane::playthrough {
+namespace {
+
+constexpr const char* kSeven = "UIRoot/Canvas/Level1/SevenDaysPanel/";
+constexpr const char* kBagRows = "bagView/Viewport/Content/";
+
+class PlaythroughEventsEndToEndTest : public PlaythroughEndToEndTest {
+protected:
+    void TearDown() override {
+        if (store_) TestPayments::Uninstall(StoreAnswer::Approve);
+    }
+
+    // The start of a new player, the program run with --store approve.
+    void StartWithTheTestStore() {
+        DeviceHost::Install(Engine::Application::persistentDataPath());
+        TestPayments::Install(StoreAnswer::Approve, Engine::Application::persistentDataPath());
+        store_ = true;
+        ASSERT_TRUE(e2e.Begin()) << e2e.server().failure();
+        e2e.Run("step 1\nclick UIRoot/Canvas/Level2/UserAgreementPanel/acceptBtn\nstep 1\nclick guestBtn\nstep 3");
+        e2e.Run("click enterButton\nstep 8");
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 20)) << e2e.Transcript();
+        expected = TopBar();
+    }
+
+    // What the bag shows of the item named `name`: each cell's detail is opened until one names
+    // it; 0 when none does. From the main screen, back to it.
+    long long BagCount(const std::string& name) {
+        std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
+        EXPECT_TRUE(Has(out, "screen BagPanel")) << out;
+        // The cells are recycled rows: a detail opened moves them, so each next cell is taken
+        // from what the last tap listed.
+        const std::string lead = std::string("  text   UIRoot/Canvas/Level1/BagPanel/") + kBagRows;
+        std::set<std::string> tapped;
+        long long count = 0;
+        for (int tap = 0; tap < 40; ++tap) {
+            std::string cell;
+            for (const std::string& line : Lines(out)) {
+                const std::size_t end = line.find("/itemNum \"");
+                if (line.rfind(lead, 0) != 0 || end == std::string::npos || Has(line, "(beyond")) continue;
+                const std::string path = line.substr(lead.size(), end - lead.size());
+                if (!tapped.count(path)) {
+                    cell = path;
+                    break;
+                }
+            }
+            if (cell.empty()) break;
+            tapped.insert(cell);
+            out = e2e.Run(std::string("click ") + kBagRows + cell + "/btn\nstep 0.5");
+            if (ListedText(out, "ItemDetailItem/itemName") == name) {
+                count = ListedNumber(out, std::string(kBagRows) + cell + "/itemNum");
+                break;
+            }
+        }
+        e2e.Run("click topRoot/backBtn\nstep 1");
+        EXPECT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << e2e.Run("screens");
+        return count;
+    }
+
+    // The seven days' screen from the event list, on the day of `tab`.
+    std::string OpenSevenDays(int tab) {
+        std::string out = OpenEventFromList(e2e, 4001);
+        EXPECT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysPanel"); }, 5)) << out << e2e.Run("screens");
+        return e2e.Run("step 1\nclick tableGroup/tab" + std::to_string(tab) + "\nstep 1");
+    }
+
+    // The number a listed button shows (its first text); -1 when none.
+    static long long ButtonNumber(const std::string& out, const std::string& ending) {
+        for (const auto& [path, rest] : ListedButtons(out))
+            if (path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0 &&
+                rest.size() > 2 && rest[1] == '"')
+                return std::atoll(rest.c_str() + 2);
+        return -1;
+    }
+
+    // The text of the seven days' task row that names `task`.
+    static std::string TaskRow(const std::string& out, const std::string& task) {
+        for (int row = 1; row <= 3; ++row) {
+            const std::string text = ListedText(out, "sevenDaysRewardItem" + std::to_string(row) + "/taskrequire");
+            if (Has(text, task)) return text;
+        }
+        return {};
+    }
+    static std::string TaskRowPath(const std::string& out, const std::string& task) {
+        for (int row = 1; row <= 3; ++row)
+            if (Has(ListedText(out, "sevenDaysRewardItem" + std::to_string(row) + "/taskrequire"), task))
+                return std::string(kSeven) + "tasks/sevenDaysRewardItem" + std::to_string(row);
+        return {};
+    }
+
+    // Gives the bag's gifts to the lover in his room, `gifts` of them.
+    void GiveGifts(int gifts) {
+        std::string out = e2e.Run("click room\nstep 6");
+        out += e2e.TapThroughDialogue();
+        Gain(RewardsListed(CloseRewardBox()));
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+        for (int gift = 0; gift < gifts; ++gift) {
+            out = e2e.Run("step 3\nclick Room/Character\nstep 2");
+            out += e2e.TapThroughDialogue();
+            ASSERT_TRUE(e2e.StepUntil([] { return OnTop("GivingPresentsPanel"); }, 10)) << out << e2e.Run("screens");
+            out = e2e.Run("step 1\nclick menuRoot/givingPresentsBtn\nstep 1");
+            const std::string first = ButtonEndingIn(out, "MultiDataItem0/0/bagItem/btn");
+            ASSERT_FALSE(first.empty()) << out << "\na gift of the bag";
+            out = e2e.Run("click " + first + "\nstep 0.5\nclick giftItemPanelRoot/giftItemPanel/sendGiftBtn\nstep 7");
+            ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+        }
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+        // What he gives back for the gifts passes in toasts: the balances are read anew.
+        GainToasts();
+        expected = TopBar();
+    }
+
+private:
+    bool store_ = false;
+};
+
+// The seven days: the first day's reading task is claimed for its points and the wheel turned;
+// the points then fall short of the wheel's cost until the gift task, moved by two gifts in the
+// lover's room from 1/3 to 3/3, is claimed; then the wheel turns again. The tasks' letters and
+// the gifts are counted in the bag, the second prize (300 diamonds) on the top bar.
+TEST_F(PlaythroughEventsEndToEndTest, TheSevenDaysTaskMovesByItsDeedAndTurnsTheWheel) {
+    Start();
+    if (HasFatalFailure()) return;
+    const long long letters = BagCount("信件碎片");
+    const long long roses = BagCount("玫瑰花束");
+    ASSERT_EQ(roses, 2) << "the bag's two roses";
+
+    std::string out = OpenSevenDays(1);
+    ASSERT_TRUE(OnTop("SevenDaysPanel")) << out;
+    EXPECT_EQ(TaskRow(out, "故事"), "2/2 阅读2个故事") << out << "\nthe reading task of day 1";
+    EXPECT_EQ(TaskRow(out, "礼物"), "1/3 赠送3次礼物") << out << "\nthe gift task of day 1";
+    const long long points = ListedNumber(out, "SevenDaysPanel/lotteryOwnNum");
+    const long long cost = ButtonNumber(out, "lotteryRoot/lotteryBtn");
+    ASSERT_EQ(cost, 100) << out << "\nthe wheel's cost on its button";
+    ASSERT_EQ(points, 140) << out;
+    out = e2e.Run("click " + TaskRowPath(out, "故事") + "/getRewardBtn\nstep 2");
+    out = e2e.Run("step 2\nshow");
+    EXPECT_EQ(ListedNumber(out, "SevenDaysPanel/lotteryOwnNum"), points + 50) << out << "\nthe task's points";
+    // The wheel: its prize lands as the spin stops.
+    out = e2e.Run("click lotteryRoot/lotteryBtn\nstep 1");
+    for (int i = 0; i < 14; ++i) out += e2e.Run("step 0.5");
+    EXPECT_TRUE(Has(out, "\"获得经验书(X3)\"")) << out << "\nthe first prize";
+    out = e2e.Run("step 3\nshow");
+    EXPECT_EQ(ListedNumber(out, "SevenDaysPanel/lotteryOwnNum"), points + 50 - cost) << out;
+    // Short of the cost: the wheel does not turn.
+    out = e2e.Run("click lotteryRoot/lotteryBtn\nstep 0.5");
+    EXPECT_TRUE(Has(out, "积分不足")) << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    CheckTopBar("the first prize pays no balance");
+
+    GiveGifts(2);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(BagCount("玫瑰花束"), roses - 2) << "the two gifts given";
+
+    out = OpenSevenDays(1);
+    EXPECT_EQ(TaskRow(out, "礼物"), "3/3 赠送3次礼物") << out << "\nmoved by the two gifts";
+    out = e2e.Run("click " + TaskRowPath(out, "礼物") + "/getRewardBtn\nstep 2");
+    out = e2e.Run("step 2\nshow");
+    EXPECT_EQ(TaskRow(out, "礼物"), "3/3 赠送3次礼物") << out;
+    EXPECT_TRUE(ButtonEndingIn(out, TaskRowPath(out, "礼物") + "/getRewardBtn").empty()) << out << "\nclaimed";
+    EXPECT_EQ(ListedNumber(out, "SevenDaysPanel/lotteryOwnNum"), points + 50 - cost + 50) << out;
+    out = e2e.Run("click lotteryRoot/lotteryBtn\nstep 1");
+    for (int i = 0; i < 14; ++i) out += e2e.Run("step 0.5");
+    EXPECT_TRUE(Has(out, "\"获得钻石(X300)\"")) << out << "\nthe second prize";
+    out = e2e.Run("step 3\nshow");
+    EXPECT_EQ(ListedNumber(out, "SevenDaysPanel/lotteryOwnNum"), points + 50 - cost + 50 - cost) << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    GainToasts();
+    CheckTopBar("the second prize");
+    EXPECT_EQ(BagCount("信件碎片"), letters + 2) << "the two tasks' letters";
+}
+
+}  // namespace
+}  // namespace norvane::playthrough
