@@ -185,5 +185,97 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSevenDaysTaskMovesByItsDeedAndTurnsTheW
     EXPECT_EQ(BagCount("信件碎片"), letters + 2) << "the two tasks' letters";
 }
 
+// Purchases through the test store: the cumulative top-up counts each by its price (6, 68 and
+// 30 of the recharge screen: 0/100 becomes 104, its first tier claimed and paid); the first
+// purchase opens the first-purchase gift, offered back on the main screen and claimed; a fund
+// bought from its screen counts too, and its open levels are claimed. Every diamond the screens
+// showed is on the top bar.
+TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAndAFund) {
+    StartWithTheTestStore();
+    if (HasFatalFailure()) return;
+
+    std::string out = OpenEventFromList(e2e, 14001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityRechargePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, "summary/summaryText"), "再充值100即可领取") << out;
+    EXPECT_TRUE(Has(out, "\"0/100\"")) << out << "\nthe first tier's progress";
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    // Three diamond packs: the shown price of each, paid through the store; the reward boxes.
+    long long paid = 0;
+    out = e2e.Run("click recharge\nstep 2\nclick tabs/tab3\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen RechargePanel")) << out;
+    for (int pack = 0; pack < 3; ++pack) {
+        out = e2e.Run("show");
+        const std::string price = ListedText(out, "views/diamond/list/" + std::to_string(pack) + "/price");
+        ASSERT_EQ(price.rfind("￥", 0), 0u) << out;
+        paid += std::stoll(price.substr(std::string("￥").size()));
+        out = e2e.Run("click views/diamond/list/" + std::to_string(pack) + "/button\nstep 0.2");
+        if (Has(out, "请选择支付方式")) out = e2e.Run("click Views/MessageBoxSelectPayType/AliPayBtn\nstep 0.2");
+        ASSERT_TRUE(e2e.StepUntil([] { return !OnTop("PayLoadingPanel"); }, 30)) << out << e2e.Run("screens");
+        const std::string box = CloseRewardBox(10);
+        ASSERT_FALSE(RewardsListed(box).empty()) << box << "\nthe pack's reward box";
+        Gain(RewardsListed(box));
+    }
+    EXPECT_EQ(paid, 104) << "6 + 30 + 68";
+    out = e2e.Run("step 1\nclick common_info/back\nstep 3");
+
+    // The first purchase opened the first-purchase event: its offer meets the player, and claims.
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("FirstRechargePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick UIRoot/Canvas/Level2/FirstRechargePanel/ok\nstep 1");
+    std::string box = CloseRewardBox();
+    EXPECT_EQ(RewardsListed(box).at("钻石"), 120) << box << "\nthe gift's diamonds";
+    Gain(RewardsListed(box));
+    out = e2e.Run("step 2\nshow");
+    ASSERT_TRUE(OnTop("MainPanel")) << out;
+    EXPECT_TRUE(ButtonEndingIn(out, "entries/first_recharge").empty()) << out << "\nthe gift is taken: its entry goes";
+    CheckTopBar("the packs and the first-purchase gift");
+
+    // The top-up: the three prices counted, the first tier claimed and paid.
+    out = OpenEventFromList(e2e, 14001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityRechargePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, "summary/summaryText"), "奖励可领取") << out;
+    EXPECT_TRUE(Has(out, "\"" + std::to_string(paid) + "/300\"")) << out << "\nthe second tier's progress";
+    const std::string claim = ButtonEndingIn(out, "ActivityRechargeRewardItem1/getBtn");
+    ASSERT_FALSE(claim.empty()) << out;
+    e2e.Run("click " + claim + "\nstep 1");
+    box = CloseRewardBox();
+    EXPECT_EQ(RewardsListed(box), (std::map<std::string, long long>{{"钻石", 50}, {"金币", 1000}})) << box;
+    Gain(RewardsListed(box));
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, "summary/summaryText"), "再充值" + std::to_string(300 - paid) + "即可领取") << out;
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    CheckTopBar("the first tier");
+
+    // A fund: the second character's, bought from its screen; its open levels claimed.
+    out = OpenEventFromList(e2e, 2001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("FundBannerPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("click bannerChr2\nstep 1\nstep 1");
+    ASSERT_TRUE(OnTop("FundInfoPanel")) << out;
+    out = e2e.Run("click getVIPBtn\nstep 1\nclick panel1/showReward1Btn\nstep 1\nclick panel2/getFundVIPBtn\nstep 0.2");
+    if (Has(out, "请选择支付方式")) out = e2e.Run("click Views/MessageBoxSelectPayType/AliPayBtn\nstep 0.2");
+    ASSERT_TRUE(e2e.StepUntil([] { return !OnTop("PayLoadingPanel"); }, 30)) << out << e2e.Run("screens");
+    box = CloseRewardBox(10);
+    Gain(RewardsListed(box));
+    paid += 30;  // the discounted fund row
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("FundInfoPanel"); }, 10)) << box << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    ASSERT_FALSE(ButtonEndingIn(out, "FundInfoPanel/getRewardBtn").empty()) << out << "\nits two open levels";
+    e2e.Run("click getRewardBtn\nstep 1");
+    box = CloseRewardBox();
+    EXPECT_EQ(RewardsListed(box), (std::map<std::string, long long>{{"钻石", 160}})) << box << "\nlevels 1 and 2: 100 and 60";
+    Gain(RewardsListed(box));
+    out = e2e.Run("step 1\nshow");
+    EXPECT_TRUE(ButtonEndingIn(out, "FundInfoPanel/getRewardBtn").empty()) << out << "\nnothing more to claim";
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    CheckTopBar("the fund's levels");
+
+    out = OpenEventFromList(e2e, 14001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityRechargePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    EXPECT_TRUE(Has(out, "\"" + std::to_string(paid) + "/300\"")) << out << "\nthe fund's price counted";
+}
+
 }  // namespace
 }  // namespace norvane::playthrough
