@@ -14,15 +14,18 @@
 // final reward the chosen one of the four of its box (the Item row's effect_1), the login cat the
 // Reward row of the next day's SevenLogin row, a puzzle piece its JigsawReward row, a top-up tier
 // the Reward row its row of the ActivityTotalRecharge table names, and the extra reward the Reward
-// row of the record's extra_reward. What no table shows (a found picture, the survey, the last
-// piece) pays the items its kind lists in claims.json. A claim of something not claimable is
+// row of the record's extra_reward, the survey the Reward row its Activity row names (the first id
+// of effectValue), which its screen shows; a delivered purchase adds its Recharge row's price to
+// the top-up score, and the seven days' tasks move by the deeds their rows name (EventTasks.h).
+// What no table shows (a found picture, the last piece) pays the items its kind lists in
+// claims.json. A claim of something not claimable is
 // refused with the codes below.
 //
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
 // (ActivityTotalRechargeData), Events/hideandseek.json (ActivityHideAndSeekData),
 // Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim no table
-// shows pays: {"survey": [ItemData...], "found": [...], "lastPiece": [...]}),
+// shows pays: {"found": [ItemData...], "lastPiece": [...]}),
 // Events/invitation.json (EnterInvitationActivateData; the friend
 // code "FRIEND88" is accepted).
 #include "localserver/ClientTables.h"
@@ -133,6 +136,7 @@ struct EventsState {
     std::shared_ptr<SprotoType::EnterInvitationActivateData> invitation;
     bool surveyDone = false;
     std::string surveyAnswers;
+    Items surveyReward;  // what the survey pays: the Reward row its screen shows
 };
 
 // Refusals of the claims (answered with their text).
@@ -189,6 +193,11 @@ void ReadShownRewards(Norvane::LocalServerSetup& setup, EventsState& events) {
     for (const auto& row : Norvane::ClientTableRows(setup, "JigsawRewardTable"))
         events.pieceRewards[row.value("id", 0)] = row.value("reward", 0);
     for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup)) events.boxRewards[row.id] = row.effect_1;
+    // The survey's reward: the first id of the ';'-separated list of its Activity row's effectValue.
+    for (const auto& row : Norvane::ClientTableRows(setup, "ActivityTable"))
+        if (row.value("id", 0) == 1)
+            events.surveyReward = Norvane::TableRewardItems(events.rewardRows, std::atoi(row.value("effectValue", "").c_str()));
+    if (!events.surveyReward || events.surveyReward->empty()) setup.Fail("the client's Activity row 1 names no survey reward");
 }
 
 // Pays the Reward row (nothing for a row the table does not have).
@@ -468,7 +477,7 @@ NORVANE_SERVER_MODULE(Events, setup) {
         events.surveyDone = true;
         events.surveyAnswers = req.data();
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "survey"));
+        rsp.set_items(Norvane::PayItems(call, events.surveyReward));
         // Done: the survey leaves the event list.
         Norvane::SetEventState(call, kSurvey, 2);
         return rsp;

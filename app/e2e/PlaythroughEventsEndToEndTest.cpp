@@ -125,6 +125,19 @@ protected:
         expected = TopBar();
     }
 
+    // Back to the main screen after a midnight: the login cat of the new day meets the player
+    // there (its day claimed, its reward counted), and the seven days it leads to are left.
+    void HomeAfterMidnight() {
+        ASSERT_TRUE(BackToMainScreen() || OnTop("SevenDaysLoginPanel")) << e2e.Run("screens");
+        if (!e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 5)) return;
+        std::string out = e2e.Run("step 1\nclick cat/cat_click\nstep 2.5");
+        if (OnTop("RewardPanel")) Gain(RewardsListed(CloseRewardBox()));
+        out += e2e.Run("step 1\nclick close_click\nstep 1.5");
+        ASSERT_TRUE(e2e.StepUntil([] { return !OnTop("SevenDaysLoginPanel"); }, 5)) << out << e2e.Run("screens");
+        ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+        GainToasts();
+    }
+
 private:
     bool store_ = false;
 };
@@ -275,6 +288,134 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityRechargePanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1\nshow");
     EXPECT_TRUE(Has(out, "\"" + std::to_string(paid) + "/300\"")) << out << "\nthe fund's price counted";
+}
+
+// The survey from the event list: its three questions answered, its reward box, and the event
+// gone from the list when the player comes back to it.
+TEST_F(PlaythroughEventsEndToEndTest, TheSurveyIsAnsweredAndLeavesTheList) {
+    Start();
+    if (HasFatalFailure()) return;
+    std::string out = OpenEventFromList(e2e, 1);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SurveyPanel"); }, 5)) << out << e2e.Run("screens");
+    const std::string at = "UIRoot/Canvas/Level2/SurveyPanel/";
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, "SurveyPanel/reward_label"), "参加调研，可立刻获得3经验书") << out;
+    out = e2e.Run("click " + at + "selections/0\nclick " + at + "submit\nstep 0.5\n" +
+                  "click " + at + "selections/1\nclick " + at + "submit\nstep 0.5\n" +
+                  "click " + at + "selections/2\nclick " + at + "submit\nstep 1");
+    const std::string box = CloseRewardBox();
+    EXPECT_EQ(RewardsListed(box).count("经验书") ? RewardsListed(box).at("经验书") : 0, 3) << box << "\nwhat the survey said it pays";
+    Gain(RewardsListed(box));
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    out = OpenEventFromList(e2e, 1);
+    EXPECT_TRUE(Has(out, "(no row for event 1)")) << out << "\nthe survey is done";
+    EXPECT_FALSE(OnTop("SurveyPanel")) << out;
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+}
+
+// The spring festival: the day's main task hands in the gold it asks for and pays; the login
+// task counts the days played (1/3 on the first, 3/3 two midnights later) and is claimed; the
+// beast task counts a stage won and claimed; the free pack is taken, refused the same day (its
+// entry says so and takes no tap) and taken again the next day.
+TEST_F(PlaythroughEventsEndToEndTest, TheSpringFestivalsTasksMoveByTheirDeedsAndItsFreePackComesBackDaily) {
+    Start();
+    if (HasFatalFailure()) return;
+    const auto openHub = [this] {
+        std::string out = e2e.Run("step 1\nclick entries/spring\nstep 2");
+        EXPECT_TRUE(e2e.StepUntil([] { return OnTop("SpringMainPanel"); }, 5)) << out << e2e.Run("screens");
+        return out + e2e.Run("step 1");
+    };
+    const auto openTasks = [this] {
+        std::string out = e2e.Run("click task\nstep 1");
+        EXPECT_TRUE(e2e.StepUntil([] { return OnTop("SpringTaskPanel"); }, 5)) << out << e2e.Run("screens");
+        return e2e.Run("step 1\nshow");
+    };
+    const auto closeTasks = [this] {
+        return Leave("SpringTaskPanel", "UIRoot/Canvas/Level2/SpringTaskPanel/common_info/back");
+    };
+    const auto takeFreePack = [this] {
+        std::string out = e2e.Run("click package\nstep 1.5");
+        EXPECT_TRUE(OnTop("SpringPackagePanel")) << out;
+        EXPECT_EQ(ListedText(out, "list/0/price"), "免费领取") << out;
+        EXPECT_EQ(ListedText(out, "list/0/limit_num"), "1/1") << out;
+        out = e2e.Run("click UIRoot/Canvas/Level2/SpringPackagePanel/list/0/button\nstep 1");
+        EXPECT_TRUE(OnTop("SpringRechargeDetailPanel")) << out;
+        e2e.Run("click UIRoot/Canvas/Level3/SpringRechargeDetailPanel/buy\nstep 1");
+        const std::string box = CloseRewardBox();
+        EXPECT_EQ(RewardsListed(box), (std::map<std::string, long long>{{"钻石", 50}, {"金币", 1000}})) << box;
+        Gain(RewardsListed(box));
+        out = e2e.Run("step 1\nshow");
+        EXPECT_EQ(ListedText(out, "list/0/price"), "已领取") << out;
+        EXPECT_EQ(ListedText(out, "list/0/limit_num"), "0/1") << out;
+        return out;
+    };
+
+    std::string out = openHub();
+    out = openTasks();
+    EXPECT_TRUE(Has(out, "\"进度：1/3\"")) << out << "\nthe first day played";
+    EXPECT_TRUE(Has(out, "\"进度：2/7\"")) << out << "\nthe two stages won";
+    // The day's main task: 100 gold handed in for its reward.
+    e2e.Run("click UIRoot/Canvas/Level2/SpringTaskPanel/main/main_task_exchange\nstep 1");
+    std::string box = CloseRewardBox();
+    ASSERT_FALSE(RewardsListed(box).empty()) << box;
+    Gain(RewardsListed(box));
+    expected.gold -= 100;
+    closeTasks();
+
+    // The beast's third stage, won by three cards and claimed.
+    out = e2e.Run("click beast\nstep 1\nclick map/level_content/level_3/level_temple/button\nstep 1");
+    ASSERT_TRUE(OnTop("SpringBeastPanel")) << out;
+    for (int card : {3, 4, 7}) {
+        e2e.Run("click UIRoot/Canvas/Level2/SpringBeastPanel/level/block_" + std::to_string(card) + "/button");
+        for (int i = 0; i < 16; ++i) {
+            e2e.Run("step 0.5");
+            if (!Has(e2e.Run("show"), "TopLayer/MessageTips/")) break;
+        }
+    }
+    e2e.Run("click UIRoot/Canvas/Level2/SpringBeastPanel/level/level_reward/level_reward_next\nstep 1");
+    Gain(RewardsListed(CloseRewardBox()));
+    e2e.Run("step 2");
+    Leave("SpringBeastPanel", "UIRoot/Canvas/Level2/SpringBeastPanel/common_info/back");
+    out = openTasks();
+    EXPECT_TRUE(Has(out, "\"进度：3/7\"")) << out << "\nthe third stage counted";
+    closeTasks();
+
+    // The free pack: taken, then refused the same day.
+    out = takeFreePack();
+    out = e2e.Run("click UIRoot/Canvas/Level2/SpringPackagePanel/list/0/button\nstep 1");
+    EXPECT_FALSE(OnTop("SpringRechargeDetailPanel")) << out << "\ntaken today";
+    Leave("SpringPackagePanel", "UIRoot/Canvas/Level2/SpringPackagePanel/cover");
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the first day's task and pack");
+
+    // The next day (past the server's midnight): the pack is back, the login task moves.
+    e2e.Run("step 43200\nstep 60");
+    out = openHub();
+    out = takeFreePack();
+    Leave("SpringPackagePanel", "UIRoot/Canvas/Level2/SpringPackagePanel/cover");
+    out = openTasks();
+    EXPECT_TRUE(Has(out, "\"进度：2/3\"")) << out << "\nthe second day played";
+    closeTasks();
+    HomeAfterMidnight();
+    if (HasFatalFailure()) return;
+
+    // A day more: the login task is done and claimed.
+    e2e.Run("step 86400\nstep 60");
+    out = openHub();
+    out = openTasks();
+    EXPECT_TRUE(Has(out, "\"进度：3/3\"")) << out << "\nthe third day played";
+    const std::string submit = ButtonEndingIn(out, "normal/normal_submit");
+    ASSERT_FALSE(submit.empty()) << out;
+    e2e.Run("click " + submit + "\nstep 1");
+    box = CloseRewardBox();
+    ASSERT_FALSE(RewardsListed(box).empty()) << box;
+    Gain(RewardsListed(box));
+    out = e2e.Run("step 1\nshow");
+    EXPECT_TRUE(ButtonEndingIn(out, "normal/normal_submit").empty()) << out << "\nclaimed";
+    closeTasks();
+    HomeAfterMidnight();
+    if (HasFatalFailure()) return;
+    CheckTopBar("the festival's days");
 }
 
 }  // namespace
