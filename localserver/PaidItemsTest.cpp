@@ -11,6 +11,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PActivityFreeOrder.h"
+#include "protocol/SprotoType/PFinishActivity.h"
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
 #include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
 #include "protocol/SprotoType/PBuyActivityTempleGoods.h"
@@ -313,6 +314,14 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
          },
          RewardOf("ActivityNewyearTaskTable", 102, "reward"),
          {{2, 100}}},  // the gold its record asks to hand in
+        {"the survey (the Reward row the first id of its Activity row's effectValue names, which its screen shows)",
+         [](LocalGameServer& s) {
+             PFinishActivity::request r;
+             r.set_id(1);
+             r.set_data("1,2;4,5");
+             return AskDirectly<PFinishActivity>(s, r).reply.items();
+         },
+         RewardRow(std::atoi(TableRow("ActivityTable", 1).value("effectValue", std::string()).c_str()))},
         {"the spring festival's free pack (showReward of Recharge row 17101)",
          [](LocalGameServer& s) {
              PActivityFreeOrder::request r;
