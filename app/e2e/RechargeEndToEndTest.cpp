@@ -6,6 +6,7 @@
 // server's push marks bought. The first purchase opens the first-purchase event, whose offer
 // meets the player back on the main screen.
 #include "app/TestPayments.h"
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 #include "app/testing/RewardBoxes.h"
 #include "core/services/ProxyManager.h"
@@ -32,7 +33,6 @@ namespace {
 using Norvane::ProxyManager;
 using Norvane::UIMgr;
 
-bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 
 TEST(RechargeEndToEndTest, BuysADiamondPackFromTheRechargeScreenAndAPackOfTheTimeLimitedOffer) {
     EndToEnd e2e(EndToEnd::Options{{}, false});
