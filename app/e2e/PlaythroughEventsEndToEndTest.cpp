@@ -5,6 +5,7 @@
 // first-purchase gift and a fund's levels; the survey leaves the list once answered; the spring
 // festival's tasks move by their deeds and its free pack comes back with the day.
 #include "app/e2e/PlaythroughEndToEnd.h"
+#include "app/testing/ConsoleListing.h"
 
 #include "app/DeviceHost.h"
 #include "app/TestPayments.h"
