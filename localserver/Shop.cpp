@@ -6,7 +6,9 @@
 // verdict is push 20035: 0 delivered, 1 the query failed, 2 already delivered). An order is
 // delivered once; what it delivers is paid (PaidItems.h), with the pushes a real server sends. The
 // first purchase of a diamond pack whose bonus is open also pays the bonus the pack shows: the
-// Reward row named by the extraData of its row in the client's Recharge table. Orders and the
+// Reward row named by the extraData of its row in the client's Recharge table. The first delivered
+// purchase opens the first-purchase event (5001), whose gift it makes claimable; the claimed gift
+// ends the event (EventStates.h). Orders and the
 // order numbers are kept for the player, so a payment stopped before its verdict is delivered
 // after a restart and a new order never takes the id of an old one.
 //

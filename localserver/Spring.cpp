@@ -9,18 +9,25 @@
 // diamonds and adds apPurchaseNum fireworks (the festival's settings in the effectValue of its row
 // of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
 // A task in state 1 can be claimed once and pays the Reward row of its row of the client's
-// ActivityNewyearTask table, which its detail shows. A goods purchase costs the offer's price times the count
+// ActivityNewyearTask table, which its detail shows; an exchange task (a day's main task, the
+// side exchanges) shows what the player holds of the items it asks for, can be claimed while the
+// player holds them all and hands them in; a counting or beast task counts the deed its row names
+// (EventTasks.h: a day played, a beast stage claimed) up to the target its progress line shows.
+// Each midnight opens the next locked task of each group. A goods purchase costs the offer's price times the count
 // (priceType 12: the festival's coins; 1 to 3: the balances), pays the offer's items as often and
 // lowers the goods' count; the offer is the goods' row of the client's ActivityGoods table, as
-// the shop shows it (EventGoods.h). A free pack can be claimed while claims are left and pays the
-// Reward row its Recharge row shows (showReward); paid packs go through the store. Every change pushes the changed fields of the record (20066).
+// the shop shows it (EventGoods.h). A pack keeps the limits its Recharge row shows: purchases a
+// day (extraData, renewed at midnight) and in all (totalLimit); none where the row sets none. A
+// free pack (price 0) is claimed here and pays the Reward row its Recharge row shows
+// (showReward); a paid pack goes through the store, which asks this module whether it may be
+// ordered and tells it of the delivery (PurchaseDeliveries.h). Every change pushes the changed fields of the record (20066).
 //
 // Fireworks below the cap (apLim) come back with the server's time: apRecoverNum every
 // apRecoverTime seconds, fireworks_cd being the time of the next one. Every day starts with
-// apPurchaseLim purchases and the packs' claims of the day as the sample has them.
+// apPurchaseLim purchases.
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
-// replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
+// replies of the task and shop fetches), Spring/packs.json (the packs on sale, TopUpActivityData by Recharge row),
 // Spring/rewards.json ({"card", "stage": [ItemData...]}).
 #include "localserver/ClientTables.h"
 #include "localserver/EventGoods.h"
