@@ -126,11 +126,13 @@ protected:
         expected = TopBar();
     }
 
-    // Back to the main screen after a midnight: the login cat of the new day meets the player
-    // there (its day claimed, its reward counted), and the seven days it leads to are left.
+    // Back to the main screen from another after a midnight: the login cat of the new day meets
+    // the player there (its day claimed, its reward counted), and the seven days it leads to are
+    // left.
     void HomeAfterMidnight() {
+        ASSERT_FALSE(OnTop("MainPanel")) << "the cat comes as the main screen shows";
         ASSERT_TRUE(BackToMainScreen() || OnTop("SevenDaysLoginPanel")) << e2e.Run("screens");
-        if (!e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 5)) return;
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 5)) << e2e.Run("screens");
         std::string out = e2e.Run("step 1\nclick cat/cat_click\nstep 2.5");
         if (OnTop("RewardPanel")) Gain(RewardsListed(CloseRewardBox()));
         out += e2e.Run("step 1\nclick close_click\nstep 1.5");
@@ -146,7 +148,8 @@ private:
 // The seven days: the first day's reading task is claimed for its points and the wheel turned;
 // the points then fall short of the wheel's cost until the gift task, moved by two gifts in the
 // lover's room from 1/3 to 3/3, is claimed; then the wheel turns again. The tasks' letters and
-// the gifts are counted in the bag, the second prize (300 diamonds) on the top bar.
+// the gifts are counted in the bag, the second prize (300 diamonds) on the top bar. Day 4 opens
+// at the next midnight.
 TEST_F(PlaythroughEventsEndToEndTest, TheSevenDaysTaskMovesByItsDeedAndTurnsTheWheel) {
     Start();
     if (HasFatalFailure()) return;
@@ -197,10 +200,21 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSevenDaysTaskMovesByItsDeedAndTurnsTheW
     GainToasts();
     CheckTopBar("the second prize");
     EXPECT_EQ(BagCount("信件碎片"), letters + 2) << "the two tasks' letters";
+
+    // Day 4 is locked until the next midnight opens it.
+    out = OpenSevenDays(4);
+    EXPECT_TRUE(Has(out, "该天尚未开启")) << out;
+    e2e.Run("step 86400\nstep 60");
+    HomeAfterMidnight();
+    if (HasFatalFailure()) return;
+    out = OpenSevenDays(4);
+    EXPECT_EQ(TaskRow(out, "抽卡"), "0/1 完成1次抽卡") << out << "\nday 4's tasks";
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
 // Purchases through the test store: the cumulative top-up counts each by its price (6, 68 and
-// 30 of the recharge screen: 0/100 becomes 104, its first tier claimed and paid); the first
+// 30 of the recharge screen, and the starter pack's 6, once a day: 0/100 becomes 110, its first
+// tier claimed and paid); the first
 // purchase opens the first-purchase gift, offered back on the main screen and claimed; a fund
 // bought from its screen counts too, and its open levels are claimed. Every diamond the screens
 // showed is on the top bar.
@@ -232,6 +246,21 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
         Gain(RewardsListed(box));
     }
     EXPECT_EQ(paid, 104) << "6 + 30 + 68";
+    // The starter pack: once a day ("今日剩余1次"), bought, then none left today (as the weekend
+    // pack beside it, which has none left).
+    out = e2e.Run("click tabs/tab2\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "views/package/list/0/info"), "今日剩余1次") << out;
+    const std::string starter = ListedText(out, "views/package/list/0/price");
+    ASSERT_EQ(starter.rfind("￥", 0), 0u) << out;
+    paid += std::stoll(starter.substr(std::string("￥").size()));
+    out = e2e.Run("click views/package/list/0/button\nstep 0.5");
+    ASSERT_TRUE(OnTop("RechargeDetailPanel")) << out << "\nthe pack's contents";
+    out = e2e.Run("click UIRoot/Canvas/Level3/RechargeDetailPanel/buy\nstep 0.2");
+    if (Has(out, "请选择支付方式")) out = e2e.Run("click Views/MessageBoxSelectPayType/AliPayBtn\nstep 0.2");
+    ASSERT_TRUE(e2e.StepUntil([] { return !OnTop("PayLoadingPanel"); }, 30)) << out << e2e.Run("screens");
+    Gain(RewardsListed(CloseRewardBox(10)));
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, "views/package/list/0/info"), "") << out << "\nnone left today: the row shows no count";
     out = e2e.Run("step 1\nclick common_info/back\nstep 3");
 
     // The first purchase opened the first-purchase event: its offer meets the player, and claims.
@@ -289,6 +318,13 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityRechargePanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1\nshow");
     EXPECT_TRUE(Has(out, "\"" + std::to_string(paid) + "/300\"")) << out << "\nthe fund's price counted";
+
+    // The next day the starter pack is back.
+    e2e.Run("step 86400\nstep 60");
+    HomeAfterMidnight();
+    if (HasFatalFailure()) return;
+    out = e2e.Run("click recharge\nstep 2\nclick tabs/tab2\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "views/package/list/0/info"), "今日剩余1次") << out << "\na new day's purchase";
 }
 
 // The survey from the event list: its three questions answered, its reward box, and the event
@@ -351,6 +387,7 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSpringFestivalsTasksMoveByTheirDeedsAnd
         return out;
     };
 
+    const long long letters = BagCount("信件碎片");
     std::string out = openHub();
     out = openTasks();
     EXPECT_TRUE(Has(out, "\"进度：1/3\"")) << out << "\nthe first day played";
@@ -417,6 +454,7 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSpringFestivalsTasksMoveByTheirDeedsAnd
     HomeAfterMidnight();
     if (HasFatalFailure()) return;
     CheckTopBar("the festival's days");
+    EXPECT_EQ(BagCount("信件碎片"), letters + 2) << "the main task's and the login task's letters";
 }
 
 }  // namespace
