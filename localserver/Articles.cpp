@@ -34,6 +34,7 @@
 //
 // Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData the first
 // finish of a card answers).
+#include "localserver/EventTasks.h"
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
@@ -320,6 +321,7 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         rsp.set_sp_id(0);
         Norvane::CountGoal(call, Norvane::GoalKind::ReadCard, card->chr_id());
         Norvane::CountGoal(call, Norvane::GoalKind::DeepDive, 0);
+        Norvane::CountEventTask(call, Norvane::EventTaskKind::ReadStory, card->chr_id());
         return rsp;
     });
 }

@@ -11,6 +11,7 @@
 // reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
 // Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData).
 #include "localserver/ClientTables.h"
+#include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -152,6 +153,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         rsp.set_result(0);
         if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
         if (first) Norvane::CountGoal(call, Norvane::GoalKind::Chat, dialog->chr());
+        if (first) Norvane::CountEventTask(call, Norvane::EventTaskKind::Chat, dialog->chr());
         PUpdateDialogData::request read;
         read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
         call.Push<PUpdateDialogData>(read);

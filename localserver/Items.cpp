@@ -16,6 +16,7 @@
 // numCompose of itself into one resultCompose, and an item whose row names a resultDecompose
 // Reward row decomposes, each unit into that row's items (paid as a reward is, the bag's changes
 // in the reply's item operations).
+#include "localserver/EventTasks.h"
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/ItemEntries.h"
@@ -120,6 +121,7 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
         call.Push<PUpdatePlayerData>(push);
         AnnounceRoadMap(call, chr, before, c->rp());
         ReachGoal(call, GoalKind::Resonance, chr, c->rp());
+        ReachEventTask(call, EventTaskKind::Resonance, chr, c->rp());
         return;
     }
 }

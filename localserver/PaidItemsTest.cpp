@@ -14,6 +14,7 @@
 #include "protocol/SprotoType/PActivationCard.h"
 #include "protocol/SprotoType/PActivationChapter.h"
 #include "protocol/SprotoType/PActivityFreeOrder.h"
+#include "protocol/SprotoType/PFinishActivity.h"
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
 #include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
 #include "protocol/SprotoType/PBuyActivityTempleGoods.h"
@@ -215,13 +216,6 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
          },
          {{1, 50}},
          {{130101, 1}}},
-        {"top-up tier 2 (Reward row 101)",
-         [](LocalGameServer& s) {
-             PGetActivityTotalRechargeReward::request r;
-             r.set_id(2);
-             return AskDirectly<PGetActivityTotalRechargeReward>(s, r).reply.items();
-         },
-         {{999201, 3}, {3, 20}}},
         {"first purchase of a diamond pack with its bonus (首次加赠60)",
          [](LocalGameServer& s) {
              PTopUpOrder::request order;
@@ -238,6 +232,30 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
         {"the first-purchase gift the purchase opened (event 5001's Reward rows)",
          [](LocalGameServer& s) { return AskDirectly<PGetFirstPurchaseReward>(s, {}).reply.items(); },
          {{1, 120}, {999201, 5}, {501, 2}, {160001, 1}, {160002, 1}}},
+        {"two packs of 680 diamonds (showReward of Recharge row 103, its bonus used)",
+         [](LocalGameServer& s) {
+             auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+             for (const char* trade : {"trade-2", "trade-3"}) {
+                 PTopUpOrder::request order;
+                 order.set_id(103);
+                 order.set_pay_method(1);
+                 PTopUpQuery::request query;
+                 query.set_tran_id(nlohmann::json::parse(AskDirectly<PTopUpOrder>(s, order).reply.data())["tran_id"].get<std::string>());
+                 query.set_trade_id(trade);
+                 query.set_ext_info("{\"sign\": \"ok\"}");
+                 const auto paid = AskDirectly<PTopUpQuery>(s, query).reply.items();
+                 if (paid) items->insert(items->end(), paid->begin(), paid->end());
+             }
+             return items;
+         },
+         {{1, 1360}}},
+        {"top-up tier 1, which the three purchases' prices reach (the Reward row of its rewardId)",
+         [](LocalGameServer& s) {
+             PGetActivityTotalRechargeReward::request r;
+             r.set_id(1);
+             return AskDirectly<PGetActivityTotalRechargeReward>(s, r).reply.items();
+         },
+         RewardOf("ActivityTotalRechargeTable", 1, "rewardId")},
         {"today's sign-in (the reward of SignIn row 3005, the calendar's cell)",
          [](LocalGameServer& s) {
              PGetSignInDailyReward::request r;
@@ -301,7 +319,16 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
              r.set_id(102);
              return AskDirectly<PGetActivityNewYearTaskReward>(s, r).reply.items();
          },
-         RewardOf("ActivityNewyearTaskTable", 102, "reward")},
+         RewardOf("ActivityNewyearTaskTable", 102, "reward"),
+         {{2, 100}}},  // the gold its record asks to hand in
+        {"the survey (the Reward row the first id of its Activity row's effectValue names, which its screen shows)",
+         [](LocalGameServer& s) {
+             PFinishActivity::request r;
+             r.set_id(1);
+             r.set_data("1,2;4,5");
+             return AskDirectly<PFinishActivity>(s, r).reply.items();
+         },
+         RewardRow(std::atoi(TableRow("ActivityTable", 1).value("effectValue", std::string()).c_str()))},
         {"the spring festival's free pack (showReward of Recharge row 17101)",
          [](LocalGameServer& s) {
              PActivityFreeOrder::request r;
