@@ -37,6 +37,29 @@ std::string ButtonText(const std::string& out, const std::string& ending) {
 
 class PlaythroughFestivalsEndToEndTest : public PlaythroughEndToEndTest {
 protected:
+    // The bag as its screen shows it, from the main screen and back: each cell tapped for its
+    // name (the detail row names it), with the count the cell shows.
+    std::map<std::string, long long> BagCounts() {
+        std::map<std::string, long long> counts;
+        std::string out = e2e.Run("click UIRoot/Canvas/Level1/MainPanel/bag\nstep 1.5");
+        EXPECT_TRUE(Has(out, "screen BagPanel")) << out;
+        std::vector<std::string> cells;
+        for (const auto& [path, rest] : ListedButtons(out))
+            if (Has(path, "bagView/Viewport/Content/MultiDataItem") && path.size() > 4 && path.compare(path.size() - 4, 4, "/btn") == 0)
+                cells.push_back(path.substr(0, path.size() - 4));
+        for (const std::string& cell : cells) {
+            const long long count = ListedNumber(out, cell + "/itemNum");
+            const std::string shown = e2e.Run("click " + cell + "/btn\nstep 0.5");
+            const std::string name = ListedText(shown, "ItemDetailItem/itemName");
+            EXPECT_FALSE(name.empty()) << shown << "\nthe detail of " << cell;
+            counts[name] += std::max(1LL, count);
+            out = e2e.Run("click " + cell + "/btn\nstep 0.5");
+        }
+        e2e.Run("click UIRoot/Canvas/Level1/BagPanel/topRoot/backBtn\nstep 1");
+        EXPECT_TRUE(OnTop("MainPanel")) << e2e.Run("screens");
+        return counts;
+    }
+
     static constexpr const char* kHub = "UIRoot/Canvas/Level1/CollectMapPanel/";
 
     // The collect map's pieces the hub shows (its pictures take no tap, so the console lists
@@ -297,5 +320,218 @@ TEST_F(PlaythroughFestivalsEndToEndTest, SharesMoveTheSecretsShareTaskAndGiveThe
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("the invitation's share");
 }
+
+// The match test: the test in progress finished, a new one started (one attempt less at once,
+// while it runs) and finished, the own questionnaire made and shared, and answered by that
+// character a while later; the next day brings the attempts back.
+TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnaireIsAnswered) {
+    Start();
+    std::string out = OpenEventFromList(e2e, 7001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MatchTestSectionPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    e2e.ExpectAllReachable("MatchTestSectionPanel");
+    const std::string hub = "UIRoot/Canvas/Level1/MatchTestSectionPanel/";
+    const long long attempts = ListedNumber(out, "MatchTestSectionPanel/last_time");
+    ASSERT_GT(attempts, 1) << out;
+    // Another character's test runs: a new one waits.
+    out = e2e.Run("click " + hub + "tavin/button\nstep 0.5");
+    EXPECT_TRUE(Has(out, "还有角色正在答题中哦")) << out;
+    e2e.StepUntil([] { return !OnTop("MessageTips"); }, 6);
+
+    // Answers the questions the answer screen asks (the first choice each) up to its result page;
+    // `upTo` questions at most. What the result page listed, or the question page after `upTo`.
+    const auto answer = [&](int upTo) {
+        std::string page = e2e.Run("show");
+        for (int q = 0; q < upTo && !ButtonEndingIn(page, "answer_panel/selections/0").empty(); ++q) {
+            e2e.Run("click UIRoot/Canvas/Level2/MatchTestAnswerQuestionPanel/answer_panel/selections/0\nstep 1.5");
+            page = e2e.Run("show");
+        }
+        return page;
+    };
+    const auto resultOf = [](const std::string& page) { return ListedText(page, "MatchTestAnswerQuestionPanel/result_panel/result_num"); };
+
+    // The test in progress is resumed and finished: its result page and the hub's badge.
+    out = e2e.Run("click " + hub + "quen/button\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MatchTestAnswerQuestionPanel")) << out;
+    e2e.ExpectAllReachable("MatchTestAnswerQuestionPanel");
+    out = answer(10);
+    const std::string quen = resultOf(out);
+    ASSERT_FALSE(quen.empty()) << out << "\nthe result page";
+    EXPECT_FALSE(ListedText(out, "result_panel/result_score").empty()) << out << "\nthe grade";
+    out = e2e.Run("click UIRoot/Canvas/Level2/MatchTestAnswerQuestionPanel/close\nstep 1");
+    EXPECT_EQ(ListedText(out, "MatchTestSectionPanel/quen/badge/today"), quen) << out;
+    EXPECT_EQ(ListedNumber(out, "MatchTestSectionPanel/last_time"), attempts) << out << "\na resumed test takes no attempt";
+
+    // A new test: the attempt is taken as it starts, shown while it runs.
+    out = e2e.Run("click " + hub + "tavin/button\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MatchTestAnswerQuestionPanel")) << out;
+    answer(2);
+    out = e2e.Run("click UIRoot/Canvas/Level2/MatchTestAnswerQuestionPanel/close\nstep 1");
+    EXPECT_EQ(ListedNumber(out, "MatchTestSectionPanel/last_time"), attempts - 1) << out << "\nthe attempt, while the test runs";
+    out = e2e.Run("click " + hub + "tavin/button\nstep 1");
+    out = answer(10);
+    const std::string tavin = resultOf(out);
+    ASSERT_FALSE(tavin.empty()) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/MatchTestAnswerQuestionPanel/close\nstep 1");
+    EXPECT_EQ(ListedText(out, "MatchTestSectionPanel/tavin/badge/today"), tavin) << out;
+    EXPECT_EQ(ListedNumber(out, "MatchTestSectionPanel/last_time"), attempts - 1) << out;
+
+    // The own questionnaire: five answers saved, shared with a character.
+    out = e2e.Run("click " + hub + "my_questions\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MatchTestMyQuestionsPanel")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/MatchTestMyQuestionsPanel/no_question_panel/make_question\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MatchTestMakeQuestionPanel")) << out;
+    e2e.ExpectAllReachable("MatchTestMakeQuestionPanel");
+    for (int q = 0; q < 5; ++q) {
+        const std::string option = ButtonEndingIn(out, "question_panel/selections/1");
+        ASSERT_FALSE(option.empty()) << out << "\nquestion " << q + 1;
+        out = e2e.Run("click " + option + "\nstep 1");
+    }
+    ASSERT_FALSE(ButtonEndingIn(out, "finish_panel/share").empty()) << out << "\nsaved";
+    out = e2e.Run("click UIRoot/Canvas/Level1/MatchTestMakeQuestionPanel/finish_panel/share\nstep 1");
+    ASSERT_TRUE(OnTop("MatchTestMyQuestionsPanel")) << out;
+    e2e.ExpectAllReachable("MatchTestMyQuestionsPanel");
+    const std::string rows = "UIRoot/Canvas/Level1/MatchTestMyQuestionsPanel/list_panel/";
+    const long long shares = ListedNumber(out, "list_panel/last_time");
+    ASSERT_GT(shares, 0) << out;
+    EXPECT_EQ(ListedText(out, "rows/sorra/match_grade"), "还未答题") << out;
+    out = e2e.Run("click " + rows + "rows/sorra/share\nstep 1");
+    EXPECT_TRUE(Has(out, "已经把问卷分享给")) << out;
+    EXPECT_EQ(ListedText(out, "rows/sorra/match_grade"), "答题中..稍后来看结果！") << out;
+    EXPECT_EQ(ListedNumber(out, "list_panel/last_time"), shares - 1) << out << "\nthe share taken";
+    EXPECT_TRUE(ButtonEndingIn(out, "rows/sorra/share").empty()) << out;
+    // Later the character has answered: the match and its grade.
+    out = e2e.Run("step 600");
+    EXPECT_EQ(ListedText(out, "rows/sorra/match_grade"), "答题中..稍后来看结果！") << out << "\nnot at once";
+    out = e2e.Run("step 1800");
+    const std::string match = ListedText(out, "rows/sorra/match_grade");
+    EXPECT_EQ(match.rfind("与你的默契度：", 0), 0u) << out << "\nthe character's answer";
+    EXPECT_NE(match.find('%'), std::string::npos) << match;
+    const std::string grade = ListedText(out, "rows/sorra/finish");
+    const std::string gradeWithComment = ButtonText(out, "rows/sorra/finish_with_dialog");
+    EXPECT_FALSE(grade.empty() && gradeWithComment.empty()) << out << "\nthe grade";
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+
+    // The next day: the attempts are back and the day's results make way for new tests.
+    e2e.Run("step 86400");
+    e2e.Run("step 60");
+    out = OpenEventFromList(e2e, 7001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MatchTestSectionPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    EXPECT_EQ(ListedNumber(out, "MatchTestSectionPanel/last_time"), attempts) << out;
+    EXPECT_TRUE(ListedText(out, "MatchTestSectionPanel/tavin/badge/today").empty()) << out;
+    // Back on the main screen the new day's login cat comes; the player takes the day's reward.
+    out = e2e.Run("click UIRoot/Canvas/Level1/MatchTestSectionPanel/common_info/back\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 10)) << out << e2e.Run("screens");
+    e2e.Run("click cat/cat_click\nstep 2.5");
+    Gain(RewardsListed(CloseRewardBox()));
+    out = e2e.Run("click close_click\nstep 1.5\nstep 1");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    CheckTopBar("the login cat's day; the match test pays nothing");
+}
+
+// The timed lottery's dig left to run its whole time while the player watches: the collect
+// button comes as its countdown ends, with no speed-up bought; the card's decomposition is
+// counted on the top bar and in the bag.
+TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWithoutPaying) {
+    Start();
+    const auto bagBefore = BagCounts();
+    std::string out = e2e.Run("step 1\nclick draw\nstep 4");
+    ASSERT_TRUE(Has(out, "screen LotteryPanel")) << out;
+    EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
+    out = e2e.Run("click LotteryPanel/IdleStateRoot/StartFreeExtractBtn\nstep 7");
+    // Three tags, and the dig's time as the wheel shows it.
+    out = e2e.Run("click LotteryPanel/ChooseStateRoot/tagSlot4/button\nclick LotteryPanel/ChooseStateRoot/tagSlot1/button\n"
+                  "click LotteryPanel/ChooseStateRoot/tagSlot5/button\nstep 0.5");
+    ASSERT_FALSE(ButtonEndingIn(out, "ExtractingStateRoot/StartBtn").empty()) << out;
+    out = e2e.Run("click LotteryPanel/ExtractingStateRoot/StartBtn\nstep 3");
+    ASSERT_FALSE(ButtonEndingIn(out, "ExtractingStateRoot/SpeedUpBtn").empty()) << out << "\nthe dig runs";
+    const std::string second = ListedText(out, "time_setting/second_txt");
+    out = e2e.Run("step 10");
+    EXPECT_NE(ListedText(out, "time_setting/second_txt"), second) << out << "\nthe countdown moves";
+    // The whole two hours, the player watching: the collect button comes once they are over.
+    out = e2e.Run("step 3600");
+    ASSERT_FALSE(ButtonEndingIn(out, "ExtractingStateRoot/SpeedUpBtn").empty()) << out << "\nan hour left";
+    out = e2e.Run("step 3570");
+    for (int i = 0; i < 8 && ButtonEndingIn(out, "ExtractingStateRoot/ExtractFinishBtn").empty(); ++i) out = e2e.Run("step 10");
+    ASSERT_FALSE(ButtonEndingIn(out, "ExtractingStateRoot/ExtractFinishBtn").empty()) << out << "\nthe finished dig, without leaving";
+    EXPECT_TRUE(ButtonEndingIn(out, "ExtractingStateRoot/SpeedUpBtn").empty()) << out;
+    // Collected: the reveal, its card and what it came decomposed into.
+    out = e2e.Run("click LotteryPanel/ExtractingStateRoot/ExtractFinishBtn\nstep 11\ndrag LotteryPanel LotteryPanel\nstep 9");
+    std::map<std::string, long long> decomposed;
+    for (int row = 1; row <= 3; ++row) {
+        const std::string name = ListedText(out, "decomposeRewardBox/item" + std::to_string(row) + "/itemname");
+        if (!name.empty()) decomposed[name] += ListedNumber(out, "decomposeRewardBox/item" + std::to_string(row) + "/itemnum");
+    }
+    ASSERT_FALSE(decomposed.empty()) << out << "\nthe card came decomposed";
+    Gain(decomposed);
+    out = e2e.Run("click LotteryPanel/CardShareRoot/JumpOverBtn\nstep 1");
+    EXPECT_TRUE(Has(ListedText(out, "IdleStateRoot/StartTips"), "下次免费挖掘时间")) << out;
+    out = e2e.Run("click LotteryPanel/backBtn\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out << e2e.Run("screens");
+    CheckTopBar("the dig paid nothing; its card's decomposition");
+    // The bag lists what its tabs hold (not the cards' materials, which the card screens count).
+    const auto bagAfter = BagCounts();
+    auto bagExpected = bagBefore;
+    for (const auto& [name, count] : decomposed)
+        if (bagAfter.count(name) || bagBefore.count(name)) bagExpected[name] += count;
+    EXPECT_EQ(bagAfter, bagExpected) << "the decomposition's items, and nothing bought or spent";
+}
+
+// A character's birthday to its end: the dialogue task watched and claimed, the hand-in task's
+// diamonds and letter piece handed in, the birthday reward claimed last.
+TEST_F(PlaythroughFestivalsEndToEndTest, ABirthdaysTasksAreWalkedToTheBirthdayReward) {
+    Start();
+    const auto bagBefore = BagCounts();
+    std::string out = OpenEventFromList(e2e, 19001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityCharacterBirthdayPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    e2e.ExpectAllReachable("ActivityCharacterBirthdayPanel");
+    const std::string tasks = "UIRoot/Canvas/Level2/ActivityCharacterBirthdayPanel/tasks/";
+    EXPECT_EQ(ListedText(out, "tasks/1/tips"), "完成前一个任务后开启") << out;
+    EXPECT_EQ(ListedText(out, "tasks/2/tips"), "完成前两项任务后\\n生日当天开启") << out;
+
+    // The dialogue task: its dialogue watched to the end makes its reward claimable.
+    ASSERT_FALSE(ButtonEndingIn(out, "tasks/0/detail/go_to").empty()) << out;
+    out = e2e.Run("click " + tasks + "0/detail/go_to\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("StandingPicDialogPanel"); }, 5)) << out << e2e.Run("screens");
+    e2e.TapThroughDialogue();
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityCharacterBirthdayPanel"); }, 5)) << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    ASSERT_FALSE(ButtonEndingIn(out, "tasks/0/detail/reward").empty()) << out << "\nwatched";
+    out = e2e.Run("click " + tasks + "0/detail/reward\nstep 1");
+    const auto first = RewardsListed(CloseRewardBox());
+    ASSERT_FALSE(first.empty()) << e2e.Run("screens") << "\nthe dialogue task's reward";
+    Gain(first);
+
+    // The hand-in task opens: what it asks, as owned against needed; handed in.
+    out = e2e.Run("step 1");
+    ASSERT_EQ(ListedText(out, "tasks/1/detail/title"), "为沈川准备生日礼物") << out;
+    const std::string diamondsAsked = ListedText(out, "tasks/1/detail/items/0/num");
+    const std::string lettersAsked = ListedText(out, "tasks/1/detail/items/1/num");
+    ASSERT_EQ(diamondsAsked, "300/300") << out;
+    ASSERT_EQ(lettersAsked, "1/1") << out;
+    ASSERT_FALSE(ButtonEndingIn(out, "tasks/1/detail/submit").empty()) << out;
+    out = e2e.Run("click " + tasks + "1/detail/submit\nstep 1.5");
+    expected.diamonds -= 300;
+    EXPECT_TRUE(ButtonEndingIn(out, "tasks/1/detail/submit").empty()) << out << "\nhanded in";
+
+    // The birthday reward is ready, and claimed.
+    ASSERT_FALSE(ButtonEndingIn(out, "tasks/2/detail/reward").empty()) << out;
+    out = e2e.Run("click " + tasks + "2/detail/reward\nstep 1");
+    const auto last = RewardsListed(CloseRewardBox());
+    ASSERT_FALSE(last.empty()) << e2e.Run("screens") << "\nthe birthday reward";
+    Gain(last);
+    out = e2e.Run("step 1");
+    for (const char* task : {"0", "1", "2"})
+        EXPECT_TRUE(ButtonEndingIn(out, std::string("tasks/") + task + "/detail/reward").empty()) << out << "\ntask " << task << " received";
+    out = e2e.Run("click UIRoot/Canvas/Level2/ActivityCharacterBirthdayPanel/common_info/back\nstep 1");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    CheckTopBar("the birthday's rewards and the diamonds handed in");
+    auto bagExpected = bagBefore;
+    bagExpected["信件碎片"] -= 1;
+    EXPECT_EQ(BagCounts(), bagExpected) << "the letter piece handed in";
+}
+
 }  // namespace
 }  // namespace norvane::playthrough
