@@ -198,7 +198,10 @@ TEST_F(PlaythroughFestivalsEndToEndTest, TheCollectMapIsFinishedByItsDrawsFeedin
     e2e.ExpectAllReachable("ActivityBuyItemPanel");
     const long long each = TrailingNumber(ListedText(out, "ActivityBuyItemPanel/buydesc"));
     const long long perPiece = ListedNumber(out, "ActivityBuyItemPanel/itemRoot/itemcount");
+    const std::string left = ListedText(out, "ActivityBuyItemPanel/remainCount");
     ASSERT_GT(each, 0) << out;
+    ASSERT_EQ(left.rfind("剩余", 0), 0u) << out;
+    const long long stock = std::stoll(left.substr(std::string("剩余").size()));
     for (int i = 0; i < 4; ++i) out = e2e.Run("click UIRoot/Canvas/Level2/ActivityBuyItemPanel/canBuy/selectNumber/plusBtn\nstep 0.2");
     EXPECT_EQ(TrailingNumber(ListedText(out, "ActivityBuyItemPanel/buydesc")), 5 * each) << out << "\nthe price of five";
     out = e2e.Run("click UIRoot/Canvas/Level2/ActivityBuyItemPanel/buyBtn\nstep 1.5");
@@ -206,6 +209,9 @@ TEST_F(PlaythroughFestivalsEndToEndTest, TheCollectMapIsFinishedByItsDrawsFeedin
     expected.diamonds -= 5 * each;
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CollectMapShopPanel"); }, 5)) << e2e.Run("screens");
     EXPECT_EQ(ListedNumber(e2e.Run("show"), "CollectMapShopPanel/money1Count"), expected.diamonds) << "charged";
+    out = e2e.Run("click UIRoot/Canvas/Level2/CollectMapShopPanel/loopListView/Content/ItemsMultiItem/cell0\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "ActivityBuyItemPanel/remainCount"), "剩余" + std::to_string(stock - 5) + "件") << out;
+    e2e.Run("click UIRoot/Canvas/Level2/ActivityBuyItemPanel/closeBtn\nstep 0.5");
     out = e2e.Run("click UIRoot/Canvas/Level2/CollectMapShopPanel/common_info/back\nstep 1");
     ASSERT_TRUE(OnTop("CollectMapPanel")) << out;
     EXPECT_EQ(ListedNumber(out, "CollectMapPanel/fishCount"), 5 * perPiece) << out << "\nthe fish bought";
@@ -440,6 +446,16 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
     ASSERT_TRUE(Has(out, "screen LotteryPanel")) << out;
     EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
     out = e2e.Run("click LotteryPanel/IdleStateRoot/StartFreeExtractBtn\nstep 7");
+    // One refresh of the offered tags, for the diamonds its box names: one of the day's fewer.
+    const long long refreshes = TrailingNumber(ListedText(out, "ChooseStateRoot/RefreshDesc"));
+    ASSERT_GT(refreshes, 0) << out;
+    out = e2e.Run("click LotteryPanel/ChooseStateRoot/RefreshTagBtn\nstep 1");
+    const std::string ask = ListedText(out, "LotteryMsgBox/box/desc1");
+    ASSERT_EQ(ask.rfind("是否花费", 0), 0u) << out;
+    const long long refreshPrice = std::stoll(ask.substr(std::string("是否花费").size()));
+    out = e2e.Run("click LotteryPanel/LotteryMsgBox/box/ConfirmBtn\nstep 1.5");
+    expected.diamonds -= refreshPrice;
+    EXPECT_EQ(ListedText(out, "ChooseStateRoot/RefreshDesc"), "剩余次数:" + std::to_string(refreshes - 1)) << out;
     // Three tags, and the dig's time as the wheel shows it.
     out = e2e.Run("click LotteryPanel/ChooseStateRoot/tagSlot4/button\nclick LotteryPanel/ChooseStateRoot/tagSlot1/button\n"
                   "click LotteryPanel/ChooseStateRoot/tagSlot5/button\nstep 0.5");
@@ -469,13 +485,21 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
     EXPECT_TRUE(Has(ListedText(out, "IdleStateRoot/StartTips"), "下次免费挖掘时间")) << out;
     out = e2e.Run("click LotteryPanel/backBtn\nstep 1.5");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out << e2e.Run("screens");
-    CheckTopBar("the dig paid nothing; its card's decomposition");
+    CheckTopBar("the dig paid nothing but the refresh; its card's decomposition");
     // The bag lists what its tabs hold (not the cards' materials, which the card screens count).
     const auto bagAfter = BagCounts();
     auto bagExpected = bagBefore;
     for (const auto& [name, count] : decomposed)
         if (bagAfter.count(name) || bagBefore.count(name)) bagExpected[name] += count;
     EXPECT_EQ(bagAfter, bagExpected) << "the decomposition's items, and nothing bought or spent";
+
+    // A day later the free dig and the day's refreshes are back.
+    out = e2e.Run("step 1\nclick draw\nstep 4");
+    ASSERT_TRUE(Has(out, "screen LotteryPanel")) << out;
+    out = e2e.Run("step 86400");
+    EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
+    out = e2e.Run("click LotteryPanel/IdleStateRoot/StartFreeExtractBtn\nstep 7");
+    EXPECT_EQ(ListedText(out, "ChooseStateRoot/RefreshDesc"), "剩余次数:" + std::to_string(refreshes)) << out;
 }
 
 // A character's birthday to its end: the dialogue task watched and claimed, the hand-in task's
