@@ -10,6 +10,7 @@
 #include "app/testing/EventList.h"
 #include "engine/GameObject.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -555,6 +556,56 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ABirthdaysTasksAreWalkedToTheBirthdayRe
     auto bagExpected = bagBefore;
     bagExpected["信件碎片"] -= 1;
     EXPECT_EQ(BagCounts(), bagExpected) << "the letter piece handed in";
+}
+
+// The temple fair: a riddle answered right pays the fair's coins, which its shop counts; the
+// riddle's try is spent, and the next day brings the day's tries back.
+TEST_F(PlaythroughFestivalsEndToEndTest, ARiddleEarnsTheFairsCoinsAndTheDayBringsItsTriesBack) {
+    Start();
+    const std::string temple = "click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1004/sceneBtn\nstep 1.5";
+    std::string out = e2e.Run(temple);
+    ASSERT_TRUE(Has(out, "screen TemplePanel")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/TemplePanel/shop\nstep 2");
+    ASSERT_TRUE(Has(out, "screen TempleShopPanel")) << out;
+    const long long coins = ListedNumber(out, "TempleShopPanel/activity_money_num");
+    ASSERT_GE(coins, 0) << out;
+    e2e.Run("click UIRoot/Canvas/Level2/TempleShopPanel/cover\nstep 1");
+    ASSERT_TRUE(OnTop("TemplePanel")) << e2e.Run("screens");
+
+    out = e2e.Run("click UIRoot/Canvas/Level1/TemplePanel/riddle\nstep 1");
+    const long long tries = ListedNumber(out, "TempleRiddlePanel/riddle_num");
+    ASSERT_GT(tries, 0) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/TempleRiddlePanel/question_1\nstep 0.7");
+    ASSERT_EQ(ListedText(out, "TempleRiddleAnswerPanel/question"), "一物生来身穿红，肚里空空夜里明。（打一物）") << out;
+    // 灯笼: its two words tapped in order, then the submit, whose price is a try.
+    for (const char* word : {"灯", "笼"}) {
+        const std::string cell = ButtonNamed(out, word);
+        ASSERT_FALSE(cell.empty()) << out << "\nthe word " << word;
+        out = e2e.Run("click " + cell + "\nstep 0.3");
+    }
+    EXPECT_EQ(ButtonText(out, "TempleRiddleAnswerPanel/submit"), "1") << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/TempleRiddleAnswerPanel/submit\nstep 1");
+    out = e2e.Run("click UIRoot/Canvas/Level2/TempleRiddleAnswerPanel/result_panel\nstep 1");
+    const auto paid = RewardsListed(CloseRewardBox());
+    ASSERT_GT(paid.count("铜钱"), 0u) << e2e.Run("screens") << "\nthe right answer's coins";
+    Gain(paid);
+    out = e2e.Run("step 1");
+    EXPECT_EQ(ListedNumber(out, "TempleRiddlePanel/riddle_num"), tries - 1) << out << "\nthe try spent";
+    e2e.Run("click UIRoot/Canvas/Level2/TempleRiddlePanel/cover\nstep 1");
+    out = e2e.Run("click UIRoot/Canvas/Level1/TemplePanel/shop\nstep 2");
+    EXPECT_EQ(ListedNumber(out, "TempleShopPanel/activity_money_num"), coins + paid.at("铜钱")) << out;
+    e2e.Run("click UIRoot/Canvas/Level2/TempleShopPanel/cover\nstep 1");
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the riddle's reward");
+
+    // The next day the tries are back.
+    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
+    const std::int64_t now = e2e.server().clock().Now();
+    e2e.Run("step " + std::to_string(((now + kZone) / kDay + 1) * kDay - kZone - now + 60));
+    out = e2e.Run(temple);
+    ASSERT_TRUE(Has(out, "screen TemplePanel")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level1/TemplePanel/riddle\nstep 1");
+    EXPECT_EQ(ListedNumber(out, "TempleRiddlePanel/riddle_num"), tries) << out;
 }
 
 }  // namespace
