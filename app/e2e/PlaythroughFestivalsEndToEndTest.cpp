@@ -494,13 +494,44 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
         if (bagAfter.count(name) || bagBefore.count(name)) bagExpected[name] += count;
     EXPECT_EQ(bagAfter, bagExpected) << "the decomposition's items, and nothing bought or spent";
 
-    // A day later the free dig and the day's refreshes are back.
+    // The classic draw's draws of the day: one used.
+    const std::string classic = "click shop\nstep 2\nclick content/recommend_content/page/banner/touch\nstep 2";
+    out = e2e.Run(classic);
+    ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
+    const long long draws = TrailingNumber(ListedText(out, "once/last_time_one"));
+    const long long price = ListedNumber(out, "once/once_cost");
+    ASSERT_GT(draws, 0) << out;
+    out = e2e.Run("click once/draw_once\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DrawCardResultPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick btn_continue\nstep 2.5");
+    Gain(RewardsListed(out));
+    expected.diamonds -= price;
+    e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1\nclick btn_continue\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DrawCardPanel"); }, 5)) << e2e.Run("screens");
+    EXPECT_EQ(ListedText(e2e.Run("step 0.5"), "once/last_time_one"), "今日剩余次数 " + std::to_string(draws - 1));
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the classic draw's price and its card");
+
+    // A day later the free dig, the day's refreshes and the day's draws are back.
     out = e2e.Run("step 1\nclick draw\nstep 4");
     ASSERT_TRUE(Has(out, "screen LotteryPanel")) << out;
     out = e2e.Run("step 86400");
     EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
     out = e2e.Run("click LotteryPanel/IdleStateRoot/StartFreeExtractBtn\nstep 7");
     EXPECT_EQ(ListedText(out, "ChooseStateRoot/RefreshDesc"), "剩余次数:" + std::to_string(refreshes)) << out;
+    out = e2e.Run("click LotteryPanel/backBtn\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel") || OnTop("SevenDaysLoginPanel"); }, 5)) << out << e2e.Run("screens");
+    // The new day's login cat comes on the main screen; the player takes the day's reward.
+    if (e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 5)) {
+        e2e.Run("click cat/cat_click\nstep 2.5");
+        Gain(RewardsListed(CloseRewardBox()));
+        e2e.Run("click close_click\nstep 1.5\nstep 1");
+    }
+    out = e2e.Run(classic);
+    ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
+    EXPECT_EQ(TrailingNumber(ListedText(out, "once/last_time_one")), draws) << out;
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the login cat's day");
 }
 
 // A character's birthday to its end: the dialogue task watched and claimed, the hand-in task's
