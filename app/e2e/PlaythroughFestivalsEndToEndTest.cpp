@@ -7,6 +7,7 @@
 // balance compared with what the screens showed paid or charged.
 #include "app/e2e/PlaythroughEndToEnd.h"
 
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EventList.h"
 #include "engine/GameObject.h"
 
