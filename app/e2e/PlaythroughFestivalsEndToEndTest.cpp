@@ -3,7 +3,7 @@
 // and fish its help names; the shares that move the secrets event's share task and give the
 // invitation's first-share key; a match test taken and a questionnaire answered by the character
 // it was shared with; the timed lottery's dig watched to its end and collected without paying; a
-// birthday walked to its last task. Every count is read from what the screens list, and every
+// birthday walked to its last task; the temple fair's riddle paying its coins. Every count is read from what the screens list, and every
 // balance compared with what the screens showed paid or charged.
 #include "app/e2e/PlaythroughEndToEnd.h"
 
@@ -405,6 +405,7 @@ TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnair
     EXPECT_EQ(ListedText(out, "rows/sorra/match_grade"), "还未答题") << out;
     out = e2e.Run("click " + rows + "rows/sorra/share\nstep 1");
     EXPECT_TRUE(Has(out, "已经把问卷分享给")) << out;
+    out = e2e.Run("step 0.5");
     EXPECT_EQ(ListedText(out, "rows/sorra/match_grade"), "答题中..稍后来看结果！") << out;
     EXPECT_EQ(ListedNumber(out, "list_panel/last_time"), shares - 1) << out << "\nthe share taken";
     EXPECT_TRUE(ButtonEndingIn(out, "rows/sorra/share").empty()) << out;
@@ -513,21 +514,20 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("the classic draw's price and its card");
 
-    // A day later the free dig, the day's refreshes and the day's draws are back.
-    out = e2e.Run("step 1\nclick draw\nstep 4");
+    // A day later the free dig, the day's refreshes and the day's draws are back; back on the
+    // main screen the new day's login cat comes, and the player takes the day's reward.
+    e2e.Run("step 86400");
+    out = e2e.Run("click draw\nstep 4");
     ASSERT_TRUE(Has(out, "screen LotteryPanel")) << out;
-    out = e2e.Run("step 86400");
     EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
     out = e2e.Run("click LotteryPanel/IdleStateRoot/StartFreeExtractBtn\nstep 7");
     EXPECT_EQ(ListedText(out, "ChooseStateRoot/RefreshDesc"), "剩余次数:" + std::to_string(refreshes)) << out;
     out = e2e.Run("click LotteryPanel/backBtn\nstep 1.5");
-    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel") || OnTop("SevenDaysLoginPanel"); }, 5)) << out << e2e.Run("screens");
-    // The new day's login cat comes on the main screen; the player takes the day's reward.
-    if (e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 5)) {
-        e2e.Run("click cat/cat_click\nstep 2.5");
-        Gain(RewardsListed(CloseRewardBox()));
-        e2e.Run("click close_click\nstep 1.5\nstep 1");
-    }
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 5)) << out << e2e.Run("screens");
+    e2e.Run("click cat/cat_click\nstep 2.5");
+    Gain(RewardsListed(CloseRewardBox()));
+    out = e2e.Run("click close_click\nstep 1.5\nstep 1");
+    ASSERT_TRUE(OnTop("MainPanel")) << out << e2e.Run("screens");
     out = e2e.Run(classic);
     ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
     EXPECT_EQ(TrailingNumber(ListedText(out, "once/last_time_one")), draws) << out;
@@ -569,7 +569,8 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ABirthdaysTasksAreWalkedToTheBirthdayRe
     ASSERT_EQ(diamondsAsked, "300/300") << out;
     ASSERT_EQ(lettersAsked, "1/1") << out;
     ASSERT_FALSE(ButtonEndingIn(out, "tasks/1/detail/submit").empty()) << out;
-    out = e2e.Run("click " + tasks + "1/detail/submit\nstep 1.5");
+    e2e.Run("click " + tasks + "1/detail/submit\nstep 1.5");
+    out = e2e.Run("step 0.5");
     expected.diamonds -= 300;
     EXPECT_TRUE(ButtonEndingIn(out, "tasks/1/detail/submit").empty()) << out << "\nhanded in";
 
