@@ -5,14 +5,21 @@
 // ninth piece moves the event to stage 2 (the closing dialogue is due). A fetch that reports
 // stage 0 or 2 hands the client the dialogue it is to play, so the stage after it is 1 or 3. A
 // feeding (lottery_type 1: one fish, 2: five) marks one of the drawn pieces in turn while no
-// reward waits; collecting it pays the "lottery" items. Stage 3 pays the final reward and moves to
-// stage 4. A purchase costs price × num fragments (priceType 0) or diamonds, pays its items num
-// times, answers every goods state and pushes the event record (20050). Refusals use the codes
-// below.
+// reward waits, and counts the fish against the guarantee (left_insurance_times); collecting the
+// mark pays the "lottery" items once per fish fed, or the "rare" items when that feeding used up
+// the guarantee, which then starts again from the sample's count. Stage 3 pays the final reward
+// and moves to stage 4. A purchase costs price × num fragments (priceType 0) or diamonds, pays its
+// items num times, answers every goods state and pushes the event record (20050). Refusals use
+// the codes below.
+//
+// The fragments and the fish are counts of the event record, not bag items: wherever a reward or
+// goods names their items (the client's Item rows that the reward pop-up and the shop show), they
+// go to the record's map_fragment_count and cookie_count; everything else is paid as PaidItems.h
+// pays it.
 //
 // Data: CollectMap/state.json (ActivityDrawingData at the start), CollectMap/goods.json (the goods
-// states, a list of ActivityDrawingGoodsData), CollectMap/rewards.json ({"piece": [ItemData...],
-// "lottery": [...], "final": [...]}).
+// states, a list of ActivityDrawingGoodsData), CollectMap/rewards.json ({"fragment_item": id,
+// "fish_item": id, "piece": [ItemData...], "lottery": [...], "rare": [...], "final": [...]}).
 #include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -37,6 +44,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,7 +69,13 @@ struct CollectMapState {
     sproto::RecordList<ActivityDrawingGoodsData> goods;
     std::map<std::string, Items> rewards;
     std::map<int, EventOffer> offers;
+    int fragmentItem = 0, fishItem = 0;  // the items that stand for the record's two counts
+    int64_t guarantee = 0;              // the feedings of a full guarantee (the sample's)
     int feedings = 0;
+    // What the marked reward is worth: the fish of the feeding that marked it, and whether that
+    // feeding used up the guarantee.
+    int markedFish = 0;
+    bool markedRare = false;
 };
 
 bool ReadRewards(const std::string& text, CollectMapState& state, std::string& why) {
@@ -70,9 +84,42 @@ bool ReadRewards(const std::string& text, CollectMapState& state, std::string& w
         why = "not a JSON object";
         return false;
     }
-    for (const char* kind : {"piece", "lottery", "final"})
+    for (const char* kind : {"piece", "lottery", "rare", "final"})
         if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
+    state.fragmentItem = doc.value("fragment_item", 0);
+    state.fishItem = doc.value("fish_item", 0);
+    if (state.fragmentItem <= 0 || state.fishItem <= 0 || state.fragmentItem == state.fishItem) {
+        why = "fragment_item and fish_item name two items";
+        return false;
+    }
     return true;
+}
+
+// Pays `times` times each of the items: the fragments and the fish into the record, the rest as
+// every reward is paid; what was paid, in the order given, for the reply.
+Items Pay(LocalServerCall& call, CollectMapState& s, const Items& items, int times = 1) {
+    auto others = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (items)
+        for (const auto& item : *items)
+            if (item && item->item_id() != s.fragmentItem && item->item_id() != s.fishItem) others->push_back(item);
+    const Items paidOthers = PayItems(call, others, times);
+    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    std::size_t next = 0;
+    if (items)
+        for (const auto& item : *items) {
+            if (!item) continue;
+            if (item->item_id() != s.fragmentItem && item->item_id() != s.fishItem) {
+                if (next < paidOthers->size()) paid->push_back((*paidOthers)[next++]);
+                continue;
+            }
+            const int64_t count = std::max<int64_t>(0, static_cast<int64_t>(item->count()) * times);
+            if (item->item_id() == s.fragmentItem) s.data->set_map_fragment_count(s.data->map_fragment_count() + count);
+            else s.data->set_cookie_count(s.data->cookie_count() + count);
+            auto copy = std::make_shared<ItemData>(*item);
+            copy->set_count(static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max())));
+            paid->push_back(copy);
+        }
+    return paid;
 }
 
 // A copy of the record, as a reply carries it.
@@ -99,8 +146,9 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
     std::string why;
     if (!Norvane::ReadRewards(setup.LoadText("CollectMap/rewards.json"), map, why)) setup.Fail("CollectMap/rewards.json: " + why);
     map.offers = Norvane::ReadTableOffers(setup, "ActivityDrawingGoodsTable");
+    map.guarantee = map.data->left_insurance_times();
     setup.Keep<CollectMapState>([](Norvane::KeptFields& kept, CollectMapState& s) {
-        kept("data", s.data)("goods", s.goods)("feedings", s.feedings);
+        kept("data", s.data)("goods", s.goods)("feedings", s.feedings)("marked_fish", s.markedFish)("marked_rare", s.markedRare);
     });
 
     setup.Handle<PGetActivityDrawingData>([](const PGetActivityDrawingData::request&, LocalServerCall& call) {
@@ -140,7 +188,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         if (static_cast<int>(drawn.size()) == Norvane::kPieces) d.set_state(2);
         rsp.set_result(0);
         rsp.set_map_id(piece);
-        rsp.set_items(Norvane::PayItems(call, s.rewards["piece"]));
+        rsp.set_items(Norvane::Pay(call, s, s.rewards["piece"]));
         rsp.set_data(Norvane::Copy(s));
         return rsp;
     });
@@ -164,7 +212,10 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         }
         d.set_cookie_count(d.cookie_count() - fish);
         d.set_lottery_map_id(drawn[static_cast<std::size_t>(s.feedings++) % drawn.size()]);
-        d.set_left_insurance_times(std::max<int64_t>(0, d.left_insurance_times() - fish));
+        const int64_t left = d.left_insurance_times() - fish;
+        s.markedFish = fish;
+        s.markedRare = left <= 0;
+        d.set_left_insurance_times(s.markedRare ? s.guarantee : left);
         d.set_cat_spds_state(1);
         rsp.set_result(0);
         rsp.set_data(Norvane::Copy(s));
@@ -179,7 +230,10 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         }
         s.data->set_lottery_map_id(0);
         rsp.set_result(0);
-        rsp.set_items(Norvane::PayItems(call, s.rewards["lottery"]));
+        rsp.set_items(s.markedRare ? Norvane::Pay(call, s, s.rewards["rare"])
+                                   : Norvane::Pay(call, s, s.rewards["lottery"], std::max(1, s.markedFish)));
+        s.markedFish = 0;
+        s.markedRare = false;
         rsp.set_data(Norvane::Copy(s));
         return rsp;
     });
@@ -192,7 +246,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         }
         s.data->set_state(4);
         rsp.set_result(0);
-        rsp.set_items(Norvane::PayItems(call, s.rewards["final"]));
+        rsp.set_items(Norvane::Pay(call, s, s.rewards["final"]));
         rsp.set_data(Norvane::Copy(s));
         return rsp;
     });
@@ -223,7 +277,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
         }
         Norvane::TakeFromStock(*goods, num);
         rsp.set_result(0);
-        rsp.set_items(Norvane::PayItems(call, offer.items, static_cast<int>(num)));
+        rsp.set_items(Norvane::Pay(call, s, offer.items, static_cast<int>(num)));
         rsp.set_data(s.goods);
         PUpdateActivityDrawingData::request push;
         push.set_data(Norvane::Copy(s));

@@ -27,7 +27,7 @@
 // Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim no table
 // shows pays: {"found": [ItemData...], "lastPiece": [...]}),
 // Events/invitation.json (EnterInvitationActivateData; the friend
-// code "FRIEND88" is accepted).
+// code "FRIEND88" is accepted, and the first reported share does task 1002).
 #include "localserver/ClientTables.h"
 #include "localserver/EventStates.h"
 #include "localserver/EventTasks.h"
@@ -310,6 +310,7 @@ constexpr int kNotFinishable = 3102;
 constexpr int kAlreadyFinished = 3103;
 
 constexpr int kFirstInvitationTask = 1001;  // also the first puzzle piece
+constexpr int kFirstShareTask = 1002;
 constexpr int kFinalPiece = 1007;
 constexpr const char* kSampleFriendCode = "FRIEND88";
 constexpr int kBadCode = 3104;
@@ -497,6 +498,8 @@ NORVANE_SERVER_MODULE(Events, setup) {
             return rsp;
         }
         if (req.other_share() == 1) {
+            // The first reported share does the share task: its silver key waits to be taken.
+            if (auto task = TaskOf(*data, kFirstShareTask); task && task->state() == 1) task->set_state(2);
             data->set_other_share(data->other_share() + 1);
         } else {
             auto first = TaskOf(*data, kFirstInvitationTask);

@@ -1,5 +1,4 @@
-// The local server's side of the card draws. The timed lottery: the record (10007; a dig whose
-// end has passed is finished when the record is asked for), the dig (10009: free once the free
+// The local server's side of the card draws. The timed lottery: the record (10007), the dig (10009: free once the free
 // time has come, else one digging chip; pushes the selecting record with six offered tags), the
 // refresh of the offer (10010, for the diamonds of the constant 6009), the start (10011: pushes the digging record, an enhancer spent
 // when asked for), the speed-up (10012: an accelerator spent, pushes the finished record), the
@@ -7,8 +6,9 @@
 // decomposition when the player has it already, then the idle record), the purchase of a lottery
 // item (10008: for the price of its goods in the client's Goods table, the goods named by the
 // constant 6010 + the item's type, as the lottery's boxes show it) and the history (10019). A
-// chip, enhancer or accelerator the player lacks is refused with the "not enough" result. The
-// classic draw: the counters (10006) and the draw (10001) of one or ten, which costs what the
+// chip, enhancer or accelerator the player lacks is refused with the "not enough" result. A dig
+// whose end has passed is finished as time goes (before the next request, a heartbeat at the
+// latest) and the finished record pushed. The classic draw: the counters (10006) and the draw (10001) of one or ten, which costs what the
 // pool's row of the client's LotteryInfo table shows (singleCost or tenCost of its moneyType),
 // takes one of the day's draws of its kind (single_times or ten_times, refused at 0), counts
 // down the guarantee (guarantee_cd, from guaranteeTimes again once it has run out), pushes the
@@ -245,11 +245,6 @@ bool LoadRules(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
     return true;
 }
 
-// A dig whose end has passed is finished.
-void FinishDue(const Norvane::LocalServerCall& call, LotteryState& lottery) {
-    auto& r = *lottery.record;
-    if (r.state() == 2 && Now(call) >= r.lottery_cd()) r.set_state(3);
-}
 
 }  // namespace
 
@@ -281,6 +276,15 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         times.set_data(l.times);
         call.Push<SprotoType::PUpdateLotteryTimesData>(times);
     });
+    // A dig whose end has come is finished, and the client told at once, whether it watches the
+    // countdown or not.
+    setup.AsTimeGoes([](LocalServerCall& call) {
+        const LotteryState& seen = call.state().Peek<LotteryState>();
+        if (!seen.record || seen.record->state() != 2 || Now(call) < seen.record->lottery_cd()) return;
+        LotteryState& l = call.state().Get<LotteryState>();
+        l.record->set_state(3);
+        PushRecord(call, l);
+    });
     setup.Keep<LotteryState>([](Norvane::KeptFields& kept, LotteryState& s) {
         kept("record", s.record)("history", s.history)("times", s.times)("next_offer", s.nextOffer);
         kept("next_reward", s.nextReward);
@@ -288,7 +292,6 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
 
     setup.Handle<PCanCardLottery>([](const PCanCardLottery::request&, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
-        FinishDue(call, l);
         PCanCardLottery::response rsp;
         rsp.set_result(0);
         rsp.set_data(std::make_shared<CardLotteryData>(*l.record));
@@ -389,7 +392,6 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
 
     setup.Handle<PCardLotteryReward>([](const PCardLotteryReward::request&, LocalServerCall& call) {
         LotteryState& l = call.state().Get<LotteryState>();
-        FinishDue(call, l);
         PCardLotteryReward::response rsp;
         auto& r = *l.record;
         if (r.state() != 3) {

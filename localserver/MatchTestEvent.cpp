@@ -3,15 +3,25 @@
 //
 // Starting a test with a character not in progress takes one attempt (none left: refused) and
 // is refused while another character's test is in progress; a test in progress is resumed with
-// its own questions. Each answer report (right 1, wrong 0) is counted; the last one finishes the
-// test: the share of right answers in percent, the grade whose upper score holds the result, the
-// character's comment dialogue, and a push of the record (20047). Saving the questionnaire takes
-// exactly five answers, makes it anew (every character "not answered") and pushes it (20046); a
-// share takes one share and sets the character to "answering", pushed as well.
+// its own questions. Starting one pushes the record (20047), so the attempts and the character's
+// mark move at once; a new day brings the attempts back and clears the day's results. Each
+// answer report (right 1, wrong 0) is counted; the last one finishes the test: the share of
+// right answers in percent, the grade whose upper score holds the result, the character's
+// comment dialogue, and a push of the record. Saving the questionnaire takes exactly five
+// answers and keeps them; it makes the questionnaire anew (every character "not answered", the
+// shares of the sample again) and pushes it (20046). A share takes one share and sets the
+// character to "answering"; the character answers "answerWait" seconds later (as time goes):
+// the result is the share of the player's five answers the character guessed (its "guesses"),
+// graded and commented as a test is, and pushed.
+//
+// The grades are the client's MTScoreDesc rows (their upper scores, in ascending order), as the
+// result pages name them.
 //
 // Data: MatchTest/challenge.json (QuestionData at the start), MatchTest/questionnaire.json
 // (ChrQuestionnaire at the start), MatchTest/rules.json ({"questions": {"<chr>": [ids]},
-// "comments": {"<chr>": dialogue id}, "grades": [{"id", "maxScore"}]}).
+// "comments": {"<chr>": dialogue id}, "guesses": {"<chr>": {"<question id>": choice}},
+// "answerWait": seconds}).
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
@@ -33,6 +43,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -52,6 +63,7 @@ constexpr int kNoSuchCharacter = 31004;
 constexpr int kWrongAnswerCount = 31005;
 constexpr int kNoShares = 31006;
 constexpr int kNoQuestionnaire = 31007;
+constexpr int kAlreadyShared = 31008;
 
 struct Grade {
     int id = 0;
@@ -65,6 +77,11 @@ struct MatchTestState {
     std::map<int, int> comments;                // by character
     std::vector<Grade> grades;                  // ascending upper scores
     std::map<int, int> answered, right;         // of the test in progress, by character
+    std::map<int, std::map<int, int>> guesses;  // character -> questionnaire question -> choice
+    std::int64_t answerWait = 0;
+    std::int64_t shares = 0;                    // a new questionnaire's shares
+    std::map<int, int> answers;                 // the player's questionnaire: question -> choice
+    std::map<int, std::int64_t> answersAt;      // a shared questionnaire: character -> when it answers
 };
 
 std::shared_ptr<QuestionChrData> Entry(MatchTestState& s, int chr) {
@@ -108,10 +125,30 @@ void LoadRules(LocalServerSetup& setup, MatchTestState& s) {
     try {
         for (const auto& [chr, ids] : rules.at("questions").items()) s.questions[std::stoi(chr)] = ids.get<std::vector<int>>();
         for (const auto& [chr, id] : rules.at("comments").items()) s.comments[std::stoi(chr)] = id.get<int>();
-        for (const auto& g : rules.at("grades")) s.grades.push_back({g.at("id").get<int>(), g.at("maxScore").get<int>()});
+        for (const auto& [chr, choices] : rules.at("guesses").items())
+            for (const auto& [question, choice] : choices.items()) s.guesses[std::stoi(chr)][std::stoi(question)] = choice.get<int>();
+        s.answerWait = rules.at("answerWait").get<std::int64_t>();
     } catch (const std::exception& e) {
         setup.Fail(std::string("MatchTest/rules.json: ") + e.what());
     }
+    for (const auto& row : ClientTableRows(setup, "MTScoreDescTable")) s.grades.push_back({row.value("id", 0), row.value("maxScore", 0)});
+    std::sort(s.grades.begin(), s.grades.end(), [](const Grade& a, const Grade& b) { return a.maxScore < b.maxScore; });
+    if (s.grades.empty()) setup.Fail("the client table MTScoreDescTable has no grades");
+}
+
+// The character's answer to the player's questionnaire: the share of the player's answers it
+// guessed, its grade and its comment.
+void Answer(MatchTestState& s, ChrQuestionnaireDetail& detail) {
+    const auto& guesses = s.guesses[detail.chr()];
+    int guessed = 0;
+    for (const auto& [question, choice] : s.answers)
+        if (const auto it = guesses.find(question); it != guesses.end() && it->second == choice) ++guessed;
+    const int score = s.answers.empty() ? 0 : guessed * 100 / static_cast<int>(s.answers.size());
+    detail.set_state(kFinished);
+    detail.set_value(score);
+    detail.set_review_id(GradeOf(s, score));
+    detail.set_chr_review_id(s.comments[detail.chr()]);
+    detail.set_click(0);
 }
 
 }  // namespace
@@ -122,15 +159,47 @@ NORVANE_SERVER_MODULE(MatchTest, setup) {
     auto& state = setup.state().Get<MatchTestState>();
     state.challenge = setup.LoadRecord<QuestionData>("MatchTest/challenge.json");
     state.questionnaire = setup.LoadRecord<ChrQuestionnaire>("MatchTest/questionnaire.json");
-    // The quizzes are daily: every day starts with the sample's attempts.
+    // The quizzes are daily: every day starts with the sample's attempts, and the results of the
+    // day before (the hub's "today" badges) make way for new tests; a test under way goes on.
     setup.EveryDay([attempts = state.challenge->activity_num()](LocalServerCall& call, int) {
         auto& s = call.state().Get<MatchTestState>();
         s.challenge->set_activity_num(attempts);
+        if (s.challenge->data())
+            for (auto& e : *s.challenge->data())
+                if (e && e->state() == kFinished) {
+                    e->set_state(1);
+                    e->set_value(0);
+                    e->set_review_id(0);
+                    e->set_chr_review_id(0);
+                    e->set_click(0);
+                }
         PushChallenge(call, s);
     });
     LoadRules(setup, state);
+    state.shares = state.questionnaire->share_num();
     setup.Keep<MatchTestState>([](KeptFields& kept, MatchTestState& s) {
         kept("challenge", s.challenge)("questionnaire", s.questionnaire)("answered", s.answered)("right", s.right);
+        kept("answers", s.answers)("answers_at", s.answersAt);
+    });
+    // A character the questionnaire was shared with answers it once its time has come.
+    setup.AsTimeGoes([](LocalServerCall& call) {
+        const auto due = [&call](const MatchTestState& s) {
+            std::vector<int> chrs;
+            if (s.questionnaire && s.questionnaire->data())
+                for (const auto& d : *s.questionnaire->data())
+                    if (d && d->state() == kInProgress)
+                        if (const auto at = s.answersAt.find(d->chr()); at == s.answersAt.end() || at->second <= call.now())
+                            chrs.push_back(d->chr());
+            return chrs;
+        };
+        const std::vector<int> chrs = due(call.state().Peek<MatchTestState>());
+        if (chrs.empty()) return;
+        auto& s = call.state().Get<MatchTestState>();
+        for (int chr : chrs) {
+            if (auto detail = Detail(s, chr)) Answer(s, *detail);
+            s.answersAt.erase(chr);
+        }
+        PushQuestionnaire(call, s);
     });
 
     setup.Handle<PEntryTacitChallenge>([](const PEntryTacitChallenge::request&, LocalServerCall& call) {
@@ -168,6 +237,7 @@ NORVANE_SERVER_MODULE(MatchTest, setup) {
             entry->set_state(kInProgress);
             s.answered[req.chr()] = 0;
             s.right[req.chr()] = 0;
+            PushChallenge(call, s);
         }
         // A resumed test asks the questions not answered yet.
         const auto& ids = questions->second;
@@ -217,16 +287,23 @@ NORVANE_SERVER_MODULE(MatchTest, setup) {
             return rsp;
         }
         auto ids = std::make_shared<std::vector<int32_t>>();
+        s.answers.clear();
+        s.answersAt.clear();
         for (const auto& a : *answers)
-            if (a) ids->push_back(a->id());
+            if (a) {
+                ids->push_back(a->id());
+                s.answers[a->id()] = a->result();
+            }
         s.questionnaire->set_have_question(1);
         s.questionnaire->set_dt(static_cast<std::int32_t>(call.now()));
+        s.questionnaire->set_share_num(s.shares);
         if (s.questionnaire->data())
             for (auto& d : *s.questionnaire->data()) {
                 d->set_state(1);
                 d->set_value(0);
                 d->set_review_id(0);
                 d->set_chr_review_id(0);
+                d->set_click(0);
             }
         rsp.set_result(0);
         rsp.set_id_list(ids);
@@ -249,8 +326,13 @@ NORVANE_SERVER_MODULE(MatchTest, setup) {
             call.Fail(kNoShares, "分享次数已用完");
             return rsp;
         }
+        if (detail->state() != 1) {
+            call.Fail(kAlreadyShared, "已经分享给这位角色了");
+            return rsp;
+        }
         s.questionnaire->set_share_num(s.questionnaire->share_num() - 1);
-        detail->set_state(2);
+        detail->set_state(kInProgress);
+        s.answersAt[req.chr()] = call.now() + s.answerWait;
         rsp.set_result(0);
         PushQuestionnaire(call, s);
         return rsp;

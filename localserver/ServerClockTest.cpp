@@ -10,11 +10,16 @@
 #include "localserver/LocalServerStore.h"
 #include "localserver/RawClientTestSupport.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
+#include "protocol/SprotoType/CardLotteryData.h"
+#include "protocol/SprotoType/ChrQuestionnaire.h"
+#include "protocol/SprotoType/ChrQuestionnaireDetail.h"
 #include "protocol/SprotoType/PHeartbeatReq.h"
 #include "protocol/SprotoType/PReadArticle.h"
 #include "protocol/SprotoType/PTestEmitEvent.h"
 #include "protocol/SprotoType/PUpdateActivityNewYearData.h"
+#include "protocol/SprotoType/PUpdateCardLotteryData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUpdateQuestionShare.h"
 #include "protocol/SprotoType/PUpdateRoomGoodsData.h"
 #include "protocol/SprotoType/PUpdateShopData.h"
 #include "protocol/SprotoType/PUpdateSignInData.h"
@@ -334,7 +339,36 @@ TEST_F(ServerDaysTest, WhatRunsOnTheClockCatchesUpWithItAndIsPushed) {
     shop["next_refresh_time"] = kStart + 60;
     shop["express_state"] = 0;
     shop["express_cd"] = kStart + 30;
+    json dig = Sample("Lottery/record.json");
+    dig["state"] = 2;
+    dig["select1"] = 1001;
+    dig["lottery_start_dt"] = kStart - 7100;
+    dig["lottery_cd"] = kStart + 100;
+    // A questionnaire shared with character 4 half an hour ago, less a minute: of the player's
+    // five answers it guesses three (MatchTest/rules.json), 60 %, the MTScoreDesc grade whose
+    // upper score holds it.
+    json questionnaire = Sample("MatchTest/questionnaire.json");
+    questionnaire["have_question"] = 1;
+    questionnaire["data"][3]["state"] = 2;
+    const json answers = json::array({json::array({1, 4}), json::array({2, 1}), json::array({3, 1}), json::array({4, 4}),
+                                      json::array({5, 1})});
+    const json matchTest = {{"questionnaire", questionnaire}, {"answers", answers},
+                            {"answers_at", json::array({json::array({4, kStart + 60})})}};
     const Case cases[] = {
+        {"the timed lottery: a dig whose time is over is finished", {{"module/Lottery", {{"record", dig}}}}, 100,
+         [](ServerDaysTest& t) {
+             for (const auto& p : t.Pushed<SprotoType::PUpdateCardLotteryData>())
+                 if (p->data()->state() == 3) return true;
+             return false;
+         }},
+        {"the match test: a shared questionnaire is answered when its time comes", {{"module/MatchTest", matchTest}}, 60,
+         [](ServerDaysTest& t) {
+             for (const auto& p : t.Pushed<SprotoType::PUpdateQuestionShare>())
+                 for (const auto& d : *p->data()->data())
+                     if (d->chr() == 4 && d->state() == 3 && d->value() == 60 && d->review_id() == 2 && d->chr_review_id() > 0)
+                         return true;
+             return false;
+         }},
         {"energy: a point every 6 minutes (Player/energy.json)", {{"player", player}}, 3 * 360,
          [](ServerDaysTest& t) {
              for (const auto& p : t.Pushed<SprotoType::PUpdatePlayerData>())

@@ -23,10 +23,12 @@
 // reaches signin_reward_num, and answers that row's dialogue (sp_id, -1 for none), as the
 // fortune screen marks it. Without a ticket it is refused.
 //
-// Every day brings the free riddle refresh and the free prayer of the sample record again.
+// A riddle's reward pays the fair's coins (coin_item) into the record, which the shop takes.
+// Every day brings the free riddle refresh and the free prayer of the sample record again, and its
+// riddle tries and fortune tickets (kept when the player holds more).
 //
 // Data: Temple/state.json (ActivityTempleData at the start), Temple/rules.json ({"groups":
-// [[riddle ids]...], "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
+// [[riddle ids]...], "coin_item": id, "right": [ItemData...], "wrong": [...], "lottery": [[ItemData...]...],
 // "sticks": [stick ids], "sign_prize": [...]}), Temple/goods.json (the shop's goods states, a list of
 // ActivityGoodsData).
 #include "localserver/ClientTables.h"
@@ -53,6 +55,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -84,6 +87,7 @@ struct TempleState {
     std::vector<Reward> rewards;
     sproto::RecordList<ActivityGoodsData> goods;
     std::map<int, EventOffer> offers;
+    int coinItem = 0;  // the item that stands for the record's coins
     std::size_t nextGroup = 0;
     std::size_t prayers = 0;
 };
@@ -114,6 +118,11 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
         s.lottery.push_back(items);
     }
     if (!ReadItemList(doc.value("sign_prize", nlohmann::json::array()), s.signPrize, why)) return false;
+    s.coinItem = doc.value("coin_item", 0);
+    if (s.coinItem <= 0) {
+        why = "no coin_item";
+        return false;
+    }
     for (const auto& id : doc.value("sticks", nlohmann::json::array())) {
         if (!id.is_number_integer()) {
             why = "a stick id that is not an integer";
@@ -142,7 +151,28 @@ void DealGroup(TempleState& s) {
     s.data->set_riddle_group(s.data->riddle_group() + 1);
 }
 
-Items Pay(LocalServerCall& call, const Items& items) { return PayItems(call, items); }
+// Pays the items: the fair's coins (the coin item) into the record, the rest as every reward is
+// paid; what was paid, in the order given.
+Items Pay(LocalServerCall& call, TempleState& s, const Items& items) {
+    auto others = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (items)
+        for (const auto& item : *items)
+            if (item && item->item_id() != s.coinItem) others->push_back(item);
+    const Items paidOthers = PayItems(call, others);
+    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    std::size_t next = 0;
+    if (items)
+        for (const auto& item : *items) {
+            if (!item) continue;
+            if (item->item_id() != s.coinItem) {
+                if (next < paidOthers->size()) paid->push_back((*paidOthers)[next++]);
+                continue;
+            }
+            s.data->set_coin_count(s.data->coin_count() + std::max<int64_t>(0, item->count()));
+            paid->push_back(std::make_shared<ItemData>(*item));
+        }
+    return paid;
+}
 
 void PushRecord(LocalServerCall& call, const TempleState& s) {
     PUpdateActivityTempleData::request push;
@@ -177,11 +207,13 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         kept("data", s.data)("goods", s.goods)("next_group", s.nextGroup)("prayers", s.prayers);
     });
     // Every day the free riddle refresh and the free prayer are there again, as in the sample.
-    setup.EveryDay([refresh = temple.data->is_free_refresh_riddle(), prayer = temple.data->is_free_lottery()](
-                       LocalServerCall& call, int) {
+    setup.EveryDay([refresh = temple.data->is_free_refresh_riddle(), prayer = temple.data->is_free_lottery(),
+                    tries = temple.data->riddle_count(), tickets = temple.data->signin_ticket()](LocalServerCall& call, int) {
         auto& s = call.state().Get<TempleState>();
         s.data->set_is_free_refresh_riddle(refresh);
         s.data->set_is_free_lottery(prayer);
+        s.data->set_riddle_count(std::max(s.data->riddle_count(), tries));
+        s.data->set_signin_ticket(std::max(s.data->signin_ticket(), tickets));
         Norvane::PushRecord(call, s);
     });
 
@@ -224,7 +256,7 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         }
         d.set_riddle_count(d.riddle_count() - d.riddle_consume());
         riddle->set_state(req.result());
-        rsp.set_items(Norvane::Pay(call, req.result() == 1 ? s.right : s.wrong));
+        rsp.set_items(Norvane::Pay(call, s, req.result() == 1 ? s.right : s.wrong));
         bool solved = true;
         for (const auto& r : *d.riddle_data())
             if (r && r->state() != 1) solved = false;
@@ -247,7 +279,7 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         d.set_insurance_times(d.insurance_times() + 1);
         auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         if (!s.lottery.empty()) {
-            const Norvane::Items prize = Norvane::Pay(call, s.lottery[s.prayers++ % s.lottery.size()]);
+            const Norvane::Items prize = Norvane::Pay(call, s, s.lottery[s.prayers++ % s.lottery.size()]);
             paid->insert(paid->end(), prize->begin(), prize->end());
         }
         if (d.insurance_state() == 0 && d.left_insurance_times() > 0) {
@@ -255,7 +287,7 @@ NORVANE_SERVER_MODULE(Temple, setup) {
             if (d.left_insurance_times() == 0) {
                 d.set_insurance_state(1);
                 const Norvane::Items guaranteed =
-                    Norvane::Pay(call, Norvane::TableRewardItems(s.rewards, static_cast<int>(d.insurance_reward())));
+                    Norvane::Pay(call, s, Norvane::TableRewardItems(s.rewards, static_cast<int>(d.insurance_reward())));
                 paid->insert(paid->end(), guaranteed->begin(), guaranteed->end());
             }
         }
@@ -280,18 +312,18 @@ NORVANE_SERVER_MODULE(Temple, setup) {
         d.set_signin_data(drawn);
         const int draw = static_cast<int>(drawn->size());
         auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        const Norvane::Items prize = Norvane::Pay(call, s.signPrize);
+        const Norvane::Items prize = Norvane::Pay(call, s, s.signPrize);
         paid->insert(paid->end(), prize->begin(), prize->end());
         if (draw == d.signin_reward_num() && d.signin_item() > 0) {
             auto milestone = std::make_shared<ItemData>();
             milestone->set_item_id(d.signin_item());
             milestone->set_count(1);
-            const Norvane::Items got = Norvane::Pay(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, milestone));
+            const Norvane::Items got = Norvane::Pay(call, s, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, milestone));
             paid->insert(paid->end(), got->begin(), got->end());
         }
         const auto row = s.signRows.find(draw);
         if (row != s.signRows.end() && row->second.first > 0) {
-            const Norvane::Items shown = Norvane::Pay(call, Norvane::TableRewardItems(s.rewards, row->second.first));
+            const Norvane::Items shown = Norvane::Pay(call, s, Norvane::TableRewardItems(s.rewards, row->second.first));
             paid->insert(paid->end(), shown->begin(), shown->end());
         }
         rsp.set_result(0);

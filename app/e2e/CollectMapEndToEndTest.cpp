@@ -1,9 +1,9 @@
 // The collect map in the running program against the local server: the login fetches the sample
 // record (25 fragments, cost 10, 6 fish, pieces 1 and 4), the event list's row asks for it again
 // and opens the map, and the player plays it there: a draw adds the next piece with its reward box,
-// feeding the cat marks a drawn piece, its reward is collected, goods are bought in the shop for
-// the fragments left, a draw without fragments is refused on the spot, and the history lists the
-// dialogues reached.
+// feeding the cat marks a drawn piece, its reward (fragments and gold) is collected, goods are
+// bought in the shop for fragments, a draw without enough fragments is refused on the spot, and
+// the history lists the dialogues reached.
 #include "app/testing/EndToEnd.h"
 #include "app/testing/EventList.h"
 
@@ -88,7 +88,7 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     EXPECT_EQ(map->GetDrawingMapData()->cookie_count(), 5);
     EXPECT_TRUE(hub->locate()->gameObject()->activeSelf());
 
-    // Collect: the reward pop-up with the two lottery items; the marker goes.
+    // Collect: the reward pop-up with the two lottery items (five fragments, gold); the marker goes.
     out = e2e.Run("step 0.5\nclick locate\nstep 1");
     CMRewardPanel* reward = UIMgr::GetPanel<CMRewardPanel>();
     ASSERT_NE(reward, nullptr) << out;
@@ -99,11 +99,11 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the reward box's button\n" << out;
     EXPECT_FALSE(hub->locate()->gameObject()->activeSelf());
 
-    // Buy: the shop lists the goods; three of goods 2 (5 fragments each) spend the 15 fragments.
+    // Buy: the shop lists the goods; three of goods 2 (5 fragments each) spend 15 of the 20 fragments.
     out = e2e.Run("click shopBtn\nstep 1");
     CollectMapShopPanel* shop = UIMgr::GetPanel<CollectMapShopPanel>();
     ASSERT_NE(shop, nullptr) << out;
-    EXPECT_EQ(shop->money2Count()->text(), "15");
+    EXPECT_EQ(shop->money2Count()->text(), "20");
     // The cell of goods 2, tapped where it lies in its line.
     std::string cellPath;
     Engine::LoopListView* goods = shop->loopListView();
@@ -123,14 +123,14 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
     out = e2e.Run("click buyBtn\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<ActivityBuyItemPanel>() == nullptr; }, 5)) << out;
     EXPECT_EQ(out.find("note:"), std::string::npos) << "a real tap on the buy button\n" << out;
-    ASSERT_TRUE(e2e.StepUntil([&] { return map->GetDrawingMapData()->map_fragment_count() == 0; }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return map->GetDrawingMapData()->map_fragment_count() == 5; }, 5));
     ASSERT_NE(map->GetDrawingMapShopData(2), nullptr);
     EXPECT_EQ(map->GetDrawingMapShopData(2)->left_count(), 7);
-    EXPECT_EQ(shop->money2Count()->text(), "0");
+    EXPECT_EQ(shop->money2Count()->text(), "5");
     out = e2e.Run("click UIRoot/Canvas/Level2/CollectMapShopPanel/common_info/back\nstep 1");
     EXPECT_EQ(UIMgr::GetPanel<CollectMapShopPanel>(), nullptr) << out;
 
-    // No fragments left: the hub refuses the draw itself.
+    // Five fragments against a cost of ten: the hub refuses the draw itself.
     e2e.Run("click drawingMapBtn\nstep 1");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PActivityDrawMap>(), 1u);
 

@@ -3,8 +3,8 @@
 // held; from the main screen the big map's apartment enters character 1's room, whose camera
 // button opens the camera; the take button reports the photo and opens the confirmation, whose
 // save keeps it in "ARPhoto/"; the album lists it, the viewer puts it into the gallery, and the
-// photo's share chooser writes the share picture and hands it to the platform, whose failure
-// reports nothing to the opener (the invitation page's share). The figure records
+// photo's share chooser writes the share picture and hands it to the platform, and tells the
+// opener (the invitation page's share) once it has, whatever the platform answers. The figure records
 // of the local server arrive with the login as well.
 #include "app/DeviceHost.h"
 #include "app/testing/EndToEnd.h"
@@ -125,7 +125,7 @@ TEST(PhotosEndToEndTest, APhotoTakenInCharacter1sRoomIsKeptInTheAlbumSavedToTheG
     EXPECT_EQ(chooser->tips()->text(), "首次分享可获得一把银钥匙");
     chooser->Share("wechat");
     e2e.Run("step 0.5");
-    EXPECT_EQ(reported, 0) << "the program's platform has no messaging app: the share failed and counts for nothing";
+    EXPECT_EQ(reported, 1) << "the picture was handed over: the opener is told before the platform answers";
     DeviceHost::Uninstall();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "bonds/photo/PhotoTestSupport.h"
 #include "bonds/share/SharePanel.h"
-#include "core/platform/AndroidMgr.h"
 #include "engine/render/Texture2D.h"
 #include "ui/panels/UIMgr.h"
 
@@ -38,7 +37,7 @@ protected:
     std::shared_ptr<Engine::Texture2D> picture = std::make_shared<Engine::Texture2D>(4, 4, Engine::TextureFormat::RGBA32, false);
 };
 
-TEST_F(ModelPhotoPanelsTest, SharingAFigurePictureUsesRow1007AndTheConfirmationClosesOnceTheShareIsDone) {
+TEST_F(ModelPhotoPanelsTest, SharingAFigurePictureUsesRow1007AndTheConfirmationClosesOnceATargetIsPicked) {
     ModelPhotoConfirmPanel* confirm = OpenConfirm();
     ASSERT_NE(confirm, nullptr);
     confirm->ShareFigure();
@@ -49,20 +48,16 @@ TEST_F(ModelPhotoPanelsTest, SharingAFigurePictureUsesRow1007AndTheConfirmationC
     EXPECT_EQ(chooser->openData().shareId, 1007);
     EXPECT_EQ(chooser->openData().tipId, -1);
     EXPECT_EQ(chooser->openData().texture, picture);
-    chooser->Share("qq");
+    chooser->OnBack();
     world.StepFrames(2);
-    EXPECT_NE(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr) << "the platform has not answered";
-    Engine::GameObject::Create("bridge")->AddComponent<AndroidMgr>();
-    host->Post("ShareFailure", "");
-    world.StepFrames(2);
-    EXPECT_NE(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr) << "a failed share keeps the photo on screen";
+    EXPECT_NE(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr) << "the chooser left without a target";
     confirm->ShareFigure();
     world.StepFrames(2);
     ASSERT_NE(UIMgr::GetPanel<SharePanel>(), nullptr);
     UIMgr::GetPanel<SharePanel>()->Share("qq");
-    host->Post("ShareSuccess", "");
     world.StepFrames(2);
-    EXPECT_EQ(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr);
+    EXPECT_EQ(host->CallCount("ShareToQQ"), 1u);
+    EXPECT_EQ(UIMgr::GetPanel<ModelPhotoConfirmPanel>(), nullptr) << "closed before the platform answers";
     EXPECT_TRUE(PhotoFile::List().empty()) << "sharing puts nothing into the album";
 }
 

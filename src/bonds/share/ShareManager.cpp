@@ -23,8 +23,7 @@ std::shared_ptr<Engine::Texture2D> ShareManager::DeCompress(const Engine::Textur
     return copy;
 }
 
-bool ShareManager::Hand(const std::shared_ptr<Engine::Texture2D>& picture, BridgeCall call, Shared shared) {
-    waiting_ = nullptr;  // an earlier share's answer no longer counts for its caller
+bool ShareManager::Hand(const std::shared_ptr<Engine::Texture2D>& picture, BridgeCall call) {
     if (!picture) return false;
     const auto png = DeCompress(*picture)->EncodeToPNG();
     if (png.empty()) {
@@ -38,37 +37,29 @@ bool ShareManager::Hand(const std::shared_ptr<Engine::Texture2D>& picture, Bridg
         Engine::Log::Error("ShareManager: cannot write the share picture: {}", why);
         return false;
     }
-    // Set before the call: a bridge may answer within it.
-    waiting_ = std::move(shared);
     call(path);
     return true;
 }
 
-bool ShareManager::ShareToWechatSession(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared) {
-    return Hand(picture, &AndroidMgr::ShareToWechatSession, std::move(shared));
+bool ShareManager::ShareToWechatSession(const std::shared_ptr<Engine::Texture2D>& picture) {
+    return Hand(picture, &AndroidMgr::ShareToWechatSession);
 }
-bool ShareManager::ShareToWechatTimeLine(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared) {
-    return Hand(picture, &AndroidMgr::ShareToWechatTimeLine, std::move(shared));
+bool ShareManager::ShareToWechatTimeLine(const std::shared_ptr<Engine::Texture2D>& picture) {
+    return Hand(picture, &AndroidMgr::ShareToWechatTimeLine);
 }
-bool ShareManager::ShareToQQ(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared) {
-    return Hand(picture, &AndroidMgr::ShareToQQ, std::move(shared));
+bool ShareManager::ShareToQQ(const std::shared_ptr<Engine::Texture2D>& picture) {
+    return Hand(picture, &AndroidMgr::ShareToQQ);
 }
-bool ShareManager::ShareToQzone(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared) {
-    return Hand(picture, &AndroidMgr::ShareToQzone, std::move(shared));
+bool ShareManager::ShareToQzone(const std::shared_ptr<Engine::Texture2D>& picture) {
+    return Hand(picture, &AndroidMgr::ShareToQzone);
 }
-bool ShareManager::ShareToWeibo(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared) {
-    return Hand(picture, &AndroidMgr::ShareToWeibo, std::move(shared));
+bool ShareManager::ShareToWeibo(const std::shared_ptr<Engine::Texture2D>& picture) {
+    return Hand(picture, &AndroidMgr::ShareToWeibo);
 }
 
-void ShareManager::ShareSuccess() {
-    Shared shared = std::move(waiting_);
-    waiting_ = nullptr;
-    QEventSystem::SendEvent(GameSystemEvents::OnShareSuccess, EventArgs{});
-    if (shared) shared();
-}
+void ShareManager::ShareSuccess() { QEventSystem::SendEvent(GameSystemEvents::OnShareSuccess, EventArgs{}); }
 
 void ShareManager::ShareFailure() {
-    waiting_ = nullptr;
     QEventSystem::SendEvent(GameSystemEvents::OnShareFailure, EventArgs{});
 }
 

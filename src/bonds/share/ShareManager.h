@@ -3,11 +3,10 @@
 // picture, encoded as PNG and written (atomically) to "<data folder>/shareImage.png", which
 // every share overwrites; then the bridge call of the target gets that path. The bridge's
 // answers come back through ShareSuccess / ShareFailure, which post OnShareSuccess (2060) and
-// OnShareFailure (2061). A share handed over with an action runs that action on the platform's
-// success only, once; a failure drops it, and so does the next share. Main thread only.
+// OnShareFailure (2061); nothing waits for them (the chooser tells its caller once the picture is
+// handed over). Main thread only.
 #include "core/util/Singleton.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,16 +21,14 @@ class ShareManager : public Singleton<ShareManager> {
 
 public:
     static constexpr const char* kShareFile = "shareImage.png";
-    using Shared = std::function<void()>;
 
-    // Each: true when the picture was written and handed to the bridge (`shared` then waits for
-    // the platform's answer); false (nothing written, nothing called, `shared` dropped) for no
-    // picture or a failed write.
-    bool ShareToWechatSession(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared = {});
-    bool ShareToWechatTimeLine(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared = {});
-    bool ShareToQQ(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared = {});
-    bool ShareToQzone(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared = {});
-    bool ShareToWeibo(const std::shared_ptr<Engine::Texture2D>& picture, Shared shared = {});
+    // Each: true when the picture was written and handed to the bridge; false (nothing written,
+    // nothing called) for no picture or a failed write.
+    bool ShareToWechatSession(const std::shared_ptr<Engine::Texture2D>& picture);
+    bool ShareToWechatTimeLine(const std::shared_ptr<Engine::Texture2D>& picture);
+    bool ShareToQQ(const std::shared_ptr<Engine::Texture2D>& picture);
+    bool ShareToQzone(const std::shared_ptr<Engine::Texture2D>& picture);
+    bool ShareToWeibo(const std::shared_ptr<Engine::Texture2D>& picture);
 
     // A readable 32-bit RGBA copy (with mip maps) of the source's size and pixels.
     static std::shared_ptr<Engine::Texture2D> DeCompress(const Engine::Texture2D& source);
@@ -44,9 +41,7 @@ public:
 private:
     ShareManager() = default;
     using BridgeCall = void (*)(const std::string& path);
-    bool Hand(const std::shared_ptr<Engine::Texture2D>& picture, BridgeCall call, Shared shared);
-
-    Shared waiting_;  // the action of the share handed over last, until the platform answers
+    bool Hand(const std::shared_ptr<Engine::Texture2D>& picture, BridgeCall call);
 };
 
 }  // namespace Norvane

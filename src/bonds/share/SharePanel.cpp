@@ -59,16 +59,18 @@ void SharePanel::OnBack() { CloseSelf(true); }
 void SharePanel::Share(const std::string& type) {
     const std::shared_ptr<Engine::Texture2D> picture = mData->texture ? mData->texture : GetRandomTexture();
     ShareManager& share = ShareManager::Instance();
-    // The caller hears of a share only once the platform reports it done.
-    const ShareManager::Shared shared = mData->successCallback;
     bool handed = false;
-    if (type == "wechat") handed = share.ShareToWechatSession(picture, shared);
-    else if (type == "wechat_timeline") handed = share.ShareToWechatTimeLine(picture, shared);
-    else if (type == "qq") handed = share.ShareToQQ(picture, shared);
-    else if (type == "weibo") handed = share.ShareToWeibo(picture, shared);
-    else if (type == "qzore") handed = share.ShareToQzone(picture, shared);
+    if (type == "wechat") handed = share.ShareToWechatSession(picture);
+    else if (type == "wechat_timeline") handed = share.ShareToWechatTimeLine(picture);
+    else if (type == "qq") handed = share.ShareToQQ(picture);
+    else if (type == "weibo") handed = share.ShareToWeibo(picture);
+    else if (type == "qzore") handed = share.ShareToQzone(picture);
     else ShowLog("unknown share target " + type);
+    // The caller hears of the share as soon as the picture is handed over: the messaging app
+    // answers later, if at all, and the chooser does not wait for it. A share that handed
+    // nothing over (no picture, the file not written) is no share.
     if (!handed) ShowLog("nothing was shared to " + type);
+    else if (mData->successCallback) mData->successCallback();
     CloseSelf(true);
 }
 

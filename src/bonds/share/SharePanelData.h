@@ -1,7 +1,7 @@
 #pragma once
 // The open data of the share chooser: the Share row, a Doc tip shown when above 0, the picture
-// to share (none: a random picture of the row) and what runs once the platform reports the
-// share done.
+// to share (none: a random picture of the row) and what runs once a target is picked and the
+// picture handed to the platform (before the platform answers).
 #include "ui/panels/UIPanelData.h"
 
 #include <functional>

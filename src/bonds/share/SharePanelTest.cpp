@@ -103,22 +103,19 @@ TEST_F(SharePanelTest, APassedPictureReachesTheShareFileUnchangedAndTheChosenCal
         ASSERT_TRUE(back.LoadImageFile(ShareManager::SharePath()));
         EXPECT_EQ(back.GetPixels32(), picture->GetPixels32());
         EXPECT_TRUE(Closed());
-        Answer("ShareSuccess");
     }
     EXPECT_EQ(shared, 5);
 }
 
-TEST_F(SharePanelTest, OnlyThePlatformsSuccessRunsTheCallbackAndOnlyOnce) {
+TEST_F(SharePanelTest, ThePickedTargetRunsTheCallbackOnceAtOnceWhateverThePlatformAnswers) {
     struct Case {
         const char* name;
         std::vector<const char*> answers;
-        int shared;
     } cases[] = {
-        {"no answer yet", {}, 0},
-        {"failed", {"ShareFailure"}, 0},
-        {"succeeded", {"ShareSuccess"}, 1},
-        {"succeeded twice", {"ShareSuccess", "ShareSuccess"}, 1},
-        {"failed, then a stray success", {"ShareFailure", "ShareSuccess"}, 0},
+        {"no answer", {}},
+        {"failed", {"ShareFailure"}},
+        {"succeeded", {"ShareSuccess"}},
+        {"succeeded twice", {"ShareSuccess", "ShareSuccess"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,20 +123,18 @@ TEST_F(SharePanelTest, OnlyThePlatformsSuccessRunsTheCallbackAndOnlyOnce) {
         SharePanel* panel = Open(1001, -1, std::make_shared<Engine::Texture2D>(2, 2));
         ASSERT_NE(panel, nullptr);
         panel->Share("qq");
-        EXPECT_TRUE(Closed()) << "the chooser does not wait for the answer";
-        EXPECT_EQ(shared, 0) << "handing the picture over is no success";
+        EXPECT_EQ(shared, 1) << "before the platform answers";
+        EXPECT_TRUE(Closed());
         for (const char* answer : c.answers) Answer(answer);
-        EXPECT_EQ(shared, c.shared);
-        Answer("ShareFailure");  // ends whatever still waits
+        EXPECT_EQ(shared, 1) << "the platform's answers run nothing more";
     }
-    // A second share replaces the one that waits: one success runs one callback.
+    // An unknown target shares nothing and tells the caller nothing.
     shared = 0;
-    Open(1001, -1, std::make_shared<Engine::Texture2D>(2, 2))->Share("qq");
-    ASSERT_TRUE(Closed());
-    Open(1001, -1, std::make_shared<Engine::Texture2D>(2, 2))->Share("weibo");
-    ASSERT_TRUE(Closed());
-    Answer("ShareSuccess");
-    EXPECT_EQ(shared, 1);
+    host->ClearCalls();
+    Open(1001, -1, std::make_shared<Engine::Texture2D>(2, 2))->Share("fax");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(ShareCalls(), 0u);
+    EXPECT_EQ(shared, 0);
 }
 
 TEST_F(SharePanelTest, WithoutAPictureNothingIsHandedOverAndTheCallbackDoesNotRun) {
@@ -158,7 +153,6 @@ TEST_F(SharePanelTest, WithoutAPictureNothingIsHandedOverAndTheCallbackDoesNotRu
         EXPECT_EQ(host->CallCount("ShareToQQ"), c.handed ? 1u : 0u);
         EXPECT_EQ(fs::exists(ShareManager::SharePath()), c.handed);
         EXPECT_TRUE(Closed());
-        Answer("ShareSuccess");
         EXPECT_EQ(shared, c.handed ? 1 : 0);
     }
     Engine::Texture2D back(0, 0);

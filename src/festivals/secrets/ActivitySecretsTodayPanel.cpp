@@ -283,7 +283,7 @@ void ActivitySecretsTodayPanel::OnTaskClick(const std::shared_ptr<AllDayTask>& t
 }
 
 void ActivitySecretsTodayPanel::OnShareClick(const std::shared_ptr<AllDayTask>&) {
-    // The chooser's action runs once the platform reports the share done.
+    // The chooser's action runs once a target is picked and the picture handed over.
     BondsFeature::OpenShare(
         kShareId, -1,
         [] {
