@@ -1,14 +1,15 @@
 // The local server's side of the phone chat and the whispers: the server dialogues, the recent
 // finished chats of each character (its read dialogues), the starred dialogues, the answers of a
 // dialogue, the finish report (which marks the dialogue read with its answers, pays the sample
-// reward the first time, counts a chat with the character for the goal board and pushes the
-// read dialogue) and the pushed-chat slots, pushed after the recent
+// reward the first time, counts a chat with the character for the goal board, pushes the read
+// dialogue and tells the modules that follow chats, ChatReports.h) and the pushed-chat slots, pushed after the recent
 // chats of every login; and a character's whispers, which are viewed (state 1 at least) and
 // listened to (state 2).
 //
 // Data: Chat/dialogs.json (DialogData), Chat/stars.json (the starred dlgids, as a PGetStarDialog
 // reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
 // Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData).
+#include "localserver/ChatReports.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -149,6 +150,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         PUpdateDialogData::request read;
         read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
         call.Push<PUpdateDialogData>(read);
+        if (first) call.state().Get<Norvane::ChatReports>().Finished(req, call);
         return rsp;
     });
     setup.Handle<PGetChrWhisper>([](const PGetChrWhisper::request& req, LocalServerCall& call) {

@@ -33,12 +33,14 @@
 // The testers' requests: a change of the time (22007) or of the date event (22008, a row of the
 // DateEvent table, which must be of the booked date's character) of the booked dates, pushed with
 // the map's next date, and the encounter of a character opened (502) as its start opens it.
+#include "localserver/ChatReports.h"
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/MapDates.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DateEventActived.h"
@@ -49,6 +51,7 @@
 #include "protocol/SprotoType/PCancelDateEvent.h"
 #include "protocol/SprotoType/PChrRefuseDating.h"
 #include "protocol/SprotoType/PDateEvent.h"
+#include "protocol/SprotoType/PFinishDialogs.h"
 #include "protocol/SprotoType/PFinishEncounterSPDialog.h"
 #include "protocol/SprotoType/PGetActivedDateEvent.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
@@ -76,6 +79,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <limits>
 #include <map>
@@ -106,11 +110,14 @@ struct ChapterRule {
     int item = 0;
 };
 
-// What the client's DateEvent table says of a date event: its dialogue, its place and its character.
+// What the client's DateEvent table says of a date event: its dialogue, its place, its character,
+// the pushed chat that proposes it (0: none) and its hours.
 struct DateRow {
     int dialogue = 0;
     int place = -1;
     int chr = 0;
+    int chat = 0;
+    std::vector<int> hours;
 };
 
 struct DatingState {
@@ -188,6 +195,22 @@ bool NoDateBooked(Norvane::LocalServerCall& call, int chr) {
     return true;
 }
 
+// A new booked date of the character, kept.
+std::shared_ptr<SprotoType::DateEventData> BookDate(DatingState& dating, int chr, int event, std::int64_t time) {
+    std::int64_t next = 1;
+    for (const auto& e : *dating.events)
+        if (e) next = std::max<std::int64_t>(next, e->id() + 1);
+    auto booked = std::make_shared<SprotoType::DateEventData>();
+    booked->set_id(next);
+    booked->set_chr(chr);
+    booked->set_event_type(kBookedType);
+    booked->set_event_data_id(event);
+    booked->set_event_time(time);
+    booked->set_event_state(kBookedState);
+    dating.events->push_back(booked);
+    return booked;
+}
+
 // The map's next date (none: place -1), pushed after the bookings changed.
 void PushMapDate(Norvane::LocalServerCall& call) {
     auto date = std::make_shared<SprotoType::MainMapDateData>();
@@ -217,8 +240,19 @@ void ReadDateRows(Norvane::LocalServerSetup& setup, DatingState& state) {
         if (!text.empty()) setup.Fail("the client table DateEventTable does not read");
         return;
     }
-    for (const auto& row : *rows)
-        if (row.is_object()) state.dateRows[IntOf(row, "id")] = DateRow{IntOf(row, "dialogueid"), IntOf(row, "pos"), IntOf(row, "chr")};
+    for (const auto& row : *rows) {
+        if (!row.is_object()) continue;
+        DateRow date{IntOf(row, "dialogueid"), IntOf(row, "pos"), IntOf(row, "chr"), IntOf(row, "messageid"), {}};
+        const std::string hours = row.value("time", std::string());
+        for (std::size_t at = 0; at < hours.size();) {
+            const std::size_t end = std::min(hours.find(';', at), hours.size());
+            int hour = -1;
+            std::from_chars(hours.data() + at, hours.data() + end, hour);
+            if (hour >= 0 && hour < 24) date.hours.push_back(hour);
+            at = end + 1;
+        }
+        state.dateRows[IntOf(row, "id")] = std::move(date);
+    }
 }
 
 // The character is the player's lover from now on (pushed with the profile).
@@ -274,6 +308,23 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 date->set_event_time(call.now());
                 PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
                 Norvane::CountGoal(call, Norvane::GoalKind::Date, static_cast<int>(date->chr()));
+                return;
+            }
+        });
+    // A pushed chat that proposes a date (its DateEvent row's messageid) books it, when read, at
+    // the row's first hour of the next day (the chat names tomorrow); a character who has a date
+    // booked already keeps that one alone.
+    setup.state().Get<Norvane::ChatReports>().onFinished.push_back(
+        [](const PFinishDialogs::request& req, Norvane::LocalServerCall& call) {
+            DatingState& dating = call.state().Get<DatingState>();
+            for (const auto& [event, row] : dating.dateRows) {
+                if (row.chat == 0 || row.chat != req.id() || row.hours.empty()) continue;
+                for (const auto& e : *dating.events)
+                    if (e && e->chr() == row.chr && e->event_type() == kBookedType && e->event_state() == kBookedState) return;
+                const std::int64_t time = Norvane::ServerClock::StartOfDay(Norvane::ServerClock::DayOf(call.now()) + 1) +
+                                          std::int64_t{row.hours.front()} * 3600;
+                auto booked = BookDate(dating, row.chr, event, time);
+                PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));
                 return;
             }
         });
@@ -509,18 +560,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             return rsp;
         }
         if (!NoDateBooked(call, req.chr())) return rsp;
-        auto& events = *call.state().Get<DatingState>().events;
-        std::int64_t next = 1;
-        for (const auto& e : events)
-            if (e) next = std::max<std::int64_t>(next, e->id() + 1);
-        auto booked = std::make_shared<DateEventData>();
-        booked->set_id(next);
-        booked->set_chr(req.chr());
-        booked->set_event_type(kBookedType);
-        booked->set_event_data_id(req.event_data_id());
-        booked->set_event_time(req.event_time());
-        booked->set_event_state(kBookedState);
-        events.push_back(booked);
+        auto booked = BookDate(call.state().Get<DatingState>(), req.chr(), static_cast<int>(req.event_data_id()), req.event_time());
         rsp.set_result(0);
         PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));
         return rsp;

@@ -10,9 +10,12 @@
 #include "protocol/SprotoType/EncounterChapterData.h"
 #include "protocol/SprotoType/EncounterData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/MainMapEntrySceneData.h"
 #include "protocol/SprotoType/PCanDate.h"
 #include "protocol/SprotoType/PCancelDateEvent.h"
 #include "protocol/SprotoType/PDateEvent.h"
+#include "protocol/SprotoType/PEnterMainMapScene.h"
+#include "protocol/SprotoType/PFinishDialogs.h"
 #include "protocol/SprotoType/PFinishEncounterSPDialog.h"
 #include "protocol/SprotoType/PFinishSPDialogs.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
@@ -162,6 +165,42 @@ TEST_F(DatingModuleTest, TheEncounterGoesByItsTableRowsAndItsResultFormsTheCoupl
     for (int report = 0; report < 6; ++report) ASSERT_EQ(FinishChapterDialogue(4002), 0) << report;
     EXPECT_EQ(Encounter(2)->state(), 3);
     EXPECT_EQ(cpState(2), 1);
+}
+
+TEST_F(DatingModuleTest, ThePushedChatThatProposesTheLibraryBooksItForTomorrowAtTen) {
+    // 29 December 2025, 12:40 in the zone: the late-night chat of character 1 is read.
+    server.clock().Set(1767000000 - 5 * 3600 + 1200);
+    const std::int64_t tomorrowAtTen = 1767060000;  // 30 December 10:00
+    PFinishDialogs::request chat;
+    chat.set_id(1005);
+    chat.set_uuid(10051);
+    chat.set_data("0");
+    ASSERT_EQ(AskDirectly<PFinishDialogs>(server, chat).result, 0);
+    ASSERT_EQ(Dates(1)[107], std::make_pair(4LL, 1LL));
+    std::int64_t booked = 0;
+    {
+        PGetDateEvents::request r;
+        r.set_chr(1);
+        const auto dates = AskDirectly<PGetDateEvents>(server, r).reply.data();
+        for (const auto& e : *dates)
+            if (e->event_data_id() == 107) booked = e->event_time();
+    }
+    EXPECT_EQ(booked, tomorrowAtTen);
+    ASSERT_EQ(AskDirectly<PFinishDialogs>(server, chat).result, 0);
+    EXPECT_EQ(Dates(1).size(), 2u) << "read again, it books nothing more";
+
+    // At ten the library plays the date, whose end keeps it for the gallery.
+    server.clock().Set(tomorrowAtTen);
+    PEnterMainMapScene::request library;
+    library.set_id(1003);
+    library.set_chr(-1);
+    const auto entry = AskDirectly<PEnterMainMapScene>(server, library).reply.data();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->effect_id(), 5107);
+    PFinishSPDialogs::request date;
+    date.set_id(5107);
+    ASSERT_EQ(AskDirectly<PFinishSPDialogs>(server, date).result, 0);
+    EXPECT_EQ(Dates(1)[107], std::make_pair(5LL, 4LL));
 }
 
 }  // namespace
