@@ -167,7 +167,7 @@ TEST_F(DatingModuleTest, TheEncounterGoesByItsTableRowsAndItsResultFormsTheCoupl
     EXPECT_EQ(cpState(2), 1);
 }
 
-TEST_F(DatingModuleTest, ThePushedChatThatProposesTheLibraryBooksItForTomorrowAtTen) {
+TEST_F(DatingModuleTest, ThePushedChatThatProposesTheBookshopBooksItForTomorrowAtTen) {
     // 29 December 2025, 12:40 in the zone: the late-night chat of character 1 is read.
     server.clock().Set(1767000000 - 5 * 3600 + 1200);
     const std::int64_t tomorrowAtTen = 1767060000;  // 30 December 10:00
@@ -189,12 +189,12 @@ TEST_F(DatingModuleTest, ThePushedChatThatProposesTheLibraryBooksItForTomorrowAt
     ASSERT_EQ(AskDirectly<PFinishDialogs>(server, chat).result, 0);
     EXPECT_EQ(Dates(1).size(), 2u) << "read again, it books nothing more";
 
-    // At ten the library plays the date, whose end keeps it for the gallery.
+    // At ten the bookshop plays the date, whose end keeps it for the gallery.
     server.clock().Set(tomorrowAtTen);
-    PEnterMainMapScene::request library;
-    library.set_id(1003);
-    library.set_chr(-1);
-    const auto entry = AskDirectly<PEnterMainMapScene>(server, library).reply.data();
+    PEnterMainMapScene::request bookshop;
+    bookshop.set_id(1008);
+    bookshop.set_chr(-1);
+    const auto entry = AskDirectly<PEnterMainMapScene>(server, bookshop).reply.data();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->effect_id(), 5107);
     PFinishSPDialogs::request date;

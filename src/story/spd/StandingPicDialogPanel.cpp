@@ -152,9 +152,12 @@ void StandingPicDialogPanel::OpenTopBar() {
                                                            }),
                                                            transform());
     if (!bar) return;
+    // Nine orders above the panel's own (within the orders its effects use), so the bar stays
+    // over the panel wherever the panel sorts, over a gallery of the same level too.
+    const Engine::Canvas* own = GetComponent<Engine::Canvas>();
     auto* canvas = bar->gameObject()->GetOrAddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kTopBarSortingOrder);
+    canvas->SetSortingOrder((own ? own->sortingOrder() : 0) + kTopBarSortingOrder);
 }
 
 void StandingPicDialogPanel::InitUI(const UIDataPtr& data) {
