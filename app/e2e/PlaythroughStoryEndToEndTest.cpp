@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace norvane::playthrough {
 namespace {
@@ -293,6 +295,119 @@ TEST_F(PlaythroughStoryEndToEndTest, TheLateNightChatsBookshopDateGivesTheCardTh
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("LoverVideoPanel"); }, 6)) << e2e.Run("screens");
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("after the replay");
+}
+
+
+// The lover's calendar: tomorrow's walk is booked by the date player; a second date, asked for
+// the day after, is refused with the reason before the player plays anything; the cancel takes
+// the one booked date off, and the day after can be booked then.
+TEST_F(PlaythroughStoryEndToEndTest, TheCalendarKeepsOneBookedDateAndSaysSoWhenASecondIsAskedFor) {
+    Start();
+    if (HasFatalFailure()) return;
+    std::string out = e2e.Run("click lover_group/lover\nstep 1\nclick calenderBtn\nstep 1");
+    ASSERT_TRUE(OnTop("DateCalenderPanel")) << out;
+    const std::string today = ButtonEndingIn(out, "/dayBtn", "(disabled)");
+    ASSERT_TRUE(Has(today, "slots/slot")) << out;
+    const int todayCell = std::stoi(today.substr(today.find("slots/slot") + 10));
+    const auto day = [&](int after) { return "slots/slot" + std::to_string(todayCell + after) + "/dayBtn"; };
+    out = e2e.Run("click " + day(1) + "\nstep 0.5\nclick dateBtn\nstep 3");
+    ASSERT_TRUE(OnTop("SweetDatePanel")) << out;
+    constexpr const char* kDatePlayer = "UIRoot/Canvas/Level2/SweetDatePanel/";
+    for (const char* choice : {"上午十点", "中央公园", "去公园散步"}) {
+        out = TapToChoices(kDatePlayer);
+        ASSERT_FALSE(ButtonNamed(out, choice).empty()) << out << "\n" << choice;
+        e2e.Run("click " + ButtonNamed(out, choice) + "\nstep 1.5");
+    }
+    e2e.Run(std::string("click ") + kDatePlayer + "contentBtn\nstep 1.5\nclick " + kDatePlayer + "contentBtn\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DateCalenderPanel"); }, 5)) << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    EXPECT_TRUE(Has(out, "10点，约好在中央公园见面。")) << out;
+    EXPECT_FALSE(ButtonEndingIn(out, "DateCalenderPanel/cancelDateBtn").empty()) << out;
+
+    // The day after tomorrow: the invitation is refused, with the reason.
+    out = e2e.Run("click " + day(2) + "\nstep 0.5");
+    EXPECT_TRUE(Has(out, "这一天还没有安排，邀请他约会吧~")) << out;
+    out = e2e.Run("click dateBtn\nstep 1");
+    EXPECT_TRUE(Has(out, "已经约好一次约会了，赴约或取消之后再约吧")) << out;
+    EXPECT_FALSE(OnTop("SweetDatePanel")) << out;
+    const std::string ok = ButtonEndingIn(out, "MessageBoxNormal/OKBtn");
+    ASSERT_FALSE(ok.empty()) << out;
+    out = e2e.Run("click " + ok + "\nstep 1\nclick " + day(1) + "\nstep 0.5");
+    ASSERT_TRUE(OnTop("DateCalenderPanel")) << out;
+    EXPECT_TRUE(Has(out, "10点，约好在中央公园见面。")) << out << "\nthe first date is kept";
+
+    // The cancel takes it off; the day after tomorrow can be invited then.
+    out = e2e.Run("click cancelDateBtn\nstep 1");
+    EXPECT_TRUE(Has(out, "约会已取消~")) << out;
+    out = e2e.Run("step 4\nclick " + day(1) + "\nstep 0.5");
+    EXPECT_TRUE(Has(out, "这一天还没有安排，邀请他约会吧~")) << out;
+    out = e2e.Run("click " + day(2) + "\nstep 0.5\nclick dateBtn\nstep 3");
+    EXPECT_TRUE(OnTop("SweetDatePanel")) << out << "\nfree to book again";
+}
+
+// The second character's room: the greeting that meets the player there, the alarm clock with
+// her unlocked ring, and a tap on her figure that brings her words and the gift screen.
+TEST_F(PlaythroughStoryEndToEndTest, TheSecondCharactersRoomGreetsRingsAndAnswersATapOnTheFigure) {
+    Start();
+    if (HasFatalFailure()) return;
+    std::string out = e2e.Run("click slide_right\nstep 2\nclick room\nstep 6");
+    ASSERT_TRUE(OnTop("StandingPicDialogPanel")) << out << "\nthe greeting";
+    EXPECT_TRUE(Has(out, "林夜的房间里亮着一盏台灯")) << out;
+    out = e2e.TapThroughDialogue();
+    EXPECT_TRUE(Has(out, "那就坐下来，一起听完这一面吧。")) << out;
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << e2e.Run("screens");
+
+    out = e2e.Run("step 2\nclick bottomRoot/clockBtn\nstep 2");
+    ASSERT_TRUE(OnTop("CharacterClockPanel")) << out;
+    EXPECT_EQ(ListedText(out, "CharacterClockPanel/headText"), "设置林夜的闹钟") << out;
+    EXPECT_FALSE(Has(out, "还没有解锁这一组的铃声")) << out << "\nher ring of the first group is unlocked";
+    EXPECT_EQ(ListedText(out, "settingPage/ringList/0/name"), "林夜·早安1") << out;
+    out = e2e.Run("click pages/settingPage/ringList/0/button\nstep 1\nclick pages/settingPage/save\nstep 1");
+    EXPECT_EQ(ListedText(out, "ClockTipsPanel/bg/text"), "闹钟已设置好，到时间会提醒你哦~") << out;
+    EXPECT_TRUE(Has(out, "\"闹钟设置成功\"")) << out;
+    out = e2e.Run("click ok\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 5)) << out << e2e.Run("screens");
+
+    // Her figure takes the tap: her words, then the gift screen, left by its back button.
+    out = e2e.Run("step 1\nclick Room/Character\nstep 2");
+    EXPECT_TRUE(Has(out, "是你啊。")) << out;
+    out += e2e.TapThroughDialogue();
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("GivingPresentsPanel"); }, 10)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick menuRoot/backBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 5)) << out << e2e.Run("screens");
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("her room pays nothing");
+}
+
+
+// The dream page's chapter is told in the simple dialogue box, whose choice rows read their
+// answers the first time they show.
+TEST_F(PlaythroughStoryEndToEndTest, TheSimpleDialoguesChoicesReadTheirAnswersTheFirstTimeTheyShow) {
+    Start();
+    if (HasFatalFailure()) return;
+    std::string out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1019/sceneBtn\nstep 1");
+    ASSERT_TRUE(OnTop("DreamMainPanel")) << out;
+    for (int i = 0; i < 12 && ListedText(out, "DreamMainPanel/card_name") != "海边的黄昏"; ++i)
+        out = e2e.Run("click previews/" + std::to_string(i % 4) + "/button\nstep 1.5");
+    ASSERT_EQ(ListedText(out, "DreamMainPanel/card_name"), "海边的黄昏") << out;
+    out = e2e.Run("click unlock\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamCardReceivedPanel"); }, 5)) << out;
+    out = e2e.Run("click cover\nstep 1\nclick unlock_part\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SimpleDialogPanel"); }, 5)) << out << e2e.Run("screens");
+    // The first listing that shows the choice rows shows their answers.
+    std::vector<std::pair<std::string, std::string>> choices;
+    for (int i = 0; i < 8 && choices.empty(); ++i) {
+        out = e2e.Run(i % 2 == 0 ? "click content" : "step 1.5");
+        for (const auto& button : ListedButtons(out))
+            if (Has(button.first, "SimpleDialogPanel/selections/list/")) choices.push_back(button);
+    }
+    ASSERT_EQ(choices.size(), 2u) << out;
+    EXPECT_EQ(choices[0].second, " \"是在唱给我们听的吗？\"") << out;
+    EXPECT_EQ(choices[1].second, " \"我只听见你的声音。\"") << out;
+    out = e2e.Run("step 1.5\nclick " + choices[1].first + "\nstep 1.5");
+    EXPECT_TRUE(Has(out, "我只听见你的声音。")) << out;
+    for (int i = 0; i < 3 && OnTop("SimpleDialogPanel"); ++i) out = e2e.Run("click content\nstep 1.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamMainPanel"); }, 5)) << out << e2e.Run("screens");
 }
 
 }  // namespace
