@@ -83,7 +83,8 @@ protected:
 };
 
 // The lover's room: his entry dialogue is answered with its second answer, whose own line plays
-// (and pays nothing); a whisper is chosen from the whisper list and played; the diary pays what
+// (and pays nothing); his late-night chat brings a whisper, which the whisper list counts and
+// hands back to the player when chosen there, and which plays; the diary pays what
 // its toast names and its cool-down counts down second by second; the camera takes two photos in
 // a row and the album keeps both.
 TEST_F(PlaythroughStoryEndToEndTest, TheLoversRoomTakesTheSecondAnswerPlaysAChosenWhisperCoolsTheDiaryAndKeepsTwoPhotos) {
@@ -104,22 +105,48 @@ TEST_F(PlaythroughStoryEndToEndTest, TheLoversRoomTakesTheSecondAnswerPlaysAChos
     e2e.Run(std::string("click ") + kDialogue + "contentBtn\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << e2e.Run("screens") << "\nno reward box on this road";
 
-    // The whisper list: the first whisper chosen, played; its lines come in the toy's bubble.
+    // The whisper list counts the whispers held of all his whispers.
     out = e2e.Run("step 2\nclick bottomRoot/whisperBtn\nstep 3");
     ASSERT_TRUE(OnTop("WhisperPanel")) << out;
     EXPECT_EQ(ListedText(out, "playRoot/whisperName"), "晚安") << out;
     out = e2e.Run("click firstEnterTips/closeEnterTipsBtn\nstep 0.5\nclick whisperListBtn\nstep 1");
     ASSERT_TRUE(OnTop("WhisperListPanel")) << out;
+    EXPECT_EQ(ListedText(out, "titleRoot/title"), "沈川的悄悄话  2/3") << out;
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+
+    // His late-night chat brings the morning whisper.
+    out = e2e.Run("click message\nstep 1\nclick loopListView/Content/MessageItem1\nstep 1");
+    ASSERT_TRUE(OnTop("MessageChatPanel")) << out;
+    out = e2e.Run("click chooseOptionStatus/OptionList/chatOptionItem2\nstep 0.3\nclick validStatus/sendBtn\n");
+    for (int i = 0; i < 40 && !Has(out, "书店见"); ++i) out = e2e.Run("step 0.5");
+    for (int i = 0; i < 6; ++i) out += e2e.Run("step 0.5");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    out = e2e.Run("click room\nstep 6");
+    if (OnTop("StandingPicDialogPanel")) {
+        out += e2e.TapThroughDialogue();  // the first answer this time, and its reward
+        Gain(RewardsListed(CloseRewardBox()));
+    }
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+
+    // The list counts it; chosen there, it plays; its lines come in the toy's bubble.
+    out = e2e.Run("step 2\nclick bottomRoot/whisperBtn\nstep 3");
+    ASSERT_TRUE(OnTop("WhisperPanel")) << out;
+    out = e2e.Run("click firstEnterTips/closeEnterTipsBtn\nstep 0.5\nclick firstEnterTips/closeEnterTipsBtn\nstep 0.5\nclick whisperListBtn\nstep 1");
+    ASSERT_TRUE(OnTop("WhisperListPanel")) << out;
     e2e.ExpectAllReachable("WhisperListPanel");
-    EXPECT_EQ(ListedText(out, "titleRoot/title"), "沈川的悄悄话  3/3") << out;
-    EXPECT_EQ(TextOf(out, "UIRoot/Canvas/Level2/WhisperListPanel/loopListView/Content/WhisperListItem1"), "早安") << out;
-    out = e2e.Run("click loopListView/Content/WhisperListItem1\nstep 1");
+    EXPECT_EQ(ListedText(out, "titleRoot/title"), "沈川的悄悄话  3/3") << out << "\nthe chat's whisper";
+    const std::string rows = "UIRoot/Canvas/Level2/WhisperListPanel/loopListView/Content/";
+    EXPECT_EQ(TextOf(out, rows + "WhisperListItem3"), "早安") << out;
+    EXPECT_TRUE(Has(out, "badge  " + rows + "WhisperListItem3/itemRedpoint")) << out << "\nnew";
+    // The player opened on the new one; the rain is chosen from the list.
+    EXPECT_EQ(TextOf(out, rows + "WhisperListItem1"), "雨声") << out;
+    out = e2e.Run("click " + rows + "WhisperListItem1\nstep 1");
     ASSERT_TRUE(OnTop("WhisperPanel")) << out << "\nthe list hands the whisper back";
-    EXPECT_EQ(ListedText(out, "playRoot/whisperName"), "早安") << out;
-    EXPECT_EQ(ListedText(out, "playRoot/audioDuration"), "02:05") << out;
-    out = e2e.Run("click playRoot/playBtn\nstep 6");
-    EXPECT_EQ(ListedText(out, "playRoot/audioTime"), "00:06") << out;
-    EXPECT_EQ(ListedText(out, "toyTalk/toyTalkDesc"), "今天也要加油。") << out;
+    EXPECT_EQ(ListedText(out, "playRoot/whisperName"), "雨声") << out;
+    EXPECT_EQ(ListedText(out, "playRoot/audioDuration"), "00:30") << out;
+    out = e2e.Run("click playRoot/playBtn\nstep 9");
+    EXPECT_EQ(ListedText(out, "playRoot/audioTime"), "00:09") << out;
+    EXPECT_EQ(ListedText(out, "toyTalk/toyTalkDesc"), "你听，雨声很好听。") << out;
     out = e2e.Run("click topRoot/backBtn\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 5)) << out << e2e.Run("screens");
 
