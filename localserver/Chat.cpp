@@ -4,7 +4,8 @@
 // reward the first time, counts a chat with the character for the goal board, pushes the read
 // dialogue and tells the modules that follow chats, ChatReports.h) and the pushed-chat slots, pushed after the recent
 // chats of every login; and a character's whispers, which are viewed (state 1 at least) and
-// listened to (state 2).
+// listened to (state 2), each listen for the energy of the client's constant 1013 (refused
+// "体力不足", the whisper as it was, when the player holds less).
 //
 // A chat may bring a whisper of its character (Chat/whisper_chats.json): its first finish adds the
 // whisper, new (state 0), to the whispers the player holds, where the whisper player and its
@@ -51,6 +52,8 @@ namespace {
 // The error answered for a dialogue the player does not have (the error table's "unknown error").
 constexpr int kNoSuchDialogue = 1;
 constexpr int kRead = 1;
+// The ConstData row of the energy a listen to a whisper costs.
+constexpr int kListenEnergyConstant = 1013;
 
 struct ChatState {
     sproto::RecordList<SprotoType::DialogData> dialogs;
@@ -59,6 +62,7 @@ struct ChatState {
     sproto::RecordList<SprotoType::ItemData> rewards;
     sproto::RecordList<SprotoType::WhisperData> whispers;
     std::map<int, std::pair<int, int>> chatWhispers;  // dialogue -> (whisper, its character)
+    int listenEnergy = 0;  // what a listen to a whisper costs
 };
 
 using Dialogs = sproto::RecordList<SprotoType::DialogData>;
@@ -103,6 +107,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
                 chat.chatWhispers[std::atoi(dialogue.c_str())] = {id, characterOf[id]};
             }
     }
+    chat.listenEnergy = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kListenEnergyConstant);
     setup.Keep<ChatState>([](Norvane::KeptFields& kept, ChatState& s) {
         kept("dialogs", s.dialogs)("stars", s.stars)("pushed", s.pushed)("whispers", s.whispers);
     });
@@ -217,10 +222,12 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         return rsp;
     });
     setup.Handle<PListenWhisper>([](const PListenWhisper::request& req, LocalServerCall& call) {
-        if (const auto& all = call.state().Get<ChatState>().whispers)
+        PListenWhisper::response rsp;
+        const ChatState& chat = call.state().Get<ChatState>();
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Energy, chat.listenEnergy)) return rsp;
+        if (const auto& all = chat.whispers)
             for (const auto& w : *all)
                 if (w && w->id() == req.id()) w->set_state(2);
-        PListenWhisper::response rsp;
         rsp.set_result(0);
         return rsp;
     });
