@@ -33,6 +33,7 @@
 #include "ui/widgets/Dropable.h"
 #include "ui/widgets/EventListenerBase.h"
 #include "ui/widgets/EventTriggerListener.h"
+#include "ui/widgets/FingerController.h"
 
 #include <fmt/format.h>
 
@@ -60,6 +61,11 @@ constexpr double kLongFrameSeconds = 5;
 constexpr int kMaxInputFrames = 600;
 // Frames a drag moves the finger over.
 constexpr int kDragFrames = 10;
+// A pinch: two fingers this far apart at first, on either side of where a tap lands, and how
+// far their distance may be scaled.
+constexpr float kPinchDistance = 200;
+constexpr double kMinPinch = 0.1;
+constexpr double kMaxPinch = 3;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -205,7 +211,9 @@ bool TakesDrags(const Engine::GameObject& go) {
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         Engine::Component* c = go.GetComponentAt(i);
         if (!c || !c->enabled() || dynamic_cast<const Norvane::EventTriggerListener*>(c)) continue;
-        if (dynamic_cast<Engine::IBeginDragHandler*>(c) || dynamic_cast<Engine::IDragHandler*>(c)) return true;
+        if (dynamic_cast<Engine::IBeginDragHandler*>(c) || dynamic_cast<Engine::IDragHandler*>(c) ||
+            dynamic_cast<const Norvane::FingerController*>(c))
+            return true;
     }
     return false;
 }
@@ -337,6 +345,7 @@ std::string ConsoleFrontEnd::Help() const {
         "  click PATH        tap the object at PATH\n"
         "  type PATH TEXT    type TEXT into the text box at PATH\n"
         "  drag PATH PATH    drag the object at the first PATH onto the second\n"
+        "  pinch PATH SCALE  two fingers on the object at PATH, moved to SCALE times as far apart\n"
         "  step SECONDS      run the game for SECONDS\n"
         "  screens           list the open screens\n"
         "  show              show the top screen\n";
@@ -426,6 +435,18 @@ bool ConsoleFrontEnd::Execute(std::string_view line) {
             return true;
         }
         Drag(from, to);
+    } else if (cmd == "pinch") {
+        const std::string_view path = NextWord(rest);
+        const std::string value(Trim(rest));
+        double scale = 0;
+        const char* last = value.data() + value.size();
+        auto [end, ec] = std::from_chars(value.data(), last, scale);
+        if (path.empty() || value.empty() || ec != std::errc{} || end != last || !std::isfinite(scale) || scale < kMinPinch ||
+            scale > kMaxPinch) {
+            Error(fmt::format("pinch needs a PATH and a SCALE from {} to {}", kMinPinch, kMaxPinch));
+            return true;
+        }
+        Pinch(path, scale);
     } else if (cmd == "developer" && developer_) {
         const std::string_view tool = Trim(rest);
         if (!Norvane::DevtoolsFeature::OpenDeveloperTool(tool)) {
@@ -765,6 +786,14 @@ void ConsoleFrontEnd::Drag(std::string_view from, std::string_view to) {
     if (!Aim(from, start) || !CentreOf(to, end)) return;
     Engine::Input::Attach(runtime_);
     Engine::Input::Drag(start, end, kDragFrames);
+    RunInputFrames();
+}
+
+void ConsoleFrontEnd::Pinch(std::string_view path, double scale) {
+    Engine::Vector2 centre;
+    if (!Aim(path, centre)) return;
+    Engine::Input::Attach(runtime_);
+    Engine::Input::Pinch(centre, kPinchDistance, static_cast<float>(kPinchDistance * scale), kDragFrames);
     RunInputFrames();
 }
 

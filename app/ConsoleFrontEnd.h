@@ -136,6 +136,8 @@ private:
     void Click(std::string_view path);
     void Type(std::string_view path, std::string_view text);
     void Drag(std::string_view from, std::string_view to);
+    // Two fingers where a tap on the object lands, spread to `scale` times their distance.
+    void Pinch(std::string_view path, double scale);
     // The screen point of the centre of a shown object with a rectangle; false (said) otherwise.
     bool CentreOf(std::string_view path, Engine::Vector2& point);
     void Step(double seconds);

@@ -1,15 +1,22 @@
 // The local server's side of the phone chat and the whispers: the server dialogues, the recent
 // finished chats of each character (its read dialogues), the starred dialogues, the answers of a
 // dialogue, the finish report (which marks the dialogue read with its answers, pays the sample
-// reward the first time, counts a chat with the character for the goal board and pushes the
-// read dialogue) and the pushed-chat slots, pushed after the recent
+// reward the first time, counts a chat with the character for the goal board, pushes the read
+// dialogue and tells the modules that follow chats, ChatReports.h) and the pushed-chat slots, pushed after the recent
 // chats of every login; and a character's whispers, which are viewed (state 1 at least) and
 // listened to (state 2), each listen for the energy of the client's constant 1013 (refused
 // "体力不足", the whisper as it was, when the player holds less).
 //
+// A chat may bring a whisper of its character (Chat/whisper_chats.json): its first finish adds the
+// whisper, new (state 0), to the whispers the player holds, where the whisper player and its
+// list count it.
+//
 // Data: Chat/dialogs.json (DialogData), Chat/stars.json (the starred dlgids, as a PGetStarDialog
 // reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
-// Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData).
+// Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData),
+// Chat/whisper_chats.json ({"<dialogue id>": whisper id}; the whisper's character is its row of
+// the client's WhisperInfo table).
+#include "localserver/ChatReports.h"
 #include "localserver/ClientTables.h"
 #include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
@@ -34,7 +41,12 @@
 #include "protocol/SprotoType/PViewWhisper.h"
 #include "protocol/SprotoType/WhisperData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -50,6 +62,7 @@ struct ChatState {
     std::vector<std::int64_t> pushed;
     sproto::RecordList<SprotoType::ItemData> rewards;
     sproto::RecordList<SprotoType::WhisperData> whispers;
+    std::map<int, std::pair<int, int>> chatWhispers;  // dialogue -> (whisper, its character)
     int listenEnergy = 0;  // what a listen to a whisper costs
 };
 
@@ -79,6 +92,22 @@ NORVANE_SERVER_MODULE(Chat, setup) {
     if (slots->data()) chat.pushed.assign(slots->data()->begin(), slots->data()->end());
     chat.rewards = setup.LoadList<ItemData>("Chat/rewards.json");
     chat.whispers = setup.LoadList<WhisperData>("Chat/whispers.json");
+    {
+        std::map<int, int> characterOf;
+        for (const auto& row : Norvane::ClientTableRows(setup, "WhisperInfoTable"))
+            characterOf[row.value("id", 0)] = row.value("chr", 0);
+        const nlohmann::json brought = nlohmann::json::parse(setup.LoadText("Chat/whisper_chats.json"), nullptr, false);
+        if (!brought.is_object()) setup.Fail("Chat/whisper_chats.json: not a JSON object");
+        else
+            for (const auto& [dialogue, whisper] : brought.items()) {
+                const int id = whisper.is_number_integer() ? whisper.get<int>() : 0;
+                if (std::atoi(dialogue.c_str()) <= 0 || !characterOf.count(id)) {
+                    setup.Fail("Chat/whisper_chats.json: " + dialogue + " needs a whisper of the WhisperInfo table");
+                    break;
+                }
+                chat.chatWhispers[std::atoi(dialogue.c_str())] = {id, characterOf[id]};
+            }
+    }
     chat.listenEnergy = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kListenEnergyConstant);
     setup.Keep<ChatState>([](Norvane::KeptFields& kept, ChatState& s) {
         kept("dialogs", s.dialogs)("stars", s.stars)("pushed", s.pushed)("whispers", s.whispers);
@@ -157,6 +186,21 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         PUpdateDialogData::request read;
         read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
         call.Push<PUpdateDialogData>(read);
+        if (first) {
+            if (const auto brings = state.chatWhispers.find(dialog->id()); brings != state.chatWhispers.end()) {
+                const auto held = std::find_if(state.whispers->begin(), state.whispers->end(),
+                                               [&](const auto& w) { return w && w->id() == brings->second.first; });
+                if (held == state.whispers->end()) {
+                    auto whisper = std::make_shared<WhisperData>();
+                    whisper->set_id(brings->second.first);
+                    whisper->set_chr(brings->second.second);
+                    whisper->set_state(0);
+                    whisper->set_active_dt(static_cast<std::int32_t>(call.now()));
+                    state.whispers->push_back(whisper);
+                }
+            }
+            call.state().Get<Norvane::ChatReports>().Finished(req, call);
+        }
         return rsp;
     });
     setup.Handle<PGetChrWhisper>([](const PGetChrWhisper::request& req, LocalServerCall& call) {

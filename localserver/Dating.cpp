@@ -4,15 +4,21 @@
 // Data: Dating/date_events.json (the DateEventData of every character at the start),
 //       Dating/actived.json (the DateEventActived every permission and activation answer carries),
 //       Dating/encounters.json (the EncounterData of the characters met so far),
-//       Dating/encounter_chapters.json (each chapter's dialogue and the chapter it leads to),
 //       Dating/gift_rewards.json (the ItemData every accepted gift grants),
 //       Dating/clock_rings.json ({"rings": the unlocked alarm rings}).
 //
 // A finished chapter dialogue completes the first open chapter of that dialogue and opens the
-// one it leads to, pushed as chapter records. A gift takes one of the item from the bag and pays
+// one it leads to, pushed as chapter records; each chapter's dialogue, kind, item and next
+// chapter are its row of the client's Encounter table. The scene after the chapters is played
+// only by a player who holds its item (the item stays). Once the result scene is played the
+// couple is formed: the encounter's state 3 and its time (the result's date) are pushed, and
+// the character becomes the player's lover (cp_state 1, pushed with the profile). A gift takes one of the item from the bag and pays
 // the rewards (the bag's changes pushed as one item push); the character answers with no dialogue.
 //
-// A cancel takes the character's booked dates off the calendar (state 3) and pushes them. A
+// A character has one booked date at a time: a second invitation (its permission or its booking)
+// is refused with the error that says so, so the cancel, which names only the character, takes
+// off exactly the date the calendar shows. A cancel takes the character's booked date off the
+// calendar (state 3) and pushes it. A
 // character the player is a couple with (cp_state 1 in the player record) has finished its
 // encounter: its record is answered in state 3.
 //
@@ -27,12 +33,15 @@
 // The testers' requests: a change of the time (22007) or of the date event (22008, a row of the
 // DateEvent table, which must be of the booked date's character) of the booked dates, pushed with
 // the map's next date, and the encounter of a character opened (502) as its start opens it.
-#include "localserver/EventTasks.h"
+#include "localserver/ChatReports.h"
+#include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
+#include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/MapDates.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DateEventActived.h"
@@ -43,6 +52,7 @@
 #include "protocol/SprotoType/PCancelDateEvent.h"
 #include "protocol/SprotoType/PChrRefuseDating.h"
 #include "protocol/SprotoType/PDateEvent.h"
+#include "protocol/SprotoType/PFinishDialogs.h"
 #include "protocol/SprotoType/PFinishEncounterSPDialog.h"
 #include "protocol/SprotoType/PGetActivedDateEvent.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
@@ -70,6 +80,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <limits>
 #include <map>
@@ -83,20 +94,31 @@ constexpr int kCancelledState = 3;
 constexpr int kPlayedType = 5;
 constexpr int kPlayedState = 4;
 constexpr int kLoversState = 3;
+constexpr int kAlreadyBooked = 2201;  // the error code of a second booking of one character
 
 constexpr int kOpenChapter = 1;
 constexpr int kCompletedChapter = 2;
 
+constexpr int kSceneChapter = 2;   // the item-gated scene after the chapters
+constexpr int kResultChapter = 3;  // the result scene
+constexpr int kNoSceneItem = 41;   // the error code of a scene played without its item
+
+// A chapter's row of the client's Encounter table.
 struct ChapterRule {
     int dialogue = 0;
     int next = 0;
+    int type = 0;
+    int item = 0;
 };
 
-// What the client's DateEvent table says of a date event: its dialogue, its place and its character.
+// What the client's DateEvent table says of a date event: its dialogue, its place, its character,
+// the pushed chat that proposes it (0: none) and its hours.
 struct DateRow {
     int dialogue = 0;
     int place = -1;
     int chr = 0;
+    int chat = 0;
+    std::vector<int> hours;
 };
 
 struct DatingState {
@@ -164,6 +186,32 @@ std::optional<Norvane::MapDate> FirstOf(const DatingState& dating, int place, st
     return Norvane::MapDate{booked.front().second.place, booked.front().first->event_time(), booked.front().second.dialogue};
 }
 
+// False (the call refused) while the character has a booked date not yet played.
+bool NoDateBooked(Norvane::LocalServerCall& call, int chr) {
+    for (const auto& e : *call.state().Get<DatingState>().events)
+        if (e && e->chr() == chr && e->event_type() == kBookedType && e->event_state() == kBookedState) {
+            call.Fail(kAlreadyBooked, "the character has a booked date");
+            return false;
+        }
+    return true;
+}
+
+// A new booked date of the character, kept.
+std::shared_ptr<SprotoType::DateEventData> BookDate(DatingState& dating, int chr, int event, std::int64_t time) {
+    std::int64_t next = 1;
+    for (const auto& e : *dating.events)
+        if (e) next = std::max<std::int64_t>(next, e->id() + 1);
+    auto booked = std::make_shared<SprotoType::DateEventData>();
+    booked->set_id(next);
+    booked->set_chr(chr);
+    booked->set_event_type(kBookedType);
+    booked->set_event_data_id(event);
+    booked->set_event_time(time);
+    booked->set_event_state(kBookedState);
+    dating.events->push_back(booked);
+    return booked;
+}
+
 // The map's next date (none: place -1), pushed after the bookings changed.
 void PushMapDate(Norvane::LocalServerCall& call) {
     auto date = std::make_shared<SprotoType::MainMapDateData>();
@@ -193,8 +241,37 @@ void ReadDateRows(Norvane::LocalServerSetup& setup, DatingState& state) {
         if (!text.empty()) setup.Fail("the client table DateEventTable does not read");
         return;
     }
-    for (const auto& row : *rows)
-        if (row.is_object()) state.dateRows[IntOf(row, "id")] = DateRow{IntOf(row, "dialogueid"), IntOf(row, "pos"), IntOf(row, "chr")};
+    for (const auto& row : *rows) {
+        if (!row.is_object()) continue;
+        DateRow date{IntOf(row, "dialogueid"), IntOf(row, "pos"), IntOf(row, "chr"), IntOf(row, "messageid"), {}};
+        const std::string hours = row.value("time", std::string());
+        for (std::size_t at = 0; at < hours.size();) {
+            const std::size_t end = std::min(hours.find(';', at), hours.size());
+            int hour = -1;
+            std::from_chars(hours.data() + at, hours.data() + end, hour);
+            if (hour >= 0 && hour < 24) date.hours.push_back(hour);
+            at = end + 1;
+        }
+        state.dateRows[IntOf(row, "id")] = std::move(date);
+    }
+}
+
+// The character is the player's lover from now on (pushed with the profile).
+void BecomeLovers(Norvane::LocalServerCall& call, int chr) {
+    const auto& list = call.state().player->characters();
+    if (!list) return;
+    for (const auto& c : *list) {
+        if (!c || c->id() != chr || c->cp_state() == 1) continue;
+        c->set_cp_state(1);
+        auto part = std::make_shared<SprotoType::CharacterData>();
+        part->set_id(c->id());
+        part->set_cp_state(1);
+        auto data = std::make_shared<SprotoType::PlayerData>();
+        data->set_characters(std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>(1, part));
+        SprotoType::PUpdatePlayerData::request push;
+        push.set_data(data);
+        call.Push<SprotoType::PUpdatePlayerData>(push);
+    }
 }
 
 }  // namespace
@@ -206,9 +283,8 @@ NORVANE_SERVER_MODULE(Dating, setup) {
     state.actived = setup.LoadList<DateEventActived>("Dating/actived.json");
     state.encounters = setup.LoadList<EncounterData>("Dating/encounters.json");
     state.giftRewards = setup.LoadList<ItemData>("Dating/gift_rewards.json");
-    if (const nlohmann::json chapters = ReadJson(setup, "Dating/encounter_chapters.json"); chapters.is_array())
-        for (const auto& c : chapters)
-            if (c.is_object()) state.chapters[IntOf(c, "id")] = ChapterRule{IntOf(c, "dialogue"), IntOf(c, "next")};
+    for (const auto& row : Norvane::ClientTableRows(setup, "EncounterTable"))
+        state.chapters[IntOf(row, "id")] = ChapterRule{IntOf(row, "dialogueId"), IntOf(row, "nextId"), IntOf(row, "type"), IntOf(row, "item")};
     if (const nlohmann::json clock = ReadJson(setup, "Dating/clock_rings.json"); clock.is_object())
         if (auto it = clock.find("rings"); it != clock.end() && it->is_array())
             for (const auto& r : *it)
@@ -234,6 +310,23 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
                 Norvane::CountGoal(call, Norvane::GoalKind::Date, static_cast<int>(date->chr()));
                 Norvane::CountEventTask(call, Norvane::EventTaskKind::Date, static_cast<int>(date->chr()));
+                return;
+            }
+        });
+    // A pushed chat that proposes a date (its DateEvent row's messageid) books it, when read, at
+    // the row's first hour of the next day (the chat names tomorrow); a character who has a date
+    // booked already keeps that one alone.
+    setup.state().Get<Norvane::ChatReports>().onFinished.push_back(
+        [](const PFinishDialogs::request& req, Norvane::LocalServerCall& call) {
+            DatingState& dating = call.state().Get<DatingState>();
+            for (const auto& [event, row] : dating.dateRows) {
+                if (row.chat == 0 || row.chat != req.id() || row.hours.empty()) continue;
+                for (const auto& e : *dating.events)
+                    if (e && e->chr() == row.chr && e->event_type() == kBookedType && e->event_state() == kBookedState) return;
+                const std::int64_t time = Norvane::ServerClock::StartOfDay(Norvane::ServerClock::DayOf(call.now()) + 1) +
+                                          std::int64_t{row.hours.front()} * 3600;
+                auto booked = BookDate(dating, row.chr, event, time);
+                PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));
                 return;
             }
         });
@@ -266,8 +359,9 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         rsp.set_data(mine);
         return rsp;
     });
-    setup.Handle<PCanDate>([](const PCanDate::request&, Norvane::LocalServerCall& call) {
+    setup.Handle<PCanDate>([](const PCanDate::request& req, Norvane::LocalServerCall& call) {
         PCanDate::response rsp;
+        if (!NoDateBooked(call, req.chr())) return rsp;
         rsp.set_result(0);
         rsp.set_actived(call.state().Get<DatingState>().actived);
         return rsp;
@@ -316,14 +410,18 @@ NORVANE_SERVER_MODULE(Dating, setup) {
     });
     setup.Handle<PFinishEncounterSPDialog>([](const PFinishEncounterSPDialog::request& req, Norvane::LocalServerCall& call) {
         PFinishEncounterSPDialog::response rsp;
-        rsp.set_result(0);
         DatingState& dating = call.state().Get<DatingState>();
         auto changed = std::make_shared<std::vector<std::shared_ptr<EncounterChapterData>>>();
+        std::shared_ptr<EncounterData> formed;
         for (const auto& e : *dating.encounters) {
             if (!e || !e->chapter_data() || !changed->empty()) continue;
             for (const auto& c : *e->chapter_data()) {
                 auto rule = c ? dating.chapters.find(c->id()) : dating.chapters.end();
                 if (rule == dating.chapters.end() || rule->second.dialogue != req.id() || c->state() != kOpenChapter) continue;
+                if (rule->second.type == kSceneChapter && rule->second.item != 0 && Norvane::HeldCount(call, rule->second.item) < 1) {
+                    call.Fail(kNoSceneItem, "the scene's item is not held");
+                    return rsp;
+                }
                 c->set_state(kCompletedChapter);
                 changed->push_back(c);
                 if (rule->second.next != 0) {
@@ -333,14 +431,24 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                         changed->push_back(next);
                     }
                 }
+                if (rule->second.type == kResultChapter) formed = e;
                 break;
             }
         }
+        rsp.set_result(0);
         // A replay changes nothing.
         if (!changed->empty()) {
             PUpdateEncounterChapterData::request push;
             push.set_data(changed);
             call.Push<PUpdateEncounterChapterData>(push);
+        }
+        if (formed) {
+            formed->set_state(kLoversState);
+            if (formed->cp_time() == 0) formed->set_cp_time(call.now());
+            PUpdateEncounterData::request push;
+            push.set_data(std::make_shared<std::vector<std::shared_ptr<EncounterData>>>(1, std::make_shared<EncounterData>(*formed)));
+            call.Push<PUpdateEncounterData>(push);
+            BecomeLovers(call, static_cast<int>(formed->chr()));
         }
         return rsp;
     });
@@ -454,18 +562,8 @@ NORVANE_SERVER_MODULE(Dating, setup) {
             call.Fail(1, "no such character");
             return rsp;
         }
-        auto& events = *call.state().Get<DatingState>().events;
-        std::int64_t next = 1;
-        for (const auto& e : events)
-            if (e) next = std::max<std::int64_t>(next, e->id() + 1);
-        auto booked = std::make_shared<DateEventData>();
-        booked->set_id(next);
-        booked->set_chr(req.chr());
-        booked->set_event_type(kBookedType);
-        booked->set_event_data_id(req.event_data_id());
-        booked->set_event_time(req.event_time());
-        booked->set_event_state(kBookedState);
-        events.push_back(booked);
+        if (!NoDateBooked(call, req.chr())) return rsp;
+        auto booked = BookDate(call.state().Get<DatingState>(), req.chr(), static_cast<int>(req.event_data_id()), req.event_time());
         rsp.set_result(0);
         PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));
         return rsp;

@@ -65,13 +65,10 @@ protected:
 };
 
 TEST_F(MapDatesTest, TheNextDateIsOnTheMapItsPlacePlaysItAtItsHourAndTheFinishedDialogueKeepsIt) {
-    // 29 December 2025, evening: the calendar books an hour of tomorrow.
+    // 29 December 2025, evening: the calendar books an hour of tomorrow. The sample has no date booked.
     server.clock().Set(1767000000);
-    // The sample's booked coffee (event 103, the café, 5 January 2027 14:00) is the map's date.
-    EXPECT_EQ(MapDate(), std::make_pair(1007, std::int64_t{1799128800}));
-    // Tomorrow's walk in the park (10:00) comes first; the street's stroll at a place of sub-places later.
+    EXPECT_EQ(MapDate().first, -1);
     Book(101, 1767060000);
-    Book(105, 1799999999);
     EXPECT_EQ(MapDate(), std::make_pair(1005, std::int64_t{1767060000})) << "the map names it before its time";
 
     // Before its hour the park plays as any place, and its dialogue played elsewhere keeps nothing.
@@ -83,7 +80,6 @@ TEST_F(MapDatesTest, TheNextDateIsOnTheMapItsPlacePlaysItAtItsHourAndTheFinished
 
     server.clock().Set(1767060000);
     EXPECT_EQ(Entry(1005), std::make_pair(2, 5101)) << "at its hour the park plays the walk";
-    EXPECT_EQ(Entry(1007).first, 0) << "the coffee's day has not come";
     EXPECT_EQ(Entry(1001).first, 0) << "a place without a date: the sample entry";
     ASSERT_EQ(AskDirectly<PFinishSPDialogs>(server, walk).result, 0);
     const auto kept = DateOf(101);
@@ -91,20 +87,22 @@ TEST_F(MapDatesTest, TheNextDateIsOnTheMapItsPlacePlaysItAtItsHourAndTheFinished
     EXPECT_EQ(kept->event_type(), 5) << "a date";
     EXPECT_EQ(kept->event_state(), 4) << "its replay open";
     EXPECT_EQ(Entry(1005).first, 0) << "kept once";
-    EXPECT_EQ(MapDate().first, 1007) << "the coffee is next";
+    EXPECT_EQ(MapDate().first, -1) << "nothing else is booked";
 
-    // Dates whose hour went by unplayed wait at their places until they are played.
+    // A date whose hour went by unplayed waits at its place, and at the sub-places of a place
+    // that holds them, until it is played.
+    Book(105, 1799999999);
+    EXPECT_EQ(MapDate(), std::make_pair(1006, std::int64_t{1799999999}));
     server.clock().Set(1800100000);
-    EXPECT_EQ(Entry(1007), std::make_pair(2, 5103)) << "the café plays the missed coffee";
     EXPECT_EQ(Entry(1008), std::make_pair(2, 5105)) << "the bookshop is on the street of the stroll";
-    EXPECT_EQ(MapDate().first, 1007);
+    EXPECT_EQ(Entry(1005).first, 0) << "the park is not on the street";
 
-    // A cancel takes the bookings off the map.
+    // A cancel takes the booking off the map.
     PCancelDateEvent::request cancel;
     cancel.set_chr(1);
     ASSERT_EQ(AskDirectly<PCancelDateEvent>(server, cancel).result, 0);
     EXPECT_EQ(MapDate().first, -1);
-    EXPECT_EQ(Entry(1007).first, 0);
+    EXPECT_EQ(Entry(1008).first, 0);
     EXPECT_EQ(DateOf(101)->event_state(), 4) << "a kept date stays kept";
 }
 

@@ -3,10 +3,11 @@
 //       Rooms/rewards.json, what one use of a ready object gives (a list of ItemData);
 //       Rooms/garden.json, the garden at the start (GardenData); Rooms/garden_rewards.json, what
 //       the cola, the cat and the express box each give (a list of ItemData); Rooms/cafe.json,
-//       the coffee house (CafeData).
-// Entering character 1's room plays the sample entry dialogue (event type 2, standing-picture
-// dialogue kEntryDialogue; its end is reported with 9005, which the outfits module acknowledges);
-// the other rooms have no event (type -1). Using a ready object (state 1) pays the rewards (the
+//       the coffee house (CafeData); Rooms/greetings.json, the dialogue that meets the player in
+//       a character's room ({"<character>": dialogue}).
+// Entering the room of a character with a greeting plays that dialogue (event type 2, a
+// standing-picture dialogue; its end is reported with 9005, which the outfits module
+// acknowledges); the other rooms have no event (type -1). Using a ready object (state 1) pays the rewards (the
 // gold and diamonds into the balances), puts the object into cool-down and pushes its new record;
 // any other object is refused.
 // The garden answers its entry with its record; the cola, the cat (at its spot only) and the box
@@ -44,13 +45,17 @@
 #include "protocol/SprotoType/PUpdateRoomGoodsData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <map>
+
 
 namespace {
 
 constexpr int kCoolDownSeconds = 1800;
 constexpr int kNotReady = 8003;  // the error code of a use refused
 constexpr int kDialogueFirst = 2;  // the room event that plays a dialogue before the room opens
-constexpr int kEntryDialogue = 1;  // the bundled sample dialogue of character 1
 constexpr int kNothingThere = 19001;  // the error code of a garden reward that is not there
 constexpr int kNoCoffee = 32003;  // the error code of a coffee that is not there
 constexpr int kMembershipCard = 5001;  // the Recharge row of the coffee house's membership
@@ -64,6 +69,7 @@ struct RoomsState {
     sproto::RecordList<SprotoType::ItemData> gardenRewards;
     std::shared_ptr<SprotoType::CafeData> cafe;
     int cupPrice = 0;
+    std::map<int, int> greetings;  // character -> the dialogue of its room's entry
 };
 
 // False (the call refused) while the player holds the reading buff: a drink gives none then.
@@ -109,6 +115,19 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
     auto& rooms = setup.state().Get<RoomsState>();
     rooms.goods = setup.LoadList<RoomGoodsData>("Rooms/goods.json");
     rooms.rewards = setup.LoadList<ItemData>("Rooms/rewards.json");
+    {
+        const nlohmann::json greetings = nlohmann::json::parse(setup.LoadText("Rooms/greetings.json"), nullptr, false);
+        if (!greetings.is_object()) setup.Fail("Rooms/greetings.json: not a JSON object");
+        else
+            for (const auto& [chr, dialogue] : greetings.items()) {
+                const int id = std::atoi(chr.c_str());
+                if (id <= 0 || !dialogue.is_number_integer()) {
+                    setup.Fail("Rooms/greetings.json: a greeting needs a character and a dialogue id (" + chr + ")");
+                    break;
+                }
+                rooms.greetings[id] = dialogue.get<int>();
+            }
+    }
 
     setup.Handle<PGetRoomGoods>([](const PGetRoomGoods::request&, Norvane::LocalServerCall& call) {
         PGetRoomGoods::response rsp;
@@ -116,12 +135,13 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
         rsp.set_data(call.state().Get<RoomsState>().goods);
         return rsp;
     });
-    setup.Handle<PEnterRoom>([](const PEnterRoom::request& req, Norvane::LocalServerCall&) {
+    setup.Handle<PEnterRoom>([](const PEnterRoom::request& req, Norvane::LocalServerCall& call) {
         PEnterRoom::response rsp;
         rsp.set_result(0);
-        const bool dialogue = req.chr() == 1;
-        rsp.set_effect_type(dialogue ? kDialogueFirst : -1);
-        rsp.set_effect_id(dialogue ? kEntryDialogue : -1);
+        const auto& greetings = call.state().Peek<RoomsState>().greetings;
+        const auto greeting = greetings.find(req.chr());
+        rsp.set_effect_type(greeting != greetings.end() ? kDialogueFirst : -1);
+        rsp.set_effect_id(greeting != greetings.end() ? greeting->second : -1);
         return rsp;
     });
     setup.Handle<PRoomeGoodsInteractive>([](const PRoomeGoodsInteractive::request& req,

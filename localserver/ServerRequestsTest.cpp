@@ -27,6 +27,7 @@
 #include "protocol/SprotoType/PDecomposeItem.h"
 #include "protocol/SprotoType/PGetArticles.h"
 #include "protocol/SprotoType/PGetDandelionData.h"
+#include "protocol/SprotoType/PDateEvent.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
 #include "protocol/SprotoType/PGetDetetiveData.h"
 #include "protocol/SprotoType/PGetEDS.h"
@@ -241,6 +242,12 @@ TEST_F(ServerRequestsTest, TheTestersRequestsChangeTheRecordsTheScreensFetch) {
          },
          [&](LocalGameServer& s) { return static_cast<long long>(dandelion(s, 2)->dandelion_d()); }, 0, 1},
     };
+    // The coffee of 5 January 2027, 14:00, booked for the cases that change a booking.
+    PDateEvent::request coffee;
+    coffee.set_chr(1);
+    coffee.set_event_data_id(103);
+    coffee.set_event_time(1799128800);
+    ASSERT_EQ(AskDirectly<PDateEvent>(server, coffee).result, 0);
     for (const Case& c : cases) {
         EXPECT_EQ(c.seen(server), c.before) << c.name;
         EXPECT_EQ(c.ask(server), 0) << c.name;
@@ -267,7 +274,7 @@ TEST_F(ServerRequestsTest, ATestersRequestWithNothingToChangeIsRefusedAndChanges
     PTestChangeDateEventTime::request noTime;
     noTime.set_event_time(0);
     EXPECT_NE(AskDirectly<PTestChangeDateEventTime>(server, noTime).result, 0);
-    EXPECT_EQ(AskDirectly<PGetMainMapData>(server, {}).reply.data()->date_data()->date_dt(), 1799128800);
+    EXPECT_EQ(AskDirectly<PGetMainMapData>(server, {}).reply.data()->date_data()->date_scene_id(), -1) << "nothing booked";
     PDandelionAddActive4Test::request dandelion;
     dandelion.set_chr(9);
     EXPECT_NE(AskDirectly<PDandelionAddActive4Test>(server, dandelion).result, 0);

@@ -100,7 +100,7 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PGetDateEvents>() == 4; }, 10));
     ASSERT_TRUE(e2e.StepUntil([] { return !CommonDateEvents::GetDateEventByChrId(1).empty(); }, 10));
     ASSERT_TRUE(e2e.StepUntil([] { return CommonEncounters::GetEncounterData(1) != nullptr; }, 10));
-    EXPECT_EQ(CommonDateEvents::GetDateEventByChrId(1).size(), 2u) << "a memorial day and a booked date";
+    EXPECT_EQ(CommonDateEvents::GetDateEventByChrId(1).size(), 1u) << "a memorial day";
 
     // The lover button: the date events again, then the sweetheart page; its calendar.
     std::string out = e2e.Run("click lover_group/lover\nstep 1");
@@ -174,7 +174,7 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
     EXPECT_EQ(UIMgr::GetPanel<SweetDatePanel>(), nullptr) << out;
 
     // The server's push files the booked date on tomorrow; the calendar redraws the day.
-    ASSERT_TRUE(e2e.StepUntil([&] { return CommonDateEvents::GetDateEventByChrId(1).size() == 3; }, 5));
+    ASSERT_TRUE(e2e.StepUntil([&] { return CommonDateEvents::GetDateEventByChrId(1).size() == 2; }, 5));
     const auto day = CommonDateEvents::GetDateByDay(1, tomorrow.year, tomorrow.month, tomorrow.day);
     ASSERT_EQ(day.size(), 1u);
     EXPECT_EQ(day[0]->event_type(), 4);

@@ -76,6 +76,12 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
     EXPECT_EQ(shop->guest02()->sprite(), "DIYStore_icon_enter_can");
 
+    // The help explains the shop's own game, and closes.
+    out = e2e.Run("click helpBtn\nstep 1");
+    EXPECT_NE(out.find("DIY小屋规则"), std::string::npos) << out;
+    e2e.Run("click closeBtn\nstep 1");
+    EXPECT_EQ(UIMgr::GetPanel("DIYHelpPanel"), nullptr);
+
     // Start: the first waiting order goes out; the push marks it in progress.
     out = e2e.Run("click mainView/startBtn\nstep 1");
     EXPECT_EQ(out.find("error"), std::string::npos) << out;

@@ -135,8 +135,11 @@ TEST(PhotosEndToEndTest, TheAlbumsCharacterTabsListTheirCharactersPhotos) {
     ASSERT_TRUE(e2e.Begin());
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
 
-    // The main screen's carousel on character 2, whose room has no entry dialogue: a photo there.
-    std::string out = e2e.Run("click slide_right\nstep 2\nclick room\nstep 4\nclick bottomRoot/cameraBtn\nstep 3");
+    // The main screen's carousel on character 2: her room's greeting, then a photo there.
+    std::string out = e2e.Run("click slide_right\nstep 2\nclick room\nstep 4");
+    out += e2e.TapThroughDialogue();
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PlayerRoomPanel>() != nullptr; }, 10)) << out;
+    out = e2e.Run("step 2\nclick bottomRoot/cameraBtn\nstep 3");
     ASSERT_NE(UIMgr::GetPanel<Norvane::CharactorCameraPanel>(), nullptr) << out;
     EXPECT_EQ(UIMgr::GetPanel<Norvane::CharactorCameraPanel>()->charEnum(), 2);
     out = e2e.Run("click UIRoot/Canvas/Level1/CharactorCameraPanel/bottom/take_photo\nstep 1\nclick save\nstep 3");

@@ -37,6 +37,7 @@
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
 #include "story/spd/ShowArticleBranch.h"
+#include "ui/widgets/FingerController.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/LocalSaveTag.h"
 #include "ui/widgets/ArticleFinish.h"
@@ -154,6 +155,7 @@ void ArticlesFeature::Install() {
     DreamSideView::RegisterType();
     DreamSideBarGroupView::RegisterType();
     DreamBgView::RegisterType();
+    FingerController::RegisterType();  // the family tree's drag and pinch
     AncestorView::RegisterType();
     AncestorEntryView::RegisterType();
     InstallReader();

@@ -22,7 +22,7 @@
 #include "bonds/photo/AlbumPanel.h"
 #include "bonds/photo/AlbumPhotoView.h"
 #include "bonds/photo/CharactorCameraPanel.h"
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 #include "bonds/photo/PhotoActionProxy.h"
 #include "bonds/photo/PhotoActionView.h"
 #include "bonds/photo/PhotoConfirmPanel.h"
@@ -95,7 +95,7 @@ void BondsFeature::Install() {
 void BondsFeature::InstallPhotos() {
     ProxyManager::RegisterService<PhotoActionProxy>(PhotoActionProxy::NAME);
     ProxyManager::RegisterService<ModelProxy>(ModelProxy::Name);
-    Engine::ComponentTypes::AddIfMissing<FingerController>(FingerController::TypeName);
+    FingerController::RegisterType();
     Engine::ComponentTypes::AddIfMissing<WebCamBackground>(WebCamBackground::TypeName);
     Engine::ComponentTypes::AddIfMissing<PhotoActionView>(PhotoActionView::TypeName);
     Engine::ComponentTypes::AddIfMissing<AlbumPhotoView>(AlbumPhotoView::TypeName);

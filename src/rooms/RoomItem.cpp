@@ -58,7 +58,7 @@ void RoomItem::SetData(std::shared_ptr<SprotoType::RoomGoodsData> record, Player
 
 void RoomItem::RefreshDesc() {
     if (Engine::Text* text = desc.Get())
-        text->SetText(StringHelper::TimeToString(TimeManager::ServerTime(), record_ ? record_->next_time() : 0));
+        text->SetText(StringHelper::TimeToString(TimeManager::CurrentTime(), record_ ? record_->next_time() : 0));
     nextRefresh_ = Engine::Time::unscaledTime() + 1.0;
 }
 

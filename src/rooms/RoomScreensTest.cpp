@@ -2,6 +2,9 @@
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
+#include "core/time/TimeManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "dating/gifts/GivingPresentsPanel.h"
 #include "engine/Finder.h"
 #include "engine/ui/Button.h"
@@ -52,6 +55,22 @@ TEST_F(RoomScreensTest, TheBarShowsTheFiveLowestUsableObjects) {
     EXPECT_EQ(BarIds(room), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(room->roomItem(0)->ready());
     EXPECT_TRUE(PlayerDoor::Instance()->Character->activeSelf());
+}
+
+TEST_F(RoomScreensTest, ACoolingObjectCountsDownEverySecondBetweenHeartbeats) {
+    WriteTable("RoomGoodsTable", R"({"id":1,"type":1,"stateCond":-1})");
+    const std::int64_t now = 1767000000;
+    TimeManager::SetServerTime(now, Engine::Time::realtimeSinceStartup());  // the last heartbeat
+    auto cooling = Goods(1, 1, 0);
+    cooling->set_next_time(static_cast<std::int32_t>(now + 100));
+    HoldGoods({cooling});
+    BuildRoom(1);
+    PlayerRoomPanel* room = OpenRoom();
+    ASSERT_NE(room, nullptr);
+    Engine::Text* left = Engine::Find<Engine::Text>(room->roomItem(0)->gameObject(), "tips/desc");
+    EXPECT_EQ(left->text(), "00:01:40");
+    world.Step(3.05);
+    EXPECT_EQ(left->text(), "00:01:37") << "no heartbeat came in between";
 }
 
 TEST_F(RoomScreensTest, AnAwayCharacterLeavesAnEmptyBarTheNoteAndNoTaps) {

@@ -78,6 +78,24 @@ TEST_F(StoryBundledContentTest, TheSampleDialogueHasAChoiceARewardAndEndings) {
     EXPECT_TRUE(SPDialogueModel::Instance().GetSPDialogueById(1)->isReport);
 }
 
+TEST_F(StoryBundledContentTest, EveryDialogueRowHasItsFileAndNoTimedChoiceTurnsIntoAnotherOneOnShow) {
+    // A timed choice turns into a link of its own: were it another choice shown beside it, two
+    // buttons would read the same and the hesitant one would play the other's line.
+    for (const SPDialogue& row : SPDialogueModel::Instance().Rows()) {
+        SCOPED_TRACE(row.id);
+        SPDialogProxy spd;
+        spd.LoadData(row.id);
+        ASSERT_TRUE(spd.HasDocument());
+        for (const auto& node : spd.SData().BlockNodes)
+            for (std::size_t i = 0; i < node.linkPort.size(); ++i) {
+                const auto& link = node.linkPort[i];
+                if (link.replaceTime <= 0 || link.replaceId < 0 || link.replaceId >= static_cast<int>(node.linkPort.size())) continue;
+                EXPECT_NE(static_cast<std::size_t>(link.replaceId), i) << "node " << node.ID;
+                EXPECT_FALSE(node.linkPort[static_cast<std::size_t>(link.replaceId)].visible) << "node " << node.ID;
+            }
+    }
+}
+
 TEST_F(StoryBundledContentTest, EveryDreamSceneRowHasAWalkableScript) {
     for (const Eds& row : EdsModel::Instance().Rows()) {
         auto script = EDSDialogueModel::Instance().GetDialogueData(row.edsID);

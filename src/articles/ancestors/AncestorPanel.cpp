@@ -19,6 +19,7 @@
 #include "player/ServerRedPoints.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/widgets/FingerController.h"
 #include "ui/widgets/UIInput.h"
 #include "ui/panels/PanelParts.h"
 
@@ -30,8 +31,16 @@ NORVANE_REGISTER_PANEL(AncestorPanel)
 
 void AncestorPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<AncestorPanelData>(data);
+    if (!mData) mData = std::make_shared<AncestorPanelData>();
     Engine::GameObject* root = gameObject();
     canvas_ = PanelParts::Get<Engine::RawImage>(root, "canvas");
+    touch_ = PanelParts::Get<FingerController>(root, "touch");
+    if (FingerController* f = touch_.Get()) {
+        f->onDragStart.AddListener([this](FingerController*) { OnDragStart(); }, this);
+        f->onDrag.AddListener([this](FingerController* finger) { OnDrag(finger->dragOffset()); }, this);
+        f->onDrag2FingerStart.AddListener([this](FingerController*) { OnPinchStart(); }, this);
+        f->onDrag2Finger.AddListener([this](FingerController* finger) { OnPinch(finger->startDistance, finger->currentDistance); }, this);
+    }
     buttonTemple_ = PanelParts::Get<Engine::Button>(root, "button_temple");
     redPointTemple_ = PanelParts::Get<Engine::GameObject>(root, "red_point_temple");
     backBtn_ = PanelParts::Get<Engine::Button>(root, "backBtn");
@@ -47,12 +56,13 @@ void AncestorPanel::RegisterUIEvent() {
 
 void AncestorPanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
-    if (auto d = UIData::As<AncestorPanelData>(data); data) mData = d;
+    if (auto d = UIData::As<AncestorPanelData>(data)) mData = d;
     InitView(mData->chrId);
 }
 
 void AncestorPanel::ClearUIComponents() {
     Engine::KillDelayedTarget(this);
+    touch_ = nullptr;
     buttons.clear();
     redPoints.clear();
 }
@@ -130,8 +140,8 @@ void AncestorPanel::InitView(int characterId) {
 void AncestorPanel::Leave(bool home) {
     HideSelf();
     if (home) UIMgr::BackToMain();
-    // The card page would wait for the tree to go (a later feature's screen; it has nothing to
-    // wait for here).
+    // The opener (the card collection) waits for the tree to go.
+    if (mData && mData->leaving) mData->leaving();
     Engine::Ref<AncestorPanel> self(this);
     Engine::Delay(1.0, [self] {
         if (AncestorPanel* p = self.Get()) p->CloseSelf();

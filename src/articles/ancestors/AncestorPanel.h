@@ -1,12 +1,12 @@
 #pragma once
 // A character's family tree (Level2): the tree scene "Prefabs/UI/Ancestor/ancestor_0<chr>"
 // filmed by its own camera into the picture "canvas", with one button per entry that follows it
-// and shows the entry's detail card and clears its badge. One finger moves the tree camera, two
-// zoom it (the finger controller calls the drag and pinch operations). Back and home hide the
-// screen at once and close it 1 s later.
+// and shows the entry's detail card and clears its badge. One finger on "touch" moves the tree
+// camera, two zoom it (its finger controller calls the drag and pinch operations). Back and home
+// hide the screen at once, tell the opener it is being left and close it 1 s later.
 //
-// Parts by path: "canvas" (a RawImage), "button_temple" (a Button), "red_point_temple", "backBtn",
-// "homeBtn".
+// Parts by path: "canvas" (a RawImage), "touch" (a FingerController over the picture, under the
+// buttons), "button_temple" (a Button), "red_point_temple", "backBtn", "homeBtn".
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/panels/UIPanel.h"
@@ -25,6 +25,7 @@ namespace Norvane {
 
 class AncestorPanelData;
 class AncestorView;
+class FingerController;
 
 class AncestorPanel : public UIPanel {
 public:
@@ -59,6 +60,7 @@ protected:
 private:
     void Leave(bool home);
     Engine::Ref<Engine::RawImage> canvas_;
+    Engine::Ref<FingerController> touch_;
     Engine::Ref<Engine::Button> buttonTemple_, backBtn_, homeBtn_;
     Engine::Ref<Engine::GameObject> redPointTemple_;
 };

@@ -10,6 +10,7 @@
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -59,6 +60,7 @@ protected:
                                   {"name":"content","components":[{"type":"Transform"}],"children":[)" + entries + "]}]}");
         articletest::WriteContent(world, "Blueprints/UI/AncestorPanel.json", R"({"name":"AncestorPanel","components":[{"type":"RectTransform"}],"children":[
             {"name":"canvas","components":[{"type":"RectTransform"},{"type":"RawImage"}]},
+            {"name":"touch","components":[{"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},{"type":"Image","color":[0,0,0,0]},{"type":"FingerController"}]},
             {"name":"buttons","components":[{"type":"RectTransform"}],"children":[
               {"name":"button_temple","components":[{"type":"RectTransform"},{"type":"Image"},{"type":"Button"}]}]},
             {"name":"red_point_temple","components":[{"type":"Transform"}]},
@@ -77,6 +79,7 @@ protected:
         proxy->ArticleData = std::make_shared<decltype(held)>(held);
         auto data = std::make_shared<AncestorPanelData>();
         data->chrId = 1;
+        data->leaving = [this] { ++left; };
         UIMgr::OpenPanel<AncestorPanel>(UILevel::Level2, data);
         panel = UIMgr::GetPanel<AncestorPanel>();
         ASSERT_NE(panel, nullptr);
@@ -88,6 +91,7 @@ protected:
     static std::string Mat(Engine::Renderer* r) { return r && r->sharedMaterial() ? r->sharedMaterial()->name() : "<none>"; }
 
     AncestorPanel* panel = nullptr;
+    int left = 0;
 };
 
 TEST_F(AncestorPanelTest, EntriesOpenByHeldCardsOrAsKeysAndLinesFollowTheGenerations) {
@@ -133,6 +137,41 @@ TEST_F(AncestorPanelTest, APinchStopsAtHeightTwelveWithTheCameraAtItsLargestAngl
     panel->OnPinch(10, 1000);  // far in: not below where it started
     EXPECT_FLOAT_EQ(camera->localPosition().y, 5);
     EXPECT_NEAR(camera->localEulerAngles().x, 30, 1e-3);
+}
+
+TEST_F(AncestorPanelTest, OneFingerMovesTheTreesCameraAndTwoRaiseIt) {
+    Engine::Transform* camera = panel->ancestorView->model_camera->transform();
+    // A finger drawn 100 points to the right moves the camera 0.4 to the left, at its height.
+    Engine::Input::Drag({300, 600}, {400, 600}, 10);
+    world.StepFrames(14);
+    EXPECT_NEAR(camera->localPosition().x, -0.4f, 1e-3);
+    EXPECT_FLOAT_EQ(camera->localPosition().y, 5);
+    // Two fingers drawn together to half their distance raise it to twice its height.
+    Engine::Input::Pinch({375, 600}, 200, 100, 10);
+    world.StepFrames(14);
+    EXPECT_NEAR(camera->localPosition().y, 10, 1e-3);
+    EXPECT_GT(camera->localEulerAngles().x, 30);
+}
+
+TEST_F(AncestorPanelTest, BackAndHomeTellTheOpenerTheTreeIsLeftAndCloseItASecondLater) {
+    for (bool home : {false, true}) {
+        SCOPED_TRACE(home ? "home" : "back");
+        if (!panel) {
+            auto data = std::make_shared<AncestorPanelData>();
+            data->leaving = [this] { ++left; };
+            UIMgr::OpenPanel<AncestorPanel>(UILevel::Level2, data);
+            panel = UIMgr::GetPanel<AncestorPanel>();
+            ASSERT_NE(panel, nullptr);
+        }
+        const int before = left;
+        if (home) panel->OnHomeBtnClick();
+        else panel->OnBack();
+        EXPECT_EQ(left, before + 1);
+        EXPECT_NE(UIMgr::GetPanel<AncestorPanel>(), nullptr) << "closed a second later";
+        world.Step(1.1);
+        EXPECT_EQ(UIMgr::GetPanel<AncestorPanel>(), nullptr);
+        panel = nullptr;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "bonds/figures/ModelCameraAndroidPanel.h"
 #include "bonds/figures/ModelCameraController.h"
 #include "bonds/figures/ModelProxy.h"
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 #include "cards/collection/CardsSimpleDetailPanel.h"
 #include "core/events/EventArgs.h"
 #include "core/events/GameSystemEvents.h"

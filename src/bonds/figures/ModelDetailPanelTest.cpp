@@ -3,7 +3,7 @@
 #include "bonds/figures/ModelDetailPanel.h"
 
 #include "bonds/BondsTestSupport.h"
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Finder.h"

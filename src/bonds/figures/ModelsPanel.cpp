@@ -5,7 +5,7 @@
 #include "bonds/figures/ModelItemView.h"
 #include "bonds/figures/ModelProxy.h"
 #include "bonds/figures/ModelView.h"
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 #include "core/services/ProxyManager.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"

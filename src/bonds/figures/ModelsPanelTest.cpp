@@ -5,7 +5,7 @@
 #include "bonds/figures/ModelsPanel.h"
 
 #include "bonds/BondsTestSupport.h"
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 #include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "protocol/SprotoType/PUpdateGarageKitData.h"

@@ -1,7 +1,7 @@
 #include "bonds/photo/CharactorCameraPanel.h"
 
 #include "bonds/photo/AlbumPanel.h"
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 #include "bonds/photo/PhotoActionModel.h"
 #include "bonds/photo/PhotoActionProxy.h"
 #include "bonds/photo/PhotoActionView.h"

@@ -1,6 +1,6 @@
 #include "bonds/photo/CharactorCameraPanel.h"
 
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 #include "bonds/photo/PhotoActionModel.h"
 #include "bonds/photo/PhotoActionView.h"
 #include "bonds/photo/PhotoConfirmPanel.h"

@@ -68,7 +68,8 @@ std::vector<std::string> PhotoFile::List() {
 }
 
 std::string PhotoFile::EncodeFilename(const PhotoTime& t, int charIdx) {
-    return fmt::format("obrin_photo_{}_{:04}{:02}{:02}{:02}{:02}{:02}{}.png", charIdx, t.year, t.month, t.day, t.hour,
+    const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;  // 01 to 12, no morning or afternoon mark
+    return fmt::format("obrin_photo_{}_{:04}{:02}{:02}{:02}{:02}{:02}{}.png", charIdx, t.year, t.month, t.day, hour12,
                        t.minute, t.second, t.millisecond);
 }
 
@@ -91,7 +92,8 @@ bool PhotoFile::DecodeFilename(const std::string& name, PhotoTime& date, int& ch
 
 std::string PhotoFile::SaveNew(const std::vector<std::uint8_t>& png, int charIdx, const PhotoTime& time) {
     if (png.empty() || !EnsureFolder()) return {};
-    // A name already taken (a second save within one millisecond) moves on to the next free one.
+    // A name already taken (a second save within one millisecond, or at the same reading of the
+    // 12-hour clock twelve hours apart) moves on to the next free one: no photo is written over.
     PhotoTime t = time;
     fs::path path;
     std::error_code ec;

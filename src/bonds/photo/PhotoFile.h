@@ -1,11 +1,12 @@
 #pragma once
 // The photo album on disk: PNG files in "<data folder>/ARPhoto", named
-// "obrin_photo_<character>_<yyyyMMddHHmmss><millisecond>.png" in local time, and the temporary
+// "obrin_photo_<character>_<yyyyMMddhhmmss><millisecond>.png" in local time, the hour on the
+// 12-hour clock (01 to 12, without a morning or afternoon mark), and the temporary
 // "<data folder>/tmp.png" of a gallery save. The program makes every name itself; a save never
-// overwrites a photo (a taken name moves the millisecond part on) and every write goes through a
-// temporary file and a rename. Reading a name back takes the character at index 12 and the
-// fourteen digits at index 14 (24-hour hours; names written with 12-hour hours read alike), so
-// only one-digit characters decode.
+// overwrites a photo (a taken name, as twelve hours apart at the same millisecond, moves the
+// millisecond part on) and every write goes through a temporary file and a rename. Reading a
+// name back takes the character at index 12 and the fourteen digits at index 14, so only
+// one-digit characters decode, and only the day of the date is used.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -181,6 +181,11 @@ void CardsPanel::OngenealogyClick() {
     // The family tree of the character shown (the articles feature's screen).
     auto data = std::make_shared<AncestorPanelData>();
     data->chrId = charEnum;
+    // Leaving the tree holds the button while the tree goes.
+    Engine::Ref<CardsPanel> self(this);
+    data->leaving = [self] {
+        if (CardsPanel* p = self.Get()) p->WaitForGenealogy();
+    };
     UIMgr::OpenPanel<AncestorPanel>(UILevel::Level2, data);
 }
 

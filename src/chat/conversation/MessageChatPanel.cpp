@@ -369,10 +369,19 @@ void MessageChatPanel::AdjustScrollRectPosWhenReply(float d) {
     Engine::LoopListView* list = chatListView_.Get();
     Engine::RectTransform* rect = RectOf(list);
     if (!rect) return;
-    const float V = rect->rect().height;
-    const float C = list->contentLength();
-    const float y = std::max(0.0f, std::min(d, C - (V - d)));
-    Engine::UiTweens::AnchorPos(rect, {rect->anchoredPosition().x, y}, kMoveSeconds).SetTarget(this);
+    if (!listBase_) listBase_ = std::pair{rect->anchoredPosition(), rect->sizeDelta()};
+    const auto [basePos, baseSize] = *listBase_;
+    // The list's bottom rises with the input area while its top stays under the header: the list
+    // ends where the raised area begins, and no row slides under the header or off the screen.
+    const float y = std::max(0.0f, d);
+    Engine::UiTweens::AnchorPos(rect, {basePos.x, basePos.y + y / 2}, kMoveSeconds).SetTarget(this);
+    Engine::UiTweens::SizeDelta(rect, {baseSize.x, baseSize.y - y}, kMoveSeconds).SetTarget(this);
+    StartCoroutine(ScrollToBottomAfterTheMove());
+}
+
+Engine::Routine MessageChatPanel::ScrollToBottomAfterTheMove() {
+    co_await Engine::WaitSeconds(kMoveSeconds);
+    if (Engine::ScrollRect* scroll = chatScroll_.Get()) scroll->SetNormalizedPosition({0, 0});
 }
 
 void MessageChatPanel::SetInputStatus(InputStatusEnum s, const std::any& data1, const std::any& data2) {

@@ -116,6 +116,7 @@ public:
     // std::vector<Comment>), empty to keep what it shows.
     void SetInputStatus(InputStatusEnum s, const std::any& data1 = {}, const std::any& data2 = {});
     void AdjustScrollRectPosWhenReply(float d);
+    Engine::Routine ScrollToBottomAfterTheMove();
     void KillWaitExecuteTask();
 
     // ---- actions ----
@@ -201,6 +202,8 @@ private:
     Engine::Ref<MessageChatChooseOptionStatus> chooseOptionStatus_;
     Engine::Ref<Engine::Image> bg_;
     Engine::Ref<Engine::LoopListView> chatListView_;
+    // The chat list's place and size as the template has them, which a raised input area shrinks.
+    std::optional<std::pair<Engine::Vector2, Engine::Vector2>> listBase_;
     Engine::Ref<Engine::ScrollRect> chatScroll_;
     Engine::Ref<Engine::Button> viewport_;
     Engine::Ref<CommonTopBarInfo> topRoot_;

@@ -33,6 +33,11 @@ void WhisperListItem::Bind() {
     itemRedpoint_ = PanelParts::Get<Engine::GameObject>(go, "itemRedpoint");
 }
 
+void WhisperListItem::InitItem() {
+    Bind();
+    ItemDataView::InitItem();
+}
+
 void WhisperListItem::SetItemData(const std::any& data, int index, int curIdx) {
     Bind();
     ItemDataView::SetItemData(data, index, curIdx);

@@ -25,6 +25,8 @@ public:
     static constexpr const char* kTypeName = "WhisperListItem";
     static void RegisterType();
     std::string ComponentName() const override { return kTypeName; }
+    // Finds the row's parts (its button among them) before the owner wires the click.
+    void InitItem() override;
     // Takes a std::shared_ptr<SprotoType::WhisperData>.
     void SetItemData(const std::any& data, int index, int curIdx) override;
     void Clear();

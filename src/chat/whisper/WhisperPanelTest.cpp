@@ -7,6 +7,7 @@
 #include "chat/ChatTestSupport.h"
 #include "chat/service/WhisperProxy.h"
 #include "chat/whisper/WhisperListPanel.h"
+#include "engine/Finder.h"
 #include "engine/GameObject.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -138,7 +139,10 @@ TEST_F(WhisperPanelTest, TheListShowsHeldOfAllAndHandsTheChoiceBack) {
     auto* list = UIMgr::GetPanel<WhisperListPanel>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->title()->text(), "低语  3/8");
-    list->OnItemClick(2);
+    // The third row, tapped as a finger taps it.
+    Engine::GameObject* row = Engine::FindChild(list->gameObject(), "loopListView/Content/WhisperListItem3");
+    ASSERT_NE(row, nullptr);
+    chattest::Click(row->GetComponent<Engine::Button>());
     world.StepFrames(1, 0.0);
     EXPECT_EQ(UIMgr::GetPanel<WhisperListPanel>(), nullptr);
     EXPECT_EQ(panel->_whisperData->id(), 1103);

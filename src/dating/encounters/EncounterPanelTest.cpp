@@ -254,6 +254,22 @@ TEST_F(EncounterPanelTest, TheResultShowsTheDateTheCoupleFormedWithoutLeadingZer
     EXPECT_EQ(Panel()->mData->m_SPDialogMsgBody.Id, 106);
 }
 
+TEST_F(EncounterPanelTest, TheResultButtonTakesATapWhileTheSceneIsOpenAndOnceItIsPlayed) {
+    for (int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        SetRecord({{101, 2}, {102, 2}, {103, 2}, {104, 2}, {105, 2}, {106, state}}, 1556672400);
+        EncounterPanel* p = Open();
+        Engine::GameObject* result = PanelParts::Find<Engine::GameObject>(p, "resultBtn");
+        ASSERT_TRUE(Shown(result));
+        EXPECT_EQ(Shown(PanelParts::Find<Engine::GameObject>(p, "resultNotYet")), state == 1);
+        int checked = 0;
+        EXPECT_EQ(world.MissedControls(result, &checked), std::vector<std::string>{});
+        EXPECT_EQ(checked, 1);
+        UIMgr::ClosePanel<EncounterPanel>();
+        world.StepFrames(1);
+    }
+}
+
 TEST_F(EncounterPanelTest, TheGuideStepsAskForTheSceneChapterAndTheItem) {
     SetRecord({{104, 2}, {105, 1}});
     EncounterPanel* p = Open();

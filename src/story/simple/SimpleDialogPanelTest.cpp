@@ -150,6 +150,11 @@ TEST_F(SimpleDialogPanelTest, ChoicesGoStraightOnOrTypeTheChoiceAndAreLoggedUnde
         world.StepFrames(1);
         ASSERT_TRUE(Box()->selections()->activeSelf());
         ASSERT_EQ(Choices().size(), 2u);
+        // The rows read their choices the first time they show.
+        for (int i : {0, 1}) {
+            ASSERT_TRUE(Choices()[i]->m_Text) << i;
+            EXPECT_EQ(Choices()[i]->m_Text->text(), i == 0 ? "甲" : "乙");
+        }
         EXPECT_EQ(Shown(), "问");  // the line before stays behind the choices
         Choices()[1]->OnClick();
         EXPECT_FALSE(Box()->selections()->activeSelf());

@@ -15,7 +15,11 @@
 
 namespace Norvane {
 
-void SPDialogSelectionItem::Awake() {
+void SPDialogSelectionItem::Awake() { Bind(); }
+
+void SPDialogSelectionItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Engine::GameObject* root = gameObject();
     m_Button = PanelParts::Get<Engine::Button>(root, "Button");
     m_Button->onClick.AddListener([self = Engine::Ref<SPDialogSelectionItem>(this)] {
@@ -31,6 +35,8 @@ const ArticleDialog::LinkPort* SPDialogSelectionItem::Current() const {
 }
 
 void SPDialogSelectionItem::Init(const std::vector<ArticleDialog::LinkPort>& links, int linkIndex) {
+    // A row filled while its list is hidden has not woken yet: it finds its parts now.
+    Bind();
     linkPorts = links;
     index = linkIndex;
     const ArticleDialog::LinkPort* link = Current();

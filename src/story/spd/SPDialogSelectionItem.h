@@ -57,6 +57,11 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+
+private:
+    // Finds the parts and wires the button, once.
+    void Bind();
+    bool bound_ = false;
 };
 
 }  // namespace Norvane

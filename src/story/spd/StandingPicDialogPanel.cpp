@@ -152,9 +152,12 @@ void StandingPicDialogPanel::OpenTopBar() {
                                                            }),
                                                            transform());
     if (!bar) return;
+    // Just under the panel's own order: the panel's overlays (the backlog, the rename box) lie
+    // over the bar, and the bar over every panel below this one, a gallery of the same level too.
+    const Engine::Canvas* own = GetComponent<Engine::Canvas>();
     auto* canvas = bar->gameObject()->GetOrAddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kTopBarSortingOrder);
+    canvas->SetSortingOrder(own ? own->sortingOrder() - 1 : kTopBarSortingOrder);
 }
 
 void StandingPicDialogPanel::InitUI(const UIDataPtr& data) {

@@ -13,6 +13,7 @@
 #include "ui/dialogs/PopWndManager.h"
 #include "story/spd/ShowArticleBranch.h"
 #include "engine/Finder.h"
+#include "engine/ui/Canvas.h"
 
 namespace Norvane {
 namespace {
@@ -269,6 +270,9 @@ TEST_F(StandingPicDialogTest, TheBackButtonEndsWithZeroOnceAndTheTopBarBackCalls
     ASSERT_NE(Panel(), nullptr) << LogText();
     Engine::GameObject* bar = Engine::FindChild(Panel()->gameObject(), "common_info");
     ASSERT_NE(bar, nullptr);
+    // The bar sorts just under its panel: over the panels below it, whatever the panel's order.
+    ASSERT_NE(bar->GetComponent<Engine::Canvas>(), nullptr);
+    EXPECT_EQ(bar->GetComponent<Engine::Canvas>()->sortingOrder(), Panel()->GetComponent<Engine::Canvas>()->sortingOrder() - 1);
     ASSERT_TRUE(world.Press(bar, "back"));
     world.StepFrames(2);
     EXPECT_EQ(breaks, 1);

@@ -25,6 +25,8 @@ enum class FingerControllerType { None = 0, Drag = 1, Drag2Finger = 2 };
 class FingerController : public Engine::Component {
 public:
     static constexpr const char* TypeName = "FingerController";
+    // Makes the type known to the templates (each feature whose screens carry one calls it).
+    static void RegisterType();
 
     bool enable = true;
     FingerControllerType type = FingerControllerType::None;

@@ -1,5 +1,6 @@
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -13,6 +14,8 @@ namespace {
 Engine::Vector2 TouchAt(int index) { return Engine::Input::GetTouch(index).position; }
 
 }  // namespace
+
+void FingerController::RegisterType() { Engine::ComponentTypes::AddIfMissing<FingerController>(TypeName); }
 
 void FingerController::Step() {
     if (!enable) return;

@@ -1,4 +1,4 @@
-#include "bonds/photo/FingerController.h"
+#include "ui/widgets/FingerController.h"
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
