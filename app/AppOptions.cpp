@@ -6,6 +6,7 @@
 #include "app/StartupCheck.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerStore.h"
+#include "tables/TableRegistry.h"
 #include "ui/panels/UIPanel.h"
 
 #include "engine/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/ProtectedStorage.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -39,6 +41,9 @@ namespace norvane {
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+
+// Frames a refusal of the in-process server is shown for before a run it stops ends.
+constexpr int kFramesToShowARefusal = 30;
 
 pthread_t g_mainThread;
 
@@ -276,6 +281,13 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         Engine::Preferences::Close();
         if (!kept) return fail("cannot keep the settings in the data folder '" + settings.persistentDataPath + "': " + why);
     }
+    {
+        // The secrets' store (the login record, the records of payments not yet confirmed).
+        std::string why;
+        const bool kept = Engine::ProtectedStorage::Keeps(&why);
+        Engine::ProtectedStorage::Close();
+        if (!kept) return fail("cannot keep the secrets in the data folder '" + settings.persistentDataPath + "': " + why);
+    }
     for (const std::string& leftover : Engine::AtomicFile::RemoveLeftovers(settings.persistentDataPath))
         Engine::Log::Info("removed {}, left by a write that was cut off", leftover);
 
@@ -321,6 +333,21 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     runtime->AddFrameService([rt = runtime.get()] {
         if (g_interrupted) rt->RequestQuit();
     });
+    // A change the in-process server's store refused (a disk that filled up during play): that
+    // request was refused, with its box; once the client has its answer and has shown it, the run
+    // stops as a start on a data folder it cannot write does, so nothing more is played (or paid)
+    // that could not be kept.
+    std::string keepFailure;
+    if (inProcess) {
+        runtime->AddFrameService([rt = runtime.get(), &local, &keepFailure, shownFor = 0]() mutable {
+            if (keepFailure.empty()) {
+                keepFailure = local.keepFailure();
+                return;
+            }
+            if (ClientBootstrap::WaitsFor(local)) return;
+            if (++shownFor >= kFramesToShowARefusal) rt->RequestQuit();
+        });
+    }
     Engine::Log::Info("norvane running (content '{}', data '{}')", settings.contentPath, settings.persistentDataPath);
 
     // In the console the steps go to the log, so they do not mix with the screens shown.
@@ -329,6 +356,8 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         std::fflush(stdout);
     };
     if (options.console) reporter = [](const std::string& line) { Engine::Log::Info("step: {}", line); };
+    // A table file cut to nothing is named now: the table itself loads only when first used.
+    Norvane::TableRegistry::ReportEmptyFiles();
     ClientBootstrap::Install(choice, std::move(reporter));
     // Shut down in the order a restart uses: the scenes with the runtime, then the services
     // (connections, HTTP transfers, storage) newest first, then the in-process server. Services
@@ -372,13 +401,18 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
             std::fflush(stdout);
             if (stopInGame) rt->RequestQuit();
         });
-        runtime->AddFrameService([] { ClientBootstrap::AutoPlayStep(); });
+        runtime->AddFrameService([rt] {
+            ClientBootstrap::AutoPlayStep();
+            if (!ClientBootstrap::BoxBeforeMainScreen().empty()) rt->RequestQuit();
+        });
         ClientBootstrap::Start();
         const double started = runtime->clock().Now();
         const std::int64_t frames = runtime->Run({options.frames, options.seconds});
         std::printf("norvane stopped after %lld frames\n", static_cast<long long>(frames));
         std::fflush(stdout);
-        if (!ClientBootstrap::ReachedGame()) {
+        if (const std::string& box = ClientBootstrap::BoxBeforeMainScreen(); !box.empty()) {
+            reason = "the game was not reached: a box said \"" + box + "\" " + WhereItStopped(*runtime);
+        } else if (!ClientBootstrap::ReachedGame()) {
             std::string why;
             if (g_interrupted) why = "interrupted";
             else if (options.frames >= 0 && frames >= options.frames) why = "stopped after " + std::to_string(frames) + " frames";
@@ -389,6 +423,9 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         }
     }
 
+    if (!keepFailure.empty())
+        reason = "cannot write the data folder '" + settings.persistentDataPath + "': " + keepFailure +
+                 " (the request was refused and nothing of it kept)";
     shutDown();
     Engine::Log::FlushAllRepeats();
     return reason.empty() ? 0 : fail(reason);

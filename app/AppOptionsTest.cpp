@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -144,8 +147,8 @@ TEST(AppOptions, RunStopsAtTheFrameLimitAndSaysWhyTheGameWasNotReached) {
 }
 
 // The program itself, as a user runs it: a server list that cannot be reached leaves its
-// warnings on standard error (the start-up does not silence the log), and the run ends with exit
-// status 1 and the reason as its last line.
+// warnings on standard error (the start-up does not silence the log), and the run ends at the
+// box that says so, with exit status 1 and the box's text in the reason, its last line.
 TEST(AppOptions, TheProgramReportsProblemsOnStandardErrorAndFailsWhenTheGameIsNotReached) {
     testkit::TempDir data("norvane-program");
     const std::string command = std::string("'") + NORVANE_PROGRAM + "' --server-list http://127.0.0.1:1/list --frames 30" +
@@ -156,13 +159,15 @@ TEST(AppOptions, TheProgramReportsProblemsOnStandardErrorAndFailsWhenTheGameIsNo
     EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
     EXPECT_NE(errors.find(" W [HttpManager] server list failed: GET http://127.0.0.1:1/list"), std::string::npos) << errors;
     const std::string last = errors.substr(errors.rfind('\n', errors.size() - 2) + 1);
-    EXPECT_EQ(last.rfind("norvane: the game was not reached: stopped after 30 frames on screen", 0), 0u) << errors;
+    // The start stops at the box that says so: nothing presses past it.
+    EXPECT_EQ(last.rfind("norvane: the game was not reached: a box said \"错误: 服务器列表暂时无法获取，请稍后再试\" on screen", 0), 0u)
+        << errors;
 }
 
 // A data folder the program cannot write stops the start before any play, with exit status 1
-// and the reason on the last line, and leaves what was stored as it was: a read-only folder (for
-// a user whom permissions bind), a database whose journal cannot be made, a settings file that
-// cannot be opened.
+// and the reason on the last line, and leaves what was stored as it was: a read-only folder or
+// store of secrets (for a user whom permissions bind), a database whose journal cannot be made
+// (the player's, the secrets'), a settings file that cannot be opened.
 TEST(AppOptions, ADataFolderThatCannotBeWrittenStopsTheStartBeforeAnyPlay) {
     namespace fs = std::filesystem;
     struct Case {
@@ -178,6 +183,21 @@ TEST(AppOptions, ADataFolderThatCannotBeWrittenStopsTheStartBeforeAnyPlay) {
          "the in-process game server did not start: cannot keep the player in", false},
         {"the settings cannot be opened", [](const fs::path& data) { fs::create_directory(data / "prefs.db"); },
          "cannot keep the settings in the data folder", false},
+        {"the secrets' journal cannot be made", [](const fs::path& data) { fs::create_directory(data / "protected.db-wal"); },
+         "cannot keep the secrets in the data folder", false},
+        {"a read-only store of secrets",
+         [](const fs::path& data) {
+             const fs::path file = data / "protected.db";
+             { Engine::PreferencesStore(file.string()).SetString("openid", "kept"); }
+             fs::permissions(file, fs::perms::owner_read);
+             // Root writes a file whatever its permissions: the file is mounted read-only over itself.
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+                 ASSERT_EQ(::mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+                     << std::strerror(errno);
+             }
+         },
+         "cannot keep the secrets in the data folder", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +213,7 @@ TEST(AppOptions, ADataFolderThatCannotBeWrittenStopsTheStartBeforeAnyPlay) {
         const std::string command = std::string("'") + NORVANE_PROGRAM + "' --store approve --frames 600 --content '" +
                                     NORVANE_SOURCE_DIR + "/content' --data '" + data.string() + "' 2>&1";
         const auto [out, status] = RunCommand(command);
+        ::umount2((data / "protected.db").c_str(), MNT_DETACH);  // the read-only store's mount, where there is one
         fs::permissions(data, fs::perms::owner_all);
         ASSERT_TRUE(WIFEXITED(status)) << out;
         EXPECT_EQ(WEXITSTATUS(status), 1) << out;
@@ -203,6 +224,32 @@ TEST(AppOptions, ADataFolderThatCannotBeWrittenStopsTheStartBeforeAnyPlay) {
         Engine::PreferencesStore store((data / "localserver.db").string());
         EXPECT_NE(store.GetString("player").find("\"diamond\": 1500"), std::string::npos) << "the stored player as it was";
     }
+}
+
+// A login fetch the server refuses (its reply, 9,000 notebook tips, does not fit a frame) brings
+// a box before the main screen: the start would go on into the game behind it, but a run that
+// met it has not started as it should, and says so: exit status 1, the box's text on the last
+// line, no "in the game".
+TEST(AppOptions, ABoxBeforeTheMainScreenFailsTheRunWithWhatItSaid) {
+    testkit::TempDir folder("norvane-box");
+    const std::filesystem::path data = folder.path() / "data";
+    std::filesystem::create_directories(data);
+    {
+        std::string notes = "[";
+        for (int i = 0; i < 9000; ++i)
+            notes += std::string(i ? "," : "") + R"({"id": )" + std::to_string(100000 + i) + R"(, "state": 2, "got_time": 1700000000})";
+        Engine::PreferencesStore store((data / "localserver.db").string());
+        ASSERT_TRUE(store.SetString("module/Mail", R"({"notes": )" + notes + "]}"));
+    }
+    const std::string command = std::string("'") + NORVANE_PROGRAM + "' --frames 1200 --content '" + NORVANE_SOURCE_DIR +
+                                "/content' --data '" + data.string() + "' 2>&1";
+    const auto [out, status] = RunCommand(command);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    const std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
+    EXPECT_EQ(last.rfind("norvane: the game was not reached: a box said \"获取信息失败，请重试~ (reply too long)\"", 0), 0u)
+        << out;
+    EXPECT_EQ(out.find("in the game"), std::string::npos) << out;
 }
 
 // Temporary files that writes cut off by a stop left in the data folder are gone after the next

@@ -53,6 +53,7 @@ int g_sceneHook = 0;
 std::function<void()> g_onInGame;
 bool g_inGame = false;
 bool g_mainShown = false;
+std::string g_boxBeforeMain;
 // The screens the auto player has pressed through: a restart brings up new ones, which it plays
 // again.
 Engine::Ref<UserAgreementPanel> g_agreedOn;
@@ -69,6 +70,7 @@ void ResetBootstrapState() {
     g_onInGame = nullptr;
     g_inGame = false;
     g_mainShown = false;
+    g_boxBeforeMain.clear();
     g_agreedOn.Reset();
     g_guestOn.Reset();
     g_enteredOn.Reset();
@@ -158,6 +160,8 @@ bool ClientBootstrap::ReachedGame() { return g_inGame; }
 
 bool ClientBootstrap::MainScreenShown() { return g_mainShown; }
 
+const std::string& ClientBootstrap::BoxBeforeMainScreen() { return g_boxBeforeMain; }
+
 bool ClientBootstrap::WaitsFor(const Norvane::LocalGameServer& server) {
     return Norvane::ClientWaitsForPeer() || server.OutputPending() || Norvane::NetCore::InputPending();
 }
@@ -176,6 +180,15 @@ bool ClientBootstrap::Press(Engine::GameObject* button) {
 }
 
 void ClientBootstrap::AutoPlayStep() {
+    // A box before the main screen: what it says is the run's verdict; nothing presses it.
+    if (!g_mainShown && g_boxBeforeMain.empty())
+        if (MessageBox* box = MessageBox::Current(); box && box->IsShow() && box->gameObject()->activeInHierarchy()) {
+            const MsgBoxInfo& info = box->current();
+            g_boxBeforeMain = info.mTitleTxt.empty() ? info.mContentTxt : info.mTitleTxt + ": " + info.mContentTxt;
+            if (g_boxBeforeMain.empty()) g_boxBeforeMain = "(a box without text)";
+            Report("box before the main screen: " + g_boxBeforeMain);
+        }
+    if (!g_boxBeforeMain.empty()) return;
     // The announcement page, which the start waits on until it is closed: its back button.
     if (auto* page = UIMgr::GetPanel<WebViewPanel>();
         page && page->gameObject()->activeInHierarchy() && g_pageClosed.Get() != page) {

@@ -49,6 +49,11 @@ public:
     static bool ReachedGame();
     // True once the main screen has been shown (since Install).
     static bool MainScreenShown();
+    // The first message box the auto player met before the main screen was shown (its title and
+    // text), which no press of its plays past: a start that meets one has not reached the game
+    // as it should (a login fetch refused, a server that cannot be reached), and onInGame is not
+    // called after it. Empty while there was none.
+    static const std::string& BoxBeforeMainScreen();
 
     // True while the client waits for the in-process server: a request, transfer or connection
     // of the client not yet answered, or an answer of the server not yet read or not yet taken.

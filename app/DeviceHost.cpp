@@ -2,7 +2,7 @@
 
 #include "core/platform/NativeCallbacks.h"
 #include "engine/Log.h"
-#include "engine/platform/RecordingNativeHost.h"
+#include "engine/platform/AnsweringNativeHost.h"
 #include "engine/platform/WebCamTexture.h"
 
 #include <filesystem>
@@ -11,8 +11,8 @@
 namespace norvane {
 namespace fs = std::filesystem;
 
-void DeviceHost::Configure(Engine::RecordingNativeHost& host, const std::string& dataFolder) {
-    Engine::RecordingNativeHost* h = &host;
+void DeviceHost::Configure(Engine::AnsweringNativeHost& host, const std::string& dataFolder) {
+    Engine::AnsweringNativeHost* h = &host;
     h->SetAnswer("HasCameraPermission", "true");
     const fs::path gallery = fs::path(dataFolder) / kGalleryFolder;
     h->SetHandler("SavePhoto", [h, gallery](const std::vector<Engine::NativeArg>& args) {
@@ -41,7 +41,7 @@ void DeviceHost::Configure(Engine::RecordingNativeHost& host, const std::string&
 }
 
 void DeviceHost::Install(const std::string& dataFolder) {
-    auto host = std::make_unique<Engine::RecordingNativeHost>();
+    auto host = std::make_unique<Engine::AnsweringNativeHost>();
     Configure(*host, dataFolder);
     Engine::NativeHost::Install(std::move(host));
     Norvane::NativeCallbacks::Attach();

@@ -3,6 +3,7 @@
 #include "core/platform/AndroidMgr.h"
 #include "core/platform/NativeCallbacks.h"
 #include "engine/NativeHost.h"
+#include "engine/platform/RecordingNativeHost.h"
 #include "engine/platform/WebCamTexture.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 TEST(DeviceHost, TheGalleryKeepsACopyAndSharesFailWithoutAMessagingApp) {
     testkit::TestWorld world;
     DeviceHost::Install(world.persistentPath());
+    // The program's host keeps nothing of the calls it answers (the game asks it every few
+    // seconds for as long as it runs): the recording host is the tests'.
+    EXPECT_EQ(dynamic_cast<Engine::RecordingNativeHost*>(&Engine::NativeHost::Current()), nullptr);
     EXPECT_TRUE(Norvane::AndroidMgr::HasCameraPermission());
     ASSERT_EQ(Engine::WebCam::devices().size(), 1u);
     EXPECT_TRUE(Engine::WebCam::authorized());

@@ -3,7 +3,7 @@
 #include "app/DeviceHost.h"
 
 #include "core/platform/NativeCallbacks.h"
-#include "engine/platform/RecordingNativeHost.h"
+#include "engine/platform/AnsweringNativeHost.h"
 #include "engine/platform/TestStore.h"
 
 #include <nlohmann/json.hpp>
@@ -72,8 +72,8 @@ void TestPayments::Install(StoreAnswer answer, const std::string& dataFolder) {
     store->SetAutoAnswer(auto_);
     Engine::Store::Install(std::move(store));
 
-    auto host = std::make_unique<Engine::RecordingNativeHost>();
-    Engine::RecordingNativeHost* h = host.get();
+    auto host = std::make_unique<Engine::AnsweringNativeHost>();
+    Engine::AnsweringNativeHost* h = host.get();
     DeviceHost::Configure(*h, dataFolder);
     auto trades = std::make_shared<int>(0);
     for (const char* method : {"Purchase", "PurchaseByAli", "PurchaseByWechat"}) {

@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -103,6 +104,7 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 constexpr double kFrame = 1.0 / 60.0;
 
 struct RealScreen {
+    const char* name;
     // Before the start (the server's sample player as the screen needs it); may be empty.
     std::function<void(norvane::EndToEnd&)> prepare;
     // From the main screen to the screen; false when it did not open.
@@ -116,6 +118,18 @@ struct RealScreen {
         clock.SetNow(now += kFrame);
         runtime.RunFrame();
     }
+}
+
+// What each screen's idle frames allocated, for the verdict printed after the runs.
+struct ScreenVerdict {
+    std::string name;
+    std::size_t allocations = 0;
+    std::size_t allocatingFrames = 0;
+    std::size_t frames = 0;
+};
+std::vector<ScreenVerdict>& Verdicts() {
+    static std::vector<ScreenVerdict> verdicts;
+    return verdicts;
 }
 
 void BM_IdleScreen(benchmark::State& state, const RealScreen& screen) {
@@ -159,6 +173,7 @@ void BM_IdleScreen(benchmark::State& state, const RealScreen& screen) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["allocating_frames"] = static_cast<double>(allocating);
     state.counters["layout_rebuilds"] = static_cast<double>(Engine::LayoutRebuilder::RebuildCount() - rebuilds);
+    Verdicts().push_back({screen.name, allocations, allocating, perFrame.size()});
 }
 
 bool Opened(norvane::EndToEnd& e2e, const std::string& commands, const std::string& screen) {
@@ -166,12 +181,13 @@ bool Opened(norvane::EndToEnd& e2e, const std::string& commands, const std::stri
     return e2e.StepUntilOpen(screen, 10);
 }
 
-const RealScreen kMainScreen{{}, [](norvane::EndToEnd& e2e) { return e2e.StepUntilOpen("MainPanel", 10); }};
-const RealScreen kBigMap{{}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click map\nstep 6", "BigMapPanel"); }};
-const RealScreen kStore{{}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click shop\nstep 1.5", "StorePanel"); }};
+const RealScreen kMainScreen{"main", {}, [](norvane::EndToEnd& e2e) { return e2e.StepUntilOpen("MainPanel", 10); }};
+const RealScreen kBigMap{"bigmap", {}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click map\nstep 6", "BigMapPanel"); }};
+const RealScreen kStore{"store", {}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click shop\nstep 1.5", "StorePanel"); }};
 // Character 2 courted but not yet a lover: the carousel's lover button starts the encounter,
 // whose first dialogue then waits on its first line.
 const RealScreen kDialogue{
+    "dialogue",
     [](norvane::EndToEnd& e2e) {
         e2e.server().WithState([](Norvane::LocalServerState& s) {
             for (auto& c : *s.player->characters())
@@ -194,4 +210,23 @@ BENCHMARK_CAPTURE(BM_IdleScreen, dialogue, kDialogue)->Iterations(kScreenFrames)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The verdict on the program's screens: an idle frame is meant to allocate nothing.
+    std::string names, allocating;
+    for (const ScreenVerdict& v : Verdicts()) {
+        names += (names.empty() ? "" : ", ") + v.name;
+        if (v.allocations > 0)
+            allocating += "\n  " + v.name + ": " + std::to_string(v.allocations) + " allocations in " +
+                          std::to_string(v.allocatingFrames) + " of " + std::to_string(v.frames) + " frames";
+    }
+    if (names.empty()) return 0;
+    if (allocating.empty())
+        std::printf("idle frames: no allocation on any screen measured (%s)\n", names.c_str());
+    else
+        std::printf("idle frames that allocate:%s\n", allocating.c_str());
+    return 0;
+}

@@ -2,6 +2,13 @@
 // over loopback against the local game server; also a request that changes the player (a store
 // purchase), without a store and with the player's store, which writes what changed after every
 // request.
+//
+// BM_ServerCostByBag: what a request costs the server as the player's bag grows (16, 1,600 and
+// 16,000 entries, the store kept): a heartbeat, the request a client idling on a screen sends
+// every 30 s, and a store purchase, which changes the balances and one entry of the bag.
+// Counters: heap allocations per round trip (every thread: the client's part is the same at
+// every size), and what the store wrote for it (values, bytes, bag rows). Meant to stay flat
+// from 16 to 16,000 entries.
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Clock.h"
@@ -20,15 +27,38 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PBuyGoods.h"
+#include "protocol/SprotoType/PHeartbeatReq.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
+
+// Heap allocations of every thread (the server answers on threads of its own).
+namespace {
+std::atomic<std::size_t> g_allocations{0};
+}  // namespace
+
+// The replaced operators pair malloc with free; GCC cannot see that through the inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Norvane;
 
@@ -77,17 +107,17 @@ void BM_Dispatch10kPushes(benchmark::State& state) {
 BENCHMARK(BM_Dispatch10kPushes)->Unit(benchmark::kMillisecond);
 
 // Runs `round` (which sends one request through the runtime's frames and waits for its reply)
-// once an iteration, against a local server connected over loopback; with state.range(0) set the
-// server keeps the player in a store of a temporary folder.
+// once an iteration, against a local server connected over loopback; `stored`: the server keeps
+// the player in a store of a temporary folder.
 template <class Round>
-void RoundTrips(benchmark::State& state, Round&& round) {
+void RoundTrips(benchmark::State& state, bool stored, Round&& round) {
     Engine::Log::SetLevel(Engine::LogLevel::Error);
     {
         testkit::TempDir folder("norvane-bench-store");
         Engine::Runtime runtime(std::make_unique<Engine::ManualClock>());
         LocalGameServer server(LocalGameServer::Options{
             std::string(NORVANE_CONTENT_DIR) + "/Server",
-            state.range(0) != 0 ? (folder.path() / LocalServerStore::kFileName).string() : std::string()});
+            stored ? (folder.path() / LocalServerStore::kFileName).string() : std::string()});
         if (!server.Start()) {
             state.SkipWithError(("the local server did not start: " + server.failure()).c_str());
             return;
@@ -112,7 +142,7 @@ void Ask(Engine::Runtime& runtime, std::shared_ptr<Request> request) {
 }
 
 void BM_LoopbackRoundTrip(benchmark::State& state) {
-    RoundTrips(state, [](benchmark::State&, LocalGameServer&, Engine::Runtime& runtime) {
+    RoundTrips(state, state.range(0) != 0, [](benchmark::State&, LocalGameServer&, Engine::Runtime& runtime) {
         Ask<Protocol::PReceivedAllLoginData>(runtime, std::make_shared<SprotoType::PReceivedAllLoginData::request>());
     });
 }
@@ -122,7 +152,7 @@ BENCHMARK(BM_LoopbackRoundTrip)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchma
 // A store purchase for gold: the balance charged, the goods paid into the bag, the store's offer
 // counted; the gold is topped up between rounds (not timed).
 void BM_RequestThatChangesThePlayer(benchmark::State& state) {
-    RoundTrips(state, [](benchmark::State& s, LocalGameServer& server, Engine::Runtime& runtime) {
+    RoundTrips(state, state.range(0) != 0, [](benchmark::State& s, LocalGameServer& server, Engine::Runtime& runtime) {
         s.PauseTiming();
         server.WithState([](LocalServerState& st) { st.player->set_gold(100000); });
         s.ResumeTiming();
@@ -134,6 +164,60 @@ void BM_RequestThatChangesThePlayer(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RequestThatChangesThePlayer)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchmark::kMicrosecond);
+
+enum class Request { Heartbeat = 0, Purchase = 1 };
+
+// state.range(0): the request; state.range(1): the bag's entries (of items no table names, so no
+// rule of the server looks them up).
+void BM_ServerCostByBag(benchmark::State& state) {
+    const auto request = static_cast<Request>(state.range(0));
+    const auto entries = static_cast<int>(state.range(1));
+    std::size_t allocations = 0, values = 0, bytes = 0, bagRows = 0, rounds = 0;
+    bool filled = false;
+    RoundTrips(state, true, [&](benchmark::State& s, LocalGameServer& server, Engine::Runtime& runtime) {
+        s.PauseTiming();
+        if (!filled) {
+            server.WithState([&](LocalServerState& st) {
+                for (int i = static_cast<int>(st.items->size()); i < entries; ++i) {
+                    auto entry = std::make_shared<SprotoType::ItemData>();
+                    entry->set_item_uid(1000000 + i);
+                    entry->set_item_id(900000 + i);
+                    entry->set_count(1);
+                    entry->set_got_time(0);
+                    st.items->push_back(std::move(entry));
+                }
+            });
+            filled = true;
+        }
+        server.WithState([](LocalServerState& st) { st.player->set_gold(100000); });
+        s.ResumeTiming();
+        const std::size_t before = g_allocations.load();
+        if (request == Request::Heartbeat) {
+            Ask<Protocol::PHeartbeatReq>(runtime, std::make_shared<SprotoType::PHeartbeatReq::request>());
+        } else {
+            auto buy = std::make_shared<SprotoType::PBuyGoods::request>();
+            buy->set_shop_type(2);  // the fashion page's goods 2001, for gold
+            buy->set_idx(12);
+            buy->set_num(1);
+            Ask<Protocol::PBuyGoods>(runtime, buy);
+        }
+        allocations += g_allocations.load() - before;
+        const LocalGameServer::WriteCounts written = server.LastWrite();
+        values += written.values;
+        bytes += written.bytes;
+        bagRows += written.bagRows;
+        ++rounds;
+    });
+    const double n = rounds ? static_cast<double>(rounds) : 1;
+    state.counters["allocs_per_request"] = static_cast<double>(allocations) / n;
+    state.counters["values_written"] = static_cast<double>(values) / n;
+    state.counters["bytes_written"] = static_cast<double>(bytes) / n;
+    state.counters["bag_rows_written"] = static_cast<double>(bagRows) / n;
+}
+BENCHMARK(BM_ServerCostByBag)
+    ->ArgsProduct({{static_cast<int>(Request::Heartbeat), static_cast<int>(Request::Purchase)}, {16, 1600, 16000}})
+    ->ArgNames({"purchase", "bag"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

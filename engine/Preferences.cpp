@@ -311,6 +311,56 @@ struct PreferencesStore::Impl {
         return ok;
     }
 
+    bool Commit(const std::vector<std::pair<std::string, std::string>>& values, const std::vector<std::string>& erased,
+                std::string* why, PreferencesStore::Written* written) {
+        std::lock_guard lock(mutex);
+        Ensure();
+        std::vector<const std::pair<std::string, std::string>*> changed;
+        for (const auto& entry : values) {
+            auto it = cache.find(entry.first);
+            const std::string* held = it == cache.end() ? nullptr : std::get_if<std::string>(&it->second);
+            if (!held || *held != entry.second) changed.push_back(&entry);
+        }
+        std::vector<const std::string*> gone;
+        for (const std::string& key : erased)
+            if (cache.find(key) != cache.end()) gone.push_back(&key);
+        if (changed.empty() && gone.empty()) return true;
+        if (db) {
+            int rc = SQLITE_OK;
+            std::string failed;
+            if (!Exec("BEGIN IMMEDIATE", &rc)) failed = "could not begin a write (" + Error() + ")";
+            for (std::size_t i = 0; failed.empty() && i < changed.size(); ++i) {
+                const auto& [key, value] = *changed[i];
+                sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(upsert, 2, static_cast<int>(ValueType::String));
+                sqlite3_bind_blob(upsert, 3, value.empty() ? "" : value.data(), static_cast<int>(value.size()),
+                                  SQLITE_TRANSIENT);
+                if (!Step(upsert, "write", key)) failed = "could not write \"" + key + "\" (" + Error() + ")";
+            }
+            for (std::size_t i = 0; failed.empty() && i < gone.size(); ++i) {
+                const std::string& key = *gone[i];
+                sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                if (!Step(remove, "delete", key)) failed = "could not delete \"" + key + "\" (" + Error() + ")";
+            }
+            if (failed.empty() && !Exec("COMMIT", &rc))
+                failed = "could not commit " + std::to_string(changed.size() + gone.size()) + " changes (" + Error() + ")";
+            if (!failed.empty()) {
+                Log::Error("Preferences: {} to {}", failed, path);
+                Exec("ROLLBACK", &rc);
+                if (why) *why = failed;
+                return false;
+            }
+        }
+        for (const auto* entry : changed) cache.insert_or_assign(entry->first, Value(entry->second));
+        for (const std::string* key : gone) cache.erase(*key);
+        if (written) {
+            written->values = changed.size();
+            for (const auto* entry : changed) written->bytes += entry->first.size() + entry->second.size();
+            written->removed = gone.size();
+        }
+        return true;
+    }
+
     template <class T>
     const T* Find(std::string_view key) {
         std::lock_guard lock(mutex);
@@ -332,6 +382,22 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferencesStore::SetStrings(const std::vector<std::pair<std::string, std::string>>& values) {
     return impl_->WriteStrings(values);
+}
+
+bool PreferencesStore::Commit(const std::vector<std::pair<std::string, std::string>>& values,
+                              const std::vector<std::string>& erased, std::string* why, Written* written) {
+    if (written) *written = {};
+    return impl_->Commit(values, erased, why, written);
+}
+
+std::vector<std::pair<std::string, std::string>> PreferencesStore::StringsUnder(std::string_view prefix) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->Ensure();
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, value] : impl_->cache)
+        if (const std::string* text = std::get_if<std::string>(&value); text && key.starts_with(prefix))
+            out.emplace_back(key, *text);
+    return out;
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) {

@@ -15,6 +15,7 @@
 // ("<persistent data>/prefs.db"). Close() ends it; the next call opens the file again, which is
 // how a restart or a test sees what an earlier run wrote. Keep one store per file in a process:
 // a store does not see what another writes after it has loaded.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,18 @@ public:
     // Several strings in one transaction: after a crash either all of them are on disk or none.
     // Values equal to the stored ones are not written again.
     bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
+    // Writes `values` and deletes `erased` in one transaction, all or nothing: when the file
+    // refuses (a full disk), nothing of it is kept, in the file or in memory, and *why says why.
+    // Values equal to the stored ones are not written again.
+    struct Written {
+        std::size_t values = 0;   // values written (changed or new)
+        std::size_t bytes = 0;    // their keys' and values' length
+        std::size_t removed = 0;  // keys deleted
+    };
+    bool Commit(const std::vector<std::pair<std::string, std::string>>& values, const std::vector<std::string>& erased,
+                std::string* why = nullptr, Written* written = nullptr);
+    // Every string whose key starts with `prefix`, with its key (in no particular order).
+    std::vector<std::pair<std::string, std::string>> StringsUnder(std::string_view prefix);
 
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);

@@ -182,6 +182,16 @@ bool ProtectedStore::MoveAside(std::string_view key, std::string_view asideKey) 
 }
 void ProtectedStore::Close() { impl_->store.Close(); }
 
+bool ProtectedStore::Keeps(std::string* why) {
+    if (!impl_->keyValid) {
+        if (why) *why = "no device key of " + std::to_string(kKeySize) + " bytes";
+        return false;
+    }
+    if (impl_->store.persistent()) return true;
+    if (why) *why = impl_->store.failure();
+    return false;
+}
+
 std::optional<std::string> ProtectedStore::Seal(std::string_view key, std::string_view name, std::string_view plain) {
     if (key.size() != kKeySize) return std::nullopt;
     return SealValue(key, name, plain);
@@ -264,6 +274,8 @@ void ProtectedStorage::DeleteAll() { Store().DeleteAll(); }
 bool ProtectedStorage::MoveAside(std::string_view key, std::string_view asideKey) {
     return Store().MoveAside(key, asideKey);
 }
+
+bool ProtectedStorage::Keeps(std::string* why) { return Store().Keeps(why); }
 
 ProtectedStorageSettings& ProtectedStorage::Settings() {
     static ProtectedStorageSettings settings;

@@ -47,6 +47,9 @@ public:
     // failed removal leaves both.
     bool MoveAside(std::string_view key, std::string_view asideKey);
     void Close();
+    // Whether the store keeps what it is given: a device key of the right size and a file that
+    // could be opened for writing. False with the reason in *why otherwise.
+    bool Keeps(std::string* why);
 
     // The sealing every value of a store gets, for a store that keeps a sealed value among
     // values of its own (the local server keeps the player's authorisation code so): `plain`
@@ -70,6 +73,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool MoveAside(std::string_view key, std::string_view asideKey);
+    // Whether the process-wide store keeps what it is given (ProtectedStore::Keeps).
+    static bool Keeps(std::string* why);
 
     // Read when the store is opened (on first use after Close).
     static ProtectedStorageSettings& Settings();

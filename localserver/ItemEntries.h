@@ -6,10 +6,17 @@
 #include "protocol/SprotoType/ItemDataOp.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace Norvane {
+
+// Bag entries one frame to the client always holds, as a list of entries or of item operations:
+// an entry's operation with five integers at their largest takes 74 bytes encoded, at most 84
+// zero-packed, so 700 of them stay below the frame's 65,534 bytes with room for the header and
+// the cipher.
+inline constexpr std::size_t kBagEntriesAFrame = 700;
 
 // A copy of a bag entry's identity and count, for an item operation's data.
 inline std::shared_ptr<SprotoType::ItemData> CopyItemEntry(const SprotoType::ItemData& e) {

@@ -138,10 +138,28 @@ NORVANE_SERVER_MODULE(Items, setup) {
     Norvane::ReadRules(setup, setup.state().Get<ItemsState>());
     Norvane::ReadOnceOnlyItems(setup);
 
+    // The whole bag; one too long for a frame comes in parts: the reply carries the first
+    // entries and pushes of added entries carry the rest (the client applies pushes that follow
+    // the reply to the bag the reply gave it).
     setup.Handle<PGetPackage>([](const PGetPackage::request&, LocalServerCall& call) {
         PGetPackage::response rsp;
         rsp.set_result(0);
-        rsp.set_items(call.state().items);
+        const sproto::RecordList<ItemData> bag = call.state().items;
+        if (bag->size() <= Norvane::kBagEntriesAFrame) {
+            rsp.set_items(bag);
+            return rsp;
+        }
+        rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(
+            bag->begin(), bag->begin() + static_cast<std::ptrdiff_t>(Norvane::kBagEntriesAFrame)));
+        for (std::size_t from = Norvane::kBagEntriesAFrame; from < bag->size(); from += Norvane::kBagEntriesAFrame) {
+            auto ops = Norvane::NewItemOps();
+            const std::size_t to = std::min(bag->size(), from + Norvane::kBagEntriesAFrame);
+            for (std::size_t i = from; i < to; ++i)
+                if ((*bag)[i]) Norvane::AddItemOp(ops, 1, (*bag)[i]);
+            PUpdateItemData::request push;
+            push.set_data(ops);
+            call.Push<PUpdateItemData>(push);
+        }
         return rsp;
     });
 

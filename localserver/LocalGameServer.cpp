@@ -80,13 +80,6 @@ struct LocalGameServer::Impl {
                                   {},
                                   [this](int c) { connections.erase(c); }}) {}
 
-    // Stores what a handler changed once it is done (also when it failed half-way: the state
-    // is as it left it).
-    struct SavedAfter {
-        LocalGameServer& server;
-        ~SavedAfter() { server.SaveState(); }
-    };
-
     LocalGameServer& owner;
 
     // The game protocol (server thread, except where noted).
@@ -209,24 +202,45 @@ struct LocalGameServer::Impl {
             Engine::Log::Warn("local server: no handler for {}; refused it", ProtocolLabel(frame.tag));
             return refuse("not handled by this server");
         }
+        std::lock_guard lock(owner.stateLock_);
+        // What the server holds is no longer what its store holds: nothing more is played.
+        if (!owner.keepFailure_.empty()) {
+            result = kNotKept;
+            errMsg = owner.keepFailure_;
+            return;
+        }
+        LocalServerCall call(owner, *owner.state_, connection, frame.tag);
+        const char* failed = nullptr;
         try {
-            std::lock_guard lock(owner.stateLock_);
-            LocalServerCall call(owner, *owner.state_, connection, frame.tag);
-            const SavedAfter saved{owner};
             owner.CatchUp(call);
             response = handler(frame.record.get(), call);
             reply = call.replies();
             result = call.result();
             errMsg = call.errMsg();
-            early = call.early();
         } catch (const std::exception& e) {
             Engine::Log::Error("local server: the handler of {} failed: {}; refused it", ProtocolLabel(frame.tag), e.what());
-            response.reset();
-            return refuse("the handler failed");
+            failed = "the handler failed";
         } catch (...) {
             Engine::Log::Error("local server: the handler of {} failed; refused it", ProtocolLabel(frame.tag));
+            failed = "the handler failed";
+        }
+        // Kept before anything of it goes out (also when the handler failed half-way: the state
+        // is as it left it). What the store refused is answered as not done, with no push.
+        if (!owner.SaveState()) {
+            Engine::Log::Error("local server: {}; {} refused", owner.keepFailure_, ProtocolLabel(frame.tag));
+            call.DropPushes();
             response.reset();
-            return refuse("the handler failed");
+            reply = true;
+            result = kNotKept;
+            errMsg = owner.keepFailure_;
+            return;
+        }
+        early = call.early();
+        call.SendPushes();
+        if (failed) {
+            response.reset();
+            early.clear();
+            return refuse(failed);
         }
     }
 
@@ -288,15 +302,26 @@ struct LocalGameServer::Impl {
         req.path = in.path;
         req.body = in.body;
         req.params.insert(in.params.begin(), in.params.end());
-        LocalServerCall call(owner, *owner.state_, -1, 0);
         LocalHttpReply reply;
-        try {
+        {
             std::lock_guard lock(owner.stateLock_);
-            const SavedAfter saved{owner};
-            reply = it->second.second(req, call);
-        } catch (const std::exception& e) {
-            Engine::Log::Error("local server: the route {} failed: {}", in.path, e.what());
-            reply = LocalHttpReply{500, "handler failed", "text/plain"};
+            if (!owner.keepFailure_.empty()) {
+                out.status = 503;
+                out.set_content(owner.keepFailure_, "text/plain");
+                return;
+            }
+            LocalServerCall call(owner, *owner.state_, -1, 0);
+            try {
+                reply = it->second.second(req, call);
+            } catch (const std::exception& e) {
+                Engine::Log::Error("local server: the route {} failed: {}", in.path, e.what());
+                reply = LocalHttpReply{500, "handler failed", "text/plain"};
+            }
+            if (!owner.SaveState()) {
+                Engine::Log::Error("local server: {}; the route {} refused", owner.keepFailure_, in.path);
+                call.DropPushes();
+                reply = LocalHttpReply{503, owner.keepFailure_, "text/plain"};
+            }
         }
         // A range asked of a whole body is answered with that part (206); the web layer cuts it
         // and states the range, or answers 416 for one past the end.
@@ -319,9 +344,22 @@ void LocalServerCall::MoveTimeTo(std::int64_t seconds) {
     server_.CatchUp(*this);
 }
 
+LocalServerCall::~LocalServerCall() { SendPushes(); }
+
 void LocalServerCall::PushRecord(int tag, std::shared_ptr<sproto::Record> record) {
     if (quiet_) return;
-    server_.PushTo(connection_, tag, std::move(record));
+    pushes_.emplace_back(tag, std::move(record));
+}
+
+void LocalServerCall::SendPushes() {
+    auto pushes = std::move(pushes_);
+    pushes_.clear();
+    for (auto& [tag, record] : pushes) server_.PushTo(connection_, tag, std::move(record));
+}
+
+void LocalServerCall::DropPushes() {
+    pushes_.clear();
+    early_.clear();
 }
 
 void LocalServerCall::Fail(int result, std::string errMsg) {
@@ -480,6 +518,13 @@ bool LocalGameServer::LoadTableFile(std::string_view module, std::string_view co
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
+    if (text.empty()) {
+        // A table is never empty: a file cut short (a full disk, a copy that failed) has lost
+        // every row the rules read.
+        SetupFailed("the client table " + std::string(container) + " of " + std::string(module) + " is empty (" +
+                    path.string() + ")");
+        return false;
+    }
     return true;
 }
 
@@ -496,6 +541,8 @@ bool LocalGameServer::Start() {
     {
         std::lock_guard lock(stateLock_);
         state_ = std::make_unique<LocalServerState>();
+        std::lock_guard g(keepFailureLock_);
+        keepFailure_.clear();
     }
     {
         std::lock_guard g(impl_->handlersLock);
@@ -600,16 +647,26 @@ void LocalGameServer::Stop() {
     store_.reset();
 }
 
-void LocalGameServer::SaveState() {
+bool LocalGameServer::SaveState() {
     if (!store_) {
         state_->ClearTouched();
-        return;
+        return true;
     }
+    if (!keepFailure_.empty()) return false;
+    std::string why;
     try {
-        store_->Save(*state_, clock_.Now());
+        if (store_->Save(*state_, clock_.Now(), false, &why)) return true;
     } catch (const std::exception& e) {
-        Engine::Log::Error("local server: the state could not be stored in {}: {}", storeFile_, e.what());
+        why = e.what();
     }
+    std::lock_guard g(keepFailureLock_);
+    keepFailure_ = "cannot keep the player in " + storeFile_ + ": " + why;
+    return false;
+}
+
+std::string LocalGameServer::keepFailure() const {
+    std::lock_guard g(keepFailureLock_);
+    return keepFailure_;
 }
 
 void LocalGameServer::CatchUp(LocalServerCall& call) {
@@ -698,6 +755,13 @@ std::shared_ptr<const sproto::Record> LocalGameServer::LastRecord(int tag) const
     std::lock_guard g(impl_->receivedLock);
     auto it = impl_->last.find(tag);
     return it == impl_->last.end() ? nullptr : it->second;
+}
+
+LocalGameServer::WriteCounts LocalGameServer::LastWrite() const {
+    std::lock_guard lock(stateLock_);
+    if (!store_) return {};
+    const LocalServerStore::SaveCounts& c = store_->lastSave();
+    return {c.values, c.bytes, c.bagWritten, c.removed};
 }
 
 std::size_t LocalGameServer::HttpCount(std::string_view path) const {

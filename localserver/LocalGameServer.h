@@ -80,6 +80,15 @@ public:
     bool OutputPending() const;
     const std::string& failure() const { return failure_; }
 
+    // The error code of a request whose changes the store refused to keep (the ErrorCode row
+    // that tells the player so).
+    static constexpr int kNotKept = 60;
+    // Why the store refused to keep what a request changed ("cannot keep the player in PATH:
+    // ..."); empty while it has kept everything. That request was refused with kNotKept and
+    // none of its pushes went out; from then on every request is refused so, since what the
+    // server holds is no longer what its store holds (any thread).
+    std::string keepFailure() const;
+
     int gamePort() const;
     int httpPort() const;
     // "http://127.0.0.1:<httpPort>" followed by the path.
@@ -147,6 +156,12 @@ public:
         return std::static_pointer_cast<const typename P::request>(LastRecord(P::Tag));
     }
     std::size_t HttpCount(std::string_view path) const;
+    // What the store wrote after the last request (LocalServerStore::SaveCounts; all zero
+    // without a store), for the benchmarks.
+    struct WriteCounts {
+        std::size_t values = 0, bytes = 0, bagRows = 0, removed = 0;
+    };
+    WriteCounts LastWrite() const;
     int connectionCount() const;
 
     struct Impl;
@@ -155,8 +170,9 @@ private:
     friend class LocalServerSetup;
     friend class LocalServerCall;
     std::shared_ptr<const sproto::Record> LastRecord(int tag) const;
-    // Writes what the last request or WithState changed to the store (state locked).
-    void SaveState();
+    // Writes what the last request or WithState changed to the store (state locked); false with
+    // keepFailure() set when the store refused it.
+    bool SaveState();
     // Turns the days that passed and moves the timed state up to the call's time (state locked).
     void CatchUp(LocalServerCall& call);
     bool LoadFile(std::string_view module, std::string_view file, std::string& text);
@@ -169,6 +185,8 @@ private:
     std::string noticeUrl_;
     std::string keyFile_;
     std::string failure_;
+    std::string keepFailure_;  // state locked to write; keepFailureLock_ to read
+    mutable std::mutex keepFailureLock_;
     ServerClock clock_;
     mutable std::mutex stateLock_;
     std::unique_ptr<LocalServerState> state_;

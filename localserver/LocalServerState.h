@@ -32,14 +32,58 @@ class ItemData;
 
 namespace Norvane {
 
+// A shared record list that notes whether it was used since the mark was last cleared, so that
+// the store looks at it only after a request that did (the bag of a player who holds thousands
+// of things is not compared after every heartbeat). Every way in marks it; Peek does not.
+template <class T>
+class TrackedList {
+public:
+    using List = sproto::RecordList<T>;
+    using Vector = std::vector<std::shared_ptr<T>>;
+
+    explicit TrackedList(List list) : list_(std::move(list)) {}
+    TrackedList(const TrackedList&) = delete;
+    TrackedList& operator=(const TrackedList&) = delete;
+
+    // Replaces the list (never null afterwards).
+    TrackedList& operator=(List list) {
+        used_ = true;
+        list_ = list ? std::move(list) : std::make_shared<Vector>();
+        return *this;
+    }
+    Vector& operator*() {
+        used_ = true;
+        return *list_;
+    }
+    Vector* operator->() {
+        used_ = true;
+        return list_.get();
+    }
+    // The shared list itself (a reply that carries it).
+    operator List() {
+        used_ = true;
+        return list_;
+    }
+
+    // The list without marking it used.
+    const List& Peek() const { return list_; }
+    bool used() const { return used_; }
+    void MarkUsed() { used_ = true; }
+    void ClearUsed() { used_ = false; }
+
+private:
+    List list_;
+    bool used_ = false;
+};
+
 class LocalServerState {
 public:
     LocalServerState();
 
     // The player record: never null. Its characters are player->characters().
     std::shared_ptr<SprotoType::PlayerData> player;
-    // The bag: never null.
-    sproto::RecordList<SprotoType::ItemData> items;
+    // The bag: never null. A look at it marks it used (TrackedList).
+    TrackedList<SprotoType::ItemData> items;
     // The day of the server's zone (ServerClock::DayOf) whose turn the modules last ran; 0 until
     // the server has started.
     std::int64_t day = 0;
@@ -77,7 +121,11 @@ public:
 
     // Whether a feature state was used since the last ClearTouched (a document worth writing).
     bool Touched(std::type_index type) const { return touched_.count(type) > 0; }
-    void ClearTouched() { touched_.clear(); }
+    // Also clears the bag's mark of use.
+    void ClearTouched() {
+        touched_.clear();
+        items.ClearUsed();
+    }
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> features_;

@@ -13,6 +13,10 @@
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,18 +25,28 @@ namespace Norvane {
 namespace {
 
 constexpr const char* kPlayerKey = "player";
+// The bag of an older store: one JSON array.
 constexpr const char* kBagKey = "bag";
+// The bag's rows: kBagRowPrefix + a row number, one JSON object each; kBagLayoutKey says the
+// bag is kept so (also when it has no row).
+constexpr std::string_view kBagRowPrefix = "bag/";
+constexpr const char* kBagLayoutKey = "bag.layout";
+constexpr const char* kBagLayoutRows = "rows";
 constexpr const char* kClockKey = "clock";
 // The authorisation code, sealed under its own key name.
 constexpr const char* kAuthCodeKey = "secret/auth_code";
 
 std::string DocumentKey(const std::string& module) { return "module/" + module; }
 
-std::string BagText(const LocalServerState& state) {
-    nlohmann::json bag = nlohmann::json::array();
-    for (const auto& item : *state.items)
-        if (item) bag.push_back(RecordJson::ToJson(*item));
-    return bag.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string BagRowKey(std::int64_t number) { return std::string(kBagRowPrefix) + std::to_string(number); }
+
+// The number of a bag row's key; 0 for a key that is no row's.
+std::int64_t BagRowNumber(std::string_view key) {
+    if (!key.starts_with(kBagRowPrefix)) return 0;
+    key.remove_prefix(kBagRowPrefix.size());
+    std::int64_t number = 0;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+    return ec == std::errc{} && end == key.data() + key.size() && number > 0 ? number : 0;
 }
 
 // The player's record as stored: everything but the authorisation code.
@@ -109,19 +123,7 @@ bool LocalServerStore::Load(LocalServerState& state, ServerClock& clock, std::st
             Engine::Log::Warn("local server: the stored authorisation code does not decipher with this device key");
         }
     }
-    if (store_.HasKey(kBagKey)) {
-        const std::string text = store_.GetString(kBagKey);
-        std::vector<std::shared_ptr<sproto::Record>> read;
-        const auto make = [] { return std::shared_ptr<sproto::Record>(std::make_shared<SprotoType::ItemData>()); };
-        if (RecordJson::ReadList(text, make, read, &error)) {
-            auto bag = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
-            for (auto& item : read) bag->push_back(std::static_pointer_cast<SprotoType::ItemData>(item));
-            state.items = std::move(bag);
-        } else {
-            Engine::Log::Warn("local server: the stored bag does not read ({}); the sample bag is used", error);
-            if (!MoveAside(kBagKey, text, now, why)) return false;
-        }
-    }
+    if (!LoadBag(state, now, why)) return false;
     for (const LocalServerState::KeptDocument& document : state.kept()) {
         const std::string key = DocumentKey(document.name);
         if (!store_.HasKey(key)) continue;
@@ -137,11 +139,142 @@ bool LocalServerStore::Load(LocalServerState& state, ServerClock& clock, std::st
     return true;
 }
 
-bool LocalServerStore::Save(LocalServerState& state, std::int64_t now, bool all) {
+LocalServerStore::ItemSeen LocalServerStore::Seen(const SprotoType::ItemData& item) {
+    static_assert(SprotoType::ItemData::max_field_count == 5, "a bag entry's fields are all compared");
+    ItemSeen seen;
+    seen.values[0] = item.item_uid();
+    seen.values[1] = item.item_id();
+    seen.values[2] = item.count();
+    seen.values[3] = item.got_time();
+    seen.values[4] = item.decompose();
+    seen.present = (item.HasItem_uid() ? 1u : 0u) | (item.HasItem_id() ? 2u : 0u) | (item.HasCount() ? 4u : 0u) |
+                   (item.HasGot_time() ? 8u : 0u) | (item.HasDecompose() ? 16u : 0u);
+    return seen;
+}
+
+bool LocalServerStore::LoadBag(LocalServerState& state, std::int64_t now, std::string* why) {
+    std::string error;
+    rows_.clear();
+    lastRow_ = 0;
+    bagAsRows_ = store_.GetString(kBagLayoutKey) == kBagLayoutRows;
+    if (!bagAsRows_) {
+        // An older store's bag, or none yet (the sample bag stays).
+        if (!store_.HasKey(kBagKey)) return true;
+        const std::string text = store_.GetString(kBagKey);
+        std::vector<std::shared_ptr<sproto::Record>> read;
+        const auto make = [] { return std::shared_ptr<sproto::Record>(std::make_shared<SprotoType::ItemData>()); };
+        if (RecordJson::ReadList(text, make, read, &error)) {
+            auto bag = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+            for (auto& item : read) bag->push_back(std::static_pointer_cast<SprotoType::ItemData>(item));
+            state.items = std::move(bag);
+        } else {
+            Engine::Log::Warn("local server: the stored bag does not read ({}); the sample bag is used", error);
+            if (!MoveAside(kBagKey, text, now, why)) return false;
+        }
+        return true;
+    }
+    std::vector<std::pair<std::int64_t, std::string>> stored;
+    for (auto& [key, text] : store_.StringsUnder(kBagRowPrefix))
+        if (const std::int64_t number = BagRowNumber(key)) stored.emplace_back(number, std::move(text));
+    std::sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto bag = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+    bag->reserve(stored.size());
+    rows_.reserve(stored.size());
+    for (const auto& [number, text] : stored) {
+        lastRow_ = std::max(lastRow_, number);
+        auto item = std::make_shared<SprotoType::ItemData>();
+        if (!RecordJson::Read(text, *item, &error)) {
+            // One entry that does not read is kept aside and left out; the others stay.
+            const std::string key = BagRowKey(number);
+            Engine::Log::Warn("local server: the stored bag entry {} does not read ({}); it is left out", key, error);
+            if (!MoveAside(key, text, now, why)) return false;
+            store_.DeleteKey(key);
+            continue;
+        }
+        rows_.push_back(BagRow{item, number, Seen(*item)});
+        bag->push_back(std::move(item));
+    }
+    state.items = std::move(bag);
+    return true;
+}
+
+LocalServerStore::BagChanges LocalServerStore::DiffBag(const std::vector<std::shared_ptr<SprotoType::ItemData>>& bag,
+                                                      std::vector<std::pair<std::string, std::string>>& writes,
+                                                      std::vector<std::string>& erased) const {
+    BagChanges changes;
+    changes.lastRow = lastRow_;
+    auto write = [&](std::int64_t row, const SprotoType::ItemData& item) {
+        writes.emplace_back(BagRowKey(row), RecordJson::Write(item));
+        ++changes.written;
+    };
+    // The usual case: the entries the file holds are still the first ones, in order (counts may
+    // have changed), and new ones were added at the end.
+    bool inPlace = bag.size() >= rows_.size();
+    for (std::size_t i = 0; inPlace && i < rows_.size(); ++i) inPlace = bag[i].get() == rows_[i].item.get();
+    for (std::size_t i = rows_.size(); inPlace && i < bag.size(); ++i) inPlace = bag[i] != nullptr;
+    if (inPlace) {
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const ItemSeen seen = Seen(*bag[i]);
+            if (seen == rows_[i].seen) continue;
+            write(rows_[i].number, *bag[i]);
+            changes.changed.emplace_back(i, seen);
+        }
+        for (std::size_t i = rows_.size(); i < bag.size(); ++i) {
+            changes.added.push_back(BagRow{bag[i], ++changes.lastRow, Seen(*bag[i])});
+            write(changes.lastRow, *bag[i]);
+        }
+        return changes;
+    }
+    // Entries removed (or the bag replaced, reordered, or given one in the middle): the entries
+    // still there in the file's order keep their rows, the others are written as new rows after
+    // the last of them; when a new one lies before a kept one, every row is written anew.
+    changes.replaced = true;
+    std::unordered_map<const SprotoType::ItemData*, std::size_t> held;
+    held.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) held.emplace(rows_[i].item.get(), i);
+    std::vector<std::size_t> keptFrom;  // per entry of `next`: the row it keeps, or none
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t lastKept = kNone;
+    bool sawNew = false, newBefore = false;
+    changes.next.reserve(bag.size());
+    keptFrom.reserve(bag.size());
+    for (const auto& item : bag) {
+        if (!item) continue;
+        const auto found = held.find(item.get());
+        const bool keeps = found != held.end() && (lastKept == kNone || found->second > lastKept);
+        changes.next.push_back(BagRow{item, 0, Seen(*item)});
+        keptFrom.push_back(keeps ? found->second : kNone);
+        if (!keeps) {
+            sawNew = true;
+            continue;
+        }
+        newBefore = newBefore || sawNew;
+        lastKept = found->second;
+    }
+    if (newBefore) std::fill(keptFrom.begin(), keptFrom.end(), kNone);
+    std::vector<bool> kept(rows_.size(), false);
+    for (std::size_t i = 0; i < changes.next.size(); ++i) {
+        BagRow& row = changes.next[i];
+        if (keptFrom[i] == kNone) {
+            row.number = ++changes.lastRow;
+            write(row.number, *row.item);
+            continue;
+        }
+        const BagRow& was = rows_[keptFrom[i]];
+        kept[keptFrom[i]] = true;
+        row.number = was.number;
+        if (!(row.seen == was.seen)) write(row.number, *row.item);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (!kept[i]) erased.push_back(BagRowKey(rows_[i].number));
+    return changes;
+}
+
+bool LocalServerStore::Save(LocalServerState& state, std::int64_t now, bool all, std::string* why) {
     std::vector<std::pair<std::string, std::string>> documents;
+    std::vector<std::string> erased;
     documents.reserve(state.kept().size() + 4);
     documents.emplace_back(kPlayerKey, PlayerText(*state.player));
-    documents.emplace_back(kBagKey, BagText(state));
     documents.emplace_back(kClockKey, nlohmann::json{{"time", now}, {"day", state.day}}.dump());
     // A new code is sealed once (a fresh nonce each time would write it anew every time).
     const std::string& code = state.player->auth_code();
@@ -152,12 +285,40 @@ bool LocalServerStore::Save(LocalServerState& state, std::int64_t now, bool all)
             sealedCode = true;
         }
     }
+    // The bag: only after a request that looked at it (or until it is kept as rows).
+    const bool bagLooked = all || state.items.used() || !bagAsRows_;
+    BagChanges bag;
+    if (bagLooked) {
+        bag = DiffBag(*state.items.Peek(), documents, erased);
+        if (!bagAsRows_) {
+            documents.emplace_back(kBagLayoutKey, kBagLayoutRows);
+            if (store_.HasKey(kBagKey)) erased.emplace_back(kBagKey);
+        }
+    }
     for (const LocalServerState::KeptDocument& document : state.kept())
         if (all || state.Touched(document.type)) documents.emplace_back(DocumentKey(document.name), document.write(state));
     state.ClearTouched();
-    const bool ok = store_.SetStrings(documents);
-    if (ok && sealedCode) storedCode_ = code;
-    return ok;
+
+    lastSave_ = {};
+    std::string failed;
+    Engine::PreferencesStore::Written written;
+    if (!store_.Commit(documents, erased, &failed, &written)) {
+        if (why) *why = failed;
+        return false;
+    }
+    lastSave_ = SaveCounts{written.values, written.bytes, bag.written, written.removed};
+    if (sealedCode) storedCode_ = code;
+    if (bagLooked) {
+        bagAsRows_ = true;
+        lastRow_ = bag.lastRow;
+        if (bag.replaced) {
+            rows_ = std::move(bag.next);
+        } else {
+            for (const auto& [index, seen] : bag.changed) rows_[index].seen = seen;
+            for (BagRow& row : bag.added) rows_.push_back(std::move(row));
+        }
+    }
+    return true;
 }
 
 }  // namespace Norvane

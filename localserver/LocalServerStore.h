@@ -4,7 +4,13 @@
 // as named JSON texts in a SQLite database in the program's data folder (the engine's
 // preferences store, engine/Preferences.h). Read once at the start over what the sample data set
 // up; written after every handled request, in one transaction, so a stopped program loses
-// nothing it answered.
+// nothing it answered, and a write the file refuses (a full disk) keeps nothing of that request.
+//
+// What a request changed is written, not the whole state: the bag is one row per entry
+// ("bag/<n>", the rows in the bag's order by n), compared after a request that looked at the bag
+// with what was written last, so that a row is written when its entry changed, new, or gone; a
+// module's document only after a request that used its state. A bag of an older store, one text
+// under "bag", is read and written as rows at the next save.
 //
 // The player's authorisation code is not in the record's text: it is sealed as the client seals
 // its own secrets (engine/ProtectedStorage.h, AES-256-GCM under the device key) and kept under
@@ -17,8 +23,16 @@
 //   store.Save(state, now);     // after a request: the player, the bag, the modules it used
 #include "engine/Preferences.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace SprotoType {
+class ItemData;
+}
 
 namespace Norvane {
 
@@ -45,21 +59,62 @@ public:
     // that part as the sample data made it. False with the reason when such a text cannot be
     // moved aside: then nothing may be played on this store.
     bool Load(LocalServerState& state, ServerClock& clock, std::string* why);
-    // Writes the player, the bag, the clock (`now` and the state's day) and the kept documents of
-    // the feature states used since the last save (every kept document when `all`), then clears
-    // the marks of use. Documents that did not change are not written again. False (logged)
-    // when the write failed.
-    bool Save(LocalServerState& state, std::int64_t now, bool all = false);
+    // Writes the player, the clock (`now` and the state's day), the bag's rows that changed
+    // (looked at only when the bag was used since the last save) and the kept documents of the
+    // feature states used since the last save (every kept document and the whole bag when
+    // `all`), then clears the marks of use. Texts that did not change are not written again.
+    // False with the reason (logged) when the file refused the write: then nothing of it is
+    // kept and the store still holds what the last save wrote.
+    bool Save(LocalServerState& state, std::int64_t now, bool all = false, std::string* why = nullptr);
 
     const std::string& path() const { return store_.path(); }
 
+    // What the last save wrote and removed, for the benchmarks.
+    struct SaveCounts {
+        std::size_t values = 0;      // texts written (those unchanged are not)
+        std::size_t bytes = 0;       // their keys' and values' length
+        std::size_t bagWritten = 0;  // bag rows handed to be written (changed or new)
+        std::size_t removed = 0;     // keys removed (bag rows gone)
+    };
+    const SaveCounts& lastSave() const { return lastSave_; }
+
 private:
+    // What the store last wrote of a bag entry.
+    struct ItemSeen {
+        std::int32_t values[5] = {};
+        unsigned present = 0;
+        bool operator==(const ItemSeen&) const = default;
+    };
+    struct BagRow {
+        std::shared_ptr<const SprotoType::ItemData> item;  // held, so its address stays its own
+        std::int64_t number = 0;                           // the row's key is "bag/<number>"
+        ItemSeen seen;
+    };
+    static ItemSeen Seen(const SprotoType::ItemData& item);
+    // How the rows change so that the file holds a bag: either `rows_` with some rows seen anew
+    // and some added at the end, or (replaced) the rows of `next`.
+    struct BagChanges {
+        bool replaced = false;
+        std::vector<BagRow> next;
+        std::vector<std::pair<std::size_t, ItemSeen>> changed;
+        std::vector<BagRow> added;
+        std::int64_t lastRow = 0;
+        std::size_t written = 0;
+    };
+    // Adds the rows to write to `writes` and those to remove to `erased`.
+    BagChanges DiffBag(const std::vector<std::shared_ptr<SprotoType::ItemData>>& bag,
+                       std::vector<std::pair<std::string, std::string>>& writes, std::vector<std::string>& erased) const;
+    bool LoadBag(LocalServerState& state, std::int64_t now, std::string* why);
     // Keeps the text of `key` under an aside key; false when that cannot be written.
     bool MoveAside(const std::string& key, const std::string& text, std::int64_t now, std::string* why);
 
     Engine::PreferencesStore store_;
     std::string secretKey_;
     std::string storedCode_;  // the authorisation code the store holds (sealed)
+    std::vector<BagRow> rows_;  // the bag as the file holds it, in order
+    std::int64_t lastRow_ = 0;  // the highest row number handed out
+    bool bagAsRows_ = false;    // the file holds the bag as rows (else: the sample bag, or an old text)
+    SaveCounts lastSave_;
 };
 
 }  // namespace Norvane

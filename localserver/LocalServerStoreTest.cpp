@@ -7,6 +7,8 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
+#include "localserver/RawClientTestSupport.h"
+#include "localserver/ServerClock.h"
 
 #include "engine/HttpClient.h"
 #include "engine/Preferences.h"
@@ -15,8 +17,11 @@
 #include "protocol/SprotoType/PGetMail.h"
 #include "protocol/SprotoType/PGetMailItems.h"
 #include "protocol/SprotoType/PTopUpOrder.h"
+#include "protocol/SprotoType/PHeartbeatReq.h"
 #include "protocol/SprotoType/PTopUpQuery.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "testkit/SmallDisk.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
@@ -29,6 +34,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -299,6 +306,170 @@ TEST_F(LocalServerStoreTest, ARangeOfTheServerListIsAnswered206AndADownloadResum
     EXPECT_EQ(done->status, 206);
     EXPECT_EQ(done->startOffset, 10);
     EXPECT_EQ(testkit::ReadFile(target), whole->body);
+}
+
+// ---- what a save writes ----
+
+using Bag = std::vector<std::shared_ptr<ItemData>>;
+
+std::shared_ptr<ItemData> Entry(int uid, int item, int count) {
+    auto e = std::make_shared<ItemData>();
+    e->set_item_uid(uid);
+    e->set_item_id(item);
+    e->set_count(count);
+    e->set_got_time(0);
+    return e;
+}
+
+// The entries as (uid, item, count), in the bag's order.
+std::vector<std::array<int, 3>> Entries(const Bag& bag) {
+    std::vector<std::array<int, 3>> out;
+    for (const auto& e : bag)
+        if (e) out.push_back({e->item_uid(), e->item_id(), e->count()});
+    return out;
+}
+
+// What a store file holds of the bag: read by a store of its own over a state whose bag is one
+// entry of the sample's (which a stored bag replaces).
+std::vector<std::array<int, 3>> StoredBag(const std::string& file) {
+    LocalServerState state;
+    state.items->push_back(Entry(900, 9, 9));
+    ServerClock clock;
+    LocalServerStore store(file, std::string());
+    std::string why;
+    EXPECT_TRUE(store.Open(&why)) << why;
+    EXPECT_TRUE(store.Load(state, clock, &why)) << why;
+    return Entries(*state.items.Peek());
+}
+
+// A save writes the bag's entries that changed, as rows: a request that never looked at the bag
+// writes none of it, a changed count one row, a new entry one, a used-up one removes its row; a
+// new entry before the others writes them all anew. Whatever was written reads back as the bag
+// was, in its order, an emptied bag as empty.
+TEST_F(LocalServerStoreTest, ASaveWritesTheBagRowsThatChangedAndTheBagReadsBackInItsOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Bag&)> change;  // null: the bag is not looked at
+        std::size_t written, removed;
+    } cases[] = {
+        {"not looked at", nullptr, 0, 0},
+        {"looked at", [](Bag&) {}, 0, 0},
+        {"a count changed", [](Bag& b) { b[3]->set_count(99); }, 1, 0},
+        {"an entry added", [](Bag& b) { b.push_back(Entry(7, 1007, 1)); }, 1, 0},
+        {"an entry used up", [](Bag& b) { b.erase(b.begin() + 2); }, 0, 1},
+        {"one used up, one changed, two added",
+         [](Bag& b) {
+             b.erase(b.begin());
+             b[0]->set_count(50);
+             b.push_back(Entry(7, 1007, 1));
+             b.push_back(Entry(8, 1008, 2));
+         },
+         3, 1},
+        {"an entry before the others", [](Bag& b) { b.insert(b.begin(), Entry(7, 1007, 1)); }, 7, 6},
+        {"every entry used up", [](Bag& b) { b.clear(); }, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        LocalServerState state;
+        for (int uid = 1; uid <= 6; ++uid) state.items->push_back(Entry(uid, 1000 + uid, uid));
+        ServerClock clock;
+        LocalServerStore store(file, std::string());
+        std::string why;
+        ASSERT_TRUE(store.Open(&why)) << why;
+        ASSERT_TRUE(store.Load(state, clock, &why)) << why;
+        ASSERT_TRUE(store.Save(state, clock.Now(), true, &why)) << why;
+        EXPECT_EQ(store.lastSave().bagWritten, 6u);
+
+        if (c.change) c.change(*state.items);
+        ASSERT_TRUE(store.Save(state, clock.Now(), false, &why)) << why;
+        EXPECT_EQ(store.lastSave().bagWritten, c.written);
+        EXPECT_EQ(store.lastSave().removed, c.removed);
+        const auto held = Entries(*state.items.Peek());
+        EXPECT_EQ(StoredBag(file), held);
+
+        // The next save after that writes nothing more of the bag.
+        state.items.MarkUsed();
+        ASSERT_TRUE(store.Save(state, clock.Now(), false, &why)) << why;
+        EXPECT_EQ(store.lastSave().bagWritten, 0u);
+        EXPECT_EQ(store.lastSave().removed, 0u);
+    }
+}
+
+// A store of an earlier version kept the bag as one text: it reads so, and the next save keeps
+// the bag as rows without that text.
+TEST_F(LocalServerStoreTest, ABagKeptAsOneTextReadsAndIsKeptAsRowsFromTheNextSave) {
+    {
+        Engine::PreferencesStore old(file);
+        ASSERT_TRUE(old.SetString("bag", R"([{"item_uid": 4, "item_id": 20, "count": 3}, {"item_uid": 2, "item_id": 10, "count": 1}])"));
+    }
+    const std::vector<std::array<int, 3>> bag = {{4, 20, 3}, {2, 10, 1}};
+    EXPECT_EQ(StoredBag(file), bag);
+    {
+        LocalServerState state;
+        ServerClock clock;
+        LocalServerStore store(file, std::string());
+        std::string why;
+        ASSERT_TRUE(store.Open(&why) && store.Load(state, clock, &why)) << why;
+        ASSERT_TRUE(store.Save(state, clock.Now(), false, &why)) << why;
+        EXPECT_EQ(store.lastSave().bagWritten, 2u);
+    }
+    EXPECT_EQ(StoredBag(file), bag);
+    Engine::PreferencesStore reread(file);
+    EXPECT_FALSE(reread.HasKey("bag"));
+}
+
+// A disk that fills up during play: the request whose change it cannot take (a payment's
+// verdict) is refused as not kept, none of its pushes goes out, and every later one is refused
+// too; what the store holds is what it held before, so once there is room again the payment is
+// delivered, once.
+TEST_F(LocalServerStoreTest, AChangeTheDiskCannotTakeIsRefusedWithNothingOfItKeptOrPushed) {
+    testkit::SmallDisk disk(512 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const std::string onDisk = (disk.path() / LocalServerStore::kFileName).string();
+    std::string tranId;
+    int before = 0;
+    {
+        LocalGameServer server(LocalGameServer::Options{kShippedServerData, onDisk});
+        ASSERT_TRUE(server.Start()) << server.failure();
+        tranId = Order(server, 102);
+        ASSERT_FALSE(tranId.empty());
+        before = Diamonds(server);
+
+        ASSERT_GT(disk.Fill(), 0u);
+        RawClient client(server.gamePort());
+        PTopUpQuery::request query;
+        query.set_tran_id(tranId);
+        query.set_trade_id("trade-" + tranId);
+        query.set_ext_info("{\"sign\": \"ok\"}");
+        client.Send(Protocol::PTopUpQuery::Tag, 1, &query);
+        const PHeartbeatReq::request beat;
+        client.Send(Protocol::PHeartbeatReq::Tag, 2, &beat);
+        const auto refused = client.Read();
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->header.session(), 1);
+        EXPECT_EQ(refused->header.result(), LocalGameServer::kNotKept);
+        ASSERT_TRUE(refused->record);
+        EXPECT_EQ(static_cast<const PTopUpQuery::response&>(*refused->record).result(), LocalGameServer::kNotKept);
+        EXPECT_FALSE(static_cast<const PTopUpQuery::response&>(*refused->record).items()) << "nothing delivered";
+        const auto next = client.Read();
+        ASSERT_TRUE(next);
+        EXPECT_FALSE(next->header.HasType()) << "no push of the refused delivery went out";
+        EXPECT_EQ(next->header.session(), 2);
+        EXPECT_EQ(next->header.result(), LocalGameServer::kNotKept) << "nothing is played once the store lags";
+        EXPECT_NE(server.keepFailure().find("cannot keep the player in " + onDisk), std::string::npos) << server.keepFailure();
+        EXPECT_NE(server.keepFailure().find("full"), std::string::npos) << server.keepFailure();
+        EXPECT_TRUE(world.LogContains("PTopUpQuery (10016) refused"));
+    }
+    disk.Free();
+    LocalGameServer server(LocalGameServer::Options{kShippedServerData, onDisk});
+    ASSERT_TRUE(server.Start()) << server.failure();
+    EXPECT_EQ(Diamonds(server), before) << "the refused delivery was not kept";
+    const auto paid = Paid(server, tranId);
+    EXPECT_EQ(paid.reply.order_state(), 0);
+    ASSERT_TRUE(paid.reply.items() && !paid.reply.items()->empty());
+    EXPECT_EQ(Diamonds(server), before + (*paid.reply.items())[0]->count());
+    EXPECT_FALSE(Paid(server, tranId).reply.items()) << "delivered once";
 }
 
 }  // namespace

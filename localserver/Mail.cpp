@@ -13,6 +13,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "protocol/ServerFrames.h"
 
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/MailData.h"
@@ -34,6 +35,7 @@
 #include <array>
 #include <map>
 #include <limits>
+#include <optional>
 
 namespace Norvane {
 namespace {
@@ -69,6 +71,28 @@ constexpr int kNoSuchNote = 1303;
 constexpr int kEnergyFull = 18;
 constexpr int kNoPurchaseLeft = 1602;
 constexpr int kUnknownRefill = 1604;
+
+// The mailbox holds at most this many mails, and no more than one reply carries in a frame:
+// when a new one would make it more, the oldest go first (the list is in the order the mails
+// came).
+constexpr std::size_t kMailboxLimit = 100;
+
+void KeepWithinTheMailbox(MailState& state) {
+    if (!state.mails) state.mails = std::make_shared<std::vector<std::shared_ptr<MailData>>>();
+    auto& mails = *state.mails;
+    if (mails.size() > kMailboxLimit)
+        mails.erase(mails.begin(), mails.begin() + static_cast<std::ptrdiff_t>(mails.size() - kMailboxLimit));
+    // Long texts: fewer mails, until the whole box fits the reply's frame (with room for the
+    // cipher).
+    constexpr std::size_t kRoom = ServerFrames::kMaxFrameLength - 256;
+    for (;;) {
+        PGetMail::response reply;
+        reply.set_result(0);
+        reply.set_data(state.mails);
+        if (mails.empty() || ServerFrames::Packet(std::nullopt, 0, &reply).size() <= kRoom) return;
+        mails.erase(mails.begin(), mails.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, mails.size() / 10)));
+    }
+}
 
 bool Unread(int state) { return state > 99; }
 bool Waiting(int state) { return state % 100 >= 10 && state % 10 == 1; }
@@ -115,8 +139,10 @@ NORVANE_SERVER_MODULE(Mail, setup) {
 
     setup.Handle<PGetMail>([](const PGetMail::request&, LocalServerCall& call) {
         PGetMail::response rsp;
+        auto& mail = call.state().Get<MailState>();
+        Norvane::KeepWithinTheMailbox(mail);
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<MailState>().mails);
+        rsp.set_data(mail.mails);
         return rsp;
     });
     // Opening a mail reads it: an unread mail is pushed back read.
@@ -159,7 +185,9 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         PGetAllMailItems::response rsp;
         auto handed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         auto changed = std::make_shared<std::vector<std::shared_ptr<MailData>>>();
-        for (auto& mail : *call.state().Get<MailState>().mails) {
+        auto& box = call.state().Get<MailState>();
+        Norvane::KeepWithinTheMailbox(box);
+        for (auto& mail : *box.mails) {
             if (!mail || !Norvane::Waiting(mail->mail_state())) continue;
             const auto paid = Norvane::PayItems(call, mail->item_data());
             handed->insert(handed->end(), paid->begin(), paid->end());

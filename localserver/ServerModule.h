@@ -52,6 +52,10 @@ class LocalServerState;
 class LocalServerCall {
 public:
     LocalServerCall(LocalGameServer& server, LocalServerState& state, int connection, int tag);
+    // Sends the pushes not yet sent (SendPushes).
+    ~LocalServerCall();
+    LocalServerCall(const LocalServerCall&) = delete;
+    LocalServerCall& operator=(const LocalServerCall&) = delete;
 
     LocalServerState& state() { return state_; }
     // The tag of the request (0 for an HTTP request).
@@ -68,7 +72,9 @@ public:
     void MoveTimeTo(std::int64_t seconds);
 
     // Pushes a server request of protocol P (a push such as PUpdatePlayerData) to the client
-    // that made the call; from an HTTP request, to every client. It goes out after the reply.
+    // that made the call; from an HTTP request, to every client. It goes out after the reply,
+    // and only once what the call changed is kept: the server holds the call's pushes until its
+    // store has the change (SendPushes) and drops them when the store refused it (DropPushes).
     template <class P>
     void Push(const typename P::request& record) {
         PushRecord(P::Tag, std::make_shared<typename P::request>(record));
@@ -85,6 +91,11 @@ public:
     }
     // The pushes that go ahead of the reply, in order (the server writes them).
     const std::vector<std::pair<int, std::shared_ptr<sproto::Record>>>& early() const { return early_; }
+    // Sends the pushes held so far (after the reply of this call); a push made later is held
+    // again until the next SendPushes or the end of the call.
+    void SendPushes();
+    // Forgets every push of the call, those ahead of the reply too.
+    void DropPushes();
 
     // Answers with this error code (and text) in the packet header and no record; the handler's
     // return value is then dropped.
@@ -108,6 +119,7 @@ private:
     int result_ = 0;
     std::string errMsg_;
     std::vector<std::pair<int, std::shared_ptr<sproto::Record>>> early_;
+    std::vector<std::pair<int, std::shared_ptr<sproto::Record>>> pushes_;  // held until SendPushes
 };
 
 // A handler as the server keeps it: the decoded request (null for a protocol without request

@@ -3,6 +3,7 @@
 #include "tables/TablesTestFixture.h"
 
 #include "engine/NativeDecryption.h"
+#include "ui/resources/PathHelper.h"
 
 namespace Norvane {
 
@@ -152,6 +153,19 @@ TEST_F(TableModelTest, UnusableFilesLeaveAnEmptyAccessorAndAreLoggedOnce) {
         EXPECT_EQ(&m, &ProbeModel::Instance());
         EXPECT_EQ(Engine::Log::Captured().size(), expectedLines);
     }
+}
+
+// Before any table is used, the start names every empty table file of the content, unless the
+// hot update brought a file in its place.
+TEST_F(TableModelTest, TheStartNamesEveryEmptyTableFileThatNoUpdateReplaces) {
+    WriteText("Data/Table/ItemTable.json", "");
+    WriteText("Data/Table/RewardTable.json", "");
+    WriteTable("ConstDataTable", R"({"id":1})");
+    testkit::WriteFile(std::filesystem::path(PathHelper::AppRemoteDocPath()) / "Data/Table/RewardTable.json",
+                       R"({"TableData":[{"id":1}]})");
+    EXPECT_EQ(TableRegistry::ReportEmptyFiles(), std::vector<std::string>{"Data/Table/ItemTable"});
+    EXPECT_EQ(CapturedCount("The table file Data/Table/ItemTable is empty"), 1u);
+    EXPECT_EQ(Engine::Log::Captured().size(), 1u);
 }
 
 TEST_F(TableModelTest, InvalidJsonStoresNoAccessorSoTheNextUseRetries) {

@@ -1,9 +1,13 @@
 #include "tables/TableRegistry.h"
 #include "tables/TableEnvironment.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
+#include "ui/resources/PathHelper.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace Norvane {
@@ -44,6 +48,24 @@ const bool kTablesResetRegistered = Engine::StaticState::Register(&TableRegistry
 
 void TableRegistry::ReportEmpty(std::string_view path) {
     Engine::Log::Error("The table file {} is empty: the table has no rows", path);
+}
+
+std::vector<std::string> TableRegistry::ReportEmptyFiles() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> empty;
+    const fs::path bundled = fs::path(Engine::Application::contentPath()) / "Data" / "Table";
+    const fs::path updated = fs::path(PathHelper::AppRemoteDocPath()) / "Data" / "Table";
+    std::error_code ec;
+    for (fs::directory_iterator it(bundled, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        if (file.extension() != ".json" || !it->is_regular_file(ec) || it->file_size(ec) != 0 || ec) continue;
+        std::error_code other;
+        if (fs::file_size(updated / file.filename(), other) > 0 && !other) continue;
+        empty.push_back("Data/Table/" + file.stem().string());
+    }
+    std::sort(empty.begin(), empty.end());
+    for (const std::string& table : empty) ReportEmpty(table);
+    return empty;
 }
 
 }  // namespace Norvane

@@ -4,7 +4,9 @@
 // Accessors replaced while references to them may still be held (the constants after a hot
 // update) are retired here rather than destroyed.
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Norvane {
 
@@ -23,6 +25,11 @@ public:
     // Logs that the table file at path is empty (the file loader is silent about an empty text,
     // which a content script may be; a table never is).
     static void ReportEmpty(std::string_view path);
+    // Reports (as ReportEmpty does) every table file of the content's table folder that is empty
+    // and that no non-empty file of the hot-update folder stands in for, before any table is used:
+    // a table loads when it is first needed, which may be long after the start, or never on a
+    // road that does not use it. Returns the tables reported ("Data/Table/ItemTable").
+    static std::vector<std::string> ReportEmptyFiles();
 };
 
 }  // namespace Norvane

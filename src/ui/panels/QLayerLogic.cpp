@@ -229,14 +229,22 @@ void QLayerLogic::HideAllPanelByLevel(int level) {
 
 std::vector<UIPanel*> QLayerLogic::GetPanels(UILevel level) const {
     std::vector<UIPanel*> out;
+    FindPanel(level, [&out](UIPanel& p) {
+        out.push_back(&p);
+        return false;
+    });
+    return out;
+}
+
+UIPanel* QLayerLogic::FindPanel(UILevel level, const std::function<bool(UIPanel&)>& test) const {
     Engine::GameObject* root = nullptr;
     if (level == UILevel::Level1) root = mLevel1Layer.Get();
     if (level == UILevel::Level2) root = mLevel2Layer.Get();
     if (level == UILevel::Level3) root = mLevel3Layer.Get();
-    if (!root) return out;
+    if (!root) return nullptr;
     for (std::size_t i = 0; i < root->childCount(); ++i)
-        if (UIPanel* p = root->GetChild(i)->GetComponent<UIPanel>()) out.push_back(p);
-    return out;
+        if (UIPanel* p = root->GetChild(i)->GetComponent<UIPanel>(); p && test(*p)) return p;
+    return nullptr;
 }
 
 int QLayerLogic::GetPanelCount(int level) const {

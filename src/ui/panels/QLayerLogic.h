@@ -17,6 +17,7 @@
 #include "ui/panels/UILevel.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
 
     void HideAllPanelByLevel(int level);
     std::vector<UIPanel*> GetPanels(UILevel level) const;
+    // The first panel of the level, in the order GetPanels lists them, that passes the test; no
+    // list is made (the checks that run every frame ask this).
+    UIPanel* FindPanel(UILevel level, const std::function<bool(UIPanel&)>& test) const;
     int GetPanelCount(int level) const;
     UIPanel* GetTopPanel() const;
 

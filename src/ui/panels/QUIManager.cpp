@@ -432,6 +432,11 @@ std::vector<UIPanel*> QUIManager::GetPanels(UILevel level) const {
     return logic ? logic->GetPanels(level) : std::vector<UIPanel*>{};
 }
 
+UIPanel* QUIManager::FindPanel(UILevel level, const std::function<bool(UIPanel&)>& test) const {
+    QLayerLogic* logic = LayerLogic();
+    return logic ? logic->FindPanel(level, test) : nullptr;
+}
+
 int QUIManager::GetPanelCount(int level) const {
     QLayerLogic* logic = LayerLogic();
     return logic ? logic->GetPanelCount(level) : 0;

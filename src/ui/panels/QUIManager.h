@@ -96,6 +96,7 @@ public:
     void ReSortUILayer();
     void HideLevel(int level);
     std::vector<UIPanel*> GetPanels(UILevel level) const;
+    UIPanel* FindPanel(UILevel level, const std::function<bool(UIPanel&)>& test) const;
     int GetPanelCount(int level) const;
     UIPanel* GetTopPanel() const;
     QLayerLogic* LayerLogic() const;

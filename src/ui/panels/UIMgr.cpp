@@ -55,6 +55,11 @@ std::vector<UIPanel*> UIMgr::GetPanels(UILevel level) {
     return ui ? ui->GetPanels(level) : std::vector<UIPanel*>{};
 }
 
+UIPanel* UIMgr::FindPanel(UILevel level, const std::function<bool(UIPanel&)>& test) {
+    QUIManager* ui = QUIManager::TryInstance();
+    return ui ? ui->FindPanel(level, test) : nullptr;
+}
+
 int UIMgr::GetPanelCount(UILevel level) {
     QUIManager* ui = QUIManager::TryInstance();
     return ui ? ui->GetPanelCount(static_cast<int>(level)) : 0;

@@ -15,6 +15,7 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -75,6 +76,9 @@ public:
     static UIPanel* GetPanel(const std::string& panelName);
 
     static std::vector<UIPanel*> GetPanels(UILevel level);
+    // The first panel of the level (as GetPanels orders them) that passes the test, without
+    // making a list; nullptr when none does.
+    static UIPanel* FindPanel(UILevel level, const std::function<bool(UIPanel&)>& test);
     static int GetPanelCount(UILevel level);
     static UIPanel* GetTopPanel();
     static void HideLevel(UILevel level);

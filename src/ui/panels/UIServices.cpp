@@ -23,10 +23,10 @@ namespace {
 
 class TopScreen final : public PanelOnTop {
 public:
+    // Asked every frame: no list is made.
     bool FeedbackScreenOnTop() override {
-        for (UIPanel* panel : UIMgr::GetPanels(UILevel::Level1))
-            if (panel->ShowsFeedbackBadge() && panel->IsTop()) return true;
-        return false;
+        return UIMgr::FindPanel(UILevel::Level1,
+                                [](UIPanel& panel) { return panel.ShowsFeedbackBadge() && panel.IsTop(); }) != nullptr;
     }
 };
 
