@@ -77,9 +77,8 @@ protected:
     long long InBag(int item) {
         return server->WithState([item](LocalServerState& s) {
             long long n = 0;
-            if (s.items)
-                for (const auto& entry : *s.items)
-                    if (entry && entry->item_id() == item) n += entry->count();
+            for (const auto& entry : *s.items)
+                if (entry && entry->item_id() == item) n += entry->count();
             return n;
         });
     }
