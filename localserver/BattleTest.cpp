@@ -27,12 +27,12 @@ namespace {
 
 using namespace SprotoType;
 
-const std::string kContent = NORVANE_CONTENT_DIR;
+const std::string kBattleContent = NORVANE_CONTENT_DIR;
 
 class BattleProgressTest : public ::testing::Test {
 protected:
     testkit::TestWorld world;
-    LocalGameServer server{LocalGameServer::Options{kContent + "/Server"}};
+    LocalGameServer server{LocalGameServer::Options{kBattleContent + "/Server"}};
     void SetUp() override { ASSERT_TRUE(server.Start()) << server.failure(); }
 
     std::shared_ptr<DeepHypnosisData> State() { return AskDirectly<PGetDeepHypnosisData>(server, {}).reply.data(); }

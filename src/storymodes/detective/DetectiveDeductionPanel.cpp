@@ -49,6 +49,16 @@ bool AllUnlocked(const std::vector<const DetectiveNode*>& words) {
     return true;
 }
 
+// A done step's icon: its type's icon in grey.
+const char* DoneIconOf(int processType) {
+    switch (processType) {
+        case 1: return "Detective_icon_Derive_Check_gray";
+        case 2: return "Detective_icon_Derive_discuss_gray";
+        case 3: return "Detective_icon_Derive_ask_gray";
+        default: return "";
+    }
+}
+
 Engine::RectTransform* RectOf(Engine::Component* c) {
     return c ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
 }
@@ -178,7 +188,7 @@ void DetectiveDeductionPanel::UpdateDeductInfo(DetectiveDeductionWordView* view)
         if (Engine::Button* b = detail->button.Get())
             SetSprite(b->gameObject()->GetOrAddComponent<Engine::Image>(),
                       done ? "Detective_icon_Derive_methodbg_gray" : "Detective_icon_Derive_methodbg", false);
-        SetSprite(detail->icon.Get(), icons_[process->processType] + (done ? "_gray" : ""), false);
+        SetSprite(detail->icon.Get(), done ? std::string(DoneIconOf(process->processType)) : icons_[process->processType], false);
         if (Engine::Text* t = detail->label.Get()) {
             t->SetText(process->processName);
             t->SetColor(done ? kDoneLabel : kOpenLabel);
