@@ -194,6 +194,9 @@ void DetectiveDeductionPanel::UpdateDeductInfo(DetectiveDeductionWordView* view)
             t->SetColor(done ? kDoneLabel : kOpenLabel);
         }
         SetShown(detail->describe_temple.Get(), false);
+        // Shown before its words are written: the rows an earlier drawing wrote are found (and
+        // replaced) only in a shown view.
+        SetShown(detail, true);
         if (done) {
             UIRows::FillGroupView<Engine::Text>(detail->describe_temple.Get(), static_cast<int>(ids.size()),
                                                     [&](int j, Engine::Text* text) {
@@ -212,7 +215,6 @@ void DetectiveDeductionPanel::UpdateDeductInfo(DetectiveDeductionWordView* view)
                 if (Engine::Button* button = buttonRef.Get()) button->onClick.RemoveAllListeners();
             });
         }
-        SetShown(detail, true);
     }
 }
 

@@ -107,10 +107,17 @@ TEST_F(DetectiveDeductionPanelTest, ADoneStepIsGreyWithItsWordsAndAnOpenOnePlays
     EXPECT_EQ(check->buttonImage->sprite(), "Detective_icon_Derive_methodbg_gray");
     EXPECT_EQ(check->icon->sprite(), "Detective_icon_Derive_Check_gray");
     EXPECT_FLOAT_EQ(check->label->color().a, 0.3f);
-    std::vector<std::string> names;
-    for (Engine::Text* t : check->describe_temple->transform()->parent()->gameObject()->GetComponentsInChildren<Engine::Text>(false))
-        if (t != check->describe_temple.Get()) names.push_back(t->text());
-    EXPECT_EQ(names, (std::vector<std::string>{"邮戳", "墨迹"}));
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (Engine::Text* t : check->describe_temple->transform()->parent()->gameObject()->GetComponentsInChildren<Engine::Text>(false))
+            if (t != check->describe_temple.Get()) out.push_back(t->text());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"邮戳", "墨迹"}));
+    // A redraw (a push) writes the words again in place of those there.
+    panel->UpdateDeductInfo(view);
+    world.StepFrames(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"邮戳", "墨迹"}));
     check->button->onClick.Invoke();
     EXPECT_EQ(PlayOut(), "") << "a done step has no tap";
 
