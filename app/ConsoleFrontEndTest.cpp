@@ -1,6 +1,7 @@
 #include "app/ConsoleFrontEnd.h"
 
 #include "app/AppOptions.h"
+#include "app/testing/ConsoleListing.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Singleton.h"
@@ -182,7 +183,6 @@ protected:
     std::string formPath;
 };
 
-bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 
 TEST_F(ConsoleFrontEndTest, ShowsTheTopScreenByPathAndPlaysItWithTypeAndClick) {
     const std::string out = Run("type " + formPath + "/name Alice\n" + "click " + formPath + "/ok\nscreens\nquit\n" +

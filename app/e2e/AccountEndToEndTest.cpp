@@ -3,6 +3,7 @@
 // name, the local server pushes the renamed player and the settings and the main screen's top bar
 // show it; a taken name is refused under the text box; a gift code puts its two items into the
 // server's bag; the feedback board lists the topics of the local feedback service.
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 
 #include "account/FeedbackPanel.h"
@@ -28,7 +29,6 @@ namespace {
 
 using namespace Norvane;
 
-bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 
 class AccountEndToEndTest : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@ namespace norvane {
 namespace {
 
 // The lines of a text, without trailing blanks (the README keeps none).
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> TrimmedLines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
@@ -86,7 +86,7 @@ TEST(ConsoleEndToEndTest, EveryConsoleSessionOfTheReadmeIsPlayedAsShown) {
         auto withoutPort = [](std::string line) { return line.substr(0, line.rfind(':')); };
         EXPECT_EQ(withoutPort(readme.front()), withoutPort(InProcessServerLine(e2e.server().gamePort())));
         readme.erase(readme.begin());
-        const std::vector<std::string> actual = Lines(e2e.Session(session.commands));
+        const std::vector<std::string> actual = TrimmedLines(e2e.Session(session.commands));
 
         // The README's lines come in the order shown, each within the answer to its command:
         // only "..." leaves out lines, and commands with them. An error the README does not show
@@ -142,7 +142,7 @@ TEST(ConsoleEndToEndTest, EveryPrintedTextBoxIsMaskedExactlyWhenItsContentIsSecr
     int checked = 0;
     for (const char* box : {"accountInputField", "passwordInputField"}) {
         const std::string out = e2e.Run(std::string("type ") + box + " s3cret");
-        for (const std::string& line : Lines(out)) {
+        for (const std::string& line : TrimmedLines(out)) {
             std::string path, shown;
             if (!parse(line, path, shown)) continue;
             Engine::GameObject* go = e2e.Find(path);

@@ -2,8 +2,8 @@
 // One player's playthrough of the sample world (PlaythroughEndToEndTest.cpp): the fixture, its
 // stages and what they read from the console. Every stage goes on from where the one before it
 // left the player, by the console's taps, drags and steps only, and reads every balance and
-// count it checks from what the screens list. The readers of the console's listing serve the
-// sample world's other roads too (SampleWorldEndToEndTest.cpp).
+// count it checks from what the screens list (app/testing/ConsoleListing.h).
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +16,16 @@
 
 namespace norvane::playthrough {
 
-// The lines the console printed, one by one.
-std::vector<std::string> Lines(const std::string& out);
-// The buttons the console listed: each path with what follows it on its line (its text in
-// quotes, " (disabled)").
-std::vector<std::pair<std::string, std::string>> ListedButtons(const std::string& out);
-// The last listed button whose text is `text`; empty when none is.
-std::string ButtonNamed(const std::string& out, const std::string& text);
-// The last listed button whose path ends in `ending` (and, with `state`, whose line then says it).
-std::string ButtonEndingIn(const std::string& out, const std::string& ending, const std::string& state = {});
-// The text the console last listed for an object whose path ends in `name`; empty when none.
-std::string ListedText(const std::string& out, const std::string& name);
-// ListedText as a number; -1 when it is not listed or not a number.
-long long ListedNumber(const std::string& out, const std::string& name);
-// What a reward box listed: each cell's name with its count (1 where it shows none).
-std::map<std::string, long long> RewardsListed(const std::string& out);
-bool Has(const std::string& out, const std::string& part);
-// Whether the top screen is of that class.
-bool OnTop(const char* screen);
+// The readers of the console's listing (app/testing/ConsoleListing.h), by their names here too.
+using norvane::ButtonEndingIn;
+using norvane::ButtonNamed;
+using norvane::Has;
+using norvane::Lines;
+using norvane::ListedButtons;
+using norvane::ListedNumber;
+using norvane::ListedText;
+using norvane::OnTop;
+using norvane::RewardsListed;
 
 // The balances the main screen's top bar shows.
 struct Balances {

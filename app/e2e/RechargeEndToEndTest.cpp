@@ -5,6 +5,7 @@
 // screen's pack button opens the time-limited offer and one of its packs is bought, which the
 // server's push marks bought.
 #include "app/TestPayments.h"
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 #include "app/testing/RewardBoxes.h"
 #include "core/services/ProxyManager.h"
@@ -31,7 +32,6 @@ namespace {
 using Norvane::ProxyManager;
 using Norvane::UIMgr;
 
-bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 
 TEST(RechargeEndToEndTest, BuysADiamondPackFromTheRechargeScreenAndAPackOfTheTimeLimitedOffer) {
     EndToEnd e2e(EndToEnd::Options{{}, false});

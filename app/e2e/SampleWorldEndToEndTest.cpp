@@ -16,7 +16,7 @@
 // - On the dream page a card and its chapter are unlocked with the fragments of the bag: the
 //   chapter's dream is told in the plain dialogue box; the sweet-dream page's second episode has
 //   the player catch the record before it stops.
-#include "app/e2e/PlaythroughEndToEnd.h"
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 
 #include "protocol/SprotoType/PDateEvent.h"
@@ -28,11 +28,6 @@
 
 namespace norvane {
 namespace {
-
-using playthrough::ButtonEndingIn;
-using playthrough::ButtonNamed;
-using playthrough::ListedText;
-using playthrough::OnTop;
 
 class SampleWorldEndToEndTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // shop button to the store, an offer's detail and its purchase (the item toasts, the balance
 // and the bag on both sides), then the mystery page's free refresh, confirmed in its pop-up,
 // whose new offers show half a second after the refresh animation starts.
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
@@ -26,7 +27,6 @@ namespace {
 
 using namespace Norvane;
 
-bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 
 std::vector<int> MysteryIds(StorePanel* store) {
     std::vector<int> ids;

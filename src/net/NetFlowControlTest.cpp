@@ -59,6 +59,11 @@ TEST_F(NetFlowControlTest, APushFloodKeepsTheQueueBoundedWhileFramesAndHeartbeat
     QEventSystem::SendEvent(GameSystemEvents::OnLoginComplete);
     ASSERT_TRUE(WaitFor([&] { return server.CountOf(Protocol::PHeartbeatReq::Tag) == 1; }));
 
+    // The heartbeat's reply is counted from here: the flood goes out in batches, so the reply
+    // may come between two of them, as early as the next frames.
+    std::vector<std::int64_t> times;
+    onServerTime = [&](std::int64_t t, double) { times.push_back(t); };
+
     // A frame limit stops the run at its frame, each frame taking only what was queued.
     const std::size_t before = handled;
     EXPECT_EQ(world.runtime().Run({3, -1}), 3);
@@ -66,9 +71,7 @@ TEST_F(NetFlowControlTest, APushFloodKeepsTheQueueBoundedWhileFramesAndHeartbeat
     EXPECT_LE(handled - before, 3 * perFrame);
 
     // Frames drain the whole flood, none taking more than was queued when it began; the queue
-    // never grows past the bound and the heartbeat's reply comes through behind the pushes.
-    std::vector<std::int64_t> times;
-    onServerTime = [&](std::int64_t t, double) { times.push_back(t); };
+    // never grows past the bound and the heartbeat's reply comes through among the pushes.
     std::size_t most = 0;
     const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
     while (std::chrono::steady_clock::now() < deadline && !(handled == kFlood && times.size() == 1)) {
