@@ -3,9 +3,9 @@
 // purchases of plays. A won healing heals the stage's card: the state's card record turns to
 // status 1 and the card list is pushed (PUpdateDeepHypnosisData) after the reply.
 //
-// A Cognize, Memory or Dreamland report is one play of its mode: it takes one of the mode's plays
-// left today ("今日剩余次数") and pushes the mode's record, and it is refused while none is left
-// (the screens buy plays first). A Cognize or Memory stage counts as won when the player beat at
+// A Cognize, Memory or Dreamland report is one play of its mode, refused while the mode has no
+// play left today ("今日剩余次数"; the screens buy plays first). A win takes one of the plays and
+// pushes the mode's record; a loss takes none, as its settlement says ("本次挑战不消耗次数"). A Cognize or Memory stage counts as won when the player beat at
 // least one of its cards, a Dreamland stage when the report says won; a quick finish (999) is
 // taken only for a stage cleared perfectly (mopup 1). A won play pays what the stage's row of the
 // client's Mission table gives (reward1); a lost one pays nothing and answers status 0. A stage
@@ -258,8 +258,8 @@ void PushMode(Norvane::LocalServerCall& call, SprotoType::DeepHypnosisData& stat
 }
 
 // A report of one play of a stage of the given kind (2 Cognize, 3 Memory, 4 Dreamland) with its
-// outcome: the play taken and pushed, and when `won` what the stage pays, the stage cleared (and,
-// `perfect`, marked so) and the tasks counted. Null (the call refused) for a stage of another
+// outcome: when `won` the play taken and pushed, what the stage pays, the stage cleared (and,
+// `perfect`, marked so) and the tasks counted; a loss changes nothing. Null (the call refused) for a stage of another
 // kind, a quick finish of a stage not cleared perfectly or no play left.
 Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, bool quick, bool won, bool perfect) {
     BattleState& battle = call.state().Get<BattleState>();
@@ -280,17 +280,17 @@ Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, 
         }
     }
     const int mode = kind - 1;
-    const bool taken = WithMode(state, mode, [](auto& plays) {
-        if (plays.day_num() < 1) return false;
-        plays.set_day_num(plays.day_num() - 1);
-        return true;
-    });
-    if (!taken) {
+    const bool left = WithMode(state, mode, [](auto& plays) { return plays.day_num() >= 1; });
+    if (!left) {
         call.Fail(kNoPlayLeft, "今日剩余次数不足");
         return nullptr;
     }
-    PushMode(call, state, mode);
     if (!won) return Norvane::ItemListOf({});
+    WithMode(state, mode, [](auto& plays) {
+        plays.set_day_num(plays.day_num() - 1);
+        return true;
+    });
+    PushMode(call, state, mode);
     const bool stagesChanged = Clear(battle, missionId, perfect);
     const bool tasksChanged = CountTasks(battle, false, missionId);
     if (stagesChanged || tasksChanged) {
