@@ -80,14 +80,44 @@ protected:
 
     // Back on the main screen after a new day: the login cat's box comes, and the player takes
     // the day's reward; the top bar shows what it paid.
-    void TakeTheLoginCat() {
-        std::string out = e2e.Run("click topRoot/backBtn\nstep 2");
+    void TakeTheLoginCat(const std::string& back = "topRoot/backBtn") {
+        std::string out = e2e.Run("click " + back + "\nstep 2");
         ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 10)) << out << e2e.Run("screens");
         e2e.Run("click cat/cat_click\nstep 2.5");
         Gain(RewardsListed(CloseRewardBox()));
         out = e2e.Run("click close_click\nstep 1.5\nstep 1");
         ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
         CheckTopBar("the login cat's day");
+    }
+
+    // The answer screen's button of the offered word `word` ("selections/N/button"); empty when
+    // no word of that name is offered.
+    static std::string SelectionOf(const std::string& out, const std::string& word) {
+        for (int i = 0; i < 8; ++i) {
+            const std::string at = "selections/" + std::to_string(i);
+            if (ListedText(out, at + "/main_bg/main_text") == word || ListedText(out, at + "/sub_bg/sub_text") == word)
+                return at + "/button";
+        }
+        return {};
+    }
+    // Answers the open answer screen with these words in slot order, each confirmed, and plays
+    // the dialogue of a right answer to the case board; what the board shows then.
+    std::string AnswerWith(const std::vector<std::string>& words) {
+        std::string out = e2e.Run("show");
+        for (const std::string& word : words) {
+            const std::string selection = SelectionOf(out, word);
+            EXPECT_FALSE(selection.empty()) << out << "\n" << word << " is offered";
+            for (int i = 0; i < 4 && ButtonEndingIn(out, "confirm_panel/confirm").empty(); ++i)
+                out = e2e.Run("click " + selection + "\nstep 0.5");
+            EXPECT_FALSE(ButtonEndingIn(out, "confirm_panel/confirm").empty()) << out;
+            out = e2e.Run("click confirm_panel/confirm\nstep 1");
+        }
+        EXPECT_TRUE(e2e.StepUntil([] { return OnTop("StandingPicDialogPanel"); }, 5)) << out << e2e.Run("screens");
+        out = e2e.Run("step 2");
+        EXPECT_TRUE(Has(out, "线索终于连成了一条线。")) << out << "\nthe right answer's dialogue";
+        out = e2e.Run("click contentBtn\nstep 2");
+        EXPECT_TRUE(e2e.StepUntil([] { return OnTop("DetectiveMainPanel"); }, 5)) << out << e2e.Run("screens");
+        return e2e.Run("step 1");
     }
 
     // Seconds from the server's now to a minute past its next midnight.
@@ -217,6 +247,168 @@ TEST_F(PlaythroughBattleEndToEndTest, EachBattleModeIsWonByDragsAndItsPlaysComeB
     EXPECT_EQ(ButtonLine(out, "CardGameEnter2Item"), " \"今日剩余次数：5/5\"") << out << "\nMemory, a new day";
     EXPECT_EQ(ButtonLine(out, "CardGameEnter3Item"), " \"今日剩余次数：3/3\"") << out << "\nDreamland, a new day";
     TakeTheLoginCat();
+}
+
+// The reward tasks: the first, done already, is claimed for what its row shows; the healing task
+// counts the cards healed ("当前已治愈4张"), a healing battle won by drags makes it five, and its
+// claim pays what its row shows (the books on a card's level page).
+TEST_F(PlaythroughBattleEndToEndTest, TheHealingTaskCountsAHealingWonAndIsClaimed) {
+    Start();
+    if (HasFatalFailure()) return;
+    const long long books = Books();
+    std::string out = OpenBattle();
+    out = e2e.Run("click cardGameRewardBtn\nstep 1");
+    ASSERT_TRUE(OnTop("CardGameRewardPanel")) << out;
+    e2e.ExpectAllReachable("CardGameRewardPanel");
+    EXPECT_TRUE(Has(ButtonLine(out, "CardGameRewardItem2"), "\"治愈达人\"")) << out;
+    EXPECT_TRUE(Has(ButtonLine(out, "CardGameRewardItem2"), "\"当前已治愈4张\"")) << out;
+    EXPECT_EQ(ButtonEndingIn(out, "CardGameRewardItem2/state2/getRewardBtn"), "") << out << "\nnot done yet";
+    ASSERT_FALSE(ButtonEndingIn(out, "CardGameRewardItem1/state2/getRewardBtn").empty()) << out << "\nthe first is done";
+    e2e.Run("click loopListView/Content/CardGameRewardItem1/state2/getRewardBtn\nstep 1");
+    out = CloseRewardBox();
+    EXPECT_EQ(RewardsListed(out), (std::map<std::string, long long>{{"钻石", 50}, {"金币", 1000}})) << out;
+    Gain(RewardsListed(out));
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ButtonEndingIn(out, "CardGameRewardItem1/state2/getRewardBtn"), "") << out << "\nclaimed once";
+    out = Leave("CardGameRewardPanel", "UIRoot/Canvas/Level2/CardGameRewardPanel/topRoot/backBtn");
+
+    // The healing space's card of the first character, healed by a battle won by drags.
+    out = e2e.Run("click healthSpaceBtn\nstep 0.5");
+    ASSERT_TRUE(OnTop("CardGameHealingSpacePanel")) << out;
+    Engine::Random::Seed(41);
+    out = e2e.Run("click listview/Content/CardGameMultiItem1/0\nstep 0.5");
+    ASSERT_TRUE(OnTop("CardGameHealingEntrancePanel")) << out;
+    out = e2e.Run("click startHealingBtn\nstep 0.5");
+    ASSERT_NO_FATAL_FAILURE(PlayTheBattle("healing"));
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CardGameCombatSettlementPanel"); }, 5)) << e2e.Run("screens");
+    out = e2e.Run("step 1.5\nclick closeBtn\nstep 0.5");
+    ASSERT_TRUE(OnTop("CardGameHealingSettlementPanel")) << out << "\nthe card healed";
+    out = e2e.Run("click closeBtn\nstep 0.5");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CardGameHealingSpacePanel"); }, 5)) << out << e2e.Run("screens");
+    out = Leave("CardGameHealingSpacePanel", "UIRoot/Canvas/Level1/CardGameHealingSpacePanel/topRoot/backBtn");
+    ASSERT_TRUE(OnTop("CardGameMainPanel")) << out;
+
+    out = e2e.Run("click cardGameRewardBtn\nstep 1");
+    ASSERT_TRUE(OnTop("CardGameRewardPanel")) << out;
+    EXPECT_TRUE(Has(ButtonLine(out, "CardGameRewardItem2"), "\"当前已治愈5张\"")) << out << "\nthe card healed counts";
+    ASSERT_FALSE(ButtonEndingIn(out, "CardGameRewardItem2/state2/getRewardBtn").empty()) << out << "\nfive: done";
+    e2e.Run("click loopListView/Content/CardGameRewardItem2/state2/getRewardBtn\nstep 1");
+    out = CloseRewardBox();
+    const auto paid = RewardsListed(out);
+    EXPECT_EQ(paid, (std::map<std::string, long long>{{"经验书", 3}, {"体力", 20}})) << out << "\nwhat its row shows";
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ButtonEndingIn(out, "CardGameRewardItem2/state2/getRewardBtn"), "") << out << "\nclaimed once";
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the first task's diamonds and gold");
+    EXPECT_EQ(Books(), books + (paid.count("经验书") ? paid.at("经验书") : 0)) << "the healing task's books";
+}
+
+// The store's mystery page: its first manual refresh of the day is free (its box says so and
+// asks no price), the next ones cost what their boxes show, on the top bar; the refreshes left go
+// down to none, and after the server's midnight the day's three are there again, the first free.
+TEST_F(PlaythroughBattleEndToEndTest, TheStoresFreeRefreshIsFreeAndTheNextAreChargedTheirPrice) {
+    Start();
+    if (HasFatalFailure()) return;
+    const std::string page = "content/secret_content/";
+    std::string out = e2e.Run("step 1\nclick shop\nstep 2\nclick content/tabs/tab3\nstep 1");
+    ASSERT_TRUE(OnTop("StorePanel")) << out;
+    EXPECT_EQ(ListedText(out, page + "reflesh_count"), "3") << out;
+    EXPECT_EQ(ButtonLine(out, page + "reflesh"), " \"免费刷新\"") << out << "\nthe first is free";
+    e2e.ExpectAllReachable("StorePanel");
+    const std::string offers = ButtonLine(out, page + "secret_item_1") + ButtonLine(out, page + "secret_item_2");
+
+    out = e2e.Run("click " + page + "reflesh\nstep 1");
+    ASSERT_TRUE(OnTop("StoreRefleshPanel")) << out;
+    EXPECT_EQ(ListedText(out, "StoreRefleshPanel/free"), "本次刷新免费") << out << "\nthe box says it is free";
+    EXPECT_EQ(ListedText(out, "PriceTagView(Clone)/price"), "") << out << "\nand asks no price";
+    e2e.ExpectAllReachable("StoreRefleshPanel");
+    out = e2e.Run("click UIRoot/Canvas/Level2/StoreRefleshPanel/oK\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("StorePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, page + "reflesh_count"), "2") << out;
+    EXPECT_NE(ButtonLine(out, page + "secret_item_1") + ButtonLine(out, page + "secret_item_2"), offers)
+        << out << "\nnew offers";
+
+    // The next two at the prices their boxes show.
+    for (const char* left : {"1", "0"}) {
+        SCOPED_TRACE(left);
+        const std::string button = ButtonLine(out, page + "reflesh");
+        EXPECT_TRUE(Has(button, "\"手动刷新\"")) << out;
+        out = e2e.Run("click " + page + "reflesh\nstep 1");
+        ASSERT_TRUE(OnTop("StoreRefleshPanel")) << out;
+        EXPECT_EQ(ListedText(out, "StoreRefleshPanel/free"), "") << out << "\nnot free";
+        const long long price = ListedNumber(out, "PriceTagView(Clone)/price");
+        EXPECT_GT(price, 0) << out;
+        EXPECT_TRUE(Has(button, "\"" + std::to_string(price) + "\"")) << button << "\nthe button's price";
+        out = e2e.Run("click UIRoot/Canvas/Level2/StoreRefleshPanel/oK\nstep 2");
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("StorePanel"); }, 5)) << out << e2e.Run("screens");
+        out = e2e.Run("step 1\nshow");
+        EXPECT_EQ(ListedText(out, page + "reflesh_count"), left) << out;
+        expected.diamonds -= std::max(0LL, price);
+    }
+    EXPECT_EQ(ButtonEndingIn(out, page + "reflesh"), "") << out << "\nnone left today";
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    CheckTopBar("the refreshes' prices");
+
+    // The next day: three again, the first free.
+    out = e2e.Run("step " + std::to_string(ToTheNextDay()));
+    out = e2e.Run("click shop\nstep 2\nclick content/tabs/tab3\nstep 1");
+    ASSERT_TRUE(OnTop("StorePanel")) << out;
+    EXPECT_EQ(ListedText(out, page + "reflesh_count"), "3") << out << "\na new day's refreshes";
+    EXPECT_EQ(ButtonLine(out, page + "reflesh"), " \"免费刷新\"") << out;
+    TakeTheLoginCat("common_info/back");
+}
+
+// The detective's first case: its second question waits for the first answered and for the
+// word the deduction of the old photo finds (asking Tavin about it); both done by play, it is
+// answered, the chapter is finished and its reward claimed for what the board shows.
+TEST_F(PlaythroughBattleEndToEndTest, TheDetectivesSecondQuestionIsReachedByDeductionAndAnswered) {
+    Start();
+    if (HasFatalFailure()) return;
+    std::string out = e2e.Run("step 1\nclick notebook\nstep 1\nclick chapter_1_reference/0/button\nstep 1");
+    ASSERT_TRUE(OnTop("DetectiveMainPanel")) << out;
+    EXPECT_EQ(ListedText(out, "questions/0/text"), "这封信是从哪里寄出的？") << out;
+    EXPECT_EQ(ListedText(out, "questions/1/text"), "???") << out << "\nthe second is locked";
+    const long long rewardDiamonds = ListedNumber(out, "rewards/0/num");
+    const long long rewardGold = ListedNumber(out, "rewards/1/num");
+    out = e2e.Run("click questions/1/button\nstep 0.5");
+    EXPECT_TRUE(Has(out, "\"需要先解开前面的问题\"")) << out;
+    EXPECT_FALSE(OnTop("DetectiveAnswerPanel")) << out;
+
+    out = e2e.Run("step 2\nclick questions/0/button\nstep 1");
+    ASSERT_TRUE(OnTop("DetectiveAnswerPanel")) << out;
+    out = AnswerWith({"邮戳", "码头"});
+    EXPECT_EQ(ListedText(out, "questions/0/text"), "信是三年前从城南的旧码头寄出的。") << out;
+    EXPECT_EQ(ListedText(out, "questions/1/text"), "???") << out << "\nits word is not found yet";
+
+    // The deduction: the old photo's step "询问沈川" plays its dialogue and finds the word.
+    out = e2e.Run("click detective\nstep 1");
+    ASSERT_TRUE(OnTop("DetectiveDeductionPanel")) << out;
+    e2e.ExpectAllReachable("DetectiveDeductionPanel");
+    ASSERT_EQ(ListedText(out, "word_list/content/1/processes/process_3/label"), "询问沈川") << out;
+    out = e2e.Run("click word_list/content/1/button\nstep 2\nclick word_list/content/1/processes/process_3/button\nstep 2");
+    ASSERT_TRUE(OnTop("StandingPicDialogPanel")) << out;
+    EXPECT_TRUE(Has(out, "沈川看着照片，沉默了很久。")) << out;
+    out = e2e.Run("click contentBtn\nstep 3");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DetectiveDeductionPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, "process_3/describes/0"), "合影的人") << out << "\nthe step is done";
+    out = Leave("DetectiveDeductionPanel", "UIRoot/Canvas/Level2/DetectiveDeductionPanel/end");
+    ASSERT_TRUE(OnTop("DetectiveMainPanel")) << out;
+    EXPECT_EQ(ListedText(out, "questions/1/text"), "照片里的人是谁？") << out << "\nthe second question opened";
+
+    out = e2e.Run("click questions/1/button\nstep 1");
+    ASSERT_TRUE(OnTop("DetectiveAnswerPanel")) << out;
+    out = AnswerWith({"合影的人"});
+    EXPECT_EQ(ListedText(out, "questions/1/text"), "照片里的人是沈川多年前的旧友。") << out << "\nanswered";
+    ASSERT_EQ(ButtonEndingIn(out, "DetectiveMainPanel/get_reward", "(disabled)"), "") << out;
+    e2e.Run("click get_reward\nstep 1");
+    out = CloseRewardBox();
+    EXPECT_EQ(RewardsListed(out), (std::map<std::string, long long>{{"钻石", rewardDiamonds}, {"金币", rewardGold}}))
+        << out << "\nwhat the board showed";
+    Gain(RewardsListed(out));
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    CheckTopBar("the chapter's reward");
 }
 
 }  // namespace

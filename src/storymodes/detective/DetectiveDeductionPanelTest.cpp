@@ -76,6 +76,19 @@ TEST_F(DetectiveDeductionPanelTest, OnlyUnlockedWordsWithAHiddenSubWordAreListed
     EXPECT_EQ(panel->mainWordViews()[2]->orgPosition.x, first->anchoredPosition().x);
 }
 
+// On the shipped layout a word's steps lie within its own view: a tap at the centre of each
+// shown control of the list meets that control, the second word's too.
+TEST_F(DetectiveDeductionPanelTest, OnTheShippedLayoutATapAtEachStepOfEachWordReachesIt) {
+    SetNotebook(1, {201, 202, 301}, {Theme(11, 1)});
+    DetectiveDeductionPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(Listed(panel), (std::vector<int>{201, 202}));
+    world.Step(1);  // the words fade in
+    int checked = 0;
+    EXPECT_EQ(world.MissedControls(Engine::FindChild(panel->gameObject(), "word_list"), &checked), std::vector<std::string>{});
+    EXPECT_GE(checked, 5) << "two words and their three steps";
+}
+
 TEST_F(DetectiveDeductionPanelTest, FoundSubWordsLightAsManyRandomSlotsInFoundOrder) {
     SetNotebook(1, {201, 301, 302}, {Theme(11, 1)});
     for (int seed : {1, 2, 3}) {
