@@ -365,7 +365,17 @@ TEST_F(PlaythroughBattleEndToEndTest, TheStoresFreeRefreshIsFreeAndTheNextAreCha
 TEST_F(PlaythroughBattleEndToEndTest, TheDetectivesSecondQuestionIsReachedByDeductionAndAnswered) {
     Start();
     if (HasFatalFailure()) return;
-    std::string out = e2e.Run("step 1\nclick notebook\nstep 1\nclick chapter_1_reference/0/button\nstep 1");
+    // First the settings: the music's figure follows its slider, a hundred at its top.
+    std::string out = e2e.Run("click common_info/head/head_button\nstep 2");
+    ASSERT_TRUE(OnTop("SystemPanel")) << out;
+    EXPECT_EQ(ListedText(out, "SystemPanel/musicValueText"), "100") << out << "\nthe music at its top";
+    out = e2e.Run("drag music_slider photo\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "SystemPanel/musicValueText"), "0") << out;
+    out = e2e.Run("drag music_slider effectValueText\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "SystemPanel/musicValueText"), "100") << out;
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+
+    out = e2e.Run("step 1\nclick notebook\nstep 1\nclick chapter_1_reference/0/button\nstep 1");
     ASSERT_TRUE(OnTop("DetectiveMainPanel")) << out;
     EXPECT_EQ(ListedText(out, "questions/0/text"), "这封信是从哪里寄出的？") << out;
     EXPECT_EQ(ListedText(out, "questions/1/text"), "???") << out << "\nthe second is locked";
