@@ -356,6 +356,14 @@ TEST_F(PlaythroughBattleEndToEndTest, TheStoresFreeRefreshIsFreeAndTheNextAreCha
     ASSERT_TRUE(OnTop("StorePanel")) << out;
     EXPECT_EQ(ListedText(out, page + "reflesh_count"), "3") << out << "\na new day's refreshes";
     EXPECT_EQ(ButtonLine(out, page + "reflesh"), " \"免费刷新\"") << out;
+    // And the day's first is taken, free again.
+    out = e2e.Run("click " + page + "reflesh\nstep 1");
+    ASSERT_TRUE(OnTop("StoreRefleshPanel")) << out;
+    EXPECT_EQ(ListedText(out, "StoreRefleshPanel/free"), "本次刷新免费") << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/StoreRefleshPanel/oK\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("StorePanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nshow");
+    EXPECT_EQ(ListedText(out, page + "reflesh_count"), "2") << out << "\nthe new day's first taken";
     TakeTheLoginCat("common_info/back");
 }
 
