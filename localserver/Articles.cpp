@@ -2,8 +2,12 @@
 // the one list every card change goes to), opening a reading, the branch, scan and leave reports
 // of a reading in progress, and the finish report.
 //
-// Opening a card makes it the player's reading (reading_article_id, pushed) and answers what the
-// card's record holds of its reading; with the scan buff asked for and a buff held
+// Opening a card costs the energy of its ArticleAttr row (needHp; needHp2 to read it again once it
+// is complete), charged by the ledger and refused "体力不足" when the player holds less; going on
+// with the reading in progress and looking back on a card collected to the full cost nothing, as
+// the chapter page lets both in without a look at the energy. It makes the card the player's
+// reading (reading_article_id, pushed) and answers what the card's record holds of its reading;
+// with the scan buff asked for and a buff held
 // (had_scan_buff, from the garden's cola or the coffee house) the reading takes it: the buff is
 // used up (pushed) and the record's using_scan_buff turns 1. A branch taken adds its block to the
 // reading's blocks, a scan adds the events it found to the reading's events and counts one scan;
@@ -12,7 +16,8 @@
 // what the card has collected (events, blocks, endings: the result page's counts, against the
 // card's event_count, block_count and ending_count, which the card's article of the client's
 // content holds, Data/Article/<character>/<article>.json), marks the card completed
-// (state 1, progress 100), clears the reading and the player's reading_article_id, pushes both
+// (state 1) with its progress the share of those counts collected (100 once all are, or for a
+// card without its article), clears the reading and the player's reading_article_id, pushes both
 // (the card ahead of the reply) and pays the sample rewards the first time, with no
 // standing-picture dialogue to follow. Every finished reading counts for the goal board (a card of
 // its character read, a deep dive).
@@ -29,6 +34,7 @@
 //
 // Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData the first
 // finish of a card answers).
+#include "localserver/EventTasks.h"
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
@@ -73,9 +79,17 @@ struct ArticleShape {
     std::set<int> findable;
 };
 
+// The energy a reading of a card costs (its ArticleAttr row): needHp, and needHp2 to read it again
+// once it is complete.
+struct ReadingCost {
+    int first = 0;
+    int again = 0;
+};
+
 struct ArticlesState {
     sproto::RecordList<SprotoType::ItemData> rewards;
     std::map<int, ArticleShape> shapes;  // by card
+    std::map<int, ReadingCost> costs;    // by card
 };
 
 void ReadShapes(Norvane::LocalServerSetup& setup, ArticlesState& state) {
@@ -104,6 +118,28 @@ void Shape(const ArticlesState& state, SprotoType::ArticleData& card) {
     card.set_block_count(shape->second.blocks);
     card.set_ending_count(shape->second.endings);
     card.set_event_count(static_cast<int>(shape->second.findable.size()));
+}
+
+int CountOf(const sproto::List<std::int32_t>& list) { return list ? static_cast<int>(list->size()) : 0; }
+
+// How much of the card is collected, 0 to 100: its endings, blocks and events against the counts
+// its article holds (100 for a card without its article, once finished).
+int CollectedShare(const SprotoType::ArticleData& card) {
+    const int total = card.ending_count() + card.block_count() + card.event_count();
+    if (total <= 0) return 100;
+    const int got = std::min(CountOf(card.endings()), card.ending_count()) + std::min(CountOf(card.blocks()), card.block_count()) +
+                    std::min(CountOf(card.events()), card.event_count());
+    return 100 * got / total;
+}
+
+// The energy opening a reading of the card costs: nothing to go on with the reading in progress
+// or to look back on a card collected to the full (the chapter page lets both in without a look
+// at the energy); otherwise the row's needHp, or needHp2 once the card is complete.
+int EnergyCost(const ArticlesState& state, const SprotoType::ArticleData& card, const SprotoType::PlayerData& player) {
+    if (player.reading_article_id() == card.id() || card.progress() >= 100) return 0;
+    const auto cost = state.costs.find(card.id());
+    if (cost == state.costs.end()) return 0;
+    return card.state() > 0 ? cost->second.again : cost->second.first;
 }
 
 // The events of the list a reading finds in the text (all of them for a card without its article).
@@ -157,13 +193,14 @@ NORVANE_SERVER_MODULE(Articles, setup) {
     StoryCards& cards = setup.state().Get<StoryCards>();
     cards.cards = setup.LoadList<ArticleData>("Articles/articles.json");
     // The cards a reward can give: each card by its id, and the card items of the Item table.
+    ArticlesState& articles = setup.state().Get<ArticlesState>();
     for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
         cards.cardOfItem[row.id] = row.id;
         cards.characterOf[row.id] = row.chr;
+        articles.costs[row.id] = {row.needHp, row.needHp2};
     }
     for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
         if (row.type == 1 && row.subtype == 1 && cards.characterOf.count(row.effect_1)) cards.cardOfItem[row.id] = row.effect_1;
-    ArticlesState& articles = setup.state().Get<ArticlesState>();
     articles.rewards = setup.LoadList<ItemData>("Articles/rewards.json");
     ReadShapes(setup, articles);
     setup.Keep<StoryCards>([](Norvane::KeptFields& kept, StoryCards& s) { kept("cards", s.cards); });
@@ -183,6 +220,8 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         auto card = OwnedCard(call, req.id());
         if (!card) return rsp;
         PlayerData& player = *call.state().player;
+        const int cost = EnergyCost(call.state().Get<ArticlesState>(), *card, player);
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Energy, cost)) return rsp;
         auto changed = std::make_shared<PlayerData>();
         bool buff = req.use_scan_buff() == 1 && card->using_scan_buff() == 1;
         if (req.use_scan_buff() == 1 && !buff && player.had_scan_buff() > 0) {
@@ -257,11 +296,11 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         Shape(articles, *card);
         const bool first = card->state() != 1;
         card->set_state(1);
-        card->set_progress(100);
         card->set_ending_doc_id(finished.ending_doc_id());
         card->set_events(Findable(articles, card->id(), Joined(Joined(card->events(), card->reading_events()), finished.events())));
         card->set_blocks(Joined(Joined(card->blocks(), card->reading_blocks()), finished.blocks()));
         if (finished.ending_id() > 0) card->set_endings(Joined(card->endings(), One(finished.ending_id())));
+        card->set_progress(CollectedShare(*card));
         card->set_reading_blocks(std::make_shared<std::vector<std::int32_t>>());
         card->set_reading_events(std::make_shared<std::vector<std::int32_t>>());
         card->set_reading_scan_count(0);
@@ -282,6 +321,7 @@ NORVANE_SERVER_MODULE(Articles, setup) {
         rsp.set_sp_id(0);
         Norvane::CountGoal(call, Norvane::GoalKind::ReadCard, card->chr_id());
         Norvane::CountGoal(call, Norvane::GoalKind::DeepDive, 0);
+        Norvane::CountEventTask(call, Norvane::EventTaskKind::ReadStory, card->chr_id());
         return rsp;
     });
 }

@@ -10,9 +10,8 @@
 // rare) needs the exp of its CardExp row (the top level, exp -1, keeps none), and the step from
 // n stars costs the needMoney gold and needItem items of the CardSection row of section n. A
 // claimed achievement pays the Reward row the card's ArticleAttr row names for it (achieveReward
-// "key&reward;..."), which is what the card's reward list shows.
-//
-// Data: Cards/bag.json (level and star items added to the bag).
+// "key&reward;..."), which is what the card's reward list shows. (The sample bag's level and star
+// items are in items.json.)
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -142,8 +141,6 @@ NORVANE_SERVER_MODULE(Cards, setup) {
 
     CardsState& cards = setup.state().Get<CardsState>();
     LoadRules(setup, cards);
-    const auto bag = setup.LoadList<ItemData>("Cards/bag.json");
-    for (const auto& entry : *bag) setup.state().items->push_back(entry);
     const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
     for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
         cards.rarity[row.id] = row.rare;

@@ -4,11 +4,14 @@
 // reward the first time, counts a chat with the character for the goal board and pushes the
 // read dialogue) and the pushed-chat slots, pushed after the recent
 // chats of every login; and a character's whispers, which are viewed (state 1 at least) and
-// listened to (state 2).
+// listened to (state 2), each listen for the energy of the client's constant 1013 (refused
+// "体力不足", the whisper as it was, when the player holds less).
 //
 // Data: Chat/dialogs.json (DialogData), Chat/stars.json (the starred dlgids, as a PGetStarDialog
 // reply), Chat/pushed.json (the slots, as a PPushDialog push: slot i for character i + 1),
 // Chat/rewards.json (the ItemData every finish answers), Chat/whispers.json (WhisperData).
+#include "localserver/ClientTables.h"
+#include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -38,6 +41,8 @@ namespace {
 // The error answered for a dialogue the player does not have (the error table's "unknown error").
 constexpr int kNoSuchDialogue = 1;
 constexpr int kRead = 1;
+// The ConstData row of the energy a listen to a whisper costs.
+constexpr int kListenEnergyConstant = 1013;
 
 struct ChatState {
     sproto::RecordList<SprotoType::DialogData> dialogs;
@@ -45,6 +50,7 @@ struct ChatState {
     std::vector<std::int64_t> pushed;
     sproto::RecordList<SprotoType::ItemData> rewards;
     sproto::RecordList<SprotoType::WhisperData> whispers;
+    int listenEnergy = 0;  // what a listen to a whisper costs
 };
 
 using Dialogs = sproto::RecordList<SprotoType::DialogData>;
@@ -73,6 +79,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
     if (slots->data()) chat.pushed.assign(slots->data()->begin(), slots->data()->end());
     chat.rewards = setup.LoadList<ItemData>("Chat/rewards.json");
     chat.whispers = setup.LoadList<WhisperData>("Chat/whispers.json");
+    chat.listenEnergy = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kListenEnergyConstant);
     setup.Keep<ChatState>([](Norvane::KeptFields& kept, ChatState& s) {
         kept("dialogs", s.dialogs)("stars", s.stars)("pushed", s.pushed)("whispers", s.whispers);
     });
@@ -146,6 +153,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         rsp.set_result(0);
         if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
         if (first) Norvane::CountGoal(call, Norvane::GoalKind::Chat, dialog->chr());
+        if (first) Norvane::CountEventTask(call, Norvane::EventTaskKind::Chat, dialog->chr());
         PUpdateDialogData::request read;
         read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
         call.Push<PUpdateDialogData>(read);
@@ -172,10 +180,12 @@ NORVANE_SERVER_MODULE(Chat, setup) {
         return rsp;
     });
     setup.Handle<PListenWhisper>([](const PListenWhisper::request& req, LocalServerCall& call) {
-        if (const auto& all = call.state().Get<ChatState>().whispers)
+        PListenWhisper::response rsp;
+        const ChatState& chat = call.state().Get<ChatState>();
+        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Energy, chat.listenEnergy)) return rsp;
+        if (const auto& all = chat.whispers)
             for (const auto& w : *all)
                 if (w && w->id() == req.id()) w->set_state(2);
-        PListenWhisper::response rsp;
         rsp.set_result(0);
         return rsp;
     });

@@ -27,6 +27,7 @@
 // The testers' requests: a change of the time (22007) or of the date event (22008, a row of the
 // DateEvent table, which must be of the booked date's character) of the booked dates, pushed with
 // the map's next date, and the encounter of a character opened (502) as its start opens it.
+#include "localserver/EventTasks.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
@@ -232,6 +233,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 date->set_event_time(call.now());
                 PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
                 Norvane::CountGoal(call, Norvane::GoalKind::Date, static_cast<int>(date->chr()));
+                Norvane::CountEventTask(call, Norvane::EventTaskKind::Date, static_cast<int>(date->chr()));
                 return;
             }
         });
@@ -360,6 +362,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
         rsp.set_sp_id(-1);
         rsp.set_affection(0);
         Norvane::CountGoal(call, Norvane::GoalKind::Gift, req.chr());
+        Norvane::CountEventTask(call, Norvane::EventTaskKind::Gift, req.chr());
         return rsp;
     });
     setup.Handle<PGetClockRings>([](const PGetClockRings::request&, Norvane::LocalServerCall& call) {

@@ -1,15 +1,21 @@
 // The local server's side of the dream cards: the player's card records at login (301), the
 // favourite mark of a complete card (302), obtaining a card (303) and unlocking a card's next
-// chapter (304). Obtaining and unlocking take the card's or chapter's fragments from the bag
-// (pushed as an item change); an unlocked chapter's dialogue waits in the record's SPDialogue,
-// and the last chapter completes the card. Every reply carries the whole new record list.
+// chapter (304). The cards, their chapters and what each costs are the client's DreamCard and
+// DreamChapter tables (the fragment count of consume, FragmentCost.h; a card of acquireType 2 is
+// not obtained here), paid in the character's fragment item (the first Item row of type 9,
+// subtype 10 and that chr). Obtaining and unlocking take the fragments from the bag (pushed as an
+// item change); unlocking a chapter also costs the energy of the client's constant 1012, refused
+// "体力不足" (nothing taken) when the player holds less. An unlocked chapter's dialogue (its
+// SPDialogue) waits in the record's SPDialogue, and the last chapter completes the card. Every
+// reply carries the whole new record list.
 //
-// Data: Dream/records.json (the records at the start, DreamCardData) and Dream/cards.json
-// ("fragments": character -> its fragment item; "cards": card id -> its character, its cost
-// (-1: not obtainable here) and its chapters with id, sort, cost and dialogue).
+// Data: Dream/records.json (the records at the start, DreamCardData).
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "tables/FragmentCost.h"
+#include "tables/ItemModel.h"
 
 #include "protocol/SprotoType/DreamCardData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -18,8 +24,6 @@
 #include "protocol/SprotoType/PFavoriteCardData.h"
 #include "protocol/SprotoType/PGetDreamCardData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <map>
 #include <string>
@@ -27,11 +31,12 @@
 
 namespace {
 
-using Json = nlohmann::json;
 using SprotoType::DreamCardData;
 using SprotoType::ItemData;
 
 constexpr int kRefused = 1;
+// The ConstData row of the energy a dream chapter costs.
+constexpr int kChapterEnergyConstant = 1012;
 
 struct Chapter {
     int id = 0, sort = 0, cost = 0, spd = 0;
@@ -46,34 +51,28 @@ struct DreamState {
     sproto::RecordList<DreamCardData> records;
     std::map<int, int> fragments;  // character -> item
     std::map<int, Card> cards;
+    int chapterEnergy = 0;  // what unlocking a chapter costs
 };
 
-int ToInt(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
 void LoadCards(Norvane::LocalServerSetup& setup, DreamState& state) {
-    const std::string text = setup.LoadText("Dream/cards.json");
-    if (text.empty()) return;
-    const Json doc = Json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.value("cards", Json()).is_object() || !doc.value("fragments", Json()).is_object()) {
-        setup.Fail("Dream/cards.json: expected an object with the objects \"fragments\" and \"cards\"");
-        return;
+    for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
+        if (row.type == 9 && row.subtype == 10 && row.chr > 0) state.fragments.emplace(row.chr, row.id);
+    for (const auto& row : Norvane::ClientTableRows(setup, "DreamCardTable")) {
+        const int cost = Norvane::FragmentCost::Parse(row.value("consume", std::string()));
+        state.cards[row.value("id", 0)] = Card{row.value("character", 0), row.value("acquireType", 0) == 1 ? cost : -1, {}};
     }
-    for (const auto& [chr, item] : doc["fragments"].items())
-        if (item.is_number_integer()) state.fragments[ToInt(chr)] = item.get<int>();
-    for (const auto& [id, c] : doc["cards"].items()) {
-        if (!c.is_object()) continue;
-        Card card{c.value("chr", 0), c.value("cost", -1), {}};
-        for (const auto& ch : c.value("chapters", Json::array()))
-            if (ch.is_object())
-                card.chapters.push_back({ch.value("id", 0), ch.value("sort", 0), ch.value("cost", 0), ch.value("spd", 0)});
-        state.cards[ToInt(id)] = card;
+    for (const auto& row : Norvane::ClientTableRows(setup, "DreamChapterTable")) {
+        const auto card = state.cards.find(row.value("cardId", 0));
+        if (card == state.cards.end()) {
+            setup.Fail("DreamChapterTable: chapter " + std::to_string(row.value("id", 0)) + " names no DreamCard row");
+            continue;
+        }
+        card->second.chapters.push_back({row.value("id", 0), row.value("sort", 0),
+                                         Norvane::FragmentCost::Parse(row.value("consume", std::string())),
+                                         row.value("SPDialogue", 0)});
     }
+    state.chapterEnergy =
+        Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kChapterEnergyConstant);
 }
 
 std::shared_ptr<DreamCardData> RecordOf(DreamState& s, int cardId, int chr) {
@@ -98,16 +97,12 @@ sproto::RecordList<DreamCardData> Copy(const DreamState& s) {
     return out;
 }
 
-// Takes `count` fragments of the character (pushed as an item change); false (the call refused
-// with the "not enough" result) when the bag holds fewer.
-bool TakeFragments(Norvane::LocalServerCall& call, const DreamState& s, int chr, int count) {
-    if (count <= 0) return true;
-    auto item = s.fragments.find(chr);
-    if (item == s.fragments.end()) {
-        call.Fail(kRefused, "the card's character has no fragments");
-        return false;
-    }
-    return Norvane::TakeItems(call, item->second, count);
+// The character's fragment item, or 0 with the call refused.
+int FragmentItem(Norvane::LocalServerCall& call, const DreamState& s, int chr) {
+    const auto item = s.fragments.find(chr);
+    if (item != s.fragments.end()) return item->second;
+    call.Fail(kRefused, "the card's character has no fragments");
+    return 0;
 }
 
 template <class Rsp>
@@ -144,7 +139,8 @@ NORVANE_SERVER_MODULE(Dream, setup) {
             call.Fail(kRefused, "the card is already obtained");
             return PActivationCard::response{};
         }
-        if (!TakeFragments(call, s, card->second.chr, card->second.cost)) return PActivationCard::response{};
+        const int fragment = FragmentItem(call, s, card->second.chr);
+        if (!fragment || !Norvane::TakeItems(call, fragment, card->second.cost)) return PActivationCard::response{};
         record->set_stage(1);
         record->set_schedule(0);
         return Answer<PActivationCard::response>(s);
@@ -160,7 +156,14 @@ NORVANE_SERVER_MODULE(Dream, setup) {
                 call.Fail(kRefused, "the chapter is not the card's next");
                 return PActivationChapter::response{};
             }
-            if (!TakeFragments(call, s, card.chr, chapter->cost)) return PActivationChapter::response{};
+            // Both prices checked before either is taken.
+            const int fragment = FragmentItem(call, s, card.chr);
+            if (!fragment || !Norvane::Holds(call, fragment, chapter->cost) ||
+                !Norvane::Holds(call, Norvane::kEnergyItem, s.chapterEnergy))
+                return PActivationChapter::response{};
+            if (!Norvane::TakeItems(call, fragment, chapter->cost) ||
+                !Norvane::ChargeBalance(call, Norvane::BalanceKind::Energy, s.chapterEnergy))
+                return PActivationChapter::response{};
             record->set_schedule(chapter->sort);
             record->set_SPDialogue(chapter->spd);
             if (chapter->sort >= static_cast<int>(card.chapters.size())) record->set_stage(2);

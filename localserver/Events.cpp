@@ -14,23 +14,29 @@
 // final reward the chosen one of the four of its box (the Item row's effect_1), the login cat the
 // Reward row of the next day's SevenLogin row, a puzzle piece its JigsawReward row, a top-up tier
 // the Reward row its row of the ActivityTotalRecharge table names, and the extra reward the Reward
-// row of the record's extra_reward. What no table shows (a found picture, the survey, the last
-// piece) pays the items its kind lists in claims.json. A claim of something not claimable is
+// row of the record's extra_reward, the survey the Reward row its Activity row names (the first id
+// of effectValue), which its screen shows; a delivered purchase adds its Recharge row's price to
+// the top-up score, and the seven days' tasks move by the deeds their rows name (EventTasks.h).
+// What no table shows (a found picture, the last piece) pays the items its kind lists in
+// claims.json. A claim of something not claimable is
 // refused with the codes below.
 //
 // Data: Events/activities.json (the open events, a list of ActivityData), Events/sevendays.json
 // (SevenDaysData), Events/signin.json (SignInData), Events/recharge.json
 // (ActivityTotalRechargeData), Events/hideandseek.json (ActivityHideAndSeekData),
 // Events/signincat.json (SignInCatData), Events/claims.json (what each kind of claim no table
-// shows pays: {"survey": [ItemData...], "found": [...], "lastPiece": [...]}),
+// shows pays: {"found": [ItemData...], "lastPiece": [...]}),
 // Events/invitation.json (EnterInvitationActivateData; the friend
 // code "FRIEND88" is accepted).
 #include "localserver/ClientTables.h"
+#include "localserver/EventStates.h"
+#include "localserver/EventTasks.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/MonthlyCard.h"
 #include "localserver/RecordJson.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PurchaseDeliveries.h"
 #include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 
@@ -66,6 +72,7 @@
 #include "protocol/SprotoType/PGetSevenDaysTaskReward.h"
 #include "protocol/SprotoType/PGetSignInCatReward.h"
 #include "protocol/SprotoType/PGetSignInDailyReward.h"
+#include "protocol/SprotoType/PUpdateActivityData.h"
 #include "protocol/SprotoType/PUpdateActivityTotalRechargeData.h"
 #include "protocol/SprotoType/PUpdateSevenDaysData.h"
 #include "protocol/SprotoType/PUpdateSevenDaysTaskData.h"
@@ -99,6 +106,15 @@ struct MakeUpPrice {
     bool monthlyCard = false;
 };
 
+// A seven-days task as its row of the client's SevenDaysTask table has it: the deed it counts
+// (valueType, a column the client does not read), its target (value, which the task row shows
+// while the server has sent no progress) and its reward.
+struct SevenTaskRow {
+    int kind = 0;
+    int target = 0;
+    int reward = 0;
+};
+
 struct EventsState {
     sproto::RecordList<SprotoType::ActivityData> activities;
     std::shared_ptr<SprotoType::SevenDaysData> sevenDays;
@@ -108,16 +124,19 @@ struct EventsState {
     std::shared_ptr<SprotoType::SignInCatData> signInCat;
     std::map<std::string, Items> claims;
     std::map<int, Items> tierRewards;  // top-up tier -> what its row shows
+    std::map<int, int> tierScores;     // top-up tier -> the score its row asks for
+    std::map<int, int> prices;         // Recharge row -> its price, what a delivered purchase adds to the top-up score
     std::vector<Norvane::Reward> rewardRows;
     std::map<int, std::vector<std::pair<int, int>>> signInDays;  // sign-in event -> (SignIn row, reward) by day
     std::vector<MakeUpPrice> makeUpPrices;                       // the SignInComsume rows in table order
-    std::map<int, int> sevenTaskRewards;                         // SevenDaysTask row -> its reward
+    std::map<int, SevenTaskRow> sevenTasks;                      // SevenDaysTask rows by id
     std::map<int, std::map<int, int>> catRewards;                // login-cat event -> day -> reward
     std::map<int, int> pieceRewards;                             // puzzle piece -> its JigsawReward reward
     std::map<int, int> boxRewards;                               // item -> the reward of its box (effect_1)
     std::shared_ptr<SprotoType::EnterInvitationActivateData> invitation;
     bool surveyDone = false;
     std::string surveyAnswers;
+    Items surveyReward;  // what the survey pays: the Reward row its screen shows
 };
 
 // Refusals of the claims (answered with their text).
@@ -152,8 +171,10 @@ void ReadTierRewards(Norvane::LocalServerSetup& setup, EventsState& events) {
         return;
     }
     for (const auto& row : table["TableData"])
-        if (row.is_object())
+        if (row.is_object()) {
             events.tierRewards[row.value("id", 0)] = Norvane::TableRewardItems(events.rewardRows, row.value("rewardId", 0));
+            events.tierScores[row.value("id", 0)] = row.value("score", 0);
+        }
 }
 
 // What the claims pay as the client's tables show them (see the top of the file).
@@ -164,12 +185,19 @@ void ReadShownRewards(Norvane::LocalServerSetup& setup, EventsState& events) {
     for (const auto& row : Norvane::ClientTableRows(setup, "SignInComsumeTable"))
         events.makeUpPrices.push_back({row.value("times", 0), row.value("comsume", 0), row.value("needMC", false)});
     for (const auto& row : Norvane::ClientTableRows(setup, "SevenDaysTaskTable"))
-        events.sevenTaskRewards[row.value("id", 0)] = row.value("reward", 0);
+        events.sevenTasks[row.value("id", 0)] = {Norvane::EventTaskKindOf(row.value("valueType", 0)), row.value("value", 0),
+                                                 row.value("reward", 0)};
+    for (const auto& row : Norvane::ClientTableRows(setup, "RechargeTable")) events.prices[row.value("id", 0)] = row.value("price", 0);
     for (const auto& row : Norvane::ClientTableRows(setup, "SevenLoginTable"))
         events.catRewards[row.value("activityId", 0)][row.value("days", 0)] = row.value("reward", 0);
     for (const auto& row : Norvane::ClientTableRows(setup, "JigsawRewardTable"))
         events.pieceRewards[row.value("id", 0)] = row.value("reward", 0);
     for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup)) events.boxRewards[row.id] = row.effect_1;
+    // The survey's reward: the first id of the ';'-separated list of its Activity row's effectValue.
+    for (const auto& row : Norvane::ClientTableRows(setup, "ActivityTable"))
+        if (row.value("id", 0) == 1)
+            events.surveyReward = Norvane::TableRewardItems(events.rewardRows, std::atoi(row.value("effectValue", "").c_str()));
+    if (!events.surveyReward || events.surveyReward->empty()) setup.Fail("the client's Activity row 1 names no survey reward");
 }
 
 // Pays the Reward row (nothing for a row the table does not have).
@@ -213,6 +241,63 @@ std::shared_ptr<T> ById(const sproto::RecordList<T>& list, int id) {
     for (const auto& entry : *list)
         if (entry && entry->id() == id) return entry;
     return nullptr;
+}
+
+// The seven days' tasks that count the deed: each record below its target moves by `count` (a
+// task the server has sent no record of gets one, with its row's target) and one that reaches
+// the target can be claimed (state 1). While the seven days run; the changed records are pushed.
+void CountSevenDays(Norvane::LocalServerCall& call, Norvane::EventTaskKind kind, int count) {
+    EventsState& events = call.state().Get<EventsState>();
+    SprotoType::SevenDaysData& seven = *events.sevenDays;
+    if (seven.end_time() > 0 && call.now() >= seven.end_time()) return;
+    if (!seven.task_data()) seven.set_task_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::SevenDaysTaskData>>>());
+    auto changed = std::make_shared<std::vector<std::shared_ptr<SprotoType::SevenDaysTaskData>>>();
+    for (const auto& [id, row] : events.sevenTasks) {
+        if (row.kind != static_cast<int>(kind) || row.target < 1) continue;
+        auto task = ById(seven.task_data(), id);
+        if (!task) {
+            task = std::make_shared<SprotoType::SevenDaysTaskData>();
+            task->set_id(id);
+            task->set_state(0);
+            task->set_need_value(row.target);
+            task->set_finished_value(0);
+            seven.task_data()->push_back(task);
+        }
+        if (task->state() != 0) continue;
+        const int target = task->need_value() > 0 ? task->need_value() : row.target;
+        task->set_finished_value(std::min(target, task->finished_value() + count));
+        if (task->finished_value() >= target) task->set_state(1);
+        changed->push_back(std::make_shared<SprotoType::SevenDaysTaskData>(*task));
+    }
+    if (changed->empty()) return;
+    SprotoType::PUpdateSevenDaysTaskData::request push;
+    push.set_data(changed);
+    call.Push<SprotoType::PUpdateSevenDaysTaskData>(push);
+}
+
+// A delivered purchase adds its Recharge row's price to the top-up score; the tiers (and the
+// extra reward) the score now reaches can be claimed. The record is pushed.
+void CountTopUp(Norvane::LocalServerCall& call, int rechargeId) {
+    EventsState& events = call.state().Get<EventsState>();
+    const auto price = events.prices.find(rechargeId);
+    if (price == events.prices.end() || price->second <= 0 || !events.recharge) return;
+    SprotoType::ActivityTotalRechargeData& record = *events.recharge;
+    record.set_score(record.score() + price->second);
+    if (!record.recharge_data())
+        record.set_recharge_data(std::make_shared<std::vector<std::shared_ptr<SprotoType::ActivityRechargeData>>>());
+    for (const auto& [tier, score] : events.tierScores) {
+        auto state = ById(record.recharge_data(), tier);
+        if (!state) {
+            state = std::make_shared<SprotoType::ActivityRechargeData>();
+            state->set_id(tier);
+            state->set_state(0);
+            record.recharge_data()->push_back(state);
+        }
+        if (state->state() == 0 && record.score() >= score) state->set_state(1);
+    }
+    if (record.extra_cond() >= 0 && record.extra_reward_state() == 0 && record.score() >= record.extra_cond())
+        record.set_extra_reward_state(1);
+    PushRecharge(call, events);
 }
 
 void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup);
@@ -284,6 +369,12 @@ NORVANE_SERVER_MODULE(Events, setup) {
         kept("hide_and_seek", s.hideAndSeek)("sign_in_cat", s.signInCat)("invitation", s.invitation);
         kept("survey_done", s.surveyDone)("survey_answers", s.surveyAnswers);
     });
+    // The seven days' tasks count the deeds their rows name; every delivered purchase counts for
+    // the cumulative top-up.
+    setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(
+        [](LocalServerCall& call, Norvane::EventTaskKind kind, int, int count) { CountSevenDays(call, kind, count); });
+    setup.state().Get<Norvane::PurchaseDeliveries>().onEveryDelivery.push_back(
+        [](LocalServerCall& call, int rechargeId) { CountTopUp(call, rechargeId); });
 
     setup.Handle<PGetActivities>([](const PGetActivities::request&, LocalServerCall& call) {
         PGetActivities::response rsp;
@@ -386,7 +477,9 @@ NORVANE_SERVER_MODULE(Events, setup) {
         events.surveyDone = true;
         events.surveyAnswers = req.data();
         rsp.set_result(0);
-        rsp.set_items(Pay(call, events, "survey"));
+        rsp.set_items(Norvane::PayItems(call, events.surveyReward));
+        // Done: the survey leaves the event list.
+        Norvane::SetEventState(call, kSurvey, 2);
         return rsp;
     });
     // Invitation codes: the player's record, a friend's sample code, task keys and puzzle pieces.
@@ -542,7 +635,8 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         task->set_state(2);
         seven.set_score(seven.score() + 50);
         rsp.set_result(0);
-        rsp.set_items(PayReward(call, events, RewardOf(events.sevenTaskRewards, task->id())));
+        const auto row = events.sevenTasks.find(task->id());
+        rsp.set_items(PayReward(call, events, row == events.sevenTasks.end() ? 0 : row->second.reward));
         rsp.set_score(seven.score());
         PUpdateSevenDaysTaskData::request taskPush;
         taskPush.set_data(One(task));
@@ -695,3 +789,25 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
 }
 
 }  // namespace
+
+namespace Norvane {
+
+void SetEventState(LocalServerCall& call, int eventId, int state) {
+    EventsState& events = call.state().Get<EventsState>();
+    if (!events.activities) events.activities = std::make_shared<std::vector<std::shared_ptr<SprotoType::ActivityData>>>();
+    auto event = ById(events.activities, eventId);
+    if (event && event->state() == state) return;
+    if (!event) {
+        event = std::make_shared<SprotoType::ActivityData>();
+        event->set_id(eventId);
+        event->set_start_time(-1);
+        event->set_end_time(-1);
+        events.activities->push_back(event);
+    }
+    event->set_state(state);
+    SprotoType::PUpdateActivityData::request push;
+    push.set_data(One(event));
+    call.Push<SprotoType::PUpdateActivityData>(push);
+}
+
+}  // namespace Norvane

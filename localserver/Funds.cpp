@@ -5,10 +5,13 @@
 // c's fund as bought and pushes its record.
 //
 // A reward level pays the Reward row its row of the client's RPFund table names (reward_id),
-// which is what the fund screen shows.
+// which is what the fund screen shows. A level opens (state 1) once the character's relationship
+// points reach its row's rp: as the items module reports the points reached (EventTasks.h),
+// with a push of the fund, and for points the player had before, when the funds are fetched.
 //
 // Data: Funds/funds.json (a list of FundData: the records at the start).
 #include "localserver/ClientTables.h"
+#include "localserver/EventTasks.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -46,6 +49,7 @@ constexpr int kNothingToClaim = 2903;
 struct FundsState {
     sproto::RecordList<FundData> funds;
     std::map<int, ItemList> rewards;  // reward level -> what it pays
+    std::map<int, int> levelPoints;   // reward level -> the points that open it
 };
 
 // What each reward level of the client's RPFund table pays.
@@ -58,6 +62,34 @@ void ReadRewards(LocalServerSetup& setup, std::map<int, ItemList>& out) {
     const auto rewards = LoadClientTable<Reward>(setup);
     for (const auto& row : table["TableData"])
         if (row.is_object()) out[row.value("id", 0)] = TableRewardItems(rewards, row.value("reward_id", 0));
+}
+
+// The points each reward level of the client's RPFund table asks for.
+std::map<int, int> ReadLevelPoints(LocalServerSetup& setup) {
+    std::map<int, int> points;
+    for (const auto& row : ClientTableRows(setup, "RPFundTable")) points[row.value("id", 0)] = row.value("rp", 0);
+    return points;
+}
+
+// Opens the character's levels that `points` reach; true when one opened.
+bool OpenLevels(FundsState& funds, const std::shared_ptr<FundData>& fund, int points) {
+    bool opened = false;
+    if (!fund || !fund->fund_rp_data()) return false;
+    for (const auto& level : *fund->fund_rp_data()) {
+        const auto needed = level ? funds.levelPoints.find(level->id()) : funds.levelPoints.end();
+        if (needed == funds.levelPoints.end() || level->state() != 0 || points < needed->second) continue;
+        level->set_state(1);
+        opened = true;
+    }
+    return opened;
+}
+
+// The character's relationship points in the player's record (0 without one).
+int PointsOf(LocalServerCall& call, int chr) {
+    if (const auto& characters = call.state().player->characters())
+        for (const auto& c : *characters)
+            if (c && c->id() == chr) return c->rp();
+    return 0;
 }
 
 std::shared_ptr<FundData> FundOf(const FundsState& funds, int chr) {
@@ -84,12 +116,25 @@ NORVANE_SERVER_MODULE(Funds, setup) {
     auto& funds = setup.state().Get<FundsState>();
     funds.funds = setup.LoadList<FundData>("Funds/funds.json");
     Norvane::ReadRewards(setup, funds.rewards);
+    funds.levelPoints = Norvane::ReadLevelPoints(setup);
+    // A character's points reached: the fund's levels they open, pushed.
+    setup.state().Get<Norvane::EventTaskCounters>().reached.push_back(
+        [](LocalServerCall& call, Norvane::EventTaskKind kind, int chr, int points) {
+            if (kind != Norvane::EventTaskKind::Resonance) return;
+            auto& funds = call.state().Get<FundsState>();
+            const auto fund = Norvane::FundOf(funds, chr);
+            if (Norvane::OpenLevels(funds, fund, points)) Norvane::PushFund(call, fund);
+        });
     setup.Keep<FundsState>([](Norvane::KeptFields& kept, FundsState& s) { kept("funds", s.funds); });
 
     setup.Handle<PGetFundData>([](const PGetFundData::request&, LocalServerCall& call) {
         PGetFundData::response rsp;
+        auto& funds = call.state().Get<FundsState>();
+        if (funds.funds)
+            for (const auto& fund : *funds.funds)
+                if (fund) Norvane::OpenLevels(funds, fund, Norvane::PointsOf(call, fund->chr_id()));
         rsp.set_result(0);
-        rsp.set_data(call.state().Get<FundsState>().funds);
+        rsp.set_data(funds.funds);
         return rsp;
     });
     setup.Handle<PGetFundRpReward>([](const PGetFundRpReward::request& req, LocalServerCall& call) {

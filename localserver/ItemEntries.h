@@ -1,5 +1,6 @@
 #pragma once
-// Bag entries as the local server's modules report them in item operations.
+// Bag entries as the local server's modules report them in item operations (the entries
+// themselves change only through the ledger, PaidItems.h).
 #include "localserver/LocalServerState.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
@@ -30,26 +31,6 @@ inline void AddItemOp(ItemOps& ops, int op, std::shared_ptr<SprotoType::ItemData
     entry->set_op(op);
     entry->set_data(std::move(data));
     ops->push_back(std::move(entry));
-}
-
-// Gives `count` of an item: onto the first entry of that item, or as a new entry.
-inline void GiveItem(LocalServerState& state, int itemId, int count, ItemOps& ops) {
-    for (const auto& e : *state.items) {
-        if (!e || e->item_id() != itemId) continue;
-        e->set_count(e->count() + count);
-        AddItemOp(ops, 0, CopyItemEntry(*e));
-        return;
-    }
-    int uid = 0;
-    for (const auto& e : *state.items)
-        if (e) uid = std::max(uid, e->item_uid());
-    auto added = std::make_shared<SprotoType::ItemData>();
-    added->set_item_uid(uid + 1);
-    added->set_item_id(itemId);
-    added->set_count(count);
-    added->set_got_time(0);
-    state.items->push_back(added);
-    AddItemOp(ops, 1, CopyItemEntry(*added));
 }
 
 }  // namespace Norvane

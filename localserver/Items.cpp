@@ -16,6 +16,7 @@
 // numCompose of itself into one resultCompose, and an item whose row names a resultDecompose
 // Reward row decomposes, each unit into that row's items (paid as a reward is, the bag's changes
 // in the reply's item operations).
+#include "localserver/EventTasks.h"
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/ItemEntries.h"
@@ -49,11 +50,9 @@ namespace {
 using SprotoType::ItemData;
 using SprotoType::ItemDataOp;
 
-// The error codes of the error table's item rows.
-constexpr int kNoSuchItem = 40;
+// The error codes of the error table's item rows (the ledger's own, PaidItems.h, besides).
 constexpr int kCannotUse = 42;
 constexpr int kEnergyFull = 18;
-constexpr int kEnergy = 3;  // the item of energy
 
 struct Compose {
     int need = 0;
@@ -122,28 +121,9 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
         call.Push<PUpdatePlayerData>(push);
         AnnounceRoadMap(call, chr, before, c->rp());
         ReachGoal(call, GoalKind::Resonance, chr, c->rp());
+        ReachEventTask(call, EventTaskKind::Resonance, chr, c->rp());
         return;
     }
-}
-
-
-std::shared_ptr<ItemData> EntryOf(LocalServerState& state, int uid) {
-    for (const auto& e : *state.items)
-        if (e && e->item_uid() == uid) return e;
-    return nullptr;
-}
-
-// Spends `count` of the entry: a changed count, or the entry removed when none is left.
-void Spend(LocalServerState& state, const std::shared_ptr<ItemData>& entry, int count, ItemOps& ops) {
-    const int left = entry->count() - count;
-    if (left > 0) {
-        entry->set_count(left);
-        AddItemOp(ops, 0, Norvane::CopyItemEntry(*entry));
-        return;
-    }
-    auto removed = Norvane::CopyItemEntry(*entry);
-    std::erase(*state.items, entry);
-    AddItemOp(ops, -1, std::move(removed));
 }
 
 
@@ -168,27 +148,23 @@ NORVANE_SERVER_MODULE(Items, setup) {
     setup.Handle<PUseItem>([](const PUseItem::request& req, LocalServerCall& call) {
         PUseItem::response rsp;
         auto& state = call.state();
-        auto entry = Norvane::EntryOf(state, req.item_uid());
+        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
         if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "no such item");
-            return rsp;
-        }
-        if (req.count() < 1 || req.count() > entry->count()) {
-            call.Fail(Norvane::kNotEnough, "not enough items");
+            call.Fail(Norvane::kNoSuchItem, "道具不存在");
             return rsp;
         }
         const auto& energy = state.Get<ItemsState>().energy;
         const auto restores = energy.find(entry->item_id());
         if (restores != energy.end() && state.player->cur_hp() >= state.player->max_hp()) {
-            call.Fail(Norvane::kEnergyFull, "energy is full");
+            call.Fail(Norvane::kEnergyFull, "体力已满");
             return rsp;
         }
         const auto& resonance = state.Get<ItemsState>().resonance;
         const auto gift = resonance.find(entry->item_id());
         auto ops = Norvane::NewItemOps();
-        Norvane::Spend(state, entry, req.count(), ops);
+        if (!Norvane::TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
         // What the item says it restores, paid as energy is (PaidItems.h).
-        if (restores != energy.end()) Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergy, restores->second), req.count());
+        if (restores != energy.end()) Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergyItem, restores->second), req.count());
         if (gift != resonance.end())
             Norvane::AddResonance(call, gift->second.first, static_cast<long long>(gift->second.second) * req.count());
         rsp.set_result(0);
@@ -199,9 +175,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
     setup.Handle<PUseItem1InN>([](const PUseItem1InN::request& req, LocalServerCall& call) {
         PUseItem1InN::response rsp;
         auto& state = call.state();
-        auto entry = Norvane::EntryOf(state, req.item_uid());
+        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
         if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "no such item");
+            call.Fail(Norvane::kNoSuchItem, "道具不存在");
             return rsp;
         }
         const auto& choose = state.Get<ItemsState>().choose;
@@ -214,13 +190,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
             call.Fail(Norvane::kCannotUse, "no such slot");
             return rsp;
         }
-        if (req.count() < 1 || req.count() > entry->count()) {
-            call.Fail(Norvane::kNotEnough, "not enough items");
-            return rsp;
-        }
         const auto& slot = (*box->second)[static_cast<std::size_t>(req.slot() - 1)];
         auto ops = Norvane::NewItemOps();
-        Norvane::Spend(state, entry, req.count(), ops);
+        if (!Norvane::TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
         auto reward = std::make_shared<ItemData>(*slot);
         rsp.set_result(0);
         // The chosen reward is paid: diamonds and gold into the balances, the rest with the box's
@@ -234,9 +206,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
     setup.Handle<PDecomposeItem>([](const PDecomposeItem::request& req, LocalServerCall& call) {
         PDecomposeItem::response rsp;
         auto& state = call.state();
-        auto entry = Norvane::EntryOf(state, req.item_uid());
+        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
         if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "no such item");
+            call.Fail(Norvane::kNoSuchItem, "道具不存在");
             return rsp;
         }
         const auto& decompose = state.Get<ItemsState>().decompose;
@@ -245,12 +217,8 @@ NORVANE_SERVER_MODULE(Items, setup) {
             call.Fail(Norvane::kCannotUse, "this item does not decompose");
             return rsp;
         }
-        if (req.count() < 1 || req.count() > entry->count()) {
-            call.Fail(Norvane::kNotEnough, "not enough items");
-            return rsp;
-        }
         auto ops = Norvane::NewItemOps();
-        Norvane::Spend(state, entry, static_cast<int>(req.count()), ops);
+        if (!Norvane::TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
         Norvane::PayItems(call, rule->second, static_cast<int>(req.count()), &ops);
         rsp.set_result(0);
         rsp.set_data(ops);
@@ -261,9 +229,9 @@ NORVANE_SERVER_MODULE(Items, setup) {
     setup.Handle<PComposeItem>([](const PComposeItem::request& req, LocalServerCall& call) {
         PComposeItem::response rsp;
         auto& state = call.state();
-        auto entry = Norvane::EntryOf(state, req.item_uid());
+        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
         if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "no such item");
+            call.Fail(Norvane::kNoSuchItem, "道具不存在");
             return rsp;
         }
         const auto& compose = state.Get<ItemsState>().compose;
@@ -272,20 +240,13 @@ NORVANE_SERVER_MODULE(Items, setup) {
             call.Fail(Norvane::kCannotUse, "not a piece");
             return rsp;
         }
-        if (entry->count() < rule->second.need) {
-            call.Fail(Norvane::kNotEnough, "not enough pieces");
-            return rsp;
-        }
         auto ops = Norvane::NewItemOps();
-        Norvane::Spend(state, entry, rule->second.need, ops);
-        Norvane::GiveItem(state, rule->second.result, 1, ops);
-        auto made = std::make_shared<ItemData>();
-        made->set_item_uid(0);
-        made->set_item_id(rule->second.result);
-        made->set_count(1);
+        if (!Norvane::TakeFromEntry(call, req.item_uid(), rule->second.need, &ops)) return rsp;
+        // Paid as a reward is: a collection item held already comes as its conversion.
+        const auto made = Norvane::PayItems(call, Norvane::ItemsOf(rule->second.result, 1), 1, &ops);
         auto none = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
         rsp.set_result(0);
-        rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, made));
+        rsp.set_data(made);
         rsp.set_decompose_list(none);
         rsp.set_reward(none);
         PUpdateItemData::request push;

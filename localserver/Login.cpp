@@ -1,9 +1,12 @@
 // The local server's side of the login: the server list, the login itself (the player record of
 // the state), reconnects, the heartbeat and the two acknowledgements of the start. The session
-// cipher is handed out by the server itself.
+// cipher is handed out by the server itself. Each server day the player logs in on, or plays
+// into, counts once for the events' login tasks (EventTasks.h).
 //
 // Data: Login/serverlist.json, the server list document; a server whose port is 0 is this
 // server's game port. The server's notice address, when it has one, replaces the document's.
+#include "localserver/EventTasks.h"
+#include "localserver/KeptState.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
@@ -39,6 +42,19 @@ std::string NewAuthCode() {
     return code;
 }
 
+// The last server day that counted as a day logged in.
+struct LoginDays {
+    int lastDay = -1;
+};
+
+// Counts today as a day logged in, once a day.
+void CountLoginDay(LocalServerCall& call) {
+    LoginDays& days = call.state().Get<LoginDays>();
+    if (days.lastDay == static_cast<int>(call.today())) return;
+    days.lastDay = static_cast<int>(call.today());
+    CountEventTask(call, EventTaskKind::LoginDay);
+}
+
 }  // namespace
 }  // namespace Norvane
 
@@ -46,6 +62,9 @@ NORVANE_SERVER_MODULE(Login, setup) {
     using namespace SprotoType;
     using Norvane::LocalServerCall;
 
+    setup.Keep<Norvane::LoginDays>([](Norvane::KeptFields& kept, Norvane::LoginDays& s) { kept("last_login_day", s.lastDay); });
+    // A day turns at a request of the player's client: the player plays on the new day.
+    setup.EveryDay([](LocalServerCall& call, int) { Norvane::CountLoginDay(call); });
     // The server list, with this server's port put in where the document leaves it 0.
     const std::string text = setup.LoadText("Login/serverlist.json");  // a missing file is reported there
     nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
@@ -74,6 +93,7 @@ NORVANE_SERVER_MODULE(Login, setup) {
             player.set_login_type(data->login_type());
         }
         player.set_auth_code(Norvane::NewAuthCode());
+        Norvane::CountLoginDay(call);
         PLogin::response rsp;
         rsp.set_result(0);
         rsp.set_data(call.state().player);

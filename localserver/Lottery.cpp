@@ -19,6 +19,7 @@
 // history), Lottery/times.json (the classic draw's counters) and Lottery/rules.json (the item of
 // each lottery item type, the free-dig wait, the offers in turn, the cards in turn and what an
 // owned card turns into, the classic draw's items).
+#include "localserver/EventTasks.h"
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -495,6 +496,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
         rsp.set_reward(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
         rsp.set_decompose_list(decomposed);
         PushBag(call, ops);
+        Norvane::CountEventTask(call, Norvane::EventTaskKind::CardDraw, 0, req.times());
         PUpdateLotteryTimesData::request push;
         push.set_data(std::make_shared<std::vector<std::shared_ptr<LotteryTimesData>>>(1, std::make_shared<LotteryTimesData>(*counters)));
         call.Push<PUpdateLotteryTimesData>(push);

@@ -50,7 +50,6 @@ struct MailState {
 };
 
 constexpr int kEnergyItemConstant = 1060;
-constexpr int kEnergy = 3;  // the item of energy
 
 void ReadRefills(LocalServerSetup& setup, MailState& state) {
     for (const auto& row : ClientTableRows(setup, "EnergyRecoverTable"))
@@ -222,7 +221,7 @@ NORVANE_SERVER_MODULE(Mail, setup) {
         const auto& mail = call.state().Get<MailState>();
         if (req.recover_type() == Norvane::kByItem) {
             if (!Norvane::TakeItems(call, mail.energyItem, 1)) return rsp;
-            Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergy, mail.energyOfItem));
+            Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergyItem, mail.energyOfItem));
             rsp.set_result(0);
             return rsp;
         }
@@ -237,11 +236,11 @@ NORVANE_SERVER_MODULE(Mail, setup) {
             return rsp;
         }
         if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price->second)) return rsp;
+        // Filled: the energy missing up to the maximum is paid as energy is.
+        Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergyItem, player.max_hp() - player.cur_hp()));
         player.set_recover_hp_times(times + 1);
         auto changed = std::make_shared<PlayerData>();
         changed->set_recover_hp_times(player.recover_hp_times());
-        player.set_cur_hp(player.max_hp());
-        changed->set_cur_hp(player.cur_hp());
         PUpdatePlayerData::request push;
         push.set_data(changed);
         call.Push<PUpdatePlayerData>(push);

@@ -22,11 +22,74 @@ namespace {
 
 constexpr int kDiamond = 1;
 constexpr int kGold = 2;
-constexpr int kEnergy = 3;
 
 std::int32_t Clamped(std::int64_t value) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The words of the ErrorCode row a shortage of the balance is refused with.
+const char* ShortageText(BalanceKind balance) {
+    switch (balance) {
+        case BalanceKind::Diamond: return "钻石不足";
+        case BalanceKind::Gold: return "金币不足";
+        case BalanceKind::Dust: return "星尘不足";
+        case BalanceKind::Energy: return "体力不足";
+    }
+    return "道具数量不足";
+}
+
+// Sets the energy (into `changed` too) and keeps the time of its next point: none at the
+// maximum; the wait for one starts now when the energy falls below the maximum with none on its
+// way.
+void SetEnergy(LocalServerCall& call, std::int64_t value, SprotoType::PlayerData& changed) {
+    SprotoType::PlayerData& player = *call.state().player;
+    player.set_cur_hp(Clamped(value));
+    changed.set_cur_hp(player.cur_hp());
+    std::int32_t next = player.next_coverty_hp();
+    if (player.cur_hp() >= player.max_hp())
+        next = 0;
+    else if (const EnergyRecovery& rule = call.state().Peek<EnergyRecovery>(); next <= 0 && rule.seconds > 0)
+        next = Clamped(call.now() + rule.seconds);
+    if (next == player.next_coverty_hp()) return;
+    player.set_next_coverty_hp(next);
+    changed.set_next_coverty_hp(next);
+}
+
+// Gives `count` of an item: onto the first entry of that item, or as a new entry.
+void GiveItem(LocalServerState& state, int itemId, int count, ItemOps& ops) {
+    for (const auto& e : *state.items) {
+        if (!e || e->item_id() != itemId) continue;
+        e->set_count(Clamped(static_cast<std::int64_t>(e->count()) + count));
+        AddItemOp(ops, 0, CopyItemEntry(*e));
+        return;
+    }
+    int uid = 0;
+    for (const auto& e : *state.items)
+        if (e) uid = std::max(uid, e->item_uid());
+    auto added = std::make_shared<SprotoType::ItemData>();
+    added->set_item_uid(uid + 1);
+    added->set_item_id(itemId);
+    added->set_count(count);
+    added->set_got_time(0);
+    state.items->push_back(added);
+    AddItemOp(ops, 1, CopyItemEntry(*added));
+}
+
+using Bag = std::vector<std::shared_ptr<SprotoType::ItemData>>;
+
+// Takes up to `count` from the entry at `at` (removed when used up); the entry after it.
+Bag::iterator TakeFrom(Bag& bag, Bag::iterator at, std::int64_t& count, ItemOps& ops) {
+    const auto& entry = *at;
+    const std::int64_t taken = std::min<std::int64_t>(count, entry->count());
+    count -= taken;
+    entry->set_count(static_cast<std::int32_t>(entry->count() - taken));
+    if (entry->count() > 0) {
+        AddItemOp(ops, 0, CopyItemEntry(*entry));
+        return at + 1;
+    }
+    AddItemOp(ops, -1, CopyItemEntry(*entry));
+    return bag.erase(at);
 }
 
 void PushProfile(LocalServerCall& call, std::shared_ptr<SprotoType::PlayerData> changed) {
@@ -98,9 +161,8 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
                 changed->set_gold(player.gold());
                 profileChanged = true;
                 break;
-            case kEnergy:
-                player.set_cur_hp(Clamped(player.cur_hp() + count));
-                changed->set_cur_hp(player.cur_hp());
+            case kEnergyItem:
+                SetEnergy(call, static_cast<std::int64_t>(player.cur_hp()) + count, *changed);
                 profileChanged = true;
                 break;
             default:
@@ -128,6 +190,7 @@ std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance
         case BalanceKind::Diamond: return player.diamond();
         case BalanceKind::Gold: return player.gold();
         case BalanceKind::Dust: return player.dust();
+        case BalanceKind::Energy: return player.cur_hp();
     }
     return 0;
 }
@@ -137,6 +200,7 @@ int NotEnoughOf(BalanceKind balance) {
         case BalanceKind::Diamond: return kNotEnoughDiamonds;
         case BalanceKind::Gold: return kNotEnoughGold;
         case BalanceKind::Dust: return kNotEnoughDust;
+        case BalanceKind::Energy: return kNotEnoughEnergy;
     }
     return kNotEnough;
 }
@@ -146,7 +210,7 @@ bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amou
     if (amount <= 0) return true;
     PlayerData& player = *call.state().player;
     if (BalanceOf(player, balance) < amount) {
-        call.Fail(NotEnoughOf(balance), balance == BalanceKind::Diamond ? "钻石不足" : balance == BalanceKind::Gold ? "金币不足" : "星尘不足");
+        call.Fail(NotEnoughOf(balance), ShortageText(balance));
         return false;
     }
     auto changed = std::make_shared<PlayerData>();
@@ -163,6 +227,9 @@ bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amou
             player.set_dust(Clamped(player.dust() - amount));
             changed->set_dust(player.dust());
             break;
+        case BalanceKind::Energy:
+            SetEnergy(call, player.cur_hp() - amount, *changed);
+            break;
     }
     PushProfile(call, changed);
     return true;
@@ -172,6 +239,7 @@ std::int64_t HeldCount(LocalServerCall& call, int itemId) {
     const auto& player = *call.state().player;
     if (itemId == kDiamond) return player.diamond();
     if (itemId == kGold) return player.gold();
+    if (itemId == kEnergyItem) return player.cur_hp();
     std::int64_t held = 0;
     for (const auto& entry : *call.state().items)
         if (entry && entry->item_id() == itemId) held += std::max(0, entry->count());
@@ -180,8 +248,9 @@ std::int64_t HeldCount(LocalServerCall& call, int itemId) {
 
 bool Holds(LocalServerCall& call, int itemId, std::int64_t count) {
     if (count <= 0 || HeldCount(call, itemId) >= count) return true;
-    if (itemId == kDiamond) call.Fail(kNotEnoughDiamonds, "钻石不足");
-    else if (itemId == kGold) call.Fail(kNotEnoughGold, "金币不足");
+    if (itemId == kDiamond) call.Fail(kNotEnoughDiamonds, ShortageText(BalanceKind::Diamond));
+    else if (itemId == kGold) call.Fail(kNotEnoughGold, ShortageText(BalanceKind::Gold));
+    else if (itemId == kEnergyItem) call.Fail(kNotEnoughEnergy, ShortageText(BalanceKind::Energy));
     else call.Fail(kNotEnough, "道具数量不足");
     return false;
 }
@@ -190,6 +259,7 @@ bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* r
     if (count <= 0) return true;
     if (itemId == kDiamond) return ChargeBalance(call, BalanceKind::Diamond, count);
     if (itemId == kGold) return ChargeBalance(call, BalanceKind::Gold, count);
+    if (itemId == kEnergyItem) return ChargeBalance(call, BalanceKind::Energy, count);
     if (!Holds(call, itemId, count)) return false;
     auto& bag = *call.state().items;
     ItemOps ops = NewItemOps();
@@ -200,19 +270,62 @@ bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* r
             ++it;
             continue;
         }
-        const std::int64_t taken = std::min<std::int64_t>(left, entry->count());
-        left -= taken;
-        entry->set_count(static_cast<std::int32_t>(entry->count() - taken));
-        if (entry->count() > 0) {
-            AddItemOp(ops, 0, CopyItemEntry(*entry));
-            ++it;
-        } else {
-            AddItemOp(ops, -1, CopyItemEntry(*entry));
-            it = bag.erase(it);
-        }
+        it = TakeFrom(bag, it, left, ops);
     }
     Report(call, ops, replyOps);
     return true;
+}
+
+std::shared_ptr<const SprotoType::ItemData> BagEntryOf(LocalServerCall& call, int itemUid) {
+    for (const auto& entry : *call.state().items)
+        if (entry && entry->item_uid() == itemUid) return entry;
+    return nullptr;
+}
+
+bool TakeFromEntry(LocalServerCall& call, int itemUid, std::int64_t count, ItemOps* replyOps) {
+    auto& bag = *call.state().items;
+    const auto at = std::find_if(bag.begin(), bag.end(), [itemUid](const auto& e) { return e && e->item_uid() == itemUid; });
+    if (at == bag.end()) {
+        call.Fail(kNoSuchItem, "道具不存在");
+        return false;
+    }
+    if (count < 1 || count > (*at)->count()) {
+        call.Fail(kNotEnough, "道具数量不足");
+        return false;
+    }
+    ItemOps ops = NewItemOps();
+    std::int64_t left = count;
+    TakeFrom(bag, at, left, ops);
+    Report(call, ops, replyOps);
+    return true;
+}
+
+void RecoverEnergy(LocalServerCall& call) {
+    using namespace SprotoType;
+    const EnergyRecovery& rule = call.state().Peek<EnergyRecovery>();
+    if (rule.seconds < 1 || rule.points < 1) return;
+    PlayerData& player = *call.state().player;
+    const std::int64_t now = call.now();
+    const std::int64_t next = player.next_coverty_hp();
+    if (player.cur_hp() >= player.max_hp()) {
+        if (next != 0) player.set_next_coverty_hp(0);
+        return;
+    }
+    if (next <= 0) {
+        // Below the maximum with no point on its way (a record from before this rule): the wait
+        // for the first point starts now.
+        player.set_next_coverty_hp(Clamped(now + rule.seconds));
+        return;
+    }
+    if (now < next) return;
+    const std::int64_t steps = 1 + (now - next) / rule.seconds;
+    const std::int64_t gained = std::min<std::int64_t>(steps * rule.points, player.max_hp() - player.cur_hp());
+    player.set_cur_hp(Clamped(player.cur_hp() + gained));
+    player.set_next_coverty_hp(player.cur_hp() >= player.max_hp() ? 0 : Clamped(next + steps * rule.seconds));
+    auto changed = std::make_shared<PlayerData>();
+    changed->set_cur_hp(player.cur_hp());
+    changed->set_next_coverty_hp(player.next_coverty_hp());
+    PushProfile(call, changed);
 }
 
 }  // namespace Norvane

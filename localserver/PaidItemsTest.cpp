@@ -7,10 +7,14 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PActivationCard.h"
+#include "protocol/SprotoType/PActivationChapter.h"
 #include "protocol/SprotoType/PActivityFreeOrder.h"
+#include "protocol/SprotoType/PFinishActivity.h"
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
 #include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
 #include "protocol/SprotoType/PBuyActivityTempleGoods.h"
@@ -18,6 +22,8 @@
 #include "protocol/SprotoType/PBuyGoods.h"
 #include "protocol/SprotoType/PChangeCpNickName.h"
 #include "protocol/SprotoType/PChangeNickName.h"
+#include "protocol/SprotoType/PComposeItem.h"
+#include "protocol/SprotoType/PDecomposeItem.h"
 #include "protocol/SprotoType/PDHGoldGame.h"
 #include "protocol/SprotoType/PDHBuyGameNum.h"
 #include "protocol/SprotoType/PEnterCardLottery.h"
@@ -36,9 +42,11 @@
 #include "protocol/SprotoType/PGetTaskCardDatas.h"
 #include "protocol/SprotoType/PGetSignInDailyReward.h"
 #include "protocol/SprotoType/PGetTaskRewards.h"
+#include "protocol/SprotoType/PListenWhisper.h"
 #include "protocol/SprotoType/PLottery.h"
 #include "protocol/SprotoType/POneMoreCoffee.h"
 #include "protocol/SprotoType/PRecoverActionPoints.h"
+#include "protocol/SprotoType/PReadArticle.h"
 #include "protocol/SprotoType/PRecoverHp.h"
 #include "protocol/SprotoType/PRefreshCardLotteryTag.h"
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
@@ -208,13 +216,6 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
          },
          {{1, 50}},
          {{130101, 1}}},
-        {"top-up tier 2 (Reward row 101)",
-         [](LocalGameServer& s) {
-             PGetActivityTotalRechargeReward::request r;
-             r.set_id(2);
-             return AskDirectly<PGetActivityTotalRechargeReward>(s, r).reply.items();
-         },
-         {{999201, 3}, {3, 20}}},
         {"first purchase of a diamond pack with its bonus (首次加赠60)",
          [](LocalGameServer& s) {
              PTopUpOrder::request order;
@@ -231,6 +232,30 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
         {"the first-purchase gift the purchase opened (event 5001's Reward rows)",
          [](LocalGameServer& s) { return AskDirectly<PGetFirstPurchaseReward>(s, {}).reply.items(); },
          {{1, 120}, {999201, 5}, {501, 2}, {160001, 1}, {160002, 1}}},
+        {"two packs of 680 diamonds (showReward of Recharge row 103, its bonus used)",
+         [](LocalGameServer& s) {
+             auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+             for (const char* trade : {"trade-2", "trade-3"}) {
+                 PTopUpOrder::request order;
+                 order.set_id(103);
+                 order.set_pay_method(1);
+                 PTopUpQuery::request query;
+                 query.set_tran_id(nlohmann::json::parse(AskDirectly<PTopUpOrder>(s, order).reply.data())["tran_id"].get<std::string>());
+                 query.set_trade_id(trade);
+                 query.set_ext_info("{\"sign\": \"ok\"}");
+                 const auto paid = AskDirectly<PTopUpQuery>(s, query).reply.items();
+                 if (paid) items->insert(items->end(), paid->begin(), paid->end());
+             }
+             return items;
+         },
+         {{1, 1360}}},
+        {"top-up tier 1, which the three purchases' prices reach (the Reward row of its rewardId)",
+         [](LocalGameServer& s) {
+             PGetActivityTotalRechargeReward::request r;
+             r.set_id(1);
+             return AskDirectly<PGetActivityTotalRechargeReward>(s, r).reply.items();
+         },
+         RewardOf("ActivityTotalRechargeTable", 1, "rewardId")},
         {"today's sign-in (the reward of SignIn row 3005, the calendar's cell)",
          [](LocalGameServer& s) {
              PGetSignInDailyReward::request r;
@@ -294,7 +319,16 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
              r.set_id(102);
              return AskDirectly<PGetActivityNewYearTaskReward>(s, r).reply.items();
          },
-         RewardOf("ActivityNewyearTaskTable", 102, "reward")},
+         RewardOf("ActivityNewyearTaskTable", 102, "reward"),
+         {{2, 100}}},  // the gold its record asks to hand in
+        {"the survey (the Reward row the first id of its Activity row's effectValue names, which its screen shows)",
+         [](LocalGameServer& s) {
+             PFinishActivity::request r;
+             r.set_id(1);
+             r.set_data("1,2;4,5");
+             return AskDirectly<PFinishActivity>(s, r).reply.items();
+         },
+         RewardRow(std::atoi(TableRow("ActivityTable", 1).value("effectValue", std::string()).c_str()))},
         {"the spring festival's free pack (showReward of Recharge row 17101)",
          [](LocalGameServer& s) {
              PActivityFreeOrder::request r;
@@ -557,6 +591,209 @@ TEST_F(PaidItemsTest, TheEnergyItemRestoresTheEnergyItsRowSaysUsedOrInARefill) {
     use.set_count(1);
     ASSERT_EQ(AskDirectly<PUseItem>(server, use).result, 0);
     EXPECT_EQ(energy(), 10 + 2 * restores);
+}
+
+// Energy is a balance: what the client's rows say a reading, a whisper or a dream chapter needs is
+// what it costs, and a player short of it is refused "体力不足" with nothing taken or changed.
+TEST_F(PaidItemsTest, TheEnergyTheClientsRowsNameIsChargedAndAPlayerShortOfItIsRefusedWithNothingTaken) {
+    const nlohmann::json chapter = TableRow("ArticleAttrTable", 3101);
+    const auto card = [](LocalServerState& s) {
+        for (const auto& c : *s.Get<StoryCards>().cards)
+            if (c && c->id() == 3101) return c;
+        return std::shared_ptr<ArticleData>();
+    };
+    const auto read = [](LocalGameServer& s) {
+        PReadArticle::request r;
+        r.set_id(3101);
+        r.set_use_scan_buff(0);
+        return AskDirectly<PReadArticle>(s, r).result;
+    };
+    struct Case {
+        const char* name;
+        int cost;
+        std::function<void(LocalGameServer&)> before;
+        std::function<int(LocalGameServer&)> spend;
+    } cases[] = {
+        {"a first reading of card 3101 (needHp of its ArticleAttr row)", chapter.value("needHp", -1), nullptr, read},
+        {"card 3101 read again once complete (needHp2)", chapter.value("needHp2", -1),
+         [&card](LocalGameServer& s) {
+             s.WithState([&](LocalServerState& st) {
+                 card(st)->set_state(1);
+                 card(st)->set_progress(55);
+             });
+         },
+         read},
+        {"a whisper's listen (constant 1013)", Constant(1013), nullptr,
+         [](LocalGameServer& s) {
+             PListenWhisper::request r;
+             r.set_id(1103);
+             return AskDirectly<PListenWhisper>(s, r).result;
+         }},
+        {"dream card 101's next chapter (constant 1012)", Constant(1012), nullptr,
+         [](LocalGameServer& s) {
+             PActivationChapter::request r;
+             r.set_id(10103);
+             return AskDirectly<PActivationChapter>(s, r).result;
+         }},
+    };
+    const auto setEnergy = [this](int energy) { server.WithState([energy](LocalServerState& s) { s.player->set_cur_hp(energy); }); };
+    // What the player holds and what the spend would change besides: the reading, the whisper's
+    // state and the dream record.
+    const auto everything = [this, &card] {
+        auto held = Holdings(server);
+        server.WithState([&](LocalServerState& s) {
+            held[-1] = s.player->reading_article_id();
+            held[-2] = card(s)->using_scan_buff();
+        });
+        return held;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.cost, 0);
+        ASSERT_TRUE(server.Start());
+        if (c.before) c.before(server);
+        setEnergy(c.cost - 1);
+        const auto short_ = everything();
+        const int refused = c.spend(server);
+        EXPECT_EQ(refused, NotEnoughOf(BalanceKind::Energy));
+        EXPECT_EQ(TableRow("ErrorCodeTable", refused).value("cnDesc", std::string()), "体力不足");
+        EXPECT_EQ(everything(), short_) << "nothing taken, nothing changed";
+        setEnergy(c.cost + 7);
+        EXPECT_EQ(c.spend(server), 0);
+        EXPECT_EQ(Holdings(server)[3], 7);
+        server.Stop();
+    }
+
+    // Going on with the reading in progress, and looking back on a card collected to the full,
+    // cost nothing: the chapter page lets both in without a look at the energy.
+    const struct {
+        const char* name;
+        std::function<void(LocalServerState&)> arrange;
+    } free[] = {
+        {"the reading in progress", [](LocalServerState& st) { st.player->set_reading_article_id(3101); }},
+        {"a card collected to the full",
+         [&card](LocalServerState& st) {
+             card(st)->set_state(1);
+             card(st)->set_progress(100);
+         }},
+    };
+    for (const auto& f : free) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(server.Start());
+        server.WithState(f.arrange);
+        setEnergy(0);
+        EXPECT_EQ(read(server), 0);
+        EXPECT_EQ(Holdings(server)[3], 0);
+        server.Stop();
+    }
+}
+
+// A dream card and its chapters cost the fragments their rows of the client's tables show (a
+// fixture whose card 104 and its chapter cost 7 and 4), in the character's fragment item.
+TEST_F(PaidItemsTest, DreamCardsAndChaptersCostTheFragmentsTheirRowsShow) {
+    testkit::TempDir tables("norvane-server-tables");
+    std::filesystem::copy(kContent + "/Data/Table", tables.path(), std::filesystem::copy_options::recursive);
+    for (const char* table : {"DreamCardTable", "DreamChapterTable"}) {
+        nlohmann::json doc = nlohmann::json::parse(testkit::ReadFile(kContent + "/Data/Table/" + table + ".json"));
+        for (auto& row : doc["TableData"])
+            if (row.value("id", 0) == 104 || row.value("cardId", 0) == 104)
+                row["consume"] = std::string("19101&") + (row.contains("cardId") ? "4" : "7");
+        testkit::WriteFile(tables.path() / (std::string(table) + ".json"), doc.dump());
+    }
+    LocalGameServer fixture(LocalGameServer::Options{kContent + "/Server", {}, tables.path().string()});
+    ASSERT_TRUE(fixture.Start()) << fixture.failure();
+    const auto before = Holdings(fixture);
+    PActivationCard::request card;
+    card.set_id(104);
+    ASSERT_EQ(AskDirectly<PActivationCard>(fixture, card).result, 0);
+    PActivationChapter::request chapter;
+    chapter.set_id(10401);
+    ASSERT_EQ(AskDirectly<PActivationChapter>(fixture, chapter).result, 0);
+    const auto after = Holdings(fixture);
+    EXPECT_EQ(before.at(19101) - after.at(19101), 7 + 4) << "the card's and the chapter's consume";
+    EXPECT_EQ(before.at(3) - after.at(3), Constant(1012)) << "the chapter's energy";
+
+    // Short of the fragments: refused, nothing taken.
+    fixture.WithState([](LocalServerState& s) {
+        for (const auto& e : *s.items)
+            if (e && e->item_id() == 19101) e->set_count(9);
+    });
+    const auto short_ = Holdings(fixture);
+    chapter.set_id(10103);  // card 101's next chapter, 10 fragments
+    EXPECT_EQ(AskDirectly<PActivationChapter>(fixture, chapter).result, kNotEnough);
+    EXPECT_EQ(Holdings(fixture), short_);
+}
+
+// A use takes what it uses from the entry of the bag it names, or is refused with nothing taken;
+// what a piece composes into is paid as a reward is, so a collection item held already comes as
+// its conversion (a fixture whose frame pieces compose into the old photo, which the player holds).
+TEST_F(PaidItemsTest, AUseTakesFromTheEntryItNamesAndWhatItMakesIsPaidAsARewardIs) {
+    const struct {
+        const char* name;
+        std::function<int(LocalGameServer&)> use;
+        int result;
+    } refused[] = {
+        {"more potions than the entry holds",
+         [](LocalGameServer& s) {
+             PUseItem::request r;
+             r.set_item_uid(15);
+             r.set_count(3);
+             return AskDirectly<PUseItem>(s, r).result;
+         },
+         kNotEnough},
+        {"an entry the bag does not have",
+         [](LocalGameServer& s) {
+             PUseItem::request r;
+             r.set_item_uid(424242);
+             r.set_count(1);
+             return AskDirectly<PUseItem>(s, r).result;
+         },
+         kNoSuchItem},
+        {"a decomposition of none",
+         [](LocalGameServer& s) {
+             PDecomposeItem::request r;
+             r.set_item_uid(14);
+             r.set_count(0);
+             return AskDirectly<PDecomposeItem>(s, r).result;
+         },
+         kNotEnough},
+        {"letter pieces short of the numCompose of their row",
+         [](LocalGameServer& s) {
+             PComposeItem::request r;
+             r.set_item_uid(1);
+             return AskDirectly<PComposeItem>(s, r).result;
+         },
+         kNotEnough},
+    };
+    server.WithState([](LocalServerState& s) { s.player->set_cur_hp(10); });
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const auto before = Holdings(server);
+        EXPECT_EQ(c.use(server), c.result);
+        EXPECT_EQ(Holdings(server), before);
+    }
+
+    testkit::TempDir tables("norvane-server-tables");
+    std::filesystem::copy(kContent + "/Data/Table", tables.path(), std::filesystem::copy_options::recursive);
+    nlohmann::json items = nlohmann::json::parse(testkit::ReadFile(kContent + "/Data/Table/ItemTable.json"));
+    for (auto& row : items["TableData"])
+        if (row.value("id", 0) == 120002) row["resultCompose"] = 140001;
+    testkit::WriteFile(tables.path() / "ItemTable.json", items.dump());
+    LocalGameServer fixture(LocalGameServer::Options{kContent + "/Server", {}, tables.path().string()});
+    ASSERT_TRUE(fixture.Start()) << fixture.failure();
+    const auto before = Holdings(fixture);
+    ASSERT_EQ(before.at(140001), 1) << "the photo is held";
+    PComposeItem::request compose;
+    compose.set_item_uid(12);  // five frame pieces
+    const auto made = AskDirectly<PComposeItem>(fixture, compose);
+    ASSERT_EQ(made.result, 0);
+    ASSERT_EQ(made.reply.data()->size(), 1u);
+    EXPECT_EQ(made.reply.data()->at(0)->item_id(), 140001);
+    EXPECT_EQ(made.reply.data()->at(0)->decompose(), 1) << "shown as converted";
+    const auto after = Holdings(fixture);
+    EXPECT_EQ(after.at(140001), 1) << "held once";
+    EXPECT_EQ(after.at(2) - before.at(2), RewardRow(TableRow("ItemTable", 140001).value("resultDecompose", 0))[2]);
+    EXPECT_EQ(after.count(120002) ? after.at(120002) : 0, before.at(120002) - TableRow("ItemTable", 120002).value("numCompose", 0));
 }
 
 TEST_F(PaidItemsTest, ACardARewardGivesBecomesThePlayersCardAndOneOwnedComesDecomposed) {

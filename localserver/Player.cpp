@@ -20,8 +20,8 @@
 // count the acts, and a goal that reaches its value is completed and pushed.
 //
 // Energy below its maximum recovers with the server's time: recover_points every
-// recover_seconds, up to max_hp; next_coverty_hp holds the time of the next step (0 at the
-// maximum), and each step is pushed as a profile update.
+// recover_seconds, up to max_hp (the ledger's rule, PaidItems.h: next_coverty_hp holds the time of
+// the next point, 0 at the maximum, and each point is pushed as a profile update).
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
@@ -119,48 +119,15 @@ std::shared_ptr<CharacterData> CharacterOf(LocalServerState& state, int id) {
     return nullptr;
 }
 
-// How energy recovers (Player/energy.json).
-struct EnergyRule {
-    int seconds = 0;
-    int points = 0;
-};
-
-EnergyRule ReadEnergyRule(LocalServerSetup& setup) {
+// How energy recovers (Player/energy.json), the rule the ledger runs (PaidItems.h).
+void ReadEnergyRule(LocalServerSetup& setup) {
     const nlohmann::json doc = nlohmann::json::parse(setup.LoadText("Player/energy.json"), nullptr, false);
-    EnergyRule rule;
+    EnergyRecovery& rule = setup.state().Get<EnergyRecovery>();
     if (doc.is_object()) {
         rule.seconds = doc.value("recover_seconds", 0);
         rule.points = doc.value("recover_points", 0);
     }
     if (rule.seconds < 1 || rule.points < 1) setup.Fail("Player/energy.json needs recover_seconds and recover_points above 0");
-    return rule;
-}
-
-// Brings the energy up to the call's time; pushes what changed.
-void RecoverEnergy(LocalServerCall& call, const EnergyRule& rule) {
-    PlayerData& player = *call.state().player;
-    const std::int64_t now = call.now();
-    std::int64_t next = player.next_coverty_hp();
-    if (player.cur_hp() >= player.max_hp()) {
-        if (next != 0) player.set_next_coverty_hp(0);
-        return;
-    }
-    if (next <= 0) {
-        // Spent since the last look: the wait for the first point starts now.
-        player.set_next_coverty_hp(static_cast<std::int32_t>(now + rule.seconds));
-        return;
-    }
-    if (now < next) return;
-    const std::int64_t steps = 1 + (now - next) / rule.seconds;
-    const std::int64_t gained = std::min<std::int64_t>(steps * rule.points, player.max_hp() - player.cur_hp());
-    player.set_cur_hp(static_cast<std::int32_t>(player.cur_hp() + gained));
-    player.set_next_coverty_hp(player.cur_hp() >= player.max_hp() ? 0 : static_cast<std::int32_t>(next + steps * rule.seconds));
-    auto changed = std::make_shared<PlayerData>();
-    changed->set_cur_hp(player.cur_hp());
-    changed->set_next_coverty_hp(player.next_coverty_hp());
-    PUpdatePlayerData::request push;
-    push.set_data(changed);
-    call.Push<PUpdatePlayerData>(push);
 }
 
 // A profile push carrying one changed character (only the fields given).
@@ -249,7 +216,8 @@ NORVANE_SERVER_MODULE(Player, setup) {
     state.nameLimit = Norvane::LoadNicknameLimit(setup);
     Norvane::ReadGoals(setup, state);
     state.renameDays = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::kRenameDaysConstant);
-    setup.AsTimeGoes([rule = Norvane::ReadEnergyRule(setup)](LocalServerCall& call) { Norvane::RecoverEnergy(call, rule); });
+    Norvane::ReadEnergyRule(setup);
+    setup.AsTimeGoes([](LocalServerCall& call) { Norvane::RecoverEnergy(call); });
     setup.Keep<PlayerState>([](Norvane::KeptFields& kept, PlayerState& s) {
         kept("skins", s.skins)("tasks", s.tasks)("red_points", s.redPoints)("goal_progress", s.progress)(
             "renamed_at", s.renamedAt);

@@ -11,6 +11,7 @@
 #include "localserver/RawClientTestSupport.h"
 #include "protocol/SprotoType/ActivityNewYearData.h"
 #include "protocol/SprotoType/PHeartbeatReq.h"
+#include "protocol/SprotoType/PReadArticle.h"
 #include "protocol/SprotoType/PTestEmitEvent.h"
 #include "protocol/SprotoType/PUpdateActivityNewYearData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
@@ -379,6 +380,49 @@ TEST_F(ServerDaysTest, WhatRunsOnTheClockCatchesUpWithItAndIsPushed) {
         client.reset();
         server->Stop();
     }
+}
+
+// Energy spent comes back a point every recover_seconds (Player/energy.json) counted from the
+// spend, up to the maximum, and the time of the next point is kept with the player.
+TEST_F(ServerDaysTest, SpentEnergyComesBackAPointAtATimeFromTheSpendUpToTheMaximum) {
+    const json rule = Sample("Player/energy.json");
+    const std::int64_t step = rule.at("recover_seconds").get<std::int64_t>();
+    const int points = rule.at("recover_points").get<int>();
+    const auto energyPushed = [this](int energy) {
+        for (const auto& p : Pushed<SprotoType::PUpdatePlayerData>())
+            if (p->data()->HasCur_hp() && p->data()->cur_hp() == energy) return true;
+        return false;
+    };
+    Start();
+    Heartbeat();
+    const int atStart = Sample("player.json").at("cur_hp").get<int>();
+    // The reading, and nothing else asked until a point is due.
+    SprotoType::PReadArticle::request read;
+    read.set_id(3101);
+    read.set_use_scan_buff(0);
+    const std::int64_t asked = ++session;
+    client->Send(Protocol::PReadArticle::Tag, asked, &read);
+    for (auto p = client->Read(); p && (p->header.HasType() || p->header.session() != asked); p = client->Read()) {}
+    int left = atStart;
+    std::ifstream table(std::string(NORVANE_CONTENT_DIR) + "/Data/Table/ArticleAttrTable.json");
+    const json rows = json::parse(table).at("TableData");
+    for (const auto& row : rows)
+        if (row.at("id") == 3101) left -= row.at("needHp").get<int>();
+    ASSERT_LT(left, atStart) << "the reading costs energy";
+    game.Advance(static_cast<double>(step) - 1);
+    Heartbeat();
+    EXPECT_FALSE(energyPushed(left + points)) << "not yet";
+    game.Advance(1);
+    Heartbeat();
+    EXPECT_TRUE(energyPushed(left + points)) << "a point counted from the spend";
+    EXPECT_EQ(Stored("player").at("next_coverty_hp").get<std::int64_t>(), kStart + 2 * step) << "the next one kept";
+
+    // A run long after: full, and no point on its way.
+    Start(kStart + 1000 * step);
+    Heartbeat();
+    const json full = Stored("player");
+    EXPECT_EQ(full.at("cur_hp"), full.at("max_hp"));
+    EXPECT_EQ(full.at("next_coverty_hp").get<std::int64_t>(), 0);
 }
 
 }  // namespace

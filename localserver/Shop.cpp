@@ -6,7 +6,9 @@
 // verdict is push 20035: 0 delivered, 1 the query failed, 2 already delivered). An order is
 // delivered once; what it delivers is paid (PaidItems.h), with the pushes a real server sends. The
 // first purchase of a diamond pack whose bonus is open also pays the bonus the pack shows: the
-// Reward row named by the extraData of its row in the client's Recharge table. Orders and the
+// Reward row named by the extraData of its row in the client's Recharge table. The first delivered
+// purchase opens the first-purchase event (5001), whose gift it makes claimable; the claimed gift
+// ends the event (EventStates.h). Orders and the
 // order numbers are kept for the player, so a payment stopped before its verdict is delivered
 // after a restart and a new order never takes the id of an old one.
 //
@@ -18,6 +20,7 @@
 // the first-purchase screen shows, the Reward rows gift_reward_id and msgSkin_reward_id in the
 // effectValue of event 5001 of the client's Activity table.
 #include "localserver/ClientTables.h"
+#include "localserver/EventStates.h"
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -278,6 +281,8 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
         PUpdateFirstState::request push;
         push.set_first_state(1);
         call.Push<PUpdateFirstState>(push);
+        // The first-purchase event opens: the main screen's entry offers the gift.
+        SetEventState(call, kFirstPurchaseEvent, 1);
     }
     call.state().Get<PurchaseDeliveries>().Delivered(rechargeId, call);
     return delivered;
@@ -349,6 +354,7 @@ NORVANE_SERVER_MODULE(Shop, setup) {
         PUpdateFirstState::request push;
         push.set_first_state(2);
         call.Push<PUpdateFirstState>(push);
+        Norvane::SetEventState(call, Norvane::kFirstPurchaseEvent, -1);  // its gift is taken: the event is over
         rsp.set_result(0);
         return rsp;
     });
@@ -359,7 +365,7 @@ NORVANE_SERVER_MODULE(Shop, setup) {
             call.Fail(Norvane::kNoSuchProduct, "商品不存在");
             return rsp;
         }
-        if (!Norvane::Available(shop, req.id())) {
+        if (!Norvane::Available(shop, req.id()) || !call.state().Get<Norvane::PurchaseDeliveries>().CanOrder(req.id(), call)) {
             call.Fail(Norvane::kSoldOutToday, "今日购买次数已用完");
             return rsp;
         }

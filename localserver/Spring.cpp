@@ -9,24 +9,33 @@
 // diamonds and adds apPurchaseNum fireworks (the festival's settings in the effectValue of its row
 // of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
 // A task in state 1 can be claimed once and pays the Reward row of its row of the client's
-// ActivityNewyearTask table, which its detail shows. A goods purchase costs the offer's price times the count
+// ActivityNewyearTask table, which its detail shows; an exchange task (a day's main task, the
+// side exchanges) shows what the player holds of the items it asks for, can be claimed while the
+// player holds them all and hands them in; a counting or beast task counts the deed its row names
+// (EventTasks.h: a day played, a beast stage claimed) up to the target its progress line shows.
+// Each midnight opens the next locked task of each group. A goods purchase costs the offer's price times the count
 // (priceType 12: the festival's coins; 1 to 3: the balances), pays the offer's items as often and
 // lowers the goods' count; the offer is the goods' row of the client's ActivityGoods table, as
-// the shop shows it (EventGoods.h). A free pack can be claimed while claims are left and pays the
-// Reward row its Recharge row shows (showReward); paid packs go through the store. Every change pushes the changed fields of the record (20066).
+// the shop shows it (EventGoods.h). A pack keeps the limits its Recharge row shows: purchases a
+// day (extraData, renewed at midnight) and in all (totalLimit); none where the row sets none. A
+// free pack (price 0) is claimed here and pays the Reward row its Recharge row shows
+// (showReward); a paid pack goes through the store, which asks this module whether it may be
+// ordered and tells it of the delivery (PurchaseDeliveries.h). Every change pushes the changed fields of the record (20066).
 //
 // Fireworks below the cap (apLim) come back with the server's time: apRecoverNum every
 // apRecoverTime seconds, fireworks_cd being the time of the next one. Every day starts with
-// apPurchaseLim purchases and the packs' claims of the day as the sample has them.
+// apPurchaseLim purchases.
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
-// replies of the task and shop fetches), Spring/packs.json (TopUpActivityData list),
+// replies of the task and shop fetches), Spring/packs.json (the packs on sale, TopUpActivityData by Recharge row),
 // Spring/rewards.json ({"card", "stage": [ItemData...]}).
 #include "localserver/ClientTables.h"
 #include "localserver/EventGoods.h"
+#include "localserver/EventTasks.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
@@ -34,6 +43,8 @@
 #include "protocol/SprotoType/ActivityNewYearData.h"
 #include "protocol/SprotoType/ActivityNewYearStageData.h"
 #include "protocol/SprotoType/ActivityNewYearTaskData.h"
+#include "protocol/SprotoType/ActivityNewYearTaskItemData.h"
+#include "protocol/SprotoType/ActivityNewYearTypeTaskData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PActivityFreeOrder.h"
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
@@ -65,6 +76,10 @@ constexpr int kCards = 9;
 constexpr int kBeasts = 3;
 constexpr int kEvent = 17001;
 constexpr int kCoins = 12;  // the price type of the festival's coins
+// The festival tasks' groups (the rows' type).
+constexpr int kMainTask = 1;
+constexpr int kCountingTask = 4;
+constexpr int kBeastTask = 5;
 // Error codes of this server (answered with their text).
 constexpr int kNoSuchStage = 901;
 constexpr int kCardTurned = 903;
@@ -73,6 +88,25 @@ constexpr int kNoPurchases = 905;
 constexpr int kNoSuchTask = 906;
 constexpr int kNoSuchGoods = 907;
 constexpr int kNoSuchPack = 908;
+
+// A festival task as its row of the client's ActivityNewyearTask table has it: its group (type:
+// 1 a day's main task, 2 and 3 exchange tasks, which hand in the items their records ask for, 4
+// a counting task, 5 the beast stages' task), the deed a counting or beast task counts
+// (requestStats, a column the client does not read) and its target (the number after "{0}/" of
+// the progress line requestCount, as the task row shows it), and its Reward row.
+struct TaskRow {
+    int type = 0;
+    int kind = 0;
+    int target = 0;
+    int reward = 0;
+};
+
+// A pack's limits as its Recharge row shows them: purchases a day (extraData) and in all
+// (totalLimit); 0 for none.
+struct PackLimits {
+    int daily = 0;
+    int total = 0;
+};
 
 struct SpringState {
     std::shared_ptr<ActivityNewYearData> data;
@@ -83,17 +117,60 @@ struct SpringState {
     std::map<int, EventOffer> offers;
     int fireworksPrice = 0;      // diamonds
     int fireworksPerPurchase = 0;
-    std::map<int, int> taskRewards;  // task -> its Reward row
-    std::map<int, int> packRewards;  // pack (Recharge row) -> its Reward row
+    std::map<int, TaskRow> taskRows;    // task -> its row
+    std::map<int, int> packRewards;     // pack (Recharge row) -> its Reward row
+    std::map<int, PackLimits> packLimits;  // pack (Recharge row) -> its limits
+    std::map<int, int> packPrices;         // pack (Recharge row) -> its price (0: free to claim)
     std::vector<Reward> rewardRows;
 };
 
 // What the festival's tasks and packs show of their rewards (the client's tables).
 void ReadShownRewards(LocalServerSetup& setup, SpringState& s) {
-    for (const auto& row : ClientTableRows(setup, "ActivityNewyearTaskTable")) s.taskRewards[row.value("id", 0)] = row.value("reward", 0);
+    for (const auto& row : ClientTableRows(setup, "ActivityNewyearTaskTable")) {
+        TaskRow task{row.value("type", 0), 0, 0, row.value("reward", 0)};
+        if (task.type == kCountingTask || task.type == kBeastTask) {
+            const std::string kind = row.value("requestStats", "");
+            const std::string count = row.value("requestCount", "");
+            const std::size_t at = count.find("{0}/");
+            task.kind = EventTaskKindOf(std::atoi(kind.c_str()));
+            task.target = at == std::string::npos ? 0 : std::atoi(count.c_str() + at + 4);
+            if (task.kind == 0 || task.target < 1)
+                setup.Fail("the client's ActivityNewyearTask row " + std::to_string(row.value("id", 0)) +
+                           " names no deed (requestStats) or no target (\"{0}/N\" in requestCount)");
+        }
+        s.taskRows[row.value("id", 0)] = task;
+    }
     for (const auto& row : ClientTableRows(setup, "RechargeTable"))
-        if (row.value("activityId", 0) == kEvent) s.packRewards[row.value("id", 0)] = row.value("showReward", 0);
+        if (row.value("activityId", 0) == kEvent) {
+            s.packRewards[row.value("id", 0)] = row.value("showReward", 0);
+            s.packLimits[row.value("id", 0)] = {std::max(0, row.value("extraData", 0)), std::max(0, row.value("totalLimit", 0))};
+            s.packPrices[row.value("id", 0)] = row.value("price", 0);
+        }
     s.rewardRows = LoadClientTable<Reward>(setup);
+}
+
+// A pack's purchases as its Recharge row limits them: left today (of its daily limit) and in all
+// (of its lifetime limit). A limit the row does not set never runs out.
+bool PackAvailable(const SpringState& s, const TopUpActivityData& pack) {
+    const auto limits = s.packLimits.find(pack.id());
+    if (limits == s.packLimits.end()) return false;
+    return (limits->second.daily < 1 || pack.left_times() > 0) && (limits->second.total < 1 || pack.total_left_times() > 0);
+}
+
+// One purchase or claim of the pack, counted against the limits its row sets.
+void UsePack(const SpringState& s, TopUpActivityData& pack) {
+    const auto limits = s.packLimits.find(pack.id());
+    if (limits == s.packLimits.end()) return;
+    if (limits->second.daily > 0) pack.set_left_times(std::max(0, pack.left_times() - 1));
+    if (limits->second.total > 0) pack.set_total_left_times(std::max(0, pack.total_left_times() - 1));
+}
+
+// The pack of that Recharge row the festival sells, if any.
+std::shared_ptr<TopUpActivityData> PackOf(const SpringState& s, int id) {
+    if (s.packs)
+        for (const auto& p : *s.packs)
+            if (p && p->id() == id) return p;
+    return nullptr;
 }
 
 // Pays the Reward row a map names for the key (nothing without one).
@@ -166,6 +243,85 @@ void PushFields(LocalServerCall& call, const std::shared_ptr<ActivityNewYearData
     call.Push<PUpdateActivityNewYearData>(push);
 }
 
+using TaskMap = std::shared_ptr<std::map<int64_t, std::shared_ptr<ActivityNewYearTaskData>>>;
+
+// Pushes the festival's tasks (the whole map, as the task fetch answers it).
+void PushTasks(LocalServerCall& call, const SpringState& s) {
+    auto changed = std::make_shared<ActivityNewYearData>();
+    changed->set_task_data(s.tasks->data());
+    PushFields(call, changed);
+}
+
+// The exchange tasks (main and side) show what the player holds of the items they ask for, and
+// can be claimed while the player holds all of them; true when any record changed.
+bool RefreshExchanges(LocalServerCall& call, SpringState& s) {
+    bool changed = false;
+    if (!s.tasks->data()) return false;
+    for (auto& [id, task] : *s.tasks->data()) {
+        const auto row = s.taskRows.find(static_cast<int>(id));
+        if (!task || row == s.taskRows.end() || row->second.type > 3 || (task->state() != 0 && task->state() != 1) ||
+            !task->req_data() || task->req_data()->empty())
+            continue;
+        bool all = true;
+        for (const auto& req : *task->req_data()) {
+            if (!req) continue;
+            const auto held = static_cast<int32_t>(std::min<std::int64_t>(HeldCount(call, req->id()), 2000000000));
+            if (req->got_num() != held) {
+                req->set_got_num(held);
+                changed = true;
+            }
+            all = all && held >= req->num();
+        }
+        if (task->state() != (all ? 1 : 0)) {
+            task->set_state(all ? 1 : 0);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// The counting and beast tasks that count the deed: each in progress moves by `count` up to its
+// target, and can be claimed once there; the tasks are pushed when one moved.
+void CountTasks(LocalServerCall& call, EventTaskKind kind, int count) {
+    auto& s = call.state().Get<SpringState>();
+    if (!s.tasks->data() || s.data->state() < 0) return;
+    bool changed = false;
+    for (auto& [id, task] : *s.tasks->data()) {
+        const auto row = s.taskRows.find(static_cast<int>(id));
+        if (!task || row == s.taskRows.end() || row->second.kind != static_cast<int>(kind) || task->state() != 0) continue;
+        if (!task->req_data() || task->req_data()->empty()) {
+            auto req = std::make_shared<ActivityNewYearTaskItemData>();
+            req->set_num(row->second.target);
+            task->set_req_data(std::make_shared<std::vector<std::shared_ptr<ActivityNewYearTaskItemData>>>(1, req));
+        }
+        auto& progress = *task->req_data()->front();
+        progress.set_num(row->second.target);
+        progress.set_got_num(std::min(row->second.target, progress.got_num() + count));
+        if (progress.got_num() >= row->second.target) task->set_state(1);
+        changed = true;
+    }
+    if (changed) PushTasks(call, s);
+}
+
+// A new day opens the next locked task of each group (a main task locked by its day, -1, or a
+// locked side task, -2), in the order of the groups' id lists.
+bool OpenNextTasks(SpringState& s) {
+    const auto& types = s.tasks->type_task_ids();
+    if (!types || !s.tasks->data()) return false;
+    bool opened = false;
+    for (const auto& ids : {types->type_1(), types->type_2(), types->type_3(), types->type_4(), types->type_5()}) {
+        if (!ids) continue;
+        for (const auto id : *ids) {
+            const auto task = s.tasks->data()->find(id);
+            if (task == s.tasks->data()->end() || !task->second || task->second->state() >= 0) continue;
+            task->second->set_state(0);
+            opened = true;
+            break;
+        }
+    }
+    return opened;
+}
+
 // Brings the fireworks up to the call's time: perStep every `seconds` below the cap, counted from
 // fireworks_cd, the time of the next recovery (a new wait starts at the first look below the cap
 // without one, and at the cap none runs); pushes a recovery.
@@ -214,21 +370,53 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     Norvane::ReadSettings(setup, spring, fireworks);
     Norvane::ReadShownRewards(setup, spring);
     setup.AsTimeGoes([fireworks](LocalServerCall& call) { Norvane::RecoverFireworks(call, fireworks); });
-    // Every day: the day's fireworks purchases, and each pack's claims of the day (within what is
-    // left in total) as the sample has them; the purchases are pushed.
-    std::map<int, int> packsADay;
-    for (const auto& pack : *spring.packs) packsADay[pack->id()] = pack->left_times();
-    setup.EveryDay([purchases = fireworks.purchases >= 0 ? fireworks.purchases : spring.data->fireworks_left_count(),
-                    packsADay](LocalServerCall& call, int) {
+    // The packs start with the purchases their Recharge rows allow.
+    for (const auto& pack : *spring.packs) {
+        const auto limits = spring.packLimits.find(pack->id());
+        if (limits == spring.packLimits.end()) {
+            setup.Fail("Spring/packs.json: pack " + std::to_string(pack->id()) + " has no Recharge row of event 17001");
+            continue;
+        }
+        pack->set_left_times(limits->second.daily);
+        pack->set_total_left_times(limits->second.total);
+    }
+    // Every day: the day's fireworks purchases, each pack's purchases of the day again (its
+    // row's daily limit, within what its lifetime limit leaves), and the next locked tasks open;
+    // the purchases and the tasks are pushed.
+    setup.EveryDay([purchases = fireworks.purchases >= 0 ? fireworks.purchases : spring.data->fireworks_left_count()](
+                       LocalServerCall& call, int) {
         auto& s = call.state().Get<SpringState>();
         s.data->set_fireworks_left_count(purchases);
-        for (auto& pack : *s.packs)
-            if (auto it = packsADay.find(pack->id()); it != packsADay.end())
-                pack->set_left_times(std::min(it->second, pack->total_left_times()));
+        for (auto& pack : *s.packs) {
+            const auto limits = s.packLimits.find(pack->id());
+            if (limits == s.packLimits.end() || limits->second.daily < 1) continue;
+            pack->set_left_times(limits->second.total > 0 ? std::min(limits->second.daily, pack->total_left_times())
+                                                          : limits->second.daily);
+        }
         auto changed = std::make_shared<ActivityNewYearData>();
         changed->set_fireworks_left_count(purchases);
         Norvane::PushFields(call, changed);
+        if (Norvane::OpenNextTasks(s)) {
+            Norvane::RefreshExchanges(call, s);
+            Norvane::PushTasks(call, s);
+        }
     });
+    // The counting and beast tasks count their deeds; a paid pack is ordered while its limits
+    // leave purchases and its delivery uses one.
+    setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(
+        [](LocalServerCall& call, Norvane::EventTaskKind kind, int, int count) { Norvane::CountTasks(call, kind, count); });
+    auto& deliveries = setup.state().Get<Norvane::PurchaseDeliveries>();
+    for (const auto& [id, limits] : spring.packLimits) {
+        deliveries.canOrder[id] = [id = id](LocalServerCall& call) {
+            auto& s = call.state().Get<SpringState>();
+            const auto pack = Norvane::PackOf(s, id);
+            return pack && Norvane::PackAvailable(s, *pack);
+        };
+        deliveries.onDelivered[id] = [id = id](LocalServerCall& call) {
+            auto& s = call.state().Get<SpringState>();
+            if (const auto pack = Norvane::PackOf(s, id)) Norvane::UsePack(s, *pack);
+        };
+    }
     setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
         kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);
     });
@@ -307,6 +495,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         rsp.set_result(0);
         rsp.set_items(Norvane::Pay(call, s, "stage"));
         Norvane::PushFields(call, changed);
+        Norvane::CountEventTask(call, Norvane::EventTaskKind::BeastStage);
         return rsp;
     });
     setup.Handle<PActivityNewYearBuyFireworks>([](const PActivityNewYearBuyFireworks::request&, LocalServerCall& call) {
@@ -328,7 +517,9 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         return rsp;
     });
     setup.Handle<PGetActivityNewYearTaskData>([](const PGetActivityNewYearTaskData::request&, LocalServerCall& call) {
-        PGetActivityNewYearTaskData::response rsp(*call.state().Get<SpringState>().tasks);
+        auto& s = call.state().Get<SpringState>();
+        Norvane::RefreshExchanges(call, s);
+        PGetActivityNewYearTaskData::response rsp(*s.tasks);
         rsp.set_result(0);
         return rsp;
     });
@@ -341,12 +532,20 @@ NORVANE_SERVER_MODULE(Spring, setup) {
             call.Fail(Norvane::kNoSuchTask, "任务奖励无法领取");
             return rsp;
         }
+        // An exchange task hands in the items it asks for (all checked before any is taken).
+        const auto row = s.taskRows.find(static_cast<int>(req.id()));
+        const bool exchange = row != s.taskRows.end() && row->second.type <= 3;
+        if (exchange && it->second->req_data()) {
+            for (const auto& item : *it->second->req_data())
+                if (item && !Norvane::Holds(call, item->id(), item->num())) return rsp;
+            for (const auto& item : *it->second->req_data())
+                if (item && !Norvane::TakeItems(call, item->id(), item->num())) return rsp;
+        }
         it->second->set_state(2);
         rsp.set_result(0);
-        rsp.set_items(Norvane::PayShown(call, s, s.taskRewards, static_cast<int>(req.id())));
-        auto changed = std::make_shared<ActivityNewYearData>();
-        changed->set_task_data(tasks);
-        Norvane::PushFields(call, changed);
+        rsp.set_items(Norvane::PayItems(call, Norvane::TableRewardItems(s.rewardRows, row == s.taskRows.end() ? 0 : row->second.reward)));
+        Norvane::RefreshExchanges(call, s);
+        Norvane::PushTasks(call, s);
         return rsp;
     });
     setup.Handle<PGetActivityNewYearShopData>([](const PGetActivityNewYearShopData::request&, LocalServerCall& call) {
@@ -399,12 +598,12 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         if (s.packs)
             for (const auto& p : *s.packs)
                 if (p && p->id() == req.id()) pack = p;
-        if (!pack || pack->left_times() < 1 || pack->total_left_times() < 1) {
+        const auto price = s.packPrices.find(req.id());
+        if (!pack || price == s.packPrices.end() || price->second != 0 || !Norvane::PackAvailable(s, *pack)) {
             call.Fail(Norvane::kNoSuchPack, "礼包无法领取");
             return rsp;
         }
-        pack->set_left_times(pack->left_times() - 1);
-        pack->set_total_left_times(pack->total_left_times() - 1);
+        Norvane::UsePack(s, *pack);
         rsp.set_result(0);
         rsp.set_data(pack);
         rsp.set_items(Norvane::PayShown(call, s, s.packRewards, req.id()));

@@ -106,7 +106,8 @@ TEST(ArticlesEndToEndTest, TheSampleCardIsReadAndFinishedWithTheServersRewards) 
     EXPECT_EQ(*report->data()->events(), (std::vector<std::int32_t>{101, 102, 103}));
     EXPECT_EQ(report->data()->ending_id(), 1);
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PReadArticleBranch>()->block(), 3);
-    EXPECT_EQ(articles->GetArticleById(3101)->progress(), 100);
+    // Four of the article's five blocks, its three events and its one ending: 8 of 9 collected.
+    EXPECT_EQ(articles->GetArticleById(3101)->progress(), 88);
 }
 
 }  // namespace

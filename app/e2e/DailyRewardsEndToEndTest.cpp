@@ -1,7 +1,7 @@
 // The recurring rewards in the running program, against the local server: the login cat opens
 // at start-up while its record can be claimed (the shipped content with a cat record of a day
 // still to claim: the sample's own record has today's reward received, so the other end-to-end
-// roads start on a bare main screen) and is claimed by a tap; from the main screen's
+// roads start on a bare main screen, and a top-up score that reached a tier) and is claimed by a tap; from the main screen's
 // event banner the sign-in month signs today for what its cell shows and makes up a missed day
 // for the price its box asks, the seven-days wheel spins onto the server's prize, and the
 // cumulative top-up pays its claimable tier.
@@ -49,6 +49,10 @@ TEST(DailyRewardsEndToEndTest, TheCatAtStartUpThenSignInSpinAndTopUpFromTheEvent
     testkit::TempDir content;
     std::filesystem::copy(NORVANE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
     testkit::WriteFile(content.path() / "Server/Events/signincat.json", R"({"activity_id": 6001, "state": 1, "got_days": 2})");
+    // A player whose purchases reached the second tier of the top-up (the new player's has none).
+    testkit::WriteFile(content.path() / "Server/Events/recharge.json",
+                       R"({"score": 360, "activity_id": 14001, "extra_reward_state": 0, "extra_cond": 600, "extra_reward": 1,
+                           "recharge_data": [{"id": 1, "state": 2}, {"id": 2, "state": 1}, {"id": 3, "state": 0}]})");
     EndToEnd e2e(EndToEnd::Options{content.path().string(), true});
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
 
@@ -132,7 +136,7 @@ TEST(DailyRewardsEndToEndTest, TheCatAtStartUpThenSignInSpinAndTopUpFromTheEvent
     ASSERT_EQ(e2e.server().CountOf(SprotoType::PGetActivityTotalRechargeReward::Tag), 1u) << claimed;
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PGetActivityTotalRechargeReward>()->id(), 2);
     ASSERT_TRUE(e2e.StepUntil([&] { return family->GetRechargeDataById(2) && family->GetRechargeDataById(2)->state() == 2; }, 5));
-    EXPECT_EQ(topUp->summaryText()->text(), "再充值540即可领取");
+    EXPECT_EQ(topUp->summaryText()->text(), "再充值240即可领取");
 }
 
 }  // namespace

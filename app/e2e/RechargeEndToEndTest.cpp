@@ -3,7 +3,8 @@
 // diamond pack bought behind the waiting screen and rewarded in the reward box, the monthly card
 // bought and activated once its reward box is dismissed; then the main
 // screen's pack button opens the time-limited offer and one of its packs is bought, which the
-// server's push marks bought.
+// server's push marks bought. The first purchase opens the first-purchase event, whose offer
+// meets the player back on the main screen.
 #include "app/TestPayments.h"
 #include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
@@ -90,8 +91,14 @@ TEST(RechargeEndToEndTest, BuysADiamondPackFromTheRechargeScreenAndAPackOfTheTim
     EXPECT_FALSE(screen->cardDeactive()->activeInHierarchy());
     Norvane::PopWndManager::Instance()->PausePop(true);
 
-    // Back on the main screen, the pack button opens the offer of two packs; the first is bought.
-    out = e2e.Run("click common_info/back\nstep 2\nclick entries/time_package\nstep 1");
+    // Back on the main screen, the first purchase has opened the first-purchase event: its offer
+    // comes up once, and the main screen keeps its entry.
+    out = e2e.Run("click common_info/back\nstep 3");
+    ASSERT_TRUE(Has(out, "screen FirstRechargePanel")) << out;
+    out = e2e.Run("click UIRoot/Canvas/Level2/FirstRechargePanel/cover\nstep 1");
+    EXPECT_TRUE(Has(out, "button UIRoot/Canvas/Level1/MainPanel/entries/first_recharge")) << out;
+    // The pack button opens the offer of two packs; the first is bought.
+    out = e2e.Run("click entries/time_package\nstep 1");
     ASSERT_TRUE(Has(out, "screen TimePackageMultiplePanel")) << out;
     EXPECT_TRUE(Has(out, "剩余购买时间：")) << out;
     EXPECT_TRUE(Has(out, "￥128")) << out;

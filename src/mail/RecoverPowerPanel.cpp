@@ -31,6 +31,7 @@ void RecoverPowerPanel::InitUI(const UIDataPtr& data) {
     cover_ = PanelParts::Get<Engine::Button>(root, "cover");
     title_ = PanelParts::Get<Engine::Text>(root, "bg/title");
     label_1_ = PanelParts::Get<Engine::Text>(root, "bg/label_1");
+    power_num_ = PanelParts::Get<Engine::Text>(root, "bg/power_num");
     diamond_recover_ = PanelParts::Get<Engine::Button>(root, "bg/diamond_recover");
     diamond_recover_text_ = PanelParts::Get<Engine::Text>(root, "bg/diamond_recover/diamond_recover_text");
     diamond_recover_time_ = PanelParts::Get<Engine::Text>(root, "bg/diamond_recover/diamond_recover_time");
@@ -56,7 +57,7 @@ void RecoverPowerPanel::RegisterUIEvent() {
 
 void RecoverPowerPanel::ClearUIComponents() {
     cover_ = cancel_ = diamond_recover_ = item_recover_ = nullptr;
-    title_ = label_1_ = diamond_recover_text_ = diamond_recover_time_ = diamond_num_ = nullptr;
+    title_ = label_1_ = power_num_ = diamond_recover_text_ = diamond_recover_time_ = diamond_num_ = nullptr;
     item_recover_text_ = item_num_ = nullptr;
     diamond_recover_disable_ = item_recover_disable_ = nullptr;
 }
@@ -74,6 +75,8 @@ void RecoverPowerPanel::Refresh() {
     if (!row) ShowLog(fmt::format("no EnergyRecover row prices purchase {}", times_ < max_ ? times_ + 1 : max_));
     needDiamond = row ? row->DiamondNum : 0;
     const DocModel& docs = DocModel::Instance();
+    if (auto* t = power_num_.Get())
+        t->SetText(docs.GetDocFormatById(kEnergyDoc, record ? record->cur_hp() : 0, record ? record->max_hp() : 0));
 
     if (auto* t = diamond_recover_text_.Get())
         t->SetText(row ? docs.GetDocFormat(DocEnum::power_recover_by_diamond, needDiamond)
@@ -144,6 +147,7 @@ Engine::Button* RecoverPowerPanel::cancel() const { return cancel_.Get(); }
 Engine::Button* RecoverPowerPanel::diamond_recover() const { return diamond_recover_.Get(); }
 Engine::Button* RecoverPowerPanel::item_recover() const { return item_recover_.Get(); }
 Engine::Text* RecoverPowerPanel::label_1() const { return label_1_.Get(); }
+Engine::Text* RecoverPowerPanel::power_num() const { return power_num_.Get(); }
 Engine::Text* RecoverPowerPanel::diamond_recover_text() const { return diamond_recover_text_.Get(); }
 Engine::Text* RecoverPowerPanel::diamond_recover_time() const { return diamond_recover_time_.Get(); }
 Engine::Text* RecoverPowerPanel::diamond_num() const { return diamond_num_.Get(); }

@@ -1,8 +1,9 @@
 #pragma once
 // The energy refill: by diamonds, at the price of the next purchase the server counts
 // (recover_hp_times) up to the number of purchases the EnergyRecover table allows, or by one
-// energy item of the bag (the item of constant 1060). Prices, counts and overlays follow every
-// profile push while the screen is open. A successful refill toasts, runs the opener's callback
+// energy item of the bag (the item of constant 1060). It shows the energy the player holds of
+// its maximum ("当前体力：95/100"). Prices, counts, the energy and overlays follow every profile
+// push while the screen is open. A successful refill toasts, runs the opener's callback
 // and closes the screen.
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
@@ -32,6 +33,8 @@ public:
     static constexpr int kEnergyItemConst = 1060;
     // The toast when the diamonds are below the price ("钻石不足"; Doc 223 speaks of gold).
     static constexpr int kTooFewDiamondsDoc = 324;
+    // The energy held of its maximum ("当前体力：{0}/{1}").
+    static constexpr int kEnergyDoc = 25101;
     static constexpr Engine::Color kWarning{236 / 255.f, 59 / 255.f, 59 / 255.f, 1};
     static constexpr Engine::Color kCountColour{116 / 255.f, 128 / 255.f, 150 / 255.f, 1};
 
@@ -49,6 +52,7 @@ public:
     Engine::Button* diamond_recover() const;
     Engine::Button* item_recover() const;
     Engine::Text* label_1() const;
+    Engine::Text* power_num() const;
     Engine::Text* diamond_recover_text() const;
     Engine::Text* diamond_recover_time() const;
     Engine::Text* diamond_num() const;
@@ -73,7 +77,7 @@ private:
     std::int64_t diamond_ = 0;
     std::int64_t itemCount_ = 0;
     Engine::Ref<Engine::Button> cover_, cancel_, diamond_recover_, item_recover_;
-    Engine::Ref<Engine::Text> title_, label_1_, diamond_recover_text_, diamond_recover_time_, diamond_num_,
+    Engine::Ref<Engine::Text> title_, label_1_, power_num_, diamond_recover_text_, diamond_recover_time_, diamond_num_,
         item_recover_text_, item_num_;
     Engine::Ref<Engine::GameObject> diamond_recover_disable_, item_recover_disable_;
 };

@@ -24,7 +24,7 @@ protected:
             {"id":3,"LimitNum":3,"DiamondNum":40},{"id":4,"LimitNum":4,"DiamondNum":80},{"id":5,"LimitNum":5,"DiamondNum":160})");
         WriteTable("ConstDataTable", R"({"id":1060,"type":1,"valueInt":9917002})");
         WriteTable("DocTable", R"({"id":231,"content":"cost {0}"},{"id":232,"content":"left "},{"id":252,"content":"use"},
-                                  {"id":251,"content":"tips"})");
+                                  {"id":251,"content":"tips"},{"id":25101,"content":"energy {0}/{1}"})");
         PauseQueue();
     }
     void SetPlayer(int times, int diamond) {
@@ -111,14 +111,19 @@ TEST_F(RecoverPowerPanelTest, PricesCountsAndOverlaysFollowTheRecordAndTheBag) {
 
 TEST_F(RecoverPowerPanelTest, AProfilePushRefreshesTheOpenScreen) {
     SetPlayer(0, 15);
+    player->playerInfo->set_cur_hp(40);
+    player->playerInfo->set_max_hp(100);
     RecoverPowerPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->diamond_recover_disable()->activeSelf());
+    EXPECT_EQ(panel->power_num()->text(), "energy 40/100");
     SetPlayer(1, 15);
+    player->playerInfo->set_cur_hp(100);
     QEventSystem::SendEvent(GameSystemEvents::OnPlayerDataUpdate, EventArgs{player->playerInfo});
     EXPECT_EQ(panel->needDiamond, 20);
     EXPECT_EQ(panel->diamond_recover_time()->text(), "left 4/5");
     EXPECT_TRUE(panel->diamond_recover_disable()->activeSelf());
+    EXPECT_EQ(panel->power_num()->text(), "energy 100/100");
 }
 
 TEST_F(RecoverPowerPanelTest, ASuccessfulRefillCallsTheOpenerBackBeforeTheScreenCloses) {

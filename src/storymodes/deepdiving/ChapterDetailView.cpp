@@ -63,6 +63,11 @@ void ChapterDetailView::Bind() {
     ok = PanelParts::Get<Engine::Button>(root, "ok");
     btnImage = PanelParts::Get<Engine::Image>(root, "btnImage");
     tipsTrigger = PanelParts::Find<Engine::GameObject>(root, "tipsTrigger");
+    cost = PanelParts::Get<Engine::Text>(root, "cost");
+}
+
+int ChapterDetailView::EnergyCost(const ArticleAttr& row, const SprotoType::ArticleData* record) {
+    return record && record->state() > 0 ? row.needHp2 : row.needHp;
 }
 
 void ChapterDetailView::Init(int id, UIPanel* panel) {
@@ -113,6 +118,11 @@ void ChapterDetailView::Init(int id, UIPanel* panel) {
     SetShown(use_scan_buff_icon.Get(), offer);
 
     const bool reading = info && info->reading_article_id() > 0 && info->reading_article_id() == id;
+    const int energy = !row || reading || progress >= 100 ? 0 : EnergyCost(*row, articleData.get());
+    if (Engine::Text* t = cost.Get()) {
+        t->gameObject()->SetActive(energy > 0);
+        t->SetText(energy > 0 ? DocModel::Instance().GetDocFormatById(kDocEnergyCost, energy) : std::string());
+    }
     if (Engine::Image* label = btnImage.Get()) {
         label->SetSprite(reading ? "Diving_txt_StartDiving" : progress > 99 ? "Diving_txt_review" : "Diving_txt_StartDiving");
         label->SetNativeSize();

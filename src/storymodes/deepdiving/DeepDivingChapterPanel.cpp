@@ -398,7 +398,7 @@ DeepDivingChapterPanel::Errors DeepDivingChapterPanel::CheckReadCondition(const 
     ArticleProxy* articles = Articles();
     const auto record = articles ? articles->GetArticleById(article.id) : nullptr;
     const int reading = info ? info->reading_article_id() : 0;
-    const int cost = record && record->state() > 0 ? article.needHp2 : article.needHp;
+    const int cost = ChapterDetailView::EnergyCost(article, record.get());
     if (info && info->cur_hp() < cost && reading != article.id) errors.push_back(Error::HP_NOT_ENOUGH);
     if (Level() < article.needTaskLevel) errors.push_back(Error::LEVEL_NOT_ENOUGH);
     const auto character = player ? player->GetCharacterInfoById(mData ? mData->charEnum : 0) : nullptr;

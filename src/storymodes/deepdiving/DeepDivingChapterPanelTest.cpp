@@ -71,7 +71,7 @@ protected:
                                R"({"id":141,"content":"一"},{"id":142,"content":"二"},{"id":143,"content":"三"},)"
                                R"({"id":152,"content":"确定"},{"id":153,"content":"取消"},{"id":155,"content":"未解锁"},)"
                                R"({"id":178,"content":"警告"},{"id":214,"content":"还有消息"},{"id":217,"content":"正在读{0}"},)"
-                               R"({"id":271,"content":"第{0}章"})");
+                               R"({"id":271,"content":"第{0}章"},{"id":25102,"content":"消耗{0}点体力"})");
         SetPlayer(10, 100);
     }
     void SetPlayer(int level, int hp, int reading = 0, int lastRead = 0) {
@@ -169,6 +169,55 @@ TEST_F(DeepDivingChapterPanelTest, TheReadCheckChargesByRecordAndNeverBlocksTheC
         UIMgr::ClosePanel("DeepDivingChapterPanel");
         world.StepFrames(2);
     }
+}
+
+// The detail says what entering costs, as the read check counts it; nothing where entering is free.
+TEST_F(DeepDivingChapterPanelTest, TheDetailShowsTheEnergyEnteringCostsAndTheScanBonusTakesATapOfItsOwn) {
+    SetChapters({{.id = 3101, .needHp = 5, .needHp2 = 2, .state = 1, .progress = 55},
+                 {.id = 3102, .chp = 2, .lastID = 3101, .needHp = 6, .needHp2 = 3},
+                 {.id = 3103, .chp = 3, .lastID = 3102, .needHp = 7, .needHp2 = 4, .state = 1, .progress = 100}});
+    const struct {
+        const char* name;
+        std::size_t item;
+        int reading;
+        const char* cost;  // null: no line
+    } cases[] = {
+        {"a complete chapter read again: needHp2", 0, 0, "消耗2点体力"},
+        {"a new chapter: needHp", 1, 0, "消耗6点体力"},
+        {"the chapter in reading goes on free", 1, 3102, nullptr},
+        {"a chapter collected to the full is looked back on free", 2, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlayer(10, 100, c.reading);
+        DeepDivingChapterPanel* page = Open();
+        ASSERT_NE(page, nullptr);
+        page->items()[c.item]->button->onClick.Invoke();
+        Engine::Text* cost = page->detailView()->cost.Get();
+        ASSERT_NE(cost, nullptr);
+        EXPECT_EQ(cost->gameObject()->activeSelf(), c.cost != nullptr);
+        if (c.cost) EXPECT_EQ(cost->text(), c.cost);
+        UIMgr::ClosePanel("DeepDivingChapterPanel");
+        world.StepFrames(2);
+    }
+
+    // With a scan bonus held the tick is on; a tap on its button (not on the tick over it) turns
+    // it off, and the reader is entered without it.
+    SetPlayer(10, 100);
+    player->playerInfo->set_had_scan_buff(1);
+    DeepDivingChapterPanel* page = Open();
+    ASSERT_NE(page, nullptr);
+    world.Step(1.1);
+    page->items()[1]->button->onClick.Invoke();
+    world.Step(5);
+    ASSERT_TRUE(Shown(page->detailArea()));
+    ASSERT_TRUE(page->detailView()->UseScanBuff());
+    ASSERT_TRUE(world.Click(page->detailView()->use_scan_buff->gameObject()));
+    world.StepFrames(2);
+    EXPECT_FALSE(page->detailView()->UseScanBuff());
+    ASSERT_TRUE(world.Click(page->detailView()->use_scan_buff->gameObject()));
+    world.StepFrames(2);
+    EXPECT_TRUE(page->detailView()->UseScanBuff()) << "and on again";
 }
 
 TEST_F(DeepDivingChapterPanelTest, LevelRPAndAnOpenDialogueOfTheLastChapterEnterTheCheck) {
