@@ -1,7 +1,8 @@
 // A new player's roads through the card battle's modes, its reward tasks, the store's refresh of
 // the mystery page and the detective's second question: a new data folder, the shipped content,
 // the console's taps, drags and steps only (PlaythroughEndToEnd.h). Every balance is read from the
-// top bar and every item from the bag, and compared with what the screens showed paid or charged;
+// top bar and every item where a screen counts it (the experience books on a card's level page,
+// which the bag does not list), and compared with what the screens showed paid or charged;
 // every count a screen shows is seen moving by the deed, and the day's limits come back after the
 // server's midnight.
 #include "app/e2e/BattleByDrags.h"
@@ -11,8 +12,6 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "ui/panels/UIMgr.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -129,8 +128,8 @@ protected:
 
 // Each mode from the battle's main screen: a stage of Cognize, of Memory (its deck filled first in
 // the deck library) and of Dreamland is won by dragging cards; each takes one of the mode's plays
-// of the day and pays what its settlement shows (gold on the top bar, experience books in the
-// bag, diamonds on the top bar), and each win opens the mode's next stage, which the stage list's
+// of the day and pays what its settlement shows (gold on the top bar, experience books on a
+// card's level page, diamonds on the top bar), and each win opens the mode's next stage, which the stage list's
 // slider counts. After the server's midnight every mode has its plays of the day again.
 TEST_F(PlaythroughBattleEndToEndTest, EachBattleModeIsWonByDragsAndItsPlaysComeBackWithTheDay) {
     Start();
