@@ -482,9 +482,11 @@ void ConsoleFrontEnd::Error(std::string_view message) { out_ << "error: " << Esc
 
 bool ConsoleFrontEnd::IsTapArea(const Engine::GameObject& object) {
     if (object.GetComponent<Engine::Selectable>()) return false;
+    // Bound to a click, or to the release of a press (a picture that tells a tap from a swipe by
+    // where the finger lets go, the store's banner).
     const auto listeners = object.GetComponents<Norvane::EventListenerBase>();
     if (std::none_of(listeners.begin(), listeners.end(), [](const Norvane::EventListenerBase* l) {
-            return l->enabled() && l->onClick.HasListeners();
+            return l->enabled() && (l->onClick.HasListeners() || l->onPointerUp.HasListeners());
         }))
         return false;
     const auto* picture = object.GetComponent<Engine::Graphic>();
@@ -581,6 +583,21 @@ std::string ControlLine(Engine::GameObject* go, const char* kind, bool beside) {
     return line;
 }
 
+// What keeps a finger from a shown control, as its line says it: nothing (a tap reaches it), a
+// row beyond its list's view, what lies over its centre (a clear mask of the screen, a layer over
+// it), a centre beyond the screen's edge, or no graphic that takes a tap there. By the one rule
+// of reach the taps use (Engine::TapReach), so what is listed without a mark is pressable.
+std::string UnreachedMark(const Engine::GameObject& go) {
+    const Engine::TapReach reach = Engine::TapReach::Of(go);
+    switch (reach.miss) {
+        case Engine::TapReach::Miss::None: return {};
+        case Engine::TapReach::Miss::OutOfView: return " (beyond its list's view)";
+        case Engine::TapReach::Miss::OffScreen: return " (beyond the screen's edge)";
+        case Engine::TapReach::Miss::Covered: return reach.cover ? " (covered by " + Named(reach.cover) + ")" : " (covered)";
+        default: return " (cannot be hit)";
+    }
+}
+
 // Every shown object below root (root included), parents before children.
 std::vector<Engine::GameObject*> ShownBelow(Engine::GameObject* root) {
     std::vector<Engine::GameObject*> out;
@@ -602,7 +619,7 @@ void ConsoleFrontEnd::ListShown(Engine::GameObject* root, std::string heading) {
             if (!kind || !wanted(std::string_view(kind))) continue;
             std::string line = ControlLine(go, kind, false);
             if (const auto* s = go->GetComponent<Engine::Selectable>(); s && !s->IsInteractable()) line += " (disabled)";
-            else if (Engine::TapReach::Of(*go).miss == Engine::TapReach::Miss::OutOfView) line += " (beyond its list's view)";
+            else line += UnreachedMark(*go);
             controls.push_back(std::move(line));
         }
     };

@@ -3,7 +3,8 @@
 // answered on another. After every command it shows what a player sees and can use: the screen
 // on top (its texts, text boxes, buttons with the texts they show, toggles with their state, the
 // other controls, tap areas, what takes drags or drops, and the badges, each with the path that
-// names it), the passing screens over it (a toast, the message bar), and what a tap reaches
+// names it; a control a tap does not reach is marked with why: disabled, beyond its list's view,
+// covered by what lies over its centre, beyond the screen's edge, or not to be hit), the passing screens over it (a toast, the message bar), and what a tap reaches
 // through it (the screens drawn under it and the objects of the scenes: the big map's places, a
 // room's objects), so a person or a script can play the client:
 //
@@ -98,8 +99,9 @@ public:
     // The shown panels drawn over the top screen that do not cover it (toasts, the message bar),
     // top first.
     static std::vector<Norvane::UIPanel*> PassingScreens();
-    // Whether the object is a tap area: a picture bound to a click without being a control (the
-    // new-message bar, a picture that opens something), while its own picture takes taps.
+    // Whether the object is a tap area: a picture bound to a click, or to the release of a press,
+    // without being a control (the new-message bar, the store's banner, a picture that opens
+    // something), while its own picture takes taps.
     static bool IsTapArea(const Engine::GameObject& object);
     // "Root/child/.../name" from the object's scene root.
     static std::string PathOf(const Engine::GameObject* object);

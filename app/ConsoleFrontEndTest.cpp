@@ -22,6 +22,7 @@
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/Dropable.h"
 #include "ui/widgets/EventListener.h"
+#include "ui/widgets/QUIEventListener.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,42 @@ TEST_F(ConsoleFrontEndTest, PressesNothingATapCannotReachAndExplainsWhatItCannot
         EXPECT_EQ(g_hiddenClicks, c.hidden);
     }
     EXPECT_TRUE(Has(Run("help\n"), "step SECONDS"));
+}
+
+// What the screen lists without a mark a tap reaches: a control a tap cannot reach says why, by
+// the rule the taps use, and a picture bound to the release of a press is a tap area.
+TEST_F(ConsoleFrontEndTest, MarksTheControlsATapCannotReachAndListsAPictureThatTakesAPress) {
+    Engine::GameObject* root = UIMgr::GetPanel<ConsoleFormPanel>()->gameObject();
+    // A banner that tells a tap from a swipe by where the finger lets go, under a clear mask
+    // (a picture that takes taps) that is drawn over the form's OK only.
+    int released = 0;
+    auto* banner = Norvane::QUIEventListener::Get(uitest::MakeImage("banner", root, 100, 1150, 500, 100)->gameObject());
+    banner->onPointerDown.AddListener([](Engine::PointerEventData&) {});
+    banner->onPointerUp.AddListener([&released](Engine::PointerEventData&) { ++released; });
+    world.StepFrames(1);
+    std::string out = Run("show\n");
+    struct Case {
+        const char* control;
+        std::string line;  // what follows the path on its line
+    } cases[] = {
+        {"button", "/ok \"OK\"\n"},
+        {"button", "/underTitle (covered by " + formPath + "/title)\n"},
+        {"button", "/later (cannot be hit)\n"},
+        {"button", "/flat (cannot be hit)\n"},
+        {"button", "/beyond (beyond the screen's edge)\n"},
+        {"button", "/off (disabled)\n"},
+        {"tap   ", "/banner\n"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Has(out, std::string("  ") + c.control + " " + formPath + c.line)) << c.line << out;
+    EXPECT_EQ(Run("click " + formPath + "/banner\n").find("error"), std::string::npos);
+    EXPECT_EQ(released, 1);
+
+    uitest::MakeImage("mask", root, 100, 400, 200, 80);  // drawn over OK, as a clear mask is
+    world.StepFrames(1);
+    out = Run("show\n");
+    EXPECT_TRUE(Has(out, "button " + formPath + "/ok \"OK\" (covered by " + formPath + "/mask)\n")) << out;
+    EXPECT_TRUE(Has(Run("click " + formPath + "/ok\n"), "error: " + formPath + "/ok is covered by " + formPath + "/mask"));
+    EXPECT_EQ(g_okClicks, 0);
 }
 
 // A scene object (on no canvas, with a collider) is tapped where a camera that takes taps shows

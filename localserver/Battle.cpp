@@ -3,16 +3,25 @@
 // purchases of plays. A won healing heals the stage's card: the state's card record turns to
 // status 1 and the card list is pushed (PUpdateDeepHypnosisData) after the reply.
 //
-// A Cognize, Memory or Dreamland report is one play of its mode: it takes one of the mode's plays
-// left today ("今日剩余次数") and pushes the mode's record, and it is refused while none is left
-// (the screens buy plays first). A Cognize or Memory stage counts as won when the player beat at
+// A Cognize, Memory or Dreamland report is one play of its mode, refused while the mode has no
+// play left today ("今日剩余次数"; the screens buy plays first). A win takes one of the plays and
+// pushes the mode's record; a loss takes none, as its settlement says ("本次挑战不消耗次数"). A Cognize or Memory stage counts as won when the player beat at
 // least one of its cards, a Dreamland stage when the report says won; a quick finish (999) is
 // taken only for a stage cleared perfectly (mopup 1). A won play pays what the stage's row of the
-// client's Mission table gives (reward1); a lost one pays nothing and answers status 0. A task
-// claim takes a claimable task only, pays the Reward row its CardsQuest row shows, marks it
-// claimed and pushes the tasks, so that the claim button goes. A purchase of plays costs the
-// mode's price in diamonds (the constants 5005, 5006 and 5007 the screens show), takes one
-// purchase, adds one play of the mode and answers the whole state.
+// client's Mission table gives (reward1); a lost one pays nothing and answers status 0. A stage
+// won opens the next stage of its list (the next Mission row of its mode, in Dreamland of its
+// character), which the stage list's slider counts; one won perfectly (every enemy card of the
+// stage beaten, a Dreamland stage won) is marked so (mopup 1) and may be finished quickly from
+// then on. The stages changed are pushed.
+//
+// The reward tasks count what their CardsQuest row asks for (type 1: a card healed by the stage
+// requestStage, or by any stage when it names none; type 2: a stage of another mode won, the
+// stage requestStage or any; type 3: every card healed, "当前已治愈N张"), each one until it reaches
+// requestStats, when it can be claimed; the tasks are pushed. A task claim takes a claimable task
+// only, pays the Reward row its CardsQuest row shows, marks it claimed and pushes the tasks, so
+// that the claim button goes. A purchase of plays costs the mode's price in diamonds (the
+// constants 5005, 5006 and 5007 the screens show), takes one purchase, adds one play of the mode
+// and answers the whole state.
 //
 // Data: Battle/state.json (the DeepHypnosisData at the start: cards healed and still infected,
 // the decks, tasks, the plays of each mode, the stages), Battle/healing.json (the card each
@@ -57,11 +66,21 @@ constexpr int kNoQuickFinish = 1804;   // a quick finish of a stage not cleared 
 constexpr int kNotClaimable = 1805;    // a task claim of a task not done or claimed already
 constexpr int kQuickFinish = 999;      // the outcome a quick finish reports
 
-// A stage of the client's Mission table: its kind (1 healing, 2 Cognize, 3 Memory, 4 Dreamland)
-// and what a won play of it pays.
+// A stage of the client's Mission table: its kind (1 healing, 2 Cognize, 3 Memory, 4 Dreamland),
+// the enemy cards a perfect clear beats (moneyCards), the stage a win opens (0: none) and what a
+// won play of it pays.
 struct Stage {
     int kind = 0;
+    int enemyCards = 0;
+    int next = 0;
     Norvane::ItemList reward;
+};
+
+// What a reward task of the client's CardsQuest table counts.
+struct TaskRule {
+    int type = 0;
+    int stage = 0;   // requestStage: 0 any
+    int target = 0;  // requestStats
 };
 
 struct BattleState {
@@ -70,16 +89,26 @@ struct BattleState {
     std::map<int, int> playPrice;   // mode (1 gold, 2 experience, 3 dream) -> diamonds
     std::map<int, Stage> stages;    // Mission row -> its stage
     std::map<int, Norvane::ItemList> taskRewards;  // CardsQuest row -> what its row shows
+    std::map<int, TaskRule> taskRules;              // CardsQuest row -> what it counts
 };
 
 // The stages of the client's Mission table and the task rewards of its CardsQuest table.
+// A stage's list is its mode's stages in table order, in Dreamland those of its character.
 void ReadTables(Norvane::LocalServerSetup& setup, BattleState& battle) {
-    for (const auto& row : Norvane::ClientTableRows(setup, "MissionTable"))
-        battle.stages[row.value("id", 0)] = {row.value("type", 0),
-                                             Norvane::ItemListOf(Norvane::RewardModel::ParseItemList(row.value("reward1", std::string())))};
+    std::map<std::pair<int, int>, int> lastOfList;  // (mode, character or 0) -> its last stage read
+    for (const auto& row : Norvane::ClientTableRows(setup, "MissionTable")) {
+        const int id = row.value("id", 0), kind = row.value("type", 0);
+        battle.stages[id] = {kind, row.value("moneyCards", 0), 0,
+                             Norvane::ItemListOf(Norvane::RewardModel::ParseItemList(row.value("reward1", std::string())))};
+        const std::pair<int, int> list{kind, kind == 4 ? row.value("chr", 0) : 0};
+        if (const auto last = lastOfList.find(list); last != lastOfList.end()) battle.stages[last->second].next = id;
+        lastOfList[list] = id;
+    }
     const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
-    for (const auto& row : Norvane::ClientTableRows(setup, "CardsQuestTable"))
+    for (const auto& row : Norvane::ClientTableRows(setup, "CardsQuestTable")) {
         battle.taskRewards[row.value("id", 0)] = Norvane::TableRewardItems(rewards, row.value("reward", 0));
+        battle.taskRules[row.value("id", 0)] = {row.value("type", 0), row.value("requestStage", 0), row.value("requestStats", 0)};
+    }
 }
 
 // Reads the cards of the healing stages; false (with the reason) when the text is not such a list.
@@ -102,14 +131,15 @@ bool ReadHealing(const std::string& text, std::map<int, int>& out, std::string& 
     return true;
 }
 
-// Marks the card healed in the state's card list (added when the list does not hold it);
-// returns the list.
-sproto::RecordList<SprotoType::DHCardData> Heal(SprotoType::DeepHypnosisData& state, int cardId) {
+// Marks the card healed in the state's card list (added when the list does not hold it); false
+// when it was healed already.
+bool Heal(SprotoType::DeepHypnosisData& state, int cardId) {
     using namespace SprotoType;
     auto cards = state.card_data() ? state.card_data() : std::make_shared<std::vector<std::shared_ptr<DHCardData>>>();
-    bool found = false;
+    bool found = false, healed = false;
     for (const auto& card : *cards)
         if (card && card->id() == cardId) {
+            healed = healed || card->status() != 1;
             card->set_status(1);
             found = true;
         }
@@ -118,9 +148,50 @@ sproto::RecordList<SprotoType::DHCardData> Heal(SprotoType::DeepHypnosisData& st
         card->set_id(cardId);
         card->set_status(1);
         cards->push_back(card);
+        healed = true;
     }
     state.set_card_data(cards);
-    return cards;
+    return healed;
+}
+
+// Counts a card healed (`healing`) or a stage of another mode won by the stage `missionId` for
+// every task in progress whose row asks for it; a task that reaches its row's count can be
+// claimed. True when a task changed.
+bool CountTasks(BattleState& battle, bool healing, int missionId) {
+    bool changed = false;
+    if (!battle.state->task_data()) return false;
+    for (const auto& task : *battle.state->task_data()) {
+        const auto rule = battle.taskRules.find(task ? task->id() : 0);
+        if (!task || task->status() != 0 || rule == battle.taskRules.end()) continue;
+        const TaskRule& r = rule->second;
+        const bool counts = healing ? (r.type == 1 && (r.stage == 0 || r.stage == missionId)) || r.type == 3
+                                    : r.type == 2 && (r.stage == 0 || r.stage == missionId);
+        if (!counts) continue;
+        task->set_success_num(task->success_num() + 1);
+        if (task->success_num() >= r.target) task->set_status(1);
+        changed = true;
+    }
+    return changed;
+}
+
+// A stage won: the next stage of its list opens, and a perfect win marks the stage so. True when
+// a stage's record changed.
+bool Clear(BattleState& battle, int missionId, bool perfect) {
+    const auto stage = battle.stages.find(missionId);
+    if (stage == battle.stages.end() || !battle.state->data_detail()) return false;
+    bool changed = false;
+    for (const auto& detail : *battle.state->data_detail()) {
+        if (!detail) continue;
+        if (detail->id() == missionId && perfect && detail->mopup() != 1) {
+            detail->set_mopup(1);
+            changed = true;
+        }
+        if (stage->second.next != 0 && detail->id() == stage->second.next && detail->checkpoint() != 1) {
+            detail->set_checkpoint(1);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 sproto::List<std::int32_t> CopyOf(const sproto::List<std::int32_t>& ids) {
@@ -187,9 +258,10 @@ void PushMode(Norvane::LocalServerCall& call, SprotoType::DeepHypnosisData& stat
 }
 
 // A report of one play of a stage of the given kind (2 Cognize, 3 Memory, 4 Dreamland) with its
-// outcome: the play taken and pushed, and what the stage pays when `won`. Null (the call refused)
-// for a stage of another kind, a quick finish of a stage not cleared perfectly or no play left.
-Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, bool quick, bool won) {
+// outcome: when `won` the play taken and pushed, what the stage pays, the stage cleared (and,
+// `perfect`, marked so) and the tasks counted; a loss changes nothing. Null (the call refused) for a stage of another
+// kind, a quick finish of a stage not cleared perfectly or no play left.
+Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, bool quick, bool won, bool perfect) {
     BattleState& battle = call.state().Get<BattleState>();
     SprotoType::DeepHypnosisData& state = *battle.state;
     const auto stage = battle.stages.find(missionId);
@@ -208,17 +280,35 @@ Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, 
         }
     }
     const int mode = kind - 1;
-    const bool taken = WithMode(state, mode, [](auto& plays) {
-        if (plays.day_num() < 1) return false;
-        plays.set_day_num(plays.day_num() - 1);
-        return true;
-    });
-    if (!taken) {
+    const bool left = WithMode(state, mode, [](auto& plays) { return plays.day_num() >= 1; });
+    if (!left) {
         call.Fail(kNoPlayLeft, "今日剩余次数不足");
         return nullptr;
     }
+    if (!won) return Norvane::ItemListOf({});
+    WithMode(state, mode, [](auto& plays) {
+        plays.set_day_num(plays.day_num() - 1);
+        return true;
+    });
     PushMode(call, state, mode);
-    return won ? Norvane::PayItems(call, stage->second.reward) : Norvane::ItemListOf({});
+    const bool stagesChanged = Clear(battle, missionId, perfect);
+    const bool tasksChanged = CountTasks(battle, false, missionId);
+    if (stagesChanged || tasksChanged) {
+        SprotoType::PUpdateDeepHypnosisData::request changed;
+        auto part = std::make_shared<SprotoType::DeepHypnosisData>();
+        if (stagesChanged) part->set_data_detail(state.data_detail());
+        if (tasksChanged) part->set_task_data(state.task_data());
+        changed.set_data(part);
+        call.Push<SprotoType::PUpdateDeepHypnosisData>(changed);
+    }
+    return Norvane::PayItems(call, stage->second.reward);
+}
+
+// Whether a Cognize or Memory report beat every enemy card of the stage.
+bool BeatEveryCard(Norvane::LocalServerCall& call, int missionId, int cardsBeaten) {
+    const BattleState& battle = call.state().Get<BattleState>();
+    const auto stage = battle.stages.find(missionId);
+    return stage != battle.stages.end() && cardsBeaten >= stage->second.enemyCards;
 }
 
 }  // namespace
@@ -292,7 +382,10 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         if (req.result() == 1 && healed != battle.healedCard.end()) {
             PUpdateDeepHypnosisData::request changed;
             auto part = std::make_shared<DeepHypnosisData>();
-            part->set_card_data(Heal(*battle.state, healed->second));
+            // A card healed for the first time counts for the healing tasks.
+            if (Heal(*battle.state, healed->second) && CountTasks(battle, true, req.mission_id()))
+                part->set_task_data(battle.state->task_data());
+            part->set_card_data(battle.state->card_data());
             changed.set_data(part);
             call.Push<PUpdateDeepHypnosisData>(changed);
         }
@@ -326,7 +419,7 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         PDHGoldGame::response rsp;
         const bool quick = req.card_num() == kQuickFinish;
         const bool won = quick || req.card_num() >= 1;
-        const auto paid = Play(call, req.mission_id(), 2, quick, won);
+        const auto paid = Play(call, req.mission_id(), 2, quick, won, quick || BeatEveryCard(call, req.mission_id(), req.card_num()));
         if (!paid) return rsp;
         rsp.set_result(0);
         rsp.set_status(won ? 1 : 0);
@@ -337,7 +430,7 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         PDHEXPdGame::response rsp;
         const bool quick = req.card_num() == kQuickFinish;
         const bool won = quick || req.card_num() >= 1;
-        const auto paid = Play(call, req.mission_id(), 3, quick, won);
+        const auto paid = Play(call, req.mission_id(), 3, quick, won, quick || BeatEveryCard(call, req.mission_id(), req.card_num()));
         if (!paid) return rsp;
         rsp.set_result(0);
         rsp.set_status(won ? 1 : 0);
@@ -347,7 +440,8 @@ NORVANE_SERVER_MODULE(Battle, setup) {
     setup.Handle<PDHDreamGame>([](const PDHDreamGame::request& req, LocalServerCall& call) {
         PDHDreamGame::response rsp;
         const bool quick = req.result() == kQuickFinish;
-        const auto paid = Play(call, req.mission_id(), 4, quick, quick || req.result() == 1);
+        const bool won = quick || req.result() == 1;
+        const auto paid = Play(call, req.mission_id(), 4, quick, won, won);
         if (!paid) return rsp;
         rsp.set_result(0);
         rsp.set_items(paid);

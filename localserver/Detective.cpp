@@ -6,9 +6,17 @@
 // the chapter, now claimed, is pushed). The testers' request 705 finds every clue of the client's
 // DetectiveNode table at once (the clues not yet found, pushed, 20061).
 //
+// A deduction step is worked by its dialogue: once the dialogue player reports the step's
+// dialogue (a row of the client's DetectiveProcess table) finished, the words it reveals
+// (subnodeId) are found and pushed. A locked question of a chapter (state 0) can be answered (1)
+// once every question its DetectiveMystery row names as its precondition is answered and every
+// word of its prenode is found; the chapters whose questions so open are pushed after a right
+// answer and after words are found.
+//
 // Data: Detective/notebook.json (the notebook at the start, a DetectiveNoteData) and
 // Detective/rules.json ("answers": question id -> the note ids of the right answer in slot order).
 #include "localserver/ClientTables.h"
+#include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -28,6 +36,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,12 +58,70 @@ constexpr int kRewardTaken = 3;
 constexpr int kAnswered = 2;
 constexpr int kAnswerable = 1;
 
+// What a locked question waits for (its DetectiveMystery row).
+struct QuestionNeeds {
+    std::vector<int> questions;  // precondition: answered first
+    std::vector<int> words;      // prenode: found first
+};
+
 struct DetectiveState {
     std::shared_ptr<DetectiveNoteData> notebook;
     std::map<int, std::vector<int>> answers;
     std::map<int, Norvane::ItemList> rewards;  // chapter -> what its claim pays
     std::vector<int> clues;                    // the client's DetectiveNode rows
+    std::map<int, std::vector<int>> stepWords;  // a deduction step's dialogue -> the words it reveals
+    std::map<int, QuestionNeeds> needs;         // question -> what it waits for
 };
+
+// A ';' list of ids ("-1" or "" for none).
+std::vector<int> IdList(const std::string& text) {
+    std::vector<int> out;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find(';', at), text.size());
+        const std::string part = text.substr(at, end - at);
+        if (!part.empty() && part != "-1")
+            if (const int id = std::atoi(part.c_str()); id > 0) out.push_back(id);
+        at = end + 1;
+    }
+    return out;
+}
+
+bool Found(const DetectiveState& s, int word) {
+    return s.notebook && s.notebook->note_item_data() && s.notebook->note_item_data()->contains(word);
+}
+
+bool Answered(const DetectiveState& s, int question) {
+    if (!s.notebook || !s.notebook->theme_data()) return false;
+    for (const auto& [id, theme] : *s.notebook->theme_data())
+        if (theme && theme->question_data())
+            for (const auto& q : *theme->question_data())
+                if (q && q->id() == question && q->state() == kAnswered) return true;
+    return false;
+}
+
+// Opens every locked question whose preconditions and words are there; the chapters changed.
+std::vector<std::shared_ptr<DetectiveThemeData>> OpenQuestions(DetectiveState& s) {
+    std::vector<std::shared_ptr<DetectiveThemeData>> changed;
+    if (!s.notebook || !s.notebook->theme_data()) return changed;
+    for (const auto& [id, theme] : *s.notebook->theme_data()) {
+        if (!theme || !theme->question_data()) continue;
+        bool opened = false;
+        for (const auto& q : *theme->question_data()) {
+            if (!q || q->state() != 0) continue;
+            const auto need = s.needs.find(q->id());
+            if (need == s.needs.end()) continue;
+            bool ready = true;
+            for (int question : need->second.questions) ready = ready && Answered(s, question);
+            for (int word : need->second.words) ready = ready && Found(s, word);
+            if (!ready) continue;
+            q->set_state(kAnswerable);
+            opened = true;
+        }
+        if (opened) changed.push_back(theme);
+    }
+    return changed;
+}
 
 int ToInt(const std::string& text) {
     int out = 0;
@@ -95,12 +163,40 @@ std::shared_ptr<DetectiveThemeData> Theme(DetectiveState& state, int id) {
     return it == state.notebook->theme_data()->end() ? nullptr : it->second;
 }
 
-void PushTheme(Norvane::LocalServerCall& call, const std::shared_ptr<DetectiveThemeData>& theme) {
+void PushThemes(Norvane::LocalServerCall& call, const std::vector<std::shared_ptr<DetectiveThemeData>>& changed) {
+    if (changed.empty()) return;
     SprotoType::PUpdateDetectiveThemeData::request push;
     auto themes = std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveThemeData>>>();
-    (*themes)[theme->id()] = theme;
+    for (const auto& theme : changed) (*themes)[theme->id()] = theme;
     push.set_data(themes);
     call.Push<SprotoType::PUpdateDetectiveThemeData>(push);
+}
+
+void PushTheme(Norvane::LocalServerCall& call, const std::shared_ptr<DetectiveThemeData>& theme) { PushThemes(call, {theme}); }
+
+// A finished dialogue that works a deduction step: the words it reveals are found and pushed,
+// and the questions waiting for them open.
+void FollowDialogue(const SprotoType::PFinishSPDialogs::request& report, Norvane::LocalServerCall& call) {
+    const DetectiveState& peeked = call.state().Peek<DetectiveState>();
+    const auto step = peeked.stepWords.find(report.id());
+    if (step == peeked.stepWords.end()) return;
+    DetectiveState& s = call.state().Get<DetectiveState>();
+    if (!s.notebook->note_item_data())
+        s.notebook->set_note_item_data(std::make_shared<std::map<int64_t, std::shared_ptr<SprotoType::DetectiveNoteItemData>>>());
+    auto found = std::make_shared<std::map<int64_t, std::shared_ptr<SprotoType::DetectiveNoteItemData>>>();
+    for (int id : step->second) {
+        if (s.notebook->note_item_data()->contains(id)) continue;
+        auto word = std::make_shared<SprotoType::DetectiveNoteItemData>();
+        word->set_id(id);
+        word->set_state(1);
+        (*s.notebook->note_item_data())[id] = word;
+        (*found)[id] = word;
+    }
+    if (found->empty()) return;
+    SprotoType::PUpdateDetectiveNoteItemData::request push;
+    push.set_data(found);
+    call.Push<SprotoType::PUpdateDetectiveNoteItemData>(push);
+    PushThemes(call, OpenQuestions(s));
 }
 
 }  // namespace
@@ -112,6 +208,15 @@ NORVANE_SERVER_MODULE(Detective, setup) {
     LoadRules(setup, state);
     for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveNodeTable"))
         if (row.value("id", 0) > 0) state.clues.push_back(row.value("id", 0));
+    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveProcessTable"))
+        if (row.value("dialogue", 0) > 0) {
+            auto& words = state.stepWords[row.value("dialogue", 0)];
+            for (int id : IdList(row.value("subnodeId", std::string()))) words.push_back(id);
+        }
+    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveMysteryTable"))
+        state.needs[row.value("id", 0)] = {IdList(row.value("precondition", std::string())),
+                                           IdList(row.value("prenode", std::string()))};
+    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&FollowDialogue);
     setup.Keep<DetectiveState>([](Norvane::KeptFields& kept, DetectiveState& s) { kept("notebook", s.notebook); });
 
     setup.Handle<PGetDetetiveData>([](const PGetDetetiveData::request&, Norvane::LocalServerCall& call) {
@@ -146,7 +251,10 @@ NORVANE_SERVER_MODULE(Detective, setup) {
             for (const auto& q : *theme->question_data())
                 if (q && q->state() != kAnswered) all = false;
             if (all && theme->state() < kRewardWaiting) theme->set_state(kRewardWaiting);
-            PushTheme(call, theme);
+            // The questions that waited for this one open.
+            auto changed = OpenQuestions(s);
+            if (std::find(changed.begin(), changed.end(), theme) == changed.end()) changed.push_back(theme);
+            PushThemes(call, changed);
         }
         return rsp;
     });

@@ -61,24 +61,27 @@ protected:
     }
 };
 
-TEST_F(LimitsTest, EveryBattlePlayTakesOneOfTheDaysPlaysAndOnlyAWinPays) {
+TEST_F(LimitsTest, EveryWonBattleTakesOneOfTheDaysPlaysAndOnlyAWinPays) {
     const int plays = CognizePlaysLeft();
     ASSERT_GE(plays, 2);
     const int gold = server.WithState([](LocalServerState& s) { return s.player->gold(); });
-    // A lost play (no card of the stage beaten): a play gone, a loss answered, nothing paid.
+    // A lost play (no card of the stage beaten): a loss answered, nothing paid, and no play
+    // taken, as the settlement says ("本次挑战不消耗次数").
     const auto lost = Cognize(201, 0);
     EXPECT_EQ(lost.result, 0);
     EXPECT_EQ(lost.reply.status(), 0);
     EXPECT_TRUE(!lost.reply.items() || lost.reply.items()->empty());
-    EXPECT_EQ(CognizePlaysLeft(), plays - 1);
+    EXPECT_EQ(CognizePlaysLeft(), plays);
     EXPECT_EQ(server.WithState([](LocalServerState& s) { return s.player->gold(); }), gold);
     // A quick finish only of a stage cleared perfectly (mopup 1): 202 was not.
     EXPECT_EQ(Cognize(202, 999).result, 1804);
-    EXPECT_EQ(CognizePlaysLeft(), plays - 1) << "a refused finish takes no play";
-    // The plays left go, then the day's plays are used up and a play is refused.
-    for (int left = plays - 1; left > 0; --left) EXPECT_EQ(Cognize(201, 2).reply.status(), 1);
+    EXPECT_EQ(CognizePlaysLeft(), plays) << "a refused finish takes no play";
+    // The wins take the plays, then the day's plays are used up and a play is refused, a lost
+    // one too.
+    for (int left = plays; left > 0; --left) EXPECT_EQ(Cognize(201, 2).reply.status(), 1);
     EXPECT_EQ(CognizePlaysLeft(), 0);
     EXPECT_EQ(Cognize(201, 2).result, 1802);
+    EXPECT_EQ(Cognize(201, 0).result, 1802);
     // Bought plays can be played.
     PDHBuyGameNum::request buy;
     buy.set_g_type(1);

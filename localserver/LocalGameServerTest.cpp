@@ -69,7 +69,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kShippedData = std::string(NORVANE_CONTENT_DIR) + "/Server";
+const std::string kGameServerShippedData = std::string(NORVANE_CONTENT_DIR) + "/Server";
 
 SprotoType::PTestServerNoticeData::request Notice(const char* content) {
     SprotoType::PTestServerNoticeData::request r;
@@ -84,7 +84,7 @@ int ResultOf(const RawClient::Packet& p) {
 class LocalGameServerTest : public ::testing::Test {
 protected:
     testkit::TestWorld world;  // captures the log
-    LocalGameServer server{LocalGameServer::Options{kShippedData}};
+    LocalGameServer server{LocalGameServer::Options{kGameServerShippedData}};
 };
 
 TEST_F(LocalGameServerTest, AModuleAddedInATestRegistersItsProtocolAndAnswersFromTheState) {
@@ -253,7 +253,7 @@ TEST_F(LocalGameServerTest, BrokenSampleDataOrTwoModulesForOneProtocolStopTheSta
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testkit::TempDir data("norvane-server-data");
-        fs::copy(kShippedData, data.path(), fs::copy_options::recursive);
+        fs::copy(kGameServerShippedData, data.path(), fs::copy_options::recursive);
         if (c.text) testkit::WriteFile(data.path() / c.file, c.text);
         else fs::remove(data.path() / c.file);
         LocalGameServer broken(LocalGameServer::Options{data.path().string(), {}, std::string(NORVANE_CONTENT_DIR) + "/Data/Table"});
@@ -263,7 +263,7 @@ TEST_F(LocalGameServerTest, BrokenSampleDataOrTwoModulesForOneProtocolStopTheSta
     }
 
     g_clash = true;
-    LocalGameServer clashing(LocalGameServer::Options{kShippedData});
+    LocalGameServer clashing(LocalGameServer::Options{kGameServerShippedData});
     EXPECT_FALSE(clashing.Start());
     g_clash = false;
     EXPECT_NE(clashing.failure().find("the modules TestClash and TestEcho both answer PTestServerNoticeData (1004)"),

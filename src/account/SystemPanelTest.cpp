@@ -48,10 +48,8 @@ const char* const kSettingKeys[] = {"MUSIC_VOLUME",     "EFFECT_VOLUME",  "SOUND
 class SystemPanelTest : public accounttest::AccountTest {
 protected:
     void SetUp() override {
-        accounttest::WriteTable(world, "ConstDataTable",
-                                R"({"id":91,"type":1,"valueInt":1000,"valueFloat":0,"valueString":""},)"
-                                R"({"id":92,"type":1,"valueInt":1000,"valueFloat":0,"valueString":""},)"
-                                R"({"id":94,"type":1,"valueInt":10,"valueFloat":0,"valueString":""})");
+        // The shipped constants: the sliders' tops (91, 92) and the volume scale (94).
+        testkit::CopyContent(world, "Data/Table/ConstDataTable.json");
         accounttest::WriteTable(world, "IconTable", R"({"id":1,"texlconId":401,"state":0})");
         accounttest::WriteTable(world, "TexIconTable", R"({"id":401,"picName":"head_1"})");
         accounttest::WriteTable(world, "SoundTable", R"({"id":2118,"type":2,"resName":"sfx_tab"})");
@@ -189,6 +187,14 @@ TEST_F(SystemPanelTest, SlidersAndThePushSwitchStoreWhatThePlayerChooses) {
     EXPECT_FLOAT_EQ(AudioManager::Instance()->GetBgmAudioValue(), 0.05f);
     EXPECT_FLOAT_EQ(AudioManager::Instance()->GetEnvAudioValue(), 0.05f);
     EXPECT_EQ(Text(panel, "musicValueText"), "50");
+    // At their tops the music and the effects read a whole hundred, as the voice does.
+    panel->music_slider()->SetValue(panel->music_slider()->maxValue());
+    EXPECT_EQ(Text(panel, "musicValueText"), "100");
+    panel->effect_slider()->SetValue(panel->effect_slider()->maxValue());
+    EXPECT_EQ(Text(panel, "effectValueText"), "100");
+    panel->sound_slider()->SetValue(panel->sound_slider()->maxValue());
+    EXPECT_EQ(Text(panel, "soundValueText"), "100");
+    panel->music_slider()->SetValue(0.05f);
     panel->sound_slider()->SetValue(0.426f);
     EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("SOUND_VOLUME", -1), 0.426f);
     EXPECT_EQ(Text(panel, "soundValueText"), "42");

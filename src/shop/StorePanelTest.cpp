@@ -166,9 +166,12 @@ TEST_F(StorePanelTest, TheRefreshPopUpHoldsTheScreenSendsTheRequestAndCancelLeav
     auto* popup = UIMgr::GetPanel<StoreRefleshPanel>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->mData->shopRefresh.id, 1);
+    // The cover's blurred picture is taken with the pop-up's parts hidden, which come back as
+    // the refresh shows them.
+    world.StepFrames(2);
     EXPECT_TRUE(Shown(popup->free)) << "the first refresh is free";
-    EXPECT_FALSE(Shown(popup->payment));
-    world.StepFrames(1);  // the cover's blurred picture is taken with the pop-up's parts hidden
+    EXPECT_EQ(popup->free->GetComponent<Engine::Text>()->text(), "本次刷新免费");
+    EXPECT_FALSE(Shown(popup->payment)) << "no price box for a free refresh";
     ASSERT_TRUE(world.Click(popup->cancel->gameObject()));
     EXPECT_FALSE(screen->refleshAnimationDelay);
     world.StepFrames(20);
@@ -178,9 +181,10 @@ TEST_F(StorePanelTest, TheRefreshPopUpHoldsTheScreenSendsTheRequestAndCancelLeav
     ASSERT_TRUE(Tap(screen->reflesh));
     popup = UIMgr::GetPanel<StoreRefleshPanel>();
     ASSERT_NE(popup, nullptr);
+    world.StepFrames(2);
     EXPECT_TRUE(Shown(popup->payment));
+    EXPECT_FALSE(Shown(popup->free));
     EXPECT_EQ(popup->refleshPrice->price->text(), "50");
-    world.StepFrames(1);
     ASSERT_TRUE(world.Click(popup->oK->gameObject()));
     EXPECT_TRUE(screen->refleshAnimationDelay);
     ASSERT_TRUE(ServerGot(Protocol::PRefreshShop::Tag, 1));

@@ -35,7 +35,6 @@ void StoreRefleshPanel::InitUI(const UIDataPtr& uiData) {
     free = PanelParts::Get<Engine::GameObject>(this, "free");
     cancel = PanelParts::Get<Engine::Button>(this, "cancel");
     oK = PanelParts::Get<Engine::Button>(this, "oK");
-    UIBlur::GenerateBlurBackground(cover, true);
     refleshPrice = PriceTagView::Create(price_mark->transform());
     if (mData->shopRefresh.refPrice < 1) {
         PanelParts::SetShown(payment, false);
@@ -45,6 +44,9 @@ void StoreRefleshPanel::InitUI(const UIDataPtr& uiData) {
         PanelParts::SetShown(free, false);
         if (refleshPrice) refleshPrice->Init(1, -1, mData->shopRefresh.refPrice, PriceTagView::kDark);
     }
+    // The blurred picture hides the box's parts until the end of the frame and then brings back
+    // what it found: they are set for this refresh first, so the free note or the price stays.
+    UIBlur::GenerateBlurBackground(cover, true);
 }
 
 void StoreRefleshPanel::RegisterUIEvent() {

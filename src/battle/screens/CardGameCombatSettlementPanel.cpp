@@ -109,7 +109,10 @@ void CardGameCombatSettlementPanel::OnShow(const UIDataPtr& data) {
         cell->SetActive(k < rewards);
         if (k < rewards) FillRewardCell(cell, (*d.rewards)[k]);
     }
-    if (Engine::Text* tips = noRewardTips.Get()) tips->SetText(rewards > 0 ? std::string() : std::string(kNoRewards));
+    // The note is a lost battle's: it pays nothing and takes no play. A battle won without
+    // rewards here (a healing, a Dreamland stage) shows its gain on the screen that follows.
+    const bool lostForNothing = rewards == 0 && d.result != 1;
+    if (Engine::Text* tips = noRewardTips.Get()) tips->SetText(lostForNothing ? std::string(kNoRewards) : std::string());
     if (Engine::GameObject* area = rewardroot.Get()) area->SetActive(rewards > 0);
 
     if (d.cardId != -1) {

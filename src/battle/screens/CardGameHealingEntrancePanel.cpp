@@ -20,6 +20,7 @@
 #include "battle/screens/CardGameTabs.h"
 #include "battle/views/CardGameCard.h"
 #include "battle/views/CardGameCardDeckItem.h"
+#include "battle/views/CardGameCardBoard.h"
 #include "battle/views/CardGameChessBoard.h"
 #include "battle/views/UObjectPool.h"
 #include "core/events/GameSystemEvents.h"
@@ -312,7 +313,11 @@ void CardGameHealingEntrancePanel::InitComTable() {
     if (CardGameChessBoard* board = _CardGameChessBoard.Get()) {
         board->InitChessBoard(&previewBoard_, *CardGameBoardLayout::LayoutOf(mData->type),
                               *CardGameBoardLayout::LockedSidesOf(mData->type), nullptr, 0, nullptr);
-        for (int i = 0; i < 9; ++i) board->RefreshChessBoardImmediately(i);
+        // A preview: no card is laid on it.
+        for (int i = 0; i < 9; ++i) {
+            board->RefreshChessBoardImmediately(i);
+            if (CardGameCardBoard* cell = board->cell(i)) cell->SetBoardCanDrop(false);
+        }
     }
 }
 

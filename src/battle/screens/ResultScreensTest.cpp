@@ -83,16 +83,22 @@ TEST_F(ResultScreensTest, EachOutcomeHasItsTitleEffectAndAnimation) {
     }
 }
 
-TEST_F(ResultScreensTest, AtMostFourRewardsShowAndNoneShowsTheNoRewardText) {
-    for (auto [given, shown] : {std::pair{6, 4}, std::pair{2, 2}, std::pair{0, 0}, std::pair{-1, 0}}) {
-        SCOPED_TRACE(given);
-        CardGameCombatSettlementPanel* screen = OpenSettlement(1, 55, 5, given);
+TEST_F(ResultScreensTest, AtMostFourRewardsShowAndALossWithNoneShowsTheNoRewardText) {
+    struct Case {
+        int result, given, shown;
+        const char* note;  // a won battle's rewards without any here follow on another screen
+    } cases[] = {{1, 6, 4, ""}, {1, 2, 2, ""}, {0, 2, 2, ""}, {1, 0, 0, ""}, {1, -1, 0, ""},
+                 {0, 0, 0, "未获得奖励，本次挑战不消耗次数"}, {0, -1, 0, "未获得奖励，本次挑战不消耗次数"}};
+    for (const Case& c : cases) {
+        const int given = c.given, shown = c.shown;
+        SCOPED_TRACE(testing::Message() << c.result << " " << given);
+        CardGameCombatSettlementPanel* screen = OpenSettlement(c.result, 55, 5, given);
         ASSERT_NE(screen, nullptr);
         int active = 0;
         for (int k = 0; k < 4; ++k) active += screen->rewardCell(k)->activeSelf() ? 1 : 0;
         EXPECT_EQ(active, shown);
         EXPECT_EQ(screen->rewardRoot()->activeSelf(), shown > 0);
-        EXPECT_EQ(screen->noRewardText()->text(), shown > 0 ? "" : "未获得奖励，本次挑战不消耗次数");
+        EXPECT_EQ(screen->noRewardText()->text(), c.note);
         if (shown > 1) {
             Engine::Text* count = Engine::Find<Engine::Text>(screen->rewardCell(1), "itemNum");
             EXPECT_EQ(count->text(), "2");

@@ -81,6 +81,32 @@ TEST_F(StageListScreensTest, TheMainScreenOffersDreamlandOnlyToAPlayerWithAChara
     EXPECT_EQ(CardGamePool::Instance(), nullptr) << "the main screen disposes the card views' pool it made";
 }
 
+// Every mode's row is a row of its own template, a button with its picture, and a tap on it
+// opens that mode's stage list.
+TEST_F(StageListScreensTest, EachModesRowTakesATapAndOpensThatModesStageList) {
+    CopyShipped(world, "Blueprints/UI/CardGameMainPanel.json");
+    Fetch();
+    SetPlayer({0, 1, 0, 0}, 500);
+    CardGameMainPanel* home = Open<CardGameMainPanel>(UILevel::Level1);
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->_missionInfo, (std::vector<int>{2, 3, 4}));
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        Engine::GameObject* row = Row(home->loopList(), index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->name(), CardGameMainPanel::RowTemplateOf(home->_missionInfo[static_cast<std::size_t>(index)]));
+        EXPECT_NE(row->GetComponent<Engine::Image>(), nullptr) << "a picture takes the tap";
+        ASSERT_TRUE(Tap(row)) << "nothing on the row handles a tap";
+        world.StepFrames(2);
+        CardGameEntrancePanel* stages = UIMgr::GetPanel<CardGameEntrancePanel>();
+        ASSERT_NE(stages, nullptr);
+        EXPECT_EQ(stages->mData->type, home->_missionInfo[static_cast<std::size_t>(index)]);
+        UIMgr::ClosePanel<CardGameEntrancePanel>();
+        world.StepFrames(2);
+    }
+    EXPECT_EQ(world.MissedControls(home->gameObject()), std::vector<std::string>{});
+}
+
 TEST_F(StageListScreensTest, TheSliderCountsTheOpenStagesAndTheBuyButtonShowsWithoutPlays) {
     struct Case {
         std::vector<int> checkpoints;

@@ -5,6 +5,9 @@
 #include "battle/screens/CardGameBattlePanelData.h"
 #include "battle/screens/CardGameCombatSettlementPanel.h"
 #include "battle/screens/CardGameHealingEntrancePanel.h"
+#include "battle/views/CardGameCardBoard.h"
+#include "battle/views/CardGameChessBoard.h"
+#include "ui/widgets/Dropable.h"
 #include "battle/screens/CardGameHealingEntrancePanelData.h"
 #include "battle/screens/CardGameScreensTestSupport.h"
 #include "battle/views/CardGameCard.h"
@@ -118,7 +121,8 @@ TEST_F(StagePopupTest, AShortSharedDeckShowsItsCountInRedAndCannotStart) {
     EXPECT_EQ(popup->text("nowcount")->text(), "0");
     EXPECT_EQ(popup->text("enemyNumbg/enemyNum")->text(), "x3");
     EXPECT_EQ(popup->_EnemyDeckCard.size(), 3u);
-    EXPECT_NE(popup->boardPreview(), nullptr);
+    ASSERT_NE(popup->boardPreview(), nullptr);
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(popup->boardPreview()->cell(i)->dropable()->candrop) << "a preview takes no card " << i;
     popup->OnStartMemoryBtnClick();
     world.Step(0.5);
     EXPECT_EQ(Toasts(), (std::vector<std::string>{DocModel::Instance().GetDocFormatById(7601, 2)}));

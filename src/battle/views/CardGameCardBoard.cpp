@@ -181,6 +181,8 @@ Engine::Routine CardGameCardBoard::RefreshBoard(CardGameCardBoardInfo* boardInfo
         Keep(*boardInfo);
         co_await Engine::WaitSeconds(kUsedUpWait);
         RecycleBoardCard();
+        // The cell is empty again: a card may be laid on it.
+        SetBoardCanDrop(_boardInfo && _boardInfo->board_state == CardGameCardBoardInfo::kEmpty);
         co_return;
     }
     Keep(*boardInfo);

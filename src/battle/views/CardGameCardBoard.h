@@ -64,7 +64,9 @@ public:
     Engine::Routine DoBoard(CardGameCardBoardInfo* boardInfo, int infected);
     Engine::Routine DoCardToBoard(CardGameCardBoardInfo* boardInfo, int infected);
     // Redraws with a fading frame; a used-up card's record is emptied at once and its view
-    // returned 0.3 s later. The drop flag is left as it is.
+    // returned 0.3 s later, when the emptied cell accepts drops again (a fight that frees a cell
+    // in the player's turn leaves it open to the player's next card); otherwise the drop flag is
+    // left as it is.
     Engine::Routine RefreshBoard(CardGameCardBoardInfo* boardInfo);
     void SetBoardCanDrop(bool canDrop);
     // Returns the cell's card view, if any, to the pool.

@@ -205,7 +205,7 @@ TEST_F(CardViewsTest, ARefreshTakesAUsedUpCardOffTheBoard) {
     world.Step(0.06);
     EXPECT_EQ(cell->cardView(), nullptr);
     EXPECT_TRUE(done);
-    EXPECT_FALSE(cell->dropable()->candrop) << "the animated refresh leaves the drop flag alone";
+    EXPECT_TRUE(cell->dropable()->candrop) << "the freed cell takes a card again";
 }
 
 TEST_F(CardViewsTest, APlacedCardPopsInAndTheFrameFadesToTheNewOwner) {

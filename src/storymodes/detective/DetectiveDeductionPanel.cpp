@@ -49,6 +49,16 @@ bool AllUnlocked(const std::vector<const DetectiveNode*>& words) {
     return true;
 }
 
+// A done step's icon: its type's icon in grey.
+const char* DoneIconOf(int processType) {
+    switch (processType) {
+        case 1: return "Detective_icon_Derive_Check_gray";
+        case 2: return "Detective_icon_Derive_discuss_gray";
+        case 3: return "Detective_icon_Derive_ask_gray";
+        default: return "";
+    }
+}
+
 Engine::RectTransform* RectOf(Engine::Component* c) {
     return c ? dynamic_cast<Engine::RectTransform*>(c->transform()) : nullptr;
 }
@@ -178,12 +188,15 @@ void DetectiveDeductionPanel::UpdateDeductInfo(DetectiveDeductionWordView* view)
         if (Engine::Button* b = detail->button.Get())
             SetSprite(b->gameObject()->GetOrAddComponent<Engine::Image>(),
                       done ? "Detective_icon_Derive_methodbg_gray" : "Detective_icon_Derive_methodbg", false);
-        SetSprite(detail->icon.Get(), icons_[process->processType] + (done ? "_gray" : ""), false);
+        SetSprite(detail->icon.Get(), done ? std::string(DoneIconOf(process->processType)) : icons_[process->processType], false);
         if (Engine::Text* t = detail->label.Get()) {
             t->SetText(process->processName);
             t->SetColor(done ? kDoneLabel : kOpenLabel);
         }
         SetShown(detail->describe_temple.Get(), false);
+        // Shown before its words are written: the rows an earlier drawing wrote are found (and
+        // replaced) only in a shown view.
+        SetShown(detail, true);
         if (done) {
             UIRows::FillGroupView<Engine::Text>(detail->describe_temple.Get(), static_cast<int>(ids.size()),
                                                     [&](int j, Engine::Text* text) {
@@ -202,7 +215,6 @@ void DetectiveDeductionPanel::UpdateDeductInfo(DetectiveDeductionWordView* view)
                 if (Engine::Button* button = buttonRef.Get()) button->onClick.RemoveAllListeners();
             });
         }
-        SetShown(detail, true);
     }
 }
 

@@ -76,6 +76,19 @@ TEST_F(DetectiveDeductionPanelTest, OnlyUnlockedWordsWithAHiddenSubWordAreListed
     EXPECT_EQ(panel->mainWordViews()[2]->orgPosition.x, first->anchoredPosition().x);
 }
 
+// On the shipped layout a word's steps lie within its own view: a tap at the centre of each
+// shown control of the list meets that control, the second word's too.
+TEST_F(DetectiveDeductionPanelTest, OnTheShippedLayoutATapAtEachStepOfEachWordReachesIt) {
+    SetNotebook(1, {201, 202, 301}, {Theme(11, 1)});
+    DetectiveDeductionPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(Listed(panel), (std::vector<int>{201, 202}));
+    world.Step(1);  // the words fade in
+    int checked = 0;
+    EXPECT_EQ(world.MissedControls(Engine::FindChild(panel->gameObject(), "word_list"), &checked), std::vector<std::string>{});
+    EXPECT_GE(checked, 5) << "two words and their three steps";
+}
+
 TEST_F(DetectiveDeductionPanelTest, FoundSubWordsLightAsManyRandomSlotsInFoundOrder) {
     SetNotebook(1, {201, 301, 302}, {Theme(11, 1)});
     for (int seed : {1, 2, 3}) {
@@ -107,10 +120,17 @@ TEST_F(DetectiveDeductionPanelTest, ADoneStepIsGreyWithItsWordsAndAnOpenOnePlays
     EXPECT_EQ(check->buttonImage->sprite(), "Detective_icon_Derive_methodbg_gray");
     EXPECT_EQ(check->icon->sprite(), "Detective_icon_Derive_Check_gray");
     EXPECT_FLOAT_EQ(check->label->color().a, 0.3f);
-    std::vector<std::string> names;
-    for (Engine::Text* t : check->describe_temple->transform()->parent()->gameObject()->GetComponentsInChildren<Engine::Text>(false))
-        if (t != check->describe_temple.Get()) names.push_back(t->text());
-    EXPECT_EQ(names, (std::vector<std::string>{"邮戳", "墨迹"}));
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (Engine::Text* t : check->describe_temple->transform()->parent()->gameObject()->GetComponentsInChildren<Engine::Text>(false))
+            if (t != check->describe_temple.Get()) out.push_back(t->text());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"邮戳", "墨迹"}));
+    // A redraw (a push) writes the words again in place of those there.
+    panel->UpdateDeductInfo(view);
+    world.StepFrames(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"邮戳", "墨迹"}));
     check->button->onClick.Invoke();
     EXPECT_EQ(PlayOut(), "") << "a done step has no tap";
 

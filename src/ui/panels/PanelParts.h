@@ -75,14 +75,14 @@ public:
     // A recycling list at `path`; one the template lacks is made with a rectangle of `size`
     // (its viewport), so rows show.
     static Engine::LoopListView* List(Engine::Component* owner, std::string_view path, Engine::Vector2 size);
-    // The row template `name` of the list: kept when the template has a row of type T below the
-    // list, else made by `build` (a plain row: a rectangle of `size`, a picture, a button and
+    // The row template `name` of the list: kept when the template has a row of type T of that
+    // name below the list, else made by `build` (a plain row: a rectangle of `size`, a picture, a button and
     // the T, which the builder fills with its parts) and registered with the list. The row type
     // is registered under its name, so rows copied from a template keep it.
     template <class T, class Build>
     static void RowTemplate(Engine::LoopListView* list, const std::string& name, Engine::Vector2 size, Build build) {
         if (!Engine::ComponentTypes::Has(name)) Engine::ComponentTypes::Add<T>(name);
-        if (!list || HasRow<T>(list)) return;
+        if (!list || HasRow<T>(list, name)) return;
         Engine::GameObject* row = MakeRow(list, name, size);
         build(*row->AddComponent<T>());
         AddRowTemplate(list, row);
@@ -103,17 +103,22 @@ public:
 private:
     // A picture or text just made on a part takes no taps unless it sits in a control.
     static void Made(Engine::Component* part);
+    // Whether a row of type T named `name` lies below the list (a list may hold several
+    // templates of one row type, one per name).
     template <class T>
-    static bool HasRow(Engine::LoopListView* list);
+    static bool HasRow(Engine::LoopListView* list, const std::string& name);
     static Engine::GameObject* ListObject(Engine::LoopListView* list);
     static Engine::GameObject* MakeRow(Engine::LoopListView* list, const std::string& name, Engine::Vector2 size);
     static void AddRowTemplate(Engine::LoopListView* list, Engine::GameObject* row);
 };
 
 template <class T>
-bool PanelParts::HasRow(Engine::LoopListView* list) {
+bool PanelParts::HasRow(Engine::LoopListView* list, const std::string& name) {
     Engine::GameObject* go = ListObject(list);
-    return go && !go->GetComponentsInChildren<T>(true).empty();
+    if (!go) return false;
+    for (T* row : go->GetComponentsInChildren<T>(true))
+        if (row && row->gameObject()->name() == name) return true;
+    return false;
 }
 
 }  // namespace Norvane
