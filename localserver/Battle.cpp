@@ -30,6 +30,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/DHCardData.h"
 #include "protocol/SprotoType/DHEachDataDetail.h"
@@ -323,7 +324,7 @@ NORVANE_SERVER_MODULE(Battle, setup) {
     if (!ReadHealing(setup.LoadText("Battle/healing.json"), battle.healedCard, error))
         setup.Fail("Battle/healing.json: " + error);
     const auto constants = Norvane::LoadClientTable<Norvane::ConstData>(setup);
-    for (int mode = 1; mode <= 3; ++mode) battle.playPrice[mode] = Norvane::ClientConstant(constants, 5004 + mode);
+    for (int mode = 1; mode <= 3; ++mode) battle.playPrice[mode] = Norvane::ClientConstant(constants, Norvane::ConstantRows::kBattlePlayPriceBase + mode);
     ReadTables(setup, battle);
     setup.Keep<BattleState>([](Norvane::KeptFields& kept, BattleState& s) { kept("state", s.state); });
     // Every day each mode has its daily plays again (the constants 5008, 5009 and 5010 the
@@ -332,7 +333,7 @@ NORVANE_SERVER_MODULE(Battle, setup) {
         std::array<std::pair<int, int>, 4> daily{};  // by mode 1 to 3: plays, purchases
         for (int mode = 1; mode <= 3; ++mode)
             WithMode(*battle.state, mode, [&](auto& m) {
-                daily[mode] = {Norvane::ClientConstant(constants, 5007 + mode), m.day_buy_num()};
+                daily[mode] = {Norvane::ClientConstant(constants, Norvane::ConstantRows::kBattlePlaysBase + mode), m.day_buy_num()};
                 return true;
             });
         setup.EveryDay([daily](LocalServerCall& call, int) {

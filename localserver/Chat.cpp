@@ -23,6 +23,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/DialogData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -54,7 +55,6 @@ namespace {
 constexpr int kNoSuchDialogue = 1;
 constexpr int kRead = 1;
 // The ConstData row of the energy a listen to a whisper costs.
-constexpr int kListenEnergyConstant = 1013;
 
 struct ChatState {
     sproto::RecordList<SprotoType::DialogData> dialogs;
@@ -108,7 +108,7 @@ NORVANE_SERVER_MODULE(Chat, setup) {
                 chat.chatWhispers[std::atoi(dialogue.c_str())] = {id, characterOf[id]};
             }
     }
-    chat.listenEnergy = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kListenEnergyConstant);
+    chat.listenEnergy = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::ConstantRows::kWhisperEnergy);
     setup.Keep<ChatState>([](Norvane::KeptFields& kept, ChatState& s) {
         kept("dialogs", s.dialogs)("stars", s.stars)("pushed", s.pushed)("whispers", s.whispers);
     });

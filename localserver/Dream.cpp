@@ -16,6 +16,7 @@
 #include "localserver/ServerModule.h"
 #include "tables/FragmentCost.h"
 #include "tables/ItemModel.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/DreamCardData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -36,7 +37,6 @@ using SprotoType::ItemData;
 
 constexpr int kRefused = 1;
 // The ConstData row of the energy a dream chapter costs.
-constexpr int kChapterEnergyConstant = 1012;
 
 struct Chapter {
     int id = 0, sort = 0, cost = 0, spd = 0;
@@ -72,7 +72,7 @@ void LoadCards(Norvane::LocalServerSetup& setup, DreamState& state) {
                                          row.value("SPDialogue", 0)});
     }
     state.chapterEnergy =
-        Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kChapterEnergyConstant);
+        Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::ConstantRows::kDreamChapterEnergy);
 }
 
 std::shared_ptr<DreamCardData> RecordOf(DreamState& s, int cardId, int chr) {

@@ -26,6 +26,7 @@
 #include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/CardLotteryData.h"
 #include "protocol/SprotoType/CardLotteryHistoryData.h"
@@ -70,7 +71,6 @@ constexpr int kNoDrawLeft = 10001;
 // The constants of the prices the screens show: the goods of each lottery item (6010 + type)
 // and a tag refresh in diamonds.
 constexpr int kItemGoodsConstant = 6010;
-constexpr int kRefreshPriceConstant = 6009;
 
 struct Price {
     Norvane::BalanceKind balance = Norvane::BalanceKind::Diamond;
@@ -125,7 +125,7 @@ void ReadPools(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
 // The prices of the client's tables: the goods of each lottery item and the tag refresh.
 void ReadPrices(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
     const auto constants = Norvane::LoadClientTable<Norvane::ConstData>(setup);
-    lottery.refreshPrice = Norvane::ClientConstant(constants, kRefreshPriceConstant);
+    lottery.refreshPrice = Norvane::ClientConstant(constants, Norvane::ConstantRows::kLotteryRefreshPrice);
     const Json goods = Json::parse(setup.LoadTableText("GoodsTable"), nullptr, false);
     if (!goods.is_object() || !goods.value("TableData", Json()).is_array()) {
         setup.Fail("the client table GoodsTable is not a table");

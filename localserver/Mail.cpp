@@ -14,6 +14,7 @@
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 #include "protocol/ServerFrames.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/MailData.h"
@@ -51,12 +52,11 @@ struct MailState {
     int energyOfItem = 0;             // the energy it restores
 };
 
-constexpr int kEnergyItemConstant = 1060;
 
 void ReadRefills(LocalServerSetup& setup, MailState& state) {
     for (const auto& row : ClientTableRows(setup, "EnergyRecoverTable"))
         state.refillPrices[row.value("LimitNum", 0)] = row.value("DiamondNum", 0);
-    state.energyItem = ClientConstant(LoadClientTable<ConstData>(setup), kEnergyItemConstant);
+    state.energyItem = ClientConstant(LoadClientTable<ConstData>(setup), ConstantRows::kEnergyItem);
     for (const Item& row : LoadClientTable<Item>(setup))
         if (row.id == state.energyItem) state.energyOfItem = row.effect_1;
     if (state.energyOfItem < 1) setup.Fail("the energy item of the constant 1060 restores no energy (its effect_1)");

@@ -3,6 +3,7 @@
 // with the limit of the client's constants table, answered with the ErrorCode rows the client
 // shows under the name field.
 #include "localserver/ClientTables.h"
+#include "tables/ConstantRows.h"
 #include "tables/NicknameRule.h"
 
 #include <string_view>
@@ -17,8 +18,8 @@ constexpr int kNameNotText = 154;
 
 // The longest name the rule takes, from the constants table (a start failure without it).
 inline int LoadNicknameLimit(LocalServerSetup& setup) {
-    const int limit = ClientConstant(LoadClientTable<ConstData>(setup), NicknameRule::kLengthConstant);
-    if (limit < 1) setup.Fail("the constants table has no name limit (" + std::to_string(NicknameRule::kLengthConstant) + ")");
+    const int limit = ClientConstant(LoadClientTable<ConstData>(setup), ConstantRows::kNicknameLength);
+    if (limit < 1) setup.Fail("the constants table has no name limit (" + std::to_string(ConstantRows::kNicknameLength) + ")");
     return limit;
 }
 

@@ -44,6 +44,7 @@
 #include "protocol/SprotoType/PRoomeGoodsInteractive.h"
 #include "protocol/SprotoType/PUpdateRoomGoodsData.h"
 #include "protocol/SprotoType/RoomGoodsData.h"
+#include "tables/ConstantRows.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +60,6 @@ constexpr int kDialogueFirst = 2;  // the room event that plays a dialogue befor
 constexpr int kNothingThere = 19001;  // the error code of a garden reward that is not there
 constexpr int kNoCoffee = 32003;  // the error code of a coffee that is not there
 constexpr int kMembershipCard = 5001;  // the Recharge row of the coffee house's membership
-constexpr int kCupPriceConstant = 8110;  // the diamonds of one more cup
 constexpr int kBuffHeld = 32005;  // the error code of a drink while the reading buff is held
 
 struct RoomsState {
@@ -169,7 +169,7 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
     rooms.garden = setup.LoadRecord<GardenData>("Rooms/garden.json");
     rooms.gardenRewards = setup.LoadList<ItemData>("Rooms/garden_rewards.json");
     rooms.cafe = setup.LoadRecord<CafeData>("Rooms/cafe.json");
-    rooms.cupPrice = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kCupPriceConstant);
+    rooms.cupPrice = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::ConstantRows::kOneMoreCupPrice);
     setup.Keep<RoomsState>([](Norvane::KeptFields& kept, RoomsState& s) {
         kept("goods", s.goods)("garden", s.garden)("cafe", s.cafe);
     });

@@ -1,4 +1,5 @@
 #include "mail/RecoverPowerPanel.h"
+#include "tables/ConstantRows.h"
 
 #include "core/events/GameSystemEvents.h"
 #include "engine/GameObject.h"
@@ -91,7 +92,7 @@ void RecoverPowerPanel::Refresh() {
     }
     PanelParts::SetShown(diamond_recover_disable_.Get(), !(priceKnown_ && times_ < max_ && diamond_ >= needDiamond));
 
-    const int itemId = ConstDataModel::Instance().GetIntById(kEnergyItemConst);
+    const int itemId = ConstDataModel::Instance().GetIntById(ConstantRows::kEnergyItem);
     auto* bag = Ports::Get<MailItemCells>();
     itemCount_ = bag ? bag->BagItemCount(itemId).value_or(0) : 0;
     if (auto* t = item_recover_text_.Get()) t->SetText(docs.GetDocContent(DocEnum::power_recover_by_item));

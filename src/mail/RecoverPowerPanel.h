@@ -30,7 +30,6 @@ public:
 
 class RecoverPowerPanel : public UIPanel {
 public:
-    static constexpr int kEnergyItemConst = 1060;
     // The toast when the diamonds are below the price ("钻石不足"; Doc 223 speaks of gold).
     static constexpr int kTooFewDiamondsDoc = 324;
     // The energy held of its maximum ("当前体力：{0}/{1}").

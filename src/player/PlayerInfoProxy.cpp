@@ -1,4 +1,5 @@
 #include "player/PlayerInfoProxy.h"
+#include "tables/ConstantRows.h"
 
 #include "core/boot/GamePlayManager.h"
 #include "core/events/GameSystemEvents.h"
@@ -355,11 +356,11 @@ int PlayerInfoProxy::GetMaxAttrType(int chrId) {
 bool PlayerInfoProxy::CanCoveryHP() const { return playerInfo && playerInfo->cur_hp() < playerInfo->max_hp(); }
 
 bool PlayerInfoProxy::CanWhisper() const {
-    return playerInfo && playerInfo->cur_hp() >= ConstDataModel::Instance().GetIntById(WhisperHpConst);
+    return playerInfo && playerInfo->cur_hp() >= ConstDataModel::Instance().GetIntById(ConstantRows::kWhisperEnergy);
 }
 
 bool PlayerInfoProxy::CanDreamDungon() const {
-    return playerInfo && playerInfo->cur_hp() >= ConstDataModel::Instance().GetIntById(DreamDungonHpConst);
+    return playerInfo && playerInfo->cur_hp() >= ConstDataModel::Instance().GetIntById(ConstantRows::kDreamChapterEnergy);
 }
 
 void PlayerInfoProxy::AddHP(int /*addhp*/) {}

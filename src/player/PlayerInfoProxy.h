@@ -36,8 +36,6 @@ public:
     static constexpr int MsgSkinBadge = 70001;
     static constexpr int GoalBadge = 10014;
     // Constants of the energy checks.
-    static constexpr int WhisperHpConst = 1013;
-    static constexpr int DreamDungonHpConst = 1012;
     static constexpr int CpBreakupDoc = 1501;
 
     using Character = std::shared_ptr<SprotoType::CharacterData>;

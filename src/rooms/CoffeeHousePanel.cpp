@@ -1,4 +1,5 @@
 #include "rooms/CoffeeHousePanel.h"
+#include "tables/ConstantRows.h"
 
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -137,7 +138,7 @@ void CoffeeHousePanel::DrinkCoffee() {
     }
     if (state != 0) return;
     const DocModel& docs = DocModel::Instance();
-    const std::string price = std::to_string(ConstDataModel::Instance().GetIntById(kOneMorePriceConst));
+    const std::string price = std::to_string(ConstDataModel::Instance().GetIntById(ConstantRows::kOneMoreCupPrice));
     MessageBox::ShowWithCancel(docs.GetDocContentById(kOneMoreTitleDoc),
                                docs.GetDocFormatById(kOneMoreDoc, price, std::to_string(cups)),
                                docs.GetDocContentById(kOneMoreConfirmDoc), {},

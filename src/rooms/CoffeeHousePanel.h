@@ -37,7 +37,6 @@ public:
     static constexpr int kOneMoreTitleDoc = 308;
     static constexpr int kOneMoreDoc = 304;
     static constexpr int kOneMoreConfirmDoc = 309;
-    static constexpr int kOneMorePriceConst = 8110;
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr const char* kDrinkPlace = "DrinkCoffee";
     static constexpr const char* kMusicPlace = "CoffeeMusic";

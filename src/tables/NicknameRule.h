@@ -3,14 +3,11 @@
 // character. The client keeps what can be typed within it and the local server refuses the rest,
 // both reading the limit from the constants table.
 //
-//   const int limit = ConstDataModel::Instance().GetIntById(NicknameRule::kLengthConstant);
+//   const int limit = ConstDataModel::Instance().GetIntById(ConstantRows::kNicknameLength);
 //   if (NicknameRule::Check(name, limit) != NicknameRule::Verdict::Ok) ...
 #include <string_view>
 
 namespace Norvane::NicknameRule {
-
-// The ConstData row holding the longest name, in characters.
-constexpr int kLengthConstant = 7004;
 
 enum class Verdict {
     Ok,

@@ -1,11 +1,11 @@
 #include "tables/PlayerInfo.h"
+#include "tables/ConstantRows.h"
 
 #include "tables/ConstDataModel.h"
 
 namespace Norvane {
 
 namespace {
-constexpr int kDefaultEnergyConst = 1010;
 }
 
 void PlayerInfo::LoadDefault() {
@@ -15,7 +15,7 @@ void PlayerInfo::LoadDefault() {
     Gold = 100;
     Dust = 0;
     CurCharacter = 1;
-    curHP = ConstDataModel::Instance().GetIntById(kDefaultEnergyConst);
+    curHP = ConstDataModel::Instance().GetIntById(ConstantRows::kStartingEnergy);
     maxHP = curHP;
     Characters = CharacterModel::Instance().GetDefaultCharacterInfo();
 }

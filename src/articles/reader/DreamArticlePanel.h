@@ -60,7 +60,6 @@ public:
     static constexpr const char* kLastPositionKey = "LAST_READING_POSITION";
     static constexpr const char* kJudgeLineKey = "JUDGE_LINE";
     static constexpr const char* kOutOfFogText = "只能在迷雾区域进行共鸣";
-    static constexpr int kSecretArticleConst = 1082;
     static constexpr int kBackDoc = 330;
     static constexpr int kCliffSound = 4510;
     static constexpr int kScanStartSound = 2101;

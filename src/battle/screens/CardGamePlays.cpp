@@ -1,4 +1,5 @@
 #include "battle/screens/CardGamePlays.h"
+#include "tables/ConstantRows.h"
 
 #include "battle/data/CardGameProxy.h"
 #include "battle/data/MissionType.h"
@@ -23,17 +24,17 @@ bool CardGamePlays::Of(int mode, Mode& out) {
     switch (mode) {
         case static_cast<int>(MissionType::Cognize): {
             auto d = proxy->GetGoldStageInfo();
-            out = {d ? d->day_num() : 0, d ? d->day_buy_num() : 0, 5008, 5005, 1};
+            out = {d ? d->day_num() : 0, d ? d->day_buy_num() : 0, ConstantRows::kBattlePlaysBase + 1, ConstantRows::kBattlePlayPriceBase + 1, 1};
             return true;
         }
         case static_cast<int>(MissionType::Memory): {
             auto d = proxy->GetExpStageInfo();
-            out = {d ? d->day_num() : 0, d ? d->day_buy_num() : 0, 5009, 5006, 2};
+            out = {d ? d->day_num() : 0, d ? d->day_buy_num() : 0, ConstantRows::kBattlePlaysBase + 2, ConstantRows::kBattlePlayPriceBase + 2, 2};
             return true;
         }
         case static_cast<int>(MissionType::Dreamland): {
             auto d = proxy->GetDreamlandStageInfo();
-            out = {d ? d->day_num() : 0, d ? d->day_buy_num() : 0, 5010, 5007, 3};
+            out = {d ? d->day_num() : 0, d ? d->day_buy_num() : 0, ConstantRows::kBattlePlaysBase + 3, ConstantRows::kBattlePlayPriceBase + 3, 3};
             return true;
         }
         default: return false;

@@ -1,5 +1,6 @@
 #include "bonds/nickname/ChangeChrNamePanel.h"
 #include "engine/Utf8.h"
+#include "tables/ConstantRows.h"
 
 #include "core/services/ProxyManager.h"
 #include "core/util/StringHelper.h"
@@ -27,7 +28,7 @@ void ChangeChrNamePanel::InitUI(const UIDataPtr& data) {
     cancelBtn_ = PanelParts::Get<Engine::Button>(root, "cancelBtn");
     okBtn_ = PanelParts::Get<Engine::Button>(root, "okBtn");
     if (Engine::Button* ok = okBtn_.Get()) ok->SetInteractable(false);
-    charlimit = ConstDataModel::Instance().GetIntById(kConstNameLimit);
+    charlimit = ConstDataModel::Instance().GetIntById(ConstantRows::kNicknameLength);
     if (Engine::InputField* field = new_name_.Get()) field->SetCharacterLimit(charlimit);
     if (Engine::Text* t = modificationsText_.Get()) t->SetText(StringHelper::Fmt("{0}/{1}", {0, charlimit}));
 }

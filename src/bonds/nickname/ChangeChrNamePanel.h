@@ -25,7 +25,6 @@ class ChangeChrNamePanel : public UIPanel {
 public:
     static constexpr int kDocPrompt = 246;
     static constexpr int kConstPromptValue = 7003;
-    static constexpr int kConstNameLimit = 7004;
 
     void OnShow(const UIDataPtr& data) override;
     void OnokClick();

@@ -1,6 +1,7 @@
 // The lottery screen's digging and finished views, the speed-up, the collection of the card and
 // the result the animation controller plays and calls back into.
 #include "cards/lottery/LotteryPanel.h"
+#include "tables/ConstantRows.h"
 
 #include "cards/collection/Cards3dView.h"
 #include "cards/lottery/CardLotteryTagModel.h"
@@ -104,7 +105,7 @@ void LotteryPanel::OnSpeedUpBtnClick() {
     const DocModel& docs = DocModel::Instance();
     Engine::Ref<LotteryPanel> self = this;
     if (owned <= 0) {
-        MsgBox()->Show("加速挖掘", docs.GetDocFormatById(2012, LotteryGoods::Price(ConstInt(kAcceleratorGoodsConst))),
+        MsgBox()->Show("加速挖掘", docs.GetDocFormatById(2012, LotteryGoods::Price(ConstInt(ConstantRows::kLotteryAcceleratorGoods))),
                        docs.GetDocFormatById(2020, Diamonds()), kAcceleratorItem, [self](MsgBoxBtnType answer) {
                            if (!self || answer != MsgBoxBtnType::OK) return;
                            self->PlaySound(kClickSound);

@@ -1,6 +1,7 @@
 // The lottery screen's selecting view: the intro after a dig is granted, the six offered tags and
 // the three chosen slots, the refresh of the offer, the enhancer and the start of the dig.
 #include "cards/lottery/LotteryPanel.h"
+#include "tables/ConstantRows.h"
 
 #include "cards/lottery/CommonCardLottery.h"
 #include "cards/lottery/LotteryAnimatorCtrl.h"
@@ -176,7 +177,7 @@ void LotteryPanel::OnRefreshTagBtnClick() {
     group->SetAlpha(0);
     const DocModel& docs = DocModel::Instance();
     Engine::Ref<LotteryPanel> self = this;
-    MsgBox()->Show("刷新词条", docs.GetDocFormatById(2015, ConstInt(kRefreshPriceConst), left),
+    MsgBox()->Show("刷新词条", docs.GetDocFormatById(2015, ConstInt(ConstantRows::kLotteryRefreshPrice), left),
                    docs.GetDocFormatById(2020, Diamonds()), -1, [self](MsgBoxBtnType answer) {
                        if (!self) return;
                        self->ChooseStateRoot->GetOrAddComponent<Engine::CanvasGroup>()->SetAlpha(1);
@@ -225,7 +226,7 @@ void LotteryPanel::OnEnhancerBtnClick() {
         // refused purchase never leaves the dig with an enhancer the player does not have.
         is_enhancer = false;
         PanelParts::SetShown(ChooseStateRoot, false);
-        MsgBox()->Show("使用强化剂", docs.GetDocFormatById(2013, LotteryGoods::Price(ConstInt(kEnhancerGoodsConst))),
+        MsgBox()->Show("使用强化剂", docs.GetDocFormatById(2013, LotteryGoods::Price(ConstInt(ConstantRows::kLotteryEnhancerGoods))),
                        docs.GetDocFormatById(2020, Diamonds()), kEnhancerItem, [self](MsgBoxBtnType answer) {
                            if (!self) return;
                            self->PlaySound(kClickSound);
@@ -282,7 +283,7 @@ void LotteryPanel::OnStartBtnClick() {
         PlaySound(kClickSound);
         PanelParts::SetShown(ChooseStateRoot, false);
         Engine::Ref<LotteryPanel> self = this;
-        MsgBox()->ShowSpecial("特殊事件", DocModel::Instance().GetDocFormatById(2014, ConstInt(kSpecialEventConst)), "",
+        MsgBox()->ShowSpecial("特殊事件", DocModel::Instance().GetDocFormatById(2014, ConstInt(ConstantRows::kLotterySpecialEvent)), "",
                               "Drawk_img_Problemgene", [self, tags](MsgBoxBtnType answer) {
                                   if (!self) return;
                                   PanelParts::SetShown(self->ChooseStateRoot, true);

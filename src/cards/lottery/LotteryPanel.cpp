@@ -1,6 +1,7 @@
 // The lottery screen's frame: entry and exit, the closed face, the view of each record state at
 // opening and on every push, the idle view, the history and the help.
 #include "cards/lottery/LotteryPanel.h"
+#include "tables/ConstantRows.h"
 
 #include "cards/collection/CardTabs.h"
 #include "cards/lottery/CommonCardLottery.h"
@@ -356,7 +357,7 @@ void LotteryPanel::SetIdleState(bool isEnter) {
     PP::SetShown(ExtractingStateRoot, false);
     PP::SetShown(IdleStateRoot, cardLotteryData && cardLotteryData->state() == 0);
     PP::SetText(own_currency, std::to_string(ItemCount(kChipItem)));
-    const int chipPrice = LotteryGoods::Price(ConstInt(kChipGoodsConst));
+    const int chipPrice = LotteryGoods::Price(ConstInt(ConstantRows::kLotteryChipGoods));
     PP::SetText(consumeTips, DocModel::Instance().GetDocFormatById(2021, chipPrice));
     UIEffects::ClearEffect("Effect_CardLottery_BtnFree", StartFreeExtractBtn->transform());
     if (countdown_) {
@@ -434,7 +435,7 @@ void LotteryPanel::OnStartExtractBtnClick() {
         return;
     }
     const DocModel& docs = DocModel::Instance();
-    MsgBox()->Show("芯片不足", docs.GetDocFormatById(2011, LotteryGoods::Price(ConstInt(kChipGoodsConst))),
+    MsgBox()->Show("芯片不足", docs.GetDocFormatById(2011, LotteryGoods::Price(ConstInt(ConstantRows::kLotteryChipGoods))),
                    docs.GetDocFormatById(2020, Diamonds()), kChipItem, [isUp](MsgBoxBtnType answer) {
                        if (answer != MsgBoxBtnType::OK) return;
                        CommonCardLottery::RequestBuyLotteryItem(CommonCardLottery::kDiggingChip,

@@ -77,8 +77,6 @@ public:
     // Constants, items and texts the screen reads.
     static constexpr int kRateUpStart = 1203, kRateUpEnd = 1204;
     static constexpr int kChipItemConst = 6005, kEnhancerItemConst = 6006, kAcceleratorItemConst = 6007;
-    static constexpr int kChipGoodsConst = 6011, kEnhancerGoodsConst = 6012, kAcceleratorGoodsConst = 6013;
-    static constexpr int kRefreshPriceConst = 6009, kSpecialEventConst = 6003;
     static constexpr int kChipItem = 999401, kEnhancerItem = 999501, kAcceleratorItem = 999601;
     static constexpr int kClickSound = 2121, kTagOnSound = 2122, kTagOffSound = 2123;
     static constexpr int kEnhancerOnSound = 2124, kEnhancerOffSound = 2125;

@@ -1,4 +1,5 @@
 #include "items/store/ItemDetailItem.h"
+#include "tables/ConstantRows.h"
 
 #include "items/followups/DreamArticlePanelData.h"
 #include "items/followups/ItemFollowUps.h"
@@ -200,7 +201,7 @@ void ItemDetailItem::OnUseBtnClick() {
 
 void ItemDetailItem::OnSpecialReviewClick() {
     auto data = std::make_shared<DreamArticlePanelData>();
-    data->ArticleAttrId = ConstDataModel::Instance().GetIntById(SecretArticleConst);
+    data->ArticleAttrId = ConstDataModel::Instance().GetIntById(ConstantRows::kSecretArticle);
     data->secret_article = true;
     Ports::Call(OpenSecretArticle{data});
 }

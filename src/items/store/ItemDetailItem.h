@@ -27,7 +27,6 @@ public:
     static constexpr const char* JumpButtonTemplate = "Prefabs/UIPrefabs/JumpBtn";
     static constexpr int EnergyItemId = 9917002;
     static constexpr int EnergyFullError = 18;
-    static constexpr int SecretArticleConst = 1082;
     static constexpr int UseSound = 2116;
     // Row heights: with ways to obtain, with a text or button, with neither.
     static constexpr float HeightWithJumps = 345, HeightWithContent = 280, HeightPlain = 190;

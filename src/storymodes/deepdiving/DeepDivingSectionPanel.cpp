@@ -1,4 +1,5 @@
 #include "storymodes/deepdiving/DeepDivingSectionPanel.h"
+#include "tables/ConstantRows.h"
 
 #include "articles/reader/DreamArticlePanel.h"
 #include "articles/service/ArticleProxy.h"
@@ -113,7 +114,7 @@ void DeepDivingSectionPanel::InitUI(const UIDataPtr& data) {
     secret_ = PanelParts::Get<Engine::Button>(root, "secret");
     const auto* articles = ProxyManager::GetProxy<ArticleProxy>();
     const auto secretRecord =
-        articles ? articles->GetArticleById(ConstDataModel::Instance().GetIntById(kSecretArticleConst)) : nullptr;
+        articles ? articles->GetArticleById(ConstDataModel::Instance().GetIntById(ConstantRows::kSecretArticle)) : nullptr;
     isSecretUnlock_ = secretRecord && secretRecord->state() == 0;
     if (Engine::Button* button = secret_.Get()) button->gameObject()->SetActive(isSecretUnlock_);
 }
@@ -239,7 +240,7 @@ void DeepDivingSectionPanel::OnSectionClick(int type) {
 
 void DeepDivingSectionPanel::OnSecretClick() {
     auto open = std::make_shared<DreamArticlePanelData>();
-    open->ArticleAttrId = ConstDataModel::Instance().GetIntById(kSecretArticleConst);
+    open->ArticleAttrId = ConstDataModel::Instance().GetIntById(ConstantRows::kSecretArticle);
     open->secret_article = true;
     UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, open, {}, {}, false, true);
 }
