@@ -6,13 +6,18 @@
 #
 # norvane_unity(<target> <sources...>): puts the target's sources into batches, per folder in
 # name order (a new file moves only its own folder's batches). CMake leaves out of a batch any
-# file with compile properties of its own (a definition only it gets).
+# file with compile properties of its own (a definition only it gets) and any file whose source
+# property SKIP_UNITY_BUILD_INCLUSION is set.
+#
+# A batch is one translation unit: two of its files that define one name in their anonymous
+# namespaces (or one whose `using namespace` makes another's name ambiguous) fail the build.
+# Mend it by giving the names distinct spellings; where that cannot be, set
+# SKIP_UNITY_BUILD_INCLUSION on one of the files in its folder's CMakeLists.txt, so that it
+# compiles alone. Being in a batch also hides a missing include behind the files before it: the
+# test files_alone (cmake/files_alone.py) compiles files alone to find one.
 #
 # The compiler launcher cmake/unity_compile.py compiles each batch from a copy that names its
-# files by relative path (the compiler cache then finds it from every checkout) and, when two
-# files of a batch clash (the same name in two anonymous namespaces), compiles the files the
-# errors point at alone and joins the objects, with a note on standard error: a clash costs time,
-# never a failed build.
+# files by relative path, so that the compiler cache finds it from every checkout.
 set(NORVANE_UNITY_BATCH 4 CACHE STRING "Files of one folder compiled together (cmake/NorvaneUnity.cmake); 0 or 1: each alone")
 
 function(norvane_unity target)

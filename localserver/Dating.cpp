@@ -33,6 +33,7 @@
 // The testers' requests: a change of the time (22007) or of the date event (22008, a row of the
 // DateEvent table, which must be of the booked date's character) of the booked dates, pushed with
 // the map's next date, and the encounter of a character opened (502) as its start opens it.
+#include "core/time/ServerCalendar.h"
 #include "localserver/ChatReports.h"
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
@@ -323,7 +324,7 @@ NORVANE_SERVER_MODULE(Dating, setup) {
                 if (row.chat == 0 || row.chat != req.id() || row.hours.empty()) continue;
                 for (const auto& e : *dating.events)
                     if (e && e->chr() == row.chr && e->event_type() == kBookedType && e->event_state() == kBookedState) return;
-                const std::int64_t time = Norvane::ServerClock::StartOfDay(Norvane::ServerClock::DayOf(call.now()) + 1) +
+                const std::int64_t time = Norvane::ServerCalendar::StartOfDay(call.today() + 1) +
                                           std::int64_t{row.hours.front()} * 3600;
                 auto booked = BookDate(dating, row.chr, event, time);
                 PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, booked));

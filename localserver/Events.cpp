@@ -28,6 +28,7 @@
 // shows pays: {"found": [ItemData...], "lastPiece": [...]}),
 // Events/invitation.json (EnterInvitationActivateData; the friend
 // code "FRIEND88" is accepted, and the first reported share does task 1002).
+#include "core/time/ServerCalendar.h"
 #include "localserver/ClientTables.h"
 #include "localserver/EventStates.h"
 #include "localserver/EventTasks.h"
@@ -37,7 +38,6 @@
 #include "localserver/RecordJson.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
-#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ActivityData.h"
@@ -393,21 +393,23 @@ NORVANE_SERVER_MODULE(Events, setup) {
         PGetSignInData::response rsp;
         rsp.set_result(0);
         auto& signIn = call.state().Get<EventsState>().signIn;
-        signIn->set_day_of_month(Norvane::ServerClock::DayOfMonth(call.now()));  // today's cell
+        signIn->set_day_of_month(Norvane::ServerCalendar::GetCurrentDateTime(call.now()).Day());  // today's cell
         rsp.set_data(signIn);
         return rsp;
     });
     // A new day: the sign-in's today moves on (a new month starts an empty calendar), the day's
     // make-ups start again, the login cat has the day's reward and the seven days open one more.
     setup.EveryDay([](LocalServerCall& call, int days) {
-        using Norvane::ServerClock;
+        using Norvane::ServerCalendar;
         EventsState& events = call.state().Get<EventsState>();
         SignInData& sign = *events.signIn;
-        if (ServerClock::MonthOf(ServerClock::StartOfDay(call.today() - days)) != ServerClock::MonthOf(call.now())) {
+        const Norvane::DateTime before = ServerCalendar::GetCurrentDateTime(ServerCalendar::StartOfDay(call.today() - days));
+        const Norvane::DateTime today = ServerCalendar::GetCurrentDateTime(call.now());
+        if (before.Year() != today.Year() || before.Month() != today.Month()) {
             sign.set_signin_daily_data(std::make_shared<std::vector<std::shared_ptr<SignInDailyData>>>());
             sign.set_state(0);
         }
-        sign.set_day_of_month(ServerClock::DayOfMonth(call.now()));
+        sign.set_day_of_month(today.Day());
         sign.set_today_patch_times(0);
         PUpdateSignInData::request signPush;
         signPush.set_data(std::make_shared<SignInData>(sign));
@@ -726,7 +728,7 @@ void AddDailyRewardHandlers(Norvane::LocalServerSetup& setup) {
         EventsState& events = call.state().Get<EventsState>();
         SevenDaysData& seven = *events.sevenDays;
         if (seven.end_time() > 0 && seven.end_time() <= call.now())
-            seven.set_end_time(static_cast<std::int32_t>(Norvane::ServerClock::StartOfDay(call.today() + 7)));
+            seven.set_end_time(static_cast<std::int32_t>(Norvane::ServerCalendar::StartOfDay(call.today() + 7)));
         seven.set_open_days(std::max(1, seven.open_days()));
         PushSevenDays(call, events);
         rsp.set_result(0);

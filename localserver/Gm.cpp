@@ -12,10 +12,10 @@
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
-#include "localserver/ServerClock.h"
 #include "localserver/ServerModule.h"
 
 #include "core/boot/CoreConstants.h"
+#include "core/time/ServerCalendar.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PAddItem.h"
 #include "protocol/SprotoType/PTest4TaskCardLevelUp.h"
@@ -30,7 +30,7 @@ namespace {
 
 using namespace SprotoType;
 using Norvane::LocalServerCall;
-using Norvane::ServerClock;
+using Norvane::ServerCalendar;
 
 constexpr int kUnknown = 1;      // the error table's "unknown error" row
 constexpr int kNoSuchItem = 40;  // the error table's item row
@@ -41,12 +41,12 @@ struct GmState {
 
 // The start of the next part of the day after `now`.
 std::int64_t NextDayPart(std::int64_t now, const std::array<int, 3>& hours) {
-    const std::int64_t midnight = ServerClock::StartOfDay(ServerClock::DayOf(now));
+    const std::int64_t midnight = ServerCalendar::StartOfDay(ServerCalendar::DayNumber(now));
     std::array<int, 3> sorted = hours;
     std::sort(sorted.begin(), sorted.end());
     for (int hour : sorted)
         if (midnight + hour * 3600 > now) return midnight + hour * 3600;
-    return midnight + ServerClock::kDaySeconds + sorted.front() * 3600;
+    return midnight + ServerCalendar::DaySeconds + sorted.front() * 3600;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ NORVANE_SERVER_MODULE(Gm, setup) {
         PTestEmitEvent::response rsp;
         const std::string& event = req.event_name();
         if (event == "NEW_DAY" || event == "ACTIVITY_NEW_DAY") {
-            call.MoveTimeTo(ServerClock::StartOfDay(call.today() + 1));
+            call.MoveTimeTo(ServerCalendar::StartOfDay(call.today() + 1));
         } else if (event == "MAIN_MAP_TIME_SEG_REFRESH") {
             call.MoveTimeTo(NextDayPart(call.now(), call.state().Get<GmState>().dayPartHours));
         } else {

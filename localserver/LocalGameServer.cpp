@@ -1,5 +1,6 @@
 #include "localserver/LocalGameServer.h"
 
+#include "core/time/ServerCalendar.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MessageCipher.h"
@@ -337,7 +338,7 @@ LocalServerCall::LocalServerCall(LocalGameServer& server, LocalServerState& stat
 
 int LocalServerCall::gamePort() const { return server_.gamePort(); }
 
-std::int64_t LocalServerCall::today() const { return ServerClock::DayOf(now_); }
+std::int64_t LocalServerCall::today() const { return ServerCalendar::DayNumber(now_); }
 
 void LocalServerCall::MoveTimeTo(std::int64_t seconds) {
     now_ = server_.clock().NotBefore(seconds);
@@ -601,7 +602,7 @@ bool LocalGameServer::Start() {
             }
         }
         // A new player's first day is today's; no turn is due for it.
-        if (state_->day <= 0) state_->day = ServerClock::DayOf(clock_.Now());
+        if (state_->day <= 0) state_->day = ServerCalendar::DayNumber(clock_.Now());
         state_->ClearTouched();
     }
 

@@ -84,7 +84,7 @@ public:
     std::shared_ptr<SprotoType::PlayerData> player;
     // The bag: never null. A look at it marks it used (TrackedList).
     TrackedList<SprotoType::ItemData> items;
-    // The day of the server's zone (ServerClock::DayOf) whose turn the modules last ran; 0 until
+    // The day of the server's zone (ServerCalendar::DayNumber) whose turn the modules last ran; 0 until
     // the server has started.
     std::int64_t day = 0;
 

@@ -23,7 +23,7 @@
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
-#include "localserver/ServerClock.h"
+#include "core/time/ServerCalendar.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
 #include "tables/ConstantRows.h"
@@ -413,7 +413,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
             if (i == 0 || r.is_special() == 1) active->push_back((*chosen)[i]);
         auto entry = std::make_shared<CardLotteryHistoryData>();
         entry->set_card_id(reward.card);
-        entry->set_time_dt(Norvane::ServerClock::Format(call.now()));
+        entry->set_time_dt(Norvane::ServerCalendar::GetCurrentDateTime(call.now()).ToString());
         if (!l.history) l.history = std::make_shared<std::vector<std::shared_ptr<CardLotteryHistoryData>>>();
         l.history->insert(l.history->begin(), entry);
         r.set_state(0);

@@ -1,10 +1,8 @@
 #include "localserver/ServerClock.h"
 
-#include "core/time/ServerCalendar.h"
 #include "engine/Clock.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -14,11 +12,6 @@ namespace {
 double WallNow() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
 }  // namespace
@@ -68,27 +61,6 @@ std::int64_t ServerClock::NotBefore(std::int64_t seconds) {
         return seconds;
     }
     return static_cast<std::int64_t>(std::floor(now));
-}
-
-std::int64_t ServerClock::DayOf(std::int64_t seconds) {
-    return FloorDiv(seconds + ServerCalendar::DefaultZoneOffset, kDaySeconds);
-}
-
-std::int64_t ServerClock::StartOfDay(std::int64_t day) { return day * kDaySeconds - ServerCalendar::DefaultZoneOffset; }
-
-int ServerClock::DayOfMonth(std::int64_t seconds) { return ServerCalendar::GetCurrentDateTime(seconds).Day(); }
-
-int ServerClock::MonthOf(std::int64_t seconds) {
-    const DateTime date = ServerCalendar::GetCurrentDateTime(seconds);
-    return date.Year() * 12 + date.Month() - 1;
-}
-
-int ServerClock::HourOf(std::int64_t seconds) { return ServerCalendar::GetCurrentDateTime(seconds).Hour(); }
-
-std::string ServerClock::Format(std::int64_t seconds) {
-    const DateTime at = ServerCalendar::GetCurrentDateTime(seconds);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute(),
-                       at.Second());
 }
 
 }  // namespace Norvane

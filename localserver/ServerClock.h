@@ -1,16 +1,17 @@
 #pragma once
 // The local server's time: whole seconds since 1970-01-01 UTC, as its replies and records carry
-// them (the heartbeat's time, cool-downs, countdowns), and the days of the server's zone (the
-// client's, core/time/ServerCalendar.h: UTC+8), which turn over at midnight.
+// them (the heartbeat's time, cool-downs, countdowns). Its days are those of the client's
+// calendar (core/time/ServerCalendar.h: the zone UTC+8, a day number turning at midnight).
 //
 // It is the one time source of the server. It runs on the wall clock until it is told to follow
 // a game clock: the program and the test harness hand it the clock of the client that plays
 // against it, so that the server's time moves exactly as the client's real time does (a
 // console's `step 600` is ten minutes for both) and the client's idea of the server's time (the
-// heartbeat's time plus the real time it has counted since) stays the server's. It never runs
-// backwards: a clock followed from some moment on continues from the time reached, and a start
-// on a store that was written later goes on from the stored time. The GM time commands move it
-// forward.
+// heartbeat's time plus the real time it has counted since) stays the server's. Play never turns
+// it back: a clock followed from some moment on continues from the time reached, a wall clock set
+// back holds it where it is, a start on a store that was written later goes on from the stored
+// time (NotBefore), and the GM time commands move it forward. Only Set puts it anywhere, back
+// too: a test's fixed start, before anything is played.
 //
 //   ServerClock clock;                          // the wall clock's now
 //   clock.Follow(&runtime.clock());             // from here on: the game's clock
@@ -20,7 +21,6 @@
 // Any thread.
 #include <cstdint>
 #include <mutex>
-#include <string>
 
 namespace Engine {
 class Clock;
@@ -30,8 +30,6 @@ namespace Norvane {
 
 class ServerClock {
 public:
-    static constexpr std::int64_t kDaySeconds = 86400;
-
     ServerClock();
 
     // Now, in whole seconds.
@@ -48,19 +46,6 @@ public:
     // Moves the time to `seconds` when that is later (the stored time of an earlier run, a GM
     // jump); returns the time now.
     std::int64_t NotBefore(std::int64_t seconds);
-
-    // ---- the days of the server's zone ----
-    // The day number of a time: whole days since 1970-01-01 in the zone.
-    static std::int64_t DayOf(std::int64_t seconds);
-    // The time of the midnight that begins a day.
-    static std::int64_t StartOfDay(std::int64_t day);
-    // The day of the month (from 1) and the month as year * 12 + month - 1, of a time.
-    static int DayOfMonth(std::int64_t seconds);
-    static int MonthOf(std::int64_t seconds);
-    // The hour (0 to 23) of a time in the zone.
-    static int HourOf(std::int64_t seconds);
-    // "2026-12-05 12:00:00": a time as the zone's date and time of day.
-    static std::string Format(std::int64_t seconds);
 
 private:
     double SourceNow() const;

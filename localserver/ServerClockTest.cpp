@@ -4,6 +4,7 @@
 // goes in and comes out through the player's store, as a later run would read it.
 #include "localserver/ServerClock.h"
 
+#include "core/time/ServerCalendar.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "localserver/LocalGameServer.h"
@@ -50,7 +51,7 @@ using nlohmann::json;
 const std::string kShippedData = std::string(NORVANE_CONTENT_DIR) + "/Server";
 // 2026-12-05 12:00:00 in the server's zone (UTC+8).
 constexpr std::int64_t kStart = 1796443200;
-constexpr std::int64_t kDay = ServerClock::kDaySeconds;
+constexpr std::int64_t kDay = ServerCalendar::DaySeconds;
 
 TEST(ServerClockTest, FollowsTheGameClockFromTheTimeReachedAndNeverRunsBack) {
     Engine::ManualClock game;
@@ -75,34 +76,6 @@ TEST(ServerClockTest, FollowsTheGameClockFromTheTimeReachedAndNeverRunsBack) {
     EXPECT_EQ(clock.NotBefore(kStart + kDay), kStart + kDay);
     next.Advance(1);
     EXPECT_EQ(clock.Now(), kStart + kDay + 1);
-}
-
-TEST(ServerClockTest, TheDaysAreThoseOfTheServersZone) {
-    struct Case {
-        const char* name;
-        std::int64_t time;
-        int dayOfMonth;
-        int hour;
-        const char* shown;
-    } cases[] = {
-        {"the start", kStart, 5, 12, "2026-12-05 12:00:00"},
-        {"the last second of the day", kStart + 12 * 3600 - 1, 5, 23, "2026-12-05 23:59:59"},
-        {"midnight (16:00 UTC)", kStart + 12 * 3600, 6, 0, "2026-12-06 00:00:00"},
-        {"the new year", kStart + 26 * kDay + 12 * 3600, 1, 0, "2027-01-01 00:00:00"},
-    };
-    const std::int64_t firstDay = ServerClock::DayOf(kStart);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ServerClock::DayOfMonth(c.time), c.dayOfMonth);
-        EXPECT_EQ(ServerClock::HourOf(c.time), c.hour);
-        EXPECT_EQ(ServerClock::Format(c.time), c.shown);
-        const std::int64_t day = ServerClock::DayOf(c.time);
-        EXPECT_LE(ServerClock::StartOfDay(day), c.time);
-        EXPECT_GT(ServerClock::StartOfDay(day + 1), c.time);
-    }
-    EXPECT_EQ(ServerClock::DayOf(kStart + 12 * 3600) - firstDay, 1);
-    EXPECT_EQ(ServerClock::StartOfDay(firstDay + 1), kStart + 12 * 3600);
-    EXPECT_NE(ServerClock::MonthOf(kStart + 26 * kDay + 12 * 3600), ServerClock::MonthOf(kStart));
 }
 
 // A text of the shipped sample data.
@@ -288,7 +261,7 @@ TEST_F(ServerDaysTest, TheClientSeesTheNewDayAndDaysPassedWhileStoppedTurnAtTheN
 
     // Stopped on the 6th, started again on the 8th: two nights have passed.
     EXPECT_EQ(Stored("module/Events").at("/seven_days/open_days"_json_pointer), 4);
-    EXPECT_EQ(Stored("clock").at("day"), ServerClock::DayOf(kStart) + 1);
+    EXPECT_EQ(Stored("clock").at("day"), ServerCalendar::DayNumber(kStart) + 1);
     Start(kStart + 3 * kDay + 600);
     Heartbeat();
     EXPECT_EQ(Stored("module/Events").at("/seven_days/open_days"_json_pointer), 6);

@@ -12,7 +12,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PGetSignInDailyReward.h"
 #include "protocol/SprotoType/PTestEmitEvent.h"
-#include "localserver/ServerClock.h"
+#include "core/time/ServerCalendar.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +40,11 @@ TEST(GameClockEndToEndTest, AStepOfADayBringsTheNextDaysSignIn) {
     // The road begins a day early, on the 4th (the cells of the 4th and the 5th are in a finger's
     // reach on the sign-in grid).
     EndToEnd e2e(EndToEnd::Options{{}, false});
-    e2e.server().clock().Set(EndToEnd::kStartTime - ServerClock::kDaySeconds);
+    e2e.server().clock().Set(EndToEnd::kStartTime - ServerCalendar::DaySeconds);
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     e2e.Step(3);
     EXPECT_EQ(e2e.server().clock().Now() / 60,
-              (EndToEnd::kStartTime - ServerClock::kDaySeconds + static_cast<std::int64_t>(e2e.world().clock().Now())) / 60)
+              (EndToEnd::kStartTime - ServerCalendar::DaySeconds + static_cast<std::int64_t>(e2e.world().clock().Now())) / 60)
         << "the road runs on the world's clock";
     ExpectTheClientsTimeIsTheServers(e2e);
 
@@ -62,7 +62,7 @@ TEST(GameClockEndToEndTest, AStepOfADayBringsTheNextDaysSignIn) {
     const std::string day = e2e.Run("step 86400");
     EXPECT_EQ(day.find("error"), std::string::npos) << day;
     ExpectTheClientsTimeIsTheServers(e2e);
-    EXPECT_EQ(ServerClock::DayOfMonth(e2e.server().clock().Now()), 5);
+    EXPECT_EQ(ServerCalendar::GetCurrentDateTime(e2e.server().clock().Now()).Day(), 5);
     EXPECT_EQ(family->GetToday(), 5) << "the server's push of the new day";
 
     ASSERT_NE(OpenSignIn(e2e), nullptr) << e2e.Transcript();
@@ -97,7 +97,7 @@ TEST(GameClockEndToEndTest, TheGmsNewDayTurnsTheDayAtOnce) {
                   "click tab1View/scroll/Viewport/Content/gMCommandItem(Clone)#4/commandButton\nstep 1\n");
     ASSERT_EQ(e2e.server().CountOf(Protocol::PTestEmitEvent::Tag), 1u) << out;
     EXPECT_NE(out.find("执行成功"), std::string::npos) << out;
-    EXPECT_EQ(ServerClock::DayOfMonth(e2e.server().clock().Now()), 6);
+    EXPECT_EQ(ServerCalendar::GetCurrentDateTime(e2e.server().clock().Now()).Day(), 6);
     RecurringEvents* family = RecurringEvents::Current();
     ASSERT_NE(family, nullptr);
     EXPECT_TRUE(e2e.StepUntil([&] { return family->GetToday() == 6; }, 2));

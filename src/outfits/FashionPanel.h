@@ -1,10 +1,11 @@
 #pragma once
-// The outfit screen of one character, opened by the main screen on Level1 (with fade) for a
-// character whose fashion_state is 100 or more:
+// The outfit screen of one character, opened on Level1 (with fade) for a character whose
+// fashion_state is 100 or more. The main screen reaches it through the entry OpenOutfits, which
+// OutfitsFeature::Install provides:
 //
 //   auto data = std::make_shared<FashionPanelData>();
 //   data->characterInfo = record;
-//   UIMgr::OpenPanel("FashionPanel", UILevel::Level1, data, {}, true);
+//   UIMgr::OpenPanel<FashionPanel>(UILevel::Level1, data, true);
 //
 // Two views under the top tabs. The dressing view (tab 0) shows the character's figure in its
 // outfit, the outfit mode (0: the character chooses its clothes, 1: it wears the player's

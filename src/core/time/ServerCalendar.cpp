@@ -58,6 +58,16 @@ int64_t ServerCalendar::ConvertDateTimeInt(const DateTime& time, int zoneOffset)
     return time.WholeSeconds() - kEpochSeconds - ServerTimeZoneBaseTime(zoneOffset);
 }
 
+int64_t ServerCalendar::DayNumber(int64_t seconds, int zoneOffset) {
+    const int64_t shifted = seconds + ServerTimeZoneBaseTime(zoneOffset);
+    const int64_t day = shifted / DaySeconds;
+    return shifted % DaySeconds < 0 ? day - 1 : day;
+}
+
+int64_t ServerCalendar::StartOfDay(int64_t day, int zoneOffset) {
+    return day * DaySeconds - ServerTimeZoneBaseTime(zoneOffset);
+}
+
 DateDiff ServerCalendar::GetDeltaDate(int64_t target, int64_t now) {
     if (target <= now) return DateDiff(0);
     // A difference past the 64-bit range (hostile input) saturates.

@@ -21,6 +21,7 @@ struct DayPartHours {
 class ServerCalendar {
 public:
     static constexpr int DefaultZoneOffset = 28800;
+    static constexpr int64_t DaySeconds = 86400;
 
     // The zone offset in use: a stored value below 1 means the default.
     static int ServerTimeZoneBaseTime(int stored) { return stored < 1 ? DefaultZoneOffset : stored; }
@@ -39,6 +40,11 @@ public:
                             int zoneOffset = DefaultZoneOffset);
     // The inverse of GetCurrentDateTime (sub-seconds dropped).
     static int64_t ConvertDateTimeInt(const DateTime& time, int zoneOffset = DefaultZoneOffset);
+    // The day of a server time as a number: whole days since 1970-01-01 in the zone (before it,
+    // negative), so that two times share a day exactly when they share its number.
+    static int64_t DayNumber(int64_t seconds, int zoneOffset = DefaultZoneOffset);
+    // The server time of the midnight that begins a day number.
+    static int64_t StartOfDay(int64_t day, int zoneOffset = DefaultZoneOffset);
 
     // The duration from now until target; 0 when target is not after now.
     static DateDiff GetDeltaDate(int64_t target, int64_t now);

@@ -52,6 +52,36 @@ TEST_F(ServerCalendarTest, ServerSecondsBecomeServerZoneDatesAndBack) {
     EXPECT_EQ(ServerCalendar::ServerTimeZoneBaseTime(3600), 3600);
 }
 
+TEST_F(ServerCalendarTest, DayNumbersTurnAtTheZonesMidnight) {
+    // 2026-12-05 12:00:00 in the server's zone.
+    constexpr int64_t kNoon = 1796443200;
+    constexpr int64_t kDay = ServerCalendar::DaySeconds;
+    struct Case {
+        const char* name;
+        int64_t time;
+        int64_t day;
+        const char* shown;
+    } cases[] = {
+        {"noon", kNoon, 20792, "2026-12-05 12:00:00"},
+        {"the last second of the day", kNoon + 12 * 3600 - 1, 20792, "2026-12-05 23:59:59"},
+        {"midnight (16:00 UTC)", kNoon + 12 * 3600, 20793, "2026-12-06 00:00:00"},
+        {"the new year", kNoon + 26 * kDay + 12 * 3600, 20819, "2027-01-01 00:00:00"},
+        {"before 1970 in UTC, the zone's first day", -1, 0, "1970-01-01 07:59:59"},
+        {"the zone's last second of 1969", -28801, -1, "1969-12-31 23:59:59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ServerCalendar::GetCurrentDateTime(c.time).ToString(), c.shown);
+        EXPECT_EQ(ServerCalendar::DayNumber(c.time), c.day);
+        EXPECT_LE(ServerCalendar::StartOfDay(c.day), c.time);
+        EXPECT_GT(ServerCalendar::StartOfDay(c.day + 1), c.time);
+    }
+    EXPECT_EQ(ServerCalendar::StartOfDay(20793), kNoon + 12 * 3600);
+    // Another zone turns its days at its own midnight.
+    EXPECT_EQ(ServerCalendar::DayNumber(-3601, 3600), -1);
+    EXPECT_EQ(ServerCalendar::StartOfDay(0, 3600), -3600);
+}
+
 TEST_F(ServerCalendarTest, HostileServerTimesClampToTheCalendarWithoutOverflow) {
     const auto max = std::numeric_limits<int64_t>::max();
     const auto min = std::numeric_limits<int64_t>::min();

@@ -1,6 +1,6 @@
 #pragma once
 // The secrets event: its family on the grab-bag event service (login fetch, push, the main
-// screen's entry request "RequestActivityOfSecrets") and its screens. Idempotent.
+// screen's entries FetchSecrets and OpenSecretsHub) and its screens. Idempotent.
 namespace Norvane {
 
 void InstallSecrets();
