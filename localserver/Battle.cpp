@@ -26,6 +26,8 @@
 // Data: Battle/state.json (the DeepHypnosisData at the start: cards healed and still infected,
 // the decks, tasks, the plays of each mode, the stages), Battle/healing.json (the card each
 // healing stage heals: [{"mission_id": 101, "card_id": 1106}, ...]).
+#include "localserver/BattleRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -34,80 +36,38 @@
 
 #include "protocol/SprotoType/DHCardData.h"
 #include "protocol/SprotoType/DHEachDataDetail.h"
-#include "protocol/SprotoType/DeepHypnosisData.h"
 #include "protocol/SprotoType/DreamEachData.h"
 #include "protocol/SprotoType/GoldAndEXPEachData.h"
-#include "protocol/SprotoType/LYMJEachCardGroup.h"
-#include "protocol/SprotoType/TaskData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PCardPurification.h"
-#include "protocol/SprotoType/PDHBuyGameNum.h"
-#include "protocol/SprotoType/PDHDreamGame.h"
-#include "protocol/SprotoType/PDHEXPdGame.h"
-#include "protocol/SprotoType/PDHGoldGame.h"
-#include "protocol/SprotoType/PGetDeepHypnosisData.h"
-#include "protocol/SprotoType/PGetTaskRewards.h"
-#include "protocol/SprotoType/PSaveCardGroup.h"
+#include "protocol/SprotoType/LYMJEachCardGroup.h"
 #include "protocol/SprotoType/PUpdateDeepHypnosisData.h"
+#include "protocol/SprotoType/TaskData.h"
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <map>
 #include <string>
 
+namespace Norvane {
 namespace {
 
-constexpr int kPlaysPerPurchase = 1;
-// Refusals (answered with their text).
-constexpr int kNoPurchaseLeft = 1801;  // a purchase of plays when none is left
-constexpr int kNoPlayLeft = 1802;      // a play of a mode with no play left today
-constexpr int kNoSuchStage = 1803;     // a report of a stage the mode does not have
-constexpr int kNoQuickFinish = 1804;   // a quick finish of a stage not cleared perfectly
-constexpr int kNotClaimable = 1805;    // a task claim of a task not done or claimed already
-constexpr int kQuickFinish = 999;      // the outcome a quick finish reports
-
-// A stage of the client's Mission table: its kind (1 healing, 2 Cognize, 3 Memory, 4 Dreamland),
-// the enemy cards a perfect clear beats (moneyCards), the stage a win opens (0: none) and what a
-// won play of it pays.
-struct Stage {
-    int kind = 0;
-    int enemyCards = 0;
-    int next = 0;
-    Norvane::ItemList reward;
-};
-
-// What a reward task of the client's CardsQuest table counts.
-struct TaskRule {
-    int type = 0;
-    int stage = 0;   // requestStage: 0 any
-    int target = 0;  // requestStats
-};
-
-struct BattleState {
-    std::shared_ptr<SprotoType::DeepHypnosisData> state;
-    std::map<int, int> healedCard;  // healing stage -> the card it heals
-    std::map<int, int> playPrice;   // mode (1 gold, 2 experience, 3 dream) -> diamonds
-    std::map<int, Stage> stages;    // Mission row -> its stage
-    std::map<int, Norvane::ItemList> taskRewards;  // CardsQuest row -> what its row shows
-    std::map<int, TaskRule> taskRules;              // CardsQuest row -> what it counts
-};
+using BattleRules::BattleState;
+using SprotoType::DeepHypnosisData;
 
 // The stages of the client's Mission table and the task rewards of its CardsQuest table.
 // A stage's list is its mode's stages in table order, in Dreamland those of its character.
-void ReadTables(Norvane::LocalServerSetup& setup, BattleState& battle) {
+void ReadTables(LocalServerSetup& setup, BattleState& battle) {
     std::map<std::pair<int, int>, int> lastOfList;  // (mode, character or 0) -> its last stage read
-    for (const auto& row : Norvane::ClientTableRows(setup, "MissionTable")) {
+    for (const auto& row : ClientTableRows(setup, "MissionTable")) {
         const int id = row.value("id", 0), kind = row.value("type", 0);
         battle.stages[id] = {kind, row.value("moneyCards", 0), 0,
-                             Norvane::ItemListOf(Norvane::RewardModel::ParseItemList(row.value("reward1", std::string())))};
+                             ItemListOf(RewardModel::ParseItemList(row.value("reward1", std::string())))};
         const std::pair<int, int> list{kind, kind == 4 ? row.value("chr", 0) : 0};
         if (const auto last = lastOfList.find(list); last != lastOfList.end()) battle.stages[last->second].next = id;
         lastOfList[list] = id;
     }
-    const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
-    for (const auto& row : Norvane::ClientTableRows(setup, "CardsQuestTable")) {
-        battle.taskRewards[row.value("id", 0)] = Norvane::TableRewardItems(rewards, row.value("reward", 0));
+    const auto rewards = LoadClientTable<Reward>(setup);
+    for (const auto& row : ClientTableRows(setup, "CardsQuestTable")) {
+        battle.taskRewards[row.value("id", 0)] = TableRewardItems(rewards, row.value("reward", 0));
         battle.taskRules[row.value("id", 0)] = {row.value("type", 0), row.value("requestStage", 0), row.value("requestStats", 0)};
     }
 }
@@ -134,7 +94,7 @@ bool ReadHealing(const std::string& text, std::map<int, int>& out, std::string& 
 
 // Marks the card healed in the state's card list (added when the list does not hold it); false
 // when it was healed already.
-bool Heal(SprotoType::DeepHypnosisData& state, int cardId) {
+bool HealCard(DeepHypnosisData& state, int cardId) {
     using namespace SprotoType;
     auto cards = state.card_data() ? state.card_data() : std::make_shared<std::vector<std::shared_ptr<DHCardData>>>();
     bool found = false, healed = false;
@@ -164,7 +124,7 @@ bool CountTasks(BattleState& battle, bool healing, int missionId) {
     for (const auto& task : *battle.state->task_data()) {
         const auto rule = battle.taskRules.find(task ? task->id() : 0);
         if (!task || task->status() != 0 || rule == battle.taskRules.end()) continue;
-        const TaskRule& r = rule->second;
+        const BattleRules::TaskRule& r = rule->second;
         const bool counts = healing ? (r.type == 1 && (r.stage == 0 || r.stage == missionId)) || r.type == 3
                                     : r.type == 2 && (r.stage == 0 || r.stage == missionId);
         if (!counts) continue;
@@ -200,7 +160,7 @@ sproto::List<std::int32_t> CopyOf(const sproto::List<std::int32_t>& ids) {
 }
 
 // Keeps a saved deck: type 1 the character deck of chr, 2 the Cognize deck, 3 the Memory deck.
-void SaveDeck(SprotoType::DeepHypnosisData& state, const SprotoType::PSaveCardGroup::request& req) {
+void KeepDeck(DeepHypnosisData& state, const SprotoType::PSaveCardGroup::request& req) {
     using namespace SprotoType;
     if (req.type() == 1) {
         auto decks = state.lymj_cardgroup() ? state.lymj_cardgroup()
@@ -224,7 +184,7 @@ void SaveDeck(SprotoType::DeepHypnosisData& state, const SprotoType::PSaveCardGr
 // The plays of a mode (1 Cognize, 2 Memory, 3 Dreamland; the stage kind minus 1), handed to f;
 // false for a mode the state does not have.
 template <class F>
-bool WithMode(SprotoType::DeepHypnosisData& state, int type, F&& f) {
+bool WithMode(DeepHypnosisData& state, int type, F&& f) {
     switch (type) {
         case 1: return state.gold_data() && f(*state.gold_data());
         case 2: return state.exp_data() && f(*state.exp_data());
@@ -233,60 +193,64 @@ bool WithMode(SprotoType::DeepHypnosisData& state, int type, F&& f) {
     }
 }
 
-bool PurchaseLeft(SprotoType::DeepHypnosisData& state, int type) {
+bool PurchaseLeft(DeepHypnosisData& state, int type) {
     return WithMode(state, type, [](auto& mode) { return mode.day_buy_num() >= 1; });
 }
 
 // One purchase of plays: a purchase fewer, the plays of one purchase more.
-void BuyPlays(SprotoType::DeepHypnosisData& state, int type) {
+void AddPurchasedPlays(DeepHypnosisData& state, int type) {
     WithMode(state, type, [](auto& mode) {
         mode.set_day_buy_num(mode.day_buy_num() - 1);
-        mode.set_day_num(mode.day_num() + kPlaysPerPurchase);
+        mode.set_day_num(mode.day_num() + BattleRules::kPlaysPerPurchase);
         return true;
     });
 }
 
+void PushPart(LocalServerCall& call, std::shared_ptr<DeepHypnosisData> part) {
+    SprotoType::PUpdateDeepHypnosisData::request changed;
+    changed.set_data(std::move(part));
+    call.Push<SprotoType::PUpdateDeepHypnosisData>(changed);
+}
+
 // The mode's record alone, pushed after the reply (the screens' "今日剩余次数").
-void PushMode(Norvane::LocalServerCall& call, SprotoType::DeepHypnosisData& state, int type) {
+void PushMode(LocalServerCall& call, DeepHypnosisData& state, int type) {
     using namespace SprotoType;
     auto part = std::make_shared<DeepHypnosisData>();
     if (type == 1) part->set_gold_data(std::make_shared<GoldAndEXPEachData>(*state.gold_data()));
     if (type == 2) part->set_exp_data(std::make_shared<GoldAndEXPEachData>(*state.exp_data()));
     if (type == 3) part->set_dream_data(std::make_shared<DreamEachData>(*state.dream_data()));
-    PUpdateDeepHypnosisData::request changed;
-    changed.set_data(part);
-    call.Push<PUpdateDeepHypnosisData>(changed);
+    PushPart(call, part);
 }
 
 // A report of one play of a stage of the given kind (2 Cognize, 3 Memory, 4 Dreamland) with its
 // outcome: when `won` the play taken and pushed, what the stage pays, the stage cleared (and,
-// `perfect`, marked so) and the tasks counted; a loss changes nothing. Null (the call refused) for a stage of another
-// kind, a quick finish of a stage not cleared perfectly or no play left.
-Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, bool quick, bool won, bool perfect) {
+// `perfect`, marked so) and the tasks counted; a loss changes nothing. Null (the call refused) for
+// a stage of another kind, a quick finish of a stage not cleared perfectly or no play left.
+ItemList Play(LocalServerCall& call, int missionId, int kind, bool quick, bool won, bool perfect) {
     BattleState& battle = call.state().Get<BattleState>();
-    SprotoType::DeepHypnosisData& state = *battle.state;
+    DeepHypnosisData& state = *battle.state;
     const auto stage = battle.stages.find(missionId);
     if (stage == battle.stages.end() || stage->second.kind != kind) {
-        call.Fail(kNoSuchStage, "该关卡不存在");
+        call.Fail(BattleRules::kNoSuchStage, "该关卡不存在");
         return nullptr;
     }
     if (quick) {
-        bool perfect = false;
+        bool clearedPerfectly = false;
         if (state.data_detail())
             for (const auto& detail : *state.data_detail())
-                if (detail && detail->id() == missionId) perfect = detail->mopup() == 1;
-        if (!perfect) {
-            call.Fail(kNoQuickFinish, "未完美通关该关卡");
+                if (detail && detail->id() == missionId) clearedPerfectly = detail->mopup() == 1;
+        if (!clearedPerfectly) {
+            call.Fail(BattleRules::kNoQuickFinish, "未完美通关该关卡");
             return nullptr;
         }
     }
     const int mode = kind - 1;
     const bool left = WithMode(state, mode, [](auto& plays) { return plays.day_num() >= 1; });
     if (!left) {
-        call.Fail(kNoPlayLeft, "今日剩余次数不足");
+        call.Fail(BattleRules::kNoPlayLeft, "今日剩余次数不足");
         return nullptr;
     }
-    if (!won) return Norvane::ItemListOf({});
+    if (!won) return ItemListOf({});
     WithMode(state, mode, [](auto& plays) {
         plays.set_day_num(plays.day_num() - 1);
         return true;
@@ -295,18 +259,16 @@ Norvane::ItemList Play(Norvane::LocalServerCall& call, int missionId, int kind, 
     const bool stagesChanged = Clear(battle, missionId, perfect);
     const bool tasksChanged = CountTasks(battle, false, missionId);
     if (stagesChanged || tasksChanged) {
-        SprotoType::PUpdateDeepHypnosisData::request changed;
-        auto part = std::make_shared<SprotoType::DeepHypnosisData>();
+        auto part = std::make_shared<DeepHypnosisData>();
         if (stagesChanged) part->set_data_detail(state.data_detail());
         if (tasksChanged) part->set_task_data(state.task_data());
-        changed.set_data(part);
-        call.Push<SprotoType::PUpdateDeepHypnosisData>(changed);
+        PushPart(call, part);
     }
-    return Norvane::PayItems(call, stage->second.reward);
+    return PayItems(call, stage->second.reward);
 }
 
 // Whether a Cognize or Memory report beat every enemy card of the stage.
-bool BeatEveryCard(Norvane::LocalServerCall& call, int missionId, int cardsBeaten) {
+bool BeatEveryCard(LocalServerCall& call, int missionId, int cardsBeaten) {
     const BattleState& battle = call.state().Get<BattleState>();
     const auto stage = battle.stages.find(missionId);
     return stage != battle.stages.end() && cardsBeaten >= stage->second.enemyCards;
@@ -314,151 +276,165 @@ bool BeatEveryCard(Norvane::LocalServerCall& call, int missionId, int cardsBeate
 
 }  // namespace
 
+namespace BattleRules {
+
+using namespace SprotoType;
+
+PGetDeepHypnosisData::response GetState(const PGetDeepHypnosisData::request&, LocalServerCall& call) {
+    PGetDeepHypnosisData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<BattleState>().state);
+    return rsp;
+}
+
+PSaveCardGroup::response SaveDeck(const PSaveCardGroup::request& req, LocalServerCall& call) {
+    BattleState& battle = call.state().Get<BattleState>();
+    KeepDeck(*battle.state, req);
+    auto part = std::make_shared<DeepHypnosisData>();
+    part->set_lymj_cardgroup(battle.state->lymj_cardgroup());
+    part->set_gold_data(battle.state->gold_data());
+    part->set_exp_data(battle.state->exp_data());
+    PushPart(call, part);
+    PSaveCardGroup::response rsp;
+    rsp.set_result(0);
+    return rsp;
+}
+
+PCardPurification::response Heal(const PCardPurification::request& req, LocalServerCall& call) {
+    PCardPurification::response rsp;
+    rsp.set_result(0);
+    BattleState& battle = call.state().Get<BattleState>();
+    const auto healed = battle.healedCard.find(req.mission_id());
+    if (req.result() == 1 && healed != battle.healedCard.end()) {
+        auto part = std::make_shared<DeepHypnosisData>();
+        // A card healed for the first time counts for the healing tasks.
+        if (HealCard(*battle.state, healed->second) && CountTasks(battle, true, req.mission_id()))
+            part->set_task_data(battle.state->task_data());
+        part->set_card_data(battle.state->card_data());
+        PushPart(call, part);
+    }
+    return rsp;
+}
+
+PGetTaskRewards::response ClaimTask(const PGetTaskRewards::request& req, LocalServerCall& call) {
+    PGetTaskRewards::response rsp;
+    BattleState& battle = call.state().Get<BattleState>();
+    std::shared_ptr<TaskData> task;
+    if (const auto& tasks = battle.state->task_data())
+        for (const auto& t : *tasks)
+            if (t && t->id() == req.task_id()) task = t;
+    if (!task || task->status() != 1) {
+        call.Fail(kNotClaimable, "任务奖励不可领取");
+        return rsp;
+    }
+    task->set_status(2);
+    const auto shown = battle.taskRewards.find(task->id());
+    rsp.set_result(0);
+    rsp.set_items(PayItems(call, shown == battle.taskRewards.end() ? nullptr : shown->second));
+    // The tasks are pushed so that the task's row shows it claimed.
+    auto part = std::make_shared<DeepHypnosisData>();
+    part->set_task_data(battle.state->task_data());
+    PushPart(call, part);
+    return rsp;
+}
+
+PDHGoldGame::response PlayCognize(const PDHGoldGame::request& req, LocalServerCall& call) {
+    PDHGoldGame::response rsp;
+    const bool quick = req.card_num() == kQuickFinish;
+    const bool won = quick || req.card_num() >= 1;
+    const auto paid = Play(call, req.mission_id(), 2, quick, won, quick || BeatEveryCard(call, req.mission_id(), req.card_num()));
+    if (!paid) return rsp;
+    rsp.set_result(0);
+    rsp.set_status(won ? 1 : 0);
+    rsp.set_items(paid);
+    return rsp;
+}
+
+PDHEXPdGame::response PlayMemory(const PDHEXPdGame::request& req, LocalServerCall& call) {
+    PDHEXPdGame::response rsp;
+    const bool quick = req.card_num() == kQuickFinish;
+    const bool won = quick || req.card_num() >= 1;
+    const auto paid = Play(call, req.mission_id(), 3, quick, won, quick || BeatEveryCard(call, req.mission_id(), req.card_num()));
+    if (!paid) return rsp;
+    rsp.set_result(0);
+    rsp.set_status(won ? 1 : 0);
+    rsp.set_items(paid);
+    return rsp;
+}
+
+PDHDreamGame::response PlayDreamland(const PDHDreamGame::request& req, LocalServerCall& call) {
+    PDHDreamGame::response rsp;
+    const bool quick = req.result() == kQuickFinish;
+    const bool won = quick || req.result() == 1;
+    const auto paid = Play(call, req.mission_id(), 4, quick, won, won);
+    if (!paid) return rsp;
+    rsp.set_result(0);
+    rsp.set_items(paid);
+    return rsp;
+}
+
+PDHBuyGameNum::response BuyPlays(const PDHBuyGameNum::request& req, LocalServerCall& call) {
+    PDHBuyGameNum::response rsp;
+    BattleState& battle = call.state().Get<BattleState>();
+    if (!PurchaseLeft(*battle.state, req.g_type())) {
+        call.Fail(kNoPurchaseLeft, "今日购买次数已用完");
+        return rsp;
+    }
+    if (!ChargeBalance(call, BalanceKind::Diamond, battle.playPrice[req.g_type()])) return rsp;
+    AddPurchasedPlays(*battle.state, req.g_type());
+    rsp.set_result(0);
+    rsp.set_data(battle.state);
+    return rsp;
+}
+
+void NewDay(LocalServerCall& call, int) {
+    BattleState& b = call.state().Get<BattleState>();
+    for (int mode = 1; mode <= 3; ++mode)
+        WithMode(*b.state, mode, [&](auto& m) {
+            m.set_day_num(b.daily[static_cast<std::size_t>(mode)].first);
+            m.set_day_buy_num(b.daily[static_cast<std::size_t>(mode)].second);
+            return true;
+        });
+    auto part = std::make_shared<DeepHypnosisData>();
+    part->set_gold_data(b.state->gold_data());
+    part->set_exp_data(b.state->exp_data());
+    part->set_dream_data(b.state->dream_data());
+    PushPart(call, part);
+}
+
+}  // namespace BattleRules
+}  // namespace Norvane
+
 NORVANE_SERVER_MODULE(Battle, setup) {
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
+    namespace Rules = Norvane::BattleRules;
 
-    BattleState& battle = setup.state().Get<BattleState>();
+    Rules::BattleState& battle = setup.state().Get<Rules::BattleState>();
     battle.state = setup.LoadRecord<DeepHypnosisData>("Battle/state.json");
     std::string error;
-    if (!ReadHealing(setup.LoadText("Battle/healing.json"), battle.healedCard, error))
+    if (!Norvane::ReadHealing(setup.LoadText("Battle/healing.json"), battle.healedCard, error))
         setup.Fail("Battle/healing.json: " + error);
     const auto constants = Norvane::LoadClientTable<Norvane::ConstData>(setup);
-    for (int mode = 1; mode <= 3; ++mode) battle.playPrice[mode] = Norvane::ClientConstant(constants, Norvane::ConstantRows::kBattlePlayPriceBase + mode);
-    ReadTables(setup, battle);
-    setup.Keep<BattleState>([](Norvane::KeptFields& kept, BattleState& s) { kept("state", s.state); });
-    // Every day each mode has its daily plays again (the constants 5008, 5009 and 5010 the
-    // screens show as the limit) and the sample's purchases of plays; the state is pushed.
-    {
-        std::array<std::pair<int, int>, 4> daily{};  // by mode 1 to 3: plays, purchases
-        for (int mode = 1; mode <= 3; ++mode)
-            WithMode(*battle.state, mode, [&](auto& m) {
-                daily[mode] = {Norvane::ClientConstant(constants, Norvane::ConstantRows::kBattlePlaysBase + mode), m.day_buy_num()};
-                return true;
-            });
-        setup.EveryDay([daily](LocalServerCall& call, int) {
-            BattleState& b = call.state().Get<BattleState>();
-            for (int mode = 1; mode <= 3; ++mode)
-                WithMode(*b.state, mode, [&](auto& m) {
-                    m.set_day_num(daily[mode].first);
-                    m.set_day_buy_num(daily[mode].second);
-                    return true;
-                });
-            PUpdateDeepHypnosisData::request changed;
-            auto part = std::make_shared<DeepHypnosisData>();
-            part->set_gold_data(b.state->gold_data());
-            part->set_exp_data(b.state->exp_data());
-            part->set_dream_data(b.state->dream_data());
-            changed.set_data(part);
-            call.Push<PUpdateDeepHypnosisData>(changed);
+    for (int mode = 1; mode <= 3; ++mode)
+        battle.playPrice[mode] = Norvane::ClientConstant(constants, Norvane::ConstantRows::kBattlePlayPriceBase + mode);
+    // A day's plays of each mode are the constants 5008, 5009 and 5010 the screens show as the
+    // limit; its purchases of plays are the sample's.
+    for (int mode = 1; mode <= 3; ++mode)
+        Norvane::WithMode(*battle.state, mode, [&](auto& m) {
+            battle.daily[static_cast<std::size_t>(mode)] = {
+                Norvane::ClientConstant(constants, Norvane::ConstantRows::kBattlePlaysBase + mode), m.day_buy_num()};
+            return true;
         });
-    }
+    Norvane::ReadTables(setup, battle);
+    setup.Keep<Rules::BattleState>([](Norvane::KeptFields& kept, Rules::BattleState& s) { kept("state", s.state); });
 
-    setup.Handle<PGetDeepHypnosisData>([](const PGetDeepHypnosisData::request&, LocalServerCall& call) {
-        PGetDeepHypnosisData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<BattleState>().state);
-        return rsp;
-    });
-    setup.Handle<PSaveCardGroup>([](const PSaveCardGroup::request& req, LocalServerCall& call) {
-        BattleState& battle = call.state().Get<BattleState>();
-        SaveDeck(*battle.state, req);
-        // The saved decks come back in a push, after the reply.
-        PUpdateDeepHypnosisData::request changed;
-        auto part = std::make_shared<DeepHypnosisData>();
-        part->set_lymj_cardgroup(battle.state->lymj_cardgroup());
-        part->set_gold_data(battle.state->gold_data());
-        part->set_exp_data(battle.state->exp_data());
-        changed.set_data(part);
-        call.Push<PUpdateDeepHypnosisData>(changed);
-        PSaveCardGroup::response rsp;
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PCardPurification>([](const PCardPurification::request& req, LocalServerCall& call) {
-        PCardPurification::response rsp;
-        rsp.set_result(0);
-        BattleState& battle = call.state().Get<BattleState>();
-        const auto healed = battle.healedCard.find(req.mission_id());
-        if (req.result() == 1 && healed != battle.healedCard.end()) {
-            PUpdateDeepHypnosisData::request changed;
-            auto part = std::make_shared<DeepHypnosisData>();
-            // A card healed for the first time counts for the healing tasks.
-            if (Heal(*battle.state, healed->second) && CountTasks(battle, true, req.mission_id()))
-                part->set_task_data(battle.state->task_data());
-            part->set_card_data(battle.state->card_data());
-            changed.set_data(part);
-            call.Push<PUpdateDeepHypnosisData>(changed);
-        }
-        return rsp;
-    });
-    // A claimable task pays what its row shows, once; the tasks are pushed so its row shows it
-    // claimed.
-    setup.Handle<PGetTaskRewards>([](const PGetTaskRewards::request& req, LocalServerCall& call) {
-        PGetTaskRewards::response rsp;
-        BattleState& battle = call.state().Get<BattleState>();
-        std::shared_ptr<TaskData> task;
-        if (const auto& tasks = battle.state->task_data())
-            for (const auto& t : *tasks)
-                if (t && t->id() == req.task_id()) task = t;
-        if (!task || task->status() != 1) {
-            call.Fail(kNotClaimable, "任务奖励不可领取");
-            return rsp;
-        }
-        task->set_status(2);
-        const auto shown = battle.taskRewards.find(task->id());
-        rsp.set_result(0);
-        rsp.set_items(Norvane::PayItems(call, shown == battle.taskRewards.end() ? nullptr : shown->second));
-        PUpdateDeepHypnosisData::request changed;
-        auto part = std::make_shared<DeepHypnosisData>();
-        part->set_task_data(battle.state->task_data());
-        changed.set_data(part);
-        call.Push<PUpdateDeepHypnosisData>(changed);
-        return rsp;
-    });
-    setup.Handle<PDHGoldGame>([](const PDHGoldGame::request& req, LocalServerCall& call) {
-        PDHGoldGame::response rsp;
-        const bool quick = req.card_num() == kQuickFinish;
-        const bool won = quick || req.card_num() >= 1;
-        const auto paid = Play(call, req.mission_id(), 2, quick, won, quick || BeatEveryCard(call, req.mission_id(), req.card_num()));
-        if (!paid) return rsp;
-        rsp.set_result(0);
-        rsp.set_status(won ? 1 : 0);
-        rsp.set_items(paid);
-        return rsp;
-    });
-    setup.Handle<PDHEXPdGame>([](const PDHEXPdGame::request& req, LocalServerCall& call) {
-        PDHEXPdGame::response rsp;
-        const bool quick = req.card_num() == kQuickFinish;
-        const bool won = quick || req.card_num() >= 1;
-        const auto paid = Play(call, req.mission_id(), 3, quick, won, quick || BeatEveryCard(call, req.mission_id(), req.card_num()));
-        if (!paid) return rsp;
-        rsp.set_result(0);
-        rsp.set_status(won ? 1 : 0);
-        rsp.set_items(paid);
-        return rsp;
-    });
-    setup.Handle<PDHDreamGame>([](const PDHDreamGame::request& req, LocalServerCall& call) {
-        PDHDreamGame::response rsp;
-        const bool quick = req.result() == kQuickFinish;
-        const bool won = quick || req.result() == 1;
-        const auto paid = Play(call, req.mission_id(), 4, quick, won, won);
-        if (!paid) return rsp;
-        rsp.set_result(0);
-        rsp.set_items(paid);
-        return rsp;
-    });
-    setup.Handle<PDHBuyGameNum>([](const PDHBuyGameNum::request& req, LocalServerCall& call) {
-        PDHBuyGameNum::response rsp;
-        BattleState& battle = call.state().Get<BattleState>();
-        if (!PurchaseLeft(*battle.state, req.g_type())) {
-            call.Fail(kNoPurchaseLeft, "今日购买次数已用完");
-            return rsp;
-        }
-        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, battle.playPrice[req.g_type()])) return rsp;
-        BuyPlays(*battle.state, req.g_type());
-        rsp.set_result(0);
-        rsp.set_data(battle.state);
-        return rsp;
-    });
+    setup.EveryDay(&Rules::NewDay);
+    setup.Handle<PGetDeepHypnosisData>(&Rules::GetState);
+    setup.Handle<PSaveCardGroup>(&Rules::SaveDeck);
+    setup.Handle<PCardPurification>(&Rules::Heal);
+    setup.Handle<PGetTaskRewards>(&Rules::ClaimTask);
+    setup.Handle<PDHGoldGame>(&Rules::PlayCognize);
+    setup.Handle<PDHEXPdGame>(&Rules::PlayMemory);
+    setup.Handle<PDHDreamGame>(&Rules::PlayDreamland);
+    setup.Handle<PDHBuyGameNum>(&Rules::BuyPlays);
 }

@@ -12,6 +12,8 @@
 // claimed achievement pays the Reward row the card's ArticleAttr row names for it (achieveReward
 // "key&reward;..."), which is what the card's reward list shows. (The sample bag's level and star
 // items are in items.json.)
+#include "localserver/CardsRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -21,10 +23,6 @@
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
-#include "protocol/SprotoType/PCardLevelUp.h"
-#include "protocol/SprotoType/PCardLevelUpOne.h"
-#include "protocol/SprotoType/PCardUpgrade.h"
-#include "protocol/SprotoType/PGetCardReward.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -32,56 +30,37 @@
 #include "tables/ItemModel.h"
 #include "tables/TableText.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <set>
 #include <string>
-#include <vector>
 
+namespace Norvane {
 namespace {
 
-using Json = nlohmann::json;
 using SprotoType::ArticleData;
 using SprotoType::ItemData;
-using SprotoType::ItemDataOp;
-using Ops = std::shared_ptr<std::vector<std::shared_ptr<ItemDataOp>>>;
-
-// The error answered for a card the player does not have (the error table's "unknown error").
-constexpr int kNoSuchCard = 1;
-
-struct StarStep {
-    int gold = 0;
-    std::map<int, int> items;
-};
-
-struct CardsState {
-    std::map<int, int> itemExp;
-    std::map<int, std::vector<int>> levels;          // rarity -> experience of each level
-    std::map<int, std::vector<StarStep>> stars;      // rarity -> step from n stars
-    std::map<int, int> rarity;                       // card id -> rarity
-    std::map<int, std::map<int, Norvane::ItemList>> achievements;  // card -> reward key -> items
-};
+using CardsRules::CardsState;
+using CardsRules::StarStep;
+using Ops = std::shared_ptr<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>;
 
 // The rules of the client's tables (see the top of the file).
-void LoadRules(Norvane::LocalServerSetup& setup, CardsState& state) {
+void LoadRules(LocalServerSetup& setup, CardsState& state) {
     std::map<int, std::map<int, int>> levels;  // rarity -> level -> exp
     std::set<int> levelItems;                  // the items the levels take (itemID "501;502")
-    for (const auto& row : Norvane::ClientTableRows(setup, "CardExpTable")) {
+    for (const auto& row : ClientTableRows(setup, "CardExpTable")) {
         levels[row.value("rarity", 0)][row.value("level", 0)] = std::max(0, row.value("exp", 0));
-        for (int item : Norvane::TableText::IdList(row.value("itemID", std::string()))) levelItems.insert(item);
+        for (int item : TableText::IdList(row.value("itemID", std::string()))) levelItems.insert(item);
     }
-    for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
+    for (const Item& row : LoadClientTable<Item>(setup))
         if (levelItems.count(row.id) && row.effect_1 > 0) state.itemExp[row.id] = row.effect_1;
     for (const auto& [rarity, byLevel] : levels)
         for (const auto& [level, exp] : byLevel) state.levels[rarity].push_back(exp);
     std::map<int, std::map<int, StarStep>> sections;  // rarity -> section -> its step
-    for (const auto& row : Norvane::ClientTableRows(setup, "CardSectionTable")) {
+    for (const auto& row : ClientTableRows(setup, "CardSectionTable")) {
         StarStep step;
         step.gold = row.value("needMoney", 0);
-        for (const Norvane::ItemStack& item : Norvane::RewardModel::ParseItemList(row.value("needItem", std::string())))
+        for (const ItemStack& item : RewardModel::ParseItemList(row.value("needItem", std::string())))
             step.items[item.item_id] += item.count;
         sections[row.value("rarity", 0)][row.value("section", 0)] = std::move(step);
     }
@@ -90,10 +69,17 @@ void LoadRules(Norvane::LocalServerSetup& setup, CardsState& state) {
         if (!bySection.empty()) bySection.erase(std::prev(bySection.end()));
         for (auto& [section, step] : bySection) state.stars[rarity].push_back(std::move(step));
     }
+    // Each card's rarity and what its achievements pay (ArticleAttr achieveReward "key&reward;...").
+    const auto rewards = LoadClientTable<Reward>(setup);
+    for (const ArticleAttr& row : LoadClientTable<ArticleAttr>(setup)) {
+        state.rarity[row.id] = row.rare;
+        for (const ItemStack& pair : RewardModel::ParseItemList(row.achieveReward))
+            state.achievements[row.id][pair.item_id] = TableRewardItems(rewards, pair.count);
+    }
 }
 
-std::shared_ptr<ArticleData> CardOf(Norvane::LocalServerCall& call, int id) {
-    auto card = call.state().Get<Norvane::StoryCards>().Find(id);
+std::shared_ptr<ArticleData> CardOf(LocalServerCall& call, int id) {
+    auto card = call.state().Get<StoryCards>().Find(id);
     return card && card->state() != -1 ? card : nullptr;
 }
 
@@ -120,7 +106,7 @@ void AddExperience(const CardsState& state, ArticleData& card, int gained) {
     card.set_card_exp(exp);
 }
 
-void PushCard(Norvane::LocalServerCall& call, const std::shared_ptr<ArticleData>& card, const Ops& ops) {
+void PushCard(LocalServerCall& call, const std::shared_ptr<ArticleData>& card, const Ops& ops) {
     if (ops && !ops->empty()) {
         SprotoType::PUpdateItemData::request bag;
         bag.set_data(ops);
@@ -131,128 +117,133 @@ void PushCard(Norvane::LocalServerCall& call, const std::shared_ptr<ArticleData>
     call.Push<SprotoType::PUpdateArticlesData>(push);
 }
 
-Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
+Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(); }
 
 }  // namespace
 
+namespace CardsRules {
+
+using namespace SprotoType;
+
+PCardLevelUp::response LevelUp(const PCardLevelUp::request& req, LocalServerCall& call) {
+    CardsState& state = call.state().Get<CardsState>();
+    PCardLevelUp::response rsp;
+    auto card = CardOf(call, req.id());
+    if (!card) {
+        rsp.set_result(kNoSuchCard);
+        return rsp;
+    }
+    Ops ops = NewOps();
+    const int spent = std::max(req.count(), 0);
+    if (!TakeItems(call, req.item_id(), spent, &ops)) return rsp;
+    AddExperience(state, *card, spent * (state.itemExp.count(req.item_id()) ? state.itemExp.at(req.item_id()) : 0));
+    rsp.set_result(0);
+    rsp.set_item_op(ops);
+    PushCard(call, card, ops);
+    return rsp;
+}
+
+PCardLevelUpOne::response LevelUpWithItems(const PCardLevelUpOne::request& req, LocalServerCall& call) {
+    CardsState& state = call.state().Get<CardsState>();
+    PCardLevelUpOne::response rsp;
+    auto card = CardOf(call, req.id());
+    if (!card) {
+        rsp.set_result(kNoSuchCard);
+        return rsp;
+    }
+    Ops ops = NewOps();
+    int gained = 0;
+    std::map<int, std::int64_t> wanted;
+    if (req.data())
+        for (const auto& item : *req.data())
+            if (item) wanted[item->item_id()] += std::max(item->count(), 0);
+    for (const auto& [item, count] : wanted)
+        if (!Holds(call, item, count)) return rsp;
+    for (const auto& [item, count] : wanted) {
+        if (!TakeItems(call, item, count, &ops)) return rsp;
+        gained += static_cast<int>(count) * (state.itemExp.count(item) ? state.itemExp.at(item) : 0);
+    }
+    AddExperience(state, *card, gained);
+    rsp.set_result(0);
+    rsp.set_item_op(ops);
+    PushCard(call, card, ops);
+    return rsp;
+}
+
+PCardUpgrade::response UpgradeStar(const PCardUpgrade::request& req, LocalServerCall& call) {
+    CardsState& state = call.state().Get<CardsState>();
+    PCardUpgrade::response rsp;
+    auto card = CardOf(call, req.id());
+    const int rarity = card && state.rarity.count(card->id()) ? state.rarity.at(card->id()) : 0;
+    const auto& steps = state.stars[rarity];
+    const int stars = card ? Stars(*card) : 0;
+    const bool atTop = card && card->card_lv() == static_cast<int>(state.levels[rarity].size());
+    if (!card || !atTop || stars >= static_cast<int>(steps.size())) {
+        rsp.set_result(kNoSuchCard);
+        return rsp;
+    }
+    const StarStep& step = steps[static_cast<std::size_t>(stars)];
+    for (const auto& [item, count] : step.items)
+        if (!Holds(call, item, count)) return rsp;
+    if (!Holds(call, 2, step.gold)) return rsp;  // the gold
+    Ops ops = NewOps();
+    for (const auto& [item, count] : step.items)
+        if (!TakeItems(call, item, count, &ops)) return rsp;
+    if (!ChargeBalance(call, BalanceKind::Gold, step.gold)) return rsp;
+    if (stars == 0) card->set_star_1(1);
+    if (stars == 1) card->set_star_2(1);
+    if (stars == 2) card->set_star_3(1);
+    rsp.set_result(0);
+    rsp.set_item_op(ops);
+    PushCard(call, card, ops);
+    return rsp;
+}
+
+PGetCardReward::response ClaimReward(const PGetCardReward::request& req, LocalServerCall& call) {
+    CardsState& state = call.state().Get<CardsState>();
+    PGetCardReward::response rsp;
+    auto card = CardOf(call, req.id());
+    if (!card) {
+        rsp.set_result(kNoSuchCard);
+        return rsp;
+    }
+    auto claim = [&card](std::int32_t (ArticleData::*get)() const, void (ArticleData::*set)(std::int32_t)) {
+        if (((*card).*get)() != 1) return false;
+        ((*card).*set)(2);
+        return true;
+    };
+    bool claimed = false;
+    switch (req.reward_type()) {
+        case 1: claimed = claim(&ArticleData::all_dlg, &ArticleData::set_all_dlg); break;
+        case 2: claimed = claim(&ArticleData::max_lv, &ArticleData::set_max_lv); break;
+        case 3: claimed = claim(&ArticleData::star_1, &ArticleData::set_star_1); break;
+        case 4: claimed = claim(&ArticleData::star_2, &ArticleData::set_star_2); break;
+        case 5: claimed = claim(&ArticleData::star_3, &ArticleData::set_star_3); break;
+        default: break;
+    }
+    rsp.set_result(0);
+    ItemList paid;
+    if (claimed) {
+        const auto rows = state.achievements.find(card->id());
+        if (rows != state.achievements.end())
+            if (const auto items = rows->second.find(req.reward_type()); items != rows->second.end())
+                paid = PayItems(call, items->second);
+    }
+    rsp.set_data(paid ? paid : std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    PushCard(call, card, nullptr);
+    return rsp;
+}
+
+}  // namespace CardsRules
+}  // namespace Norvane
+
 NORVANE_SERVER_MODULE(Cards, setup) {
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
+    namespace Rules = Norvane::CardsRules;
 
-    CardsState& cards = setup.state().Get<CardsState>();
-    LoadRules(setup, cards);
-    const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
-    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
-        cards.rarity[row.id] = row.rare;
-        for (const Norvane::ItemStack& pair : Norvane::RewardModel::ParseItemList(row.achieveReward))
-            cards.achievements[row.id][pair.item_id] = Norvane::TableRewardItems(rewards, pair.count);
-    }
-
-    setup.Handle<PCardLevelUp>([](const PCardLevelUp::request& req, LocalServerCall& call) {
-        CardsState& state = call.state().Get<CardsState>();
-        PCardLevelUp::response rsp;
-        auto card = CardOf(call, req.id());
-        if (!card) {
-            rsp.set_result(kNoSuchCard);
-            return rsp;
-        }
-        Ops ops = NewOps();
-        const int spent = std::max(req.count(), 0);
-        if (!Norvane::TakeItems(call, req.item_id(), spent, &ops)) return rsp;
-        AddExperience(state, *card, spent * (state.itemExp.count(req.item_id()) ? state.itemExp.at(req.item_id()) : 0));
-        rsp.set_result(0);
-        rsp.set_item_op(ops);
-        PushCard(call, card, ops);
-        return rsp;
-    });
-    setup.Handle<PCardLevelUpOne>([](const PCardLevelUpOne::request& req, LocalServerCall& call) {
-        CardsState& state = call.state().Get<CardsState>();
-        PCardLevelUpOne::response rsp;
-        auto card = CardOf(call, req.id());
-        if (!card) {
-            rsp.set_result(kNoSuchCard);
-            return rsp;
-        }
-        Ops ops = NewOps();
-        int gained = 0;
-        std::map<int, std::int64_t> wanted;
-        if (req.data())
-            for (const auto& item : *req.data())
-                if (item) wanted[item->item_id()] += std::max(item->count(), 0);
-        for (const auto& [item, count] : wanted)
-            if (!Norvane::Holds(call, item, count)) return rsp;
-        for (const auto& [item, count] : wanted) {
-            if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;
-            gained += static_cast<int>(count) * (state.itemExp.count(item) ? state.itemExp.at(item) : 0);
-        }
-        AddExperience(state, *card, gained);
-        rsp.set_result(0);
-        rsp.set_item_op(ops);
-        PushCard(call, card, ops);
-        return rsp;
-    });
-    // The next star, at the top level only, for its gold and items.
-    setup.Handle<PCardUpgrade>([](const PCardUpgrade::request& req, LocalServerCall& call) {
-        CardsState& state = call.state().Get<CardsState>();
-        PCardUpgrade::response rsp;
-        auto card = CardOf(call, req.id());
-        const int rarity = card && state.rarity.count(card->id()) ? state.rarity.at(card->id()) : 0;
-        const auto& steps = state.stars[rarity];
-        const int stars = card ? Stars(*card) : 0;
-        const bool atTop = card && card->card_lv() == static_cast<int>(state.levels[rarity].size());
-        if (!card || !atTop || stars >= static_cast<int>(steps.size())) {
-            rsp.set_result(kNoSuchCard);
-            return rsp;
-        }
-        const StarStep& step = steps[static_cast<std::size_t>(stars)];
-        for (const auto& [item, count] : step.items)
-            if (!Norvane::Holds(call, item, count)) return rsp;
-        if (!Norvane::Holds(call, 2, step.gold)) return rsp;  // the gold
-        Ops ops = NewOps();
-        for (const auto& [item, count] : step.items)
-            if (!Norvane::TakeItems(call, item, count, &ops)) return rsp;
-        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Gold, step.gold)) return rsp;
-        if (stars == 0) card->set_star_1(1);
-        if (stars == 1) card->set_star_2(1);
-        if (stars == 2) card->set_star_3(1);
-        rsp.set_result(0);
-        rsp.set_item_op(ops);
-        PushCard(call, card, ops);
-        return rsp;
-    });
-    // A reached reward (state 1) becomes claimed (2); its items are the client's table's business.
-    setup.Handle<PGetCardReward>([](const PGetCardReward::request& req, LocalServerCall& call) {
-        CardsState& state = call.state().Get<CardsState>();
-        PGetCardReward::response rsp;
-        auto card = CardOf(call, req.id());
-        if (!card) {
-            rsp.set_result(kNoSuchCard);
-            return rsp;
-        }
-        auto claim = [&card](std::int32_t (ArticleData::*get)() const, void (ArticleData::*set)(std::int32_t)) {
-            if (((*card).*get)() != 1) return false;
-            ((*card).*set)(2);
-            return true;
-        };
-        bool claimed = false;
-        switch (req.reward_type()) {
-            case 1: claimed = claim(&ArticleData::all_dlg, &ArticleData::set_all_dlg); break;
-            case 2: claimed = claim(&ArticleData::max_lv, &ArticleData::set_max_lv); break;
-            case 3: claimed = claim(&ArticleData::star_1, &ArticleData::set_star_1); break;
-            case 4: claimed = claim(&ArticleData::star_2, &ArticleData::set_star_2); break;
-            case 5: claimed = claim(&ArticleData::star_3, &ArticleData::set_star_3); break;
-            default: break;
-        }
-        rsp.set_result(0);
-        Norvane::ItemList paid;
-        if (claimed) {
-            const auto rows = state.achievements.find(card->id());
-            if (rows != state.achievements.end())
-                if (const auto items = rows->second.find(req.reward_type()); items != rows->second.end())
-                    paid = Norvane::PayItems(call, items->second);
-        }
-        rsp.set_data(paid ? paid : std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
-        PushCard(call, card, nullptr);
-        return rsp;
-    });
+    Norvane::LoadRules(setup, setup.state().Get<Rules::CardsState>());
+    setup.Handle<PCardLevelUp>(&Rules::LevelUp);
+    setup.Handle<PCardLevelUpOne>(&Rules::LevelUpWithItems);
+    setup.Handle<PCardUpgrade>(&Rules::UpgradeStar);
+    setup.Handle<PGetCardReward>(&Rules::ClaimReward);
 }

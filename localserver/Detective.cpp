@@ -15,63 +15,33 @@
 //
 // Data: Detective/notebook.json (the notebook at the start, a DetectiveNoteData) and
 // Detective/rules.json ("answers": question id -> the note ids of the right answer in slot order).
+#include "localserver/DetectiveRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
-#include "protocol/SprotoType/DetectiveNoteData.h"
+#include "protocol/SprotoType/DetectiveNoteItemData.h"
 #include "protocol/SprotoType/DetectiveQuestionData.h"
 #include "protocol/SprotoType/DetectiveThemeData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PAnswerDetectiveQuestion.h"
-#include "protocol/SprotoType/PFinishDetectiveSPDS.h"
-#include "protocol/SprotoType/PGetDetectiveThemeReward.h"
-#include "protocol/SprotoType/PGetDetetiveData.h"
-#include "protocol/SprotoType/PTestUnlockAllDetectiveNoteItem.h"
 #include "protocol/SprotoType/PUpdateDetectiveNoteItemData.h"
 #include "protocol/SprotoType/PUpdateDetectiveThemeData.h"
-#include "protocol/SprotoType/DetectiveNoteItemData.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <vector>
 
+namespace Norvane {
 namespace {
 
-using Json = nlohmann::json;
-using SprotoType::DetectiveNoteData;
+using SprotoType::DetectiveNoteItemData;
 using SprotoType::DetectiveThemeData;
-using SprotoType::ItemData;
-
-// The error answered for a question or chapter the player cannot act on ("unknown error").
-constexpr int kRefused = 1;
-constexpr int kRight = 1;
-constexpr int kWrong = 2;
-constexpr int kRewardWaiting = 2;
-constexpr int kRewardTaken = 3;
-constexpr int kAnswered = 2;
-constexpr int kAnswerable = 1;
-
-// What a locked question waits for (its DetectiveMystery row).
-struct QuestionNeeds {
-    std::vector<int> questions;  // precondition: answered first
-    std::vector<int> words;      // prenode: found first
-};
-
-struct DetectiveState {
-    std::shared_ptr<DetectiveNoteData> notebook;
-    std::map<int, std::vector<int>> answers;
-    std::map<int, Norvane::ItemList> rewards;  // chapter -> what its claim pays
-    std::vector<int> clues;                    // the client's DetectiveNode rows
-    std::map<int, std::vector<int>> stepWords;  // a deduction step's dialogue -> the words it reveals
-    std::map<int, QuestionNeeds> needs;         // question -> what it waits for
-};
+using DetectiveRules::DetectiveState;
 
 // A ';' list of ids ("-1" or "" for none).
 std::vector<int> IdList(const std::string& text) {
@@ -96,7 +66,7 @@ bool Answered(const DetectiveState& s, int question) {
     for (const auto& [id, theme] : *s.notebook->theme_data())
         if (theme && theme->question_data())
             for (const auto& q : *theme->question_data())
-                if (q && q->id() == question && q->state() == kAnswered) return true;
+                if (q && q->id() == question && q->state() == DetectiveRules::kAnswered) return true;
     return false;
 }
 
@@ -115,7 +85,7 @@ std::vector<std::shared_ptr<DetectiveThemeData>> OpenQuestions(DetectiveState& s
             for (int question : need->second.questions) ready = ready && Answered(s, question);
             for (int word : need->second.words) ready = ready && Found(s, word);
             if (!ready) continue;
-            q->set_state(kAnswerable);
+            q->set_state(DetectiveRules::kAnswerable);
             opened = true;
         }
         if (opened) changed.push_back(theme);
@@ -132,11 +102,12 @@ int ToInt(const std::string& text) {
     return out;
 }
 
-void LoadRules(Norvane::LocalServerSetup& setup, DetectiveState& state) {
+// The sample's answers (Detective/rules.json) and the chapters' rewards (DetectiveTheme award).
+void LoadRules(LocalServerSetup& setup, DetectiveState& state) {
     const std::string text = setup.LoadText("Detective/rules.json");
     if (text.empty()) return;  // reported by LoadText
-    const Json doc = Json::parse(text, nullptr, false);
-    const Json answers = doc.is_object() ? doc.value("answers", Json::object()) : Json();
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json answers = doc.is_object() ? doc.value("answers", nlohmann::json::object()) : nlohmann::json();
     if (!answers.is_object()) {
         setup.Fail("Detective/rules.json: expected an object with the object \"answers\"");
         return;
@@ -146,15 +117,23 @@ void LoadRules(Norvane::LocalServerSetup& setup, DetectiveState& state) {
         for (const auto& id : ids)
             if (id.is_number_integer()) state.answers[ToInt(question)].push_back(id.get<int>());
     }
-    const Json themes = Json::parse(setup.LoadTableText("DetectiveThemeTable"), nullptr, false);
-    if (!themes.is_object() || !themes.value("TableData", Json()).is_array()) {
-        setup.Fail("the client table DetectiveThemeTable is not a table");
-        return;
-    }
-    const auto rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
-    for (const auto& row : themes["TableData"])
-        if (row.is_object() && row.value("award", 0) > 0)
-            state.rewards[row.value("id", 0)] = Norvane::TableRewardItems(rewards, row.value("award", 0));
+    const auto rewards = LoadClientTable<Reward>(setup);
+    for (const auto& row : ClientTableRows(setup, "DetectiveThemeTable"))
+        if (row.value("award", 0) > 0) state.rewards[row.value("id", 0)] = TableRewardItems(rewards, row.value("award", 0));
+}
+
+// The clues, the deduction steps and what each locked question waits for, from the client's tables.
+void LoadNotebookTables(LocalServerSetup& setup, DetectiveState& state) {
+    for (const auto& row : ClientTableRows(setup, "DetectiveNodeTable"))
+        if (row.value("id", 0) > 0) state.clues.push_back(row.value("id", 0));
+    for (const auto& row : ClientTableRows(setup, "DetectiveProcessTable"))
+        if (row.value("dialogue", 0) > 0) {
+            auto& words = state.stepWords[row.value("dialogue", 0)];
+            for (int id : IdList(row.value("subnodeId", std::string()))) words.push_back(id);
+        }
+    for (const auto& row : ClientTableRows(setup, "DetectiveMysteryTable"))
+        state.needs[row.value("id", 0)] = {IdList(row.value("precondition", std::string())),
+                                           IdList(row.value("prenode", std::string()))};
 }
 
 std::shared_ptr<DetectiveThemeData> Theme(DetectiveState& state, int id) {
@@ -163,7 +142,7 @@ std::shared_ptr<DetectiveThemeData> Theme(DetectiveState& state, int id) {
     return it == state.notebook->theme_data()->end() ? nullptr : it->second;
 }
 
-void PushThemes(Norvane::LocalServerCall& call, const std::vector<std::shared_ptr<DetectiveThemeData>>& changed) {
+void PushThemes(LocalServerCall& call, const std::vector<std::shared_ptr<DetectiveThemeData>>& changed) {
     if (changed.empty()) return;
     SprotoType::PUpdateDetectiveThemeData::request push;
     auto themes = std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveThemeData>>>();
@@ -172,135 +151,126 @@ void PushThemes(Norvane::LocalServerCall& call, const std::vector<std::shared_pt
     call.Push<SprotoType::PUpdateDetectiveThemeData>(push);
 }
 
-void PushTheme(Norvane::LocalServerCall& call, const std::shared_ptr<DetectiveThemeData>& theme) { PushThemes(call, {theme}); }
-
-// A finished dialogue that works a deduction step: the words it reveals are found and pushed,
-// and the questions waiting for them open.
-void FollowDialogue(const SprotoType::PFinishSPDialogs::request& report, Norvane::LocalServerCall& call) {
-    const DetectiveState& peeked = call.state().Peek<DetectiveState>();
-    const auto step = peeked.stepWords.find(report.id());
-    if (step == peeked.stepWords.end()) return;
-    DetectiveState& s = call.state().Get<DetectiveState>();
+// Finds the words in the notebook; the ones not found before, pushed (none: no push).
+bool FindWords(LocalServerCall& call, DetectiveState& s, const std::vector<int>& ids) {
     if (!s.notebook->note_item_data())
-        s.notebook->set_note_item_data(std::make_shared<std::map<int64_t, std::shared_ptr<SprotoType::DetectiveNoteItemData>>>());
-    auto found = std::make_shared<std::map<int64_t, std::shared_ptr<SprotoType::DetectiveNoteItemData>>>();
-    for (int id : step->second) {
+        s.notebook->set_note_item_data(std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveNoteItemData>>>());
+    auto found = std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveNoteItemData>>>();
+    for (int id : ids) {
         if (s.notebook->note_item_data()->contains(id)) continue;
-        auto word = std::make_shared<SprotoType::DetectiveNoteItemData>();
+        auto word = std::make_shared<DetectiveNoteItemData>();
         word->set_id(id);
         word->set_state(1);
         (*s.notebook->note_item_data())[id] = word;
         (*found)[id] = word;
     }
-    if (found->empty()) return;
+    if (found->empty()) return false;
     SprotoType::PUpdateDetectiveNoteItemData::request push;
     push.set_data(found);
     call.Push<SprotoType::PUpdateDetectiveNoteItemData>(push);
-    PushThemes(call, OpenQuestions(s));
+    return true;
 }
 
 }  // namespace
 
+namespace DetectiveRules {
+
+using namespace SprotoType;
+
+PGetDetetiveData::response GetNotebook(const PGetDetetiveData::request&, LocalServerCall& call) {
+    PGetDetetiveData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<DetectiveState>().notebook);
+    return rsp;
+}
+
+PAnswerDetectiveQuestion::response AnswerQuestion(const PAnswerDetectiveQuestion::request& req, LocalServerCall& call) {
+    PAnswerDetectiveQuestion::response rsp;
+    DetectiveState& s = call.state().Get<DetectiveState>();
+    auto theme = Theme(s, req.theme_id());
+    std::shared_ptr<DetectiveQuestionData> question;
+    if (theme && theme->question_data())
+        for (const auto& q : *theme->question_data())
+            if (q && q->id() == req.question_id()) question = q;
+    if (!question || question->state() != kAnswerable) {
+        call.Fail(kRefused, "the question cannot be answered");
+        return rsp;
+    }
+    std::vector<int> given;
+    if (req.note_item_ids()) given.assign(req.note_item_ids()->begin(), req.note_item_ids()->end());
+    auto right = s.answers.find(req.question_id());
+    const bool isRight = right != s.answers.end() && right->second == given;
+    rsp.set_result(0);
+    rsp.set_right_or_wrong(isRight ? kRight : kWrong);
+    if (isRight) {
+        question->set_state(kAnswered);
+        // Every question answered: the chapter is finished and its reward waits.
+        bool all = true;
+        for (const auto& q : *theme->question_data())
+            if (q && q->state() != kAnswered) all = false;
+        if (all && theme->state() < kRewardWaiting) theme->set_state(kRewardWaiting);
+        // The questions that waited for this one open.
+        auto changed = OpenQuestions(s);
+        if (std::find(changed.begin(), changed.end(), theme) == changed.end()) changed.push_back(theme);
+        PushThemes(call, changed);
+    }
+    return rsp;
+}
+
+PTestUnlockAllDetectiveNoteItem::response FindAllClues(const PTestUnlockAllDetectiveNoteItem::request&, LocalServerCall& call) {
+    PTestUnlockAllDetectiveNoteItem::response rsp;
+    DetectiveState& s = call.state().Get<DetectiveState>();
+    FindWords(call, s, s.clues);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PFinishDetectiveSPDS::response FinishDeduction(const PFinishDetectiveSPDS::request&, LocalServerCall&) {
+    PFinishDetectiveSPDS::response rsp;
+    rsp.set_result(0);
+    return rsp;
+}
+
+PGetDetectiveThemeReward::response ClaimChapterReward(const PGetDetectiveThemeReward::request& req, LocalServerCall& call) {
+    PGetDetectiveThemeReward::response rsp;
+    DetectiveState& s = call.state().Get<DetectiveState>();
+    auto theme = Theme(s, req.theme_id());
+    if (!theme || theme->state() != kRewardWaiting) {
+        call.Fail(kRefused, "the chapter has no reward waiting");
+        return rsp;
+    }
+    theme->set_state(kRewardTaken);
+    rsp.set_result(0);
+    rsp.set_items(PayItems(call, s.rewards[req.theme_id()]));
+    PushThemes(call, {theme});
+    return rsp;
+}
+
+void FollowDialogue(const PFinishSPDialogs::request& report, LocalServerCall& call) {
+    const DetectiveState& peeked = call.state().Peek<DetectiveState>();
+    const auto step = peeked.stepWords.find(report.id());
+    if (step == peeked.stepWords.end()) return;
+    DetectiveState& s = call.state().Get<DetectiveState>();
+    if (FindWords(call, s, step->second)) PushThemes(call, OpenQuestions(s));
+}
+
+}  // namespace DetectiveRules
+}  // namespace Norvane
+
 NORVANE_SERVER_MODULE(Detective, setup) {
     using namespace SprotoType;
-    DetectiveState& state = setup.state().Get<DetectiveState>();
+    namespace Rules = Norvane::DetectiveRules;
+
+    Rules::DetectiveState& state = setup.state().Get<Rules::DetectiveState>();
     state.notebook = setup.LoadRecord<DetectiveNoteData>("Detective/notebook.json");
-    LoadRules(setup, state);
-    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveNodeTable"))
-        if (row.value("id", 0) > 0) state.clues.push_back(row.value("id", 0));
-    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveProcessTable"))
-        if (row.value("dialogue", 0) > 0) {
-            auto& words = state.stepWords[row.value("dialogue", 0)];
-            for (int id : IdList(row.value("subnodeId", std::string()))) words.push_back(id);
-        }
-    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveMysteryTable"))
-        state.needs[row.value("id", 0)] = {IdList(row.value("precondition", std::string())),
-                                           IdList(row.value("prenode", std::string()))};
-    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&FollowDialogue);
-    setup.Keep<DetectiveState>([](Norvane::KeptFields& kept, DetectiveState& s) { kept("notebook", s.notebook); });
+    Norvane::LoadRules(setup, state);
+    Norvane::LoadNotebookTables(setup, state);
+    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&Rules::FollowDialogue);
+    setup.Keep<Rules::DetectiveState>([](Norvane::KeptFields& kept, Rules::DetectiveState& s) { kept("notebook", s.notebook); });
 
-    setup.Handle<PGetDetetiveData>([](const PGetDetetiveData::request&, Norvane::LocalServerCall& call) {
-        PGetDetetiveData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<DetectiveState>().notebook);
-        return rsp;
-    });
-
-    setup.Handle<PAnswerDetectiveQuestion>([](const PAnswerDetectiveQuestion::request& req, Norvane::LocalServerCall& call) {
-        PAnswerDetectiveQuestion::response rsp;
-        DetectiveState& s = call.state().Get<DetectiveState>();
-        auto theme = Theme(s, req.theme_id());
-        std::shared_ptr<DetectiveQuestionData> question;
-        if (theme && theme->question_data())
-            for (const auto& q : *theme->question_data())
-                if (q && q->id() == req.question_id()) question = q;
-        if (!question || question->state() != kAnswerable) {
-            call.Fail(kRefused, "the question cannot be answered");
-            return rsp;
-        }
-        std::vector<int> given;
-        if (req.note_item_ids()) given.assign(req.note_item_ids()->begin(), req.note_item_ids()->end());
-        auto right = s.answers.find(req.question_id());
-        const bool isRight = right != s.answers.end() && right->second == given;
-        rsp.set_result(0);
-        rsp.set_right_or_wrong(isRight ? kRight : kWrong);
-        if (isRight) {
-            question->set_state(kAnswered);
-            // Every question answered: the chapter is finished and its reward waits.
-            bool all = true;
-            for (const auto& q : *theme->question_data())
-                if (q && q->state() != kAnswered) all = false;
-            if (all && theme->state() < kRewardWaiting) theme->set_state(kRewardWaiting);
-            // The questions that waited for this one open.
-            auto changed = OpenQuestions(s);
-            if (std::find(changed.begin(), changed.end(), theme) == changed.end()) changed.push_back(theme);
-            PushThemes(call, changed);
-        }
-        return rsp;
-    });
-
-    setup.Handle<PTestUnlockAllDetectiveNoteItem>([](const PTestUnlockAllDetectiveNoteItem::request&,
-                                                     Norvane::LocalServerCall& call) {
-        PTestUnlockAllDetectiveNoteItem::response rsp;
-        DetectiveState& s = call.state().Get<DetectiveState>();
-        if (!s.notebook->note_item_data())
-            s.notebook->set_note_item_data(std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveNoteItemData>>>());
-        auto found = std::make_shared<std::map<int64_t, std::shared_ptr<DetectiveNoteItemData>>>();
-        for (int id : s.clues) {
-            if (s.notebook->note_item_data()->contains(id)) continue;
-            auto clue = std::make_shared<DetectiveNoteItemData>();
-            clue->set_id(id);
-            clue->set_state(1);
-            (*s.notebook->note_item_data())[id] = clue;
-            (*found)[id] = clue;
-        }
-        if (!found->empty()) {
-            PUpdateDetectiveNoteItemData::request push;
-            push.set_data(found);
-            call.Push<PUpdateDetectiveNoteItemData>(push);
-        }
-        rsp.set_result(0);
-        return rsp;
-    });
-
-    setup.Handle<PFinishDetectiveSPDS>([](const PFinishDetectiveSPDS::request&, Norvane::LocalServerCall&) {
-        PFinishDetectiveSPDS::response rsp;
-        rsp.set_result(0);
-        return rsp;
-    });
-
-    setup.Handle<PGetDetectiveThemeReward>([](const PGetDetectiveThemeReward::request& req, Norvane::LocalServerCall& call) {
-        PGetDetectiveThemeReward::response rsp;
-        DetectiveState& s = call.state().Get<DetectiveState>();
-        auto theme = Theme(s, req.theme_id());
-        if (!theme || theme->state() != kRewardWaiting) {
-            call.Fail(kRefused, "the chapter has no reward waiting");
-            return rsp;
-        }
-        theme->set_state(kRewardTaken);
-        rsp.set_result(0);
-        rsp.set_items(Norvane::PayItems(call, s.rewards[req.theme_id()]));
-        PushTheme(call, theme);
-        return rsp;
-    });
+    setup.Handle<PGetDetetiveData>(&Rules::GetNotebook);
+    setup.Handle<PAnswerDetectiveQuestion>(&Rules::AnswerQuestion);
+    setup.Handle<PTestUnlockAllDetectiveNoteItem>(&Rules::FindAllClues);
+    setup.Handle<PFinishDetectiveSPDS>(&Rules::FinishDeduction);
+    setup.Handle<PGetDetectiveThemeReward>(&Rules::ClaimChapterReward);
 }

@@ -16,57 +16,32 @@
 // numCompose of itself into one resultCompose, and an item whose row names a resultDecompose
 // Reward row decomposes, each unit into that row's items (paid as a reward is, the bag's changes
 // in the reply's item operations).
-#include "localserver/EventTasks.h"
+#include "localserver/ItemsRules.h"
+
 #include "localserver/ClientTables.h"
+#include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
-#include "protocol/SprotoType/PComposeItem.h"
-#include "protocol/SprotoType/PDecomposeItem.h"
-#include "protocol/SprotoType/PGetPackage.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PUpdateRoadMap.h"
-#include "protocol/SprotoType/PUseItem.h"
-#include "protocol/SprotoType/PUseItem1InN.h"
-#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "tables/ItemModel.h"
-#include "tables/RPdiagramModel.h"
-
 
 #include <algorithm>
-#include <map>
-#include <vector>
 
 namespace Norvane {
 namespace {
 
 using SprotoType::ItemData;
-using SprotoType::ItemDataOp;
-
-// The error codes of the error table's item rows (the ledger's own, PaidItems.h, besides).
-constexpr int kCannotUse = 42;
-constexpr int kEnergyFull = 18;
-
-struct Compose {
-    int need = 0;
-    int result = 0;
-};
-
-struct ItemsState {
-    std::map<int, Compose> compose;                            // by piece
-    std::map<int, ItemList> choose;                            // box -> the reward of each slot
-    std::map<int, ItemList> decompose;                         // item -> what one unit decomposes into
-    std::map<int, int> energy;                                 // item -> energy per use
-    std::map<int, std::pair<int, int>> resonance;              // gift -> (character, points per use)
-    std::vector<RPdiagram> roadMap;                            // the characters' road-map steps
-};
+using ItemsRules::ItemsState;
 
 // The rules of the client's Item table (see the top of the file).
 void ReadRules(LocalServerSetup& setup, ItemsState& rules) {
@@ -126,150 +101,155 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
     }
 }
 
-
 }  // namespace
+
+namespace ItemsRules {
+
+using namespace SprotoType;
+
+PGetPackage::response GetPackage(const PGetPackage::request&, LocalServerCall& call) {
+    PGetPackage::response rsp;
+    rsp.set_result(0);
+    const sproto::RecordList<ItemData> bag = call.state().items;
+    if (bag->size() <= kBagEntriesAFrame) {
+        rsp.set_items(bag);
+        return rsp;
+    }
+    rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(
+        bag->begin(), bag->begin() + static_cast<std::ptrdiff_t>(kBagEntriesAFrame)));
+    // The client applies pushes that follow the reply to the bag the reply gave it.
+    for (std::size_t from = kBagEntriesAFrame; from < bag->size(); from += kBagEntriesAFrame) {
+        auto ops = NewItemOps();
+        const std::size_t to = std::min(bag->size(), from + kBagEntriesAFrame);
+        for (std::size_t i = from; i < to; ++i)
+            if ((*bag)[i]) AddItemOp(ops, 1, (*bag)[i]);
+        PUpdateItemData::request push;
+        push.set_data(ops);
+        call.Push<PUpdateItemData>(push);
+    }
+    return rsp;
+}
+
+PUseItem::response UseItem(const PUseItem::request& req, LocalServerCall& call) {
+    PUseItem::response rsp;
+    auto& state = call.state();
+    const auto entry = BagEntryOf(call, req.item_uid());
+    if (!entry) {
+        call.Fail(kNoSuchItem, "道具不存在");
+        return rsp;
+    }
+    const auto& energy = state.Get<ItemsState>().energy;
+    const auto restores = energy.find(entry->item_id());
+    if (restores != energy.end() && state.player->cur_hp() >= state.player->max_hp()) {
+        call.Fail(kEnergyFull, "体力已满");
+        return rsp;
+    }
+    const auto& resonance = state.Get<ItemsState>().resonance;
+    const auto gift = resonance.find(entry->item_id());
+    auto ops = NewItemOps();
+    if (!TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
+    // What the item says it restores, paid as energy is (PaidItems.h).
+    if (restores != energy.end()) PayItems(call, ItemsOf(kEnergyItem, restores->second), req.count());
+    if (gift != resonance.end()) AddResonance(call, gift->second.first, static_cast<long long>(gift->second.second) * req.count());
+    rsp.set_result(0);
+    rsp.set_data(ops);
+    return rsp;
+}
+
+PUseItem1InN::response UseChooseOneBox(const PUseItem1InN::request& req, LocalServerCall& call) {
+    PUseItem1InN::response rsp;
+    auto& state = call.state();
+    const auto entry = BagEntryOf(call, req.item_uid());
+    if (!entry) {
+        call.Fail(kNoSuchItem, "道具不存在");
+        return rsp;
+    }
+    const auto& choose = state.Get<ItemsState>().choose;
+    auto box = choose.find(entry->item_id());
+    if (box == choose.end()) {
+        call.Fail(kCannotUse, "not a choose-one box");
+        return rsp;
+    }
+    if (req.slot() < 1 || req.slot() > static_cast<int>(box->second->size())) {
+        call.Fail(kCannotUse, "no such slot");
+        return rsp;
+    }
+    const auto& slot = (*box->second)[static_cast<std::size_t>(req.slot() - 1)];
+    auto ops = NewItemOps();
+    if (!TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
+    auto reward = std::make_shared<ItemData>(*slot);
+    rsp.set_result(0);
+    // The chosen reward is paid: diamonds and gold into the balances, the rest with the box's
+    // own item operations.
+    rsp.set_items(PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, reward), req.count(), &ops));
+    rsp.set_data(ops);
+    return rsp;
+}
+
+PDecomposeItem::response Decompose(const PDecomposeItem::request& req, LocalServerCall& call) {
+    PDecomposeItem::response rsp;
+    auto& state = call.state();
+    const auto entry = BagEntryOf(call, req.item_uid());
+    if (!entry) {
+        call.Fail(kNoSuchItem, "道具不存在");
+        return rsp;
+    }
+    const auto& decompose = state.Get<ItemsState>().decompose;
+    const auto rule = decompose.find(entry->item_id());
+    if (rule == decompose.end() || !rule->second || rule->second->empty()) {
+        call.Fail(kCannotUse, "this item does not decompose");
+        return rsp;
+    }
+    auto ops = NewItemOps();
+    if (!TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
+    PayItems(call, rule->second, static_cast<int>(req.count()), &ops);
+    rsp.set_result(0);
+    rsp.set_data(ops);
+    return rsp;
+}
+
+PComposeItem::response Compose(const PComposeItem::request& req, LocalServerCall& call) {
+    PComposeItem::response rsp;
+    auto& state = call.state();
+    const auto entry = BagEntryOf(call, req.item_uid());
+    if (!entry) {
+        call.Fail(kNoSuchItem, "道具不存在");
+        return rsp;
+    }
+    const auto& compose = state.Get<ItemsState>().compose;
+    auto rule = compose.find(entry->item_id());
+    if (rule == compose.end()) {
+        call.Fail(kCannotUse, "not a piece");
+        return rsp;
+    }
+    auto ops = NewItemOps();
+    if (!TakeFromEntry(call, req.item_uid(), rule->second.need, &ops)) return rsp;
+    // Paid as a reward is: a collection item held already comes as its conversion.
+    const auto made = PayItems(call, ItemsOf(rule->second.result, 1), 1, &ops);
+    auto none = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    rsp.set_result(0);
+    rsp.set_data(made);
+    rsp.set_decompose_list(none);
+    rsp.set_reward(none);
+    PUpdateItemData::request push;
+    push.set_data(ops);
+    call.Push<PUpdateItemData>(push);
+    return rsp;
+}
+
+}  // namespace ItemsRules
 }  // namespace Norvane
 
 NORVANE_SERVER_MODULE(Items, setup) {
     using namespace SprotoType;
-    using Norvane::ItemsState;
-    using Norvane::LocalServerCall;
+    namespace Rules = Norvane::ItemsRules;
 
-    Norvane::ReadRules(setup, setup.state().Get<ItemsState>());
+    Norvane::ReadRules(setup, setup.state().Get<Rules::ItemsState>());
     Norvane::ReadOnceOnlyItems(setup);
 
-    // The whole bag; one too long for a frame comes in parts: the reply carries the first
-    // entries and pushes of added entries carry the rest (the client applies pushes that follow
-    // the reply to the bag the reply gave it).
-    setup.Handle<PGetPackage>([](const PGetPackage::request&, LocalServerCall& call) {
-        PGetPackage::response rsp;
-        rsp.set_result(0);
-        const sproto::RecordList<ItemData> bag = call.state().items;
-        if (bag->size() <= Norvane::kBagEntriesAFrame) {
-            rsp.set_items(bag);
-            return rsp;
-        }
-        rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(
-            bag->begin(), bag->begin() + static_cast<std::ptrdiff_t>(Norvane::kBagEntriesAFrame)));
-        for (std::size_t from = Norvane::kBagEntriesAFrame; from < bag->size(); from += Norvane::kBagEntriesAFrame) {
-            auto ops = Norvane::NewItemOps();
-            const std::size_t to = std::min(bag->size(), from + Norvane::kBagEntriesAFrame);
-            for (std::size_t i = from; i < to; ++i)
-                if ((*bag)[i]) Norvane::AddItemOp(ops, 1, (*bag)[i]);
-            PUpdateItemData::request push;
-            push.set_data(ops);
-            call.Push<PUpdateItemData>(push);
-        }
-        return rsp;
-    });
-
-    setup.Handle<PUseItem>([](const PUseItem::request& req, LocalServerCall& call) {
-        PUseItem::response rsp;
-        auto& state = call.state();
-        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
-        if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "道具不存在");
-            return rsp;
-        }
-        const auto& energy = state.Get<ItemsState>().energy;
-        const auto restores = energy.find(entry->item_id());
-        if (restores != energy.end() && state.player->cur_hp() >= state.player->max_hp()) {
-            call.Fail(Norvane::kEnergyFull, "体力已满");
-            return rsp;
-        }
-        const auto& resonance = state.Get<ItemsState>().resonance;
-        const auto gift = resonance.find(entry->item_id());
-        auto ops = Norvane::NewItemOps();
-        if (!Norvane::TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
-        // What the item says it restores, paid as energy is (PaidItems.h).
-        if (restores != energy.end()) Norvane::PayItems(call, Norvane::ItemsOf(Norvane::kEnergyItem, restores->second), req.count());
-        if (gift != resonance.end())
-            Norvane::AddResonance(call, gift->second.first, static_cast<long long>(gift->second.second) * req.count());
-        rsp.set_result(0);
-        rsp.set_data(ops);
-        return rsp;
-    });
-
-    setup.Handle<PUseItem1InN>([](const PUseItem1InN::request& req, LocalServerCall& call) {
-        PUseItem1InN::response rsp;
-        auto& state = call.state();
-        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
-        if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "道具不存在");
-            return rsp;
-        }
-        const auto& choose = state.Get<ItemsState>().choose;
-        auto box = choose.find(entry->item_id());
-        if (box == choose.end()) {
-            call.Fail(Norvane::kCannotUse, "not a choose-one box");
-            return rsp;
-        }
-        if (req.slot() < 1 || req.slot() > static_cast<int>(box->second->size())) {
-            call.Fail(Norvane::kCannotUse, "no such slot");
-            return rsp;
-        }
-        const auto& slot = (*box->second)[static_cast<std::size_t>(req.slot() - 1)];
-        auto ops = Norvane::NewItemOps();
-        if (!Norvane::TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
-        auto reward = std::make_shared<ItemData>(*slot);
-        rsp.set_result(0);
-        // The chosen reward is paid: diamonds and gold into the balances, the rest with the box's
-        // own item operations.
-        rsp.set_items(Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, reward),
-                                        req.count(), &ops));
-        rsp.set_data(ops);
-        return rsp;
-    });
-
-    setup.Handle<PDecomposeItem>([](const PDecomposeItem::request& req, LocalServerCall& call) {
-        PDecomposeItem::response rsp;
-        auto& state = call.state();
-        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
-        if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "道具不存在");
-            return rsp;
-        }
-        const auto& decompose = state.Get<ItemsState>().decompose;
-        const auto rule = decompose.find(entry->item_id());
-        if (rule == decompose.end() || !rule->second || rule->second->empty()) {
-            call.Fail(Norvane::kCannotUse, "this item does not decompose");
-            return rsp;
-        }
-        auto ops = Norvane::NewItemOps();
-        if (!Norvane::TakeFromEntry(call, req.item_uid(), req.count(), &ops)) return rsp;
-        Norvane::PayItems(call, rule->second, static_cast<int>(req.count()), &ops);
-        rsp.set_result(0);
-        rsp.set_data(ops);
-        return rsp;
-    });
-
-    // The reply names what was composed; the bag's changes come as a push.
-    setup.Handle<PComposeItem>([](const PComposeItem::request& req, LocalServerCall& call) {
-        PComposeItem::response rsp;
-        auto& state = call.state();
-        const auto entry = Norvane::BagEntryOf(call, req.item_uid());
-        if (!entry) {
-            call.Fail(Norvane::kNoSuchItem, "道具不存在");
-            return rsp;
-        }
-        const auto& compose = state.Get<ItemsState>().compose;
-        auto rule = compose.find(entry->item_id());
-        if (rule == compose.end()) {
-            call.Fail(Norvane::kCannotUse, "not a piece");
-            return rsp;
-        }
-        auto ops = Norvane::NewItemOps();
-        if (!Norvane::TakeFromEntry(call, req.item_uid(), rule->second.need, &ops)) return rsp;
-        // Paid as a reward is: a collection item held already comes as its conversion.
-        const auto made = Norvane::PayItems(call, Norvane::ItemsOf(rule->second.result, 1), 1, &ops);
-        auto none = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        rsp.set_result(0);
-        rsp.set_data(made);
-        rsp.set_decompose_list(none);
-        rsp.set_reward(none);
-        PUpdateItemData::request push;
-        push.set_data(ops);
-        call.Push<PUpdateItemData>(push);
-        return rsp;
-    });
+    setup.Handle<PGetPackage>(&Rules::GetPackage);
+    setup.Handle<PUseItem>(&Rules::UseItem);
+    setup.Handle<PUseItem1InN>(&Rules::UseChooseOneBox);
+    setup.Handle<PDecomposeItem>(&Rules::Decompose);
+    setup.Handle<PComposeItem>(&Rules::Compose);
 }

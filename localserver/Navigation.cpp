@@ -7,48 +7,33 @@
 //
 // Data: Navigation/map.json (the MainMapData at the start), Navigation/entry.json (the
 // MainMapEntrySceneData every other entry answers).
+#include "localserver/NavigationRules.h"
+
+#include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/MapDates.h"
 #include "localserver/ServerModule.h"
 
-#include "protocol/SprotoType/MainMapData.h"
 #include "protocol/SprotoType/MainMapDateData.h"
-#include "protocol/SprotoType/MainMapEntrySceneData.h"
 #include "protocol/SprotoType/MainMapEventData.h"
 #include "protocol/SprotoType/MainMapSceneData.h"
-#include "protocol/SprotoType/PEnterMainMapScene.h"
-#include "protocol/SprotoType/PGetMainMapData.h"
-#include "protocol/SprotoType/PLikeOrNotMainMapHottest.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 
+namespace Norvane {
 namespace {
 
-struct NavigationState {
-    std::shared_ptr<SprotoType::MainMapData> map;
-    std::shared_ptr<SprotoType::MainMapEntrySceneData> entry;
-    std::map<int, int> holders;  // sub-place -> the place whose sub-places it is among
-};
-
-constexpr int kDialogueEntry = 2;
+using NavigationRules::NavigationState;
 
 // The sub-places of the client's MainMap table ("next": ids separated by ';').
-void ReadHolders(Norvane::LocalServerSetup& setup, NavigationState& nav) {
-    const std::string text = setup.LoadTableText("MainMapTable");
-    const nlohmann::json doc = text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
-    const auto rows = doc.is_object() ? doc.find("TableData") : doc.end();
-    if (rows == doc.end() || !rows->is_array()) {
-        if (!text.empty()) setup.Fail("the client table MainMapTable does not read");
-        return;
-    }
-    for (const auto& row : *rows) {
-        if (!row.is_object() || !row.value("next", nlohmann::json()).is_string()) continue;
+void ReadHolders(LocalServerSetup& setup, NavigationState& nav) {
+    for (const auto& row : ClientTableRows(setup, "MainMapTable")) {
+        if (!row.value("next", nlohmann::json()).is_string()) continue;
         std::stringstream next(row["next"].get<std::string>());
         for (std::string part; std::getline(next, part, ';');)
             if (const int sub = std::atoi(part.c_str()); sub > 0) nav.holders[sub] = row.value("id", 0);
@@ -64,61 +49,73 @@ bool IsOpen(const SprotoType::MainMapData& map, int id) {
 
 }  // namespace
 
+namespace NavigationRules {
+
+using namespace SprotoType;
+
+PGetMainMapData::response GetMainMapData(const PGetMainMapData::request&, LocalServerCall& call) {
+    PGetMainMapData::response rsp;
+    rsp.set_result(0);
+    auto map = std::make_shared<MainMapData>(*call.state().Get<NavigationState>().map);
+    const auto& dates = call.state().Get<MapDates>();
+    const auto next = dates.next ? dates.next(call.state()) : std::nullopt;
+    auto date = std::make_shared<MainMapDateData>();
+    date->set_date_scene_id(next ? next->place : -1);
+    date->set_date_dt(next ? static_cast<std::int32_t>(next->time) : 0);
+    map->set_date_data(date);
+    rsp.set_data(map);
+    return rsp;
+}
+
+PLikeOrNotMainMapHottest::response LikeOrNotHottest(const PLikeOrNotMainMapHottest::request& req, LocalServerCall& call) {
+    PLikeOrNotMainMapHottest::response rsp;
+    const auto& event = call.state().Get<NavigationState>().map->event_data();
+    if (!event || event->event_type() == 1 || event->like() != 0 || (req.like() != 1 && req.like() != 2)) {
+        call.Fail(1, "no vote on this entry");
+        return rsp;
+    }
+    event->set_like(req.like());
+    rsp.set_result(0);
+    rsp.set_data(event);
+    return rsp;
+}
+
+PEnterMainMapScene::response EnterScene(const PEnterMainMapScene::request& req, LocalServerCall& call) {
+    PEnterMainMapScene::response rsp;
+    const NavigationState& state = call.state().Get<NavigationState>();
+    if (!IsOpen(*state.map, req.id())) {
+        call.Fail(1, "this place is not open");
+        return rsp;
+    }
+    rsp.set_result(0);
+    rsp.set_data(state.entry);
+    const auto& dates = call.state().Get<MapDates>();
+    std::optional<MapDate> date = dates.at ? dates.at(call.state(), req.id(), call.now()) : std::nullopt;
+    if (const auto holder = state.holders.find(req.id()); !date && dates.at && holder != state.holders.end())
+        date = dates.at(call.state(), holder->second, call.now());
+    if (date) {
+        auto entry = std::make_shared<MainMapEntrySceneData>();
+        entry->set_effect_type(kDialogueEntry);
+        entry->set_effect_id(date->dialogue);
+        rsp.set_data(entry);
+    }
+    return rsp;
+}
+
+}  // namespace NavigationRules
+}  // namespace Norvane
+
 NORVANE_SERVER_MODULE(Navigation, setup) {
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
+    namespace Rules = Norvane::NavigationRules;
 
-    NavigationState& nav = setup.state().Get<NavigationState>();
+    Rules::NavigationState& nav = setup.state().Get<Rules::NavigationState>();
     nav.map = setup.LoadRecord<MainMapData>("Navigation/map.json");
     nav.entry = setup.LoadRecord<MainMapEntrySceneData>("Navigation/entry.json");
-    ReadHolders(setup, nav);
-    setup.Keep<NavigationState>([](Norvane::KeptFields& kept, NavigationState& s) { kept("map", s.map); });
+    Norvane::ReadHolders(setup, nav);
+    setup.Keep<Rules::NavigationState>([](Norvane::KeptFields& kept, Rules::NavigationState& s) { kept("map", s.map); });
 
-    setup.Handle<PGetMainMapData>([](const PGetMainMapData::request&, LocalServerCall& call) {
-        PGetMainMapData::response rsp;
-        rsp.set_result(0);
-        auto map = std::make_shared<MainMapData>(*call.state().Get<NavigationState>().map);
-        const auto& dates = call.state().Get<Norvane::MapDates>();
-        const auto next = dates.next ? dates.next(call.state()) : std::nullopt;
-        auto date = std::make_shared<MainMapDateData>();
-        date->set_date_scene_id(next ? next->place : -1);
-        date->set_date_dt(next ? static_cast<std::int32_t>(next->time) : 0);
-        map->set_date_data(date);
-        rsp.set_data(map);
-        return rsp;
-    });
-    setup.Handle<PLikeOrNotMainMapHottest>([](const PLikeOrNotMainMapHottest::request& req, LocalServerCall& call) {
-        PLikeOrNotMainMapHottest::response rsp;
-        const auto& event = call.state().Get<NavigationState>().map->event_data();
-        // Only a hot-search entry takes a vote, once, and a vote is a like (1) or a dislike (2).
-        if (!event || event->event_type() == 1 || event->like() != 0 || (req.like() != 1 && req.like() != 2)) {
-            call.Fail(1, "no vote on this entry");
-            return rsp;
-        }
-        event->set_like(req.like());
-        rsp.set_result(0);
-        rsp.set_data(event);
-        return rsp;
-    });
-    setup.Handle<PEnterMainMapScene>([](const PEnterMainMapScene::request& req, LocalServerCall& call) {
-        PEnterMainMapScene::response rsp;
-        const NavigationState& state = call.state().Get<NavigationState>();
-        if (!IsOpen(*state.map, req.id())) {
-            call.Fail(1, "this place is not open");
-            return rsp;
-        }
-        rsp.set_result(0);
-        rsp.set_data(state.entry);
-        const auto& dates = call.state().Get<Norvane::MapDates>();
-        std::optional<Norvane::MapDate> date = dates.at ? dates.at(call.state(), req.id(), call.now()) : std::nullopt;
-        if (const auto holder = state.holders.find(req.id()); !date && dates.at && holder != state.holders.end())
-            date = dates.at(call.state(), holder->second, call.now());
-        if (date) {
-            auto entry = std::make_shared<MainMapEntrySceneData>();
-            entry->set_effect_type(kDialogueEntry);
-            entry->set_effect_id(date->dialogue);
-            rsp.set_data(entry);
-        }
-        return rsp;
-    });
+    setup.Handle<PGetMainMapData>(&Rules::GetMainMapData);
+    setup.Handle<PLikeOrNotMainMapHottest>(&Rules::LikeOrNotHottest);
+    setup.Handle<PEnterMainMapScene>(&Rules::EnterScene);
 }

@@ -17,6 +17,9 @@
 // On the server's clock: the mystery page refreshes by itself every six hours (next_refresh_time;
 // the new list and time pushed), a parcel in transit (express_state 0) has arrived (1, pushed)
 // once express_cd has passed, and the manual refreshes of the day start again from 0 every day.
+#include "localserver/StoreRules.h"
+
+#include "localserver/ClientTables.h"
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
@@ -24,59 +27,22 @@
 #include "localserver/ServerModule.h"
 #include "protocol/SprotoType/GoodsData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/ItemDataOp.h"
-#include "protocol/SprotoType/PBuyGoods.h"
-#include "protocol/SprotoType/PGetShopData.h"
-#include "protocol/SprotoType/PRefreshShop.h"
 #include "protocol/SprotoType/PUpdateGoodsData.h"
-#include "protocol/SprotoType/PUpdateItemData.h"
-#include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PUpdateShopData.h"
-#include "protocol/SprotoType/PlayerData.h"
-#include "protocol/SprotoType/ShopData.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace Norvane {
 namespace {
 
 using SprotoType::GoodsData;
 using SprotoType::ItemData;
-using SprotoType::ItemDataOp;
-using SprotoType::PlayerData;
 using SprotoType::ShopData;
-
-constexpr int kNoSuchOffer = 2101;
-constexpr int kNotOnSale = 2102;
-constexpr int kNoRefreshLeft = 2104;
-constexpr int kBadNumber = 2105;
-constexpr int kMaxNumber = 99;
-constexpr int kExpressSeconds = 3600;
-constexpr int kMysterySeconds = 6 * 3600;  // between two automatic refreshes of the mystery page
-
-struct StoreGoods {
-    int priceType = 0;
-    int priceNow = 0;
-    int priceOnsale = -1;
-    int itemId = 0;
-    int amount = 1;  // of the item, per piece
-    int typeMain = 0;
-};
-
-struct StoreState {
-    std::shared_ptr<ShopData> shop;
-    std::map<int, StoreGoods> goods;
-    std::vector<int> refreshPrices;
-    std::vector<int> mysteryPool;
-    std::size_t nextMystery = 6;
-    int nextIdx = 1000;
-};
+using StoreRules::StoreGoods;
+using StoreRules::StoreState;
 
 bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(setup.LoadText("Store/goods.json"), nullptr, false);
@@ -86,14 +52,8 @@ bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
     }
     for (const auto& id : doc.value("mystery_pool", nlohmann::json::array()))
         if (id.is_number_integer()) store.mysteryPool.push_back(id.get<int>());
-    const nlohmann::json goods = nlohmann::json::parse(setup.LoadTableText("GoodsTable"), nullptr, false);
-    const nlohmann::json refresh = nlohmann::json::parse(setup.LoadTableText("ShopRefreshTable"), nullptr, false);
-    if (!goods.is_object() || !goods.value("TableData", nlohmann::json()).is_array() || !refresh.is_object() ||
-        !refresh.value("TableData", nlohmann::json()).is_array()) {
-        why = "the client tables GoodsTable and ShopRefreshTable are not tables";
-        return false;
-    }
-    const bool read = ReadEntriesById(goods["TableData"], "goods row", why, [&](int id, const nlohmann::json& row) {
+    const nlohmann::json goods = ClientTableRows(setup, "GoodsTable");
+    const bool read = ReadEntriesById(goods, "goods row", why, [&](int id, const nlohmann::json& row) {
         StoreGoods g;
         g.priceType = row.value("priceType", 0);
         g.priceNow = row.value("priceNow", 0);
@@ -106,8 +66,7 @@ bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
     });
     if (!read) return false;
     std::map<int, int> byRow;
-    for (const auto& row : refresh["TableData"])
-        if (row.is_object()) byRow[row.value("id", 0)] = row.value("refPrice", 0);
+    for (const auto& row : ClientTableRows(setup, "ShopRefreshTable")) byRow[row.value("id", 0)] = row.value("refPrice", 0);
     for (int n = 1; byRow.count(n); ++n) store.refreshPrices.push_back(byRow[n]);
     return true;
 }
@@ -143,137 +102,149 @@ sproto::RecordList<GoodsData> PageOf(ShopData& shop, int shopType) {
 }
 
 }  // namespace
+
+namespace StoreRules {
+
+using namespace SprotoType;
+
+void MoveWithTime(LocalServerCall& call) {
+    const ShopData& held = *call.state().Peek<StoreState>().shop;
+    const bool refreshDue = held.next_refresh_time() <= call.now();
+    const bool arrived = held.express_state() == 0 && held.express_cd() <= call.now();
+    if (!refreshDue && !arrived) return;
+    auto& store = call.state().Get<StoreState>();
+    auto changed = std::make_shared<ShopData>();
+    bool push = false;
+    if (refreshDue) {
+        // A record without a refresh time (a new player's) gets its first one, no new page.
+        const bool first = store.shop->next_refresh_time() <= 0;
+        std::int64_t next = first ? call.now() : store.shop->next_refresh_time();
+        while (next <= call.now()) next += kMysterySeconds;
+        store.shop->set_next_refresh_time(static_cast<std::int32_t>(next));
+        if (!first) {
+            store.shop->set_random(NextMysteryPage(store));
+            changed->set_next_refresh_time(store.shop->next_refresh_time());
+            changed->set_random(store.shop->random());
+            push = true;
+        }
+    }
+    if (arrived) {
+        store.shop->set_express_state(1);
+        changed->set_express_state(1);
+        push = true;
+    }
+    if (push) PushShop(call, changed);
+}
+
+void NewDay(LocalServerCall& call, int) {
+    auto& store = call.state().Get<StoreState>();
+    store.shop->set_manual_refresh_count(0);
+    auto changed = std::make_shared<ShopData>();
+    changed->set_manual_refresh_count(0);
+    PushShop(call, changed);
+}
+
+PGetShopData::response GetShop(const PGetShopData::request&, LocalServerCall& call) {
+    PGetShopData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(std::make_shared<ShopData>(*call.state().Get<StoreState>().shop));
+    return rsp;
+}
+
+PBuyGoods::response BuyGoods(const PBuyGoods::request& req, LocalServerCall& call) {
+    auto& store = call.state().Get<StoreState>();
+    PBuyGoods::response rsp;
+    const auto page = PageOf(*store.shop, req.shop_type());
+    std::shared_ptr<GoodsData> offer;
+    if (page)
+        for (const auto& o : *page)
+            if (o && o->idx() == req.idx()) offer = o;
+    const auto goods = offer ? store.goods.find(offer->id()) : store.goods.end();
+    if (!offer || goods == store.goods.end()) {
+        call.Fail(kNoSuchOffer, "商品不存在");
+        return rsp;
+    }
+    if (offer->state() != 1) {
+        call.Fail(kNotOnSale, "商品不可购买");
+        return rsp;
+    }
+    if (req.num() < 1 || req.num() > kMaxNumber) {
+        call.Fail(kBadNumber, "购买数量不正确");
+        return rsp;
+    }
+    const StoreGoods& row = goods->second;
+    const bool sale = (offer->on_sale() == 1 || offer->on_sale() == 2) && row.priceOnsale >= 0;
+    const int unit = sale ? row.priceOnsale : row.priceNow;
+    const int pieces = offer->free() > 0 ? req.num() - 1 : req.num();
+    const long long cost = static_cast<long long>(unit) * pieces;
+    if (row.priceType < 1 || row.priceType > 3) {
+        call.Fail(kNotOnSale, "商品不可购买");
+        return rsp;
+    }
+    if (!ChargeBalance(call, static_cast<BalanceKind>(row.priceType), cost)) return rsp;
+    auto bought = std::make_shared<ItemData>();
+    bought->set_item_id(row.itemId);
+    bought->set_count(row.amount);
+    const auto paid = PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
+    offer->set_free(0);
+    offer->set_buy_count(offer->buy_count() + req.num());
+    const bool express = row.typeMain == 3 && offer == store.shop->catshop()->front();
+    if (row.typeMain == 4 || express) offer->set_state(0);
+    PUpdateGoodsData::request goodsPush;
+    goodsPush.set_data(std::make_shared<std::vector<std::shared_ptr<GoodsData>>>(1, std::make_shared<GoodsData>(*offer)));
+    call.Push<PUpdateGoodsData>(goodsPush);
+    if (express) {
+        store.shop->set_express_state(0);
+        store.shop->set_express_cd(static_cast<int>(call.now()) + kExpressSeconds);
+        auto changed = std::make_shared<ShopData>();
+        changed->set_express_state(store.shop->express_state());
+        changed->set_express_cd(store.shop->express_cd());
+        PushShop(call, changed);
+    }
+    rsp.set_result(0);
+    rsp.set_data(paid);
+    return rsp;
+}
+
+PRefreshShop::response RefreshMystery(const PRefreshShop::request&, LocalServerCall& call) {
+    auto& store = call.state().Get<StoreState>();
+    PRefreshShop::response rsp;
+    const int used = store.shop->manual_refresh_count();
+    if (used < 0 || used >= static_cast<int>(store.refreshPrices.size()) || store.mysteryPool.empty()) {
+        call.Fail(kNoRefreshLeft, "今日刷新次数已用完");
+        return rsp;
+    }
+    const int price = store.refreshPrices[static_cast<std::size_t>(used)];
+    if (!ChargeBalance(call, BalanceKind::Diamond, price)) return rsp;
+    const auto list = NextMysteryPage(store);
+    store.shop->set_random(list);
+    store.shop->set_manual_refresh_count(used + 1);
+    auto changed = std::make_shared<ShopData>();
+    changed->set_random(list);
+    changed->set_manual_refresh_count(used + 1);
+    PushShop(call, changed);
+    rsp.set_result(0);
+    return rsp;
+}
+
+}  // namespace StoreRules
 }  // namespace Norvane
 
 NORVANE_SERVER_MODULE(Store, setup) {
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
-    using Norvane::StoreState;
+    namespace Rules = Norvane::StoreRules;
 
-    auto& store = setup.state().Get<StoreState>();
+    auto& store = setup.state().Get<Rules::StoreState>();
     store.shop = setup.LoadRecord<ShopData>("Store/shop.json");
     std::string why;
     if (!Norvane::ReadGoods(setup, store, why)) setup.Fail(why);
-    setup.Keep<StoreState>([](Norvane::KeptFields& kept, StoreState& s) {
+    setup.Keep<Rules::StoreState>([](Norvane::KeptFields& kept, Rules::StoreState& s) {
         kept("shop", s.shop)("next_mystery", s.nextMystery)("next_idx", s.nextIdx);
     });
 
-    setup.AsTimeGoes([](LocalServerCall& call) {
-        const ShopData& held = *call.state().Peek<StoreState>().shop;
-        const bool refreshDue = held.next_refresh_time() <= call.now();
-        const bool arrived = held.express_state() == 0 && held.express_cd() <= call.now();
-        if (!refreshDue && !arrived) return;
-        auto& store = call.state().Get<StoreState>();
-        auto changed = std::make_shared<ShopData>();
-        bool push = false;
-        if (refreshDue) {
-            // A record without a refresh time (a new player's) gets its first one, no new page.
-            const bool first = store.shop->next_refresh_time() <= 0;
-            std::int64_t next = first ? call.now() : store.shop->next_refresh_time();
-            while (next <= call.now()) next += Norvane::kMysterySeconds;
-            store.shop->set_next_refresh_time(static_cast<std::int32_t>(next));
-            if (!first) {
-                store.shop->set_random(Norvane::NextMysteryPage(store));
-                changed->set_next_refresh_time(store.shop->next_refresh_time());
-                changed->set_random(store.shop->random());
-                push = true;
-            }
-        }
-        if (arrived) {
-            store.shop->set_express_state(1);
-            changed->set_express_state(1);
-            push = true;
-        }
-        if (push) Norvane::PushShop(call, changed);
-    });
-    setup.EveryDay([](LocalServerCall& call, int) {
-        auto& store = call.state().Get<StoreState>();
-        store.shop->set_manual_refresh_count(0);
-        auto changed = std::make_shared<ShopData>();
-        changed->set_manual_refresh_count(0);
-        Norvane::PushShop(call, changed);
-    });
-
-    setup.Handle<PGetShopData>([](const PGetShopData::request&, LocalServerCall& call) {
-        PGetShopData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(std::make_shared<ShopData>(*call.state().Get<StoreState>().shop));
-        return rsp;
-    });
-
-    setup.Handle<PBuyGoods>([](const PBuyGoods::request& req, LocalServerCall& call) {
-        auto& store = call.state().Get<StoreState>();
-        PBuyGoods::response rsp;
-        const auto page = Norvane::PageOf(*store.shop, req.shop_type());
-        std::shared_ptr<GoodsData> offer;
-        if (page)
-            for (const auto& o : *page)
-                if (o && o->idx() == req.idx()) offer = o;
-        const auto goods = offer ? store.goods.find(offer->id()) : store.goods.end();
-        if (!offer || goods == store.goods.end()) {
-            call.Fail(Norvane::kNoSuchOffer, "商品不存在");
-            return rsp;
-        }
-        if (offer->state() != 1) {
-            call.Fail(Norvane::kNotOnSale, "商品不可购买");
-            return rsp;
-        }
-        if (req.num() < 1 || req.num() > Norvane::kMaxNumber) {
-            call.Fail(Norvane::kBadNumber, "购买数量不正确");
-            return rsp;
-        }
-        const Norvane::StoreGoods& row = goods->second;
-        const bool sale = (offer->on_sale() == 1 || offer->on_sale() == 2) && row.priceOnsale >= 0;
-        const int unit = sale ? row.priceOnsale : row.priceNow;
-        const int pieces = offer->free() > 0 ? req.num() - 1 : req.num();
-        const long long cost = static_cast<long long>(unit) * pieces;
-        if (row.priceType < 1 || row.priceType > 3) {
-            call.Fail(Norvane::kNotOnSale, "商品不可购买");
-            return rsp;
-        }
-        if (!Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(row.priceType), cost)) return rsp;
-        auto bought = std::make_shared<ItemData>();
-        bought->set_item_id(row.itemId);
-        bought->set_count(row.amount);
-        const auto paid = Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
-        offer->set_free(0);
-        offer->set_buy_count(offer->buy_count() + req.num());
-        const bool express = row.typeMain == 3 && offer == store.shop->catshop()->front();
-        if (row.typeMain == 4 || express) offer->set_state(0);
-        PUpdateGoodsData::request goodsPush;
-        goodsPush.set_data(std::make_shared<std::vector<std::shared_ptr<GoodsData>>>(1, std::make_shared<GoodsData>(*offer)));
-        call.Push<PUpdateGoodsData>(goodsPush);
-        if (express) {
-            store.shop->set_express_state(0);
-            store.shop->set_express_cd(static_cast<int>(call.now()) + Norvane::kExpressSeconds);
-            auto changed = std::make_shared<ShopData>();
-            changed->set_express_state(store.shop->express_state());
-            changed->set_express_cd(store.shop->express_cd());
-            Norvane::PushShop(call, changed);
-        }
-        rsp.set_result(0);
-        rsp.set_data(paid);
-        return rsp;
-    });
-
-    setup.Handle<PRefreshShop>([](const PRefreshShop::request&, LocalServerCall& call) {
-        auto& store = call.state().Get<StoreState>();
-        PRefreshShop::response rsp;
-        const int used = store.shop->manual_refresh_count();
-        if (used < 0 || used >= static_cast<int>(store.refreshPrices.size()) || store.mysteryPool.empty()) {
-            call.Fail(Norvane::kNoRefreshLeft, "今日刷新次数已用完");
-            return rsp;
-        }
-        const int price = store.refreshPrices[static_cast<std::size_t>(used)];
-        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, price)) return rsp;
-        const auto list = Norvane::NextMysteryPage(store);
-        store.shop->set_random(list);
-        store.shop->set_manual_refresh_count(used + 1);
-        auto changed = std::make_shared<ShopData>();
-        changed->set_random(list);
-        changed->set_manual_refresh_count(used + 1);
-        Norvane::PushShop(call, changed);
-        rsp.set_result(0);
-        return rsp;
-    });
+    setup.AsTimeGoes(&Rules::MoveWithTime);
+    setup.EveryDay(&Rules::NewDay);
+    setup.Handle<PGetShopData>(&Rules::GetShop);
+    setup.Handle<PBuyGoods>(&Rules::BuyGoods);
+    setup.Handle<PRefreshShop>(&Rules::RefreshMystery);
 }
