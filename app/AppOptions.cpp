@@ -6,6 +6,7 @@
 #include "app/StartupCheck.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerStore.h"
+#include "shop/AccountRecords.h"
 #include "tables/TableRegistry.h"
 #include "ui/panels/UIPanel.h"
 
@@ -348,6 +349,17 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
             if (++shownFor >= kFramesToShowARefusal) rt->RequestQuit();
         });
     }
+    // A payment's record the client's own store refused (the same full disk): kept in the room set
+    // aside for such records or not, nothing more can be kept, so the run stops the same way, and
+    // the next start asks about the payment again.
+    std::string recordFailure;
+    runtime->AddFrameService([rt = runtime.get(), &recordFailure, shownFor = 0]() mutable {
+        if (recordFailure.empty()) {
+            recordFailure = Norvane::AccountRecords::KeepFailure();
+            return;
+        }
+        if (++shownFor >= kFramesToShowARefusal) rt->RequestQuit();
+    });
     Engine::Log::Info("norvane running (content '{}', data '{}')", settings.contentPath, settings.persistentDataPath);
 
     // In the console the steps go to the log, so they do not mix with the screens shown.
@@ -423,7 +435,13 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         }
     }
 
-    if (!keepFailure.empty())
+    // The payment's record first: it is what the next start needs.
+    if (!recordFailure.empty())
+        reason = "cannot write the data folder '" + settings.persistentDataPath + "': " + recordFailure +
+                 (Norvane::AccountRecords::KeptInTheRoom()
+                      ? " (kept in the room set aside for it: the next start asks about the payment again)"
+                      : " (not kept)");
+    else if (!keepFailure.empty())
         reason = "cannot write the data folder '" + settings.persistentDataPath + "': " + keepFailure +
                  " (the request was refused and nothing of it kept)";
     shutDown();

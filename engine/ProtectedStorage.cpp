@@ -147,14 +147,19 @@ ProtectedStore::ProtectedStore(std::string path, std::string_view key)
 
 ProtectedStore::~ProtectedStore() = default;
 
-bool ProtectedStore::SetString(std::string_view key, std::string_view value) {
-    if (!impl_->keyValid) return false;
+bool ProtectedStore::SetString(std::string_view key, std::string_view value, std::string* why) {
+    if (!impl_->keyValid) {
+        if (why) *why = "no device key of " + std::to_string(kKeySize) + " bytes";
+        return false;
+    }
     std::optional<std::string> sealed = SealValue(impl_->key, key, value);
     if (!sealed) {
         Log::Error("ProtectedStorage: could not encipher the value of \"{}\"", key);
+        if (why) *why = "the value could not be enciphered";
         return false;
     }
-    return impl_->store.SetString(key, *sealed);
+    if (!why) return impl_->store.SetString(key, *sealed);
+    return impl_->store.Commit({{std::string(key), std::move(*sealed)}}, {}, why);
 }
 
 std::string ProtectedStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -263,7 +268,9 @@ ProtectedStore& Store() { return ProtectedService::Instance().store; }
 
 }  // namespace
 
-void ProtectedStorage::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool ProtectedStorage::SetString(std::string_view key, std::string_view value, std::string* why) {
+    return Store().SetString(key, value, why);
+}
 std::string ProtectedStorage::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }

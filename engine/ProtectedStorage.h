@@ -32,7 +32,9 @@ public:
     ProtectedStore(const ProtectedStore&) = delete;
     ProtectedStore& operator=(const ProtectedStore&) = delete;
 
-    bool SetString(std::string_view key, std::string_view value);
+    // False when the value could not be written. Given `why`, the write is all or nothing (a value
+    // the file refuses is not kept in memory either) and *why says why it was refused.
+    bool SetString(std::string_view key, std::string_view value, std::string* why = nullptr);
     // The default also when the stored value does not decipher (another device key, tampering).
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
     // The value, or none when the key is missing or its value does not decipher (HasKey tells
@@ -66,7 +68,8 @@ private:
 
 class ProtectedStorage {
 public:
-    static void SetString(std::string_view key, std::string_view value);
+    // As ProtectedStore::SetString.
+    static bool SetString(std::string_view key, std::string_view value, std::string* why = nullptr);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static std::optional<std::string> Find(std::string_view key);
     static bool HasKey(std::string_view key);

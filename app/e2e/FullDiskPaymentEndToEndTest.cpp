@@ -1,0 +1,139 @@
+// A disk that fills up in the moment between the payment channel's approval and the client keeping
+// that approval with its order, in the program itself (its console, the in-process server and the
+// channel of --store approve) on a small file system of its own. The order's record is kept all the
+// same, in the room the purchase records set aside for themselves, and the run stops with exit
+// status 1 and the reason on its last line. Once there is room again the next start asks about the
+// payment and the player gets the pack: the channel never reports a payment twice, so without the
+// record the payment would be lost. Mounting the file system needs root (the test says so and skips
+// without it; CI runs as root).
+#include "app/AppOptions.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "testkit/SmallDisk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+bool Contains(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+
+// Console lines handed out one at a time; before line `at` is read (once the command before it
+// has run) the hook runs.
+class ConsoleLinesWithAHook : public std::streambuf {
+public:
+    ConsoleLinesWithAHook(std::vector<std::string> lines, std::size_t at, std::function<void()> hook)
+        : lines_(std::move(lines)), at_(at), hook_(std::move(hook)) {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (next_ >= lines_.size()) return traits_type::eof();
+        if (next_ == at_ && hook_) hook_();
+        line_ = lines_[next_++] + "\n";
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t at_;
+    std::function<void()> hook_;
+    std::size_t next_ = 0;
+    std::string line_;
+};
+
+const std::vector<std::string> kStartToMainScreen = {
+    "step 1", "click UIRoot/Canvas/Level2/UserAgreementPanel/acceptBtn", "step 1", "click guestBtn", "step 1.5",
+    "click enterButton", "step 8"};
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, errors;
+};
+
+ProgramRun PlayTheProgram(const std::string& data, std::vector<std::string> lines, std::size_t hookAt = 0,
+                          std::function<void()> hook = {}) {
+    AppOptions o;
+    o.dataDir = data;
+    o.contentDir = NORVANE_CONTENT_DIR;
+    o.console = true;
+    o.store = StoreAnswer::Approve;
+    ConsoleLinesWithAHook input(std::move(lines), hookAt, std::move(hook));
+    std::istream in(&input);
+    std::ostringstream out, errors;
+    ProgramRun run;
+    run.status = RunApp(o, in, out, errors);
+    run.out = out.str();
+    run.errors = errors.str();
+    Engine::StaticState::ResetAll();
+    Engine::Application::Reset();
+    return run;
+}
+
+std::string LastLineOf(const std::string& text) {
+    const std::size_t end = text.size() > 1 ? text.size() - 2 : 0;
+    const std::size_t from = text.rfind('\n', end);
+    return from == std::string::npos ? text : text.substr(from + 1);
+}
+
+TEST(FullDiskPaymentEndToEndTest, AnApprovalTheDiskHasNoRoomForIsKeptAndPaidAtTheNextStart) {
+    testkit::SmallDisk disk(24 * 1024 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const std::string data = (disk.path() / "data").string();
+
+    // The recharge screen's first diamond pack by the channel. The pay choice orders it (the
+    // server and the client keep the order) and hands it to the channel, whose approval comes on
+    // the next frame: the disk fills in between.
+    std::vector<std::string> lines = kStartToMainScreen;
+    for (const char* line : {"click recharge", "step 2", "click tabs/tab3", "step 0.5", "click views/diamond/list/0/button",
+                             "step 0.2", "click Views/MessageBoxSelectPayType/AliPayBtn", "step 1", "step 5"})
+        lines.emplace_back(line);
+    const std::size_t approval = lines.size() - 2;
+    std::size_t filled = 0;
+    const ProgramRun full = PlayTheProgram(data, lines, approval, [&] { filled = disk.Fill(); });
+    ASSERT_GT(filled, 0u);
+    EXPECT_TRUE(Contains(full.out, "diamond_num \"300\"")) << "the new player's diamonds\n" << full.out;
+    EXPECT_TRUE(Contains(full.out, "screen PayLoadingPanel")) << full.out;
+    EXPECT_FALSE(Contains(full.out, "screen RewardPanel")) << full.out;
+    EXPECT_EQ(full.status, 1) << full.errors;
+    const std::string last = LastLineOf(full.errors);
+    EXPECT_EQ(last.rfind("norvane: cannot write the data folder '" + data + "': cannot keep the purchase records ", 0), 0u)
+        << full.errors;
+    EXPECT_TRUE(Contains(last, "database or disk is full")) << last;
+    EXPECT_TRUE(Contains(last, "the next start asks about the payment again")) << last;
+
+    // With room again: the next start asks about the order and the pack is paid, 60 diamonds and
+    // the first purchase's 60 more, shown in the reward box and on the top bar (once the first
+    // purchase's gift screen that follows is closed).
+    disk.Free();
+    std::vector<std::string> again = kStartToMainScreen;
+    for (const char* line : {"step 10", "click cover", "step 2", "click UIRoot/Canvas/Level2/FirstRechargePanel/cover", "step 1"})
+        again.emplace_back(line);
+    const ProgramRun later = PlayTheProgram(data, again);
+    EXPECT_EQ(later.status, 0) << later.errors;
+    const std::size_t box = later.out.find("screen RewardPanel");
+    ASSERT_NE(box, std::string::npos) << later.out;
+    const std::string rewards = later.out.substr(box, later.out.find("\n>", box) - box);
+    EXPECT_TRUE(Contains(rewards, "awards/0/content/num_bg/num \"60\"")) << rewards;
+    EXPECT_TRUE(Contains(rewards, "awards/1/content/num_bg/num \"60\"")) << rewards;
+    EXPECT_FALSE(Contains(rewards, "awards/2/")) << "the pack and its bonus, once\n" << rewards;
+    const std::size_t shown = later.out.rfind("screen MainPanel");
+    ASSERT_NE(shown, std::string::npos) << later.out;
+    EXPECT_TRUE(Contains(later.out.substr(shown), "diamond_num \"420\"")) << later.out.substr(shown);
+}
+
+}  // namespace
+}  // namespace norvane
