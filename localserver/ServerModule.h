@@ -1,21 +1,27 @@
 #pragma once
 // How a feature plugs its requests into the local game server: one file localserver/<Feature>.cpp
 // that registers itself with NORVANE_SERVER_MODULE and, when the server starts, loads its sample
-// data and sets its handlers. Nothing else is edited: the library is linked whole, so every
-// module in it registers in every program and test that links the server.
+// data and registers its rules; the rules are named functions of the namespace <Feature>Rules,
+// declared in localserver/<Feature>Rules.h, so that a test can call each one on its own. Nothing
+// else is edited: the library is linked whole, so every module in it registers in every program
+// and test that links the server.
+//
+//   // localserver/ItemsRules.h
+//   namespace Norvane::ItemsRules {
+//   SprotoType::PGetPackage::response GetPackage(const SprotoType::PGetPackage::request&, LocalServerCall& call);
+//   }
 //
 //   // localserver/Items.cpp
-//   #include "localserver/ServerModule.h"
-//   #include "localserver/LocalServerState.h"
-//   #include "protocol/SprotoType/PGetPackage.h"
+//   SprotoType::PGetPackage::response Norvane::ItemsRules::GetPackage(const SprotoType::PGetPackage::request&,
+//                                                                    LocalServerCall& call) {
+//       SprotoType::PGetPackage::response rsp;
+//       rsp.set_result(0);
+//       rsp.set_items(call.state().items);
+//       return rsp;
+//   }
 //
 //   NORVANE_SERVER_MODULE(Items, setup) {
-//       setup.Handle<SprotoType::PGetPackage>([](const SprotoType::PGetPackage::request&, Norvane::LocalServerCall& call) {
-//           SprotoType::PGetPackage::response rsp;
-//           rsp.set_result(0);
-//           rsp.set_items(call.state().items);
-//           return rsp;
-//       });
+//       setup.Handle<SprotoType::PGetPackage>(&Norvane::ItemsRules::GetPackage);
 //   }
 //
 // A handler gets the decoded request and the call (the state, the server's time, pushes, an
