@@ -20,7 +20,8 @@
 // card without its article), clears the reading and the player's reading_article_id, pushes both
 // (the card ahead of the reply) and pays the sample rewards the first time, with no
 // standing-picture dialogue to follow. Every finished reading counts for the goal board (a card of
-// its character read, a deep dive).
+// its character read, a deep dive) and is told to the modules that follow readings
+// (ReadingReports.h: the detective words a story reveals).
 //
 // A reward of a card the player does not own makes it the player's (StoryCards.h): the cards a
 // reward can give are those of the client's ArticleAttr table, by their ids, and the card items
@@ -43,6 +44,7 @@
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ReadingReports.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
 
@@ -295,6 +297,7 @@ PFinishArticle::response FinishReading(const PFinishArticle::request& req, Local
     CountGoal(call, GoalKind::ReadCard, card->chr_id());
     CountGoal(call, GoalKind::DeepDive, 0);
     CountEventTask(call, EventTaskKind::ReadStory, card->chr_id());
+    call.state().Get<ReadingReports>().Finished(card->id(), call);
     return rsp;
 }
 

@@ -11,7 +11,8 @@
 // (subnodeId) are found and pushed. A locked question of a chapter (state 0) can be answered (1)
 // once every question its DetectiveMystery row names as its precondition is answered and every
 // word of its prenode is found; the chapters whose questions so open are pushed after a right
-// answer and after words are found.
+// answer and after words are found. A main word whose row names a story card (articleId) is found
+// once that card is read to its end (ReadingReports.h), as its locked tip says.
 //
 // Data: Detective/notebook.json (the notebook at the start, a DetectiveNoteData) and
 // Detective/rules.json ("answers": question id -> the note ids of the right answer in slot order).
@@ -19,6 +20,7 @@
 #include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ReadingReports.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DetectiveNoteData.h"
@@ -70,6 +72,7 @@ struct DetectiveState {
     std::map<int, Norvane::ItemList> rewards;  // chapter -> what its claim pays
     std::vector<int> clues;                    // the client's DetectiveNode rows
     std::map<int, std::vector<int>> stepWords;  // a deduction step's dialogue -> the words it reveals
+    std::map<int, std::vector<int>> storyWords;  // a story card -> the main words reading it reveals
     std::map<int, QuestionNeeds> needs;         // question -> what it waits for
 };
 
@@ -174,17 +177,13 @@ void PushThemes(Norvane::LocalServerCall& call, const std::vector<std::shared_pt
 
 void PushTheme(Norvane::LocalServerCall& call, const std::shared_ptr<DetectiveThemeData>& theme) { PushThemes(call, {theme}); }
 
-// A finished dialogue that works a deduction step: the words it reveals are found and pushed,
-// and the questions waiting for them open.
-void FollowDialogue(const SprotoType::PFinishSPDialogs::request& report, Norvane::LocalServerCall& call) {
-    const DetectiveState& peeked = call.state().Peek<DetectiveState>();
-    const auto step = peeked.stepWords.find(report.id());
-    if (step == peeked.stepWords.end()) return;
+// The words found now (those not found yet), pushed; the questions waiting for them open.
+void FindWords(Norvane::LocalServerCall& call, const std::vector<int>& ids) {
     DetectiveState& s = call.state().Get<DetectiveState>();
     if (!s.notebook->note_item_data())
         s.notebook->set_note_item_data(std::make_shared<std::map<int64_t, std::shared_ptr<SprotoType::DetectiveNoteItemData>>>());
     auto found = std::make_shared<std::map<int64_t, std::shared_ptr<SprotoType::DetectiveNoteItemData>>>();
-    for (int id : step->second) {
+    for (int id : ids) {
         if (s.notebook->note_item_data()->contains(id)) continue;
         auto word = std::make_shared<SprotoType::DetectiveNoteItemData>();
         word->set_id(id);
@@ -199,6 +198,23 @@ void FollowDialogue(const SprotoType::PFinishSPDialogs::request& report, Norvane
     PushThemes(call, OpenQuestions(s));
 }
 
+// A finished dialogue that works a deduction step: the words it reveals are found.
+void FollowDialogue(const SprotoType::PFinishSPDialogs::request& report, Norvane::LocalServerCall& call) {
+    const DetectiveState& peeked = call.state().Peek<DetectiveState>();
+    const auto step = peeked.stepWords.find(report.id());
+    if (step == peeked.stepWords.end()) return;
+    FindWords(call, step->second);
+}
+
+// A story card read to its end: the main words its story reveals (their DetectiveNode rows'
+// articleId) are found.
+void FollowReading(int card, Norvane::LocalServerCall& call) {
+    const DetectiveState& peeked = call.state().Peek<DetectiveState>();
+    const auto words = peeked.storyWords.find(card);
+    if (words == peeked.storyWords.end()) return;
+    FindWords(call, words->second);
+}
+
 }  // namespace
 
 NORVANE_SERVER_MODULE(Detective, setup) {
@@ -206,8 +222,11 @@ NORVANE_SERVER_MODULE(Detective, setup) {
     DetectiveState& state = setup.state().Get<DetectiveState>();
     state.notebook = setup.LoadRecord<DetectiveNoteData>("Detective/notebook.json");
     LoadRules(setup, state);
-    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveNodeTable"))
+    for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveNodeTable")) {
         if (row.value("id", 0) > 0) state.clues.push_back(row.value("id", 0));
+        if (row.value("id", 0) > 0 && row.value("type", 0) == 1 && row.value("articleId", 0) > 0)
+            state.storyWords[row.value("articleId", 0)].push_back(row.value("id", 0));
+    }
     for (const auto& row : Norvane::ClientTableRows(setup, "DetectiveProcessTable"))
         if (row.value("dialogue", 0) > 0) {
             auto& words = state.stepWords[row.value("dialogue", 0)];
@@ -217,6 +236,7 @@ NORVANE_SERVER_MODULE(Detective, setup) {
         state.needs[row.value("id", 0)] = {IdList(row.value("precondition", std::string())),
                                            IdList(row.value("prenode", std::string()))};
     setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&FollowDialogue);
+    setup.state().Get<Norvane::ReadingReports>().onFinished.push_back(&FollowReading);
     setup.Keep<DetectiveState>([](Norvane::KeptFields& kept, DetectiveState& s) { kept("notebook", s.notebook); });
 
     setup.Handle<PGetDetetiveData>([](const PGetDetetiveData::request&, Norvane::LocalServerCall& call) {
