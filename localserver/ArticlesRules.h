@@ -51,7 +51,7 @@ SprotoType::PReadArticleScan::response Scan(const SprotoType::PReadArticleScan::
 // Leaving keeps the reading where it stopped.
 SprotoType::PExitReadArticle::response LeaveReading(const SprotoType::PExitReadArticle::request& req, LocalServerCall& call);
 // The finish: what the reading collected joins the card's, the card completes, the first finish
-// pays the sample rewards.
+// pays the sample rewards, and the modules that follow readings hear of it (ReadingReports.h).
 SprotoType::PFinishArticle::response FinishReading(const SprotoType::PFinishArticle::request& req, LocalServerCall& call);
 // The testers' unlock of a card of the ArticleAttr table.
 SprotoType::PTestUnlockArticle::response TestUnlockCard(const SprotoType::PTestUnlockArticle::request& req, LocalServerCall& call);
