@@ -8,6 +8,10 @@
 // "redeem_refused_error": code, "redeem_codes": [{"code", "name", "items": [ItemData...]}]}),
 // Account/feedback.json ({"topics": [feedback topics], "messages": [feedback messages]}, the
 // records of the feedback service), Account/notices.json (the notice history as it is served).
+//
+// The rules are named in AccountRules.h; the module below only loads, keeps and registers them.
+#include "localserver/AccountRules.h"
+
 #include "localserver/LocalServerState.h"
 #include "localserver/Nicknames.h"
 #include "localserver/PaidItems.h"
@@ -16,46 +20,18 @@
 
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
-#include "protocol/SprotoType/PChangeHeadID.h"
-#include "protocol/SprotoType/PChangeNickName.h"
-#include "protocol/SprotoType/PRedeemCode.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
-namespace Norvane {
+namespace Norvane::AccountRules {
 namespace {
 
 using namespace SprotoType;
 using Json = nlohmann::json;
-
-struct RedeemCode {
-    std::string name;
-    ItemList items;
-};
-
-// The constant of the price of a rename.
-constexpr int kRenamePriceConstant = 1097;
-
-struct AccountState {
-    std::set<std::string> takenNames;
-    int nameTakenError = 1;
-    int redeemRefusedError = 1;
-    std::map<std::string, RedeemCode> codes;
-    std::set<std::string> redeemed;
-    Json topics = Json::array();
-    Json messages = Json::array();
-    std::string notices;
-    int nameLimit = 0;
-    int renamePrice = 0;
-};
 
 // A profile push carrying only the given fields.
 void PushProfile(LocalServerCall& call, std::shared_ptr<PlayerData> changed) {
@@ -100,7 +76,7 @@ void LoadAccount(LocalServerSetup& setup, AccountState& state) {
     auto codes = doc.find("redeem_codes");
     if (codes == doc.end() || !codes->is_array()) return;
     for (const auto& entry : *codes) {
-        RedeemCode code;
+        CodeOffer code;
         code.name = TextOf(entry, "name");
         std::string error;
         if (!ReadItemList(entry.value("items", Json::array()), code.items, error)) {
@@ -123,117 +99,128 @@ void LoadFeedback(LocalServerSetup& setup, AccountState& state) {
     state.messages = doc["messages"];
 }
 
+// The sample data and the client's tables the rules read.
+void Load(LocalServerSetup& setup, AccountState& state) {
+    LoadAccount(setup, state);
+    LoadFeedback(setup, state);
+    state.notices = setup.LoadText("Account/notices.json");
+    state.nameLimit = LoadNicknameLimit(setup);
+    state.renamePrice = ClientConstant(LoadClientTable<ConstData>(setup), kRenamePriceConstant);
+}
+
 }  // namespace
-}  // namespace Norvane
+
+PChangeNickName::response ChangeNickName(const PChangeNickName::request& req, LocalServerCall& call) {
+    auto& account = call.state().Get<AccountState>();
+    PChangeNickName::response rsp;
+    if (const int refused = NicknameRefusal(req.nick_name(), account.nameLimit)) {
+        call.Fail(refused, "nickname refused");
+        return rsp;
+    }
+    if (account.takenNames.count(req.nick_name())) {
+        call.Fail(account.nameTakenError, "nickname taken");
+        return rsp;
+    }
+    auto& player = *call.state().player;
+    // The first rename is free; later ones cost what the rename screen shows.
+    if (!req.free() && player.change_name_count() > 0 && !ChargeBalance(call, BalanceKind::Diamond, account.renamePrice))
+        return rsp;
+    player.set_nick_name(req.nick_name());
+    if (!req.free()) player.set_change_name_count(player.change_name_count() + 1);
+    rsp.set_result(0);
+    auto changed = std::make_shared<PlayerData>();
+    changed->set_nick_name(player.nick_name());
+    changed->set_change_name_count(player.change_name_count());
+    PushProfile(call, changed);
+    return rsp;
+}
+
+PChangeHeadID::response ChangeHeadPicture(const PChangeHeadID::request& req, LocalServerCall& call) {
+    call.state().player->set_head_id(req.head_id());
+    auto changed = std::make_shared<PlayerData>();
+    changed->set_head_id(req.head_id());
+    PushProfile(call, changed);
+    PChangeHeadID::response rsp;
+    rsp.set_result(0);
+    return rsp;
+}
+
+PRedeemCode::response Redeem(const PRedeemCode::request& req, LocalServerCall& call) {
+    auto& account = call.state().Get<AccountState>();
+    PRedeemCode::response rsp;
+    auto code = account.codes.find(req.code());
+    if (code == account.codes.end() || account.redeemed.count(req.code())) {
+        call.Fail(account.redeemRefusedError, "no such code");
+        return rsp;
+    }
+    account.redeemed.insert(req.code());
+    auto ops = NewItemOps();
+    auto items = PayItems(call, code->second.items, 1, &ops);
+    rsp.set_result(0);
+    rsp.set_items(items);
+    rsp.set_name(code->second.name);
+    rsp.set_item_op(ops);
+    return rsp;
+}
+
+LocalHttpReply NoticeHistory(const LocalHttpRequest&, LocalServerCall& call) {
+    return LocalHttpReply{200, call.state().Get<AccountState>().notices, "application/json"};
+}
+
+LocalHttpReply FeedbackTopics(const LocalHttpRequest&, LocalServerCall& call) {
+    return JsonReply(Json{{"ret", 0}, {"data", call.state().Get<AccountState>().topics}});
+}
+
+LocalHttpReply FeedbackDetail(const LocalHttpRequest& request, LocalServerCall& call) {
+    const int id = IntOf(BodyOf(request), "fd_id");
+    Json data = Json::array();
+    for (const auto& m : call.state().Get<AccountState>().messages)
+        if (IntOf(m, "fd_id") == id) data.push_back(m);
+    return JsonReply(Json{{"ret", 0}, {"data", data}});
+}
+
+LocalHttpReply NewFeedbackTopic(const LocalHttpRequest& request, LocalServerCall& call) {
+    auto& account = call.state().Get<AccountState>();
+    const Json body = BodyOf(request);
+    int id = 1;
+    for (const auto& t : account.topics) id = std::max(id, IntOf(t, "fb_id") + 1);
+    account.topics.push_back(Json{{"fb_id", id},
+                                  {"fb_type", IntOf(body, "fb_type")},
+                                  {"status", 0},
+                                  {"fb_title", TextOf(body, "fb_title")},
+                                  {"fb_content", TextOf(body, "fb_content")},
+                                  {"dt", ""}});
+    account.messages.push_back(Json{{"fd_id", id}, {"fd_type", 0}, {"gm_id", 0}, {"content", TextOf(body, "fb_content")}, {"dt", ""}});
+    return JsonReply(Json{{"ret", 0}});
+}
+
+LocalHttpReply FeedbackReply(const LocalHttpRequest& request, LocalServerCall& call) {
+    auto& account = call.state().Get<AccountState>();
+    const Json body = BodyOf(request);
+    const int id = IntOf(body, "fd_id");
+    const bool known =
+        std::any_of(account.topics.begin(), account.topics.end(), [id](const Json& t) { return IntOf(t, "fb_id") == id; });
+    if (!known) return JsonReply(Json{{"ret", -1}});
+    account.messages.push_back(Json{{"fd_id", id}, {"fd_type", 0}, {"gm_id", 0}, {"content", TextOf(body, "fb_content")}, {"dt", ""}});
+    return JsonReply(Json{{"ret", 0}});
+}
+
+}  // namespace Norvane::AccountRules
 
 NORVANE_SERVER_MODULE(Account, setup) {
     using namespace SprotoType;
-    using Norvane::AccountState;
-    using Norvane::Json;
-    using Norvane::LocalHttpRequest;
-    using Norvane::LocalServerCall;
-
-    auto& state = setup.state().Get<AccountState>();
-    Norvane::LoadAccount(setup, state);
-    Norvane::LoadFeedback(setup, state);
-    state.notices = setup.LoadText("Account/notices.json");
-    state.nameLimit = Norvane::LoadNicknameLimit(setup);
-    state.renamePrice = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::kRenamePriceConstant);
+    using namespace Norvane::AccountRules;
+    Load(setup, setup.state().Get<AccountState>());
     setup.Keep<AccountState>([](Norvane::KeptFields& kept, AccountState& s) {
         kept("redeemed", s.redeemed)("topics", s.topics)("messages", s.messages);
     });
 
-    setup.Handle<PChangeNickName>([](const PChangeNickName::request& req, LocalServerCall& call) {
-        auto& account = call.state().Get<AccountState>();
-        PChangeNickName::response rsp;
-        if (const int refused = Norvane::NicknameRefusal(req.nick_name(), account.nameLimit)) {
-            call.Fail(refused, "nickname refused");
-            return rsp;
-        }
-        if (account.takenNames.count(req.nick_name())) {
-            call.Fail(account.nameTakenError, "nickname taken");
-            return rsp;
-        }
-        auto& player = *call.state().player;
-        // The first rename is free; later ones cost what the rename screen shows.
-        if (!req.free() && player.change_name_count() > 0 &&
-            !Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, account.renamePrice))
-            return rsp;
-        player.set_nick_name(req.nick_name());
-        if (!req.free()) player.set_change_name_count(player.change_name_count() + 1);
-        rsp.set_result(0);
-        auto changed = std::make_shared<PlayerData>();
-        changed->set_nick_name(player.nick_name());
-        changed->set_change_name_count(player.change_name_count());
-        Norvane::PushProfile(call, changed);
-        return rsp;
-    });
-
-    setup.Handle<PChangeHeadID>([](const PChangeHeadID::request& req, LocalServerCall& call) {
-        call.state().player->set_head_id(req.head_id());
-        auto changed = std::make_shared<PlayerData>();
-        changed->set_head_id(req.head_id());
-        Norvane::PushProfile(call, changed);
-        PChangeHeadID::response rsp;
-        rsp.set_result(0);
-        return rsp;
-    });
-
-    setup.Handle<PRedeemCode>([](const PRedeemCode::request& req, LocalServerCall& call) {
-        auto& account = call.state().Get<AccountState>();
-        PRedeemCode::response rsp;
-        auto code = account.codes.find(req.code());
-        if (code == account.codes.end() || account.redeemed.count(req.code())) {
-            call.Fail(account.redeemRefusedError, "no such code");
-            return rsp;
-        }
-        account.redeemed.insert(req.code());
-        auto ops = Norvane::NewItemOps();
-        auto items = Norvane::PayItems(call, code->second.items, 1, &ops);
-        rsp.set_result(0);
-        rsp.set_items(items);
-        rsp.set_name(code->second.name);
-        rsp.set_item_op(ops);
-        return rsp;
-    });
-
-    setup.Http("/notice/history", [](const LocalHttpRequest&, LocalServerCall& call) {
-        return Norvane::LocalHttpReply{200, call.state().Get<AccountState>().notices, "application/json"};
-    });
-    setup.Http("/feedback/user/topic", [](const LocalHttpRequest&, LocalServerCall& call) {
-        return Norvane::JsonReply(Json{{"ret", 0}, {"data", call.state().Get<AccountState>().topics}});
-    });
-    setup.Http("/feedback/topic/detail", [](const LocalHttpRequest& request, LocalServerCall& call) {
-        const int id = Norvane::IntOf(Norvane::BodyOf(request), "fd_id");
-        Json data = Json::array();
-        for (const auto& m : call.state().Get<AccountState>().messages)
-            if (Norvane::IntOf(m, "fd_id") == id) data.push_back(m);
-        return Norvane::JsonReply(Json{{"ret", 0}, {"data", data}});
-    });
-    setup.Http("/feedback/topic/new", [](const LocalHttpRequest& request, LocalServerCall& call) {
-        auto& account = call.state().Get<AccountState>();
-        const Json body = Norvane::BodyOf(request);
-        int id = 1;
-        for (const auto& t : account.topics) id = std::max(id, Norvane::IntOf(t, "fb_id") + 1);
-        account.topics.push_back(Json{{"fb_id", id},
-                                      {"fb_type", Norvane::IntOf(body, "fb_type")},
-                                      {"status", 0},
-                                      {"fb_title", Norvane::TextOf(body, "fb_title")},
-                                      {"fb_content", Norvane::TextOf(body, "fb_content")},
-                                      {"dt", ""}});
-        account.messages.push_back(
-            Json{{"fd_id", id}, {"fd_type", 0}, {"gm_id", 0}, {"content", Norvane::TextOf(body, "fb_content")}, {"dt", ""}});
-        return Norvane::JsonReply(Json{{"ret", 0}});
-    });
-    setup.Http("/feedback/topic/reply", [](const LocalHttpRequest& request, LocalServerCall& call) {
-        auto& account = call.state().Get<AccountState>();
-        const Json body = Norvane::BodyOf(request);
-        const int id = Norvane::IntOf(body, "fd_id");
-        const bool known = std::any_of(account.topics.begin(), account.topics.end(),
-                                       [id](const Json& t) { return Norvane::IntOf(t, "fb_id") == id; });
-        if (!known) return Norvane::JsonReply(Json{{"ret", -1}});
-        account.messages.push_back(
-            Json{{"fd_id", id}, {"fd_type", 0}, {"gm_id", 0}, {"content", Norvane::TextOf(body, "fb_content")}, {"dt", ""}});
-        return Norvane::JsonReply(Json{{"ret", 0}});
-    });
+    setup.Handle<PChangeNickName>(&ChangeNickName);
+    setup.Handle<PChangeHeadID>(&ChangeHeadPicture);
+    setup.Handle<PRedeemCode>(&Redeem);
+    setup.Http("/notice/history", &NoticeHistory);
+    setup.Http("/feedback/user/topic", &FeedbackTopics);
+    setup.Http("/feedback/topic/detail", &FeedbackDetail);
+    setup.Http("/feedback/topic/new", &NewFeedbackTopic);
+    setup.Http("/feedback/topic/reply", &FeedbackReply);
 }

@@ -20,7 +20,8 @@
 // card without its article), clears the reading and the player's reading_article_id, pushes both
 // (the card ahead of the reply) and pays the sample rewards the first time, with no
 // standing-picture dialogue to follow. Every finished reading counts for the goal board (a card of
-// its character read, a deep dive).
+// its character read, a deep dive) and is told to the modules that follow readings
+// (ReadingReports.h: the detective words a story reveals).
 //
 // A reward of a card the player does not own makes it the player's (StoryCards.h): the cards a
 // reward can give are those of the client's ArticleAttr table, by their ids, and the card items
@@ -34,25 +35,22 @@
 //
 // Data: Articles/articles.json (ArticleData), Articles/rewards.json (the ItemData the first
 // finish of a card answers).
-#include "localserver/EventTasks.h"
+//
+// The rules are named in ArticlesRules.h; the module below only loads, keeps and registers them.
+#include "localserver/ArticlesRules.h"
+
 #include "localserver/ClientTables.h"
+#include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ReadingReports.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataDesc.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
-#include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PExitReadArticle.h"
-#include "protocol/SprotoType/PFinishArticle.h"
-#include "protocol/SprotoType/PGetArticles.h"
-#include "protocol/SprotoType/PReadArticle.h"
-#include "protocol/SprotoType/PReadArticleBranch.h"
-#include "protocol/SprotoType/PReadArticleScan.h"
-#include "protocol/SprotoType/PTestUnlockArticle.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -62,38 +60,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <string>
 
+namespace Norvane::ArticlesRules {
 namespace {
 
-// The error answered for a card the player does not have (the error table's "unknown error").
-constexpr int kNoSuchCard = 1;
+using namespace SprotoType;
 
-// What the article a card reads holds (Data/Article/<character>/<article>.json): its blocks, its
-// endings and the events a reading finds in its text (EventType 0; a choice is another type).
-struct ArticleShape {
-    int blocks = 0;
-    int endings = 0;
-    std::set<int> findable;
-};
-
-// The energy a reading of a card costs (its ArticleAttr row): needHp, and needHp2 to read it again
-// once it is complete.
-struct ReadingCost {
-    int first = 0;
-    int again = 0;
-};
-
-struct ArticlesState {
-    sproto::RecordList<SprotoType::ItemData> rewards;
-    std::map<int, ArticleShape> shapes;  // by card
-    std::map<int, ReadingCost> costs;    // by card
-};
-
-void ReadShapes(Norvane::LocalServerSetup& setup, ArticlesState& state) {
-    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
+void ReadShapes(LocalServerSetup& setup, ArticlesState& state) {
+    for (const ArticleAttr& row : LoadClientTable<ArticleAttr>(setup)) {
         const std::string text =
             setup.LoadClientContent("Data/Article/" + std::to_string(row.chr) + "/" + std::to_string(row.articleID) + ".json");
         if (text.empty()) continue;  // a card without its article in this content
@@ -168,8 +143,8 @@ sproto::List<std::int32_t> Joined(const sproto::List<std::int32_t>& list, const 
 sproto::List<std::int32_t> One(std::int32_t id) { return std::make_shared<std::vector<std::int32_t>>(1, id); }
 
 // A card of the player's (owned), or null with the call refused.
-std::shared_ptr<SprotoType::ArticleData> OwnedCard(Norvane::LocalServerCall& call, int id) {
-    auto card = call.state().Get<Norvane::StoryCards>().Find(id);
+std::shared_ptr<SprotoType::ArticleData> OwnedCard(LocalServerCall& call, int id) {
+    auto card = call.state().Get<StoryCards>().Find(id);
     if (!card || card->state() == -1) {
         call.Fail(kNoSuchCard, "no such card");
         return nullptr;
@@ -177,151 +152,169 @@ std::shared_ptr<SprotoType::ArticleData> OwnedCard(Norvane::LocalServerCall& cal
     return card;
 }
 
-void PushProfile(Norvane::LocalServerCall& call, std::shared_ptr<SprotoType::PlayerData> changed) {
+void PushProfile(LocalServerCall& call, std::shared_ptr<SprotoType::PlayerData> changed) {
     SprotoType::PUpdatePlayerData::request push;
     push.set_data(std::move(changed));
     call.Push<SprotoType::PUpdatePlayerData>(push);
 }
 
-}  // namespace
-
-NORVANE_SERVER_MODULE(Articles, setup) {
-    using namespace SprotoType;
-    using Norvane::LocalServerCall;
-    using Norvane::StoryCards;
-
-    StoryCards& cards = setup.state().Get<StoryCards>();
+// The sample data and the client's tables the rules read: the cards a reward can give (each
+// card by its id, and the card items of the Item table), what a reading costs and holds.
+void Load(LocalServerSetup& setup, StoryCards& cards, ArticlesState& articles) {
     cards.cards = setup.LoadList<ArticleData>("Articles/articles.json");
-    // The cards a reward can give: each card by its id, and the card items of the Item table.
-    ArticlesState& articles = setup.state().Get<ArticlesState>();
-    for (const Norvane::ArticleAttr& row : Norvane::LoadClientTable<Norvane::ArticleAttr>(setup)) {
+    for (const ArticleAttr& row : LoadClientTable<ArticleAttr>(setup)) {
         cards.cardOfItem[row.id] = row.id;
         cards.characterOf[row.id] = row.chr;
         articles.costs[row.id] = {row.needHp, row.needHp2};
     }
-    for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
+    for (const Item& row : LoadClientTable<Item>(setup))
         if (row.type == 1 && row.subtype == 1 && cards.characterOf.count(row.effect_1)) cards.cardOfItem[row.id] = row.effect_1;
     articles.rewards = setup.LoadList<ItemData>("Articles/rewards.json");
     ReadShapes(setup, articles);
-    setup.Keep<StoryCards>([](Norvane::KeptFields& kept, StoryCards& s) { kept("cards", s.cards); });
+}
 
-    setup.Handle<PGetArticles>([](const PGetArticles::request&, LocalServerCall& call) {
-        PGetArticles::response rsp;
-        const auto& cards = call.state().Get<StoryCards>().cards;
-        for (const auto& card : *cards)
-            if (card) Shape(call.state().Get<ArticlesState>(), *card);
-        rsp.set_result(0);
-        rsp.set_data(cards);
+}  // namespace
+
+PGetArticles::response GetCards(const PGetArticles::request&, LocalServerCall& call) {
+    PGetArticles::response rsp;
+    const auto& cards = call.state().Get<StoryCards>().cards;
+    for (const auto& card : *cards)
+        if (card) Shape(call.state().Get<ArticlesState>(), *card);
+    rsp.set_result(0);
+    rsp.set_data(cards);
+    return rsp;
+}
+
+PReadArticle::response OpenReading(const PReadArticle::request& req, LocalServerCall& call) {
+    PReadArticle::response rsp;
+    auto card = OwnedCard(call, req.id());
+    if (!card) return rsp;
+    PlayerData& player = *call.state().player;
+    const int cost = EnergyCost(call.state().Get<ArticlesState>(), *card, player);
+    if (!ChargeBalance(call, BalanceKind::Energy, cost)) return rsp;
+    auto changed = std::make_shared<PlayerData>();
+    bool buff = req.use_scan_buff() == 1 && card->using_scan_buff() == 1;
+    if (req.use_scan_buff() == 1 && !buff && player.had_scan_buff() > 0) {
+        player.set_had_scan_buff(0);
+        changed->set_had_scan_buff(0);
+        buff = true;
+    }
+    card->set_using_scan_buff(buff ? 1 : 0);
+    player.set_reading_article_id(card->id());
+    changed->set_reading_article_id(card->id());
+    PushProfile(call, changed);
+    auto desc = std::make_shared<ArticleDataDesc>();
+    desc->set_id(card->id());
+    desc->set_events(Joined(card->events(), card->reading_events()));
+    desc->set_reading_blocks(OrEmpty(card->reading_blocks()));
+    desc->set_reading_events(OrEmpty(card->reading_events()));
+    desc->set_reading_scan_count(card->reading_scan_count());
+    desc->set_using_scan_buff(card->using_scan_buff());
+    rsp.set_result(0);
+    rsp.set_data(desc);
+    return rsp;
+}
+
+PReadArticleBranch::response TakeBranch(const PReadArticleBranch::request& req, LocalServerCall& call) {
+    PReadArticleBranch::response rsp;
+    auto card = OwnedCard(call, req.id());
+    if (!card) return rsp;
+    card->set_reading_blocks(Joined(card->reading_blocks(), One(req.block())));
+    rsp.set_result(0);
+    return rsp;
+}
+
+PReadArticleScan::response Scan(const PReadArticleScan::request& req, LocalServerCall& call) {
+    PReadArticleScan::response rsp;
+    auto card = OwnedCard(call, req.id());
+    if (!card) return rsp;
+    card->set_reading_events(Joined(card->reading_events(), req.events()));
+    card->set_reading_scan_count(card->reading_scan_count() + 1);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PTestUnlockArticle::response TestUnlockCard(const PTestUnlockArticle::request& req, LocalServerCall& call) {
+    PTestUnlockArticle::response rsp;
+    StoryCards& cards = call.state().Get<StoryCards>();
+    const int id = static_cast<int>(req.article_id());
+    if (!cards.characterOf.contains(id)) {
+        call.Fail(kNoSuchCard, "no such card");
         return rsp;
-    });
-    // Opening a reading answers what the card's record holds of the reading in progress.
-    setup.Handle<PReadArticle>([](const PReadArticle::request& req, LocalServerCall& call) {
-        PReadArticle::response rsp;
-        auto card = OwnedCard(call, req.id());
-        if (!card) return rsp;
-        PlayerData& player = *call.state().player;
-        const int cost = EnergyCost(call.state().Get<ArticlesState>(), *card, player);
-        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Energy, cost)) return rsp;
-        auto changed = std::make_shared<PlayerData>();
-        bool buff = req.use_scan_buff() == 1 && card->using_scan_buff() == 1;
-        if (req.use_scan_buff() == 1 && !buff && player.had_scan_buff() > 0) {
-            player.set_had_scan_buff(0);
-            changed->set_had_scan_buff(0);
-            buff = true;
-        }
-        card->set_using_scan_buff(buff ? 1 : 0);
-        player.set_reading_article_id(card->id());
-        changed->set_reading_article_id(card->id());
-        PushProfile(call, changed);
-        auto desc = std::make_shared<ArticleDataDesc>();
-        desc->set_id(card->id());
-        desc->set_events(Joined(card->events(), card->reading_events()));
-        desc->set_reading_blocks(OrEmpty(card->reading_blocks()));
-        desc->set_reading_events(OrEmpty(card->reading_events()));
-        desc->set_reading_scan_count(card->reading_scan_count());
-        desc->set_using_scan_buff(card->using_scan_buff());
-        rsp.set_result(0);
-        rsp.set_data(desc);
-        return rsp;
-    });
-    setup.Handle<PReadArticleBranch>([](const PReadArticleBranch::request& req, LocalServerCall& call) {
-        PReadArticleBranch::response rsp;
-        auto card = OwnedCard(call, req.id());
-        if (!card) return rsp;
-        card->set_reading_blocks(Joined(card->reading_blocks(), One(req.block())));
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PReadArticleScan>([](const PReadArticleScan::request& req, LocalServerCall& call) {
-        PReadArticleScan::response rsp;
-        auto card = OwnedCard(call, req.id());
-        if (!card) return rsp;
-        card->set_reading_events(Joined(card->reading_events(), req.events()));
-        card->set_reading_scan_count(card->reading_scan_count() + 1);
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PTestUnlockArticle>([](const PTestUnlockArticle::request& req, LocalServerCall& call) {
-        PTestUnlockArticle::response rsp;
-        StoryCards& cards = call.state().Get<StoryCards>();
-        const int id = static_cast<int>(req.article_id());
-        if (!cards.characterOf.contains(id)) {
-            call.Fail(kNoSuchCard, "no such card");
-            return rsp;
-        }
-        if (auto card = cards.Unlock(id)) {
-            Shape(call.state().Get<ArticlesState>(), *card);
-            PUpdateArticlesData::request push;
-            push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
-            call.Push<PUpdateArticlesData>(push);
-        }
-        rsp.set_result(0);
-        return rsp;
-    });
-    // Leaving a reading keeps it: the card's reading and the player's reading_article_id stay.
-    setup.Handle<PExitReadArticle>([](const PExitReadArticle::request&, LocalServerCall&) {
-        PExitReadArticle::response rsp;
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PFinishArticle>([](const PFinishArticle::request& req, LocalServerCall& call) {
-        PFinishArticle::response rsp;
-        auto card = req.data() ? OwnedCard(call, req.data()->id()) : nullptr;
-        if (!card) {
-            if (call.result() == 0) call.Fail(kNoSuchCard, "no such card");
-            return rsp;
-        }
-        const ArticleDataReq& finished = *req.data();
-        const ArticlesState& articles = call.state().Get<ArticlesState>();
-        Shape(articles, *card);
-        const bool first = card->state() != 1;
-        card->set_state(1);
-        card->set_ending_doc_id(finished.ending_doc_id());
-        card->set_events(Findable(articles, card->id(), Joined(Joined(card->events(), card->reading_events()), finished.events())));
-        card->set_blocks(Joined(Joined(card->blocks(), card->reading_blocks()), finished.blocks()));
-        if (finished.ending_id() > 0) card->set_endings(Joined(card->endings(), One(finished.ending_id())));
-        card->set_progress(CollectedShare(*card));
-        card->set_reading_blocks(std::make_shared<std::vector<std::int32_t>>());
-        card->set_reading_events(std::make_shared<std::vector<std::int32_t>>());
-        card->set_reading_scan_count(0);
-        card->set_using_scan_buff(0);
-        // Ahead of the reply: the result page it opens shows what the card has collected.
+    }
+    if (auto card = cards.Unlock(id)) {
+        Shape(call.state().Get<ArticlesState>(), *card);
         PUpdateArticlesData::request push;
         push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
-        call.PushBeforeReply<PUpdateArticlesData>(push);
-        PlayerData& player = *call.state().player;
-        if (player.reading_article_id() == card->id()) {
-            player.set_reading_article_id(0);
-            auto changed = std::make_shared<PlayerData>();
-            changed->set_reading_article_id(0);
-            PushProfile(call, changed);
-        }
-        rsp.set_result(0);
-        if (first) rsp.set_data(Norvane::PayItems(call, articles.rewards));
-        rsp.set_sp_id(0);
-        Norvane::CountGoal(call, Norvane::GoalKind::ReadCard, card->chr_id());
-        Norvane::CountGoal(call, Norvane::GoalKind::DeepDive, 0);
-        Norvane::CountEventTask(call, Norvane::EventTaskKind::ReadStory, card->chr_id());
+        call.Push<PUpdateArticlesData>(push);
+    }
+    rsp.set_result(0);
+    return rsp;
+}
+
+// The card's reading and the player's reading_article_id stay.
+PExitReadArticle::response LeaveReading(const PExitReadArticle::request&, LocalServerCall&) {
+    PExitReadArticle::response rsp;
+    rsp.set_result(0);
+    return rsp;
+}
+
+PFinishArticle::response FinishReading(const PFinishArticle::request& req, LocalServerCall& call) {
+    PFinishArticle::response rsp;
+    auto card = req.data() ? OwnedCard(call, req.data()->id()) : nullptr;
+    if (!card) {
+        if (call.result() == 0) call.Fail(kNoSuchCard, "no such card");
         return rsp;
-    });
+    }
+    const ArticleDataReq& finished = *req.data();
+    const ArticlesState& articles = call.state().Get<ArticlesState>();
+    Shape(articles, *card);
+    const bool first = card->state() != 1;
+    card->set_state(1);
+    card->set_ending_doc_id(finished.ending_doc_id());
+    card->set_events(Findable(articles, card->id(), Joined(Joined(card->events(), card->reading_events()), finished.events())));
+    card->set_blocks(Joined(Joined(card->blocks(), card->reading_blocks()), finished.blocks()));
+    if (finished.ending_id() > 0) card->set_endings(Joined(card->endings(), One(finished.ending_id())));
+    card->set_progress(CollectedShare(*card));
+    card->set_reading_blocks(std::make_shared<std::vector<std::int32_t>>());
+    card->set_reading_events(std::make_shared<std::vector<std::int32_t>>());
+    card->set_reading_scan_count(0);
+    card->set_using_scan_buff(0);
+    // Ahead of the reply: the result page it opens shows what the card has collected.
+    PUpdateArticlesData::request push;
+    push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
+    call.PushBeforeReply<PUpdateArticlesData>(push);
+    PlayerData& player = *call.state().player;
+    if (player.reading_article_id() == card->id()) {
+        player.set_reading_article_id(0);
+        auto changed = std::make_shared<PlayerData>();
+        changed->set_reading_article_id(0);
+        PushProfile(call, changed);
+    }
+    rsp.set_result(0);
+    if (first) rsp.set_data(PayItems(call, articles.rewards));
+    rsp.set_sp_id(0);
+    CountGoal(call, GoalKind::ReadCard, card->chr_id());
+    CountGoal(call, GoalKind::DeepDive, 0);
+    CountEventTask(call, EventTaskKind::ReadStory, card->chr_id());
+    call.state().Get<ReadingReports>().Finished(card->id(), call);
+    return rsp;
+}
+
+}  // namespace Norvane::ArticlesRules
+
+NORVANE_SERVER_MODULE(Articles, setup) {
+    using namespace SprotoType;
+    using namespace Norvane::ArticlesRules;
+    using Norvane::StoryCards;
+    Load(setup, setup.state().Get<StoryCards>(), setup.state().Get<ArticlesState>());
+    setup.Keep<StoryCards>([](Norvane::KeptFields& kept, StoryCards& s) { kept("cards", s.cards); });
+
+    setup.Handle<PGetArticles>(&GetCards);
+    setup.Handle<PReadArticle>(&OpenReading);
+    setup.Handle<PReadArticleBranch>(&TakeBranch);
+    setup.Handle<PReadArticleScan>(&Scan);
+    setup.Handle<PTestUnlockArticle>(&TestUnlockCard);
+    setup.Handle<PExitReadArticle>(&LeaveReading);
+    setup.Handle<PFinishArticle>(&FinishReading);
 }

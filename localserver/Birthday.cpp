@@ -12,56 +12,33 @@
 // items (requestStats), what a task pays (the Reward rows normalReward, loverReward).
 //
 // Data: Birthday/birthdays.json ([{"id": event, "record": BirthdayTaskData}]).
+//
+// The rules are named in BirthdayRules.h; the module below only loads, keeps and registers them.
+#include "localserver/BirthdayRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/IdEntriesJson.h"
-#include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
-#include "protocol/SprotoType/BirthdayTaskData.h"
 #include "protocol/SprotoType/ChrBirthdayEachData.h"
 #include "protocol/SprotoType/ChrBirthdayEachTaskData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PGetActivityBirthdayTaskData.h"
-#include "protocol/SprotoType/PGetBirthdayTaskReward.h"
 #include "protocol/SprotoType/PUpdateActivityBirthdayData.h"
 #include "tables/TableText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <map>
 #include <string>
-#include <vector>
 
-namespace Norvane {
+namespace Norvane::BirthdayRules {
 namespace {
 
 using namespace SprotoType;
-using Items = sproto::RecordList<ItemData>;
-
-constexpr int kDialogue = 1;
-constexpr int kHandIn = 2;
-// Error codes of this server (answered with their text).
-constexpr int kNoSuchEvent = 1201;
-constexpr int kNoSuchTask = 1202;
-constexpr int kNotDone = 1203;
-
-struct Task {
-    int id = 0;
-    int type = 0;
-    std::vector<int> dialogues;
-    Items items, loverItems;
-    std::vector<std::pair<int, int>> cost;  // item id, count
-};
-
-struct BirthdayState {
-    std::map<int, std::vector<Task>> chains;                             // by event
-    std::map<int, std::shared_ptr<BirthdayTaskData>> records;            // by event
-};
 
 bool ReadBirthdays(LocalServerSetup& setup, const std::string& text, BirthdayState& state, std::string& why) {
     const bool read = ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "event", why, [&](int id, const nlohmann::json& entry) {
@@ -111,8 +88,9 @@ void PushRecord(LocalServerCall& call, const BirthdayTaskData& record) {
     call.Push<PUpdateActivityBirthdayData>(push);
 }
 
-// A finished dialogue that an open dialogue task asks for: the task is watched.
-void FollowDialogue(const PFinishSPDialogs::request& report, LocalServerCall& call) {
+}  // namespace
+
+void WatchDialogue(const PFinishSPDialogs::request& report, LocalServerCall& call) {
     auto& state = call.state().Get<BirthdayState>();
     for (auto& [eventId, chain] : state.chains) {
         auto& record = state.records[eventId];
@@ -129,61 +107,64 @@ void FollowDialogue(const PFinishSPDialogs::request& report, LocalServerCall& ca
     }
 }
 
-}  // namespace
-}  // namespace Norvane
+PGetActivityBirthdayTaskData::response GetEvent(const PGetActivityBirthdayTaskData::request& req, LocalServerCall& call) {
+    PGetActivityBirthdayTaskData::response rsp;
+    auto& records = call.state().Get<BirthdayState>().records;
+    auto it = records.find(req.id());
+    if (it == records.end() || !it->second) {
+        call.Fail(kNoSuchEvent, "活动未开启");
+        return rsp;
+    }
+    rsp.set_result(0);
+    rsp.set_data(std::make_shared<BirthdayTaskData>(*it->second));
+    return rsp;
+}
+
+PGetBirthdayTaskReward::response ClaimTask(const PGetBirthdayTaskReward::request& req, LocalServerCall& call) {
+    PGetBirthdayTaskReward::response rsp;
+    auto& state = call.state().Get<BirthdayState>();
+    for (auto& [eventId, chain] : state.chains) {
+        auto& record = state.records[eventId];
+        if (!record) continue;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const Task& task = chain[i];
+            if (task.id != req.id()) continue;
+            auto t = StateOf(*record, task.id);
+            const bool handIn = task.type == kHandIn && t && (t->status() == 0 || t->status() == 1);
+            if (!t || (!handIn && t->status() != 1)) {
+                call.Fail(kNotDone, "任务尚未完成");
+                return rsp;
+            }
+            if (handIn) {
+                for (const auto& [itemId, count] : task.cost)
+                    if (!Holds(call, itemId, count)) return rsp;
+                for (const auto& [itemId, count] : task.cost)
+                    if (!TakeItems(call, itemId, count)) return rsp;
+            }
+            const bool lover = record->chr_data() && record->chr_data()->chr_cp() > 0;
+            t->set_status(2);
+            if (i + 1 < chain.size()) Open(*record, chain[i + 1].id, chain[i + 1].type == kHandIn ? 0 : 1);
+            rsp.set_result(0);
+            rsp.set_items(PayItems(call, lover ? task.loverItems : task.items));
+            PushRecord(call, *record);
+            return rsp;
+        }
+    }
+    call.Fail(kNoSuchTask, "没有这个任务");
+    return rsp;
+}
+
+}  // namespace Norvane::BirthdayRules
 
 NORVANE_SERVER_MODULE(Birthday, setup) {
-    using namespace Norvane;
+    using namespace SprotoType;
+    using namespace Norvane::BirthdayRules;
     std::string why;
     if (!ReadBirthdays(setup, setup.LoadText("Birthday/birthdays.json"), setup.state().Get<BirthdayState>(), why))
         setup.Fail("Birthday/birthdays.json: " + why);
+    setup.Keep<BirthdayState>([](Norvane::KeptFields& kept, BirthdayState& s) { kept("records", s.records); });
+    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&WatchDialogue);
 
-    setup.Keep<BirthdayState>([](KeptFields& kept, BirthdayState& s) { kept("records", s.records); });
-    setup.state().Get<DialogueReports>().onFinished.push_back(&FollowDialogue);
-
-    setup.Handle<PGetActivityBirthdayTaskData>([](const PGetActivityBirthdayTaskData::request& req, LocalServerCall& call) {
-        PGetActivityBirthdayTaskData::response rsp;
-        auto& records = call.state().Get<BirthdayState>().records;
-        auto it = records.find(req.id());
-        if (it == records.end() || !it->second) {
-            call.Fail(kNoSuchEvent, "活动未开启");
-            return rsp;
-        }
-        rsp.set_result(0);
-        rsp.set_data(std::make_shared<BirthdayTaskData>(*it->second));
-        return rsp;
-    });
-    setup.Handle<PGetBirthdayTaskReward>([](const PGetBirthdayTaskReward::request& req, LocalServerCall& call) {
-        PGetBirthdayTaskReward::response rsp;
-        auto& state = call.state().Get<BirthdayState>();
-        for (auto& [eventId, chain] : state.chains) {
-            auto& record = state.records[eventId];
-            if (!record) continue;
-            for (std::size_t i = 0; i < chain.size(); ++i) {
-                const Task& task = chain[i];
-                if (task.id != req.id()) continue;
-                auto t = StateOf(*record, task.id);
-                const bool handIn = task.type == kHandIn && t && (t->status() == 0 || t->status() == 1);
-                if (!t || (!handIn && t->status() != 1)) {
-                    call.Fail(kNotDone, "任务尚未完成");
-                    return rsp;
-                }
-                if (handIn) {
-                    for (const auto& [itemId, count] : task.cost)
-                        if (!Holds(call, itemId, count)) return rsp;
-                    for (const auto& [itemId, count] : task.cost)
-                        if (!TakeItems(call, itemId, count)) return rsp;
-                }
-                const bool lover = record->chr_data() && record->chr_data()->chr_cp() > 0;
-                t->set_status(2);
-                if (i + 1 < chain.size()) Open(*record, chain[i + 1].id, chain[i + 1].type == kHandIn ? 0 : 1);
-                rsp.set_result(0);
-                rsp.set_items(PayItems(call, lover ? task.loverItems : task.items));
-                PushRecord(call, *record);
-                return rsp;
-            }
-        }
-        call.Fail(kNoSuchTask, "没有这个任务");
-        return rsp;
-    });
+    setup.Handle<PGetActivityBirthdayTaskData>(&GetEvent);
+    setup.Handle<PGetBirthdayTaskReward>(&ClaimTask);
 }

@@ -6,31 +6,23 @@
 // re-sign of yesterday as if it had been missed (30004), each pushed.
 //
 // Data: Bonds/dandelions.json (the check-in records at the start, a list of DandelionData).
+//
+// The rules are named in BondsRules.h; the module below only loads, keeps and registers them.
+#include "localserver/BondsRules.h"
+
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
-#include "protocol/SprotoType/DandelionData.h"
-#include "protocol/SprotoType/PDandelionAddActive4Test.h"
-#include "protocol/SprotoType/PDandelionSubActiveDayTime4Test.h"
-#include "protocol/SprotoType/PDandelionReSign.h"
-#include "protocol/SprotoType/PGetDandelionData.h"
 #include "protocol/SprotoType/PUpdateDandelion.h"
 
 #include <memory>
 #include <vector>
 
+namespace Norvane::BondsRules {
 namespace {
 
-using SprotoType::DandelionData;
-
-// The error answered for a re-sign the player cannot make ("unknown error").
-constexpr int kRefused = 1;
-constexpr int kResignItem = 999801;
-
-struct BondsState {
-    sproto::RecordList<DandelionData> dandelions;
-};
+using namespace SprotoType;
 
 std::shared_ptr<DandelionData> Record(BondsState& state, int chr) {
     if (!state.dandelions) return nullptr;
@@ -39,65 +31,72 @@ std::shared_ptr<DandelionData> Record(BondsState& state, int chr) {
     return nullptr;
 }
 
-void Push(Norvane::LocalServerCall& call, const std::shared_ptr<DandelionData>& record) {
-    SprotoType::PUpdateDandelion::request push;
+void Push(LocalServerCall& call, const std::shared_ptr<DandelionData>& record) {
+    PUpdateDandelion::request push;
     push.set_data(record);
-    call.Push<SprotoType::PUpdateDandelion>(push);
+    call.Push<PUpdateDandelion>(push);
 }
 
 }  // namespace
 
+PGetDandelionData::response GetCheckIns(const PGetDandelionData::request&, LocalServerCall& call) {
+    PGetDandelionData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<BondsState>().dandelions);
+    return rsp;
+}
+
+PDandelionAddActive4Test::response TestAddDay(const PDandelionAddActive4Test::request& req, LocalServerCall& call) {
+    PDandelionAddActive4Test::response rsp;
+    auto record = Record(call.state().Get<BondsState>(), req.chr());
+    if (!record) {
+        call.Fail(kRefused, "no check-in of that character");
+        return rsp;
+    }
+    record->set_dandelion_a(record->dandelion_a() + 1);
+    Push(call, record);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PDandelionSubActiveDayTime4Test::response TestMissYesterday(const PDandelionSubActiveDayTime4Test::request& req, LocalServerCall& call) {
+    PDandelionSubActiveDayTime4Test::response rsp;
+    auto record = Record(call.state().Get<BondsState>(), req.chr());
+    if (!record) {
+        call.Fail(kRefused, "no check-in of that character");
+        return rsp;
+    }
+    record->set_dandelion_d(1);
+    Push(call, record);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PDandelionReSign::response ReSign(const PDandelionReSign::request& req, LocalServerCall& call) {
+    PDandelionReSign::response rsp;
+    auto record = Record(call.state().Get<BondsState>(), req.chr());
+    if (!record || record->dandelion_d() != 1) {
+        call.Fail(kRefused, "no missed day to re-sign");
+        return rsp;
+    }
+    if (!TakeItems(call, kResignItem, 1)) return rsp;
+    record->set_dandelion_a(record->dandelion_a() + 1);
+    record->set_dandelion_d(0);
+    rsp.set_result(0);
+    Push(call, record);
+    return rsp;
+}
+
+}  // namespace Norvane::BondsRules
+
 NORVANE_SERVER_MODULE(Bonds, setup) {
     using namespace SprotoType;
-    BondsState& state = setup.state().Get<BondsState>();
-    state.dandelions = setup.LoadList<DandelionData>("Bonds/dandelions.json");
+    using namespace Norvane::BondsRules;
+    setup.state().Get<BondsState>().dandelions = setup.LoadList<DandelionData>("Bonds/dandelions.json");
     setup.Keep<BondsState>([](Norvane::KeptFields& kept, BondsState& s) { kept("dandelions", s.dandelions); });
 
-    setup.Handle<PGetDandelionData>([](const PGetDandelionData::request&, Norvane::LocalServerCall& call) {
-        PGetDandelionData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<BondsState>().dandelions);
-        return rsp;
-    });
-
-    setup.Handle<PDandelionAddActive4Test>([](const PDandelionAddActive4Test::request& req, Norvane::LocalServerCall& call) {
-        PDandelionAddActive4Test::response rsp;
-        auto record = Record(call.state().Get<BondsState>(), req.chr());
-        if (!record) {
-            call.Fail(kRefused, "no check-in of that character");
-            return rsp;
-        }
-        record->set_dandelion_a(record->dandelion_a() + 1);
-        Push(call, record);
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PDandelionSubActiveDayTime4Test>([](const PDandelionSubActiveDayTime4Test::request& req,
-                                                     Norvane::LocalServerCall& call) {
-        PDandelionSubActiveDayTime4Test::response rsp;
-        auto record = Record(call.state().Get<BondsState>(), req.chr());
-        if (!record) {
-            call.Fail(kRefused, "no check-in of that character");
-            return rsp;
-        }
-        record->set_dandelion_d(1);
-        Push(call, record);
-        rsp.set_result(0);
-        return rsp;
-    });
-
-    setup.Handle<PDandelionReSign>([](const PDandelionReSign::request& req, Norvane::LocalServerCall& call) {
-        PDandelionReSign::response rsp;
-        auto record = Record(call.state().Get<BondsState>(), req.chr());
-        if (!record || record->dandelion_d() != 1) {
-            call.Fail(kRefused, "no missed day to re-sign");
-            return rsp;
-        }
-        if (!Norvane::TakeItems(call, kResignItem, 1)) return rsp;
-        record->set_dandelion_a(record->dandelion_a() + 1);
-        record->set_dandelion_d(0);
-        rsp.set_result(0);
-        Push(call, record);
-        return rsp;
-    });
+    setup.Handle<PGetDandelionData>(&GetCheckIns);
+    setup.Handle<PDandelionAddActive4Test>(&TestAddDay);
+    setup.Handle<PDandelionSubActiveDayTime4Test>(&TestMissYesterday);
+    setup.Handle<PDandelionReSign>(&ReSign);
 }

@@ -1,9 +1,11 @@
 // The dating module against the shipped sample data: one booked date per character, and the
 // encounter walked from its open chapter through the item-gated scene to the result, which forms
-// the couple.
+// the couple and unlocks the lover's rings; every date at a place the player can open.
+#include "localserver/DatingRules.h"
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LocalServerStore.h"
 
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DateEventData.h"
@@ -19,14 +21,20 @@
 #include "protocol/SprotoType/PFinishEncounterSPDialog.h"
 #include "protocol/SprotoType/PFinishSPDialogs.h"
 #include "protocol/SprotoType/PGetDateEvents.h"
+#include "protocol/SprotoType/PGetClockRings.h"
 #include "protocol/SprotoType/PGetEncounterData.h"
 #include "protocol/SprotoType/PlayerData.h"
+#include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Norvane {
 namespace {
@@ -201,6 +209,76 @@ TEST_F(DatingModuleTest, ThePushedChatThatProposesTheBookshopBooksItForTomorrowA
     date.set_id(5107);
     ASSERT_EQ(AskDirectly<PFinishSPDialogs>(server, date).result, 0);
     EXPECT_EQ(Dates(1)[107], std::make_pair(5LL, 4LL));
+}
+
+// The rings the login fetch answers.
+std::set<int> UnlockedRings(LocalGameServer& server) {
+    const auto rings = AskDirectly<PGetClockRings>(server, {}).reply.rings();
+    return rings ? std::set<int>(rings->begin(), rings->end()) : std::set<int>{};
+}
+
+// The rule that plays an encounter's chapter, run by name as the server runs a request.
+int FinishEncounterChapterByName(LocalGameServer& server, int dialogue) {
+    PFinishEncounterSPDialog::request report;
+    report.set_id(dialogue);
+    int result = -1;
+    server.WithState([&](LocalServerState& state) {
+        LocalServerCall call(server, state, -1, PFinishEncounterSPDialog::Tag);
+        DatingRules::FinishEncounterChapter(report, call);
+        result = call.result();
+    });
+    return result;
+}
+
+TEST(DatingRulesTest, TheCouplesResultUnlocksTheLoversRingsOnceAndTheyAreKept) {
+    testkit::TestWorld world;
+    testkit::TempDir folder{"norvane-dating-rings"};
+    const LocalGameServer::Options options{std::string(NORVANE_CONTENT_DIR) + "/Server",
+                                           (folder.path() / LocalServerStore::kFileName).string()};
+    const std::set<int> sample{1001, 1002, 2001};
+    {
+        LocalGameServer server{options};
+        ASSERT_TRUE(server.Start()) << server.failure();
+        ASSERT_EQ(UnlockedRings(server), sample);
+        // Character 2's encounter: its chapters, the scene, then the result that forms the couple.
+        for (int report = 0; report < 5; ++report) {
+            ASSERT_EQ(FinishEncounterChapterByName(server, 4002), 0) << report;
+            EXPECT_EQ(UnlockedRings(server), sample) << "nothing before the result, report " << report;
+        }
+        ASSERT_EQ(FinishEncounterChapterByName(server, 4002), 0);
+        EXPECT_EQ(UnlockedRings(server), (std::set<int>{1001, 1002, 2001, 2005, 2006})) << "his two lover rings, no one else's";
+        ASSERT_EQ(FinishEncounterChapterByName(server, 4002), 0);
+        EXPECT_EQ(AskDirectly<PGetClockRings>(server, {}).reply.rings()->size(), 5u) << "a replay adds nothing";
+    }
+    LocalGameServer again{options};
+    ASSERT_TRUE(again.Start()) << again.failure();
+    EXPECT_EQ(UnlockedRings(again), (std::set<int>{1001, 1002, 2001, 2005, 2006})) << "kept for the next run";
+}
+
+// A date is played at its place, so a date at a place the player cannot open can never be kept:
+// every place of the DateEvent table is open, or gated by a level the goal board reaches.
+TEST(DatingContentTest, EveryDateIsAtAPlaceThePlayersLevelOpens) {
+    const auto rows = [](const char* table) {
+        return nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Data/Table/" + table + ".json"))
+            .at("TableData");
+    };
+    int topLevel = 0;  // the goal board's last level
+    for (const auto& level : rows("TaskLevelTable")) topLevel = std::max(topLevel, level.at("level").get<int>());
+    ASSERT_GT(topLevel, 0);
+    std::map<int, nlohmann::json> places;
+    for (const auto& place : rows("MainMapTable")) places[place.at("id").get<int>()] = place;
+    int dates = 0;
+    for (const auto& date : rows("DateEventTable")) {
+        ++dates;
+        const int id = date.at("id").get<int>();
+        const auto place = places.find(date.at("pos").get<int>());
+        ASSERT_NE(place, places.end()) << "date " << id << " is at no place of the map";
+        const bool gated = place->second.at("open").get<int>() != -1;
+        EXPECT_FALSE(gated && place->second.at("value").get<int>() > topLevel)
+            << "date " << id << " is at " << place->second.at("name").get<std::string>() << ", which opens at level "
+            << place->second.at("value").get<int>() << " of at most " << topLevel;
+    }
+    EXPECT_GT(dates, 0);
 }
 
 }  // namespace

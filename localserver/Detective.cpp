@@ -11,7 +11,8 @@
 // (subnodeId) are found and pushed. A locked question of a chapter (state 0) can be answered (1)
 // once every question its DetectiveMystery row names as its precondition is answered and every
 // word of its prenode is found; the chapters whose questions so open are pushed after a right
-// answer and after words are found.
+// answer and after words are found. A main word whose row names a story card (articleId) is found
+// once that card is read to its end (ReadingReports.h), as its locked tip says.
 //
 // Data: Detective/notebook.json (the notebook at the start, a DetectiveNoteData) and
 // Detective/rules.json ("answers": question id -> the note ids of the right answer in slot order).
@@ -21,6 +22,7 @@
 #include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/ReadingReports.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DetectiveNoteItemData.h"
@@ -124,8 +126,11 @@ void LoadRules(LocalServerSetup& setup, DetectiveState& state) {
 
 // The clues, the deduction steps and what each locked question waits for, from the client's tables.
 void LoadNotebookTables(LocalServerSetup& setup, DetectiveState& state) {
-    for (const auto& row : ClientTableRows(setup, "DetectiveNodeTable"))
+    for (const auto& row : ClientTableRows(setup, "DetectiveNodeTable")) {
         if (row.value("id", 0) > 0) state.clues.push_back(row.value("id", 0));
+        if (row.value("id", 0) > 0 && row.value("type", 0) == 1 && row.value("articleId", 0) > 0)
+            state.storyWords[row.value("articleId", 0)].push_back(row.value("id", 0));
+    }
     for (const auto& row : ClientTableRows(setup, "DetectiveProcessTable"))
         if (row.value("dialogue", 0) > 0) {
             auto& words = state.stepWords[row.value("dialogue", 0)];
@@ -254,6 +259,14 @@ void FollowDialogue(const PFinishSPDialogs::request& report, LocalServerCall& ca
     if (FindWords(call, s, step->second)) PushThemes(call, OpenQuestions(s));
 }
 
+void FollowReading(int card, LocalServerCall& call) {
+    const DetectiveState& peeked = call.state().Peek<DetectiveState>();
+    const auto words = peeked.storyWords.find(card);
+    if (words == peeked.storyWords.end()) return;
+    DetectiveState& s = call.state().Get<DetectiveState>();
+    if (FindWords(call, s, words->second)) PushThemes(call, OpenQuestions(s));
+}
+
 }  // namespace DetectiveRules
 }  // namespace Norvane
 
@@ -266,6 +279,7 @@ NORVANE_SERVER_MODULE(Detective, setup) {
     Norvane::LoadRules(setup, state);
     Norvane::LoadNotebookTables(setup, state);
     setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&Rules::FollowDialogue);
+    setup.state().Get<Norvane::ReadingReports>().onFinished.push_back(&Rules::FollowReading);
     setup.Keep<Rules::DetectiveState>([](Norvane::KeptFields& kept, Rules::DetectiveState& s) { kept("notebook", s.notebook); });
 
     setup.Handle<PGetDetetiveData>(&Rules::GetNotebook);

@@ -31,6 +31,7 @@ struct DetectiveState {
     std::map<int, ItemList> rewards;            // chapter -> what its claim pays
     std::vector<int> clues;                     // the client's DetectiveNode rows
     std::map<int, std::vector<int>> stepWords;  // a deduction step's dialogue -> the words it reveals
+    std::map<int, std::vector<int>> storyWords;  // a story card -> the main words reading it reveals
     std::map<int, QuestionNeeds> needs;         // question -> what it waits for
 };
 
@@ -61,5 +62,8 @@ SprotoType::PGetDetectiveThemeReward::response ClaimChapterReward(const SprotoTy
 // A finished dialogue that works a deduction step: the words it reveals are found and pushed, and
 // the questions waiting for them open.
 void FollowDialogue(const SprotoType::PFinishSPDialogs::request& report, LocalServerCall& call);
+// A story card read to its end (a ReadingReports listener): the main words its story reveals
+// (their DetectiveNode rows' articleId) are found and pushed.
+void FollowReading(int card, LocalServerCall& call);
 
 }  // namespace Norvane::DetectiveRules

@@ -7,6 +7,10 @@
 //
 // Data: Diy/diy.json (the DIYData record at the start), Diy/game.json ({"endingSP": id,
 // "rewards": [{"score": 0..3, "items": [ItemData, ...]}, ...]}).
+//
+// The rules are named in DiyRules.h; the module below only loads, keeps and registers them.
+#include "localserver/DiyRules.h"
+
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -14,36 +18,16 @@
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DIYActivityData.h"
-#include "protocol/SprotoType/DIYData.h"
-#include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PDIYCheckPrompt.h"
-#include "protocol/SprotoType/PDIYEndClick.h"
-#include "protocol/SprotoType/PDIYStartClick.h"
-#include "protocol/SprotoType/PGetDIYData.h"
 #include "protocol/SprotoType/PUpdateDIYData.h"
 
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <string>
 
-namespace Norvane {
+namespace Norvane::DiyRules {
 namespace {
 
 using namespace SprotoType;
-
-// Error codes of this server (answered with their text).
-constexpr int kNoSuchOrder = 3701;
-constexpr int kNotWaiting = 3702;
-constexpr int kNoTipsLeft = 3703;
-constexpr int kNotInProgress = 3704;
-constexpr int kBadScore = 3705;
-
-struct DiyState {
-    std::shared_ptr<DIYData> data;
-    int endingSP = -1;
-    std::map<int, sproto::RecordList<ItemData>> rewards;
-};
 
 bool ReadGame(const std::string& text, DiyState& out, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -88,101 +72,108 @@ void PushOrders(LocalServerCall& call, const DiyState& diy) {
 }
 
 }  // namespace
-}  // namespace Norvane
+
+PGetDIYData::response GetShop(const PGetDIYData::request&, LocalServerCall& call) {
+    auto& diy = call.state().Get<DiyState>();
+    PGetDIYData::response rsp;
+    rsp.set_result(0);
+    auto copy = std::make_shared<DIYData>(*diy.data);
+    copy->set_activity_data(CopyOrders(diy));
+    rsp.set_data(copy);
+    return rsp;
+}
+
+PDIYStartClick::response StartOrder(const PDIYStartClick::request& req, LocalServerCall& call) {
+    auto& diy = call.state().Get<DiyState>();
+    PDIYStartClick::response rsp;
+    const auto order = OrderOf(diy, req.id());
+    if (!order) {
+        call.Fail(kNoSuchOrder, "订单不存在");
+        return rsp;
+    }
+    if (order->state() != 0) {
+        call.Fail(kNotWaiting, "订单已开始");
+        return rsp;
+    }
+    order->set_state(1);
+    // The opening dialogue belongs to the first visit: once an order is started it is over.
+    diy.data->set_firstSP(-1);
+    PushOrders(call, diy);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PDIYCheckPrompt::response OpenTip(const PDIYCheckPrompt::request& req, LocalServerCall& call) {
+    auto& diy = call.state().Get<DiyState>();
+    PDIYCheckPrompt::response rsp;
+    const auto order = OrderOf(diy, req.id());
+    if (!order) {
+        call.Fail(kNoSuchOrder, "订单不存在");
+        return rsp;
+    }
+    if (diy.data->prompt() < 1) {
+        call.Fail(kNoTipsLeft, "提示次数不足");
+        return rsp;
+    }
+    diy.data->set_prompt(diy.data->prompt() - 1);
+    order->set_show_prompt(1);
+    auto pushed = std::make_shared<DIYData>();
+    pushed->set_prompt(diy.data->prompt());
+    pushed->set_activity_data(CopyOrders(diy));
+    PUpdateDIYData::request push;
+    push.set_data(pushed);
+    call.Push<PUpdateDIYData>(push);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PDIYEndClick::response FinishOrder(const PDIYEndClick::request& req, LocalServerCall& call) {
+    auto& diy = call.state().Get<DiyState>();
+    PDIYEndClick::response rsp;
+    const auto order = OrderOf(diy, req.id());
+    if (!order) {
+        call.Fail(kNoSuchOrder, "订单不存在");
+        return rsp;
+    }
+    if (order->state() != 1) {
+        call.Fail(kNotInProgress, "订单未开始");
+        return rsp;
+    }
+    if (req.result_value() < 0 || req.result_value() > 3) {
+        call.Fail(kBadScore, "分数无效");
+        return rsp;
+    }
+    const auto paid = diy.rewards.find(static_cast<int>(req.result_value()));
+    const auto items = PayItems(call, paid == diy.rewards.end() ? nullptr : paid->second);
+    auto& orders = *diy.data->activity_data();
+    std::erase_if(orders, [&](const auto& o) { return o == order; });
+    diy.data->set_endingSP(diy.endingSP);
+    auto pushed = std::make_shared<DIYData>();
+    pushed->set_activity_data(CopyOrders(diy));
+    pushed->set_endingSP(diy.endingSP);
+    PUpdateDIYData::request push;
+    push.set_data(pushed);
+    call.Push<PUpdateDIYData>(push);
+    // Once pushed the ending is the client's to play.
+    diy.data->set_endingSP(-1);
+    rsp.set_result(0);
+    rsp.set_items(items);
+    return rsp;
+}
+
+}  // namespace Norvane::DiyRules
 
 NORVANE_SERVER_MODULE(Diy, setup) {
     using namespace SprotoType;
-    using Norvane::DiyState;
-    using Norvane::LocalServerCall;
-
+    using namespace Norvane::DiyRules;
     auto& diy = setup.state().Get<DiyState>();
     diy.data = setup.LoadRecord<DIYData>("Diy/diy.json");
     std::string why;
-    if (!Norvane::ReadGame(setup.LoadText("Diy/game.json"), diy, why)) setup.Fail("Diy/game.json: " + why);
+    if (!ReadGame(setup.LoadText("Diy/game.json"), diy, why)) setup.Fail("Diy/game.json: " + why);
     setup.Keep<DiyState>([](Norvane::KeptFields& kept, DiyState& s) { kept("data", s.data); });
 
-    setup.Handle<PGetDIYData>([](const PGetDIYData::request&, LocalServerCall& call) {
-        auto& diy = call.state().Get<DiyState>();
-        PGetDIYData::response rsp;
-        rsp.set_result(0);
-        auto copy = std::make_shared<DIYData>(*diy.data);
-        copy->set_activity_data(Norvane::CopyOrders(diy));
-        rsp.set_data(copy);
-        return rsp;
-    });
-    setup.Handle<PDIYStartClick>([](const PDIYStartClick::request& req, LocalServerCall& call) {
-        auto& diy = call.state().Get<DiyState>();
-        PDIYStartClick::response rsp;
-        const auto order = Norvane::OrderOf(diy, req.id());
-        if (!order) {
-            call.Fail(Norvane::kNoSuchOrder, "订单不存在");
-            return rsp;
-        }
-        if (order->state() != 0) {
-            call.Fail(Norvane::kNotWaiting, "订单已开始");
-            return rsp;
-        }
-        order->set_state(1);
-        // The opening dialogue belongs to the first visit: once an order is started it is over.
-        diy.data->set_firstSP(-1);
-        Norvane::PushOrders(call, diy);
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PDIYCheckPrompt>([](const PDIYCheckPrompt::request& req, LocalServerCall& call) {
-        auto& diy = call.state().Get<DiyState>();
-        PDIYCheckPrompt::response rsp;
-        const auto order = Norvane::OrderOf(diy, req.id());
-        if (!order) {
-            call.Fail(Norvane::kNoSuchOrder, "订单不存在");
-            return rsp;
-        }
-        if (diy.data->prompt() < 1) {
-            call.Fail(Norvane::kNoTipsLeft, "提示次数不足");
-            return rsp;
-        }
-        diy.data->set_prompt(diy.data->prompt() - 1);
-        order->set_show_prompt(1);
-        auto pushed = std::make_shared<DIYData>();
-        pushed->set_prompt(diy.data->prompt());
-        pushed->set_activity_data(Norvane::CopyOrders(diy));
-        PUpdateDIYData::request push;
-        push.set_data(pushed);
-        call.Push<PUpdateDIYData>(push);
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PDIYEndClick>([](const PDIYEndClick::request& req, LocalServerCall& call) {
-        auto& diy = call.state().Get<DiyState>();
-        PDIYEndClick::response rsp;
-        const auto order = Norvane::OrderOf(diy, req.id());
-        if (!order) {
-            call.Fail(Norvane::kNoSuchOrder, "订单不存在");
-            return rsp;
-        }
-        if (order->state() != 1) {
-            call.Fail(Norvane::kNotInProgress, "订单未开始");
-            return rsp;
-        }
-        if (req.result_value() < 0 || req.result_value() > 3) {
-            call.Fail(Norvane::kBadScore, "分数无效");
-            return rsp;
-        }
-        const auto paid = diy.rewards.find(static_cast<int>(req.result_value()));
-        const auto items = Norvane::PayItems(call, paid == diy.rewards.end() ? nullptr : paid->second);
-        auto& orders = *diy.data->activity_data();
-        std::erase_if(orders, [&](const auto& o) { return o == order; });
-        diy.data->set_endingSP(diy.endingSP);
-        auto pushed = std::make_shared<DIYData>();
-        pushed->set_activity_data(Norvane::CopyOrders(diy));
-        pushed->set_endingSP(diy.endingSP);
-        PUpdateDIYData::request push;
-        push.set_data(pushed);
-        call.Push<PUpdateDIYData>(push);
-        // Once pushed the ending is the client's to play.
-        diy.data->set_endingSP(-1);
-        rsp.set_result(0);
-        rsp.set_items(items);
-        return rsp;
-    });
+    setup.Handle<PGetDIYData>(&GetShop);
+    setup.Handle<PDIYStartClick>(&StartOrder);
+    setup.Handle<PDIYCheckPrompt>(&OpenTip);
+    setup.Handle<PDIYEndClick>(&FinishOrder);
 }

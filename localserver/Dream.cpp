@@ -10,69 +10,45 @@
 // reply carries the whole new record list.
 //
 // Data: Dream/records.json (the records at the start, DreamCardData).
+//
+// The rules are named in DreamRules.h; the module below only loads, keeps and registers them.
+#include "localserver/DreamRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "tables/ConstantRows.h"
 #include "tables/FragmentCost.h"
 #include "tables/ItemModel.h"
-#include "tables/ConstantRows.h"
 
-#include "protocol/SprotoType/DreamCardData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PActivationCard.h"
-#include "protocol/SprotoType/PActivationChapter.h"
-#include "protocol/SprotoType/PFavoriteCardData.h"
-#include "protocol/SprotoType/PGetDreamCardData.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
-#include <vector>
 
+namespace Norvane::DreamRules {
 namespace {
 
-using SprotoType::DreamCardData;
-using SprotoType::ItemData;
+using namespace SprotoType;
 
-constexpr int kRefused = 1;
-// The ConstData row of the energy a dream chapter costs.
-
-struct Chapter {
-    int id = 0, sort = 0, cost = 0, spd = 0;
-};
-struct Card {
-    int chr = 0;
-    int cost = -1;
-    std::vector<Chapter> chapters;
-};
-
-struct DreamState {
-    sproto::RecordList<DreamCardData> records;
-    std::map<int, int> fragments;  // character -> item
-    std::map<int, Card> cards;
-    int chapterEnergy = 0;  // what unlocking a chapter costs
-};
-
-void LoadCards(Norvane::LocalServerSetup& setup, DreamState& state) {
-    for (const Norvane::Item& row : Norvane::LoadClientTable<Norvane::Item>(setup))
+void LoadCards(LocalServerSetup& setup, DreamState& state) {
+    for (const Item& row : LoadClientTable<Item>(setup))
         if (row.type == 9 && row.subtype == 10 && row.chr > 0) state.fragments.emplace(row.chr, row.id);
-    for (const auto& row : Norvane::ClientTableRows(setup, "DreamCardTable")) {
-        const int cost = Norvane::FragmentCost::Parse(row.value("consume", std::string()));
+    for (const auto& row : ClientTableRows(setup, "DreamCardTable")) {
+        const int cost = FragmentCost::Parse(row.value("consume", std::string()));
         state.cards[row.value("id", 0)] = Card{row.value("character", 0), row.value("acquireType", 0) == 1 ? cost : -1, {}};
     }
-    for (const auto& row : Norvane::ClientTableRows(setup, "DreamChapterTable")) {
+    for (const auto& row : ClientTableRows(setup, "DreamChapterTable")) {
         const auto card = state.cards.find(row.value("cardId", 0));
         if (card == state.cards.end()) {
             setup.Fail("DreamChapterTable: chapter " + std::to_string(row.value("id", 0)) + " names no DreamCard row");
             continue;
         }
-        card->second.chapters.push_back({row.value("id", 0), row.value("sort", 0),
-                                         Norvane::FragmentCost::Parse(row.value("consume", std::string())),
-                                         row.value("SPDialogue", 0)});
+        card->second.chapters.push_back(
+            {row.value("id", 0), row.value("sort", 0), FragmentCost::Parse(row.value("consume", std::string())), row.value("SPDialogue", 0)});
     }
-    state.chapterEnergy =
-        Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::ConstantRows::kDreamChapterEnergy);
+    state.chapterEnergy = ClientConstant(LoadClientTable<ConstData>(setup), ConstantRows::kDreamChapterEnergy);
 }
 
 std::shared_ptr<DreamCardData> RecordOf(DreamState& s, int cardId, int chr) {
@@ -98,7 +74,7 @@ sproto::RecordList<DreamCardData> Copy(const DreamState& s) {
 }
 
 // The character's fragment item, or 0 with the call refused.
-int FragmentItem(Norvane::LocalServerCall& call, const DreamState& s, int chr) {
+int FragmentItem(LocalServerCall& call, const DreamState& s, int chr) {
     const auto item = s.fragments.find(chr);
     if (item != s.fragments.end()) return item->second;
     call.Fail(kRefused, "the card's character has no fragments");
@@ -115,74 +91,80 @@ Rsp Answer(const DreamState& s) {
 
 }  // namespace
 
+PGetDreamCardData::response GetCards(const PGetDreamCardData::request&, LocalServerCall& call) {
+    return Answer<PGetDreamCardData::response>(call.state().Get<DreamState>());
+}
+
+PActivationCard::response ObtainCard(const PActivationCard::request& req, LocalServerCall& call) {
+    DreamState& s = call.state().Get<DreamState>();
+    auto card = s.cards.find(req.id());
+    if (card == s.cards.end() || card->second.cost < 0) {
+        call.Fail(kRefused, "the card cannot be obtained here");
+        return PActivationCard::response{};
+    }
+    auto record = RecordOf(s, req.id(), card->second.chr);
+    if (record->stage() != 0) {
+        call.Fail(kRefused, "the card is already obtained");
+        return PActivationCard::response{};
+    }
+    const int fragment = FragmentItem(call, s, card->second.chr);
+    if (!fragment || !TakeItems(call, fragment, card->second.cost)) return PActivationCard::response{};
+    record->set_stage(1);
+    record->set_schedule(0);
+    return Answer<PActivationCard::response>(s);
+}
+
+PActivationChapter::response UnlockChapter(const PActivationChapter::request& req, LocalServerCall& call) {
+    DreamState& s = call.state().Get<DreamState>();
+    for (auto& [cardId, card] : s.cards) {
+        auto chapter = std::find_if(card.chapters.begin(), card.chapters.end(), [&](const Chapter& c) { return c.id == req.id(); });
+        if (chapter == card.chapters.end()) continue;
+        auto record = RecordOf(s, cardId, card.chr);
+        if (record->stage() != 1 || chapter->sort != record->schedule() + 1) {
+            call.Fail(kRefused, "the chapter is not the card's next");
+            return PActivationChapter::response{};
+        }
+        // Both prices checked before either is taken.
+        const int fragment = FragmentItem(call, s, card.chr);
+        if (!fragment || !Holds(call, fragment, chapter->cost) || !Holds(call, kEnergyItem, s.chapterEnergy))
+            return PActivationChapter::response{};
+        if (!TakeItems(call, fragment, chapter->cost) || !ChargeBalance(call, BalanceKind::Energy, s.chapterEnergy))
+            return PActivationChapter::response{};
+        record->set_schedule(chapter->sort);
+        record->set_SPDialogue(chapter->spd);
+        if (chapter->sort >= static_cast<int>(card.chapters.size())) record->set_stage(2);
+        return Answer<PActivationChapter::response>(s);
+    }
+    call.Fail(kRefused, "no such chapter");
+    return PActivationChapter::response{};
+}
+
+PFavoriteCardData::response MarkFavourite(const PFavoriteCardData::request& req, LocalServerCall& call) {
+    DreamState& s = call.state().Get<DreamState>();
+    std::shared_ptr<DreamCardData> record;
+    for (const auto& r : *s.records)
+        if (r && r->id() == req.id()) record = r;
+    if (!record || (req.status() == 1 && record->stage() != 2)) {
+        call.Fail(kRefused, "only a complete card can be the favourite");
+        return PFavoriteCardData::response{};
+    }
+    record->set_favorite(req.status() == 1 ? 1 : 0);
+    return Answer<PFavoriteCardData::response>(s);
+}
+
+}  // namespace Norvane::DreamRules
+
 NORVANE_SERVER_MODULE(Dream, setup) {
     using namespace SprotoType;
+    using namespace Norvane::DreamRules;
     DreamState& state = setup.state().Get<DreamState>();
     state.records = setup.LoadList<DreamCardData>("Dream/records.json");
     if (!state.records) state.records = std::make_shared<std::vector<std::shared_ptr<DreamCardData>>>();
     LoadCards(setup, state);
     setup.Keep<DreamState>([](Norvane::KeptFields& kept, DreamState& s) { kept("records", s.records); });
 
-    setup.Handle<PGetDreamCardData>([](const PGetDreamCardData::request&, Norvane::LocalServerCall& call) {
-        return Answer<PGetDreamCardData::response>(call.state().Get<DreamState>());
-    });
-
-    setup.Handle<PActivationCard>([](const PActivationCard::request& req, Norvane::LocalServerCall& call) {
-        DreamState& s = call.state().Get<DreamState>();
-        auto card = s.cards.find(req.id());
-        if (card == s.cards.end() || card->second.cost < 0) {
-            call.Fail(kRefused, "the card cannot be obtained here");
-            return PActivationCard::response{};
-        }
-        auto record = RecordOf(s, req.id(), card->second.chr);
-        if (record->stage() != 0) {
-            call.Fail(kRefused, "the card is already obtained");
-            return PActivationCard::response{};
-        }
-        const int fragment = FragmentItem(call, s, card->second.chr);
-        if (!fragment || !Norvane::TakeItems(call, fragment, card->second.cost)) return PActivationCard::response{};
-        record->set_stage(1);
-        record->set_schedule(0);
-        return Answer<PActivationCard::response>(s);
-    });
-
-    setup.Handle<PActivationChapter>([](const PActivationChapter::request& req, Norvane::LocalServerCall& call) {
-        DreamState& s = call.state().Get<DreamState>();
-        for (auto& [cardId, card] : s.cards) {
-            auto chapter = std::find_if(card.chapters.begin(), card.chapters.end(), [&](const Chapter& c) { return c.id == req.id(); });
-            if (chapter == card.chapters.end()) continue;
-            auto record = RecordOf(s, cardId, card.chr);
-            if (record->stage() != 1 || chapter->sort != record->schedule() + 1) {
-                call.Fail(kRefused, "the chapter is not the card's next");
-                return PActivationChapter::response{};
-            }
-            // Both prices checked before either is taken.
-            const int fragment = FragmentItem(call, s, card.chr);
-            if (!fragment || !Norvane::Holds(call, fragment, chapter->cost) ||
-                !Norvane::Holds(call, Norvane::kEnergyItem, s.chapterEnergy))
-                return PActivationChapter::response{};
-            if (!Norvane::TakeItems(call, fragment, chapter->cost) ||
-                !Norvane::ChargeBalance(call, Norvane::BalanceKind::Energy, s.chapterEnergy))
-                return PActivationChapter::response{};
-            record->set_schedule(chapter->sort);
-            record->set_SPDialogue(chapter->spd);
-            if (chapter->sort >= static_cast<int>(card.chapters.size())) record->set_stage(2);
-            return Answer<PActivationChapter::response>(s);
-        }
-        call.Fail(kRefused, "no such chapter");
-        return PActivationChapter::response{};
-    });
-
-    setup.Handle<PFavoriteCardData>([](const PFavoriteCardData::request& req, Norvane::LocalServerCall& call) {
-        DreamState& s = call.state().Get<DreamState>();
-        std::shared_ptr<DreamCardData> record;
-        for (const auto& r : *s.records)
-            if (r && r->id() == req.id()) record = r;
-        if (!record || (req.status() == 1 && record->stage() != 2)) {
-            call.Fail(kRefused, "only a complete card can be the favourite");
-            return PFavoriteCardData::response{};
-        }
-        record->set_favorite(req.status() == 1 ? 1 : 0);
-        return Answer<PFavoriteCardData::response>(s);
-    });
+    setup.Handle<PGetDreamCardData>(&GetCards);
+    setup.Handle<PActivationCard>(&ObtainCard);
+    setup.Handle<PActivationChapter>(&UnlockChapter);
+    setup.Handle<PFavoriteCardData>(&MarkFavourite);
 }

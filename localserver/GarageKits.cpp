@@ -4,52 +4,52 @@
 // own is refused.
 //
 // Data: GarageKits/kits.json (the figure records at the start, a list of GarageKitData).
+//
+// The rules are named in GarageKitsRules.h; the module below only loads, keeps and registers them.
+#include "localserver/GarageKitsRules.h"
+
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
-#include "protocol/SprotoType/GarageKitData.h"
-#include "protocol/SprotoType/PGetGarageKit.h"
 #include "protocol/SprotoType/PUpdateGarageKitData.h"
-#include "protocol/SprotoType/PViewGarageKitState.h"
 
-namespace {
+namespace Norvane::GarageKitsRules {
 
-constexpr int kKitRefused = 1;
+using namespace SprotoType;
 
-struct GarageKitsState {
-    sproto::RecordList<SprotoType::GarageKitData> kits;
-};
+PGetGarageKit::response GetFigures(const PGetGarageKit::request&, LocalServerCall& call) {
+    PGetGarageKit::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<GarageKitsState>().kits);
+    return rsp;
+}
 
-}  // namespace
+PViewGarageKitState::response LookAtFigure(const PViewGarageKitState::request& req, LocalServerCall& call) {
+    PViewGarageKitState::response rsp;
+    std::shared_ptr<GarageKitData> kit;
+    if (const auto& kits = call.state().Get<GarageKitsState>().kits)
+        for (const auto& k : *kits)
+            if (k && k->id() == req.id()) kit = k;
+    if (!kit) {
+        call.Fail(kKitRefused, "no such figure");
+        return rsp;
+    }
+    if (kit->state() >= 0 && kit->state() % 1000 / 100 == 0) kit->set_state(kit->state() + 100);
+    rsp.set_result(0);
+    PUpdateGarageKitData::request push;
+    push.set_data(std::make_shared<std::vector<std::shared_ptr<GarageKitData>>>(1, kit));
+    call.Push<PUpdateGarageKitData>(push);
+    return rsp;
+}
+
+}  // namespace Norvane::GarageKitsRules
 
 NORVANE_SERVER_MODULE(GarageKits, setup) {
     using namespace SprotoType;
-    GarageKitsState& state = setup.state().Get<GarageKitsState>();
-    state.kits = setup.LoadList<GarageKitData>("GarageKits/kits.json");
+    using namespace Norvane::GarageKitsRules;
+    setup.state().Get<GarageKitsState>().kits = setup.LoadList<GarageKitData>("GarageKits/kits.json");
     setup.Keep<GarageKitsState>([](Norvane::KeptFields& kept, GarageKitsState& s) { kept("kits", s.kits); });
 
-    setup.Handle<PGetGarageKit>([](const PGetGarageKit::request&, Norvane::LocalServerCall& call) {
-        PGetGarageKit::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<GarageKitsState>().kits);
-        return rsp;
-    });
-
-    setup.Handle<PViewGarageKitState>([](const PViewGarageKitState::request& req, Norvane::LocalServerCall& call) {
-        PViewGarageKitState::response rsp;
-        std::shared_ptr<GarageKitData> kit;
-        if (const auto& kits = call.state().Get<GarageKitsState>().kits)
-            for (const auto& k : *kits)
-                if (k && k->id() == req.id()) kit = k;
-        if (!kit) {
-            call.Fail(kKitRefused, "no such figure");
-            return rsp;
-        }
-        if (kit->state() >= 0 && kit->state() % 1000 / 100 == 0) kit->set_state(kit->state() + 100);
-        rsp.set_result(0);
-        PUpdateGarageKitData::request push;
-        push.set_data(std::make_shared<std::vector<std::shared_ptr<GarageKitData>>>(1, kit));
-        call.Push<PUpdateGarageKitData>(push);
-        return rsp;
-    });
+    setup.Handle<PGetGarageKit>(&GetFigures);
+    setup.Handle<PViewGarageKitState>(&LookAtFigure);
 }

@@ -8,24 +8,23 @@
 // Data: Guide/guides.json, the progress at the start (a list of GuideData); Guide/steps.json, the
 // order of each group's actions: [{"action": 20001, "next": -1}, ...] (-1 or the action itself
 // ends the group).
+//
+// The rules are named in GuideRules.h; the module below only loads, keeps and registers them.
+#include "localserver/GuideRules.h"
+
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
-#include "protocol/SprotoType/GuideData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PFinishAction.h"
-#include "protocol/SprotoType/PGetGuide.h"
 
 #include <nlohmann/json.hpp>
 
-#include <map>
+#include <string>
 
+namespace Norvane::GuideRules {
 namespace {
 
-struct GuideState {
-    sproto::RecordList<SprotoType::GuideData> guides;
-    std::map<int, int> next;  // action -> the group's next action
-};
+using namespace SprotoType;
 
 // Reads the step order; false (with the reason) when the text is not such a list.
 bool ReadSteps(const std::string& text, std::map<int, int>& out, std::string& error) {
@@ -49,10 +48,43 @@ bool ReadSteps(const std::string& text, std::map<int, int>& out, std::string& er
 
 }  // namespace
 
+PGetGuide::response GetGuides(const PGetGuide::request&, LocalServerCall& call) {
+    PGetGuide::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<GuideState>().guides);
+    return rsp;
+}
+
+PFinishAction::response FinishAction(const PFinishAction::request& req, LocalServerCall& call) {
+    GuideState& state = call.state().Get<GuideState>();
+    auto changed = std::make_shared<std::vector<std::shared_ptr<GuideData>>>();
+    for (const auto& entry : *state.guides) {
+        if (!entry || entry->gid() != req.gid() || entry->first_action() != req.action_id() || entry->state() != 0) continue;
+        entry->set_state(1);
+        changed->push_back(entry);
+        auto next = state.next.find(req.action_id());
+        if (next != state.next.end() && next->second != -1 && next->second != req.action_id()) {
+            auto opened = std::make_shared<GuideData>();
+            opened->set_gid(req.gid());
+            opened->set_first_action(next->second);
+            opened->set_state(0);
+            changed->push_back(opened);
+        }
+        break;
+    }
+    for (std::size_t i = 1; i < changed->size(); ++i) state.guides->push_back((*changed)[i]);
+    PFinishAction::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    rsp.set_guide(changed);
+    return rsp;
+}
+
+}  // namespace Norvane::GuideRules
+
 NORVANE_SERVER_MODULE(Guide, setup) {
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
-
+    using namespace Norvane::GuideRules;
     GuideState& guide = setup.state().Get<GuideState>();
     guide.guides = setup.LoadList<GuideData>("Guide/guides.json");
     if (!guide.guides) guide.guides = std::make_shared<std::vector<std::shared_ptr<GuideData>>>();
@@ -60,35 +92,6 @@ NORVANE_SERVER_MODULE(Guide, setup) {
     if (!ReadSteps(setup.LoadText("Guide/steps.json"), guide.next, error)) setup.Fail("Guide/steps.json: " + error);
     setup.Keep<GuideState>([](Norvane::KeptFields& kept, GuideState& s) { kept("guides", s.guides); });
 
-    setup.Handle<PGetGuide>([](const PGetGuide::request&, LocalServerCall& call) {
-        PGetGuide::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<GuideState>().guides);
-        return rsp;
-    });
-    setup.Handle<PFinishAction>([](const PFinishAction::request& req, LocalServerCall& call) {
-        GuideState& state = call.state().Get<GuideState>();
-        auto changed = std::make_shared<std::vector<std::shared_ptr<GuideData>>>();
-        for (const auto& entry : *state.guides) {
-            if (!entry || entry->gid() != req.gid() || entry->first_action() != req.action_id() || entry->state() != 0)
-                continue;
-            entry->set_state(1);
-            changed->push_back(entry);
-            auto next = state.next.find(req.action_id());
-            if (next != state.next.end() && next->second != -1 && next->second != req.action_id()) {
-                auto opened = std::make_shared<GuideData>();
-                opened->set_gid(req.gid());
-                opened->set_first_action(next->second);
-                opened->set_state(0);
-                changed->push_back(opened);
-            }
-            break;
-        }
-        for (std::size_t i = 1; i < changed->size(); ++i) state.guides->push_back((*changed)[i]);
-        PFinishAction::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
-        rsp.set_guide(changed);
-        return rsp;
-    });
+    setup.Handle<PGetGuide>(&GetGuides);
+    setup.Handle<PFinishAction>(&FinishAction);
 }

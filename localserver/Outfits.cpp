@@ -5,30 +5,24 @@
 //
 // Data: Outfits/fashions.json (FashionData), the owned outfits at the start. What a character
 // wears and its outfit mode are the character records of the player (`fashion`, `fashion_state`).
+//
+// The rules are named in OutfitsRules.h; the module below only loads, keeps and registers them.
+#include "localserver/OutfitsRules.h"
+
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CharacterData.h"
-#include "protocol/SprotoType/FashionData.h"
-#include "protocol/SprotoType/PChangeToRandomMode.h"
-#include "protocol/SprotoType/PFinsihFashionRoomDS.h"
-#include "protocol/SprotoType/PGetFashion.h"
-#include "protocol/SprotoType/PLikeIt.h"
-#include "protocol/SprotoType/PSpecifyFashion.h"
 #include "protocol/SprotoType/PUpdateFashionData.h"
 #include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PlayerData.h"
 
+namespace Norvane::OutfitsRules {
 namespace {
 
-// The error answered for an outfit or character the player does not have.
-constexpr int kNotOwned = 1;
+using namespace SprotoType;
 
-struct OutfitsState {
-    sproto::RecordList<SprotoType::FashionData> owned;
-};
-
-std::shared_ptr<SprotoType::CharacterData> CharacterOf(Norvane::LocalServerState& state, int chr) {
+std::shared_ptr<CharacterData> CharacterOf(LocalServerState& state, int chr) {
     if (const auto& list = state.player->characters())
         for (const auto& c : *list)
             if (c && c->id() == chr) return c;
@@ -36,73 +30,84 @@ std::shared_ptr<SprotoType::CharacterData> CharacterOf(Norvane::LocalServerState
 }
 
 // The push of one changed character record.
-void PushCharacter(Norvane::LocalServerCall& call, const std::shared_ptr<SprotoType::CharacterData>& character) {
-    auto player = std::make_shared<SprotoType::PlayerData>();
-    player->set_characters(std::make_shared<std::vector<std::shared_ptr<SprotoType::CharacterData>>>(1, character));
-    SprotoType::PUpdatePlayerData::request push;
+void PushCharacter(LocalServerCall& call, const std::shared_ptr<CharacterData>& character) {
+    auto player = std::make_shared<PlayerData>();
+    player->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, character));
+    PUpdatePlayerData::request push;
     push.set_data(player);
-    call.Push<SprotoType::PUpdatePlayerData>(push);
+    call.Push<PUpdatePlayerData>(push);
 }
 
 }  // namespace
 
+PGetFashion::response GetOutfits(const PGetFashion::request&, LocalServerCall& call) {
+    PGetFashion::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<OutfitsState>().owned);
+    return rsp;
+}
+
+PSpecifyFashion::response Wear(const PSpecifyFashion::request& req, LocalServerCall& call) {
+    PSpecifyFashion::response rsp;
+    auto character = CharacterOf(call.state(), req.chr());
+    if (!character) {
+        call.Fail(kNotOwned, "no such character");
+        return rsp;
+    }
+    rsp.set_result(0);
+    character->set_fashion(req.fashion());
+    PushCharacter(call, character);
+    return rsp;
+}
+
+PChangeToRandomMode::response SwitchMode(const PChangeToRandomMode::request& req, LocalServerCall& call) {
+    PChangeToRandomMode::response rsp;
+    auto character = CharacterOf(call.state(), req.chr());
+    if (!character) {
+        call.Fail(kNotOwned, "no such character");
+        return rsp;
+    }
+    rsp.set_result(0);
+    // The last digit of the state is the mode: 0 the character chooses, 1 the recommendation.
+    const int state = character->fashion_state();
+    character->set_fashion_state(state - state % 10 + (state % 10 == 0 ? 1 : 0));
+    PushCharacter(call, character);
+    return rsp;
+}
+
+PLikeIt::response ToggleLike(const PLikeIt::request& req, LocalServerCall& call) {
+    PLikeIt::response rsp;
+    const auto& owned = call.state().Get<OutfitsState>().owned;
+    for (const auto& outfit : owned ? *owned : std::vector<std::shared_ptr<FashionData>>{}) {
+        if (!outfit || outfit->id() != req.id()) continue;
+        rsp.set_result(0);
+        outfit->set_like_it(outfit->like_it() == 1 ? 0 : 1);
+        PUpdateFashionData::request push;
+        push.set_data(std::make_shared<std::vector<std::shared_ptr<FashionData>>>(1, outfit));
+        call.Push<PUpdateFashionData>(push);
+        return rsp;
+    }
+    call.Fail(kNotOwned, "outfit not owned");
+    return rsp;
+}
+
+PFinsihFashionRoomDS::response FinishRoomDialogue(const PFinsihFashionRoomDS::request&, LocalServerCall&) {
+    PFinsihFashionRoomDS::response rsp;
+    rsp.set_result(0);
+    return rsp;
+}
+
+}  // namespace Norvane::OutfitsRules
+
 NORVANE_SERVER_MODULE(Outfits, setup) {
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
-
+    using namespace Norvane::OutfitsRules;
     setup.state().Get<OutfitsState>().owned = setup.LoadList<FashionData>("Outfits/fashions.json");
     setup.Keep<OutfitsState>([](Norvane::KeptFields& kept, OutfitsState& s) { kept("owned", s.owned); });
 
-    setup.Handle<PGetFashion>([](const PGetFashion::request&, LocalServerCall& call) {
-        PGetFashion::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<OutfitsState>().owned);
-        return rsp;
-    });
-    setup.Handle<PSpecifyFashion>([](const PSpecifyFashion::request& req, LocalServerCall& call) {
-        PSpecifyFashion::response rsp;
-        auto character = CharacterOf(call.state(), req.chr());
-        if (!character) {
-            call.Fail(kNotOwned, "no such character");
-            return rsp;
-        }
-        rsp.set_result(0);
-        character->set_fashion(req.fashion());
-        PushCharacter(call, character);
-        return rsp;
-    });
-    setup.Handle<PChangeToRandomMode>([](const PChangeToRandomMode::request& req, LocalServerCall& call) {
-        PChangeToRandomMode::response rsp;
-        auto character = CharacterOf(call.state(), req.chr());
-        if (!character) {
-            call.Fail(kNotOwned, "no such character");
-            return rsp;
-        }
-        rsp.set_result(0);
-        // The last digit of the state is the mode: 0 the character chooses, 1 the recommendation.
-        const int state = character->fashion_state();
-        character->set_fashion_state(state - state % 10 + (state % 10 == 0 ? 1 : 0));
-        PushCharacter(call, character);
-        return rsp;
-    });
-    setup.Handle<PLikeIt>([](const PLikeIt::request& req, LocalServerCall& call) {
-        PLikeIt::response rsp;
-        const auto& owned = call.state().Get<OutfitsState>().owned;
-        for (const auto& outfit : owned ? *owned : std::vector<std::shared_ptr<FashionData>>{}) {
-            if (!outfit || outfit->id() != req.id()) continue;
-            rsp.set_result(0);
-            outfit->set_like_it(outfit->like_it() == 1 ? 0 : 1);
-            PUpdateFashionData::request push;
-            push.set_data(std::make_shared<std::vector<std::shared_ptr<FashionData>>>(1, outfit));
-            call.Push<PUpdateFashionData>(push);
-            return rsp;
-        }
-        call.Fail(kNotOwned, "outfit not owned");
-        return rsp;
-    });
-    setup.Handle<PFinsihFashionRoomDS>([](const PFinsihFashionRoomDS::request&, LocalServerCall&) {
-        PFinsihFashionRoomDS::response rsp;
-        rsp.set_result(0);
-        return rsp;
-    });
+    setup.Handle<PGetFashion>(&GetOutfits);
+    setup.Handle<PSpecifyFashion>(&Wear);
+    setup.Handle<PChangeToRandomMode>(&SwitchMode);
+    setup.Handle<PLikeIt>(&ToggleLike);
+    setup.Handle<PFinsihFashionRoomDS>(&FinishRoomDialogue);
 }

@@ -6,6 +6,10 @@
 // dialogues hear of it (DialogueReports.h).
 //
 // Data: SPDialog/rewards.json ([{"id": dialogue, "node": award node, "reward": Reward row}]).
+//
+// The rule is named in SPDialogRules.h; the module below only loads, keeps and registers it.
+#include "localserver/SPDialogRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
@@ -13,24 +17,18 @@
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PFinishSPDialogs.h"
 
 #include <nlohmann/json.hpp>
 
-#include <map>
-#include <set>
-#include <utility>
+#include <string>
+#include <vector>
 
+namespace Norvane::SPDialogRules {
 namespace {
 
-using Award = std::pair<int, int>;  // dialogue, node
+using namespace SprotoType;
 
-struct SPDialogState {
-    std::map<Award, Norvane::ItemList> awards;
-    std::set<Award> paid;
-};
-
-bool ReadAwards(const std::string& text, const std::vector<Norvane::Reward>& rows, SPDialogState& state, std::string& why) {
+bool ReadAwards(const std::string& text, const std::vector<Reward>& rows, SPDialogState& state, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_array()) {
         why = "not a JSON array";
@@ -41,7 +39,7 @@ bool ReadAwards(const std::string& text, const std::vector<Norvane::Reward>& row
             return entry.is_object() && entry.value(key, nlohmann::json()).is_number_integer() ? entry[key].get<int>() : 0;
         };
         const int reward = number("reward");
-        auto items = Norvane::TableRewardItems(rows, reward);
+        auto items = TableRewardItems(rows, reward);
         if (number("id") <= 0 || items->empty()) {
             why = "an award needs a dialogue id, a node and a Reward row with items (reward " + std::to_string(reward) + ")";
             return false;
@@ -53,28 +51,34 @@ bool ReadAwards(const std::string& text, const std::vector<Norvane::Reward>& row
 
 }  // namespace
 
+PFinishSPDialogs::response FinishDialogue(const PFinishSPDialogs::request& req, LocalServerCall& call) {
+    PFinishSPDialogs::response rsp;
+    auto& s = call.state().Get<SPDialogState>();
+    auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    if (req.rewards())
+        for (const int node : *req.rewards()) {
+            const Award award{req.id(), node};
+            const auto found = s.awards.find(award);
+            if (found == s.awards.end() || !s.paid.insert(award).second) continue;
+            const auto paid = PayItems(call, found->second);
+            items->insert(items->end(), paid->begin(), paid->end());
+        }
+    call.state().Get<DialogueReports>().Finished(req, call);
+    rsp.set_result(0);
+    rsp.set_items(items);
+    return rsp;
+}
+
+}  // namespace Norvane::SPDialogRules
+
 NORVANE_SERVER_MODULE(SPDialog, setup) {
     using namespace SprotoType;
-    auto& state = setup.state().Get<SPDialogState>();
+    using namespace Norvane::SPDialogRules;
     std::string why;
-    if (!ReadAwards(setup.LoadText("SPDialog/rewards.json"), Norvane::LoadClientTable<Norvane::Reward>(setup), state, why)) setup.Fail("SPDialog/rewards.json: " + why);
+    if (!ReadAwards(setup.LoadText("SPDialog/rewards.json"), Norvane::LoadClientTable<Norvane::Reward>(setup),
+                    setup.state().Get<SPDialogState>(), why))
+        setup.Fail("SPDialog/rewards.json: " + why);
     setup.Keep<SPDialogState>([](Norvane::KeptFields& kept, SPDialogState& s) { kept("paid", s.paid); });
 
-    setup.Handle<PFinishSPDialogs>([](const PFinishSPDialogs::request& req, Norvane::LocalServerCall& call) {
-        PFinishSPDialogs::response rsp;
-        auto& s = call.state().Get<SPDialogState>();
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        if (req.rewards())
-            for (const int node : *req.rewards()) {
-                const Award award{req.id(), node};
-                const auto found = s.awards.find(award);
-                if (found == s.awards.end() || !s.paid.insert(award).second) continue;
-                const auto paid = Norvane::PayItems(call, found->second);
-                items->insert(items->end(), paid->begin(), paid->end());
-            }
-        call.state().Get<Norvane::DialogueReports>().Finished(req, call);
-        rsp.set_result(0);
-        rsp.set_items(items);
-        return rsp;
-    });
+    setup.Handle<PFinishSPDialogs>(&FinishDialogue);
 }

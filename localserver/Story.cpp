@@ -9,44 +9,25 @@
 //
 // Data: Story/eds.json (EDSData), Story/dreams.json (DreamData), Story/spdialogs.json
 // (SPDialogData), Story/rewards.json (the ItemData every finish answers).
+//
+// The rules are named in StoryRules.h; the module below only loads, keeps and registers them.
+#include "localserver/StoryRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
-#include "protocol/SprotoType/DreamData.h"
-#include "protocol/SprotoType/EDSData.h"
 #include "protocol/SprotoType/EDSReqData.h"
-#include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PFinishDream.h"
-#include "protocol/SprotoType/PFinishEDS.h"
-#include "protocol/SprotoType/PGetDreams.h"
-#include "protocol/SprotoType/PGetEDS.h"
-#include "protocol/SprotoType/PGetSPDialogData.h"
-#include "protocol/SprotoType/PGetSPDialogs.h"
 #include "protocol/SprotoType/PUpdateDreamData.h"
-#include "protocol/SprotoType/PUnclockEDS.h"
 #include "protocol/SprotoType/PUpdateEDSData.h"
 #include "protocol/SprotoType/PUpdateSPDialogData.h"
-#include "protocol/SprotoType/SPDialogData.h"
-#include "tables/SPDialogueModel.h"
 
-#include <map>
-
+namespace Norvane::StoryRules {
 namespace {
 
-// The error answered for a record the player does not have (the error table's "unknown error").
-constexpr int kNoSuchRecord = 1;
-
-struct StoryState {
-    sproto::RecordList<SprotoType::EDSData> scenes;
-    sproto::RecordList<SprotoType::DreamData> dreams;
-    sproto::RecordList<SprotoType::SPDialogData> dialogues;
-    sproto::RecordList<SprotoType::ItemData> rewards;
-    std::map<int, Norvane::SPDialogue> rows;  // the client's SPDialogue rows, by id
-    std::map<int, int> sceneCharacters;       // the client's Eds rows: scene -> its character
-};
+using namespace SprotoType;
 
 template <class R>
 std::shared_ptr<R> FindById(const sproto::RecordList<R>& list, int id) {
@@ -61,127 +42,143 @@ sproto::RecordList<R> One(std::shared_ptr<R> record) {
     return std::make_shared<std::vector<std::shared_ptr<R>>>(1, std::move(record));
 }
 
-}  // namespace
-
-NORVANE_SERVER_MODULE(Story, setup) {
-    using namespace SprotoType;
-    using Norvane::LocalServerCall;
-
-    StoryState& story = setup.state().Get<StoryState>();
+// The sample data and the client's tables the rules read.
+void Load(LocalServerSetup& setup, StoryState& story) {
     story.scenes = setup.LoadList<EDSData>("Story/eds.json");
     story.dreams = setup.LoadList<DreamData>("Story/dreams.json");
     story.dialogues = setup.LoadList<SPDialogData>("Story/spdialogs.json");
     story.rewards = setup.LoadList<ItemData>("Story/rewards.json");
+    for (const SPDialogue& row : LoadClientTable<SPDialogue>(setup)) story.rows.emplace(row.id, row);
+    for (const auto& row : ClientTableRows(setup, "EdsTable")) story.sceneCharacters[row.value("edsID", 0)] = row.value("character", 0);
+}
+
+}  // namespace
+
+void RecordDialogue(const PFinishSPDialogs::request& report, LocalServerCall& call) {
+    StoryState& state = call.state().Get<StoryState>();
+    auto record = FindById(state.dialogues, report.id());
+    if (!record) {
+        record = std::make_shared<SPDialogData>();
+        record->set_id(report.id());
+        if (const auto row = state.rows.find(report.id()); row != state.rows.end()) {
+            record->set_chr(row->second.chr);
+            record->set_module_type(row->second.moduleType);
+            record->set_type(row->second.type);
+        }
+        state.dialogues->push_back(record);
+    }
+    record->set_state(1);
+    record->set_data(report.data());
+    record->set_fashion(report.fashion());
+    record->set_bg_id(report.bg_id());
+    PUpdateSPDialogData::request push;
+    push.set_data(One(record));
+    call.Push<PUpdateSPDialogData>(push);
+}
+
+PGetEDS::response GetScenes(const PGetEDS::request&, LocalServerCall& call) {
+    PGetEDS::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<StoryState>().scenes);
+    return rsp;
+}
+
+PGetDreams::response GetDreams(const PGetDreams::request&, LocalServerCall& call) {
+    PGetDreams::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<StoryState>().dreams);
+    return rsp;
+}
+
+PGetSPDialogs::response GetDialogues(const PGetSPDialogs::request&, LocalServerCall& call) {
+    PGetSPDialogs::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<StoryState>().dialogues);
+    return rsp;
+}
+
+PGetSPDialogData::response GetDialogue(const PGetSPDialogData::request& req, LocalServerCall& call) {
+    PGetSPDialogData::response rsp;
+    auto record = FindById(call.state().Get<StoryState>().dialogues, req.id());
+    rsp.set_result(record ? 0 : kNoSuchRecord);
+    if (record) rsp.set_data(record);
+    return rsp;
+}
+
+PUnclockEDS::response UnlockScene(const PUnclockEDS::request& req, LocalServerCall& call) {
+    StoryState& state = call.state().Get<StoryState>();
+    PUnclockEDS::response rsp;
+    const auto row = state.sceneCharacters.find(static_cast<int>(req.id()));
+    if (row == state.sceneCharacters.end() || req.id() == 0) {
+        call.Fail(kNoSuchRecord, "no such dream scene");
+        return rsp;
+    }
+    rsp.set_result(0);
+    if (FindById(state.scenes, static_cast<int>(req.id()))) return rsp;  // unlocked already
+    auto scene = std::make_shared<EDSData>();
+    scene->set_id(req.id());
+    scene->set_state(0);
+    scene->set_chr(row->second);
+    state.scenes->push_back(scene);
+    PUpdateEDSData::request push;
+    push.set_data(One(scene));
+    call.Push<PUpdateEDSData>(push);
+    return rsp;
+}
+
+PFinishEDS::response FinishScene(const PFinishEDS::request& req, LocalServerCall& call) {
+    StoryState& state = call.state().Get<StoryState>();
+    PFinishEDS::response rsp;
+    auto scene = req.data() ? FindById(state.scenes, req.data()->id()) : nullptr;
+    if (!scene) {
+        rsp.set_result(kNoSuchRecord);
+        return rsp;
+    }
+    const bool first = scene->state() != 1;
+    scene->set_state(1);
+    scene->set_data(req.data()->data());
+    PUpdateEDSData::request push;
+    push.set_data(One(scene));
+    call.Push<PUpdateEDSData>(push);
+    rsp.set_result(0);
+    if (first) rsp.set_items(PayItems(call, state.rewards));
+    return rsp;
+}
+
+PFinishDream::response FinishDream(const PFinishDream::request& req, LocalServerCall& call) {
+    StoryState& state = call.state().Get<StoryState>();
+    PFinishDream::response rsp;
+    auto dream = FindById(state.dreams, req.id());
+    if (!dream) {
+        rsp.set_result(kNoSuchRecord);
+        return rsp;
+    }
+    const bool first = dream->state() != 1;
+    dream->set_state(1);
+    PUpdateDreamData::request push;
+    push.set_data(One(dream));
+    call.Push<PUpdateDreamData>(push);
+    rsp.set_result(0);
+    if (first) rsp.set_items(PayItems(call, state.rewards));
+    return rsp;
+}
+
+}  // namespace Norvane::StoryRules
+
+NORVANE_SERVER_MODULE(Story, setup) {
+    using namespace SprotoType;
+    using namespace Norvane::StoryRules;
+    Load(setup, setup.state().Get<StoryState>());
     setup.Keep<StoryState>([](Norvane::KeptFields& kept, StoryState& s) {
         kept("scenes", s.scenes)("dreams", s.dreams)("dialogues", s.dialogues);
     });
-    for (const Norvane::SPDialogue& row : Norvane::LoadClientTable<Norvane::SPDialogue>(setup)) story.rows.emplace(row.id, row);
-    for (const auto& row : Norvane::ClientTableRows(setup, "EdsTable"))
-        story.sceneCharacters[row.value("edsID", 0)] = row.value("character", 0);
-    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back([](const PFinishSPDialogs::request& req,
-                                                                          LocalServerCall& call) {
-        StoryState& state = call.state().Get<StoryState>();
-        auto record = FindById(state.dialogues, req.id());
-        if (!record) {
-            record = std::make_shared<SPDialogData>();
-            record->set_id(req.id());
-            if (const auto row = state.rows.find(req.id()); row != state.rows.end()) {
-                record->set_chr(row->second.chr);
-                record->set_module_type(row->second.moduleType);
-                record->set_type(row->second.type);
-            }
-            state.dialogues->push_back(record);
-        }
-        record->set_state(1);
-        record->set_data(req.data());
-        record->set_fashion(req.fashion());
-        record->set_bg_id(req.bg_id());
-        PUpdateSPDialogData::request push;
-        push.set_data(One(record));
-        call.Push<PUpdateSPDialogData>(push);
-    });
+    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&RecordDialogue);
 
-    setup.Handle<PGetEDS>([](const PGetEDS::request&, LocalServerCall& call) {
-        PGetEDS::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<StoryState>().scenes);
-        return rsp;
-    });
-    setup.Handle<PGetDreams>([](const PGetDreams::request&, LocalServerCall& call) {
-        PGetDreams::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<StoryState>().dreams);
-        return rsp;
-    });
-    setup.Handle<PGetSPDialogs>([](const PGetSPDialogs::request&, LocalServerCall& call) {
-        PGetSPDialogs::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<StoryState>().dialogues);
-        return rsp;
-    });
-    setup.Handle<PGetSPDialogData>([](const PGetSPDialogData::request& req, LocalServerCall& call) {
-        PGetSPDialogData::response rsp;
-        auto record = FindById(call.state().Get<StoryState>().dialogues, req.id());
-        rsp.set_result(record ? 0 : kNoSuchRecord);
-        if (record) rsp.set_data(record);
-        return rsp;
-    });
-
-    setup.Handle<PUnclockEDS>([](const PUnclockEDS::request& req, LocalServerCall& call) {
-        StoryState& state = call.state().Get<StoryState>();
-        PUnclockEDS::response rsp;
-        const auto row = state.sceneCharacters.find(static_cast<int>(req.id()));
-        if (row == state.sceneCharacters.end() || req.id() == 0) {
-            call.Fail(kNoSuchRecord, "no such dream scene");
-            return rsp;
-        }
-        rsp.set_result(0);
-        if (FindById(state.scenes, static_cast<int>(req.id()))) return rsp;  // unlocked already
-        auto scene = std::make_shared<EDSData>();
-        scene->set_id(req.id());
-        scene->set_state(0);
-        scene->set_chr(row->second);
-        state.scenes->push_back(scene);
-        PUpdateEDSData::request push;
-        push.set_data(One(scene));
-        call.Push<PUpdateEDSData>(push);
-        return rsp;
-    });
-
-    // A finished dream scene: its record is played (state 1) with the answers, pushed back.
-    setup.Handle<PFinishEDS>([](const PFinishEDS::request& req, LocalServerCall& call) {
-        StoryState& state = call.state().Get<StoryState>();
-        PFinishEDS::response rsp;
-        auto scene = req.data() ? FindById(state.scenes, req.data()->id()) : nullptr;
-        if (!scene) {
-            rsp.set_result(kNoSuchRecord);
-            return rsp;
-        }
-        const bool first = scene->state() != 1;
-        scene->set_state(1);
-        scene->set_data(req.data()->data());
-        PUpdateEDSData::request push;
-        push.set_data(One(scene));
-        call.Push<PUpdateEDSData>(push);
-        rsp.set_result(0);
-        if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
-        return rsp;
-    });
-    setup.Handle<PFinishDream>([](const PFinishDream::request& req, LocalServerCall& call) {
-        StoryState& state = call.state().Get<StoryState>();
-        PFinishDream::response rsp;
-        auto dream = FindById(state.dreams, req.id());
-        if (!dream) {
-            rsp.set_result(kNoSuchRecord);
-            return rsp;
-        }
-        const bool first = dream->state() != 1;
-        dream->set_state(1);
-        PUpdateDreamData::request push;
-        push.set_data(One(dream));
-        call.Push<PUpdateDreamData>(push);
-        rsp.set_result(0);
-        if (first) rsp.set_items(Norvane::PayItems(call, state.rewards));
-        return rsp;
-    });
+    setup.Handle<PGetEDS>(&GetScenes);
+    setup.Handle<PGetDreams>(&GetDreams);
+    setup.Handle<PGetSPDialogs>(&GetDialogues);
+    setup.Handle<PGetSPDialogData>(&GetDialogue);
+    setup.Handle<PUnclockEDS>(&UnlockScene);
+    setup.Handle<PFinishEDS>(&FinishScene);
+    setup.Handle<PFinishDream>(&FinishDream);
 }
