@@ -9,8 +9,19 @@
 //   for (const auto& row : ClientTableRows(setup, "MissionTable")) ...   // a table whose row
 //                                                                        // type lives above the server
 //
-// A table that is missing or does not read stops the start with the reason, as sample data does.
+// Which to use: LoadClientTable<Row> wherever the row type is one the server may include (src/tables
+// and below): the client's own reader, with its types checked. ClientTableRows only for a table whose
+// row type lives in a feature folder above the server; its rows are JSON objects, read with
+// value(name, default) as the row type would read them. Nothing else reads a table file: no module
+// parses LoadTableText by hand.
+//
+// Both read the file by one path (ReadClientTable) and fail alike: a table file that is missing,
+// empty or not a table ({"TableData": [{row}, ...]}; a table may have no rows) stops the start with
+// the module, the table and its file named ("Items: the client table ItemTable is not a table
+// (content/Data/Table/ItemTable.json): ..."), as sample data that does not read does, and gives no
+// rows.
 #include "localserver/ItemListJson.h"
+#include "localserver/LocalGameServer.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstDataModel.h"
 #include "tables/RewardModel.h"
@@ -18,38 +29,67 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Norvane {
 
+// The one path both readers load a table by: the text of the table file (LocalServerSetup::
+// LoadTableText, which fails the start for a missing or empty file) handed to `read`, which fills
+// the rows and returns "" or says why the text is not a table; then the start fails, naming the
+// file. False when the table gave no rows because of a failure.
+inline bool ReadClientTable(LocalServerSetup& setup, std::string_view container,
+                            const std::function<std::string(const std::string& text)>& read) {
+    const std::string text = setup.LoadTableText(container);
+    if (text.empty()) return false;  // missing or empty: LoadTableText failed the start
+    const std::string why = read(text);
+    if (why.empty()) return true;
+    const std::filesystem::path file = std::filesystem::path(setup.server().tableFolder()) / (std::string(container) + ".json");
+    setup.Fail("the client table " + std::string(container) + " is not a table (" + file.string() + "): " + why);
+    return false;
+}
+
+// Why a JSON document is not a table ("" when it is one): an object whose "TableData" is a list of
+// objects.
+inline std::string WhyNotATable(const nlohmann::json& document) {
+    if (document.is_discarded()) return "not JSON";
+    if (!document.is_object()) return "not an object";
+    const auto rows = document.find("TableData");
+    if (rows == document.end()) return "no TableData";
+    if (!rows->is_array()) return "TableData is not a list";
+    for (std::size_t i = 0; i < rows->size(); ++i)
+        if (!(*rows)[i].is_object()) return "row " + std::to_string(i) + " is not an object";
+    return {};
+}
+
 template <class Row>
 std::vector<Row> LoadClientTable(LocalServerSetup& setup) {
     const TableSchema& schema = TableSchemaOf(static_cast<const Row*>(nullptr));
     std::vector<Row> rows;
-    const std::string text = setup.LoadTableText(schema.container);
-    if (text.empty()) return rows;  // reported by LoadTableText
-    JsonReadError error;
-    if (!ReadTableRows(text, rows, error))
-        setup.Fail("the client table " + std::string(schema.container) + " does not read: " + error.message);
+    ReadClientTable(setup, schema.container, [&rows](const std::string& text) -> std::string {
+        JsonReadError error;
+        if (!ReadTableRows(text, rows, error)) return error.message;
+        // The reader takes a document without rows as a table without rows; the shape says
+        // whether it is one.
+        return rows.empty() ? WhyNotATable(nlohmann::json::parse(text, nullptr, false)) : std::string();
+    });
     return rows;
 }
 
 // The rows of a client table whose row type lives above the server, as JSON objects (the fields
-// the module reads with value(name, default)); none, and the start failed, when the file is not a
-// table.
+// the module reads with value(name, default)); none, and the start failed, when the file is missing
+// or not a table.
 inline std::vector<nlohmann::json> ClientTableRows(LocalServerSetup& setup, std::string_view container) {
     std::vector<nlohmann::json> rows;
-    const std::string text = setup.LoadTableText(container);
-    if (text.empty()) return rows;  // reported by LoadTableText
-    nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
-    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) {
-        setup.Fail("the client table " + std::string(container) + " is not a table");
-        return rows;
-    }
-    for (auto& row : table["TableData"])
-        if (row.is_object()) rows.push_back(std::move(row));
+    ReadClientTable(setup, container, [&rows](const std::string& text) -> std::string {
+        nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+        if (std::string why = WhyNotATable(table); !why.empty()) return why;
+        for (auto& row : table["TableData"]) rows.push_back(std::move(row));
+        return {};
+    });
     return rows;
 }
 

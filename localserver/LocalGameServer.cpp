@@ -505,15 +505,16 @@ bool LocalGameServer::LoadFile(std::string_view module, std::string_view file, s
 
 bool LocalGameServer::LoadTableFile(std::string_view module, std::string_view container, std::string& text) {
     namespace fs = std::filesystem;
+    // Worded as every failure of a client table is (ClientTables.h): the module, the table, its file.
+    const std::string table = std::string(module) + ": the client table " + std::string(container);
     if (!Engine::Resources::IsSafeRelativePath(container)) {
-        SetupFailed("the table name \"" + std::string(container) + "\" of " + std::string(module) + " is refused");
+        SetupFailed(table + " is refused as a table name");
         return false;
     }
     const fs::path path = fs::path(tableFolder_) / (std::string(container) + ".json");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        SetupFailed("the client table " + std::string(container) + " of " + std::string(module) + " is missing (" +
-                    path.string() + ")");
+        SetupFailed(table + " is missing (" + path.string() + ")");
         return false;
     }
     std::ostringstream buffer;
@@ -522,8 +523,7 @@ bool LocalGameServer::LoadTableFile(std::string_view module, std::string_view co
     if (text.empty()) {
         // A table is never empty: a file cut short (a full disk, a copy that failed) has lost
         // every row the rules read.
-        SetupFailed("the client table " + std::string(container) + " of " + std::string(module) + " is empty (" +
-                    path.string() + ")");
+        SetupFailed(table + " is empty (" + path.string() + ")");
         return false;
     }
     return true;

@@ -255,8 +255,9 @@ public:
     // (an error, as above).
     std::string LoadText(std::string_view file);
     // The text of the client's table file of that container ("RewardTable": Data/Table/RewardTable.json
-    // of the content the data folder belongs to); "" when missing (an error, as above). Read
-    // rows with LoadClientTable (ClientTables.h).
+    // of the content the data folder belongs to); "" when missing or empty (an error, as above).
+    // The one path of the table readers of ClientTables.h (LoadClientTable, ClientTableRows),
+    // through which modules read their rows: never parsed by hand.
     std::string LoadTableText(std::string_view container);
     // The text of a file of the client's content (the content folder of that Data/Table), such as
     // a story's article ("Data/Article/1/3101.json"); "" when the file is not there, which is no

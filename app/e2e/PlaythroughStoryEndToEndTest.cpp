@@ -429,8 +429,9 @@ TEST_F(PlaythroughStoryEndToEndTest, TheSimpleDialoguesChoicesReadTheirAnswersTh
             if (Has(button.first, "SimpleDialogPanel/selections/list/")) choices.push_back(button);
     }
     ASSERT_EQ(choices.size(), 2u) << out;
-    EXPECT_EQ(choices[0].second, " \"是在唱给我们听的吗？\"") << out;
-    EXPECT_EQ(choices[1].second, " \"我只听见你的声音。\"") << out;
+    // Their words (a mark of reach may follow while the rows come in under their mask).
+    EXPECT_EQ(choices[0].second.rfind(" \"是在唱给我们听的吗？\"", 0), 0u) << out;
+    EXPECT_EQ(choices[1].second.rfind(" \"我只听见你的声音。\"", 0), 0u) << out;
     out = e2e.Run("step 1.5\nclick " + choices[1].first + "\nstep 1.5");
     EXPECT_TRUE(Has(out, "我只听见你的声音。")) << out;
     for (int i = 0; i < 3 && OnTop("SimpleDialogPanel"); ++i) out = e2e.Run("click content\nstep 1.5");
