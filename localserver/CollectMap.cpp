@@ -1,25 +1,11 @@
-// The local server's side of the collect map (event 10001): the event record, the draws, the cat
-// feedings, the reward the cat marked, the final reward and the event shop.
-//
-// A draw costs draw_map_cost fragments at stage 1 and adds the lowest piece not drawn yet; the
-// ninth piece moves the event to stage 2 (the closing dialogue is due). A fetch that reports
-// stage 0 or 2 hands the client the dialogue it is to play, so the stage after it is 1 or 3. A
-// feeding (lottery_type 1: one fish, 2: five) marks one of the drawn pieces in turn while no
-// reward waits, and counts the fish against the guarantee (left_insurance_times); collecting the
-// mark pays the "lottery" items once per fish fed, or the "rare" items when that feeding used up
-// the guarantee, which then starts again from the sample's count. Stage 3 pays the final reward
-// and moves to stage 4. A purchase costs price × num fragments (priceType 0) or diamonds, pays its
-// items num times, answers every goods state and pushes the event record (20050). Refusals use
-// the codes below.
-//
-// The fragments and the fish are counts of the event record, not bag items: wherever a reward or
-// goods names their items (the client's Item rows that the reward pop-up and the shop show), they
-// go to the record's map_fragment_count and cookie_count; everything else is paid as PaidItems.h
-// pays it.
+// The local server's side of the collect map (CollectMapRules.h): the rules, and the module that
+// registers them with the event's sample data and its goods rows of the client's tables.
 //
 // Data: CollectMap/state.json (ActivityDrawingData at the start), CollectMap/goods.json (the goods
 // states, a list of ActivityDrawingGoodsData), CollectMap/rewards.json ({"fragment_item": id,
 // "fish_item": id, "piece": [ItemData...], "lottery": [...], "rare": [...], "final": [...]}).
+#include "localserver/CollectMapRules.h"
+
 #include "localserver/EventGoods.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
@@ -30,26 +16,15 @@
 #include "protocol/SprotoType/ActivityDrawingData.h"
 #include "protocol/SprotoType/ActivityDrawingGoodsData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PActivityDrawMap.h"
-#include "protocol/SprotoType/PActivityLottery.h"
-#include "protocol/SprotoType/PBuyActivityDrawingGoods.h"
-#include "protocol/SprotoType/PGetActivityDrawingData.h"
-#include "protocol/SprotoType/PGetActivityDrawingFinalReward.h"
-#include "protocol/SprotoType/PGetActivityLotteryReward.h"
-#include "protocol/SprotoType/PGetActivityShopData.h"
 #include "protocol/SprotoType/PUpdateActivityDrawingData.h"
-#include "protocol/SprotoType/PUpdatePlayerData.h"
-#include "protocol/SprotoType/PlayerData.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
-#include <map>
-#include <string>
 #include <vector>
 
-namespace Norvane {
+namespace Norvane::CollectMapRules {
 namespace {
 
 using namespace SprotoType;
@@ -63,37 +38,6 @@ constexpr int kNoReward = 3405;
 constexpr int kNoSuchGoods = 3406;
 constexpr int kNotOnSale = 3407;
 constexpr int kNotFinished = 3409;
-
-struct CollectMapState {
-    std::shared_ptr<ActivityDrawingData> data;
-    sproto::RecordList<ActivityDrawingGoodsData> goods;
-    std::map<std::string, Items> rewards;
-    std::map<int, EventOffer> offers;
-    int fragmentItem = 0, fishItem = 0;  // the items that stand for the record's two counts
-    int64_t guarantee = 0;              // the feedings of a full guarantee (the sample's)
-    int feedings = 0;
-    // What the marked reward is worth: the fish of the feeding that marked it, and whether that
-    // feeding used up the guarantee.
-    int markedFish = 0;
-    bool markedRare = false;
-};
-
-bool ReadRewards(const std::string& text, CollectMapState& state, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        why = "not a JSON object";
-        return false;
-    }
-    for (const char* kind : {"piece", "lottery", "rare", "final"})
-        if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
-    state.fragmentItem = doc.value("fragment_item", 0);
-    state.fishItem = doc.value("fish_item", 0);
-    if (state.fragmentItem <= 0 || state.fishItem <= 0 || state.fragmentItem == state.fishItem) {
-        why = "fragment_item and fish_item name two items";
-        return false;
-    }
-    return true;
-}
 
 // Pays `times` times each of the items: the fragments and the fish into the record, the rest as
 // every reward is paid; what was paid, in the order given, for the reply.
@@ -133,155 +77,184 @@ std::vector<int> Drawn(const ActivityDrawingData& d) {
 }
 
 }  // namespace
-}  // namespace Norvane
+
+bool ReadRewards(const std::string& text, CollectMapState& state, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    for (const char* kind : {"piece", "lottery", "rare", "final"})
+        if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
+    state.fragmentItem = doc.value("fragment_item", 0);
+    state.fishItem = doc.value("fish_item", 0);
+    if (state.fragmentItem <= 0 || state.fishItem <= 0 || state.fragmentItem == state.fishItem) {
+        why = "fragment_item and fish_item name two items";
+        return false;
+    }
+    return true;
+}
+
+PGetActivityDrawingData::response GetRecord(const PGetActivityDrawingData::request&, LocalServerCall& call) {
+    auto& s = call.state().Get<CollectMapState>();
+    PGetActivityDrawingData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(Copy(s));
+    // The dialogue this record asks for is now the client's to play.
+    if (s.data->state() == 0) {
+        rsp.set_spds_id(s.data->start_spds_id());
+        s.data->set_state(1);
+    } else if (s.data->state() == 2) {
+        rsp.set_spds_id(s.data->end_spds_id());
+        s.data->set_state(3);
+    }
+    return rsp;
+}
+
+PActivityDrawMap::response DrawPiece(const PActivityDrawMap::request&, LocalServerCall& call) {
+    auto& s = call.state().Get<CollectMapState>();
+    auto& d = *s.data;
+    PActivityDrawMap::response rsp;
+    std::vector<int> drawn = Drawn(d);
+    if (d.state() != 1 || static_cast<int>(drawn.size()) >= kPieces) {
+        call.Fail(kNotCollecting, "当前无法拼图");
+        return rsp;
+    }
+    if (d.map_fragment_count() < d.draw_map_cost()) {
+        call.Fail(kNotEnough, "地图碎片不足");
+        return rsp;
+    }
+    int piece = 1;
+    while (std::find(drawn.begin(), drawn.end(), piece) != drawn.end()) ++piece;
+    drawn.push_back(piece);
+    auto ids = std::make_shared<std::vector<int>>(drawn);
+    d.set_map_ids(ids);
+    d.set_map_fragment_count(d.map_fragment_count() - d.draw_map_cost());
+    if (static_cast<int>(drawn.size()) == kPieces) d.set_state(2);
+    rsp.set_result(0);
+    rsp.set_map_id(piece);
+    rsp.set_items(Pay(call, s, s.rewards["piece"]));
+    rsp.set_data(Copy(s));
+    return rsp;
+}
+
+PActivityLottery::response FeedCat(const PActivityLottery::request& req, LocalServerCall& call) {
+    auto& s = call.state().Get<CollectMapState>();
+    auto& d = *s.data;
+    PActivityLottery::response rsp;
+    const std::vector<int> drawn = Drawn(d);
+    if (d.state() != 1 || drawn.empty()) {
+        call.Fail(kNotCollecting, "当前无法喂猫");
+        return rsp;
+    }
+    if (d.lottery_map_id() != 0) {
+        call.Fail(kRewardWaiting, "请先领取地图上的奖励");
+        return rsp;
+    }
+    const int fish = req.lottery_type() == 2 ? 5 : 1;
+    if (d.cookie_count() < fish) {
+        call.Fail(kNotEnough, "小鱼干不足");
+        return rsp;
+    }
+    d.set_cookie_count(d.cookie_count() - fish);
+    d.set_lottery_map_id(drawn[static_cast<std::size_t>(s.feedings++) % drawn.size()]);
+    const int64_t left = d.left_insurance_times() - fish;
+    s.markedFish = fish;
+    s.markedRare = left <= 0;
+    d.set_left_insurance_times(s.markedRare ? s.guarantee : left);
+    d.set_cat_spds_state(1);
+    rsp.set_result(0);
+    rsp.set_data(Copy(s));
+    return rsp;
+}
+
+PGetActivityLotteryReward::response CollectMark(const PGetActivityLotteryReward::request&, LocalServerCall& call) {
+    auto& s = call.state().Get<CollectMapState>();
+    PGetActivityLotteryReward::response rsp;
+    if (s.data->lottery_map_id() == 0) {
+        call.Fail(kNoReward, "没有可领取的奖励");
+        return rsp;
+    }
+    s.data->set_lottery_map_id(0);
+    rsp.set_result(0);
+    rsp.set_items(s.markedRare ? Pay(call, s, s.rewards["rare"]) : Pay(call, s, s.rewards["lottery"], std::max(1, s.markedFish)));
+    s.markedFish = 0;
+    s.markedRare = false;
+    rsp.set_data(Copy(s));
+    return rsp;
+}
+
+PGetActivityDrawingFinalReward::response ClaimFinalReward(const PGetActivityDrawingFinalReward::request&, LocalServerCall& call) {
+    auto& s = call.state().Get<CollectMapState>();
+    PGetActivityDrawingFinalReward::response rsp;
+    if (s.data->state() != 3) {
+        call.Fail(kNotFinished, "地图尚未拼完");
+        return rsp;
+    }
+    s.data->set_state(4);
+    rsp.set_result(0);
+    rsp.set_items(Pay(call, s, s.rewards["final"]));
+    rsp.set_data(Copy(s));
+    return rsp;
+}
+
+PGetActivityShopData::response GetGoods(const PGetActivityShopData::request&, LocalServerCall& call) {
+    PGetActivityShopData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<CollectMapState>().goods);
+    return rsp;
+}
+
+PBuyActivityDrawingGoods::response BuyGoods(const PBuyActivityDrawingGoods::request& req, LocalServerCall& call) {
+    auto& s = call.state().Get<CollectMapState>();
+    PBuyActivityDrawingGoods::response rsp;
+    const int64_t num = req.num();
+    const auto sale = FindGoodsOnSale(s.goods, s.offers, req.goods_id(), num, call, kNoSuchGoods, kNotOnSale);
+    if (!sale.goods) return rsp;
+    const auto& goods = sale.goods;
+    const EventOffer& offer = *sale.offer;
+    const int64_t cost = sale.cost;
+    if (offer.priceType == 0) {
+        if (s.data->map_fragment_count() < cost) {
+            call.Fail(kNotEnough, "地图碎片不足");
+            return rsp;
+        }
+        s.data->set_map_fragment_count(s.data->map_fragment_count() - cost);
+    } else {
+        if (!ChargeBalance(call, BalanceKind::Diamond, cost)) return rsp;
+    }
+    TakeFromStock(*goods, num);
+    rsp.set_result(0);
+    rsp.set_items(Pay(call, s, offer.items, static_cast<int>(num)));
+    rsp.set_data(s.goods);
+    PUpdateActivityDrawingData::request push;
+    push.set_data(Copy(s));
+    call.Push<PUpdateActivityDrawingData>(push);
+    return rsp;
+}
+
+}  // namespace Norvane::CollectMapRules
 
 NORVANE_SERVER_MODULE(CollectMap, setup) {
+    using namespace Norvane::CollectMapRules;
     using namespace SprotoType;
-    using Norvane::CollectMapState;
-    using Norvane::LocalServerCall;
 
     auto& map = setup.state().Get<CollectMapState>();
     map.data = setup.LoadRecord<ActivityDrawingData>("CollectMap/state.json");
     map.goods = setup.LoadList<ActivityDrawingGoodsData>("CollectMap/goods.json");
     std::string why;
-    if (!Norvane::ReadRewards(setup.LoadText("CollectMap/rewards.json"), map, why)) setup.Fail("CollectMap/rewards.json: " + why);
+    if (!ReadRewards(setup.LoadText("CollectMap/rewards.json"), map, why)) setup.Fail("CollectMap/rewards.json: " + why);
     map.offers = Norvane::ReadTableOffers(setup, "ActivityDrawingGoodsTable");
     map.guarantee = map.data->left_insurance_times();
     setup.Keep<CollectMapState>([](Norvane::KeptFields& kept, CollectMapState& s) {
         kept("data", s.data)("goods", s.goods)("feedings", s.feedings)("marked_fish", s.markedFish)("marked_rare", s.markedRare);
     });
 
-    setup.Handle<PGetActivityDrawingData>([](const PGetActivityDrawingData::request&, LocalServerCall& call) {
-        auto& s = call.state().Get<CollectMapState>();
-        PGetActivityDrawingData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(Norvane::Copy(s));
-        // The dialogue this record asks for is now the client's to play.
-        if (s.data->state() == 0) {
-            rsp.set_spds_id(s.data->start_spds_id());
-            s.data->set_state(1);
-        } else if (s.data->state() == 2) {
-            rsp.set_spds_id(s.data->end_spds_id());
-            s.data->set_state(3);
-        }
-        return rsp;
-    });
-    setup.Handle<PActivityDrawMap>([](const PActivityDrawMap::request&, LocalServerCall& call) {
-        auto& s = call.state().Get<CollectMapState>();
-        auto& d = *s.data;
-        PActivityDrawMap::response rsp;
-        std::vector<int> drawn = Norvane::Drawn(d);
-        if (d.state() != 1 || static_cast<int>(drawn.size()) >= Norvane::kPieces) {
-            call.Fail(Norvane::kNotCollecting, "当前无法拼图");
-            return rsp;
-        }
-        if (d.map_fragment_count() < d.draw_map_cost()) {
-            call.Fail(Norvane::kNotEnough, "地图碎片不足");
-            return rsp;
-        }
-        int piece = 1;
-        while (std::find(drawn.begin(), drawn.end(), piece) != drawn.end()) ++piece;
-        drawn.push_back(piece);
-        auto ids = std::make_shared<std::vector<int>>(drawn);
-        d.set_map_ids(ids);
-        d.set_map_fragment_count(d.map_fragment_count() - d.draw_map_cost());
-        if (static_cast<int>(drawn.size()) == Norvane::kPieces) d.set_state(2);
-        rsp.set_result(0);
-        rsp.set_map_id(piece);
-        rsp.set_items(Norvane::Pay(call, s, s.rewards["piece"]));
-        rsp.set_data(Norvane::Copy(s));
-        return rsp;
-    });
-    setup.Handle<PActivityLottery>([](const PActivityLottery::request& req, LocalServerCall& call) {
-        auto& s = call.state().Get<CollectMapState>();
-        auto& d = *s.data;
-        PActivityLottery::response rsp;
-        const std::vector<int> drawn = Norvane::Drawn(d);
-        if (d.state() != 1 || drawn.empty()) {
-            call.Fail(Norvane::kNotCollecting, "当前无法喂猫");
-            return rsp;
-        }
-        if (d.lottery_map_id() != 0) {
-            call.Fail(Norvane::kRewardWaiting, "请先领取地图上的奖励");
-            return rsp;
-        }
-        const int fish = req.lottery_type() == 2 ? 5 : 1;
-        if (d.cookie_count() < fish) {
-            call.Fail(Norvane::kNotEnough, "小鱼干不足");
-            return rsp;
-        }
-        d.set_cookie_count(d.cookie_count() - fish);
-        d.set_lottery_map_id(drawn[static_cast<std::size_t>(s.feedings++) % drawn.size()]);
-        const int64_t left = d.left_insurance_times() - fish;
-        s.markedFish = fish;
-        s.markedRare = left <= 0;
-        d.set_left_insurance_times(s.markedRare ? s.guarantee : left);
-        d.set_cat_spds_state(1);
-        rsp.set_result(0);
-        rsp.set_data(Norvane::Copy(s));
-        return rsp;
-    });
-    setup.Handle<PGetActivityLotteryReward>([](const PGetActivityLotteryReward::request&, LocalServerCall& call) {
-        auto& s = call.state().Get<CollectMapState>();
-        PGetActivityLotteryReward::response rsp;
-        if (s.data->lottery_map_id() == 0) {
-            call.Fail(Norvane::kNoReward, "没有可领取的奖励");
-            return rsp;
-        }
-        s.data->set_lottery_map_id(0);
-        rsp.set_result(0);
-        rsp.set_items(s.markedRare ? Norvane::Pay(call, s, s.rewards["rare"])
-                                   : Norvane::Pay(call, s, s.rewards["lottery"], std::max(1, s.markedFish)));
-        s.markedFish = 0;
-        s.markedRare = false;
-        rsp.set_data(Norvane::Copy(s));
-        return rsp;
-    });
-    setup.Handle<PGetActivityDrawingFinalReward>([](const PGetActivityDrawingFinalReward::request&, LocalServerCall& call) {
-        auto& s = call.state().Get<CollectMapState>();
-        PGetActivityDrawingFinalReward::response rsp;
-        if (s.data->state() != 3) {
-            call.Fail(Norvane::kNotFinished, "地图尚未拼完");
-            return rsp;
-        }
-        s.data->set_state(4);
-        rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, s, s.rewards["final"]));
-        rsp.set_data(Norvane::Copy(s));
-        return rsp;
-    });
-    setup.Handle<PGetActivityShopData>([](const PGetActivityShopData::request&, LocalServerCall& call) {
-        PGetActivityShopData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<CollectMapState>().goods);
-        return rsp;
-    });
-    setup.Handle<PBuyActivityDrawingGoods>([](const PBuyActivityDrawingGoods::request& req, LocalServerCall& call) {
-        auto& s = call.state().Get<CollectMapState>();
-        PBuyActivityDrawingGoods::response rsp;
-        const int64_t num = req.num();
-        const auto sale = Norvane::FindGoodsOnSale(s.goods, s.offers, req.goods_id(), num, call, Norvane::kNoSuchGoods,
-                                                   Norvane::kNotOnSale);
-        if (!sale.goods) return rsp;
-        const auto& goods = sale.goods;
-        const Norvane::EventOffer& offer = *sale.offer;
-        const int64_t cost = sale.cost;
-        if (offer.priceType == 0) {
-            if (s.data->map_fragment_count() < cost) {
-                call.Fail(Norvane::kNotEnough, "地图碎片不足");
-                return rsp;
-            }
-            s.data->set_map_fragment_count(s.data->map_fragment_count() - cost);
-        } else {
-            if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, cost)) return rsp;
-        }
-        Norvane::TakeFromStock(*goods, num);
-        rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, s, offer.items, static_cast<int>(num)));
-        rsp.set_data(s.goods);
-        PUpdateActivityDrawingData::request push;
-        push.set_data(Norvane::Copy(s));
-        call.Push<PUpdateActivityDrawingData>(push);
-        return rsp;
-    });
+    setup.Handle<PGetActivityDrawingData>(&GetRecord);
+    setup.Handle<PActivityDrawMap>(&DrawPiece);
+    setup.Handle<PActivityLottery>(&FeedCat);
+    setup.Handle<PGetActivityLotteryReward>(&CollectMark);
+    setup.Handle<PGetActivityDrawingFinalReward>(&ClaimFinalReward);
+    setup.Handle<PGetActivityShopData>(&GetGoods);
+    setup.Handle<PBuyActivityDrawingGoods>(&BuyGoods);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The events' tasks as the local server counts them (the seven days' tasks, the spring
-// festival's counting tasks, the character funds' levels). The module that does a deed counts it
+// festival's counting tasks, the secrets event's key tasks, the character funds' levels). The module that does a deed counts it
 // once it is done, in one call, and the module that changes a value a task waits for reports
 // the value reached; the modules that run events with tasks listen for the kinds their tasks ask
 // for, move their tasks' progress, complete the tasks that reach their targets and push the
@@ -14,8 +14,8 @@
 //       [](Norvane::LocalServerCall& call, Norvane::EventTaskKind kind, int chr, int count) { ... });
 //
 // Which kind a task asks for is a column of its row of the client's table that the client does
-// not read (SevenDaysTask `valueType`, ActivityNewyearTask `requestStats`), its target the number
-// its screen shows.
+// not read (SevenDaysTask `valueType`, ActivityNewyearTask `requestStats`, ActivitySecretsTask
+// `taskType`), its target the number its screen shows.
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 

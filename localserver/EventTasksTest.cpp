@@ -2,7 +2,8 @@
 // client's tables: the seven days' tasks by the deeds their rows name (and only those), the
 // festival's login and beast tasks, the cumulative top-up by the prices of what was delivered,
 // the festival's packs by the limits of their Recharge rows (the free one every day), the survey
-// and the first-purchase event leaving the list, a bought fund's levels opening with the points.
+// and the first-purchase event leaving the list, a bought fund's levels opening with the points,
+// the secrets event's key tasks by the deeds their rows name.
 #include "localserver/DirectRequests.h"
 #include "localserver/EventTasks.h"
 #include "localserver/LocalGameServer.h"
@@ -12,6 +13,7 @@
 #include "protocol/SprotoType/ActivityNewYearTaskData.h"
 #include "protocol/SprotoType/ActivityNewYearTaskItemData.h"
 #include "protocol/SprotoType/ActivityRechargeData.h"
+#include "protocol/SprotoType/ActivitySecrets.h"
 #include "protocol/SprotoType/ActivityTotalRechargeData.h"
 #include "protocol/SprotoType/FundData.h"
 #include "protocol/SprotoType/FundRpData.h"
@@ -19,15 +21,18 @@
 #include "protocol/SprotoType/PFinishActivity.h"
 #include "protocol/SprotoType/PGetActivities.h"
 #include "protocol/SprotoType/PGetActivityNewYearTaskData.h"
+#include "protocol/SprotoType/PGetActivitySecretsData.h"
 #include "protocol/SprotoType/PGetActivityTotalRechargeData.h"
 #include "protocol/SprotoType/PGetFirstPurchaseReward.h"
 #include "protocol/SprotoType/PGetFundData.h"
+#include "protocol/SprotoType/PGetLongJMTaskReward.h"
 #include "protocol/SprotoType/PGetSevenDaysData.h"
 #include "protocol/SprotoType/PLogin.h"
 #include "protocol/SprotoType/PSendGift.h"
 #include "protocol/SprotoType/PTopUpOrder.h"
 #include "protocol/SprotoType/PTopUpQuery.h"
 #include "protocol/SprotoType/PUseItem.h"
+#include "protocol/SprotoType/SecretsEachTask.h"
 #include "protocol/SprotoType/SevenDaysData.h"
 #include "protocol/SprotoType/SevenDaysTaskData.h"
 #include "testkit/TestWorld.h"
@@ -231,6 +236,49 @@ TEST_F(EventTasksTest, AFundsLevelOpensWithTheCharactersPoints) {
     EXPECT_EQ(level3(), 0) << "130 points";
     ASSERT_EQ(AskDirectly<PUseItem>(server, use).result, 0);
     EXPECT_EQ(level3(), 1) << "160 points";
+}
+
+// The secrets event's key tasks count the deeds their rows name (taskType date, article, chat)
+// up to their targets, where they can be claimed; a task done or claimed moves no further, and
+// the claim counts its key for the reveals.
+TEST_F(EventTasksTest, TheSecretsKeyTasksMoveByTheDeedsTheirRowsNameUpToTheirTargets) {
+    const auto record = [&] { return AskDirectly<PGetActivitySecretsData>(server, {}).reply.data(); };
+    const auto keyTasks = [&] {
+        std::map<int, std::pair<int, int>> tasks;  // id -> (progress, status)
+        for (const auto& t : *record()->all_long_jm_task()) tasks[static_cast<int>(t->id())] = {t->succ_num(), t->status()};
+        return tasks;
+    };
+    ASSERT_EQ(keyTasks(), (std::map<int, std::pair<int, int>>{{201, {5, 1}}, {202, {3, 0}}, {203, {0, 0}}})) << "the sample's";
+    struct Case {
+        const char* name;
+        EventTaskKind kind;
+        int count;
+        std::map<int, std::pair<int, int>> moved;
+    } cases[] = {
+        {"a gift: no key task", EventTaskKind::Gift, 1, {}},
+        {"a kept date: its task is done already", EventTaskKind::Date, 1, {}},
+        {"a story read", EventTaskKind::ReadStory, 1, {{202, {4, 0}}}},
+        {"two chats", EventTaskKind::Chat, 2, {{203, {2, 0}}}},
+        {"five chats, clamped to the target", EventTaskKind::Chat, 5, {{203, {3, 1}}}},
+        {"six stories read, to the target", EventTaskKind::ReadStory, 6, {{202, {10, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto was = keyTasks();
+        Count(c.kind, c.count);
+        std::map<int, std::pair<int, int>> moved;
+        for (const auto& [id, task] : keyTasks())
+            if (was.at(id) != task) moved[id] = task;
+        EXPECT_EQ(moved, c.moved);
+    }
+    const int keys = record()->jm_count();
+    PGetLongJMTaskReward::request claim;
+    claim.set_id(203);
+    ASSERT_EQ(AskDirectly<PGetLongJMTaskReward>(server, claim).result, 0);
+    EXPECT_EQ(record()->jm_count(), keys + 1) << "its row's key";
+    EXPECT_EQ(AskDirectly<PGetLongJMTaskReward>(server, claim).result, 803) << "claimed once";
+    Count(EventTaskKind::Chat);
+    EXPECT_EQ(keyTasks().at(203), std::make_pair(3, 2));
 }
 
 }  // namespace

@@ -1,29 +1,17 @@
-// The local server's side of the card draws. The timed lottery: the record (10007), the dig (10009: free once the free
-// time has come, else one digging chip; pushes the selecting record with six offered tags), the
-// refresh of the offer (10010, for the diamonds of the constant 6009), the start (10011: pushes the digging record, an enhancer spent
-// when asked for), the speed-up (10012: an accelerator spent, pushes the finished record), the
-// card (10013: the next card of the rules with the chosen tags that took effect, its
-// decomposition when the player has it already, then the idle record), the purchase of a lottery
-// item (10008: for the price of its goods in the client's Goods table, the goods named by the
-// constant 6010 + the item's type, as the lottery's boxes show it) and the history (10019). A
-// chip, enhancer or accelerator the player lacks is refused with the "not enough" result. A dig
-// whose end has passed is finished as time goes (before the next request, a heartbeat at the
-// latest) and the finished record pushed. The classic draw: the counters (10006) and the draw (10001) of one or ten, which costs what the
-// pool's row of the client's LotteryInfo table shows (singleCost or tenCost of its moneyType),
-// takes one of the day's draws of its kind (single_times or ten_times, refused at 0), counts
-// down the guarantee (guarantee_cd, from guaranteeTimes again once it has run out), pushes the
-// pool's counters and pays the rules' items. A card drawn becomes the player's (StoryCards.h); a
-// card the player owns already, here as in the timed lottery, turns into its decomposition.
+// The local server's side of the card draws (LotteryRules.h): the rules, and the module that
+// registers them with the lottery's sample data and the prices of the client's tables.
 //
 // Data: Lottery/record.json (the lottery record at the start), Lottery/history.json (the
 // history), Lottery/times.json (the classic draw's counters) and Lottery/rules.json (the item of
 // each lottery item type, the free-dig wait, the offers in turn, the cards in turn and what an
 // owned card turns into, the classic draw's items).
-#include "localserver/EventTasks.h"
+#include "localserver/LotteryRules.h"
+
+#include "core/time/ServerCalendar.h"
 #include "localserver/ClientTables.h"
+#include "localserver/EventTasks.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
-#include "core/time/ServerCalendar.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
 #include "tables/ConstantRows.h"
@@ -33,16 +21,6 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
 #include "protocol/SprotoType/LotteryTimesData.h"
-#include "protocol/SprotoType/PAccCardLottery.h"
-#include "protocol/SprotoType/PBuyCardLotteryItem.h"
-#include "protocol/SprotoType/PCanCardLottery.h"
-#include "protocol/SprotoType/PCardLotteryReward.h"
-#include "protocol/SprotoType/PEnterCardLottery.h"
-#include "protocol/SprotoType/PGetCardLotteryHistory.h"
-#include "protocol/SprotoType/PGetLotteryCount.h"
-#include "protocol/SprotoType/PLottery.h"
-#include "protocol/SprotoType/PRefreshCardLotteryTag.h"
-#include "protocol/SprotoType/PStartCardLottery.h"
 #include "protocol/SprotoType/PUpdateCardLotteryData.h"
 #include "protocol/SprotoType/PUpdateItemData.h"
 #include "protocol/SprotoType/PUpdateLotteryTimesData.h"
@@ -50,11 +28,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <string>
-#include <vector>
 
+namespace Norvane::LotteryRules {
 namespace {
 
 using Json = nlohmann::json;
@@ -68,83 +44,11 @@ using Items = std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>;
 constexpr int kRefused = 1;
 // A classic draw when the day's draws of its kind are used up (answered with its text).
 constexpr int kNoDrawLeft = 10001;
-// The constants of the prices the screens show: the goods of each lottery item (6010 + type)
-// and a tag refresh in diamonds.
+// The constants of the prices the screens show: the goods of each lottery item (6010 + type).
 constexpr int kItemGoodsConstant = 6010;
 
-struct Price {
-    Norvane::BalanceKind balance = Norvane::BalanceKind::Diamond;
-    int amount = 0;
-};
-
-struct Reward {
-    int item = 0;                            // the card's item
-    int card = 0;                            // its story card
-    std::vector<std::pair<int, int>> owned;  // what it turns into when the player has it
-};
-
-// A pool of the classic draw (LotteryInfo row).
-struct Pool {
-    Norvane::BalanceKind balance = Norvane::BalanceKind::Diamond;
-    int single = 0;  // the price of one draw
-    int ten = 0;     // of ten
-    int guarantee = 0;
-};
-
-struct LotteryState {
-    std::shared_ptr<CardLotteryData> record;
-    sproto::RecordList<SprotoType::CardLotteryHistoryData> history;
-    sproto::RecordList<SprotoType::LotteryTimesData> times;
-    std::map<int, int> itemOfType;  // lottery item type -> item id
-    int freeWait = 86400;
-    std::vector<std::vector<int>> offers;
-    std::size_t nextOffer = 0;
-    std::vector<Reward> rewards;
-    std::size_t nextReward = 0;
-    std::vector<int> drawItems;
-    std::vector<std::pair<int, int>> drawDecompose;
-    std::map<int, Price> itemPrice;  // lottery item type -> its goods' price
-    int refreshPrice = 0;
-    std::map<int, Pool> pools;  // classic draw pool -> its row
-};
-
-// The classic draw's pools as the client's LotteryInfo table shows them.
-void ReadPools(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
-    for (const auto& row : Norvane::ClientTableRows(setup, "LotteryInfoTable")) {
-        const int money = row.value("moneyType", 0);
-        if (money < 1 || money > 3) {
-            setup.Fail("the pool " + std::to_string(row.value("id", 0)) + " of LotteryInfoTable has no price type");
-            continue;
-        }
-        lottery.pools[row.value("id", 0)] = {static_cast<Norvane::BalanceKind>(money), row.value("singleCost", 0),
-                                             row.value("tenCost", 0), row.value("guaranteeTimes", 0)};
-    }
-}
-
-
-// The prices of the client's tables: the goods of each lottery item and the tag refresh.
-void ReadPrices(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
-    const auto constants = Norvane::LoadClientTable<Norvane::ConstData>(setup);
-    lottery.refreshPrice = Norvane::ClientConstant(constants, Norvane::ConstantRows::kLotteryRefreshPrice);
-    const Json goods = Json::parse(setup.LoadTableText("GoodsTable"), nullptr, false);
-    if (!goods.is_object() || !goods.value("TableData", Json()).is_array()) {
-        setup.Fail("the client table GoodsTable is not a table");
-        return;
-    }
-    for (const auto& [type, item] : lottery.itemOfType) {
-        const int goodsId = Norvane::ClientConstant(constants, kItemGoodsConstant + type);
-        bool found = false;
-        for (const auto& row : goods["TableData"])
-            if (row.is_object() && row.value("id", 0) == goodsId) {
-                lottery.itemPrice[type] = {static_cast<Norvane::BalanceKind>(row.value("priceType", 1)), row.value("priceNow", 0)};
-                found = row.value("priceType", 0) >= 1 && row.value("priceType", 0) <= 3;
-            }
-        if (!found) setup.Fail("the lottery item " + std::to_string(item) + " has no goods with a price (goods " + std::to_string(goodsId) + ")");
-    }
-}
-
 // Pays the pairs (item, count), into the reply's list and the bag's operations.
-void PayPairs(Norvane::LocalServerCall& call, const std::vector<std::pair<int, int>>& pairs, Items& list, Ops& ops) {
+void PayPairs(LocalServerCall& call, const std::vector<std::pair<int, int>>& pairs, Items& list, Ops& ops) {
     auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
     for (const auto& [item, count] : pairs) {
         auto entry = std::make_shared<ItemData>();
@@ -152,25 +56,25 @@ void PayPairs(Norvane::LocalServerCall& call, const std::vector<std::pair<int, i
         entry->set_count(count);
         items->push_back(entry);
     }
-    const auto paid = Norvane::PayItems(call, items, 1, &ops);
+    const auto paid = PayItems(call, items, 1, &ops);
     list->insert(list->end(), paid->begin(), paid->end());
 }
 
 // A drawn item paid: a card the player owns already as its decomposition, anything else as
 // itself (a card the player does not own becomes the player's).
-void PayDrawn(Norvane::LocalServerCall& call, int item, const std::vector<std::pair<int, int>>& owned, Items& decomposed, Ops& ops) {
-    if (call.state().Get<Norvane::StoryCards>().Owns(item)) {
+void PayDrawn(LocalServerCall& call, int item, const std::vector<std::pair<int, int>>& owned, Items& decomposed, Ops& ops) {
+    if (call.state().Get<StoryCards>().Owns(item)) {
         PayPairs(call, owned, decomposed, ops);
         return;
     }
-    Norvane::PayItems(call, Norvane::ItemsOf(item, 1), 1, &ops);
+    PayItems(call, ItemsOf(item, 1), 1, &ops);
 }
 
-std::int32_t Now(const Norvane::LocalServerCall& call) { return static_cast<std::int32_t>(call.now()); }
+std::int32_t Now(const LocalServerCall& call) { return static_cast<std::int32_t>(call.now()); }
 
 Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
 
-void PushBag(Norvane::LocalServerCall& call, const Ops& ops) {
+void PushBag(LocalServerCall& call, const Ops& ops) {
     if (!ops || ops->empty()) return;
     SprotoType::PUpdateItemData::request bag;
     bag.set_data(ops);
@@ -178,7 +82,7 @@ void PushBag(Norvane::LocalServerCall& call, const Ops& ops) {
 }
 
 // The record's change goes out as a push of a copy (later changes do not reach a held record).
-void PushRecord(Norvane::LocalServerCall& call, const LotteryState& lottery) {
+void PushRecord(LocalServerCall& call, const LotteryState& lottery) {
     auto copy = std::make_shared<CardLotteryData>(*lottery.record);
     SprotoType::PUpdateCardLotteryData::request push;
     push.set_data(copy);
@@ -218,7 +122,38 @@ std::vector<std::pair<int, int>> Pairs(const Json& list) {
     return out;
 }
 
-bool LoadRules(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
+}  // namespace
+
+void ReadPools(LocalServerSetup& setup, LotteryState& lottery) {
+    for (const auto& row : ClientTableRows(setup, "LotteryInfoTable")) {
+        const int money = row.value("moneyType", 0);
+        if (money < 1 || money > 3) {
+            setup.Fail("the pool " + std::to_string(row.value("id", 0)) + " of LotteryInfoTable has no price type");
+            continue;
+        }
+        lottery.pools[row.value("id", 0)] = {static_cast<BalanceKind>(money), row.value("singleCost", 0), row.value("tenCost", 0),
+                                             row.value("guaranteeTimes", 0)};
+    }
+}
+
+void ReadPrices(LocalServerSetup& setup, LotteryState& lottery) {
+    const auto constants = LoadClientTable<ConstData>(setup);
+    lottery.refreshPrice = ClientConstant(constants, ConstantRows::kLotteryRefreshPrice);
+    const std::vector<nlohmann::json> goods = ClientTableRows(setup, "GoodsTable");
+    for (const auto& [type, item] : lottery.itemOfType) {
+        const int goodsId = ClientConstant(constants, kItemGoodsConstant + type);
+        bool found = false;
+        for (const auto& row : goods)
+            if (row.value("id", 0) == goodsId) {
+                lottery.itemPrice[type] = {static_cast<BalanceKind>(row.value("priceType", 1)), row.value("priceNow", 0)};
+                found = row.value("priceType", 0) >= 1 && row.value("priceType", 0) <= 3;
+            }
+        if (!found)
+            setup.Fail("the lottery item " + std::to_string(item) + " has no goods with a price (goods " + std::to_string(goodsId) + ")");
+    }
+}
+
+bool LoadRules(LocalServerSetup& setup, LotteryState& lottery) {
     const std::string text = setup.LoadText("Lottery/rules.json");
     if (text.empty()) return false;
     const Json doc = Json::parse(text, nullptr, false);
@@ -230,8 +165,8 @@ bool LoadRules(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
         for (const auto& [type, item] : doc.at("items").items()) lottery.itemOfType[std::stoi(type)] = item.get<int>();
         lottery.freeWait = doc.value("freeWait", 86400);
         for (const Json& offer : doc.at("offers")) lottery.offers.push_back(offer.get<std::vector<int>>());
-        for (const Json& r : doc.at("rewards")) lottery.rewards.push_back(
-            {r.at("item").get<int>(), r.at("card").get<int>(), Pairs(r.value("owned", Json::array()))});
+        for (const Json& r : doc.at("rewards"))
+            lottery.rewards.push_back({r.at("item").get<int>(), r.at("card").get<int>(), Pairs(r.value("owned", Json::array()))});
         lottery.drawItems = doc.at("draw").get<std::vector<int>>();
         lottery.drawDecompose = Pairs(doc.value("drawOwned", Json::array()));
     } catch (const std::exception& e) {
@@ -245,12 +180,250 @@ bool LoadRules(Norvane::LocalServerSetup& setup, LotteryState& lottery) {
     return true;
 }
 
+void NewDay(LocalServerCall& call, int) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    l.record->set_left_refresh_count(l.dailyRefreshes);
+    for (auto& held : *l.times)
+        if (auto it = l.dailyDraws.find(held->lottery_type()); it != l.dailyDraws.end()) {
+            held->set_single_times(it->second.first);
+            held->set_ten_times(it->second.second);
+        }
+    PushRecord(call, l);
+    SprotoType::PUpdateLotteryTimesData::request times;
+    times.set_data(l.times);
+    call.Push<SprotoType::PUpdateLotteryTimesData>(times);
+}
 
-}  // namespace
+void FinishDueDig(LocalServerCall& call) {
+    const LotteryState& seen = call.state().Peek<LotteryState>();
+    if (!seen.record || seen.record->state() != 2 || Now(call) < seen.record->lottery_cd()) return;
+    LotteryState& l = call.state().Get<LotteryState>();
+    l.record->set_state(3);
+    PushRecord(call, l);
+}
+
+SprotoType::PCanCardLottery::response GetRecord(const SprotoType::PCanCardLottery::request&, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PCanCardLottery::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(std::make_shared<CardLotteryData>(*l.record));
+    return rsp;
+}
+
+SprotoType::PEnterCardLottery::response Dig(const SprotoType::PEnterCardLottery::request& req, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PEnterCardLottery::response rsp;
+    auto& r = *l.record;
+    if (r.state() != 0) {
+        call.Fail(kRefused, "the lottery is not idle");
+        return rsp;
+    }
+    Ops ops = NewOps();
+    if (req.use_item() == 0) {
+        if (Now(call) < r.next_free_dt()) {
+            call.Fail(kRefused, "the free dig is not due");
+            return rsp;
+        }
+        r.set_next_free_dt(Now(call) + l.freeWait);
+    } else if (!TakeItems(call, l.itemOfType[kChip], 1, &ops)) {
+        return rsp;
+    }
+    SetOffer(r, NextOffer(l));
+    r.set_state(1);
+    r.set_is_up(req.is_up());
+    r.set_select1(0);
+    r.set_select2(0);
+    r.set_select3(0);
+    rsp.set_result(0);
+    rsp.set_data(std::make_shared<CardLotteryData>(r));
+    PushBag(call, ops);
+    PushRecord(call, l);
+    return rsp;
+}
+
+SprotoType::PRefreshCardLotteryTag::response RefreshTags(const SprotoType::PRefreshCardLotteryTag::request&, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PRefreshCardLotteryTag::response rsp;
+    auto& r = *l.record;
+    if (r.state() != 1 || r.left_refresh_count() < 1) {
+        call.Fail(kRefused, "no refresh left");
+        return rsp;
+    }
+    if (!ChargeBalance(call, BalanceKind::Diamond, l.refreshPrice)) return rsp;
+    const std::vector<int> tags = NextOffer(l);
+    SetOffer(r, tags);
+    r.set_left_refresh_count(r.left_refresh_count() - 1);
+    rsp.set_result(0);
+    rsp.set_tags(std::make_shared<std::vector<std::int32_t>>(tags.begin(), tags.end()));
+    PushRecord(call, l);
+    return rsp;
+}
+
+SprotoType::PStartCardLottery::response StartDig(const SprotoType::PStartCardLottery::request& req, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PStartCardLottery::response rsp;
+    auto& r = *l.record;
+    const auto& tags = req.tags();
+    const std::size_t n = tags ? tags->size() : 0;
+    if (r.state() != 1 || n < 1 || n > 3 || req.lottery_time() <= 0) {
+        call.Fail(kRefused, "not a dig the lottery can start");
+        return rsp;
+    }
+    Ops ops = NewOps();
+    if (req.is_special() == 1 && !TakeItems(call, l.itemOfType[kEnhancer], 1, &ops)) return rsp;
+    r.set_select1(n > 0 ? (*tags)[0] : 0);
+    r.set_select2(n > 1 ? (*tags)[1] : 0);
+    r.set_select3(n > 2 ? (*tags)[2] : 0);
+    r.set_is_special(req.is_special());
+    r.set_is_event(req.is_event());
+    r.set_lottery_start_dt(Now(call));
+    r.set_lottery_cd(Now(call) + req.lottery_time());
+    r.set_state(2);
+    rsp.set_result(0);
+    PushBag(call, ops);
+    PushRecord(call, l);
+    return rsp;
+}
+
+SprotoType::PAccCardLottery::response SpeedUp(const SprotoType::PAccCardLottery::request&, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PAccCardLottery::response rsp;
+    auto& r = *l.record;
+    Ops ops = NewOps();
+    if (r.state() != 2) {
+        call.Fail(kRefused, "no dig to speed up");
+        return rsp;
+    }
+    if (!TakeItems(call, l.itemOfType[kAccelerator], 1, &ops)) return rsp;
+    r.set_state(3);
+    rsp.set_result(0);
+    PushBag(call, ops);
+    PushRecord(call, l);
+    return rsp;
+}
+
+SprotoType::PCardLotteryReward::response CollectCard(const SprotoType::PCardLotteryReward::request&, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PCardLotteryReward::response rsp;
+    auto& r = *l.record;
+    if (r.state() != 3) {
+        call.Fail(kRefused, "the dig is not finished");
+        return rsp;
+    }
+    const DrawnCard& reward = l.rewards[l.nextReward % l.rewards.size()];
+    ++l.nextReward;
+    Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(reward.item, 1));
+    Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    Ops ops = NewOps();
+    PayDrawn(call, reward.item, reward.owned, decomposed, ops);
+    auto chosen = std::make_shared<std::vector<std::int32_t>>();
+    for (int tag : {r.select1(), r.select2(), r.select3()})
+        if (tag > 0) chosen->push_back(tag);
+    // The first chosen tag always takes effect here; the others with an enhancer.
+    auto active = std::make_shared<std::vector<std::int32_t>>();
+    for (std::size_t i = 0; i < chosen->size(); ++i)
+        if (i == 0 || r.is_special() == 1) active->push_back((*chosen)[i]);
+    auto entry = std::make_shared<SprotoType::CardLotteryHistoryData>();
+    entry->set_card_id(reward.card);
+    entry->set_time_dt(ServerCalendar::GetCurrentDateTime(call.now()).ToString());
+    if (!l.history) l.history = std::make_shared<std::vector<std::shared_ptr<SprotoType::CardLotteryHistoryData>>>();
+    l.history->insert(l.history->begin(), entry);
+    r.set_state(0);
+    r.set_select1(0);
+    r.set_select2(0);
+    r.set_select3(0);
+    r.set_is_special(0);
+    rsp.set_result(0);
+    rsp.set_data(data);
+    rsp.set_decompose_list(decomposed);
+    rsp.set_actived_tags(active);
+    rsp.set_tags(chosen);
+    PushBag(call, ops);
+    PushRecord(call, l);
+    return rsp;
+}
+
+SprotoType::PBuyCardLotteryItem::response BuyItem(const SprotoType::PBuyCardLotteryItem::request& req, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PBuyCardLotteryItem::response rsp;
+    auto it = l.itemOfType.find(req.lottery_item_type());
+    if (it == l.itemOfType.end()) {
+        call.Fail(kRefused, "no such lottery item");
+        return rsp;
+    }
+    const Price& price = l.itemPrice[req.lottery_item_type()];
+    if (!ChargeBalance(call, price.balance, price.amount)) return rsp;
+    PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(it->second, 1)));
+    rsp.set_result(0);
+    return rsp;
+}
+
+SprotoType::PGetCardLotteryHistory::response GetHistory(const SprotoType::PGetCardLotteryHistory::request&, LocalServerCall& call) {
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PGetCardLotteryHistory::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(l.history);
+    rsp.set_total(l.history ? static_cast<std::int32_t>(l.history->size()) : 0);
+    return rsp;
+}
+
+SprotoType::PGetLotteryCount::response GetDrawCounts(const SprotoType::PGetLotteryCount::request&, LocalServerCall& call) {
+    SprotoType::PGetLotteryCount::response rsp;
+    rsp.set_result(0);
+    rsp.set_times_data(call.state().Get<LotteryState>().times);
+    return rsp;
+}
+
+SprotoType::PLottery::response Draw(const SprotoType::PLottery::request& req, LocalServerCall& call) {
+    using SprotoType::LotteryTimesData;
+    LotteryState& l = call.state().Get<LotteryState>();
+    SprotoType::PLottery::response rsp;
+    const auto pool = l.pools.find(req.lottery_type());
+    std::shared_ptr<LotteryTimesData> counters;
+    if (l.times)
+        for (const auto& t : *l.times)
+            if (t && t->lottery_type() == req.lottery_type()) counters = t;
+    if ((req.times() != 1 && req.times() != 10) || pool == l.pools.end() || !counters) {
+        call.Fail(kRefused, "a draw is of 1 or 10 of a pool");
+        return rsp;
+    }
+    const bool ten = req.times() == 10;
+    if ((ten ? counters->ten_times() : counters->single_times()) < 1) {
+        call.Fail(kNoDrawLeft, "今日抽取次数已用完");
+        return rsp;
+    }
+    if (!ChargeBalance(call, pool->second.balance, ten ? pool->second.ten : pool->second.single)) return rsp;
+    if (ten) counters->set_ten_times(counters->ten_times() - 1);
+    else counters->set_single_times(counters->single_times() - 1);
+    int left = counters->guarantee_cd() - req.times();
+    while (left <= 0 && pool->second.guarantee > 0) left += pool->second.guarantee;
+    counters->set_guarantee_cd(std::max(left, 0));
+    Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    Ops ops = NewOps();
+    for (int i = 0; i < req.times() && !l.drawItems.empty(); ++i) {
+        const int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
+        data->push_back(Item(item, 1));
+        PayDrawn(call, item, l.drawDecompose, decomposed, ops);
+    }
+    rsp.set_result(0);
+    rsp.set_data(data);
+    rsp.set_reward(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    rsp.set_decompose_list(decomposed);
+    PushBag(call, ops);
+    CountEventTask(call, EventTaskKind::CardDraw, 0, req.times());
+    SprotoType::PUpdateLotteryTimesData::request push;
+    push.set_data(std::make_shared<std::vector<std::shared_ptr<LotteryTimesData>>>(1, std::make_shared<LotteryTimesData>(*counters)));
+    call.Push<SprotoType::PUpdateLotteryTimesData>(push);
+    return rsp;
+}
+
+}  // namespace Norvane::LotteryRules
 
 NORVANE_SERVER_MODULE(Lottery, setup) {
+    using namespace Norvane::LotteryRules;
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
+
     LotteryState& lottery = setup.state().Get<LotteryState>();
     lottery.record = setup.LoadRecord<CardLotteryData>("Lottery/record.json");
     lottery.history = setup.LoadList<CardLotteryHistoryData>("Lottery/history.json");
@@ -258,250 +431,23 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
     if (!LoadRules(setup, lottery)) return;
     ReadPrices(setup, lottery);
     ReadPools(setup, lottery);
-
-    // A day's allowance, which every day starts with: the tag refreshes and the classic draw's
-    // draws of the sample record.
-    std::map<int, std::pair<int, int>> dailyDraws;  // lottery type -> single and ten draws
-    for (const auto& t : *lottery.times) dailyDraws[t->lottery_type()] = {t->single_times(), t->ten_times()};
-    setup.EveryDay([refreshes = lottery.record->left_refresh_count(), dailyDraws](LocalServerCall& call, int) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        l.record->set_left_refresh_count(refreshes);
-        for (auto& held : *l.times)
-            if (auto it = dailyDraws.find(held->lottery_type()); it != dailyDraws.end()) {
-                held->set_single_times(it->second.first);
-                held->set_ten_times(it->second.second);
-            }
-        PushRecord(call, l);
-        SprotoType::PUpdateLotteryTimesData::request times;
-        times.set_data(l.times);
-        call.Push<SprotoType::PUpdateLotteryTimesData>(times);
-    });
-    // A dig whose end has come is finished, and the client told at once, whether it watches the
-    // countdown or not.
-    setup.AsTimeGoes([](LocalServerCall& call) {
-        const LotteryState& seen = call.state().Peek<LotteryState>();
-        if (!seen.record || seen.record->state() != 2 || Now(call) < seen.record->lottery_cd()) return;
-        LotteryState& l = call.state().Get<LotteryState>();
-        l.record->set_state(3);
-        PushRecord(call, l);
-    });
+    lottery.dailyRefreshes = lottery.record->left_refresh_count();
+    for (const auto& t : *lottery.times) lottery.dailyDraws[t->lottery_type()] = {t->single_times(), t->ten_times()};
+    setup.EveryDay(&NewDay);
+    setup.AsTimeGoes(&FinishDueDig);
     setup.Keep<LotteryState>([](Norvane::KeptFields& kept, LotteryState& s) {
         kept("record", s.record)("history", s.history)("times", s.times)("next_offer", s.nextOffer);
         kept("next_reward", s.nextReward);
     });
 
-    setup.Handle<PCanCardLottery>([](const PCanCardLottery::request&, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PCanCardLottery::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(std::make_shared<CardLotteryData>(*l.record));
-        return rsp;
-    });
-
-    setup.Handle<PEnterCardLottery>([](const PEnterCardLottery::request& req, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PEnterCardLottery::response rsp;
-        auto& r = *l.record;
-        if (r.state() != 0) {
-            call.Fail(kRefused, "the lottery is not idle");
-            return rsp;
-        }
-        Ops ops = NewOps();
-        if (req.use_item() == 0) {
-            if (Now(call) < r.next_free_dt()) {
-                call.Fail(kRefused, "the free dig is not due");
-                return rsp;
-            }
-            r.set_next_free_dt(Now(call) + l.freeWait);
-        } else if (!Norvane::TakeItems(call, l.itemOfType[1], 1, &ops)) {
-            return rsp;
-        }
-        SetOffer(r, NextOffer(l));
-        r.set_state(1);
-        r.set_is_up(req.is_up());
-        r.set_select1(0);
-        r.set_select2(0);
-        r.set_select3(0);
-        rsp.set_result(0);
-        rsp.set_data(std::make_shared<CardLotteryData>(r));
-        PushBag(call, ops);
-        PushRecord(call, l);
-        return rsp;
-    });
-
-    setup.Handle<PRefreshCardLotteryTag>([](const PRefreshCardLotteryTag::request&, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PRefreshCardLotteryTag::response rsp;
-        auto& r = *l.record;
-        if (r.state() != 1 || r.left_refresh_count() < 1) {
-            call.Fail(kRefused, "no refresh left");
-            return rsp;
-        }
-        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, l.refreshPrice)) return rsp;
-        const std::vector<int> tags = NextOffer(l);
-        SetOffer(r, tags);
-        r.set_left_refresh_count(r.left_refresh_count() - 1);
-        rsp.set_result(0);
-        rsp.set_tags(std::make_shared<std::vector<std::int32_t>>(tags.begin(), tags.end()));
-        PushRecord(call, l);
-        return rsp;
-    });
-
-    setup.Handle<PStartCardLottery>([](const PStartCardLottery::request& req, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PStartCardLottery::response rsp;
-        auto& r = *l.record;
-        const auto& tags = req.tags();
-        const std::size_t n = tags ? tags->size() : 0;
-        if (r.state() != 1 || n < 1 || n > 3 || req.lottery_time() <= 0) {
-            call.Fail(kRefused, "not a dig the lottery can start");
-            return rsp;
-        }
-        Ops ops = NewOps();
-        if (req.is_special() == 1 && !Norvane::TakeItems(call, l.itemOfType[2], 1, &ops)) return rsp;
-        r.set_select1(n > 0 ? (*tags)[0] : 0);
-        r.set_select2(n > 1 ? (*tags)[1] : 0);
-        r.set_select3(n > 2 ? (*tags)[2] : 0);
-        r.set_is_special(req.is_special());
-        r.set_is_event(req.is_event());
-        r.set_lottery_start_dt(Now(call));
-        r.set_lottery_cd(Now(call) + req.lottery_time());
-        r.set_state(2);
-        rsp.set_result(0);
-        PushBag(call, ops);
-        PushRecord(call, l);
-        return rsp;
-    });
-
-    setup.Handle<PAccCardLottery>([](const PAccCardLottery::request&, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PAccCardLottery::response rsp;
-        auto& r = *l.record;
-        Ops ops = NewOps();
-        if (r.state() != 2) {
-            call.Fail(kRefused, "no dig to speed up");
-            return rsp;
-        }
-        if (!Norvane::TakeItems(call, l.itemOfType[3], 1, &ops)) return rsp;
-        r.set_state(3);
-        rsp.set_result(0);
-        PushBag(call, ops);
-        PushRecord(call, l);
-        return rsp;
-    });
-
-    setup.Handle<PCardLotteryReward>([](const PCardLotteryReward::request&, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PCardLotteryReward::response rsp;
-        auto& r = *l.record;
-        if (r.state() != 3) {
-            call.Fail(kRefused, "the dig is not finished");
-            return rsp;
-        }
-        const Reward& reward = l.rewards[l.nextReward % l.rewards.size()];
-        ++l.nextReward;
-        Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(reward.item, 1));
-        Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        Ops ops = NewOps();
-        PayDrawn(call, reward.item, reward.owned, decomposed, ops);
-        auto chosen = std::make_shared<std::vector<std::int32_t>>();
-        for (int tag : {r.select1(), r.select2(), r.select3()})
-            if (tag > 0) chosen->push_back(tag);
-        // The first chosen tag always takes effect here; the others with an enhancer.
-        auto active = std::make_shared<std::vector<std::int32_t>>();
-        for (std::size_t i = 0; i < chosen->size(); ++i)
-            if (i == 0 || r.is_special() == 1) active->push_back((*chosen)[i]);
-        auto entry = std::make_shared<CardLotteryHistoryData>();
-        entry->set_card_id(reward.card);
-        entry->set_time_dt(Norvane::ServerCalendar::GetCurrentDateTime(call.now()).ToString());
-        if (!l.history) l.history = std::make_shared<std::vector<std::shared_ptr<CardLotteryHistoryData>>>();
-        l.history->insert(l.history->begin(), entry);
-        r.set_state(0);
-        r.set_select1(0);
-        r.set_select2(0);
-        r.set_select3(0);
-        r.set_is_special(0);
-        rsp.set_result(0);
-        rsp.set_data(data);
-        rsp.set_decompose_list(decomposed);
-        rsp.set_actived_tags(active);
-        rsp.set_tags(chosen);
-        PushBag(call, ops);
-        PushRecord(call, l);
-        return rsp;
-    });
-
-    setup.Handle<PBuyCardLotteryItem>([](const PBuyCardLotteryItem::request& req, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PBuyCardLotteryItem::response rsp;
-        auto it = l.itemOfType.find(req.lottery_item_type());
-        if (it == l.itemOfType.end()) {
-            call.Fail(kRefused, "no such lottery item");
-            return rsp;
-        }
-        const Price& price = l.itemPrice[req.lottery_item_type()];
-        if (!Norvane::ChargeBalance(call, price.balance, price.amount)) return rsp;
-        Norvane::PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(it->second, 1)));
-        rsp.set_result(0);
-        return rsp;
-    });
-
-    setup.Handle<PGetCardLotteryHistory>([](const PGetCardLotteryHistory::request&, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PGetCardLotteryHistory::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(l.history);
-        rsp.set_total(l.history ? static_cast<std::int32_t>(l.history->size()) : 0);
-        return rsp;
-    });
-
-    setup.Handle<PGetLotteryCount>([](const PGetLotteryCount::request&, LocalServerCall& call) {
-        PGetLotteryCount::response rsp;
-        rsp.set_result(0);
-        rsp.set_times_data(call.state().Get<LotteryState>().times);
-        return rsp;
-    });
-
-    setup.Handle<PLottery>([](const PLottery::request& req, LocalServerCall& call) {
-        LotteryState& l = call.state().Get<LotteryState>();
-        PLottery::response rsp;
-        const auto pool = l.pools.find(req.lottery_type());
-        std::shared_ptr<LotteryTimesData> counters;
-        if (l.times)
-            for (const auto& t : *l.times)
-                if (t && t->lottery_type() == req.lottery_type()) counters = t;
-        if ((req.times() != 1 && req.times() != 10) || pool == l.pools.end() || !counters) {
-            call.Fail(kRefused, "a draw is of 1 or 10 of a pool");
-            return rsp;
-        }
-        const bool ten = req.times() == 10;
-        if ((ten ? counters->ten_times() : counters->single_times()) < 1) {
-            call.Fail(kNoDrawLeft, "今日抽取次数已用完");
-            return rsp;
-        }
-        if (!Norvane::ChargeBalance(call, pool->second.balance, ten ? pool->second.ten : pool->second.single)) return rsp;
-        if (ten) counters->set_ten_times(counters->ten_times() - 1);
-        else counters->set_single_times(counters->single_times() - 1);
-        int left = counters->guarantee_cd() - req.times();
-        while (left <= 0 && pool->second.guarantee > 0) left += pool->second.guarantee;
-        counters->set_guarantee_cd(std::max(left, 0));
-        Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        Ops ops = NewOps();
-        for (int i = 0; i < req.times() && !l.drawItems.empty(); ++i) {
-            const int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
-            data->push_back(Item(item, 1));
-            PayDrawn(call, item, l.drawDecompose, decomposed, ops);
-        }
-        rsp.set_result(0);
-        rsp.set_data(data);
-        rsp.set_reward(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
-        rsp.set_decompose_list(decomposed);
-        PushBag(call, ops);
-        Norvane::CountEventTask(call, Norvane::EventTaskKind::CardDraw, 0, req.times());
-        PUpdateLotteryTimesData::request push;
-        push.set_data(std::make_shared<std::vector<std::shared_ptr<LotteryTimesData>>>(1, std::make_shared<LotteryTimesData>(*counters)));
-        call.Push<PUpdateLotteryTimesData>(push);
-        return rsp;
-    });
+    setup.Handle<PCanCardLottery>(&GetRecord);
+    setup.Handle<PEnterCardLottery>(&Dig);
+    setup.Handle<PRefreshCardLotteryTag>(&RefreshTags);
+    setup.Handle<PStartCardLottery>(&StartDig);
+    setup.Handle<PAccCardLottery>(&SpeedUp);
+    setup.Handle<PCardLotteryReward>(&CollectCard);
+    setup.Handle<PBuyCardLotteryItem>(&BuyItem);
+    setup.Handle<PGetCardLotteryHistory>(&GetHistory);
+    setup.Handle<PGetLotteryCount>(&GetDrawCounts);
+    setup.Handle<PLottery>(&Draw);
 }

@@ -1,24 +1,12 @@
-// The local server's side of the shop's purchases: the recharge state, orders for Recharge rows
-// and their verification on both roads, and the first-purchase gift. A payment counts as made when
-// its query carries the payment's data: on the channel road a trade id and verification data
-// (the reply carries the verdict, order_state 0), on the store road (orders of pay method 1000)
-// the store's transaction id and a receipt {"receipt_data": ...} (the reply is empty and the
-// verdict is push 20035: 0 delivered, 1 the query failed, 2 already delivered). An order is
-// delivered once; what it delivers is paid (PaidItems.h), with the pushes a real server sends. The
-// first purchase of a diamond pack whose bonus is open also pays the bonus the pack shows: the
-// Reward row named by the extraData of its row in the client's Recharge table. The first delivered
-// purchase opens the first-purchase event (5001), whose gift it makes claimable; the claimed gift
-// ends the event (EventStates.h). Orders and the
-// order numbers are kept for the player, so a payment stopped before its verdict is delivered
-// after a restart and a new order never takes the id of an old one.
+// The local server's side of the shop's purchases (ShopRules.h): the rules, and the module that
+// registers them with the shop's sample data and the Recharge rows of the client's tables.
 //
 // Data: Shop/topup.json (a PGetTopUpData reply: the recharge state at the start),
 // Shop/time_limit_pack.json (a TimeLimitPackData), Shop/products.json (the Recharge rows on sale:
 // [{"id": 101}, {"id": 1001, "monthly_card_days": 30}, ...]; a product of the time-limited offer
-// names its pack, "time_limit_pack": 7101, which a delivery marks bought). What a product
-// delivers is the Reward row its Recharge row shows (showReward); the first-purchase gift is what
-// the first-purchase screen shows, the Reward rows gift_reward_id and msgSkin_reward_id in the
-// effectValue of event 5001 of the client's Activity table.
+// names its pack, "time_limit_pack": 7101, which a delivery marks bought).
+#include "localserver/ShopRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/EventStates.h"
 #include "localserver/IdEntriesJson.h"
@@ -31,21 +19,13 @@
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PGetFirstPurchaseReward.h"
-#include "protocol/SprotoType/PGetTimeLimitPackData.h"
-#include "protocol/SprotoType/PGetTopUpData.h"
-#include "protocol/SprotoType/PTopUpOrder.h"
-#include "protocol/SprotoType/PTopUpQuery.h"
 #include "protocol/SprotoType/PUpdateFirstState.h"
-#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PUpdateTimeLimitPackData.h"
 #include "protocol/SprotoType/PUpdateTopUpDiamondShopData.h"
 #include "protocol/SprotoType/PUpdateTopUpGiftBagData.h"
 #include "protocol/SprotoType/PUpdateTopUpLimitBagData.h"
 #include "protocol/SprotoType/PUpdateTopUpMonthlyCardData.h"
-#include "protocol/SprotoType/PUpdateTimeLimitPackData.h"
 #include "protocol/SprotoType/PUpdateTopUpSuccess.h"
-#include "protocol/SprotoType/PViewTimeLimitePack.h"
-#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/TimeLimitPackData.h"
 #include "protocol/SprotoType/TimeLimitPackDataDetail.h"
 #include "protocol/SprotoType/TopUpDiamondShopData.h"
@@ -53,13 +33,9 @@
 #include "protocol/SprotoType/TopUpLimitBagData.h"
 #include "protocol/SprotoType/TopUpMonthlyCardData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <map>
-#include <string>
 
-namespace Norvane {
+namespace Norvane::ShopRules {
 namespace {
 
 using namespace SprotoType;
@@ -72,139 +48,7 @@ constexpr int kNoSuchProduct = 2001;
 constexpr int kSoldOutToday = 2002;
 constexpr int kNoFirstGift = 2003;
 
-struct Product {
-    ItemList items;         // what it delivers: the content its Recharge row shows
-    int monthlyCardDays = 0;
-    int timeLimitPack = 0;  // the pack of the time-limited offer this product sells, 0 for none
-    ItemList firstBonus;    // what the first purchase adds while the pack's bonus is open
-};
-
-struct Order {
-    int rechargeId = 0;
-    int payMethod = 0;
-    bool delivered = false;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, rechargeId, payMethod, delivered)
-
-struct ShopState {
-    std::shared_ptr<PGetTopUpData::response> topUp;
-    std::shared_ptr<TimeLimitPackData> timeLimitPack;
-    sproto::RecordList<ItemData> firstGift;
-    std::map<int, Product> products;
-    std::map<std::string, Order> orders;
-    int nextOrder = 1;
-};
-
 sproto::RecordList<ItemData> NewItems() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
-
-// What the client's Recharge table shows of each product: its content (the Reward row of
-// showReward) and, for a diamond pack, its first-purchase bonus (the Reward row its extraData
-// names; -1: none).
-void ReadShownRewards(LocalServerSetup& setup, std::map<int, Product>& products) {
-    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("RechargeTable"), nullptr, false);
-    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
-    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) {
-        setup.Fail("the client table RechargeTable is not a table");
-        return;
-    }
-    for (const auto& row : table["TableData"]) {
-        if (!row.is_object()) continue;
-        auto product = products.find(row.value("id", 0));
-        if (product == products.end()) continue;
-        product->second.items = TableRewardItems(rewards, row.value("showReward", 0));
-        const int extra = row.value("extraData", -1);
-        if (row.value("type", 0) == kDiamondPack && extra > 0) product->second.firstBonus = TableRewardItems(rewards, extra);
-    }
-    for (const auto& [id, product] : products)
-        if (!product.items || product.items->empty())
-            setup.Fail("Shop/products.json: product " + std::to_string(id) + " has no Recharge row with a reward to show");
-}
-
-// What a day renews: the daily limits of the packs (extraData of their Recharge rows) and the
-// daily reward of the monthly card (the Reward row its extraData names).
-struct DailyTopUp {
-    std::map<int, int> limit;  // Recharge row -> purchases a day
-    ItemList cardReward;
-};
-
-DailyTopUp ReadDailyTopUp(LocalServerSetup& setup, const std::map<int, Product>& products) {
-    DailyTopUp daily;
-    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("RechargeTable"), nullptr, false);
-    if (!table.is_object() || !table.value("TableData", nlohmann::json()).is_array()) return daily;  // reported
-    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
-    for (const auto& row : table["TableData"]) {
-        if (!row.is_object()) continue;
-        const int id = row.value("id", 0);
-        const int extra = row.value("extraData", -1);
-        const auto product = products.find(id);
-        if (product != products.end() && product->second.monthlyCardDays > 0) daily.cardReward = TableRewardItems(rewards, extra);
-        else if (row.value("type", 0) != kDiamondPack && extra > 0) daily.limit[id] = extra;
-    }
-    return daily;
-}
-
-// A new day: the packs' purchases of the day again (within what is left in total) and, while the
-// monthly card runs, its day's reward and one day fewer; each change pushed.
-void RenewDay(LocalServerCall& call, const DailyTopUp& daily, int days) {
-    ShopState& shop = call.state().Get<ShopState>();
-    if (shop.topUp->gift_bag())
-        for (const auto& pack : *shop.topUp->gift_bag()) {
-            const auto limit = pack ? daily.limit.find(pack->id()) : daily.limit.end();
-            if (limit == daily.limit.end() || pack->left_times() == limit->second) continue;
-            pack->set_left_times(limit->second);
-            PUpdateTopUpGiftBagData::request push;
-            push.set_data(pack);
-            call.Push<PUpdateTopUpGiftBagData>(push);
-        }
-    if (shop.topUp->limit_bag())
-        for (const auto& bag : *shop.topUp->limit_bag()) {
-            const auto limit = bag ? daily.limit.find(bag->id()) : daily.limit.end();
-            if (limit == daily.limit.end()) continue;
-            const int left = std::min(limit->second, bag->total_left_times());
-            if (bag->left_times() == left) continue;
-            bag->set_left_times(left);
-            PUpdateTopUpLimitBagData::request push;
-            push.set_data(bag);
-            call.Push<PUpdateTopUpLimitBagData>(push);
-        }
-    if (const auto& card = shop.topUp->monthly_card(); card && card->left_days() > 0) {
-        const int paid = std::min(days, card->left_days());
-        PayItems(call, daily.cardReward, paid);
-        card->set_left_days(card->left_days() - paid);
-        PUpdateTopUpMonthlyCardData::request push;
-        push.set_data(card);
-        call.Push<PUpdateTopUpMonthlyCardData>(push);
-    }
-}
-
-// The first-purchase gift the first-purchase screen shows (event 5001's settings).
-ItemList ReadFirstGift(LocalServerSetup& setup) {
-    auto gift = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("ActivityTable"), nullptr, false);
-    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
-    if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
-        for (const auto& row : table["TableData"]) {
-            if (!row.is_object() || row.value("id", 0) != kFirstPurchaseEvent) continue;
-            const nlohmann::json settings = nlohmann::json::parse(row.value("effectValue", ""), nullptr, false);
-            if (!settings.is_object()) break;
-            for (const char* key : {"gift_reward_id", "msgSkin_reward_id"}) {
-                const ItemList part = TableRewardItems(rewards, settings.value(key, 0));
-                gift->insert(gift->end(), part->begin(), part->end());
-            }
-        }
-    if (gift->empty()) setup.Fail("the client's Activity table shows no first-purchase gift (event 5001)");
-    return gift;
-}
-
-bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::string& why) {
-    return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "entry", why, [&](int id, const nlohmann::json& entry) {
-        Product product;
-        product.monthlyCardDays = entry.value("monthly_card_days", 0);
-        product.timeLimitPack = entry.value("time_limit_pack", 0);
-        out[id] = std::move(product);
-        return true;
-    });
-}
 
 // A store receipt as the client sends it.
 bool IsStoreReceipt(const std::string& extInfo) {
@@ -298,116 +142,204 @@ void PushVerdict(LocalServerCall& call, const std::string& tranId, int state, sp
 
 }  // namespace
 
+bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::string& why) {
+    return ReadEntriesById(nlohmann::json::parse(text, nullptr, false), "entry", why, [&](int id, const nlohmann::json& entry) {
+        Product product;
+        product.monthlyCardDays = entry.value("monthly_card_days", 0);
+        product.timeLimitPack = entry.value("time_limit_pack", 0);
+        out[id] = std::move(product);
+        return true;
+    });
+}
+
+void ReadShownRewards(LocalServerSetup& setup, const std::vector<nlohmann::json>& rows, ShopState& shop) {
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    for (const auto& row : rows) {
+        const int id = row.value("id", 0);
+        const int extra = row.value("extraData", -1);
+        const auto product = shop.products.find(id);
+        if (product != shop.products.end()) {
+            product->second.items = TableRewardItems(rewards, row.value("showReward", 0));
+            if (row.value("type", 0) == kDiamondPack && extra > 0) product->second.firstBonus = TableRewardItems(rewards, extra);
+        }
+        if (product != shop.products.end() && product->second.monthlyCardDays > 0) shop.cardReward = TableRewardItems(rewards, extra);
+        else if (row.value("type", 0) != kDiamondPack && extra > 0) shop.dailyLimits[id] = extra;
+    }
+    for (const auto& [id, product] : shop.products)
+        if (!product.items || product.items->empty())
+            setup.Fail("Shop/products.json: product " + std::to_string(id) + " has no Recharge row with a reward to show");
+}
+
+ItemList ReadFirstGift(LocalServerSetup& setup) {
+    auto gift = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
+    for (const auto& row : ClientTableRows(setup, "ActivityTable")) {
+        if (row.value("id", 0) != kFirstPurchaseEvent) continue;
+        const nlohmann::json settings = nlohmann::json::parse(row.value("effectValue", ""), nullptr, false);
+        if (!settings.is_object()) break;
+        for (const char* key : {"gift_reward_id", "msgSkin_reward_id"}) {
+            const ItemList part = TableRewardItems(rewards, settings.value(key, 0));
+            gift->insert(gift->end(), part->begin(), part->end());
+        }
+    }
+    if (gift->empty()) setup.Fail("the client's Activity table shows no first-purchase gift (event 5001)");
+    return gift;
+}
+
+void NewDay(LocalServerCall& call, int days) {
+    ShopState& shop = call.state().Get<ShopState>();
+    const std::map<int, int>& limits = shop.dailyLimits;
+    if (shop.topUp->gift_bag())
+        for (const auto& pack : *shop.topUp->gift_bag()) {
+            const auto limit = pack ? limits.find(pack->id()) : limits.end();
+            if (limit == limits.end() || pack->left_times() == limit->second) continue;
+            pack->set_left_times(limit->second);
+            PUpdateTopUpGiftBagData::request push;
+            push.set_data(pack);
+            call.Push<PUpdateTopUpGiftBagData>(push);
+        }
+    if (shop.topUp->limit_bag())
+        for (const auto& bag : *shop.topUp->limit_bag()) {
+            const auto limit = bag ? limits.find(bag->id()) : limits.end();
+            if (limit == limits.end()) continue;
+            const int left = std::min(limit->second, bag->total_left_times());
+            if (bag->left_times() == left) continue;
+            bag->set_left_times(left);
+            PUpdateTopUpLimitBagData::request push;
+            push.set_data(bag);
+            call.Push<PUpdateTopUpLimitBagData>(push);
+        }
+    if (const auto& card = shop.topUp->monthly_card(); card && card->left_days() > 0) {
+        const int paid = std::min(days, card->left_days());
+        PayItems(call, shop.cardReward, paid);
+        card->set_left_days(card->left_days() - paid);
+        PUpdateTopUpMonthlyCardData::request push;
+        push.set_data(card);
+        call.Push<PUpdateTopUpMonthlyCardData>(push);
+    }
+}
+
+PGetTopUpData::response GetTopUp(const PGetTopUpData::request&, LocalServerCall& call) {
+    PGetTopUpData::response rsp = *call.state().Get<ShopState>().topUp;
+    rsp.set_result(0);
+    return rsp;
+}
+
+PGetTimeLimitPackData::response GetTimeLimitPack(const PGetTimeLimitPackData::request&, LocalServerCall& call) {
+    PGetTimeLimitPackData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<ShopState>().timeLimitPack);
+    return rsp;
+}
+
+PViewTimeLimitePack::response SeeTimeLimitPack(const PViewTimeLimitePack::request&, LocalServerCall& call) {
+    if (auto& pack = call.state().Get<ShopState>().timeLimitPack) pack->set_is_new(0);
+    PViewTimeLimitePack::response rsp;
+    rsp.set_result(0);
+    return rsp;
+}
+
+PGetFirstPurchaseReward::response ClaimFirstGift(const PGetFirstPurchaseReward::request&, LocalServerCall& call) {
+    auto& shop = call.state().Get<ShopState>();
+    PGetFirstPurchaseReward::response rsp;
+    if (shop.topUp->first_state() != 1) {
+        call.Fail(kNoFirstGift, "首充奖励不可领取");
+        return rsp;
+    }
+    rsp.set_items(PayItems(call, shop.firstGift));
+    shop.topUp->set_first_state(2);
+    PUpdateFirstState::request push;
+    push.set_first_state(2);
+    call.Push<PUpdateFirstState>(push);
+    SetEventState(call, kFirstPurchaseEvent, -1);  // its gift is taken: the event is over
+    rsp.set_result(0);
+    return rsp;
+}
+
+PTopUpOrder::response PlaceOrder(const PTopUpOrder::request& req, LocalServerCall& call) {
+    auto& shop = call.state().Get<ShopState>();
+    PTopUpOrder::response rsp;
+    if (!shop.products.count(req.id())) {
+        call.Fail(kNoSuchProduct, "商品不存在");
+        return rsp;
+    }
+    if (!Available(shop, req.id()) || !call.state().Get<PurchaseDeliveries>().CanOrder(req.id(), call)) {
+        call.Fail(kSoldOutToday, "今日购买次数已用完");
+        return rsp;
+    }
+    const std::string tranId = "T" + std::to_string(shop.nextOrder++);
+    shop.orders[tranId] = Order{req.id(), req.pay_method(), false};
+    rsp.set_result(0);
+    rsp.set_data(nlohmann::json{{"tran_id", tranId}}.dump());
+    return rsp;
+}
+
+PTopUpQuery::response QueryPayment(const PTopUpQuery::request& req, LocalServerCall& call) {
+    auto& shop = call.state().Get<ShopState>();
+    PTopUpQuery::response rsp;
+    rsp.set_result(0);
+    const auto order = shop.orders.find(req.tran_id());
+    const bool store = order != shop.orders.end() ? order->second.payMethod == kStorePayMethod : IsStoreReceipt(req.ext_info());
+    if (store) {
+        // The verdict comes as a push after this empty reply.
+        if (order == shop.orders.end() || req.trade_id().empty() || !IsStoreReceipt(req.ext_info())) {
+            PushVerdict(call, req.tran_id(), 1, nullptr);
+        } else if (order->second.delivered) {
+            PushVerdict(call, req.tran_id(), 2, nullptr);
+        } else {
+            order->second.delivered = true;
+            PushVerdict(call, req.tran_id(), 0, Deliver(call, shop, order->second.rechargeId));
+        }
+        return rsp;
+    }
+    if (order == shop.orders.end()) {
+        rsp.set_order_state(-1);
+        rsp.set_order_desc("订单不存在");
+        return rsp;
+    }
+    if (req.trade_id().empty() || req.ext_info().empty()) {
+        rsp.set_order_state(1);  // not paid yet
+        return rsp;
+    }
+    rsp.set_order_state(0);
+    if (!order->second.delivered) {
+        order->second.delivered = true;
+        rsp.set_items(Deliver(call, shop, order->second.rechargeId));
+    }
+    return rsp;
+}
+
+}  // namespace Norvane::ShopRules
+
+namespace Norvane {
+
 bool HasMonthlyCard(LocalServerState& state) {
-    const auto& topUp = state.Get<ShopState>().topUp;
+    const auto& topUp = state.Get<ShopRules::ShopState>().topUp;
     return topUp && topUp->monthly_card() && topUp->monthly_card()->left_days() > 0;
 }
 
 }  // namespace Norvane
 
 NORVANE_SERVER_MODULE(Shop, setup) {
+    using namespace Norvane::ShopRules;
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
-    using Norvane::ShopState;
 
     auto& shop = setup.state().Get<ShopState>();
     shop.topUp = setup.LoadRecord<PGetTopUpData::response>("Shop/topup.json");
     shop.timeLimitPack = setup.LoadRecord<TimeLimitPackData>("Shop/time_limit_pack.json");
-    shop.firstGift = Norvane::ReadFirstGift(setup);
+    shop.firstGift = ReadFirstGift(setup);
     std::string why;
-    if (!Norvane::ReadProducts(setup.LoadText("Shop/products.json"), shop.products, why))
-        setup.Fail("Shop/products.json: " + why);
-    Norvane::ReadShownRewards(setup, shop.products);
-    setup.EveryDay([daily = Norvane::ReadDailyTopUp(setup, shop.products)](LocalServerCall& call, int days) {
-        Norvane::RenewDay(call, daily, days);
-    });
+    if (!ReadProducts(setup.LoadText("Shop/products.json"), shop.products, why)) setup.Fail("Shop/products.json: " + why);
+    ReadShownRewards(setup, Norvane::ClientTableRows(setup, "RechargeTable"), shop);
+    setup.EveryDay(&NewDay);
     setup.Keep<ShopState>([](Norvane::KeptFields& kept, ShopState& s) {
         kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("orders", s.orders)("next_order", s.nextOrder);
     });
 
-    setup.Handle<PGetTopUpData>([](const PGetTopUpData::request&, LocalServerCall& call) {
-        PGetTopUpData::response rsp = *call.state().Get<ShopState>().topUp;
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PGetTimeLimitPackData>([](const PGetTimeLimitPackData::request&, LocalServerCall& call) {
-        PGetTimeLimitPackData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<ShopState>().timeLimitPack);
-        return rsp;
-    });
-    setup.Handle<PViewTimeLimitePack>([](const PViewTimeLimitePack::request&, LocalServerCall& call) {
-        if (auto& pack = call.state().Get<ShopState>().timeLimitPack) pack->set_is_new(0);
-        PViewTimeLimitePack::response rsp;
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PGetFirstPurchaseReward>([](const PGetFirstPurchaseReward::request&, LocalServerCall& call) {
-        auto& shop = call.state().Get<ShopState>();
-        PGetFirstPurchaseReward::response rsp;
-        if (shop.topUp->first_state() != 1) {
-            call.Fail(Norvane::kNoFirstGift, "首充奖励不可领取");
-            return rsp;
-        }
-        rsp.set_items(Norvane::PayItems(call, shop.firstGift));
-        shop.topUp->set_first_state(2);
-        PUpdateFirstState::request push;
-        push.set_first_state(2);
-        call.Push<PUpdateFirstState>(push);
-        Norvane::SetEventState(call, Norvane::kFirstPurchaseEvent, -1);  // its gift is taken: the event is over
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PTopUpOrder>([](const PTopUpOrder::request& req, LocalServerCall& call) {
-        auto& shop = call.state().Get<ShopState>();
-        PTopUpOrder::response rsp;
-        if (!shop.products.count(req.id())) {
-            call.Fail(Norvane::kNoSuchProduct, "商品不存在");
-            return rsp;
-        }
-        if (!Norvane::Available(shop, req.id()) || !call.state().Get<Norvane::PurchaseDeliveries>().CanOrder(req.id(), call)) {
-            call.Fail(Norvane::kSoldOutToday, "今日购买次数已用完");
-            return rsp;
-        }
-        const std::string tranId = "T" + std::to_string(shop.nextOrder++);
-        shop.orders[tranId] = Norvane::Order{req.id(), req.pay_method(), false};
-        rsp.set_result(0);
-        rsp.set_data(nlohmann::json{{"tran_id", tranId}}.dump());
-        return rsp;
-    });
-    setup.Handle<PTopUpQuery>([](const PTopUpQuery::request& req, LocalServerCall& call) {
-        auto& shop = call.state().Get<ShopState>();
-        PTopUpQuery::response rsp;
-        rsp.set_result(0);
-        const auto order = shop.orders.find(req.tran_id());
-        const bool store = order != shop.orders.end() ? order->second.payMethod == Norvane::kStorePayMethod
-                                                      : Norvane::IsStoreReceipt(req.ext_info());
-        if (store) {
-            // The verdict comes as a push after this empty reply.
-            if (order == shop.orders.end() || req.trade_id().empty() || !Norvane::IsStoreReceipt(req.ext_info())) {
-                Norvane::PushVerdict(call, req.tran_id(), 1, nullptr);
-            } else if (order->second.delivered) {
-                Norvane::PushVerdict(call, req.tran_id(), 2, nullptr);
-            } else {
-                order->second.delivered = true;
-                Norvane::PushVerdict(call, req.tran_id(), 0, Norvane::Deliver(call, shop, order->second.rechargeId));
-            }
-            return rsp;
-        }
-        if (order == shop.orders.end()) {
-            rsp.set_order_state(-1);
-            rsp.set_order_desc("订单不存在");
-            return rsp;
-        }
-        if (req.trade_id().empty() || req.ext_info().empty()) {
-            rsp.set_order_state(1);  // not paid yet
-            return rsp;
-        }
-        rsp.set_order_state(0);
-        if (!order->second.delivered) {
-            order->second.delivered = true;
-            rsp.set_items(Norvane::Deliver(call, shop, order->second.rechargeId));
-        }
-        return rsp;
-    });
+    setup.Handle<PGetTopUpData>(&GetTopUp);
+    setup.Handle<PGetTimeLimitPackData>(&GetTimeLimitPack);
+    setup.Handle<PViewTimeLimitePack>(&SeeTimeLimitPack);
+    setup.Handle<PGetFirstPurchaseReward>(&ClaimFirstGift);
+    setup.Handle<PTopUpOrder>(&PlaceOrder);
+    setup.Handle<PTopUpQuery>(&QueryPayment);
 }

@@ -1,34 +1,11 @@
-// The local server's side of the spring festival (event 17001): the festival record, the beast
-// stages' card turns and stage rewards, fireworks purchases, the tasks and their rewards, the
-// festival shop and the festival's gift packs.
-//
-// A card turn costs one firework; the stage's cards hide beasts at the positions 1, 4 and 7 (and
-// as many more as the stage's `num` asks, counted from the first card); once `kBeasts` beasts are
-// found the stage is won (state 1). Claiming a won stage marks it 2 and puts the next stage in
-// play; after stage 7 the map counts as cleared. A fireworks purchase costs apPurchaseCost
-// diamonds and adds apPurchaseNum fireworks (the festival's settings in the effectValue of its row
-// of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
-// A task in state 1 can be claimed once and pays the Reward row of its row of the client's
-// ActivityNewyearTask table, which its detail shows; an exchange task (a day's main task, the
-// side exchanges) shows what the player holds of the items it asks for, can be claimed while the
-// player holds them all and hands them in; a counting or beast task counts the deed its row names
-// (EventTasks.h: a day played, a beast stage claimed) up to the target its progress line shows.
-// Each midnight opens the next locked task of each group. A goods purchase costs the offer's price times the count
-// (priceType 12: the festival's coins; 1 to 3: the balances), pays the offer's items as often and
-// lowers the goods' count; the offer is the goods' row of the client's ActivityGoods table, as
-// the shop shows it (EventGoods.h). A pack keeps the limits its Recharge row shows: purchases a
-// day (extraData, renewed at midnight) and in all (totalLimit); none where the row sets none. A
-// free pack (price 0) is claimed here and pays the Reward row its Recharge row shows
-// (showReward); a paid pack goes through the store, which asks this module whether it may be
-// ordered and tells it of the delivery (PurchaseDeliveries.h). Every change pushes the changed fields of the record (20066).
-//
-// Fireworks below the cap (apLim) come back with the server's time: apRecoverNum every
-// apRecoverTime seconds, fireworks_cd being the time of the next one. Every day starts with
-// apPurchaseLim purchases.
+// The local server's side of the spring festival (SpringRules.h): the rules, and the module that
+// registers them with the festival's sample data and its rows of the client's tables.
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
-// replies of the task and shop fetches), Spring/packs.json (the packs on sale, TopUpActivityData by Recharge row),
-// Spring/rewards.json ({"card", "stage": [ItemData...]}).
+// replies of the task and shop fetches), Spring/packs.json (the packs on sale, TopUpActivityData
+// by Recharge row), Spring/rewards.json ({"card", "stage": [ItemData...]}).
+#include "localserver/SpringRules.h"
+
 #include "localserver/ClientTables.h"
 #include "localserver/EventGoods.h"
 #include "localserver/EventTasks.h"
@@ -46,26 +23,15 @@
 #include "protocol/SprotoType/ActivityNewYearTaskItemData.h"
 #include "protocol/SprotoType/ActivityNewYearTypeTaskData.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "protocol/SprotoType/PActivityFreeOrder.h"
-#include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
-#include "protocol/SprotoType/PActivityNewYearGetStageReward.h"
-#include "protocol/SprotoType/PActivityNewYearOpenStageCard.h"
-#include "protocol/SprotoType/PBuyActivityNewYearGoods.h"
-#include "protocol/SprotoType/PGetActivityNewYearData.h"
-#include "protocol/SprotoType/PGetActivityNewYearShopData.h"
-#include "protocol/SprotoType/PGetActivityNewYearTaskData.h"
-#include "protocol/SprotoType/PGetActivityNewYearTaskReward.h"
-#include "protocol/SprotoType/PGetActivityTopUpData.h"
 #include "protocol/SprotoType/PUpdateActivityNewYearData.h"
 #include "protocol/SprotoType/TopUpActivityData.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <map>
-#include <string>
+#include <cstdlib>
 
-namespace Norvane {
+namespace Norvane::SpringRules {
 namespace {
 
 using namespace SprotoType;
@@ -74,10 +40,8 @@ using Items = sproto::RecordList<ItemData>;
 constexpr int kStages = 7;
 constexpr int kCards = 9;
 constexpr int kBeasts = 3;
-constexpr int kEvent = 17001;
 constexpr int kCoins = 12;  // the price type of the festival's coins
 // The festival tasks' groups (the rows' type).
-constexpr int kMainTask = 1;
 constexpr int kCountingTask = 4;
 constexpr int kBeastTask = 5;
 // Error codes of this server (answered with their text).
@@ -88,74 +52,6 @@ constexpr int kNoPurchases = 905;
 constexpr int kNoSuchTask = 906;
 constexpr int kNoSuchGoods = 907;
 constexpr int kNoSuchPack = 908;
-
-// A festival task as its row of the client's ActivityNewyearTask table has it: its group (type:
-// 1 a day's main task, 2 and 3 exchange tasks, which hand in the items their records ask for, 4
-// a counting task, 5 the beast stages' task), the deed a counting or beast task counts
-// (requestStats, a column the client does not read) and its target (the number after "{0}/" of
-// the progress line requestCount, as the task row shows it), and its Reward row.
-struct TaskRow {
-    int type = 0;
-    int kind = 0;
-    int target = 0;
-    int reward = 0;
-};
-
-// A pack's limits as its Recharge row shows them: purchases a day (extraData) and in all
-// (totalLimit); 0 for none.
-struct PackLimits {
-    int daily = 0;
-    int total = 0;
-};
-
-struct SpringState {
-    std::shared_ptr<ActivityNewYearData> data;
-    std::shared_ptr<PGetActivityNewYearTaskData::response> tasks;
-    std::shared_ptr<PGetActivityNewYearShopData::response> goods;
-    sproto::RecordList<TopUpActivityData> packs;
-    std::map<std::string, Items> rewards;
-    std::map<int, EventOffer> offers;
-    int fireworksPrice = 0;      // diamonds
-    int fireworksPerPurchase = 0;
-    std::map<int, TaskRow> taskRows;    // task -> its row
-    std::map<int, int> packRewards;     // pack (Recharge row) -> its Reward row
-    std::map<int, PackLimits> packLimits;  // pack (Recharge row) -> its limits
-    std::map<int, int> packPrices;         // pack (Recharge row) -> its price (0: free to claim)
-    std::vector<Reward> rewardRows;
-};
-
-// What the festival's tasks and packs show of their rewards (the client's tables).
-void ReadShownRewards(LocalServerSetup& setup, SpringState& s) {
-    for (const auto& row : ClientTableRows(setup, "ActivityNewyearTaskTable")) {
-        TaskRow task{row.value("type", 0), 0, 0, row.value("reward", 0)};
-        if (task.type == kCountingTask || task.type == kBeastTask) {
-            const std::string kind = row.value("requestStats", "");
-            const std::string count = row.value("requestCount", "");
-            const std::size_t at = count.find("{0}/");
-            task.kind = EventTaskKindOf(std::atoi(kind.c_str()));
-            task.target = at == std::string::npos ? 0 : std::atoi(count.c_str() + at + 4);
-            if (task.kind == 0 || task.target < 1)
-                setup.Fail("the client's ActivityNewyearTask row " + std::to_string(row.value("id", 0)) +
-                           " names no deed (requestStats) or no target (\"{0}/N\" in requestCount)");
-        }
-        s.taskRows[row.value("id", 0)] = task;
-    }
-    for (const auto& row : ClientTableRows(setup, "RechargeTable"))
-        if (row.value("activityId", 0) == kEvent) {
-            s.packRewards[row.value("id", 0)] = row.value("showReward", 0);
-            s.packLimits[row.value("id", 0)] = {std::max(0, row.value("extraData", 0)), std::max(0, row.value("totalLimit", 0))};
-            s.packPrices[row.value("id", 0)] = row.value("price", 0);
-        }
-    s.rewardRows = LoadClientTable<Reward>(setup);
-}
-
-// A pack's purchases as its Recharge row limits them: left today (of its daily limit) and in all
-// (of its lifetime limit). A limit the row does not set never runs out.
-bool PackAvailable(const SpringState& s, const TopUpActivityData& pack) {
-    const auto limits = s.packLimits.find(pack.id());
-    if (limits == s.packLimits.end()) return false;
-    return (limits->second.daily < 1 || pack.left_times() > 0) && (limits->second.total < 1 || pack.total_left_times() > 0);
-}
 
 // One purchase or claim of the pack, counted against the limits its row sets.
 void UsePack(const SpringState& s, TopUpActivityData& pack) {
@@ -177,45 +73,6 @@ std::shared_ptr<TopUpActivityData> PackOf(const SpringState& s, int id) {
 Items PayShown(LocalServerCall& call, const SpringState& s, const std::map<int, int>& shown, int key) {
     const auto row = shown.find(key);
     return PayItems(call, TableRewardItems(s.rewardRows, row == shown.end() ? 0 : row->second));
-}
-
-// How fireworks come back with time and the purchases of a day (the festival's settings).
-struct FireworksRule {
-    int cap = 0;          // apLim: no recovery at or above it
-    int seconds = 0;      // apRecoverTime: between two recoveries
-    int perStep = 0;      // apRecoverNum
-    int purchases = -1;   // apPurchaseLim: purchases a day (-1: the sample's)
-};
-
-// The festival's settings of its row of the client's Activity table.
-void ReadSettings(LocalServerSetup& setup, SpringState& s, FireworksRule& rule) {
-    const nlohmann::json table = nlohmann::json::parse(setup.LoadTableText("ActivityTable"), nullptr, false);
-    if (table.is_object() && table.value("TableData", nlohmann::json()).is_array())
-        for (const auto& row : table["TableData"])
-            if (row.is_object() && row.value("id", 0) == kEvent) {
-                const nlohmann::json settings = nlohmann::json::parse(row.value("effectValue", ""), nullptr, false);
-                if (!settings.is_object()) break;
-                s.fireworksPrice = settings.value("apPurchaseCost", 0);
-                s.fireworksPerPurchase = settings.value("apPurchaseNum", 0);
-                rule.cap = settings.value("apLim", 0);
-                rule.seconds = settings.value("apRecoverTime", 0);
-                rule.perStep = settings.value("apRecoverNum", 0);
-                rule.purchases = settings.value("apPurchaseLim", -1);
-            }
-    if (s.fireworksPerPurchase < 1) setup.Fail("the client's Activity table has no fireworks purchase for event 17001");
-}
-
-
-bool ReadRewards(const std::string& text, SpringState& state, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        why = "not a JSON object";
-        return false;
-    }
-    for (const char* kind : {"card", "stage"}) {
-        if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
-    }
-    return true;
 }
 
 Items Pay(LocalServerCall& call, SpringState& s, const char* kind) { return PayItems(call, s.rewards[kind]); }
@@ -242,8 +99,6 @@ void PushFields(LocalServerCall& call, const std::shared_ptr<ActivityNewYearData
     push.set_data(changed);
     call.Push<PUpdateActivityNewYearData>(push);
 }
-
-using TaskMap = std::shared_ptr<std::map<int64_t, std::shared_ptr<ActivityNewYearTaskData>>>;
 
 // Pushes the festival's tasks (the whole map, as the task fetch answers it).
 void PushTasks(LocalServerCall& call, const SpringState& s) {
@@ -280,29 +135,6 @@ bool RefreshExchanges(LocalServerCall& call, SpringState& s) {
     return changed;
 }
 
-// The counting and beast tasks that count the deed: each in progress moves by `count` up to its
-// target, and can be claimed once there; the tasks are pushed when one moved.
-void CountTasks(LocalServerCall& call, EventTaskKind kind, int count) {
-    auto& s = call.state().Get<SpringState>();
-    if (!s.tasks->data() || s.data->state() < 0) return;
-    bool changed = false;
-    for (auto& [id, task] : *s.tasks->data()) {
-        const auto row = s.taskRows.find(static_cast<int>(id));
-        if (!task || row == s.taskRows.end() || row->second.kind != static_cast<int>(kind) || task->state() != 0) continue;
-        if (!task->req_data() || task->req_data()->empty()) {
-            auto req = std::make_shared<ActivityNewYearTaskItemData>();
-            req->set_num(row->second.target);
-            task->set_req_data(std::make_shared<std::vector<std::shared_ptr<ActivityNewYearTaskItemData>>>(1, req));
-        }
-        auto& progress = *task->req_data()->front();
-        progress.set_num(row->second.target);
-        progress.set_got_num(std::min(row->second.target, progress.got_num() + count));
-        if (progress.got_num() >= row->second.target) task->set_state(1);
-        changed = true;
-    }
-    if (changed) PushTasks(call, s);
-}
-
 // A new day opens the next locked task of each group (a main task locked by its day, -1, or a
 // locked side task, -2), in the order of the groups' id lists.
 bool OpenNextTasks(SpringState& s) {
@@ -322,12 +154,102 @@ bool OpenNextTasks(SpringState& s) {
     return opened;
 }
 
-// Brings the fireworks up to the call's time: perStep every `seconds` below the cap, counted from
-// fireworks_cd, the time of the next recovery (a new wait starts at the first look below the cap
-// without one, and at the cap none runs); pushes a recovery.
-void RecoverFireworks(LocalServerCall& call, const FireworksRule& rule) {
+}  // namespace
+
+bool ReadRewards(const std::string& text, SpringState& state, std::string& why) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    for (const char* kind : {"card", "stage"}) {
+        if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
+    }
+    return true;
+}
+
+void ReadSettings(LocalServerSetup& setup, SpringState& s) {
+    FireworksRule& rule = s.fireworks;
+    for (const auto& row : ClientTableRows(setup, "ActivityTable"))
+        if (row.value("id", 0) == kEvent) {
+            const nlohmann::json settings = nlohmann::json::parse(row.value("effectValue", ""), nullptr, false);
+            if (!settings.is_object()) break;
+            s.fireworksPrice = settings.value("apPurchaseCost", 0);
+            s.fireworksPerPurchase = settings.value("apPurchaseNum", 0);
+            rule.cap = settings.value("apLim", 0);
+            rule.seconds = settings.value("apRecoverTime", 0);
+            rule.perStep = settings.value("apRecoverNum", 0);
+            rule.purchases = settings.value("apPurchaseLim", -1);
+        }
+    if (s.fireworksPerPurchase < 1) setup.Fail("the client's Activity table has no fireworks purchase for event 17001");
+}
+
+void ReadShownRewards(LocalServerSetup& setup, SpringState& s) {
+    for (const auto& row : ClientTableRows(setup, "ActivityNewyearTaskTable")) {
+        TaskRow task{row.value("type", 0), 0, 0, row.value("reward", 0)};
+        if (task.type == kCountingTask || task.type == kBeastTask) {
+            const std::string kind = row.value("requestStats", "");
+            const std::string count = row.value("requestCount", "");
+            const std::size_t at = count.find("{0}/");
+            task.kind = EventTaskKindOf(std::atoi(kind.c_str()));
+            task.target = at == std::string::npos ? 0 : std::atoi(count.c_str() + at + 4);
+            if (task.kind == 0 || task.target < 1)
+                setup.Fail("the client's ActivityNewyearTask row " + std::to_string(row.value("id", 0)) +
+                           " names no deed (requestStats) or no target (\"{0}/N\" in requestCount)");
+        }
+        s.taskRows[row.value("id", 0)] = task;
+    }
+    for (const auto& row : ClientTableRows(setup, "RechargeTable"))
+        if (row.value("activityId", 0) == kEvent) {
+            s.packRewards[row.value("id", 0)] = row.value("showReward", 0);
+            s.packLimits[row.value("id", 0)] = {std::max(0, row.value("extraData", 0)), std::max(0, row.value("totalLimit", 0))};
+            s.packPrices[row.value("id", 0)] = row.value("price", 0);
+        }
+    s.rewardRows = LoadClientTable<Reward>(setup);
+}
+
+bool PackAvailable(const SpringState& s, const TopUpActivityData& pack) {
+    const auto limits = s.packLimits.find(pack.id());
+    if (limits == s.packLimits.end()) return false;
+    return (limits->second.daily < 1 || pack.left_times() > 0) && (limits->second.total < 1 || pack.total_left_times() > 0);
+}
+
+bool CanOrderPack(LocalServerCall& call, int rechargeId) {
+    auto& s = call.state().Get<SpringState>();
+    const auto pack = PackOf(s, rechargeId);
+    return pack && PackAvailable(s, *pack);
+}
+
+void PackDelivered(LocalServerCall& call, int rechargeId) {
+    auto& s = call.state().Get<SpringState>();
+    if (const auto pack = PackOf(s, rechargeId)) UsePack(s, *pack);
+}
+
+void NewDay(LocalServerCall& call, int) {
+    auto& s = call.state().Get<SpringState>();
+    s.data->set_fireworks_left_count(s.dailyPurchases);
+    for (auto& pack : *s.packs) {
+        const auto limits = s.packLimits.find(pack->id());
+        if (limits == s.packLimits.end() || limits->second.daily < 1) continue;
+        pack->set_left_times(limits->second.total > 0 ? std::min(limits->second.daily, pack->total_left_times()) : limits->second.daily);
+    }
+    auto changed = std::make_shared<ActivityNewYearData>();
+    changed->set_fireworks_left_count(s.dailyPurchases);
+    PushFields(call, changed);
+    if (OpenNextTasks(s)) {
+        RefreshExchanges(call, s);
+        PushTasks(call, s);
+    }
+}
+
+// apRecoverNum every apRecoverTime seconds below the cap, counted from fireworks_cd, the time of
+// the next recovery (a new wait starts at the first look below the cap without one, and at the
+// cap none runs).
+void RecoverFireworks(LocalServerCall& call) {
+    const SpringState& seen = call.state().Peek<SpringState>();
+    const FireworksRule& rule = seen.fireworks;
     if (rule.seconds < 1 || rule.perStep < 1) return;
-    const ActivityNewYearData& held = *call.state().Peek<SpringState>().data;
+    const ActivityNewYearData& held = *seen.data;
     const std::int64_t now = call.now();
     const bool below = held.fireworks_count() < rule.cap;
     if (below ? held.fireworks_cd() > now : held.fireworks_cd() <= 0) return;
@@ -350,13 +272,229 @@ void RecoverFireworks(LocalServerCall& call, const FireworksRule& rule) {
     PushFields(call, changed);
 }
 
-}  // namespace
-}  // namespace Norvane
+void CountTasks(LocalServerCall& call, EventTaskKind kind, int, int count) {
+    auto& s = call.state().Get<SpringState>();
+    if (!s.tasks->data() || s.data->state() < 0) return;
+    bool changed = false;
+    for (auto& [id, task] : *s.tasks->data()) {
+        const auto row = s.taskRows.find(static_cast<int>(id));
+        if (!task || row == s.taskRows.end() || row->second.kind != static_cast<int>(kind) || task->state() != 0) continue;
+        if (!task->req_data() || task->req_data()->empty()) {
+            auto req = std::make_shared<ActivityNewYearTaskItemData>();
+            req->set_num(row->second.target);
+            task->set_req_data(std::make_shared<std::vector<std::shared_ptr<ActivityNewYearTaskItemData>>>(1, req));
+        }
+        auto& progress = *task->req_data()->front();
+        progress.set_num(row->second.target);
+        progress.set_got_num(std::min(row->second.target, progress.got_num() + count));
+        if (progress.got_num() >= row->second.target) task->set_state(1);
+        changed = true;
+    }
+    if (changed) PushTasks(call, s);
+}
+
+PGetActivityNewYearData::response GetRecord(const PGetActivityNewYearData::request&, LocalServerCall& call) {
+    PGetActivityNewYearData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(std::make_shared<ActivityNewYearData>(*call.state().Get<SpringState>().data));
+    return rsp;
+}
+
+PActivityNewYearOpenStageCard::response TurnCard(const PActivityNewYearOpenStageCard::request& req, LocalServerCall& call) {
+    auto& s = call.state().Get<SpringState>();
+    PActivityNewYearOpenStageCard::response rsp;
+    const int id = req.id();
+    const int idx = req.idx();
+    if (id < 1 || id > kStages || (s.data->current_stage() > 0 && s.data->current_stage() != id) || idx < 1 || idx > kCards) {
+        call.Fail(kNoSuchStage, "该关卡无法挑战");
+        return rsp;
+    }
+    auto stage = FindStage(s, id);
+    if (!stage) stage = AddStage(s, id);
+    if (stage->state() != 0) {
+        call.Fail(kNoSuchStage, "该关卡已完成");
+        return rsp;
+    }
+    if (s.data->fireworks_count() < 1) {
+        call.Fail(kNotEnough, "烟花不足");
+        return rsp;
+    }
+    auto cards = stage->open_data() ? *stage->open_data() : std::vector<int32_t>();
+    cards.resize(kCards, 0);
+    if (cards[static_cast<std::size_t>(idx - 1)] != 0) {
+        call.Fail(kCardTurned, "这张牌已翻开");
+        return rsp;
+    }
+    int found = 0;
+    for (int c : cards) found += c == 2;
+    const bool beast = (idx - 1) % 3 == 0;
+    cards[static_cast<std::size_t>(idx - 1)] = beast ? 2 : 1;
+    if (beast) ++found;
+    stage->set_open_data(std::make_shared<std::vector<int32_t>>(cards));
+    if (found >= kBeasts) stage->set_state(1);
+    s.data->set_fireworks_count(s.data->fireworks_count() - 1);
+    s.data->set_current_stage(id);
+    rsp.set_result(0);
+    rsp.set_data(std::make_shared<ActivityNewYearStageData>(*stage));
+    rsp.set_items(Pay(call, s, "card"));
+    auto changed = std::make_shared<ActivityNewYearData>();
+    changed->set_fireworks_count(s.data->fireworks_count());
+    changed->set_current_stage(id);
+    changed->set_stage_data(s.data->stage_data());
+    PushFields(call, changed);
+    return rsp;
+}
+
+PActivityNewYearGetStageReward::response ClaimStage(const PActivityNewYearGetStageReward::request& req, LocalServerCall& call) {
+    auto& s = call.state().Get<SpringState>();
+    PActivityNewYearGetStageReward::response rsp;
+    auto stage = FindStage(s, req.id());
+    if (!stage || stage->state() != 1) {
+        call.Fail(kNotWon, "该关卡尚未通过");
+        return rsp;
+    }
+    stage->set_state(2);
+    auto changed = std::make_shared<ActivityNewYearData>();
+    if (req.id() >= kStages) {
+        s.data->set_stage_state(1);
+        s.data->set_current_stage(0);
+    } else {
+        s.data->set_current_stage(req.id() + 1);
+        if (!FindStage(s, req.id() + 1)) AddStage(s, req.id() + 1);
+    }
+    changed->set_stage_state(s.data->stage_state());
+    changed->set_current_stage(s.data->current_stage());
+    changed->set_stage_data(s.data->stage_data());
+    rsp.set_result(0);
+    rsp.set_items(Pay(call, s, "stage"));
+    PushFields(call, changed);
+    CountEventTask(call, EventTaskKind::BeastStage);
+    return rsp;
+}
+
+PActivityNewYearBuyFireworks::response BuyFireworks(const PActivityNewYearBuyFireworks::request&, LocalServerCall& call) {
+    auto& s = call.state().Get<SpringState>();
+    PActivityNewYearBuyFireworks::response rsp;
+    if (s.data->fireworks_left_count() < 1) {
+        call.Fail(kNoPurchases, "今日购买次数已用完");
+        return rsp;
+    }
+    if (!ChargeBalance(call, BalanceKind::Diamond, s.fireworksPrice)) return rsp;
+    s.data->set_fireworks_left_count(s.data->fireworks_left_count() - 1);
+    s.data->set_fireworks_count(s.data->fireworks_count() + s.fireworksPerPurchase);
+    rsp.set_result(0);
+    rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    auto changed = std::make_shared<ActivityNewYearData>();
+    changed->set_fireworks_count(s.data->fireworks_count());
+    changed->set_fireworks_left_count(s.data->fireworks_left_count());
+    PushFields(call, changed);
+    return rsp;
+}
+
+PGetActivityNewYearTaskData::response GetTasks(const PGetActivityNewYearTaskData::request&, LocalServerCall& call) {
+    auto& s = call.state().Get<SpringState>();
+    RefreshExchanges(call, s);
+    PGetActivityNewYearTaskData::response rsp(*s.tasks);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PGetActivityNewYearTaskReward::response ClaimTask(const PGetActivityNewYearTaskReward::request& req, LocalServerCall& call) {
+    auto& s = call.state().Get<SpringState>();
+    PGetActivityNewYearTaskReward::response rsp;
+    const auto& tasks = s.tasks->data();
+    auto it = tasks ? tasks->find(req.id()) : decltype(tasks->end()){};
+    if (!tasks || it == tasks->end() || !it->second || it->second->state() != 1) {
+        call.Fail(kNoSuchTask, "任务奖励无法领取");
+        return rsp;
+    }
+    // An exchange task hands in the items it asks for (all checked before any is taken).
+    const auto row = s.taskRows.find(static_cast<int>(req.id()));
+    const bool exchange = row != s.taskRows.end() && row->second.type <= 3;
+    if (exchange && it->second->req_data()) {
+        for (const auto& item : *it->second->req_data())
+            if (item && !Holds(call, item->id(), item->num())) return rsp;
+        for (const auto& item : *it->second->req_data())
+            if (item && !TakeItems(call, item->id(), item->num())) return rsp;
+    }
+    it->second->set_state(2);
+    rsp.set_result(0);
+    rsp.set_items(PayItems(call, TableRewardItems(s.rewardRows, row == s.taskRows.end() ? 0 : row->second.reward)));
+    RefreshExchanges(call, s);
+    PushTasks(call, s);
+    return rsp;
+}
+
+PGetActivityNewYearShopData::response GetGoods(const PGetActivityNewYearShopData::request&, LocalServerCall& call) {
+    PGetActivityNewYearShopData::response rsp(*call.state().Get<SpringState>().goods);
+    rsp.set_result(0);
+    return rsp;
+}
+
+PBuyActivityNewYearGoods::response BuyGoods(const PBuyActivityNewYearGoods::request& req, LocalServerCall& call) {
+    auto& s = call.state().Get<SpringState>();
+    PBuyActivityNewYearGoods::response rsp;
+    const auto& goods = s.goods->data();
+    auto it = goods ? goods->find(req.goods_id()) : decltype(goods->end()){};
+    const auto offer = s.offers.find(static_cast<int>(req.goods_id()));
+    if (!goods || it == goods->end() || !it->second || it->second->state() != 1 || req.num() < 1 ||
+        req.num() > it->second->left_count() || offer == s.offers.end()) {
+        call.Fail(kNoSuchGoods, "商品无法购买");
+        return rsp;
+    }
+    const int64_t cost = static_cast<int64_t>(offer->second.price) * req.num();
+    if (offer->second.priceType == kCoins) {
+        if (s.data->coin_count() < cost) {
+            call.Fail(kNotEnough, "新春币不足");
+            return rsp;
+        }
+        s.data->set_coin_count(static_cast<int32_t>(s.data->coin_count() - cost));
+        auto coins = std::make_shared<ActivityNewYearData>();
+        coins->set_coin_count(s.data->coin_count());
+        PushFields(call, coins);
+    } else if (!ChargeBalance(call, static_cast<BalanceKind>(offer->second.priceType), cost)) {
+        return rsp;
+    }
+    TakeFromStock(*it->second, req.num());
+    auto changed = std::make_shared<std::map<int64_t, std::shared_ptr<ActivityGoodsData>>>();
+    (*changed)[it->first] = it->second;
+    rsp.set_result(0);
+    rsp.set_data(changed);
+    rsp.set_items(PayItems(call, offer->second.items, static_cast<int>(req.num())));
+    return rsp;
+}
+
+PGetActivityTopUpData::response GetPacks(const PGetActivityTopUpData::request&, LocalServerCall& call) {
+    PGetActivityTopUpData::response rsp;
+    rsp.set_result(0);
+    rsp.set_data(call.state().Get<SpringState>().packs);
+    return rsp;
+}
+
+PActivityFreeOrder::response ClaimFreePack(const PActivityFreeOrder::request& req, LocalServerCall& call) {
+    auto& s = call.state().Get<SpringState>();
+    PActivityFreeOrder::response rsp;
+    std::shared_ptr<TopUpActivityData> pack;
+    if (s.packs)
+        for (const auto& p : *s.packs)
+            if (p && p->id() == req.id()) pack = p;
+    const auto price = s.packPrices.find(req.id());
+    if (!pack || price == s.packPrices.end() || price->second != 0 || !PackAvailable(s, *pack)) {
+        call.Fail(kNoSuchPack, "礼包无法领取");
+        return rsp;
+    }
+    UsePack(s, *pack);
+    rsp.set_result(0);
+    rsp.set_data(pack);
+    rsp.set_items(PayShown(call, s, s.packRewards, req.id()));
+    return rsp;
+}
+
+}  // namespace Norvane::SpringRules
 
 NORVANE_SERVER_MODULE(Spring, setup) {
+    using namespace Norvane::SpringRules;
     using namespace SprotoType;
-    using Norvane::LocalServerCall;
-    using Norvane::SpringState;
 
     auto& spring = setup.state().Get<SpringState>();
     spring.data = setup.LoadRecord<ActivityNewYearData>("Spring/state.json");
@@ -364,12 +502,11 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     spring.goods = setup.LoadRecord<PGetActivityNewYearShopData::response>("Spring/goods.json");
     spring.packs = setup.LoadList<TopUpActivityData>("Spring/packs.json");
     std::string why;
-    if (!Norvane::ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
-    spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", Norvane::kEvent);
-    Norvane::FireworksRule fireworks;
-    Norvane::ReadSettings(setup, spring, fireworks);
-    Norvane::ReadShownRewards(setup, spring);
-    setup.AsTimeGoes([fireworks](LocalServerCall& call) { Norvane::RecoverFireworks(call, fireworks); });
+    if (!ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
+    spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", kEvent);
+    ReadSettings(setup, spring);
+    ReadShownRewards(setup, spring);
+    setup.AsTimeGoes(&RecoverFireworks);
     // The packs start with the purchases their Recharge rows allow.
     for (const auto& pack : *spring.packs) {
         const auto limits = spring.packLimits.find(pack->id());
@@ -380,233 +517,26 @@ NORVANE_SERVER_MODULE(Spring, setup) {
         pack->set_left_times(limits->second.daily);
         pack->set_total_left_times(limits->second.total);
     }
-    // Every day: the day's fireworks purchases, each pack's purchases of the day again (its
-    // row's daily limit, within what its lifetime limit leaves), and the next locked tasks open;
-    // the purchases and the tasks are pushed.
-    setup.EveryDay([purchases = fireworks.purchases >= 0 ? fireworks.purchases : spring.data->fireworks_left_count()](
-                       LocalServerCall& call, int) {
-        auto& s = call.state().Get<SpringState>();
-        s.data->set_fireworks_left_count(purchases);
-        for (auto& pack : *s.packs) {
-            const auto limits = s.packLimits.find(pack->id());
-            if (limits == s.packLimits.end() || limits->second.daily < 1) continue;
-            pack->set_left_times(limits->second.total > 0 ? std::min(limits->second.daily, pack->total_left_times())
-                                                          : limits->second.daily);
-        }
-        auto changed = std::make_shared<ActivityNewYearData>();
-        changed->set_fireworks_left_count(purchases);
-        Norvane::PushFields(call, changed);
-        if (Norvane::OpenNextTasks(s)) {
-            Norvane::RefreshExchanges(call, s);
-            Norvane::PushTasks(call, s);
-        }
-    });
-    // The counting and beast tasks count their deeds; a paid pack is ordered while its limits
-    // leave purchases and its delivery uses one.
-    setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(
-        [](LocalServerCall& call, Norvane::EventTaskKind kind, int, int count) { Norvane::CountTasks(call, kind, count); });
+    spring.dailyPurchases = spring.fireworks.purchases >= 0 ? spring.fireworks.purchases : spring.data->fireworks_left_count();
+    setup.EveryDay(&NewDay);
+    setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(&CountTasks);
     auto& deliveries = setup.state().Get<Norvane::PurchaseDeliveries>();
     for (const auto& [id, limits] : spring.packLimits) {
-        deliveries.canOrder[id] = [id = id](LocalServerCall& call) {
-            auto& s = call.state().Get<SpringState>();
-            const auto pack = Norvane::PackOf(s, id);
-            return pack && Norvane::PackAvailable(s, *pack);
-        };
-        deliveries.onDelivered[id] = [id = id](LocalServerCall& call) {
-            auto& s = call.state().Get<SpringState>();
-            if (const auto pack = Norvane::PackOf(s, id)) Norvane::UsePack(s, *pack);
-        };
+        deliveries.canOrder[id] = [id = id](Norvane::LocalServerCall& call) { return CanOrderPack(call, id); };
+        deliveries.onDelivered[id] = [id = id](Norvane::LocalServerCall& call) { PackDelivered(call, id); };
     }
     setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
         kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);
     });
 
-    setup.Handle<PGetActivityNewYearData>([](const PGetActivityNewYearData::request&, LocalServerCall& call) {
-        PGetActivityNewYearData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(std::make_shared<ActivityNewYearData>(*call.state().Get<SpringState>().data));
-        return rsp;
-    });
-    setup.Handle<PActivityNewYearOpenStageCard>([](const PActivityNewYearOpenStageCard::request& req, LocalServerCall& call) {
-        auto& s = call.state().Get<SpringState>();
-        PActivityNewYearOpenStageCard::response rsp;
-        const int id = req.id();
-        const int idx = req.idx();
-        if (id < 1 || id > Norvane::kStages || (s.data->current_stage() > 0 && s.data->current_stage() != id) ||
-            idx < 1 || idx > Norvane::kCards) {
-            call.Fail(Norvane::kNoSuchStage, "该关卡无法挑战");
-            return rsp;
-        }
-        auto stage = Norvane::FindStage(s, id);
-        if (!stage) stage = Norvane::AddStage(s, id);
-        if (stage->state() != 0) {
-            call.Fail(Norvane::kNoSuchStage, "该关卡已完成");
-            return rsp;
-        }
-        if (s.data->fireworks_count() < 1) {
-            call.Fail(Norvane::kNotEnough, "烟花不足");
-            return rsp;
-        }
-        auto cards = stage->open_data() ? *stage->open_data() : std::vector<int32_t>();
-        cards.resize(Norvane::kCards, 0);
-        if (cards[static_cast<std::size_t>(idx - 1)] != 0) {
-            call.Fail(Norvane::kCardTurned, "这张牌已翻开");
-            return rsp;
-        }
-        int found = 0;
-        for (int c : cards) found += c == 2;
-        const bool beast = (idx - 1) % 3 == 0;
-        cards[static_cast<std::size_t>(idx - 1)] = beast ? 2 : 1;
-        if (beast) ++found;
-        stage->set_open_data(std::make_shared<std::vector<int32_t>>(cards));
-        if (found >= Norvane::kBeasts) stage->set_state(1);
-        s.data->set_fireworks_count(s.data->fireworks_count() - 1);
-        s.data->set_current_stage(id);
-        rsp.set_result(0);
-        rsp.set_data(std::make_shared<ActivityNewYearStageData>(*stage));
-        rsp.set_items(Norvane::Pay(call, s, "card"));
-        auto changed = std::make_shared<ActivityNewYearData>();
-        changed->set_fireworks_count(s.data->fireworks_count());
-        changed->set_current_stage(id);
-        changed->set_stage_data(s.data->stage_data());
-        Norvane::PushFields(call, changed);
-        return rsp;
-    });
-    setup.Handle<PActivityNewYearGetStageReward>([](const PActivityNewYearGetStageReward::request& req, LocalServerCall& call) {
-        auto& s = call.state().Get<SpringState>();
-        PActivityNewYearGetStageReward::response rsp;
-        auto stage = Norvane::FindStage(s, req.id());
-        if (!stage || stage->state() != 1) {
-            call.Fail(Norvane::kNotWon, "该关卡尚未通过");
-            return rsp;
-        }
-        stage->set_state(2);
-        auto changed = std::make_shared<ActivityNewYearData>();
-        if (req.id() >= Norvane::kStages) {
-            s.data->set_stage_state(1);
-            s.data->set_current_stage(0);
-        } else {
-            s.data->set_current_stage(req.id() + 1);
-            if (!Norvane::FindStage(s, req.id() + 1)) Norvane::AddStage(s, req.id() + 1);
-        }
-        changed->set_stage_state(s.data->stage_state());
-        changed->set_current_stage(s.data->current_stage());
-        changed->set_stage_data(s.data->stage_data());
-        rsp.set_result(0);
-        rsp.set_items(Norvane::Pay(call, s, "stage"));
-        Norvane::PushFields(call, changed);
-        Norvane::CountEventTask(call, Norvane::EventTaskKind::BeastStage);
-        return rsp;
-    });
-    setup.Handle<PActivityNewYearBuyFireworks>([](const PActivityNewYearBuyFireworks::request&, LocalServerCall& call) {
-        auto& s = call.state().Get<SpringState>();
-        PActivityNewYearBuyFireworks::response rsp;
-        if (s.data->fireworks_left_count() < 1) {
-            call.Fail(Norvane::kNoPurchases, "今日购买次数已用完");
-            return rsp;
-        }
-        if (!Norvane::ChargeBalance(call, Norvane::BalanceKind::Diamond, s.fireworksPrice)) return rsp;
-        s.data->set_fireworks_left_count(s.data->fireworks_left_count() - 1);
-        s.data->set_fireworks_count(s.data->fireworks_count() + s.fireworksPerPurchase);
-        rsp.set_result(0);
-        rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
-        auto changed = std::make_shared<ActivityNewYearData>();
-        changed->set_fireworks_count(s.data->fireworks_count());
-        changed->set_fireworks_left_count(s.data->fireworks_left_count());
-        Norvane::PushFields(call, changed);
-        return rsp;
-    });
-    setup.Handle<PGetActivityNewYearTaskData>([](const PGetActivityNewYearTaskData::request&, LocalServerCall& call) {
-        auto& s = call.state().Get<SpringState>();
-        Norvane::RefreshExchanges(call, s);
-        PGetActivityNewYearTaskData::response rsp(*s.tasks);
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PGetActivityNewYearTaskReward>([](const PGetActivityNewYearTaskReward::request& req, LocalServerCall& call) {
-        auto& s = call.state().Get<SpringState>();
-        PGetActivityNewYearTaskReward::response rsp;
-        const auto& tasks = s.tasks->data();
-        auto it = tasks ? tasks->find(req.id()) : decltype(tasks->end()){};
-        if (!tasks || it == tasks->end() || !it->second || it->second->state() != 1) {
-            call.Fail(Norvane::kNoSuchTask, "任务奖励无法领取");
-            return rsp;
-        }
-        // An exchange task hands in the items it asks for (all checked before any is taken).
-        const auto row = s.taskRows.find(static_cast<int>(req.id()));
-        const bool exchange = row != s.taskRows.end() && row->second.type <= 3;
-        if (exchange && it->second->req_data()) {
-            for (const auto& item : *it->second->req_data())
-                if (item && !Norvane::Holds(call, item->id(), item->num())) return rsp;
-            for (const auto& item : *it->second->req_data())
-                if (item && !Norvane::TakeItems(call, item->id(), item->num())) return rsp;
-        }
-        it->second->set_state(2);
-        rsp.set_result(0);
-        rsp.set_items(Norvane::PayItems(call, Norvane::TableRewardItems(s.rewardRows, row == s.taskRows.end() ? 0 : row->second.reward)));
-        Norvane::RefreshExchanges(call, s);
-        Norvane::PushTasks(call, s);
-        return rsp;
-    });
-    setup.Handle<PGetActivityNewYearShopData>([](const PGetActivityNewYearShopData::request&, LocalServerCall& call) {
-        PGetActivityNewYearShopData::response rsp(*call.state().Get<SpringState>().goods);
-        rsp.set_result(0);
-        return rsp;
-    });
-    setup.Handle<PBuyActivityNewYearGoods>([](const PBuyActivityNewYearGoods::request& req, LocalServerCall& call) {
-        auto& s = call.state().Get<SpringState>();
-        PBuyActivityNewYearGoods::response rsp;
-        const auto& goods = s.goods->data();
-        auto it = goods ? goods->find(req.goods_id()) : decltype(goods->end()){};
-        const auto offer = s.offers.find(static_cast<int>(req.goods_id()));
-        if (!goods || it == goods->end() || !it->second || it->second->state() != 1 || req.num() < 1 ||
-            req.num() > it->second->left_count() || offer == s.offers.end()) {
-            call.Fail(Norvane::kNoSuchGoods, "商品无法购买");
-            return rsp;
-        }
-        const int64_t cost = static_cast<int64_t>(offer->second.price) * req.num();
-        if (offer->second.priceType == Norvane::kCoins) {
-            if (s.data->coin_count() < cost) {
-                call.Fail(Norvane::kNotEnough, "新春币不足");
-                return rsp;
-            }
-            s.data->set_coin_count(static_cast<int32_t>(s.data->coin_count() - cost));
-            auto coins = std::make_shared<ActivityNewYearData>();
-            coins->set_coin_count(s.data->coin_count());
-            Norvane::PushFields(call, coins);
-        } else if (!Norvane::ChargeBalance(call, static_cast<Norvane::BalanceKind>(offer->second.priceType), cost)) {
-            return rsp;
-        }
-        Norvane::TakeFromStock(*it->second, req.num());
-        auto changed = std::make_shared<std::map<int64_t, std::shared_ptr<ActivityGoodsData>>>();
-        (*changed)[it->first] = it->second;
-        rsp.set_result(0);
-        rsp.set_data(changed);
-        rsp.set_items(Norvane::PayItems(call, offer->second.items, static_cast<int>(req.num())));
-        return rsp;
-    });
-    setup.Handle<PGetActivityTopUpData>([](const PGetActivityTopUpData::request&, LocalServerCall& call) {
-        PGetActivityTopUpData::response rsp;
-        rsp.set_result(0);
-        rsp.set_data(call.state().Get<SpringState>().packs);
-        return rsp;
-    });
-    setup.Handle<PActivityFreeOrder>([](const PActivityFreeOrder::request& req, LocalServerCall& call) {
-        auto& s = call.state().Get<SpringState>();
-        PActivityFreeOrder::response rsp;
-        std::shared_ptr<TopUpActivityData> pack;
-        if (s.packs)
-            for (const auto& p : *s.packs)
-                if (p && p->id() == req.id()) pack = p;
-        const auto price = s.packPrices.find(req.id());
-        if (!pack || price == s.packPrices.end() || price->second != 0 || !Norvane::PackAvailable(s, *pack)) {
-            call.Fail(Norvane::kNoSuchPack, "礼包无法领取");
-            return rsp;
-        }
-        Norvane::UsePack(s, *pack);
-        rsp.set_result(0);
-        rsp.set_data(pack);
-        rsp.set_items(Norvane::PayShown(call, s, s.packRewards, req.id()));
-        return rsp;
-    });
+    setup.Handle<PGetActivityNewYearData>(&GetRecord);
+    setup.Handle<PActivityNewYearOpenStageCard>(&TurnCard);
+    setup.Handle<PActivityNewYearGetStageReward>(&ClaimStage);
+    setup.Handle<PActivityNewYearBuyFireworks>(&BuyFireworks);
+    setup.Handle<PGetActivityNewYearTaskData>(&GetTasks);
+    setup.Handle<PGetActivityNewYearTaskReward>(&ClaimTask);
+    setup.Handle<PGetActivityNewYearShopData>(&GetGoods);
+    setup.Handle<PBuyActivityNewYearGoods>(&BuyGoods);
+    setup.Handle<PGetActivityTopUpData>(&GetPacks);
+    setup.Handle<PActivityFreeOrder>(&ClaimFreePack);
 }

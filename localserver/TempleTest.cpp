@@ -1,0 +1,98 @@
+// The temple fair's allowances on the local server, its rules asked by name against the shipped
+// sample data: the riddle tries and the fortune tickets run out (refused, nothing paid) and come
+// back the next day; the prayers, free once a day and then for the record's price, end at the
+// record's number of prayers.
+#include "localserver/TempleRules.h"
+
+#include "localserver/LocalGameServer.h"
+#include "localserver/LocalServerState.h"
+
+#include "protocol/SprotoType/ActivityTempleData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "testkit/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Norvane::TempleRules {
+namespace {
+
+using namespace SprotoType;
+
+class TempleRulesTest : public ::testing::Test {
+protected:
+    testkit::TestWorld world;
+    LocalGameServer server{LocalGameServer::Options{std::string(NORVANE_CONTENT_DIR) + "/Server"}};
+    void SetUp() override { ASSERT_TRUE(server.Start()) << server.failure(); }
+
+    // A rule asked as the server asks it; its refusal (0: none).
+    template <class Rule, class Request>
+    int Ask(Rule rule, const Request& request) {
+        int result = 0;
+        server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            rule(request, call);
+            result = call.result();
+        });
+        return result;
+    }
+    int WrongAnswer() {
+        PActivityTempleRiddleResult::request req;
+        req.set_riddle_group(Record()->riddle_group());
+        req.set_id((*Record()->riddle_data())[0]->id());
+        req.set_result(2);
+        return Ask(&AnswerRiddle, req);
+    }
+    std::shared_ptr<ActivityTempleData> Record() {
+        std::shared_ptr<ActivityTempleData> record;
+        server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            record = GetRecord({}, call).data();
+        });
+        return record;
+    }
+    struct Balances {
+        long long diamonds, gold;
+        bool operator==(const Balances&) const = default;
+    };
+    Balances Held() {
+        return server.WithState([](LocalServerState& s) { return Balances{s.player->diamond(), s.player->gold()}; });
+    }
+    void NextDay() {
+        server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            call.MoveTimeTo(call.now() + 86400);
+        });
+    }
+};
+
+TEST_F(TempleRulesTest, TheTriesAndTicketsRunOutAndComeBackWithTheDayAndThePrayersEndAtTheirNumber) {
+    const auto sample = Record();
+    ASSERT_EQ(sample->riddle_count(), 3);
+    ASSERT_EQ(sample->signin_ticket(), 3);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(WrongAnswer(), 0) << i;
+    ASSERT_EQ(Record()->riddle_count(), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Ask(&DrawStick, PActivityTempleSignIn::request{}), 0) << i;
+    const Balances before = Held();
+    EXPECT_EQ(WrongAnswer(), 3502) << "no try left";
+    EXPECT_EQ(Ask(&DrawStick, PActivityTempleSignIn::request{}), 3509) << "no ticket left";
+    EXPECT_EQ(Held(), before) << "refused: nothing paid";
+    EXPECT_EQ(Record()->signin_data()->size(), 3u);
+
+    NextDay();
+    EXPECT_EQ(Record()->riddle_count(), 3);
+    EXPECT_EQ(Record()->signin_ticket(), 3);
+    EXPECT_EQ(WrongAnswer(), 0);
+
+    // The free prayer, then lottery_consume diamonds each, up to lottery_num prayers.
+    server.WithState([](LocalServerState& s) { s.player->set_diamond(1000); });
+    for (int prayer = 1; prayer <= sample->lottery_num(); ++prayer) ASSERT_EQ(Ask(&Pray, PActivityTempleLottery::request{}), 0) << prayer;
+    const long long spent = 1000 - Held().diamonds;
+    EXPECT_EQ(Ask(&Pray, PActivityTempleLottery::request{}), 3504) << "every prayer made";
+    EXPECT_EQ(1000 - Held().diamonds, spent);
+    EXPECT_EQ(Record()->insurance_times(), sample->lottery_num());
+}
+
+}  // namespace
+}  // namespace Norvane::TempleRules
