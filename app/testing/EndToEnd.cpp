@@ -4,6 +4,7 @@
 #include "app/ClientBootstrap.h"
 #include "app/testing/ContentCheck.h"
 #include "app/testing/ScreenReach.h"
+#include "app/testing/ShownPictures.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <thread>
 
 namespace norvane {
@@ -168,7 +170,25 @@ bool EndToEnd::SettlesAfter(std::string_view line) {
     return rest.substr(0, rest.find_first_of(" \t")) == "step";
 }
 
+void EndToEnd::CheckShownPictures(std::string_view command) {
+    // Each sprite name once a road: most pictures stay as they were from one command to the next.
+    std::vector<std::string> fresh;
+    std::map<std::string, std::string> where;
+    for (ShownPicture& p : ShownPictures())
+        if (!picturesSeen_.count(p.sprite) && where.emplace(p.sprite, p.path).second) fresh.push_back(p.sprite);
+    if (fresh.empty()) return;
+    picturesSeen_.insert(fresh.begin(), fresh.end());
+    std::vector<std::string> problems;
+    for (const auto& [sprite, why] : MissingPictures(fresh))
+        problems.push_back("a picture shown without its content: sprite \"" + sprite + "\" of " + where[sprite] + ": " + why +
+                           " (at '" + std::string(command) + "')");
+    if (problems.empty()) return;
+    if (Reporter()) return Reporter()(problems);
+    for (const std::string& problem : problems) std::cerr << "end-to-end road: " << problem << "\n";
+}
+
 void EndToEnd::CheckTopScreen(std::string_view command) {
+    CheckShownPictures(command);
     const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     if (!top) return;
     // The screen as it was checked last: no frame has run since (a step, then a tap).
