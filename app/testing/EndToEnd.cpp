@@ -227,7 +227,7 @@ std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
     return out_.str().substr(from);
 }
 
-std::string EndToEnd::TapThroughDialogue(int maxTaps) {
+std::string EndToEnd::TapThroughDialogue(int maxTaps, const std::function<void(const std::string& listing)>& reward) {
     std::string seen;
     for (int tap = 0; tap < maxTaps; ++tap) {
         const Norvane::UIPanel* dialogue = Norvane::UIMgr::GetPanel("StandingPicDialogPanel");
@@ -235,7 +235,12 @@ std::string EndToEnd::TapThroughDialogue(int maxTaps) {
         const std::string box = ConsoleFrontEnd::PathOf(dialogue->gameObject());
         const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
         if (top && top->ClassName() == "RewardPanel") {
-            seen += Run("click " + ConsoleFrontEnd::PathOf(top->gameObject()) + "/content/oK\nstep 1");
+            // Its cells come out one by one; its button takes a tap once they have.
+            const std::string rewardBox = ConsoleFrontEnd::PathOf(top->gameObject());
+            const std::string listing = Run("step 2");
+            seen += listing;
+            if (reward) reward(listing);
+            seen += Run("click " + rewardBox + "/content/oK\nstep 1");
             continue;
         }
         if (top != dialogue) {  // on its way out, or something passing over it: the player waits

@@ -107,8 +107,9 @@ public:
     // moves the lines on, where the player is asked the first answer is tapped, and a reward box
     // the dialogue pays on its way (which comes over it) is closed first; while anything else is
     // over the box (the box going, a passing bar) the player waits. Stops when the dialogue
-    // has closed or after maxTaps taps; returns what the console printed on the way.
-    std::string TapThroughDialogue(int maxTaps = 40);
+    // has closed or after maxTaps taps; returns what the console printed on the way. A reward
+    // box is closed once its cells have come out; `box`, when given, is handed its listing.
+    std::string TapThroughDialogue(int maxTaps = 40, const std::function<void(const std::string& listing)>& box = {});
     // Checks the screen as the road shows it now: `screen` (a class name) is shown and a tap at
     // the centre of each of its shown, interactable controls reaches that control (ScreenReach.h;
     // under another screen its controls are covered). What fails goes to the reporter, as a tap
