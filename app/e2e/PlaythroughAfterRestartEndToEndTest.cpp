@@ -26,8 +26,9 @@ void PlaythroughEndToEndTest::EnterTheLoversRoom() {
 }
 
 long long PlaythroughEndToEndTest::MaterialsListed(long long worth) {
-    std::string out = e2e.Run("step 1\nclick card\nstep 1.5\nclick role_1\nstep 1\nclick content/group_list/1/card_content/3104/button\nstep 1.5");
-    out = e2e.Run("click except_card_layer/function_tags/tab2\nstep 0.5");
+    e2e.Run("step 1\nclick card\nstep 1.5\nclick role_1\nstep 1");
+    e2e.Run("click content/group_list/1/card_content/3104/button\nstep 1.5");
+    const std::string out = e2e.Run("click except_card_layer/function_tags/tab2\nstep 0.5");
     EXPECT_TRUE(Has(out, "screen CardsDetailPanel")) << out;
     long long held = 0;
     for (int i = 0; i < 6; ++i) {

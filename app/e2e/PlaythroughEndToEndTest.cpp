@@ -7,10 +7,9 @@
 // PlaythroughAfterRestartEndToEndTest.cpp.
 #include "app/e2e/PlaythroughEndToEnd.h"
 
-#include "app/testing/RewardBoxes.h"
-
 #include "app/ConsoleFrontEnd.h"
 #include "app/DeviceHost.h"
+#include "app/testing/RewardBoxes.h"
 #include "engine/Application.h"
 #include "ui/panels/UIPanel.h"
 
@@ -51,26 +50,26 @@ namespace {
 
 // What the bag screen does not list: energy (the top bar's), the cards' materials and the tickets
 // a feature spends (the card's level page lists the materials, by the experience each gives).
-bool Unlisted(const std::string& name) {
+bool NotInTheBagListing(const std::string& name) {
     static const std::set<std::string> unlisted{"体力", "星辉", "回忆之书", "回忆残页", "经验书", "补签卡", "加速器"};
     return unlisted.count(name) > 0;
 }
 
 // Where what a reward or a toast names goes: the balances of the top bar, or the bag, which lists
 // everything else the player is given but what it does not list.
-void Add(Balances& balances, Bag& bag, const std::string& name, long long count) {
+void AddToWhatIsHeld(Balances& balances, Bag& bag, const std::string& name, long long count) {
     if (name == "钻石") balances.diamonds += count;
     else if (name == "金币") balances.gold += count;
-    else if (!Unlisted(name)) bag[name] += count;
+    else if (!NotInTheBagListing(name)) bag[name] += count;
 }
 
 // The bag without the items the player no longer holds, which it does not list.
-Bag Held(Bag bag) {
+Bag HeldOnly(Bag bag) {
     std::erase_if(bag, [](const auto& entry) { return entry.second == 0; });
     return bag;
 }
 
-std::string BagDifferences(const Bag& expected, const Bag& listed) {
+std::string BagAgainstTheScreens(const Bag& expected, const Bag& listed) {
     std::string out;
     std::set<std::string> names;
     for (const auto& [name, count] : expected) names.insert(name);
@@ -78,7 +77,8 @@ std::string BagDifferences(const Bag& expected, const Bag& listed) {
     for (const std::string& name : names) {
         const auto e = expected.find(name), l = listed.find(name);
         const long long want = e == expected.end() ? 0 : e->second, got = l == listed.end() ? 0 : l->second;
-        if (want != got) out += "\n  " + name + ": the bag lists " + std::to_string(got) + ", the screens showed " + std::to_string(want);
+        if (want != got)
+            out += "\n  " + name + ": the bag lists " + std::to_string(got) + ", the screens showed " + std::to_string(want);
     }
     return out;
 }
@@ -86,7 +86,7 @@ std::string BagDifferences(const Bag& expected, const Bag& listed) {
 }  // namespace
 
 void PlaythroughEndToEndTest::Gain(const std::map<std::string, long long>& rewards) {
-    for (const auto& [name, count] : rewards) Add(expected, expectedBag, name, count);
+    for (const auto& [name, count] : rewards) AddToWhatIsHeld(expected, expectedBag, name, count);
 }
 
 void PlaythroughEndToEndTest::GainToasts() {
@@ -108,7 +108,8 @@ void PlaythroughEndToEndTest::GainToasts() {
                 open < words)
                 continue;
             const std::size_t name = words + std::string_view("\"获得").size();
-            Add(expected, expectedBag, toast.substr(name, open - name), std::stoll(toast.substr(open + 2, close - open - 2)));
+            const long long count = std::stoll(toast.substr(open + 2, close - open - 2));
+            AddToWhatIsHeld(expected, expectedBag, toast.substr(name, open - name), count);
         }
         lastToasts_ = shown;
     };
@@ -147,8 +148,8 @@ Bag PlaythroughEndToEndTest::BagListed() {
 void PlaythroughEndToEndTest::CheckBag(const std::string& what) {
     GainToasts();
     const Bag listed = BagListed();
-    EXPECT_EQ(Held(listed), Held(expectedBag)) << what << ": the bag, against what the screens showed given and taken"
-                                               << BagDifferences(Held(expectedBag), Held(listed));
+    const std::string differs = BagAgainstTheScreens(HeldOnly(expectedBag), HeldOnly(listed));
+    EXPECT_TRUE(differs.empty()) << what << ": the bag, against what the screens showed given and taken" << differs;
     GainToasts();
 }
 
