@@ -590,8 +590,8 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
     e2e.Run("click enterButton\nstep 8");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 20)) << e2e.Run("screens");
     const ScreenSnapshot afterTheQuit = WhatTheScreensList();
-    EXPECT_EQ(afterTheQuit, beforeTheQuit) << "after the quit the screens list otherwise:"
-                                           << Differences(beforeTheQuit, afterTheQuit);
+    const std::string differs = Differences(beforeTheQuit, afterTheQuit);
+    EXPECT_TRUE(differs.empty()) << "after the quit the screens list otherwise:" << differs;
 
     play({{"CardsAndDraws", &PlaythroughEndToEndTest::CardsAndDraws},
           {"Battle", &PlaythroughEndToEndTest::Battle},

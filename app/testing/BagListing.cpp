@@ -40,9 +40,11 @@ std::string EachCell(EndToEnd& e2e, const std::function<bool(const std::string&,
         for (const Cell& cell : CellsListed(out)) {
             if (!cell.inView || read.count(cell.path)) continue;
             read.insert(cell.path);
-            const std::string shown = e2e.Run("click " + cell.path + "/btn");
+            // A tap may ask the server something (a new item seen): the player lets the game
+            // run a moment after each, so the next tap does not meet the network's wait mask.
+            const std::string shown = e2e.Run("click " + cell.path + "/btn\nstep 0.2");
             if (look(cell.path, shown)) return cell.path;
-            out = e2e.Run("click " + cell.path + "/btn");  // the detail row closes again
+            out = e2e.Run("click " + cell.path + "/btn\nstep 0.2");  // the detail row closes again
         }
         // The cells below the list's view come up when a finger drags the lowest row shown onto
         // the highest (rows are named by their place in the list).
