@@ -61,7 +61,8 @@ void PlaythroughEndToEndTest::CardsAndDraws() {
     EXPECT_EQ(ListedText(out, "level_label"), " 3/5") << out;
     EXPECT_EQ(ListedText(out, "exp_label"), "90/200") << out;
     const long long gained = (150 - 40) + 90;
-    EXPECT_EQ(ListedNumber(out, "level_up/items/0/num"), books - gained / worth) << out << "\nthe materials the level took";
+    expectedMaterials[worth] = books - gained / worth;
+    EXPECT_EQ(ListedNumber(out, "level_up/items/0/num"), expectedMaterials[worth]) << out << "\nthe materials the level took";
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
 
     // The classic draw.
@@ -383,7 +384,7 @@ void PlaythroughEndToEndTest::ANewDay() {
 // the books it holds are the card materials the card's level page then lists.
 void PlaythroughEndToEndTest::Shop() {
     // The books give a card experience: the card's level page lists them, before and after.
-    const long long books = MaterialsListed(100);
+    EXPECT_EQ(MaterialsListed(100), expectedMaterials[100]) << "the books the level-up left";
     std::string out = e2e.Run("step 1\nclick shop\nstep 1.5\nclick content/recommend_content/page/items/list/0\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
     EXPECT_EQ(ListedText(out, "StoreDetailPanel/bg/title"), "回忆之书礼包") << out;
@@ -397,7 +398,8 @@ void PlaythroughEndToEndTest::Shop() {
     EXPECT_TRUE(Has(out, "\"获得回忆之书(X" + std::to_string(each * number) + ")\"")) << out << "\nwhat the cell's badge shows, per unit";
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
     expected.diamonds -= price * number;
-    EXPECT_EQ(MaterialsListed(100), books + each * number) << "the books bought";
+    expectedMaterials[100] += each * number;
+    EXPECT_EQ(MaterialsListed(100), expectedMaterials[100]) << "the books bought";
 }
 
 // The event list's sign-in: today's cell pays what it shows; a missed day is made up for the

@@ -103,7 +103,7 @@ protected:
     long long MaterialsListed(long long worth);
     // From the main screen: what the screens list of the player's state (the top bar and the
     // main screen, the bag, each mail, the lover's page, calendar and encounters, the goal board,
-    // the first character's cards, the sign-in and the seven days), and back.
+    // the outfits, the first character's cards, the sign-in and the seven days), and back.
     ScreenSnapshot WhatTheScreensList();
 
     // The program as `norvane --console` runs it: the device's host (its camera, its gallery) is
@@ -115,6 +115,9 @@ protected:
     // The bag as the player first read it, and what the stages since added and took by what the
     // screens showed: rewards, goods bought, gifts given, items used.
     Bag expectedBag;
+    // The card materials the card's level page lists, by the experience each gives, as the
+    // player last counted them there and what the stages since showed given and taken.
+    std::map<long long, long long> expectedMaterials;
 
 private:
     std::size_t toastsRead_ = 0;  // the transcript's toasts are counted up to here

@@ -211,6 +211,9 @@ ScreenSnapshot PlaythroughEndToEndTest::WhatTheScreensList() {
     // The goal board's level and goals.
     read("goal board", "GoalCardPanel", "click common_info/goal/goal_button\nstep 1.5");
     Leave("GoalCardPanel", "content/main/back");
+    // The outfits, the one worn and the one recommended.
+    read("outfits", "FashionPanel", "click cloth\nstep 1\nstep 2");
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     // The first character's cards with their levels.
     e2e.Run("click card\nstep 1.5");
     read("cards", "CardsPanel", "click role_1\nstep 1");
@@ -306,6 +309,7 @@ void PlaythroughEndToEndTest::ItemsAndOutfits() {
     e2e.ExpectAllReachable("FashionPanel");
     out = e2e.Run("click UIRoot/Canvas/Level1/FashionPanel/dressView/showList/fashionChooseList/Content/FashionSetItem1\nstep 0.5");
     EXPECT_FALSE(ButtonEndingIn(out, "FashionPanel/confirmBtn").empty()) << out;
+    EXPECT_TRUE(ButtonEndingIn(out, "FashionPanel/confirmBtn", "(disabled)").empty()) << out << "\na suit to recommend";
     out = e2e.Run("step 2\nclick confirmBtn\nstep 0.5");
     EXPECT_TRUE(Has(out, "已经给沈川推荐这一套搭配！")) << out;
     out = e2e.Run("step 2");
