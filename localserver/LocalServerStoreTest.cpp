@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -257,20 +258,41 @@ TEST_F(LocalServerStoreTest, AStoreThatCannotBeWrittenStopsTheStartWithTheReason
         EXPECT_FALSE(server.running());
         EXPECT_NE(server.failure().find("cannot keep the player in " + store), std::string::npos) << server.failure();
     }
-    // A folder the program may not write (this needs a user whom permissions bind).
-    if (::geteuid() != 0) {
-        std::filesystem::remove_all(folder.path() / "locked");
-        std::filesystem::create_directory(folder.path() / "locked");
-        const std::string locked = (folder.path() / "locked" / LocalServerStore::kFileName).string();
-        {
-            LocalGameServer writer(LocalGameServer::Options{kShippedServerData, locked});
-            ASSERT_TRUE(writer.Start()) << writer.failure();
-        }
-        std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        LocalGameServer server(LocalGameServer::Options{kShippedServerData, locked});
-        EXPECT_FALSE(server.Start());
-        std::filesystem::permissions(folder.path() / "locked", std::filesystem::perms::owner_all);
+    // A folder the program may not write: a store kept there before, the folder's rights then
+    // read and enter only. Rights do not bind root, so as root the start is tried in a child
+    // process that has taken the rights of the user nobody first.
+    std::filesystem::remove_all(folder.path() / "locked");
+    std::filesystem::create_directory(folder.path() / "locked");
+    const std::string locked = (folder.path() / "locked" / LocalServerStore::kFileName).string();
+    {
+        LocalGameServer writer(LocalGameServer::Options{kShippedServerData, locked});
+        ASSERT_TRUE(writer.Start()) << writer.failure();
     }
+    namespace fs = std::filesystem;
+    constexpr auto kReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    for (const auto& entry : fs::directory_iterator(folder.path() / "locked"))
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path() / "locked", kReadAndEnter);
+    fs::permissions(folder.path(), kReadAndEnter | fs::perms::owner_write);
+    const auto refused = [&locked] {
+        LocalGameServer server(LocalGameServer::Options{kShippedServerData, locked});
+        return !server.Start() && server.failure().find("cannot keep the player in " + locked) != std::string::npos;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(refused()) << "a start whose play could not be kept";
+    } else {
+        constexpr uid_t kNobody = 65534;
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(2);
+                std::_Exit(refused() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << "as the user nobody, a start whose play could not be kept";
+    }
+    fs::permissions(folder.path() / "locked", fs::perms::owner_all);
 }
 
 TEST_F(LocalServerStoreTest, ARangeOfTheServerListIsAnswered206AndADownloadResumesAgainstIt) {

@@ -18,11 +18,25 @@ namespace norvane::playthrough {
 
 void PlaythroughEndToEndTest::EnterTheLoversRoom() {
     std::string out = e2e.Run("click room\nstep 6");
-    if (OnTop("StandingPicDialogPanel")) {
-        out += e2e.TapThroughDialogue();
-        Gain(RewardsListed(CloseRewardBox()));
-    }
+    // His entry dialogue pays its award once: it is the encounter chapter the player has read.
+    if (OnTop("StandingPicDialogPanel"))
+        out += e2e.TapThroughDialogue(40, [](const std::string& box) { ADD_FAILURE() << "a reward paid again:" << box; });
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+    EXPECT_FALSE(OnTop("RewardPanel")) << e2e.Run("show") << "\na reward paid again";
+}
+
+long long PlaythroughEndToEndTest::MaterialsListed(long long worth) {
+    e2e.Run("step 1\nclick card\nstep 1.5\nclick role_1\nstep 1");
+    e2e.Run("click content/group_list/1/card_content/3104/button\nstep 1.5");
+    const std::string out = e2e.Run("click except_card_layer/function_tags/tab2\nstep 0.5");
+    EXPECT_TRUE(Has(out, "screen CardsDetailPanel")) << out;
+    long long held = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::string item = "level_up/items/" + std::to_string(i) + "/";
+        if (ListedNumber(out, item + "exp") == worth) held += std::max(0LL, ListedNumber(out, item + "num"));
+    }
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    return held;
 }
 
 // The card collection: a people card of the first character is levelled up by one key; the
@@ -39,9 +53,16 @@ void PlaythroughEndToEndTest::CardsAndDraws() {
     out = e2e.Run("click except_card_layer/function_tags/tab2\nstep 0.5");
     EXPECT_EQ(ListedText(out, "level_label"), " 2/5") << out;
     EXPECT_EQ(ListedText(out, "exp_label"), "40/150") << out;
+    // The page lists the materials the player holds, each with the experience it gives; the key
+    // takes the best of them, as many as the level needs.
+    const long long books = ListedNumber(out, "level_up/items/0/num"), worth = ListedNumber(out, "level_up/items/0/exp");
+    ASSERT_GT(worth, 0) << out;
     out = e2e.Run("click except_card_layer/level_page/level_up/one_level_up\nstep 3");
     EXPECT_EQ(ListedText(out, "level_label"), " 3/5") << out;
     EXPECT_EQ(ListedText(out, "exp_label"), "90/200") << out;
+    const long long gained = (150 - 40) + 90;
+    expectedMaterials[worth] = books - gained / worth;
+    EXPECT_EQ(ListedNumber(out, "level_up/items/0/num"), expectedMaterials[worth]) << out << "\nthe materials the level took";
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
 
     // The classic draw.
@@ -60,7 +81,9 @@ void PlaythroughEndToEndTest::CardsAndDraws() {
     const long long converted = ListedNumber(out, "awards/0/content/num_bg/num");
     const std::string convertedName = ListedText(out, "awards/0/content/name");
     EXPECT_EQ(converted, 200) << out;
-    e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1\nclick btn_continue\nstep 1");
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1\nclick btn_continue\nstep 1");
+    ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
+    EXPECT_EQ(ListedText(out, "once/last_time_one"), "今日剩余次数 9") << out << "\na draw of the day used";
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     expected.diamonds -= price;
     if (convertedName == "金币") expected.gold += converted;
@@ -99,7 +122,7 @@ void PlaythroughEndToEndTest::CardsAndDraws() {
 void PlaythroughEndToEndTest::Battle() {
     std::string out = e2e.Run("step 1\nclick clean\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen CardGameMainPanel")) << out;
-    EXPECT_TRUE(Has(out, "CardGameEnter1Item \"今日剩余次数：5/5\"")) << out << "\na new day's plays";
+    EXPECT_TRUE(Has(out, "CardGameEnter1Item \"今日剩余次数：5/5\"")) << out << "\nthe day's plays";
     out = e2e.Run("click healthSpaceBtn\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen CardGameHealingSpacePanel")) << out;
     e2e.ExpectAllReachable("CardGameHealingSpacePanel");
@@ -137,10 +160,19 @@ void PlaythroughEndToEndTest::StoryModes() {
     for (int i = 0; i < 12 && ListedText(out, "DreamMainPanel/card_name") != "海边的黄昏"; ++i)
         out = e2e.Run("click previews/" + std::to_string(i % 4) + "/button\nstep 1.5");
     ASSERT_EQ(ListedText(out, "DreamMainPanel/card_name"), "海边的黄昏") << out;
+    // The card's price and then its chapter's, in the bag's fragments the page counts.
     const long long fragments = ListedNumber(out, "DreamMainPanel/fragment_num");
+    const std::vector<std::string> cardPrice = ButtonTexts(out, "DreamMainPanel/unlock");
+    ASSERT_EQ(cardPrice.size(), 1u) << out;
     out = e2e.Run("click unlock\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamCardReceivedPanel"); }, 5)) << out;
-    out = e2e.Run("click cover\nstep 1\nclick unlock_part\nstep 2");
+    out = e2e.Run("click cover\nstep 1");
+    const std::vector<std::string> chapterPrice = ButtonTexts(out, "DreamMainPanel/unlock_part");
+    ASSERT_EQ(chapterPrice.size(), 1u) << out;
+    const long long spent = std::stoll(cardPrice[0]) + std::stoll(chapterPrice[0]);
+    EXPECT_EQ(spent, 20) << out;
+    expectedBag["梦境碎片·沈川"] -= spent;
+    out = e2e.Run("click unlock_part\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SimpleDialogPanel"); }, 5)) << out << e2e.Run("screens");
     for (int i = 0; i < 4 && ButtonNamed(out, "我只听见你的声音。").empty(); ++i) out = e2e.Run("click content\nstep 1.5");
     const std::string answer = ButtonNamed(out, "我只听见你的声音。");
@@ -148,7 +180,7 @@ void PlaythroughEndToEndTest::StoryModes() {
     out = e2e.Run("click " + answer + "\nstep 1.5");
     for (int i = 0; i < 3 && OnTop("SimpleDialogPanel"); ++i) out = e2e.Run("click content\nstep 1.5");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamMainPanel"); }, 5)) << out << e2e.Run("screens");
-    EXPECT_EQ(ListedNumber(e2e.Run("step 1"), "DreamMainPanel/fragment_num"), fragments - 20) << "a card and a chapter";
+    EXPECT_EQ(ListedNumber(e2e.Run("step 1"), "DreamMainPanel/fragment_num"), fragments - spent) << "a card and a chapter";
 
     constexpr const char* kBox = "UIRoot/Canvas/Level1/DialogueStoryPanel/content/EmptyButton";
     out = e2e.Run("click sweet_dream\nstep 2");
@@ -182,8 +214,14 @@ void PlaythroughEndToEndTest::StoryModes() {
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DeepDivingSettlementPanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1");
     EXPECT_EQ(ListedText(out, "part_1/endings/process"), "完成") << out;
+    // What the dive pays, cell by cell (each named after its item), a count where it shows one.
     EXPECT_EQ(ListedText(out, "part_2/items/2/name"), "金币") << out;
-    expected.gold += std::max(0LL, ListedNumber(out, "part_2/items/2/num"));
+    for (const std::string& line : Lines(out)) {
+        const std::size_t at = line.find("part_2/items/"), end = line.find("/name \"");
+        if (line.rfind("  text ", 0) != 0 || at == std::string::npos || end == std::string::npos) continue;
+        const std::string cell = line.substr(at, end - at);
+        Gain({{ListedText(out, cell + "/name"), std::max(1LL, ListedNumber(out, cell + "/num"))}});
+    }
     out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_next\nstep 1.5");
     out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_continue\nstep 1");
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
@@ -268,10 +306,8 @@ void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
     ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
     out = e2e.Run("click " + garden + "express\nstep 2");
     Gain(RewardsListed(CloseRewardBox()));
-    // The cat's tip names the gold but not how much: the player reads the top bar for it below.
-    out = e2e.Run("click " + garden + "cat2Btn\nstep 0.5");
-    EXPECT_EQ(ListedText(out, "ShowMaskTipsPanel/txtBg/content"), "获得：金币") << out;
-    ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
+    out = e2e.Run("step 1");
+    EXPECT_TRUE(ButtonEndingIn(out, "GardenScenePanel/express").empty()) << out << "\nthe day's express box is taken";
 
     out = e2e.Run("step 1\nclick " + garden + "coffeeHouse\nstep 6");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CoffeeHousePanel"); }, 5)) << out << e2e.Run("screens");
@@ -298,14 +334,57 @@ void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
     out = e2e.Run("step 3\nclick UIRoot/Canvas/Level1/BackyardGardenPanel/topRoot/backBtn\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("BigMapPanel"); }, 5)) << out << e2e.Run("screens");
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
-    const Balances shown = TopBar();
-    EXPECT_EQ(shown.diamonds, expected.diamonds);
-    EXPECT_GT(shown.gold, expected.gold) << "the cat's gold";
-    expected = shown;
+    CheckTopBar("the garden's express box");
+
+    // The cat's tip names the gold but not how much, which only the top bar tells: the player
+    // takes the cat on a walk of its own and reads the bar before and after it.
+    const Balances beforeTheCat = TopBar();
+    out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) +
+                  "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
+    ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
+    out = e2e.Run("click " + garden + "cat2Btn\nstep 0.5");
+    EXPECT_EQ(ListedText(out, "ShowMaskTipsPanel/txtBg/content"), "获得：金币") << out;
+    ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
+    out = e2e.Run("step 3\nclick UIRoot/Canvas/Level1/BackyardGardenPanel/topRoot/backBtn\nstep 2");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+    const Balances afterTheCat = TopBar();
+    EXPECT_EQ(afterTheCat.diamonds, beforeTheCat.diamonds) << "the cat gives gold";
+    EXPECT_GT(afterTheCat.gold, beforeTheCat.gold) << "the cat's gold";
+    expected.gold += afterTheCat.gold - beforeTheCat.gold;
 }
 
-// The store sells an offer through its detail for the price it shows, times the number chosen.
+// The next day, waited for on the main screen: what the player used up yesterday is back (the
+// classic draw's draws, the garden's express box), and coming back to the main screen brings the
+// day's login cat with its reward.
+void PlaythroughEndToEndTest::ANewDay() {
+    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
+    const std::int64_t now = e2e.server().clock().Now();
+    const std::int64_t midnight = ((now + kZone) / kDay + 1) * kDay - kZone;
+    std::string out = e2e.Run("step " + std::to_string(midnight - now + 60));
+    out = e2e.Run("click shop\nstep 2\nclick content/recommend_content/page/banner/touch\nstep 2");
+    ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
+    EXPECT_EQ(ListedText(out, "once/last_time_one"), "今日剩余次数 10") << out << "\nthe day's draws again";
+    BackToMainScreen();
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 10)) << out << e2e.Run("screens");
+    e2e.Run("click cat/cat_click\nstep 2.5");
+    Gain(RewardsListed(CloseRewardBox()));
+    out = e2e.Run("click close_click\nstep 1.5\nstep 1");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) +
+                  "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("GardenScenePanel") || OnTop("BackyardGardenPanel"); }, 5)) << out;
+    out = e2e.Run("step 1");
+    EXPECT_FALSE(ButtonEndingIn(out, "GardenScenePanel/express").empty()) << out << "\nthe day's express box again";
+    out = e2e.Run("click UIRoot/Canvas/Level1/BackyardGardenPanel/topRoot/backBtn\nstep 2");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+}
+
+// The store sells an offer through its detail for the price it shows, times the number chosen;
+// the books it holds are the card materials the card's level page then lists.
 void PlaythroughEndToEndTest::Shop() {
+    // The books give a card experience: the card's level page lists them, before and after.
+    EXPECT_EQ(MaterialsListed(100), expectedMaterials[100]) << "the books the level-up left";
     std::string out = e2e.Run("step 1\nclick shop\nstep 1.5\nclick content/recommend_content/page/items/list/0\nstep 0.5");
     ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
     EXPECT_EQ(ListedText(out, "StoreDetailPanel/bg/title"), "回忆之书礼包") << out;
@@ -319,6 +398,8 @@ void PlaythroughEndToEndTest::Shop() {
     EXPECT_TRUE(Has(out, "\"获得回忆之书(X" + std::to_string(each * number) + ")\"")) << out << "\nwhat the cell's badge shows, per unit";
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
     expected.diamonds -= price * number;
+    expectedMaterials[100] += each * number;
+    EXPECT_EQ(MaterialsListed(100), expectedMaterials[100]) << "the books bought";
 }
 
 // The event list's sign-in: today's cell pays what it shows; a missed day is made up for the
@@ -331,17 +412,23 @@ void PlaythroughEndToEndTest::Events() {
     ASSERT_TRUE(Has(out, "screen DailyCheckPanel")) << out;
     e2e.ExpectAllReachable("DailyCheckPanel");
     const long long days = ListedNumber(out, "top/totalsigndays");
-    // Today's cell by the game's clock: the date's day has turned the 5th into the 6th; the 5th
-    // was not signed.
+    // Today's cell by the game's clock: the date and the new day have turned the 5th into the 7th;
+    // the 6th was not signed.
     constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
     const std::int64_t day = 5 + (e2e.server().clock().Now() + kZone) / kDay - (EndToEnd::kStartTime + kZone) / kDay;
-    ASSERT_EQ(day, 6);
-    const std::string today = "loopListView/Content/MultiDataItem0/" + std::to_string(day - 1);
-    const std::string missed = "loopListView/Content/MultiDataItem0/" + std::to_string(day - 2);
-    long long cell = 0;
-    for (const auto& [path, rest] : ListedButtons(out))
-        if (Has(path, today)) cell = std::stoll(rest.substr(rest.find('"') + 1));
-    EXPECT_EQ(cell, 100) << out;
+    ASSERT_EQ(day, 7);
+    // The calendar's cells show their reward, their day and what it is in.
+    std::string today, missed;
+    long long cell = -1, missedCell = -1;
+    for (const auto& [path, rest] : ListedButtons(out)) {
+        if (!Has(path, "loopListView/Content/MultiDataItem")) continue;
+        const std::vector<std::string> texts = ButtonTexts(out, path);
+        if (texts.size() < 2) continue;
+        if (texts[1] == std::to_string(day)) today = path, cell = std::stoll(texts[0]);
+        if (texts[1] == std::to_string(day - 1)) missed = path, missedCell = std::stoll(texts[0]);
+    }
+    ASSERT_FALSE(today.empty()) << out;
+    ASSERT_FALSE(missed.empty()) << out;
     out = e2e.Run("click " + today + "\nstep 1.5");
     EXPECT_FALSE(Has(out, "screen RewardPanel")) << out << "\nno reward the calendar does not show";
     EXPECT_TRUE(Has(out, "\"获得钻石(X" + std::to_string(cell) + ")\"")) << out << "\nits toast";
@@ -351,7 +438,7 @@ void PlaythroughEndToEndTest::Events() {
     out = e2e.Run("click " + missed + "\nstep 1");
     ASSERT_TRUE(Has(out, "是否花费10钻石补签？")) << out;
     out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageBox/Views/MessageBoxNormal/OKBtn\nstep 1.5");
-    EXPECT_TRUE(Has(out, "\"获得钻石(X" + std::to_string(cell) + ")\"")) << out << "\nits toast";
+    EXPECT_TRUE(Has(out, "\"获得钻石(X" + std::to_string(missedCell) + ")\"")) << out << "\nits toast";
     expected.diamonds -= 10;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 

@@ -3,8 +3,10 @@
 // stages and what they read from the console. Every stage goes on from where the one before it
 // left the player, by the console's taps, drags and steps only, and reads every balance and
 // count it checks from what the screens list (app/testing/ConsoleListing.h).
+#include "app/testing/BagListing.h"
 #include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
+#include "app/testing/ScreenSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,10 @@ using norvane::ListedButtons;
 using norvane::ListedNumber;
 using norvane::ListedText;
 using norvane::OnTop;
+using norvane::OpenBagCell;
+using norvane::ReadBag;
 using norvane::RewardsListed;
+using norvane::ScreenSnapshot;
 
 // The balances the main screen's top bar shows.
 struct Balances {
@@ -34,6 +39,9 @@ struct Balances {
     bool operator==(const Balances&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Balances& b);
+
+// The bag's counts by item name.
+using Bag = std::map<std::string, long long>;
 
 class PlaythroughEndToEndTest : public ::testing::Test {
 public:
@@ -52,6 +60,7 @@ public:
     void BondsAndPhotos();
     void Rooms();
     void GardenAndCoffeeHouse();
+    void ANewDay();
     void Shop();
     void Events();
     void Festivals();
@@ -66,24 +75,49 @@ protected:
     // opens is not taken); what the console printed, and what it shows then.
     std::string Leave(const char* screen, const std::string& button);
     // Waits for the reward box, lets its cells come out and closes it by its button; what it
-    // listed (the box's own listing), or what `screens` says when no box came.
+    // listed (the box's own listing). A box that does not come fails the stage, and what
+    // `screens` says is returned.
     std::string CloseRewardBox(double wait = 5);
+    // Reads the standing-picture dialogue on screen to its end (EndToEnd::TapThroughDialogue) and
+    // the reward box it pays, which comes over it or after it: the cells of its boxes added up (a
+    // box that does not come fails the stage). What the dialogue showed is added to `shown`.
+    std::map<std::string, long long> DialogueReward(std::string* shown = nullptr);
     // From the main screen into the lover's room, through the dialogue that meets the player
     // there (and its reward box).
     void EnterTheLoversRoom();
-    // Adds the diamonds and the gold of what a reward box listed to the expected balances.
+    // Adds what a reward box listed to what the player should hold: the diamonds and the gold to
+    // the expected balances, energy to nothing the bag lists, every other item to the bag.
     void Gain(const std::map<std::string, long long>& rewards);
-    // Adds the diamonds and the gold that the toasts shown since the last call named ("获得钻石(X10)").
+    // Adds what the toasts shown since the last call named ("获得钻石(X10)", "获得回忆之书(X2)"), as
+    // Gain does.
     void GainToasts();
     // The top bar shows the expected balances (after what the toasts named).
     void CheckTopBar(const std::string& what);
+    // From the main screen: the bag's counts as its screen lists them, and back.
+    Bag BagListed();
+    // The bag lists what the player should hold (after what the toasts named); from the main
+    // screen and back.
+    void CheckBag(const std::string& what);
+    // From the main screen: how many of the card materials giving `worth` experience the first
+    // character's card's level page lists (the bag does not list materials), and back.
+    long long MaterialsListed(long long worth);
+    // From the main screen: what the screens list of the player's state (the top bar and the
+    // main screen, the bag, each mail, the lover's page, calendar and encounters, the goal board,
+    // the outfits, the first character's cards, the sign-in and the seven days), and back.
+    ScreenSnapshot WhatTheScreensList();
 
     // The program as `norvane --console` runs it: the device's host (its camera, its gallery) is
     // installed before the wiring, at each start.
     EndToEnd e2e{EndToEnd::Options{{}, false}};
-    // The balances as the player last read them on the top bar, and what the stages since added
-    // to them by what the screens showed.
+    // The balances as the player first read them on the top bar, and what the stages since added
+    // to them by what the screens showed paid or charged.
     Balances expected;
+    // The bag as the player first read it, and what the stages since added and took by what the
+    // screens showed: rewards, goods bought, gifts given, items used.
+    Bag expectedBag;
+    // The card materials the card's level page lists, by the experience each gives, as the
+    // player last counted them there and what the stages since showed given and taken.
+    std::map<long long, long long> expectedMaterials;
 
 private:
     std::size_t toastsRead_ = 0;  // the transcript's toasts are counted up to here

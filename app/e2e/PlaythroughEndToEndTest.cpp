@@ -9,6 +9,7 @@
 
 #include "app/ConsoleFrontEnd.h"
 #include "app/DeviceHost.h"
+#include "app/testing/RewardBoxes.h"
 #include "engine/Application.h"
 #include "ui/panels/UIPanel.h"
 
@@ -45,11 +46,47 @@ bool PlaythroughEndToEndTest::BackToMainScreen() {
     return OnTop("MainPanel");
 }
 
-void PlaythroughEndToEndTest::Gain(const std::map<std::string, long long>& rewards) {
-    for (const auto& [name, count] : rewards) {
-        if (name == "钻石") expected.diamonds += count;
-        if (name == "金币") expected.gold += count;
+namespace {
+
+// What the bag screen does not list: energy (the top bar's), the cards' materials and the tickets
+// a feature spends (the card's level page lists the materials, by the experience each gives).
+bool NotInTheBagListing(const std::string& name) {
+    static const std::set<std::string> unlisted{"体力", "星辉", "回忆之书", "回忆残页", "经验书", "补签卡", "加速器"};
+    return unlisted.count(name) > 0;
+}
+
+// Where what a reward or a toast names goes: the balances of the top bar, or the bag, which lists
+// everything else the player is given but what it does not list.
+void AddToWhatIsHeld(Balances& balances, Bag& bag, const std::string& name, long long count) {
+    if (name == "钻石") balances.diamonds += count;
+    else if (name == "金币") balances.gold += count;
+    else if (!NotInTheBagListing(name)) bag[name] += count;
+}
+
+// The bag without the items the player no longer holds, which it does not list.
+Bag HeldOnly(Bag bag) {
+    std::erase_if(bag, [](const auto& entry) { return entry.second == 0; });
+    return bag;
+}
+
+std::string BagAgainstTheScreens(const Bag& expected, const Bag& listed) {
+    std::string out;
+    std::set<std::string> names;
+    for (const auto& [name, count] : expected) names.insert(name);
+    for (const auto& [name, count] : listed) names.insert(name);
+    for (const std::string& name : names) {
+        const auto e = expected.find(name), l = listed.find(name);
+        const long long want = e == expected.end() ? 0 : e->second, got = l == listed.end() ? 0 : l->second;
+        if (want != got)
+            out += "\n  " + name + ": the bag lists " + std::to_string(got) + ", the screens showed " + std::to_string(want);
     }
+    return out;
+}
+
+}  // namespace
+
+void PlaythroughEndToEndTest::Gain(const std::map<std::string, long long>& rewards) {
+    for (const auto& [name, count] : rewards) AddToWhatIsHeld(expected, expectedBag, name, count);
 }
 
 void PlaythroughEndToEndTest::GainToasts() {
@@ -65,11 +102,14 @@ void PlaythroughEndToEndTest::GainToasts() {
         if (!listed) return;
         for (const std::string& toast : shown) {
             if (lastToasts_.count(toast)) continue;
-            const std::size_t open = toast.find("(X"), close = toast.rfind(')');
-            if (open == std::string::npos || close == std::string::npos || close < open) continue;
+            // "获得回忆之书(X2)": the name between the words and the count.
+            const std::size_t words = toast.find("\"获得"), open = toast.find("(X"), close = toast.rfind(')');
+            if (words == std::string::npos || open == std::string::npos || close == std::string::npos || close < open ||
+                open < words)
+                continue;
+            const std::size_t name = words + std::string_view("\"获得").size();
             const long long count = std::stoll(toast.substr(open + 2, close - open - 2));
-            if (Has(toast, "\"获得钻石(X")) expected.diamonds += count;
-            if (Has(toast, "\"获得金币(X")) expected.gold += count;
+            AddToWhatIsHeld(expected, expectedBag, toast.substr(name, open - name), count);
         }
         lastToasts_ = shown;
     };
@@ -89,7 +129,27 @@ void PlaythroughEndToEndTest::GainToasts() {
 
 void PlaythroughEndToEndTest::CheckTopBar(const std::string& what) {
     GainToasts();
-    EXPECT_EQ(TopBar(), expected) << what;
+    EXPECT_EQ(TopBar(), expected) << what << ": the top bar, against what the screens showed paid and charged";
+    GainToasts();
+}
+
+Bag PlaythroughEndToEndTest::BagListed() {
+    std::string out = e2e.Run("click bag\nstep 1.5");
+    if (!OnTop("BagPanel")) {
+        ADD_FAILURE() << "the bag did not open" << out;
+        return {};
+    }
+    Bag bag = ReadBag(e2e);
+    out = e2e.Run("click UIRoot/Canvas/Level1/BagPanel/topRoot/backBtn\nstep 1.5");
+    EXPECT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out;
+    return bag;
+}
+
+void PlaythroughEndToEndTest::CheckBag(const std::string& what) {
+    GainToasts();
+    const Bag listed = BagListed();
+    const std::string differs = BagAgainstTheScreens(HeldOnly(expectedBag), HeldOnly(listed));
+    EXPECT_TRUE(differs.empty()) << what << ": the bag, against what the screens showed given and taken" << differs;
     GainToasts();
 }
 
@@ -101,10 +161,71 @@ std::string PlaythroughEndToEndTest::Leave(const char* screen, const std::string
 }
 
 std::string PlaythroughEndToEndTest::CloseRewardBox(double wait) {
-    if (!e2e.StepUntil([] { return OnTop("RewardPanel"); }, wait)) return e2e.Run("screens");
-    const std::string out = e2e.Run("step 2");
-    e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
-    return out;
+    const std::string listed = norvane::CloseRewardBox(e2e, wait);
+    if (!listed.empty()) return listed;
+    const std::string screens = e2e.Run("screens");
+    ADD_FAILURE() << "the reward box did not come" << screens;
+    return screens;
+}
+
+std::map<std::string, long long> PlaythroughEndToEndTest::DialogueReward(std::string* shown) {
+    std::map<std::string, long long> paid;
+    bool came = false;
+    const std::string dialogue = e2e.TapThroughDialogue(40, [&](const std::string& listing) {
+        came = true;
+        for (const auto& [name, count] : RewardsListed(listing)) paid[name] += count;
+    });
+    if (shown) *shown += dialogue;
+    if (!came) paid = RewardsListed(CloseRewardBox());
+    return paid;
+}
+
+ScreenSnapshot PlaythroughEndToEndTest::WhatTheScreensList() {
+    ScreenSnapshot seen;
+    // Each screen as it lists itself once open; one that does not open fails the walk.
+    const auto read = [&](const std::string& what, const char* screen, const std::string& commands) {
+        const std::string out = e2e.Run(commands);
+        EXPECT_TRUE(Has(out, std::string("screen ") + screen)) << out << "\n" << what << ": " << screen << " did not open";
+        seen.AddListing(what, out);
+        return out;
+    };
+    const Balances bar = TopBar();
+    seen.Add("top bar diamonds", std::to_string(bar.diamonds));
+    seen.Add("top bar gold", std::to_string(bar.gold));
+    read("main screen", "MainPanel", "show");
+    for (const auto& [name, count] : BagListed()) seen.Add("bag " + name, std::to_string(count));
+    // Every mail and whether it still offers its claim.
+    const std::string mails = read("mail", "MailPanel", "click mail\nstep 1");
+    for (const auto& [path, rest] : ListedButtons(mails)) {
+        if (!Has(path, "mailLoopListView/Content/MailListItem")) continue;
+        read(path, "MailDetailPanel", "click " + path + "\nstep 1");
+        e2e.Run("click UIRoot/Canvas/Level2/MailDetailPanel/backBtn\nstep 1");
+    }
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    // The lover's page, his calendar with the bookings, his encounters.
+    read("sweetheart page", "SweetiePanel", "click lover_group/lover\nstep 1");
+    read("calendar", "DateCalenderPanel", "click calenderBtn\nstep 1");
+    e2e.Run("click backBtn\nstep 1");
+    read("encounters", "EncounterPanel", "click videoBtn\nstep 1\nstep 2");
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    // The goal board's level and goals.
+    read("goal board", "GoalCardPanel", "click common_info/goal/goal_button\nstep 1.5");
+    Leave("GoalCardPanel", "content/main/back");
+    // The outfits, the one worn and the one recommended.
+    read("outfits", "FashionPanel", "click cloth\nstep 1\nstep 2");
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    // The first character's cards with their levels.
+    e2e.Run("click card\nstep 1.5");
+    read("cards", "CardsPanel", "click role_1\nstep 1");
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    // The events: the sign-in calendar and the seven days.
+    e2e.Run("click banner/button\nstep 2");
+    read("sign-in", "DailyCheckPanel", "click loopListView/Content/ActivityListItem3\nstep 1");
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    e2e.Run("click banner/button\nstep 2");
+    read("seven days", "SevenDaysPanel", "click loopListView/Content/ActivityListItem1\nstep 1.5\nstep 1");
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    return seen;
 }
 
 // The start as a player plays it: the agreement, the guest login, the entry, the main screen;
@@ -118,6 +239,8 @@ void PlaythroughEndToEndTest::Start() {
     expected = TopBar();
     ASSERT_GT(expected.diamonds, 0) << e2e.Run("show");
     ASSERT_GT(expected.gold, 0) << e2e.Run("show");
+    expectedBag = BagListed();
+    ASSERT_FALSE(expectedBag.empty()) << e2e.Run("screens");
 }
 
 // The player's settings and the mail: the head button shows the guest's name and account; the
@@ -167,16 +290,17 @@ void PlaythroughEndToEndTest::MainScreenAndMap() {
 // The bag: the letter is used from its detail row and its count goes down; the outfit screen
 // recommends the second owned suit.
 void PlaythroughEndToEndTest::ItemsAndOutfits() {
-    constexpr const char* kRows = "bagView/Viewport/Content/";
     std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen BagPanel")) << out;
     e2e.ExpectAllReachable("BagPanel");
-    const long long letters = ListedNumber(out, std::string(kRows) + "MultiDataItem0/0/itemNum");
+    const std::string letter = OpenBagCell(e2e, "约会邀请函");
+    ASSERT_FALSE(letter.empty()) << e2e.Run("show") << "\nthe invitation letter is in the bag";
+    out = e2e.Run("show");
+    const long long letters = ListedNumber(out, letter + "/itemNum");
     ASSERT_GT(letters, 0) << out;
-    out = e2e.Run(std::string("click ") + kRows + "MultiDataItem0/0/btn\nstep 0.5");
-    EXPECT_EQ(ListedText(out, "ItemDetailItem/itemName"), "约会邀请函") << out;
-    out = e2e.Run(std::string("click ") + kRows + "ItemDetailItem/itemUseBtn\nstep 1");
-    EXPECT_EQ(ListedNumber(out, std::string(kRows) + "MultiDataItem0/0/itemNum"), letters - 1) << out;
+    out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 1");
+    EXPECT_EQ(ListedNumber(out, letter + "/itemNum"), letters - 1) << out;
+    expectedBag["约会邀请函"] -= 1;
     out = e2e.Run("step 4\nclick topRoot/backBtn\nstep 1");
     ASSERT_TRUE(OnTop("MainPanel")) << out;
 
@@ -185,6 +309,7 @@ void PlaythroughEndToEndTest::ItemsAndOutfits() {
     e2e.ExpectAllReachable("FashionPanel");
     out = e2e.Run("click UIRoot/Canvas/Level1/FashionPanel/dressView/showList/fashionChooseList/Content/FashionSetItem1\nstep 0.5");
     EXPECT_FALSE(ButtonEndingIn(out, "FashionPanel/confirmBtn").empty()) << out;
+    EXPECT_TRUE(ButtonEndingIn(out, "FashionPanel/confirmBtn", "(disabled)").empty()) << out << "\na suit to recommend";
     out = e2e.Run("step 2\nclick confirmBtn\nstep 0.5");
     EXPECT_TRUE(Has(out, "已经给沈川推荐这一套搭配！")) << out;
     out = e2e.Run("step 2");
@@ -304,12 +429,11 @@ void PlaythroughEndToEndTest::Dating() {
     EXPECT_EQ(ListedText(out, "date/date_info"), "中央公园 10:00") << out;
     out = e2e.Run(park);
     ASSERT_TRUE(Has(out, "林荫道上的落叶被风吹得沙沙作响。")) << out;
-    out = e2e.TapThroughDialogue();
-    EXPECT_TRUE(Has(out, "下次还一起来吧。")) << out;
-    out = CloseRewardBox();
-    EXPECT_TRUE(Has(out, "\"玫瑰花束\"")) << out;
-    EXPECT_EQ(RewardsListed(out)["金币"], 300) << out;
-    Gain(RewardsListed(out));
+    std::string date;
+    const auto datePaid = DialogueReward(&date);
+    EXPECT_TRUE(Has(date, "下次还一起来吧。")) << date;
+    EXPECT_EQ(datePaid, (std::map<std::string, long long>{{"玫瑰花束", 1}, {"金币", 300}})) << date;
+    Gain(datePaid);
     // Back on the main screen the new day's login cat comes; the player takes the day's reward.
     out = e2e.Run("click topRoot/backBtn\nstep 2\nclick topRoot/backBtn\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 10)) << out << e2e.Run("screens");
@@ -333,10 +457,10 @@ void PlaythroughEndToEndTest::Dating() {
     const std::string chapter = ButtonEndingIn(out, "/enter");
     ASSERT_TRUE(Has(chapter, "anchor1")) << out << "\nthe second chapter is open";
     out = e2e.Run("click " + chapter + "\nstep 2");
-    out += e2e.TapThroughDialogue();
+    const auto chapterPaid = DialogueReward(&out);
     EXPECT_TRUE(Has(out, "傍晚的咖啡馆里")) << out;
-    out = CloseRewardBox();
-    Gain(RewardsListed(out));
+    EXPECT_FALSE(chapterPaid.empty()) << out << "\nthe chapter's first play pays its award";
+    Gain(chapterPaid);
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("EncounterPanel"); }, 10)) << out << e2e.Run("screens");
     out = e2e.Run("step 3\nshow");
     EXPECT_TRUE(Has(ButtonEndingIn(out, "/enter"), "anchor2")) << out << "\nthe third chapter opened";
@@ -354,10 +478,9 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     EXPECT_FALSE(ButtonEndingIn(out, "content/main/level_reward", "(disabled)").empty()) << out;
     Leave("GoalCardPanel", "content/main/back");
 
-    out = e2e.Run("click room\nstep 6");
-    out += e2e.TapThroughDialogue();
-    Gain(RewardsListed(CloseRewardBox()));
-    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
+    // His entry dialogue is the encounter's chapter, which paid its award when it played.
+    EnterTheLoversRoom();
+    if (HasFatalFailure()) return;
     out = e2e.Run("step 3\nclick Room/Character\nstep 2");
     out += e2e.TapThroughDialogue();
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("GivingPresentsPanel"); }, 10)) << out << e2e.Run("screens");
@@ -367,9 +490,11 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     out = e2e.Run("click " + chocolate + "\nstep 0.5");
     EXPECT_EQ(ListedText(out, "giftItemPanel/giftName"), "手工巧克力") << out;
     // The gift is wrapped and sent; what he gives back passes by in toasts while the gift's panel
-    // slides away, and the player reads it on the top bar below.
-    const Balances beforeTheGift = expected;
-    out = e2e.Run("click giftItemPanelRoot/giftItemPanel/sendGiftBtn\nstep 7");
+    // slides away (GainToasts reads them).
+    out = e2e.Run("click giftItemPanelRoot/giftItemPanel/sendGiftBtn");
+    expectedBag["手工巧克力"] -= 1;
+    e2e.StepUntil([] { return !OnTop("GivingPresentsPanel") && !OnTop("NetWaitMaskPanel"); }, 8);
+    for (int i = 0; i < 8; ++i) out += e2e.Run("step 0.5");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
 
     out = e2e.Run("step 3\nclick bottomRoot/whisperBtn\nstep 2");
@@ -384,12 +509,7 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     EXPECT_EQ(ListedText(out, "playRoot/audioTime"), "00:06") << out;
 
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
-    GainToasts();
-    const Balances afterTheGift = TopBar();
-    EXPECT_EQ(afterTheGift.diamonds, expected.diamonds) << "the room's entry";
-    EXPECT_GT(afterTheGift.gold, beforeTheGift.gold) << "his gold for the gift";
-    expected = afterTheGift;
-    GainToasts();
+    CheckTopBar("the room's entry and his return for the gift");
     out = e2e.Run("click common_info/goal/goal_button\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen GoalCardPanel")) << out;
     e2e.ExpectAllReachable("GoalCardPanel");
@@ -400,10 +520,13 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     EXPECT_EQ(RewardsListed(out), (std::map<std::string, long long>{{"钻石", 50}, {"金币", 1000}, {"旧照片", 1}})) << out;
     Gain(RewardsListed(out));
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("RewardDecomposePanel"); }, 5)) << e2e.Run("screens");
+    // The screen names what the player held already and what it comes as instead.
     out = e2e.Run("step 1");
-    EXPECT_TRUE(Has(out, "\"旧照片\"")) << out << "\nthe photo held already";
-    EXPECT_TRUE(Has(out, "\"200\"")) << out << "\nis paid as 200 gold";
-    expected.gold += 200;
+    EXPECT_EQ(ListedText(out, "RewardDecomposePanel/decomposedList/0"), "旧照片") << out << "\nthe photo held already";
+    EXPECT_EQ(ListedText(out, "rewardList/0/content/name"), "金币") << out;
+    EXPECT_EQ(ListedNumber(out, "rewardList/0/content/num_bg/num"), 200) << out << "\nis paid as 200 gold";
+    expectedBag["旧照片"] -= 1;
+    Gain({{ListedText(out, "rewardList/0/content/name"), ListedNumber(out, "rewardList/0/content/num_bg/num")}});
     out = e2e.Run("click cover\nstep 1");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("NewFuncUnlockPanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1\nclick backBtn\nstep 2");
@@ -418,10 +541,10 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     const long long resonance = ListedNumber(out, "MainPanel/resonance_num");
     out = e2e.Run("click bag\nstep 1.5");
     for (int use = 0; use < 2; ++use) {
-        out = e2e.Run("click bagView/Viewport/Content/MultiDataItem0/2/btn\nstep 0.5");
-        ASSERT_EQ(ListedText(out, "ItemDetailItem/itemName"), "星光手链") << out;
+        ASSERT_FALSE(OpenBagCell(e2e, "星光手链").empty()) << e2e.Run("show") << "\nthe bracelets are in the bag";
         out = e2e.Run("click bagView/Viewport/Content/ItemDetailItem/itemUseBtn\nstep 2");
         ASSERT_TRUE(Has(out, "screen RPItemPanel")) << out;
+        expectedBag["星光手链"] -= 1;
         e2e.Run("click UIRoot/Canvas/Level2/RPItemPanel/cover\nstep 1");
     }
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
@@ -435,25 +558,34 @@ namespace {
 
 TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfterAQuit) {
     using Stage = void (PlaythroughEndToEndTest::*)();
+    struct Named {
+        const char* name;
+        Stage stage;
+    };
     // After each stage the top bar shows what the balances were and what the stage's screens
-    // showed paid or charged.
-    int played = 0;
-    const auto play = [this, &played](std::initializer_list<Stage> stages) {
-        for (Stage stage : stages) {
-            (this->*stage)();
+    // showed paid or charged, and the bag what it held and what they showed given or taken.
+    const auto play = [this](std::initializer_list<Named> stages) {
+        for (const Named& s : stages) {
+            SCOPED_TRACE(std::string("the stage ") + s.name);
+            (this->*s.stage)();
             if (HasFatalFailure()) return false;
-            ++played;
-            CheckTopBar("after stage " + std::to_string(played));
+            CheckTopBar(std::string("after the stage ") + s.name);
+            CheckBag(std::string("after the stage ") + s.name);
         }
         return true;
     };
-    if (!play({&PlaythroughEndToEndTest::Start, &PlaythroughEndToEndTest::PlayerAndMail,
-               &PlaythroughEndToEndTest::MainScreenAndMap, &PlaythroughEndToEndTest::ItemsAndOutfits,
-               &PlaythroughEndToEndTest::StoryAndGallery, &PlaythroughEndToEndTest::ChatAndWhispers,
-               &PlaythroughEndToEndTest::Dating, &PlaythroughEndToEndTest::GiftAndGoals}))
+    if (!play({{"Start", &PlaythroughEndToEndTest::Start},
+               {"PlayerAndMail", &PlaythroughEndToEndTest::PlayerAndMail},
+               {"MainScreenAndMap", &PlaythroughEndToEndTest::MainScreenAndMap},
+               {"ItemsAndOutfits", &PlaythroughEndToEndTest::ItemsAndOutfits},
+               {"StoryAndGallery", &PlaythroughEndToEndTest::StoryAndGallery},
+               {"ChatAndWhispers", &PlaythroughEndToEndTest::ChatAndWhispers},
+               {"Dating", &PlaythroughEndToEndTest::Dating},
+               {"GiftAndGoals", &PlaythroughEndToEndTest::GiftAndGoals}}))
         return;
 
-    // Quit and start again on the same data folder: the main screen again, with the same balances.
+    // Quit and start again on the same data folder: every screen lists what it listed before.
+    const ScreenSnapshot beforeTheQuit = WhatTheScreensList();
     ASSERT_TRUE(e2e.RestartProgram([] { DeviceHost::Install(Engine::Application::persistentDataPath()); }));
     // The login screen logs in with the guest's record by itself; the player enters.
     std::string out = e2e.Run("step 3");
@@ -461,13 +593,20 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
     EXPECT_TRUE(ButtonEndingIn(out, "UserAgreementPanel/acceptBtn").empty()) << out << "\nthe agreement is not asked again";
     e2e.Run("click enterButton\nstep 8");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 20)) << e2e.Run("screens");
-    CheckTopBar("kept over the quit");
+    const ScreenSnapshot afterTheQuit = WhatTheScreensList();
+    const std::string differs = Differences(beforeTheQuit, afterTheQuit);
+    EXPECT_TRUE(differs.empty()) << "after the quit the screens list otherwise:" << differs;
 
-    play({&PlaythroughEndToEndTest::CardsAndDraws, &PlaythroughEndToEndTest::Battle,
-          &PlaythroughEndToEndTest::StoryModes, &PlaythroughEndToEndTest::BondsAndPhotos,
-          &PlaythroughEndToEndTest::Rooms, &PlaythroughEndToEndTest::GardenAndCoffeeHouse,
-          &PlaythroughEndToEndTest::Shop, &PlaythroughEndToEndTest::Events,
-          &PlaythroughEndToEndTest::Festivals});
+    play({{"CardsAndDraws", &PlaythroughEndToEndTest::CardsAndDraws},
+          {"Battle", &PlaythroughEndToEndTest::Battle},
+          {"StoryModes", &PlaythroughEndToEndTest::StoryModes},
+          {"BondsAndPhotos", &PlaythroughEndToEndTest::BondsAndPhotos},
+          {"Rooms", &PlaythroughEndToEndTest::Rooms},
+          {"GardenAndCoffeeHouse", &PlaythroughEndToEndTest::GardenAndCoffeeHouse},
+          {"ANewDay", &PlaythroughEndToEndTest::ANewDay},
+          {"Shop", &PlaythroughEndToEndTest::Shop},
+          {"Events", &PlaythroughEndToEndTest::Events},
+          {"Festivals", &PlaythroughEndToEndTest::Festivals}});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 //   the player catch the record before it stops.
 #include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
+#include "app/testing/RewardBoxes.h"
 
 #include "protocol/SprotoType/PDateEvent.h"
 
@@ -50,13 +51,11 @@ protected:
         return seen;
     }
 
-    // Waits for the reward box, lets its cells come out and closes it by its button; what it
-    // listed.
+    // The reward box the road expects: what it listed; a box that does not come fails the road.
     std::string CloseRewardBox() {
-        if (!e2e.StepUntil([] { return OnTop("RewardPanel"); }, 5)) return e2e.Run("screens");
-        const std::string out = e2e.Run("step 2");
-        e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
-        return out;
+        const std::string listed = norvane::CloseRewardBox(e2e);
+        EXPECT_FALSE(listed.empty()) << e2e.Run("screens") << "\nthe reward box did not come";
+        return listed;
     }
 
     EndToEnd e2e;

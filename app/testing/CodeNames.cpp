@@ -567,6 +567,7 @@ std::optional<std::pair<ContentKind, std::string>> PathShaped(std::string_view s
     if (path.starts_with("Scenes/")) return std::make_pair(ContentKind::Scene, std::string(path.substr(7)));
     if (path.starts_with("AnimatorController/")) return std::make_pair(ContentKind::Controller, std::string(path));
     if (path.starts_with("Animations/")) return std::make_pair(ContentKind::AnimationClip, std::string(path));
+    if (path.starts_with("Textures/")) return std::make_pair(ContentKind::Sprite, std::string(path));
     return std::nullopt;
 }
 

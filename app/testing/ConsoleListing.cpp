@@ -42,6 +42,22 @@ std::string ButtonEndingIn(const std::string& out, const std::string& ending, co
     return path;
 }
 
+std::vector<std::string> ButtonTexts(const std::string& out, const std::string& ending) {
+    std::vector<std::string> texts;
+    for (const auto& [p, rest] : ListedButtons(out)) {
+        if (p.size() < ending.size() || p.compare(p.size() - ending.size(), ending.size(), ending) != 0) continue;
+        texts.clear();
+        // " \"a\" \"b\" (disabled)": each quoted word (the console escapes quotes inside them).
+        for (std::size_t open = rest.find(" \""); open != std::string::npos; open = rest.find(" \"", open)) {
+            const std::size_t close = rest.find('"', open + 2);
+            if (close == std::string::npos) break;
+            texts.push_back(rest.substr(open + 2, close - open - 2));
+            open = close + 1;
+        }
+    }
+    return texts;
+}
+
 std::string ListedText(const std::string& out, const std::string& name) {
     std::string text;
     const std::string lead = "  text   ";

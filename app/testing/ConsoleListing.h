@@ -22,6 +22,9 @@ std::vector<std::pair<std::string, std::string>> ListedButtons(const std::string
 std::string ButtonNamed(const std::string& out, const std::string& text);
 // The last listed button whose path ends in `ending` (and, with `state`, whose line then says it).
 std::string ButtonEndingIn(const std::string& out, const std::string& ending, const std::string& state = {});
+// The texts the last listed button whose path ends in `ending` shows, in order (the quoted words
+// of its line); empty when none is listed.
+std::vector<std::string> ButtonTexts(const std::string& out, const std::string& ending);
 // The text the console last listed for an object whose path ends in `name`; empty when none.
 std::string ListedText(const std::string& out, const std::string& name);
 // ListedText as a number; -1 when it is not listed or not a number.

@@ -116,7 +116,8 @@ std::optional<int> IdOf(const std::string& text) {
 class Lookups {
 public:
     Lookups() {
-        if (AtlasManager* atlases = AtlasManager::Instance()) atlases->Init();
+        // The running program's atlas manager has read its list already.
+        if (AtlasManager* atlases = AtlasManager::Instance(); atlases && atlases->AtlasSpriteMap().empty()) atlases->Init();
     }
     ~Lookups() {
         if (holder_) Engine::Destroy(holder_);
@@ -305,6 +306,19 @@ std::vector<std::string> MissingContent(const std::vector<ContentName>& names) {
         for (std::size_t i = 0; i < places.size() && i < 3; ++i) line += (i ? ", " : "") + places[i];
         if (places.size() > 3) line += ", and " + std::to_string(places.size() - 3) + " more";
         out.push_back(line + ")");
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> MissingPictures(const std::vector<std::string>& sprites) {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (sprites.empty()) return out;
+    Lookups lookups;
+    for (const std::string& sprite : sprites) {
+        const ContentKind kind = sprite.find('/') != std::string::npos ? ContentKind::Sprite : ContentKind::Icon;
+        if (Excepted({kind, sprite, {}}) || Excepted({ContentKind::Sprite, sprite, {}})) continue;
+        if (std::optional<std::string> why = lookups.Missing({kind, sprite, {}}))
+            out.emplace_back(sprite, *why);
     }
     return out;
 }

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace norvane {
@@ -35,6 +36,14 @@ std::vector<std::string> ContentProblems(const std::vector<Engine::LogEntry>& lo
 //   "missing sound 4518: no row in the Sound table (src/dating/clock/CharacterClockPanel.cpp:171)"
 // A name on the reviewed list of exceptions (ContentCheck.cpp, with the reason) is not reported.
 std::vector<std::string> MissingContent(const std::vector<ContentName>& names);
+
+// Of the sprites of pictures shown while playing (ShownPictures.h), those the content lacks, each
+// with why, by the same look-ups: a resource path is a picture (or its metadata or an atlas
+// entry) at that path; a bare name is a sprite the atlas list names and its atlas carries, or a
+// texture of the texture folder or a figure of that name (what a texture-icon row may give).
+// Names on the list of exceptions are not reported. Each missing sprite with why:
+//   {"Main_btn_Fashion", "its atlas \"main\" is missing or does not carry it"}
+std::vector<std::pair<std::string, std::string>> MissingPictures(const std::vector<std::string>& sprites);
 
 // The taps of a console command that did not reach what they named: the console's answers
 // "error: PATH is covered by PATH", "error: PATH cannot be hit: ...", "error: nothing at 'PATH'"

@@ -4,6 +4,7 @@
 #include "app/ClientBootstrap.h"
 #include "app/testing/ContentCheck.h"
 #include "app/testing/ScreenReach.h"
+#include "app/testing/ShownPictures.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <thread>
 
 namespace norvane {
@@ -168,7 +170,25 @@ bool EndToEnd::SettlesAfter(std::string_view line) {
     return rest.substr(0, rest.find_first_of(" \t")) == "step";
 }
 
+void EndToEnd::CheckShownPictures(std::string_view command) {
+    // Each sprite name once a road: most pictures stay as they were from one command to the next.
+    std::vector<std::string> fresh;
+    std::map<std::string, std::string> where;
+    for (ShownPicture& p : ShownPictures())
+        if (!picturesSeen_.count(p.sprite) && where.emplace(p.sprite, p.path).second) fresh.push_back(p.sprite);
+    if (fresh.empty()) return;
+    picturesSeen_.insert(fresh.begin(), fresh.end());
+    std::vector<std::string> problems;
+    for (const auto& [sprite, why] : MissingPictures(fresh))
+        problems.push_back("a picture shown without its content: sprite \"" + sprite + "\" of " + where[sprite] + ": " + why +
+                           " (at '" + std::string(command) + "')");
+    if (problems.empty()) return;
+    if (Reporter()) return Reporter()(problems);
+    for (const std::string& problem : problems) std::cerr << "end-to-end road: " << problem << "\n";
+}
+
 void EndToEnd::CheckTopScreen(std::string_view command) {
+    CheckShownPictures(command);
     const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
     if (!top) return;
     // The screen as it was checked last: no frame has run since (a step, then a tap).
@@ -207,7 +227,7 @@ std::string EndToEnd::Play(std::string_view commands, bool checkTaps) {
     return out_.str().substr(from);
 }
 
-std::string EndToEnd::TapThroughDialogue(int maxTaps) {
+std::string EndToEnd::TapThroughDialogue(int maxTaps, const std::function<void(const std::string& listing)>& reward) {
     std::string seen;
     for (int tap = 0; tap < maxTaps; ++tap) {
         const Norvane::UIPanel* dialogue = Norvane::UIMgr::GetPanel("StandingPicDialogPanel");
@@ -215,7 +235,12 @@ std::string EndToEnd::TapThroughDialogue(int maxTaps) {
         const std::string box = ConsoleFrontEnd::PathOf(dialogue->gameObject());
         const Norvane::UIPanel* top = ConsoleFrontEnd::TopScreen();
         if (top && top->ClassName() == "RewardPanel") {
-            seen += Run("click " + ConsoleFrontEnd::PathOf(top->gameObject()) + "/content/oK\nstep 1");
+            // Its cells come out one by one; its button takes a tap once they have.
+            const std::string rewardBox = ConsoleFrontEnd::PathOf(top->gameObject());
+            const std::string listing = Run("step 2");
+            seen += listing;
+            if (reward) reward(listing);
+            seen += Run("click " + rewardBox + "/content/oK\nstep 1");
             continue;
         }
         if (top != dialogue) {  // on its way out, or something passing over it: the player waits

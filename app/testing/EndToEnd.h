@@ -23,8 +23,8 @@
 // (ServerClock.h), so a road's days and countdowns never depend on the date or the machine.
 //
 // Every road is also checked for content it lacked (ContentCheck.h): a text, row, template,
-// resource or texture the shipped content does not have, or a request the local server has no
-// module for. And every tap and drag of Run and Session must reach what it names: an answer
+// resource or texture the shipped content does not have, a picture shown by a sprite the content
+// lacks (ShownPictures.h), or a request the local server has no module for. And every tap and drag of Run and Session must reach what it names: an answer
 // "error: PATH is covered by PATH" or "error: PATH cannot be hit: ..." is a problem of the road
 // (a road that shows a cover on purpose runs those commands through Try). Every screen a road
 // lets settle on top is checked control by control (ScreenReach.h) as the road shows it, with
@@ -107,8 +107,9 @@ public:
     // moves the lines on, where the player is asked the first answer is tapped, and a reward box
     // the dialogue pays on its way (which comes over it) is closed first; while anything else is
     // over the box (the box going, a passing bar) the player waits. Stops when the dialogue
-    // has closed or after maxTaps taps; returns what the console printed on the way.
-    std::string TapThroughDialogue(int maxTaps = 40);
+    // has closed or after maxTaps taps; returns what the console printed on the way. A reward
+    // box is closed once its cells have come out; `box`, when given, is handed its listing.
+    std::string TapThroughDialogue(int maxTaps = 40, const std::function<void(const std::string& listing)>& box = {});
     // Checks the screen as the road shows it now: `screen` (a class name) is shown and a tap at
     // the centre of each of its shown, interactable controls reaches that control (ScreenReach.h;
     // under another screen its controls are covered). What fails goes to the reporter, as a tap
@@ -154,6 +155,8 @@ private:
     static bool SettlesAfter(std::string_view line);
     // Reports each control of the top screen a tap does not reach (ScreenReach.h), once a road.
     void CheckTopScreen(std::string_view command);
+    // Reports each shown picture whose sprite the content lacks (ShownPictures.h), once a road.
+    void CheckShownPictures(std::string_view command);
     std::string Play(std::string_view commands, bool checkTaps);
 
     std::string content_;
@@ -165,6 +168,7 @@ private:
     std::unique_ptr<ConsoleFrontEnd> console_;
     std::vector<std::string> steps_;
     std::set<std::string> reported_;  // the reach problems of the road reported so far
+    std::set<std::string> picturesSeen_;  // the sprites of shown pictures looked up so far
     const Norvane::UIPanel* lastChecked_ = nullptr;  // the screen checked last, and in which frame
     std::int64_t lastCheckedFrame_ = -1;
     bool begun_ = false;

@@ -1,11 +1,21 @@
 #include "app/testing/RewardBoxes.h"
 
+#include "app/testing/ConsoleListing.h"
+#include "app/testing/EndToEnd.h"
+
 #include "ui/dialogs/MsgBoxInfo.h"
 #include "ui/dialogs/PopWndManager.h"
 
 #include <memory>
 
 namespace norvane {
+
+std::string CloseRewardBox(EndToEnd& e2e, double wait) {
+    if (!e2e.StepUntil([] { return OnTop("RewardPanel"); }, wait)) return {};
+    const std::string listed = e2e.Run("step 2");
+    e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
+    return listed;
+}
 
 std::vector<std::vector<int>> WaitingRewardBoxes() {
     std::vector<std::vector<int>> out;

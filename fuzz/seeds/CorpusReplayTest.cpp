@@ -4,6 +4,7 @@
 // unpacks, a record that decodes as the type its selector names, a stream of whole frames, a
 // table that reads as its row type. An abort names the seed on standard error.
 #include "fuzz/FrameStream.h"
+#include "fuzz/HttpReplies.h"
 #include "fuzz/RecordTypes.h"
 #include "fuzz/TableTypes.h"
 #include "sproto/Packer.h"
@@ -78,8 +79,9 @@ bool ReadsAsTable(const std::vector<std::uint8_t>& seed) {
            type.count(rows.get()) > 0;
 }
 
-// Plays every file of the folder; returns how many there were. `real` (optional) tells a seed
-// that is no real input; the inputs the fuzzer found ("found-*") are not asked.
+// Plays every file of the folder; returns how many seeds of real inputs there were (the inputs
+// the fuzzer found, "found-*", are played but not counted). `real` (optional) tells a seed that
+// is no real input; the inputs the fuzzer found are not asked.
 std::size_t Replay(const char* target, int (*one)(const std::uint8_t*, std::size_t),
                    bool (*real)(const std::vector<std::uint8_t>&)) {
     const fs::path folder = fs::path(NORVANE_CORPUS_DIR) / target;
@@ -102,7 +104,7 @@ std::size_t Replay(const char* target, int (*one)(const std::uint8_t*, std::size
             ADD_FAILURE() << "the target answered " << result << ": " << g_seed;
             std::fprintf(stderr, "the target answered %d: %s\n", result, g_seed.c_str());
         }
-        ++played;
+        if (!found) ++played;
     }
     std::signal(SIGABRT, SIG_DFL);
     return played;
@@ -112,6 +114,9 @@ struct Target {
     const char* folder;
     int (*one)(const std::uint8_t*, std::size_t);
     bool (*real)(const std::vector<std::uint8_t>&);
+    // The fewest seeds the corpus holds: one of each kind the target's first bytes pick, and at
+    // least ten where the inputs are of one kind (a merge that cut more left the target blind).
+    std::size_t floor;
 
     friend void PrintTo(const Target& target, std::ostream* os) { *os << target.folder; }
 };
@@ -124,22 +129,22 @@ TEST_P(FuzzCorpus, EverySeedPassesTheChecksOfItsTarget) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            EXPECT_GT(Replay(GetParam().folder, GetParam().one, GetParam().real), 0u) << "the corpus is there";
+            EXPECT_GE(Replay(GetParam().folder, GetParam().one, GetParam().real), GetParam().floor) << "the corpus is there";
             std::exit(testing::Test::HasFailure() ? 1 : 0);
         },
         testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
-                         testing::Values(Target{"unpack", &FuzzOne_fuzz_unpack, &Unpacks},
-                                         Target{"record", &FuzzOne_fuzz_record, &Decodes},
-                                         Target{"frame", &FuzzOne_fuzz_frame, &WholeFrames},
-                                         Target{"table", &FuzzOne_fuzz_table, &ReadsAsTable},
-                                         Target{"document", &FuzzOne_fuzz_document, nullptr},
-                                         Target{"http", &FuzzOne_fuzz_http, nullptr},
-                                         Target{"settings", &FuzzOne_fuzz_settings, nullptr},
-                                         Target{"console", &FuzzOne_fuzz_console, nullptr},
-                                         Target{"server", &FuzzOne_fuzz_server, nullptr}),
+                         testing::Values(Target{"unpack", &FuzzOne_fuzz_unpack, &Unpacks, 10},
+                                         Target{"record", &FuzzOne_fuzz_record, &Decodes, 10},
+                                         Target{"frame", &FuzzOne_fuzz_frame, &WholeFrames, 10},
+                                         Target{"table", &FuzzOne_fuzz_table, &ReadsAsTable, fuzzing::TableTypes().size()},
+                                         Target{"document", &FuzzOne_fuzz_document, nullptr, 10},
+                                         Target{"http", &FuzzOne_fuzz_http, nullptr, fuzzing::kHttpReplies.size()},
+                                         Target{"settings", &FuzzOne_fuzz_settings, nullptr, 2},
+                                         Target{"console", &FuzzOne_fuzz_console, nullptr, 10},
+                                         Target{"server", &FuzzOne_fuzz_server, nullptr, 10}),
                          [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.folder); });
 
 }  // namespace

@@ -74,11 +74,12 @@ protected:
     // Runs frames without moving the clock until cond holds; false if it never does. What cond
     // waits for comes from other threads (the sockets, the fake server), so the wait is bounded
     // by real time, kWaitLimit, however slow the machine: a frame count would run out sooner on a
-    // busy one. Given maxFrames, it runs at most that many frames instead.
+    // busy one. A test that shows something does not happen waits for what does happen first (the
+    // request that was sent arriving) and then reads the client's own state.
     static constexpr std::chrono::seconds kWaitLimit{60};
-    bool PumpUntil(const std::function<bool()>& cond, int maxFrames = 0) {
+    bool PumpUntil(const std::function<bool()>& cond) {
         const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
-        for (int i = 0; maxFrames > 0 ? i < maxFrames : std::chrono::steady_clock::now() < deadline; ++i) {
+        while (std::chrono::steady_clock::now() < deadline) {
             if (cond()) return true;
             world.StepFrames(1, 0.0);
             std::this_thread::yield();

@@ -1,6 +1,7 @@
 #include "player/PlayerInfoProxy.h"
 
 #include "core/boot/GamePlayManager.h"
+#include "core/events/EventArgs.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "core/services/ProxyManager.h"
@@ -192,10 +193,15 @@ TEST_F(PlayerRequestsTest, APushFromTheServerReachesTheRecord) {
     ASSERT_TRUE(PumpUntil([&] { return updates == 1; }));
     EXPECT_EQ(proxy->GetAccount(1), 321);
 
-    // Removed with a restart: the push no longer reaches a service.
+    // Removed with a restart: the push, which the connection still takes and announces, no longer
+    // reaches a service.
+    int arrived = 0;
+    EventToken announced = QEventSystem::Subscribe(GameSystemEvents::OnReceivedServerRequest, [&](int, const EventArgs& a) {
+        arrived += *EventArg::Get<std::int32_t>(a, 0) == Protocol::PUpdatePlayerData::Tag;
+    });
     ProxyManager::Instance()->UnInit();
     server.Push(Protocol::PUpdatePlayerData::Tag, push);
-    PumpUntil([] { return false; }, 20000);
+    ASSERT_TRUE(PumpUntil([&] { return arrived == 1; }));
     EXPECT_EQ(updates, 1);
 }
 

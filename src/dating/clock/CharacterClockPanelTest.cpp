@@ -148,7 +148,7 @@ TEST_F(CharacterClockPanelTest, SavingNeedsARingThenReportsStoresAndConfirms) {
         for (const auto& r : server.Received())
             if (r.tag == Protocol::PSetClockRings::Tag) return true;
         return false;
-    }, 200000));
+    }));
     Press(UIMgr::GetPanel<ClockTipsPanel>(), "ok");
     world.StepFrames(2);
     EXPECT_EQ(UIMgr::GetPanel<ClockTipsPanel>(), nullptr);

@@ -34,7 +34,7 @@ void RemindPanel::InitUI(const UIDataPtr& data) {
     }
     const ClockSetting& s = *mData->setting;
     const ClockRing* ring = ClockRingModel::Instance().GetClockRingById(s.sound);
-    PanelParts::Get<Engine::RawImage>(gameObject(), "role")->SetTexture(kRolePicture + std::to_string(s.charId));
+    PanelParts::Get<Engine::RawImage>(gameObject(), "role")->SetTexture(kRolePicturePrefix + std::to_string(s.charId));
     PanelParts::Get<Engine::Text>(gameObject(), "ring_name")->SetText(ring ? ring->name : std::string());
     PanelParts::Get<Engine::Text>(gameObject(), "clock_time")->SetText(fmt::format("{:02}:{:02}", s.time.Hour(), s.time.Minute()));
     if (Engine::GameObject* effect =

@@ -14,7 +14,7 @@ class RemindPanelData;
 
 class RemindPanel : public UIPanel {
 public:
-    static constexpr const char* kRolePicture = "Textures/Texture/Clock/Clock_img_Roles0";
+    static constexpr const char* kRolePicturePrefix = "Textures/Texture/Clock/Clock_img_Roles0";
     static constexpr const char* kRingingEffect = "Effect_Ring_Ringing";
     static constexpr float kEffectScale = 133.4f;
 

@@ -138,7 +138,7 @@ protected:
             std::size_t k = 0;
             for (const auto& r : server.Received()) k += r.tag == tag;
             return k >= n;
-        }, 200000);
+        });
     }
     std::size_t Gifts() const {
         std::size_t n = 0;

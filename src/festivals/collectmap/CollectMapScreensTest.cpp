@@ -335,7 +335,7 @@ TEST_F(CollectMapScreensTest, ADrawShowsThePieceThenTheRewardThenPlaysDialoguesB
             EXPECT_EQ(server.CountOf(PGetActivityDrawingData::Tag), fetches) << "nothing before the box is confirmed";
             ConfirmLastReward();
         }
-        ASSERT_TRUE(PumpUntil([&] { return !hub->mask()->activeSelf(); }, 20000));
+        ASSERT_TRUE(PumpUntil([&] { return !hub->mask()->activeSelf(); }));
         EXPECT_EQ(server.CountOf(PGetActivityDrawingData::Tag), fetches + (c.drawnState == 2 ? 2 : 1));
         EXPECT_EQ(LogCount("EndingCallback") - ended, c.dialogues);
         if (c.drawnState == 2) {
@@ -453,7 +453,7 @@ TEST_F(CollectMapScreensTest, OpeningAtStageTwoPlaysTheClosingDialogueAndACardRe
     Serve<PGetActivityDrawingData>([](PGetActivityDrawingData::response& r) { r.set_data(Drawing(0, 10, 3)); });
     CollectMapPanel* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return LogCount("EndingCallback") == 1; }, 2000)) << "the closing dialogue";
+    ASSERT_TRUE(PumpUntil([&] { return LogCount("EndingCallback") == 1; })) << "the closing dialogue";
     ASSERT_TRUE(PumpUntil([&] { return Map().GetDrawingMapData()->state() == 3; })) << "fetched again after it";
     world.StepFrames(1);
     EXPECT_EQ(hub->drawingMapBtnDesc()->text(), "领最终");

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/ProtectedStorage.h"
+#include "net/NetSender.h"
 #include "net/NetTestSupport.h"
 #include "net/http/HttpProtoco.h"
 #include "net/login/LoginTestSupport.h"
@@ -82,7 +83,6 @@ protected:
             if (cond()) return true;
             // The machine's own clock does not move while a request waits for the server, so a
             // loaded machine never passes for a lost reply.
-            PumpUntil([] { return false; }, 200);
             WaitForPeer(budget);
             Step();
         }
@@ -206,7 +206,7 @@ TEST_F(FSMLoginTest, NoReplyTimesOutAtTheHundredthStepAndALateReplyIsIgnored) {
 
     // The held reply arrives now: it must not move the new login choice on by itself.
     server.ReleaseHeld();
-    PumpUntil([&] { return false; }, 20000);
+    ASSERT_TRUE(PumpUntil([&] { return world.LogContains("a login reply came after its attempt ended; ignored"); }));
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_EQ(Current(), FSMLogin::SDKManualLogin);
     EXPECT_FALSE(FSMLogin::Instance().playerInfo);
@@ -242,11 +242,11 @@ TEST_F(FSMLoginTest, ReceivedAllLoginDataWaitsForPendingRequests) {
     ASSERT_TRUE(StepUntil([&] { return manualShown == 1; }));
     FSMLogin::Instance().OnSDKLoginSuccess(R"({"logintype":2,"openid":"g","code":"g","channel_user_data":""})");
     ASSERT_TRUE(StepUntil([&] { return Current() == FSMLogin::LoginSuccess; }));
-    // The heartbeat sent on login completion is pending while its reply is held.
-    for (int i = 0; i < 10; ++i) {
-        PumpUntil([] { return false; }, 200);
-        Step();
-    }
+    // The heartbeat sent on login completion is pending while its reply is held: it is the one
+    // request the client waits for, and the steps send nothing more.
+    ASSERT_TRUE(ServerGot(Protocol::PHeartbeatReq::Tag, 1));
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(NetSender::PendingCount(), 1u);
     EXPECT_EQ(server.CountOf(Protocol::PReceivedAllLoginData::Tag), 0u);
     EXPECT_EQ(Current(), FSMLogin::LoginSuccess);
     server.ReleaseHeld();

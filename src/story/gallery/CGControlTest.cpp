@@ -178,15 +178,13 @@ TEST_F(CGControlTest, TheSecondSceneGoesOnToMainAlsoWhenTheReportIsRefused) {
                 finishSent = req->gid() == 100 && req->action_id() == 10001;
             }
         }
-        // A message without a reply: zero-time frames until the peer has it.
-        auto received = [&] {
+        // A message without a reply: zero-time frames until the peer has it (a wait bounded by
+        // real time).
+        loadedSent = PumpUntil([&] {
             for (const auto& r : server.Received())
                 if (r.tag == Protocol::PClientLoaded::Tag) return true;
             return false;
-        };
-        for (int i = 0; i < 5000 && !received(); ++i) world.StepFrames(1, 0.0);
-        loadedSent = false;
-        for (const auto& r : server.Received()) loadedSent = loadedSent || r.tag == Protocol::PClientLoaded::Tag;
+        });
         EXPECT_TRUE(finishSent);
         EXPECT_TRUE(loadedSent);
     }

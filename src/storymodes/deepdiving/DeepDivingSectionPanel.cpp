@@ -43,7 +43,7 @@ namespace {
 
 constexpr const char* kSections[] = {"now", "ancient", "people"};
 constexpr double kFillDelays[] = {0.25, 1.0 / 3.0, 5.0 / 12.0};
-constexpr const char* kAncientCard = "Textures/Texture/Diving/Diving_img_Checkpoint_character0";
+constexpr const char* kAncientCardPrefix = "Textures/Texture/Diving/Diving_img_Checkpoint_character0";
 
 void Shown(Engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -202,7 +202,7 @@ void DeepDivingSectionPanel::FillNow(const ArticleAttr* chapter) {
 
 void DeepDivingSectionPanel::FillAncient(int chr, const ArticleAttr* chapter) {
     Section& s = sections_[1];
-    if (Engine::Image* card = s.card.Get()) card->SetSprite(kAncientCard + std::to_string(chr));
+    if (Engine::Image* card = s.card.Get()) card->SetSprite(kAncientCardPrefix + std::to_string(chr));
     const auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     const int level = player ? player->GetLevel() : 0;
     const bool open = chapter && level >= ConstDataModel::Instance().GetIntById(kAncientLevelConst);

@@ -261,6 +261,11 @@ TEST(Blur, CaptureHidesForOneFrameThenRestoresAndTintsWhite) {
     EXPECT_FALSE(backdrop->sprite().empty());
     ASSERT_NE(UIBlur::captureTexture(), nullptr);
     EXPECT_EQ(UIBlur::captureTexture()->width(), 750);
+    // The backdrop shows the blurred capture at half its size, which it holds: a picture named
+    // after nothing the content has would be lost.
+    ASSERT_NE(backdrop->spriteTexture(), nullptr);
+    EXPECT_EQ(backdrop->spriteTexture()->name(), backdrop->sprite());
+    EXPECT_EQ(backdrop->spriteTexture()->width(), 375);
 }
 
 TEST(Blur, AnImageOrPopupDestroyedDuringTheCaptureLeavesTheRestAsItWas) {

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/panels/QUIManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/panels/UIPanel.h"
@@ -94,8 +93,8 @@ Engine::Routine BlurRoutine(Engine::Ref<Engine::Graphic> graphic, bool hideOther
         std::string name = fmt::format("BlurBackground{}", ++g_blurSerial);
         half->SetName(name);
         if (auto* image = dynamic_cast<Engine::Image*>(graphic.Get())) {
-            Engine::Vector2 size = image->rectTransform() ? image->rectTransform()->size() : Engine::Vector2{};
-            image->SetSprite(name, size);
+            // The image holds the blurred picture itself: no content carries it by that name.
+            image->SetSprite(half, {0, 0, static_cast<float>(half->width()), static_cast<float>(half->height())}, {0.5f, 0.5f});
         } else if (auto* raw = dynamic_cast<Engine::RawImage*>(graphic.Get())) {
             raw->SetTexture(name);
         }
