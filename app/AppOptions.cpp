@@ -38,7 +38,7 @@
 #include <unistd.h>
 #include <system_error>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 std::atomic<bool> g_interrupted{false};
@@ -449,5 +449,5 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
     return reason.empty() ? 0 : fail(reason);
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App
 

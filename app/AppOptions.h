@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 struct AppOptions {
     std::string contentDir;   // built-in content; "content" when not given
@@ -55,4 +55,4 @@ int RunApp(const AppOptions& options);
 // error in the program).
 int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut, std::ostream& errors);
 
-}  // namespace norvane
+}  // namespace Norvane::App

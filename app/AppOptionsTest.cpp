@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-using norvane::ParseAppOptions;
+using Norvane::App::ParseAppOptions;
 
 namespace {
 
@@ -54,15 +54,15 @@ TEST(AppOptions, ParsesEachOptionInBothSpellings) {
     EXPECT_EQ(servers.options.serverList, "http://list.example/servers");
     EXPECT_TRUE(servers.options.console);
     EXPECT_EQ(ParseAppOptions({"--log-level=debug"}).options.logLevel, Engine::LogLevel::Debug);
-    EXPECT_EQ(ParseAppOptions({"--store", "approve"}).options.store, norvane::StoreAnswer::Approve);
-    EXPECT_EQ(ParseAppOptions({"--store=pending"}).options.store, norvane::StoreAnswer::Pending);
-    EXPECT_NE(norvane::AppUsage().find("--store ANSWER"), std::string::npos);
+    EXPECT_EQ(ParseAppOptions({"--store", "approve"}).options.store, Norvane::App::StoreAnswer::Approve);
+    EXPECT_EQ(ParseAppOptions({"--store=pending"}).options.store, Norvane::App::StoreAnswer::Pending);
+    EXPECT_NE(Norvane::App::AppUsage().find("--store ANSWER"), std::string::npos);
     auto none = ParseAppOptions({});
     EXPECT_EQ(none.options.logLevel, Engine::LogLevel::Warn);
     EXPECT_TRUE(none.ok());
     EXPECT_EQ(none.options.frames, -1);
     EXPECT_EQ(none.options.seconds, -1);
-    EXPECT_EQ(none.options.store, norvane::StoreAnswer::None);
+    EXPECT_EQ(none.options.store, Norvane::App::StoreAnswer::None);
 }
 
 TEST(AppOptions, TheDeveloperFlagExistsInDeveloperBuildsOnly) {
@@ -72,7 +72,7 @@ TEST(AppOptions, TheDeveloperFlagExistsInDeveloperBuildsOnly) {
     if (!Engine::kDeveloperBuild) {
         EXPECT_NE(r.error.find("only accepted in developer builds"), std::string::npos) << r.error;
     }
-    EXPECT_EQ(norvane::AppUsage().find("--developer") != std::string::npos, Engine::kDeveloperBuild);
+    EXPECT_EQ(Norvane::App::AppUsage().find("--developer") != std::string::npos, Engine::kDeveloperBuild);
     EXPECT_FALSE(ParseAppOptions({}).options.developer);
 }
 
@@ -125,13 +125,13 @@ TEST(AppOptions, RunStopsAtTheFrameLimitAndSaysWhyTheGameWasNotReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        norvane::AppOptions o;
+        Norvane::App::AppOptions o;
         o.dataDir = tmpl + "/data";
         o.contentDir = c.content;
         o.frames = 2;
         std::istringstream in;
         std::ostringstream out, errors;
-        EXPECT_EQ(norvane::RunApp(o, in, out, errors), 1);
+        EXPECT_EQ(Norvane::App::RunApp(o, in, out, errors), 1);
         const std::string said = errors.str();
         EXPECT_EQ(said.rfind(c.reason, 0), 0u) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
@@ -262,13 +262,13 @@ TEST(AppOptions, TheStartRemovesWhatInterruptedWritesLeftBehind) {
     const fs::path kept[] = {data / "hotupdate" / "bundle.zip.temp", data / "notes.tmp.1", data / "diary.txt"};
     for (const fs::path& p : left) testkit::WriteFile(p, "half a file");
     for (const fs::path& p : kept) testkit::WriteFile(p, "a file");
-    norvane::AppOptions o;
+    Norvane::App::AppOptions o;
     o.dataDir = data.string();
     o.contentDir = std::string(NORVANE_SOURCE_DIR) + "/content";
     o.frames = 2;
     std::istringstream in;
     std::ostringstream out, errors;
-    norvane::RunApp(o, in, out, errors);
+    Norvane::App::RunApp(o, in, out, errors);
     for (const fs::path& p : left) EXPECT_FALSE(fs::exists(p)) << p;
     for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
     Engine::StaticState::ResetAll();

@@ -3,7 +3,7 @@
 // cmake/built_screens.py, with the folder whose Install keeps each linked.
 #include <span>
 
-namespace norvane {
+namespace Norvane::App {
 
 struct BuiltScreen {
     const char* name;
@@ -12,4 +12,4 @@ struct BuiltScreen {
 
 std::span<const BuiltScreen> BuiltScreens();
 
-}  // namespace norvane
+}  // namespace Norvane::App

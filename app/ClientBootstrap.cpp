@@ -42,7 +42,7 @@
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/UIMgr.h"
 
-namespace norvane {
+namespace Norvane::App {
 using namespace Norvane;
 
 namespace {
@@ -232,4 +232,4 @@ void ClientBootstrap::AutoPlayStep() {
     }
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -17,7 +17,7 @@ namespace Norvane {
 class LocalGameServer;
 }
 
-namespace norvane {
+namespace Norvane::App {
 
 struct ServerChoice {
     std::string host;       // a game server given directly ("--server"); empty: none
@@ -66,4 +66,4 @@ public:
     static bool Press(Engine::GameObject* button);
 };
 
-}  // namespace norvane
+}  // namespace Norvane::App

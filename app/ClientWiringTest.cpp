@@ -56,7 +56,7 @@ TEST_F(ClientWiringTest, EveryHookIsSetAfterInstall) {
 // The program's own wiring provides every port its features use, each by one feature.
 TEST_F(ClientWiringTest, TheProgramsWiringProvidesEveryRequiredPort) {
     ClientWiring::InstallAll();
-    EXPECT_THAT(norvane::StartupCheck::Gaps(), ::testing::IsEmpty());
+    EXPECT_THAT(Norvane::App::StartupCheck::Gaps(), ::testing::IsEmpty());
     std::vector<std::string> ports;
     for (const auto& p : Ports::List()) ports.push_back(std::string(p.info.name) + " by " + p.provider);
     EXPECT_THAT(ports, ::testing::IsSupersetOf({"StartEncounter by dating", "ServerErrorCheck by net", "DialogTables by app"}));
@@ -108,7 +108,7 @@ TEST_F(ClientWiringTest, AFeatureLeftOutIsAStartUpErrorNamingItsPorts) {
     };
     for (const auto& c : cases) {
         ClientWiring::InstallAllBut(c.leftOut);
-        EXPECT_THAT(norvane::StartupCheck::Gaps(), ::testing::Contains(c.gap)) << c.leftOut;
+        EXPECT_THAT(Norvane::App::StartupCheck::Gaps(), ::testing::Contains(c.gap)) << c.leftOut;
         ClientWiring::ResetAll();
     }
 }

@@ -48,7 +48,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 // Longest stretch of game time one `step` may run (a day), and most frames a gesture may take.
@@ -845,4 +845,4 @@ void ConsoleFrontEnd::RunInputFrames() {
     WaitForFrame(next);
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -59,7 +59,7 @@ namespace Norvane {
 class UIPanel;
 }
 
-namespace norvane {
+namespace Norvane::App {
 
 class ConsoleFrontEnd {
 public:
@@ -156,4 +156,4 @@ private:
     Observer observer_;
 };
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -31,7 +31,7 @@
 #include <sstream>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::UILevel;
@@ -598,4 +598,4 @@ TEST(ConsoleProgram, RunsTheClientBehindTheConsoleAndEndsWithTheInput) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace norvane {
+namespace Norvane::App {
 namespace fs = std::filesystem;
 
 void DeviceHost::Configure(Engine::AnsweringNativeHost& host, const std::string& dataFolder) {
@@ -52,4 +52,4 @@ void DeviceHost::Uninstall() {
     Engine::WebCam::Reset();
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

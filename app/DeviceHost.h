@@ -11,7 +11,7 @@ namespace Engine {
 class AnsweringNativeHost;
 }
 
-namespace norvane {
+namespace Norvane::App {
 
 class DeviceHost {
 public:
@@ -24,4 +24,4 @@ public:
     static void Uninstall();
 };
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,4 +45,4 @@ TEST(DeviceHost, TheGalleryKeepsACopyAndSharesFailWithoutAMessagingApp) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-namespace norvane {
+namespace Norvane::App {
 
 std::vector<std::string> StartupCheck::Gaps() {
     std::vector<std::string> gaps = Norvane::Ports::Gaps();
@@ -44,4 +44,4 @@ int StartupCheck::Print(std::ostream& out) {
     return static_cast<int>(gaps.size());
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

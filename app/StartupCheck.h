@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 class StartupCheck {
 public:
@@ -19,4 +19,4 @@ public:
     static int Print(std::ostream& out);
 };
 
-}  // namespace norvane
+}  // namespace Norvane::App

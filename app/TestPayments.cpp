@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 // What a payment channel reports for an order, or nothing (pending).
@@ -94,4 +94,4 @@ void TestPayments::Uninstall(StoreAnswer answer) {
     Engine::NativeHost::Install(nullptr);
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

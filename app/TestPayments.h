@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace norvane {
+namespace Norvane::App {
 
 enum class StoreAnswer { None, Approve, Fail, Cancel, Pending };
 
@@ -29,4 +29,4 @@ public:
     static void Uninstall(StoreAnswer answer);
 };
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 // What the store and a channel answer to one purchase each, per answer of the option.
@@ -91,4 +91,4 @@ TEST(TestPayments, UnfinishedStorePaymentsWaitInTheDataFolderForTheNextRun) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

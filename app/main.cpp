@@ -6,14 +6,14 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    norvane::ParsedOptions parsed = norvane::ParseAppOptions(args);
+    Norvane::App::ParsedOptions parsed = Norvane::App::ParseAppOptions(args);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "norvane: %s\n%s", parsed.error.c_str(), norvane::AppUsage().c_str());
+        std::fprintf(stderr, "norvane: %s\n%s", parsed.error.c_str(), Norvane::App::AppUsage().c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(norvane::AppUsage().c_str(), stdout);
+        std::fputs(Norvane::App::AppUsage().c_str(), stdout);
         return 0;
     }
-    return norvane::RunApp(parsed.options);
+    return Norvane::App::RunApp(parsed.options);
 }

@@ -106,9 +106,9 @@ constexpr double kFrame = 1.0 / 60.0;
 struct RealScreen {
     const char* name;
     // Before the start (the server's sample player as the screen needs it); may be empty.
-    std::function<void(norvane::EndToEnd&)> prepare;
+    std::function<void(Norvane::App::EndToEnd&)> prepare;
     // From the main screen to the screen; false when it did not open.
-    std::function<bool(norvane::EndToEnd&)> open;
+    std::function<bool(Norvane::App::EndToEnd&)> open;
 };
 
 // Runs frames, kept out of line (and not cloned) so that callgrind can count them alone.
@@ -133,7 +133,7 @@ std::vector<ScreenVerdict>& Verdicts() {
 }
 
 void BM_IdleScreen(benchmark::State& state, const RealScreen& screen) {
-    norvane::EndToEnd e2e;
+    Norvane::App::EndToEnd e2e;
     if (screen.prepare) screen.prepare(e2e);
     if (!e2e.ReachMainScene()) {
         state.SkipWithError("the main scene was not reached");
@@ -176,25 +176,25 @@ void BM_IdleScreen(benchmark::State& state, const RealScreen& screen) {
     Verdicts().push_back({screen.name, allocations, allocating, perFrame.size()});
 }
 
-bool Opened(norvane::EndToEnd& e2e, const std::string& commands, const std::string& screen) {
+bool Opened(Norvane::App::EndToEnd& e2e, const std::string& commands, const std::string& screen) {
     e2e.Run(commands);
     return e2e.StepUntilOpen(screen, 10);
 }
 
-const RealScreen kMainScreen{"main", {}, [](norvane::EndToEnd& e2e) { return e2e.StepUntilOpen("MainPanel", 10); }};
-const RealScreen kBigMap{"bigmap", {}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click map\nstep 6", "BigMapPanel"); }};
-const RealScreen kStore{"store", {}, [](norvane::EndToEnd& e2e) { return Opened(e2e, "click shop\nstep 1.5", "StorePanel"); }};
+const RealScreen kMainScreen{"main", {}, [](Norvane::App::EndToEnd& e2e) { return e2e.StepUntilOpen("MainPanel", 10); }};
+const RealScreen kBigMap{"bigmap", {}, [](Norvane::App::EndToEnd& e2e) { return Opened(e2e, "click map\nstep 6", "BigMapPanel"); }};
+const RealScreen kStore{"store", {}, [](Norvane::App::EndToEnd& e2e) { return Opened(e2e, "click shop\nstep 1.5", "StorePanel"); }};
 // Character 2 courted but not yet a lover: the carousel's lover button starts the encounter,
 // whose first dialogue then waits on its first line.
 const RealScreen kDialogue{
     "dialogue",
-    [](norvane::EndToEnd& e2e) {
+    [](Norvane::App::EndToEnd& e2e) {
         e2e.server().WithState([](Norvane::LocalServerState& s) {
             for (auto& c : *s.player->characters())
                 if (c->id() == 2) c->set_cp_state(2);
         });
     },
-    [](norvane::EndToEnd& e2e) {
+    [](Norvane::App::EndToEnd& e2e) {
         if (!e2e.StepUntil([] { return Norvane::CommonEncounters::GetEncounterData(2) != nullptr; }, 10)) return false;
         return Opened(e2e,
                       "click slide_right\nstep 0.5\nclick lover_group/lover\nstep 0.5\n"

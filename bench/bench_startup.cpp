@@ -48,7 +48,7 @@ void BM_StartupToMainScene(benchmark::State& state, Player player) {
     double frames = 0, gameSeconds = 0;
     for (auto _ : state) {
         std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
-        auto e2e = std::make_unique<norvane::EndToEnd>();
+        auto e2e = std::make_unique<Norvane::App::EndToEnd>();
         if (player == Player::Returning) {
             if (!e2e->ReachMainScene()) {
                 state.SkipWithError("the first start did not reach the main scene");

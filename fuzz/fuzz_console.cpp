@@ -58,7 +58,7 @@ private:
     // On the main screen, as an input starts.
     bool InGame() const {
         if (!e2e_ || e2e_->world().runtime().quitRequested()) return false;
-        const Norvane::UIPanel* top = norvane::ConsoleFrontEnd::TopScreen();
+        const Norvane::UIPanel* top = Norvane::App::ConsoleFrontEnd::TopScreen();
         return top && top->ClassName() == "MainPanel";
     }
 
@@ -78,20 +78,20 @@ private:
 
     // A scene loading or a reply waited for lies over the screen.
     static bool Busy() {
-        const Norvane::UIPanel* top = norvane::ConsoleFrontEnd::TopScreen();
+        const Norvane::UIPanel* top = Norvane::App::ConsoleFrontEnd::TopScreen();
         return top && (top->ClassName() == "LoadingPanel" || top->ClassName() == "NetWaitMaskPanel");
     }
 
     void Start() {
         console_.reset();
         e2e_.reset();
-        norvane::EndToEnd::SetContentReporter([](const std::vector<std::string>&) {});
-        e2e_ = std::make_unique<norvane::EndToEnd>();
+        Norvane::App::EndToEnd::SetContentReporter([](const std::vector<std::string>&) {});
+        e2e_ = std::make_unique<Norvane::App::EndToEnd>();
         if (!e2e_->ReachMainScene()) {
             std::fprintf(stderr, "the client did not reach the main screen:\n%s\n", e2e_->Transcript().c_str());
             std::abort();
         }
-        console_ = std::make_unique<norvane::ConsoleFrontEnd>(e2e_->world().runtime(), out_);
+        console_ = std::make_unique<Norvane::App::ConsoleFrontEnd>(e2e_->world().runtime(), out_);
         testkit::TestWorld* world = &e2e_->world();
         console_->SetPacer([world](double next) { world->PaceTo(next); });
     }
@@ -108,9 +108,9 @@ private:
         return "step " + std::to_string(kMaxStepSeconds);
     }
 
-    std::unique_ptr<norvane::EndToEnd> e2e_;
+    std::unique_ptr<Norvane::App::EndToEnd> e2e_;
     std::ostringstream out_;
-    std::unique_ptr<norvane::ConsoleFrontEnd> console_;
+    std::unique_ptr<Norvane::App::ConsoleFrontEnd> console_;
 };
 
 }  // namespace

@@ -24,7 +24,7 @@
 
 #include <map>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -122,4 +122,4 @@ TEST_F(AccountEndToEndTest, AGiftCodeFillsTheBagOnceAndTheFeedbackBoardListsTheT
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

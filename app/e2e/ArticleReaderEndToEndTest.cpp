@@ -27,7 +27,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::DreamArticlePanel;
@@ -114,4 +114,4 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -23,7 +23,7 @@
 
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::ArticleProxy;
@@ -111,4 +111,4 @@ TEST(ArticlesEndToEndTest, TheSampleCardIsReadAndFinishedWithTheServersRewards) 
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

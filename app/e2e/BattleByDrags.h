@@ -19,7 +19,7 @@ namespace Norvane {
 // Drags until the battle is decided, `maxDrops` cards are down or the player's turn has not come
 // in `maxWaits` half-second steps; each card is checked on its cell. `drops` counts the cards put
 // down (call it under ASSERT_NO_FATAL_FAILURE).
-inline void DragThePlayersMoves(norvane::EndToEnd& e2e, const Engine::Ref<CardGameBattlePanel>& panel, int maxDrops,
+inline void DragThePlayersMoves(Norvane::App::EndToEnd& e2e, const Engine::Ref<CardGameBattlePanel>& panel, int maxDrops,
                                 int& drops, int maxWaits = 200) {
     drops = 0;
     for (int wait = 0; panel && panel->finishedResult == -1 && drops < maxDrops && wait < maxWaits; ++wait) {

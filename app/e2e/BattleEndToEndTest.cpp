@@ -30,7 +30,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::CardGameProxy;
@@ -151,4 +151,4 @@ TEST(BattleEndToEndTest, TheSampleStateIsFetchedAndHeadlessBattlesAreReported) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

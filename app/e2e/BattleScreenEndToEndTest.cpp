@@ -40,7 +40,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::CardGameBattlePanel;
@@ -184,4 +184,4 @@ TEST(BattleScreenEndToEndTest, AHealingBattleIsPlayedByDraggingCardsThroughTheCo
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

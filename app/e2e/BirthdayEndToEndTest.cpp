@@ -25,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -82,4 +82,4 @@ TEST(BirthdayEndToEndTest, TheDialogueHandInAndBirthdayRewardAreWorkedThroughInT
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

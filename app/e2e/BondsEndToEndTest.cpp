@@ -26,7 +26,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -118,4 +118,4 @@ TEST(BondsEndToEndTest, ThePageOpensTheOpinionHistoryTheHelpAndMakesASecondChara
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

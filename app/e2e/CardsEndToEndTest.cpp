@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -76,4 +76,4 @@ TEST(CardsEndToEndTest, OneKeyLevelUpFromTheMainScreensCardButton) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

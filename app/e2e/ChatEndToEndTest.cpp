@@ -29,7 +29,7 @@
 
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::DialogueProxy;
@@ -172,4 +172,4 @@ TEST(ChatEndToEndTest, ThePlayerStartsAndAnswersATopicFromTheContactList) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

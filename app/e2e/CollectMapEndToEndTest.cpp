@@ -33,7 +33,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -142,4 +142,4 @@ TEST(CollectMapEndToEndTest, TheEventListOpensTheMapWhereThePlayerDrawsFeedsColl
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

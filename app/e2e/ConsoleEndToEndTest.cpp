@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 // The lines of a text, without trailing blanks (the README keeps none).
@@ -165,4 +165,4 @@ TEST(ConsoleEndToEndTest, EveryPrintedTextBoxIsMaskedExactlyWhenItsContentIsSecr
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 // In app_tests a road that lacked content or tapped what a finger cannot reach fails the test it
@@ -120,4 +120,4 @@ TEST(ContentCheckEndToEndTest, ARoadThatShowsAPictureTheContentLacksFailsOnce) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

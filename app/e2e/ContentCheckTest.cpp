@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 namespace fs = std::filesystem;
@@ -251,4 +251,4 @@ TEST(ContentCheckTest, TheCheckFailsWhenTheContentLosesOneDocText) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

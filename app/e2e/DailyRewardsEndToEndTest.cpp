@@ -38,7 +38,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -140,4 +140,4 @@ TEST(DailyRewardsEndToEndTest, TheCatAtStartUpThenSignInSpinAndTopUpFromTheEvent
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

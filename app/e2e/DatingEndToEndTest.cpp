@@ -60,7 +60,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -198,9 +198,9 @@ TEST(DatingEndToEndTest, FromTheMainScreenTheCalendarBooksTheChosenHourOfTomorro
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -310,4 +310,4 @@ TEST(DatingEndToEndTest, AGiftFromTheBagIsSentWrappedAndAnsweredWithTheServersIt
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

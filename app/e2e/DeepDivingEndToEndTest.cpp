@@ -31,7 +31,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -127,4 +127,4 @@ TEST(DeepDivingEndToEndTest, ScansSpendTheActionPointsUntilTheScanOpensTheRefill
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -72,4 +72,4 @@ TEST(DetectiveEndToEndTest, ARightAnswerOnTheFirstCaseShowsTheQuestionsAnswerAft
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 // The developer tools exist in developer builds only, and so do their roads.
@@ -132,4 +132,4 @@ TEST(DevtoolsEndToEndTest, AQueuedDownloadStoppedHalfWayCompletesAfterARestart) 
 #endif  // NORVANE_DEVELOPER
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

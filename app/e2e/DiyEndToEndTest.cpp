@@ -31,7 +31,7 @@
 
 #include <algorithm>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -151,4 +151,4 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

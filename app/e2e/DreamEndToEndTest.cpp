@@ -31,7 +31,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -154,4 +154,4 @@ TEST(DreamEndToEndTest, TheCardsDetailsShowItsTopicsAndCloseByTheirBackdrop) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -23,7 +23,7 @@
 
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::DialogueStoryPanel;
@@ -117,4 +117,4 @@ TEST_F(DreamSceneEndToEndTest, TheSampleSweetDreamIsReachedByTapsAndPlaysOverIts
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

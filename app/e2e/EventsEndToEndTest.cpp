@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -53,4 +53,4 @@ TEST(EventsEndToEndTest, TheMainScreensEventBannerListsTheSampleEventsAndSevenDa
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -25,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -113,4 +113,4 @@ TEST(FeatureLinksEndToEndTest, AServerKickIsShownAndClosingItLeadsBackToTheLogin
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

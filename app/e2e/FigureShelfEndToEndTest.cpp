@@ -40,7 +40,7 @@
 
 #include <cmath>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::UIMgr;
@@ -175,4 +175,4 @@ TEST(FigureShelfEndToEndTest, FromTheViewerThroughTheFigureCameraToThePhotoConfi
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

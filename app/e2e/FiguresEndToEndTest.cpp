@@ -33,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::CharacterSkeleton;
@@ -185,4 +185,4 @@ TEST_F(FiguresEndToEndTest, TheFourCharactersStandDressedOnTheStageOfTheMainScen
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

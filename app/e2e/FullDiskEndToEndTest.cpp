@@ -3,7 +3,15 @@
 // no byte is left is refused with the box that says the game could not keep it, nothing is paid
 // and nothing charged, and the run stops with exit status 1 and the reason on its last line, as a
 // start on a data folder it cannot write does. Once there is room again the player holds what
-// they held before the purchase. Mounting the file system needs root (the test says so and skips
+// they held before the purchase.
+//
+// A disk that fills up in the moment between the payment channel's approval and the client keeping
+// that approval with its order, in the program itself (its console, the in-process server and the
+// channel of --store approve) on a small file system of its own. The order's record is kept all the
+// same, in the room the purchase records set aside for themselves, and the run stops with exit
+// status 1 and the reason on its last line. Once there is room again the next start asks about the
+// payment and the player gets the pack: the channel never reports a payment twice, so without the
+// record the payment would be lost. Mounting the file system needs root (the test says so and skips
 // without it; CI runs as root).
 #include "app/AppOptions.h"
 
@@ -24,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
@@ -129,5 +137,52 @@ TEST(FullDiskEndToEndTest, APurchaseOnADiskThatFilledUpIsRefusedWithNothingTaken
     EXPECT_FALSE(Has(later.out, "screen RewardPanel")) << later.out;
 }
 
+
+TEST(FullDiskPaymentEndToEndTest, AnApprovalTheDiskHasNoRoomForIsKeptAndPaidAtTheNextStart) {
+    testkit::SmallDisk disk(24 * 1024 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const std::string data = (disk.path() / "data").string();
+
+    // The recharge screen's first diamond pack by the channel. The pay choice orders it (the
+    // server and the client keep the order) and hands it to the channel, whose approval comes on
+    // the next frame: the disk fills in between.
+    std::vector<std::string> lines = kToMainScreen;
+    for (const char* line : {"click recharge", "step 2", "click tabs/tab3", "step 0.5", "click views/diamond/list/0/button",
+                             "step 0.2", "click Views/MessageBoxSelectPayType/AliPayBtn", "step 1", "step 5"})
+        lines.emplace_back(line);
+    const std::size_t approval = lines.size() - 2;
+    std::size_t filled = 0;
+    const RunResult full = Play(data, lines, approval, [&] { filled = disk.Fill(); });
+    ASSERT_GT(filled, 0u);
+    EXPECT_TRUE(Has(full.out, "diamond_num \"300\"")) << "the new player's diamonds\n" << full.out;
+    EXPECT_TRUE(Has(full.out, "screen PayLoadingPanel")) << full.out;
+    EXPECT_FALSE(Has(full.out, "screen RewardPanel")) << full.out;
+    EXPECT_EQ(full.status, 1) << full.errors;
+    const std::string last = LastLine(full.errors);
+    EXPECT_EQ(last.rfind("norvane: cannot write the data folder '" + data + "': cannot keep the purchase records ", 0), 0u)
+        << full.errors;
+    EXPECT_TRUE(Has(last, "database or disk is full")) << last;
+    EXPECT_TRUE(Has(last, "the next start asks about the payment again")) << last;
+
+    // With room again: the next start asks about the order and the pack is paid, 60 diamonds and
+    // the first purchase's 60 more, shown in the reward box and on the top bar (once the first
+    // purchase's gift screen that follows is closed).
+    disk.Free();
+    std::vector<std::string> again = kToMainScreen;
+    for (const char* line : {"step 10", "click cover", "step 2", "click UIRoot/Canvas/Level2/FirstRechargePanel/cover", "step 1"})
+        again.emplace_back(line);
+    const RunResult later = Play(data, again);
+    EXPECT_EQ(later.status, 0) << later.errors;
+    const std::size_t box = later.out.find("screen RewardPanel");
+    ASSERT_NE(box, std::string::npos) << later.out;
+    const std::string rewards = later.out.substr(box, later.out.find("\n>", box) - box);
+    EXPECT_TRUE(Has(rewards, "awards/0/content/num_bg/num \"60\"")) << rewards;
+    EXPECT_TRUE(Has(rewards, "awards/1/content/num_bg/num \"60\"")) << rewards;
+    EXPECT_FALSE(Has(rewards, "awards/2/")) << "the pack and its bonus, once\n" << rewards;
+    const std::size_t shown = later.out.rfind("screen MainPanel");
+    ASSERT_NE(shown, std::string::npos) << later.out;
+    EXPECT_TRUE(Has(later.out.substr(shown), "diamond_num \"420\"")) << later.out.substr(shown);
+}
+
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

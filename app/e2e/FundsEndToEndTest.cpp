@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::CharacterFunds;
@@ -129,4 +129,4 @@ TEST(FundsEndToEndTest, ThePlayerClaimsAndBuysThroughTheFundScreens) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -108,4 +108,4 @@ TEST(GameClockEndToEndTest, TheGmsNewDayTurnsTheDayAtOnce) {
 #endif
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

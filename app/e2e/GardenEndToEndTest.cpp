@@ -36,7 +36,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 constexpr const char* kGardenButtons = "Garden/GardenScenePanel/";
@@ -190,4 +190,4 @@ TEST(GardenEndToEndTest, TheGardensRewardsRoomEightAndTheCoffeeHouse) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -87,4 +87,4 @@ TEST(GmToolsEndToEndTest, TheDeveloperButtonOpensTheGmScreenWhoseGrantReachesThe
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -76,4 +76,4 @@ TEST(GuideEndToEndTest, TheShippedGuideFramesTheMailButtonAndTheServersReplyTake
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

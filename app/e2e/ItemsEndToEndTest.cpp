@@ -30,7 +30,7 @@
 
 #include <algorithm>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -193,4 +193,4 @@ TEST(ItemsEndToEndTest, APieceReadyToComposeIsTurnedIntoItsItemThroughTheResultS
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -33,7 +33,7 @@
 #include <map>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -204,4 +204,4 @@ TEST(LocalGameEndToEndTest, ACardLevelledUpAReadingLeftHalfWayAndABattlePlayAreA
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

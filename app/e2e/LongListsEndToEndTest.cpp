@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -81,4 +81,4 @@ TEST(LongListsEndToEndTest, AMailboxOf2000MailsIsKeptToItsNewestHundredWhichTheM
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

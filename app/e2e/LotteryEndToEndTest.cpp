@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -100,4 +100,4 @@ TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBac
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

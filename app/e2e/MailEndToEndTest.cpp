@@ -37,7 +37,7 @@
 
 #include <algorithm>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -149,4 +149,4 @@ TEST(MailEndToEndTest, TheEnergyRefillIsRefusedAtFullEnergyAndSoldWhenItIsDown) 
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

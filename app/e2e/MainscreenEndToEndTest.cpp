@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -94,4 +94,4 @@ TEST(MainscreenEndToEndTest, TheProgramReachesTheMainScreenAndItsEntriesAnswer) 
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

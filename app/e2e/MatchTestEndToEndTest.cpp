@@ -32,7 +32,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -111,4 +111,4 @@ TEST(MatchTestEndToEndTest, FromTheEventListThroughAWholeTestToTheResultAndTheOw
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

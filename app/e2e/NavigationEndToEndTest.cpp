@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 constexpr const char* kMapButtons = "BigMapCanvas/BigMapSceneView/RawImage/";
@@ -96,4 +96,4 @@ TEST(NavigationEndToEndTest, APlaceTappedWhileAnotherIsEnteredIsNotEnteredToo) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -31,7 +31,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::FashionPanel;
@@ -137,4 +137,4 @@ TEST(OutfitsEndToEndTest, AnOwnedSuitIsRecommendedFromTheOutfitScreen) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

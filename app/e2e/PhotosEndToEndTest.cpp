@@ -36,7 +36,7 @@
 
 #include <filesystem>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 namespace fs = std::filesystem;
@@ -162,4 +162,4 @@ TEST(PhotosEndToEndTest, TheAlbumsCharacterTabsListTheirCharactersPhotos) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

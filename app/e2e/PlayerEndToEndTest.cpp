@@ -30,7 +30,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -166,4 +166,4 @@ TEST(PlayerEndToEndTest, TheMainCharacterTheSkinAndTheCoupleRequestsReturnAsPush
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

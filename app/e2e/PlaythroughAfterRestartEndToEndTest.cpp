@@ -14,13 +14,33 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 
-void PlaythroughEndToEndTest::EnterTheLoversRoom() {
+namespace {
+
+// How many of the materials that give `worth` experience each the card's level page lists (every
+// material of that worth, each in its cell).
+long long MaterialsOnTheLevelPage(const std::string& listing, long long worth) {
+    long long held = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::string item = "level_up/items/" + std::to_string(i) + "/";
+        if (ListedNumber(listing, item + "exp") == worth) held += std::max(0LL, ListedNumber(listing, item + "num"));
+    }
+    return held;
+}
+
+}  // namespace
+
+void PlaythroughEndToEndTest::EnterTheLoversRoom(bool firstDialogue) {
     std::string out = e2e.Run("click room\nstep 6");
-    // His entry dialogue pays its award once: it is the encounter chapter the player has read.
-    if (OnTop("StandingPicDialogPanel"))
+    if (firstDialogue) {
+        // His entry dialogue, the encounter's first chapter, pays its award the first time.
+        if (!OnTop("StandingPicDialogPanel")) ADD_FAILURE() << out << "\nno entry dialogue in the lover's room";
+        else Gain(DialogueReward(&out));
+    } else if (OnTop("StandingPicDialogPanel")) {
+        // Played before, it pays its award once only.
         out += e2e.TapThroughDialogue(40, [](const std::string& box) { ADD_FAILURE() << "a reward paid again:" << box; });
+    }
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
     EXPECT_FALSE(OnTop("RewardPanel")) << e2e.Run("show") << "\na reward paid again";
 }
@@ -30,11 +50,7 @@ long long PlaythroughEndToEndTest::MaterialsListed(long long worth) {
     e2e.Run("click content/group_list/1/card_content/3104/button\nstep 1.5");
     const std::string out = e2e.Run("click except_card_layer/function_tags/tab2\nstep 0.5");
     EXPECT_TRUE(Has(out, "screen CardsDetailPanel")) << out;
-    long long held = 0;
-    for (int i = 0; i < 6; ++i) {
-        const std::string item = "level_up/items/" + std::to_string(i) + "/";
-        if (ListedNumber(out, item + "exp") == worth) held += std::max(0LL, ListedNumber(out, item + "num"));
-    }
+    const long long held = MaterialsOnTheLevelPage(out, worth);
     EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     return held;
 }
@@ -55,14 +71,15 @@ void PlaythroughEndToEndTest::CardsAndDraws() {
     EXPECT_EQ(ListedText(out, "exp_label"), "40/150") << out;
     // The page lists the materials the player holds, each with the experience it gives; the key
     // takes the best of them, as many as the level needs.
-    const long long books = ListedNumber(out, "level_up/items/0/num"), worth = ListedNumber(out, "level_up/items/0/exp");
+    const long long worth = ListedNumber(out, "level_up/items/0/exp");
     ASSERT_GT(worth, 0) << out;
+    const long long books = MaterialsOnTheLevelPage(out, worth);
     out = e2e.Run("click except_card_layer/level_page/level_up/one_level_up\nstep 3");
     EXPECT_EQ(ListedText(out, "level_label"), " 3/5") << out;
     EXPECT_EQ(ListedText(out, "exp_label"), "90/200") << out;
     const long long gained = (150 - 40) + 90;
     expectedMaterials[worth] = books - gained / worth;
-    EXPECT_EQ(ListedNumber(out, "level_up/items/0/num"), expectedMaterials[worth]) << out << "\nthe materials the level took";
+    EXPECT_EQ(MaterialsOnTheLevelPage(out, worth), expectedMaterials[worth]) << out << "\nthe materials the level took";
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
 
     // The classic draw.
@@ -398,7 +415,7 @@ void PlaythroughEndToEndTest::Shop() {
     EXPECT_TRUE(Has(out, "\"获得回忆之书(X" + std::to_string(each * number) + ")\"")) << out << "\nwhat the cell's badge shows, per unit";
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
     expected.diamonds -= price * number;
-    expectedMaterials[100] += each * number;
+    GainToasts();  // the books the purchase's toast named
     EXPECT_EQ(MaterialsListed(100), expectedMaterials[100]) << "the books bought";
 }
 
@@ -507,4 +524,4 @@ void PlaythroughEndToEndTest::Festivals() {
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 namespace {
 
 constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
@@ -429,4 +429,4 @@ TEST_F(PlaythroughBattleEndToEndTest, TheDetectivesSecondQuestionIsReachedByDedu
 }
 
 }  // namespace
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

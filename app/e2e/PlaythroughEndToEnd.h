@@ -16,21 +16,21 @@
 #include <utility>
 #include <vector>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 
 // The readers of the console's listing (app/testing/ConsoleListing.h), by their names here too.
-using norvane::ButtonEndingIn;
-using norvane::ButtonNamed;
-using norvane::Has;
-using norvane::Lines;
-using norvane::ListedButtons;
-using norvane::ListedNumber;
-using norvane::ListedText;
-using norvane::OnTop;
-using norvane::OpenBagCell;
-using norvane::ReadBag;
-using norvane::RewardsListed;
-using norvane::ScreenSnapshot;
+using Norvane::App::ButtonEndingIn;
+using Norvane::App::ButtonNamed;
+using Norvane::App::Has;
+using Norvane::App::Lines;
+using Norvane::App::ListedButtons;
+using Norvane::App::ListedNumber;
+using Norvane::App::ListedText;
+using Norvane::App::OnTop;
+using Norvane::App::OpenBagCell;
+using Norvane::App::ReadBag;
+using Norvane::App::RewardsListed;
+using Norvane::App::ScreenSnapshot;
 
 // The balances the main screen's top bar shows.
 struct Balances {
@@ -83,8 +83,9 @@ protected:
     // box that does not come fails the stage). What the dialogue showed is added to `shown`.
     std::map<std::string, long long> DialogueReward(std::string* shown = nullptr);
     // From the main screen into the lover's room, through the dialogue that meets the player
-    // there (and its reward box).
-    void EnterTheLoversRoom();
+    // there: the first time (`firstDialogue`) its reward box must come and is added to what the
+    // player should hold; after that a box is a reward paid again.
+    void EnterTheLoversRoom(bool firstDialogue = false);
     // Adds what a reward box listed to what the player should hold: the diamonds and the gold to
     // the expected balances, energy to nothing the bag lists, every other item to the bag.
     void Gain(const std::map<std::string, long long>& rewards);
@@ -95,6 +96,16 @@ protected:
     void CheckTopBar(const std::string& what);
     // From the main screen: the bag's counts as its screen lists them, and back.
     Bag BagListed();
+    // How many of the item named `name` the bag lists (0 when no cell holds it); from the main
+    // screen and back.
+    long long BagCount(const std::string& name);
+    // Seconds from the server's now to `hour` o'clock of the day after `days` days (the server's
+    // zone).
+    std::int64_t SecondsTo(int days, int hour);
+    // Back to the main screen over a new day: the day's login cat comes on the way or there, and
+    // the player takes its reward (added to what the top bar should show); false when the main
+    // screen does not come.
+    bool HomeOverANewDay();
     // The bag lists what the player should hold (after what the toasts named); from the main
     // screen and back.
     void CheckBag(const std::string& what);
@@ -124,4 +135,4 @@ private:
     std::set<std::string> lastToasts_;  // the toasts the last answer that listed anything showed
 };
 
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

@@ -18,7 +18,7 @@
 #include <set>
 #include <sstream>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 
 std::ostream& operator<<(std::ostream& os, const Balances& b) {
     return os << b.diamonds << " diamonds, " << b.gold << " gold";
@@ -55,11 +55,16 @@ bool NotInTheBagListing(const std::string& name) {
     return unlisted.count(name) > 0;
 }
 
-// Where what a reward or a toast names goes: the balances of the top bar, or the bag, which lists
-// everything else the player is given but what it does not list.
-void AddToWhatIsHeld(Balances& balances, Bag& bag, const std::string& name, long long count) {
+// Where what a reward or a toast names goes: the balances of the top bar, the card materials the
+// card's level page lists, or the bag, which lists everything else the player is given but what
+// it does not list.
+void AddToWhatIsHeld(Balances& balances, Bag& bag, std::map<long long, long long>& materials, const std::string& name,
+                     long long count) {
+    // The card materials, which the card's level page lists by the experience each gives.
+    static const std::map<std::string, long long> worth{{"回忆之书", 100}, {"经验书", 100}, {"回忆残页", 40}};
     if (name == "钻石") balances.diamonds += count;
     else if (name == "金币") balances.gold += count;
+    else if (const auto material = worth.find(name); material != worth.end()) materials[material->second] += count;
     else if (!NotInTheBagListing(name)) bag[name] += count;
 }
 
@@ -86,7 +91,7 @@ std::string BagAgainstTheScreens(const Bag& expected, const Bag& listed) {
 }  // namespace
 
 void PlaythroughEndToEndTest::Gain(const std::map<std::string, long long>& rewards) {
-    for (const auto& [name, count] : rewards) AddToWhatIsHeld(expected, expectedBag, name, count);
+    for (const auto& [name, count] : rewards) AddToWhatIsHeld(expected, expectedBag, expectedMaterials, name, count);
 }
 
 void PlaythroughEndToEndTest::GainToasts() {
@@ -109,7 +114,7 @@ void PlaythroughEndToEndTest::GainToasts() {
                 continue;
             const std::size_t name = words + std::string_view("\"获得").size();
             const long long count = std::stoll(toast.substr(open + 2, close - open - 2));
-            AddToWhatIsHeld(expected, expectedBag, toast.substr(name, open - name), count);
+            AddToWhatIsHeld(expected, expectedBag, expectedMaterials, toast.substr(name, open - name), count);
         }
         lastToasts_ = shown;
     };
@@ -145,6 +150,35 @@ Bag PlaythroughEndToEndTest::BagListed() {
     return bag;
 }
 
+long long PlaythroughEndToEndTest::BagCount(const std::string& name) {
+    const Bag bag = BagListed();
+    const auto held = bag.find(name);
+    return held == bag.end() ? 0 : held->second;
+}
+
+std::int64_t PlaythroughEndToEndTest::SecondsTo(int days, int hour) {
+    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
+    const std::int64_t now = e2e.server().clock().Now();
+    return ((now + kZone) / kDay + days) * kDay + hour * 3600 - kZone - now;
+}
+
+bool PlaythroughEndToEndTest::HomeOverANewDay() {
+    for (int i = 0; i < 4; ++i) {
+        if (OnTop("SevenDaysLoginPanel")) {
+            e2e.Run("step 1\nclick cat/cat_click\nstep 2.5");
+            Gain(RewardsListed(CloseRewardBox()));
+            e2e.Run("click close_click\nstep 1.5\nstep 1");
+            continue;
+        }
+        if (OnTop("MainPanel")) {
+            if (!e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 4)) return true;
+            continue;
+        }
+        BackToMainScreen();
+    }
+    return OnTop("MainPanel");
+}
+
 void PlaythroughEndToEndTest::CheckBag(const std::string& what) {
     GainToasts();
     const Bag listed = BagListed();
@@ -161,7 +195,7 @@ std::string PlaythroughEndToEndTest::Leave(const char* screen, const std::string
 }
 
 std::string PlaythroughEndToEndTest::CloseRewardBox(double wait) {
-    const std::string listed = norvane::CloseRewardBox(e2e, wait);
+    const std::string listed = Norvane::App::CloseRewardBox(e2e, wait);
     if (!listed.empty()) return listed;
     const std::string screens = e2e.Run("screens");
     ADD_FAILURE() << "the reward box did not come" << screens;
@@ -610,4 +644,4 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
 }
 
 }  // namespace
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

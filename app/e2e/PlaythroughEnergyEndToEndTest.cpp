@@ -18,7 +18,7 @@
 #include <regex>
 #include <string>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 namespace {
 
 constexpr const char* kBox = "RecoverPowerPanel";
@@ -273,4 +273,4 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayersEnergyIsSpentOnAChapterRefilledForDia
 }
 
 }  // namespace
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

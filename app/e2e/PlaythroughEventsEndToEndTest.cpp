@@ -15,11 +15,10 @@
 #include <cstdint>
 #include <set>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 namespace {
 
 constexpr const char* kSeven = "UIRoot/Canvas/Level1/SevenDaysPanel/";
-constexpr const char* kBagRows = "bagView/Viewport/Content/";
 
 class PlaythroughEventsEndToEndTest : public PlaythroughEndToEndTest {
 protected:
@@ -39,39 +38,6 @@ protected:
         expected = TopBar();
     }
 
-    // What the bag shows of the item named `name`: each cell's detail is opened until one names
-    // it; 0 when none does. From the main screen, back to it.
-    long long BagCount(const std::string& name) {
-        std::string out = e2e.Run("step 1\nclick bag\nstep 1.5");
-        EXPECT_TRUE(Has(out, "screen BagPanel")) << out;
-        // The cells are recycled rows: a detail opened moves them, so each next cell is taken
-        // from what the last tap listed.
-        const std::string lead = std::string("  text   UIRoot/Canvas/Level1/BagPanel/") + kBagRows;
-        std::set<std::string> tapped;
-        long long count = 0;
-        for (int tap = 0; tap < 40; ++tap) {
-            std::string cell;
-            for (const std::string& line : Lines(out)) {
-                const std::size_t end = line.find("/itemNum \"");
-                if (line.rfind(lead, 0) != 0 || end == std::string::npos || Has(line, "(beyond")) continue;
-                const std::string path = line.substr(lead.size(), end - lead.size());
-                if (!tapped.count(path)) {
-                    cell = path;
-                    break;
-                }
-            }
-            if (cell.empty()) break;
-            tapped.insert(cell);
-            out = e2e.Run(std::string("click ") + kBagRows + cell + "/btn\nstep 0.5");
-            if (ListedText(out, "ItemDetailItem/itemName") == name) {
-                count = ListedNumber(out, std::string(kBagRows) + cell + "/itemNum");
-                break;
-            }
-        }
-        e2e.Run("click topRoot/backBtn\nstep 1");
-        EXPECT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << e2e.Run("screens");
-        return count;
-    }
 
     // The seven days' screen from the event list, on the day of `tab`.
     std::string OpenSevenDays(int tab) {
@@ -458,4 +424,4 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSpringFestivalsTasksMoveByTheirDeedsAnd
 }
 
 }  // namespace
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

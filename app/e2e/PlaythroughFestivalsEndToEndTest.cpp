@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 namespace {
 
 // The number at the end of a text ("绘制￼10" -> 10); -1 when it ends in none.
@@ -39,28 +39,6 @@ std::string ButtonText(const std::string& out, const std::string& ending) {
 
 class PlaythroughFestivalsEndToEndTest : public PlaythroughEndToEndTest {
 protected:
-    // The bag as its screen shows it, from the main screen and back: each cell tapped for its
-    // name (the detail row names it), with the count the cell shows.
-    std::map<std::string, long long> BagCounts() {
-        std::map<std::string, long long> counts;
-        std::string out = e2e.Run("click UIRoot/Canvas/Level1/MainPanel/bag\nstep 1.5");
-        EXPECT_TRUE(Has(out, "screen BagPanel")) << out;
-        std::vector<std::string> cells;
-        for (const auto& [path, rest] : ListedButtons(out))
-            if (Has(path, "bagView/Viewport/Content/MultiDataItem") && path.size() > 4 && path.compare(path.size() - 4, 4, "/btn") == 0)
-                cells.push_back(path.substr(0, path.size() - 4));
-        for (const std::string& cell : cells) {
-            const long long count = ListedNumber(out, cell + "/itemNum");
-            const std::string shown = e2e.Run("click " + cell + "/btn\nstep 0.5");
-            const std::string name = ListedText(shown, "ItemDetailItem/itemName");
-            EXPECT_FALSE(name.empty()) << shown << "\nthe detail of " << cell;
-            counts[name] += std::max(1LL, count);
-            out = e2e.Run("click " + cell + "/btn\nstep 0.5");
-        }
-        e2e.Run("click UIRoot/Canvas/Level1/BagPanel/topRoot/backBtn\nstep 1");
-        EXPECT_TRUE(OnTop("MainPanel")) << e2e.Run("screens");
-        return counts;
-    }
 
     static constexpr const char* kHub = "UIRoot/Canvas/Level1/CollectMapPanel/";
 
@@ -444,7 +422,7 @@ TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnair
 // counted on the top bar and in the bag.
 TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWithoutPaying) {
     Start();
-    const auto bagBefore = BagCounts();
+    const auto bagBefore = BagListed();
     std::string out = e2e.Run("step 1\nclick draw\nstep 4");
     ASSERT_TRUE(Has(out, "screen LotteryPanel")) << out;
     EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
@@ -490,7 +468,7 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out << e2e.Run("screens");
     CheckTopBar("the dig paid nothing but the refresh; its card's decomposition");
     // The bag lists what its tabs hold (not the cards' materials, which the card screens count).
-    const auto bagAfter = BagCounts();
+    const auto bagAfter = BagListed();
     auto bagExpected = bagBefore;
     for (const auto& [name, count] : decomposed)
         if (bagAfter.count(name) || bagBefore.count(name)) bagExpected[name] += count;
@@ -539,7 +517,7 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
 // diamonds and letter piece handed in, the birthday reward claimed last.
 TEST_F(PlaythroughFestivalsEndToEndTest, ABirthdaysTasksAreWalkedToTheBirthdayReward) {
     Start();
-    const auto bagBefore = BagCounts();
+    const auto bagBefore = BagListed();
     std::string out = OpenEventFromList(e2e, 19001);
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityCharacterBirthdayPanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1");
@@ -588,7 +566,7 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ABirthdaysTasksAreWalkedToTheBirthdayRe
     CheckTopBar("the birthday's rewards and the diamonds handed in");
     auto bagExpected = bagBefore;
     bagExpected["信件碎片"] -= 1;
-    EXPECT_EQ(BagCounts(), bagExpected) << "the letter piece handed in";
+    EXPECT_EQ(BagListed(), bagExpected) << "the letter piece handed in";
 }
 
 // The temple fair: a riddle answered right pays the fair's coins, which its shop counts; the
@@ -642,4 +620,4 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ARiddleEarnsTheFairsCoinsAndTheDayBring
 }
 
 }  // namespace
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-namespace norvane::playthrough::keys_and_chips {
+namespace Norvane::App::playthrough::keys_and_chips {
 namespace {
 
 constexpr const char* kHub = "UIRoot/Canvas/Level1/ActivitySecretsPanel/";
@@ -42,9 +42,16 @@ protected:
     // explored yet; its reward box's diamonds and gold gained.
     void WatchTheIntroduction() {
         if (!e2e.StepUntil([] { return OnTop("StandingPicDialogPanel"); }, 3)) return;
-        e2e.TapThroughDialogue();
-        Gain(RewardsListed(CloseRewardBox(3)));
+        const bool first = !introductionWatched_;
+        introductionWatched_ = true;
+        if (first) {
+            Gain(DialogueReward());
+            return;
+        }
+        // Its award is paid the first time only.
+        e2e.TapThroughDialogue(40, [](const std::string& box) { ADD_FAILURE() << "the introduction paid again:" << box; });
     }
+    bool introductionWatched_ = false;
     // The hub's key tasks screen; what it lists.
     std::string OpenKeyTasks() {
         std::string out = e2e.Run(std::string("click ") + kHub + "taskBtn\nstep 1");
@@ -202,4 +209,4 @@ TEST_F(PlaythroughKeysAndChipsEndToEndTest, ADiggingChipIsBoughtAtItsShownPriceA
     CheckTopBar("the chip's price and the two cards' decompositions");
 }
 
-}  // namespace norvane::playthrough::keys_and_chips
+}  // namespace Norvane::App::playthrough::keys_and_chips

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 namespace {
 
 constexpr const char* kDialogue = "UIRoot/Canvas/Level1/StandingPicDialogPanel/";
@@ -38,47 +38,6 @@ protected:
                 return close == std::string::npos ? std::string() : rest.substr(open + 1, close - open - 1);
             }
         return {};
-    }
-    // Seconds from the server's now to `hour` o'clock of the day after `days` days (the zone's).
-    std::int64_t SecondsTo(int days, int hour) {
-        const std::int64_t now = e2e.server().clock().Now();
-        return ((now + kZone) / kDay + days) * kDay + hour * 3600 - kZone - now;
-    }
-    // Back to the main screen over a new day: the day's login cat comes on the way or there, and
-    // the player takes its reward (added to what the top bar should show).
-    bool HomeOverANewDay() {
-        for (int i = 0; i < 4; ++i) {
-            if (OnTop("SevenDaysLoginPanel")) {
-                e2e.Run("step 1\nclick cat/cat_click\nstep 2.5");
-                Gain(RewardsListed(CloseRewardBox()));
-                e2e.Run("click close_click\nstep 1.5\nstep 1");
-                continue;
-            }
-            if (OnTop("MainPanel")) {
-                if (!e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 4)) return true;
-                continue;
-            }
-            BackToMainScreen();
-        }
-        return OnTop("MainPanel");
-    }
-    // The count the bag lists for an item, found by tapping its cells until the detail names it;
-    // -1 when no cell is of that item.
-    long long BagCount(const std::string& name) {
-        std::string out = e2e.Run("click bag\nstep 1.5");
-        EXPECT_TRUE(Has(out, "screen BagPanel")) << out;
-        long long count = -1;
-        for (const auto& [path, rest] : ListedButtons(out)) {
-            if (!Has(path, "bagView/Viewport/Content/MultiDataItem") || path.size() < 4 || path.compare(path.size() - 4, 4, "/btn") != 0)
-                continue;
-            const std::string cell = path.substr(0, path.size() - 4);
-            const std::string detail = e2e.Run("click " + path + "\nstep 0.5");
-            if (ListedText(detail, "ItemDetailItem/itemName") != name) continue;
-            count = ListedNumber(detail, cell.substr(cell.find("bagView/")) + "/itemNum");
-            break;
-        }
-        EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
-        return count;
     }
 };
 
@@ -439,4 +398,4 @@ TEST_F(PlaythroughStoryEndToEndTest, TheSimpleDialoguesChoicesReadTheirAnswersTh
 }
 
 }  // namespace
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-namespace norvane::playthrough {
+namespace Norvane::App::playthrough {
 namespace {
 
 class PlaythroughUnlocksEndToEndTest : public PlaythroughEndToEndTest {
@@ -21,11 +21,10 @@ protected:
     static constexpr const char* kClock = "UIRoot/Canvas/Level2/CharacterClockPanel/pages/settingPage/";
     static constexpr const char* kNoRing = "还没有解锁这一组的铃声";
     static constexpr const char* kBoard = "UIRoot/Canvas/Level1/DetectiveMainPanel/";
-    static constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
 
     // From the main screen to the lover's alarm clock; what it shows.
-    std::string OpenTheLoversClock() {
-        EnterTheLoversRoom();
+    std::string OpenTheLoversClock(bool firstDialogue = false) {
+        EnterTheLoversRoom(firstDialogue);
         const std::string out = e2e.Run("step 2\nclick bottomRoot/clockBtn\nstep 2");
         EXPECT_TRUE(OnTop("CharacterClockPanel")) << out;
         return out;
@@ -39,29 +38,6 @@ protected:
         EXPECT_TRUE(OnTop("DetectiveMainPanel")) << out;
         return out;
     }
-    // Seconds from the server's now to `hour` o'clock of the day after `days` days (the zone's).
-    std::int64_t SecondsTo(int days, int hour) {
-        const std::int64_t now = e2e.server().clock().Now();
-        return ((now + kZone) / kDay + days) * kDay + hour * 3600 - kZone - now;
-    }
-    // Back to the main screen over a new day: the day's login cat comes on the way or there, and
-    // the player takes its reward.
-    bool HomeOverANewDay() {
-        for (int i = 0; i < 4; ++i) {
-            if (OnTop("SevenDaysLoginPanel")) {
-                e2e.Run("step 1\nclick cat/cat_click\nstep 2.5");
-                Gain(RewardsListed(CloseRewardBox()));
-                e2e.Run("click close_click\nstep 1.5\nstep 1");
-                continue;
-            }
-            if (OnTop("MainPanel")) {
-                if (!e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 4)) return true;
-                continue;
-            }
-            BackToMainScreen();
-        }
-        return OnTop("MainPanel");
-    }
 };
 
 // The lover's encounter played to its result forms the couple, which unlocks his two lover rings:
@@ -70,7 +46,7 @@ protected:
 TEST_F(PlaythroughUnlocksEndToEndTest, TheEncountersResultUnlocksTheLoversRingsWhichTheAlarmClockKeepsListing) {
     Start();
     if (HasFatalFailure()) return;
-    std::string out = OpenTheLoversClock();
+    std::string out = OpenTheLoversClock(true);
     EXPECT_EQ(ListedText(out, "CharacterClockPanel/headText"), "设置沈川的闹钟") << out;
     out = TheLoversGroup();
     EXPECT_TRUE(Has(out, kNoRing)) << out << "\nno lover ring before the couple is formed";
@@ -199,4 +175,4 @@ TEST_F(PlaythroughUnlocksEndToEndTest, TheSecondCardsStoryReadToItsEndFindsTheCa
 }
 
 }  // namespace
-}  // namespace norvane::playthrough
+}  // namespace Norvane::App::playthrough

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 TEST(QuietStartEndToEndTest, TheRoadToTheMainScreenWritesNoWarning) {
@@ -22,4 +22,4 @@ TEST(QuietStartEndToEndTest, TheRoadToTheMainScreenWritesNoWarning) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -27,7 +27,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::ProxyManager;
@@ -119,4 +119,4 @@ TEST(RechargeEndToEndTest, BuysADiamondPackFromTheRechargeScreenAndAPackOfTheTim
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

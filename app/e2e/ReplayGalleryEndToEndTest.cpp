@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -112,4 +112,4 @@ TEST(ReplayGalleryEndToEndTest, ANewPlayerSeesTheOpeningCGThenReachesTheMainScen
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -31,7 +31,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 // The texts of the toasts on screen.
@@ -128,4 +128,4 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

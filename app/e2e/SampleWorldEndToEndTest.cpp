@@ -27,7 +27,7 @@
 #include <cstdint>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 class SampleWorldEndToEndTest : public ::testing::Test {
@@ -53,7 +53,7 @@ protected:
 
     // The reward box the road expects: what it listed; a box that does not come fails the road.
     std::string CloseRewardBox() {
-        const std::string listed = norvane::CloseRewardBox(e2e);
+        const std::string listed = Norvane::App::CloseRewardBox(e2e);
         EXPECT_FALSE(listed.empty()) << e2e.Run("screens") << "\nthe reward box did not come";
         return listed;
     }
@@ -313,4 +313,4 @@ TEST_F(SampleWorldEndToEndTest, ADreamChapterIsToldInThePlainBoxAndASweetDreamAs
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

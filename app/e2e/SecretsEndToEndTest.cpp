@@ -25,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -144,4 +144,4 @@ TEST(SecretsEndToEndTest, FromTheMainScreenThePlayerExploresCollectsRevealsAndCl
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::LocalServerState;
@@ -139,4 +139,4 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

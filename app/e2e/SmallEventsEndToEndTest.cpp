@@ -30,7 +30,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -126,4 +126,4 @@ TEST_F(SmallEventsEndToEndTest, AHiddenPictureOnAMapSceneIsFoundPaidAndGone) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -32,7 +32,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -178,4 +178,4 @@ TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -24,7 +24,7 @@
 
 #include <filesystem>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -104,4 +104,4 @@ TEST(StandingPicDialogEndToEndTest, AGuidesDialogueStepPlaysTheSampleDialogueToI
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -24,7 +24,7 @@
 #include <fstream>
 #include <map>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -194,4 +194,4 @@ TEST(StartupEndToEndTest, PlaysTheLoginAgainAfterARestart) {
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

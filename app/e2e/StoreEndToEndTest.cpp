@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -90,4 +90,4 @@ TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefr
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

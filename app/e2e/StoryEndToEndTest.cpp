@@ -18,7 +18,7 @@
 
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using Norvane::EDSProxy;
@@ -80,4 +80,4 @@ TEST(StoryEndToEndTest, AfterTheGuestLoginTheStoryRecordsArriveAndAFinishedScene
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

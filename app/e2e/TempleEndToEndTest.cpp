@@ -46,7 +46,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -273,4 +273,4 @@ TEST(TempleEndToEndTest, FromTheHubToTheSticksThreeDrawsTheirPrizesAndTheThirdsD
 }
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

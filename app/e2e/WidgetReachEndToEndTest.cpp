@@ -41,7 +41,7 @@
 #include <string_view>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 constexpr const char* kMap = "click map\nstep 6\n";
@@ -362,4 +362,4 @@ INSTANTIATE_TEST_SUITE_P(Registered, WidgetReachOfEveryScreenTest, ::testing::Va
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
-}  // namespace norvane
+}  // namespace Norvane::App

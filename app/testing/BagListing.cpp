@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::string OpenBagCell(EndToEnd& e2e, const std::string& name) {
     });
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 
 class EndToEnd;
 
@@ -22,4 +22,4 @@ std::map<std::string, long long> ReadBag(EndToEnd& e2e);
 // holds it.
 std::string OpenBagCell(EndToEnd& e2e, const std::string& name);
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <variant>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 namespace fs = std::filesystem;
@@ -733,4 +733,4 @@ std::vector<ContentName> NamesInSources(const fs::path& checkout) {
     return out;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

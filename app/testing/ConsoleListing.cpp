@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace norvane {
+namespace Norvane::App {
 
 std::vector<std::string> Lines(const std::string& out) {
     std::vector<std::string> lines;
@@ -95,4 +95,4 @@ bool OnTop(const char* screen) {
     return top && top->ClassName() == screen;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

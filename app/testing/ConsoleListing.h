@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 // The lines the console printed, one by one.
 std::vector<std::string> Lines(const std::string& out);
@@ -36,4 +36,4 @@ bool Has(const std::string& out, const std::string& part);
 // Whether the top screen is of that class.
 bool OnTop(const char* screen);
 
-}  // namespace norvane
+}  // namespace Norvane::App

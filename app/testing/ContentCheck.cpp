@@ -23,7 +23,7 @@
 #include <optional>
 #include <set>
 
-namespace norvane {
+namespace Norvane::App {
 
 namespace {
 
@@ -359,4 +359,4 @@ std::vector<std::string> TapProblems(std::string_view command, std::string_view 
     return problems;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

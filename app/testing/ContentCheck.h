@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 // One line per problem (the log line or the line of the transcript that shows it), each once.
 std::vector<std::string> ContentProblems(const std::vector<Engine::LogEntry>& logs, std::string_view transcript);
@@ -50,4 +50,4 @@ std::vector<std::pair<std::string, std::string>> MissingPictures(const std::vect
 // and "error: 'PATH' is not shown", each with the command.
 std::vector<std::string> TapProblems(std::string_view command, std::string_view answer);
 
-}  // namespace norvane
+}  // namespace Norvane::App

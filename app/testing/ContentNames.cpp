@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 namespace fs = std::filesystem;
@@ -234,4 +234,4 @@ std::vector<ContentName> NamesInContent(const fs::path& content) {
     return out;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 enum class ContentKind {
     Doc,            // a row of the Doc table, with words
@@ -70,4 +70,4 @@ std::vector<ContentName> NamesInContent(const std::filesystem::path& content);
 // codes of a refused nickname, and the scene of every main character's room at every hour.
 std::vector<ContentName> NamesTheProgramComputes();
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -25,7 +25,7 @@
 #include <map>
 #include <thread>
 
-namespace norvane {
+namespace Norvane::App {
 
 namespace {
 
@@ -313,4 +313,4 @@ bool EndToEnd::ReachMainScene(double maxGameSeconds) {
 
 Engine::GameObject* EndToEnd::Find(std::string_view path) const { return console_->Find(path); }
 
-}  // namespace norvane
+}  // namespace Norvane::App

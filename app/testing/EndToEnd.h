@@ -3,7 +3,7 @@
 // against the local game server and the shipped content, driven through the console as a player
 // would, on a manual clock. Every feature has one such test (app/e2e/<Feature>EndToEndTest.cpp):
 //
-//   norvane::EndToEnd e2e;                                   // server, wiring, first scene
+//   Norvane::App::EndToEnd e2e;                                   // server, wiring, first scene
 //   ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();  // agreement, guest login, enter
 //   const std::string out = e2e.Run("click mailBtn\nstep 1\n");
 //   EXPECT_NE(out.find("screen MailPanel"), std::string::npos) << out;
@@ -45,7 +45,7 @@
 #include <string_view>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 class EndToEnd {
 public:
@@ -174,4 +174,4 @@ private:
     bool begun_ = false;
 };
 
-}  // namespace norvane
+}  // namespace Norvane::App

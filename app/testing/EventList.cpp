@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 namespace {
 
 using namespace Norvane;
@@ -59,4 +59,4 @@ std::string OpenEventFromList(EndToEnd& e2e, int eventId) {
     return out + e2e.Run("click " + ConsoleFrontEnd::PathOf(row->gameObject()) + "\nstep 1");
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

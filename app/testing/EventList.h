@@ -2,7 +2,7 @@
 // The event list of the running program, as a player uses it from the main screen.
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 
 class EndToEnd;
 
@@ -11,4 +11,4 @@ class EndToEnd;
 // when there was no list, no row for the event or no swipe brought it into reach.
 std::string OpenEventFromList(EndToEnd& e2e, int eventId);
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace norvane {
+namespace Norvane::App {
 
 std::string CloseRewardBox(EndToEnd& e2e, double wait) {
     if (!e2e.StepUntil([] { return OnTop("RewardPanel"); }, wait)) return {};
@@ -36,4 +36,4 @@ std::map<int, long long> WaitingRewardTotals() {
     return totals;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 class EndToEnd;
 
@@ -20,4 +20,4 @@ std::vector<std::vector<int>> WaitingRewardBoxes();
 // What the waiting reward boxes show together: the count of each item id.
 std::map<int, long long> WaitingRewardTotals();
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -17,7 +17,7 @@
 
 #include <string_view>
 
-namespace norvane {
+namespace Norvane::App {
 
 namespace {
 
@@ -182,4 +182,4 @@ ScreenReach ReachOfScreen(const Norvane::UIPanel& screen) {
     return out;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -20,7 +20,7 @@ namespace Norvane {
 class UIPanel;
 }
 
-namespace norvane {
+namespace Norvane::App {
 
 struct ScreenReach {
     // The shown, interactable controls that were checked (none: a screen without a control,
@@ -32,4 +32,4 @@ struct ScreenReach {
 
 ScreenReach ReachOfScreen(const Norvane::UIPanel& screen);
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string Differences(const ScreenSnapshot& before, const ScreenSnapshot& afte
     return out;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

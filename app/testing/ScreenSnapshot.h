@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-namespace norvane {
+namespace Norvane::App {
 
 class ScreenSnapshot {
 public:
@@ -33,4 +33,4 @@ private:
 // One line per entry that differs: "what: before -> after", "(none)" where one of them lacks it.
 std::string Differences(const ScreenSnapshot& before, const ScreenSnapshot& after);
 
-}  // namespace norvane
+}  // namespace Norvane::App

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
-namespace norvane {
+namespace Norvane::App {
 
 std::vector<ShownPicture> ShownPictures() {
     std::vector<ShownPicture> out;
@@ -32,4 +32,4 @@ std::vector<ShownPicture> ShownPictures() {
     return out;
 }
 
-}  // namespace norvane
+}  // namespace Norvane::App

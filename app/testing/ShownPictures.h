@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace norvane {
+namespace Norvane::App {
 
 struct ShownPicture {
     std::string sprite;  // the sprite's name or resource path, as the picture holds it
@@ -20,4 +20,4 @@ struct ShownPicture {
 // and are left out; so are pictures without a sprite.
 std::vector<ShownPicture> ShownPictures();
 
-}  // namespace norvane
+}  // namespace Norvane::App

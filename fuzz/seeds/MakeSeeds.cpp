@@ -232,7 +232,7 @@ bool PlayServer(const fs::path& content, Corpus& corpus) {
     Norvane::LocalGameServer server(Norvane::LocalGameServer::Options{(content / "Server").string(), {}});
     // The same seeds on every run: the harness's moment of the game, standing still.
     server.clock().Pause();
-    server.clock().Set(norvane::EndToEnd::kStartTime);
+    server.clock().Set(Norvane::App::EndToEnd::kStartTime);
     if (!server.Start()) {
         std::fprintf(stderr, "the local server did not start: %s\n", server.failure().c_str());
         return false;
@@ -400,10 +400,10 @@ std::vector<std::string> ButtonsOf(const std::string& listing) {
 
 // A client on the main screen taps each of its buttons, each time from a fresh start.
 bool TourMainScreen(const fs::path& content, Corpus& corpus) {
-    norvane::EndToEnd::SetContentReporter([](const std::vector<std::string>&) {});
+    Norvane::App::EndToEnd::SetContentReporter([](const std::vector<std::string>&) {});
     std::vector<std::string> buttons;
     {
-        norvane::EndToEnd e2e(norvane::EndToEnd::Options{content.string()});
+        Norvane::App::EndToEnd e2e(Norvane::App::EndToEnd::Options{content.string()});
         if (!e2e.ReachMainScene()) {
             std::fprintf(stderr, "the client did not reach the main screen\n");
             return false;
@@ -414,7 +414,7 @@ bool TourMainScreen(const fs::path& content, Corpus& corpus) {
     }
     if (buttons.size() > kMaxButtons) buttons.resize(kMaxButtons);
     for (const std::string& button : buttons) {
-        norvane::EndToEnd e2e(norvane::EndToEnd::Options{content.string()});
+        Norvane::App::EndToEnd e2e(Norvane::App::EndToEnd::Options{content.string()});
         if (!e2e.ReachMainScene()) continue;
         const std::string tap = "click " + button + "\nstep 1\n";
         const std::string answer = e2e.Try(tap);
