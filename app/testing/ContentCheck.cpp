@@ -28,7 +28,7 @@ namespace Norvane::App {
 namespace {
 
 // The phrases of the lines that report missing content or a request nobody answers.
-constexpr std::array<std::string_view, 33> kMissing{
+constexpr std::array<std::string_view, 34> kMissing{
     "Error doc id",                    // tables/DocModel: a text without a row
     "can not find texture",            // tables/TexIconModel, figures: a texture or texture row
     "Get Icon Failed",                 // tables/TexIconModel: an icon row
@@ -51,6 +51,7 @@ constexpr std::array<std::string_view, 33> kMissing{
     "is missing",                      // the atlas list, the invitation puzzle
     "Cannot find emoji",               // ui/atlas
     "No find ",                        // ui/atlas: a sprite no atlas has
+    "does not carry the sprite",       // ui/atlas: a sprite its atlas lacks
     "no clip \"",                      // engine/media: an animation clip a template names or plays
     "has no state",                    // engine/media: an animator state a screen plays
     "Animator: no controller",         // engine/media: an animator controller a template names

@@ -86,7 +86,13 @@ std::shared_ptr<const Engine::Sprite> AtlasManager::GetIconByName(std::string_vi
         return nullptr;
     }
     UIAtlas* atlas = LoadAtlas(it->second);
-    return atlas ? atlas->GetSprite(lower) : nullptr;
+    if (!atlas) return nullptr;
+    std::shared_ptr<const Engine::Sprite> sprite = atlas->GetSprite(lower);
+    // The list and the atlas disagree: the picture shows nothing. Said once a name.
+    if (!sprite && notCarried_.insert(lower).second)
+        Engine::Log::Warn("AtlasManager: the atlas \"{}\" does not carry the sprite \"{}\" the atlas list gives it",
+                          it->second, lower);
+    return sprite;
 }
 
 std::shared_ptr<const Engine::Sprite> AtlasManager::GetIconById(int id) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Norvane {
 
@@ -58,6 +59,7 @@ private:
 
     std::unordered_map<std::string, std::string> atlasSpriteMap_;
     std::unordered_map<std::string, Engine::Ref<UIAtlas>> uiAtlasDict_;
+    std::unordered_set<std::string> notCarried_;  // the names an atlas lacked, warned of once
 };
 
 }  // namespace Norvane

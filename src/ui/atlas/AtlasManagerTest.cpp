@@ -82,6 +82,11 @@ TEST_F(AtlasManagerTest, LooksSpritesUpWithoutLetterCaseInTheFirstAtlasThatLists
     EXPECT_EQ(atlases.GetIconByName("icon_gold"), atlases.GetIconByName("Icon_GOLD"));
     EXPECT_TRUE(world.LogContains("No find unknown"));
     EXPECT_FALSE(world.LogContains("No find card_gone"));
+    // A sprite the list gives an atlas that lacks it is said, once.
+    EXPECT_TRUE(world.LogContains("the atlas \"cards\" does not carry the sprite \"card_gone\""));
+    world.ClearLogs();
+    EXPECT_EQ(atlases.GetIconByName("card_gone"), nullptr);
+    EXPECT_FALSE(world.LogContains("card_gone"));
 }
 
 TEST_F(AtlasManagerTest, LoadsEachAtlasOnceOnItsFirstSprite) {
