@@ -34,6 +34,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace Norvane {
 namespace {
@@ -119,6 +120,15 @@ void PushCard(LocalServerCall& call, const std::shared_ptr<ArticleData>& card, c
 
 Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(); }
 
+// A rule's answer once the card changed: done, with what the bag lost, and both pushed.
+template <class Response>
+Response Changed(Response rsp, LocalServerCall& call, const std::shared_ptr<ArticleData>& card, const Ops& ops) {
+    rsp.set_result(0);
+    rsp.set_item_op(ops);
+    PushCard(call, card, ops);
+    return rsp;
+}
+
 }  // namespace
 
 namespace CardsRules {
@@ -137,10 +147,7 @@ PCardLevelUp::response LevelUp(const PCardLevelUp::request& req, LocalServerCall
     const int spent = std::max(req.count(), 0);
     if (!TakeItems(call, req.item_id(), spent, &ops)) return rsp;
     AddExperience(state, *card, spent * (state.itemExp.count(req.item_id()) ? state.itemExp.at(req.item_id()) : 0));
-    rsp.set_result(0);
-    rsp.set_item_op(ops);
-    PushCard(call, card, ops);
-    return rsp;
+    return Changed(std::move(rsp), call, card, ops);
 }
 
 PCardLevelUpOne::response LevelUpWithItems(const PCardLevelUpOne::request& req, LocalServerCall& call) {
@@ -164,10 +171,7 @@ PCardLevelUpOne::response LevelUpWithItems(const PCardLevelUpOne::request& req, 
         gained += static_cast<int>(count) * (state.itemExp.count(item) ? state.itemExp.at(item) : 0);
     }
     AddExperience(state, *card, gained);
-    rsp.set_result(0);
-    rsp.set_item_op(ops);
-    PushCard(call, card, ops);
-    return rsp;
+    return Changed(std::move(rsp), call, card, ops);
 }
 
 PCardUpgrade::response UpgradeStar(const PCardUpgrade::request& req, LocalServerCall& call) {
@@ -193,10 +197,7 @@ PCardUpgrade::response UpgradeStar(const PCardUpgrade::request& req, LocalServer
     if (stars == 0) card->set_star_1(1);
     if (stars == 1) card->set_star_2(1);
     if (stars == 2) card->set_star_3(1);
-    rsp.set_result(0);
-    rsp.set_item_op(ops);
-    PushCard(call, card, ops);
-    return rsp;
+    return Changed(std::move(rsp), call, card, ops);
 }
 
 PGetCardReward::response ClaimReward(const PGetCardReward::request& req, LocalServerCall& call) {
