@@ -158,11 +158,19 @@ TEST(FullDiskPaymentEndToEndTest, AnApprovalTheDiskHasNoRoomForIsKeptAndPaidAtTh
     EXPECT_TRUE(Has(full.out, "screen PayLoadingPanel")) << full.out;
     EXPECT_FALSE(Has(full.out, "screen RewardPanel")) << full.out;
     EXPECT_EQ(full.status, 1) << full.errors;
+    // Which write meets the full disk first is the in-process server's thread against the
+    // program's frame: the approval's order record (the next start asks about it), or the server
+    // keeping the player for the order's query (refused whole). Either stops the run with its
+    // reason, and either way the order is still open at the next start.
     const std::string last = LastLine(full.errors);
-    EXPECT_EQ(last.rfind("norvane: cannot write the data folder '" + data + "': cannot keep the purchase records ", 0), 0u)
-        << full.errors;
+    const std::string stopped = "norvane: cannot write the data folder '" + data + "': ";
+    EXPECT_EQ(last.rfind(stopped, 0), 0u) << full.errors;
     EXPECT_TRUE(Has(last, "database or disk is full")) << last;
-    EXPECT_TRUE(Has(last, "the next start asks about the payment again")) << last;
+    if (last.rfind(stopped + "cannot keep the purchase records ", 0) == 0)
+        EXPECT_TRUE(Has(last, "the next start asks about the payment again")) << last;
+    else
+        EXPECT_TRUE(Has(last, "cannot keep the player in ") && Has(last, "the request was refused and nothing of it kept"))
+            << last;
 
     // With room again: the next start asks about the order and the pack is paid, 60 diamonds and
     // the first purchase's 60 more, shown in the reward box and on the top bar (once the first
