@@ -374,10 +374,7 @@ void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
 // classic draw's draws, the garden's express box), and coming back to the main screen brings the
 // day's login cat with its reward.
 void PlaythroughEndToEndTest::ANewDay() {
-    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
-    const std::int64_t now = e2e.server().clock().Now();
-    const std::int64_t midnight = ((now + kZone) / kDay + 1) * kDay - kZone;
-    std::string out = e2e.Run("step " + std::to_string(midnight - now + 60));
+    std::string out = e2e.Run("step " + std::to_string(SecondsTo(1, 0) + 60));
     out = e2e.Run("click shop\nstep 2\nclick content/recommend_content/page/banner/touch\nstep 2");
     ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
     EXPECT_EQ(ListedText(out, "once/last_time_one"), "今日剩余次数 10") << out << "\nthe day's draws again";

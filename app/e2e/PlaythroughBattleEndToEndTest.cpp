@@ -22,8 +22,6 @@
 namespace Norvane::App::playthrough {
 namespace {
 
-constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
-
 class PlaythroughBattleEndToEndTest : public PlaythroughEndToEndTest {
 protected:
     // What follows the path of the last listed button whose path ends in `ending` (its texts and
@@ -120,10 +118,7 @@ protected:
     }
 
     // Seconds from the server's now to a minute past its next midnight.
-    std::int64_t ToTheNextDay() {
-        const std::int64_t now = e2e.server().clock().Now();
-        return ((now + kZone) / kDay + 1) * kDay - kZone - now + 60;
-    }
+    std::int64_t ToTheNextDay() { return SecondsTo(1, 0) + 60; }
 };
 
 // Each mode from the battle's main screen: a stage of Cognize, of Memory (its deck filled first in

@@ -456,10 +456,7 @@ void PlaythroughEndToEndTest::Dating() {
     EXPECT_FALSE(Has(out, "林荫道上的落叶被风吹得沙沙作响。")) << out << "\nnot before its hour";
     out = e2e.Run("click topRoot/backBtn\nstep 3");
     ASSERT_TRUE(Has(out, "screen BigMapPanel")) << out;
-    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
-    const std::int64_t now = e2e.server().clock().Now();
-    const std::int64_t tomorrowAtTen = ((now + kZone) / kDay + 1) * kDay + 10 * 3600 - kZone;
-    out = e2e.Run("step " + std::to_string(tomorrowAtTen - now + 60));
+    out = e2e.Run("step " + std::to_string(SecondsTo(1, 10) + 60));
     EXPECT_EQ(ListedText(out, "date/date_info"), "中央公园 10:00") << out;
     out = e2e.Run(park);
     ASSERT_TRUE(Has(out, "林荫道上的落叶被风吹得沙沙作响。")) << out;
