@@ -34,10 +34,6 @@ namespace {
 
 ItemProxy::Items EmptyBag() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
 
-bool HoldsUid(const ItemProxy::Items& bag, int uid) {
-    return std::any_of(bag->begin(), bag->end(), [uid](const auto& e) { return e && e->item_uid() == uid; });
-}
-
 }  // namespace
 
 ItemProxy::ItemProxy() : Proxy(Name), items(EmptyBag()) {}
@@ -89,11 +85,11 @@ void ItemProxy::ItemOp(const Ops& ops) {
                 case -1: Engine::Log::Info("删除道具：{}", data.item_uid()); break;
                 case 0: Engine::Log::Info("改变道具:{}  数量：{}", data.item_uid(), data.count()); break;
                 case 1:
-                    if (!HoldsUid(items, data.item_uid())) Engine::Log::Info("添加道具：{}", data.item_uid());
+                    if (!index_.First(items, data.item_uid())) Engine::Log::Info("添加道具：{}", data.item_uid());
                     break;
                 default: break;
             }
-            ItemDataOps::Apply(items, *op);
+            ItemDataOps::Apply(items, index_, *op);
         }
     }
     QEventSystem::SendEvent(GameSystemEvents::OnPackageDataUpdate);

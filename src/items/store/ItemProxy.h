@@ -8,12 +8,15 @@
 // Bag rules: an entry is identified by its uid alone; several entries may hold one item id under
 // different uids (the quantity held is the sum of their counts); an entry may stand at count 0
 // (only a delete removes it); entries keep the order of the package reply, added ones go last.
+// Operations find their entry through an index kept with the bag: applying one costs the same at
+// any size of bag.
 //
 // Events: OnPackageDataUpdate (2001) after every package reply and every list of operations.
 // Requests are not silent; a failed reply changes nothing. Main thread only.
 #include "core/events/EventArgs.h"
 #include "core/services/Proxy.h"
 #include "net/RpcHandlers.h"
+#include "protocol/BagIndex.h"
 #include "sproto/Types.h"
 
 #include <functional>
@@ -86,6 +89,8 @@ public:
 private:
     bool MarkedOfType(int type) const;
 
+    // The entries of `items` by uid, so an operation finds its entry without reading the bag.
+    BagIndex index_;
 };
 
 }  // namespace Norvane

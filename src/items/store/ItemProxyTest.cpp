@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Norvane {
 namespace {
 
@@ -70,6 +72,52 @@ TEST_F(ItemProxyTest, OperationsKeepOneEntryPerUidAndEveryListPostsTheUpdate) {
     }
     EXPECT_EQ(store->GetItemCount(5), 4) << "a count of 0 counts as 0";
     EXPECT_FALSE(store->DecomposeItem(5));
+}
+
+// The operations find their entry by uid however the bag came to be what it is: replaced by a
+// reply, grown or emptied and filled again by other hands, or changed by earlier operations.
+TEST_F(ItemProxyTest, OperationsFindTheirEntryInTheBagAsItStandsNow) {
+    store->items = MakeBag({MakeEntry(1, 5, 1), MakeEntry(2, 5, 1)});
+    store->ItemOp(MakeOps({MakeOp(0, 1, 5, 3)}));  // the store has read this bag
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // what changes the bag outside the operations
+        ItemProxy::Ops ops;
+        std::vector<std::pair<int, int>> bag;
+    };
+    const Case cases[] = {
+        {"the bag replaced by another list",
+         [&] { store->items = MakeBag({MakeEntry(7, 5, 1), MakeEntry(8, 5, 1)}); },
+         MakeOps({MakeOp(0, 8, 5, 6), MakeOp(1, 1, 5, 9)}),
+         {{7, 1}, {8, 6}, {1, 9}}},
+        {"an entry appended by hand", [&] { store->items->push_back(MakeEntry(20, 5, 2)); },
+         MakeOps({MakeOp(1, 20, 5, 9), MakeOp(0, 20, 5, 4)}),
+         {{7, 1}, {8, 6}, {1, 9}, {20, 4}}},
+        {"emptied and filled again to the same size",
+         [&] {
+             store->items->clear();
+             for (int uid : {30, 31, 32, 33}) store->items->push_back(MakeEntry(uid, 5, 1));
+         },
+         MakeOps({MakeOp(1, 7, 5, 2), MakeOp(0, 33, 5, 8), MakeOp(-1, 30, 5, 0)}),
+         {{31, 1}, {32, 1}, {33, 8}, {7, 2}}},
+        {"removed, added again and set in one list", nullptr,
+         MakeOps({MakeOp(-1, 7, 5, 0), MakeOp(1, 7, 5, 5), MakeOp(0, 7, 5, 6), MakeOp(1, 40, 5, 1), MakeOp(-1, 40, 5, 0)}),
+         {{31, 1}, {32, 1}, {33, 8}, {7, 6}}},
+        {"a repeated uid: the set finds the first, the delete takes both",
+         [&] { store->items->push_back(MakeEntry(31, 5, 7)); },
+         MakeOps({MakeOp(0, 31, 5, 2)}),
+         {{31, 2}, {32, 1}, {33, 8}, {7, 6}, {31, 7}}},
+        {"then the delete of that uid", nullptr, MakeOps({MakeOp(-1, 31, 5, 0), MakeOp(1, 31, 5, 3)}),
+         {{32, 1}, {33, 8}, {7, 6}, {31, 3}}},
+        {"the bag emptied by hand", [&] { store->items->clear(); },
+         MakeOps({MakeOp(0, 32, 5, 9), MakeOp(1, 32, 5, 1)}), {{32, 1}}},
+    };
+    for (const Case& c : cases) {
+        if (c.before) c.before();
+        store->ItemOp(c.ops);
+        EXPECT_EQ(UidsAndCounts(), c.bag) << c.name;
+    }
+    EXPECT_EQ(store->GetItemCount(5), 1);
 }
 
 TEST_F(ItemProxyTest, TabBadgesNeedAnUnclickedMarkOnAVisibleEntryOfTheirType) {
