@@ -2,11 +2,13 @@
 // of one character record and of a bag reply with 200 items, plus the packer alone (64 KiB of
 // random bytes, and the 137-byte character record). Bytes are counted on the unpacked (plain
 // record) side. The decode figures carry the heap allocations per decoded record
-// (allocs_per_decode), counted by the replaced operator new below.
+// (allocs_per_decode), counted by the benchmarks' allocation counter (AllocationCounter.h).
 //
 // Each decoding half also reports how long its encoding half took against it, from the two
 // halves' last runs in this process: encode_to_decode on *_UnpackDecode (encode + pack over
 // unpack + decode) and pack_to_unpack on the unpack benchmarks. Run a pair together for them.
+
+#include "AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,22 +27,6 @@
 
 using namespace SprotoType;
 
-namespace {
-// Heap allocations made by this thread so far.
-thread_local size_t t_allocations = 0;
-} // namespace
-
-// Not inlined, so the compiler never pairs a caller's new with the free() below.
-[[gnu::noinline]] void* operator new(size_t n) {
-    ++t_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](size_t n) { return operator new(n); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -188,7 +174,7 @@ void unpackDecode(benchmark::State& state, const sproto::Record& rec, const char
     rec.encode(plain);
     sproto::pack(plain.data(), plain.size(), packed);
     size_t bytes = 0;
-    const size_t allocationsBefore = t_allocations;
+    const size_t allocationsBefore = bench::ThreadAllocations();
     timedLoop(state, name, [&] {
         out.clear();
         sproto::unpack(packed.data(), packed.size(), out, 1 << 20);
@@ -200,7 +186,7 @@ void unpackDecode(benchmark::State& state, const sproto::Record& rec, const char
     });
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
     state.counters["allocs_per_decode"] =
-        benchmark::Counter(static_cast<double>(t_allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(bench::ThreadAllocations() - allocationsBefore), benchmark::Counter::kAvgIterations);
     ratioTo(state, "encode_to_decode", name, encodeName);
 }
 

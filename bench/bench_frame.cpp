@@ -8,14 +8,15 @@
 // screen's banner turns every 5 s, figures and sounds play on); the frames measured lie between
 // two heartbeats (a request and its reply every 30 s, which is traffic, not an idle frame).
 //
-// The allocation counter (a replaced operator new) reports heap allocations per frame of the
-// game loop's own thread (the local server answers on threads of its own); an idle frame is
-// meant to make none. allocating_frames counts the frames that allocated at all, and
+// The benchmarks' allocation counter (AllocationCounter.h: malloc, calloc, realloc and operator
+// new) reports heap allocations per frame of the game loop's own thread (the local server
+// answers on threads of its own); an idle frame is meant to make none. allocating_frames counts the frames that allocated at all, and
 // layout_rebuilds the layouts rebuilt in all the frames measured (none while nothing a layout
 // reads changes). For instruction counts, run one screen under callgrind with collection on for
 // the frames only:
 //   valgrind --tool=callgrind --toggle-collect='*IdleFrames*' build/release/bench/bench_frame \
 //            --benchmark_filter=BM_IdleScreen/main
+#include "AllocationCounter.h"
 #include "app/testing/EndToEnd.h"
 #include "dating/CommonEncounters.h"
 #include "engine/Clock.h"
@@ -41,26 +42,6 @@
 #include <string>
 #include <vector>
 
-// The replaced operators pair malloc with free; GCC cannot see that through the inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-// Only the game loop's own thread counts (the local server answers on threads of its own).
-thread_local bool t_counted = false;
-const bool g_mainCounted = (t_counted = true);
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (t_counted) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -86,14 +67,14 @@ void BM_IdleFrame(benchmark::State& state) {
         manual->SetNow(now += 1.0 / 60);
         runtime.RunFrame();
     }
-    std::size_t before = g_allocations.load();
+    std::size_t before = bench::ThreadAllocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         manual->SetNow(now += 1.0 / 60);
         runtime.RunFrame();
         ++frames;
     }
-    std::size_t allocations = g_allocations.load() - before;
+    std::size_t allocations = bench::ThreadAllocations() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     state.counters["tweens"] = Engine::Tweens::ActiveCount();
 }
@@ -160,9 +141,9 @@ void BM_IdleScreen(benchmark::State& state, const RealScreen& screen) {
     perFrame.reserve(static_cast<std::size_t>(state.max_iterations));
     const std::size_t rebuilds = Engine::LayoutRebuilder::RebuildCount();
     for (auto _ : state) {
-        const std::size_t before = g_allocations.load();
+        const std::size_t before = bench::ThreadAllocations();
         IdleFrames(runtime, clock, now, 1);
-        perFrame.push_back(g_allocations.load() - before);
+        perFrame.push_back(bench::ThreadAllocations() - before);
     }
     std::size_t allocations = 0, allocating = 0;
     for (std::size_t a : perFrame) {

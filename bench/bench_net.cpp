@@ -4,11 +4,12 @@
 // request.
 //
 // BM_ServerCostByBag: what a request costs the server as the player's bag grows (16, 1,600 and
-// 16,000 entries, the store kept): a heartbeat, the request a client idling on a screen sends
+// 16,000 and 64,000 entries, the store kept): a heartbeat, the request a client idling on a screen sends
 // every 30 s, and a store purchase, which changes the balances and one entry of the bag.
-// Counters: heap allocations per round trip (every thread: the client's part is the same at
-// every size), and what the store wrote for it (values, bytes, bag rows). Meant to stay flat
-// from 16 to 16,000 entries.
+// Counters: heap allocations per round trip (every thread, malloc and operator new alike: the
+// client's part is the same at every size), and what the store wrote for it (values, bytes, bag rows). Meant to stay flat
+// from 16 to 64,000 entries.
+#include "AllocationCounter.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
 #include "engine/Clock.h"
@@ -42,23 +43,6 @@
 #include <thread>
 #include <vector>
 
-// Heap allocations of every thread (the server answers on threads of its own).
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}  // namespace
-
-// The replaced operators pair malloc with free; GCC cannot see that through the inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Norvane;
 
@@ -191,7 +175,7 @@ void BM_ServerCostByBag(benchmark::State& state) {
         }
         server.WithState([](LocalServerState& st) { st.player->set_gold(100000); });
         s.ResumeTiming();
-        const std::size_t before = g_allocations.load();
+        const std::size_t before = bench::AllAllocations();
         if (request == Request::Heartbeat) {
             Ask<Protocol::PHeartbeatReq>(runtime, std::make_shared<SprotoType::PHeartbeatReq::request>());
         } else {
@@ -201,7 +185,7 @@ void BM_ServerCostByBag(benchmark::State& state) {
             buy->set_num(1);
             Ask<Protocol::PBuyGoods>(runtime, buy);
         }
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllAllocations() - before;
         const LocalGameServer::WriteCounts written = server.LastWrite();
         values += written.values;
         bytes += written.bytes;
@@ -215,7 +199,7 @@ void BM_ServerCostByBag(benchmark::State& state) {
     state.counters["bag_rows_written"] = static_cast<double>(bagRows) / n;
 }
 BENCHMARK(BM_ServerCostByBag)
-    ->ArgsProduct({{static_cast<int>(Request::Heartbeat), static_cast<int>(Request::Purchase)}, {16, 1600, 16000}})
+    ->ArgsProduct({{static_cast<int>(Request::Heartbeat), static_cast<int>(Request::Purchase)}, {16, 1600, 16000, 64000}})
     ->ArgNames({"purchase", "bag"})
     ->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,9 @@
 // skipped when either is missing.
 #include "app/testing/EndToEnd.h"
 #include "engine/Runtime.h"
+#include "localserver/LocalGameServer.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/ItemData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +87,89 @@ BENCHMARK_CAPTURE(BM_StartupToMainScene, returning_player, Player::Returning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A returning player whose bag holds state.range(0) entries: the first start is played and the
+// bag filled in the server's store (entries of the items the sample player holds, one of each a
+// new uid, as a player gathers over years), not measured; then the program is quit and started
+// again on that store, and the start is measured from the quit to the main scene (the local
+// server's reading of the store included). Counters: the process's CPU time of that start
+// (cpu_ms, every thread) and the longest frame of the new client (longest_frame_ms: the network
+// wait screen resends a request whose reply has not been handled after 4 s of real time, which
+// the harness's clock never lets it see, so the frame that handles the login's bag is what to
+// hold against those 4 s).
+void BM_StartupByBag(benchmark::State& state) {
+    const auto entries = static_cast<std::size_t>(state.range(0));
+    double cpu = 0, longest = 0;
+    for (auto _ : state) {
+        auto e2e = std::make_unique<Norvane::App::EndToEnd>();
+        if (!e2e->ReachMainScene()) {
+            state.SkipWithError("the first start did not reach the main scene");
+            return;
+        }
+        e2e->Step(2);
+        bool filled = e2e->server().WithState([entries](Norvane::LocalServerState& s) {
+            std::vector<int> held;
+            for (const auto& e : *s.items)
+                if (e) held.push_back(e->item_id());
+            if (held.empty()) return false;
+            int uid = 5000000;
+            for (std::size_t i = s.items->size(); i < entries; ++i) {
+                auto entry = std::make_shared<SprotoType::ItemData>();
+                entry->set_item_uid(uid++);
+                entry->set_item_id(held[i % held.size()]);
+                entry->set_count(1);
+                entry->set_got_time(0);
+                s.items->push_back(std::move(entry));
+            }
+            return true;
+        });
+        if (!filled) {
+            state.SkipWithError("the sample player holds no item");
+            return;
+        }
+        double longestFrame = 0;
+        std::chrono::steady_clock::time_point lastFrame{};
+        const auto began = std::chrono::steady_clock::now();
+        const double cpuBegan = CpuSeconds();
+        const bool restarted = e2e->RestartProgram([&] {
+            e2e->world().runtime().AddFrameService([&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (lastFrame != std::chrono::steady_clock::time_point{})
+                    longestFrame = std::max(longestFrame, std::chrono::duration<double>(now - lastFrame).count());
+                lastFrame = now;
+            });
+        });
+        const bool reached = restarted && e2e->ReachMainScene();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        state.SetIterationTime(took.count());
+        if (!reached) {
+            state.SkipWithError("the returning player did not reach the main scene");
+            return;
+        }
+        cpu += CpuSeconds() - cpuBegan;
+        longest = std::max(longest, longestFrame);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpu * 1000.0 / iterations;
+    state.counters["longest_frame_ms"] = longest * 1000.0;
+    state.counters["peak_rss_MB"] = PeakRssBytes() / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_StartupByBag)
+    ->Arg(16)
+    ->Arg(1600)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->ArgName("bag")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A new data folder, or an empty string when none can be made.
 std::string NewDataFolder() {
