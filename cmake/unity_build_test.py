@@ -77,7 +77,9 @@ class UnityBuildTest(unittest.TestCase):
         self.write("lib/B.cpp", "namespace { int Twice(int x) { return x + x; } }\nint B() { return Twice(2); }\n")
         result = self.launch(self.batch("lib/A.cpp", "lib/B.cpp"))
         self.assertNotEqual(result.returncode, 0)
-        self.assertIn("redefinition of 'Twice'", result.stderr)
+        # The compiler's own report comes through; its wording is the compiler's, the clashing
+        # name is the source's.
+        self.assertIn("Twice", result.stderr)
         self.assertIn("the batch unity_lib_0_cxx.cxx does not compile as one unit", result.stderr)
         self.assertIn(os.path.join(self.root, "lib", "B.cpp"), result.stderr)
         self.assertIn("SKIP_UNITY_BUILD_INCLUSION", result.stderr)
