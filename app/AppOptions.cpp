@@ -228,6 +228,8 @@ int RunApp(const AppOptions& options) {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Where the run stopped, for the reason line: the top screen and the scene.
 std::string WhereItStopped(Engine::Runtime& runtime) {
     std::string where = "in scene " + runtime.activeScene().name();
@@ -242,62 +244,55 @@ struct LogLevelScope {
     Engine::LogLevel saved;
 };
 
-}  // namespace
-
-int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut, std::ostream& errors) {
-    namespace fs = std::filesystem;
-    LogLevelScope logLevel(options.logLevel);
-    auto fail = [&errors](const std::string& reason) {
-        // Counts of repeated log lines still pending come before the reason, the last line.
-        Engine::Log::FlushAllRepeats();
-        errors << "norvane: " << reason << "\n" << std::flush;
-        return 1;
-    };
+// The folders the run reads and keeps its data in; why they cannot be made, or empty.
+std::string SetFolders(const AppOptions& options) {
     auto& settings = Engine::Application::Settings();
     settings.contentPath = options.contentDir.empty() ? "content" : options.contentDir;
     settings.persistentDataPath = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     settings.hotUpdatePath = (fs::path(settings.persistentDataPath) / "hotupdate").string();
     std::error_code ec;
     fs::create_directories(settings.hotUpdatePath, ec);
-    if (ec) return fail("cannot create the data folder '" + settings.persistentDataPath + "': " + ec.message());
+    if (ec) return "cannot create the data folder '" + settings.persistentDataPath + "': " + ec.message();
+    return {};
+}
 
-    if (options.selfCheck) {
-        auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
-        ClientBootstrap::Install(ServerChoice{}, [](const std::string&) {});
-        const int gaps = StartupCheck::Print(consoleOut);
-        consoleOut << std::flush;
-        runtime.reset();
-        Engine::SingletonRegistry::DisposeAll();
-        Engine::Log::FlushAllRepeats();
-        return gaps == 0 ? 0 : fail("the program's wiring has " + std::to_string(gaps) + " gaps");
-    }
+// `--self-check`: the wiring's list, and how many gaps it has.
+int SelfCheck(std::ostream& consoleOut) {
+    auto runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::SystemClock>());
+    ClientBootstrap::Install(ServerChoice{}, [](const std::string&) {});
+    const int gaps = StartupCheck::Print(consoleOut);
+    consoleOut << std::flush;
+    runtime.reset();
+    Engine::SingletonRegistry::DisposeAll();
+    return gaps;
+}
 
-    // A data folder the program cannot write would lose everything played (and paid) from here
-    // on: no start then. Temporary files of writes a stopped run left behind go.
-    if (std::string why; !Engine::Files::CheckWritable(settings.persistentDataPath, &why))
-        return fail("cannot write the data folder '" + settings.persistentDataPath + "': " + why);
+// A data folder the program cannot write would lose everything played (and paid) from here on:
+// no start then; why, or empty. Temporary files of writes a stopped run left behind go.
+std::string CheckTheDataFolder() {
+    const std::string& data = Engine::Application::Settings().persistentDataPath;
+    if (std::string why; !Engine::Files::CheckWritable(data, &why)) return "cannot write the data folder '" + data + "': " + why;
     {
         const bool kept = Engine::Preferences::Store().persistent();
         const std::string why = Engine::Preferences::Store().failure();
         Engine::Preferences::Close();
-        if (!kept) return fail("cannot keep the settings in the data folder '" + settings.persistentDataPath + "': " + why);
+        if (!kept) return "cannot keep the settings in the data folder '" + data + "': " + why;
     }
     {
         // The secrets' store (the login record, the records of payments not yet confirmed).
         std::string why;
         const bool kept = Engine::ProtectedStorage::Keeps(&why);
         Engine::ProtectedStorage::Close();
-        if (!kept) return fail("cannot keep the secrets in the data folder '" + settings.persistentDataPath + "': " + why);
+        if (!kept) return "cannot keep the secrets in the data folder '" + data + "': " + why;
     }
-    for (const std::string& leftover : Engine::AtomicFile::RemoveLeftovers(settings.persistentDataPath))
+    for (const std::string& leftover : Engine::AtomicFile::RemoveLeftovers(data))
         Engine::Log::Info("removed {}, left by a write that was cut off", leftover);
+    return {};
+}
 
-    // The in-process server outlives the runtime and every service that talks to it. It keeps the
-    // player in the data folder, so a later run goes on where this one stops.
-    Norvane::LocalGameServer local(Norvane::LocalGameServer::Options{
-        {}, (fs::path(settings.persistentDataPath) / Norvane::LocalServerStore::kFileName).string()});
-    ServerChoice choice;
-    const bool inProcess = options.server.empty() && options.serverList.empty();
+// The game server the run plays against: the one named, the server list named, or the in-process
+// server started now. Why none could be had, or empty.
+std::string ChooseServer(const AppOptions& options, Norvane::LocalGameServer& local, ServerChoice& choice) {
     if (!options.server.empty()) {
         const auto colon = options.server.rfind(':');
         choice.host = options.server.substr(0, colon);
@@ -310,67 +305,182 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         std::printf("%s\n", InProcessServerLine(local.gamePort()).c_str());
         std::fflush(stdout);
     } else {
-        return fail("the in-process game server did not start: " + local.failure());
+        return "the in-process game server did not start: " + local.failure();
     }
+    return {};
+}
 
-    // The console against the in-process server runs game time as fast as the machine can,
-    // waiting only for what that server owes; against an outside server it keeps the real clock.
-    Engine::ManualClock* pacedClock = nullptr;
+// The console against the in-process server runs game time as fast as the machine can, waiting
+// only for what that server owes (`paced` is then its clock); against an outside server, and
+// unattended, the real clock.
+std::unique_ptr<Engine::Runtime> MakeRuntime(bool pacedConsole, Engine::ManualClock*& paced) {
+    paced = nullptr;
     std::unique_ptr<Engine::Clock> clock;
-    if (options.console && inProcess) {
+    if (pacedConsole) {
         auto manual = std::make_unique<Engine::ManualClock>();
-        pacedClock = manual.get();
+        paced = manual.get();
         clock = std::move(manual);
     } else {
         clock = std::make_unique<Engine::SystemClock>();
     }
-    auto runtime = std::make_unique<Engine::Runtime>(std::move(clock));
-    // The in-process server's time is the game's: a console's `step` moves both alike.
-    if (inProcess) local.clock().Follow(&runtime->clock());
-    Engine::Input::Attach(*runtime);
-    DeviceHost::Install(settings.persistentDataPath);
-    TestPayments::Install(options.store, settings.persistentDataPath);
-    InstallSignalHandlers();
-    runtime->AddFrameService([rt = runtime.get()] {
-        if (g_interrupted) rt->RequestQuit();
-    });
-    // A change the in-process server's store refused (a disk that filled up during play): that
-    // request was refused, with its box; once the client has its answer and has shown it, the run
-    // stops as a start on a data folder it cannot write does, so nothing more is played (or paid)
-    // that could not be kept.
-    std::string keepFailure;
+    return std::make_unique<Engine::Runtime>(std::move(clock));
+}
+
+// What could not be kept during the run, as the frame services below found it.
+struct KeepFailures {
+    std::string server;   // a change the in-process server's store refused
+    std::string payment;  // a payment's record the client's own store refused
+};
+
+// A change the in-process server's store refused (a disk that filled up during play): that request
+// was refused, with its box; once the client has its answer and has shown it, the run stops as a
+// start on a data folder it cannot write does, so nothing more is played (or paid) that could not be
+// kept. A payment's record the client's own store refused (the same full disk): kept in the room
+// set aside for such records or not, nothing more can be kept, so the run stops the same way, and
+// the next start asks about the payment again.
+void StopWhenNothingCanBeKept(Engine::Runtime& runtime, Norvane::LocalGameServer& local, bool inProcess,
+                              KeepFailures& failures) {
     if (inProcess) {
-        runtime->AddFrameService([rt = runtime.get(), &local, &keepFailure, shownFor = 0]() mutable {
-            if (keepFailure.empty()) {
-                keepFailure = local.keepFailure();
+        runtime.AddFrameService([rt = &runtime, &local, &failures, shownFor = 0]() mutable {
+            if (failures.server.empty()) {
+                failures.server = local.keepFailure();
                 return;
             }
             if (ClientBootstrap::WaitsFor(local)) return;
             if (++shownFor >= kFramesToShowARefusal) rt->RequestQuit();
         });
     }
-    // A payment's record the client's own store refused (the same full disk): kept in the room set
-    // aside for such records or not, nothing more can be kept, so the run stops the same way, and
-    // the next start asks about the payment again.
-    std::string recordFailure;
-    runtime->AddFrameService([rt = runtime.get(), &recordFailure, shownFor = 0]() mutable {
-        if (recordFailure.empty()) {
-            recordFailure = Norvane::AccountRecords::KeepFailure();
+    runtime.AddFrameService([rt = &runtime, &failures, shownFor = 0]() mutable {
+        if (failures.payment.empty()) {
+            failures.payment = Norvane::AccountRecords::KeepFailure();
             return;
         }
         if (++shownFor >= kFramesToShowARefusal) rt->RequestQuit();
     });
-    Engine::Log::Info("norvane running (content '{}', data '{}')", settings.contentPath, settings.persistentDataPath);
+}
 
-    // In the console the steps go to the log, so they do not mix with the screens shown.
-    StepReporter reporter = [](const std::string& line) {
+// The steps of the start as the screens pass them: printed with their time, or in the console to
+// the log, so they do not mix with the screens shown.
+StepReporter StepsReporter(bool console) {
+    if (console) return [](const std::string& line) { Engine::Log::Info("step: {}", line); };
+    return [](const std::string& line) {
         std::printf("[%.3f] %s\n", Engine::Time::realtimeSinceStartup(), line.c_str());
         std::fflush(stdout);
     };
-    if (options.console) reporter = [](const std::string& line) { Engine::Log::Info("step: {}", line); };
+}
+
+// `--console`: the session the input plays; why it did not end as it should, or empty.
+std::string RunConsole(const AppOptions& options, Engine::Runtime& runtime, Engine::ManualClock* paced,
+                       Norvane::LocalGameServer& local, std::istream& consoleIn, std::ostream& consoleOut) {
+    ClientBootstrap::Start();
+    ConsoleFrontEnd console(runtime, consoleOut);
+    Engine::PeerPacing pacing;
+    if (paced) {
+        pacing.SetBusy([&local] { return ClientBootstrap::WaitsFor(local); });
+        console.SetPacer([&pacing, paced](double next) { pacing.PaceTo(*paced, next); });
+    }
+    console.SetEcho(&consoleIn == &std::cin && !isatty(STDIN_FILENO));
+    console.SetDeveloper(options.developer);
+    console.Run(consoleIn);
+    // The input ended the session (quit or its end), unless a signal did first.
+    if (g_interrupted && !ClientBootstrap::ReachedGame())
+        return "the console session was interrupted " + WhereItStopped(runtime);
+    return {};
+}
+
+// The unattended run: the start played to the game; why the game was not reached, or empty.
+std::string RunUnattended(const AppOptions& options, Engine::Runtime& runtime, bool inProcess) {
+    Engine::Runtime* rt = &runtime;
+    const bool stopInGame = inProcess && options.stopWhenInGame;
+    ClientBootstrap::AutoPlay([rt, stopInGame] {
+        std::printf("in the game: main screen shown, PClientLoaded sent\n");
+        std::fflush(stdout);
+        if (stopInGame) rt->RequestQuit();
+    });
+    runtime.AddFrameService([rt] {
+        ClientBootstrap::AutoPlayStep();
+        if (!ClientBootstrap::BoxBeforeMainScreen().empty()) rt->RequestQuit();
+    });
+    ClientBootstrap::Start();
+    const double started = runtime.clock().Now();
+    const std::int64_t frames = runtime.Run({options.frames, options.seconds});
+    std::printf("norvane stopped after %lld frames\n", static_cast<long long>(frames));
+    std::fflush(stdout);
+    if (const std::string& box = ClientBootstrap::BoxBeforeMainScreen(); !box.empty())
+        return "the game was not reached: a box said \"" + box + "\" " + WhereItStopped(runtime);
+    if (ClientBootstrap::ReachedGame()) return {};
+    std::string why;
+    if (g_interrupted) why = "interrupted";
+    else if (options.frames >= 0 && frames >= options.frames) why = "stopped after " + std::to_string(frames) + " frames";
+    else if (options.seconds >= 0 && runtime.clock().Now() - started >= options.seconds)
+        why = fmt::format("stopped after {} seconds", options.seconds);
+    else why = "stopped";
+    return "the game was not reached: " + why + " " + WhereItStopped(runtime);
+}
+
+// The reason a write that failed during the run gives, before any other: the payment's record
+// first, as it is what the next start needs. Empty when everything was kept.
+std::string WhatCouldNotBeKept(const KeepFailures& failures) {
+    const std::string& data = Engine::Application::Settings().persistentDataPath;
+    if (!failures.payment.empty())
+        return "cannot write the data folder '" + data + "': " + failures.payment +
+               (Norvane::AccountRecords::KeptInTheRoom()
+                    ? " (kept in the room set aside for it: the next start asks about the payment again)"
+                    : " (not kept)");
+    if (!failures.server.empty())
+        return "cannot write the data folder '" + data + "': " + failures.server +
+               " (the request was refused and nothing of it kept)";
+    return {};
+}
+
+}  // namespace
+
+// The run, step by step: the folders, the wiring's list for `--self-check`, the data folder
+// checked, the server chosen, the runtime and its services, the wiring checked, then the console's
+// session or the unattended start, and the shutdown in the order a restart uses.
+int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& consoleOut, std::ostream& errors) {
+    LogLevelScope logLevel(options.logLevel);
+    auto fail = [&errors](const std::string& reason) {
+        // Counts of repeated log lines still pending come before the reason, the last line.
+        Engine::Log::FlushAllRepeats();
+        errors << "norvane: " << reason << "\n" << std::flush;
+        return 1;
+    };
+    if (std::string why = SetFolders(options); !why.empty()) return fail(why);
+    if (options.selfCheck) {
+        const int gaps = SelfCheck(consoleOut);
+        Engine::Log::FlushAllRepeats();
+        return gaps == 0 ? 0 : fail("the program's wiring has " + std::to_string(gaps) + " gaps");
+    }
+    if (std::string why = CheckTheDataFolder(); !why.empty()) return fail(why);
+    const std::string& data = Engine::Application::Settings().persistentDataPath;
+
+    // The in-process server outlives the runtime and every service that talks to it. It keeps the
+    // player in the data folder, so a later run goes on where this one stops.
+    Norvane::LocalGameServer local(
+        Norvane::LocalGameServer::Options{{}, (fs::path(data) / Norvane::LocalServerStore::kFileName).string()});
+    ServerChoice choice;
+    const bool inProcess = options.server.empty() && options.serverList.empty();
+    if (std::string why = ChooseServer(options, local, choice); !why.empty()) return fail(why);
+
+    Engine::ManualClock* paced = nullptr;
+    std::unique_ptr<Engine::Runtime> runtime = MakeRuntime(options.console && inProcess, paced);
+    // The in-process server's time is the game's: a console's `step` moves both alike.
+    if (inProcess) local.clock().Follow(&runtime->clock());
+    Engine::Input::Attach(*runtime);
+    DeviceHost::Install(data);
+    TestPayments::Install(options.store, data);
+    InstallSignalHandlers();
+    runtime->AddFrameService([rt = runtime.get()] {
+        if (g_interrupted) rt->RequestQuit();
+    });
+    KeepFailures failures;
+    StopWhenNothingCanBeKept(*runtime, local, inProcess, failures);
+    Engine::Log::Info("norvane running (content '{}', data '{}')", Engine::Application::Settings().contentPath, data);
+
     // A table file cut to nothing is named now: the table itself loads only when first used.
     Norvane::TableRegistry::ReportEmptyFiles();
-    ClientBootstrap::Install(choice, std::move(reporter));
+    ClientBootstrap::Install(choice, StepsReporter(options.console));
     // Shut down in the order a restart uses: the scenes with the runtime, then the services
     // (connections, HTTP transfers, storage) newest first, then the in-process server. Services
     // hook into the runtime they were made with, so none may outlive it.
@@ -390,60 +500,9 @@ int RunApp(const AppOptions& options, std::istream& consoleIn, std::ostream& con
         return fail("the program's wiring has " + std::to_string(gaps.size()) + " gaps (" + gaps.front() + ")");
     }
 
-    std::string reason;  // empty: exit code 0
-    if (options.console) {
-        ClientBootstrap::Start();
-        ConsoleFrontEnd console(*runtime, consoleOut);
-        Engine::PeerPacing pacing;
-        if (pacedClock) {
-            pacing.SetBusy([&local] { return ClientBootstrap::WaitsFor(local); });
-            console.SetPacer([&pacing, pacedClock](double next) { pacing.PaceTo(*pacedClock, next); });
-        }
-        console.SetEcho(&consoleIn == &std::cin && !isatty(STDIN_FILENO));
-        console.SetDeveloper(options.developer);
-        console.Run(consoleIn);
-        // The input ended the session (quit or its end), unless a signal did first.
-        if (g_interrupted && !ClientBootstrap::ReachedGame())
-            reason = "the console session was interrupted " + WhereItStopped(*runtime);
-    } else {
-        Engine::Runtime* rt = runtime.get();
-        const bool stopInGame = inProcess && options.stopWhenInGame;
-        ClientBootstrap::AutoPlay([rt, stopInGame] {
-            std::printf("in the game: main screen shown, PClientLoaded sent\n");
-            std::fflush(stdout);
-            if (stopInGame) rt->RequestQuit();
-        });
-        runtime->AddFrameService([rt] {
-            ClientBootstrap::AutoPlayStep();
-            if (!ClientBootstrap::BoxBeforeMainScreen().empty()) rt->RequestQuit();
-        });
-        ClientBootstrap::Start();
-        const double started = runtime->clock().Now();
-        const std::int64_t frames = runtime->Run({options.frames, options.seconds});
-        std::printf("norvane stopped after %lld frames\n", static_cast<long long>(frames));
-        std::fflush(stdout);
-        if (const std::string& box = ClientBootstrap::BoxBeforeMainScreen(); !box.empty()) {
-            reason = "the game was not reached: a box said \"" + box + "\" " + WhereItStopped(*runtime);
-        } else if (!ClientBootstrap::ReachedGame()) {
-            std::string why;
-            if (g_interrupted) why = "interrupted";
-            else if (options.frames >= 0 && frames >= options.frames) why = "stopped after " + std::to_string(frames) + " frames";
-            else if (options.seconds >= 0 && runtime->clock().Now() - started >= options.seconds)
-                why = fmt::format("stopped after {} seconds", options.seconds);
-            else why = "stopped";
-            reason = "the game was not reached: " + why + " " + WhereItStopped(*runtime);
-        }
-    }
-
-    // The payment's record first: it is what the next start needs.
-    if (!recordFailure.empty())
-        reason = "cannot write the data folder '" + settings.persistentDataPath + "': " + recordFailure +
-                 (Norvane::AccountRecords::KeptInTheRoom()
-                      ? " (kept in the room set aside for it: the next start asks about the payment again)"
-                      : " (not kept)");
-    else if (!keepFailure.empty())
-        reason = "cannot write the data folder '" + settings.persistentDataPath + "': " + keepFailure +
-                 " (the request was refused and nothing of it kept)";
+    std::string reason = options.console ? RunConsole(options, *runtime, paced, local, consoleIn, consoleOut)
+                                         : RunUnattended(options, *runtime, inProcess);
+    if (std::string unkept = WhatCouldNotBeKept(failures); !unkept.empty()) reason = unkept;
     shutDown();
     Engine::Log::FlushAllRepeats();
     return reason.empty() ? 0 : fail(reason);

@@ -6,10 +6,10 @@ holds, so a screen its feature's Install does not keep linked is a start-up erro
 usage: built_screens.py SOURCE_LIST OUTPUT.cpp   (SOURCE_LIST: one "folder|path" a line)
 The output is rewritten only when its text changes."""
 import os
-import re
 import sys
 
-PANEL = re.compile(r"^\s*NORVANE_REGISTER_PANEL\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)", re.M)
+from cpp_scan import PANEL
+
 
 
 def main(listing, output):

@@ -20,9 +20,10 @@ import os
 import re
 import sys
 
+from cpp_scan import TEST_FILE, without_comments
+
 FOLDERS = re.compile(r"^\s*set\(\s*NORVANE_FOLDERS\b([^)]*)\)", re.M)
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^">]+)[">]', re.M)
-TEST_FILE = re.compile(r"(?:Test\.cpp|TestSupport\.h|TestFixture\.h|TestContent\.h|TestDocs\.h)$")
 SOURCE = re.compile(r"\.(?:cpp|h|hpp|cc|inl)$")
 TESTKIT = "testkit"
 GENERATED = {"protocol": "src/protocol"}  # first part of a generated include -> its folder
@@ -36,15 +37,6 @@ def folder_order(root):
         raise SystemExit("layer_order: no set(NORVANE_FOLDERS ...) in %s/CMakeLists.txt" % root)
     body = "\n".join(line.split("#", 1)[0] for line in m.group(1).splitlines())
     return body.split()
-
-
-TOKENS = re.compile(r'R"([^()\\\s]{0,16})\(.*?\)\1"|//[^\n]*|/\*.*?(?:\*/|\Z)|"(?:\\.|[^"\\\n])*"?', re.S)
-
-
-def without_comments(text):
-    """The text with comments and raw string literals (which may hold whole files) blanked out,
-    line breaks kept."""
-    return TOKENS.sub(lambda m: m.group(0) if m.group(0).startswith('"') else "\n" * m.group(0).count("\n"), text)
 
 
 class Layers:

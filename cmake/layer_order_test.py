@@ -1,9 +1,9 @@
 """Cases of layer_order.py: which includes reach a folder listed later."""
 import os
-import tempfile
 import unittest
 
 import layer_order
+from tree_case import TreeCase
 
 CMAKE = """project(x)
 set(NORVANE_FOLDERS
@@ -14,28 +14,19 @@ set(NORVANE_FOLDERS
 """
 
 
-class LayerOrderTest(unittest.TestCase):
+class LayerOrderTest(TreeCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
+        super().setUp()
         self.write("CMakeLists.txt", CMAKE)
         for path in ("engine/Clock.h", "testkit/TestWorld.h", "src/core/Events.h", "src/player/PlayerInfo.h",
                      "src/shop/Store.h", "app/Wiring.h", "src/protocol/Rules.h"):
             self.write(path, "#pragma once\n")
 
-    def tearDown(self):
-        self.dir.cleanup()
-
-    def write(self, relative, text):
-        path = os.path.join(self.dir.name, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-
     def found(self):
-        return layer_order.findings(self.dir.name)
+        return layer_order.findings(self.root)
 
     def test_the_folders_are_read_from_the_list_comments_left_out(self):
-        self.assertEqual(layer_order.folder_order(self.dir.name),
+        self.assertEqual(layer_order.folder_order(self.root),
                          ["engine", "src/protocol", "testkit", "src/core", "src/player", "src/shop", "app"])
 
     def test_an_include_into_a_later_folder_is_found_with_its_line(self):
@@ -58,7 +49,7 @@ class LayerOrderTest(unittest.TestCase):
                 self.assertEqual(len(found), 1, found)
                 self.assertTrue(found[0].startswith(path + ":2: "), found[0])
                 self.assertIn(" of %s, " % reached, found[0])
-                os.remove(os.path.join(self.dir.name, path))
+                os.remove(os.path.join(self.root, path))
 
     def test_what_keeps_the_order_is_not_found(self):
         cases = {
@@ -73,11 +64,7 @@ class LayerOrderTest(unittest.TestCase):
             "testkit from a test's support": ("src/protocol/RulesTestSupport.h", '#include "testkit/TestWorld.h"'),
             "the program including everything": ("app/Main.cpp", '#include "shop/Store.h"\n#include "testkit/TestWorld.h"'),
         }
-        for name, (path, text) in cases.items():
-            with self.subTest(name):
-                self.write(path, text + "\n")
-                self.assertEqual(self.found(), [])
-                os.remove(os.path.join(self.dir.name, path))
+        self.assertNothingFound(cases)
 
     def test_a_test_may_include_testkit_but_no_other_later_folder(self):
         self.write("engine/ClockTest.cpp", '#include "testkit/TestWorld.h"\n#include "player/PlayerInfo.h"\n')

@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+from cpp_scan import TEST_FILE, strip
+
 GUARD_CALLS = {"Wrap", "Bind", "Continue", "WhileAlive"}
 TRIGGERS = [
     re.compile(r"\bNetSender::Send\s*(?:<[^;{}()]*>)?\s*\("),
@@ -24,44 +26,6 @@ TRIGGERS = [
 OPENER = re.compile(r"\b\w*[dD]ata(?:->|\.)(?:\w*[cC]allback\w*|on[A-Z]\w*)\s*=\s*(?=\[)")
 # A capture that is a weak handle: named like one, or made from a Ref or a liveness token.
 WEAK_CAPTURE = re.compile(r"^(?:self|alive|weak\w*|\w*[Rr]ef|\w+\s*=\s*.*(?:\bRef\b|Ref<|Handle\(\)|weak_ptr).*)$")
-
-
-def strip(text):
-    """Blanks comments, string and character literals, keeping every offset and line."""
-    out = list(text)
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out[i:j] = " " * (j - i)
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out[i:j] = [ch if ch == "\n" else " " for ch in text[i:j]]
-            i = j
-        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            d = text.find("(", i + 2)
-            delim = ")" + text[i + 2:d] + '"'
-            j = text.find(delim, d)
-            j = n if j < 0 else j + len(delim)
-            out[i:j] = [ch if ch == "\n" else " " for ch in text[i:j]]
-            i = j
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            if c == "'" and i > 0 and text[i - 1].isalnum():
-                i += 1  # a digit separator (1'000)
-                continue
-            out[i:j] = " " * (j - i)
-            i = j
-        else:
-            i += 1
-    return "".join(out)
 
 
 def close_of(text, i):
@@ -171,7 +135,7 @@ def scan(folders):
     for folder in folders:
         for root, _, files in os.walk(folder):
             for name in sorted(files):
-                if not name.endswith((".cpp", ".h")) or "Test" in name:
+                if not name.endswith((".cpp", ".h")) or TEST_FILE.search(name):
                     continue
                 path = os.path.join(root, name)
                 with open(path, encoding="utf-8") as f:

@@ -18,53 +18,9 @@ import os
 import re
 import sys
 
-REGISTER = re.compile(r"^\s*NORVANE_REGISTER_PANEL\(\s*([A-Za-z_]\w*)\s*\)", re.M)
-TEST_FILE = re.compile(r"(?:Test\.cpp|TestSupport\.h|TestFixture\.h|TestContent\.h|TestDocs\.h)$")
+from cpp_scan import PANEL as REGISTER, TEST_FILE, literals
+
 NAME = re.compile(r"[A-Za-z_]\w*")
-
-
-def literals(text):
-    """The string literals of C++ source text, as (line, contents), comments skipped."""
-    out = []
-    i, n, line = 0, len(text), 1
-    while i < n:
-        c = text[i]
-        if c == "\n":
-            line += 1
-            i += 1
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            line += text.count("\n", i, j)
-            i = j
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            d = text.find("(", i + 2)
-            delim = ")" + text[i + 2:d] + '"'
-            j = text.find(delim, d)
-            j = n if j < 0 else j
-            out.append((line, text[d + 1:j]))
-            line += text.count("\n", i, j)
-            i = j + len(delim)
-        elif c == "'":
-            if i > 0 and text[i - 1].isalnum():
-                i += 1  # a digit separator (1'000)
-                continue
-            j = i + 1
-            while j < n and text[j] != "'":
-                j += 2 if text[j] == "\\" else 1
-            i = j + 1
-        elif c == '"':
-            j = i + 1
-            while j < n and text[j] != '"' and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append((line, text[i + 1:j]))
-            i = j + 1
-        else:
-            i += 1
-    return out
 
 
 def sources(folder):

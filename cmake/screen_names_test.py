@@ -1,27 +1,17 @@
 """Cases of screen_names.py: which string literals name another feature's screen."""
-import os
-import tempfile
 import unittest
 
 import screen_names
+from tree_case import TreeCase
 
 
-class ScreenNamesTest(unittest.TestCase):
+class ScreenNamesTest(TreeCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
+        super().setUp()
         self.write("shop/StorePanel.cpp", "NORVANE_REGISTER_PANEL(StorePanel)\n")
 
-    def tearDown(self):
-        self.dir.cleanup()
-
-    def write(self, relative, text):
-        path = os.path.join(self.dir.name, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-
     def found(self):
-        return screen_names.findings([self.dir.name])
+        return screen_names.findings([self.root])
 
     def test_a_literal_of_another_features_screen_is_found_with_its_line(self):
         self.write("mainscreen/MainPanel.cpp", 'void F() {\n    UIMgr::OpenPanel("StorePanel", UILevel::Level1);\n}\n')
@@ -40,11 +30,7 @@ class ScreenNamesTest(unittest.TestCase):
             "a class name": ("mainscreen/C.cpp", "UIMgr::OpenPanel<StorePanel>(UILevel::Level1);"),
             "a character and a digit separator": ("mainscreen/D.cpp", "int n = 1'000; char q = '\"';"),
         }
-        for name, (path, text) in cases.items():
-            with self.subTest(name):
-                self.write(path, text + "\n")
-                self.assertEqual(self.found(), [])
-                os.remove(os.path.join(self.dir.name, path))
+        self.assertNothingFound(cases)
 
     def test_a_raw_literal_counts_and_the_line_after_it_is_right(self):
         self.write("mainscreen/E.cpp", 'auto a = R"(x\ny)";\nOpen(R"(StorePanel)");\n')

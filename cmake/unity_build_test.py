@@ -6,34 +6,23 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 from contextlib import redirect_stdout
 
 import file_commands
 import files_alone
+from tree_case import TreeCase
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 COMPILER = os.environ.get("CXX") or shutil.which("clang++") or shutil.which("c++")
 
 
 @unittest.skipUnless(COMPILER, "no C++ compiler")
-class UnityBuildTest(unittest.TestCase):
+class UnityBuildTest(TreeCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.root = self.dir.name
+        super().setUp()
         self.tree = os.path.join(self.root, "build")
         self.unity = os.path.join(self.tree, "CMakeFiles", "t.dir", "Unity", "unity_lib_0_cxx.cxx")
-
-    def tearDown(self):
-        self.dir.cleanup()
-
-    def write(self, relative, text):
-        path = os.path.join(self.root, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        return path
 
     def batch(self, *members, unique_id=None):
         """A unity source as CMake writes it (absolute paths), and its entry in compile_commands.json."""
@@ -77,7 +66,9 @@ class UnityBuildTest(unittest.TestCase):
         self.write("lib/B.cpp", "namespace { int Twice(int x) { return x + x; } }\nint B() { return Twice(2); }\n")
         result = self.launch(self.batch("lib/A.cpp", "lib/B.cpp"))
         self.assertNotEqual(result.returncode, 0)
-        self.assertIn("redefinition of 'Twice'", result.stderr)
+        # The compiler's own report comes through; its wording is the compiler's, the clashing
+        # name is the source's.
+        self.assertIn("Twice", result.stderr)
         self.assertIn("the batch unity_lib_0_cxx.cxx does not compile as one unit", result.stderr)
         self.assertIn(os.path.join(self.root, "lib", "B.cpp"), result.stderr)
         self.assertIn("SKIP_UNITY_BUILD_INCLUSION", result.stderr)

@@ -17,6 +17,7 @@
 #include "localserver/PaidItems.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
@@ -105,7 +106,7 @@ void Load(LocalServerSetup& setup, AccountState& state) {
     LoadFeedback(setup, state);
     state.notices = setup.LoadText("Account/notices.json");
     state.nameLimit = LoadNicknameLimit(setup);
-    state.renamePrice = ClientConstant(LoadClientTable<ConstData>(setup), kRenamePriceConstant);
+    state.renamePrice = ClientConstant(LoadClientTable<ConstData>(setup), ConstantRows::kRenamePrice);
 }
 
 }  // namespace

@@ -17,9 +17,6 @@
 
 namespace Norvane::AccountRules {
 
-// The constant of the price of a rename.
-constexpr int kRenamePriceConstant = 1097;
-
 // What a gift code gives.
 struct CodeOffer {
     std::string name;

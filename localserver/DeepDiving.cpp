@@ -9,6 +9,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "tables/ConstantRows.h"
 
 namespace Norvane::DeepDivingRules {
 
@@ -29,6 +30,6 @@ SprotoType::PRecoverActionPoints::response RefillActionPoints(const SprotoType::
 NORVANE_SERVER_MODULE(DeepDiving, setup) {
     using namespace Norvane::DeepDivingRules;
     setup.state().Get<DeepDivingState>().refillGold =
-        Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), kRefillPriceConstant);
+        Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::ConstantRows::kDeepDiveRefillGold);
     setup.Handle<SprotoType::PRecoverActionPoints>(&RefillActionPoints);
 }

@@ -7,8 +7,6 @@
 
 namespace Norvane::DeepDivingRules {
 
-// The constant of the refill's price in gold.
-constexpr int kRefillPriceConstant = 1017;
 // The refill paid in gold (the one kind this server knows).
 constexpr int kByGold = 1;
 // The error answered for another kind of refill ("unknown error").

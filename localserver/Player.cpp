@@ -30,6 +30,7 @@
 #include "localserver/Nicknames.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -333,7 +334,7 @@ NORVANE_SERVER_MODULE(Player, setup) {
     Norvane::ReadGoalLevels(setup, state);
     state.nameLimit = Norvane::LoadNicknameLimit(setup);
     Norvane::ReadGoals(setup, state);
-    state.renameDays = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Rules::kRenameDaysConstant);
+    state.renameDays = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::ConstantRows::kCoupleNicknameDays);
     Norvane::ReadEnergyRule(setup);
     setup.Keep<Rules::PlayerState>([](Norvane::KeptFields& kept, Rules::PlayerState& s) {
         kept("skins", s.skins)("tasks", s.tasks)("red_points", s.redPoints)("goal_progress", s.progress)(

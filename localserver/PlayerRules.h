@@ -62,8 +62,6 @@ constexpr int kGoalsOpen = 3;
 constexpr int kLastLevel = 4;
 // The ErrorCode row of a couple nickname changed again too soon.
 constexpr int kRenamedTooSoon = 155;
-// The constant of the days between two couple nicknames ("昵称最多{0}天修改一次").
-constexpr int kRenameDaysConstant = 7003;
 
 SprotoType::PGetMessageSkins::response GetMessageSkins(const SprotoType::PGetMessageSkins::request&, LocalServerCall& call);
 SprotoType::PGetTaskCardDatas::response GetTaskCards(const SprotoType::PGetTaskCardDatas::request&, LocalServerCall& call);

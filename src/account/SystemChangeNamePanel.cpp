@@ -1,5 +1,6 @@
 #include "account/SystemChangeNamePanel.h"
 
+#include "tables/ConstantRows.h"
 #include "ui/panels/PanelParts.h"
 #include "account/PlayerChanges.h"
 #include "core/services/CommonProxy.h"
@@ -43,7 +44,7 @@ void SystemChangeNamePanel::InitUI(const UIDataPtr& data) {
     PanelParts::SetShown(warning_.Get(), false);
     const bool free = !record || record->change_name_count() == 0;
     PanelParts::SetText(cost_.Get(), free ? DocModel::Instance().GetDocContentById(kFreeDoc)
-                                          : std::to_string(ConstDataModel::Instance().GetIntById(kPriceConstant)));
+                                          : std::to_string(ConstDataModel::Instance().GetIntById(ConstantRows::kRenamePrice)));
 }
 
 void SystemChangeNamePanel::RegisterUIEvent() {

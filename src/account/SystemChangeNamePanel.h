@@ -30,7 +30,6 @@ class SystemChangeNamePanel : public UIPanel {
 public:
     static constexpr const char* NAME = "SystemChangeNamePanel";
     static constexpr int kFreeDoc = 157;
-    static constexpr int kPriceConstant = 1097;
     static constexpr const char* kEnabledSprite = "Com_btn02";
     static constexpr const char* kDisabledSprite = "Com_btn03";
     static constexpr const char* kSameNameTip = "与当前昵称相同，请核对输入的新昵称";

@@ -76,6 +76,24 @@ void OpenSettlement(std::shared_ptr<CardGameCombatSettlementPanelData> data) {
     UIMgr::OpenPanel<CardGameCombatSettlementPanel>(UILevel::Level2, std::move(data), {}, {}, false, false);
 }
 
+// The answer of a finished Gold or Memory battle that beat `beaten` cards: its settlement, whose
+// close closes the battle.
+CardGameProxy::StatusItemsCallback SettlementOfBeaten(Engine::Ref<CardGameBattlePanel> self, int beaten, int cardsId) {
+    return [self, beaten, cardsId](int status, const CardGameProxy::ItemList& items) {
+        CardGameBattlePanel* panel = self.Get();
+        if (!panel || !panel->IsOpen()) return;
+        auto data = std::make_shared<CardGameCombatSettlementPanelData>();
+        data->result = status == 1 ? 1 : 0;
+        data->cardId = cardsId;
+        data->hitcount = beaten;
+        data->rewards = items;
+        data->callback = [self] {
+            if (CardGameBattlePanel* p = self.Get(); p && p->IsOpen()) p->CloseSelf(false);
+        };
+        OpenSettlement(std::move(data));
+    };
+}
+
 }  // namespace
 
 int CardGameBattlePanel::mode() const { return _MissionInfo ? _MissionInfo->type : 0; }
@@ -358,43 +376,15 @@ void CardGameBattlePanel::HandleHealingResult(int result) {
 void CardGameBattlePanel::HandleGoldResult(int result) {
     if (!_cardProxy || !_MissionInfo) return;
     const int beaten = CardGameBattle::ReportValue(mode(), _MissionInfo->moneyCards, result);
-    const int cardsId = _MissionInfo->cardsId;
-    Engine::Ref<CardGameBattlePanel> self(this);
     _cardProxy->RequestFinishGold(_MissionInfo->id, beaten,
-                                  [self, beaten, cardsId](int status, const CardGameProxy::ItemList& items) {
-                                      CardGameBattlePanel* panel = self.Get();
-                                      if (!panel || !panel->IsOpen()) return;
-                                      auto data = std::make_shared<CardGameCombatSettlementPanelData>();
-                                      data->result = status == 1 ? 1 : 0;
-                                      data->cardId = cardsId;
-                                      data->hitcount = beaten;
-                                      data->rewards = items;
-                                      data->callback = [self] {
-                                          if (CardGameBattlePanel* p = self.Get(); p && p->IsOpen()) p->CloseSelf(false);
-                                      };
-                                      OpenSettlement(std::move(data));
-                                  });
+                                  SettlementOfBeaten(Engine::Ref<CardGameBattlePanel>(this), beaten, _MissionInfo->cardsId));
 }
 
 void CardGameBattlePanel::HandleExpResult(int result) {
     if (!_cardProxy || !_MissionInfo) return;
     const int beaten = CardGameBattle::ReportValue(mode(), _MissionInfo->moneyCards, result);
-    const int cardsId = _MissionInfo->cardsId;
-    Engine::Ref<CardGameBattlePanel> self(this);
     _cardProxy->RequestFinishExp(_MissionInfo->id, beaten,
-                                 [self, beaten, cardsId](int status, const CardGameProxy::ItemList& items) {
-                                     CardGameBattlePanel* panel = self.Get();
-                                     if (!panel || !panel->IsOpen()) return;
-                                     auto data = std::make_shared<CardGameCombatSettlementPanelData>();
-                                     data->result = status == 1 ? 1 : 0;
-                                     data->cardId = cardsId;
-                                     data->hitcount = beaten;
-                                     data->rewards = items;
-                                     data->callback = [self] {
-                                         if (CardGameBattlePanel* p = self.Get(); p && p->IsOpen()) p->CloseSelf(false);
-                                     };
-                                     OpenSettlement(std::move(data));
-                                 });
+                                  SettlementOfBeaten(Engine::Ref<CardGameBattlePanel>(this), beaten, _MissionInfo->cardsId));
 }
 
 void CardGameBattlePanel::HandleDreamResult(int result) {

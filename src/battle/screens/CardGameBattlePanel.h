@@ -165,6 +165,9 @@ public:
 
     void ProcessMsg(int eventId, QMsg* msg) override;
 
+    // The screen is still open (a reply's continuation checks it).
+    bool IsOpen() const;
+
 protected:
     void InitUI(const UIDataPtr& data) override;
     void RegisterUIEvent() override;
@@ -184,8 +187,6 @@ private:
     // Shows a line on a speech bubble (grows, stays a second, shrinks).
     void Talk(WhisperBubble* bubble, const std::string& line);
     int CountEnemyCells() const;
-    // The screen is still open (a reply's continuation checks it).
-    bool IsOpen() const;
 
     Engine::Ref<CardGameChessBoard> _CardGameChessBoard;
     Engine::Ref<CardGameCard> _EnemyCard;

@@ -51,7 +51,7 @@ void ChangeChrNamePanel::ClearUIComponents() {
 void ChangeChrNamePanel::OnShow(const UIDataPtr& data) {
     UIPanel::OnShow(data);
     if (Engine::Text* t = promptText_.Get())
-        t->SetText(DocModel::Instance().GetDocFormatById(kDocPrompt, ConstDataModel::Instance().GetIntById(kConstPromptValue)));
+        t->SetText(DocModel::Instance().GetDocFormatById(kDocPrompt, ConstDataModel::Instance().GetIntById(ConstantRows::kCoupleNicknameDays)));
 }
 
 void ChangeChrNamePanel::OnTextChanged(const std::string& text) {

@@ -24,7 +24,6 @@ class PlayerInfoProxy;
 class ChangeChrNamePanel : public UIPanel {
 public:
     static constexpr int kDocPrompt = 246;
-    static constexpr int kConstPromptValue = 7003;
 
     void OnShow(const UIDataPtr& data) override;
     void OnokClick();

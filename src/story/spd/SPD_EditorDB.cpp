@@ -1,4 +1,5 @@
 #include "story/spd/SPD_EditorDB.h"
+#include "story/spd/SPDNodeFields.h"
 #include "engine/Utf8.h"
 
 #include "core/util/ContentJson.h"
@@ -322,49 +323,25 @@ ojson RectJson(const Engine::Rect& r) { return ojson::array({r.x, r.y, r.width, 
 }  // namespace
 
 void from_json(const nlohmann::json& j, SPD_EditorDB::LinkPort& l) {
-    Get(j, "outBlock", l.outBlock);
-    Get(j, "outExtraBlock", l.outExtraBlock);
-    Get(j, "outEnding", l.outEnding);
-    Get(j, "text", l.text);
-    Get(j, "visible", l.visible);
-    Get(j, "replaceTime", l.replaceTime);
-    Get(j, "replaceId", l.replaceId);
-    Get(j, "interactiveId", l.interactiveId);
+#define READ(member) Get(j, #member, l.member);
+    NORVANE_SPD_LINK_MEMBERS(READ)
+#undef READ
     Get(j, "outRect", l.outRect);
 }
 
 void to_json(ojson& j, const SPD_EditorDB::LinkPort& l) {
-    j = ojson{{"outBlock", l.outBlock},   {"outExtraBlock", l.outExtraBlock}, {"outEnding", l.outEnding},
-              {"text", l.text},           {"visible", l.visible},             {"replaceTime", l.replaceTime},
-              {"replaceId", l.replaceId}, {"interactiveId", l.interactiveId}, {"outRect", RectJson(l.outRect)}};
+    j = ojson::object();
+#define WRITE(member) j[#member] = l.member;
+    NORVANE_SPD_LINK_MEMBERS(WRITE)
+#undef WRITE
+    j["outRect"] = RectJson(l.outRect);
 }
 
 void from_json(const nlohmann::json& j, SPD_EditorDB::BlockNode& n) {
     n = SPD_EditorDB::BlockNode();
-    Get(j, "ID", n.ID);
-    Get(j, "CharacterType", n.CharacterType);
-    Get(j, "Position", n.Position);
-    Get(j, "CharacterId", n.CharacterId);
-    Get(j, "SelectNotReview", n.SelectNotReview);
-    Get(j, "Emoji", n.Emoji);
-    Get(j, "Action", n.Action);
-    Get(j, "SpecialAction", n.SpecialAction);
-    Get(j, "OtherName", n.OtherName);
-    Get(j, "OtherPic", n.OtherPic);
-    Get(j, "ShowSpeed", n.ShowSpeed);
-    Get(j, "Show", n.Show);
-    Get(j, "Sound", n.Sound);
-    Get(j, "BgEffect", n.BgEffect);
-    Get(j, "Bg", n.Bg);
-    Get(j, "Award", n.Award);
-    Get(j, "Item", n.Item);
-    Get(j, "CGShow", n.CGShow);
-    Get(j, "AdditionImage", n.AdditionImage);
-    Get(j, "KeyOption", n.KeyOption);
-    Get(j, "Bgm", n.Bgm);
-    Get(j, "NoSpeak", n.NoSpeak);
-    Get(j, "VoiceOver", n.VoiceOver);
-    Get(j, "extraData", n.extraData);
+#define READ(member) Get(j, #member, n.member);
+    NORVANE_SPD_BLOCK_MEMBERS(READ)
+#undef READ
     Get(j, "linkPort", n.linkPort);
     Get(j, "rect", n.rect);
     Get(j, "rectRaw", n.rectRaw);
@@ -373,30 +350,9 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::BlockNode& n) {
 
 void to_json(ojson& j, const SPD_EditorDB::BlockNode& n) {
     j = ojson::object();
-    j["ID"] = n.ID;
-    j["CharacterType"] = n.CharacterType;
-    j["Position"] = n.Position;
-    j["CharacterId"] = n.CharacterId;
-    j["SelectNotReview"] = n.SelectNotReview;
-    j["Emoji"] = n.Emoji;
-    j["Action"] = n.Action;
-    j["SpecialAction"] = n.SpecialAction;
-    j["OtherName"] = n.OtherName;
-    j["OtherPic"] = n.OtherPic;
-    j["ShowSpeed"] = n.ShowSpeed;
-    j["Show"] = n.Show;
-    j["Sound"] = n.Sound;
-    j["BgEffect"] = n.BgEffect;
-    j["Bg"] = n.Bg;
-    j["Award"] = n.Award;
-    j["Item"] = n.Item;
-    j["CGShow"] = n.CGShow;
-    j["AdditionImage"] = n.AdditionImage;
-    j["KeyOption"] = n.KeyOption;
-    j["Bgm"] = n.Bgm;
-    j["NoSpeak"] = n.NoSpeak;
-    j["VoiceOver"] = n.VoiceOver;
-    j["extraData"] = n.extraData;
+#define WRITE(member) j[#member] = n.member;
+    NORVANE_SPD_BLOCK_MEMBERS(WRITE)
+#undef WRITE
     j["linkPort"] = n.linkPort;
     j["rect"] = RectJson(n.rect);
     j["rectRaw"] = RectJson(n.rectRaw);
@@ -405,26 +361,9 @@ void to_json(ojson& j, const SPD_EditorDB::BlockNode& n) {
 
 void from_json(const nlohmann::json& j, SPD_EditorDB::ExtraBlockNode& n) {
     n = SPD_EditorDB::ExtraBlockNode();
-    Get(j, "ID", n.ID);
-    Get(j, "BindNext", n.BindNext);
-    Get(j, "ScreenBlack", n.ScreenBlack);
-    Get(j, "ScreenShake", n.ScreenShake);
-    Get(j, "ScreenWhite", n.ScreenWhite);
-    Get(j, "ImageDisplay", n.ImageDisplay);
-    Get(j, "TimelineCG", n.TimelineCG);
-    Get(j, "SwitchBG", n.SwitchBG);
-    Get(j, "CharacterFadeOut", n.CharacterFadeOut);
-    Get(j, "CharacterFadeIn", n.CharacterFadeIn);
-    Get(j, "ChangeFashion", n.ChangeFashion);
-    Get(j, "ChangeFashionCharacter", n.ChangeFashionCharacter);
-    Get(j, "ChangeFashionIds", n.ChangeFashionIds);
-    Get(j, "PerformType", n.PerformType);
-    Get(j, "PerformState", n.PerformState);
-    Get(j, "PerformPhoto", n.PerformPhoto);
-    Get(j, "PerformCharacterName", n.PerformCharacterName);
-    Get(j, "PerformCharacterBg", n.PerformCharacterBg);
-    Get(j, "PerformMessageState", n.PerformMessageState);
-    Get(j, "PerformMessageTitle", n.PerformMessageTitle);
+#define READ(member) Get(j, #member, n.member);
+    NORVANE_SPD_EXTRA_MEMBERS(READ)
+#undef READ
     Get(j, "linkPort", n.linkPort);
     Get(j, "rect", n.rect);
     Get(j, "rectRaw", n.rectRaw);
@@ -432,26 +371,9 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::ExtraBlockNode& n) {
 
 void to_json(ojson& j, const SPD_EditorDB::ExtraBlockNode& n) {
     j = ojson::object();
-    j["ID"] = n.ID;
-    j["BindNext"] = n.BindNext;
-    j["ScreenBlack"] = n.ScreenBlack;
-    j["ScreenShake"] = n.ScreenShake;
-    j["ScreenWhite"] = n.ScreenWhite;
-    j["ImageDisplay"] = n.ImageDisplay;
-    j["TimelineCG"] = n.TimelineCG;
-    j["SwitchBG"] = n.SwitchBG;
-    j["CharacterFadeOut"] = n.CharacterFadeOut;
-    j["CharacterFadeIn"] = n.CharacterFadeIn;
-    j["ChangeFashion"] = n.ChangeFashion;
-    j["ChangeFashionCharacter"] = n.ChangeFashionCharacter;
-    j["ChangeFashionIds"] = n.ChangeFashionIds;
-    j["PerformType"] = n.PerformType;
-    j["PerformState"] = n.PerformState;
-    j["PerformPhoto"] = n.PerformPhoto;
-    j["PerformCharacterName"] = n.PerformCharacterName;
-    j["PerformCharacterBg"] = n.PerformCharacterBg;
-    j["PerformMessageState"] = n.PerformMessageState;
-    j["PerformMessageTitle"] = n.PerformMessageTitle;
+#define WRITE(member) j[#member] = n.member;
+    NORVANE_SPD_EXTRA_MEMBERS(WRITE)
+#undef WRITE
     j["linkPort"] = n.linkPort;
     j["rect"] = RectJson(n.rect);
     j["rectRaw"] = RectJson(n.rectRaw);

@@ -1,4 +1,5 @@
 #include "story/spd/SPDialog.h"
+#include "story/spd/SPDNodeFields.h"
 
 #include "core/util/ContentJson.h"
 
@@ -97,67 +98,24 @@ std::string SPDialog::FindFault() const {
 // ---- reading ----
 
 void from_json(const nlohmann::json& j, LinkPort& l) {
-    Get(j, "outBlock", l.outBlock);
-    Get(j, "outExtraBlock", l.outExtraBlock);
-    Get(j, "outEnding", l.outEnding);
-    Get(j, "text", l.text);
-    Get(j, "visible", l.visible);
-    Get(j, "replaceTime", l.replaceTime);
-    Get(j, "replaceId", l.replaceId);
-    Get(j, "interactiveId", l.interactiveId);
+#define READ(member) Get(j, #member, l.member);
+    NORVANE_SPD_LINK_MEMBERS(READ)
+#undef READ
 }
 
 void from_json(const nlohmann::json& j, BlockNode& n) {
-    Get(j, "ID", n.ID);
-    Get(j, "CharacterType", n.CharacterType);
-    Get(j, "Position", n.Position);
-    Get(j, "CharacterId", n.CharacterId);
-    Get(j, "SelectNotReview", n.SelectNotReview);
-    Get(j, "Emoji", n.Emoji);
-    Get(j, "Action", n.Action);
-    Get(j, "SpecialAction", n.SpecialAction);
-    Get(j, "OtherName", n.OtherName);
-    Get(j, "OtherPic", n.OtherPic);
-    Get(j, "ShowSpeed", n.ShowSpeed);
-    Get(j, "Show", n.Show);
-    Get(j, "Sound", n.Sound);
-    Get(j, "BgEffect", n.BgEffect);
-    Get(j, "Bg", n.Bg);
-    Get(j, "Award", n.Award);
-    Get(j, "Item", n.Item);
-    Get(j, "CGShow", n.CGShow);
-    Get(j, "AdditionImage", n.AdditionImage);
-    Get(j, "KeyOption", n.KeyOption);
-    Get(j, "Bgm", n.Bgm);
-    Get(j, "NoSpeak", n.NoSpeak);
-    Get(j, "VoiceOver", n.VoiceOver);
-    Get(j, "extraData", n.extraData);
+#define READ(member) Get(j, #member, n.member);
+    NORVANE_SPD_BLOCK_MEMBERS(READ)
+#undef READ
     Get(j, "linkPort", n.linkPort);
     Get(j, "Name", n.Name);
     Get(j, "Pic", n.Pic);
 }
 
 void from_json(const nlohmann::json& j, ExtraBlockNode& n) {
-    Get(j, "ID", n.ID);
-    Get(j, "BindNext", n.BindNext);
-    Get(j, "ScreenBlack", n.ScreenBlack);
-    Get(j, "ScreenShake", n.ScreenShake);
-    Get(j, "ScreenWhite", n.ScreenWhite);
-    Get(j, "ImageDisplay", n.ImageDisplay);
-    Get(j, "TimelineCG", n.TimelineCG);
-    Get(j, "SwitchBG", n.SwitchBG);
-    Get(j, "CharacterFadeOut", n.CharacterFadeOut);
-    Get(j, "CharacterFadeIn", n.CharacterFadeIn);
-    Get(j, "ChangeFashion", n.ChangeFashion);
-    Get(j, "ChangeFashionCharacter", n.ChangeFashionCharacter);
-    Get(j, "ChangeFashionIds", n.ChangeFashionIds);
-    Get(j, "PerformType", n.PerformType);
-    Get(j, "PerformState", n.PerformState);
-    Get(j, "PerformPhoto", n.PerformPhoto);
-    Get(j, "PerformCharacterName", n.PerformCharacterName);
-    Get(j, "PerformCharacterBg", n.PerformCharacterBg);
-    Get(j, "PerformMessageState", n.PerformMessageState);
-    Get(j, "PerformMessageTitle", n.PerformMessageTitle);
+#define READ(member) Get(j, #member, n.member);
+    NORVANE_SPD_EXTRA_MEMBERS(READ)
+#undef READ
     Get(j, "linkPort", n.linkPort);
 }
 

@@ -1,4 +1,5 @@
 #include "story/spd/S_Dialogue.h"
+#include "story/spd/SPDNodeFields.h"
 
 #include "core/util/JsonHelper.h"
 
@@ -11,9 +12,11 @@ namespace {
 using ojson = nlohmann::ordered_json;
 
 ojson LinkJson(const S_LinkPort& l) {
-    return ojson{{"outBlock", l.outBlock},   {"outExtraBlock", l.outExtraBlock}, {"outEnding", l.outEnding},
-                 {"text", l.text},           {"visible", l.visible},             {"replaceTime", l.replaceTime},
-                 {"replaceId", l.replaceId}, {"interactiveId", l.interactiveId}};
+    ojson j = ojson::object();
+#define WRITE(member) j[#member] = l.member;
+    NORVANE_SPD_LINK_MEMBERS(WRITE)
+#undef WRITE
+    return j;
 }
 
 ojson LinksJson(const std::vector<S_LinkPort>& links) {
@@ -24,56 +27,18 @@ ojson LinksJson(const std::vector<S_LinkPort>& links) {
 
 ojson BlockJson(const S_BlockNode& n) {
     ojson j = ojson::object();
-    j["ID"] = n.ID;
-    j["CharacterType"] = n.CharacterType;
-    j["Position"] = n.Position;
-    j["CharacterId"] = n.CharacterId;
-    j["SelectNotReview"] = n.SelectNotReview;
-    j["Emoji"] = n.Emoji;
-    j["Action"] = n.Action;
-    j["SpecialAction"] = n.SpecialAction;
-    j["OtherName"] = n.OtherName;
-    j["OtherPic"] = n.OtherPic;
-    j["ShowSpeed"] = n.ShowSpeed;
-    j["Show"] = n.Show;
-    j["Sound"] = n.Sound;
-    j["BgEffect"] = n.BgEffect;
-    j["Bg"] = n.Bg;
-    j["Award"] = n.Award;
-    j["Item"] = n.Item;
-    j["CGShow"] = n.CGShow;
-    j["AdditionImage"] = n.AdditionImage;
-    j["KeyOption"] = n.KeyOption;
-    j["Bgm"] = n.Bgm;
-    j["NoSpeak"] = n.NoSpeak;
-    j["VoiceOver"] = n.VoiceOver;
-    j["extraData"] = n.extraData;
+#define WRITE(member) j[#member] = n.member;
+    NORVANE_SPD_BLOCK_MEMBERS(WRITE)
+#undef WRITE
     j["linkPort"] = LinksJson(n.linkPort);
     return j;
 }
 
 ojson ExtraJson(const S_ExtraBlockNode& n) {
     ojson j = ojson::object();
-    j["ID"] = n.ID;
-    j["BindNext"] = n.BindNext;
-    j["ScreenBlack"] = n.ScreenBlack;
-    j["ScreenShake"] = n.ScreenShake;
-    j["ScreenWhite"] = n.ScreenWhite;
-    j["ImageDisplay"] = n.ImageDisplay;
-    j["TimelineCG"] = n.TimelineCG;
-    j["SwitchBG"] = n.SwitchBG;
-    j["CharacterFadeOut"] = n.CharacterFadeOut;
-    j["CharacterFadeIn"] = n.CharacterFadeIn;
-    j["ChangeFashion"] = n.ChangeFashion;
-    j["ChangeFashionCharacter"] = n.ChangeFashionCharacter;
-    j["ChangeFashionIds"] = n.ChangeFashionIds;
-    j["PerformType"] = n.PerformType;
-    j["PerformState"] = n.PerformState;
-    j["PerformPhoto"] = n.PerformPhoto;
-    j["PerformCharacterName"] = n.PerformCharacterName;
-    j["PerformCharacterBg"] = n.PerformCharacterBg;
-    j["PerformMessageState"] = n.PerformMessageState;
-    j["PerformMessageTitle"] = n.PerformMessageTitle;
+#define WRITE(member) j[#member] = n.member;
+    NORVANE_SPD_EXTRA_MEMBERS(WRITE)
+#undef WRITE
     j["linkPort"] = LinksJson(n.linkPort);
     return j;
 }

@@ -12,6 +12,7 @@
 #include "protocol/SprotoType/PlayerData.h"
 #include "storymodes/deepdiving/ActionPointRecovery.h"
 #include "tables/ConstDataModel.h"
+#include "tables/ConstantRows.h"
 #include "tables/DocModel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
@@ -58,7 +59,7 @@ long long DeepDivingRecoverActionPoint::Gold() const {
 }
 
 void DeepDivingRecoverActionPoint::Refresh() {
-    needMoney_ = ConstDataModel::Instance().GetIntById(kPriceConst);
+    needMoney_ = ConstDataModel::Instance().GetIntById(ConstantRows::kDeepDiveRefillGold);
     const long long gold = Gold();
     const bool enough = gold >= needMoney_;
     if (Engine::Text* t = money_recover_text_.Get())

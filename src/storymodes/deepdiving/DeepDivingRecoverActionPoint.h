@@ -24,7 +24,6 @@ namespace Norvane {
 
 class DeepDivingRecoverActionPoint : public UIPanel {
 public:
-    static constexpr int kPriceConst = 1017;  // the gold price of a refill
     static constexpr Engine::Color kWarning{236 / 255.f, 59 / 255.f, 59 / 255.f, 1};
 
     void Refresh();
