@@ -8,6 +8,8 @@
 // next tap on scan opens the refill pop-up, which pays the local server in gold and refills the
 // reading's points.
 #include "app/testing/EndToEnd.h"
+#include "localserver/LocalServerState.h"
+#include "testkit/TempDir.h"
 
 #include "articles/service/ArticleProxy.h"
 #include "core/services/ProxyManager.h"
@@ -30,6 +32,8 @@
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace Norvane::App {
 namespace {
@@ -124,6 +128,68 @@ TEST(DeepDivingEndToEndTest, ScansSpendTheActionPointsUntilTheScanOpensTheRefill
     ASSERT_TRUE(e2e.StepUntil([&] { return player->playerInfo->gold() == gold - 600; }, 5)) << "the gold push";
     out = e2e.Run("step 1");
     EXPECT_NE(out.find("action_bar/value \"6/6\""), std::string::npos) << out;
+}
+
+// A chapter whose article the content lacks (a copy of the shipped content without the file of
+// 3101) is refused with a toast before the reader opens: the server is not asked, so the energy,
+// the scan bonus and the reading in progress stay as they were, and the chapter page stays.
+TEST(DeepDivingEndToEndTest, AChapterWithoutItsArticleIsRefusedAndCostsNothing) {
+    testkit::TempDir content("norvane-no-article-content");
+    std::filesystem::copy(NORVANE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content.path() / "Data/Article/1/3101.json");
+    // The road's one content problem is the missing file itself.
+    std::vector<std::string> problems;
+    EndToEnd::SetContentReporter([&](const std::vector<std::string>& found) {
+        problems.insert(problems.end(), found.begin(), found.end());
+    });
+    struct Restore {
+        ~Restore() {
+            EndToEnd::SetContentReporter([](const std::vector<std::string>& found) {
+                std::string all;
+                for (const std::string& p : found) all += "\n  " + p;
+                ADD_FAILURE() << "the road lacked content or an answer of the local server, or a tap did not get through:" << all;
+            });
+        }
+    } restore;
+    {
+        EndToEnd::Options options;
+        options.content = content.path().string();
+        EndToEnd e2e(options);
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        struct Held {
+            long long energy = -1;
+            int reading = -1;
+            int scanBuff = -1;
+        };
+        const auto held = [&] {
+            Held h;
+            e2e.server().WithState([&](Norvane::LocalServerState& s) {
+                h.energy = s.player->cur_hp();
+                h.reading = s.player->reading_article_id();
+                h.scanBuff = s.player->had_scan_buff();
+                return true;
+            });
+            return h;
+        };
+        const Held before = held();
+        ASSERT_EQ(before.reading, 0);
+
+        std::string out = e2e.Run("click deepdiving\nstep 1\nclick role_1/button\nstep 1\nclick now\nstep 1");
+        ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<DeepDivingLoadingPanel>() == nullptr; }, 5)) << e2e.Transcript();
+        out = e2e.Run("step 1\nclick UIRoot/Canvas/Level1/DeepDivingChapterPanel/scroll/chapter_content/3101/button\nstep 4\n"
+                      "click UIRoot/Canvas/Level1/DeepDivingChapterPanel/detail/ok\nstep 0.5");
+        EXPECT_NE(out.find(ArticleProxy::NoArticleText), std::string::npos) << out;
+        e2e.Step(2);
+        EXPECT_EQ(UIMgr::GetPanel("DreamArticlePanel"), nullptr) << out;
+        EXPECT_NE(UIMgr::GetPanel<DeepDivingChapterPanel>(), nullptr) << "the chapter page stays";
+        EXPECT_EQ(e2e.server().CountOf<SprotoType::PReadArticle>(), 0u);
+        const Held after = held();
+        EXPECT_EQ(after.energy, before.energy);
+        EXPECT_EQ(after.reading, 0) << "no reading in progress";
+        EXPECT_EQ(after.scanBuff, before.scanBuff);
+    }
+    ASSERT_FALSE(problems.empty());
+    for (const std::string& p : problems) EXPECT_NE(p.find("Data/Article/1/3101"), std::string::npos) << p;
 }
 
 }  // namespace

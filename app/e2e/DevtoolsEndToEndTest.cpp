@@ -4,6 +4,7 @@
 // back to the sections. And a download queued through the task queue, in the program's own
 // wiring, frame services and HTTP client, stops half-way when the program stops; after a restart
 // the same task picks up from the bytes kept and the file completes.
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 
 #include "engine/Developer.h"
@@ -57,6 +58,34 @@ TEST(DevtoolsEndToEndTest, TheDeveloperButtonLeadsThroughTheDemoMenuToASectionAn
     EXPECT_NE(back.find("screen UISectionPanel"), std::string::npos) << back;
     EXPECT_NE(back.find("Sections/Section4"), std::string::npos) << back;
     EXPECT_EQ(back.find("Section5"), std::string::npos) << back;
+}
+
+// The developer screen's demonstrations of the reward box and the new-card screen show what the
+// shipped tables hold: seven named rewards, and card 3101 above the developer screen.
+TEST(DevtoolsEndToEndTest, TheRewardBoxAndNewCardDemonstrationsShowRowsOfTheShippedTables) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    e2e.console().SetDeveloper(true);
+    std::string out = e2e.Run("developer gm\nstep 1");
+    ASSERT_TRUE(OnTop("SettingPanel")) << out;
+
+    out = e2e.Run("click tab0View/messageBoxTestAwardBtn\nstep 1\nstep 5");  // the cells come out one by one
+    const auto rewards = RewardsListed(out);
+    EXPECT_EQ(rewards.size(), 7u) << out;
+    for (const char* name : {"钻石", "金币", "体力", "回忆之书", "经验书", "衬衫", "玫瑰花束"})
+        EXPECT_EQ(rewards.count(name), 1u) << name << "\n" << out;
+    // Every second one is marked decomposed: the decomposition box names those three next.
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
+    EXPECT_EQ(ListedText(out, "decomposedList/0"), "金币") << out;
+    EXPECT_EQ(ListedText(out, "decomposedList/1"), "回忆之书") << out;
+    EXPECT_EQ(ListedText(out, "decomposedList/2"), "衬衫") << out;
+    out = e2e.Run("click UIRoot/Canvas/TopLayer/RewardDecomposePanel/cover\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SettingPanel"); }, 3)) << out;
+
+    out = e2e.Run("click tab0View/newCardUnlockBtn\nstep 2");
+    EXPECT_TRUE(OnTop("NewCardUnlockPanel")) << "above the developer screen\n" << out;
+    EXPECT_EQ(ListedText(out, "card/name"), "沈川·1") << out;
+    EXPECT_FALSE(e2e.world().LogContains("no card row")) << out;
 }
 
 namespace fs = std::filesystem;

@@ -14,7 +14,10 @@
 #include "engine/ui/Text.h"
 #include "ui/widgets/Dragable.h"
 #include "items/rewards/RewardExtension.h"
+#include "core/services/ProxyManager.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/DIYActivityData.h"
 #include "protocol/SprotoType/DIYData.h"
 #include "protocol/SprotoType/PDIYEndClick.h"
@@ -22,6 +25,7 @@
 #include "protocol/SprotoType/PGetDIYData.h"
 #include "rooms/DIYHousePanel.h"
 #include "rooms/DIYHouse.h"
+#include "rooms/DIYHouseFoodSlot.h"
 #include "story/spd/StandingPicDialogPanel.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/PopWndManager.h"
@@ -148,6 +152,54 @@ TEST(DiyEndToEndTest, ThePlayerOpensTheShopFromTheEventListStartsAnOrderAndIsPai
     EXPECT_FLOAT_EQ(shop->mainView()->alpha(), 1);
     EXPECT_EQ(shop->guest01()->sprite(), "DIYStore_icon_enter_can");
     EXPECT_EQ(shop->guest02()->sprite(), "DIYStore_icon_enter_cannot");
+
+    // The second order, made as ordered: the chocolate dough (the second of the four doughs),
+    // then cream and a topping from the four that follow each; every step shows four choices and
+    // every layer on the plate its picture.
+    out = e2e.Run("click mainView/startBtn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return StateOf(diy->GetDIYData(), 2) == 1; }, 5)) << e2e.Transcript();
+    e2e.Step(4.5);
+    ASSERT_NE(shop->question(), nullptr);
+    EXPECT_EQ(shop->question()->text(), "给我一个巧克力甜甜圈，加点奶油。");
+    const auto shownSlots = [&] {
+        int shown = 0;
+        for (int i = 0; i < 4; ++i) shown += shop->foodSlot(i) && shop->foodSlot(i)->gameObject()->activeSelf();
+        return shown;
+    };
+    struct Pick {
+        const char* slot;
+        int id;
+    } picks[] = {{"foodSlot2", 102}, {"foodSlot1", 202}, {"foodSlot1", 302}};
+    for (const Pick& pick : picks) {
+        SCOPED_TRACE(pick.id);
+        EXPECT_EQ(shownSlots(), 4);
+        out = e2e.Run(std::string("click makeView/box/") + pick.slot + "/slotBtn\nstep 6");
+        EXPECT_EQ(out.find("error"), std::string::npos) << out;
+    }
+    EXPECT_EQ(shop->choose(), (std::vector<int>{102, 202, 302}));
+    ASSERT_EQ(shop->makeStep(), 4);
+    const char* layers[] = {"Donut_img_102", "Donut_img_202", "Donut_img_302"};
+    for (int layer = 0; layer < 3; ++layer) {
+        Engine::Image* picture = shop->foodlevel(layer);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->gameObject()->activeSelf()) << layer;
+        EXPECT_EQ(picture->sprite(), layers[layer]);
+    }
+    EXPECT_FALSE(e2e.world().LogContains("No find donut_")) << "every donut picture is in its atlas";
+    ASSERT_TRUE(e2e.StepUntil([&] { return shop->dragablePlate()->enabled() && !shop->mask()->activeSelf(); }, 5))
+        << "mask " << shop->mask()->activeSelf() << " drag " << shop->dragablePlate()->enabled();
+    // The plate into the gift box: the full score for the second order, paid as the perfect one.
+    auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
+    ASSERT_TRUE(player && player->playerInfo);
+    const long long gold = player->playerInfo->gold();
+    PopWndManager::Instance()->PausePop(true);
+    out = e2e.Run("drag makeView/foodroot makeView/giftbox\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PDIYEndClick::Tag) == 2; }, 5)) << out;
+    finish = e2e.server().LastRequest<SprotoType::PDIYEndClick>();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->id(), 2);
+    EXPECT_EQ(finish->result_value(), 3) << "made as ordered";
+    EXPECT_TRUE(e2e.StepUntil([&] { return player->playerInfo->gold() == gold + 500; }, 5)) << player->playerInfo->gold();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The story-card content shipped for the main program: the tables load, the sample cards' articles
+// (every card the sample player owns)
 // hold a crack block with event tags, a cliff with two branches and an ending, and every link,
 // tag and resource of them resolves; the reader's, pop-up's, block's, marker and effect templates
 // load.
@@ -38,7 +39,8 @@ TEST_F(ArticlesBundledContentTest, TheTablesLoadWithRows) {
 TEST_F(ArticlesBundledContentTest, TheSampleArticlesHaveAllTheirPartsAndEveryLinkResolves) {
     std::set<Engine::BlockTagType> kinds;
     std::set<int> eventTypes;
-    for (int card : {3101, 3201}) {
+    // The cards a new player owns and the first of each character's chapters.
+    for (int card : {3101, 3102, 3104, 3201, 3204, 3301, 3401}) {
         SCOPED_TRACE(card);
         const ArticleAttr* row = ArticleAttrModel::Instance().GetArticleAttrById(card);
         ASSERT_NE(row, nullptr);

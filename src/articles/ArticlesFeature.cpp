@@ -122,6 +122,7 @@ void InstallReader() {
         if (auto* reader = UIMgr::GetPanel<DreamArticlePanel>()) reader->ShowBranch(a.index);
     });
     Ports::ProvideEntry<OpenUnfinishedArticle>("articles", [](const OpenUnfinishedArticle& a) {
+        if (!ArticleProxy::CanRead(a.articleId)) return;
         auto data = std::make_shared<DreamArticlePanelData>();
         data->ArticleAttrId = a.articleId;
         data->use_scan_buff = a.scanBuff;
@@ -129,6 +130,7 @@ void InstallReader() {
     });
     // The bag's secret article.
     Ports::ProvideEntry<OpenSecretArticle>("articles", [](const OpenSecretArticle& a) {
+        if (a.data && !ArticleProxy::CanRead(a.data->ArticleAttrId)) return;
         UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, a.data, false);
     });
 }

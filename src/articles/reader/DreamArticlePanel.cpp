@@ -226,7 +226,11 @@ void DreamArticlePanel::OnShow(const UIDataPtr& data) {
     // again would forget the blocks read and the events found.
     if (!loaded && proxy) {
         loaded = true;
-        proxy->LoadData(mData->ArticleAttrId, mData->use_scan_buff, false);
+        if (!proxy->LoadData(mData->ArticleAttrId, mData->use_scan_buff, false)) {
+            // Nothing to read (the toast says so): the reader does not stay open empty.
+            UIMgr::ClosePanel(ArticleProxy::ReaderPanel, false);
+            return;
+        }
         GenerateEventStringList();
         // The opening music: the article's own, unless music already plays.
         AudioManager* audio = AudioManager::Instance();

@@ -258,34 +258,50 @@ bool ArticleProxy::GetRedPoint(const BadgeQuestion& question) {
 
 // ---- the reading ----
 
-void ArticleProxy::LoadData(int articleAttrId, bool useScanBuff, bool /*loadCur*/) {
-    if (articleAttrId < 1) return;
+std::shared_ptr<Article> ArticleProxy::LoadArticle(int articleAttrId) {
     const ArticleAttr* row = ArticleAttrModel::Instance().GetArticleAttrById(articleAttrId);
-    if (row) {
-        CurArticleAttr = *row;
-    } else {
-        // A card the table does not know has no file; the server is still asked to open it.
+    if (!row) {
         Engine::Log::Error("ArticleProxy: no story card {}", articleAttrId);
-        CurArticleAttr.reset();
+        return nullptr;
     }
-    std::shared_ptr<Article> article;
-    if (row)
-        if (auto loaded = FileUtility::LoadJson<Article>(Article::FilePath(row->chr, row->articleID), true))
-            article = std::make_shared<Article>(std::move(*loaded));
+    auto loaded = FileUtility::LoadJson<Article>(Article::FilePath(row->chr, row->articleID), true);
+    if (!loaded) return nullptr;
+    if (!loaded->GetNodeById(0)) {
+        Engine::Log::Error("ArticleProxy: the article of story card {} has no block 0", articleAttrId);
+        return nullptr;
+    }
+    return std::make_shared<Article>(std::move(*loaded));
+}
+
+bool ArticleProxy::CanRead(int articleAttrId) {
+    if (LoadArticle(articleAttrId)) return true;
+    MessageTips::Show(std::string(NoArticleText));
+    return false;
+}
+
+bool ArticleProxy::LoadData(int articleAttrId, bool useScanBuff, bool /*loadCur*/) {
+    if (articleAttrId < 1) return false;
+    std::shared_ptr<Article> article = LoadArticle(articleAttrId);
+    if (!article) {
+        // The server is not asked: a reading it opened would spend energy and the scan bonus and
+        // be kept as the reading in progress, with nothing to read.
+        MessageTips::Show(std::string(NoArticleText));
+        return false;
+    }
+    const ArticleAttr* row = ArticleAttrModel::Instance().GetArticleAttrById(articleAttrId);
+    CurArticleAttr = *row;
     SetSData(article);
     blocks.clear();
     events.clear();
     ending_id = 0;
     ending_doc_id = 0;
-    if (article) {
-        const BlockNode* start = article->GetNodeById(0);
-        CurNode = start ? std::optional<BlockNode>(*start) : std::nullopt;
-        const PlayerInfoProxy* player = Player();
-        int points = DeepDivingConsumeModel::Instance().GetConsumeByRp(player ? player->GetRP(row->chr) : 0);
-        MaxActionPoint = points;
-        CurActionPoint = points;
-    }
-    ReadArticle(CurArticleAttr ? CurArticleAttr->id : articleAttrId, useScanBuff);
+    CurNode = *article->GetNodeById(0);
+    const PlayerInfoProxy* player = Player();
+    const int points = DeepDivingConsumeModel::Instance().GetConsumeByRp(player ? player->GetRP(row->chr) : 0);
+    MaxActionPoint = points;
+    CurActionPoint = points;
+    ReadArticle(row->id, useScanBuff);
+    return true;
 }
 
 void ArticleProxy::ReadArticle(int arrtId, bool useScanBuff) {

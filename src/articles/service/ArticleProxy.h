@@ -39,6 +39,8 @@ public:
     static constexpr const char* NAME = "ArticleProxy";
     static constexpr const char* ReaderPanel = "DreamArticlePanel";
     static constexpr const char* NoActionPointText = "集中力不足";
+    // The toast of a card whose article cannot be read (no row, no file, no first block).
+    static constexpr const char* NoArticleText = "这一章的内容缺失，暂时无法阅读";
     // Badge modules of the server red points.
     static constexpr int ArticleModule = 1;
     static constexpr int AncestorsModule = 15;
@@ -75,8 +77,17 @@ public:
     bool isArticleTypeLock(CharEnum charEnum, ArticleType articleType) const;
 
     // ---- the reading ----
-    // Opens a reading of the card (nothing for an id below 1); loadCur is not used.
-    void LoadData(int articleAttrId, bool useScanBuff, bool loadCur = false);
+    // The article of the card, or none (logged) when the card has no row, its file does not load
+    // or it has no first block: such a card cannot be read.
+    static std::shared_ptr<Article> LoadArticle(int articleAttrId);
+    // Whether the card can be read; when not, the toast NoArticleText says so. The screens ask it
+    // before opening the reader.
+    static bool CanRead(int articleAttrId);
+    // Opens a reading of the card and sends PReadArticle; true when it did. Nothing for an id
+    // below 1; a card that cannot be read (CanRead) shows the toast, asks the server nothing (so
+    // nothing is spent and no reading is kept) and leaves the last reading as it was. loadCur is
+    // not used.
+    bool LoadData(int articleAttrId, bool useScanBuff, bool loadCur = false);
     void ReadArticle(int arrtId, bool useScanBuff);
     // The event of the article being read; none for an id below 1 or without an article.
     const ArticleEvent* GetEventData(int id) const;
@@ -94,7 +105,7 @@ public:
     // state again; any other reply calls failed (when given).
     void FinishArticle(FinishAction action, std::function<void()> failed = {});
 
-    // The article being read: empty until the first reading, none when its file did not load.
+    // The article being read: empty until the first reading.
     const std::shared_ptr<Article>& SData() const { return sdata_; }
     void SetSData(std::shared_ptr<Article> article);
 

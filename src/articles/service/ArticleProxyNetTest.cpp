@@ -63,10 +63,13 @@ protected:
         nettest::NetTest::SetUp();
         articletest::WriteTable(world, "ArticleAttrTable", R"(
             {"id":3101,"chr":1,"type":1,"articleID":3101,"comsume":2,"isNowVersion":true},
-            {"id":3102,"chr":1,"type":1,"articleID":3102,"comsume":1,"isNowVersion":true})");
+            {"id":3102,"chr":1,"type":1,"articleID":3102,"comsume":1,"isNowVersion":true},
+            {"id":3103,"chr":1,"type":1,"articleID":3103,"comsume":1,"isNowVersion":true})");
         articletest::WriteTable(world, "DeepDivingConsumeTable",
                                 R"({"id":1,"rp":0,"actionPoiont":5},{"id":2,"rp":100,"actionPoiont":6})");
         articletest::WriteContent(world, "Data/Article/1/3101.json", kArticle);
+        // 3102 has no file; 3103's has no first block.
+        articletest::WriteContent(world, "Data/Article/1/3103.json", R"({"Id":3103,"BlockNodes":[{"ID":4,"text":"x"}]})");
         PopWndManager::Instance()->PausePop(true);
         ASSERT_TRUE(ConnectNow());
         PlayerFeature::Install();
@@ -141,30 +144,28 @@ TEST_F(ArticleProxyNetTest, AFailedFetchKeepsTheList) {
     EXPECT_TRUE(proxy->ArticleData->empty());
 }
 
-// A card without its file: no article is kept, the reading is asked all the same; the points
-// and the current block stay as they were.
-TEST_F(ArticleProxyNetTest, AMissingArticleFileKeepsNoArticleAndStillSendsTheRead) {
-    proxy->CurActionPoint = 9;
-    proxy->events = {1};
-    proxy->ending_id = 4;
-    proxy->LoadData(3102, true);
-    EXPECT_EQ(proxy->SData(), nullptr);
-    EXPECT_EQ(proxy->CurActionPoint, 9);
-    EXPECT_FALSE(proxy->CurNode.has_value());
-    EXPECT_EQ(proxy->ending_id, 0);
+// A card that cannot be read (no file, no row, no first block) is refused with a toast and the
+// server is not asked, so it spends nothing and keeps no reading; the reading loaded before stays.
+TEST_F(ArticleProxyNetTest, ACardWithoutAReadableArticleIsRefusedWithoutAskingTheServer) {
+    ASSERT_TRUE(proxy->LoadData(3101, false));
     ASSERT_TRUE(Settled(Protocol::PReadArticle::Tag, 1));
-    auto req = RequestOf<SprotoType::PReadArticle::request>(server.Received().back());
-    ASSERT_NE(req, nullptr);
-    EXPECT_EQ(req->id(), 3102);
-    EXPECT_EQ(req->use_scan_buff(), 1);
-    // A card the table does not know is asked for too; an id below 1 asks nothing.
-    proxy->LoadData(999, false);
-    ASSERT_TRUE(Settled(Protocol::PReadArticle::Tag, 2));
-    EXPECT_EQ(RequestOf<SprotoType::PReadArticle::request>(server.Received().back())->id(), 999);
-    EXPECT_FALSE(proxy->CurArticleAttr.has_value());
-    proxy->LoadData(0, false);
+    const auto article = proxy->SData();
+    for (int card : {3102, 3103, 999}) {
+        SCOPED_TRACE(card);
+        EXPECT_FALSE(ArticleProxy::CanRead(card));
+        EXPECT_FALSE(proxy->LoadData(card, true));
+        world.StepFrames(3, 0.0);
+        EXPECT_EQ(server.CountOf(Protocol::PReadArticle::Tag), 1u);
+        EXPECT_EQ(proxy->SData(), article);
+        ASSERT_TRUE(proxy->CurArticleAttr.has_value());
+        EXPECT_EQ(proxy->CurArticleAttr->id, 3101);
+    }
+    EXPECT_EQ(articletest::ToastsWaiting(ArticleProxy::NoArticleText), 6);
+    EXPECT_TRUE(ArticleProxy::CanRead(3101));
+    // An id below 1 asks nothing and says nothing.
+    EXPECT_FALSE(proxy->LoadData(0, false));
     world.StepFrames(3, 0.0);
-    EXPECT_EQ(server.CountOf(Protocol::PReadArticle::Tag), 2u);
+    EXPECT_EQ(server.CountOf(Protocol::PReadArticle::Tag), 1u);
 }
 
 // A reading resumed after 3 scans, each costing 2 of 5 points: the third no longer fits.

@@ -231,9 +231,10 @@ void SettingPanel::OnMessageBoxTestCancelBtnClick() {
 }
 
 void SettingPanel::OnMessageBoxTestAwardBtnClick() {
-    // Seven rewards of one each; every second one marked decomposed.
+    // Seven rewards of one each, items of the shipped item table of every kind the box shows
+    // (currencies, energy, a material, an outfit, a gift); every second one marked decomposed.
     std::vector<DialogItem> rewards;
-    const int ids[] = {2110009, 2110010, 111001, 111002, 111003, 111004, 111005};
+    const int ids[] = {1, 2, 3, 501, 999201, 110001, 170001};
     for (std::size_t i = 0; i < std::size(ids); ++i) {
         DialogItem item;
         item.item_id = ids[i];
@@ -251,7 +252,7 @@ void SettingPanel::OnMessageBoxTestInputBtnClick() {
 
 void SettingPanel::OnNewCardUnlockBtnClick() {
     auto data = std::make_shared<NewCardUnlockPanelData>();
-    data->id = 110001;
+    data->id = kNewCardDemo;
     data->decomposeItems = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
     for (int i = 0; i < 3; ++i) {
         auto item = std::make_shared<SprotoType::ItemData>();
@@ -259,7 +260,8 @@ void SettingPanel::OnNewCardUnlockBtnClick() {
         item->set_count(200);
         data->decomposeItems->push_back(item);
     }
-    UIMgr::OpenPanel<NewCardUnlockPanel>(UILevel::Level2, data);
+    // Above the developer screen (Level3), where the reward box's new card shows too.
+    UIMgr::OpenPanel<NewCardUnlockPanel>(UILevel::AlwayTop, data, false);
 }
 
 void SettingPanel::OnTestSettlementClick() { StartCoroutine(OpenSettlementSoon()); }

@@ -213,8 +213,7 @@ void StandingPicDialogPanel::InitUI(const UIDataPtr& data) {
         EndAtOnce();
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->SetBgmAudioValue(audio->GetBgmAudioValue() * ConstDataModel::Instance().GetFloatById(kMusicFactorConst));
+    LowerMusic();
     canStart = false;
     OnStartView();
     if (Engine::Button* tips = nextTipsBtn_.Get()) {
@@ -515,11 +514,26 @@ void StandingPicDialogPanel::CloseView(int endIdx) {
 
 void StandingPicDialogPanel::HandleEndingEvent(int endIdx) { DialogFinish(endIdx); }
 
+void StandingPicDialogPanel::LowerMusic() {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio || musicLowered_) return;
+    musicLowered_ = true;
+    // From the player's volume (what the channel plays at before, when none is saved).
+    musicVolume_ = Engine::Preferences::GetFloat(AudioManager::MUSIC_VOLUME, audio->GetBgmAudioValue());
+    audio->SetBgmAudioValue(musicVolume_ * ConstDataModel::Instance().GetFloatById(kMusicFactorConst));
+}
+
+void StandingPicDialogPanel::RestoreMusic() {
+    if (!musicLowered_) return;
+    musicLowered_ = false;
+    if (AudioManager* audio = ComponentSingletonProperty<AudioManager>::TryInstance())
+        audio->SetBgmAudioValue(Engine::Preferences::GetFloat(AudioManager::MUSIC_VOLUME, musicVolume_));
+}
+
 void StandingPicDialogPanel::DialogFinish(int endIdx) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->SetBgmAudioValue(Engine::Preferences::GetFloat(AudioManager::MUSIC_VOLUME, 1.0f));
+    RestoreMusic();
+    if (AudioManager* audio = AudioManager::Instance())
         if (recordBgmId > 0) audio->Play(recordBgmId, false, false, 1.0f, true);
-    }
     recordBgmId = -1;
     SendFinishReport();
     if (proxy && !proxy->SData().Bg.empty() && black_) {
@@ -640,12 +654,15 @@ void StandingPicDialogPanel::OnClose() {
     if (typing_)
         if (QUIManager* host = QUIManager::TryInstance()) host->StopCoroutine(typing_);
     typing_ = {};
+    // Closed before its end (another screen closed it, the player left): the music comes back.
+    RestoreMusic();
     UIPanel::OnClose();
 }
 
 void StandingPicDialogPanel::OnBeforeDestroy() {
     // Tweens completed below continue no walk.
     isEnd = true;
+    RestoreMusic();
     QEventSystem::SendEvent(GameSystemEvents::OnRoomChatTrigger, EventArgs{false});
     if (typing_)
         if (QUIManager* host = QUIManager::TryInstance()) host->StopCoroutine(typing_);

@@ -287,6 +287,11 @@ private:
     void OpenTopBar();
     // No document to play: close, EndingCallback(0), no report.
     void EndAtOnce();
+    // The music is lowered to the dialogue's share of the player's music volume while it plays
+    // (once, however often asked) and put back to that volume when it ends or the panel goes,
+    // whichever way it goes.
+    void LowerMusic();
+    void RestoreMusic();
     void SendFinishReport();
     // The end after the closing fade: close and call back.
     void Finish(int endIdx);
@@ -314,6 +319,8 @@ private:
     std::shared_ptr<Engine::RenderTexture> stageTexture_;
     std::shared_ptr<Engine::RenderTexture> timelineTexture_;
     bool ended_ = false;  // EndingCallback has been called (or is due)
+    bool musicLowered_ = false;
+    float musicVolume_ = 1.0f;  // the music volume to put back
 
     Engine::Ref<Engine::CanvasGroup> main_, content_;
     Engine::Ref<Engine::Image> record_bg_, bg_, additionImage_, cG_, other_, playerNamePic_, nPCNamePic_, image_display_,

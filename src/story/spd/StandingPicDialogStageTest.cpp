@@ -181,6 +181,39 @@ TEST_F(StandingPicDialogStageTest, StoppedMusicResumesAtTheEndAndTheVolumeIsRest
     EXPECT_FLOAT_EQ(audio->GetBgmAudioValue(), 0.8f);
 }
 
+// A dialogue closed before its end (another screen closes it, the player leaves) puts the music
+// back; a second one lowers it from the player's volume again, never from the lowered one.
+TEST_F(StandingPicDialogStageTest, ADialogueLeftBeforeItsEndPutsTheMusicBackEachTime) {
+    AudioManager* audio = AudioManager::Instance();
+    Engine::Preferences::SetFloat(AudioManager::MUSIC_VOLUME, 0.8f);
+    audio->Play(1006);
+    world.Step(2.5);
+    audio->SetBgmAudioValue(0.8f);
+    Doc doc;
+    doc.Block(Node(0).Aside(ToBlock(1, "一")));
+    doc.Block(Node(1).Aside(ToEnding(1, "完")));
+    doc.Ending(1, 1);
+    WriteDoc(1, doc);
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_NE(Play(1), nullptr);
+        EXPECT_FLOAT_EQ(audio->GetBgmAudioValue(), 0.4f);
+        ASSERT_TRUE(PlayTo("一"));
+        UIMgr::ClosePanel<StandingPicDialogPanel>();
+        world.StepFrames(2);
+        ASSERT_EQ(Panel(), nullptr);
+        EXPECT_FLOAT_EQ(audio->GetBgmAudioValue(), 0.8f);
+    }
+    // Without a saved volume the music goes back to what it played at.
+    Engine::Preferences::DeleteKey(AudioManager::MUSIC_VOLUME);
+    audio->SetBgmAudioValue(0.6f);
+    ASSERT_NE(Play(1), nullptr);
+    EXPECT_FLOAT_EQ(audio->GetBgmAudioValue(), 0.3f);
+    UIMgr::ClosePanel<StandingPicDialogPanel>();
+    world.StepFrames(2);
+    EXPECT_FLOAT_EQ(audio->GetBgmAudioValue(), 0.6f);
+}
+
 TEST_F(StandingPicDialogStageTest, AVoicedLineMovesTheMouthForTheClipASilentOneWhileItTypes) {
     Doc doc;
     Node voiced = Node(0).Role(0, MIDDLE, ToBlock(1, "有声"));

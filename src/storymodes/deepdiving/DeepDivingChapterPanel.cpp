@@ -494,7 +494,7 @@ void DeepDivingChapterPanel::EnterDeepDiving() {
 }
 
 void DeepDivingChapterPanel::OpenReader() {
-    if (!selectedArticle_) return;
+    if (!selectedArticle_ || !ArticleProxy::CanRead(selectedArticle_->id)) return;
     auto data = std::make_shared<DreamArticlePanelData>();
     data->ArticleAttrId = selectedArticle_->id;
     ChapterDetailView* view = detailView_.Get();

@@ -1,6 +1,7 @@
 // The deep diving chapter page: the read check, the chapter map (items, locked chapters, height,
 // the chapter selected at once), entering the reader with its confirmations, and the entry.
 #include "storymodes/detective/DetectiveTestSupport.h"
+#include "testkit/WorldContent.h"
 
 #include "articles/ArticlesFeature.h"
 #include "articles/service/ArticleProxy.h"
@@ -93,11 +94,16 @@ protected:
         std::string rows;
         std::vector<std::shared_ptr<SprotoType::ArticleData>> held;
         for (const Chapter& c : chapters) {
-            rows += (rows.empty() ? "" : ",") + fmt::format(R"({{"id":{},"chr":1,"type":{},"chp":{},"lastID":{},)"
+            rows += (rows.empty() ? "" : ",") + fmt::format(R"({{"id":{},"articleID":{},"chr":1,"type":{},"chp":{},"lastID":{},)"
                                                             R"("needTaskLevel":{},"needRP":{},"needTheme":{},"needHp":{},"needHp2":{},)"
                                                             R"("includeDS":"{}","cardName":"卡{}","timeString":"t{}","rare":1,"isNowVersion":true}})",
-                                                            c.id, c.type, c.chp, c.lastID, c.needTaskLevel, c.needRP, c.needTheme, c.needHp,
+                                                            c.id, c.id, c.type, c.chp, c.lastID, c.needTaskLevel, c.needRP, c.needTheme, c.needHp,
                                                             c.needHp2, c.includeDS, c.id, c.id);
+            // Each chapter has an article to read (the reader refuses a card without one).
+            testkit::WriteContent(world, fmt::format("Data/Article/1/{}.json", c.id),
+                                  fmt::format(R"({{"Id":{},"BlockNodes":[{{"ID":0,"text":"t","linkPort":[{{"outBlock":-1,"outEnding":1}}]}}],)"
+                                              R"("EndingNodes":[{{"ID":1,"docId":0}}]}})",
+                                              c.id));
             if (c.state == -2) continue;
             auto r = std::make_shared<SprotoType::ArticleData>();
             r->set_id(c.id);

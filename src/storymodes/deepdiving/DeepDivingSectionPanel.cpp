@@ -241,6 +241,7 @@ void DeepDivingSectionPanel::OnSectionClick(int type) {
 void DeepDivingSectionPanel::OnSecretClick() {
     auto open = std::make_shared<DreamArticlePanelData>();
     open->ArticleAttrId = ConstDataModel::Instance().GetIntById(ConstantRows::kSecretArticle);
+    if (!ArticleProxy::CanRead(open->ArticleAttrId)) return;
     open->secret_article = true;
     UIMgr::OpenPanel<DreamArticlePanel>(UILevel::Level1, open, {}, {}, false, true);
 }
