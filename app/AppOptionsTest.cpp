@@ -226,7 +226,7 @@ TEST(AppOptions, ADataFolderThatCannotBeWrittenStopsTheStartBeforeAnyPlay) {
     }
 }
 
-// A login fetch the server refuses (its reply, 9,000 notebook tips, does not fit a frame) brings
+// A login fetch the server refuses (its reply, 12,000 owned outfits, does not fit a frame) brings
 // a box before the main screen: the start would go on into the game behind it, but a run that
 // met it has not started as it should, and says so: exit status 1, the box's text on the last
 // line, no "in the game".
@@ -235,11 +235,11 @@ TEST(AppOptions, ABoxBeforeTheMainScreenFailsTheRunWithWhatItSaid) {
     const std::filesystem::path data = folder.path() / "data";
     std::filesystem::create_directories(data);
     {
-        std::string notes = "[";
-        for (int i = 0; i < 9000; ++i)
-            notes += std::string(i ? "," : "") + R"({"id": )" + std::to_string(100000 + i) + R"(, "state": 2, "got_time": 1700000000})";
+        std::string owned = "[";
+        for (int i = 0; i < 12000; ++i)
+            owned += std::string(i ? "," : "") + R"({"id": )" + std::to_string(100000 + i) + R"(, "chr": 1, "like_it": 1})";
         Engine::PreferencesStore store((data / "localserver.db").string());
-        ASSERT_TRUE(store.SetString("module/Mail", R"({"notes": )" + notes + "]}"));
+        ASSERT_TRUE(store.SetString("module/Outfits", R"({"owned": )" + owned + "]}"));
     }
     const std::string command = std::string("'") + NORVANE_PROGRAM + "' --frames 1200 --content '" + NORVANE_SOURCE_DIR +
                                 "/content' --data '" + data.string() + "' 2>&1";

@@ -15,7 +15,9 @@
 namespace Norvane::App {
 namespace {
 
-// What a payment channel reports for an order, or nothing (pending).
+// What a payment channel reports for an order, or nothing (pending). Each payment has a trade id
+// of its own, made from its order's transaction id (an order is paid once; the server never
+// hands one out twice), or from the run's count of payments for an order without one.
 std::pair<std::string, std::string> ChannelReport(StoreAnswer answer, const std::string& order, int trade) {
     switch (answer) {
         case StoreAnswer::Approve: {
@@ -24,7 +26,7 @@ std::pair<std::string, std::string> ChannelReport(StoreAnswer answer, const std:
                                            ? doc["tran_id"].get<std::string>()
                                            : std::string();
             return {"PurchaseSuccess", nlohmann::json{{"tran_id", tranId},
-                                                      {"trade_id", "TEST-TRADE-" + std::to_string(trade)},
+                                                      {"trade_id", "TEST-TRADE-" + (tranId.empty() ? "run-" + std::to_string(trade) : tranId)},
                                                       {"ext_info", "test-store"}}
                                            .dump()};
         }

@@ -48,7 +48,7 @@ TEST(TestPayments, EveryAnswerOfTheOptionIsHowTheStoreAndTheChannelsAnswer) {
     };
     const Case cases[] = {
         {StoreAnswer::Approve, {"paid test-payload"},
-         {{"PurchaseSuccess", R"({"ext_info":"test-store","trade_id":"TEST-TRADE-1","tran_id":"T4"})"}}},
+         {{"PurchaseSuccess", R"({"ext_info":"test-store","trade_id":"TEST-TRADE-T4","tran_id":"T4"})"}}},
         {StoreAnswer::Fail, {"failed PaymentDeclined"},
          {{"PurchaseFailure", R"({"errorId":0,"errorMessage":"declined by the test store"})"}}},
         {StoreAnswer::Cancel, {"failed UserCancelled"}, {{"PurchaseFailure", R"({"errorId":1,"errorMessage":"cancelled"})"}}},

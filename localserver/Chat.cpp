@@ -25,6 +25,7 @@
 #include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstantRows.h"
@@ -44,6 +45,7 @@ namespace {
 using namespace SprotoType;
 
 constexpr int kRead = 1;
+constexpr int kRecentCharacters = 7;  // the characters of PGetChrRecentDialogs
 
 using Dialogs = sproto::RecordList<DialogData>;
 
@@ -110,7 +112,23 @@ void BringWhisper(LocalServerCall& call, ChatState& state, int dialogue) {
 PGetDialogs::response GetChats(const PGetDialogs::request&, LocalServerCall& call) {
     PGetDialogs::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<ChatState>().dialogs);
+    // A history longer than one frame comes in parts: the reply, then pushes the client adds to
+    // what the reply gave it, in the history's order.
+    auto reply = [](const Dialogs& part) {
+        PGetDialogs::response r;
+        r.set_result(0);
+        r.set_data(part);
+        return r;
+    };
+    auto pushOf = [](const Dialogs& part) {
+        PUpdateDialogData::request p;
+        p.set_data(part);
+        return p;
+    };
+    const auto parts = LoginLists::PartsThatFit<DialogData>(call.state().Get<ChatState>().dialogs,
+                                                            PUpdateDialogData::Tag, reply, pushOf);
+    rsp.set_data(parts.front());
+    for (std::size_t i = 1; i < parts.size(); ++i) call.Push<PUpdateDialogData>(pushOf(parts[i]));
     return rsp;
 }
 
@@ -118,14 +136,32 @@ PGetChrRecentDialogs::response GetRecentChats(const PGetChrRecentDialogs::reques
     ChatState& state = call.state().Get<ChatState>();
     PGetChrRecentDialogs::response rsp;
     rsp.set_result(0);
-    auto of = [&](int chr) { return Where(state.dialogs, [chr](const DialogData& d) { return d.chr() == chr && d.state() == kRead; }); };
-    rsp.set_chr1_data(of(1));
-    rsp.set_chr2_data(of(2));
-    rsp.set_chr3_data(of(3));
-    rsp.set_chr4_data(of(4));
-    rsp.set_chr5_data(of(5));
-    rsp.set_chr6_data(of(6));
-    rsp.set_chr7_data(of(7));
+    Dialogs of[kRecentCharacters];
+    for (int chr = 1; chr <= kRecentCharacters; ++chr)
+        of[chr - 1] = Where(state.dialogs, [chr](const DialogData& d) { return d.chr() == chr && d.state() == kRead; });
+    // Each character's newest read chats, as many of each as one frame carries for all of them.
+    auto fill = [&](PGetChrRecentDialogs::response& r, std::size_t most) {
+        auto newest = [&](int chr) {
+            const Dialogs& all = of[chr - 1];
+            return LoginLists::Slice(all, all->size() - std::min(most, all->size()), all->size());
+        };
+        r.set_result(0);
+        r.set_chr1_data(newest(1));
+        r.set_chr2_data(newest(2));
+        r.set_chr3_data(newest(3));
+        r.set_chr4_data(newest(4));
+        r.set_chr5_data(newest(5));
+        r.set_chr6_data(newest(6));
+        r.set_chr7_data(newest(7));
+    };
+    std::size_t longest = 0;
+    for (const Dialogs& list : of) longest = std::max(longest, list->size());
+    const std::size_t most = LoginLists::MostThatFit(longest, [&](std::size_t n) {
+        PGetChrRecentDialogs::response r;
+        fill(r, n);
+        return LoginLists::ReplyFits(r);
+    });
+    fill(rsp, most);
     PPushDialog::request push;
     push.set_data(std::make_shared<std::vector<std::int64_t>>(state.pushed));
     call.Push<PPushDialog>(push);

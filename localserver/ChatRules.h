@@ -38,8 +38,11 @@ struct ChatState {
     int listenEnergy = 0;  // what a listen to a whisper costs
 };
 
+// The whole chat history: the reply carries as much of it as one frame holds, pushes of
+// PUpdateDialogData the rest, in the history's order.
 SprotoType::PGetDialogs::response GetChats(const SprotoType::PGetDialogs::request& req, LocalServerCall& call);
-// The read chats of characters 1 to 7; then the pushed chats' slots.
+// The read chats of characters 1 to 7 (each character's newest, as many of each as one frame
+// holds for all seven); then the pushed chats' slots.
 SprotoType::PGetChrRecentDialogs::response GetRecentChats(const SprotoType::PGetChrRecentDialogs::request& req, LocalServerCall& call);
 SprotoType::PGetDialogDataDetail::response GetChatDetails(const SprotoType::PGetDialogDataDetail::request& req, LocalServerCall& call);
 SprotoType::PGetStarDialog::response GetStars(const SprotoType::PGetStarDialog::request& req, LocalServerCall& call);

@@ -9,13 +9,15 @@
 //
 // A member is a number, a boolean, a string, a wire record (as a shared_ptr, null kept as null),
 // a standard container (vector, map, set, pair) of these, or a type with nlohmann to_json and
-// from_json of its own. A member missing from a stored document keeps what the sample data gave
+// from_json of its own. A map that grows with play is kept by rows (kept.Rows("orders", s.orders)),
+// so a change writes its entry, not the whole map. A member missing from a stored document keeps what the sample data gave
 // it; one that does not read keeps it too and is reported.
 #include "localserver/RecordJson.h"
 #include "sproto/Record.h"
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -83,6 +85,34 @@ public:
         }
         return *this;
     }
+
+    // A map member kept as one row per entry: the store writes the rows of entries that changed
+    // or are new and removes those of entries gone, not the whole map (LocalServerStore.h), for
+    // a member that grows with play, such as the shop's orders. Reads a map kept whole too (an
+    // older store's).
+    template <class T>
+    KeptFields& Rows(const char* name, std::map<std::string, T>& value) {
+        if (out_) {
+            (*out_)[name] = nlohmann::json{{kRowsMark, value}};
+            return *this;
+        }
+        if (!in_->is_object()) return *this;
+        const auto it = in_->find(name);
+        if (it == in_->end()) return *this;
+        const bool rows = it->is_object() && it->contains(kRowsMark);
+        try {
+            std::map<std::string, T> read;
+            (rows ? it->at(kRowsMark) : *it).get_to(read);
+            value = std::move(read);
+        } catch (const std::exception& e) {
+            if (!errors_.empty()) errors_ += "; ";
+            errors_ += std::string(name) + ": " + e.what();
+        }
+        return *this;
+    }
+    // The member of a document that holds a map kept by rows ({"$rows": {key: entry, ...}}); in
+    // the store the document holds {"$rows": true} and each entry is a row of its own.
+    static constexpr const char* kRowsMark = "$rows";
 
     // The members that did not read, with the reasons ("" when all did).
     const std::string& errors() const { return errors_; }

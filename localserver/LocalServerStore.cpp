@@ -3,6 +3,7 @@
 #include "core/time/ServerCalendar.h"
 #include "engine/Log.h"
 #include "engine/ProtectedStorage.h"
+#include "localserver/KeptState.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerClock.h"
@@ -57,7 +58,58 @@ std::string PlayerText(const SprotoType::PlayerData& player) {
     return RecordJson::Write(stored);
 }
 
+// The key of a row of a document's member kept by rows (KeptFields::Rows).
+std::string RowsPrefix(const std::string& documentKey, const std::string& member) {
+    return documentKey + "/" + member + "/";
+}
+
+bool HasRows(const std::string& text) { return text.find(std::string("\"") + KeptFields::kRowsMark + "\"") != std::string::npos; }
+
+std::string Dump(const nlohmann::json& doc) { return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 }  // namespace
+
+std::string LocalServerStore::SplitRows(const std::string& key, const std::string& text,
+                                        std::vector<std::pair<std::string, std::string>>& writes,
+                                        std::set<std::string>& rowKeys) {
+    if (!HasRows(text)) return text;
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return text;
+    for (auto& [member, value] : doc.items()) {
+        if (!value.is_object() || !value.contains(KeptFields::kRowsMark) || !value[KeptFields::kRowsMark].is_object()) continue;
+        const std::string prefix = RowsPrefix(key, member);
+        for (const auto& [entry, row] : value[KeptFields::kRowsMark].items()) {
+            writes.emplace_back(prefix + entry, Dump(row));
+            rowKeys.insert(prefix + entry);
+        }
+        value = nlohmann::json{{KeptFields::kRowsMark, true}};
+    }
+    return Dump(doc);
+}
+
+std::string LocalServerStore::JoinRows(const std::string& key, const std::string& text) {
+    if (!HasRows(text)) return text;
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return text;
+    std::set<std::string>& held = rowKeys_[key];
+    for (auto& [member, value] : doc.items()) {
+        if (!value.is_object() || value.value(KeptFields::kRowsMark, nlohmann::json()) != true) continue;
+        const std::string prefix = RowsPrefix(key, member);
+        nlohmann::json entries = nlohmann::json::object();
+        for (auto& [rowKey, rowText] : store_.StringsUnder(prefix)) {
+            held.insert(rowKey);
+            nlohmann::json row = nlohmann::json::parse(rowText, nullptr, false);
+            if (row.is_discarded()) {
+                // Left out (its row is removed at the next save of the document).
+                Engine::Log::Warn("local server: the stored row {} does not read; it is left out", rowKey);
+                continue;
+            }
+            entries[rowKey.substr(prefix.size())] = std::move(row);
+        }
+        value = nlohmann::json{{KeptFields::kRowsMark, std::move(entries)}};
+    }
+    return Dump(doc);
+}
 
 LocalServerStore::LocalServerStore(std::string path, std::string secretKey)
     : store_(std::move(path)), secretKey_(std::move(secretKey)) {}
@@ -128,7 +180,7 @@ bool LocalServerStore::Load(LocalServerState& state, ServerClock& clock, std::st
         const std::string key = DocumentKey(document.name);
         if (!store_.HasKey(key)) continue;
         const std::string text = store_.GetString(key);
-        const std::string unread = document.read(state, text);
+        const std::string unread = document.read(state, JoinRows(key, text));
         if (unread.empty()) continue;
         Engine::Log::Warn("local server: the stored state of {} does not read in full ({}); that part starts from the "
                           "sample data",
@@ -295,8 +347,19 @@ bool LocalServerStore::Save(LocalServerState& state, std::int64_t now, bool all,
             if (store_.HasKey(kBagKey)) erased.emplace_back(kBagKey);
         }
     }
-    for (const LocalServerState::KeptDocument& document : state.kept())
-        if (all || state.Touched(document.type)) documents.emplace_back(DocumentKey(document.name), document.write(state));
+    // A document's members kept by rows are written as rows (those unchanged are not written
+    // again); the rows of entries gone are removed.
+    std::map<std::string, std::set<std::string>> rowKeys;
+    for (const LocalServerState::KeptDocument& document : state.kept()) {
+        if (!all && !state.Touched(document.type)) continue;
+        const std::string key = DocumentKey(document.name);
+        std::set<std::string>& rows = rowKeys[key];
+        std::string text = SplitRows(key, document.write(state), documents, rows);
+        documents.emplace_back(key, std::move(text));
+        if (const auto held = rowKeys_.find(key); held != rowKeys_.end())
+            for (const std::string& row : held->second)
+                if (!rows.count(row)) erased.push_back(row);
+    }
     state.ClearTouched();
 
     lastSave_ = {};
@@ -308,6 +371,7 @@ bool LocalServerStore::Save(LocalServerState& state, std::int64_t now, bool all,
     }
     lastSave_ = SaveCounts{written.values, written.bytes, bag.written, written.removed};
     if (sealedCode) storedCode_ = code;
+    for (auto& [key, rows] : rowKeys) rowKeys_[key] = std::move(rows);
     if (bagLooked) {
         bagAsRows_ = true;
         lastRow_ = bag.lastRow;

@@ -9,7 +9,9 @@
 // What a request changed is written, not the whole state: the bag is one row per entry
 // ("bag/<n>", the rows in the bag's order by n), compared after a request that looked at the bag
 // with what was written last, so that a row is written when its entry changed, new, or gone; a
-// module's document only after a request that used its state. A bag of an older store, one text
+// module's document only after a request that used its state, and a member of it kept by rows
+// (KeptFields::Rows: "<document key>/<member>/<entry>", such as the shop's orders) as the rows
+// that changed, not whole. A bag of an older store, one text
 // under "bag", is read and written as rows at the next save.
 //
 // The player's authorisation code is not in the record's text: it is sealed as the client seals
@@ -25,7 +27,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +109,13 @@ private:
     BagChanges DiffBag(const std::vector<std::shared_ptr<SprotoType::ItemData>>& bag,
                        std::vector<std::pair<std::string, std::string>>& writes, std::vector<std::string>& erased) const;
     bool LoadBag(LocalServerState& state, std::int64_t now, std::string* why);
+    // A document's text as the file holds it: each member kept by rows (KeptFields::Rows) leaves
+    // it for rows of its own, "<document key>/<member>/<entry key>" (added to `writes`, their
+    // keys to `rowKeys`), and holds {"$rows": true} in its place.
+    static std::string SplitRows(const std::string& key, const std::string& text,
+                                 std::vector<std::pair<std::string, std::string>>& writes, std::set<std::string>& rowKeys);
+    // The document's text with its rows read back in (their keys noted in rowKeys_).
+    std::string JoinRows(const std::string& key, const std::string& text);
     // Keeps the text of `key` under an aside key; false when that cannot be written.
     bool MoveAside(const std::string& key, const std::string& text, std::int64_t now, std::string* why);
 
@@ -115,6 +126,7 @@ private:
     std::int64_t lastRow_ = 0;  // the highest row number handed out
     bool bagAsRows_ = false;    // the file holds the bag as rows (else: the sample bag, or an old text)
     SaveCounts lastSave_;
+    std::map<std::string, std::set<std::string>> rowKeys_;  // per document: the rows the file holds
 };
 
 }  // namespace Norvane

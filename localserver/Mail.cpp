@@ -6,6 +6,10 @@
 // fills the energy; the energy item (the constant 1060) restores what its Item row gives
 // (effect_1, "恢复30点体力"), paid as energy is.
 //
+// The box and the notebook are kept within their limits (MailRules.h) before the first request
+// of a run, so a store of many mails costs nothing at the start, and again whenever they are
+// listed.
+//
 // Data: Mail/mails.json (a list of MailData; expire_dt counts seconds from the server's start),
 // Mail/notes.json (a list of NoteData), Mail/note_reward.json (a list of ItemData: what reading
 // any new tip hands out).
@@ -13,10 +17,12 @@
 
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
-#include "protocol/ServerFrames.h"
 #include "tables/ConstantRows.h"
+
+#include "engine/Log.h"
 
 #include "protocol/SprotoType/PUpdateMailData.h"
 #include "protocol/SprotoType/PUpdateNoteData.h"
@@ -35,6 +41,8 @@ using SprotoType::ItemData;
 using SprotoType::MailData;
 using SprotoType::NoteData;
 using SprotoType::PlayerData;
+using SprotoType::PGetMail;
+using SprotoType::PGetNotes;
 using MailRules::MailState;
 
 void ReadRefills(LocalServerSetup& setup, MailState& state) {
@@ -46,27 +54,109 @@ void ReadRefills(LocalServerSetup& setup, MailState& state) {
     if (state.energyOfItem < 1) setup.Fail("the energy item of the constant 1060 restores no energy (its effect_1)");
 }
 
-// When a new mail would make the box more than its limit, the oldest go first (the list is in
-// the order the mails came).
-void KeepWithinTheMailbox(MailState& state) {
-    if (!state.mails) state.mails = std::make_shared<std::vector<std::shared_ptr<MailData>>>();
-    auto& mails = *state.mails;
-    if (mails.size() > MailRules::kMailboxLimit)
-        mails.erase(mails.begin(), mails.begin() + static_cast<std::ptrdiff_t>(mails.size() - MailRules::kMailboxLimit));
-    // Long texts: fewer mails, until the whole box fits the reply's frame (with room for the
-    // cipher).
-    constexpr std::size_t kRoom = ServerFrames::kMaxFrameLength - 256;
-    for (;;) {
-        SprotoType::PGetMail::response reply;
-        reply.set_result(0);
-        reply.set_data(state.mails);
-        if (mails.empty() || ServerFrames::Packet(std::nullopt, 0, &reply).size() <= kRoom) return;
-        mails.erase(mails.begin(), mails.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, mails.size() / 10)));
-    }
-}
+constexpr int kTipRead = 2;  // a tip read, its reward taken
 
 bool Unread(int state) { return state > 99; }
 bool Waiting(int state) { return state % 100 >= 10 && state % 10 == 1; }
+
+using Mails = sproto::RecordList<MailData>;
+using Notes = sproto::RecordList<NoteData>;
+
+Mails MailsOf(const std::vector<std::shared_ptr<MailData>>& v) { return std::make_shared<std::vector<std::shared_ptr<MailData>>>(v); }
+
+PGetMail::response MailReply(const Mails& part) {
+    PGetMail::response reply;
+    reply.set_result(0);
+    reply.set_data(part);
+    return reply;
+}
+
+PGetNotes::response NotesReply(const Notes& part) {
+    PGetNotes::response reply;
+    reply.set_result(0);
+    reply.set_data(part);
+    return reply;
+}
+
+// `list` without the `k` oldest records that `kind` picks.
+template <class T, class Kind>
+std::vector<std::shared_ptr<T>> WithoutOldest(const std::vector<std::shared_ptr<T>>& list, Kind kind, std::size_t k) {
+    std::vector<std::shared_ptr<T>> out;
+    out.reserve(list.size());
+    for (const auto& r : list) {
+        if (k > 0 && (!r || kind(*r))) {
+            --k;
+            continue;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+// Drops the fewest of the oldest records `kind` picks so that `ok` holds of the list; when even
+// all of them are not enough, drops them all if `all` says so, else none. True when it holds.
+template <class T, class Kind, class Ok>
+bool DropOldest(std::vector<std::shared_ptr<T>>& list, Kind kind, Ok ok, bool all) {
+    if (ok(list)) return true;
+    std::size_t of = 0;
+    for (const auto& r : list)
+        if (!r || kind(*r)) ++of;
+    // The largest number kept of that kind with which ok holds: binary search over it.
+    const std::size_t keep = LoginLists::MostThatFit(of, [&](std::size_t kept) { return ok(WithoutOldest(list, kind, of - kept)); });
+    const bool holds = keep > 0 || ok(WithoutOldest(list, kind, of));
+    if (holds || all) list = WithoutOldest(list, kind, of - keep);
+    return holds;
+}
+
+// The box within its limit of mails and of one reply's frame: the oldest mails the player is done
+// with (read, nothing to claim) go first, then, where that makes it fit, the oldest unread ones
+// with nothing to claim. A mail whose items wait is never dropped: it stays, and the box shows it
+// once claims make room.
+void KeepWithinTheMailbox(MailState& state) {
+    if (!state.mails) state.mails = std::make_shared<std::vector<std::shared_ptr<MailData>>>();
+    auto ok = [](const std::vector<std::shared_ptr<MailData>>& mails) {
+        return mails.size() <= MailRules::kMailboxLimit && LoginLists::ReplyFits(MailReply(MailsOf(mails)));
+    };
+    auto& mails = *state.mails;
+    if (ok(mails)) return;
+    const std::size_t before = mails.size();
+    // Unread ones go only where that makes the box fit (mails with items may keep it over).
+    if (!DropOldest(mails, [](const MailData& m) { return !Unread(m.mail_state()) && !Waiting(m.mail_state()); }, ok, true))
+        DropOldest(mails, [](const MailData& m) { return !Waiting(m.mail_state()); }, ok, false);
+    if (mails.size() < before)
+        Engine::Log::Info("local server: the mailbox let {} old mails go ({} kept)", before - mails.size(), mails.size());
+}
+
+// What the mail screen lists: the newest mails of the box, at most its limit, that one reply
+// carries (where mails with items to claim hold the box over its limit, the older of them wait
+// on the server until claims make room).
+Mails ShownMails(const MailState& state) {
+    const Mails& all = state.mails;
+    const std::size_t n = all ? all->size() : 0;
+    const Mails last = n <= MailRules::kMailboxLimit ? all : LoginLists::Slice(all, n - MailRules::kMailboxLimit, n);
+    return LoginLists::NewestThatFit<MailData>(last, MailReply);
+}
+
+// The notebook within its limit and one reply's frame: the oldest read tips go; the others (a new
+// tip's reward not taken yet) stay.
+void KeepWithinTheNotebook(MailState& state) {
+    if (!state.notes) state.notes = std::make_shared<std::vector<std::shared_ptr<NoteData>>>();
+    auto ok = [](const std::vector<std::shared_ptr<NoteData>>& notes) {
+        return notes.size() <= MailRules::kNotebookLimit &&
+               LoginLists::ReplyFits(NotesReply(std::make_shared<std::vector<std::shared_ptr<NoteData>>>(notes)));
+    };
+    DropOldest(*state.notes, [](const NoteData& n) { return n.state() == kTipRead; }, ok, true);
+}
+
+// The box and the notebook are cut once a run, before its first request is answered (a store
+// of an earlier run may hold more than they keep).
+void KeepWithinAtTheStart(LocalServerCall& call) {
+    if (call.state().Peek<MailState>().cutThisRun) return;
+    MailState& state = call.state().Get<MailState>();
+    state.cutThisRun = true;
+    KeepWithinTheMailbox(state);
+    KeepWithinTheNotebook(state);
+}
 
 std::shared_ptr<MailData> MailOf(LocalServerState& state, int id) {
     for (auto& mail : *state.Get<MailState>().mails)
@@ -104,7 +194,7 @@ PGetMail::response GetMail(const PGetMail::request&, LocalServerCall& call) {
     auto& mail = call.state().Get<MailState>();
     KeepWithinTheMailbox(mail);
     rsp.set_result(0);
-    rsp.set_data(mail.mails);
+    rsp.set_data(ShownMails(mail));
     return rsp;
 }
 
@@ -149,7 +239,7 @@ PGetAllMailItems::response GetAllMailItems(const PGetAllMailItems::request&, Loc
     auto changed = std::make_shared<std::vector<std::shared_ptr<MailData>>>();
     auto& box = call.state().Get<MailState>();
     KeepWithinTheMailbox(box);
-    for (auto& mail : *box.mails) {
+    for (auto& mail : *ShownMails(box)) {
         if (!mail || !Waiting(mail->mail_state())) continue;
         const auto paid = PayItems(call, mail->item_data());
         handed->insert(handed->end(), paid->begin(), paid->end());
@@ -163,10 +253,9 @@ PGetAllMailItems::response GetAllMailItems(const PGetAllMailItems::request&, Loc
 }
 
 PGetNotes::response GetNotes(const PGetNotes::request&, LocalServerCall& call) {
-    PGetNotes::response rsp;
-    rsp.set_result(0);
-    rsp.set_data(call.state().Get<MailState>().notes);
-    return rsp;
+    auto& notes = call.state().Get<MailState>();
+    KeepWithinTheNotebook(notes);
+    return NotesReply(LoginLists::NewestThatFit<NoteData>(notes.notes, NotesReply));
 }
 
 PGetNoteReward::response GetNoteReward(const PGetNoteReward::request& req, LocalServerCall& call) {
@@ -257,4 +346,5 @@ NORVANE_SERVER_MODULE(Mail, setup) {
     setup.Handle<PGetNoteReward>(&Rules::GetNoteReward);
     setup.Handle<PRecoverHp>(&Rules::RecoverHp);
     setup.EveryDay(&Rules::NewDay);
+    setup.AsTimeGoes(&Norvane::KeepWithinAtTheStart);
 }

@@ -32,6 +32,7 @@ struct MailState {
     std::map<int, int> refillPrices;  // the n-th refill of the day by diamonds -> its price
     int energyItem = 0;               // the item a refill takes
     int energyOfItem = 0;             // the energy it restores
+    bool cutThisRun = false;          // the box and the notebook were kept within their limits this run
 };
 
 // The refill kinds of PRecoverHp.
@@ -46,17 +47,26 @@ constexpr int kEnergyFull = 18;
 constexpr int kNoPurchaseLeft = 1602;
 constexpr int kUnknownRefill = 1604;
 
-// The mailbox holds at most this many mails, and no more than one reply carries in a frame.
+// The mailbox holds at most this many mails, and no more than one reply carries in a frame. Over
+// that, the oldest mails the player is done with (read, nothing to claim) go first, then the
+// oldest unread ones with nothing to claim where that makes it fit; a mail whose items wait to
+// be claimed never goes.
 constexpr std::size_t kMailboxLimit = 100;
+// The notebook holds at most this many tips (and no more than one reply carries): the oldest read
+// ones go; a new tip, its reward not taken, stays.
+constexpr std::size_t kNotebookLimit = 500;
 
-// The mailbox, kept within its limit first (the oldest mails go).
+// The mailbox, kept within its limit first; the reply lists its newest mails that fit, at most
+// the limit of them (mails with items waiting may hold the box over it: the older of those wait
+// on the server until claims make room).
 SprotoType::PGetMail::response GetMail(const SprotoType::PGetMail::request&, LocalServerCall& call);
 // Opening a mail reads it: an unread mail is pushed back read.
 SprotoType::PGetMailDetail::response GetMailDetail(const SprotoType::PGetMailDetail::request& req, LocalServerCall& call);
 // One mail's waiting attachments, paid; the mail pushed back with them claimed.
 SprotoType::PGetMailItems::response GetMailItems(const SprotoType::PGetMailItems::request& req, LocalServerCall& call);
-// Every mail's waiting attachments; each such mail keeps its read flag.
+// The waiting attachments of every mail the box lists; each such mail keeps its read flag.
 SprotoType::PGetAllMailItems::response GetAllMailItems(const SprotoType::PGetAllMailItems::request&, LocalServerCall& call);
+// The notebook, kept within its limit first.
 SprotoType::PGetNotes::response GetNotes(const SprotoType::PGetNotes::request&, LocalServerCall& call);
 // Reading a new tip: the note pushed back read, the tips' reward paid.
 SprotoType::PGetNoteReward::response GetNoteReward(const SprotoType::PGetNoteReward::request& req, LocalServerCall& call);

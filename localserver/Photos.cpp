@@ -7,6 +7,7 @@
 #include "localserver/PhotosRules.h"
 
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/ServerModule.h"
 
 namespace Norvane::PhotosRules {
@@ -16,7 +17,9 @@ using namespace SprotoType;
 PGetPhotoAction::response GetPoses(const PGetPhotoAction::request&, LocalServerCall& call) {
     PGetPhotoAction::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<PhotosState>().actions);
+    // The newest poses one frame carries (a store of an earlier server may hold more than the
+    // tables give).
+    rsp.set_data(LoginLists::NewestDataThatFit(call.state().Get<PhotosState>().actions, rsp));
     return rsp;
 }
 

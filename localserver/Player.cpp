@@ -27,6 +27,7 @@
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/Nicknames.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -166,14 +167,14 @@ using namespace SprotoType;
 PGetMessageSkins::response GetMessageSkins(const PGetMessageSkins::request&, LocalServerCall& call) {
     PGetMessageSkins::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<PlayerState>().skins);
+    rsp.set_data(LoginLists::NewestDataThatFit(call.state().Get<PlayerState>().skins, rsp));
     return rsp;
 }
 
 PGetTaskCardDatas::response GetTaskCards(const PGetTaskCardDatas::request&, LocalServerCall& call) {
     PGetTaskCardDatas::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<PlayerState>().tasks);
+    rsp.set_data(LoginLists::NewestDataThatFit(call.state().Get<PlayerState>().tasks, rsp));
     return rsp;
 }
 

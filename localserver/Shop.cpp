@@ -47,6 +47,8 @@ constexpr int kFirstPurchaseEvent = 5001;
 constexpr int kNoSuchProduct = 2001;
 constexpr int kSoldOutToday = 2002;
 constexpr int kNoFirstGift = 2003;
+// The refusal of a payment whose trade id was delivered already.
+constexpr const char* kTradeDeliveredText = "该笔交易已到账，不再重复发放";
 
 sproto::RecordList<ItemData> NewItems() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
 
@@ -130,6 +132,21 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
     }
     call.state().Get<PurchaseDeliveries>().Delivered(rechargeId, call);
     return delivered;
+}
+
+// The channel orders unpaid for kUnpaidOrderSeconds are closed (an older store's, which carry
+// no time, at once).
+void CloseUnpaidOrders(ShopState& shop, std::int64_t now) {
+    std::erase_if(shop.orders, [now](const auto& entry) {
+        const Order& order = entry.second;
+        return !order.delivered && order.payMethod != kStorePayMethod && now - order.placed >= kUnpaidOrderSeconds;
+    });
+}
+
+// Whether an order was delivered for that trade id already.
+bool TradeDelivered(const ShopState& shop, const std::string& tradeId) {
+    return std::any_of(shop.orders.begin(), shop.orders.end(),
+                       [&](const auto& entry) { return entry.second.delivered && entry.second.tradeId == tradeId; });
 }
 
 void PushVerdict(LocalServerCall& call, const std::string& tranId, int state, sproto::RecordList<ItemData> items) {
@@ -267,8 +284,9 @@ PTopUpOrder::response PlaceOrder(const PTopUpOrder::request& req, LocalServerCal
         call.Fail(kSoldOutToday, "今日购买次数已用完");
         return rsp;
     }
+    CloseUnpaidOrders(shop, call.now());
     const std::string tranId = "T" + std::to_string(shop.nextOrder++);
-    shop.orders[tranId] = Order{req.id(), req.pay_method(), false};
+    shop.orders[tranId] = Order{req.id(), req.pay_method(), false, call.now(), {}};
     rsp.set_result(0);
     rsp.set_data(nlohmann::json{{"tran_id", tranId}}.dump());
     return rsp;
@@ -278,16 +296,18 @@ PTopUpQuery::response QueryPayment(const PTopUpQuery::request& req, LocalServerC
     auto& shop = call.state().Get<ShopState>();
     PTopUpQuery::response rsp;
     rsp.set_result(0);
+    CloseUnpaidOrders(shop, call.now());
     const auto order = shop.orders.find(req.tran_id());
     const bool store = order != shop.orders.end() ? order->second.payMethod == kStorePayMethod : IsStoreReceipt(req.ext_info());
     if (store) {
         // The verdict comes as a push after this empty reply.
         if (order == shop.orders.end() || req.trade_id().empty() || !IsStoreReceipt(req.ext_info())) {
             PushVerdict(call, req.tran_id(), 1, nullptr);
-        } else if (order->second.delivered) {
+        } else if (order->second.delivered || TradeDelivered(shop, req.trade_id())) {
             PushVerdict(call, req.tran_id(), 2, nullptr);
         } else {
             order->second.delivered = true;
+            order->second.tradeId = req.trade_id();
             PushVerdict(call, req.tran_id(), 0, Deliver(call, shop, order->second.rechargeId));
         }
         return rsp;
@@ -301,9 +321,15 @@ PTopUpQuery::response QueryPayment(const PTopUpQuery::request& req, LocalServerC
         rsp.set_order_state(1);  // not paid yet
         return rsp;
     }
+    if (!order->second.delivered && TradeDelivered(shop, req.trade_id())) {
+        rsp.set_order_state(-1);
+        rsp.set_order_desc(kTradeDeliveredText);
+        return rsp;
+    }
     rsp.set_order_state(0);
     if (!order->second.delivered) {
         order->second.delivered = true;
+        order->second.tradeId = req.trade_id();
         rsp.set_items(Deliver(call, shop, order->second.rechargeId));
     }
     return rsp;
@@ -333,13 +359,20 @@ NORVANE_SERVER_MODULE(Shop, setup) {
     ReadShownRewards(setup, Norvane::ClientTableRows(setup, "RechargeTable"), shop);
     setup.EveryDay(&NewDay);
     setup.Keep<ShopState>([](Norvane::KeptFields& kept, ShopState& s) {
-        kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("orders", s.orders)("next_order", s.nextOrder);
+        kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("next_order", s.nextOrder).Rows("orders", s.orders);
     });
 
     setup.Handle<PGetTopUpData>(&GetTopUp);
     setup.Handle<PGetTimeLimitPackData>(&GetTimeLimitPack);
     setup.Handle<PViewTimeLimitePack>(&SeeTimeLimitPack);
     setup.Handle<PGetFirstPurchaseReward>(&ClaimFirstGift);
+    // An older run's unpaid channel orders are closed before its first request.
+    setup.AsTimeGoes([](Norvane::LocalServerCall& call) {
+        if (call.state().Peek<ShopState>().closedThisRun) return;
+        auto& state = call.state().Get<ShopState>();
+        state.closedThisRun = true;
+        Norvane::ShopRules::CloseUnpaidOrders(state, call.now());
+    });
     setup.Handle<PTopUpOrder>(&PlaceOrder);
     setup.Handle<PTopUpQuery>(&QueryPayment);
 }

@@ -11,7 +11,9 @@
 // purchase opens the first-purchase event (5001), whose gift it makes claimable; the claimed gift
 // ends the event (EventStates.h). Orders and the order numbers are kept for the player, so a
 // payment stopped before its verdict is delivered after a restart and a new order never takes the
-// id of an old one. A new day renews the packs' purchases of the day (their Recharge rows'
+// id of an old one. A trade id (a store's transaction id) is delivered once: a payment that
+// reports one an order was delivered for already is refused (channel: order_state -1; store:
+// verdict 2). A channel order left unpaid is closed after kUnpaidOrderSeconds. A new day renews the packs' purchases of the day (their Recharge rows'
 // extraData, within what is left in total) and, while the monthly card runs, pays its day's
 // reward (the Reward row its extraData names) and takes one day off it.
 //
@@ -31,6 +33,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,8 +52,15 @@ struct Order {
     int rechargeId = 0;
     int payMethod = 0;
     bool delivered = false;
+    std::int64_t placed = 0;  // the server's time it was placed (0: an order of an older store)
+    std::string tradeId;      // the trade id (the store's transaction id) it was delivered for
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Order, rechargeId, payMethod, delivered)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Order, rechargeId, payMethod, delivered, placed, tradeId)
+
+// A channel order unpaid this long after it was placed is closed, as a payment channel closes an
+// unpaid trade: the order goes, and a payment reported for it later is refused. A store order
+// (pay method 1000) stays: the device's store keeps its purchase and ends it itself.
+constexpr std::int64_t kUnpaidOrderSeconds = 2 * 60 * 60;
 
 struct ShopState {
     std::shared_ptr<SprotoType::PGetTopUpData::response> topUp;
@@ -59,6 +69,7 @@ struct ShopState {
     std::map<int, Product> products;
     std::map<std::string, Order> orders;
     int nextOrder = 1;
+    bool closedThisRun = false;  // the unpaid orders were looked at in this run
     // What a day renews: the daily limits of the packs (extraData of their Recharge rows) and the
     // daily reward of the monthly card (the Reward row its extraData names).
     std::map<int, int> dailyLimits;  // Recharge row -> purchases a day

@@ -1,15 +1,22 @@
 // Lists the server holds that are longer than one frame carries, in the running program: a bag
 // of 16,000 entries reaches the client whole at the login (the reply and the pushes that follow
-// it) and the start goes on to the main screen without a box; a mailbox of 2,000 mails is kept
-// to its newest hundred, which the mail screen lists.
+// it) and the start goes on to the main screen without a box; so does a chat history of 6,000
+// chats (the history whole, the recent chats their newest) and a notebook of 20,000 tips (its
+// newest, every new one among them); a mailbox of 2,000 mails is kept to its newest hundred,
+// which the mail screen lists.
 #include "app/testing/EndToEnd.h"
 
 #include "core/services/ProxyManager.h"
+#include "chat/service/DialogueProxy.h"
 #include "items/store/ItemProxy.h"
+#include "localserver/ChatRules.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/MailRules.h"
 #include "mail/MailProxy.h"
+#include "mail/NoteProxy.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/MailData.h"
+#include "protocol/SprotoType/NoteData.h"
 #include "testkit/TempDir.h"
 #include "testkit/WorldContent.h"
 #include "ui/dialogs/MessageBox.h"
@@ -17,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Norvane::App {
@@ -57,6 +65,69 @@ TEST(LongListsEndToEndTest, ABagOf16000EntriesReachesTheClientWholeAtTheLogin) {
     EXPECT_EQ((*bag->GetBagItemInfo())[held - 1]->item_uid(), 2000000000 + kEntries - 1) << "in the server's order";
     EXPECT_TRUE(NoBox());
     EXPECT_FALSE(e2e.world().LogContains("does not fit in a frame"));
+}
+
+TEST(LongListsEndToEndTest, YearsOfChatsAndTipsReachTheClientAtTheLoginWithoutLockingThePlayerOut) {
+    constexpr int kChats = 6000;  // 142 kB whole: the reply that once locked the player out
+    constexpr int kTips = 20000;
+    struct Case {
+        const char* name;
+        std::function<void(LocalServerState&)> grow;
+        std::function<void()> check;  // on the client, at the main screen
+    };
+    const Case cases[] = {
+        {"a chat history of 6,000 chats",
+         [](LocalServerState& s) {
+             auto& dialogs = s.Get<ChatRules::ChatState>().dialogs;
+             const auto sample = *dialogs;
+             for (int n = 0; n < kChats; ++n) {
+                 auto d = std::make_shared<SprotoType::DialogData>(*sample[n % sample.size()]);
+                 d->set_uuid(7000000000LL + n);
+                 d->set_state(1);
+                 d->set_data("0102");
+                 dialogs->push_back(d);
+             }
+         },
+         [] {
+             auto* chats = ProxyManager::GetProxy<DialogueProxy>();
+             ASSERT_NE(chats, nullptr);
+             constexpr std::int64_t kFirst = 7000000000LL;
+             for (std::int64_t uuid : {kFirst, kFirst + kChats / 2, kFirst + kChats - 1})
+                 EXPECT_TRUE(chats->GetDialogueData(uuid)) << "chat " << uuid << " of the history";
+         }},
+        {"a notebook of 20,000 tips",
+         [](LocalServerState& s) {
+             auto& notes = s.Get<MailRules::MailState>().notes;
+             for (int id = 1; id <= kTips; ++id) {
+                 auto note = std::make_shared<SprotoType::NoteData>();
+                 note->set_id(900000 + id);
+                 note->set_state(id == 1 ? 1 : 2);  // the oldest a new tip, its reward waiting
+                 notes->push_back(note);
+             }
+         },
+         [] {
+             const auto& notes = ProxyManager::GetProxy<NoteProxy>()->GetNotes();
+             ASSERT_TRUE(notes);
+             EXPECT_EQ(notes->size(), MailRules::kNotebookLimit);
+             bool newTip = false, newest = false;
+             for (const auto& n : *notes) {
+                 newTip = newTip || n->id() == 900001;
+                 newest = newest || n->id() == 900000 + kTips;
+             }
+             EXPECT_TRUE(newTip) << "the new tip stays";
+             EXPECT_TRUE(newest);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndToEnd e2e;
+        e2e.server().WithState(c.grow);
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        e2e.Step(1);  // the pushes that follow the login replies
+        c.check();
+        EXPECT_TRUE(NoBox());
+        EXPECT_FALSE(e2e.world().LogContains("does not fit in a frame"));
+    }
 }
 
 TEST(LongListsEndToEndTest, AMailboxOf2000MailsIsKeptToItsNewestHundredWhichTheMailScreenLists) {

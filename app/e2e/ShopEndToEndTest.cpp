@@ -72,7 +72,8 @@ TEST(ShopEndToEndTest, BuysThroughAChannelAndTheStoreAndAPaymentStoppedBeforeIts
     EXPECT_NE(out.find("支付中，请稍后..."), std::string::npos) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<Norvane::PayLoadingPanel>() == nullptr; }, 30));
     EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpOrder>()->pay_method(), 0);
-    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->trade_id(), "TEST-TRADE-1");
+    EXPECT_EQ(e2e.server().LastRequest<SprotoType::PTopUpQuery>()->trade_id(),
+              "TEST-TRADE-" + e2e.server().LastRequest<SprotoType::PTopUpQuery>()->tran_id());
     EXPECT_EQ(WaitingRewardBoxes(), (std::vector<std::vector<int>>{{60, 60}})) << "the pack and its first-purchase bonus";
     ShowRewards(e2e);
     EXPECT_EQ(Diamonds(e2e), diamonds + 120);

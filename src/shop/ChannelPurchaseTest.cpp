@@ -1,4 +1,5 @@
 #include "core/boot/GamePlayManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/RichText.h"
 #include "shop/ShopTestSupport.h"
@@ -140,7 +141,8 @@ TEST_F(ChannelPurchaseTest, AnOrderIsKeptBeforeTheBridgeSeesItAndRewardedOnceAft
     ASSERT_TRUE(Sent<PTopUpOrder>(1));
     ASSERT_EQ(host->CallCount("Purchase"), 1u);
     EXPECT_EQ(storedAtCall,
-              R"({"OrderQueryInfos":[{"id":"gem60","tran_id":"T1","trade_id":null,"ext_info":null,"state":2}]})");
+              R"({"OrderQueryInfos":[{"id":"gem60","tran_id":"T1","trade_id":null,"ext_info":null,"state":2,"placed":0}]})")
+        << "with the game's time it was placed";
     Pass();
     Pass();
     EXPECT_EQ(CountSent<PTopUpQuery>(), 0u) << "an unpaid order is not queried";
@@ -306,6 +308,44 @@ TEST_F(ChannelPurchaseTest, ABridgeThatNeverAnswersDoesNotKeepTheWaitingScreen) 
     world.Step(PurchaseProxy::kChannelAnswerSeconds + 5);
     EXPECT_TRUE(Waiting());
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ChannelPurchaseTest, AnOrderNoChannelAnswersClosesAfterItsTimeOnTheGamesClockAndAPaidOneStays) {
+    constexpr std::int64_t kNow = 1800000000;
+    const auto at = [](std::int64_t t) { TimeManager::SetServerTime(t, Engine::Time::realtimeSinceStartup()); };
+    const auto held = [this] {
+        std::vector<std::string> ids;
+        for (const auto& info : Orders().OrderQueryInfos()) ids.push_back(info->tran_id.value_or("?"));
+        return ids;
+    };
+    at(kNow);
+    Buy(PayChannelType::XiaoMiPay);  // the bridge never answers it
+    ASSERT_TRUE(Sent<PTopUpOrder>(1));
+    Buy(PayChannelType::XiaoMiPay);
+    ASSERT_TRUE(Sent<PTopUpOrder>(2));
+    purchase->PurchaseSuccess(R"({"tran_id":"T2","trade_id":"W2","ext_info":"E2"})");  // paid, its verdict pending
+    // A record of an older build, without the time it was placed.
+    auto old = std::make_shared<OrderQueryInfo>();
+    old->tran_id = "T0";
+    old->state = OrderQueryInfo::STATE_WAIT_FOR_PAY;
+    Orders().Add(old);
+    world.Step(PurchaseProxy::kChannelAnswerSeconds + 1);
+    Boxes();
+
+    at(kNow + OrderQueryInfo::kUnpaidSeconds - 1);
+    Pass();
+    EXPECT_EQ(held(), (std::vector<std::string>{"T1", "T2", "T0"})) << "within their time";
+    at(kNow + OrderQueryInfo::kUnpaidSeconds);
+    Pass();
+    EXPECT_EQ(held(), (std::vector<std::string>{"T2", "T0"})) << "the unpaid one closed; the paid one still asked about";
+    // What is stored is what is held: the next login reads the same.
+    auto stored = OrderQuery::Create(kUid);
+    ASSERT_EQ(stored->OrderQueryInfos().size(), 2u);
+    EXPECT_EQ(stored->OrderQueryInfos()[1]->placed, kNow + OrderQueryInfo::kUnpaidSeconds - 1) << "the old record's time";
+    at(kNow + 2 * OrderQueryInfo::kUnpaidSeconds - 1);
+    Pass();
+    EXPECT_EQ(held(), (std::vector<std::string>{"T2"}));
+    EXPECT_EQ(OrderQuery::Create(kUid)->OrderQueryInfos().size(), 1u);
 }
 
 TEST_F(ChannelPurchaseTest, AnOrderWithoutATransactionIdOrARefusedOneEndsThePayment) {

@@ -81,6 +81,24 @@ void OrderQuery::Save() {
     if (!records_.Save(ToJson())) Engine::Log::Error("OrderQuery: the pending orders of account {} are not saved", uid());
 }
 
+std::size_t OrderQuery::CloseUnpaid(std::int64_t now) {
+    bool changed = false;
+    const std::size_t before = infos_.size();
+    std::erase_if(infos_, [&](const InfoPtr& info) {
+        if (!info || info->state != OrderQueryInfo::STATE_WAIT_FOR_PAY) return false;
+        if (!info->placed) {
+            info->placed = now;
+            changed = true;
+            return false;
+        }
+        return now - *info->placed >= OrderQueryInfo::kUnpaidSeconds;
+    });
+    const std::size_t closed = before - infos_.size();
+    if (closed > 0) Engine::Log::Info("OrderQuery: {} orders unpaid for too long closed", closed);
+    if (changed || closed > 0) Save();
+    return closed;
+}
+
 OrderQuery::InfoPtr OrderQuery::Find(const std::optional<std::string>& tran_id) const {
     for (const InfoPtr& info : infos_)
         if (info && info->tran_id == tran_id) return info;
@@ -117,6 +135,7 @@ std::string OrderQuery::ToJson() const {
         entry["trade_id"] = Text(info->trade_id);
         entry["ext_info"] = Text(info->ext_info);
         entry["state"] = info->state;
+        if (info->placed) entry["placed"] = *info->placed;
         list.push_back(std::move(entry));
     }
     Json doc = Json::object();
@@ -142,6 +161,10 @@ bool OrderQuery::FromJson(const std::string& text, Infos& out) {
             const auto value = state->get<std::int64_t>();
             if (value < INT32_MIN || value > INT32_MAX) return false;
             info->state = static_cast<int>(value);
+        }
+        if (auto placed = entry.find("placed"); placed != entry.end() && !placed->is_null()) {
+            if (!placed->is_number_integer()) return false;
+            info->placed = placed->get<std::int64_t>();
         }
         read.push_back(std::move(info));
     }

@@ -4,7 +4,7 @@
 // so an order paid but not yet confirmed survives a stopped game and is queried again after the
 // account's next login. The stored text is one JSON object without whitespace:
 //
-//   {"OrderQueryInfos":[{"id":null,"tran_id":"T7","trade_id":"W1","ext_info":"x","state":1}]}
+//   {"OrderQueryInfos":[{"id":null,"tran_id":"T7","trade_id":"W1","ext_info":"x","state":1,"placed":1767052800}]}
 //
 // (members read by name, others ignored; callbacks are never written; records read back report
 // their reward through the default reward box). Orders that an older build kept for the whole
@@ -13,6 +13,7 @@
 #include "shop/AccountRecords.h"
 #include "shop/OrderQueryInfo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,11 @@ public:
     // stay); without one a new record (no id, the default reward callback) is added. Saves.
     InfoPtr Update(const std::optional<std::string>& tran_id, const std::optional<std::string>& trade_id,
                    const std::optional<std::string>& ext_info, int state);
+    // Closes the orders still waiting for their payment (STATE_WAIT_FOR_PAY) that were placed
+    // OrderQueryInfo::kUnpaidSeconds or more before `now` (the game's time): no channel answers
+    // them any more. A waiting record of an older build, without its time, is given `now`.
+    // Saves when something changed; the number closed.
+    std::size_t CloseUnpaid(std::int64_t now);
     // The first record of that transaction id, or null.
     InfoPtr Find(const std::optional<std::string>& tran_id) const;
 

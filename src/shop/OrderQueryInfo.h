@@ -3,6 +3,7 @@
 // records are matched by `tran_id`. The callback and the re-query bookkeeping are never stored.
 #include "shop/PurchaseCallbacks.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,11 +14,15 @@ struct OrderQueryInfo {
     static constexpr int STATE_OPERATING = 1;     // paid; the server's verification is pending
     static constexpr int STATE_SUCCESS = 0;       // confirmed; the reward has been handed out
     static constexpr int STATE_FAILURE = -1;      // the server refused it
+    // An order no channel reported paid this long (the game's clock) after it was placed is
+    // closed, as the channel closes an unpaid trade (the server closes its order alike).
+    static constexpr std::int64_t kUnpaidSeconds = 2 * 60 * 60;
 
     std::optional<std::string> id;        // the store product id (IAP pay_addr), when known
     std::optional<std::string> tran_id;   // the server's transaction id
     std::optional<std::string> trade_id;  // the channel's trade id
     std::optional<std::string> ext_info;  // the channel's verification data, passed on unchanged
+    std::optional<std::int64_t> placed;   // the game's time the order was handed to its channel
     RewardCallback callback;
     int state = STATE_FAILURE;
 

@@ -6,6 +6,7 @@
 #include "core/events/QEventSystem.h"
 #include "core/platform/AndroidMgr.h"
 #include "core/services/ProxyManager.h"
+#include "core/time/TimeManager.h"
 #include "engine/DelayedCalls.h"
 #include "engine/Log.h"
 #include "engine/RichText.h"
@@ -220,6 +221,7 @@ void PurchaseProxy::OnReceiveTopUpOrder(const RecordPtr& reply, PayChannelType p
     info->tran_id = tranId;
     info->callback = callback;
     info->state = OrderQueryInfo::STATE_WAIT_FOR_PAY;
+    info->placed = TimeManager::CurrentTime();
     orderQuery_->Add(info);
     WatchChannel(*tranId);
     switch (payChannel) {
@@ -374,6 +376,8 @@ Engine::Routine PurchaseProxy::UpdateOrderQuery() {
 
 void PurchaseProxy::QueryPass() {
     if (!orderQuery_) return;
+    // Orders no channel answered in their time end (once the game's clock is the server's).
+    if (TimeManager::ServerTime() > 0) orderQuery_->CloseUnpaid(TimeManager::CurrentTime());
     const OrderQuery::Infos infos = orderQuery_->OrderQueryInfos();  // a reply may change the set
     for (auto it = infos.rbegin(); it != infos.rend(); ++it) {
         const OrderQuery::InfoPtr& info = *it;
