@@ -4,8 +4,10 @@
 // A fetch answers the event's record. A dialogue task (type 1) is watched (status 1, the record
 // pushed, 20069) when the client reports one of its dialogues finished. A claim takes a task that
 // is done (status 1) or a hand-in task (type 2) whose items the player holds (they are taken),
-// pays the task's items (the lover's when chr_cp is above 0), marks it received, opens the next
-// task of the chain (a hand-in task open, the birthday reward ready) and pushes the record.
+// pays the task's items (the lover's while the player is the character's lover), marks it
+// received, opens the next task of the chain (a hand-in task open, the birthday reward ready) and
+// pushes the record. Whether the player is the lover (chr_cp 1) is the player's couple state of
+// the record's character (chr) at each answer, never what the data file says.
 //
 // The chain of an event is its rows of the client's ActivityBirthdayTask table (activity), in
 // table order, as the birthday screen shows them: a dialogue task's dialogues and a hand-in task's
@@ -24,10 +26,12 @@
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ChrBirthdayEachData.h"
 #include "protocol/SprotoType/ChrBirthdayEachTaskData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PUpdateActivityBirthdayData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "tables/TableText.h"
 
 #include <nlohmann/json.hpp>
@@ -82,9 +86,27 @@ void Open(BirthdayTaskData& record, int taskId, int status) {
     record.task_data()->push_back(t);
 }
 
+// Whether the player is the record's character's lover now (cp_state 1 in the player record).
+bool IsLover(LocalServerCall& call, const BirthdayTaskData& record) {
+    const auto& list = call.state().player->characters();
+    if (!record.chr_data() || !list) return false;
+    for (const auto& c : *list)
+        if (c && c->id() == record.chr_data()->chr()) return c->cp_state() == 1;
+    return false;
+}
+
+// The record as the client is told it: chr_cp from the player's couple state.
+std::shared_ptr<BirthdayTaskData> Answered(LocalServerCall& call, const BirthdayTaskData& record) {
+    auto answered = std::make_shared<BirthdayTaskData>(record);
+    auto chr = std::make_shared<ChrBirthdayEachData>(record.chr_data() ? *record.chr_data() : ChrBirthdayEachData());
+    chr->set_chr_cp(IsLover(call, record) ? 1 : 0);
+    answered->set_chr_data(chr);
+    return answered;
+}
+
 void PushRecord(LocalServerCall& call, const BirthdayTaskData& record) {
     PUpdateActivityBirthdayData::request push;
-    push.set_data(std::make_shared<BirthdayTaskData>(record));
+    push.set_data(Answered(call, record));
     call.Push<PUpdateActivityBirthdayData>(push);
 }
 
@@ -116,7 +138,7 @@ PGetActivityBirthdayTaskData::response GetEvent(const PGetActivityBirthdayTaskDa
         return rsp;
     }
     rsp.set_result(0);
-    rsp.set_data(std::make_shared<BirthdayTaskData>(*it->second));
+    rsp.set_data(Answered(call, *it->second));
     return rsp;
 }
 
@@ -141,7 +163,7 @@ PGetBirthdayTaskReward::response ClaimTask(const PGetBirthdayTaskReward::request
                 for (const auto& [itemId, count] : task.cost)
                     if (!TakeItems(call, itemId, count)) return rsp;
             }
-            const bool lover = record->chr_data() && record->chr_data()->chr_cp() > 0;
+            const bool lover = IsLover(call, *record);
             t->set_status(2);
             if (i + 1 < chain.size()) Open(*record, chain[i + 1].id, chain[i + 1].type == kHandIn ? 0 : 1);
             rsp.set_result(0);

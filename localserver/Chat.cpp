@@ -30,7 +30,10 @@
 #include "localserver/ServerModule.h"
 #include "tables/ConstantRows.h"
 
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PPushDialog.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/PUpdateDialogData.h"
 
 #include <nlohmann/json.hpp>
@@ -264,9 +267,24 @@ PMaintainWhisper::response KeepWhisperOn(const PMaintainWhisper::request&, Local
     return rsp;
 }
 
-PFirstEnterWhisper::response EnterWhispers(const PFirstEnterWhisper::request&, LocalServerCall&) {
+PFirstEnterWhisper::response EnterWhispers(const PFirstEnterWhisper::request& req, LocalServerCall& call) {
     PFirstEnterWhisper::response rsp;
     rsp.set_result(0);
+    // The first visit is over: the toy is in use (whisper_state 1), kept with the player and
+    // pushed, so its first-visit tip never shows again.
+    if (const auto& list = call.state().player->characters())
+        for (const auto& c : *list) {
+            if (!c || c->id() != req.chr() || c->whisper_state() != 0) continue;
+            c->set_whisper_state(1);
+            auto part = std::make_shared<CharacterData>();
+            part->set_id(c->id());
+            part->set_whisper_state(1);
+            auto data = std::make_shared<PlayerData>();
+            data->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, part));
+            PUpdatePlayerData::request push;
+            push.set_data(data);
+            call.Push<PUpdatePlayerData>(push);
+        }
     return rsp;
 }
 

@@ -57,6 +57,7 @@ SprotoType::PViewWhisper::response ViewWhispers(const SprotoType::PViewWhisper::
 // A listen costs the whisper energy ("体力不足" when short) and marks the whisper listened to (2).
 SprotoType::PListenWhisper::response ListenWhisper(const SprotoType::PListenWhisper::request& req, LocalServerCall& call);
 SprotoType::PMaintainWhisper::response KeepWhisperOn(const SprotoType::PMaintainWhisper::request& req, LocalServerCall& call);
+// The first visit of a character's whisper toy: its whisper_state 0 becomes 1, kept and pushed.
 SprotoType::PFirstEnterWhisper::response EnterWhispers(const SprotoType::PFirstEnterWhisper::request& req, LocalServerCall& call);
 
 }  // namespace Norvane::ChatRules

@@ -19,7 +19,8 @@
 // empty or not a table ({"TableData": [{row}, ...]}; a table may have no rows) stops the start with
 // the module, the table and its file named ("Items: the client table ItemTable is not a table
 // (content/Data/Table/ItemTable.json): ..."), as sample data that does not read does, and gives no
-// rows.
+// rows. A member of the wrong kind stops it too, naming the row and the member ("... is not a table
+// (...): row 3 (id 17101), member "price": a text where the column holds a number").
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/ServerModule.h"
@@ -31,6 +32,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,15 +82,58 @@ std::vector<Row> LoadClientTable(LocalServerSetup& setup) {
     return rows;
 }
 
+// The kind of a member's value as a row type's field would take it: every number is a number
+// (the reader takes 3.0 for an int), null is no value at all.
+inline const char* MemberKind(const nlohmann::json& value) {
+    if (value.is_number()) return "a number";
+    if (value.is_string()) return "a text";
+    if (value.is_boolean()) return "true or false";
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return "null";
+}
+
+// Why the rows' members are not of one kind per column ("" when they are): a member whose kind is
+// not the one most rows give that column (the first kind seen among equals) is the wrong one,
+// named by its row (and the row's id) and its name, as the row types' reader names it.
+inline std::string WhyMixedKinds(const nlohmann::json& rows) {
+    std::map<std::string, std::map<std::string, std::size_t>> seen;  // member -> kind -> rows
+    std::map<std::string, std::vector<std::string>> order;            // member -> kinds as first seen
+    for (const auto& row : rows)
+        for (const auto& [member, value] : row.items()) {
+            if (value.is_null()) continue;
+            const char* kind = MemberKind(value);
+            if (seen[member][kind]++ == 0) order[member].push_back(kind);
+        }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (const auto& [member, value] : rows[i].items()) {
+            if (value.is_null() || order[member].size() < 2) continue;
+            std::string column = order[member].front();
+            for (const auto& kind : order[member])
+                if (seen[member][kind] > seen[member][column]) column = kind;
+            if (MemberKind(value) == column) continue;
+            const auto id = rows[i].find("id");
+            return "row " + std::to_string(i) + (id != rows[i].end() && id->is_number() ? " (id " + id->dump() + ")" : std::string()) +
+                   ", member \"" + member + "\": " + MemberKind(value) + " where the column holds " + column;
+        }
+    return {};
+}
+
 // The rows of a client table whose row type lives above the server, as JSON objects (the fields
 // the module reads with value(name, default)); none, and the start failed, when the file is missing
-// or not a table.
+// or not a table. As the row types' reader does, a null member is no member (the module's default),
+// and a member of another kind than its column's stops the start naming the file, the row and the
+// member (a module's value(name, default) would only say that some value had the wrong type).
 inline std::vector<nlohmann::json> ClientTableRows(LocalServerSetup& setup, std::string_view container) {
     std::vector<nlohmann::json> rows;
     ReadClientTable(setup, container, [&rows](const std::string& text) -> std::string {
         nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
         if (std::string why = WhyNotATable(table); !why.empty()) return why;
-        for (auto& row : table["TableData"]) rows.push_back(std::move(row));
+        if (std::string why = WhyMixedKinds(table["TableData"]); !why.empty()) return why;
+        for (auto& row : table["TableData"]) {
+            for (auto member = row.begin(); member != row.end();) member = member->is_null() ? row.erase(member) : std::next(member);
+            rows.push_back(std::move(row));
+        }
         return {};
     });
     return rows;

@@ -8,8 +8,10 @@
 #include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -55,6 +57,49 @@ TEST(ClientTablesTest, ABrokenTableStopsTheStartNamingItsFileInBothForms) {
         const std::string said = std::string(": the client table ") + c.table + " " + c.what + " (" + file.string() + ")";
         EXPECT_NE(server.failure().find(said), std::string::npos) << server.failure();
         EXPECT_TRUE(std::regex_search(server.failure(), std::regex("^[A-Za-z]+: the client table "))) << server.failure();
+    }
+}
+
+// A member of another kind than its column's names the file, the row and the member (not only
+// that some value had the wrong type); a null member is the module's default, as the row types'
+// reader takes it.
+TEST(ClientTablesTest, AMemberOfTheWrongKindStopsTheStartNamingFileRowAndMember) {
+    testkit::TestWorld world;
+    struct Case {
+        const char* name;
+        const char* table;
+        int id;              // the row's id
+        const char* member;
+        nlohmann::json value;
+        const char* said;    // what the failure says after the file; null: the start goes on
+    } cases[] = {
+        {"a price written as text", "RechargeTable", 17101, "price", "68", "member \"price\": a text where the column holds a number"},
+        {"a number where texts are", "ActivityTable", 17001, "effectValue", 5, "member \"effectValue\": a number where the column holds a text"},
+        {"a null member", "RechargeTable", 17101, "totalLimit", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TempDir tables("norvane-client-tables");
+        fs::copy(kTablesContent + "/Data/Table", tables.path(), fs::copy_options::recursive);
+        const fs::path file = tables.path() / (std::string(c.table) + ".json");
+        std::ifstream in(file);
+        nlohmann::json table = nlohmann::json::parse(in);
+        std::size_t row = 0;
+        while (row < table["TableData"].size() && table["TableData"][row].value("id", 0) != c.id) ++row;
+        ASSERT_LT(row, table["TableData"].size());
+        table["TableData"][row][c.member] = c.value;
+        testkit::WriteFile(file, table.dump(1));
+
+        LocalGameServer server(LocalGameServer::Options{kTablesContent + "/Server", {}, tables.path().string()});
+        if (!c.said) {
+            EXPECT_TRUE(server.Start()) << server.failure();
+            continue;
+        }
+        EXPECT_FALSE(server.Start());
+        const std::string said = std::string("the client table ") + c.table + " is not a table (" + file.string() + "): row " +
+                                 std::to_string(row) + " (id " + std::to_string(c.id) + "), " + c.said;
+        EXPECT_NE(server.failure().find(said), std::string::npos) << server.failure();
+        EXPECT_EQ(server.failure().find("json.exception"), std::string::npos) << server.failure();
     }
 }
 

@@ -374,6 +374,17 @@ SprotoType::PGetLotteryCount::response GetDrawCounts(const SprotoType::PGetLotte
     return rsp;
 }
 
+int GuaranteeAfter(const std::vector<int>& draws, const StoryCards& cards, int guarantee, int left, int& item) {
+    if (guarantee < 1) return left;
+    if (cards.CardOf(item) == 0 && left <= 1)
+        for (int drawn : draws)
+            if (cards.CardOf(drawn) != 0) {
+                item = drawn;
+                break;
+            }
+    return cards.CardOf(item) != 0 ? guarantee : std::max(left - 1, 0);
+}
+
 SprotoType::PLottery::response Draw(const SprotoType::PLottery::request& req, LocalServerCall& call) {
     using SprotoType::LotteryTimesData;
     LotteryState& l = call.state().Get<LotteryState>();
@@ -395,17 +406,18 @@ SprotoType::PLottery::response Draw(const SprotoType::PLottery::request& req, Lo
     if (!ChargeBalance(call, pool->second.balance, ten ? pool->second.ten : pool->second.single)) return rsp;
     if (ten) counters->set_ten_times(counters->ten_times() - 1);
     else counters->set_single_times(counters->single_times() - 1);
-    int left = counters->guarantee_cd() - req.times();
-    while (left <= 0 && pool->second.guarantee > 0) left += pool->second.guarantee;
-    counters->set_guarantee_cd(std::max(left, 0));
     Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
     Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
     Ops ops = NewOps();
+    const StoryCards& cards = call.state().Get<StoryCards>();
+    int left = counters->guarantee_cd();
     for (int i = 0; i < req.times() && !l.drawItems.empty(); ++i) {
-        const int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
+        int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
+        left = GuaranteeAfter(l.drawItems, cards, pool->second.guarantee, left, item);
         data->push_back(Item(item, 1));
         PayDrawn(call, item, l.drawDecompose, decomposed, ops);
     }
+    counters->set_guarantee_cd(left);
     rsp.set_result(0);
     rsp.set_data(data);
     rsp.set_reward(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());

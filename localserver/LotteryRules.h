@@ -12,13 +12,14 @@
 // (before the next request, a heartbeat at the latest) and the finished record pushed. The
 // classic draw: the counters (10006) and the draw (10001) of one or ten, which costs what the
 // pool's row of the client's LotteryInfo table shows (singleCost or tenCost of its moneyType),
-// takes one of the day's draws of its kind (single_times or ten_times, refused at 0), counts down
-// the guarantee (guarantee_cd, from guaranteeTimes again once it has run out), pushes the pool's
-// counters and pays the rules' items. A card drawn becomes the player's (StoryCards.h); a card the
+// takes one of the day's draws of its kind (single_times or ten_times, refused at 0), pays the
+// rules' items and moves the guarantee by each of its draws (GuaranteeAfter), then pushes the
+// pool's counters, which the player keeps. A card drawn becomes the player's (StoryCards.h); a card the
 // player owns already, here as in the timed lottery, turns into its decomposition. Every day
 // brings the sample's tag refreshes and classic draws again.
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
+#include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/CardLotteryData.h"
 #include "protocol/SprotoType/CardLotteryHistoryData.h"
@@ -120,6 +121,11 @@ SprotoType::PBuyCardLotteryItem::response BuyItem(const SprotoType::PBuyCardLott
 SprotoType::PGetCardLotteryHistory::response GetHistory(const SprotoType::PGetCardLotteryHistory::request& req,
                                                         LocalServerCall& call);
 SprotoType::PGetLotteryCount::response GetDrawCounts(const SprotoType::PGetLotteryCount::request& req, LocalServerCall& call);
+// The guarantee ("再抽N次必得卡牌", guarantee_cd) after one draw of `item`: the draws left until a
+// card is sure. A card drawn sets it to the pool's guaranteeTimes again; any other draw lowers it
+// by one, and the draw that would bring it below 1 gives the first card of the draws instead
+// (`item` is changed to it). Unchanged for a pool without a guarantee.
+int GuaranteeAfter(const std::vector<int>& draws, const StoryCards& cards, int guarantee, int left, int& item);
 // Refused for a draw not of 1 or 10 of a pool, without the day's draws of its kind, or short of
 // its price.
 SprotoType::PLottery::response Draw(const SprotoType::PLottery::request& req, LocalServerCall& call);

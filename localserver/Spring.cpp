@@ -3,7 +3,7 @@
 //
 // Data: Spring/state.json (ActivityNewYearData), Spring/tasks.json and Spring/goods.json (the
 // replies of the task and shop fetches), Spring/packs.json (the packs on sale, TopUpActivityData
-// by Recharge row), Spring/rewards.json ({"card", "stage": [ItemData...]}).
+// by Recharge row), Spring/rewards.json ({"card", "stage": [ItemData...], "fireworks_item": id}).
 #include "localserver/SpringRules.h"
 
 #include "localserver/ClientTables.h"
@@ -104,6 +104,7 @@ void PushFields(LocalServerCall& call, const std::shared_ptr<ActivityNewYearData
 void PushTasks(LocalServerCall& call, const SpringState& s) {
     auto changed = std::make_shared<ActivityNewYearData>();
     changed->set_task_data(s.tasks->data());
+    changed->set_type_task_ids(ListedTasks(s));
     PushFields(call, changed);
 }
 
@@ -156,6 +157,22 @@ bool OpenNextTasks(SpringState& s) {
 
 }  // namespace
 
+std::shared_ptr<ActivityNewYearTypeTaskData> ListedTasks(const SpringState& s) {
+    const auto& kept = s.tasks->type_task_ids();
+    if (!kept) return kept;
+    auto listed = std::make_shared<ActivityNewYearTypeTaskData>(*kept);
+    if (!kept->type_1() || !s.tasks->data()) return listed;
+    const auto claimed = [&](int64_t id) {
+        const auto task = s.tasks->data()->find(id);
+        return task != s.tasks->data()->end() && task->second && task->second->state() == 2;
+    };
+    const std::vector<int32_t>& mains = *kept->type_1();
+    std::size_t first = 0;
+    while (first + 1 < mains.size() && claimed(mains[first]) && claimed(mains[first + 1])) ++first;
+    listed->set_type_1(std::make_shared<std::vector<int32_t>>(mains.begin() + static_cast<std::ptrdiff_t>(first), mains.end()));
+    return listed;
+}
+
 bool ReadRewards(const std::string& text, SpringState& state, std::string& why) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
@@ -165,6 +182,12 @@ bool ReadRewards(const std::string& text, SpringState& state, std::string& why) 
     for (const char* kind : {"card", "stage"}) {
         if (!ReadItemList(doc.value(kind, nlohmann::json::array()), state.rewards[kind], why)) return false;
     }
+    const auto item = doc.find("fireworks_item");
+    if (item == doc.end() || !item->is_number_integer() || item->get<int>() < 1) {
+        why = "no fireworks_item (the item a fireworks purchase lists)";
+        return false;
+    }
+    state.fireworksItem = item->get<int>();
     return true;
 }
 
@@ -383,7 +406,7 @@ PActivityNewYearBuyFireworks::response BuyFireworks(const PActivityNewYearBuyFir
     s.data->set_fireworks_left_count(s.data->fireworks_left_count() - 1);
     s.data->set_fireworks_count(s.data->fireworks_count() + s.fireworksPerPurchase);
     rsp.set_result(0);
-    rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    rsp.set_items(ItemsOf(s.fireworksItem, s.fireworksPerPurchase));
     auto changed = std::make_shared<ActivityNewYearData>();
     changed->set_fireworks_count(s.data->fireworks_count());
     changed->set_fireworks_left_count(s.data->fireworks_left_count());
@@ -395,6 +418,7 @@ PGetActivityNewYearTaskData::response GetTasks(const PGetActivityNewYearTaskData
     auto& s = call.state().Get<SpringState>();
     RefreshExchanges(call, s);
     PGetActivityNewYearTaskData::response rsp(*s.tasks);
+    rsp.set_type_task_ids(ListedTasks(s));
     rsp.set_result(0);
     return rsp;
 }

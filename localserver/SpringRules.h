@@ -8,13 +8,18 @@
 // found the stage is won (state 1). Claiming a won stage marks it 2 and puts the next stage in
 // play; after stage 7 the map counts as cleared. A fireworks purchase costs apPurchaseCost
 // diamonds and adds apPurchaseNum fireworks (the festival's settings in the effectValue of its row
-// of the client's Activity table, which the purchase pop-up shows) while purchases are left today.
+// of the client's Activity table, which the purchase pop-up shows) while purchases are left today;
+// its reply lists them as the item that stands for the fireworks (fireworks_item), which the
+// pop-up's toast names. The fireworks themselves are the record's count, never the bag's.
 // A task in state 1 can be claimed once and pays the Reward row of its row of the client's
 // ActivityNewyearTask table, which its detail shows; an exchange task (a day's main task, the
 // side exchanges) shows what the player holds of the items it asks for, can be claimed while the
 // player holds them all and hands them in; a counting or beast task counts the deed its row names
 // (EventTasks.h: a day played, a beast stage claimed) up to the target its progress line shows.
-// Each midnight opens the next locked task of each group. A goods purchase costs the offer's
+// Each midnight opens the next locked task of each group. The task screen shows, of the main
+// tasks, the first id the server lists (or the one after it once that one is claimed): so the
+// main tasks are listed from the last claimed one whose next is not claimed yet, and every day's
+// task is shown on its day. A goods purchase costs the offer's
 // price times the count (priceType 12: the festival's coins; 1 to 3: the balances), pays the
 // offer's items as often and lowers the goods' count; the offer is the goods' row of the client's
 // ActivityGoods table, as the shop shows it (EventGoods.h). A pack keeps the limits its Recharge
@@ -34,6 +39,7 @@
 #include "tables/RewardModel.h"
 
 #include "protocol/SprotoType/ActivityNewYearData.h"
+#include "protocol/SprotoType/ActivityNewYearTypeTaskData.h"
 #include "protocol/SprotoType/PActivityFreeOrder.h"
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
 #include "protocol/SprotoType/PActivityNewYearGetStageReward.h"
@@ -91,6 +97,7 @@ struct SpringState {
     std::map<int, EventOffer> offers;
     int fireworksPrice = 0;  // diamonds
     int fireworksPerPurchase = 0;
+    int fireworksItem = 0;  // the item that stands for the record's fireworks in a reply
     FireworksRule fireworks;
     int dailyPurchases = 0;                // the fireworks purchases every day starts with
     std::map<int, TaskRow> taskRows;       // task -> its row
@@ -100,7 +107,8 @@ struct SpringState {
     std::vector<Reward> rewardRows;
 };
 
-// The rewards file ({"card", "stage": [ItemData...]}); false with the reason when it is not so.
+// The rewards file ({"card", "stage": [ItemData...], "fireworks_item": item id}); false with the
+// reason when it is not so.
 bool ReadRewards(const std::string& text, SpringState& state, std::string& why);
 // The festival's settings of its row of the client's Activity table (fireworks' price, amount,
 // recovery and purchases a day).
@@ -122,6 +130,10 @@ void NewDay(LocalServerCall& call, int days);
 void RecoverFireworks(LocalServerCall& call);
 // `count` deeds of that kind (EventTasks.h): the counting and beast tasks that count it move on.
 void CountTasks(LocalServerCall& call, EventTaskKind kind, int chr, int count);
+
+// The groups' id lists as the client is told them: the main tasks from the last claimed one
+// whose next is not claimed (the screen shows the next of a claimed first), the others whole.
+std::shared_ptr<SprotoType::ActivityNewYearTypeTaskData> ListedTasks(const SpringState& s);
 
 SprotoType::PGetActivityNewYearData::response GetRecord(const SprotoType::PGetActivityNewYearData::request& req,
                                                         LocalServerCall& call);

@@ -311,6 +311,11 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     temple.rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
     for (const auto& row : Norvane::ClientTableRows(setup, "ActivityTempleSignRewardTable"))
         temple.signRows[row.value("num", 0)] = {row.value("reward_id", 0), row.value("sp_id", -1)};
+    // The fortune screen shows the milestone prize as one item's icon, without a count: one of a
+    // balance (diamonds, gold, energy) would be a prize of 1.
+    if (temple.data->signin_item() >= 1 && temple.data->signin_item() <= 3)
+        setup.Fail("Temple/state.json: signin_item " + std::to_string(temple.data->signin_item()) +
+                   " is a balance; the milestone pays one of it, which its screen shows without a count");
     // The record starts at the first group of the rules.
     temple.data->set_riddle_group(0);
     DealGroup(temple);

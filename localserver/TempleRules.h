@@ -20,8 +20,9 @@
 //
 // A fortune-stick draw spends one signin_ticket, appends the next stick of "sticks" (in turn) to
 // signin_data, pays "sign_prize" and the Reward row of the draw number's row of the client's
-// ActivityTempleSignReward table (reward_id; 0 for none), pays one signin_item at the draw that
-// reaches signin_reward_num, and answers that row's dialogue (sp_id, -1 for none), as the
+// ActivityTempleSignReward table (reward_id; 0 for none), pays one signin_item (the prize whose
+// icon the screen shows without a count: an item, never a balance) at the draw that reaches
+// signin_reward_num, and answers that row's dialogue (sp_id, -1 for none), as the
 // fortune screen marks it. Without a ticket it is refused.
 //
 // A riddle's reward pays the fair's coins (coin_item) into the record, which the shop takes.

@@ -6,8 +6,10 @@
 
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PaidItems.h"
 
 #include "protocol/SprotoType/ActivityTempleData.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/TestWorld.h"
 
@@ -92,6 +94,35 @@ TEST_F(TempleRulesTest, TheTriesAndTicketsRunOutAndComeBackWithTheDayAndThePraye
     EXPECT_EQ(Ask(&Pray, PActivityTempleLottery::request{}), 3504) << "every prayer made";
     EXPECT_EQ(1000 - Held().diamonds, spent);
     EXPECT_EQ(Record()->insurance_times(), sample->lottery_num());
+}
+
+// The fortune sticks' milestone: the seventh draw, on the third day of the day's three tickets,
+// pays one of the prize whose icon the screen shows (signin_item, 自选礼盒), and only that draw.
+TEST_F(TempleRulesTest, TheSeventhDrawPaysTheMilestonePrizeTheScreenShowsOnce) {
+    const int prize = Record()->signin_item();
+    ASSERT_EQ(prize, 130101);
+    const auto held = [&] {
+        return server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            return static_cast<long long>(HeldCount(call, prize));
+        });
+    };
+    for (int draw = 1; draw <= 9; ++draw) {
+        SCOPED_TRACE(draw);
+        if (Record()->signin_ticket() == 0) NextDay();
+        const long long before = held();
+        PActivityTempleSignIn::response drawn;
+        server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            drawn = DrawStick({}, call);
+            ASSERT_EQ(call.result(), 0);
+        });
+        long long listed = 0;
+        for (const auto& item : *drawn.items())
+            if (item->item_id() == prize) listed += item->count();
+        EXPECT_EQ(held() - before, draw == 7 ? 1 : 0);
+        EXPECT_EQ(listed, draw == 7 ? 1 : 0) << "the prize box lists what is paid";
+    }
 }
 
 }  // namespace

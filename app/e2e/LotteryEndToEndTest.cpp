@@ -2,6 +2,7 @@
 // lottery button loading the scene "Pumping card", the free dig, three tags and the start, the
 // countdown sped up with a bought accelerator, the collection of the card, its reveal, and the
 // skip back to the idle view, whose free dig now waits a day; then back to the main screen.
+#include "app/testing/ConsoleListing.h"
 #include "app/testing/EndToEnd.h"
 
 #include "cards/lottery/CommonCardLottery.h"
@@ -18,6 +19,8 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/CardLotteryData.h"
 #include "protocol/SprotoType/PStartCardLottery.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,38 @@ TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBac
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Pumping card"), nullptr) << out;
     EXPECT_EQ(UIMgr::GetPanel<LotteryUIPanel>(), nullptr);
     EXPECT_NE(out.find("screen MainPanel"), std::string::npos) << out;
+}
+
+// The classic draw's guarantee ("再抽N次必得卡牌"): a paid ten-draw of the diamond pool moves it
+// (two cards and five other draws since the last: 8 to 5), and the program quit and started again
+// shows it where the draw left it. The 900 diamonds of the draw are put in the player's hands.
+TEST(LotteryEndToEndTest, APaidTenDrawMovesTheGuaranteeWhichTheNextRunShows) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    e2e.server().WithState([](LocalServerState& s) { s.player->set_diamond(s.player->diamond() + 900); });
+    const std::string classic = "click shop\nstep 2\nclick content/recommend_content/page/banner/touch\nstep 2";
+    std::string out = e2e.Run(classic);
+    ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
+    EXPECT_TRUE(Has(out, "\"再抽8次必得卡牌\"")) << out;
+    const long long diamonds = e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->diamond()); });
+    out = e2e.Run("click ten/draw_ten\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel("DrawCardResultPanel") != nullptr; }, 5)) << out << e2e.Run("screens");
+    EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->diamond()); }), diamonds - 900);
+    out = e2e.Run("step 1\nclick btn_skip\nstep 2.5");
+    for (int i = 0; i < 6 && !Has(out, "screen DrawCardPanel"); ++i) {
+        if (UIMgr::GetPanel("RewardPanel")) out = e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1");
+        else if (UIMgr::GetPanel("DrawCardResultPanel")) out = e2e.Run("click btn_continue\nstep 1.5");
+        out += e2e.Run("screens");
+    }
+    ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel("DrawCardResultPanel") == nullptr; }, 5)) << out;
+    out = e2e.Run("step 0.5");
+    EXPECT_TRUE(Has(out, "\"再抽5次必得卡牌\"")) << out;
+
+    ASSERT_TRUE(e2e.RestartProgram()) << e2e.Transcript();
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    out = e2e.Run(classic);
+    ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
+    EXPECT_TRUE(Has(out, "\"再抽5次必得卡牌\"")) << out << "\nkept";
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(PlaythroughStoryEndToEndTest, TheLoversRoomTakesTheSecondAnswerPlaysAChos
     // The list counts it; chosen there, it plays; its lines come in the toy's bubble.
     out = e2e.Run("step 2\nclick bottomRoot/whisperBtn\nstep 3");
     ASSERT_TRUE(OnTop("WhisperPanel")) << out;
-    out = e2e.Run("click firstEnterTips/closeEnterTipsBtn\nstep 0.5\nclick firstEnterTips/closeEnterTipsBtn\nstep 0.5\nclick whisperListBtn\nstep 1");
+    out = e2e.Run("click firstEnterTips/closeEnterTipsBtn\nstep 0.5\nclick whisperListBtn\nstep 1");  // the new whisper's tip only
     ASSERT_TRUE(OnTop("WhisperListPanel")) << out;
     e2e.ExpectAllReachable("WhisperListPanel");
     EXPECT_EQ(ListedText(out, "titleRoot/title"), "沈川的悄悄话  3/3") << out << "\nthe chat's whisper";

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PEnterRoom.h"
@@ -125,6 +126,42 @@ TEST(RoomsEndToEndTest, AReadyObjectOfCharacter1sRoomGivesItsRewardsOnceAndCools
     EXPECT_EQ(e2e.ExpectAllReachable("MessageTopBarPanel"), 1u) << "the bar that has arrived";
     out = e2e.Run("click UIRoot/Canvas/TopLayer/MessageTopBarPanel/itemTypeDlg2\nstep 1");
     EXPECT_NE(out.find("screen MessageListPanel"), std::string::npos) << out;
+}
+
+// The whisper toy's first-visit tip shows at the first visit only: the server records the visit,
+// and the program quit and started again opens the toy without it.
+TEST(RoomsEndToEndTest, TheWhisperToysFirstVisitTipShowsOnceAlsoAcrossARestart) {
+    EndToEnd e2e;
+    const char* firstVisit = "这是沈川留给你的录音机，里面存着沈川想对你说的悄悄话。";
+    // From the main screen into character 1's room (its entry dialogue read when it comes), then
+    // the toy; what the toy screen listed.
+    const auto openTheToy = [&] {
+        std::string out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) +
+                                  "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1018/sceneBtn\nstep 3");
+        e2e.StepUntil([] { return UIMgr::GetPanel<StandingPicDialogPanel>() != nullptr || UIMgr::GetPanel<PlayerRoomPanel>() != nullptr; }, 10);
+        if (UIMgr::GetPanel<StandingPicDialogPanel>()) out += e2e.Run("step 2") + e2e.TapThroughDialogue();
+        e2e.StepUntil([] { return UIMgr::GetPanel<PlayerRoomPanel>() != nullptr; }, 10);
+        out += e2e.Run("step 3");
+        if (UIMgr::GetPanel("RewardPanel")) out += e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/content/oK\nstep 1");
+        out += e2e.Run("step 1\nclick bottomRoot/whisperBtn\nstep 2");
+        e2e.StepUntil([] { return UIMgr::GetPanel("WhisperPanel") != nullptr; }, 5);
+        return out + e2e.Run("step 2\nshow");
+    };
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    std::string out = openTheToy();
+    ASSERT_NE(UIMgr::GetPanel("WhisperPanel"), nullptr) << out << e2e.Run("screens");
+    EXPECT_NE(out.find(firstVisit), std::string::npos) << out << "\nthe first visit";
+    EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) {
+        for (const auto& c : *s.player->characters())
+            if (c->id() == 1) return c->whisper_state();
+        return -9;
+    }), 1) << "recorded";
+
+    ASSERT_TRUE(e2e.RestartProgram()) << e2e.Transcript();
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    out = openTheToy();
+    ASSERT_NE(UIMgr::GetPanel("WhisperPanel"), nullptr) << out << e2e.Run("screens");
+    EXPECT_EQ(out.find(firstVisit), std::string::npos) << out << "\nno tip at a later visit";
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "protocol/SprotoType/PActivityNewYearBuyFireworks.h"
 #include "protocol/SprotoType/PActivityNewYearGetStageReward.h"
 #include "protocol/SprotoType/PActivityNewYearOpenStageCard.h"
+#include "localserver/LocalServerState.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "ui/panels/UIMgr.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,8 @@ TEST(SpringEndToEndTest, TheHubBuysFireworksAndClaimsTheFreePack) {
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PActivityNewYearBuyFireworks>() == 1u; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([&] { return events->GetSpringData()->fireworks_count() == before + 5; }, 5)) << out;
     EXPECT_EQ(hub->cracker_num()->text(), std::to_string(before + 5) + "/10");
+    out += e2e.Run("step 0.2");
+    EXPECT_NE(e2e.Transcript().find("\"获得烟花(X5)\""), std::string::npos) << out << "\nthe toast of what was bought";
     out = e2e.Run("click UIRoot/Canvas/Level2/SpringCrackerPanel/cancel\nstep 1");
     ASSERT_EQ(UIMgr::GetPanel<SpringCrackerPanel>(), nullptr) << out;
 
@@ -175,6 +179,42 @@ TEST(SpringEndToEndTest, FromTheHubThePlayerClaimsATaskAndBuysInTheShopWithCoins
     ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PBuyActivityNewYearGoods>() == 1u; }, 5)) << out;
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringShopDetailPanel>() == nullptr; }, 5)) << "the detail closes";
     EXPECT_EQ(events->GetSpringData()->goods_data()->at(170001)->left_count(), 4) << "merged from the reply";
+}
+
+// The main tasks over the festival's days: each midnight opens the next day's task, which the task
+// screen shows and the player claims on its day, handing in its 100 gold, up to the sixth day.
+TEST(SpringEndToEndTest, EveryDaysMainTaskIsShownAndClaimedOnItsDay) {
+    EndToEnd e2e;
+    ASSERT_NE(OpenHub(e2e), nullptr) << e2e.Transcript();
+    e2e.Step(1);
+    const auto gold = [&] { return e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->gold()); }); };
+    const std::string claim = "click UIRoot/Canvas/Level2/SpringTaskPanel/main/main_task_exchange\nstep 1";
+    const std::string back = "click UIRoot/Canvas/Level2/SpringTaskPanel/common_info/back\nstep 1";
+    for (int day = 102; day <= 106; ++day) {
+        SCOPED_TRACE(day);
+        if (day > 102) e2e.Run("step 86400");  // the next day
+        std::string out = e2e.Run("click task\nstep 1");
+        ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringTaskPanel>() != nullptr; }, 5)) << out << e2e.Run("screens");
+        SpringTaskPanel* tasks = UIMgr::GetPanel<SpringTaskPanel>();
+        ASSERT_EQ(tasks->mainTaskId(), day) << out;
+        EXPECT_FALSE(tasks->main_locked()->activeSelf());
+        const long long before = gold();
+        const std::size_t claims = e2e.server().CountOf<SprotoType::PGetActivityNewYearTaskReward>();
+        out = e2e.Run(claim);
+        ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf<SprotoType::PGetActivityNewYearTaskReward>() == claims + 1; }, 5)) << out;
+        ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<RewardPanel>() != nullptr; }, 5)) << "the reward box";
+        e2e.Run("step 1\nclick content/oK\nstep 1");
+        EXPECT_EQ(gold(), before - 100) << "its gold handed in";
+        if (day < 106) {
+            EXPECT_EQ(tasks->mainTaskId(), day + 1) << "the next day's task, locked until its midnight";
+            EXPECT_TRUE(tasks->main_locked()->activeSelf());
+        } else {
+            EXPECT_EQ(tasks->mainTaskId(), 106) << "the last day stays, claimed";
+            EXPECT_TRUE(tasks->main_received()->activeSelf());
+        }
+        out = e2e.Run(back);
+        ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<SpringTaskPanel>() == nullptr; }, 5)) << out;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The classic draw's guarantee on the local server ("再抽N次必得卡牌", guarantee_cd): it moves with
+// every draw, a ten-draw's included, a card drawn starts it again, the draw that would run it out
+// gives a card, and the player keeps it across a restart of the server.
+#include "localserver/LotteryRules.h"
+
+#include "localserver/DirectRequests.h"
+#include "localserver/LocalGameServer.h"
+#include "localserver/LocalServerState.h"
+#include "localserver/LocalServerStore.h"
+
+#include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/LotteryTimesData.h"
+#include "protocol/SprotoType/PlayerData.h"
+#include "testkit/TempDir.h"
+#include "testkit/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace Norvane::LotteryRules {
+namespace {
+
+using namespace SprotoType;
+
+const std::string kShipped = NORVANE_CONTENT_DIR;
+constexpr int kCard = 101001;  // 沈川·1, a card of the sample's draws
+
+int Guarantee(LocalGameServer& server, int pool) {
+    return server.WithState([&](LocalServerState& s) {
+        for (const auto& t : *s.Get<LotteryState>().times)
+            if (t->lottery_type() == pool) return t->guarantee_cd();
+        return -1;
+    });
+}
+
+PLottery::request DrawOf(int pool, int times) {
+    PLottery::request req;
+    req.set_lottery_type(pool);
+    req.set_times(times);
+    return req;
+}
+
+TEST(LotteryRulesTest, OneDrawMovesTheGuaranteeAndTheDrawThatRunsItOutIsACard) {
+    testkit::TestWorld world;
+    LocalGameServer server{LocalGameServer::Options{kShipped + "/Server"}};
+    ASSERT_TRUE(server.Start()) << server.failure();
+    const std::vector<int> draws{501, kCard, 502};
+    struct Case {
+        const char* name;
+        int item, guarantee, left;
+        int after, drawn;
+    } cases[] = {
+        {"an item lowers it", 501, 10, 8, 7, 501},
+        {"a card starts it again", kCard, 10, 3, 10, kCard},
+        {"the last draw before the guarantee is the first card of the draws", 502, 10, 1, 10, kCard},
+        {"a pool without a guarantee", 501, 0, 5, 5, 501},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int item = c.item;
+        const int after = server.WithState([&](LocalServerState& s) { return GuaranteeAfter(draws, s.Get<StoryCards>(), c.guarantee, c.left, item); });
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(item, c.drawn);
+    }
+}
+
+TEST(LotteryRulesTest, APaidTenDrawMovesTheGuaranteeWhichIsKeptAcrossARestart) {
+    testkit::TestWorld world;
+    testkit::TempDir folder("norvane-lottery-guarantee");
+    const std::string store = (folder.path() / LocalServerStore::kFileName).string();
+    {
+        LocalGameServer server{LocalGameServer::Options{kShipped + "/Server", store}};
+        ASSERT_TRUE(server.Start()) << server.failure();
+        ASSERT_EQ(Guarantee(server, 1), 8) << "the sample's diamond pool";
+        server.WithState([](LocalServerState& s) { s.player->set_diamond(900); });
+        const auto ten = AskDirectly<PLottery>(server, DrawOf(1, 10));
+        ASSERT_EQ(ten.result, 0);
+        EXPECT_EQ(server.WithState([](LocalServerState& s) { return s.player->diamond(); }), 0) << "paid: tenCost 900";
+        // The sample's draws: a card first and fifth, then five others: 10 - 5.
+        EXPECT_EQ(Guarantee(server, 1), 5);
+    }
+    LocalGameServer server{LocalGameServer::Options{kShipped + "/Server", store}};
+    ASSERT_TRUE(server.Start()) << server.failure();
+    EXPECT_EQ(Guarantee(server, 1), 5) << "kept";
+}
+
+TEST(LotteryRulesTest, TheDrawThatRunsTheGuaranteeOutGivesACard) {
+    testkit::TestWorld world;
+    // The sample data with draws whose only card is the last.
+    testkit::TempDir data("norvane-lottery-no-card");
+    std::filesystem::copy(kShipped + "/Server", data.path(), std::filesystem::copy_options::recursive);
+    std::ifstream in(data.path() / "Lottery" / "rules.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string rules = text.str();
+    const std::size_t at = rules.find("\"draw\"");
+    ASSERT_NE(at, std::string::npos);
+    rules.replace(at, rules.find(']', at) + 1 - at, "\"draw\": [501, 502, 2, 503, 501, 502, 2, 503, 501, 101001]");
+    testkit::WriteFile(data.path() / "Lottery" / "rules.json", rules);
+
+    LocalGameServer server{LocalGameServer::Options{data.path().string(), {}, kShipped + "/Data/Table"}};
+    ASSERT_TRUE(server.Start()) << server.failure();
+    ASSERT_EQ(Guarantee(server, 1), 8);
+    server.WithState([](LocalServerState& s) { s.player->set_diamond(900); });
+    const auto ten = AskDirectly<PLottery>(server, DrawOf(1, 10));
+    ASSERT_EQ(ten.result, 0);
+    ASSERT_TRUE(ten.reply.data());
+    ASSERT_EQ(ten.reply.data()->size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ((*ten.reply.data())[i]->item_id() == kCard, i == 7 || i == 9) << "draw " << i + 1 << ": the eighth is the guaranteed card";
+    EXPECT_EQ(Guarantee(server, 1), 10) << "the last draw's card starts it again";
+}
+
+}  // namespace
+}  // namespace Norvane::LotteryRules
