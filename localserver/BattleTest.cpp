@@ -8,6 +8,7 @@
 #include "protocol/SprotoType/DHCardData.h"
 #include "protocol/SprotoType/DHEachDataDetail.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PCardPurification.h"
 #include "protocol/SprotoType/PDHDreamGame.h"
 #include "protocol/SprotoType/PDHEXPdGame.h"
@@ -134,7 +135,10 @@ TEST_F(BattleProgressTest, HealingsCountForTheHealingTasksUntilOneCanBeClaimed) 
     const auto paid = AskDirectly<PGetTaskRewards>(server, claim);
     EXPECT_EQ(paid.result, 0);
     ASSERT_NE(paid.reply.items(), nullptr);
-    EXPECT_FALSE(paid.reply.items()->empty()) << "what its row shows";
+    std::map<int, long long> items;
+    for (const auto& item : *paid.reply.items())
+        if (item) items[item->item_id()] += item->count();
+    EXPECT_EQ(items, (std::map<int, long long>{{999201, 3}, {3, 20}})) << "what its row shows: 经验书×3，体力×20";
     EXPECT_EQ(Tasks().at(2), std::make_pair(5, 2));
     EXPECT_EQ(AskDirectly<PGetTaskRewards>(server, claim).result, 1805) << "claimed once";
 }

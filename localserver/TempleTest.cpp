@@ -87,12 +87,27 @@ TEST_F(TempleRulesTest, TheTriesAndTicketsRunOutAndComeBackWithTheDayAndThePraye
     EXPECT_EQ(Record()->signin_ticket(), 3);
     EXPECT_EQ(WrongAnswer(), 0);
 
-    // The free prayer, then lottery_consume diamonds each, up to lottery_num prayers.
+    // The free prayer, then lottery_consume diamonds each, up to lottery_num prayers; what the
+    // prayers pay in diamonds comes back to the balance.
     server.WithState([](LocalServerState& s) { s.player->set_diamond(1000); });
-    for (int prayer = 1; prayer <= sample->lottery_num(); ++prayer) ASSERT_EQ(Ask(&Pray, PActivityTempleLottery::request{}), 0) << prayer;
-    const long long spent = 1000 - Held().diamonds;
+    long long won = 0;
+    for (int prayer = 1; prayer <= sample->lottery_num(); ++prayer) {
+        int result = 0;
+        server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            const auto reply = Pray(PActivityTempleLottery::request{}, call);
+            result = call.result();
+            if (reply.items())
+                for (const auto& item : *reply.items())
+                    if (item && item->item_id() == 1) won += item->count();
+        });
+        ASSERT_EQ(result, 0) << prayer;
+    }
+    const long long charged = (sample->lottery_num() - 1) * static_cast<long long>(sample->lottery_consume());
+    EXPECT_EQ(Held().diamonds, 1000 - charged + won) << "one free prayer, then " << sample->lottery_consume() << " each";
+    const Balances made = Held();
     EXPECT_EQ(Ask(&Pray, PActivityTempleLottery::request{}), 3504) << "every prayer made";
-    EXPECT_EQ(1000 - Held().diamonds, spent);
+    EXPECT_EQ(Held(), made) << "refused: nothing charged";
     EXPECT_EQ(Record()->insurance_times(), sample->lottery_num());
 }
 

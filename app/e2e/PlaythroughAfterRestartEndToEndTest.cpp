@@ -4,12 +4,15 @@
 #include "app/e2e/BattleByDrags.h"
 #include "app/e2e/PlaythroughEndToEnd.h"
 
+#include "app/testing/ShownPictures.h"
 #include "battle/screens/CardGameBattlePanel.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
+#include "testkit/TempDir.h"
 #include "ui/panels/UIMgr.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -190,6 +193,7 @@ void PlaythroughEndToEndTest::StoryModes() {
     EXPECT_EQ(spent, 20) << out;
     expectedBag["梦境碎片·沈川"] -= spent;
     out = e2e.Run("click unlock_part\nstep 2");
+    MoveEnergy(-ConstantRow(1012));  // a dream chapter's energy
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SimpleDialogPanel"); }, 5)) << out << e2e.Run("screens");
     for (int i = 0; i < 4 && ButtonNamed(out, "我只听见你的声音。").empty(); ++i) out = e2e.Run("click content\nstep 1.5");
     const std::string answer = ButtonNamed(out, "我只听见你的声音。");
@@ -222,8 +226,14 @@ void PlaythroughEndToEndTest::StoryModes() {
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DeepDivingChapterPanel"); }, 8)) << e2e.Run("screens");
     out = e2e.Run("step 1\nclick UIRoot/Canvas/Level1/DeepDivingChapterPanel/scroll/chapter_content/3101/button\nstep 4");
     EXPECT_TRUE(Has(out, "\"第一章 沈川·1\"")) << out;
+    // "消耗5点体力": what its detail says entering costs.
+    const std::string cost = ListedText(out, "DeepDivingChapterPanel/detail/cost");
+    ASSERT_TRUE(cost.starts_with("消耗") && cost.ends_with("点体力")) << out;
+    const std::string points = cost.substr(std::string_view("消耗").size(), cost.size() - std::string_view("消耗点体力").size());
+    ASSERT_FALSE(points.empty() || points.find_first_not_of("0123456789") != std::string::npos) << cost;
     out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingChapterPanel/detail/ok\nstep 1");
     ASSERT_TRUE(Has(out, "screen DreamArticlePanel")) << out;
+    MoveEnergy(-std::stoll(points));
     out = e2e.Run("step 6\nclick loading/loading_continue\nstep 12\ndrag scroll top_title\nstep 1");
     out = e2e.Run("click scroll/viewport/content/function_block/btnCliff\nstep 1.5");
     ASSERT_TRUE(Has(out, "screen DreamArticleEventPanel")) << out;
@@ -237,7 +247,10 @@ void PlaythroughEndToEndTest::StoryModes() {
         const std::size_t at = line.find("part_2/items/"), end = line.find("/name \"");
         if (line.rfind("  text ", 0) != 0 || at == std::string::npos || end == std::string::npos) continue;
         const std::string cell = line.substr(at, end - at);
-        Gain({{ListedText(out, cell + "/name"), std::max(1LL, ListedNumber(out, cell + "/num"))}});
+        const long long count = CountShown(out, cell + "/num");
+        Gain({{count < 0 ? kUnreadable + ListedText(out, cell + "/name") + " \"" + ListedText(out, cell + "/num") + "\""
+                         : ListedText(out, cell + "/name"),
+               count}});
     }
     out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_next\nstep 1.5");
     out = e2e.Run("click UIRoot/Canvas/Level1/DeepDivingSettlementPanel/btn_continue\nstep 1");
@@ -353,9 +366,11 @@ void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
     CheckTopBar("the garden's express box");
 
-    // The cat's tip names the gold but not how much, which only the top bar tells: the player
-    // takes the cat on a walk of its own and reads the bar before and after it.
-    const Balances beforeTheCat = TopBar();
+    // The cat's tip names the gold but not how much: the garden's reward row the server pays it
+    // from says so (its first item, as the tip names it).
+    const nlohmann::json catReward =
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Server/Rooms/garden_rewards.json")).at(0);
+    ASSERT_EQ(catReward.at("item_id").get<int>(), 2) << catReward.dump() << "\nthe cat's gold";
     out = e2e.Run("click map\nstep 6\n" + std::string(EndToEnd::kDragMapRight) +
                   "click BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1001/sceneBtn\nstep 6");
     ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
@@ -364,10 +379,7 @@ void PlaythroughEndToEndTest::GardenAndCoffeeHouse() {
     ASSERT_TRUE(e2e.StepUntil(inGarden, 5)) << out;
     out = e2e.Run("step 3\nclick UIRoot/Canvas/Level1/BackyardGardenPanel/topRoot/backBtn\nstep 2");
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
-    const Balances afterTheCat = TopBar();
-    EXPECT_EQ(afterTheCat.diamonds, beforeTheCat.diamonds) << "the cat gives gold";
-    EXPECT_GT(afterTheCat.gold, beforeTheCat.gold) << "the cat's gold";
-    expected.gold += afterTheCat.gold - beforeTheCat.gold;
+    expected.gold += catReward.at("count").get<long long>();
 }
 
 // The next day, waited for on the main screen: what the player used up yesterday is back (the
@@ -391,6 +403,12 @@ void PlaythroughEndToEndTest::ANewDay() {
     out = e2e.Run("step 1");
     EXPECT_FALSE(ButtonEndingIn(out, "GardenScenePanel/express").empty()) << out << "\nthe day's express box again";
     out = e2e.Run("click UIRoot/Canvas/Level1/BackyardGardenPanel/topRoot/backBtn\nstep 2");
+    ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    // The new day is one more day together.
+    out = e2e.Run("click lover_group/lover\nstep 1");
+    ASSERT_TRUE(Has(out, "screen SweetiePanel")) << out;
+    EXPECT_EQ(ListedText(out, "firsttimetips"), DaysTogether()) << out;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
@@ -461,11 +479,59 @@ void PlaythroughEndToEndTest::Events() {
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysPanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1\nshow");
     e2e.ExpectAllReachable("SevenDaysPanel");
+    // The wheel's slots as the player sees them: each one's prize (the picture and the count of
+    // its first item) and whether it is taken; the slot the wheel stops on is lit.
+    struct Slot {
+        std::string picture;
+        long long count = -1;
+        bool taken = false, lit = false;
+        bool operator==(const Slot&) const = default;
+    };
+    const auto slots = [&](const std::string& listing) {
+        std::map<int, Slot> wheel;
+        for (const ShownPicture& p : ShownPictures()) {
+            const std::size_t at = p.path.find("SevenDaysPanel/lotteryRoot/item");
+            if (at == std::string::npos) continue;
+            const std::string rest = p.path.substr(at + std::string_view("SevenDaysPanel/lotteryRoot/item").size());
+            const int k = std::atoi(rest.c_str());
+            const std::string part = rest.substr(rest.find('/') == std::string::npos ? rest.size() : rest.find('/') + 1);
+            Slot& slot = wheel[k];
+            if (part == "itemicon") slot.picture = p.sprite;
+            if (part == "received") slot.taken = true;
+            if (part == "selected") slot.lit = true;
+            slot.count = CountShown(listing, "lotteryRoot/item" + std::to_string(k) + "/itemcountbg/itemcount");
+        }
+        return wheel;
+    };
+    const std::map<int, Slot> before = slots(out);
+    ASSERT_GE(before.size(), 2u) << out << "\nthe wheel's slots";
     // The wheel turns and stops on the server's prize, which its toasts name.
     out = e2e.Run("click lotteryRoot/lotteryBtn\nstep 1");
     for (int i = 0; i < 12; ++i) out += e2e.Run("step 0.5");
     EXPECT_TRUE(Has(out, "\"获得经验书(X3)\"")) << out;
     EXPECT_TRUE(Has(out, "\"获得体力(X20)\"")) << out;
+    // It stops on the slot of that prize (its first item, 经验书 X3: its picture by the item's
+    // icon row), which is then taken; the other slots stay as they were.
+    const nlohmann::json pictures =
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Data/Table/TexIconTable.json"));
+    std::string books;
+    for (const nlohmann::json& row : pictures.at("TableData"))
+        if (row.at("id").get<int>() == 701) books = row.at("picName").get<std::string>();
+    const std::map<int, Slot> after = slots(e2e.Run("step 2\nshow"));
+    int stop = 0;
+    for (const auto& [k, slot] : after)
+        if (slot.lit) {
+            EXPECT_EQ(stop, 0) << "one slot lit";
+            stop = k;
+        }
+    ASSERT_TRUE(after.count(stop) && before.count(stop)) << out << "\nthe wheel stopped on no slot";
+    EXPECT_TRUE(Has(after.at(stop).picture, books)) << "the slot it stopped on shows " << after.at(stop).picture
+                                                    << ", the prize paid is 经验书 X3 (" << books << ")";
+    EXPECT_EQ(after.at(stop).count, 3) << "the slot it stopped on";
+    EXPECT_FALSE(before.at(stop).taken) << "it stopped on a slot not taken before";
+    EXPECT_TRUE(after.at(stop).taken) << "the slot is taken";
+    for (const auto& [k, slot] : before)
+        if (k != stop && after.count(k)) EXPECT_EQ(after.at(k).taken, slot.taken) << "slot " << k;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }
 
@@ -511,12 +577,15 @@ void PlaythroughEndToEndTest::Festivals() {
     ASSERT_TRUE(Has(out, "screen TempleLaternPanel")) << out;
     e2e.ExpectAllReachable("TempleLaternPanel");
     EXPECT_EQ(ListedText(out, "TempleLaternPanel/pray_count"), "总次数：0/10") << out;
+    // The guarantee comes after the fair's five prayers (Temple/state.json).
+    EXPECT_EQ(ListedText(out, "TempleLaternPanel/reward_label"), "再祈福5次可获得") << out;
     const std::string wish = ButtonEndingIn(out, "wishes/wish_temple(Clone)");
     ASSERT_FALSE(wish.empty()) << out << "\nwishes have drifted in";
     out = e2e.Run("click " + wish + "\nstep 0.2\nclick pray_free\nstep 1");
     Gain(RewardsListed(CloseRewardBox()));
     out = e2e.Run("step 1\nshow");
     EXPECT_EQ(ListedText(out, "TempleLaternPanel/pray_count"), "总次数：1/10") << out;
+    EXPECT_EQ(ListedText(out, "TempleLaternPanel/reward_label"), "再祈福4次可获得") << out << "\none prayer nearer the guarantee";
     out = Leave("TempleLaternPanel", "UIRoot/Canvas/Level2/TempleLaternPanel/cover");
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@ namespace Norvane::App::playthrough {
 // The readers of the console's listing (app/testing/ConsoleListing.h), by their names here too.
 using Norvane::App::ButtonEndingIn;
 using Norvane::App::ButtonNamed;
+using Norvane::App::CountShown;
 using Norvane::App::Has;
 using Norvane::App::Lines;
 using Norvane::App::ListedButtons;
@@ -29,6 +31,7 @@ using Norvane::App::ListedText;
 using Norvane::App::OnTop;
 using Norvane::App::OpenBagCell;
 using Norvane::App::ReadBag;
+using Norvane::App::kUnreadable;
 using Norvane::App::RewardsListed;
 using Norvane::App::ScreenSnapshot;
 
@@ -42,6 +45,14 @@ std::ostream& operator<<(std::ostream& os, const Balances& b);
 
 // The bag's counts by item name.
 using Bag = std::map<std::string, long long>;
+
+// The energy the player holds by the ledger: its points, the maximum the refill screen names, and
+// the server's time of the next point it gives back below the maximum (0: none on its way).
+struct Energy {
+    long long points = -1;
+    long long max = -1;
+    std::int64_t nextPoint = 0;
+};
 
 class PlaythroughEndToEndTest : public ::testing::Test {
 public:
@@ -87,13 +98,27 @@ protected:
     // player should hold; after that a box is a reward paid again.
     void EnterTheLoversRoom(bool firstDialogue = false);
     // Adds what a reward box listed to what the player should hold: the diamonds and the gold to
-    // the expected balances, energy to nothing the bag lists, every other item to the bag.
+    // the expected balances, energy to the ledger's energy, the card materials to those the level
+    // page lists, the stars and tickets to what no list shows, every other item to the bag. A
+    // count the screen showed but that could not be read fails the stage.
     void Gain(const std::map<std::string, long long>& rewards);
     // Adds what the toasts shown since the last call named ("获得钻石(X10)", "获得回忆之书(X2)"), as
     // Gain does.
     void GainToasts();
     // The top bar shows the expected balances (after what the toasts named).
     void CheckTopBar(const std::string& what);
+    // From the main screen: the energy the refill screen lists, "40/100" (-1 when it does not
+    // read so), and back; `max` takes the maximum it names.
+    long long EnergyListed(long long* max = nullptr);
+    // The ledger's energy brought up to the server's now by the rule of its recovery (a point
+    // every so many seconds below the maximum, Player/energy.json), then `change` added: a spend
+    // the screen stated (negative) or a reward it showed.
+    void MoveEnergy(long long change);
+    // The refill screen lists the energy the ledger holds (after what the toasts named).
+    void CheckEnergy(const std::string& what);
+    // The whole number of the client's constant row `id` (ConstDataTable), for a price no screen
+    // names: the energy a dream chapter (1012) or a whisper's listen (1013) takes.
+    static long long ConstantRow(int id);
     // From the main screen: the bag's counts as its screen lists them, and back.
     Bag BagListed();
     // How many of the item named `name` the bag lists (0 when no cell holds it); from the main
@@ -102,6 +127,12 @@ protected:
     // Seconds from the server's now to `hour` o'clock of the day after `days` days (the server's
     // zone).
     std::int64_t SecondsTo(int days, int hour);
+    // The server's day (in its zone, counted from 1970-01-01) of the server's now.
+    std::int64_t Today();
+    // What the first character's page says of the days together, counted from his first date
+    // record that has happened (the sample's, Dating/date_events.json) to today, that day the
+    // first: "2026年1月1日，我们在一起了，今天是在一起的第340天".
+    std::string DaysTogether();
     // Back to the main screen over a new day: the day's login cat comes on the way or there, and
     // the player takes its reward (added to what the top bar should show); false when the main
     // screen does not come.
@@ -129,8 +160,17 @@ protected:
     // The card materials the card's level page lists, by the experience each gives, as the
     // player last counted them there and what the stages since showed given and taken.
     std::map<long long, long long> expectedMaterials;
+    // The energy as the player first read it on the refill screen, and what the stages since
+    // showed spent and paid.
+    Energy expectedEnergy;
+    // What the screens showed given and taken of what neither the bag nor the top bar lists: the
+    // stars (星辉), the make-up cards of the sign-in (补签卡), the lottery's accelerators (加速器).
+    Bag expectedUnlisted;
 
 private:
+    // Where what a reward or a toast names goes in the ledger (as Gain says).
+    void AddToWhatIsHeld(const std::string& name, long long count);
+
     std::size_t toastsRead_ = 0;  // the transcript's toasts are counted up to here
     std::set<std::string> lastToasts_;  // the toasts the last answer that listed anything showed
 };

@@ -11,9 +11,13 @@
 #include "app/DeviceHost.h"
 #include "app/testing/RewardBoxes.h"
 #include "engine/Application.h"
+#include "testkit/TempDir.h"
 #include "ui/panels/UIPanel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <sstream>
@@ -48,24 +52,11 @@ bool PlaythroughEndToEndTest::BackToMainScreen() {
 
 namespace {
 
-// What the bag screen does not list: energy (the top bar's), the cards' materials and the tickets
-// a feature spends (the card's level page lists the materials, by the experience each gives).
+// What neither the bag screen nor the top bar lists, kept apart in the ledger: the stars and the
+// tickets a feature spends.
 bool NotInTheBagListing(const std::string& name) {
-    static const std::set<std::string> unlisted{"体力", "星辉", "回忆之书", "回忆残页", "经验书", "补签卡", "加速器"};
+    static const std::set<std::string> unlisted{"星辉", "补签卡", "加速器"};
     return unlisted.count(name) > 0;
-}
-
-// Where what a reward or a toast names goes: the balances of the top bar, the card materials the
-// card's level page lists, or the bag, which lists everything else the player is given but what
-// it does not list.
-void AddToWhatIsHeld(Balances& balances, Bag& bag, std::map<long long, long long>& materials, const std::string& name,
-                     long long count) {
-    // The card materials, which the card's level page lists by the experience each gives.
-    static const std::map<std::string, long long> worth{{"回忆之书", 100}, {"经验书", 100}, {"回忆残页", 40}};
-    if (name == "钻石") balances.diamonds += count;
-    else if (name == "金币") balances.gold += count;
-    else if (const auto material = worth.find(name); material != worth.end()) materials[material->second] += count;
-    else if (!NotInTheBagListing(name)) bag[name] += count;
 }
 
 // The bag without the items the player no longer holds, which it does not list.
@@ -90,8 +81,84 @@ std::string BagAgainstTheScreens(const Bag& expected, const Bag& listed) {
 
 }  // namespace
 
+// Where what a reward or a toast names goes: the balances of the top bar, the energy, the card
+// materials the card's level page lists (by the experience each gives), what no list shows, or
+// the bag, which lists everything else the player is given.
+void PlaythroughEndToEndTest::AddToWhatIsHeld(const std::string& name, long long count) {
+    static const std::map<std::string, long long> worth{{"回忆之书", 100}, {"经验书", 100}, {"回忆残页", 40}};
+    if (name.starts_with(kUnreadable)) ADD_FAILURE() << "a count the screen showed cannot be read: " << name.substr(2);
+    else if (name == "钻石") expected.diamonds += count;
+    else if (name == "金币") expected.gold += count;
+    else if (name == "体力") MoveEnergy(count);
+    else if (const auto material = worth.find(name); material != worth.end()) expectedMaterials[material->second] += count;
+    else if (NotInTheBagListing(name)) expectedUnlisted[name] += count;
+    else expectedBag[name] += count;
+}
+
 void PlaythroughEndToEndTest::Gain(const std::map<std::string, long long>& rewards) {
-    for (const auto& [name, count] : rewards) AddToWhatIsHeld(expected, expectedBag, expectedMaterials, name, count);
+    for (const auto& [name, count] : rewards) AddToWhatIsHeld(name, count);
+}
+
+long long PlaythroughEndToEndTest::EnergyListed(long long* max) {
+    std::string out = e2e.Run("click common_info/res/power_recover\nstep 1");
+    if (!OnTop("RecoverPowerPanel")) {
+        ADD_FAILURE() << "the refill screen did not open" << out;
+        return -1;
+    }
+    // "40/100": the energy held and the maximum.
+    const std::string shown = ListedText(out, "RecoverPowerPanel/bg/power_num");
+    const std::size_t slash = shown.find('/');
+    long long held = -1;
+    if (slash != std::string::npos && slash > 0) {
+        const std::size_t from = shown.find_last_not_of("0123456789", slash - 1);
+        const std::string points = shown.substr(from == std::string::npos ? 0 : from + 1, slash - (from == std::string::npos ? 0 : from + 1));
+        const std::string top = shown.substr(slash + 1);
+        if (!points.empty() && !top.empty() && top.find_first_not_of("0123456789") == std::string::npos) {
+            held = std::stoll(points);
+            if (max) *max = std::stoll(top);
+        }
+    }
+    EXPECT_GE(held, 0) << out << "\nthe refill screen's energy cannot be read: \"" << shown << "\"";
+    out = e2e.Run("click bg/cancel\nstep 1");
+    EXPECT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out;
+    return held;
+}
+
+void PlaythroughEndToEndTest::MoveEnergy(long long change) {
+    Energy& e = expectedEnergy;
+    if (e.points < 0) {
+        ADD_FAILURE() << "energy moved by " << change << " before the refill screen was first read";
+        return;
+    }
+    static const nlohmann::json rule =
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Server/Player/energy.json"));
+    const std::int64_t every = rule.at("recover_seconds").get<std::int64_t>();
+    const long long points = rule.at("recover_points").get<long long>();
+    const std::int64_t now = e2e.server().clock().Now();
+    if (e.points < e.max && e.nextPoint > 0 && now >= e.nextPoint) {
+        const std::int64_t steps = 1 + (now - e.nextPoint) / every;
+        e.points += std::min<long long>(steps * points, e.max - e.points);
+        e.nextPoint += steps * every;
+    }
+    e.points += change;
+    if (e.points >= e.max) e.nextPoint = 0;
+    else if (e.nextPoint <= 0) e.nextPoint = now + every;
+}
+
+long long PlaythroughEndToEndTest::ConstantRow(int id) {
+    static const nlohmann::json rows =
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Data/Table/ConstDataTable.json"));
+    for (const nlohmann::json& row : rows.at("TableData"))
+        if (row.at("id").get<int>() == id) return row.at("valueInt").get<long long>();
+    ADD_FAILURE() << "no constant row " << id;
+    return 0;
+}
+
+void PlaythroughEndToEndTest::CheckEnergy(const std::string& what) {
+    GainToasts();
+    MoveEnergy(0);
+    EXPECT_EQ(EnergyListed(), expectedEnergy.points) << what << ": the refill screen's energy, against what the screens showed spent and paid";
+    GainToasts();
 }
 
 void PlaythroughEndToEndTest::GainToasts() {
@@ -113,8 +180,13 @@ void PlaythroughEndToEndTest::GainToasts() {
                 open < words)
                 continue;
             const std::size_t name = words + std::string_view("\"获得").size();
-            const long long count = std::stoll(toast.substr(open + 2, close - open - 2));
-            AddToWhatIsHeld(expected, expectedBag, expectedMaterials, toast.substr(name, open - name), count);
+            const std::string number = toast.substr(open + 2, close - open - 2);
+            if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+                AddToWhatIsHeld(std::string(kUnreadable) + toast, 0);
+                continue;
+            }
+            const long long count = std::stoll(number);
+            AddToWhatIsHeld(toast.substr(name, open - name), count);
         }
         lastToasts_ = shown;
     };
@@ -162,6 +234,27 @@ std::int64_t PlaythroughEndToEndTest::SecondsTo(int days, int hour) {
     return ((now + kZone) / kDay + days) * kDay + hour * 3600 - kZone - now;
 }
 
+std::int64_t PlaythroughEndToEndTest::Today() {
+    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
+    return (e2e.server().clock().Now() + kZone) / kDay;
+}
+
+std::string PlaythroughEndToEndTest::DaysTogether() {
+    constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
+    const nlohmann::json records =
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Server/Dating/date_events.json"));
+    std::int64_t first = -1;
+    for (const nlohmann::json& record : records) {
+        const std::int64_t at = record.at("event_time").get<std::int64_t>();
+        if (record.at("chr").get<int>() == 1 && at <= e2e.server().clock().Now() && (first < 0 || at < first)) first = at;
+    }
+    const std::int64_t firstDay = first < 0 ? Today() : (first + kZone) / kDay;
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{firstDay}}};
+    return std::to_string(static_cast<int>(date.year())) + "年" + std::to_string(static_cast<unsigned>(date.month())) + "月" +
+           std::to_string(static_cast<unsigned>(date.day())) + "日，我们在一起了，今天是在一起的第" +
+           std::to_string(Today() - firstDay + 1) + "天";
+}
+
 bool PlaythroughEndToEndTest::HomeOverANewDay() {
     for (int i = 0; i < 4; ++i) {
         if (OnTop("SevenDaysLoginPanel")) {
@@ -182,6 +275,8 @@ bool PlaythroughEndToEndTest::HomeOverANewDay() {
 void PlaythroughEndToEndTest::CheckBag(const std::string& what) {
     GainToasts();
     const Bag listed = BagListed();
+    for (const auto& [name, count] : listed)
+        if (name.starts_with(kUnreadable)) ADD_FAILURE() << what << ": a bag cell cannot be read: " << name.substr(2);
     const std::string differs = BagAgainstTheScreens(HeldOnly(expectedBag), HeldOnly(listed));
     EXPECT_TRUE(differs.empty()) << what << ": the bag, against what the screens showed given and taken" << differs;
     GainToasts();
@@ -275,6 +370,9 @@ void PlaythroughEndToEndTest::Start() {
     ASSERT_GT(expected.gold, 0) << e2e.Run("show");
     expectedBag = BagListed();
     ASSERT_FALSE(expectedBag.empty()) << e2e.Run("screens");
+    expectedEnergy.points = EnergyListed(&expectedEnergy.max);
+    ASSERT_GT(expectedEnergy.max, 0) << e2e.Run("screens");
+    ASSERT_EQ(expectedEnergy.points, expectedEnergy.max) << "a new player's energy is full";
 }
 
 // The player's settings and the mail: the head button shows the guest's name and account; the
@@ -422,6 +520,9 @@ static std::string TapUntilChoice(EndToEnd& e2e, const std::string& line = {}) {
 void PlaythroughEndToEndTest::Dating() {
     std::string out = e2e.Run("click lover_group/lover\nstep 1");
     ASSERT_TRUE(Has(out, "screen SweetiePanel")) << out;
+    // The days together, before the walk's day comes.
+    EXPECT_EQ(ListedText(out, "firsttimetips"), DaysTogether()) << out;
+    const std::int64_t before = Today();
     out = e2e.Run("click calenderBtn\nstep 1");
     ASSERT_TRUE(Has(out, "screen DateCalenderPanel")) << out;
     e2e.ExpectAllReachable("DateCalenderPanel");
@@ -477,6 +578,9 @@ void PlaythroughEndToEndTest::Dating() {
 
     out = e2e.Run("click lover_group/lover\nstep 1");
     EXPECT_TRUE(Has(ListedText(out, "event_desc"), "我们一起度过了美好的约会")) << out;
+    // A day on, one day more together.
+    EXPECT_EQ(Today(), before + 1) << "the walk's day";
+    EXPECT_EQ(ListedText(out, "firsttimetips"), DaysTogether()) << out;
     out = e2e.Run("click loverVideoBtn\nstep 1");
     ASSERT_TRUE(Has(out, "screen LoverVideoPanel")) << out;
     EXPECT_TRUE(Has(out, "\"在中央公园的林荫道上慢慢走。\"")) << out << "\nthe walk is open";
@@ -538,6 +642,7 @@ void PlaythroughEndToEndTest::GiftAndGoals() {
     EXPECT_EQ(ListedText(out, "playRoot/whisperName"), "晚安") << out;
     EXPECT_EQ(ListedText(out, "toyTalk/toyTalkDesc"), "晚安。") << out;
     EXPECT_EQ(ListedText(out, "playRoot/audioTime"), "00:06") << out;
+    MoveEnergy(-ConstantRow(1013));  // a whisper's listen
 
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("the room's entry and his return for the gift");
@@ -602,6 +707,7 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
             if (HasFatalFailure()) return false;
             CheckTopBar(std::string("after the stage ") + s.name);
             CheckBag(std::string("after the stage ") + s.name);
+            CheckEnergy(std::string("after the stage ") + s.name);
         }
         return true;
     };

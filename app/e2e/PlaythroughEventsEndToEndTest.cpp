@@ -10,6 +10,7 @@
 #include "app/DeviceHost.h"
 #include "app/TestPayments.h"
 #include "app/testing/EventList.h"
+#include "app/testing/RewardBoxes.h"
 #include "engine/Application.h"
 
 #include <cstdint>
@@ -87,9 +88,8 @@ protected:
             ASSERT_TRUE(e2e.StepUntil([] { return OnTop("PlayerRoomPanel"); }, 10)) << out << e2e.Run("screens");
         }
         ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
-        // What he gives back for the gifts passes in toasts: the balances are read anew.
+        // What he gives back for the gifts passes in toasts, which the ledger counts.
         GainToasts();
-        expected = TopBar();
     }
 
     // Back to the main screen from another after a midnight: the login cat of the new day meets
@@ -100,7 +100,8 @@ protected:
         ASSERT_TRUE(BackToMainScreen() || OnTop("SevenDaysLoginPanel")) << e2e.Run("screens");
         ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SevenDaysLoginPanel"); }, 5)) << e2e.Run("screens");
         std::string out = e2e.Run("step 1\nclick cat/cat_click\nstep 2.5");
-        if (OnTop("RewardPanel")) Gain(RewardsListed(CloseRewardBox()));
+        // Every day of the seven the cat pays its day's box.
+        Gain(RewardsListed(CloseRewardBox()));
         out += e2e.Run("step 1\nclick close_click\nstep 1.5");
         ASSERT_TRUE(e2e.StepUntil([] { return !OnTop("SevenDaysLoginPanel"); }, 5)) << out << e2e.Run("screens");
         ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
@@ -232,9 +233,15 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
     // The first purchase opened the first-purchase event: its offer meets the player, and claims.
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("FirstRechargePanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1\nclick UIRoot/Canvas/Level2/FirstRechargePanel/ok\nstep 1");
+    // The gift's box and then its chat skins' (RewardTable 25001 and 25002), all of it.
     std::string box = CloseRewardBox();
-    EXPECT_EQ(RewardsListed(box).at("钻石"), 120) << box << "\nthe gift's diamonds";
-    Gain(RewardsListed(box));
+    std::map<std::string, long long> gift = RewardsListed(box);
+    const std::string skins = Norvane::App::CloseRewardBox(e2e, 3);
+    for (const auto& [name, count] : RewardsListed(skins)) gift[name] += count;
+    EXPECT_EQ(gift, (std::map<std::string, long long>{
+                        {"钻石", 120}, {"经验书", 5}, {"回忆之书", 2}, {"聊天气泡·心跳", 1}, {"聊天气泡·星空", 1}}))
+        << box << skins << "\nthe first-purchase gift";
+    Gain(gift);
     out = e2e.Run("step 2\nshow");
     ASSERT_TRUE(OnTop("MainPanel")) << out;
     EXPECT_TRUE(ButtonEndingIn(out, "entries/first_recharge").empty()) << out << "\nthe gift is taken: its entry goes";

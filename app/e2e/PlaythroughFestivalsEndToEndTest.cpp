@@ -10,6 +10,9 @@
 #include "app/testing/ConsoleListing.h"
 #include "app/testing/EventList.h"
 #include "engine/GameObject.h"
+#include "testkit/TempDir.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <map>
@@ -368,9 +371,21 @@ TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnair
     out = e2e.Run("click UIRoot/Canvas/Level1/MatchTestMyQuestionsPanel/no_question_panel/make_question\nstep 1");
     ASSERT_TRUE(Has(out, "screen MatchTestMakeQuestionPanel")) << out;
     e2e.ExpectAllReachable("MatchTestMakeQuestionPanel");
+    // Each answer by the questionnaire's table: the question asked and the choice taken.
+    const nlohmann::json asked =
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Data/Table/MTQuestionsPlayerTable.json"));
+    std::map<int, int> answers;
     for (int q = 0; q < 5; ++q) {
         const std::string option = ButtonEndingIn(out, "question_panel/selections/1");
         ASSERT_FALSE(option.empty()) << out << "\nquestion " << q + 1;
+        const std::string question = ListedText(out, "question_panel/question");
+        const std::vector<std::string> said = ButtonTexts(out, option);
+        ASSERT_EQ(said.size(), 1u) << out;
+        for (const nlohmann::json& row : asked.at("TableData"))
+            if (row.at("question").get<std::string>() == question)
+                for (int choice = 1; choice <= 4; ++choice)
+                    if (row.value("choice_" + std::to_string(choice), std::string()) == said[0]) answers[row.at("id").get<int>()] = choice;
+        ASSERT_EQ(answers.size(), static_cast<std::size_t>(q + 1)) << out << "\n" << question << ": " << said[0];
         out = e2e.Run("click " + option + "\nstep 1");
     }
     ASSERT_FALSE(ButtonEndingIn(out, "finish_panel/share").empty()) << out << "\nsaved";
@@ -392,8 +407,14 @@ TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnair
     EXPECT_EQ(ListedText(out, "rows/sorra/match_grade"), "答题中..稍后来看结果！") << out << "\nnot at once";
     out = e2e.Run("step 1800");
     const std::string match = ListedText(out, "rows/sorra/match_grade");
-    EXPECT_EQ(match.rfind("与你的默契度：", 0), 0u) << out << "\nthe character's answer";
-    EXPECT_NE(match.find('%'), std::string::npos) << match;
+    // The share of the five answers the character guesses (MatchTest/rules.json; the fourth row's
+    // character).
+    const nlohmann::json guesses =
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Server/MatchTest/rules.json")).at("guesses").at("4");
+    int guessed = 0;
+    for (const auto& [question, choice] : answers)
+        if (guesses.value(std::to_string(question), 0) == choice) ++guessed;
+    EXPECT_EQ(match, "与你的默契度：" + std::to_string(guessed * 100 / 5) + "%") << out << "\nthe character's answer";
     const std::string grade = ListedText(out, "rows/sorra/finish");
     const std::string gradeWithComment = ButtonText(out, "rows/sorra/finish_with_dialog");
     EXPECT_FALSE(grade.empty() && gradeWithComment.empty()) << out << "\nthe grade";
@@ -422,7 +443,6 @@ TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnair
 // counted on the top bar and in the bag.
 TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWithoutPaying) {
     Start();
-    const auto bagBefore = BagListed();
     std::string out = e2e.Run("step 1\nclick draw\nstep 4");
     ASSERT_TRUE(Has(out, "screen LotteryPanel")) << out;
     EXPECT_EQ(ListedText(out, "IdleStateRoot/StartTips"), "本次免费") << out;
@@ -458,7 +478,8 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
     std::map<std::string, long long> decomposed;
     for (int row = 1; row <= 3; ++row) {
         const std::string name = ListedText(out, "decomposeRewardBox/item" + std::to_string(row) + "/itemname");
-        if (!name.empty()) decomposed[name] += ListedNumber(out, "decomposeRewardBox/item" + std::to_string(row) + "/itemnum");
+        const long long count = ListedNumber(out, "decomposeRewardBox/item" + std::to_string(row) + "/itemnum");
+        if (!name.empty()) decomposed[count < 0 ? kUnreadable + name : name] += count;
     }
     ASSERT_FALSE(decomposed.empty()) << out << "\nthe card came decomposed";
     Gain(decomposed);
@@ -467,12 +488,9 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
     out = e2e.Run("click LotteryPanel/backBtn\nstep 1.5");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << out << e2e.Run("screens");
     CheckTopBar("the dig paid nothing but the refresh; its card's decomposition");
-    // The bag lists what its tabs hold (not the cards' materials, which the card screens count).
-    const auto bagAfter = BagListed();
-    auto bagExpected = bagBefore;
-    for (const auto& [name, count] : decomposed)
-        if (bagAfter.count(name) || bagBefore.count(name)) bagExpected[name] += count;
-    EXPECT_EQ(bagAfter, bagExpected) << "the decomposition's items, and nothing bought or spent";
+    // The bag lists what it held and each of the decomposition's items (the cards' materials go
+    // to the card screens), nothing bought or spent.
+    CheckBag("the dig's decomposition");
 
     // The classic draw's draws of the day: one used.
     const std::string classic = "click shop\nstep 2\nclick content/recommend_content/page/banner/touch\nstep 2";

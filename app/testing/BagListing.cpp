@@ -72,9 +72,14 @@ std::string EachCell(EndToEnd& e2e, const std::function<bool(const std::string&,
 std::map<std::string, long long> ReadBag(EndToEnd& e2e) {
     std::map<std::string, long long> counts;
     EachCell(e2e, [&counts](const std::string& cell, const std::string& shown) {
+        // Every cell shows its count; a name or a count that cannot be read is kept under
+        // kUnreadable with what the cell showed, never taken for an item or an amount.
         const std::string name = ListedText(shown, "ItemDetailItem/itemName");
         const long long count = ListedNumber(shown, cell + "/itemNum");
-        counts[name.empty() ? "? " + cell : name] += count < 0 ? 1 : count;
+        if (name.empty() || count < 0)
+            counts[std::string(kUnreadable) + (name.empty() ? cell : name) + " \"" + ListedText(shown, cell + "/itemNum") + "\""] += 1;
+        else
+            counts[name] += count;
         return false;
     });
     return counts;

@@ -14,7 +14,8 @@ namespace Norvane::App {
 class EndToEnd;
 
 // The counts by item name the bag screen (on top, its first tab shown) lists; a cell whose name
-// does not show is counted under "?" and its path.
+// or count cannot be read is listed under kUnreadable (ConsoleListing.h) with its name or path
+// and the count's words.
 std::map<std::string, long long> ReadBag(EndToEnd& e2e);
 
 // Taps the bag's cells until one shows the item `name` in its detail row, and leaves that row

@@ -77,13 +77,20 @@ long long ListedNumber(const std::string& out, const std::string& name) {
     return std::stoll(text);
 }
 
+long long CountShown(const std::string& out, const std::string& name) {
+    return ListedText(out, name).empty() ? 1 : ListedNumber(out, name);
+}
+
 std::map<std::string, long long> RewardsListed(const std::string& out) {
     std::map<std::string, long long> rewards;
     for (int i = 0; i < 10; ++i) {
         const std::string cell = "awards/" + std::to_string(i) + "/content/";
         const std::string name = ListedText(out, cell + "name");
         if (name.empty()) continue;
-        rewards[name] += std::max(1LL, ListedNumber(out, cell + "num_bg/num"));
+        // A count that is not a number is kept under its words, so no reader takes it for one.
+        const long long count = CountShown(out, cell + "num_bg/num");
+        if (count >= 0) rewards[name] += count;
+        else rewards[std::string(kUnreadable) + name + " \"" + ListedText(out, cell + "num_bg/num") + "\""] += 1;
     }
     return rewards;
 }

@@ -29,7 +29,16 @@ std::vector<std::string> ButtonTexts(const std::string& out, const std::string& 
 std::string ListedText(const std::string& out, const std::string& name);
 // ListedText as a number; -1 when it is not listed or not a number.
 long long ListedNumber(const std::string& out, const std::string& name);
-// What a reward box listed: each cell's name with its count (1 where it shows none).
+// The count a reward cell shows at the end of `name`: 1 where it shows none (the cells show no
+// count for a single one), -1 when what it shows is not a number.
+long long CountShown(const std::string& out, const std::string& name);
+// The mark that leads the name of what a screen shows but cannot be read (a count that is not
+// a number, a cell without its name): RewardsListed and ReadBag list it under this mark, which
+// no item's name has, and the roads fail on it.
+inline constexpr const char* kUnreadable = "? ";
+// What a reward box listed: each cell's name with its count (1 where the cell shows none, as the
+// box shows a single one); a count shown that is not a number comes as kUnreadable, the name and
+// the words shown.
 std::map<std::string, long long> RewardsListed(const std::string& out);
 // Whether `part` is anywhere in what the console printed.
 bool Has(const std::string& out, const std::string& part);
