@@ -1,6 +1,5 @@
-// The story-card content shipped for the main program: the tables load, the sample cards' articles
-// (every card the sample player owns)
-// hold a crack block with event tags, a cliff with two branches and an ending, and every link,
+// The story-card content shipped for the main program: the tables load, every shipped chapter
+// holds a crack block with event tags, a cliff with two branches and an ending, and every link,
 // tag and resource of them resolves; the reader's, pop-up's, block's, marker and effect templates
 // load.
 #include "articles/format/Article.h"
@@ -17,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
 
 namespace Norvane {
 namespace {
@@ -39,11 +40,15 @@ TEST_F(ArticlesBundledContentTest, TheTablesLoadWithRows) {
 TEST_F(ArticlesBundledContentTest, TheSampleArticlesHaveAllTheirPartsAndEveryLinkResolves) {
     std::set<Engine::BlockTagType> kinds;
     std::set<int> eventTypes;
-    // The cards a new player owns and the first of each character's chapters.
-    for (int card : {3101, 3102, 3104, 3201, 3204, 3301, 3401}) {
-        SCOPED_TRACE(card);
-        const ArticleAttr* row = ArticleAttrModel::Instance().GetArticleAttrById(card);
-        ASSERT_NE(row, nullptr);
+    // Every story card's chapter the content ships (the world check makes sure every card a player
+    // can own has one).
+    int walked = 0;
+    for (const ArticleAttr& card : ArticleAttrModel::Instance().GetArticleAttrs()) {
+        const ArticleAttr* row = &card;
+        const std::string file = Article::FilePath(row->chr, row->articleID);
+        if (!std::filesystem::exists(std::filesystem::path(NORVANE_CONTENT_DIR) / (file + ".json"))) continue;
+        SCOPED_TRACE(card.id);
+        ++walked;
         auto article = FileUtility::LoadJson<Article>(Article::FilePath(row->chr, row->articleID), true);
         ASSERT_TRUE(article);
         ASSERT_NE(article->GetNodeById(0), nullptr) << "reading starts at block 0";
@@ -97,6 +102,7 @@ TEST_F(ArticlesBundledContentTest, TheSampleArticlesHaveAllTheirPartsAndEveryLin
             }
         }
     }
+    EXPECT_GE(walked, 10) << "the sample cards' chapters";
     for (auto kind : {Engine::BlockTagType::ITEM, Engine::BlockTagType::TOPIC, Engine::BlockTagType::NOTE})
         EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);
     for (int type : {0, 2, 6, 7, 8}) EXPECT_TRUE(eventTypes.count(type)) << type;
