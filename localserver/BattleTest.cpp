@@ -1,14 +1,17 @@
 // The card battle's progress on the local server, against the shipped sample data and the
 // client's tables: what a won battle opens and marks (the next stage of its list, a perfect clear)
-// and what it counts for the reward tasks (cards healed, stages won), until a task can be claimed.
+// and what it counts for the reward tasks (cards healed, stages won), until a task can be claimed;
+// and that enough cards can be healed for every slot of the shared decks.
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/DHCardData.h"
 #include "protocol/SprotoType/DHEachDataDetail.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PBuyGoods.h"
 #include "protocol/SprotoType/PCardPurification.h"
 #include "protocol/SprotoType/PDHDreamGame.h"
 #include "protocol/SprotoType/PDHEXPdGame.h"
@@ -16,9 +19,11 @@
 #include "protocol/SprotoType/PGetDeepHypnosisData.h"
 #include "protocol/SprotoType/PGetTaskRewards.h"
 #include "protocol/SprotoType/TaskData.h"
+#include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
@@ -141,6 +146,47 @@ TEST_F(BattleProgressTest, HealingsCountForTheHealingTasksUntilOneCanBeClaimed) 
     EXPECT_EQ(items, (std::map<int, long long>{{999201, 3}, {3, 20}})) << "what its row shows: 经验书×3，体力×20";
     EXPECT_EQ(Tasks().at(2), std::make_pair(5, 2));
     EXPECT_EQ(AskDirectly<PGetTaskRewards>(server, claim).result, 1805) << "claimed once";
+}
+
+TEST_F(BattleProgressTest, TheStartingDustBuysTheStoryCardsThatLetEveryHealingStageBePlayedForTheLastDeckSlot) {
+    const auto table = [](const char* name) {
+        return nlohmann::json::parse(testkit::ReadFile(kBattleContent + "/Data/Table/" + name + ".json"))["TableData"];
+    };
+    // The dust page's story cards: 卡片·林夜, 卡片·顾言, 卡片·苏白, with the dust a new player has.
+    for (int idx : {41, 44, 45}) {
+        PBuyGoods::request buy;
+        buy.set_shop_type(5);
+        buy.set_idx(idx);
+        buy.set_num(1);
+        EXPECT_EQ(AskDirectly<PBuyGoods>(server, buy).result, 0) << idx;
+    }
+    std::map<int, int> articleOf;
+    for (const auto& card : table("CardsTable")) articleOf[card["id"].get<int>()] = card["articleId"].get<int>();
+    // Every healing stage whose card's story card the player holds (the healing space lists only
+    // those) is won.
+    int stages = 0;
+    for (const auto& stage : table("MissionTable")) {
+        if (stage["type"].get<int>() != 1) continue;
+        ++stages;
+        const int card = stage["cardsId"].get<int>();
+        const bool held = server.WithState([&](LocalServerState& s) { return s.Get<StoryCards>().Find(articleOf[card]) != nullptr; });
+        EXPECT_TRUE(held) << "stage " << stage["id"] << ": no story card " << articleOf[card];
+        if (held) EXPECT_EQ(Heal(stage["id"].get<int>(), 1), 0);
+    }
+    // The cards healed, as the deck screens count them: healed and the card of a healing stage.
+    int healed = 0;
+    for (const auto& stage : table("MissionTable"))
+        if (stage["type"].get<int>() == 1)
+            for (const auto& c : *State()->card_data())
+                if (c->id() == stage["cardsId"].get<int>() && c->status() == 1) ++healed;
+    int needed = 0;  // the last slot of each shared deck opens at its last threshold
+    for (const auto& deck : table("DeckTable")) {
+        const std::string text = deck["cardsNeeded"].get<std::string>();
+        if (!text.empty()) needed = std::max(needed, std::stoi(text.substr(text.rfind(';') + 1)));
+    }
+    EXPECT_EQ(needed, 10);
+    EXPECT_GE(stages, needed);
+    EXPECT_GE(healed, needed);
 }
 
 }  // namespace

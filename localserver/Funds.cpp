@@ -8,6 +8,7 @@
 #include "localserver/EventTasks.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/OutfitsRules.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
@@ -31,6 +32,8 @@ using namespace SprotoType;
 constexpr int kNoSuchFund = 2901;
 constexpr int kFundNotBought = 2902;
 constexpr int kNothingToClaim = 2903;
+// The client's constants that name each character's fund outfit: this plus the character.
+constexpr int kOutfitConstantBase = 11000;
 
 // Opens the character's levels that `points` reach; true when one opened.
 bool OpenLevels(FundsState& funds, const std::shared_ptr<FundData>& fund, int points) {
@@ -70,10 +73,17 @@ void PushFund(LocalServerCall& call, const std::shared_ptr<FundData>& fund) {
 
 void ReadLevels(LocalServerSetup& setup, FundsState& funds) {
     const auto rewards = LoadClientTable<Reward>(setup);
+    const auto constants = LoadClientTable<ConstData>(setup);
+    std::map<int, std::pair<int, int>> last;  // character -> (its highest level, that row)
     for (const auto& row : ClientTableRows(setup, "RPFundTable")) {
-        funds.rewards[row.value("id", 0)] = TableRewardItems(rewards, row.value("reward_id", 0));
-        funds.levelPoints[row.value("id", 0)] = row.value("rp", 0);
+        const int id = row.value("id", 0);
+        funds.rewards[id] = TableRewardItems(rewards, row.value("reward_id", 0));
+        funds.levelPoints[id] = row.value("rp", 0);
+        auto& top = last[row.value("chr", 0)];
+        if (row.value("lv", 0) >= top.first) top = {row.value("lv", 0), id};
     }
+    for (const auto& [chr, top] : last)
+        if (const int outfit = ClientConstant(constants, kOutfitConstantBase + chr); outfit > 0) funds.levelOutfit[top.second] = outfit;
 }
 
 PGetFundData::response GetFunds(const PGetFundData::request&, LocalServerCall& call) {
@@ -114,6 +124,9 @@ PGetFundRpReward::response ClaimLevels(const PGetFundRpReward::request& req, Loc
         if (paid != funds.rewards.end() && paid->second) owed->insert(owed->end(), paid->second->begin(), paid->second->end());
     }
     const auto items = PayItems(call, owed);
+    for (const auto& level : claimable)
+        if (const auto outfit = funds.levelOutfit.find(level->id()); outfit != funds.levelOutfit.end())
+            OutfitsRules::GiveOutfit(call, outfit->second);
     PushFund(call, fund);
     rsp.set_result(0);
     rsp.set_items(items);

@@ -6,7 +6,9 @@
 // bought and pushes its record.
 //
 // A reward level pays the Reward row its row of the client's RPFund table names (reward_id),
-// which is what the fund screen shows. A level opens (state 1) once the character's relationship
+// which is what the fund screen shows (the first item of the row: each level's row holds one). The
+// outfit the fund screens show as the fund's reward (the client's constant 11000 + c) is paid with
+// the character's last level, into the player's outfits (OutfitsRules::GiveOutfit). A level opens (state 1) once the character's relationship
 // points reach its row's rp: as the items module reports the points reached (EventTasks.h),
 // with a push of the fund, and for points the player had before, when the funds are fetched.
 #include "localserver/EventTasks.h"
@@ -31,9 +33,11 @@ struct FundsState {
     sproto::RecordList<SprotoType::FundData> funds;
     std::map<int, ItemList> rewards;  // reward level -> what it pays
     std::map<int, int> levelPoints;   // reward level -> the points that open it
+    std::map<int, int> levelOutfit;   // a character's last reward level -> the fund's outfit
 };
 
-// What each reward level of the client's RPFund table pays, and the points it asks for.
+// What each reward level of the client's RPFund table pays, and the points it asks for; the
+// fund's outfit (the constant 11000 + c of the client's ConstData table) with the last level.
 void ReadLevels(LocalServerSetup& setup, FundsState& funds);
 
 SprotoType::PGetFundData::response GetFunds(const SprotoType::PGetFundData::request& req, LocalServerCall& call);

@@ -1,13 +1,17 @@
 // The goal board's goals as the local server counts them, against the shipped sample data and the
 // client's TaskCard table: the act a goal asks for, done with its character, completes it; the
 // same act with another character, or another act, does not; a resonance goal handed out with a
-// level is done at once when the resonance is already there.
+// level is done at once when the resonance is already there; the last level's outfit goal counts a
+// whole suit collected, its battle goal a card battle played to its end, won or lost.
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 
 #include "protocol/SprotoType/ArticleDataReq.h"
 #include "protocol/SprotoType/CharacterData.h"
+#include "protocol/SprotoType/PBuyGoods.h"
+#include "protocol/SprotoType/PCardPurification.h"
+#include "protocol/SprotoType/PDHGoldGame.h"
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PFinishDialogs.h"
 #include "protocol/SprotoType/PGetLevelUpReward.h"
@@ -109,6 +113,65 @@ TEST_F(GoalCountsTest, TheNextLevelsGoalsCountTheResonanceAlreadyThereAndReading
     read.set_data(card);
     ASSERT_EQ(AskDirectly<PFinishArticle>(server, read).result, 0);
     EXPECT_EQ(Goals().at(106), 1);
+}
+
+TEST_F(GoalCountsTest, TheLastLevelsGoalsCountASuitCollectedAndABattlePlayedToItsEnd) {
+    // To level 4, whose goals are 107 "收集一套服装" and 108 "完成一次卡牌对战".
+    ASSERT_EQ(Gift(1, 170001), 0);
+    server.WithState([](LocalServerState& s) {
+        for (auto& c : *s.player->characters())
+            if (c->id() == 1) c->set_rp(150);
+    });
+    ASSERT_EQ(AskDirectly<PGetLevelUpReward>(server, {}).result, 0);
+    PFinishArticle::request read;
+    auto card = std::make_shared<ArticleDataReq>();
+    card->set_id(3201);
+    read.set_data(card);
+    ASSERT_EQ(AskDirectly<PFinishArticle>(server, read).result, 0);
+    ASSERT_EQ(AskDirectly<PGetLevelUpReward>(server, {}).result, 0);
+    ASSERT_EQ(Goals().at(107), 0);
+    ASSERT_EQ(Goals().at(108), 0);
+    const auto buy = [&](int idx) {
+        PBuyGoods::request r;
+        r.set_shop_type(1);
+        r.set_idx(idx);
+        r.set_num(1);
+        return AskDirectly<PBuyGoods>(server, r).result;
+    };
+    const auto cognize = [&](int stage, int cards) {
+        PDHGoldGame::request r;
+        r.set_mission_id(stage);
+        r.set_card_num(cards);
+        return AskDirectly<PDHGoldGame>(server, r).result;
+    };
+    const auto heal = [&](int stage, int result) {
+        PCardPurification::request r;
+        r.set_mission_id(stage);
+        r.set_result(result);
+        return AskDirectly<PCardPurification>(server, r).result;
+    };
+    struct Case {
+        const char* name;
+        std::function<int()> act;
+        bool refused;
+        int goal107, goal108;  // afterwards
+    } cases[] = {
+        {"an outfit owned already (晨光衬衫)", [&] { return buy(2); }, true, 0, 0},
+        {"a quick finish of a stage not cleared perfectly", [&] { return cognize(202, 999); }, true, 0, 0},
+        {"a suit bought (白色卫衣)", [&] { return buy(3); }, false, 1, 0},
+        {"a Cognize battle lost", [&] { return cognize(201, 0); }, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.act() != 0, c.refused);
+        const auto goals = Goals();
+        EXPECT_EQ(goals.at(107), c.goal107);
+        EXPECT_EQ(goals.at(108), c.goal108);
+    }
+    // A healing lost is a battle played as well.
+    SetGoal(108, 0);
+    ASSERT_EQ(heal(102, 0), 0);
+    EXPECT_EQ(Goals().at(108), 1);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 //
 // Data: Outfits/fashions.json (FashionData), the owned outfits at the start. What a character
 // wears and its outfit mode are the character records of the player (`fashion`, `fashion_state`).
+// Which ids are outfits, of which character and type, is the client's Fashion table.
 //
 // The rules are named in OutfitsRules.h; the module below only loads, keeps and registers them.
 #include "localserver/OutfitsRules.h"
 
+#include "localserver/ClientTables.h"
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
@@ -39,6 +42,33 @@ void PushCharacter(LocalServerCall& call, const std::shared_ptr<CharacterData>& 
 }
 
 }  // namespace
+
+bool IsOutfit(LocalServerState& state, int fashionId) { return state.Get<OutfitsState>().catalogue.count(fashionId) > 0; }
+
+bool Owns(LocalServerState& state, int fashionId) {
+    const auto& owned = state.Get<OutfitsState>().owned;
+    if (owned)
+        for (const auto& outfit : *owned)
+            if (outfit && outfit->id() == fashionId) return true;
+    return false;
+}
+
+bool GiveOutfit(LocalServerCall& call, int fashionId) {
+    auto& outfits = call.state().Get<OutfitsState>();
+    const auto row = outfits.catalogue.find(fashionId);
+    if (row == outfits.catalogue.end() || Owns(call.state(), fashionId)) return false;
+    if (!outfits.owned) outfits.owned = std::make_shared<std::vector<std::shared_ptr<FashionData>>>();
+    auto added = std::make_shared<FashionData>();
+    added->set_id(fashionId);
+    added->set_chr(row->second.first);
+    added->set_like_it(0);
+    outfits.owned->push_back(added);
+    PUpdateFashionData::request push;
+    push.set_data(std::make_shared<std::vector<std::shared_ptr<FashionData>>>(1, std::make_shared<FashionData>(*added)));
+    call.Push<PUpdateFashionData>(push);
+    if (row->second.second == 0) CountGoal(call, GoalKind::Outfit, row->second.first);
+    return true;
+}
 
 PGetFashion::response GetOutfits(const PGetFashion::request&, LocalServerCall& call) {
     PGetFashion::response rsp;
@@ -102,7 +132,10 @@ PFinsihFashionRoomDS::response FinishRoomDialogue(const PFinsihFashionRoomDS::re
 NORVANE_SERVER_MODULE(Outfits, setup) {
     using namespace SprotoType;
     using namespace Norvane::OutfitsRules;
-    setup.state().Get<OutfitsState>().owned = setup.LoadList<FashionData>("Outfits/fashions.json");
+    auto& outfits = setup.state().Get<OutfitsState>();
+    outfits.owned = setup.LoadList<FashionData>("Outfits/fashions.json");
+    for (const auto& row : Norvane::ClientTableRows(setup, "FashionTable"))
+        outfits.catalogue[row.value("id", 0)] = {row.value("chr", 0), row.value("type", 0)};
     setup.Keep<OutfitsState>([](Norvane::KeptFields& kept, OutfitsState& s) { kept("owned", s.owned); });
 
     setup.Handle<PGetFashion>(&GetOutfits);

@@ -1,6 +1,7 @@
 #pragma once
 // The outfits' rules (localserver/Outfits.cpp): the owned outfits, what a character wears, its
-// outfit mode and the like flag; its state and one named function per request.
+// outfit mode and the like flag; its state and one named function per request. An outfit paid to
+// the player (a fund's outfit, one bought on the store's outfit page) is given with GiveOutfit.
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/FashionData.h"
@@ -10,6 +11,9 @@
 #include "protocol/SprotoType/PLikeIt.h"
 #include "protocol/SprotoType/PSpecifyFashion.h"
 
+#include <map>
+#include <utility>
+
 namespace Norvane::OutfitsRules {
 
 // The error answered for an outfit or character the player does not have.
@@ -17,7 +21,18 @@ constexpr int kNotOwned = 1;
 
 struct OutfitsState {
     sproto::RecordList<SprotoType::FashionData> owned;
+    // The outfits of the client's Fashion table: outfit id -> its character and its type (0: a
+    // whole suit, the others its parts).
+    std::map<int, std::pair<int, int>> catalogue;
 };
+
+// Whether the id is an outfit of the client's Fashion table; whether the player owns it.
+bool IsOutfit(LocalServerState& state, int fashionId);
+bool Owns(LocalServerState& state, int fashionId);
+// Makes the outfit the player's and pushes it (PUpdateFashionData); a whole suit collected counts
+// for the goal board (GoalKind::Outfit). False, nothing changed, for an id of no outfit or one the
+// player owns already.
+bool GiveOutfit(LocalServerCall& call, int fashionId);
 
 SprotoType::PGetFashion::response GetOutfits(const SprotoType::PGetFashion::request& req, LocalServerCall& call);
 // The recommendation becomes what the character wears.

@@ -444,11 +444,11 @@ TEST_F(PaidItemsTest, APriceTheClientShowsIsChargedAndAPlayerShortOfItIsRefusedW
              r.set_free(false);
              return AskDirectly<PChangeNickName>(s, r).result;
          }},
-        {"store goods 2001 for gold", 2, goods(2001).value("priceNow", -1), nullptr,
+        {"store goods 1305 for gold", 2, goods(1305).value("priceNow", -1), nullptr,
          [](LocalGameServer& s) {
              PBuyGoods::request r;
-             r.set_shop_type(2);
-             r.set_idx(12);
+             r.set_shop_type(3);
+             r.set_idx(26);
              r.set_num(1);
              return AskDirectly<PBuyGoods>(s, r).result;
          }},

@@ -19,7 +19,9 @@
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/PUpdateFirstState.h"
+#include "protocol/SprotoType/PUpdatePlayerData.h"
 #include "protocol/SprotoType/PUpdateTimeLimitPackData.h"
 #include "protocol/SprotoType/PUpdateTopUpDiamondShopData.h"
 #include "protocol/SprotoType/PUpdateTopUpGiftBagData.h"
@@ -94,6 +96,7 @@ sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int
             PUpdateTopUpMonthlyCardData::request push;
             push.set_data(card);
             call.Push<PUpdateTopUpMonthlyCardData>(push);
+            MatchEnergyCap(call);
         }
         if (int pack = product->second.timeLimitPack; pack > 0 && shop.timeLimitPack && shop.timeLimitPack->pack_data()) {
             for (const auto& entry : *shop.timeLimitPack->pack_data())
@@ -164,6 +167,7 @@ bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::str
         Product product;
         product.monthlyCardDays = entry.value("monthly_card_days", 0);
         product.timeLimitPack = entry.value("time_limit_pack", 0);
+        product.energyCapRaise = entry.value("energy_cap_raise", 0);
         out[id] = std::move(product);
         return true;
     });
@@ -233,7 +237,26 @@ void NewDay(LocalServerCall& call, int days) {
         PUpdateTopUpMonthlyCardData::request push;
         push.set_data(card);
         call.Push<PUpdateTopUpMonthlyCardData>(push);
+        MatchEnergyCap(call);
     }
+}
+
+void MatchEnergyCap(LocalServerCall& call) {
+    ShopState& shop = call.state().Get<ShopState>();
+    const int wanted = HasMonthlyCard(call.state()) ? shop.cardEnergyRaise : 0;
+    if (wanted == shop.energyRaised) return;
+    PlayerData& player = *call.state().player;
+    RecoverEnergy(call);  // the points due under the old maximum
+    player.set_max_hp(std::max(0, player.max_hp() + wanted - shop.energyRaised));
+    shop.energyRaised = wanted;
+    RecoverEnergy(call);  // the wait for the next point starts below the new maximum, stops at it
+    auto changed = std::make_shared<PlayerData>();
+    changed->set_max_hp(player.max_hp());
+    changed->set_cur_hp(player.cur_hp());
+    changed->set_next_coverty_hp(player.next_coverty_hp());
+    PUpdatePlayerData::request push;
+    push.set_data(changed);
+    call.Push<PUpdatePlayerData>(push);
 }
 
 PGetTopUpData::response GetTopUp(const PGetTopUpData::request&, LocalServerCall& call) {
@@ -357,9 +380,12 @@ NORVANE_SERVER_MODULE(Shop, setup) {
     std::string why;
     if (!ReadProducts(setup.LoadText("Shop/products.json"), shop.products, why)) setup.Fail("Shop/products.json: " + why);
     ReadShownRewards(setup, Norvane::ClientTableRows(setup, "RechargeTable"), shop);
+    for (const auto& [id, product] : shop.products)
+        if (product.monthlyCardDays > 0) shop.cardEnergyRaise = product.energyCapRaise;
     setup.EveryDay(&NewDay);
     setup.Keep<ShopState>([](Norvane::KeptFields& kept, ShopState& s) {
-        kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("next_order", s.nextOrder).Rows("orders", s.orders);
+        kept("top_up", s.topUp)("time_limit_pack", s.timeLimitPack)("next_order", s.nextOrder)("energy_raised", s.energyRaised)
+            .Rows("orders", s.orders);
     });
 
     setup.Handle<PGetTopUpData>(&GetTopUp);

@@ -15,7 +15,10 @@
 // reports one an order was delivered for already is refused (channel: order_state -1; store:
 // verdict 2). A channel order left unpaid is closed after kUnpaidOrderSeconds. A new day renews the packs' purchases of the day (their Recharge rows'
 // extraData, within what is left in total) and, while the monthly card runs, pays its day's
-// reward (the Reward row its extraData names) and takes one day off it.
+// reward (the Reward row its extraData names) and takes one day off it. While the monthly card
+// runs, the player's energy maximum (max_hp) is raised by the card's privilege ("每日体力上限提升
+// 20点": the energy_cap_raise of its product), pushed with the energy's next point; the day the
+// card runs out it falls back (energy already above it is kept, and no more recovers).
 //
 // What a product delivers is the Reward row its Recharge row shows (showReward); the
 // first-purchase gift is what the first-purchase screen shows, the Reward rows gift_reward_id and
@@ -45,6 +48,7 @@ struct Product {
     ItemList items;  // what it delivers: the content its Recharge row shows
     int monthlyCardDays = 0;
     int timeLimitPack = 0;  // the pack of the time-limited offer this product sells, 0 for none
+    int energyCapRaise = 0;  // a monthly card's privilege: what it adds to the energy's maximum while it runs
     ItemList firstBonus;    // what the first purchase adds while the pack's bonus is open
 };
 
@@ -74,10 +78,14 @@ struct ShopState {
     // daily reward of the monthly card (the Reward row its extraData names).
     std::map<int, int> dailyLimits;  // Recharge row -> purchases a day
     ItemList cardReward;
+    // The monthly card's privilege: what a running card adds to the energy's maximum (its
+    // product's energy_cap_raise), and what is added to the player's max_hp now (kept).
+    int cardEnergyRaise = 0;
+    int energyRaised = 0;
 };
 
-// The products file ([{"id": 101}, {"id": 1001, "monthly_card_days": 30}, {"id": ...,
-// "time_limit_pack": 7101}, ...]); false with the reason when it is not so.
+// The products file ([{"id": 101}, {"id": 1001, "monthly_card_days": 30, "energy_cap_raise": 20},
+// {"id": ..., "time_limit_pack": 7101}, ...]); false with the reason when it is not so.
 bool ReadProducts(const std::string& text, std::map<int, Product>& out, std::string& why);
 // What the client's Recharge rows (`rows`) show of each product (its content, a diamond pack's
 // first-purchase bonus) and what a day renews; a product without a reward to show fails the start.
@@ -87,6 +95,9 @@ ItemList ReadFirstGift(LocalServerSetup& setup);
 
 // A new day (see the top of the file); each change pushed.
 void NewDay(LocalServerCall& call, int days);
+// Brings the player's energy maximum in line with the monthly card (raised while it runs, back
+// once it has run out) and pushes the change.
+void MatchEnergyCap(LocalServerCall& call);
 
 SprotoType::PGetTopUpData::response GetTopUp(const SprotoType::PGetTopUpData::request& req, LocalServerCall& call);
 SprotoType::PGetTimeLimitPackData::response GetTimeLimitPack(const SprotoType::PGetTimeLimitPackData::request& req,

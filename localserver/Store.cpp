@@ -9,7 +9,8 @@
 // the refPrice of row n of its ShopRefresh table: what the store shows.
 //
 // PBuyGoods checks the offer (on sale, 1 to 99 pieces, the balance), takes the price (a free
-// first piece costs nothing), hands out the goods' item, then pushes the changed balance, the
+// first piece costs nothing; an outfit is sold once, into the player's outfits, which are pushed),
+// hands out the goods' item, then pushes the changed balance, the
 // bag operation, the offer (PUpdateGoodsData; a mystery offer and the express parcel are sold
 // out after one purchase) and, for the parcel, the express state (PUpdateShopData).
 // PRefreshShop pushes the new mystery list with the refresh count plus one before its reply.
@@ -23,6 +24,7 @@
 #include "localserver/IdEntriesJson.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/OutfitsRules.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 #include "protocol/SprotoType/GoodsData.h"
@@ -181,11 +183,20 @@ PBuyGoods::response BuyGoods(const PBuyGoods::request& req, LocalServerCall& cal
         call.Fail(kNotOnSale, "商品不可购买");
         return rsp;
     }
+    // An outfit is sold once.
+    const bool outfit = OutfitsRules::IsOutfit(call.state(), row.itemId);
+    if (outfit && (req.num() != 1 || OutfitsRules::Owns(call.state(), row.itemId))) {
+        call.Fail(kNotOnSale, "商品不可购买");
+        return rsp;
+    }
     if (!ChargeBalance(call, static_cast<BalanceKind>(row.priceType), cost)) return rsp;
     auto bought = std::make_shared<ItemData>();
     bought->set_item_id(row.itemId);
     bought->set_count(row.amount);
-    const auto paid = PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
+    // An outfit becomes the player's to wear, not an entry of the bag.
+    const auto paid = outfit ? std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought)
+                             : PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
+    if (outfit) OutfitsRules::GiveOutfit(call, row.itemId);
     offer->set_free(0);
     offer->set_buy_count(offer->buy_count() + req.num());
     const bool express = row.typeMain == 3 && offer == store.shop->catshop()->front();

@@ -1,12 +1,18 @@
 // The store's manual refreshes of the mystery page on the local server, against the shipped sample
 // data and the client's tables: the n-th refresh of a day costs the refPrice of ShopRefresh row n
 // and brings six new offers, a refresh beyond the table's rows or one the player cannot pay is
-// refused with nothing taken, and the next day they start again.
+// refused with nothing taken, and the next day they start again. An outfit bought is the player's
+// to wear (not an entry of the bag) and is sold once; a story card of the dust page is the
+// player's card.
 #include "localserver/StoreRules.h"
 
 #include "localserver/LocalGameServer.h"
+#include "localserver/DirectRequests.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/OutfitsRules.h"
 #include "localserver/PaidItems.h"
+#include "localserver/StoryCards.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/GoodsData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "testkit/TempDir.h"
@@ -100,6 +106,49 @@ TEST_F(StoreRulesTest, TheDaysRefreshesCostTheirRowsPricesUntilTheTableEndsAndSt
     EXPECT_EQ(nextDay.result, 0);
     EXPECT_EQ(nextDay.diamonds, 5) << "the first refresh's price again";
     EXPECT_EQ(nextDay.count, 1);
+}
+
+TEST_F(StoreRulesTest, AnOutfitIsBoughtOnceIntoTheOutfitsAndAStoryCardIntoTheCards) {
+    struct Held {
+        int diamonds = 0;
+        int dust = 0;
+        bool outfit = false;   // 白色卫衣 among the outfits
+        bool inBag = false;    // an entry of it in the bag
+        int card3302 = -2;     // the card's state (-2: no record)
+    };
+    const auto held = [&] {
+        return server.WithState([](LocalServerState& s) {
+            Held h{s.player->diamond(), s.player->dust(), OutfitsRules::Owns(s, 20001), false, -2};
+            for (const auto& e : *s.items) h.inBag = h.inBag || (e && e->item_id() == 20001);
+            if (const auto card = s.Get<StoryCards>().Find(3302)) h.card3302 = card->state();
+            return h;
+        });
+    };
+    const auto buy = [&](int shopType, int idx) {
+        PBuyGoods::request r;
+        r.set_shop_type(shopType);
+        r.set_idx(idx);
+        r.set_num(1);
+        return AskDirectly<PBuyGoods>(server, r).result;
+    };
+    const Held before = held();
+    ASSERT_FALSE(before.outfit);
+    // The recommended page's third offer: 白色卫衣 for 120 diamonds.
+    ASSERT_EQ(buy(1, 3), 0);
+    Held after = held();
+    EXPECT_TRUE(after.outfit);
+    EXPECT_FALSE(after.inBag);
+    EXPECT_EQ(after.diamonds, before.diamonds - 120);
+    EXPECT_EQ(buy(1, 3), StoreRules::kNotOnSale) << "owned already";
+    EXPECT_EQ(held().diamonds, after.diamonds) << "nothing taken";
+    EXPECT_EQ(buy(1, 2), StoreRules::kNotOnSale) << "晨光衬衫 is owned from the start";
+
+    // The dust page's 卡片·顾言 (5 dust) unlocks card 3302.
+    ASSERT_EQ(before.card3302, -2);
+    ASSERT_EQ(buy(5, 44), 0);
+    after = held();
+    EXPECT_EQ(after.card3302, 0);
+    EXPECT_EQ(after.dust, before.dust - 5);
 }
 
 }  // namespace

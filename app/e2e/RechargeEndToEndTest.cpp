@@ -1,7 +1,7 @@
 // The recharge screens in the running program, against the local server, paying through the test
 // store and channel answers of --store approve: from the main screen to the recharge screen, a
 // diamond pack bought behind the waiting screen and rewarded in the reward box, the monthly card
-// bought and activated once its reward box is dismissed; then the main
+// bought and activated once its reward box is dismissed, raising the energy's maximum; then the main
 // screen's pack button opens the time-limited offer and one of its packs is bought, which the
 // server's push marks bought. The first purchase opens the first-purchase event, whose offer
 // meets the player back on the main screen.
@@ -12,6 +12,7 @@
 #include "core/services/ProxyManager.h"
 #include "engine/Log.h"
 #include "localserver/LocalServerState.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PTopUpOrder.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -89,6 +90,9 @@ TEST(RechargeEndToEndTest, BuysADiamondPackFromTheRechargeScreenAndAPackOfTheTim
     EXPECT_TRUE(Has(out, "screen RewardPanel")) << out;
     EXPECT_TRUE(screen->cardActive()->activeInHierarchy());
     EXPECT_FALSE(screen->cardDeactive()->activeInHierarchy());
+    // Its privilege "每日体力上限提升20点": the energy's maximum is 120 on both sides while it runs.
+    EXPECT_EQ(e2e.server().WithState([](Norvane::LocalServerState& s) { return s.player->max_hp(); }), 120);
+    ASSERT_TRUE(e2e.StepUntil([] { return ProxyManager::GetProxy<Norvane::PlayerInfoProxy>()->playerInfo->max_hp() == 120; }, 5));
     Norvane::PopWndManager::Instance()->PausePop(true);
 
     // Back on the main screen, the first purchase has opened the first-purchase event: its offer

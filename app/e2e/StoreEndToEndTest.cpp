@@ -7,6 +7,7 @@
 
 #include "core/services/ProxyManager.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/StoryCards.h"
 #include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/GoodsData.h"
@@ -87,6 +88,36 @@ TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefr
     EXPECT_EQ(after.size(), 6u);
     EXPECT_NE(after, before) << "the new offers";
     EXPECT_TRUE(Has(e2e.Run("show"), "\"手动刷新\"")) << "the next refresh costs diamonds";
+}
+
+// The road a new player has to the story cards of characters 3 and 4, and so to their
+// healing stages: the dust page sells 卡片·顾言 and 卡片·苏白 for the starting dust.
+TEST(StoreEndToEndTest, TheDustPageSellsTheStoryCardsOfCharactersThreeAndFour) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    const auto owns = [&](int card) {
+        return e2e.server().WithState([&](LocalServerState& s) { return s.Get<StoryCards>().Find(card) != nullptr; });
+    };
+    ASSERT_FALSE(owns(3302));
+    ASSERT_FALSE(owns(3402));
+    std::string out = e2e.Run("step 1\nclick shop\nstep 1.5\nclick content/tabs/tab4\nstep 0.5");
+    EXPECT_TRUE(Has(out, "flour_content/cards/list/1 \"顾言·2\" \"5\"")) << out;
+    EXPECT_TRUE(Has(out, "flour_content/cards/list/2 \"苏白·2\" \"5\"")) << out;
+    int bought = 0;
+    for (const char* cell : {"content/flour_content/cards/list/1", "content/flour_content/cards/list/2"}) {
+        out = e2e.Run(std::string("click ") + cell + "\nstep 0.5");
+        ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
+        out = e2e.Run("click bg/buttons/buy\nstep 1");
+        ++bought;
+        ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PBuyGoods::Tag) == static_cast<std::size_t>(bought); }, 5)) << out;
+        // The new card's unlock screen, closed by a tap.
+        e2e.Run("step 2\nclick cover\nstep 1");
+        ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel<StorePanel>() != nullptr && UIMgr::GetPanel<StoreDetailPanel>() == nullptr; }, 5))
+            << e2e.Run("screens");
+    }
+    EXPECT_TRUE(owns(3302));
+    EXPECT_TRUE(owns(3402));
+    EXPECT_EQ(ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->dust(), 10);
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ void StoreGoodsView::AddCardTile(int cardId, UIPanel* sortBy, int sorting) {
     if (!tile) return;
     if (sortBy) tile->Init(CardRow(cardId), sortBy);
     else tile->Init(CardRow(cardId), sorting);
+    // The tile only shows the card: a tap is the cell's, which opens the offer's detail.
+    if (tile->button) tile->button->SetInteractable(false);
 }
 
 void StoreGoodsView::Effect(const char* effectName, Engine::GameObject* parent, UIPanel* sortBy) {
