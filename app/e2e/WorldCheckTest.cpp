@@ -41,10 +41,10 @@ TEST(WorldCheckTest, ThePublishedCountedKindsAreTheServersCountingCalls) {
     EXPECT_TRUE(findings.empty()) << FindingLines(findings);
 }
 
-// A small whole world: a held card and one a shop sells, a healing stage and a deck slot for the
-// latter, a fund of two levels whose second needs the points two held bracelets give and pays
-// the outfit the fund shows, a chat goal and a resonance goal, a DIY house of one food slot
-// whose one order is made as ordered.
+// A small whole world: a held card and one a shop sells, level items held or paid, a healing stage
+// and a deck slot for the latter, a fund of two levels whose second needs the points two held
+// bracelets give and pays the outfit the fund shows, a chat goal and a resonance goal, a DIY house
+// of one food slot whose one order is made as ordered.
 void WriteWholeWorld(const testkit::TestWorld& world) {
     testkit::WriteTable(world, "ItemTable", R"(
         {"id": 1, "type": 3, "subtype": 1}, {"id": 3, "type": 3, "subtype": 3},
@@ -63,6 +63,7 @@ void WriteWholeWorld(const testkit::TestWorld& world) {
     testkit::WriteTable(world, "CardsTable", R"({"id": 1106, "articleId": 3102})");
     testkit::WriteTable(world, "MissionTable", R"({"id": 101, "type": 1, "chr": 1, "cardsId": 1106, "level": 1, "reward1": "-1"})");
     testkit::WriteTable(world, "DeckTable", R"({"id": 5, "cardsNeeded": "0;1"})");
+    testkit::WriteTable(world, "CardExpTable", R"({"id": 1, "itemID": "150001"})");
     testkit::WriteTable(world, "TaskCardTable", R"({"id": 101, "roleId": 1, "type": 1, "value": 1, "reward": 0},
                                                    {"id": 105, "roleId": 1, "type": 5, "value": 150, "reward": 0})");
     testkit::WriteTable(world, "DonutMakingTable", R"(
@@ -105,6 +106,12 @@ TEST(WorldCheckTest, EachFaultOfAWholeWorldIsFoundAtItsRowAndColumn) {
          },
          {"Data/Table/MissionTable.json id 101 cardsId: heals battle card 1106, whose story card 3102 no road gives",
           "Data/Table/DeckTable.json id 5 cardsNeeded: slot 2 opens at 1 healed cards, and at most 0 can be healed"}},
+        {"the healed card's only road is the classic draw's pool",
+         [](const testkit::TestWorld& w) {
+             testkit::WriteTable(w, "GoodsTable", R"({"id": 1502, "descTypeid": 101002, "rewardId": 0, "isAvailable": false})");
+             testkit::WriteContent(w, "Server/Lottery/rules.json", R"({"draw": [1, 101002]})");
+         },
+         {}},
         {"one bracelet held, none sold",
          [](const testkit::TestWorld& w) {
              testkit::WriteContent(w, "Server/items.json", R"([{"item_uid": 1, "item_id": 150001, "count": 1}])");
@@ -173,6 +180,9 @@ TEST(WorldCheckTest, EachFaultOfAWholeWorldIsFoundAtItsRowAndColumn) {
              testkit::WriteTable(w, "MissionTable", R"({"id": 101, "type": 1, "cardsId": 1106, "level": 2, "reward1": "-1"})");
          },
          {"missing sprite Healing_txt_checkpoint_difficulty02"}},
+        {"a card's level item nobody holds or gets",
+         [](const testkit::TestWorld& w) { testkit::WriteTable(w, "CardExpTable", R"({"id": 1, "itemID": "150001;3"})"); },
+         {"Data/Table/CardExpTable.json id 1 itemID: asks for item 3, which a new player does not hold and no road gives"}},
         {"a road naming a missing Reward row",
          [](const testkit::TestWorld& w) {
              testkit::WriteTable(w, "GoodsTable", R"({"id": 1502, "descTypeid": 101002, "rewardId": 999, "isAvailable": true})");

@@ -98,6 +98,19 @@ constexpr ServerRoad kServerRoads[] = {
 
 constexpr const char* kHeldFiles[] = {"items.json", "player.json", "Articles/articles.json", "Outfits/fashions.json"};
 
+// A column whose cell names items a screen asks the player to spend or hand in: each one must be
+// held by a new player or paid by some road.
+struct ItemNeed {
+    const char* table;
+    const char* column;
+    Pays names;  // Pays::Id: ";"-separated ids; Pays::ItemList: "id&count" pairs
+};
+
+constexpr ItemNeed kItemNeeds[] = {
+    {"CardExpTable", "itemID", Pays::Id},            // a card's level items
+    {"CardSectionTable", "needItem", Pays::ItemList},  // a card section's raise
+};
+
 // A column whose cell, with `prefix` before it, names an atlas sprite a screen shows.
 struct Picture {
     const char* table;
@@ -381,6 +394,21 @@ void CardFiles(World& w) {
     }
 }
 
+// b. The items a screen asks for.
+void ItemsAskedFor(World& w) {
+    for (const ItemNeed& need : kItemNeeds)
+        for (const Json& row : w.Rows(need.table)) {
+            const std::string cell = TextOf(row, need.column);
+            std::vector<int> ids = need.names == Pays::Id ? TableText::IdList(cell) : std::vector<int>{};
+            if (need.names == Pays::ItemList)
+                for (const ItemStack& s : RewardModel::ParseItemList(cell)) ids.push_back(s.item_id);
+            for (int id : ids)
+                if (id > 0 && !w.items.count(id))
+                    w.Find(At(need.table, IntOf(row, "id"), need.column) + ": asks for item " + std::to_string(id) +
+                           ", which a new player does not hold and no road gives");
+        }
+}
+
 // b. The healing stages' cards and the shared decks' slots.
 void Healing(World& w) {
     std::set<int> healable;
@@ -642,6 +670,7 @@ CountedKinds PublishedCountedKinds() {
 std::vector<std::string> WorldFindings(const fs::path& content, const CountedKinds& counted) {
     World w(content);
     CardFiles(w);
+    ItemsAskedFor(w);
     Healing(w);
     Funds(w);
     Goals(w);

@@ -12,7 +12,8 @@
 // without end (an item that raises them is paid by a road) or only by the items held. Then it
 // holds what the screens ask for to that:
 //   - a story card a player holds, is listed with, or can get has its article file;
-//   - a healing stage's card and the shared decks' slots, a fund level's and a resonance goal's
+//   - an item a screen asks to spend or hand in (a card's level items, a section's raise), a
+//     healing stage's card and the shared decks' slots, a fund level's and a resonance goal's
 //     points, a fund's outfit, are given by some road; a fund level shows what it pays;
 //   - a goal or task row asks for a kind the server counts;
 //   - a picture a row names (a column, or a prefix plus the cell) is in its atlas;
