@@ -167,6 +167,15 @@ TEST(WorldCheckTest, EachFaultOfAWholeWorldIsFoundAtItsRowAndColumn) {
          {"Data/Table/DonutMakingTable.json id 101 subType: step 2 after 面团 offers 0 choices for the 1 food slots",
           "DonutQuestTable.json id 1 type2: accepts 201, which step 2 never offers",
           "DonutQuestTable.json id 1 type3: accepts 301, which step 3 never offers"}},
+        {"a step offering more than the slots show",
+         [](const testkit::TestWorld& w) {
+             testkit::WriteTable(w, "DonutMakingTable", R"(
+                 {"id": 101, "type": 1, "subType": 1, "icon": "Donut_icon_101", "resource": "Donut_img_101"},
+                 {"id": 102, "type": 1, "subType": 1, "icon": "Donut_icon_101", "resource": "Donut_img_101"},
+                 {"id": 201, "type": 2, "subType": 1, "icon": "Donut_icon_201", "resource": "Donut_img_201"},
+                 {"id": 301, "type": 3, "subType": 1, "icon": "Donut_icon_301", "resource": "Donut_img_301"})");
+         },
+         {"Data/Table/DonutMakingTable.json every row of type 1 type: step 1 offers 2 choices, more than the 1 food slots"}},
         {"a row's picture in no atlas",
          [](const testkit::TestWorld& w) {
              testkit::WriteTable(w, "DonutMakingTable", R"(

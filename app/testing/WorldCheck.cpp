@@ -546,12 +546,15 @@ void DiyChoices(World& w) {
         return out;
     };
     auto setSize = [&](const std::string& where, const std::string& which, std::size_t size) {
-        if (static_cast<int>(size) != slots)
+        if (static_cast<int>(size) < slots)
             w.Find(where + ": " + which + " offers " + std::to_string(size) + " choices for the " + std::to_string(slots) +
                    " food slots of " + kDiyTemplate);
+        else if (static_cast<int>(size) > slots)
+            w.Find(where + ": " + which + " offers " + std::to_string(size) + " choices, more than the " + std::to_string(slots) +
+                   " food slots of " + kDiyTemplate + " show");
     };
     std::vector<const Json*> reachable = offered(1, 0);
-    setSize(TableFile("DonutMakingTable"), "step 1", reachable.size());
+    setSize(TableFile("DonutMakingTable") + " every row of type 1 type", "step 1", reachable.size());
     for (int step = 2; step <= kDiySteps; ++step) {
         std::vector<const Json*> next;
         for (const Json* before : reachable) {
