@@ -60,28 +60,6 @@ constexpr Column kColumns[] = {
 // Where a badge row's template is (ui/widgets/UIEffects.h: EffectFolder).
 constexpr const char* kBadgeFolder = "Blueprints/Effects/";
 
-std::optional<Json> Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    Json doc = Json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) return std::nullopt;
-    return doc;
-}
-
-const Json* Rows(const Json& table) {
-    if (table.is_array()) return &table;
-    auto it = table.is_object() ? table.find("TableData") : table.end();
-    return it != table.end() && it->is_array() ? &*it : nullptr;
-}
-
-std::string CellText(const Json& cell) {
-    if (cell.is_string()) return cell.get<std::string>();
-    if (cell.is_number_integer()) return std::to_string(cell.get<long long>());
-    return {};
-}
-
 std::string RowName(const Json& row) {
     auto id = row.find("id");
     return id != row.end() ? CellText(*id) : std::string("?");
@@ -90,8 +68,8 @@ std::string RowName(const Json& row) {
 void FromTables(const fs::path& content, std::vector<ContentName>& out) {
     for (const Column& c : kColumns) {
         const std::string file = std::string("Data/Table/") + c.table + ".json";
-        std::optional<Json> table = Read(content / file);
-        const Json* rows = table ? Rows(*table) : nullptr;
+        std::optional<Json> table = ReadContentJson(content / file);
+        const Json* rows = table ? TableRows(*table) : nullptr;
         if (!rows) continue;  // a missing table is the tables' own test's finding
         for (const Json& row : *rows) {
             if (!row.is_object()) continue;
@@ -104,8 +82,8 @@ void FromTables(const fs::path& content, std::vector<ContentName>& out) {
     }
     // Badge rows: the holder in the screen's template and the badge's own template.
     const std::string file = "Data/Table/RedPointTable.json";
-    std::optional<Json> table = Read(content / file);
-    if (const Json* rows = table ? Rows(*table) : nullptr) {
+    std::optional<Json> table = ReadContentJson(content / file);
+    if (const Json* rows = table ? TableRows(*table) : nullptr) {
         for (const Json& row : *rows) {
             if (!row.is_object()) continue;
             const std::string where = file + " id " + RowName(row);
@@ -169,7 +147,7 @@ void FromTemplates(const fs::path& content, std::vector<ContentName>& out) {
             if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const fs::path& f : files) {
-            std::optional<Json> doc = Read(f);
+            std::optional<Json> doc = ReadContentJson(f);
             if (doc) FromObject(*doc, fs::relative(f, content).generic_string(), "", out);
         }
     }
@@ -181,7 +159,7 @@ void FromControllers(const fs::path& content, std::vector<ContentName>& out) {
     if (!fs::is_directory(root)) return;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::optional<Json> doc = Read(entry.path());
+        std::optional<Json> doc = ReadContentJson(entry.path());
         if (!doc || !doc->is_object()) continue;
         const std::string file = fs::relative(entry.path(), content).generic_string();
         for (const Json& layer : doc->value("layers", Json::array())) {
@@ -199,7 +177,7 @@ void FromControllers(const fs::path& content, std::vector<ContentName>& out) {
 // Every sprite of the atlas list: its atlas exists and carries it.
 void FromAtlasList(const fs::path& content, std::vector<ContentName>& out) {
     const std::string file = "Data/AtlasConfig.json";
-    std::optional<Json> doc = Read(content / file);
+    std::optional<Json> doc = ReadContentJson(content / file);
     if (!doc || !doc->is_object()) return;
     for (const Json& atlas : doc->value("lstAtlas", Json::array())) {
         if (!atlas.is_object()) continue;
@@ -210,6 +188,28 @@ void FromAtlasList(const fs::path& content, std::vector<ContentName>& out) {
 }
 
 }  // namespace
+
+std::optional<Json> ReadContentJson(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    Json doc = Json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) return std::nullopt;
+    return doc;
+}
+
+const Json* TableRows(const Json& table) {
+    if (table.is_array()) return &table;
+    auto it = table.is_object() ? table.find("TableData") : table.end();
+    return it != table.end() && it->is_array() ? &*it : nullptr;
+}
+
+std::string CellText(const Json& cell) {
+    if (cell.is_string()) return cell.get<std::string>();
+    if (cell.is_number_integer()) return std::to_string(cell.get<long long>());
+    return {};
+}
 
 std::vector<ContentName> NamesTheProgramComputes() {
     std::vector<ContentName> out;

@@ -24,7 +24,10 @@
 // Names the code computes from a table row are checked through that table's column
 // (NamesInContent); the few the code computes otherwise are asked of the code itself
 // (NamesTheProgramComputes).
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +68,14 @@ std::vector<ContentName> NamesInSources(const std::filesystem::path& checkout);
 // states and clips of the animator controllers, the atlases' sprites, and the badge rows'
 // holders and templates.
 std::vector<ContentName> NamesInContent(const std::filesystem::path& content);
+
+// The one reader of the shipped content's JSON files for the checks: the document, or none when
+// the file is missing or is not JSON.
+std::optional<nlohmann::json> ReadContentJson(const std::filesystem::path& file);
+// The rows of a table document ({"TableData": [rows]} or a bare list); null when it has none.
+const nlohmann::json* TableRows(const nlohmann::json& table);
+// A cell as text: a string as it stands, an integer in decimal, anything else empty.
+std::string CellText(const nlohmann::json& cell);
 
 // The names the program computes, asked of its own functions in the running world: the error
 // codes of a refused nickname, and the scene of every main character's room at every hour.
