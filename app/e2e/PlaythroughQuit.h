@@ -37,6 +37,7 @@ template <class Read>
 std::string ReadOverAQuit(EndToEnd& e2e, Read read) {
     ScreenSnapshot before = OnTheClock(e2e);
     read(before);
+    EXPECT_FALSE(before.entries().empty()) << "the road's screens listed nothing to compare";
     const std::string out = QuitAndEnter(e2e);
     if (!e2e.StepUntil([] { return OnTop("MainPanel"); }, 20)) {
         ADD_FAILURE() << out << e2e.Run("screens") << "\nthe main screen after the quit";
