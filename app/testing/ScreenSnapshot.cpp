@@ -69,9 +69,9 @@ Reading Read(const std::string& text) {
     return reading;
 }
 
-// A text that counts down to something ("剩余", "3小时后", "倒计时").
+// A text that counts down to something ("剩余", "3小时后", "倒计时", "下次免费挖掘时间").
 bool CountsDown(const std::string& text) {
-    static const std::regex words("剩|后|倒计时|还有");
+    static const std::regex words("剩|后|倒计时|还有|下次");
     return std::regex_search(text, words);
 }
 

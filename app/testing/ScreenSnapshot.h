@@ -11,7 +11,7 @@
 //
 // A snapshot given the server's clock notes when each entry was read, and an entry that shows the
 // time is compared by the time that passed between the two readings: a countdown ("剩余 00:05:12",
-// "3小时后") must have gone down by it, a day count ("在一起的第3天") must have moved by the
+// "3小时后", "下次免费 01:00:00") must have gone down by it, a day count ("在一起的第3天") must have moved by the
 // server's midnights passed (so stayed equal within the day), any other time shown (a clock, a
 // booked date, a length of time a text states, a wait no word marks) is either equal or moved,
 // up or down, by the time passed.
