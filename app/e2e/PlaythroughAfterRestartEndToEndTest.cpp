@@ -3,6 +3,7 @@
 // photos, the rooms, the garden and the coffee house, the shop, the events and the festivals.
 #include "app/e2e/BattleByDrags.h"
 #include "app/e2e/PlaythroughEndToEnd.h"
+#include "app/e2e/PlaythroughQuit.h"
 
 #include "app/testing/ShownPictures.h"
 #include "battle/screens/CardGameBattlePanel.h"
@@ -435,7 +436,8 @@ void PlaythroughEndToEndTest::Shop() {
 }
 
 // The event list's sign-in: today's cell pays what it shows; a missed day is made up for the
-// price its box asks and pays its cell. The seven days' wheel is spun once.
+// price its box asks and pays its cell, and both stay signed over a quit. The seven days' wheel is
+// spun once.
 void PlaythroughEndToEndTest::Events() {
     std::string out = e2e.Run("click banner/button\nstep 2");
     ASSERT_TRUE(Has(out, "screen ActivityPanel")) << out;
@@ -473,6 +475,20 @@ void PlaythroughEndToEndTest::Events() {
     EXPECT_TRUE(Has(out, "\"获得钻石(X" + std::to_string(missedCell) + ")\"")) << out << "\nits toast";
     expected.diamonds -= 10;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    // Quit within the day: both cells stay signed, the total of signed days with them.
+    const auto readTheSignIn = [&](ScreenSnapshot& seen) {
+        std::string page = e2e.Run("click banner/button\nstep 2");
+        ASSERT_TRUE(Has(page, "screen ActivityPanel")) << page;
+        page = e2e.Run("click loopListView/Content/ActivityListItem3\nstep 1");
+        ASSERT_TRUE(Has(page, "screen DailyCheckPanel")) << page;
+        seen.AddListing("sign-in", page);
+        EXPECT_EQ(ListedNumber(page, "top/totalsigndays"), days + 2) << page << "\ntoday's and the missed day's";
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readTheSignIn);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the sign-in after the quit:" << differs;
 
     // The seven days: one spin of the wheel.
     out = e2e.Run("click banner/button\nstep 2\nclick loopListView/Content/ActivityListItem1\nstep 1.5");
@@ -536,7 +552,8 @@ void PlaythroughEndToEndTest::Events() {
 }
 
 // The spring festival: its hub shows the top bar's diamonds; the beast's third stage is won by
-// turning its cards with fireworks, and its reward is claimed. The temple fair's free prayer.
+// turning its cards with fireworks, and its reward is claimed; a quit keeps the fireworks spent and
+// the stage won. The temple fair's free prayer.
 void PlaythroughEndToEndTest::Festivals() {
     std::string out = e2e.Run("step 1\nclick entries/spring\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringMainPanel"); }, 5)) << out << e2e.Run("screens");
@@ -569,6 +586,23 @@ void PlaythroughEndToEndTest::Festivals() {
     out = Leave("SpringBeastPanel", "UIRoot/Canvas/Level2/SpringBeastPanel/common_info/back");
     EXPECT_EQ(ListedText(out, "SpringMainPanel/cracker_num"), std::to_string(held - 3) + "/10") << out;
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
+
+    // Quit within the day: the fireworks spent and the stage won stay so.
+    const auto readTheFestival = [&](ScreenSnapshot& seen) {
+        std::string page = e2e.Run("step 1\nclick entries/spring\nstep 2");
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SpringMainPanel"); }, 5)) << page << e2e.Run("screens");
+        page = e2e.Run("step 1");
+        seen.AddListing("spring hub", page);
+        EXPECT_EQ(ListedText(page, "SpringMainPanel/cracker_num"), std::to_string(held - 3) + "/10") << page;
+        page = e2e.Run("click beast\nstep 1");
+        ASSERT_TRUE(Has(page, "screen SpringBeastPanel")) << page;
+        seen.AddListing("spring beast", page);
+        Leave("SpringBeastPanel", "UIRoot/Canvas/Level2/SpringBeastPanel/common_info/back");
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readTheFestival);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the spring festival after the quit:" << differs;
 
     // The temple fair from the big map: a wish is picked and the free prayer offered.
     out = e2e.Run("click map\nstep 6\nclick BigMapCanvas/BigMapSceneView/RawImage/SceneBtn_1004/sceneBtn\nstep 1.5");

@@ -3,10 +3,13 @@
 // and opens the refill, whose diamond price rises with each refill of the day and whose count of
 // the day ("今日剩余次数") goes down until the server's midnight gives it back; an energy potion
 // from the bag restores what its description says, and energy comes back with time by the
-// server's rule. Every amount is read from the screens: the refill box (the energy held, the
-// price, the count, the potions), the chapter's detail, the bag and the top bar.
+// server's rule. A quit before that midnight keeps the day's refills used and the price they
+// reached, one after it the new day's. Every amount is read from the screens: the refill box (the
+// energy held, the price, the count, the potions), the chapter's detail, the bag and the top bar.
 #include "app/e2e/PlaythroughEndToEnd.h"
+#include "app/e2e/PlaythroughQuit.h"
 #include "app/testing/ConsoleListing.h"
+#include "core/time/ServerCalendar.h"
 
 #include "app/DeviceHost.h"
 #include "engine/Application.h"
@@ -201,13 +204,13 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayersEnergyIsSpentOnAChapterRefilledForDia
     road.CloseBox();
 
     // A potion from the bag: one fewer there, its energy added.
-    std::string listing;
-    const std::string potion = road.FindPotion(listing);
-    ASSERT_FALSE(potion.empty()) << listing;
-    const long long potions = ListedNumber(listing, potion + "/itemNum");
+    std::string potionListing;
+    const std::string potion = road.FindPotion(potionListing);
+    ASSERT_FALSE(potion.empty()) << potionListing;
+    const long long potions = ListedNumber(potionListing, potion + "/itemNum");
     EXPECT_EQ(potions, first.potions) << "the bag and the box agree";
-    const long long restores = Number(ListedText(listing, "ItemDetailItem/itemDesc"), std::regex("恢复(\\d+)点体力"));
-    ASSERT_GT(restores, 0) << listing << "\nthe potion's description";
+    const long long restores = Number(ListedText(potionListing, "ItemDetailItem/itemDesc"), std::regex("恢复(\\d+)点体力"));
+    ASSERT_GT(restores, 0) << potionListing << "\nthe potion's description";
     out = e2e.Run(std::string("click ") + kBag + "ItemDetailItem/itemUseBtn\nstep 1");
     EXPECT_EQ(ListedNumber(out, potion + "/itemNum"), potions - 1) << out;
     out = e2e.Run("step 1\nclick topRoot/backBtn\nstep 1.5");
@@ -225,11 +228,43 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayersEnergyIsSpentOnAChapterRefilledForDia
     out = road.RefillForDiamonds();
     expected.diamonds -= secondPrice;
     CheckTopBar("the second refill's price");
-    box = road.OpenBox();
+    ScreenSnapshot beforeTheQuit = OnTheClock(e2e);
+    std::string listing = e2e.Run("click common_info/res/power_recover\nstep 1");
+    ASSERT_TRUE(OnTop(kBox)) << listing;
+    beforeTheQuit.AddListing("refill box", listing);
+    box = BoxListed(listing);
     EXPECT_EQ(box.energy, box.max) << "filled";
     EXPECT_EQ(box.left, first.of - 2);
     EXPECT_GT(box.price, secondPrice);
+    const RefillBox twoUsed = box;
     road.CloseBox();
+
+    // Quit before the server's midnight with two of the day's refills used: started again on the
+    // same data folder, the box shows the two refills still used and the third refill's price.
+    const std::int64_t beforeMidnight = e2e.server().clock().Now();
+    out = QuitAndEnter(e2e);
+    // The main screen offers the reading left unfinished; the player goes on with it and leaves.
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MessageBox"); }, 20)) << out << e2e.Run("show");
+    out = e2e.Run("step 1");
+    ASSERT_TRUE(Has(out, "即将跳转到未完成的深潜")) << out;
+    out = e2e.Run("click Views/MessageBoxNormal/OKBtn\nstep 2");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DreamArticlePanel"); }, 10)) << out << e2e.Run("show");
+    road.LeaveTheReader();
+    CheckTopBar("the refills' diamonds kept over the quit");
+    ScreenSnapshot afterTheQuit = OnTheClock(e2e);
+    listing = e2e.Run("click common_info/res/power_recover\nstep 1");
+    ASSERT_TRUE(OnTop(kBox)) << listing;
+    afterTheQuit.AddListing("refill box", listing);
+    box = BoxListed(listing);
+    EXPECT_EQ(box.left, twoUsed.left) << box << "\nthe day's refills used, kept over the quit";
+    EXPECT_EQ(box.price, twoUsed.price) << "the third refill's price, kept over the quit";
+    EXPECT_EQ(box.energy, twoUsed.energy) << "full, and the reading went on free";
+    EXPECT_EQ(box.potions, twoUsed.potions);
+    EXPECT_TRUE(Differences(beforeTheQuit, afterTheQuit).empty())
+        << "the refill box after the quit:" << Differences(beforeTheQuit, afterTheQuit);
+    road.CloseBox();
+    ASSERT_EQ(ServerCalendar::DayNumber(e2e.server().clock().Now()), ServerCalendar::DayNumber(beforeMidnight))
+        << "the quit is within the day";
 
     // Past the server's midnight (UTC+8) the day's refills and the first price are back.
     constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;

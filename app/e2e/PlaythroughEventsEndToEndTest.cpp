@@ -3,8 +3,11 @@
 // console's taps, drags and steps only. The seven days' task moves by its deed and turns the
 // wheel; purchases move the cumulative top-up by what they cost and open its first tier, the
 // first-purchase gift and a fund's levels; the survey leaves the list once answered; the spring
-// festival's tasks move by their deeds and its free pack comes back with the day.
+// festival's tasks move by their deeds and its free pack comes back with the day. In each road the
+// program is quit and started again within the day, and the road's screens list what they listed
+// before (ScreenSnapshot.h): what a quit must keep is kept.
 #include "app/e2e/PlaythroughEndToEnd.h"
+#include "app/e2e/PlaythroughQuit.h"
 #include "app/testing/ConsoleListing.h"
 
 #include "app/DeviceHost.h"
@@ -147,6 +150,20 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSevenDaysTaskMovesByItsDeedAndTurnsTheW
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
     CheckTopBar("the first prize pays no balance");
 
+    // Quit with the reading task claimed and the wheel turned once: the points left, the claimed
+    // task and the gift task's count are as before.
+    const auto readTheSevenDays = [&](ScreenSnapshot& seen) {
+        const std::string days = OpenSevenDays(1);
+        ASSERT_TRUE(OnTop("SevenDaysPanel")) << days;
+        seen.AddListing("seven days", days);
+        EXPECT_EQ(ListedNumber(days, "SevenDaysPanel/lotteryOwnNum"), points + 50 - cost) << days;
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readTheSevenDays);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the seven days after the quit:" << differs;
+    CheckTopBar("kept over the quit");
+
     GiveGifts(2);
     if (HasFatalFailure()) return;
     EXPECT_EQ(BagCount("玫瑰花束"), roses - 2) << "the two gifts given";
@@ -287,6 +304,35 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
     ASSERT_TRUE(BackToMainScreen()) << out << e2e.Run("screens");
     CheckTopBar("the fund's levels");
 
+    // Quit within the day: the top-up's count and its claimed tier, the fund's claimed levels,
+    // the starter pack bought today and the first-purchase gift taken are as before.
+    const auto readThePurchases = [&](ScreenSnapshot& seen) {
+        std::string page = e2e.Run("step 2\nshow");
+        ASSERT_TRUE(OnTop("MainPanel")) << page;
+        seen.AddListing("main screen", page);
+        EXPECT_TRUE(ButtonEndingIn(page, "entries/first_recharge").empty()) << page << "\nthe gift stays taken";
+        page = OpenEventFromList(e2e, 14001);
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityRechargePanel"); }, 5)) << page << e2e.Run("screens");
+        seen.AddListing("top-up", e2e.Run("step 1"));
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+        page = OpenEventFromList(e2e, 2001);
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("FundBannerPanel"); }, 5)) << page << e2e.Run("screens");
+        page = e2e.Run("click bannerChr2\nstep 1\nstep 1");
+        ASSERT_TRUE(OnTop("FundInfoPanel")) << page;
+        seen.AddListing("fund", page);
+        EXPECT_TRUE(ButtonEndingIn(page, "FundInfoPanel/getRewardBtn").empty()) << page << "\nthe levels stay claimed";
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+        page = e2e.Run("click recharge\nstep 2\nclick tabs/tab2\nstep 0.5");
+        ASSERT_TRUE(Has(page, "screen RechargePanel")) << page;
+        seen.AddListing("packs", page);
+        EXPECT_EQ(ListedText(page, "views/package/list/0/info"), "") << page << "\nthe starter pack, bought today";
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readThePurchases);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the purchases after the quit:" << differs;
+    CheckTopBar("the purchases, kept over the quit");
+
     out = OpenEventFromList(e2e, 14001);
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityRechargePanel"); }, 5)) << out << e2e.Run("screens");
     out = e2e.Run("step 1\nshow");
@@ -317,16 +363,27 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSurveyIsAnsweredAndLeavesTheList) {
     EXPECT_EQ(RewardsListed(box).count("经验书") ? RewardsListed(box).at("经验书") : 0, 3) << box << "\nwhat the survey said it pays";
     Gain(RewardsListed(box));
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
-    out = OpenEventFromList(e2e, 1);
-    EXPECT_TRUE(Has(out, "(no row for event 1)")) << out << "\nthe survey is done";
-    EXPECT_FALSE(OnTop("SurveyPanel")) << out;
-    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    // The list without the survey, before a quit and after it.
+    const auto readTheList = [&](ScreenSnapshot& seen) {
+        const std::string list = e2e.Run("step 1\nclick banner/button\nstep 2");
+        seen.AddListing("event list", list);
+        ASSERT_TRUE(BackToMainScreen()) << list << e2e.Run("screens");
+        const std::string open = OpenEventFromList(e2e, 1);
+        EXPECT_TRUE(Has(open, "(no row for event 1)")) << open << "\nthe survey is done";
+        EXPECT_FALSE(OnTop("SurveyPanel")) << open;
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readTheList);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the event list after the quit:" << differs;
+    CheckTopBar("the survey's reward, kept over the quit");
 }
 
 // The spring festival: the day's main task hands in the gold it asks for and pays; the login
 // task counts the days played (1/3 on the first, 3/3 two midnights later) and is claimed; the
 // beast task counts a stage won and claimed; the free pack is taken, refused the same day (its
-// entry says so and takes no tap) and taken again the next day.
+// entry says so and takes no tap), still refused after a quit within the day (the hub, the tasks
+// and the packs list what they listed before it) and taken again the next day.
 TEST_F(PlaythroughEventsEndToEndTest, TheSpringFestivalsTasksMoveByTheirDeedsAndItsFreePackComesBackDaily) {
     Start();
     if (HasFatalFailure()) return;
@@ -393,14 +450,33 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSpringFestivalsTasksMoveByTheirDeedsAnd
 
     // The free pack: taken, then refused the same day.
     out = takeFreePack();
-    out = e2e.Run("click UIRoot/Canvas/Level2/SpringPackagePanel/list/0/button\nstep 1");
-    EXPECT_FALSE(OnTop("SpringRechargeDetailPanel")) << out << "\ntaken today";
     Leave("SpringPackagePanel", "UIRoot/Canvas/Level2/SpringPackagePanel/cover");
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("the first day's task and pack");
+    // The festival's hub, its tasks and its packs as the player reads them; the free pack, taken
+    // today, is refused.
+    const auto readTheFestival = [&](ScreenSnapshot& seen) {
+        seen.AddListing("spring hub", openHub());
+        seen.AddListing("spring tasks", openTasks());
+        closeTasks();
+        std::string packs = e2e.Run("click package\nstep 1.5");
+        EXPECT_TRUE(OnTop("SpringPackagePanel")) << packs;
+        seen.AddListing("spring packs", packs);
+        EXPECT_EQ(ListedText(packs, "list/0/price"), "已领取") << packs << "\nthe free pack, taken today";
+        EXPECT_EQ(ListedText(packs, "list/0/limit_num"), "0/1") << packs;
+        packs = e2e.Run("click UIRoot/Canvas/Level2/SpringPackagePanel/list/0/button\nstep 1");
+        EXPECT_FALSE(OnTop("SpringRechargeDetailPanel")) << packs << "\ntaken today";
+        Leave("SpringPackagePanel", "UIRoot/Canvas/Level2/SpringPackagePanel/cover");
+        EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    // Quit within the day: the pack stays taken, the tasks where they were, the balances kept.
+    const std::string differs = ReadOverAQuit(e2e, readTheFestival);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the festival after the quit:" << differs;
+    CheckTopBar("the first day's task and pack, kept over the quit");
 
     // The next day (past the server's midnight): the pack is back, the login task moves.
-    e2e.Run("step 43200\nstep 60");
+    e2e.Run("step " + std::to_string(SecondsTo(1, 0)) + "\nstep 60");
     out = openHub();
     out = takeFreePack();
     Leave("SpringPackagePanel", "UIRoot/Canvas/Level2/SpringPackagePanel/cover");

@@ -3,9 +3,12 @@
 // and fish its help names; the shares that move the secrets event's share task and give the
 // invitation's first-share key; a match test taken and a questionnaire answered by the character
 // it was shared with; the timed lottery's dig watched to its end and collected without paying; a
-// birthday walked to its last task; the temple fair's riddle paying its coins. Every count is read from what the screens list, and every
-// balance compared with what the screens showed paid or charged.
+// birthday walked to its last task; the temple fair's riddle paying its coins. Half-way through
+// each road the program is quit and started again, and the road's screens list what they listed
+// before, their countdowns gone on by the time passed. Every count is read from what the screens
+// list, and every balance compared with what the screens showed paid or charged.
 #include "app/e2e/PlaythroughEndToEnd.h"
+#include "app/e2e/PlaythroughQuit.h"
 
 #include "app/testing/ConsoleListing.h"
 #include "app/testing/EventList.h"
@@ -162,6 +165,28 @@ TEST_F(PlaythroughFestivalsEndToEndTest, TheCollectMapIsFinishedByItsDrawsFeedin
     drawWhilePossible();
     ASSERT_LT(pieces, 9) << "the sample's fish do not finish the map";
 
+    // Quit half-way: the pieces drawn, the fragments and fish left and the guarantee's count
+    // are on the hub and the feeding screen as before.
+    const auto readTheMap = [&](ScreenSnapshot& seen) {
+        std::string map = OpenEventFromList(e2e, 10001);
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CollectMapPanel"); }, 5)) << map << e2e.Run("screens");
+        seen.AddListing("collect map", e2e.Run("step 1"));
+        seen.Add("collect map pieces shown", std::to_string(PiecesShown()));
+        map = e2e.Run(std::string("click ") + kHub + "feedCatBtn\nstep 1");
+        ASSERT_TRUE(Has(map, "screen CMFeedCatPanel")) << map;
+        seen.AddListing("feeding", map);
+        e2e.Run("click UIRoot/Canvas/Level2/CMFeedCatPanel/backBtn\nstep 1");
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    const std::string differs = ReadOverAQuit(e2e, readTheMap);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the collect map after the quit:" << differs;
+    CheckTopBar("the collect map's rewards, kept over the quit");
+    out = OpenEventFromList(e2e, 10001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("CollectMapPanel"); }, 5)) << out << e2e.Run("screens");
+    e2e.Run("step 1");
+
     // No fish left: the feeding screen sends the player to the shop, where fish are bought with
     // diamonds.
     out = e2e.Run(std::string("click ") + kHub + "feedCatBtn\nstep 1");
@@ -280,6 +305,23 @@ TEST_F(PlaythroughFestivalsEndToEndTest, SharesMoveTheSecretsShareTaskAndGiveThe
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("the secrets event's introduction and share task");
 
+    // Quit: the share task stays claimed, the day's clue taken.
+    const auto readTheSecrets = [&](ScreenSnapshot& seen) {
+        std::string page = e2e.Run("click entries/secret\nstep 2");
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivitySecretsPanel"); }, 5)) << page << e2e.Run("screens");
+        seen.AddListing("secrets", e2e.Run("step 1"));
+        page = e2e.Run("click UIRoot/Canvas/Level1/ActivitySecretsPanel/todayBtn\nstep 1");
+        ASSERT_TRUE(Has(page, "screen ActivitySecretsTodayPanel")) << page;
+        seen.AddListing("secrets today", page);
+        EXPECT_TRUE(ButtonEndingIn(page, "contentView2/taskItem2/stateContent/taskBtn").empty()) << page << "\nclaimed";
+        EXPECT_TRUE(ButtonEndingIn(page, "contentView2/taskItem2/stateContent/shareBtn").empty()) << page;
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readTheSecrets);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the secrets event after the quit:" << differs;
+    CheckTopBar("the share task's gold, kept over the quit");
+
     // The invitation page: its share tip names the first share's key; the share is reported and
     // the share task's key waits; taking it adds a silver key.
     out = OpenEventFromList(e2e, 9001);
@@ -357,7 +399,23 @@ TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnair
     answer(2);
     out = e2e.Run("click UIRoot/Canvas/Level2/MatchTestAnswerQuestionPanel/close\nstep 1");
     EXPECT_EQ(ListedNumber(out, "MatchTestSectionPanel/last_time"), attempts - 1) << out << "\nthe attempt, while the test runs";
-    out = e2e.Run("click " + hub + "tavin/button\nstep 1");
+    // Quit while it runs: the attempt stays taken, the finished test's badge stays, and the test
+    // goes on from the question it was left at.
+    const auto readTheHub = [&](ScreenSnapshot& seen) {
+        const std::string section = OpenEventFromList(e2e, 7001);
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MatchTestSectionPanel"); }, 5)) << section << e2e.Run("screens");
+        seen.AddListing("match test", e2e.Run("step 1"));
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    const std::string differs = ReadOverAQuit(e2e, readTheHub);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the match test after the quit:" << differs;
+    out = OpenEventFromList(e2e, 7001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MatchTestSectionPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1\nclick " + hub + "tavin/button\nstep 1");
+    ASSERT_TRUE(Has(out, "screen MatchTestAnswerQuestionPanel")) << out;
+    EXPECT_FALSE(ButtonEndingIn(out, "answer_panel/selections/0").empty()) << out << "\nthe test goes on";
     out = answer(10);
     const std::string tavin = resultOf(out);
     ASSERT_FALSE(tavin.empty()) << out;
@@ -510,6 +568,25 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ALotteryDigWatchedToItsEndIsCollectedWi
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("the classic draw's price and its card");
 
+    // Quit within the day: the wait for the next free dig goes on, the day's draw stays used.
+    const auto readTheDraws = [&](ScreenSnapshot& seen) {
+        std::string page = e2e.Run("click draw\nstep 4");
+        ASSERT_TRUE(Has(page, "screen LotteryPanel")) << page;
+        seen.AddListing("dig", page);
+        EXPECT_TRUE(Has(ListedText(page, "IdleStateRoot/StartTips"), "下次免费挖掘时间")) << page;
+        page = e2e.Run("click LotteryPanel/backBtn\nstep 1.5");
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("MainPanel"); }, 5)) << page << e2e.Run("screens");
+        page = e2e.Run(classic);
+        ASSERT_TRUE(Has(page, "screen DrawCardPanel")) << page;
+        seen.AddListing("classic draw", page);
+        EXPECT_EQ(ListedText(page, "once/last_time_one"), "今日剩余次数 " + std::to_string(draws - 1)) << page;
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readTheDraws);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the draws after the quit:" << differs;
+    CheckTopBar("the draws' prices, kept over the quit");
+
     // A day later the free dig, the day's refreshes and the day's draws are back; back on the
     // main screen the new day's login cat comes, and the player takes the day's reward.
     e2e.Run("step 86400");
@@ -570,6 +647,23 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ABirthdaysTasksAreWalkedToTheBirthdayRe
     expected.diamonds -= 300;
     EXPECT_TRUE(ButtonEndingIn(out, "tasks/1/detail/submit").empty()) << out << "\nhanded in";
 
+    // Quit before the birthday reward: the tasks done stay done, the reward still waits.
+    const auto readTheBirthday = [&](ScreenSnapshot& seen) {
+        const std::string page = OpenEventFromList(e2e, 19001);
+        ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityCharacterBirthdayPanel"); }, 5)) << page << e2e.Run("screens");
+        seen.AddListing("birthday", e2e.Run("step 1"));
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    const std::string differs = ReadOverAQuit(e2e, readTheBirthday);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the birthday after the quit:" << differs;
+    CheckTopBar("the diamonds handed in, kept over the quit");
+    out = OpenEventFromList(e2e, 19001);
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("ActivityCharacterBirthdayPanel"); }, 5)) << out << e2e.Run("screens");
+    out = e2e.Run("step 1");
+    EXPECT_TRUE(ButtonEndingIn(out, "tasks/1/detail/submit").empty()) << out << "\nstill handed in";
+
     // The birthday reward is ready, and claimed.
     ASSERT_FALSE(ButtonEndingIn(out, "tasks/2/detail/reward").empty()) << out;
     out = e2e.Run("click " + tasks + "2/detail/reward\nstep 1");
@@ -626,6 +720,24 @@ TEST_F(PlaythroughFestivalsEndToEndTest, ARiddleEarnsTheFairsCoinsAndTheDayBring
     e2e.Run("click UIRoot/Canvas/Level2/TempleShopPanel/cover\nstep 1");
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     CheckTopBar("the riddle's reward");
+
+    // Quit within the day: the try stays spent, the coins stay in the fair's shop.
+    const auto readTheFair = [&](ScreenSnapshot& seen) {
+        std::string page = e2e.Run(temple);
+        ASSERT_TRUE(Has(page, "screen TemplePanel")) << page;
+        page = e2e.Run("click UIRoot/Canvas/Level1/TemplePanel/riddle\nstep 1");
+        seen.AddListing("riddles", page);
+        EXPECT_EQ(ListedNumber(page, "TempleRiddlePanel/riddle_num"), tries - 1) << page << "\nthe try spent";
+        e2e.Run("click UIRoot/Canvas/Level2/TempleRiddlePanel/cover\nstep 1");
+        page = e2e.Run("click UIRoot/Canvas/Level1/TemplePanel/shop\nstep 2");
+        seen.AddListing("fair shop", page);
+        EXPECT_EQ(ListedNumber(page, "TempleShopPanel/activity_money_num"), coins + paid.at("铜钱")) << page;
+        e2e.Run("click UIRoot/Canvas/Level2/TempleShopPanel/cover\nstep 1");
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    };
+    const std::string differs = ReadOverAQuit(e2e, readTheFair);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(differs.empty()) << "the temple fair after the quit:" << differs;
 
     // The next day the tries are back.
     constexpr std::int64_t kZone = 8 * 3600, kDay = 86400;
