@@ -18,6 +18,7 @@
 #include "core/services/ProxyManager.h"
 #include "rooms/NRoomNotePanel.h"
 #include "rooms/ShowImagePanel.h"
+#include "items/followups/DreamArticlePanelData.h"
 #include "shop/StoreGoodsView.h"
 #include "mainscreen/MainScreenPorts.h"
 #include "story/spd/StandingPicDialog.h"
@@ -266,6 +267,13 @@ struct OpenedWith {
     double settle = 2;  // the game seconds until it is checked
 };
 const OpenedWith kOpenedWith[] = {
+    // The reader reads a card: the sample player's first one (a reader with no card closes).
+    {"DreamArticlePanel",
+     [] {
+         auto data = std::make_shared<Norvane::DreamArticlePanelData>();
+         data->ArticleAttrId = 3101;
+         Norvane::UIMgr::OpenPanel("DreamArticlePanel", Norvane::UILevel::Level1, data);
+     }},
     {"ItemInfoPanel",
      [] {
          auto data = std::make_shared<Norvane::ItemInfoPanelData>();
