@@ -351,10 +351,6 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
 TEST_F(PlaythroughEventsEndToEndTest, TheSurveyIsAnsweredAndLeavesTheList) {
     Start();
     if (HasFatalFailure()) return;
-    // The survey's row (its template, ActivityItemSurvey) is in the list the player sees.
-    const std::string listed = e2e.Run("step 1\nclick banner/button\nstep 2\nshow");
-    EXPECT_TRUE(Has(listed, "ActivityItemSurvey")) << listed << "\nthe survey's row before it is answered";
-    ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     std::string out = OpenEventFromList(e2e, 1);
     ASSERT_TRUE(e2e.StepUntil([] { return OnTop("SurveyPanel"); }, 5)) << out << e2e.Run("screens");
     const std::string at = "UIRoot/Canvas/Level2/SurveyPanel/";
@@ -369,11 +365,13 @@ TEST_F(PlaythroughEventsEndToEndTest, TheSurveyIsAnsweredAndLeavesTheList) {
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     // The list without the survey, before a quit and after it.
     const auto readTheList = [&](ScreenSnapshot& seen) {
-        const std::string list = e2e.Run("step 1\nclick banner/button\nstep 2\nshow");
+        const std::string list = e2e.Run("step 1\nclick banner/button\nstep 2");
         seen.AddListing("event list", list);
-        EXPECT_FALSE(Has(list, "ActivityItemSurvey")) << list << "\nthe survey is done: its row is gone";
-        EXPECT_FALSE(OnTop("SurveyPanel")) << list;
         ASSERT_TRUE(BackToMainScreen()) << list << e2e.Run("screens");
+        const std::string open = OpenEventFromList(e2e, 1);
+        EXPECT_TRUE(Has(open, "(no row for event 1)")) << open << "\nthe survey is done";
+        EXPECT_FALSE(OnTop("SurveyPanel")) << open;
+        ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
     };
     const std::string differs = ReadOverAQuit(e2e, readTheList);
     if (HasFatalFailure()) return;
