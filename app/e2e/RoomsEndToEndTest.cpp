@@ -151,11 +151,16 @@ TEST(RoomsEndToEndTest, TheWhisperToysFirstVisitTipShowsOnceAlsoAcrossARestart) 
     std::string out = openTheToy();
     ASSERT_NE(UIMgr::GetPanel("WhisperPanel"), nullptr) << out << e2e.Run("screens");
     EXPECT_NE(out.find(firstVisit), std::string::npos) << out << "\nthe first visit";
-    EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) {
-        for (const auto& c : *s.player->characters())
-            if (c->id() == 1) return c->whisper_state();
-        return -9;
-    }), 1) << "recorded";
+    // The toy tells the server of the first visit as it shows the tip; the record is what the
+    // server owes it, so the road waits for it rather than reading it at a set moment.
+    const auto toyState = [&] {
+        return e2e.server().WithState([](LocalServerState& s) {
+            for (const auto& c : *s.player->characters())
+                if (c->id() == 1) return c->whisper_state();
+            return -9;
+        });
+    };
+    EXPECT_TRUE(e2e.StepUntil([&] { return toyState() == 1; }, 10)) << "recorded: whisper_state " << toyState();
 
     ASSERT_TRUE(e2e.RestartProgram()) << e2e.Transcript();
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
