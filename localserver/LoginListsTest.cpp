@@ -4,6 +4,8 @@
 // within the frame), a list that comes in parts reaches the client whole and in order, and what
 // a list keeps is what the player would miss (new chats, mails with items to claim, new tips).
 #include "localserver/ChatRules.h"
+#include "localserver/EventsRules.h"
+#include "localserver/GarageKitsRules.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
@@ -11,21 +13,28 @@
 #include "localserver/OutfitsRules.h"
 #include "localserver/PhotosRules.h"
 #include "localserver/PlayerRules.h"
+#include "localserver/RoomsRules.h"
 #include "localserver/StoryRules.h"
 #include "localserver/RawClientTestSupport.h"
 
+#include "protocol/SprotoType/PGetActivities.h"
 #include "protocol/SprotoType/PGetDreams.h"
 #include "protocol/SprotoType/PGetEDS.h"
 #include "protocol/SprotoType/PGetFashion.h"
+#include "protocol/SprotoType/PGetGarageKit.h"
 #include "protocol/SprotoType/PGetMessageSkins.h"
 #include "protocol/SprotoType/PGetPhotoAction.h"
+#include "protocol/SprotoType/PGetRoomGoods.h"
 #include "protocol/SprotoType/PGetSPDialogs.h"
 #include "protocol/SprotoType/PGetTaskCardDatas.h"
 #include "protocol/SprotoType/PHeartbeatReq.h"
+#include "protocol/SprotoType/PUpdateActivityData.h"
 #include "protocol/SprotoType/PUpdateDialogData.h"
 #include "protocol/SprotoType/PUpdateDreamData.h"
 #include "protocol/SprotoType/PUpdateEDSData.h"
 #include "protocol/SprotoType/PUpdateFashionData.h"
+#include "protocol/SprotoType/PUpdateGarageKitData.h"
+#include "protocol/SprotoType/PUpdateRoomGoodsData.h"
 #include "protocol/SprotoType/PUpdateSPDialogData.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
@@ -218,6 +227,27 @@ TEST(LoginListsTest, EveryLoginListGrownPastAFrameReachesTheClientAndKeepsWhatTh
              });
          },
          &Fetch<PGetSPDialogs>, &ComesWhole<PGetSPDialogs, PUpdateSPDialogData, kMany / 4>},
+        {"the events come whole",
+         [](LocalServerState& s) {
+             s.Get<EventsRules::EventsState>().activities = Numbered<ActivityData>(kMany, [](ActivityData& a, int) { a.set_state(1); });
+         },
+         &Fetch<PGetActivities>, &ComesWhole<PGetActivities, PUpdateActivityData, kMany>},
+        {"the figures come whole",
+         [](LocalServerState& s) {
+             s.Get<GarageKitsRules::GarageKitsState>().kits = Numbered<GarageKitData>(kMany, [](GarageKitData& k, int n) {
+                 k.set_chr(n % 4 + 1);
+                 k.set_state(110);
+             });
+         },
+         &Fetch<PGetGarageKit>, &ComesWhole<PGetGarageKit, PUpdateGarageKitData, kMany>},
+        {"the room objects come whole",
+         [](LocalServerState& s) {
+             s.Get<RoomsRules::RoomsState>().goods = Numbered<RoomGoodsData>(kMany, [](RoomGoodsData& g, int n) {
+                 g.set_chr(n % 4 + 1);
+                 g.set_state(1);
+             });
+         },
+         &Fetch<PGetRoomGoods>, &ComesWhole<PGetRoomGoods, PUpdateRoomGoodsData, kMany>},
         {"the recent chats: each character's newest read ones",
          [](LocalServerState& s) {
              auto& chat = s.Get<ChatRules::ChatState>();
