@@ -14,10 +14,12 @@
 #include "localserver/PhotosRules.h"
 #include "localserver/PlayerRules.h"
 #include "localserver/RoomsRules.h"
+#include "localserver/StoryCards.h"
 #include "localserver/StoryRules.h"
 #include "localserver/RawClientTestSupport.h"
 
 #include "protocol/SprotoType/PGetActivities.h"
+#include "protocol/SprotoType/PGetArticles.h"
 #include "protocol/SprotoType/PGetDreams.h"
 #include "protocol/SprotoType/PGetEDS.h"
 #include "protocol/SprotoType/PGetFashion.h"
@@ -29,6 +31,7 @@
 #include "protocol/SprotoType/PGetTaskCardDatas.h"
 #include "protocol/SprotoType/PHeartbeatReq.h"
 #include "protocol/SprotoType/PUpdateActivityData.h"
+#include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdateDialogData.h"
 #include "protocol/SprotoType/PUpdateDreamData.h"
 #include "protocol/SprotoType/PUpdateEDSData.h"
@@ -248,6 +251,17 @@ TEST(LoginListsTest, EveryLoginListGrownPastAFrameReachesTheClientAndKeepsWhatTh
              });
          },
          &Fetch<PGetRoomGoods>, &ComesWhole<PGetRoomGoods, PUpdateRoomGoodsData, kMany>},
+        {"the cards come whole",
+         [](LocalServerState& s) {
+             s.Get<StoryCards>().cards = Numbered<ArticleData>(kMany / 4, [](ArticleData& a, int n) {
+                 a.set_chr_id(n % 4 + 1);
+                 a.set_state(1);
+                 a.set_card_lv(30);
+                 a.set_blocks(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+                 a.set_endings(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2}));
+             });
+         },
+         &Fetch<PGetArticles>, &ComesWhole<PGetArticles, PUpdateArticlesData, kMany / 4>},
         {"the recent chats: each character's newest read ones",
          [](LocalServerState& s) {
              auto& chat = s.Get<ChatRules::ChatState>();
