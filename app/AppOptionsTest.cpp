@@ -226,7 +226,7 @@ TEST(AppOptions, ADataFolderThatCannotBeWrittenStopsTheStartBeforeAnyPlay) {
     }
 }
 
-// A login fetch the server refuses (its reply, 12,000 owned outfits, does not fit a frame) brings
+// A login fetch the server refuses (its reply, 12,000 guide steps, does not fit a frame) brings
 // a box before the main screen: the start would go on into the game behind it, but a run that
 // met it has not started as it should, and says so: exit status 1, the box's text on the last
 // line, no "in the game".
@@ -235,11 +235,11 @@ TEST(AppOptions, ABoxBeforeTheMainScreenFailsTheRunWithWhatItSaid) {
     const std::filesystem::path data = folder.path() / "data";
     std::filesystem::create_directories(data);
     {
-        std::string owned = "[";
+        std::string steps = "[";
         for (int i = 0; i < 12000; ++i)
-            owned += std::string(i ? "," : "") + R"({"id": )" + std::to_string(100000 + i) + R"(, "chr": 1, "like_it": 1})";
+            steps += std::string(i ? "," : "") + R"({"gid": )" + std::to_string(100000 + i) + R"(, "first_action": 1, "state": 1})";
         Engine::PreferencesStore store((data / "localserver.db").string());
-        ASSERT_TRUE(store.SetString("module/Outfits", R"({"owned": )" + owned + "]}"));
+        ASSERT_TRUE(store.SetString("module/Guide", R"({"guides": )" + steps + "]}"));
     }
     const std::string command = std::string("'") + NORVANE_PROGRAM + "' --frames 1200 --content '" + NORVANE_SOURCE_DIR +
                                 "/content' --data '" + data.string() + "' 2>&1";

@@ -43,6 +43,7 @@
 #include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ReadingReports.h"
 #include "localserver/ServerModule.h"
@@ -181,7 +182,7 @@ PGetArticles::response GetCards(const PGetArticles::request&, LocalServerCall& c
     for (const auto& card : *cards)
         if (card) Shape(call.state().Get<ArticlesState>(), *card);
     rsp.set_result(0);
-    rsp.set_data(cards);
+    LoginLists::DataInParts<PUpdateArticlesData>(call, rsp, cards);
     return rsp;
 }
 

@@ -16,6 +16,7 @@
 #include "localserver/EventTasks.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/MonthlyCard.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
@@ -277,7 +278,7 @@ void CountTopUp(LocalServerCall& call, int rechargeId) {
 PGetActivities::response GetActivities(const PGetActivities::request&, LocalServerCall& call) {
     PGetActivities::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<EventsState>().activities);
+    LoginLists::DataInParts<PUpdateActivityData>(call, rsp, call.state().Get<EventsState>().activities);
     return rsp;
 }
 

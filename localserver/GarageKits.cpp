@@ -9,6 +9,7 @@
 #include "localserver/GarageKitsRules.h"
 
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/PUpdateGarageKitData.h"
@@ -20,7 +21,7 @@ using namespace SprotoType;
 PGetGarageKit::response GetFigures(const PGetGarageKit::request&, LocalServerCall& call) {
     PGetGarageKit::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<GarageKitsState>().kits);
+    LoginLists::DataInParts<PUpdateGarageKitData>(call, rsp, call.state().Get<GarageKitsState>().kits);
     return rsp;
 }
 

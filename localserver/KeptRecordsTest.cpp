@@ -6,12 +6,14 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
+#include "localserver/PaidItems.h"
 
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataDesc.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
+#include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/GoldAndEXPEachData.h"
 #include "protocol/SprotoType/PCardLevelUp.h"
 #include "protocol/SprotoType/PChangeCpNickName.h"
@@ -22,6 +24,7 @@
 #include "protocol/SprotoType/PGetDeepHypnosisData.h"
 #include "protocol/SprotoType/PGetSignInData.h"
 #include "protocol/SprotoType/PGetSignInDailyReward.h"
+#include "protocol/SprotoType/PUseItem.h"
 #include "protocol/SprotoType/PLogin.h"
 #include "protocol/SprotoType/PReadArticle.h"
 #include "protocol/SprotoType/PReadArticleBranch.h"
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,74 @@ TEST_F(KeptRecordsTest, PlaysSignInsAndNamesAreTheSameAfterARestart) {
     again.set_chr(1);
     again.set_nick_name("小夜");
     EXPECT_EQ(AskDirectly<PChangeCpNickName>(*server, again).result, 155) << "the last change is kept too";
+}
+
+// Items paid onto an entry the bag holds and as new entries, between heartbeats and a use that
+// takes from the bag another way, are all in the bag after a restart: each new entry with a uid
+// of its own, after the highest the bag held.
+TEST_F(KeptRecordsTest, ItemsPaidIntoALongBagAreThereAfterARestartEachNewEntryWithItsOwnUid) {
+    struct Held {
+        int uid, item, count;
+        bool operator==(const Held&) const = default;
+    };
+    const auto bagOf = [](LocalGameServer& server) {
+        return server.WithState([](LocalServerState& s) {
+            std::vector<Held> out;
+            for (const auto& e : *s.items.Peek())
+                if (e) out.push_back({e->item_uid(), e->item_id(), e->count()});
+            return out;
+        });
+    };
+    const auto pay = [](LocalGameServer& server, int item, int count) {
+        server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            auto entry = std::make_shared<ItemData>();
+            entry->set_item_id(item);
+            entry->set_count(count);
+            PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, entry));
+        });
+    };
+    constexpr int kHeld = 5000;
+    std::vector<Held> before;
+    {
+        auto server = Started();
+        server->WithState([](LocalServerState& s) {
+            for (int i = 0; i < kHeld; ++i) {
+                auto e = std::make_shared<ItemData>();
+                e->set_item_uid(700000 + i);
+                e->set_item_id(900000 + i);
+                e->set_count(1);
+                s.items->push_back(e);
+            }
+        });
+        pay(*server, 900010, 4);  // onto an entry held
+        pay(*server, 990001, 2);  // a new entry
+        pay(*server, 990001, 3);  // onto the entry just made
+        const auto made = bagOf(*server).back();
+        EXPECT_EQ(made.uid, 700000 + kHeld) << "after the highest uid";
+        // A use takes the last entry through another way; the next new entry still has a uid of
+        // its own, and what was paid before it stays.
+        PUseItem::request use;
+        use.set_item_uid(made.uid);
+        use.set_count(5);
+        EXPECT_EQ(AskDirectly<PUseItem>(*server, use).result, 0);
+        pay(*server, 990002, 1);
+        pay(*server, 900020, 6);
+        before = bagOf(*server);
+    }
+    auto server = Started();
+    const std::vector<Held> after = bagOf(*server);
+    EXPECT_EQ(after, before) << "the bag as it was left";
+    const auto find = [&](int item) {
+        for (const Held& h : after)
+            if (h.item == item) return h;
+        return Held{};
+    };
+    EXPECT_EQ(find(900010).count, 5);
+    EXPECT_EQ(find(900020).count, 7);
+    EXPECT_EQ(find(990002).count, 1);
+    std::set<int> uids;
+    for (const Held& h : after) EXPECT_TRUE(uids.insert(h.uid).second) << "uid " << h.uid << " twice";
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ namespace Norvane {
 // A shared record list that notes whether it was used since the mark was last cleared, so that
 // the store looks at it only after a request that did (the bag of a player who holds thousands
 // of things is not compared after every heartbeat). Every way in marks it; Peek does not.
+//
+// A change made through Peek is named with Changed (an entry changed in place, or appended at the
+// end): the store then writes those entries alone. Any other way in may have changed anything, so
+// after one the store compares the whole list, and uses() moves on, so that an index kept beside
+// the list knows to read it again.
 template <class T>
 class TrackedList {
 public:
@@ -47,33 +52,49 @@ public:
 
     // Replaces the list (never null afterwards).
     TrackedList& operator=(List list) {
-        used_ = true;
+        MarkUsed();
         list_ = list ? std::move(list) : std::make_shared<Vector>();
         return *this;
     }
     Vector& operator*() {
-        used_ = true;
+        MarkUsed();
         return *list_;
     }
     Vector* operator->() {
-        used_ = true;
+        MarkUsed();
         return list_.get();
     }
     // The shared list itself (a reply that carries it).
     operator List() {
-        used_ = true;
+        MarkUsed();
         return list_;
     }
 
     // The list without marking it used.
     const List& Peek() const { return list_; }
     bool used() const { return used_; }
-    void MarkUsed() { used_ = true; }
-    void ClearUsed() { used_ = false; }
+    void MarkUsed() {
+        used_ = true;
+        ++uses_;
+    }
+    void ClearUsed() {
+        used_ = false;
+        changed_.clear();
+    }
+    // How many times a way in that marks the list was taken (never goes back).
+    std::uint64_t uses() const { return uses_; }
+
+    // `entry`, of the list, was changed in place or appended at its end through Peek.
+    void Changed(const std::shared_ptr<T>& entry) { changed_.push_back(entry); }
+    // The entries named by Changed since the mark was last cleared, in the order named (an entry
+    // may be named more than once).
+    const std::vector<std::shared_ptr<T>>& changed() const { return changed_; }
 
 private:
     List list_;
     bool used_ = false;
+    std::uint64_t uses_ = 0;
+    std::vector<std::shared_ptr<T>> changed_;
 };
 
 class LocalServerState {

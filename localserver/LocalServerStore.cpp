@@ -18,6 +18,7 @@
 #include <charconv>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -207,6 +208,7 @@ LocalServerStore::ItemSeen LocalServerStore::Seen(const SprotoType::ItemData& it
 bool LocalServerStore::LoadBag(LocalServerState& state, std::int64_t now, std::string* why) {
     std::string error;
     rows_.clear();
+    rowAt_.clear();
     lastRow_ = 0;
     bagAsRows_ = store_.GetString(kBagLayoutKey) == kBagLayoutRows;
     if (!bagAsRows_) {
@@ -247,6 +249,48 @@ bool LocalServerStore::LoadBag(LocalServerState& state, std::int64_t now, std::s
         bag->push_back(std::move(item));
     }
     state.items = std::move(bag);
+    IndexRows();
+    return true;
+}
+
+void LocalServerStore::IndexRows() {
+    rowAt_.clear();
+    rowAt_.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) rowAt_.emplace(rows_[i].item.get(), i);
+}
+
+bool LocalServerStore::DiffNamed(const std::vector<std::shared_ptr<SprotoType::ItemData>>& bag,
+                                 const std::vector<std::shared_ptr<SprotoType::ItemData>>& named,
+                                 std::vector<std::pair<std::string, std::string>>& writes, BagChanges& changes) const {
+    changes = BagChanges{};
+    changes.lastRow = lastRow_;
+    if (bag.size() < rows_.size()) return false;
+    std::vector<std::pair<std::string, std::string>> mine;
+    std::unordered_set<const SprotoType::ItemData*> seenOnce;
+    std::size_t newOnes = 0;
+    for (const auto& entry : named) {
+        if (!entry || !seenOnce.insert(entry.get()).second) continue;
+        const auto at = rowAt_.find(entry.get());
+        if (at == rowAt_.end()) {
+            ++newOnes;
+            continue;
+        }
+        const std::size_t i = at->second;
+        if (bag[i].get() != entry.get()) return false;  // moved: not a change in place
+        const ItemSeen seen = Seen(*entry);
+        if (seen == rows_[i].seen) continue;
+        mine.emplace_back(BagRowKey(rows_[i].number), RecordJson::Write(*entry));
+        changes.changed.emplace_back(i, seen);
+    }
+    // Every entry after the rows is a named new one, and every named new one is there.
+    if (bag.size() - rows_.size() != newOnes) return false;
+    for (std::size_t i = rows_.size(); i < bag.size(); ++i) {
+        if (!bag[i] || !seenOnce.count(bag[i].get())) return false;
+        changes.added.push_back(BagRow{bag[i], ++changes.lastRow, Seen(*bag[i])});
+        mine.emplace_back(BagRowKey(changes.lastRow), RecordJson::Write(*bag[i]));
+    }
+    changes.written = mine.size();
+    for (auto& w : mine) writes.push_back(std::move(w));
     return true;
 }
 
@@ -338,8 +382,11 @@ bool LocalServerStore::Save(LocalServerState& state, std::int64_t now, bool all,
         }
     }
     // The bag: only after a request that looked at it (or until it is kept as rows).
-    const bool bagLooked = all || state.items.used() || !bagAsRows_;
+    // After a change named entry by entry (TrackedList::Changed), those entries alone.
+    const bool bagNamed = !all && !state.items.used() && bagAsRows_ && !state.items.changed().empty();
     BagChanges bag;
+    bool bagLooked = all || state.items.used() || !bagAsRows_;
+    if (bagNamed && !DiffNamed(*state.items.Peek(), state.items.changed(), documents, bag)) bagLooked = true;
     if (bagLooked) {
         bag = DiffBag(*state.items.Peek(), documents, erased);
         if (!bagAsRows_) {
@@ -372,14 +419,18 @@ bool LocalServerStore::Save(LocalServerState& state, std::int64_t now, bool all,
     lastSave_ = SaveCounts{written.values, written.bytes, bag.written, written.removed};
     if (sealedCode) storedCode_ = code;
     for (auto& [key, rows] : rowKeys) rowKeys_[key] = std::move(rows);
-    if (bagLooked) {
+    if (bagLooked || bagNamed) {
         bagAsRows_ = true;
         lastRow_ = bag.lastRow;
         if (bag.replaced) {
             rows_ = std::move(bag.next);
+            IndexRows();
         } else {
             for (const auto& [index, seen] : bag.changed) rows_[index].seen = seen;
-            for (BagRow& row : bag.added) rows_.push_back(std::move(row));
+            for (BagRow& row : bag.added) {
+                rowAt_.emplace(row.item.get(), rows_.size());
+                rows_.push_back(std::move(row));
+            }
         }
     }
     return true;

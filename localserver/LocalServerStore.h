@@ -32,6 +32,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace SprotoType {
@@ -108,6 +109,14 @@ private:
     // Adds the rows to write to `writes` and those to remove to `erased`.
     BagChanges DiffBag(const std::vector<std::shared_ptr<SprotoType::ItemData>>& bag,
                        std::vector<std::pair<std::string, std::string>>& writes, std::vector<std::string>& erased) const;
+    // The same for a bag changed only where TrackedList::Changed named it (entries of the rows
+    // changed in place, new ones appended): those entries alone are looked at. False, with
+    // nothing added, when the bag is not so (then the whole bag is compared).
+    bool DiffNamed(const std::vector<std::shared_ptr<SprotoType::ItemData>>& bag,
+                   const std::vector<std::shared_ptr<SprotoType::ItemData>>& named,
+                   std::vector<std::pair<std::string, std::string>>& writes, BagChanges& changes) const;
+    // rowAt_ made again from rows_.
+    void IndexRows();
     bool LoadBag(LocalServerState& state, std::int64_t now, std::string* why);
     // A document's text as the file holds it: each member kept by rows (KeptFields::Rows) leaves
     // it for rows of its own, "<document key>/<member>/<entry key>" (added to `writes`, their
@@ -123,6 +132,7 @@ private:
     std::string secretKey_;
     std::string storedCode_;  // the authorisation code the store holds (sealed)
     std::vector<BagRow> rows_;  // the bag as the file holds it, in order
+    std::unordered_map<const SprotoType::ItemData*, std::size_t> rowAt_;  // each entry's place in rows_
     std::int64_t lastRow_ = 0;  // the highest row number handed out
     bool bagAsRows_ = false;    // the file holds the bag as rows (else: the sample bag, or an old text)
     SaveCounts lastSave_;

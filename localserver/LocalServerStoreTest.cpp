@@ -487,6 +487,8 @@ TEST_F(LocalServerStoreTest, ASaveWritesTheBagRowsThatChangedAndTheBagReadsBackI
         const char* name;
         std::function<void(Bag&)> change;  // null: the bag is not looked at
         std::size_t written, removed;
+        // Changes made through Peek and named entry by entry (the bag not looked at else).
+        std::function<void(TrackedList<ItemData>&)> named = nullptr;
     } cases[] = {
         {"not looked at", nullptr, 0, 0},
         {"looked at", [](Bag&) {}, 0, 0},
@@ -503,6 +505,38 @@ TEST_F(LocalServerStoreTest, ASaveWritesTheBagRowsThatChangedAndTheBagReadsBackI
          3, 1},
         {"an entry before the others", [](Bag& b) { b.insert(b.begin(), Entry(7, 1007, 1)); }, 7, 6},
         {"every entry used up", [](Bag& b) { b.clear(); }, 0, 6},
+        {"a count changed, named", nullptr, 1, 0,
+         [](TrackedList<ItemData>& l) {
+             (*l.Peek())[3]->set_count(99);
+             l.Changed((*l.Peek())[3]);
+         }},
+        {"an entry added and a count changed, named twice each", nullptr, 2, 0,
+         [](TrackedList<ItemData>& l) {
+             l.Peek()->push_back(Entry(7, 1007, 1));
+             l.Changed(l.Peek()->back());
+             (*l.Peek())[0]->set_count(40);
+             l.Changed((*l.Peek())[0]);
+             l.Changed((*l.Peek())[0]);
+             l.Changed(l.Peek()->back());
+         }},
+        {"named, but as it was", nullptr, 0, 0, [](TrackedList<ItemData>& l) { l.Changed((*l.Peek())[1]); }},
+        {"named, and the bag looked at too: the whole bag compared", nullptr, 2, 0,
+         [](TrackedList<ItemData>& l) {
+             (*l.Peek())[2]->set_count(70);
+             l.Changed((*l.Peek())[2]);
+             (*l)[4]->set_count(80);
+         }},
+        {"named, with an entry added that was not: the whole bag compared", nullptr, 2, 0,
+         [](TrackedList<ItemData>& l) {
+             (*l.Peek())[2]->set_count(70);
+             l.Changed((*l.Peek())[2]);
+             l.Peek()->push_back(Entry(8, 1008, 2));
+         }},
+        {"a named entry that moved: the whole bag compared", nullptr, 5, 5,
+         [](TrackedList<ItemData>& l) {
+             std::swap((*l.Peek())[0], (*l.Peek())[5]);
+             l.Changed((*l.Peek())[0]);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -518,6 +552,7 @@ TEST_F(LocalServerStoreTest, ASaveWritesTheBagRowsThatChangedAndTheBagReadsBackI
         EXPECT_EQ(store.lastSave().bagWritten, 6u);
 
         if (c.change) c.change(*state.items);
+        if (c.named) c.named(state.items);
         ASSERT_TRUE(store.Save(state, clock.Now(), false, &why)) << why;
         EXPECT_EQ(store.lastSave().bagWritten, c.written);
         EXPECT_EQ(store.lastSave().removed, c.removed);

@@ -10,7 +10,12 @@
 //   // parts[0] for the reply, each following one a push
 //   auto shown = LoginLists::NewestThatFit<NoteData>(notes, [](auto part) { ...; return reply; });
 //
+// A reply whose list is its data (set_data), with a push of the same records (set_data), in one:
+//
+//   LoginLists::DataInParts<PUpdateFashionData>(call, rsp, state.owned);  // rsp's data set
+//
 // The size is the encoded packet itself, so a record's long text counts as it is sent.
+#include "localserver/ServerModule.h"
 #include "protocol/ServerFrames.h"
 #include "sproto/Record.h"
 
@@ -104,6 +109,27 @@ std::vector<sproto::RecordList<T>> PartsThatFit(const sproto::RecordList<T>& lis
         from += n;
     }
     return parts;
+}
+
+// `rsp` given the first part of `list` as its data, and each following part pushed after it as
+// the data of a push of protocol Push, which the client merges into what the reply gave it.
+template <class Push, class T, class Reply>
+void DataInParts(LocalServerCall& call, Reply& rsp, const sproto::RecordList<T>& list) {
+    auto pushOf = [](const sproto::RecordList<T>& part) {
+        typename Push::request p;
+        p.set_data(part);
+        return p;
+    };
+    const auto parts = PartsThatFit<T>(
+        list, Push::Tag,
+        [&](const sproto::RecordList<T>& part) {
+            Reply r = rsp;
+            r.set_data(part);
+            return r;
+        },
+        pushOf);
+    rsp.set_data(parts.front());
+    for (std::size_t i = 1; i < parts.size(); ++i) call.Push<Push>(pushOf(parts[i]));
 }
 
 }  // namespace Norvane::LoginLists

@@ -4,19 +4,41 @@
 // within the frame), a list that comes in parts reaches the client whole and in order, and what
 // a list keeps is what the player would miss (new chats, mails with items to claim, new tips).
 #include "localserver/ChatRules.h"
+#include "localserver/EventsRules.h"
+#include "localserver/GarageKitsRules.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/MailRules.h"
+#include "localserver/OutfitsRules.h"
 #include "localserver/PhotosRules.h"
 #include "localserver/PlayerRules.h"
+#include "localserver/RoomsRules.h"
+#include "localserver/StoryCards.h"
+#include "localserver/StoryRules.h"
 #include "localserver/RawClientTestSupport.h"
 
+#include "protocol/SprotoType/PGetActivities.h"
+#include "protocol/SprotoType/PGetArticles.h"
+#include "protocol/SprotoType/PGetDreams.h"
+#include "protocol/SprotoType/PGetEDS.h"
+#include "protocol/SprotoType/PGetFashion.h"
+#include "protocol/SprotoType/PGetGarageKit.h"
 #include "protocol/SprotoType/PGetMessageSkins.h"
 #include "protocol/SprotoType/PGetPhotoAction.h"
+#include "protocol/SprotoType/PGetRoomGoods.h"
+#include "protocol/SprotoType/PGetSPDialogs.h"
 #include "protocol/SprotoType/PGetTaskCardDatas.h"
 #include "protocol/SprotoType/PHeartbeatReq.h"
+#include "protocol/SprotoType/PUpdateActivityData.h"
+#include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "protocol/SprotoType/PUpdateDialogData.h"
+#include "protocol/SprotoType/PUpdateDreamData.h"
+#include "protocol/SprotoType/PUpdateEDSData.h"
+#include "protocol/SprotoType/PUpdateFashionData.h"
+#include "protocol/SprotoType/PUpdateGarageKitData.h"
+#include "protocol/SprotoType/PUpdateRoomGoodsData.h"
+#include "protocol/SprotoType/PUpdateSPDialogData.h"
 #include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
@@ -115,6 +137,35 @@ std::vector<long long> Keys(const sproto::RecordList<T>& list, Key key) {
     return out;
 }
 
+// A list of `n` records numbered by id from 1000000, each filled in by fill(record, n).
+constexpr int kMany = 40000;
+template <class T, class Fill>
+sproto::RecordList<T> Numbered(int count, Fill fill) {
+    auto list = NewList<T>();
+    for (int n = 0; n < count; ++n) {
+        auto r = std::make_shared<T>();
+        r->set_id(1000000 + n);
+        fill(*r, n);
+        list->push_back(r);
+    }
+    return list;
+}
+
+// A list grown by Numbered (Count records) reached the client whole and in its order: more than the reply (of
+// protocol P) holds, the rest in pushes (of protocol Push) that follow it.
+template <class P, class Push, int Count>
+void ComesWhole(const Received& got, LocalServerState&) {
+    std::vector<long long> ids = Keys(As<typename P::response>(got.reply).data(), [](auto& r) { return r.id(); });
+    EXPECT_FALSE(got.pushes.empty()) << "more than one frame holds";
+    for (const auto& push : got.pushes) {
+        ASSERT_EQ(push.header.type(), Push::Tag);
+        const auto more = Keys(As<typename Push::request>(push.record).data(), [](auto& r) { return r.id(); });
+        ids.insert(ids.end(), more.begin(), more.end());
+    }
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(Count));
+    for (std::size_t n = 0; n < ids.size(); ++n) ASSERT_EQ(ids[n], 1000000 + static_cast<long long>(n)) << "in the list's order";
+}
+
 struct Case {
     const char* name;
     std::function<void(LocalServerState&)> grow;  // the kept state of years of play
@@ -143,6 +194,74 @@ TEST(LoginListsTest, EveryLoginListGrownPastAFrameReachesTheClientAndKeepsWhatTh
              ASSERT_EQ(uuids.size(), static_cast<std::size_t>(kChats));
              for (int n = 0; n < kChats; ++n) ASSERT_EQ(uuids[n], 5000000000LL + n) << "in the history's order";
          }},
+        {"the wardrobe comes whole: the reply, then pushes of the rest, in order",
+         [](LocalServerState& s) {
+             auto& outfits = s.Get<OutfitsRules::OutfitsState>();
+             outfits.owned = Numbered<FashionData>(kMany, [](FashionData& f, int n) {
+                 f.set_chr(n % 7 + 1);
+                 f.set_like_it(n % 2);
+             });
+         },
+         &Fetch<PGetFashion>, &ComesWhole<PGetFashion, PUpdateFashionData, kMany>},
+        {"the dream scenes come whole",
+         [](LocalServerState& s) {
+             s.Get<StoryRules::StoryState>().scenes = Numbered<EDSData>(kMany / 4, [](EDSData& d, int n) {
+                 d.set_state(1);
+                 d.set_chr(n % 4 + 1);
+                 d.set_data("0102010201");
+                 d.set_fashion("101,102,103");
+             });
+         },
+         &Fetch<PGetEDS>, &ComesWhole<PGetEDS, PUpdateEDSData, kMany / 4>},
+        {"the sweet dreams come whole",
+         [](LocalServerState& s) {
+             s.Get<StoryRules::StoryState>().dreams = Numbered<DreamData>(kMany, [](DreamData& d, int) { d.set_state(1); });
+         },
+         &Fetch<PGetDreams>, &ComesWhole<PGetDreams, PUpdateDreamData, kMany>},
+        {"the standing-picture dialogues come whole",
+         [](LocalServerState& s) {
+             s.Get<StoryRules::StoryState>().dialogues = Numbered<SPDialogData>(kMany / 4, [](SPDialogData& d, int n) {
+                 d.set_state(1);
+                 d.set_chr(n % 4 + 1);
+                 d.set_module_type(1);
+                 d.set_data("0102010201");
+                 d.set_fashion("101,102,103");
+                 d.set_bg_id(3);
+             });
+         },
+         &Fetch<PGetSPDialogs>, &ComesWhole<PGetSPDialogs, PUpdateSPDialogData, kMany / 4>},
+        {"the events come whole",
+         [](LocalServerState& s) {
+             s.Get<EventsRules::EventsState>().activities = Numbered<ActivityData>(kMany, [](ActivityData& a, int) { a.set_state(1); });
+         },
+         &Fetch<PGetActivities>, &ComesWhole<PGetActivities, PUpdateActivityData, kMany>},
+        {"the figures come whole",
+         [](LocalServerState& s) {
+             s.Get<GarageKitsRules::GarageKitsState>().kits = Numbered<GarageKitData>(kMany, [](GarageKitData& k, int n) {
+                 k.set_chr(n % 4 + 1);
+                 k.set_state(110);
+             });
+         },
+         &Fetch<PGetGarageKit>, &ComesWhole<PGetGarageKit, PUpdateGarageKitData, kMany>},
+        {"the room objects come whole",
+         [](LocalServerState& s) {
+             s.Get<RoomsRules::RoomsState>().goods = Numbered<RoomGoodsData>(kMany, [](RoomGoodsData& g, int n) {
+                 g.set_chr(n % 4 + 1);
+                 g.set_state(1);
+             });
+         },
+         &Fetch<PGetRoomGoods>, &ComesWhole<PGetRoomGoods, PUpdateRoomGoodsData, kMany>},
+        {"the cards come whole",
+         [](LocalServerState& s) {
+             s.Get<StoryCards>().cards = Numbered<ArticleData>(kMany / 4, [](ArticleData& a, int n) {
+                 a.set_chr_id(n % 4 + 1);
+                 a.set_state(1);
+                 a.set_card_lv(30);
+                 a.set_blocks(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+                 a.set_endings(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2}));
+             });
+         },
+         &Fetch<PGetArticles>, &ComesWhole<PGetArticles, PUpdateArticlesData, kMany / 4>},
         {"the recent chats: each character's newest read ones",
          [](LocalServerState& s) {
              auto& chat = s.Get<ChatRules::ChatState>();

@@ -13,6 +13,7 @@
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CharacterData.h"
@@ -73,7 +74,8 @@ bool GiveOutfit(LocalServerCall& call, int fashionId) {
 PGetFashion::response GetOutfits(const PGetFashion::request&, LocalServerCall& call) {
     PGetFashion::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<OutfitsState>().owned);
+    // A wardrobe past one frame comes in parts: the reply, then pushes the client merges.
+    LoginLists::DataInParts<PUpdateFashionData>(call, rsp, call.state().Get<OutfitsState>().owned);
     return rsp;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,23 +57,61 @@ void SetEnergy(LocalServerCall& call, std::int64_t value, SprotoType::PlayerData
     changed.set_next_coverty_hp(next);
 }
 
-// Gives `count` of an item: onto the first entry of that item, or as a new entry.
+// The bag by item id (its first entry of each) and its highest uid, kept beside the bag so that a
+// payment finds its entry at the same cost at any size of bag. It follows the bag while only
+// GiveItem changes it (the same list, no other way into it taken since: TrackedList::uses) and
+// reads it again otherwise.
+struct BagLookup {
+    std::weak_ptr<const void> list;
+    std::uint64_t uses = 0;
+    std::size_t size = 0;
+    bool read = false;
+    std::unordered_map<int, std::shared_ptr<SprotoType::ItemData>> firstOf;
+    int highestUid = 0;
+
+    void Follow(const TrackedList<SprotoType::ItemData>& items) {
+        const auto& bag = items.Peek();
+        if (read && list.lock().get() == bag.get() && uses == items.uses() && size == bag->size()) return;
+        firstOf.clear();
+        firstOf.reserve(bag->size());
+        highestUid = 0;
+        for (const auto& e : *bag) {
+            if (!e) continue;
+            firstOf.emplace(e->item_id(), e);
+            highestUid = std::max(highestUid, e->item_uid());
+        }
+        Mark(items);
+    }
+    void Mark(const TrackedList<SprotoType::ItemData>& items) {
+        list = items.Peek();
+        uses = items.uses();
+        size = items.Peek()->size();
+        read = true;
+    }
+};
+
+// Gives `count` of an item: onto the first entry of that item, or as a new entry with the uid
+// after the highest. The change is named to the bag, so that the store writes that entry alone.
 void GiveItem(LocalServerState& state, int itemId, int count, ItemOps& ops) {
-    for (const auto& e : *state.items) {
-        if (!e || e->item_id() != itemId) continue;
+    BagLookup& lookup = state.Peek<BagLookup>();
+    lookup.Follow(state.items);
+    if (const auto found = lookup.firstOf.find(itemId); found != lookup.firstOf.end()) {
+        const auto& e = found->second;
         e->set_count(Clamped(static_cast<std::int64_t>(e->count()) + count));
+        state.items.Changed(e);
         AddItemOp(ops, 0, CopyItemEntry(*e));
         return;
     }
-    int uid = 0;
-    for (const auto& e : *state.items)
-        if (e) uid = std::max(uid, e->item_uid());
     auto added = std::make_shared<SprotoType::ItemData>();
-    added->set_item_uid(uid + 1);
+    added->set_item_uid(lookup.highestUid + 1);
     added->set_item_id(itemId);
     added->set_count(count);
     added->set_got_time(0);
-    state.items->push_back(added);
+    state.items.Peek()->push_back(added);
+    state.items.Changed(added);
+    lookup.firstOf.emplace(itemId, added);
+    lookup.highestUid = added->item_uid();
+    lookup.Mark(state.items);
     AddItemOp(ops, 1, CopyItemEntry(*added));
 }
 
@@ -241,7 +280,7 @@ std::int64_t HeldCount(LocalServerCall& call, int itemId) {
     if (itemId == kGold) return player.gold();
     if (itemId == kEnergyItem) return player.cur_hp();
     std::int64_t held = 0;
-    for (const auto& entry : *call.state().items)
+    for (const auto& entry : *call.state().items.Peek())  // a look: nothing to write
         if (entry && entry->item_id() == itemId) held += std::max(0, entry->count());
     return held;
 }

@@ -25,6 +25,7 @@
 
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/ServerModule.h"
@@ -115,7 +116,7 @@ void Load(LocalServerSetup& setup, RoomsState& rooms) {
 PGetRoomGoods::response GetRoomObjects(const PGetRoomGoods::request&, LocalServerCall& call) {
     PGetRoomGoods::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<RoomsState>().goods);
+    LoginLists::DataInParts<PUpdateRoomGoodsData>(call, rsp, call.state().Get<RoomsState>().goods);
     return rsp;
 }
 

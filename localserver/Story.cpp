@@ -16,6 +16,7 @@
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
@@ -79,21 +80,21 @@ void RecordDialogue(const PFinishSPDialogs::request& report, LocalServerCall& ca
 PGetEDS::response GetScenes(const PGetEDS::request&, LocalServerCall& call) {
     PGetEDS::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<StoryState>().scenes);
+    LoginLists::DataInParts<PUpdateEDSData>(call, rsp, call.state().Get<StoryState>().scenes);
     return rsp;
 }
 
 PGetDreams::response GetDreams(const PGetDreams::request&, LocalServerCall& call) {
     PGetDreams::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<StoryState>().dreams);
+    LoginLists::DataInParts<PUpdateDreamData>(call, rsp, call.state().Get<StoryState>().dreams);
     return rsp;
 }
 
 PGetSPDialogs::response GetDialogues(const PGetSPDialogs::request&, LocalServerCall& call) {
     PGetSPDialogs::response rsp;
     rsp.set_result(0);
-    rsp.set_data(call.state().Get<StoryState>().dialogues);
+    LoginLists::DataInParts<PUpdateSPDialogData>(call, rsp, call.state().Get<StoryState>().dialogues);
     return rsp;
 }
 

@@ -254,13 +254,18 @@ RecordPtr DialogueProxy::UpdateDialogData(const RecordPtr& push) {
             if (withdrawn) allDialogues.erase(d->uuid());
             else allDialogues[d->uuid()] = d;
             auto& list = *dialogDatasList;
-            auto it = std::find_if(list.begin(), list.end(), [&](const Dialog& e) { return e && e->uuid() == d->uuid(); });
+            const auto at = dialogIndex_.Find(dialogDatasList, d->uuid());
             if (withdrawn) {
-                if (it != list.end()) list.erase(it);
-            } else if (it != list.end()) {
-                *it = d;
+                if (at) {
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(*at));
+                    dialogIndex_.Removed();
+                }
+            } else if (at) {
+                list[*at] = d;
+                dialogIndex_.Replaced(dialogDatasList, *at);
             } else {
                 list.push_back(d);
+                dialogIndex_.Appended(dialogDatasList);
             }
         }
     }
@@ -485,9 +490,13 @@ void DialogueProxy::UpdateDialogueData(const Dialog& dialog) {
     if (!dialog) return;
     allDialogues[dialog->uuid()] = dialog;
     auto& list = *dialogDatasList;
-    auto it = std::find_if(list.begin(), list.end(), [&](const Dialog& e) { return e && e->uuid() == dialog->uuid(); });
-    if (it != list.end()) *it = dialog;
-    else list.push_back(dialog);
+    if (const auto at = dialogIndex_.Find(dialogDatasList, dialog->uuid())) {
+        list[*at] = dialog;
+        dialogIndex_.Replaced(dialogDatasList, *at);
+    } else {
+        list.push_back(dialog);
+        dialogIndex_.Appended(dialogDatasList);
+    }
 }
 
 // ---- news ----

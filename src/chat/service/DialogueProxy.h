@@ -23,6 +23,7 @@
 // Events: 9 OnDialogueDataUpdate, 10 OnDialogueFinish [character id], 11 OnDialogueStarUpdate,
 // 12 OnDialoguePushUpdate (the others with no arguments).
 #include "chat/data/ChatRecord.h"
+#include "chat/service/DialogListIndex.h"
 #include "core/events/EventArgs.h"
 #include "core/services/Proxy.h"
 #include "net/RpcHandlers.h"
@@ -177,6 +178,9 @@ public:
     std::vector<std::int64_t> pushDialogs;
 
 private:
+    // Where each chat of dialogDatasList stands, for the merge of a pushed chat.
+    DialogListIndex dialogIndex_;
+
     RpcReqHandler Push(RecordPtr (DialogueProxy::*method)(const RecordPtr&));
     // The Dialogue row of a dlgid; none logged once per id ("left out").
     const Dialogue* RowOf(int dlgid);
