@@ -3,8 +3,9 @@
 //
 // Data: Lottery/record.json (the lottery record at the start), Lottery/history.json (the
 // history), Lottery/times.json (the classic draw's counters) and Lottery/rules.json (the item of
-// each lottery item type, the free-dig wait, the offers in turn, the cards in turn and what an
-// owned card turns into, the classic draw's items).
+// each lottery item type, the free-dig wait, the offers in turn, the cards in turn, the classic
+// draw's items). A card drawn or dug that the player owns already is paid as its Item row's
+// resultDecompose Reward row, which is what the screens show it exchanged for.
 #include "localserver/LotteryRules.h"
 
 #include "core/time/ServerCalendar.h"
@@ -47,24 +48,15 @@ constexpr int kNoDrawLeft = 10001;
 // The constants of the prices the screens show: the goods of each lottery item (6010 + type).
 constexpr int kItemGoodsConstant = 6010;
 
-// Pays the pairs (item, count), into the reply's list and the bag's operations.
-void PayPairs(LocalServerCall& call, const std::vector<std::pair<int, int>>& pairs, Items& list, Ops& ops) {
-    auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    for (const auto& [item, count] : pairs) {
-        auto entry = std::make_shared<ItemData>();
-        entry->set_item_id(item);
-        entry->set_count(count);
-        items->push_back(entry);
-    }
-    const auto paid = PayItems(call, items, 1, &ops);
-    list->insert(list->end(), paid->begin(), paid->end());
-}
-
-// A drawn item paid: a card the player owns already as its decomposition, anything else as
-// itself (a card the player does not own becomes the player's).
-void PayDrawn(LocalServerCall& call, int item, const std::vector<std::pair<int, int>>& owned, Items& decomposed, Ops& ops) {
+// A drawn item paid: a card the player owns already as its duplicate's items (into the reply's
+// list), anything else as itself (a card the player does not own becomes the player's).
+void PayDrawn(LocalServerCall& call, int item, Items& decomposed, Ops& ops) {
     if (call.state().Get<StoryCards>().Owns(item)) {
-        PayPairs(call, owned, decomposed, ops);
+        const auto& duplicates = call.state().Get<LotteryState>().duplicateOf;
+        const auto instead = duplicates.find(item);
+        if (instead == duplicates.end()) return;
+        const auto paid = PayItems(call, instead->second, 1, &ops);
+        decomposed->insert(decomposed->end(), paid->begin(), paid->end());
         return;
     }
     PayItems(call, ItemsOf(item, 1), 1, &ops);
@@ -113,15 +105,6 @@ std::shared_ptr<ItemData> Item(int id, int count) {
     return item;
 }
 
-std::vector<std::pair<int, int>> Pairs(const Json& list) {
-    std::vector<std::pair<int, int>> out;
-    if (!list.is_array()) return out;
-    for (const Json& p : list)
-        if (p.is_array() && p.size() == 2 && p[0].is_number_integer() && p[1].is_number_integer())
-            out.emplace_back(p[0].get<int>(), p[1].get<int>());
-    return out;
-}
-
 }  // namespace
 
 void ReadPools(LocalServerSetup& setup, LotteryState& lottery) {
@@ -134,6 +117,13 @@ void ReadPools(LocalServerSetup& setup, LotteryState& lottery) {
         lottery.pools[row.value("id", 0)] = {static_cast<BalanceKind>(money), row.value("singleCost", 0), row.value("tenCost", 0),
                                              row.value("guaranteeTimes", 0)};
     }
+}
+
+void ReadDuplicates(LocalServerSetup& setup, LotteryState& lottery) {
+    const auto rewards = LoadClientTable<Reward>(setup);
+    for (const Norvane::Item& row : LoadClientTable<Norvane::Item>(setup))
+        if (row.type == 1 && row.subtype == 1 && row.resultDecompose > 0)
+            lottery.duplicateOf[row.id] = TableRewardItems(rewards, row.resultDecompose);
 }
 
 void ReadPrices(LocalServerSetup& setup, LotteryState& lottery) {
@@ -166,9 +156,8 @@ bool LoadRules(LocalServerSetup& setup, LotteryState& lottery) {
         lottery.freeWait = doc.value("freeWait", 86400);
         for (const Json& offer : doc.at("offers")) lottery.offers.push_back(offer.get<std::vector<int>>());
         for (const Json& r : doc.at("rewards"))
-            lottery.rewards.push_back({r.at("item").get<int>(), r.at("card").get<int>(), Pairs(r.value("owned", Json::array()))});
+            lottery.rewards.push_back({r.at("item").get<int>(), r.at("card").get<int>()});
         lottery.drawItems = doc.at("draw").get<std::vector<int>>();
-        lottery.drawDecompose = Pairs(doc.value("drawOwned", Json::array()));
     } catch (const std::exception& e) {
         setup.Fail(std::string("Lottery/rules.json: ") + e.what());
         return false;
@@ -315,7 +304,7 @@ SprotoType::PCardLotteryReward::response CollectCard(const SprotoType::PCardLott
     Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(reward.item, 1));
     Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
     Ops ops = NewOps();
-    PayDrawn(call, reward.item, reward.owned, decomposed, ops);
+    PayDrawn(call, reward.item, decomposed, ops);
     auto chosen = std::make_shared<std::vector<std::int32_t>>();
     for (int tag : {r.select1(), r.select2(), r.select3()})
         if (tag > 0) chosen->push_back(tag);
@@ -415,7 +404,7 @@ SprotoType::PLottery::response Draw(const SprotoType::PLottery::request& req, Lo
         int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
         left = GuaranteeAfter(l.drawItems, cards, pool->second.guarantee, left, item);
         data->push_back(Item(item, 1));
-        PayDrawn(call, item, l.drawDecompose, decomposed, ops);
+        PayDrawn(call, item, decomposed, ops);
     }
     counters->set_guarantee_cd(left);
     rsp.set_result(0);
@@ -443,6 +432,7 @@ NORVANE_SERVER_MODULE(Lottery, setup) {
     if (!LoadRules(setup, lottery)) return;
     ReadPrices(setup, lottery);
     ReadPools(setup, lottery);
+    ReadDuplicates(setup, lottery);
     lottery.dailyRefreshes = lottery.record->left_refresh_count();
     for (const auto& t : *lottery.times) lottery.dailyDraws[t->lottery_type()] = {t->single_times(), t->ten_times()};
     setup.EveryDay(&NewDay);

@@ -55,9 +55,8 @@ struct Price {
 };
 
 struct DrawnCard {
-    int item = 0;                            // the card's item
-    int card = 0;                            // its story card
-    std::vector<std::pair<int, int>> owned;  // what it turns into when the player has it
+    int item = 0;  // the card's item
+    int card = 0;  // its story card
 };
 
 // A pool of the classic draw (LotteryInfo row).
@@ -79,7 +78,9 @@ struct LotteryState {
     std::vector<DrawnCard> rewards;
     std::size_t nextReward = 0;
     std::vector<int> drawItems;
-    std::vector<std::pair<int, int>> drawDecompose;
+    // What a card item the player owns already turns into: the Reward row its Item row names
+    // (resultDecompose), the row the draw and reward screens show as the exchange.
+    std::map<int, ItemList> duplicateOf;
     std::map<int, Price> itemPrice;  // lottery item type -> its goods' price
     int refreshPrice = 0;
     std::map<int, Pool> pools;  // classic draw pool -> its row
@@ -90,13 +91,15 @@ struct LotteryState {
 };
 
 // The rules file (the item of each lottery item type, the free-dig wait, the offers in turn, the
-// cards in turn and what an owned card turns into, the classic draw's items); false, and the
+// cards in turn, the classic draw's items); false, and the
 // start failed with the reason, when it is not so.
 bool LoadRules(LocalServerSetup& setup, LotteryState& lottery);
 // The prices of the client's tables: the goods of each lottery item and the tag refresh.
 void ReadPrices(LocalServerSetup& setup, LotteryState& lottery);
 // The classic draw's pools as the client's LotteryInfo table shows them.
 void ReadPools(LocalServerSetup& setup, LotteryState& lottery);
+// What each card item of the client's Item table turns into when the player owns its card.
+void ReadDuplicates(LocalServerSetup& setup, LotteryState& lottery);
 
 // A new day: the day's refreshes and draws again, pushed.
 void NewDay(LocalServerCall& call, int days);

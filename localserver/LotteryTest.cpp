@@ -1,6 +1,7 @@
 // The classic draw's guarantee on the local server ("再抽N次必得卡牌", guarantee_cd): it moves with
 // every draw, a ten-draw's included, a card drawn starts it again, the draw that would run it out
-// gives a card, and the player keeps it across a restart of the server.
+// gives a card, and the player keeps it across a restart of the server. A card drawn or dug that
+// the player owns already pays what its Item row's resultDecompose Reward row holds.
 #include "localserver/LotteryRules.h"
 
 #include "localserver/DirectRequests.h"
@@ -8,6 +9,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
 
+#include "protocol/SprotoType/CardLotteryData.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/LotteryTimesData.h"
 #include "protocol/SprotoType/PlayerData.h"
@@ -18,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -113,6 +116,75 @@ TEST(LotteryRulesTest, TheDrawThatRunsTheGuaranteeOutGivesACard) {
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ((*ten.reply.data())[i]->item_id() == kCard, i == 7 || i == 9) << "draw " << i + 1 << ": the eighth is the guaranteed card";
     EXPECT_EQ(Guarantee(server, 1), 10) << "the last draw's card starts it again";
+}
+
+// What the player holds: the gold and the bag by item.
+std::map<int, long long> Holdings(LocalGameServer& server) {
+    return server.WithState([](LocalServerState& s) {
+        std::map<int, long long> held{{2, s.player->gold()}};
+        for (const auto& item : *s.items)
+            if (item) held[item->item_id()] += item->count();
+        return held;
+    });
+}
+
+std::map<int, long long> Counted(const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items) {
+    std::map<int, long long> counts;
+    if (items)
+        for (const auto& item : *items)
+            if (item) counts[item->item_id()] += item->count();
+    return counts;
+}
+
+// A text file's contents with one part replaced (which must be there).
+void Rewrite(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    const std::size_t at = body.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    body.replace(at, from.size(), to);
+    in.close();
+    testkit::WriteFile(file, body);
+}
+
+// The client's tables with the owned cards' exchanges made distinct: 初遇 (101001, a draw of the
+// classic pool) turns into 70 gold and 3 星辉, 雨夜 (102001, the first dig's card) into 45 gold.
+TEST(LotteryRulesTest, AnOwnedCardDrawnOrDugPaysTheRewardRowItsItemRowNames) {
+    testkit::TestWorld world;
+    testkit::TempDir tables("norvane-lottery-duplicates");
+    std::filesystem::copy(kShipped + "/Data/Table", tables.path(), std::filesystem::copy_options::recursive);
+    Rewrite(tables.path() / "ItemTable.json", R"("effect_1": 3101, "resultDecompose": 15101)", R"("effect_1": 3101, "resultDecompose": 99001)");
+    Rewrite(tables.path() / "ItemTable.json", R"("effect_1": 3201, "resultDecompose": 15201)", R"("effect_1": 3201, "resultDecompose": 99002)");
+    Rewrite(tables.path() / "RewardTable.json", R"({"TableData": [)",
+            R"({"TableData": [{"id": 99001, "itemList": "2&70;503&3"}, {"id": 99002, "itemList": "2&45"},)");
+    LocalGameServer server{LocalGameServer::Options{kShipped + "/Server", {}, tables.path().string()}};
+    ASSERT_TRUE(server.Start()) << server.failure();
+    server.WithState([](LocalServerState& s) {
+        ASSERT_TRUE(s.Get<StoryCards>().Owns(kCard) && s.Get<StoryCards>().Owns(102001)) << "the sample player owns both";
+        s.player->set_diamond(1000);
+    });
+
+    // The classic draw's first item is 初遇.
+    auto before = Holdings(server);
+    const auto drawn = AskDirectly<PLottery>(server, DrawOf(1, 1));
+    ASSERT_EQ(drawn.result, 0);
+    EXPECT_EQ(Counted(drawn.reply.data()), (std::map<int, long long>{{kCard, 1}}));
+    EXPECT_EQ(Counted(drawn.reply.decompose_list()), (std::map<int, long long>{{2, 70}, {503, 3}}));
+    auto after = Holdings(server);
+    EXPECT_EQ(after[2] - before[2], 70);
+    EXPECT_EQ(after[503] - before[503], 3);
+
+    // A finished dig collected: its card is 雨夜.
+    server.WithState([](LocalServerState& s) { s.Get<LotteryState>().record->set_state(3); });
+    before = Holdings(server);
+    const auto dug = AskDirectly<PCardLotteryReward>(server, {});
+    ASSERT_EQ(dug.result, 0);
+    EXPECT_EQ(Counted(dug.reply.decompose_list()), (std::map<int, long long>{{2, 45}}));
+    after = Holdings(server);
+    EXPECT_EQ(after[2] - before[2], 45);
+    EXPECT_EQ(after[503], before[503]) << "nothing else";
 }
 
 }  // namespace

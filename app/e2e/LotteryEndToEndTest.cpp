@@ -105,6 +105,8 @@ TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBac
 // The classic draw's guarantee ("再抽N次必得卡牌"): a paid ten-draw of the diamond pool moves it
 // (two cards and five other draws since the last: 8 to 5), and the program quit and started again
 // shows it where the draw left it. The 900 diamonds of the draw are put in the player's hands.
+// Its two 初遇 are the player's already: each pays what the award view shows it exchanged for,
+// its Item row's resultDecompose (200 gold), besides the two draws of one gold.
 TEST(LotteryEndToEndTest, APaidTenDrawMovesTheGuaranteeWhichTheNextRunShows) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
@@ -114,9 +116,11 @@ TEST(LotteryEndToEndTest, APaidTenDrawMovesTheGuaranteeWhichTheNextRunShows) {
     ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
     EXPECT_TRUE(Has(out, "\"再抽8次必得卡牌\"")) << out;
     const long long diamonds = e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->diamond()); });
+    const long long gold = e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->gold()); });
     out = e2e.Run("click ten/draw_ten\nstep 2");
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel("DrawCardResultPanel") != nullptr; }, 5)) << out << e2e.Run("screens");
     EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->diamond()); }), diamonds - 900);
+    EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->gold()); }), gold + 2 * 200 + 2);
     out = e2e.Run("step 1\nclick btn_skip\nstep 2.5");
     for (int i = 0; i < 6 && !Has(out, "screen DrawCardPanel"); ++i) {
         if (UIMgr::GetPanel("RewardPanel")) out = e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1");

@@ -125,9 +125,7 @@ TEST(WorldCheckTest, EachFaultOfAWholeWorldIsFoundAtItsRowAndColumn) {
              testkit::WriteContent(w, "Server/player.json", R"({"characters": [{"id": 1, "rp": 100}, {"id": 2, "rp": 100}]})");
              testkit::WriteTable(w, "ConstDataTable", R"({"id": 11001, "valueInt": 10002}, {"id": 11002, "valueInt": 20002})");
          },
-         {"Data/Table/RPFundTable.json id 201 rp: needs 101 points of character 2, who starts at 100 and can reach 100",
-          "Data/Table/ConstDataTable.json id 11002 valueInt: the fund of character 2 shows outfit 20002 as its reward, and no "
-          "level"}},
+         {"Data/Table/RPFundTable.json id 201 rp: needs 101 points of character 2, who starts at 100 and can reach 100"}},
         {"a fund level that pays more than it shows",
          [](const testkit::TestWorld& w) {
              testkit::WriteTable(w, "RewardTable", R"({"id": 20002, "itemList": "1&100;3&20"}, {"id": 30, "itemList": "10002&1"})");
@@ -135,18 +133,21 @@ TEST(WorldCheckTest, EachFaultOfAWholeWorldIsFoundAtItsRowAndColumn) {
          {"Data/Table/RPFundTable.json id 101 reward_id: the level shows 1×100 and pays 1×100, 3×20"}},
         {"the fund shows another character's outfit",
          [](const testkit::TestWorld& w) { testkit::WriteTable(w, "ConstDataTable", R"({"id": 11001, "valueInt": 20002})"); },
-         {"Data/Table/ConstDataTable.json id 11001 valueInt: the fund of character 1 shows outfit 20002 of character 2",
-          "the fund of character 1 shows outfit 20002 as its reward, and no level of the fund"}},
-        {"the fund's outfit paid by no level",
+         {"Data/Table/ConstDataTable.json id 11001 valueInt: the fund of character 1 shows outfit 20002 of character 2"}},
+        {"the fund's outfit in no level's reward row: the server pays it with the last level",
          [](const testkit::TestWorld& w) {
              testkit::WriteTable(w, "RewardTable", R"({"id": 20002, "itemList": "1&100"}, {"id": 30, "itemList": "1&5"})");
          },
-         {"id 11001 valueInt: the fund of character 1 shows outfit 10002 as its reward, and no level of the fund"}},
+         {}},
+        {"the fund's outfit missing from the Fashion table",
+         [](const testkit::TestWorld& w) { testkit::WriteTable(w, "ConstDataTable", R"({"id": 11001, "valueInt": 10009})"); },
+         {"Data/Table/ConstDataTable.json id 11001 valueInt: the fund of character 1 shows outfit 10009, which the Fashion table "
+          "lacks"}},
         {"a goal of a kind nothing counts",
          [](const testkit::TestWorld& w) {
-             testkit::WriteTable(w, "TaskCardTable", R"({"id": 107, "roleId": 3, "type": 7, "value": 1, "reward": 0})");
+             testkit::WriteTable(w, "TaskCardTable", R"({"id": 107, "roleId": 3, "type": 9, "value": 1, "reward": 0})");
          },
-         {"Data/Table/TaskCardTable.json id 107 type: asks for goal kind 7, which no rule of the local server counts"}},
+         {"Data/Table/TaskCardTable.json id 107 type: asks for goal kind 9, which no rule of the local server counts"}},
         {"an order's last pick the step after its own picks never offers",
          [](const testkit::TestWorld& w) {
              testkit::WriteTable(w, "DonutQuestTable", R"({"id": 2, "chr": 2, "type1": "101", "type2": "201", "type3": "302"})");

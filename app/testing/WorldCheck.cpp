@@ -452,8 +452,9 @@ void Points(World& w, const std::string& table, const Json& row, const char* col
 }
 
 // b. The funds: their levels' points, a level shows what it pays, the outfit their screens show.
+// The fund's outfit is paid with the character's last level, besides what that level's reward row
+// pays (the server's fund rule), so it is found only when it is not the character's own outfit.
 void Funds(World& w) {
-    std::map<int, std::set<int>> paidOutfits;  // chr -> the outfits its levels pay
     std::set<int> fundCharacters;
     for (const Json& row : w.Rows("RPFundTable")) {
         const int id = IntOf(row, "id"), chr = IntOf(row, "chr"), reward = IntOf(row, "reward_id");
@@ -461,7 +462,6 @@ void Funds(World& w) {
         Points(w, "RPFundTable", row, "rp", "chr");
         const std::vector<ItemStack>* stacks = w.Reward(reward);
         if (!stacks) continue;  // a missing row is the roads' finding
-        for (const ItemStack& s : *stacks) paidOutfits[chr].insert(s.item_id);
         if (stacks->size() > 1)
             w.Find(At("RPFundTable", id, "reward_id") + ": the level shows " + Pairs({stacks->front()}) + " and pays " +
                    Pairs(*stacks));
@@ -484,9 +484,6 @@ void Funds(World& w) {
         if (IntOf(*row, "chr") != chr)
             w.Find(where + ": the fund of character " + std::to_string(chr) + " shows outfit " + std::to_string(outfit) +
                    " of character " + std::to_string(IntOf(*row, "chr")));
-        if (!paidOutfits[chr].count(outfit))
-            w.Find(where + ": the fund of character " + std::to_string(chr) + " shows outfit " + std::to_string(outfit) +
-                   " as its reward, and no level of the fund (RPFundTable reward_id) pays it");
     }
 }
 

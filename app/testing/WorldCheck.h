@@ -14,7 +14,8 @@
 //   - a story card a player holds, is listed with, or can get has its article file;
 //   - an item a screen asks to spend or hand in (a card's level items, a section's raise), a
 //     healing stage's card and the shared decks' slots, a fund level's and a resonance goal's
-//     points, a fund's outfit, are given by some road; a fund level shows what it pays;
+//     points are given by some road; a fund level shows what it pays, and a fund's outfit (paid
+//     with its last level) is the character's own;
 //   - a goal or task row asks for a kind the server counts;
 //   - a picture a row names (a column, or a prefix plus the cell) is in its atlas;
 //   - each choice set of the DIY steps fills the screen's food slots and holds what an order takes;
