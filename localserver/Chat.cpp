@@ -27,6 +27,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstantRows.h"
 
@@ -279,11 +280,7 @@ PFirstEnterWhisper::response EnterWhispers(const PFirstEnterWhisper::request& re
             auto part = std::make_shared<CharacterData>();
             part->set_id(c->id());
             part->set_whisper_state(1);
-            auto data = std::make_shared<PlayerData>();
-            data->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, part));
-            PUpdatePlayerData::request push;
-            push.set_data(data);
-            call.Push<PUpdatePlayerData>(push);
+            PushCharacterChange(call, part);
         }
     return rsp;
 }

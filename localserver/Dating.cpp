@@ -50,6 +50,7 @@
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CharacterData.h"
@@ -218,11 +219,7 @@ void BecomeLovers(LocalServerCall& call, int chr) {
         auto part = std::make_shared<CharacterData>();
         part->set_id(c->id());
         part->set_cp_state(1);
-        auto data = std::make_shared<PlayerData>();
-        data->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, part));
-        PUpdatePlayerData::request push;
-        push.set_data(data);
-        call.Push<PUpdatePlayerData>(push);
+        PushCharacterChange(call, part);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CharacterData.h"
@@ -89,11 +90,7 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
         auto changed = std::make_shared<CharacterData>();
         changed->set_id(chr);
         changed->set_rp(c->rp());
-        auto data = std::make_shared<PlayerData>();
-        data->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, changed));
-        PUpdatePlayerData::request push;
-        push.set_data(data);
-        call.Push<PUpdatePlayerData>(push);
+        PushCharacterChange(call, changed);
         AnnounceRoadMap(call, chr, before, c->rp());
         ReachGoal(call, GoalKind::Resonance, chr, c->rp());
         ReachEventTask(call, EventTaskKind::Resonance, chr, c->rp());

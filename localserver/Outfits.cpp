@@ -14,6 +14,7 @@
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CharacterData.h"
@@ -31,15 +32,6 @@ std::shared_ptr<CharacterData> CharacterOf(LocalServerState& state, int chr) {
         for (const auto& c : *list)
             if (c && c->id() == chr) return c;
     return nullptr;
-}
-
-// The push of one changed character record.
-void PushCharacter(LocalServerCall& call, const std::shared_ptr<CharacterData>& character) {
-    auto player = std::make_shared<PlayerData>();
-    player->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, character));
-    PUpdatePlayerData::request push;
-    push.set_data(player);
-    call.Push<PUpdatePlayerData>(push);
 }
 
 }  // namespace
@@ -88,7 +80,7 @@ PSpecifyFashion::response Wear(const PSpecifyFashion::request& req, LocalServerC
     }
     rsp.set_result(0);
     character->set_fashion(req.fashion());
-    PushCharacter(call, character);
+    PushCharacterChange(call, character);
     return rsp;
 }
 
@@ -103,7 +95,7 @@ PChangeToRandomMode::response SwitchMode(const PChangeToRandomMode::request& req
     // The last digit of the state is the mode: 0 the character chooses, 1 the recommendation.
     const int state = character->fashion_state();
     character->set_fashion_state(state - state % 10 + (state % 10 == 0 ? 1 : 0));
-    PushCharacter(call, character);
+    PushCharacterChange(call, character);
     return rsp;
 }
 

@@ -30,6 +30,7 @@
 #include "localserver/LoginLists.h"
 #include "localserver/Nicknames.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstantRows.h"
 
@@ -95,20 +96,6 @@ std::shared_ptr<CharacterData> CharacterOf(LocalServerState& state, int id) {
         for (const auto& c : *chars)
             if (c && c->id() == id) return c;
     return nullptr;
-}
-
-// A profile push carrying what changed (only the fields given).
-void PushPlayerChange(LocalServerCall& call, std::shared_ptr<PlayerData> changed) {
-    SprotoType::PUpdatePlayerData::request push;
-    push.set_data(std::move(changed));
-    call.Push<SprotoType::PUpdatePlayerData>(push);
-}
-
-// A profile push carrying one changed character (only the fields given).
-void PushCharacter(LocalServerCall& call, std::shared_ptr<CharacterData> changed) {
-    auto data = std::make_shared<PlayerData>();
-    data->set_characters(std::make_shared<std::vector<std::shared_ptr<CharacterData>>>(1, std::move(changed)));
-    PushPlayerChange(call, data);
 }
 
 // Whether a goal of that kind counts only what is done with its own character.
@@ -279,7 +266,7 @@ PCpPart::response BreakUp(const PCpPart::request& req, LocalServerCall& call) {
     auto changed = std::make_shared<CharacterData>();
     changed->set_id(c->id());
     changed->set_cp_state(0);
-    PushCharacter(call, changed);
+    PushCharacterChange(call, changed);
     rsp.set_result(0);
     return rsp;
 }
@@ -307,7 +294,7 @@ PChangeCpNickName::response ChangeCoupleNickname(const PChangeCpNickName::reques
     auto changed = std::make_shared<CharacterData>();
     changed->set_id(c->id());
     changed->set_cp_nickname(req.nick_name());
-    PushCharacter(call, changed);
+    PushCharacterChange(call, changed);
     rsp.set_result(0);
     return rsp;
 }
