@@ -54,10 +54,11 @@ struct Energy {
     std::int64_t nextPoint = 0;
 };
 
-// What the player owns as the wardrobe, the chat skins' screen and the card collection show it, by
-// the names they show: the first character's outfits the wardrobe offers no way to get, the chat
-// skins whose selection offers no way to get them, every character's people cards the collection
-// shows with their faces.
+// What the player owns as the outfits screen, the chat skins' screen and the card collection show it, by
+// the names they show: the main screen character's outfits the dressing list offers ("套装 晨光衬衫";
+// a single piece, which shows no name, by its kind and place: "发型 #2"), the chat skins whose
+// selection offers no way to get them, every character's people cards the collection shows with
+// their faces.
 struct Owned {
     std::set<std::string> outfits;
     std::set<std::string> skins;
@@ -154,10 +155,10 @@ protected:
     // character's card's level page lists (the bag does not list materials), and back.
     long long MaterialsListed(long long worth);
     // From the main screen: the outfits, the chat skins and the cards the player owns as the
-    // wardrobe, the chat skins' screen and the card collection show them, and back. An entry whose
+    // outfits screen, the chat skins' screen and the card collection show them, and back. An entry whose
     // name cannot be read fails the stage.
     Owned OwnedListed();
-    // The wardrobe, the chat skins' screen and the card collection list what the ledger says the
+    // The outfits screen, the chat skins' screen and the card collection list what the ledger says the
     // player owns (after what the toasts named); from the main screen and back.
     void CheckOwned(const std::string& what);
     // From the main screen: what the screens list of the player's state (the top bar and the

@@ -126,9 +126,9 @@ std::vector<std::string> TextsListed(const std::string& out, const std::string& 
 std::string OwnedAgainstTheScreens(const char* what, const std::set<std::string>& expected, const std::set<std::string>& listed) {
     std::string out;
     for (const std::string& name : expected)
-        if (!listed.count(name)) out += std::string("\n  ") + what + " " + name + ": the screens showed it given, its screen does not list it";
+        if (!listed.count(name)) out += std::string("\n  ") + what + " " + name + ": the player owned it or a screen showed it given, its screen does not list it";
     for (const std::string& name : listed)
-        if (!expected.count(name)) out += std::string("\n  ") + what + " " + name + ": its screen lists it, no screen showed it given";
+        if (!expected.count(name)) out += std::string("\n  ") + what + " " + name + ": its screen lists it, the player did not own it and no screen showed it given";
     return out;
 }
 
@@ -340,20 +340,28 @@ void PlaythroughEndToEndTest::CheckBag(const std::string& what) {
 
 Owned PlaythroughEndToEndTest::OwnedListed() {
     Owned owned;
-    // The wardrobe of the main screen's character, tab by tab: each cell tapped names its outfit,
-    // and one the player lacks shows the ways to get it.
-    std::string out = e2e.Run("click cloth\nstep 1\nstep 1\nclick tableGroup/tab1\nstep 0.5");
-    EXPECT_TRUE(OnTop("FashionPanel")) << out << "\nthe wardrobe did not open";
+    // The outfits screen of the main screen's character, tab by tab: its dressing list offers the
+    // outfits owned, a suit by its name, a single piece (hair, beard, glasses, earrings) by its
+    // place in its tab, which names none. (The wardrobe lists those not owned as well, and one
+    // without a way to get it shows no difference.)
+    std::string out = LastAnswer(e2e.Run("click cloth\nstep 1\nstep 1"));
+    EXPECT_TRUE(OnTop("FashionPanel")) << out << "\nthe outfits screen did not open";
     for (int tab = 0; tab < 5; ++tab) {
-        out = e2e.Run("click wardrobeView/bottomTableGroup/tab" + std::to_string(tab) + "\nstep 0.5");
-        std::vector<std::string> cells;
-        for (const auto& [path, rest] : ListedButtons(LastAnswer(out)))
-            if (Has(path, "wardrobeView/fashionListView/Content/")) cells.push_back(path);
-        for (const std::string& cell : cells) {
-            const std::string shown = LastAnswer(e2e.Run("click " + cell + "\nstep 0.3"));
-            const std::string name = ListedText(shown, "wardrobeView/itemName");
-            if (name.empty()) ADD_FAILURE() << shown << "\nthe wardrobe's cell " << cell << " names no outfit";
-            else if (!Has(shown, "wardrobeView/acquireWay/")) owned.outfits.insert(name);
+        const std::string button = "dressView/showList/fashionChooseTableGroup/tab" + std::to_string(tab);
+        const std::vector<std::string> names = ButtonTexts(out, button);
+        const std::string kind = names.empty() ? std::string() : names.front();
+        if (kind.empty()) {
+            ADD_FAILURE() << out << "\nthe outfits screen's tab " << tab << " names no kind";
+            continue;
+        }
+        if (tab > 0) out = LastAnswer(e2e.Run("click " + button + "\nstep 0.5"));
+        int place = 0;
+        for (const auto& [path, rest] : ListedButtons(out)) {
+            if (!Has(path, "dressView/showList/fashionChooseList/Content/")) continue;
+            ++place;
+            const std::vector<std::string> texts = ButtonTexts(out, path);
+            if (tab == 0 && (texts.empty() || texts.front().empty())) ADD_FAILURE() << out << "\nthe suit " << path << " shows no name";
+            else owned.outfits.insert(kind + " " + (tab == 0 ? texts.front() : "#" + std::to_string(place)));
         }
     }
     EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
@@ -398,7 +406,7 @@ void PlaythroughEndToEndTest::CheckOwned(const std::string& what) {
     const std::string differs = OwnedAgainstTheScreens("outfit", expectedOwned.outfits, listed.outfits) +
                                 OwnedAgainstTheScreens("chat skin", expectedOwned.skins, listed.skins) +
                                 OwnedAgainstTheScreens("card", expectedOwned.cards, listed.cards);
-    EXPECT_TRUE(differs.empty()) << what << ": the wardrobe, the chat skins and the cards, against what the screens showed given"
+    EXPECT_TRUE(differs.empty()) << what << ": the outfits, the chat skins and the cards, against what the screens showed given"
                                  << differs;
     GainToasts();
 }
@@ -828,7 +836,7 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
     // After each stage the top bar shows what the balances were and what the stage's screens
     // showed paid or charged, the bag what it held and what they showed given or taken, the
     // refill screen the energy, and (after the stages that can change them, and at the end) the
-    // wardrobe, the chat skins and the cards what the player owned and what they showed given.
+    // outfits screen, the chat skins and the cards what the player owned and what they showed given.
     const auto play = [this](std::initializer_list<Named> stages) {
         for (const Named& s : stages) {
             SCOPED_TRACE(std::string("the stage ") + s.name);
