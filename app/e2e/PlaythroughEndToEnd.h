@@ -54,6 +54,17 @@ struct Energy {
     std::int64_t nextPoint = 0;
 };
 
+// What the player owns as the outfits screen, the chat skins' screen and the card collection show it, by
+// the names they show: the main screen character's outfits the dressing list offers ("套装 晨光衬衫";
+// a single piece, which shows no name, by its kind and place: "发型 #2"), the chat skins whose
+// selection offers no way to get them, every character's people cards the collection shows with
+// their faces.
+struct Owned {
+    std::set<std::string> outfits;
+    std::set<std::string> skins;
+    std::set<std::string> cards;
+};
+
 class PlaythroughEndToEndTest : public ::testing::Test {
 public:
     // The stages, in the order one player plays them.
@@ -143,6 +154,13 @@ protected:
     // From the main screen: how many of the card materials giving `worth` experience the first
     // character's card's level page lists (the bag does not list materials), and back.
     long long MaterialsListed(long long worth);
+    // From the main screen: the outfits, the chat skins and the cards the player owns as the
+    // outfits screen, the chat skins' screen and the card collection show them, and back. An entry whose
+    // name cannot be read fails the stage.
+    Owned OwnedListed();
+    // The outfits screen, the chat skins' screen and the card collection list what the ledger says the
+    // player owns (after what the toasts named); from the main screen and back.
+    void CheckOwned(const std::string& what);
     // From the main screen: what the screens list of the player's state (the top bar and the
     // main screen, the bag, each mail, the lover's page, calendar and encounters, the goal board,
     // the outfits, the first character's cards, the sign-in and the seven days), and back.
@@ -164,8 +182,12 @@ protected:
     // showed spent and paid.
     Energy expectedEnergy;
     // What the screens showed given and taken of what neither the bag nor the top bar lists: the
-    // stars (星辉), the make-up cards of the sign-in (补签卡), the lottery's accelerators (加速器).
+    // stars (星辉), the make-up cards of the sign-in (补签卡), the lottery's accelerators (加速器),
+    // the modern and ancient cards (by their names; the collection's tabs of them take no tap).
     Bag expectedUnlisted;
+    // The outfits, skins and cards as the player first read them on their screens, and those the
+    // stages since showed given (a reward box's card, by the card its item names).
+    Owned expectedOwned;
 
 private:
     // Where what a reward or a toast names goes in the ledger (as Gain says).

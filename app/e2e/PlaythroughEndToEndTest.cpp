@@ -79,14 +79,70 @@ std::string BagAgainstTheScreens(const Bag& expected, const Bag& listed) {
     return out;
 }
 
+nlohmann::json TableRows(const char* table) {
+    return nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Data/Table/" + table + ".json")).at("TableData");
+}
+
+// The card a reward's item gives, by the name the collection shows it under (an item of the Item
+// table of type 1, subtype 1, whose effect_1 is the card: "初遇" is the card "沈川·1"), and whether
+// it is a people card (the collection's tab that lists them). Empty for any other item.
+std::pair<std::string, bool> CardOfItem(const std::string& item) {
+    static const std::map<std::string, std::pair<std::string, bool>> cards = [] {
+        std::map<int, std::pair<std::string, bool>> byId;
+        for (const nlohmann::json& row : TableRows("ArticleAttrTable"))
+            byId[row.at("id").get<int>()] = {row.at("cardName").get<std::string>(), row.at("type").get<int>() == 3};
+        std::map<std::string, std::pair<std::string, bool>> byItem;
+        for (const nlohmann::json& row : TableRows("ItemTable"))
+            if (row.value("type", 0) == 1 && row.value("subtype", 0) == 1 && byId.count(row.value("effect_1", 0)))
+                byItem[row.at("name").get<std::string>()] = byId[row.value("effect_1", 0)];
+        return byItem;
+    }();
+    const auto card = cards.find(item);
+    return card == cards.end() ? std::pair<std::string, bool>{} : card->second;
+}
+
+// The lines of the last answer in what the console printed (from its last command on).
+std::string LastAnswer(const std::string& out) {
+    const std::size_t at = out.rfind("\n> ");
+    return at == std::string::npos ? out : out.substr(at + 1);
+}
+
+// The texts listed in `out` whose path holds `within` and ends in `ending`, in order.
+std::vector<std::string> TextsListed(const std::string& out, const std::string& within, const std::string& ending) {
+    std::vector<std::string> texts;
+    const std::string lead = "  text   ";
+    for (const std::string& line : Lines(out)) {
+        if (line.rfind(lead, 0) != 0) continue;
+        const std::size_t end = line.find(' ', lead.size());
+        const std::string path = line.substr(lead.size(), end - lead.size());
+        if (path.find(within) == std::string::npos || !path.ends_with(ending) || end == std::string::npos) continue;
+        std::string shown = line.substr(end + 1);
+        if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"') shown = shown.substr(1, shown.size() - 2);
+        texts.push_back(shown);
+    }
+    return texts;
+}
+
+std::string OwnedAgainstTheScreens(const char* what, const std::set<std::string>& expected, const std::set<std::string>& listed) {
+    std::string out;
+    for (const std::string& name : expected)
+        if (!listed.count(name)) out += std::string("\n  ") + what + " " + name + ": the player owned it or a screen showed it given, its screen does not list it";
+    for (const std::string& name : listed)
+        if (!expected.count(name)) out += std::string("\n  ") + what + " " + name + ": its screen lists it, the player did not own it and no screen showed it given";
+    return out;
+}
+
 }  // namespace
 
 // Where what a reward or a toast names goes: the balances of the top bar, the energy, the card
-// materials the card's level page lists (by the experience each gives), what no list shows, or
-// the bag, which lists everything else the player is given.
+// materials the card's level page lists (by the experience each gives), the card collection's
+// people cards (a card's item), what no list shows (the stars, the tickets, a modern or ancient
+// card), or the bag, which lists everything else the player is given.
 void PlaythroughEndToEndTest::AddToWhatIsHeld(const std::string& name, long long count) {
     static const std::map<std::string, long long> worth{{"回忆之书", 100}, {"经验书", 100}, {"回忆残页", 40}};
     if (name.starts_with(kUnreadable)) ADD_FAILURE() << "a count the screen showed cannot be read: " << name.substr(2);
+    else if (const auto [card, people] = CardOfItem(name); people) expectedOwned.cards.insert(card);
+    else if (!card.empty()) expectedUnlisted[card] += count;
     else if (name == "钻石") expected.diamonds += count;
     else if (name == "金币") expected.gold += count;
     else if (name == "体力") MoveEnergy(count);
@@ -282,6 +338,79 @@ void PlaythroughEndToEndTest::CheckBag(const std::string& what) {
     GainToasts();
 }
 
+Owned PlaythroughEndToEndTest::OwnedListed() {
+    Owned owned;
+    // The outfits screen of the main screen's character, tab by tab: its dressing list offers the
+    // outfits owned, a suit by its name, a single piece (hair, beard, glasses, earrings) by its
+    // place in its tab, which names none. (The wardrobe lists those not owned as well, and one
+    // without a way to get it shows no difference.)
+    std::string out = LastAnswer(e2e.Run("click cloth\nstep 1\nstep 1"));
+    EXPECT_TRUE(OnTop("FashionPanel")) << out << "\nthe outfits screen did not open";
+    for (int tab = 0; tab < 5; ++tab) {
+        const std::string button = "dressView/showList/fashionChooseTableGroup/tab" + std::to_string(tab);
+        const std::vector<std::string> names = ButtonTexts(out, button);
+        const std::string kind = names.empty() ? std::string() : names.front();
+        if (kind.empty()) {
+            ADD_FAILURE() << out << "\nthe outfits screen's tab " << tab << " names no kind";
+            continue;
+        }
+        if (tab > 0) out = LastAnswer(e2e.Run("click " + button + "\nstep 0.5"));
+        int place = 0;
+        for (const auto& [path, rest] : ListedButtons(out)) {
+            if (!Has(path, "dressView/showList/fashionChooseList/Content/")) continue;
+            ++place;
+            const std::vector<std::string> texts = ButtonTexts(out, path);
+            if (tab == 0 && (texts.empty() || texts.front().empty())) ADD_FAILURE() << out << "\nthe suit " << path << " shows no name";
+            else owned.outfits.insert(kind + " " + (tab == 0 ? texts.front() : "#" + std::to_string(place)));
+        }
+    }
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    // The chat skins: each selected offers its use, or the ways to get it when the player lacks it.
+    out = LastAnswer(e2e.Run("click message\nstep 1\nclick msgSkinBtn\nstep 1"));
+    EXPECT_TRUE(OnTop("MessageStylePanel")) << out << "\nthe chat skins' screen did not open";
+    for (const auto& [path, rest] : ListedButtons(out)) {
+        if (!Has(path, "MessageStylePanel/loopListView/Content/")) continue;
+        const std::vector<std::string> texts = ButtonTexts(out, path);
+        const std::string shown = LastAnswer(e2e.Run("click " + path + "\nstep 0.3"));
+        if (texts.empty() || texts.front().empty()) ADD_FAILURE() << out << "\nthe chat skin " << path << " shows no name";
+        else if (!Has(shown, "MessageStylePanel/acquireWay/")) owned.skins.insert(texts.front());
+    }
+    e2e.Run("click UIRoot/Canvas/Level3/MessageStylePanel/emptyBg\nstep 1");
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    // The card collection, character by character: the people tab a character's page opens on
+    // shows each people card held with its face and name, one not held an empty frame. (The
+    // modern and ancient tabs lay their rows over each other, so no tap reaches them.)
+    out = LastAnswer(e2e.Run("click card\nstep 1.5"));
+    EXPECT_TRUE(OnTop("CardsSelectionPanel")) << out << "\nthe card collection did not open";
+    std::vector<std::string> roles;
+    for (const auto& [path, rest] : ListedButtons(out))
+        if (Has(path, "CardsSelectionPanel/role_")) roles.push_back(path);
+    EXPECT_FALSE(roles.empty()) << out << "\nthe collection lists no character";
+    for (const std::string& role : roles) {
+        const std::string shown = LastAnswer(e2e.Run("click " + role + "\nstep 1"));
+        EXPECT_TRUE(OnTop("CardsPanel")) << shown << "\n" << role << "'s cards did not open";
+        EXPECT_FALSE(ButtonEndingIn(shown, "CardsPanel/tag_group/people", "(disabled)").empty()) << shown << "\nthe people tab";
+        for (const std::string& name : TextsListed(shown, "CardsPanel/content/group_list/", "/name")) {
+            if (name.empty()) ADD_FAILURE() << shown << "\na card of " << role << " shows no name";
+            else owned.cards.insert(name);
+        }
+        e2e.Run("click UIRoot/Canvas/Level1/CardsPanel/common_info/back\nstep 1");
+    }
+    EXPECT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+    return owned;
+}
+
+void PlaythroughEndToEndTest::CheckOwned(const std::string& what) {
+    GainToasts();
+    const Owned listed = OwnedListed();
+    const std::string differs = OwnedAgainstTheScreens("outfit", expectedOwned.outfits, listed.outfits) +
+                                OwnedAgainstTheScreens("chat skin", expectedOwned.skins, listed.skins) +
+                                OwnedAgainstTheScreens("card", expectedOwned.cards, listed.cards);
+    EXPECT_TRUE(differs.empty()) << what << ": the outfits, the chat skins and the cards, against what the screens showed given"
+                                 << differs;
+    GainToasts();
+}
+
 std::string PlaythroughEndToEndTest::Leave(const char* screen, const std::string& button) {
     std::string out;
     for (int i = 0; i < 4 && OnTop(screen); ++i) out += e2e.Run("click " + button + "\nstep 1.5");
@@ -373,6 +502,9 @@ void PlaythroughEndToEndTest::Start() {
     expectedEnergy.points = EnergyListed(&expectedEnergy.max);
     ASSERT_GT(expectedEnergy.max, 0) << e2e.Run("screens");
     ASSERT_EQ(expectedEnergy.points, expectedEnergy.max) << "a new player's energy is full";
+    expectedOwned = OwnedListed();
+    ASSERT_FALSE(expectedOwned.outfits.empty()) << e2e.Run("screens") << "\na new player owns the outfits he wears";
+    ASSERT_FALSE(expectedOwned.cards.empty()) << e2e.Run("screens") << "\na new player holds cards";
 }
 
 // The player's settings and the mail: the head button shows the guest's name and account; the
@@ -694,12 +826,17 @@ namespace {
 
 TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfterAQuit) {
     using Stage = void (PlaythroughEndToEndTest::*)();
+    // `owns`: the stage shows what can give or take an outfit, a skin or a card (a reward box, a
+    // draw, an outfit worn, the shop), after which those screens are read too.
     struct Named {
         const char* name;
         Stage stage;
+        bool owns = false;
     };
     // After each stage the top bar shows what the balances were and what the stage's screens
-    // showed paid or charged, and the bag what it held and what they showed given or taken.
+    // showed paid or charged, the bag what it held and what they showed given or taken, the
+    // refill screen the energy, and (after the stages that can change them, and at the end) the
+    // outfits screen, the chat skins and the cards what the player owned and what they showed given.
     const auto play = [this](std::initializer_list<Named> stages) {
         for (const Named& s : stages) {
             SCOPED_TRACE(std::string("the stage ") + s.name);
@@ -708,17 +845,18 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
             CheckTopBar(std::string("after the stage ") + s.name);
             CheckBag(std::string("after the stage ") + s.name);
             CheckEnergy(std::string("after the stage ") + s.name);
+            if (s.owns) CheckOwned(std::string("after the stage ") + s.name);
         }
         return true;
     };
     if (!play({{"Start", &PlaythroughEndToEndTest::Start},
                {"PlayerAndMail", &PlaythroughEndToEndTest::PlayerAndMail},
                {"MainScreenAndMap", &PlaythroughEndToEndTest::MainScreenAndMap},
-               {"ItemsAndOutfits", &PlaythroughEndToEndTest::ItemsAndOutfits},
+               {"ItemsAndOutfits", &PlaythroughEndToEndTest::ItemsAndOutfits, true},
                {"StoryAndGallery", &PlaythroughEndToEndTest::StoryAndGallery},
                {"ChatAndWhispers", &PlaythroughEndToEndTest::ChatAndWhispers},
                {"Dating", &PlaythroughEndToEndTest::Dating},
-               {"GiftAndGoals", &PlaythroughEndToEndTest::GiftAndGoals}}))
+               {"GiftAndGoals", &PlaythroughEndToEndTest::GiftAndGoals, true}}))
         return;
 
     // Quit and start again on the same data folder: every screen lists what it listed before.
@@ -733,17 +871,18 @@ TEST_F(PlaythroughEndToEndTest, ANewPlayerReachesEveryFeatureByTapsAndGoesOnAfte
     const ScreenSnapshot afterTheQuit = WhatTheScreensList();
     const std::string differs = Differences(beforeTheQuit, afterTheQuit);
     EXPECT_TRUE(differs.empty()) << "after the quit the screens list otherwise:" << differs;
+    CheckOwned("after the quit");
 
-    play({{"CardsAndDraws", &PlaythroughEndToEndTest::CardsAndDraws},
+    play({{"CardsAndDraws", &PlaythroughEndToEndTest::CardsAndDraws, true},
           {"Battle", &PlaythroughEndToEndTest::Battle},
-          {"StoryModes", &PlaythroughEndToEndTest::StoryModes},
+          {"StoryModes", &PlaythroughEndToEndTest::StoryModes, true},
           {"BondsAndPhotos", &PlaythroughEndToEndTest::BondsAndPhotos},
           {"Rooms", &PlaythroughEndToEndTest::Rooms},
-          {"GardenAndCoffeeHouse", &PlaythroughEndToEndTest::GardenAndCoffeeHouse},
+          {"GardenAndCoffeeHouse", &PlaythroughEndToEndTest::GardenAndCoffeeHouse, true},
           {"ANewDay", &PlaythroughEndToEndTest::ANewDay},
-          {"Shop", &PlaythroughEndToEndTest::Shop},
-          {"Events", &PlaythroughEndToEndTest::Events},
-          {"Festivals", &PlaythroughEndToEndTest::Festivals}});
+          {"Shop", &PlaythroughEndToEndTest::Shop, true},
+          {"Events", &PlaythroughEndToEndTest::Events, true},
+          {"Festivals", &PlaythroughEndToEndTest::Festivals, true}});
 }
 
 }  // namespace
