@@ -8,6 +8,7 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
+#include "localserver/PaidItems.h"
 
 #include "protocol/SprotoType/CardLotteryData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -118,10 +119,10 @@ TEST(LotteryRulesTest, TheDrawThatRunsTheGuaranteeOutGivesACard) {
     EXPECT_EQ(Guarantee(server, 1), 10) << "the last draw's card starts it again";
 }
 
-// What the player holds: the gold and the bag by item.
+// What the player holds: the gold, the dust and the bag by item.
 std::map<int, long long> Holdings(LocalGameServer& server) {
     return server.WithState([](LocalServerState& s) {
-        std::map<int, long long> held{{2, s.player->gold()}};
+        std::map<int, long long> held{{2, s.player->gold()}, {kDustItem, s.player->dust()}};
         for (const auto& item : *s.items)
             if (item) held[item->item_id()] += item->count();
         return held;
@@ -150,7 +151,8 @@ void Rewrite(const std::filesystem::path& file, const std::string& from, const s
 }
 
 // The client's tables with the owned cards' exchanges made distinct: 初遇 (101001, a draw of the
-// classic pool) turns into 70 gold and 3 星辉, 雨夜 (102001, the first dig's card) into 45 gold.
+// classic pool) turns into 70 gold and 3 星辉, 雨夜 (102001, the first dig's card) into 45 gold
+// and 7 dust.
 TEST(LotteryRulesTest, AnOwnedCardDrawnOrDugPaysTheRewardRowItsItemRowNames) {
     testkit::TestWorld world;
     testkit::TempDir tables("norvane-lottery-duplicates");
@@ -158,7 +160,7 @@ TEST(LotteryRulesTest, AnOwnedCardDrawnOrDugPaysTheRewardRowItsItemRowNames) {
     Rewrite(tables.path() / "ItemTable.json", R"("effect_1": 3101, "resultDecompose": 15101)", R"("effect_1": 3101, "resultDecompose": 99001)");
     Rewrite(tables.path() / "ItemTable.json", R"("effect_1": 3201, "resultDecompose": 15201)", R"("effect_1": 3201, "resultDecompose": 99002)");
     Rewrite(tables.path() / "RewardTable.json", R"({"TableData": [)",
-            R"({"TableData": [{"id": 99001, "itemList": "2&70;503&3"}, {"id": 99002, "itemList": "2&45"},)");
+            R"({"TableData": [{"id": 99001, "itemList": "2&70;503&3"}, {"id": 99002, "itemList": "2&45;4&7"},)");
     LocalGameServer server{LocalGameServer::Options{kShipped + "/Server", {}, tables.path().string()}};
     ASSERT_TRUE(server.Start()) << server.failure();
     server.WithState([](LocalServerState& s) {
@@ -175,16 +177,45 @@ TEST(LotteryRulesTest, AnOwnedCardDrawnOrDugPaysTheRewardRowItsItemRowNames) {
     auto after = Holdings(server);
     EXPECT_EQ(after[2] - before[2], 70);
     EXPECT_EQ(after[503] - before[503], 3);
+    EXPECT_EQ(after[kDustItem], before[kDustItem]) << "no dust in its row";
 
     // A finished dig collected: its card is 雨夜.
     server.WithState([](LocalServerState& s) { s.Get<LotteryState>().record->set_state(3); });
     before = Holdings(server);
     const auto dug = AskDirectly<PCardLotteryReward>(server, {});
     ASSERT_EQ(dug.result, 0);
-    EXPECT_EQ(Counted(dug.reply.decompose_list()), (std::map<int, long long>{{2, 45}}));
+    EXPECT_EQ(Counted(dug.reply.decompose_list()), (std::map<int, long long>{{2, 45}, {kDustItem, 7}}));
     after = Holdings(server);
     EXPECT_EQ(after[2] - before[2], 45);
+    EXPECT_EQ(after[kDustItem] - before[kDustItem], 7) << "into the profile's dust";
     EXPECT_EQ(after[503], before[503]) << "nothing else";
+}
+
+// The dust a duplicate pays is the player's: two 初遇 of a ten-draw, each exchanged for its row's
+// 9 dust, are 18 more dust after the server is started again on the same save.
+TEST(LotteryRulesTest, TheDustADuplicatePaysIsKeptAcrossARestart) {
+    testkit::TestWorld world;
+    testkit::TempDir folder("norvane-lottery-dust");
+    const std::filesystem::path tables = folder.path() / "Table";
+    std::filesystem::copy(kShipped + "/Data/Table", tables, std::filesystem::copy_options::recursive);
+    Rewrite(tables / "ItemTable.json", R"("effect_1": 3101, "resultDecompose": 15101)", R"("effect_1": 3101, "resultDecompose": 99001)");
+    Rewrite(tables / "RewardTable.json", R"({"TableData": [)", R"({"TableData": [{"id": 99001, "itemList": "4&9"},)");
+    const std::string store = (folder.path() / LocalServerStore::kFileName).string();
+    long long dust = 0;
+    {
+        LocalGameServer server{LocalGameServer::Options{kShipped + "/Server", store, tables.string()}};
+        ASSERT_TRUE(server.Start()) << server.failure();
+        server.WithState([](LocalServerState& s) { s.player->set_diamond(900); });
+        dust = Holdings(server)[kDustItem];
+        const auto ten = AskDirectly<PLottery>(server, DrawOf(1, 10));
+        ASSERT_EQ(ten.result, 0);
+        ASSERT_EQ(Counted(ten.reply.data())[kCard], 2) << "the sample's ten-draw";
+        EXPECT_EQ(Counted(ten.reply.decompose_list())[kDustItem], 18);
+        EXPECT_EQ(Holdings(server)[kDustItem], dust + 18);
+    }
+    LocalGameServer server{LocalGameServer::Options{kShipped + "/Server", store, tables.string()}};
+    ASSERT_TRUE(server.Start()) << server.failure();
+    EXPECT_EQ(Holdings(server)[kDustItem], dust + 18) << "kept";
 }
 
 }  // namespace

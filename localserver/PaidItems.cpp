@@ -200,6 +200,11 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
                 changed->set_gold(player.gold());
                 profileChanged = true;
                 break;
+            case kDustItem:
+                player.set_dust(Clamped(player.dust() + count));
+                changed->set_dust(player.dust());
+                profileChanged = true;
+                break;
             case kEnergyItem:
                 SetEnergy(call, static_cast<std::int64_t>(player.cur_hp()) + count, *changed);
                 profileChanged = true;
@@ -278,6 +283,7 @@ std::int64_t HeldCount(LocalServerCall& call, int itemId) {
     const auto& player = *call.state().player;
     if (itemId == kDiamond) return player.diamond();
     if (itemId == kGold) return player.gold();
+    if (itemId == kDustItem) return player.dust();
     if (itemId == kEnergyItem) return player.cur_hp();
     std::int64_t held = 0;
     for (const auto& entry : *call.state().items.Peek())  // a look: nothing to write
@@ -289,6 +295,7 @@ bool Holds(LocalServerCall& call, int itemId, std::int64_t count) {
     if (count <= 0 || HeldCount(call, itemId) >= count) return true;
     if (itemId == kDiamond) call.Fail(kNotEnoughDiamonds, ShortageText(BalanceKind::Diamond));
     else if (itemId == kGold) call.Fail(kNotEnoughGold, ShortageText(BalanceKind::Gold));
+    else if (itemId == kDustItem) call.Fail(kNotEnoughDust, ShortageText(BalanceKind::Dust));
     else if (itemId == kEnergyItem) call.Fail(kNotEnoughEnergy, ShortageText(BalanceKind::Energy));
     else call.Fail(kNotEnough, "道具数量不足");
     return false;
@@ -298,6 +305,7 @@ bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* r
     if (count <= 0) return true;
     if (itemId == kDiamond) return ChargeBalance(call, BalanceKind::Diamond, count);
     if (itemId == kGold) return ChargeBalance(call, BalanceKind::Gold, count);
+    if (itemId == kDustItem) return ChargeBalance(call, BalanceKind::Dust, count);
     if (itemId == kEnergyItem) return ChargeBalance(call, BalanceKind::Energy, count);
     if (!Holds(call, itemId, count)) return false;
     auto& bag = *call.state().items;

@@ -2,11 +2,11 @@
 // Rewards, prices and uses on the local server: the one place where the player's balances, energy
 // and bag change, so that what a reply shows is what the player gets or pays.
 //
-// A reward is paid with PayItems: diamonds (item 1) and gold (item 2) into the profile's balances
-// and energy (item 3) into its energy, with one profile push; a story card the player does not
-// own yet (StoryCards.h) into the player's cards, with one story-card push; every other item
-// onto the player's entry of that item in the bag (or a new entry), with one item push (or into
-// the reply's own item operations). A price is taken with ChargeBalance (a balance: diamonds,
+// A reward is paid with PayItems: diamonds (item 1), gold (item 2) and dust (item 4) into the
+// profile's balances and energy (item 3) into its energy, with one profile push; a story card the
+// player does not own yet (StoryCards.h) into the player's cards, with one story-card push; every
+// other item onto the player's entry of that item in the bag (or a new entry), with one item push
+// (or into the reply's own item operations). A price is taken with ChargeBalance (a balance: diamonds,
 // gold, dust or energy), TakeItems (so many of an item) or TakeFromEntry (so many of one entry of
 // the bag, the one a use names), which refuse the call with the game's result for what is short
 // (diamonds, gold, dust, energy or the item) when the player holds too little. An item the player
@@ -47,6 +47,9 @@ constexpr int kNotEnoughEnergy = 19;
 
 // The item of energy in rewards (the profile's cur_hp).
 constexpr int kEnergyItem = 3;
+// The item of dust in rewards (the profile's dust, the price of the store's dust page): what a
+// duplicate card converts into, among others.
+constexpr int kDustItem = 4;
 
 // The items a player holds at most one of, with what another one converts into: the collection
 // items of the client's Item table (type 3) whose resultDecompose names a Reward row. The items
@@ -74,17 +77,18 @@ std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance
 // nothing.
 [[nodiscard]] bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amount);
 
-// How many of an item the player holds (diamonds and gold: the balances; energy: the energy).
+// How many of an item the player holds (diamonds, gold and dust: the balances; energy: the
+// energy).
 std::int64_t HeldCount(LocalServerCall& call, int itemId);
 
 // Whether the player holds `count` of the item; false (and the call refused as TakeItems refuses)
 // when not. For a price of several items, each checked before any is taken.
 [[nodiscard]] bool Holds(LocalServerCall& call, int itemId, std::int64_t count);
 
-// Takes `count` of an item: diamonds, gold and energy from the balances, other items from the
-// bag's entries of it (an entry used up is removed), with an item push or into `replyOps`; false
-// (and the call refused, nothing taken: kNotEnough for an item, the balance's result for
-// diamonds, gold and energy) when the player holds fewer.
+// Takes `count` of an item: diamonds, gold, dust and energy from the balances, other items from
+// the bag's entries of it (an entry used up is removed), with an item push or into `replyOps`;
+// false (and the call refused, nothing taken: kNotEnough for an item, the balance's result for
+// diamonds, gold, dust and energy) when the player holds fewer.
 [[nodiscard]] bool TakeItems(LocalServerCall& call, int itemId, std::int64_t count, ItemOps* replyOps = nullptr);
 
 // The bag's entry of that uid, or null; to look at only (the ledger changes it).

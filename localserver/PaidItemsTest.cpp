@@ -108,10 +108,11 @@ std::map<int, long long> RewardOf(const std::string& table, int id, const char* 
     return RewardRow(TableRow(table, id).value(column, 0));
 }
 
-// What the player holds: the balances (items 1 and 2), the energy (item 3) and the bag by item.
+// What the player holds: the balances (items 1, 2 and 4), the energy (item 3) and the bag by item.
 std::map<int, long long> Holdings(LocalGameServer& server) {
     return server.WithState([](LocalServerState& s) {
-        std::map<int, long long> held{{1, s.player->diamond()}, {2, s.player->gold()}, {3, s.player->cur_hp()}};
+        std::map<int, long long> held{{1, s.player->diamond()}, {2, s.player->gold()}, {3, s.player->cur_hp()},
+                                      {kDustItem, s.player->dust()}};
         for (const auto& item : *s.items)
             if (item) held[item->item_id()] += item->count();
         return held;
@@ -812,16 +813,19 @@ TEST_F(PaidItemsTest, ACardARewardGivesBecomesThePlayersCardAndOneOwnedComesDeco
     EXPECT_EQ(card(3102)->state(), 0) << "the player's now";
     EXPECT_EQ(Holdings(server).count(3102), 0u) << "not an item of the bag";
     // The classic draw's first item is card item 101001 (card 3101), which the player owns: it
-    // comes back as its decomposition.
+    // comes back as its decomposition, 200 gold and 5 dust.
     SetBalances(1000, 0);
+    const long long dust = Holdings(server)[kDustItem];
     PLottery::request draw;
     draw.set_lottery_type(1);
     draw.set_times(1);
     const auto drawn = AskDirectly<PLottery>(server, draw);
     ASSERT_EQ(drawn.result, 0);
     EXPECT_EQ(Counted(drawn.reply.data()), (std::map<int, long long>{{101001, 1}}));
-    EXPECT_EQ(Counted(drawn.reply.decompose_list()), (std::map<int, long long>{{2, 200}}));
+    ASSERT_EQ(RewardOf("ItemTable", 101001, "resultDecompose"), (std::map<int, long long>{{2, 200}, {kDustItem, 5}}));
+    EXPECT_EQ(Counted(drawn.reply.decompose_list()), (std::map<int, long long>{{2, 200}, {kDustItem, 5}}));
     EXPECT_EQ(Holdings(server)[2], 200);
+    EXPECT_EQ(Holdings(server)[kDustItem], dust + 5);
 }
 
 TEST_F(PaidItemsTest, NamesFollowTheClientsRuleWithTheLimitOfTheConstantsTable) {

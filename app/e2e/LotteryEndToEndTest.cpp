@@ -106,7 +106,8 @@ TEST(LotteryEndToEndTest, AFreeDigFromTheMainScreensLotteryButtonToTheCardAndBac
 // (two cards and five other draws since the last: 8 to 5), and the program quit and started again
 // shows it where the draw left it. The 900 diamonds of the draw are put in the player's hands.
 // Its two 初遇 are the player's already: each pays what the award view shows it exchanged for,
-// its Item row's resultDecompose (200 gold), besides the two draws of one gold.
+// its Item row's resultDecompose (200 gold and 5 dust), besides the two draws of one gold; the
+// draw screen's dust count shows the 10 dust, kept across the restart.
 TEST(LotteryEndToEndTest, APaidTenDrawMovesTheGuaranteeWhichTheNextRunShows) {
     EndToEnd e2e;
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
@@ -115,6 +116,7 @@ TEST(LotteryEndToEndTest, APaidTenDrawMovesTheGuaranteeWhichTheNextRunShows) {
     std::string out = e2e.Run(classic);
     ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
     EXPECT_TRUE(Has(out, "\"再抽8次必得卡牌\"")) << out;
+    EXPECT_TRUE(Has(out, "flour_num \"20\"")) << out << "\nthe sample's dust";
     const long long diamonds = e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->diamond()); });
     const long long gold = e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->gold()); });
     out = e2e.Run("click ten/draw_ten\nstep 2");
@@ -122,20 +124,27 @@ TEST(LotteryEndToEndTest, APaidTenDrawMovesTheGuaranteeWhichTheNextRunShows) {
     EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->diamond()); }), diamonds - 900);
     EXPECT_EQ(e2e.server().WithState([](LocalServerState& s) { return static_cast<long long>(s.player->gold()); }), gold + 2 * 200 + 2);
     out = e2e.Run("step 1\nclick btn_skip\nstep 2.5");
+    std::string exchanged;  // the reward box of the duplicates' exchange
     for (int i = 0; i < 6 && !Has(out, "screen DrawCardPanel"); ++i) {
+        if (UIMgr::GetPanel("RewardPanel") && exchanged.empty()) exchanged = e2e.Run("show");
         if (UIMgr::GetPanel("RewardPanel")) out = e2e.Run("click UIRoot/Canvas/TopLayer/RewardPanel/cover\nstep 1");
         else if (UIMgr::GetPanel("DrawCardResultPanel")) out = e2e.Run("click btn_continue\nstep 1.5");
         out += e2e.Run("screens");
     }
     ASSERT_TRUE(e2e.StepUntil([] { return UIMgr::GetPanel("DrawCardResultPanel") == nullptr; }, 5)) << out;
+    for (const char* award : {"awards/1/content/name \"星尘\"", "awards/1/content/num_bg/num \"5\"",
+                              "awards/3/content/name \"星尘\"", "awards/3/content/num_bg/num \"5\""})
+        EXPECT_TRUE(Has(exchanged, award)) << exchanged;
     out = e2e.Run("step 0.5");
     EXPECT_TRUE(Has(out, "\"再抽5次必得卡牌\"")) << out;
+    EXPECT_TRUE(Has(out, "flour_num \"30\"")) << out << "\nthe two duplicates' dust";
 
     ASSERT_TRUE(e2e.RestartProgram()) << e2e.Transcript();
     ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
     out = e2e.Run(classic);
     ASSERT_TRUE(Has(out, "screen DrawCardPanel")) << out;
     EXPECT_TRUE(Has(out, "\"再抽5次必得卡牌\"")) << out << "\nkept";
+    EXPECT_TRUE(Has(out, "flour_num \"30\"")) << out << "\nkept";
 }
 
 }  // namespace
