@@ -4,7 +4,8 @@
 //
 // A reward is paid with PayItems: diamonds (item 1) and gold (item 2) into the profile's balances
 // and energy (item 3) into its energy, with one profile push; a story card the player does not
-// own yet (StoryCards.h) into the player's cards, with one story-card push; every other item
+// own yet (StoryCards.h) into the player's cards, with one story-card push; a chat-skin item
+// (ChatSkins.h) into the player's chat skins, once, with a skin push; every other item
 // onto the player's entry of that item in the bag (or a new entry), with one item push (or into
 // the reply's own item operations). A price is taken with ChargeBalance (a balance: diamonds,
 // gold, dust or energy), TakeItems (so many of an item) or TakeFromEntry (so many of one entry of
