@@ -2,6 +2,7 @@
 // server has stopped and started again on its store, as the program does between two runs: a
 // card's level, a reading left half-way, a finished reading's collection, the battle's plays, the
 // goal board's level and goals, a couple's nickname and its last change, the day's sign-in.
+#include "localserver/ChatSkins.h"
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
@@ -14,6 +15,7 @@
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/DeepHypnosisData.h"
 #include "protocol/SprotoType/ItemData.h"
+#include "protocol/SprotoType/MessageSkinData.h"
 #include "protocol/SprotoType/GoldAndEXPEachData.h"
 #include "protocol/SprotoType/PCardLevelUp.h"
 #include "protocol/SprotoType/PChangeCpNickName.h"
@@ -22,6 +24,7 @@
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PGetArticles.h"
 #include "protocol/SprotoType/PGetDeepHypnosisData.h"
+#include "protocol/SprotoType/PGetMessageSkins.h"
 #include "protocol/SprotoType/PGetSignInData.h"
 #include "protocol/SprotoType/PGetSignInDailyReward.h"
 #include "protocol/SprotoType/PUseItem.h"
@@ -37,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -176,6 +180,73 @@ TEST_F(KeptRecordsTest, PlaysSignInsAndNamesAreTheSameAfterARestart) {
     again.set_chr(1);
     again.set_nick_name("小夜");
     EXPECT_EQ(AskDirectly<PChangeCpNickName>(*server, again).result, 155) << "the last change is kept too";
+}
+
+// A chat-skin item of the client's Item table (160002, effect_1 naming the MessageSkin row 3, which
+// the sample player does not own) paid as a reward becomes the player's skin, not a bag entry; the
+// skin is held once, so another one comes marked decomposed, as the duplicate reward its row names
+// (here a fixture's 50 gold), or as nothing more when it names none; and the skin is there after a
+// restart.
+TEST_F(KeptRecordsTest, AChatSkinItemPaidGivesTheSkinOnceAndAnotherComesAsItsDuplicateReward) {
+    constexpr int kItem = 160002;
+    constexpr int kSkin = 3;
+    const auto skinsOf = [](LocalGameServer& server) {
+        std::map<int, int> states;  // skin -> how many records
+        for (const auto& s : *AskDirectly<PGetMessageSkins>(server, {}).reply.data())
+            if (s) ++states[s->id()];
+        return states;
+    };
+    const auto held = [](LocalGameServer& server) {
+        return server.WithState([](LocalServerState& s) {
+            std::pair<int, long long> out{0, s.player->gold()};  // the skin item's bag count, gold
+            for (const auto& e : *s.items.Peek())
+                if (e && e->item_id() == kItem) out.first += e->count();
+            return out;
+        });
+    };
+    const auto pay = [](LocalGameServer& server, int count) {
+        return server.WithState([&](LocalServerState& state) {
+            LocalServerCall call(server, state, -1, 0);
+            auto entry = std::make_shared<ItemData>();
+            entry->set_item_id(kItem);
+            entry->set_count(count);
+            const ItemList shown = PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, entry));
+            return shown->at(0)->HasDecompose() && shown->at(0)->decompose() == 1;
+        });
+    };
+    {
+        auto server = Started();
+        ASSERT_EQ(skinsOf(*server).count(kSkin), 0u) << "the sample player starts without it";
+        const auto before = held(*server);
+        EXPECT_FALSE(pay(*server, 1));
+        EXPECT_EQ(skinsOf(*server)[kSkin], 1);
+        EXPECT_EQ(held(*server), before) << "no bag entry, nothing else paid";
+
+        const struct {
+            const char* name;
+            bool duplicateReward;  // the item's row names one (a fixture of 50 gold)
+            int count;
+            long long gold;
+        } cases[] = {{"no duplicate reward: nothing more", false, 1, 0}, {"two more, each as its reward", true, 2, 100}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            server->WithState([&](LocalServerState& s) {
+                auto& skin = s.Get<ChatSkinItems>().byItem.at(kItem);
+                skin.duplicate = nullptr;
+                if (!c.duplicateReward) return;
+                auto gold = std::make_shared<ItemData>();
+                gold->set_item_id(2);
+                gold->set_count(50);
+                skin.duplicate = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, gold);
+            });
+            const auto was = held(*server);
+            EXPECT_EQ(pay(*server, c.count), c.duplicateReward) << "shown decomposed when paid as its reward";
+            EXPECT_EQ(skinsOf(*server)[kSkin], 1) << "still one record";
+            EXPECT_EQ(held(*server), std::make_pair(0, was.second + c.gold));
+        }
+    }
+    auto server = Started();
+    EXPECT_EQ(skinsOf(*server)[kSkin], 1) << "kept across the restart";
 }
 
 // Items paid onto an entry the bag holds and as new entries, between heartbeats and a use that

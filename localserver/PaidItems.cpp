@@ -1,5 +1,6 @@
 #include "localserver/PaidItems.h"
 
+#include "localserver/ChatSkins.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
@@ -150,6 +151,22 @@ void Report(LocalServerCall& call, ItemOps& ops, ItemOps* replyOps) {
     call.Push<SprotoType::PUpdateItemData>(push);
 }
 
+// A chat-skin item paid `count` times: the skin becomes the player's (pushed) unless owned
+// already, and every other one of it is paid as its duplicate reward, added to `grants` (the
+// reply's copy then shows decompose 1; with no such reward it gives nothing more). False when the
+// item is no chat-skin item.
+bool PayChatSkin(LocalServerCall& call, int itemId, std::int64_t count, SprotoType::ItemData& copy,
+                 std::vector<std::pair<int, std::int64_t>>& grants) {
+    const ChatSkinItems::Skin* skin = call.state().Peek<ChatSkinItems>().SkinOf(itemId);
+    if (!skin) return false;
+    const std::int64_t duplicates = count - (GiveChatSkin(call, skin->id) ? 1 : 0);
+    if (duplicates <= 0 || !skin->duplicate || skin->duplicate->empty()) return true;
+    copy.set_decompose(1);
+    for (const auto& instead : *skin->duplicate)
+        if (instead) grants.emplace_back(instead->item_id(), static_cast<std::int64_t>(instead->count()) * duplicates);
+    return true;
+}
+
 }  // namespace
 
 ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemOps* replyOps) {
@@ -170,6 +187,7 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
         copy->set_count(Clamped(count));
         paid->push_back(copy);
         if (count <= 0) continue;
+        if (PayChatSkin(call, item->item_id(), count, *copy, grants)) continue;
         const auto once = onceOnly.find(item->item_id());
         if (once == onceOnly.end()) {
             grants.emplace_back(item->item_id(), count);

@@ -4,9 +4,10 @@
 //
 // A reward is paid with PayItems: diamonds (item 1), gold (item 2) and dust (item 4) into the
 // profile's balances and energy (item 3) into its energy, with one profile push; a story card the
-// player does not own yet (StoryCards.h) into the player's cards, with one story-card push; every
-// other item onto the player's entry of that item in the bag (or a new entry), with one item push
-// (or into the reply's own item operations). A price is taken with ChargeBalance (a balance: diamonds,
+// player does not own yet (StoryCards.h) into the player's cards, with one story-card push; a
+// chat-skin item (ChatSkins.h) into the player's chat skins, once, with a skin push; every other
+// item onto the player's entry of that item in the bag (or a new entry), with one item push (or
+// into the reply's own item operations). A price is taken with ChargeBalance (a balance: diamonds,
 // gold, dust or energy), TakeItems (so many of an item) or TakeFromEntry (so many of one entry of
 // the bag, the one a use names), which refuse the call with the game's result for what is short
 // (diamonds, gold, dust, energy or the item) when the player holds too little. An item the player

@@ -38,6 +38,7 @@
 #include "protocol/SprotoType/PGetLevelUpReward.h"
 #include "protocol/SprotoType/PGetArticles.h"
 #include "protocol/SprotoType/PGetMailItems.h"
+#include "protocol/SprotoType/PGetMessageSkins.h"
 #include "protocol/SprotoType/PGetSevenDaysTaskReward.h"
 #include "protocol/SprotoType/PGetTaskCardDatas.h"
 #include "protocol/SprotoType/PGetSignInDailyReward.h"
@@ -108,15 +109,28 @@ std::map<int, long long> RewardOf(const std::string& table, int id, const char* 
     return RewardRow(TableRow(table, id).value(column, 0));
 }
 
-// What the player holds: the balances (items 1, 2 and 4), the energy (item 3) and the bag by item.
+// The chat skin a chat-skin item gives (its Item row of type 7 whose effect_1 names a
+// MessageSkin row); 0 for any other item.
+int SkinOfItem(int itemId) {
+    const nlohmann::json row = TableRow("ItemTable", itemId);
+    if (!row.is_object() || row.value("type", 0) != 7) return 0;
+    const int skin = row.value("effect_1", 0);
+    return TableRow("MessageSkinTable", skin).is_object() ? skin : 0;
+}
+
+// What the player holds: the balances (items 1, 2 and 4), the energy (item 3), the bag by item,
+// and each chat skin owned as one of its negated id.
 std::map<int, long long> Holdings(LocalGameServer& server) {
-    return server.WithState([](LocalServerState& s) {
+    auto held = server.WithState([](LocalServerState& s) {
         std::map<int, long long> held{{1, s.player->diamond()}, {2, s.player->gold()}, {3, s.player->cur_hp()},
                                       {kDustItem, s.player->dust()}};
         for (const auto& item : *s.items)
             if (item) held[item->item_id()] += item->count();
         return held;
     });
+    for (const auto& skin : *AskDirectly<PGetMessageSkins>(server, {}).reply.data())
+        if (skin) held[-skin->id()] += 1;
+    return held;
 }
 
 std::map<int, long long> Counted(const ItemList& items) {
@@ -128,12 +142,17 @@ std::map<int, long long> Counted(const ItemList& items) {
 }
 
 // What a reply that shows these items pays: each item as shown, but one marked decomposed (a
-// collection item the player held already) as the Reward row its Item row converts it into.
-std::map<int, long long> Received(const ItemList& items) {
+// collection item the player held already) as the Reward row its Item row converts it into, and a
+// chat-skin item as its skin, unless the player held it before (`before`, as Holdings counts).
+std::map<int, long long> Received(const ItemList& items, const std::map<int, long long>& before) {
     std::map<int, long long> counts;
     if (items)
         for (const auto& item : *items) {
             if (!item) continue;
+            if (const int skin = SkinOfItem(item->item_id()); skin && item->decompose() != 1) {
+                if (!before.count(-skin) && !counts.count(-skin)) counts[-skin] = 1;
+                continue;
+            }
             if (item->decompose() != 1) {
                 counts[item->item_id()] += item->count();
                 continue;
@@ -344,7 +363,7 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
         const ItemList shown = c.claim(server);
         const auto after = Holdings(server);
         EXPECT_EQ(Counted(shown), c.shown);
-        std::map<int, long long> gained, expected = Received(shown);
+        std::map<int, long long> gained, expected = Received(shown, before);
         for (const auto& [item, count] : c.spent) expected[item] -= count;
         for (const auto& [item, count] : after) {
             const long long was = before.count(item) ? before.at(item) : 0;

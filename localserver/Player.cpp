@@ -19,11 +19,15 @@
 // What each goal asks for comes from the client's TaskCard table (GoalCounts.h); the other modules
 // count the acts, and a goal that reaches its value is completed and pushed.
 //
+// A reward of a chat-skin item (the client's Item row of type 7 whose effect_1 names a MessageSkin
+// row) gives that skin, not in use, and pushes it (GiveChatSkin, ChatSkins.h).
+//
 // Energy below its maximum recovers with the server's time: recover_points every
 // recover_seconds, up to max_hp (the ledger's rule, PaidItems.h: next_coverty_hp holds the time of
 // the next point, 0 at the maximum, and each point is pushed as a profile update).
 #include "localserver/PlayerRules.h"
 
+#include "localserver/ChatSkins.h"
 #include "localserver/ClientTables.h"
 #include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
@@ -33,6 +37,7 @@
 #include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstantRows.h"
+#include "tables/ItemModel.h"
 
 #include "protocol/SprotoType/CharacterData.h"
 #include "protocol/SprotoType/ItemData.h"
@@ -45,6 +50,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace Norvane {
 namespace {
@@ -83,6 +89,17 @@ void ReadEnergyRule(LocalServerSetup& setup) {
         rule.points = doc.value("recover_points", 0);
     }
     if (rule.seconds < 1 || rule.points < 1) setup.Fail("Player/energy.json needs recover_seconds and recover_points above 0");
+}
+
+// The chat-skin items (ChatSkins.h): the client's Item rows of type 7 whose effect_1 names a row
+// of its MessageSkin table, with the Reward row (resultDecompose) another one is paid as.
+void ReadChatSkinItems(LocalServerSetup& setup, const std::vector<Reward>& rewards) {
+    std::set<int> skins;
+    for (const auto& row : ClientTableRows(setup, "MessageSkinTable")) skins.insert(row.value("id", 0));
+    auto& items = setup.state().Get<ChatSkinItems>().byItem;
+    for (const Item& row : LoadClientTable<Item>(setup))
+        if (row.type == 7 && row.effect_1 > 0 && skins.count(row.effect_1))
+            items[row.id] = {row.effect_1, row.resultDecompose > 0 ? TableRewardItems(rewards, row.resultDecompose) : nullptr};
 }
 
 std::shared_ptr<TaskCardData> TaskOf(const PlayerState& state, int id) {
@@ -136,6 +153,21 @@ void CompleteReachedResonance(LocalServerCall& call) {
 }
 
 }  // namespace
+
+bool GiveChatSkin(LocalServerCall& call, int skinId) {
+    using SprotoType::MessageSkinData;
+    auto& skins = call.state().Get<PlayerState>().skins;
+    if (!skins) skins = std::make_shared<std::vector<std::shared_ptr<MessageSkinData>>>();
+    if (std::any_of(skins->begin(), skins->end(), [skinId](const auto& s) { return s && s->id() == skinId; })) return false;
+    auto added = std::make_shared<MessageSkinData>();
+    added->set_id(skinId);
+    added->set_state(0);
+    skins->push_back(added);
+    SprotoType::PUpdateMessageSkinData::request push;
+    push.set_data(std::make_shared<std::vector<std::shared_ptr<MessageSkinData>>>(1, added));
+    call.Push<SprotoType::PUpdateMessageSkinData>(push);
+    return true;
+}
 
 void CountGoal(LocalServerCall& call, GoalKind kind, int chr) {
     Complete(call, kind, chr, true, [&call](const Goal& goal, int task) {
@@ -320,6 +352,7 @@ NORVANE_SERVER_MODULE(Player, setup) {
     if (state.redPoints->size() > 28) setup.Fail("Player/red_points.json lists more than the 28 modules");
     state.levelUpReward = setup.LoadRecord<PGetLevelUpReward::response>("Player/level_up_reward.json");
     Norvane::ReadGoalLevels(setup, state);
+    Norvane::ReadChatSkinItems(setup, state.rewards);
     state.nameLimit = Norvane::LoadNicknameLimit(setup);
     Norvane::ReadGoals(setup, state);
     state.renameDays = Norvane::ClientConstant(Norvane::LoadClientTable<Norvane::ConstData>(setup), Norvane::ConstantRows::kCoupleNicknameDays);

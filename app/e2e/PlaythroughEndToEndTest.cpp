@@ -101,6 +101,22 @@ std::pair<std::string, bool> CardOfItem(const std::string& item) {
     return card == cards.end() ? std::pair<std::string, bool>{} : card->second;
 }
 
+// The chat skin a chat-skin item gives, as the skins' screen names it (the MessageSkin row its
+// effect_1 names); empty for any other item.
+std::string SkinOfItem(const std::string& item) {
+    static const std::map<std::string, std::string> skins = [] {
+        std::map<int, std::string> byId;
+        for (const nlohmann::json& row : TableRows("MessageSkinTable")) byId[row.at("id").get<int>()] = row.at("name").get<std::string>();
+        std::map<std::string, std::string> byItem;
+        for (const nlohmann::json& row : TableRows("ItemTable"))
+            if (row.value("type", 0) == 7 && byId.count(row.value("effect_1", 0)))
+                byItem[row.at("name").get<std::string>()] = byId[row.value("effect_1", 0)];
+        return byItem;
+    }();
+    const auto skin = skins.find(item);
+    return skin == skins.end() ? std::string() : skin->second;
+}
+
 // The lines of the last answer in what the console printed (from its last command on).
 std::string LastAnswer(const std::string& out) {
     const std::size_t at = out.rfind("\n> ");
@@ -136,13 +152,14 @@ std::string OwnedAgainstTheScreens(const char* what, const std::set<std::string>
 
 // Where what a reward or a toast names goes: the balances of the top bar, the energy, the card
 // materials the card's level page lists (by the experience each gives), the card collection's
-// people cards (a card's item), what no list shows (the stars, the tickets, a modern or ancient
+// people cards (a card's item), the chat skins' screen (a chat-skin item), what no list shows (the stars, the tickets, a modern or ancient
 // card), or the bag, which lists everything else the player is given.
 void PlaythroughEndToEndTest::AddToWhatIsHeld(const std::string& name, long long count) {
     static const std::map<std::string, long long> worth{{"回忆之书", 100}, {"经验书", 100}, {"回忆残页", 40}};
     if (name.starts_with(kUnreadable)) ADD_FAILURE() << "a count the screen showed cannot be read: " << name.substr(2);
     else if (const auto [card, people] = CardOfItem(name); people) expectedOwned.cards.insert(card);
     else if (!card.empty()) expectedUnlisted[card] += count;
+    else if (const std::string skin = SkinOfItem(name); !skin.empty()) expectedOwned.skins.insert(skin);
     else if (name == "钻石") expected.diamonds += count;
     else if (name == "金币") expected.gold += count;
     else if (name == "体力") MoveEnergy(count);

@@ -262,6 +262,8 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
     out = e2e.Run("step 2\nshow");
     ASSERT_TRUE(OnTop("MainPanel")) << out;
     EXPECT_TRUE(ButtonEndingIn(out, "entries/first_recharge").empty()) << out << "\nthe gift is taken: its entry goes";
+    // Its chat skins are the player's on the skins' screen (a new player has the first two).
+    EXPECT_EQ(OwnedListed().skins, (std::set<std::string>{"默认", "心跳", "星光"})) << "the gift's chat skins";
     CheckTopBar("the packs and the first-purchase gift");
 
     // The top-up: the three prices counted, the first tier claimed and paid.
@@ -305,7 +307,7 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
     CheckTopBar("the fund's levels");
 
     // Quit within the day: the top-up's count and its claimed tier, the fund's claimed levels,
-    // the starter pack bought today and the first-purchase gift taken are as before.
+    // the starter pack bought today, the first-purchase gift taken and its chat skin are as before.
     const auto readThePurchases = [&](ScreenSnapshot& seen) {
         std::string page = e2e.Run("step 2\nshow");
         ASSERT_TRUE(OnTop("MainPanel")) << page;
@@ -327,6 +329,7 @@ TEST_F(PlaythroughEventsEndToEndTest, PurchasesMoveTheTopUpAndOpenTheFirstGiftAn
         seen.AddListing("packs", page);
         EXPECT_EQ(ListedText(page, "views/package/list/0/info"), "") << page << "\nthe starter pack, bought today";
         ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
+        EXPECT_TRUE(OwnedListed().skins.count("星光")) << "the gift's chat skin stays the player's";
     };
     const std::string differs = ReadOverAQuit(e2e, readThePurchases);
     if (HasFatalFailure()) return;
