@@ -75,5 +75,42 @@ TEST(CardsEndToEndTest, OneKeyLevelUpFromTheMainScreensCardButton) {
     EXPECT_EQ(detail->GetCardRp(), 25);
 }
 
+// The modern and ancient tabs of character 1's collection, as the sample player has them: the
+// modern card of chapter 1 (3101; chapter 2's 3102 is still locked) as a chapter row, every
+// control of the tab in reach of a tap, and a tap on the row opens that card's detail; no
+// ancient card yet, so that tab says so.
+TEST(CardsEndToEndTest, ModernAndAncientTabsListTheHeldCardsInReachAndATapOpensTheCard) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    ArticleProxy* articles = ProxyManager::GetProxy<ArticleProxy>();
+    ASSERT_TRUE(e2e.StepUntil([&] { return articles->GetArticleById(3101) != nullptr; }, 5));
+
+    std::string out = e2e.Run("step 1\nclick card\nstep 1.5\nclick role_1\nstep 1");
+    ASSERT_NE(out.find("screen CardsPanel"), std::string::npos) << out;
+    CardsPanel* collection = UIMgr::GetPanel<CardsPanel>();
+    ASSERT_NE(collection, nullptr);
+
+    out = e2e.Run("click tag_group/now\nstep 1");
+    EXPECT_EQ(collection->articleType, 1);
+    const std::string rows = "button UIRoot/Canvas/Level1/CardsPanel/content/main_list/";
+    EXPECT_NE(out.find(rows + "3101/button"), std::string::npos) << out;
+    EXPECT_EQ(out.find(rows + "3102/"), std::string::npos) << out;
+    EXPECT_GT(e2e.ExpectAllReachable("CardsPanel"), 0u);
+
+    out = e2e.Run("click tag_group/ancient\nstep 1");
+    EXPECT_EQ(collection->articleType, 2);
+    EXPECT_EQ(out.find(rows), std::string::npos) << out;
+    EXPECT_TRUE(collection->nothing->activeInHierarchy());
+    e2e.ExpectAllReachable("CardsPanel");
+
+    out = e2e.Run("click tag_group/now\nstep 1\nclick content/main_list/3101/button\nstep 1.5");
+    EXPECT_NE(out.find("screen CardsDetailPanel"), std::string::npos) << out;
+    CardsDetailPanel* detail = UIMgr::GetPanel<CardsDetailPanel>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->data, nullptr);
+    EXPECT_EQ(detail->data->id, 3101);
+    e2e.ExpectAllReachable("CardsDetailPanel");
+}
+
 }  // namespace
 }  // namespace Norvane::App

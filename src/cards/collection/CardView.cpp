@@ -37,7 +37,11 @@ void CardView::Init(const std::shared_ptr<SprotoType::ArticleData>& info, UIPane
     const int id = info->id();
     const ArticleAttr* row = ArticleAttrModel::Instance().GetArticleAttrById(id);
     tile = Cards2dView::AddTile(card_reference ? card_reference->transform() : nullptr);
-    if (tile) tile->Init(row, panel);
+    if (tile) {
+        tile->Init(row, panel);
+        // The row's own button, over the whole row, takes the tap: the tile's would lie under it.
+        PanelParts::SetShown(tile->button, false);
+    }
     PanelParts::SetText(title, DocModel::Instance().GetDocFormatById(kChapterTitleDoc,
                                                                      StringHelper::Number2Chinese(row ? row->chp : 0)));
     PanelParts::SetText(desc, row ? row->cardDesc : std::string());

@@ -1,7 +1,8 @@
 #pragma once
 // One chapter row of the collection's modern and ancient tabs: the card's tile, the chapter
 // title ("第三章" through the chapter-title text), the description once the story is read (the
-// unread mark before), and the card's badge. A click opens the card's detail screen.
+// unread mark before), and the card's badge. A click on the row's button (over the whole row;
+// the tile's own button is hidden under it) opens the card's detail screen.
 //
 // Parts by path below the row: card_reference, button, title, desc, unknow, redPoint.
 #include "engine/Component.h"

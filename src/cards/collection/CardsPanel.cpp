@@ -14,7 +14,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Screen.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -169,8 +168,6 @@ void CardsPanel::RefreshView() {
                 empty = false;
             }
             UIChildren::FixLayoutGroup(list->gameObject());
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(list))
-                rect->SetAnchoredPosition({rect->anchoredPosition().x, rect->rect().height - static_cast<float>(Engine::Screen::height())});
         }
     }
     PanelParts::SetShown(content, !empty);

@@ -8,7 +8,9 @@
 //
 // Parts by path below the screen: tag_group (tabs now, ancient, people, the first two with a
 // RedPoint child), dropdown, content (main_list with main_card_temple, group_list with
-// card_group_temple), nothing (nothing_unlock), ad, efx_mask, genealogy.
+// card_group_temple), nothing (nothing_unlock), ad, efx_mask, genealogy. The shipped template
+// stacks main_list's rows from its top (a vertical layout) and gives the row its size and a
+// transparent press area over the whole row, which takes the tap for the row's card.
 #include "core/events/EventArgs.h"
 #include "engine/Routine.h"
 #include "ui/panels/UIPanel.h"

@@ -113,6 +113,7 @@ TEST_F(CardsScreensTest, PeopleTabShowsMissingCardsLockedOnlyWithFilterZero) {
 }
 
 TEST_F(CardsScreensTest, ModernTabLeavesOutCardsAboveThePlayersLevelAndOrdersByChapter) {
+    CopyContent("Blueprints/UI/CardsPanel.json");  // the shipped rows, list and tabs
     SetCards({CardState{1101}, CardState{1102}});
     CardsPanel* panel = OpenCollection(true);
     ASSERT_NE(panel, nullptr);
@@ -121,6 +122,22 @@ TEST_F(CardsScreensTest, ModernTabLeavesOutCardsAboveThePlayersLevelAndOrdersByC
     SetPlayer(99, 0);
     panel->RefreshView();
     EXPECT_EQ(Rows(panel->main_card_temple), (std::vector<std::string>{"1102", "1101"}));
+    // Two rows, one below the other: a finger reaches every control of the tab, each row's own
+    // button among them, and a tap on the lower row opens that row's card.
+    Engine::GameObject* list = panel->main_card_temple->transform()->parent()->gameObject();
+    int checked = 0;
+    EXPECT_EQ(world.MissedControls(list, &checked), std::vector<std::string>{});
+    EXPECT_EQ(checked, 2);
+    for (const char* row : {"1102/button", "1101/button"})
+        EXPECT_EQ(world.HitAt(Engine::FindChild(list, row)), Engine::FindChild(list, row)) << row;
+    ASSERT_TRUE(world.Click(Engine::FindChild(list, "1101/button")));
+    world.StepFrames(2);
+    auto* detail = UIMgr::GetPanel<CardsDetailPanel>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->data, nullptr);
+    EXPECT_EQ(detail->data->id, 1101);
+    UIMgr::ClosePanel<CardsDetailPanel>(false);
+    world.StepFrames(1);
     // no ancient card held: the empty state
     panel->tag_group->OnTableClick(1);
     EXPECT_TRUE(Shown(panel->nothing));
