@@ -183,7 +183,7 @@ protected:
     Energy expectedEnergy;
     // What the screens showed given and taken of what neither the bag nor the top bar lists: the
     // stars (星辉), the make-up cards of the sign-in (补签卡), the lottery's accelerators (加速器),
-    // the modern and ancient cards (by their names; the collection's tabs of them take no tap).
+    // the dust (星尘), the modern and ancient cards (by their names; the collection's tabs of them take no tap).
     Bag expectedUnlisted;
     // The outfits, skins and cards as the player first read them on their screens, and those the
     // stages since showed given (a reward box's card, by the card its item names).

@@ -52,10 +52,10 @@ bool PlaythroughEndToEndTest::BackToMainScreen() {
 
 namespace {
 
-// What neither the bag screen nor the top bar lists, kept apart in the ledger: the stars and the
-// tickets a feature spends.
+// What neither the bag screen nor the top bar lists, kept apart in the ledger: the stars, the
+// tickets a feature spends and the dust (a balance the draw screen and the dust page show).
 bool NotInTheBagListing(const std::string& name) {
-    static const std::set<std::string> unlisted{"星辉", "补签卡", "加速器"};
+    static const std::set<std::string> unlisted{"星辉", "补签卡", "加速器", "星尘"};
     return unlisted.count(name) > 0;
 }
 
