@@ -15,6 +15,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/Nicknames.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstantRows.h"
@@ -35,11 +36,6 @@ using namespace SprotoType;
 using Json = nlohmann::json;
 
 // A profile push carrying only the given fields.
-void PushProfile(LocalServerCall& call, std::shared_ptr<PlayerData> changed) {
-    PUpdatePlayerData::request push;
-    push.set_data(std::move(changed));
-    call.Push<PUpdatePlayerData>(push);
-}
 
 // The JSON body of a feedback request, or an empty object.
 Json BodyOf(const LocalHttpRequest& request) {
@@ -132,7 +128,7 @@ PChangeNickName::response ChangeNickName(const PChangeNickName::request& req, Lo
     auto changed = std::make_shared<PlayerData>();
     changed->set_nick_name(player.nick_name());
     changed->set_change_name_count(player.change_name_count());
-    PushProfile(call, changed);
+    PushPlayerChange(call, changed);
     return rsp;
 }
 
@@ -140,7 +136,7 @@ PChangeHeadID::response ChangeHeadPicture(const PChangeHeadID::request& req, Loc
     call.state().player->set_head_id(req.head_id());
     auto changed = std::make_shared<PlayerData>();
     changed->set_head_id(req.head_id());
-    PushProfile(call, changed);
+    PushPlayerChange(call, changed);
     PChangeHeadID::response rsp;
     rsp.set_result(0);
     return rsp;

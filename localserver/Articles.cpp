@@ -45,6 +45,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ReadingReports.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
@@ -153,11 +154,6 @@ std::shared_ptr<SprotoType::ArticleData> OwnedCard(LocalServerCall& call, int id
     return card;
 }
 
-void PushProfile(LocalServerCall& call, std::shared_ptr<SprotoType::PlayerData> changed) {
-    SprotoType::PUpdatePlayerData::request push;
-    push.set_data(std::move(changed));
-    call.Push<SprotoType::PUpdatePlayerData>(push);
-}
 
 // The sample data and the client's tables the rules read: the cards a reward can give (each
 // card by its id, and the card items of the Item table), what a reading costs and holds.
@@ -203,7 +199,7 @@ PReadArticle::response OpenReading(const PReadArticle::request& req, LocalServer
     card->set_using_scan_buff(buff ? 1 : 0);
     player.set_reading_article_id(card->id());
     changed->set_reading_article_id(card->id());
-    PushProfile(call, changed);
+    PushPlayerChange(call, changed);
     auto desc = std::make_shared<ArticleDataDesc>();
     desc->set_id(card->id());
     desc->set_events(Joined(card->events(), card->reading_events()));
@@ -290,7 +286,7 @@ PFinishArticle::response FinishReading(const PFinishArticle::request& req, Local
         player.set_reading_article_id(0);
         auto changed = std::make_shared<PlayerData>();
         changed->set_reading_article_id(0);
-        PushProfile(call, changed);
+        PushPlayerChange(call, changed);
     }
     rsp.set_result(0);
     if (first) rsp.set_data(PayItems(call, articles.rewards));

@@ -534,9 +534,7 @@ void NewDay(LocalServerCall& call, int) {
     if (changed->empty()) return;
     auto data = std::make_shared<PlayerData>();
     data->set_characters(changed);
-    PUpdatePlayerData::request push;
-    push.set_data(data);
-    call.Push<PUpdatePlayerData>(push);
+    PushPlayerChange(call, data);
 }
 
 std::optional<MapDate> NextDate(LocalServerState& state) { return FirstOf(state.Get<DatingState>(), -1); }

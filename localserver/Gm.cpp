@@ -5,6 +5,7 @@
 #include "localserver/ClientTables.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 
 #include "core/boot/CoreConstants.h"
@@ -81,9 +82,7 @@ PTest4TaskCardLevelUp::response RaiseLevel(const PTest4TaskCardLevelUp::request&
     player.set_level(player.level() + 1);
     auto data = std::make_shared<PlayerData>();
     data->set_level(player.level());
-    PUpdatePlayerData::request push;
-    push.set_data(data);
-    call.Push<PUpdatePlayerData>(push);
+    PushPlayerChange(call, data);
     PTest4TaskCardLevelUp::response rsp;
     rsp.set_result(0);
     return rsp;

@@ -19,6 +19,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstantRows.h"
 
@@ -178,9 +179,7 @@ void PushMails(LocalServerCall& call, sproto::RecordList<MailData> mails) {
 void PushRefillCount(LocalServerCall& call, int times) {
     auto changed = std::make_shared<PlayerData>();
     changed->set_recover_hp_times(times);
-    SprotoType::PUpdatePlayerData::request push;
-    push.set_data(changed);
-    call.Push<SprotoType::PUpdatePlayerData>(push);
+    PushPlayerChange(call, changed);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "localserver/ChatSkins.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/ServerModule.h"
 #include "localserver/StoryCards.h"
 #include "protocol/SprotoType/ArticleData.h"
@@ -132,11 +133,6 @@ Bag::iterator TakeFrom(Bag& bag, Bag::iterator at, std::int64_t& count, ItemOps&
     return bag.erase(at);
 }
 
-void PushProfile(LocalServerCall& call, std::shared_ptr<SprotoType::PlayerData> changed) {
-    SprotoType::PUpdatePlayerData::request push;
-    push.set_data(std::move(changed));
-    call.Push<SprotoType::PUpdatePlayerData>(push);
-}
 
 // The bag's changes: into the reply's operations, or pushed.
 void Report(LocalServerCall& call, ItemOps& ops, ItemOps* replyOps) {
@@ -237,7 +233,7 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemO
                 break;
         }
     }
-    if (profileChanged) PushProfile(call, changed);
+    if (profileChanged) PushPlayerChange(call, changed);
     if (!unlocked->empty()) {
         PUpdateArticlesData::request push;
         push.set_data(unlocked);
@@ -293,7 +289,7 @@ bool ChargeBalance(LocalServerCall& call, BalanceKind balance, std::int64_t amou
             SetEnergy(call, player.cur_hp() - amount, *changed);
             break;
     }
-    PushProfile(call, changed);
+    PushPlayerChange(call, changed);
     return true;
 }
 
@@ -390,7 +386,7 @@ void RecoverEnergy(LocalServerCall& call) {
     auto changed = std::make_shared<PlayerData>();
     changed->set_cur_hp(player.cur_hp());
     changed->set_next_coverty_hp(player.next_coverty_hp());
-    PushProfile(call, changed);
+    PushPlayerChange(call, changed);
 }
 
 }  // namespace Norvane

@@ -27,6 +27,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/ServerModule.h"
 #include "protocol/SprotoType/PUpdateCafeData.h"
@@ -58,9 +59,7 @@ void GiveBuff(LocalServerCall& call) {
     call.state().player->set_had_scan_buff(1);
     auto changed = std::make_shared<PlayerData>();
     changed->set_had_scan_buff(1);
-    PUpdatePlayerData::request push;
-    push.set_data(changed);
-    call.Push<PUpdatePlayerData>(push);
+    PushPlayerChange(call, changed);
 }
 
 // The garden rewards, paid; the copies for the reply.

@@ -14,6 +14,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/MonthlyCard.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PlayerPushes.h"
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
@@ -254,9 +255,7 @@ void MatchEnergyCap(LocalServerCall& call) {
     changed->set_max_hp(player.max_hp());
     changed->set_cur_hp(player.cur_hp());
     changed->set_next_coverty_hp(player.next_coverty_hp());
-    PUpdatePlayerData::request push;
-    push.set_data(changed);
-    call.Push<PUpdatePlayerData>(push);
+    PushPlayerChange(call, changed);
 }
 
 PGetTopUpData::response GetTopUp(const PGetTopUpData::request&, LocalServerCall& call) {
