@@ -9,6 +9,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
 #include "localserver/RecordJson.h"
+#include "localserver/ServerModule.h"
 #include "protocol/FrameServer.h"
 #include "protocol/Protocol.h"
 #include "protocol/ServerFrames.h"
@@ -331,139 +332,6 @@ struct LocalGameServer::Impl {
     }
 };
 
-// ---- the call ----
-
-LocalServerCall::LocalServerCall(LocalGameServer& server, LocalServerState& state, int connection, int tag)
-    : server_(server), state_(state), connection_(connection), tag_(tag), now_(server.clock().Now()) {}
-
-int LocalServerCall::gamePort() const { return server_.gamePort(); }
-
-std::int64_t LocalServerCall::today() const { return ServerCalendar::DayNumber(now_); }
-
-void LocalServerCall::MoveTimeTo(std::int64_t seconds) {
-    now_ = server_.clock().NotBefore(seconds);
-    server_.CatchUp(*this);
-}
-
-LocalServerCall::~LocalServerCall() { SendPushes(); }
-
-void LocalServerCall::PushRecord(int tag, std::shared_ptr<sproto::Record> record) {
-    if (quiet_) return;
-    pushes_.emplace_back(tag, std::move(record));
-}
-
-void LocalServerCall::SendPushes() {
-    auto pushes = std::move(pushes_);
-    pushes_.clear();
-    for (auto& [tag, record] : pushes) server_.PushTo(connection_, tag, std::move(record));
-}
-
-void LocalServerCall::DropPushes() {
-    pushes_.clear();
-    early_.clear();
-}
-
-void LocalServerCall::Fail(int result, std::string errMsg) {
-    result_ = result;
-    errMsg_ = std::move(errMsg);
-}
-
-void LocalServerCall::NoReply() { reply_ = false; }
-
-std::string LocalHttpRequest::Param(const std::string& name) const {
-    auto it = params.find(name);
-    return it == params.end() ? std::string() : it->second;
-}
-
-// ---- the setup ----
-
-LocalServerSetup::LocalServerSetup(LocalGameServer& server, LocalServerState& state, std::string module)
-    : server_(server), state_(state), module_(std::move(module)) {}
-
-void LocalServerSetup::HandleTag(int tag, LocalServerHandler handler) {
-    auto& impl = *server_.impl_;
-    std::lock_guard g(impl.handlersLock);
-    if (auto it = impl.handlers.find(tag); it != impl.handlers.end()) {
-        server_.SetupFailed("the modules " + it->second.module + " and " + module_ + " both answer " + ProtocolLabel(tag));
-        return;
-    }
-    if (tag == ServerFrames::kCipherTag) {
-        server_.SetupFailed("the module " + module_ + " answers the cipher request, which the server answers itself");
-        return;
-    }
-    impl.handlers[tag] = {module_, std::move(handler)};
-    for (auto& m : impl.modules)
-        if (m.name == module_) m.tags.push_back(tag);
-}
-
-void LocalServerSetup::Http(std::string path, LocalHttpHandler handler) {
-    auto& impl = *server_.impl_;
-    std::lock_guard g(impl.handlersLock);
-    if (auto it = impl.routes.find(path); it != impl.routes.end()) {
-        server_.SetupFailed("the modules " + it->second.first + " and " + module_ + " both serve " + path);
-        return;
-    }
-    for (auto& m : impl.modules)
-        if (m.name == module_) m.routes.push_back(path);
-    impl.routes[std::move(path)] = {module_, std::move(handler)};
-}
-
-std::int64_t LocalServerSetup::now() const { return server_.clock().Now(); }
-
-void LocalServerSetup::EveryDay(LocalDayTurn fn) {
-    std::lock_guard g(server_.impl_->handlersLock);
-    server_.impl_->daily.emplace_back(module_, std::move(fn));
-}
-
-void LocalServerSetup::AsTimeGoes(LocalTimeStep fn) {
-    std::lock_guard g(server_.impl_->handlersLock);
-    server_.impl_->timed.emplace_back(module_, std::move(fn));
-}
-
-std::string LocalServerSetup::LoadText(std::string_view file) {
-    std::string text;
-    if (!server_.LoadFile(module_, file, text)) return {};
-    return text;
-}
-
-std::string LocalServerSetup::LoadTableText(std::string_view container) {
-    std::string text;
-    if (!server_.LoadTableFile(module_, container, text)) return {};
-    return text;
-}
-
-std::string LocalServerSetup::LoadClientContent(std::string_view path) {
-    if (!Engine::Resources::IsSafeRelativePath(path)) {
-        server_.SetupFailed("the content path \"" + std::string(path) + "\" of " + module_ + " is refused");
-        return {};
-    }
-    std::filesystem::path tables(server_.tableFolder());
-    if (!tables.has_filename()) tables = tables.parent_path();  // "content/Data/Table/"
-    std::ifstream in(tables.parent_path().parent_path() / std::string(path), std::ios::binary);
-    std::ostringstream buffer;
-    if (in) buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void LocalServerSetup::Fail(const std::string& reason) { server_.SetupFailed(module_ + ": " + reason); }
-
-bool LocalServerSetup::LoadRecordInto(std::string_view file, sproto::Record& out) {
-    std::string text, error;
-    if (!server_.LoadFile(module_, file, text)) return false;
-    if (RecordJson::Read(text, out, &error)) return true;
-    server_.SetupFailed("the sample data " + std::string(file) + " of " + module_ + ": " + error);
-    return false;
-}
-
-bool LocalServerSetup::LoadListInto(std::string_view file, std::shared_ptr<sproto::Record> (*make)(),
-                                    std::vector<std::shared_ptr<sproto::Record>>& out) {
-    std::string text, error;
-    if (!server_.LoadFile(module_, file, text)) return false;
-    if (RecordJson::ReadList(text, make, out, &error)) return true;
-    server_.SetupFailed("the sample data " + std::string(file) + " of " + module_ + ": " + error);
-    return false;
-}
-
 // ---- the server ----
 
 LocalGameServer::LocalGameServer() : LocalGameServer(Options{}) {}
@@ -716,6 +584,45 @@ std::string LocalGameServer::HttpUrl(std::string_view path) const {
 std::vector<LocalGameServer::ModuleInfo> LocalGameServer::Modules() const {
     std::lock_guard g(impl_->handlersLock);
     return impl_->modules;
+}
+
+// What the modules register while the server starts (LocalServerSetup).
+void LocalGameServer::AddHandler(const std::string& module, int tag, LocalServerHandler handler) {
+    auto& impl = *impl_;
+    std::lock_guard g(impl.handlersLock);
+    if (auto it = impl.handlers.find(tag); it != impl.handlers.end()) {
+        SetupFailed("the modules " + it->second.module + " and " + module + " both answer " + ProtocolLabel(tag));
+        return;
+    }
+    if (tag == ServerFrames::kCipherTag) {
+        SetupFailed("the module " + module + " answers the cipher request, which the server answers itself");
+        return;
+    }
+    impl.handlers[tag] = {module, std::move(handler)};
+    for (auto& m : impl.modules)
+        if (m.name == module) m.tags.push_back(tag);
+}
+
+void LocalGameServer::AddRoute(const std::string& module, std::string path, LocalHttpHandler handler) {
+    auto& impl = *impl_;
+    std::lock_guard g(impl.handlersLock);
+    if (auto it = impl.routes.find(path); it != impl.routes.end()) {
+        SetupFailed("the modules " + it->second.first + " and " + module + " both serve " + path);
+        return;
+    }
+    for (auto& m : impl.modules)
+        if (m.name == module) m.routes.push_back(path);
+    impl.routes[std::move(path)] = {module, std::move(handler)};
+}
+
+void LocalGameServer::AddDayTurn(const std::string& module, LocalDayTurn fn) {
+    std::lock_guard g(impl_->handlersLock);
+    impl_->daily.emplace_back(module, std::move(fn));
+}
+
+void LocalGameServer::AddTimeStep(const std::string& module, LocalTimeStep fn) {
+    std::lock_guard g(impl_->handlersLock);
+    impl_->timed.emplace_back(module, std::move(fn));
 }
 
 void LocalGameServer::SetHandler(int tag, LocalServerHandler handler) {

@@ -21,7 +21,7 @@
 // request goes to its module's handler. The server runs on threads of its own; its handlers run
 // one at a time.
 #include "localserver/ServerClock.h"
-#include "localserver/ServerModule.h"
+#include "localserver/LocalServerSetup.h"
 #include "protocol/ServerFrames.h"
 
 #include <cstdint>
@@ -176,6 +176,12 @@ private:
     // Turns the days that passed and moves the timed state up to the call's time (state locked).
     void CatchUp(LocalServerCall& call);
     bool LoadFile(std::string_view module, std::string_view file, std::string& text);
+    // What a module registers while the server starts (LocalServerSetup): a second handler of a
+    // protocol or route fails the start.
+    void AddHandler(const std::string& module, int tag, LocalServerHandler handler);
+    void AddRoute(const std::string& module, std::string path, LocalHttpHandler handler);
+    void AddDayTurn(const std::string& module, LocalDayTurn fn);
+    void AddTimeStep(const std::string& module, LocalTimeStep fn);
     bool LoadTableFile(std::string_view module, std::string_view container, std::string& text);
     void SetupFailed(const std::string& reason);
 

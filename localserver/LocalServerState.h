@@ -7,7 +7,7 @@
 // after every request and read back at the next start; without one every start begins from the
 // sample data.
 //
-//   struct ShopState { std::map<int, int> bought; };        // in localserver/Shop.cpp
+//   struct ShopState { std::map<int, int> bought; };        // in localserver/modules/Shop.cpp
 //   ShopState& shop = call.state().Get<ShopState>();         // made empty on first use
 //
 // Handlers run one at a time with the state locked; outside a handler (a test) use

@@ -1,15 +1,14 @@
 // The local server keeps its player in a store between runs: what a run answered is there after a
-// restart (orders and their transaction ids among it), every module's kept state reads back as it
-// was written, a stored document that does not read leaves the sample state and is kept aside,
-// the authorisation code is sealed, and a store that cannot be written stops the start. Also the
-// web side of a download resumed against the server.
+// restart, every module's kept state reads back as it was written, a stored document that does
+// not read leaves the sample state and is kept aside, the authorisation code is sealed, and a
+// store that cannot be written stops the start. Also the web side of a download resumed against
+// the server.
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
 #include "localserver/RawClientTestSupport.h"
 #include "localserver/ServerClock.h"
-#include "localserver/ShopRules.h"
 
 #include "engine/HttpClient.h"
 #include "engine/Preferences.h"
@@ -87,144 +86,6 @@ DirectAnswer<PTopUpQuery> Paid(LocalGameServer& server, const std::string& tranI
 
 int Diamonds(LocalGameServer& server) {
     return server.WithState([](LocalServerState& s) { return s.player->diamond(); });
-}
-
-TEST_F(LocalServerStoreTest, AnOrderSurvivesARestartAndTransactionIdsNeverRepeat) {
-    std::string first;
-    int diamonds = 0;
-    {
-        auto server = Started();
-        first = Order(*server, 102);  // the payment is made, but its verdict never asked for
-        ASSERT_FALSE(first.empty());
-        diamonds = Diamonds(*server);
-    }
-    auto server = Started();
-    // The verdict asked for after the restart delivers the order, once.
-    const auto paid = Paid(*server, first);
-    EXPECT_EQ(paid.reply.order_state(), 0) << paid.reply.order_desc();
-    ASSERT_TRUE(paid.reply.items() && !paid.reply.items()->empty());
-    EXPECT_EQ(Diamonds(*server), diamonds + (*paid.reply.items())[0]->count());
-    EXPECT_FALSE(Paid(*server, first).reply.items()) << "delivered once";
-    // A new order takes an id no earlier order had, and is delivered on its own.
-    const std::string second = Order(*server, 102);
-    EXPECT_NE(second, first);
-    const int before = Diamonds(*server);
-    EXPECT_EQ(Paid(*server, second).reply.order_state(), 0);
-    EXPECT_GT(Diamonds(*server), before);
-    EXPECT_EQ(Paid(*server, first).reply.order_state(), 0) << "the old order is still the old one";
-}
-
-// A payment's verdict asked for an order, with the trade id and receipt of its road.
-DirectAnswer<PTopUpQuery> PaidAs(LocalGameServer& server, const std::string& tranId, const std::string& trade, bool store) {
-    PTopUpQuery::request query;
-    query.set_tran_id(tranId);
-    query.set_trade_id(trade);
-    query.set_ext_info(store ? R"({"receipt_data": "receipt"})" : R"({"sign": "ok"})");
-    return AskDirectly<PTopUpQuery>(server, query);
-}
-
-std::string OrderBy(LocalGameServer& server, int payMethod) {
-    PTopUpOrder::request order;
-    order.set_id(102);
-    order.set_pay_method(payMethod);
-    const auto answer = AskDirectly<PTopUpOrder>(server, order);
-    EXPECT_EQ(answer.result, 0);
-    return nlohmann::json::parse(answer.reply.data(), nullptr, false).value("tran_id", std::string());
-}
-
-TEST_F(LocalServerStoreTest, ATradeIdIsDeliveredOnceOnEitherRoadAndARepeatIsRefusedWithNothingPaid) {
-    for (const bool store : {false, true}) {
-        SCOPED_TRACE(store ? "store road" : "channel road");
-        std::filesystem::remove(file);
-        auto server = Started();
-        const int payMethod = store ? 1000 : 1;
-        const std::string first = OrderBy(*server, payMethod), second = OrderBy(*server, payMethod);
-        const int start = Diamonds(*server);
-        PaidAs(*server, first, "TRADE-1", store);
-        const int paidOnce = Diamonds(*server);
-        ASSERT_GT(paidOnce, start);
-        // Another order that reports the same trade: refused, nothing paid; the order still waits.
-        const auto repeat = PaidAs(*server, second, "TRADE-1", store);
-        if (!store) EXPECT_EQ(repeat.reply.order_state(), -1);
-        EXPECT_EQ(Diamonds(*server), paidOnce) << "one trade, one delivery";
-        server.reset();
-        server = Started();
-        PaidAs(*server, second, "TRADE-1", store);
-        EXPECT_EQ(Diamonds(*server), paidOnce) << "also after a restart";
-        PaidAs(*server, second, "TRADE-2", store);
-        EXPECT_EQ(Diamonds(*server), 2 * paidOnce - start) << "its own payment is delivered";
-    }
-}
-
-TEST_F(LocalServerStoreTest, AChannelOrderLeftUnpaidClosesAfterItsTimeAndAStoreOrderWaitsForItsStore) {
-    auto server = Started();
-    const std::int64_t t0 = 1800000000;
-    server->clock().Set(t0);
-    const std::string channel = OrderBy(*server, 1), store = OrderBy(*server, 1000);
-    server->clock().Set(t0 + ShopRules::kUnpaidOrderSeconds - 1);
-    PTopUpQuery::request unpaid;
-    unpaid.set_tran_id(channel);
-    EXPECT_EQ(AskDirectly<PTopUpQuery>(*server, unpaid).reply.order_state(), 1) << "not paid yet, still open";
-    server->clock().Set(t0 + ShopRules::kUnpaidOrderSeconds);
-    const int start = Diamonds(*server);
-    const auto late = PaidAs(*server, channel, "TRADE-LATE", false);
-    EXPECT_EQ(late.reply.order_state(), -1) << "closed, as the channel closed its trade";
-    EXPECT_EQ(Diamonds(*server), start);
-    PaidAs(*server, store, "GPA.1", true);
-    EXPECT_GT(Diamonds(*server), start) << "the device's store ended its purchase paid";
-
-    // An older store's waiting order, kept without its time, is closed before the next run's
-    // first request; the store leaves the delivered ones.
-    server->WithState([](LocalServerState& s) {
-        s.Get<ShopRules::ShopState>().orders["T900"] = ShopRules::Order{102, 1, false, 0, {}};
-    });
-    server.reset();
-    server = Started();
-    RawClient client(server->gamePort());
-    const PHeartbeatReq::request beat;
-    client.Send(PHeartbeatReq::Tag, 1, &beat);
-    ASSERT_TRUE(client.Read());
-    server->WithState([&](LocalServerState& s) {
-        const auto& orders = s.Get<ShopRules::ShopState>().orders;
-        EXPECT_FALSE(orders.count("T900"));
-        EXPECT_FALSE(orders.count(channel));
-        ASSERT_TRUE(orders.count(store));
-        EXPECT_EQ(orders.at(store).tradeId, "GPA.1");
-    });
-}
-
-TEST_F(LocalServerStoreTest, EachOrderIsARowOfItsOwnSoAPurchaseWritesAsMuchAfterHundredsOfOrdersAsAfterOne) {
-    std::size_t firstBytes = 0;
-    {
-        auto server = Started();
-        Paid(*server, Order(*server, 102));
-        firstBytes = server->LastWrite().bytes;
-        server->WithState([](LocalServerState& s) {
-            auto& orders = s.Get<ShopRules::ShopState>().orders;
-            for (int n = 0; n < 500; ++n) orders["OLD" + std::to_string(n)] = ShopRules::Order{102, 1, true, 1700000000, "old-" + std::to_string(n)};
-        });
-        Paid(*server, Order(*server, 102));
-        EXPECT_LT(server->LastWrite().bytes, firstBytes + 200) << "the new order's row, not every order";
-    }
-    auto server = Started();
-    server->WithState([](LocalServerState& s) { EXPECT_EQ(s.Get<ShopRules::ShopState>().orders.size(), 502u); });
-    const int before = Diamonds(*server);
-    PaidAs(*server, Order(*server, 102), "old-250", false);
-    EXPECT_EQ(Diamonds(*server), before) << "the orders read back from their rows still know their trades";
-    server.reset();
-
-    // An older store's orders, kept whole in the shop's document, are read and kept as rows.
-    {
-        Engine::PreferencesStore store(file);
-        ASSERT_TRUE(store.SetString("module/Shop", R"({"next_order": 8, "orders": {"T7": {"rechargeId": 102, "payMethod": 1, "delivered": false}}})"));
-        for (const auto& [key, text] : store.StringsUnder("module/Shop/orders/")) ASSERT_TRUE(store.DeleteKey(key));
-    }
-    server = Started();
-    server->WithState([](LocalServerState& s) {
-        const auto& orders = s.Get<ShopRules::ShopState>().orders;
-        ASSERT_EQ(orders.size(), 1u);
-        EXPECT_FALSE(orders.at("T7").delivered);
-    });
 }
 
 TEST_F(LocalServerStoreTest, EveryModulesKeptStateAndThePlayerReadBackAsTheyWereWritten) {

@@ -257,7 +257,7 @@ TEST(WorldCheckTest, APublishedKindMustBeCountedAndACountedKindPublished) {
     testkit::TempDir checkout("norvane-counted-kinds");
     for (const char* header : {"localserver/GoalCounts.h", "localserver/EventTasks.h"})
         testkit::WriteFile(checkout.path() / header, testkit::ReadFile(fs::path(NORVANE_SOURCE_DIR) / header));
-    testkit::WriteFile(checkout.path() / "localserver/Outfits.cpp", R"(
+    testkit::WriteFile(checkout.path() / "localserver/modules/Outfits.cpp", R"(
 void Collect(LocalServerCall& call) {
     CountGoal(call, GoalKind::Outfit, 0);
     // CountGoal(call, GoalKind::Battle, 0);
@@ -270,7 +270,7 @@ void Collect(LocalServerCall& call) {
     published.eventTasks = {3};
     const std::vector<std::string> findings = CountedKindsFindings(checkout.path(), published);
     const std::vector<std::string> expected{
-        "localserver/CountedKinds.h: localserver/Outfits.cpp counts goal kind 7, which the published list lacks",
+        "localserver/CountedKinds.h: localserver/modules/Outfits.cpp counts goal kind 7, which the published list lacks",
         "localserver/CountedKinds.h: lists goal kind 1 as counted, and no module of the local server counts it",
     };
     EXPECT_EQ(findings, expected);

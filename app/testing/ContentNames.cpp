@@ -2,7 +2,7 @@
 #include "app/testing/ContentNames.h"
 
 #include "core/time/TimeManager.h"
-#include "localserver/Nicknames.h"
+#include "localserver/modules/Nicknames.h"
 #include "tables/CharacterModel.h"
 
 #include <nlohmann/json.hpp>

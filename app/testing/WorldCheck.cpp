@@ -714,7 +714,8 @@ std::vector<std::string> CountedKindsFindings(const fs::path& checkout, const Co
     std::map<int, std::string> goalCallers, taskCallers;  // kind -> a file that counts it
     std::vector<fs::path> files;
     std::error_code ec;
-    for (fs::directory_iterator it(server, ec), end; !ec && it != end; it.increment(ec)) {
+    // The frame and its modules (localserver/modules).
+    for (fs::recursive_directory_iterator it(server, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const std::string ext = it->path().extension().string();
         if ((ext == ".cpp" || ext == ".h") && name.find("Test") == std::string::npos) files.push_back(it->path());
@@ -722,7 +723,7 @@ std::vector<std::string> CountedKindsFindings(const fs::path& checkout, const Co
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
         const std::string text = WithoutComments(ReadText(f));
-        const std::string name = "localserver/" + f.filename().string();
+        const std::string name = fs::relative(f, checkout).generic_string();
         for (const std::string& kind : KindsCalled(text, {"CountGoal", "ReachGoal"}, "GoalKind::"))
             if (auto k = goals.find(kind); k != goals.end()) goalCallers.emplace(k->second, name);
         for (const std::string& kind : KindsCalled(text, {"CountEventTask", "ReachEventTask"}, "EventTaskKind::"))

@@ -1,0 +1,79 @@
+// The articles module's finish against the shipped sample data: a story card read to its end
+// finds the detective words its story reveals (the words whose DetectiveNode row names the card).
+#include "localserver/modules/ArticlesRules.h"
+#include "localserver/DirectRequests.h"
+#include "localserver/LocalGameServer.h"
+#include "localserver/LocalServerState.h"
+
+#include "protocol/SprotoType/ArticleDataReq.h"
+#include "protocol/SprotoType/DetectiveNoteData.h"
+#include "protocol/SprotoType/DetectiveNoteItemData.h"
+#include "protocol/SprotoType/PGetDetetiveData.h"
+#include "protocol/SprotoType/PTestUnlockArticle.h"
+#include "testkit/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace Norvane {
+namespace {
+
+using namespace SprotoType;
+
+// The words of the detective notebook the player has found.
+std::set<long long> FoundWords(LocalGameServer& server) {
+    std::set<long long> found;
+    const auto notebook = AskDirectly<PGetDetetiveData>(server, {}).reply.data();
+    if (notebook && notebook->note_item_data())
+        for (const auto& [id, word] : *notebook->note_item_data())
+            if (word && word->state() == 1) found.insert(id);
+    return found;
+}
+
+// The finish of a card's reading, run by its rule's name as the server runs the request.
+int FinishReadingByName(LocalGameServer& server, int card) {
+    PFinishArticle::request finish;
+    auto data = std::make_shared<ArticleDataReq>();
+    data->set_id(card);
+    data->set_ending_id(1);
+    finish.set_data(data);
+    int result = -1;
+    server.WithState([&](LocalServerState& state) {
+        LocalServerCall call(server, state, -1, PFinishArticle::Tag);
+        ArticlesRules::FinishReading(finish, call);
+        result = call.result();
+    });
+    return result;
+}
+
+TEST(ArticlesRulesTest, ACardReadToItsEndFindsTheDetectiveWordsItsStoryReveals) {
+    testkit::TestWorld world;
+    LocalGameServer server{LocalGameServer::Options{std::string(NORVANE_CONTENT_DIR) + "/Server"}};
+    ASSERT_TRUE(server.Start()) << server.failure();
+    constexpr long long kClockTower = 3003;  // 钟楼, revealed by the story of card 3102 (沈川·2)
+    const std::set<long long> before = FoundWords(server);
+    ASSERT_EQ(before.count(kClockTower), 0u);
+
+    // Another card's story reveals no word.
+    ASSERT_EQ(FinishReadingByName(server, 3101), 0);
+    EXPECT_EQ(FoundWords(server), before);
+
+    // A card the player does not hold is no reading to finish.
+    EXPECT_EQ(FinishReadingByName(server, 3102), ArticlesRules::kNoSuchCard);
+    EXPECT_EQ(FoundWords(server), before);
+
+    PTestUnlockArticle::request unlock;
+    unlock.set_article_id(3102);
+    ASSERT_EQ(AskDirectly<PTestUnlockArticle>(server, unlock).result, 0);
+    ASSERT_EQ(FinishReadingByName(server, 3102), 0);
+    std::set<long long> after = before;
+    after.insert(kClockTower);
+    EXPECT_EQ(FoundWords(server), after);
+    ASSERT_EQ(FinishReadingByName(server, 3102), 0);
+    EXPECT_EQ(FoundWords(server), after) << "read again, it finds nothing more";
+}
+
+}  // namespace
+}  // namespace Norvane
