@@ -14,12 +14,11 @@ them, each batch's files in its place. scripts/compile-commands runs it for buil
 """
 import json
 import os
-import re
 import shlex
 import sys
 
-UNITY_SOURCE = re.compile(r"[/\\]Unity[/\\]unity_[^/\\]*_cxx\.cxx$")
-INCLUDE = re.compile(r'^#include "([^"]+)"\s*$')
+# The unity batches' form is the launcher's (cmake/unity_compile.py): one reading of it.
+from unity_compile import UNITY_SOURCE, members_of
 
 
 class FileCommand:
@@ -39,7 +38,7 @@ class FileCommand:
 
 def batch_members(unity_file):
     with open(unity_file, encoding="utf-8") as f:
-        return [m.group(1) for m in (INCLUDE.match(line) for line in f) if m]
+        return members_of(f.read())
 
 
 def arguments_of(entry):

@@ -8,6 +8,7 @@
 #include "localserver/EventTasks.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/PurchaseTestSupport.h"
 
 #include "protocol/SprotoType/ActivityData.h"
 #include "protocol/SprotoType/ActivityNewYearTaskData.h"
@@ -93,18 +94,7 @@ protected:
         return -100;
     }
     // A purchase of the Recharge row on the channel road, paid and delivered; the query's result.
-    int Buy(int recharge) {
-        PTopUpOrder::request order;
-        order.set_id(recharge);
-        order.set_pay_method(1);
-        const auto ordered = AskDirectly<PTopUpOrder>(server, order);
-        if (ordered.result != 0) return ordered.result;
-        PTopUpQuery::request query;
-        query.set_tran_id(nlohmann::json::parse(ordered.reply.data())["tran_id"].get<std::string>());
-        query.set_trade_id("trade-" + std::to_string(++trades_));
-        query.set_ext_info("{\"sign\": \"ok\"}");
-        return AskDirectly<PTopUpQuery>(server, query).result;
-    }
+    int Buy(int recharge) { return Norvane::Buy(server, recharge, "trade-" + std::to_string(++trades_)); }
     int FreePack() {
         PActivityFreeOrder::request r;
         r.set_id(17101);

@@ -117,8 +117,14 @@ public:
     // module in the player's store (KeptState.h): `fields(KeptFields&, T&)` names each of them.
     template <class T, class F>
     void Keep(F fields) {
+        KeepAs<T>(module_, std::move(fields));
+    }
+    // The same, under another document name than the module's: for a module renamed after
+    // players' stores came to hold its document under the earlier name.
+    template <class T, class F>
+    void KeepAs(std::string document_name, F fields) {
         LocalServerState::KeptDocument document{
-            module_, std::type_index(typeid(T)),
+            std::move(document_name), std::type_index(typeid(T)),
             [fields](LocalServerState& state) {
                 nlohmann::json doc = nlohmann::json::object();
                 KeptFields out(doc);

@@ -7,6 +7,7 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
+#include "localserver/PurchaseTestSupport.h"
 #include "localserver/RawClientTestSupport.h"
 #include "localserver/ServerClock.h"
 
@@ -66,27 +67,6 @@ protected:
         return server;
     }
 };
-
-std::string Order(LocalGameServer& server, int product) {
-    PTopUpOrder::request order;
-    order.set_id(product);
-    order.set_pay_method(1);
-    const auto answer = AskDirectly<PTopUpOrder>(server, order);
-    EXPECT_EQ(answer.result, 0);
-    return nlohmann::json::parse(answer.reply.data(), nullptr, false).value("tran_id", std::string());
-}
-
-DirectAnswer<PTopUpQuery> Paid(LocalGameServer& server, const std::string& tranId) {
-    PTopUpQuery::request query;
-    query.set_tran_id(tranId);
-    query.set_trade_id("trade-" + tranId);
-    query.set_ext_info("{\"sign\": \"ok\"}");
-    return AskDirectly<PTopUpQuery>(server, query);
-}
-
-int Diamonds(LocalGameServer& server) {
-    return server.WithState([](LocalServerState& s) { return s.player->diamond(); });
-}
 
 TEST_F(LocalServerStoreTest, EveryModulesKeptStateAndThePlayerReadBackAsTheyWereWritten) {
     std::map<std::string, std::string> written;

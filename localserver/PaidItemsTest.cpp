@@ -7,6 +7,7 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PurchaseTestSupport.h"
 #include "localserver/StoryCards.h"
 
 #include "protocol/SprotoType/CharacterData.h"
@@ -237,17 +238,7 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
          {{1, 50}},
          {{130101, 1}}},
         {"first purchase of a diamond pack with its bonus (首次加赠60)",
-         [](LocalGameServer& s) {
-             PTopUpOrder::request order;
-             order.set_id(101);
-             order.set_pay_method(1);
-             const auto ordered = AskDirectly<PTopUpOrder>(s, order);
-             PTopUpQuery::request query;
-             query.set_tran_id(nlohmann::json::parse(ordered.reply.data())["tran_id"].get<std::string>());
-             query.set_trade_id("trade-1");
-             query.set_ext_info("{\"sign\": \"ok\"}");
-             return AskDirectly<PTopUpQuery>(s, query).reply.items();
-         },
+         [](LocalGameServer& s) { return PaidAs(s, Order(s, 101), "trade-1").reply.items(); },
          {{1, 120}}},
         {"the first-purchase gift the purchase opened (event 5001's Reward rows)",
          [](LocalGameServer& s) { return AskDirectly<PGetFirstPurchaseReward>(s, {}).reply.items(); },
@@ -256,14 +247,7 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
          [](LocalGameServer& s) {
              auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
              for (const char* trade : {"trade-2", "trade-3"}) {
-                 PTopUpOrder::request order;
-                 order.set_id(103);
-                 order.set_pay_method(1);
-                 PTopUpQuery::request query;
-                 query.set_tran_id(nlohmann::json::parse(AskDirectly<PTopUpOrder>(s, order).reply.data())["tran_id"].get<std::string>());
-                 query.set_trade_id(trade);
-                 query.set_ext_info("{\"sign\": \"ok\"}");
-                 const auto paid = AskDirectly<PTopUpQuery>(s, query).reply.items();
+                 const auto paid = PaidAs(s, Order(s, 103), trade).reply.items();
                  if (paid) items->insert(items->end(), paid->begin(), paid->end());
              }
              return items;
@@ -557,17 +541,10 @@ TEST_F(PaidItemsTest, TheCoffeeHousesMembershipCardMakesThePlayerAMemberOnceItIs
     ASSERT_TRUE(newcomer.Start()) << newcomer.failure();
     const auto member = [&newcomer] { return AskDirectly<PGetCafeData>(newcomer, {}).reply.data()->cafe_state(); };
     ASSERT_EQ(member(), 0);
-    PTopUpOrder::request order;
-    order.set_id(5001);
-    order.set_pay_method(1);
-    const auto ordered = AskDirectly<PTopUpOrder>(newcomer, order);
+    const auto ordered = PlaceOrder(newcomer, 5001);
     ASSERT_EQ(ordered.result, 0);
     EXPECT_EQ(member(), 0) << "ordered, not paid";
-    PTopUpQuery::request query;
-    query.set_tran_id(nlohmann::json::parse(ordered.reply.data())["tran_id"].get<std::string>());
-    query.set_trade_id("trade-2");
-    query.set_ext_info("{\"sign\": \"ok\"}");
-    const auto paid = AskDirectly<PTopUpQuery>(newcomer, query);
+    const auto paid = PaidAs(newcomer, TranIdOf(ordered), "trade-2");
     EXPECT_EQ(Counted(paid.reply.items()), (std::map<int, long long>{{1, 60}})) << "what its Recharge row shows";
     EXPECT_EQ(member(), 1);
 }

@@ -212,7 +212,7 @@ TEST_F(ServerDaysTest, TheTurnOfADayResetsWhatEachModuleCountsPerDay) {
     spring["fireworks_left_count"] = 0;
     json temple = Sample("Temple/state.json");
     temple["is_free_lottery"] = 0;
-    json challenge = Sample("MatchTest/challenge.json");
+    json challenge = Sample("MatchTestEvent/challenge.json");
     challenge["activity_num"] = 0;
     const Case cases[] = {
         {"the sign-in's today", "module/Events", {{"sign_in", signIn}}, "/sign_in/day_of_month", 5, 6},
@@ -318,9 +318,9 @@ TEST_F(ServerDaysTest, WhatRunsOnTheClockCatchesUpWithItAndIsPushed) {
     dig["lottery_start_dt"] = kStart - 7100;
     dig["lottery_cd"] = kStart + 100;
     // A questionnaire shared with character 4 half an hour ago, less a minute: of the player's
-    // five answers it guesses three (MatchTest/rules.json), 60 %, the MTScoreDesc grade whose
+    // five answers it guesses three (MatchTestEvent/rules.json), 60 %, the MTScoreDesc grade whose
     // upper score holds it.
-    json questionnaire = Sample("MatchTest/questionnaire.json");
+    json questionnaire = Sample("MatchTestEvent/questionnaire.json");
     questionnaire["have_question"] = 1;
     questionnaire["data"][3]["state"] = 2;
     const json answers = json::array({json::array({1, 4}), json::array({2, 1}), json::array({3, 1}), json::array({4, 4}),

@@ -465,10 +465,10 @@ TEST_F(PlaythroughFestivalsEndToEndTest, AMatchTestIsTakenAndASharedQuestionnair
     EXPECT_EQ(ListedText(out, "rows/sorra/match_grade"), "答题中..稍后来看结果！") << out << "\nnot at once";
     out = e2e.Run("step 1800");
     const std::string match = ListedText(out, "rows/sorra/match_grade");
-    // The share of the five answers the character guesses (MatchTest/rules.json; the fourth row's
+    // The share of the five answers the character guesses (MatchTestEvent/rules.json; the fourth row's
     // character).
     const nlohmann::json guesses =
-        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Server/MatchTest/rules.json")).at("guesses").at("4");
+        nlohmann::json::parse(testkit::ReadFile(std::string(NORVANE_CONTENT_DIR) + "/Server/MatchTestEvent/rules.json")).at("guesses").at("4");
     int guessed = 0;
     for (const auto& [question, choice] : answers)
         if (guesses.value(std::to_string(question), 0) == choice) ++guessed;

@@ -1,8 +1,8 @@
 // The local server's side of the match test (MatchTestEventRules.h): the rules, and the module
 // that registers them with the event's sample data and the client's grades.
 //
-// Data: MatchTest/challenge.json (QuestionData at the start), MatchTest/questionnaire.json
-// (ChrQuestionnaire at the start), MatchTest/rules.json ({"questions": {"<chr>": [ids]},
+// Data: MatchTestEvent/challenge.json (QuestionData at the start), MatchTestEvent/questionnaire.json
+// (ChrQuestionnaire at the start), MatchTestEvent/rules.json ({"questions": {"<chr>": [ids]},
 // "comments": {"<chr>": dialogue id}, "guesses": {"<chr>": {"<question id>": choice}},
 // "answerWait": seconds}).
 #include "localserver/modules/MatchTestEventRules.h"
@@ -42,33 +42,33 @@ constexpr int kNoShares = 31006;
 constexpr int kNoQuestionnaire = 31007;
 constexpr int kAlreadyShared = 31008;
 
-std::shared_ptr<QuestionChrData> Entry(MatchTestState& s, int chr) {
+std::shared_ptr<QuestionChrData> Entry(MatchTestEventState& s, int chr) {
     if (!s.challenge->data()) return nullptr;
     for (auto& e : *s.challenge->data())
         if (e && e->chr() == chr) return e;
     return nullptr;
 }
 
-std::shared_ptr<ChrQuestionnaireDetail> Detail(MatchTestState& s, int chr) {
+std::shared_ptr<ChrQuestionnaireDetail> Detail(MatchTestEventState& s, int chr) {
     if (!s.questionnaire->data()) return nullptr;
     for (auto& e : *s.questionnaire->data())
         if (e && e->chr() == chr) return e;
     return nullptr;
 }
 
-int GradeOf(const MatchTestState& s, int score) {
+int GradeOf(const MatchTestEventState& s, int score) {
     for (const Grade& g : s.grades)
         if (score <= g.maxScore) return g.id;
     return s.grades.empty() ? 0 : s.grades.back().id;
 }
 
-void PushChallenge(LocalServerCall& call, MatchTestState& s) {
+void PushChallenge(LocalServerCall& call, MatchTestEventState& s) {
     PUpdateQuestionChallenge::request push;
     push.set_data(std::make_shared<QuestionData>(*s.challenge));
     call.Push<PUpdateQuestionChallenge>(push);
 }
 
-void PushQuestionnaire(LocalServerCall& call, MatchTestState& s) {
+void PushQuestionnaire(LocalServerCall& call, MatchTestEventState& s) {
     PUpdateQuestionShare::request push;
     push.set_data(std::make_shared<ChrQuestionnaire>(*s.questionnaire));
     call.Push<PUpdateQuestionShare>(push);
@@ -76,7 +76,7 @@ void PushQuestionnaire(LocalServerCall& call, MatchTestState& s) {
 
 // The character's answer to the player's questionnaire: the share of the player's answers it
 // guessed, its grade and its comment.
-void Answer(MatchTestState& s, ChrQuestionnaireDetail& detail) {
+void Answer(MatchTestEventState& s, ChrQuestionnaireDetail& detail) {
     const auto& guesses = s.guesses[detail.chr()];
     int guessed = 0;
     for (const auto& [question, choice] : s.answers)
@@ -91,10 +91,10 @@ void Answer(MatchTestState& s, ChrQuestionnaireDetail& detail) {
 
 }  // namespace
 
-void LoadRules(LocalServerSetup& setup, MatchTestState& s) {
-    const nlohmann::json rules = nlohmann::json::parse(setup.LoadText("MatchTest/rules.json"), nullptr, false);
+void LoadRules(LocalServerSetup& setup, MatchTestEventState& s) {
+    const nlohmann::json rules = nlohmann::json::parse(setup.LoadText("MatchTestEvent/rules.json"), nullptr, false);
     if (!rules.is_object()) {
-        setup.Fail("MatchTest/rules.json is not a JSON object");
+        setup.Fail("MatchTestEvent/rules.json is not a JSON object");
         return;
     }
     try {
@@ -104,7 +104,7 @@ void LoadRules(LocalServerSetup& setup, MatchTestState& s) {
             for (const auto& [question, choice] : choices.items()) s.guesses[std::stoi(chr)][std::stoi(question)] = choice.get<int>();
         s.answerWait = rules.at("answerWait").get<std::int64_t>();
     } catch (const std::exception& e) {
-        setup.Fail(std::string("MatchTest/rules.json: ") + e.what());
+        setup.Fail(std::string("MatchTestEvent/rules.json: ") + e.what());
     }
     for (const auto& row : ClientTableRows(setup, "MTScoreDescTable")) s.grades.push_back({row.value("id", 0), row.value("maxScore", 0)});
     std::sort(s.grades.begin(), s.grades.end(), [](const Grade& a, const Grade& b) { return a.maxScore < b.maxScore; });
@@ -112,7 +112,7 @@ void LoadRules(LocalServerSetup& setup, MatchTestState& s) {
 }
 
 void NewDay(LocalServerCall& call, int) {
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     s.challenge->set_activity_num(s.dailyAttempts);
     if (s.challenge->data())
         for (auto& e : *s.challenge->data())
@@ -127,7 +127,7 @@ void NewDay(LocalServerCall& call, int) {
 }
 
 void AnswerDueShares(LocalServerCall& call) {
-    const auto due = [&call](const MatchTestState& s) {
+    const auto due = [&call](const MatchTestEventState& s) {
         std::vector<int> chrs;
         if (s.questionnaire && s.questionnaire->data())
             for (const auto& d : *s.questionnaire->data())
@@ -136,9 +136,9 @@ void AnswerDueShares(LocalServerCall& call) {
                         chrs.push_back(d->chr());
         return chrs;
     };
-    const std::vector<int> chrs = due(call.state().Peek<MatchTestState>());
+    const std::vector<int> chrs = due(call.state().Peek<MatchTestEventState>());
     if (chrs.empty()) return;
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     for (int chr : chrs) {
         if (auto detail = Detail(s, chr)) Answer(s, *detail);
         s.answersAt.erase(chr);
@@ -149,19 +149,19 @@ void AnswerDueShares(LocalServerCall& call) {
 PEntryTacitChallenge::response GetTests(const PEntryTacitChallenge::request&, LocalServerCall& call) {
     PEntryTacitChallenge::response rsp;
     rsp.set_result(0);
-    rsp.set_data(std::make_shared<QuestionData>(*call.state().Get<MatchTestState>().challenge));
+    rsp.set_data(std::make_shared<QuestionData>(*call.state().Get<MatchTestEventState>().challenge));
     return rsp;
 }
 
 PEntryQuestionnaire::response GetQuestionnaire(const PEntryQuestionnaire::request&, LocalServerCall& call) {
     PEntryQuestionnaire::response rsp;
     rsp.set_result(0);
-    rsp.set_data(std::make_shared<ChrQuestionnaire>(*call.state().Get<MatchTestState>().questionnaire));
+    rsp.set_data(std::make_shared<ChrQuestionnaire>(*call.state().Get<MatchTestEventState>().questionnaire));
     return rsp;
 }
 
 PQuestionClick::response StartTest(const PQuestionClick::request& req, LocalServerCall& call) {
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     PQuestionClick::response rsp;
     auto entry = Entry(s, req.chr());
     auto questions = s.questions.find(req.chr());
@@ -194,7 +194,7 @@ PQuestionClick::response StartTest(const PQuestionClick::request& req, LocalServ
 }
 
 PResultClick::response ReportAnswer(const PResultClick::request& req, LocalServerCall& call) {
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     PResultClick::response rsp;
     auto entry = Entry(s, req.chr());
     if (!entry || entry->state() != kInProgress) {
@@ -220,7 +220,7 @@ PResultClick::response ReportAnswer(const PResultClick::request& req, LocalServe
 }
 
 PChallengeDialogueClick::response SeeTestComment(const PChallengeDialogueClick::request& req, LocalServerCall& call) {
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     if (auto entry = Entry(s, req.chr())) entry->set_click(1);
     PChallengeDialogueClick::response rsp;
     rsp.set_result(0);
@@ -228,7 +228,7 @@ PChallengeDialogueClick::response SeeTestComment(const PChallengeDialogueClick::
 }
 
 PSaveQuestionResult::response SaveQuestionnaire(const PSaveQuestionResult::request& req, LocalServerCall& call) {
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     PSaveQuestionResult::response rsp;
     const auto& answers = req.result_list();
     if (!answers || answers->size() != static_cast<std::size_t>(kQuestionnaireAnswers)) {
@@ -261,7 +261,7 @@ PSaveQuestionResult::response SaveQuestionnaire(const PSaveQuestionResult::reque
 }
 
 PShareSave::response ShareQuestionnaire(const PShareSave::request& req, LocalServerCall& call) {
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     PShareSave::response rsp;
     auto detail = Detail(s, req.chr());
     if (s.questionnaire->have_question() == 0) {
@@ -289,7 +289,7 @@ PShareSave::response ShareQuestionnaire(const PShareSave::request& req, LocalSer
 }
 
 PShareDialogueClick::response SeeShareComment(const PShareDialogueClick::request& req, LocalServerCall& call) {
-    auto& s = call.state().Get<MatchTestState>();
+    auto& s = call.state().Get<MatchTestEventState>();
     if (auto detail = Detail(s, req.chr())) detail->set_click(1);
     PShareDialogueClick::response rsp;
     rsp.set_result(0);
@@ -298,20 +298,21 @@ PShareDialogueClick::response SeeShareComment(const PShareDialogueClick::request
 
 }  // namespace Norvane::MatchTestEventRules
 
-NORVANE_SERVER_MODULE(MatchTest, setup) {
+NORVANE_SERVER_MODULE(MatchTestEvent, setup) {
     using namespace Norvane::MatchTestEventRules;
     using namespace SprotoType;
 
-    auto& state = setup.state().Get<MatchTestState>();
-    state.challenge = setup.LoadRecord<QuestionData>("MatchTest/challenge.json");
-    state.questionnaire = setup.LoadRecord<ChrQuestionnaire>("MatchTest/questionnaire.json");
+    auto& state = setup.state().Get<MatchTestEventState>();
+    state.challenge = setup.LoadRecord<QuestionData>("MatchTestEvent/challenge.json");
+    state.questionnaire = setup.LoadRecord<ChrQuestionnaire>("MatchTestEvent/questionnaire.json");
     // The quizzes are daily: every day starts with the sample's attempts, and the results of the
     // day before (the hub's "today" badges) make way for new tests; a test under way goes on.
     state.dailyAttempts = state.challenge->activity_num();
     setup.EveryDay(&NewDay);
     LoadRules(setup, state);
     state.shares = state.questionnaire->share_num();
-    setup.Keep<MatchTestState>([](Norvane::KeptFields& kept, MatchTestState& s) {
+    // Stores hold this module's document as "MatchTest", the module's earlier name.
+    setup.KeepAs<MatchTestEventState>("MatchTest", [](Norvane::KeptFields& kept, MatchTestEventState& s) {
         kept("challenge", s.challenge)("questionnaire", s.questionnaire)("answered", s.answered)("right", s.right);
         kept("answers", s.answers)("answers_at", s.answersAt);
     });

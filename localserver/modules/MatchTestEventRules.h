@@ -42,7 +42,7 @@ struct Grade {
     int maxScore = 0;
 };
 
-struct MatchTestState {
+struct MatchTestEventState {
     std::shared_ptr<SprotoType::QuestionData> challenge;
     std::shared_ptr<SprotoType::ChrQuestionnaire> questionnaire;
     std::map<int, std::vector<int>> questions;  // by character
@@ -60,7 +60,7 @@ struct MatchTestState {
 // The rules file ({"questions": {"<chr>": [ids]}, "comments": {"<chr>": dialogue id}, "guesses":
 // {"<chr>": {"<question id>": choice}}, "answerWait": seconds}) and the client's grades into the
 // state; a file or table that is not so fails the start with the reason.
-void LoadRules(LocalServerSetup& setup, MatchTestState& s);
+void LoadRules(LocalServerSetup& setup, MatchTestEventState& s);
 
 // A new day: the day's attempts again, the day's results cleared (a test under way goes on).
 void NewDay(LocalServerCall& call, int days);

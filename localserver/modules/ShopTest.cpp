@@ -7,6 +7,7 @@
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
 #include "localserver/PaidItems.h"
+#include "localserver/PurchaseTestSupport.h"
 #include "localserver/RawClientTestSupport.h"
 #include "localserver/modules/ShopRules.h"
 
@@ -51,19 +52,8 @@ protected:
         s->clock().Set(now);
         return s;
     }
-    // A purchase of the Recharge row on the channel road, paid and delivered; the query's result.
-    int Buy(int recharge) {
-        PTopUpOrder::request order;
-        order.set_id(recharge);
-        order.set_pay_method(1);
-        const auto ordered = AskDirectly<PTopUpOrder>(*server, order);
-        if (ordered.result != 0) return ordered.result;
-        PTopUpQuery::request query;
-        query.set_tran_id(nlohmann::json::parse(ordered.reply.data())["tran_id"].get<std::string>());
-        query.set_trade_id("trade-" + query.tran_id());
-        query.set_ext_info("{\"sign\": \"ok\"}");
-        return AskDirectly<PTopUpQuery>(*server, query).result;
-    }
+    // A purchase of the Recharge row on the channel road, paid and delivered; the first refusal.
+    int Buy(int recharge) { return Norvane::Buy(*server, recharge); }
     // The days turning over, and the energy recovering with the server's time, as they do before
     // the first request of a day.
     void Pass(int days) {
@@ -142,27 +132,6 @@ protected:
     }
 };
 
-std::string Order(LocalGameServer& server, int product) {
-    PTopUpOrder::request order;
-    order.set_id(product);
-    order.set_pay_method(1);
-    const auto answer = AskDirectly<PTopUpOrder>(server, order);
-    EXPECT_EQ(answer.result, 0);
-    return nlohmann::json::parse(answer.reply.data(), nullptr, false).value("tran_id", std::string());
-}
-
-DirectAnswer<PTopUpQuery> Paid(LocalGameServer& server, const std::string& tranId) {
-    PTopUpQuery::request query;
-    query.set_tran_id(tranId);
-    query.set_trade_id("trade-" + tranId);
-    query.set_ext_info("{\"sign\": \"ok\"}");
-    return AskDirectly<PTopUpQuery>(server, query);
-}
-
-int Diamonds(LocalGameServer& server) {
-    return server.WithState([](LocalServerState& s) { return s.player->diamond(); });
-}
-
 TEST_F(ShopOrdersTest, AnOrderSurvivesARestartAndTransactionIdsNeverRepeat) {
     std::string first;
     int diamonds = 0;
@@ -188,31 +157,13 @@ TEST_F(ShopOrdersTest, AnOrderSurvivesARestartAndTransactionIdsNeverRepeat) {
     EXPECT_EQ(Paid(*server, first).reply.order_state(), 0) << "the old order is still the old one";
 }
 
-// A payment's verdict asked for an order, with the trade id and receipt of its road.
-DirectAnswer<PTopUpQuery> PaidAs(LocalGameServer& server, const std::string& tranId, const std::string& trade, bool store) {
-    PTopUpQuery::request query;
-    query.set_tran_id(tranId);
-    query.set_trade_id(trade);
-    query.set_ext_info(store ? R"({"receipt_data": "receipt"})" : R"({"sign": "ok"})");
-    return AskDirectly<PTopUpQuery>(server, query);
-}
-
-std::string OrderBy(LocalGameServer& server, int payMethod) {
-    PTopUpOrder::request order;
-    order.set_id(102);
-    order.set_pay_method(payMethod);
-    const auto answer = AskDirectly<PTopUpOrder>(server, order);
-    EXPECT_EQ(answer.result, 0);
-    return nlohmann::json::parse(answer.reply.data(), nullptr, false).value("tran_id", std::string());
-}
-
 TEST_F(ShopOrdersTest, ATradeIdIsDeliveredOnceOnEitherRoadAndARepeatIsRefusedWithNothingPaid) {
     for (const bool store : {false, true}) {
         SCOPED_TRACE(store ? "store road" : "channel road");
         std::filesystem::remove(file);
         auto server = Started();
         const int payMethod = store ? 1000 : 1;
-        const std::string first = OrderBy(*server, payMethod), second = OrderBy(*server, payMethod);
+        const std::string first = Order(*server, 102, payMethod), second = Order(*server, 102, payMethod);
         const int start = Diamonds(*server);
         PaidAs(*server, first, "TRADE-1", store);
         const int paidOnce = Diamonds(*server);
@@ -234,7 +185,7 @@ TEST_F(ShopOrdersTest, AChannelOrderLeftUnpaidClosesAfterItsTimeAndAStoreOrderWa
     auto server = Started();
     const std::int64_t t0 = 1800000000;
     server->clock().Set(t0);
-    const std::string channel = OrderBy(*server, 1), store = OrderBy(*server, 1000);
+    const std::string channel = Order(*server, 102, 1), store = Order(*server, 102, 1000);
     server->clock().Set(t0 + ShopRules::kUnpaidOrderSeconds - 1);
     PTopUpQuery::request unpaid;
     unpaid.set_tran_id(channel);
